@@ -612,4748 +612,6644 @@ constexpr auto kSi2Peq_2017_web = curve_points<256>({
     at(248, {-2.6122448f, -2.857143f, -2.9387755f, -3.1020408f, -3.2653062f, -3.346939f, -3.510204f, -3.918367f}, kChosen)});
 
 constexpr PresetStep kPNR_1a001[] = {
-    flag(2868, 1),
+    flag(2868, 1),                      // PnEnable Enabled
 };
 
 constexpr PresetStep kCommon_1a001[] = {
-    number(6, 10.0f), number(7, 0.93f), flag(540, 1),
+    number(6, 10.0f),                   // MainPreA Pre amplifier
+    number(7, 0.93f),                   // MainPosA Post amplifier
+    flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
 };
 
 constexpr PresetStep kEqualizer_1a001[] = {
-    flag(1003, 1), curve(1004, kEqPeq_1a001),
+    flag(1003, 1),                      // EqOn Enabled
+    curve(1004, kEqPeq_1a001),          // EqPeq PEQ
 };
 
 constexpr PresetStep kBassBoost_1a001[] = {
-    flag(244, 1), flag(245, 0), number(2857, 0.5f), number(529, 1.0f), number(247, 30.0f),
-    number(248, 160.0f), number(249, 160.0f), number(250, 210.0f), flag(252, 1), number(251, 1.5f),
-    flag(253, 0),
+    flag(244, 1),                       // BbEnable Enabled
+    flag(245, 0),                       // BbDiff Difference
+    number(2857, 0.5f),                 // BbDrive Drive
+    number(529, 1.0f),                  // BbStren Strength
+    number(247, 30.0f),                 // BbFrq1 Start lowpass frequency of input filter
+    number(248, 160.0f),                // BbFrq2 End lowpass frequency of input filter
+    number(249, 160.0f),                // BbHFrq1 Start lowpass frequency of output filter
+    number(250, 210.0f),                // BbHFrq2 End lowpass frequency of output filter
+    flag(252, 1),                       // BbClpRel Clip level is relative to estimated maximum level
+    number(251, 1.5f),                  // BbClp Clip level
+    flag(253, 0),                       // BbPreLou Preserve louder peaks
 };
 
 constexpr PresetStep kPreCompressorBass_c004_web[] = {
-    flag(340, 1), number(341, 0.79f), number(342, 0.078548044f), number(343, 0.053253755f),
-    number(344, 1.4f),
+    flag(340, 1),                       // AbEnab Enabled
+    number(341, 0.79f),                 // AbRelMax Maximum relative volume
+    number(342, 0.078548044f),          // AbUp Attack speed
+    number(343, 0.053253755f),          // AbDn Decay speed
+    number(344, 1.4f),                  // AbRmPA Remove remaining peaks above (relative to maximum volume)
 };
 
 constexpr PresetStep kEqualizer_c004_web[] = {
-    flag(1003, 1), curve(1004, kEqPeq_c004_web),
+    flag(1003, 1),                      // EqOn Enabled
+    curve(1004, kEqPeq_c004_web),       // EqPeq PEQ
 };
 
 constexpr PresetStep kMultibandCompressor3Part1_1a001[] = {
-    flag(828, 1),
-    text(3181, "Old"),
-    number(1890, 1.0f),
-    number(1891, 1.0f),
-    number(830, 1.2629921f),
-    number(831, 1.0f),
-    number(1804, 0.3521615f),
-    number(1805, 4.8561344f),
-    number(1882, 1.0f),
-    flag(1893, 0),
-    number(829, 7.0f),
-    number(1866, 0.33518004f),
-    flag(2770, 0),
-    number(2480, 0.44f),
-    number(3790, 4.0f),
-    number(3791, 0.0f),
-    number(3792, 512.0f),
-    number(1879, 0.08f),
-    flag(3015, 0),
-    number(1880, 0.71f),
-    number(1881, 0.71f),
+    flag(828, 1),                       // Mb3Enab Enabled
+    text(3181, "Old"),                  // Mb34 Compressor Type
+    number(1890, 1.0f),                 // Mb3Dens Density
+    number(1891, 1.0f),                 // Mb3Aggr Aggressiveness
+    number(830, 1.2629921f),            // Mb3Drive Drive
+    number(831, 1.0f),                  // Mb3Amp Output level
+    number(1804, 0.3521615f),           // Mb3AttM Attack multiplier
+    number(1805, 4.8561344f),           // Mb3RelM Release multiplier
+    number(1882, 1.0f),                 // Mb3ReHM Release Hold multiplier
+    flag(1893, 0),                      // Mb3HiMed Hide median
+    number(829, 7.0f),                  // Mb3Bands Number of bands
+    number(1866, 0.33518004f),          // Mb3Flat Flat frequency response
+    flag(2770, 0),                      // Mb3FlatT Flat band tops
+    number(2480, 0.44f),                // Mb3Flat Flat frequency response new
+    number(3790, 4.0f),                 // M4GSpdW Release Gate Speed
+    number(3791, 0.0f),                 // M4GStpW Release Gate Stop
+    number(3792, 512.0f),               // Mb4GatW Gate level
+    number(1879, 0.08f),                // Mb3Coup Band coupling
+    flag(3015, 0),                      // Mb3CoDo Band coupling - only pull down
+    number(1880, 0.71f),                // Mb3LoLo Band coupling - First band freedom
+    number(1881, 0.71f),                // Mb3LoHi Band coupling - Last band freedom
 };
 constexpr PresetStep kMultibandCompressor3Part1_c004_web[] = {
-    flag(828, 1),
-    text(3181, "New"),
-    number(1890, 1.0037017f),
-    number(1891, 1.2465558f),
-    number(830, 19.948229f),
-    number(831, 0.31f),
-    number(1804, 3.697782f),
-    number(1805, 3.4377728f),
-    number(1882, 0.9213935f),
-    flag(1893, 0),
-    number(829, 7.0f),
-    number(1866, 0.22000003f),
-    flag(2770, 1),
-    number(2480, 0.3564716f),
-    number(3790, 4.0f),
-    number(3791, 0.0f),
-    number(3792, 512.0f),
-    number(1879, 0.1f),
-    flag(3015, 0),
-    number(1880, 0.71f),
-    number(1881, 0.71f),
+    flag(828, 1),                       // Mb3Enab Enabled
+    text(3181, "New"),                  // Mb34 Compressor Type
+    number(1890, 1.0037017f),           // Mb3Dens Density
+    number(1891, 1.2465558f),           // Mb3Aggr Aggressiveness
+    number(830, 19.948229f),            // Mb3Drive Drive
+    number(831, 0.31f),                 // Mb3Amp Output level
+    number(1804, 3.697782f),            // Mb3AttM Attack multiplier
+    number(1805, 3.4377728f),           // Mb3RelM Release multiplier
+    number(1882, 0.9213935f),           // Mb3ReHM Release Hold multiplier
+    flag(1893, 0),                      // Mb3HiMed Hide median
+    number(829, 7.0f),                  // Mb3Bands Number of bands
+    number(1866, 0.22000003f),          // Mb3Flat Flat frequency response
+    flag(2770, 1),                      // Mb3FlatT Flat band tops
+    number(2480, 0.3564716f),           // Mb3Flat Flat frequency response new
+    number(3790, 4.0f),                 // M4GSpdW Release Gate Speed
+    number(3791, 0.0f),                 // M4GStpW Release Gate Stop
+    number(3792, 512.0f),               // Mb4GatW Gate level
+    number(1879, 0.1f),                 // Mb3Coup Band coupling
+    flag(3015, 0),                      // Mb3CoDo Band coupling - only pull down
+    number(1880, 0.71f),                // Mb3LoLo Band coupling - First band freedom
+    number(1881, 0.71f),                // Mb3LoHi Band coupling - Last band freedom
 };
 constexpr PresetStep kMultibandCompressor3Part2_1a001[] = {
-    flag(3019, 0),
-    number(3011, 0.0f),
-    number(3012, 0.0f),
-    number(3013, 0.0f),
-    number(3014, 0.0f),
-    number(833, 40.46779f),
-    number(903, 7.0025234f),
-    number(913, 1000.0f),
-    number(923, 422.17618f),
-    number(933, 12.941892f),
-    number(834, 91.512535f),
-    number(904, 1000.0f),
-    number(914, 784.8331f),
-    number(924, 93.45751f),
-    number(934, 14.433795f),
-    number(835, 215.1179f),
-    number(905, 1000.0f),
-    number(915, 321.47452f),
-    number(925, 76.630844f),
-    number(935, 28.191004f),
-    number(836, 676.506f),
-    number(906, 1000.0f),
-    number(916, 281.23334f),
-    number(926, 189.69495f),
-    number(936, 30.677076f),
-    number(837, 1873.6185f),
-    number(907, 1000.0f),
-    number(917, 304.02536f),
-    number(927, 197.97832f),
-    number(937, 28.285503f),
-    number(838, 4885.99f),
+    flag(3019, 0),                      // Mb3NonLi Band coupling - Non-linear
+    number(3011, 0.0f),                 // Mb3L1_0 Band coupling - 2 -> 1
+    number(3012, 0.0f),                 // Mb3L2_1 Band coupling - 3 -> 2
+    number(3013, 0.0f),                 // Mb3LN2N1 Band coupling - N-2 -> N-1
+    number(3014, 0.0f),                 // Mb3LN1N Band coupling - N-1 -> N
+    number(833, 40.46779f),             // Mb3Frq01 Center frequency band 1
+    number(903, 7.0025234f),            // Si2Rat Ratio band 1
+    number(913, 1000.0f),               // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(923, 422.17618f),            // Si2Ups Release (time to rise 10 dB in ms) band 1
+    number(933, 12.941892f),            // Si2Brak Soft release start band 1
+    number(834, 91.512535f),            // Mb3Frq02 Center frequency band 2
+    number(904, 1000.0f),               // Si2Rat Ratio band 2
+    number(914, 784.8331f),             // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(924, 93.45751f),             // Si2Ups Release (time to rise 10 dB in ms) band 2
+    number(934, 14.433795f),            // Si2Brak Soft release start band 2
+    number(835, 215.1179f),             // Mb3Frq03 Center frequency band 3
+    number(905, 1000.0f),               // Si2Rat Ratio band 3
+    number(915, 321.47452f),            // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(925, 76.630844f),            // Si2Ups Release (time to rise 10 dB in ms) band 3
+    number(935, 28.191004f),            // Si2Brak Soft release start band 3
+    number(836, 676.506f),              // Mb3Frq04 Center frequency band 4
+    number(906, 1000.0f),               // Si2Rat Ratio band 4
+    number(916, 281.23334f),            // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(926, 189.69495f),            // Si2Ups Release (time to rise 10 dB in ms) band 4
+    number(936, 30.677076f),            // Si2Brak Soft release start band 4
+    number(837, 1873.6185f),            // Mb3Frq05 Center frequency band 5
+    number(907, 1000.0f),               // Si2Rat Ratio band 5
+    number(917, 304.02536f),            // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(927, 197.97832f),            // Si2Ups Release (time to rise 10 dB in ms) band 5
+    number(937, 28.285503f),            // Si2Brak Soft release start band 5
+    number(838, 4885.99f),              // Mb3Frq06 Center frequency band 6
 };
 constexpr PresetStep kMultibandCompressor3Part2_c004_web[] = {
-    flag(3019, 1),
-    number(3011, 0.15f),
-    number(3012, 0.1f),
-    number(3013, 0.05f),
-    number(3014, 0.05f),
-    number(833, 45.54843f),
-    number(903, 2.547741f),
-    number(913, 74.00724f),
-    number(923, 193.76372f),
-    number(933, 0.40146533f),
-    number(834, 94.642586f),
-    number(904, 2.3483372f),
-    number(914, 49.19374f),
-    number(924, 127.837364f),
-    number(934, 0.28196186f),
-    number(835, 275.1062f),
-    number(905, 1.9505703f),
-    number(915, 43.297176f),
-    number(925, 99.226036f),
-    number(935, 0.1189527f),
-    number(836, 888.889f),
-    number(906, 1.6450995f),
-    number(916, 39.485283f),
-    number(926, 141.54727f),
-    number(936, 2.6401672f),
-    number(837, 2009.5803f),
-    number(907, 1.7040801f),
-    number(917, 26.369612f),
-    number(927, 161.38489f),
-    number(937, 2.6401672f),
-    number(838, 4885.99f),
+    flag(3019, 1),                      // Mb3NonLi Band coupling - Non-linear
+    number(3011, 0.15f),                // Mb3L1_0 Band coupling - 2 -> 1
+    number(3012, 0.1f),                 // Mb3L2_1 Band coupling - 3 -> 2
+    number(3013, 0.05f),                // Mb3LN2N1 Band coupling - N-2 -> N-1
+    number(3014, 0.05f),                // Mb3LN1N Band coupling - N-1 -> N
+    number(833, 45.54843f),             // Mb3Frq01 Center frequency band 1
+    number(903, 2.547741f),             // Si2Rat Ratio band 1
+    number(913, 74.00724f),             // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(923, 193.76372f),            // Si2Ups Release (time to rise 10 dB in ms) band 1
+    number(933, 0.40146533f),           // Si2Brak Soft release start band 1
+    number(834, 94.642586f),            // Mb3Frq02 Center frequency band 2
+    number(904, 2.3483372f),            // Si2Rat Ratio band 2
+    number(914, 49.19374f),             // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(924, 127.837364f),           // Si2Ups Release (time to rise 10 dB in ms) band 2
+    number(934, 0.28196186f),           // Si2Brak Soft release start band 2
+    number(835, 275.1062f),             // Mb3Frq03 Center frequency band 3
+    number(905, 1.9505703f),            // Si2Rat Ratio band 3
+    number(915, 43.297176f),            // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(925, 99.226036f),            // Si2Ups Release (time to rise 10 dB in ms) band 3
+    number(935, 0.1189527f),            // Si2Brak Soft release start band 3
+    number(836, 888.889f),              // Mb3Frq04 Center frequency band 4
+    number(906, 1.6450995f),            // Si2Rat Ratio band 4
+    number(916, 39.485283f),            // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(926, 141.54727f),            // Si2Ups Release (time to rise 10 dB in ms) band 4
+    number(936, 2.6401672f),            // Si2Brak Soft release start band 4
+    number(837, 2009.5803f),            // Mb3Frq05 Center frequency band 5
+    number(907, 1.7040801f),            // Si2Rat Ratio band 5
+    number(917, 26.369612f),            // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(927, 161.38489f),            // Si2Ups Release (time to rise 10 dB in ms) band 5
+    number(937, 2.6401672f),            // Si2Brak Soft release start band 5
+    number(838, 4885.99f),              // Mb3Frq06 Center frequency band 6
 };
 constexpr PresetStep kMultibandCompressor3Part3_1a001[] = {
-    number(908, 1000.0f),
-    number(918, 393.4439f),
-    number(928, 366.7782f),
-    number(938, 20.444393f),
-    number(839, 12393.43f),
-    number(909, 1000.0f),
-    number(919, 482.7811f),
-    number(929, 366.7782f),
-    number(939, 3.8346345f),
+    number(908, 1000.0f),               // Si2Rat Ratio band 6
+    number(918, 393.4439f),             // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(928, 366.7782f),             // Si2Ups Release (time to rise 10 dB in ms) band 6
+    number(938, 20.444393f),            // Si2Brak Soft release start band 6
+    number(839, 12393.43f),             // Mb3Frq07 Center frequency band 7
+    number(909, 1000.0f),               // Si2Rat Ratio band 7
+    number(919, 482.7811f),             // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(929, 366.7782f),             // Si2Ups Release (time to rise 10 dB in ms) band 7
+    number(939, 3.8346345f),            // Si2Brak Soft release start band 7
 };
 constexpr PresetStep kMultibandCompressor3Part3_c004_web[] = {
-    number(908, 1.7017646f),
-    number(918, 13.902482f),
-    number(928, 107.137276f),
-    number(938, 1.8136709f),
-    number(839, 12393.43f),
-    number(909, 1.6979046f),
-    number(919, 12.4817705f),
-    number(929, 71.13129f),
-    number(939, 1.8136709f),
+    number(908, 1.7017646f),            // Si2Rat Ratio band 6
+    number(918, 13.902482f),            // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(928, 107.137276f),           // Si2Ups Release (time to rise 10 dB in ms) band 6
+    number(938, 1.8136709f),            // Si2Brak Soft release start band 6
+    number(839, 12393.43f),             // Mb3Frq07 Center frequency band 7
+    number(909, 1.6979046f),            // Si2Rat Ratio band 7
+    number(919, 12.4817705f),           // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(929, 71.13129f),             // Si2Ups Release (time to rise 10 dB in ms) band 7
+    number(939, 1.8136709f),            // Si2Brak Soft release start band 7
 };
 constexpr PresetStep kMultibandCompressor3Part4_1a001[] = {
-    number(840, 14345.224f),
-    number(910, 4.1372824f),
-    number(920, 4.0f),
-    number(930, 3554.6902f),
-    number(940, 18.224234f),
-    number(841, 14345.224f),
-    number(911, 4.1372824f),
-    number(921, 4.0f),
-    number(931, 5927.486f),
-    number(941, 9.330807f),
-    number(893, 1339.0447f),
-    number(943, 0.0f),
-    number(953, 0.8778479f),
-    number(963, 20067.613f),
-    number(2703, 70.0f),
-    number(863, 0.79f),
-    number(894, 1837.0316f),
-    number(944, 0.0f),
-    number(954, 0.8778479f),
-    number(964, 21480.082f),
-    number(2704, 70.0f),
-    number(864, 1.0f),
-    number(895, 1575.7958f),
-    number(945, 0.0f),
-    number(955, 0.8778479f),
-    number(965, 25143.695f),
-    number(2705, 70.0f),
-    number(865, 0.95f),
-    number(896, 2212.002f),
-    number(946, 0.0f),
-    number(956, 0.8778479f),
-    number(966, 25225.662f),
-    number(2706, 70.0f),
-    number(866, 0.96f),
-    number(897, 1467.9984f),
-    number(947, 0.0f),
-    number(957, 0.8778479f),
-    number(967, 25143.695f),
-    number(2707, 70.0f),
-    number(867, 1.06f),
-    number(898, 1471.6006f),
-    number(948, 0.0f),
-    number(958, 0.8778479f),
-    number(968, 10557.741f),
-    number(2708, 70.0f),
-    number(868, 1.22f),
-    number(899, 875.7395f),
-    number(949, 0.0f),
-    number(959, 0.8778479f),
-    number(969, 8197.653f),
-    number(2709, 70.0f),
-    number(869, 1.29f),
+    number(840, 14345.224f),            // Mb3Frq08 Center frequency band 8
+    number(910, 4.1372824f),            // Si2Rat Ratio band 8
+    number(920, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 8
+    number(930, 3554.6902f),            // Si2Ups Release (time to rise 10 dB in ms) band 8
+    number(940, 18.224234f),            // Si2Brak Soft release start band 8
+    number(841, 14345.224f),            // Mb3Frq09 Center frequency band 9
+    number(911, 4.1372824f),            // Si2Rat Ratio band 9
+    number(921, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(931, 5927.486f),             // Si2Ups Release (time to rise 10 dB in ms) band 9
+    number(941, 9.330807f),             // Si2Brak Soft release start band 9
+    number(893, 1339.0447f),            // Mb3Thre Threshold level band 1
+    number(943, 0.0f),                  // Si2Knee Knee band 1
+    number(953, 0.8778479f),            // Mb3Gat Gate level band 1
+    number(963, 20067.613f),            // Mb3Lim Limit level band 1
+    number(2703, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 1
+    number(863, 0.79f),                 // Mb3AmpO Output Level band 1
+    number(894, 1837.0316f),            // Mb3Thre Threshold level band 2
+    number(944, 0.0f),                  // Si2Knee Knee band 2
+    number(954, 0.8778479f),            // Mb3Gat Gate level band 2
+    number(964, 21480.082f),            // Mb3Lim Limit level band 2
+    number(2704, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 2
+    number(864, 1.0f),                  // Mb3AmpO Output Level band 2
+    number(895, 1575.7958f),            // Mb3Thre Threshold level band 3
+    number(945, 0.0f),                  // Si2Knee Knee band 3
+    number(955, 0.8778479f),            // Mb3Gat Gate level band 3
+    number(965, 25143.695f),            // Mb3Lim Limit level band 3
+    number(2705, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 3
+    number(865, 0.95f),                 // Mb3AmpO Output Level band 3
+    number(896, 2212.002f),             // Mb3Thre Threshold level band 4
+    number(946, 0.0f),                  // Si2Knee Knee band 4
+    number(956, 0.8778479f),            // Mb3Gat Gate level band 4
+    number(966, 25225.662f),            // Mb3Lim Limit level band 4
+    number(2706, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 4
+    number(866, 0.96f),                 // Mb3AmpO Output Level band 4
+    number(897, 1467.9984f),            // Mb3Thre Threshold level band 5
+    number(947, 0.0f),                  // Si2Knee Knee band 5
+    number(957, 0.8778479f),            // Mb3Gat Gate level band 5
+    number(967, 25143.695f),            // Mb3Lim Limit level band 5
+    number(2707, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 5
+    number(867, 1.06f),                 // Mb3AmpO Output Level band 5
+    number(898, 1471.6006f),            // Mb3Thre Threshold level band 6
+    number(948, 0.0f),                  // Si2Knee Knee band 6
+    number(958, 0.8778479f),            // Mb3Gat Gate level band 6
+    number(968, 10557.741f),            // Mb3Lim Limit level band 6
+    number(2708, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 6
+    number(868, 1.22f),                 // Mb3AmpO Output Level band 6
+    number(899, 875.7395f),             // Mb3Thre Threshold level band 7
+    number(949, 0.0f),                  // Si2Knee Knee band 7
+    number(959, 0.8778479f),            // Mb3Gat Gate level band 7
+    number(969, 8197.653f),             // Mb3Lim Limit level band 7
+    number(2709, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 7
+    number(869, 1.29f),                 // Mb3AmpO Output Level band 7
 };
 constexpr PresetStep kMultibandCompressor3Part4_c004_web[] = {
-    number(840, 14345.224f),
-    number(910, 4.1372824f),
-    number(920, 4.0f),
-    number(930, 3554.6902f),
-    number(940, 18.224234f),
-    number(841, 14345.224f),
-    number(911, 4.1372824f),
-    number(921, 4.0f),
-    number(931, 5927.486f),
-    number(941, 9.330807f),
-    number(893, 2455.3506f),
-    number(943, 0.0f),
-    number(953, 5.4589853f),
-    number(963, 79533.68f),
-    number(2703, 70.0f),
-    number(863, 1.09f),
-    number(894, 4380.461f),
-    number(944, 0.0f),
-    number(954, 5.4589853f),
-    number(964, 77997.46f),
-    number(2704, 70.0f),
-    number(864, 1.09f),
-    number(895, 4380.461f),
-    number(945, 0.0f),
-    number(955, 8.379904f),
-    number(965, 81131.13f),
-    number(2705, 70.0f),
-    number(865, 0.89f),
-    number(896, 3595.5222f),
-    number(946, 0.0f),
-    number(956, 8.379904f),
-    number(966, 80480.17f),
-    number(2706, 70.0f),
-    number(866, 0.76f),
-    number(897, 2943.7947f),
-    number(947, 0.0f),
-    number(957, 47.345856f),
-    number(967, 79483.27f),
-    number(2707, 70.0f),
-    number(867, 0.77f),
-    number(898, 2662.2815f),
-    number(948, 0.0f),
-    number(958, 106.58027f),
-    number(968, 80836.555f),
-    number(2708, 70.0f),
-    number(868, 0.76f),
-    number(899, 2177.6567f),
-    number(949, 0.0f),
-    number(959, 106.58027f),
-    number(969, 72716.08f),
-    number(2709, 70.0f),
-    number(869, 0.97f),
+    number(840, 14345.224f),            // Mb3Frq08 Center frequency band 8
+    number(910, 4.1372824f),            // Si2Rat Ratio band 8
+    number(920, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 8
+    number(930, 3554.6902f),            // Si2Ups Release (time to rise 10 dB in ms) band 8
+    number(940, 18.224234f),            // Si2Brak Soft release start band 8
+    number(841, 14345.224f),            // Mb3Frq09 Center frequency band 9
+    number(911, 4.1372824f),            // Si2Rat Ratio band 9
+    number(921, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(931, 5927.486f),             // Si2Ups Release (time to rise 10 dB in ms) band 9
+    number(941, 9.330807f),             // Si2Brak Soft release start band 9
+    number(893, 2455.3506f),            // Mb3Thre Threshold level band 1
+    number(943, 0.0f),                  // Si2Knee Knee band 1
+    number(953, 5.4589853f),            // Mb3Gat Gate level band 1
+    number(963, 79533.68f),             // Mb3Lim Limit level band 1
+    number(2703, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 1
+    number(863, 1.09f),                 // Mb3AmpO Output Level band 1
+    number(894, 4380.461f),             // Mb3Thre Threshold level band 2
+    number(944, 0.0f),                  // Si2Knee Knee band 2
+    number(954, 5.4589853f),            // Mb3Gat Gate level band 2
+    number(964, 77997.46f),             // Mb3Lim Limit level band 2
+    number(2704, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 2
+    number(864, 1.09f),                 // Mb3AmpO Output Level band 2
+    number(895, 4380.461f),             // Mb3Thre Threshold level band 3
+    number(945, 0.0f),                  // Si2Knee Knee band 3
+    number(955, 8.379904f),             // Mb3Gat Gate level band 3
+    number(965, 81131.13f),             // Mb3Lim Limit level band 3
+    number(2705, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 3
+    number(865, 0.89f),                 // Mb3AmpO Output Level band 3
+    number(896, 3595.5222f),            // Mb3Thre Threshold level band 4
+    number(946, 0.0f),                  // Si2Knee Knee band 4
+    number(956, 8.379904f),             // Mb3Gat Gate level band 4
+    number(966, 80480.17f),             // Mb3Lim Limit level band 4
+    number(2706, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 4
+    number(866, 0.76f),                 // Mb3AmpO Output Level band 4
+    number(897, 2943.7947f),            // Mb3Thre Threshold level band 5
+    number(947, 0.0f),                  // Si2Knee Knee band 5
+    number(957, 47.345856f),            // Mb3Gat Gate level band 5
+    number(967, 79483.27f),             // Mb3Lim Limit level band 5
+    number(2707, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 5
+    number(867, 0.77f),                 // Mb3AmpO Output Level band 5
+    number(898, 2662.2815f),            // Mb3Thre Threshold level band 6
+    number(948, 0.0f),                  // Si2Knee Knee band 6
+    number(958, 106.58027f),            // Mb3Gat Gate level band 6
+    number(968, 80836.555f),            // Mb3Lim Limit level band 6
+    number(2708, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 6
+    number(868, 0.76f),                 // Mb3AmpO Output Level band 6
+    number(899, 2177.6567f),            // Mb3Thre Threshold level band 7
+    number(949, 0.0f),                  // Si2Knee Knee band 7
+    number(959, 106.58027f),            // Mb3Gat Gate level band 7
+    number(969, 72716.08f),             // Mb3Lim Limit level band 7
+    number(2709, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 7
+    number(869, 0.97f),                 // Mb3AmpO Output Level band 7
 };
 constexpr PresetStep kMultibandCompressor3Part5_1a001_c004_web[] = {
-    number(900, 12978.632f),
-    number(950, 14.1f),
-    number(960, 0.4530148f),
-    number(970, 115865.42f),
-    number(2710, 70.0f),
-    number(870, 0.95f),
-    number(901, 12970.772f),
-    number(951, 8.0f),
-    number(961, 0.4530148f),
-    number(971, 115865.42f),
-    number(2711, 70.0f),
-    number(871, 0.91f),
+    number(900, 12978.632f),            // Mb3Thre Threshold level band 8
+    number(950, 14.1f),                 // Si2Knee Knee band 8
+    number(960, 0.4530148f),            // Mb3Gat Gate level band 8
+    number(970, 115865.42f),            // Mb3Lim Limit level band 8
+    number(2710, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 8
+    number(870, 0.95f),                 // Mb3AmpO Output Level band 8
+    number(901, 12970.772f),            // Mb3Thre Threshold level band 9
+    number(951, 8.0f),                  // Si2Knee Knee band 9
+    number(961, 0.4530148f),            // Mb3Gat Gate level band 9
+    number(971, 115865.42f),            // Mb3Lim Limit level band 9
+    number(2711, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 9
+    number(871, 0.91f),                 // Mb3AmpO Output Level band 9
 };
 constexpr PresetStep kMultibandCompressor3Part6_1a001[] = {
-    number(2460, 1.0f),
-    number(2470, 1.0f),
-    number(2495, 0.0f),
-    number(2718, 0.0f),
-    number(2461, 1.0f),
-    number(2471, 1.0f),
-    number(2496, 0.0f),
-    number(2719, 0.0f),
-    number(2462, 1.0f),
-    number(2472, 1.0f),
-    number(2497, 0.0f),
-    number(2720, 0.0f),
-    number(2463, 1.0f),
-    number(2473, 1.0f),
-    number(2498, 0.0f),
-    number(2721, 0.0f),
-    number(2464, 1.0f),
-    number(2474, 1.0f),
-    number(2499, 0.0f),
-    number(2722, 0.0f),
-    number(2465, 1.0f),
-    number(2475, 1.0f),
-    number(2500, 0.0f),
-    number(2723, 0.0f),
-    number(2466, 1.0f),
-    number(2476, 1.0f),
-    number(2501, 0.0f),
-    number(2724, 0.0f),
+    number(2460, 1.0f),                 // MbAtGa Attack Gamma band 1
+    number(2470, 1.0f),                 // MbRlGa Release Gamma band 1
+    number(2495, 0.0f),                 // Si2UpTr Inertia band 1
+    number(2718, 0.0f),                 // MB3Spri Gass mode band 1
+    number(2461, 1.0f),                 // MbAtGa Attack Gamma band 2
+    number(2471, 1.0f),                 // MbRlGa Release Gamma band 2
+    number(2496, 0.0f),                 // Si2UpTr Inertia band 2
+    number(2719, 0.0f),                 // MB3Spri Gass mode band 2
+    number(2462, 1.0f),                 // MbAtGa Attack Gamma band 3
+    number(2472, 1.0f),                 // MbRlGa Release Gamma band 3
+    number(2497, 0.0f),                 // Si2UpTr Inertia band 3
+    number(2720, 0.0f),                 // MB3Spri Gass mode band 3
+    number(2463, 1.0f),                 // MbAtGa Attack Gamma band 4
+    number(2473, 1.0f),                 // MbRlGa Release Gamma band 4
+    number(2498, 0.0f),                 // Si2UpTr Inertia band 4
+    number(2721, 0.0f),                 // MB3Spri Gass mode band 4
+    number(2464, 1.0f),                 // MbAtGa Attack Gamma band 5
+    number(2474, 1.0f),                 // MbRlGa Release Gamma band 5
+    number(2499, 0.0f),                 // Si2UpTr Inertia band 5
+    number(2722, 0.0f),                 // MB3Spri Gass mode band 5
+    number(2465, 1.0f),                 // MbAtGa Attack Gamma band 6
+    number(2475, 1.0f),                 // MbRlGa Release Gamma band 6
+    number(2500, 0.0f),                 // Si2UpTr Inertia band 6
+    number(2723, 0.0f),                 // MB3Spri Gass mode band 6
+    number(2466, 1.0f),                 // MbAtGa Attack Gamma band 7
+    number(2476, 1.0f),                 // MbRlGa Release Gamma band 7
+    number(2501, 0.0f),                 // Si2UpTr Inertia band 7
+    number(2724, 0.0f),                 // MB3Spri Gass mode band 7
 };
 constexpr PresetStep kMultibandCompressor3Part6_c004_web[] = {
-    number(2460, 0.65f),
-    number(2470, 0.5f),
-    number(2495, 0.15f),
-    number(2718, 0.25f),
-    number(2461, 0.55f),
-    number(2471, 0.5f),
-    number(2496, 0.13f),
-    number(2719, 0.22f),
-    number(2462, 0.55f),
-    number(2472, 0.5f),
-    number(2497, 0.1f),
-    number(2720, 0.2f),
-    number(2463, 0.6f),
-    number(2473, 0.5f),
-    number(2498, 0.05f),
-    number(2721, 0.19f),
-    number(2464, 0.6f),
-    number(2474, 0.5f),
-    number(2499, 0.05f),
-    number(2722, 0.17f),
-    number(2465, 0.65f),
-    number(2475, 0.5f),
-    number(2500, 0.05f),
-    number(2723, 0.16f),
-    number(2466, 0.7f),
-    number(2476, 0.5f),
-    number(2501, 0.05f),
-    number(2724, 0.16f),
+    number(2460, 0.65f),                // MbAtGa Attack Gamma band 1
+    number(2470, 0.5f),                 // MbRlGa Release Gamma band 1
+    number(2495, 0.15f),                // Si2UpTr Inertia band 1
+    number(2718, 0.25f),                // MB3Spri Gass mode band 1
+    number(2461, 0.55f),                // MbAtGa Attack Gamma band 2
+    number(2471, 0.5f),                 // MbRlGa Release Gamma band 2
+    number(2496, 0.13f),                // Si2UpTr Inertia band 2
+    number(2719, 0.22f),                // MB3Spri Gass mode band 2
+    number(2462, 0.55f),                // MbAtGa Attack Gamma band 3
+    number(2472, 0.5f),                 // MbRlGa Release Gamma band 3
+    number(2497, 0.1f),                 // Si2UpTr Inertia band 3
+    number(2720, 0.2f),                 // MB3Spri Gass mode band 3
+    number(2463, 0.6f),                 // MbAtGa Attack Gamma band 4
+    number(2473, 0.5f),                 // MbRlGa Release Gamma band 4
+    number(2498, 0.05f),                // Si2UpTr Inertia band 4
+    number(2721, 0.19f),                // MB3Spri Gass mode band 4
+    number(2464, 0.6f),                 // MbAtGa Attack Gamma band 5
+    number(2474, 0.5f),                 // MbRlGa Release Gamma band 5
+    number(2499, 0.05f),                // Si2UpTr Inertia band 5
+    number(2722, 0.17f),                // MB3Spri Gass mode band 5
+    number(2465, 0.65f),                // MbAtGa Attack Gamma band 6
+    number(2475, 0.5f),                 // MbRlGa Release Gamma band 6
+    number(2500, 0.05f),                // Si2UpTr Inertia band 6
+    number(2723, 0.16f),                // MB3Spri Gass mode band 6
+    number(2466, 0.7f),                 // MbAtGa Attack Gamma band 7
+    number(2476, 0.5f),                 // MbRlGa Release Gamma band 7
+    number(2501, 0.05f),                // Si2UpTr Inertia band 7
+    number(2724, 0.16f),                // MB3Spri Gass mode band 7
 };
 constexpr PresetStep kMultibandCompressor3Part7_1a001[] = {
-    number(2467, 1.0f),
-    number(2477, 1.0f),
-    number(2502, 0.0f),
-    number(2725, 0.0f),
-    number(2468, 1.0f),
-    number(2478, 1.0f),
-    number(2503, 0.0f),
-    number(2726, 0.0f),
-    flag(1810, 0),
-    number(1820, 2.0f),
-    number(1830, 1.5f),
-    number(1840, 1.0f),
-    number(1856, 4.0f),
-    flag(1811, 0),
-    number(1821, 2.0f),
-    number(1831, 1.5f),
-    number(1841, 1.0f),
-    number(1857, 4.0f),
-    flag(1812, 0),
-    number(1822, 8.0f),
-    number(1832, 0.0f),
-    number(1842, 1.0f),
-    number(1858, 16.0f),
-    flag(1813, 0),
-    number(1823, 2.0f),
-    number(1833, 1.5f),
-    number(1843, 1.0f),
-    number(1859, 4.0f),
-    flag(1814, 0),
-    number(1824, 2.0f),
-    number(1834, 1.5f),
-    number(1844, 1.0f),
-    number(1860, 4.0f),
-    flag(1815, 0),
-    number(1825, 2.0f),
-    number(1835, 1.5f),
-    number(1845, 1.0f),
-    number(1861, 4.0f),
-    flag(1816, 0),
+    number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
+    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
+    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
+    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
+    number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
+    number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
+    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
+    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
+    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
+    number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
+    number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
+    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
+    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
+    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
+    number(1821, 2.0f),                 // Mb3FARat Fast Attack Ratio band 2
+    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
+    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
+    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
+    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
+    number(1822, 8.0f),                 // Mb3FARat Fast Attack Ratio band 3
+    number(1832, 0.0f),                 // Mb3FAttF Fast Attack band 3
+    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
+    number(1858, 16.0f),                // Mb3FMin Loud burst minimum drop band 3
+    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
+    number(1823, 2.0f),                 // Mb3FARat Fast Attack Ratio band 4
+    number(1833, 1.5f),                 // Mb3FAttF Fast Attack band 4
+    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
+    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
+    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
+    number(1824, 2.0f),                 // Mb3FARat Fast Attack Ratio band 5
+    number(1834, 1.5f),                 // Mb3FAttF Fast Attack band 5
+    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
+    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
+    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
+    number(1825, 2.0f),                 // Mb3FARat Fast Attack Ratio band 6
+    number(1835, 1.5f),                 // Mb3FAttF Fast Attack band 6
+    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
+    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
+    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
 };
 constexpr PresetStep kMultibandCompressor3Part7_c004_web[] = {
-    number(2467, 1.0f),
-    number(2477, 1.0f),
-    number(2502, 0.0f),
-    number(2725, 0.0f),
-    number(2468, 1.0f),
-    number(2478, 1.0f),
-    number(2503, 0.0f),
-    number(2726, 0.0f),
-    flag(1810, 1),
-    number(1820, 2.0f),
-    number(1830, 1.5f),
-    number(1840, 1.0f),
-    number(1856, 4.0f),
-    flag(1811, 1),
-    number(1821, 2.0f),
-    number(1831, 1.5f),
-    number(1841, 1.0f),
-    number(1857, 4.0f),
-    flag(1812, 1),
-    number(1822, 8.0f),
-    number(1832, 0.0f),
-    number(1842, 1.0f),
-    number(1858, 16.0f),
-    flag(1813, 1),
-    number(1823, 2.0f),
-    number(1833, 1.5f),
-    number(1843, 1.0f),
-    number(1859, 4.0f),
-    flag(1814, 1),
-    number(1824, 2.0f),
-    number(1834, 1.5f),
-    number(1844, 1.0f),
-    number(1860, 4.0f),
-    flag(1815, 1),
-    number(1825, 2.0f),
-    number(1835, 1.5f),
-    number(1845, 1.0f),
-    number(1861, 4.0f),
-    flag(1816, 1),
+    number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
+    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
+    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
+    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
+    number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
+    number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
+    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
+    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
+    flag(1810, 1),                      // Mb3FAOn Fast Attack enabled band 1
+    number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
+    number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
+    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
+    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
+    flag(1811, 1),                      // Mb3FAOn Fast Attack enabled band 2
+    number(1821, 2.0f),                 // Mb3FARat Fast Attack Ratio band 2
+    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
+    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
+    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
+    flag(1812, 1),                      // Mb3FAOn Fast Attack enabled band 3
+    number(1822, 8.0f),                 // Mb3FARat Fast Attack Ratio band 3
+    number(1832, 0.0f),                 // Mb3FAttF Fast Attack band 3
+    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
+    number(1858, 16.0f),                // Mb3FMin Loud burst minimum drop band 3
+    flag(1813, 1),                      // Mb3FAOn Fast Attack enabled band 4
+    number(1823, 2.0f),                 // Mb3FARat Fast Attack Ratio band 4
+    number(1833, 1.5f),                 // Mb3FAttF Fast Attack band 4
+    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
+    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
+    flag(1814, 1),                      // Mb3FAOn Fast Attack enabled band 5
+    number(1824, 2.0f),                 // Mb3FARat Fast Attack Ratio band 5
+    number(1834, 1.5f),                 // Mb3FAttF Fast Attack band 5
+    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
+    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
+    flag(1815, 1),                      // Mb3FAOn Fast Attack enabled band 6
+    number(1825, 2.0f),                 // Mb3FARat Fast Attack Ratio band 6
+    number(1835, 1.5f),                 // Mb3FAttF Fast Attack band 6
+    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
+    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
+    flag(1816, 1),                      // Mb3FAOn Fast Attack enabled band 7
 };
 constexpr PresetStep kMultibandCompressor3Part8_1a001[] = {
-    number(1826, 1.25f),
-    number(1836, 0.0f),
-    number(1846, 1.0f),
-    number(1862, 4.0f),
-    flag(1817, 0),
-    number(1827, 2.0f),
-    number(1837, 1.5f),
-    number(1847, 1.0f),
-    number(1863, 4.0f),
-    flag(1818, 0),
-    number(1828, 2.0f),
-    number(1838, 1.5f),
-    number(1848, 1.0f),
-    number(1864, 4.0f),
-    number(3041, 50.0f),
-    flag(3746, 1),
-    number(3051, 1.0f),
-    number(3061, 0.1f),
-    number(3071, 0.05f),
-    number(3042, 50.0f),
-    flag(3747, 1),
-    number(3052, 1.0f),
-    number(3062, 0.1f),
-    number(3072, 0.05f),
-    number(3043, 50.0f),
-    flag(3748, 1),
-    number(3053, 1.0f),
-    number(3063, 0.1f),
-    number(3073, 0.05f),
-    number(3044, 50.0f),
-    flag(3749, 1),
-    number(3054, 1.0f),
-    number(3064, 0.1f),
-    number(3074, 0.05f),
-    number(3045, 50.0f),
-    flag(3750, 1),
-    number(3055, 1.0f),
-    number(3065, 0.1f),
-    number(3075, 0.05f),
-    number(3046, 50.0f),
-    flag(3751, 1),
-    number(3056, 1.0f),
-    number(3066, 0.1f),
-    number(3076, 0.05f),
-    number(3047, 50.0f),
-    flag(3752, 1),
-    number(3057, 1.0f),
-    number(3067, 0.1f),
-    number(3077, 0.05f),
-    number(3048, 50.0f),
-    flag(3753, 1),
-    number(3058, 1.0f),
-    number(3068, 0.1f),
-    number(3078, 0.05f),
-    number(3049, 50.0f),
-    flag(3754, 1),
-    number(3059, 1.0f),
-    number(3069, 0.1f),
-    number(3079, 0.05f),
-    number(3081, 50.0f),
-    flag(3756, 1),
-    number(3091, 1.0f),
-    number(3101, 0.0f),
-    number(3111, 0.025f),
-    number(3121, 0.0f),
-    number(3082, 50.0f),
-    flag(3757, 1),
-    number(3092, 1.0f),
-    number(3102, 0.0f),
-    number(3112, 0.025f),
-    number(3122, 0.0f),
-    number(3083, 50.0f),
-    flag(3758, 1),
-    number(3093, 1.0f),
-    number(3103, 0.0f),
-    number(3113, 0.025f),
-    number(3123, 0.0f),
-    number(3084, 50.0f),
-    flag(3759, 1),
-    number(3094, 1.0f),
-    number(3104, 0.0f),
-    number(3114, 0.025f),
-    number(3124, 0.0f),
-    number(3085, 50.0f),
-    flag(3760, 1),
-    number(3095, 1.0f),
-    number(3105, 0.0f),
-    number(3115, 0.025f),
-    number(3125, 0.0f),
-    number(3086, 50.0f),
-    flag(3761, 1),
-    number(3096, 1.0f),
-    number(3106, 0.0f),
-    number(3116, 0.025f),
-    number(3126, 0.0f),
-    number(3087, 50.0f),
-    flag(3762, 1),
-    number(3097, 1.0f),
-    number(3107, 0.0f),
-    number(3117, 0.025f),
-    number(3127, 0.0f),
-    number(3088, 50.0f),
+    number(1826, 1.25f),                // Mb3FARat Fast Attack Ratio band 7
+    number(1836, 0.0f),                 // Mb3FAttF Fast Attack band 7
+    number(1846, 1.0f),                 // Mb3FRelF Fast Release speedup band 7
+    number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
+    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
+    number(1827, 2.0f),                 // Mb3FARat Fast Attack Ratio band 8
+    number(1837, 1.5f),                 // Mb3FAttF Fast Attack band 8
+    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
+    number(1863, 4.0f),                 // Mb3FMin Loud burst minimum drop band 8
+    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
+    number(1828, 2.0f),                 // Mb3FARat Fast Attack Ratio band 9
+    number(1838, 1.5f),                 // Mb3FAttF Fast Attack band 9
+    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
+    number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
+    number(3041, 50.0f),                // M4AThres Max Attack Speed band 1
+    flag(3746, 1),                      // M4NSlAuA Auto Fix Attack Shape band 1
+    number(3051, 1.0f),                 // M4NSlowA Attack Shape band 1
+    number(3061, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
+    number(3071, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
+    number(3042, 50.0f),                // M4AThres Max Attack Speed band 2
+    flag(3747, 1),                      // M4NSlAuA Auto Fix Attack Shape band 2
+    number(3052, 1.0f),                 // M4NSlowA Attack Shape band 2
+    number(3062, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
+    number(3072, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
+    number(3043, 50.0f),                // M4AThres Max Attack Speed band 3
+    flag(3748, 1),                      // M4NSlAuA Auto Fix Attack Shape band 3
+    number(3053, 1.0f),                 // M4NSlowA Attack Shape band 3
+    number(3063, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
+    number(3073, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
+    number(3044, 50.0f),                // M4AThres Max Attack Speed band 4
+    flag(3749, 1),                      // M4NSlAuA Auto Fix Attack Shape band 4
+    number(3054, 1.0f),                 // M4NSlowA Attack Shape band 4
+    number(3064, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
+    number(3074, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
+    number(3045, 50.0f),                // M4AThres Max Attack Speed band 5
+    flag(3750, 1),                      // M4NSlAuA Auto Fix Attack Shape band 5
+    number(3055, 1.0f),                 // M4NSlowA Attack Shape band 5
+    number(3065, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
+    number(3075, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
+    number(3046, 50.0f),                // M4AThres Max Attack Speed band 6
+    flag(3751, 1),                      // M4NSlAuA Auto Fix Attack Shape band 6
+    number(3056, 1.0f),                 // M4NSlowA Attack Shape band 6
+    number(3066, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
+    number(3076, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
+    number(3047, 50.0f),                // M4AThres Max Attack Speed band 7
+    flag(3752, 1),                      // M4NSlAuA Auto Fix Attack Shape band 7
+    number(3057, 1.0f),                 // M4NSlowA Attack Shape band 7
+    number(3067, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
+    number(3077, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
+    number(3048, 50.0f),                // M4AThres Max Attack Speed band 8
+    flag(3753, 1),                      // M4NSlAuA Auto Fix Attack Shape band 8
+    number(3058, 1.0f),                 // M4NSlowA Attack Shape band 8
+    number(3068, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
+    number(3078, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
+    number(3049, 50.0f),                // M4AThres Max Attack Speed band 9
+    flag(3754, 1),                      // M4NSlAuA Auto Fix Attack Shape band 9
+    number(3059, 1.0f),                 // M4NSlowA Attack Shape band 9
+    number(3069, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
+    number(3079, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
+    number(3081, 50.0f),                // M4RThres Max Release Speed band 1
+    flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
+    number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
+    number(3101, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 1
+    number(3111, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 1
+    number(3121, 0.0f),                 // M4RNonL Exponential Release band 1
+    number(3082, 50.0f),                // M4RThres Max Release Speed band 2
+    flag(3757, 1),                      // M4NSlAuR Auto Fix Release Shape band 2
+    number(3092, 1.0f),                 // M4NSlowR Release Shape band 2
+    number(3102, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 2
+    number(3112, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 2
+    number(3122, 0.0f),                 // M4RNonL Exponential Release band 2
+    number(3083, 50.0f),                // M4RThres Max Release Speed band 3
+    flag(3758, 1),                      // M4NSlAuR Auto Fix Release Shape band 3
+    number(3093, 1.0f),                 // M4NSlowR Release Shape band 3
+    number(3103, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 3
+    number(3113, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 3
+    number(3123, 0.0f),                 // M4RNonL Exponential Release band 3
+    number(3084, 50.0f),                // M4RThres Max Release Speed band 4
+    flag(3759, 1),                      // M4NSlAuR Auto Fix Release Shape band 4
+    number(3094, 1.0f),                 // M4NSlowR Release Shape band 4
+    number(3104, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 4
+    number(3114, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 4
+    number(3124, 0.0f),                 // M4RNonL Exponential Release band 4
+    number(3085, 50.0f),                // M4RThres Max Release Speed band 5
+    flag(3760, 1),                      // M4NSlAuR Auto Fix Release Shape band 5
+    number(3095, 1.0f),                 // M4NSlowR Release Shape band 5
+    number(3105, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 5
+    number(3115, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 5
+    number(3125, 0.0f),                 // M4RNonL Exponential Release band 5
+    number(3086, 50.0f),                // M4RThres Max Release Speed band 6
+    flag(3761, 1),                      // M4NSlAuR Auto Fix Release Shape band 6
+    number(3096, 1.0f),                 // M4NSlowR Release Shape band 6
+    number(3106, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 6
+    number(3116, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 6
+    number(3126, 0.0f),                 // M4RNonL Exponential Release band 6
+    number(3087, 50.0f),                // M4RThres Max Release Speed band 7
+    flag(3762, 1),                      // M4NSlAuR Auto Fix Release Shape band 7
+    number(3097, 1.0f),                 // M4NSlowR Release Shape band 7
+    number(3107, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 7
+    number(3117, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 7
+    number(3127, 0.0f),                 // M4RNonL Exponential Release band 7
+    number(3088, 50.0f),                // M4RThres Max Release Speed band 8
 };
 constexpr PresetStep kMultibandCompressor3Part8_c004_web[] = {
-    number(1826, 1.25f),
-    number(1836, 0.0f),
-    number(1846, 1.0f),
-    number(1862, 4.0f),
-    flag(1817, 0),
-    number(1827, 2.0f),
-    number(1837, 1.5f),
-    number(1847, 1.0f),
-    number(1863, 4.0f),
-    flag(1818, 0),
-    number(1828, 2.0f),
-    number(1838, 1.5f),
-    number(1848, 1.0f),
-    number(1864, 4.0f),
-    number(3041, 100.0f),
-    flag(3746, 1),
-    number(3051, 1.0f),
-    number(3061, 0.1f),
-    number(3071, 0.05f),
-    number(3042, 100.0f),
-    flag(3747, 1),
-    number(3052, 1.0f),
-    number(3062, 0.1f),
-    number(3072, 0.05f),
-    number(3043, 100.0f),
-    flag(3748, 1),
-    number(3053, 1.0f),
-    number(3063, 0.1f),
-    number(3073, 0.05f),
-    number(3044, 100.0f),
-    flag(3749, 1),
-    number(3054, 1.0f),
-    number(3064, 0.1f),
-    number(3074, 0.05f),
-    number(3045, 100.0f),
-    flag(3750, 1),
-    number(3055, 1.0f),
-    number(3065, 0.1f),
-    number(3075, 0.05f),
-    number(3046, 100.0f),
-    flag(3751, 1),
-    number(3056, 1.0f),
-    number(3066, 0.1f),
-    number(3076, 0.05f),
-    number(3047, 100.0f),
-    flag(3752, 1),
-    number(3057, 1.0f),
-    number(3067, 0.1f),
-    number(3077, 0.05f),
-    number(3048, 100.0f),
-    flag(3753, 1),
-    number(3058, 1.0f),
-    number(3068, 0.1f),
-    number(3078, 0.05f),
-    number(3049, 100.0f),
-    flag(3754, 1),
-    number(3059, 1.0f),
-    number(3069, 0.1f),
-    number(3079, 0.05f),
-    number(3081, 100.0f),
-    flag(3756, 1),
-    number(3091, 1.0f),
-    number(3101, 0.0f),
-    number(3111, 0.00025f),
-    number(3121, 0.0f),
-    number(3082, 100.0f),
-    flag(3757, 1),
-    number(3092, 1.0f),
-    number(3102, 0.0f),
-    number(3112, 0.00025f),
-    number(3122, 0.0f),
-    number(3083, 100.0f),
-    flag(3758, 1),
-    number(3093, 1.0f),
-    number(3103, 0.0f),
-    number(3113, 0.00025f),
-    number(3123, 0.0f),
-    number(3084, 100.0f),
-    flag(3759, 1),
-    number(3094, 1.0f),
-    number(3104, 0.0f),
-    number(3114, 0.00025f),
-    number(3124, 0.0f),
-    number(3085, 100.0f),
-    flag(3760, 1),
-    number(3095, 1.0f),
-    number(3105, 0.0f),
-    number(3115, 0.00025f),
-    number(3125, 0.0f),
-    number(3086, 100.0f),
-    flag(3761, 1),
-    number(3096, 1.0f),
-    number(3106, 0.0f),
-    number(3116, 0.00025f),
-    number(3126, 0.0f),
-    number(3087, 100.0f),
-    flag(3762, 1),
-    number(3097, 1.0f),
-    number(3107, 0.0f),
-    number(3117, 0.00025f),
-    number(3127, 0.0f),
-    number(3088, 100.0f),
+    number(1826, 1.25f),                // Mb3FARat Fast Attack Ratio band 7
+    number(1836, 0.0f),                 // Mb3FAttF Fast Attack band 7
+    number(1846, 1.0f),                 // Mb3FRelF Fast Release speedup band 7
+    number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
+    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
+    number(1827, 2.0f),                 // Mb3FARat Fast Attack Ratio band 8
+    number(1837, 1.5f),                 // Mb3FAttF Fast Attack band 8
+    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
+    number(1863, 4.0f),                 // Mb3FMin Loud burst minimum drop band 8
+    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
+    number(1828, 2.0f),                 // Mb3FARat Fast Attack Ratio band 9
+    number(1838, 1.5f),                 // Mb3FAttF Fast Attack band 9
+    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
+    number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
+    number(3041, 100.0f),               // M4AThres Max Attack Speed band 1
+    flag(3746, 1),                      // M4NSlAuA Auto Fix Attack Shape band 1
+    number(3051, 1.0f),                 // M4NSlowA Attack Shape band 1
+    number(3061, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
+    number(3071, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
+    number(3042, 100.0f),               // M4AThres Max Attack Speed band 2
+    flag(3747, 1),                      // M4NSlAuA Auto Fix Attack Shape band 2
+    number(3052, 1.0f),                 // M4NSlowA Attack Shape band 2
+    number(3062, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
+    number(3072, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
+    number(3043, 100.0f),               // M4AThres Max Attack Speed band 3
+    flag(3748, 1),                      // M4NSlAuA Auto Fix Attack Shape band 3
+    number(3053, 1.0f),                 // M4NSlowA Attack Shape band 3
+    number(3063, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
+    number(3073, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
+    number(3044, 100.0f),               // M4AThres Max Attack Speed band 4
+    flag(3749, 1),                      // M4NSlAuA Auto Fix Attack Shape band 4
+    number(3054, 1.0f),                 // M4NSlowA Attack Shape band 4
+    number(3064, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
+    number(3074, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
+    number(3045, 100.0f),               // M4AThres Max Attack Speed band 5
+    flag(3750, 1),                      // M4NSlAuA Auto Fix Attack Shape band 5
+    number(3055, 1.0f),                 // M4NSlowA Attack Shape band 5
+    number(3065, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
+    number(3075, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
+    number(3046, 100.0f),               // M4AThres Max Attack Speed band 6
+    flag(3751, 1),                      // M4NSlAuA Auto Fix Attack Shape band 6
+    number(3056, 1.0f),                 // M4NSlowA Attack Shape band 6
+    number(3066, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
+    number(3076, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
+    number(3047, 100.0f),               // M4AThres Max Attack Speed band 7
+    flag(3752, 1),                      // M4NSlAuA Auto Fix Attack Shape band 7
+    number(3057, 1.0f),                 // M4NSlowA Attack Shape band 7
+    number(3067, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
+    number(3077, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
+    number(3048, 100.0f),               // M4AThres Max Attack Speed band 8
+    flag(3753, 1),                      // M4NSlAuA Auto Fix Attack Shape band 8
+    number(3058, 1.0f),                 // M4NSlowA Attack Shape band 8
+    number(3068, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
+    number(3078, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
+    number(3049, 100.0f),               // M4AThres Max Attack Speed band 9
+    flag(3754, 1),                      // M4NSlAuA Auto Fix Attack Shape band 9
+    number(3059, 1.0f),                 // M4NSlowA Attack Shape band 9
+    number(3069, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
+    number(3079, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
+    number(3081, 100.0f),               // M4RThres Max Release Speed band 1
+    flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
+    number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
+    number(3101, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 1
+    number(3111, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 1
+    number(3121, 0.0f),                 // M4RNonL Exponential Release band 1
+    number(3082, 100.0f),               // M4RThres Max Release Speed band 2
+    flag(3757, 1),                      // M4NSlAuR Auto Fix Release Shape band 2
+    number(3092, 1.0f),                 // M4NSlowR Release Shape band 2
+    number(3102, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 2
+    number(3112, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 2
+    number(3122, 0.0f),                 // M4RNonL Exponential Release band 2
+    number(3083, 100.0f),               // M4RThres Max Release Speed band 3
+    flag(3758, 1),                      // M4NSlAuR Auto Fix Release Shape band 3
+    number(3093, 1.0f),                 // M4NSlowR Release Shape band 3
+    number(3103, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 3
+    number(3113, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 3
+    number(3123, 0.0f),                 // M4RNonL Exponential Release band 3
+    number(3084, 100.0f),               // M4RThres Max Release Speed band 4
+    flag(3759, 1),                      // M4NSlAuR Auto Fix Release Shape band 4
+    number(3094, 1.0f),                 // M4NSlowR Release Shape band 4
+    number(3104, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 4
+    number(3114, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 4
+    number(3124, 0.0f),                 // M4RNonL Exponential Release band 4
+    number(3085, 100.0f),               // M4RThres Max Release Speed band 5
+    flag(3760, 1),                      // M4NSlAuR Auto Fix Release Shape band 5
+    number(3095, 1.0f),                 // M4NSlowR Release Shape band 5
+    number(3105, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 5
+    number(3115, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 5
+    number(3125, 0.0f),                 // M4RNonL Exponential Release band 5
+    number(3086, 100.0f),               // M4RThres Max Release Speed band 6
+    flag(3761, 1),                      // M4NSlAuR Auto Fix Release Shape band 6
+    number(3096, 1.0f),                 // M4NSlowR Release Shape band 6
+    number(3106, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 6
+    number(3116, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 6
+    number(3126, 0.0f),                 // M4RNonL Exponential Release band 6
+    number(3087, 100.0f),               // M4RThres Max Release Speed band 7
+    flag(3762, 1),                      // M4NSlAuR Auto Fix Release Shape band 7
+    number(3097, 1.0f),                 // M4NSlowR Release Shape band 7
+    number(3107, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 7
+    number(3117, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 7
+    number(3127, 0.0f),                 // M4RNonL Exponential Release band 7
+    number(3088, 100.0f),               // M4RThres Max Release Speed band 8
 };
 constexpr PresetStep kMultibandCompressor3Part9_1a001[] = {
-    flag(3763, 1),
-    number(3098, 1.0f),
-    number(3108, 0.0f),
-    number(3118, 0.025f),
-    number(3128, 0.0f),
-    number(3089, 50.0f),
-    flag(3764, 1),
-    number(3099, 1.0f),
-    number(3109, 0.0f),
-    number(3119, 0.025f),
+    flag(3763, 1),                      // M4NSlAuR Auto Fix Release Shape band 8
+    number(3098, 1.0f),                 // M4NSlowR Release Shape band 8
+    number(3108, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 8
+    number(3118, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 8
+    number(3128, 0.0f),                 // M4RNonL Exponential Release band 8
+    number(3089, 50.0f),                // M4RThres Max Release Speed band 9
+    flag(3764, 1),                      // M4NSlAuR Auto Fix Release Shape band 9
+    number(3099, 1.0f),                 // M4NSlowR Release Shape band 9
+    number(3109, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 9
+    number(3119, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 9
 };
 constexpr PresetStep kMultibandCompressor3Part9_c004_web[] = {
-    flag(3763, 1),
-    number(3098, 1.0f),
-    number(3108, 0.0f),
-    number(3118, 0.00025f),
-    number(3128, 0.0f),
-    number(3089, 100.0f),
-    flag(3764, 1),
-    number(3099, 1.0f),
-    number(3109, 0.0f),
-    number(3119, 0.00025f),
+    flag(3763, 1),                      // M4NSlAuR Auto Fix Release Shape band 8
+    number(3098, 1.0f),                 // M4NSlowR Release Shape band 8
+    number(3108, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 8
+    number(3118, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 8
+    number(3128, 0.0f),                 // M4RNonL Exponential Release band 8
+    number(3089, 100.0f),               // M4RThres Max Release Speed band 9
+    flag(3764, 1),                      // M4NSlAuR Auto Fix Release Shape band 9
+    number(3099, 1.0f),                 // M4NSlowR Release Shape band 9
+    number(3109, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 9
+    number(3119, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 9
 };
 constexpr PresetStep kMultibandCompressor3Part10_1a001[] = {
-    number(3129, 0.0f),
-    number(3627, 4.0f),
-    number(3637, 0.0f),
-    number(3628, 4.0f),
-    number(3638, 0.0f),
-    number(3629, 4.0f),
-    number(3639, 0.0f),
-    number(3630, 4.0f),
-    number(3640, 0.0f),
-    number(3631, 4.0f),
-    number(3641, 0.0f),
-    number(3632, 4.0f),
-    number(3642, 0.0f),
-    number(3633, 4.0f),
-    number(3643, 0.0f),
-    number(3634, 4.0f),
-    number(3644, 0.0f),
-    number(3635, 4.0f),
-    number(3645, 0.0f),
-    number(3726, 1.0f),
-    number(3727, 1.0f),
-    number(3728, 1.0f),
-    number(3729, 1.0f),
-    number(3730, 1.0f),
-    number(3731, 1.0f),
-    number(3732, 1.0f),
-    number(3733, 1.0f),
-    number(3734, 1.0f),
-    number(3597, 4.0f),
-    flag(3647, 0),
-    number(3598, 4.0f),
-    flag(3648, 0),
-    number(3599, 4.0f),
-    flag(3649, 0),
-    number(3600, 4.0f),
-    flag(3650, 0),
-    number(3601, 4.0f),
-    flag(3651, 0),
-    number(3602, 4.0f),
-    flag(3652, 0),
-    number(3603, 4.0f),
-    flag(3653, 0),
-    number(3604, 4.0f),
-    flag(3654, 0),
-    number(3605, 4.0f),
-    flag(3655, 0),
-    number(3151, 1.0f),
-    flag(3131, 0),
-    number(3171, 0.0f),
-    number(3161, 200.0f),
-    number(3152, 1.0f),
-    flag(3132, 0),
-    number(3172, 0.0f),
-    number(3162, 200.0f),
-    number(3153, 1.0f),
-    flag(3133, 0),
-    number(3173, 0.0f),
-    number(3163, 200.0f),
-    number(3154, 1.0f),
-    flag(3134, 0),
-    number(3174, 0.0f),
-    number(3164, 200.0f),
-    number(3155, 1.0f),
-    flag(3135, 0),
-    number(3175, 0.0f),
-    number(3165, 200.0f),
-    number(3156, 1.0f),
-    flag(3136, 0),
-    number(3176, 0.0f),
-    number(3166, 200.0f),
-    number(3157, 1.0f),
-    flag(3137, 0),
-    number(3177, 0.0f),
-    number(3167, 200.0f),
-    number(3158, 1.0f),
-    flag(3138, 0),
-    number(3178, 0.0f),
-    number(3168, 200.0f),
-    number(3159, 1.0f),
-    flag(3139, 0),
-    number(3179, 0.0f),
-    number(3169, 200.0f),
-    number(993, 20.0f),
-    number(2771, 0.75f),
-    number(984, 9.0f),
+    number(3129, 0.0f),                 // M4RNonL Exponential Release band 9
+    number(3627, 4.0f),                 // M4GSpd Release Gate Speed band 1
+    number(3637, 0.0f),                 // M4GStp Release Gate Stop band 1
+    number(3628, 4.0f),                 // M4GSpd Release Gate Speed band 2
+    number(3638, 0.0f),                 // M4GStp Release Gate Stop band 2
+    number(3629, 4.0f),                 // M4GSpd Release Gate Speed band 3
+    number(3639, 0.0f),                 // M4GStp Release Gate Stop band 3
+    number(3630, 4.0f),                 // M4GSpd Release Gate Speed band 4
+    number(3640, 0.0f),                 // M4GStp Release Gate Stop band 4
+    number(3631, 4.0f),                 // M4GSpd Release Gate Speed band 5
+    number(3641, 0.0f),                 // M4GStp Release Gate Stop band 5
+    number(3632, 4.0f),                 // M4GSpd Release Gate Speed band 6
+    number(3642, 0.0f),                 // M4GStp Release Gate Stop band 6
+    number(3633, 4.0f),                 // M4GSpd Release Gate Speed band 7
+    number(3643, 0.0f),                 // M4GStp Release Gate Stop band 7
+    number(3634, 4.0f),                 // M4GSpd Release Gate Speed band 8
+    number(3644, 0.0f),                 // M4GStp Release Gate Stop band 8
+    number(3635, 4.0f),                 // M4GSpd Release Gate Speed band 9
+    number(3645, 0.0f),                 // M4GStp Release Gate Stop band 9
+    number(3726, 1.0f),                 // Mb4Dens Density drive band 1
+    number(3727, 1.0f),                 // Mb4Dens Density drive band 2
+    number(3728, 1.0f),                 // Mb4Dens Density drive band 3
+    number(3729, 1.0f),                 // Mb4Dens Density drive band 4
+    number(3730, 1.0f),                 // Mb4Dens Density drive band 5
+    number(3731, 1.0f),                 // Mb4Dens Density drive band 6
+    number(3732, 1.0f),                 // Mb4Dens Density drive band 7
+    number(3733, 1.0f),                 // Mb4Dens Density drive band 8
+    number(3734, 1.0f),                 // Mb4Dens Density drive band 9
+    number(3597, 4.0f),                 // M4LTIME Limit speed band 1
+    flag(3647, 0),                      // M4LBC Limit before compress band 1
+    number(3598, 4.0f),                 // M4LTIME Limit speed band 2
+    flag(3648, 0),                      // M4LBC Limit before compress band 2
+    number(3599, 4.0f),                 // M4LTIME Limit speed band 3
+    flag(3649, 0),                      // M4LBC Limit before compress band 3
+    number(3600, 4.0f),                 // M4LTIME Limit speed band 4
+    flag(3650, 0),                      // M4LBC Limit before compress band 4
+    number(3601, 4.0f),                 // M4LTIME Limit speed band 5
+    flag(3651, 0),                      // M4LBC Limit before compress band 5
+    number(3602, 4.0f),                 // M4LTIME Limit speed band 6
+    flag(3652, 0),                      // M4LBC Limit before compress band 6
+    number(3603, 4.0f),                 // M4LTIME Limit speed band 7
+    flag(3653, 0),                      // M4LBC Limit before compress band 7
+    number(3604, 4.0f),                 // M4LTIME Limit speed band 8
+    flag(3654, 0),                      // M4LBC Limit before compress band 8
+    number(3605, 4.0f),                 // M4LTIME Limit speed band 9
+    flag(3655, 0),                      // M4LBC Limit before compress band 9
+    number(3151, 1.0f),                 // M4Peak Peak mode band 1
+    flag(3131, 0),                      // M4B1770 ITU-BS.1770 band 1
+    number(3171, 0.0f),                 // M4Ahead Lookahead (ms) band 1
+    number(3161, 200.0f),               // M4LPFS Lowpass Filter frequency band 1
+    number(3152, 1.0f),                 // M4Peak Peak mode band 2
+    flag(3132, 0),                      // M4B1770 ITU-BS.1770 band 2
+    number(3172, 0.0f),                 // M4Ahead Lookahead (ms) band 2
+    number(3162, 200.0f),               // M4LPFS Lowpass Filter frequency band 2
+    number(3153, 1.0f),                 // M4Peak Peak mode band 3
+    flag(3133, 0),                      // M4B1770 ITU-BS.1770 band 3
+    number(3173, 0.0f),                 // M4Ahead Lookahead (ms) band 3
+    number(3163, 200.0f),               // M4LPFS Lowpass Filter frequency band 3
+    number(3154, 1.0f),                 // M4Peak Peak mode band 4
+    flag(3134, 0),                      // M4B1770 ITU-BS.1770 band 4
+    number(3174, 0.0f),                 // M4Ahead Lookahead (ms) band 4
+    number(3164, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
+    number(3155, 1.0f),                 // M4Peak Peak mode band 5
+    flag(3135, 0),                      // M4B1770 ITU-BS.1770 band 5
+    number(3175, 0.0f),                 // M4Ahead Lookahead (ms) band 5
+    number(3165, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
+    number(3156, 1.0f),                 // M4Peak Peak mode band 6
+    flag(3136, 0),                      // M4B1770 ITU-BS.1770 band 6
+    number(3176, 0.0f),                 // M4Ahead Lookahead (ms) band 6
+    number(3166, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
+    number(3157, 1.0f),                 // M4Peak Peak mode band 7
+    flag(3137, 0),                      // M4B1770 ITU-BS.1770 band 7
+    number(3177, 0.0f),                 // M4Ahead Lookahead (ms) band 7
+    number(3167, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
+    number(3158, 1.0f),                 // M4Peak Peak mode band 8
+    flag(3138, 0),                      // M4B1770 ITU-BS.1770 band 8
+    number(3178, 0.0f),                 // M4Ahead Lookahead (ms) band 8
+    number(3168, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
+    number(3159, 1.0f),                 // M4Peak Peak mode band 9
+    flag(3139, 0),                      // M4B1770 ITU-BS.1770 band 9
+    number(3179, 0.0f),                 // M4Ahead Lookahead (ms) band 9
+    number(3169, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
+    number(993, 20.0f),                 // Mb3Steep Steepness right band 1
+    number(2771, 0.75f),                // Mb3FlatV Flat band tops value band 1
+    number(984, 9.0f),                  // Mb3Steep Steepness left band 2
 };
 constexpr PresetStep kMultibandCompressor3Part10_c004_web[] = {
-    number(3129, 0.0f),
-    number(3627, 4.0f),
-    number(3637, 0.0f),
-    number(3628, 4.0f),
-    number(3638, 0.0f),
-    number(3629, 4.0f),
-    number(3639, 0.0f),
-    number(3630, 4.0f),
-    number(3640, 0.0f),
-    number(3631, 4.0f),
-    number(3641, 0.0f),
-    number(3632, 4.0f),
-    number(3642, 0.0f),
-    number(3633, 4.0f),
-    number(3643, 0.0f),
-    number(3634, 4.0f),
-    number(3644, 0.0f),
-    number(3635, 4.0f),
-    number(3645, 0.0f),
-    number(3726, 1.0f),
-    number(3727, 1.0f),
-    number(3728, 1.0f),
-    number(3729, 1.0f),
-    number(3730, 1.0f),
-    number(3731, 1.0f),
-    number(3732, 1.0f),
-    number(3733, 1.0f),
-    number(3734, 1.0f),
-    number(3597, 4.0f),
-    flag(3647, 0),
-    number(3598, 4.0f),
-    flag(3648, 0),
-    number(3599, 4.0f),
-    flag(3649, 0),
-    number(3600, 4.0f),
-    flag(3650, 0),
-    number(3601, 4.0f),
-    flag(3651, 0),
-    number(3602, 4.0f),
-    flag(3652, 0),
-    number(3603, 4.0f),
-    flag(3653, 0),
-    number(3604, 4.0f),
-    flag(3654, 0),
-    number(3605, 4.0f),
-    flag(3655, 0),
-    number(3151, 1.0f),
-    flag(3131, 0),
-    number(3171, 0.0f),
-    number(3161, 200.0f),
-    number(3152, 1.0f),
-    flag(3132, 0),
-    number(3172, 0.0f),
-    number(3162, 200.0f),
-    number(3153, 1.0f),
-    flag(3133, 0),
-    number(3173, 0.0f),
-    number(3163, 200.0f),
-    number(3154, 1.0f),
-    flag(3134, 0),
-    number(3174, 0.0f),
-    number(3164, 200.0f),
-    number(3155, 1.0f),
-    flag(3135, 0),
-    number(3175, 0.0f),
-    number(3165, 200.0f),
-    number(3156, 1.0f),
-    flag(3136, 0),
-    number(3176, 0.0f),
-    number(3166, 200.0f),
-    number(3157, 1.0f),
-    flag(3137, 0),
-    number(3177, 0.0f),
-    number(3167, 200.0f),
-    number(3158, 1.0f),
-    flag(3138, 0),
-    number(3178, 0.0f),
-    number(3168, 200.0f),
-    number(3159, 1.0f),
-    flag(3139, 0),
-    number(3179, 0.0f),
-    number(3169, 200.0f),
-    number(993, 23.0f),
-    number(2771, 0.75f),
-    number(984, 22.0f),
+    number(3129, 0.0f),                 // M4RNonL Exponential Release band 9
+    number(3627, 4.0f),                 // M4GSpd Release Gate Speed band 1
+    number(3637, 0.0f),                 // M4GStp Release Gate Stop band 1
+    number(3628, 4.0f),                 // M4GSpd Release Gate Speed band 2
+    number(3638, 0.0f),                 // M4GStp Release Gate Stop band 2
+    number(3629, 4.0f),                 // M4GSpd Release Gate Speed band 3
+    number(3639, 0.0f),                 // M4GStp Release Gate Stop band 3
+    number(3630, 4.0f),                 // M4GSpd Release Gate Speed band 4
+    number(3640, 0.0f),                 // M4GStp Release Gate Stop band 4
+    number(3631, 4.0f),                 // M4GSpd Release Gate Speed band 5
+    number(3641, 0.0f),                 // M4GStp Release Gate Stop band 5
+    number(3632, 4.0f),                 // M4GSpd Release Gate Speed band 6
+    number(3642, 0.0f),                 // M4GStp Release Gate Stop band 6
+    number(3633, 4.0f),                 // M4GSpd Release Gate Speed band 7
+    number(3643, 0.0f),                 // M4GStp Release Gate Stop band 7
+    number(3634, 4.0f),                 // M4GSpd Release Gate Speed band 8
+    number(3644, 0.0f),                 // M4GStp Release Gate Stop band 8
+    number(3635, 4.0f),                 // M4GSpd Release Gate Speed band 9
+    number(3645, 0.0f),                 // M4GStp Release Gate Stop band 9
+    number(3726, 1.0f),                 // Mb4Dens Density drive band 1
+    number(3727, 1.0f),                 // Mb4Dens Density drive band 2
+    number(3728, 1.0f),                 // Mb4Dens Density drive band 3
+    number(3729, 1.0f),                 // Mb4Dens Density drive band 4
+    number(3730, 1.0f),                 // Mb4Dens Density drive band 5
+    number(3731, 1.0f),                 // Mb4Dens Density drive band 6
+    number(3732, 1.0f),                 // Mb4Dens Density drive band 7
+    number(3733, 1.0f),                 // Mb4Dens Density drive band 8
+    number(3734, 1.0f),                 // Mb4Dens Density drive band 9
+    number(3597, 4.0f),                 // M4LTIME Limit speed band 1
+    flag(3647, 0),                      // M4LBC Limit before compress band 1
+    number(3598, 4.0f),                 // M4LTIME Limit speed band 2
+    flag(3648, 0),                      // M4LBC Limit before compress band 2
+    number(3599, 4.0f),                 // M4LTIME Limit speed band 3
+    flag(3649, 0),                      // M4LBC Limit before compress band 3
+    number(3600, 4.0f),                 // M4LTIME Limit speed band 4
+    flag(3650, 0),                      // M4LBC Limit before compress band 4
+    number(3601, 4.0f),                 // M4LTIME Limit speed band 5
+    flag(3651, 0),                      // M4LBC Limit before compress band 5
+    number(3602, 4.0f),                 // M4LTIME Limit speed band 6
+    flag(3652, 0),                      // M4LBC Limit before compress band 6
+    number(3603, 4.0f),                 // M4LTIME Limit speed band 7
+    flag(3653, 0),                      // M4LBC Limit before compress band 7
+    number(3604, 4.0f),                 // M4LTIME Limit speed band 8
+    flag(3654, 0),                      // M4LBC Limit before compress band 8
+    number(3605, 4.0f),                 // M4LTIME Limit speed band 9
+    flag(3655, 0),                      // M4LBC Limit before compress band 9
+    number(3151, 1.0f),                 // M4Peak Peak mode band 1
+    flag(3131, 0),                      // M4B1770 ITU-BS.1770 band 1
+    number(3171, 0.0f),                 // M4Ahead Lookahead (ms) band 1
+    number(3161, 200.0f),               // M4LPFS Lowpass Filter frequency band 1
+    number(3152, 1.0f),                 // M4Peak Peak mode band 2
+    flag(3132, 0),                      // M4B1770 ITU-BS.1770 band 2
+    number(3172, 0.0f),                 // M4Ahead Lookahead (ms) band 2
+    number(3162, 200.0f),               // M4LPFS Lowpass Filter frequency band 2
+    number(3153, 1.0f),                 // M4Peak Peak mode band 3
+    flag(3133, 0),                      // M4B1770 ITU-BS.1770 band 3
+    number(3173, 0.0f),                 // M4Ahead Lookahead (ms) band 3
+    number(3163, 200.0f),               // M4LPFS Lowpass Filter frequency band 3
+    number(3154, 1.0f),                 // M4Peak Peak mode band 4
+    flag(3134, 0),                      // M4B1770 ITU-BS.1770 band 4
+    number(3174, 0.0f),                 // M4Ahead Lookahead (ms) band 4
+    number(3164, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
+    number(3155, 1.0f),                 // M4Peak Peak mode band 5
+    flag(3135, 0),                      // M4B1770 ITU-BS.1770 band 5
+    number(3175, 0.0f),                 // M4Ahead Lookahead (ms) band 5
+    number(3165, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
+    number(3156, 1.0f),                 // M4Peak Peak mode band 6
+    flag(3136, 0),                      // M4B1770 ITU-BS.1770 band 6
+    number(3176, 0.0f),                 // M4Ahead Lookahead (ms) band 6
+    number(3166, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
+    number(3157, 1.0f),                 // M4Peak Peak mode band 7
+    flag(3137, 0),                      // M4B1770 ITU-BS.1770 band 7
+    number(3177, 0.0f),                 // M4Ahead Lookahead (ms) band 7
+    number(3167, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
+    number(3158, 1.0f),                 // M4Peak Peak mode band 8
+    flag(3138, 0),                      // M4B1770 ITU-BS.1770 band 8
+    number(3178, 0.0f),                 // M4Ahead Lookahead (ms) band 8
+    number(3168, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
+    number(3159, 1.0f),                 // M4Peak Peak mode band 9
+    flag(3139, 0),                      // M4B1770 ITU-BS.1770 band 9
+    number(3179, 0.0f),                 // M4Ahead Lookahead (ms) band 9
+    number(3169, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
+    number(993, 23.0f),                 // Mb3Steep Steepness right band 1
+    number(2771, 0.75f),                // Mb3FlatV Flat band tops value band 1
+    number(984, 22.0f),                 // Mb3Steep Steepness left band 2
 };
 constexpr PresetStep kMultibandCompressor3Part11_1a001[] = {
-    number(994, 29.0f),
-    number(2772, 0.75f),
-    number(985, 17.0f),
-    number(995, 35.0f),
-    number(2773, 0.75f),
-    number(986, 42.0f),
-    number(996, 39.0f),
-    number(2774, 0.75f),
-    number(987, 34.0f),
-    number(997, 30.0f),
-    number(2775, 0.75f),
-    number(988, 35.0f),
-    number(998, 60.0f),
-    number(2776, 0.75f),
-    number(989, 31.0f),
+    number(994, 29.0f),                 // Mb3Steep Steepness right band 2
+    number(2772, 0.75f),                // Mb3FlatV Flat band tops value band 2
+    number(985, 17.0f),                 // Mb3Steep Steepness left band 3
+    number(995, 35.0f),                 // Mb3Steep Steepness right band 3
+    number(2773, 0.75f),                // Mb3FlatV Flat band tops value band 3
+    number(986, 42.0f),                 // Mb3Steep Steepness left band 4
+    number(996, 39.0f),                 // Mb3Steep Steepness right band 4
+    number(2774, 0.75f),                // Mb3FlatV Flat band tops value band 4
+    number(987, 34.0f),                 // Mb3Steep Steepness left band 5
+    number(997, 30.0f),                 // Mb3Steep Steepness right band 5
+    number(2775, 0.75f),                // Mb3FlatV Flat band tops value band 5
+    number(988, 35.0f),                 // Mb3Steep Steepness left band 6
+    number(998, 60.0f),                 // Mb3Steep Steepness right band 6
+    number(2776, 0.75f),                // Mb3FlatV Flat band tops value band 6
+    number(989, 31.0f),                 // Mb3Steep Steepness left band 7
 };
 constexpr PresetStep kMultibandCompressor3Part11_c004_web[] = {
-    number(994, 29.0f),
-    number(2772, 0.75f),
-    number(985, 31.0f),
-    number(995, 35.0f),
-    number(2773, 0.75f),
-    number(986, 38.0f),
-    number(996, 24.0f),
-    number(2774, 0.75f),
-    number(987, 27.0f),
-    number(997, 24.0f),
-    number(2775, 0.75f),
-    number(988, 38.0f),
-    number(998, 26.0f),
-    number(2776, 0.75f),
-    number(989, 44.0f),
+    number(994, 29.0f),                 // Mb3Steep Steepness right band 2
+    number(2772, 0.75f),                // Mb3FlatV Flat band tops value band 2
+    number(985, 31.0f),                 // Mb3Steep Steepness left band 3
+    number(995, 35.0f),                 // Mb3Steep Steepness right band 3
+    number(2773, 0.75f),                // Mb3FlatV Flat band tops value band 3
+    number(986, 38.0f),                 // Mb3Steep Steepness left band 4
+    number(996, 24.0f),                 // Mb3Steep Steepness right band 4
+    number(2774, 0.75f),                // Mb3FlatV Flat band tops value band 4
+    number(987, 27.0f),                 // Mb3Steep Steepness left band 5
+    number(997, 24.0f),                 // Mb3Steep Steepness right band 5
+    number(2775, 0.75f),                // Mb3FlatV Flat band tops value band 5
+    number(988, 38.0f),                 // Mb3Steep Steepness left band 6
+    number(998, 26.0f),                 // Mb3Steep Steepness right band 6
+    number(2776, 0.75f),                // Mb3FlatV Flat band tops value band 6
+    number(989, 44.0f),                 // Mb3Steep Steepness left band 7
 };
 constexpr PresetStep kMultibandCompressor3Part12_1a001_c004_web[] = {
-    number(999, 23.0f),
-    number(2777, 0.75f),
-    number(990, 27.0f),
-    number(1000, 21.0f),
-    number(2778, 0.75f),
-    number(991, 23.0f),
-    number(2779, 0.75f),
-    number(2881, 1.0f),
+    number(999, 23.0f),                 // Mb3Steep Steepness right band 7
+    number(2777, 0.75f),                // Mb3FlatV Flat band tops value band 7
+    number(990, 27.0f),                 // Mb3Steep Steepness left band 8
+    number(1000, 21.0f),                // Mb3Steep Steepness right band 8
+    number(2778, 0.75f),                // Mb3FlatV Flat band tops value band 8
+    number(991, 23.0f),                 // Mb3Steep Steepness left band 9
+    number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
+    number(2881, 1.0f),                 // Mb3Coup Band 1 coupling to band 1
 };
 constexpr PresetStep kMultibandCompressor3Part13_1a001[] = {
-    number(2882, 0.025967777f),
-    number(2883, 0.003974161f),
-    number(2884, 0.000578781f),
-    number(2885, 2.5405e-05f),
-    number(2886, 6.893e-06f),
-    number(2887, 3.5e-08f),
-    number(2888, 1e-09f),
-    number(2889, 0.0f),
-    flag(2981, 1),
-    flag(2991, 1),
-    number(2891, 0.052196126f),
-    number(2892, 1.0f),
+    number(2882, 0.025967777f),         // Mb3Coup Band 1 coupling to band 2
+    number(2883, 0.003974161f),         // Mb3Coup Band 1 coupling to band 3
+    number(2884, 0.000578781f),         // Mb3Coup Band 1 coupling to band 4
+    number(2885, 2.5405e-05f),          // Mb3Coup Band 1 coupling to band 5
+    number(2886, 6.893e-06f),           // Mb3Coup Band 1 coupling to band 6
+    number(2887, 3.5e-08f),             // Mb3Coup Band 1 coupling to band 7
+    number(2888, 1e-09f),               // Mb3Coup Band 1 coupling to band 8
+    number(2889, 0.0f),                 // Mb3Coup Band 1 coupling to band 9
+    flag(2981, 1),                      // Mb3CoupA Band 1 coupling automatic
+    flag(2991, 1),                      // Mb3CoupN Band 1 coupling normalize
+    number(2891, 0.052196126f),         // Mb3Coup Band 2 coupling to band 1
+    number(2892, 1.0f),                 // Mb3Coup Band 2 coupling to band 2
 };
 constexpr PresetStep kMultibandCompressor3Part13_c004_web[] = {
-    number(2882, 0.025545241f),
-    number(2883, 0.000737705f),
-    number(2884, 1.4992e-05f),
-    number(2885, 9.98e-07f),
-    number(2886, 5.2e-08f),
-    number(2887, 4e-09f),
-    number(2888, 0.0f),
-    number(2889, 0.0f),
-    flag(2981, 1),
-    flag(2991, 1),
-    number(2891, 0.1451197f),
-    number(2892, 1.0f),
+    number(2882, 0.025545241f),         // Mb3Coup Band 1 coupling to band 2
+    number(2883, 0.000737705f),         // Mb3Coup Band 1 coupling to band 3
+    number(2884, 1.4992e-05f),          // Mb3Coup Band 1 coupling to band 4
+    number(2885, 9.98e-07f),            // Mb3Coup Band 1 coupling to band 5
+    number(2886, 5.2e-08f),             // Mb3Coup Band 1 coupling to band 6
+    number(2887, 4e-09f),               // Mb3Coup Band 1 coupling to band 7
+    number(2888, 0.0f),                 // Mb3Coup Band 1 coupling to band 8
+    number(2889, 0.0f),                 // Mb3Coup Band 1 coupling to band 9
+    flag(2981, 1),                      // Mb3CoupA Band 1 coupling automatic
+    flag(2991, 1),                      // Mb3CoupN Band 1 coupling normalize
+    number(2891, 0.1451197f),           // Mb3Coup Band 2 coupling to band 1
+    number(2892, 1.0f),                 // Mb3Coup Band 2 coupling to band 2
 };
 constexpr PresetStep kMultibandCompressor3Part14_1a001[] = {
-    number(2893, 0.153042f),
-    number(2894, 0.02228845f),
-    number(2895, 0.000978312f),
-    number(2896, 0.000265458f),
-    number(2897, 1.355e-06f),
-    number(2898, 5.2e-08f),
-    number(2899, 5e-09f),
-    flag(2982, 1),
-    flag(2992, 1),
-    number(2901, 0.008056425f),
-    number(2902, 0.153042f),
-    number(2903, 1.0f),
+    number(2893, 0.153042f),            // Mb3Coup Band 2 coupling to band 3
+    number(2894, 0.02228845f),          // Mb3Coup Band 2 coupling to band 4
+    number(2895, 0.000978312f),         // Mb3Coup Band 2 coupling to band 5
+    number(2896, 0.000265458f),         // Mb3Coup Band 2 coupling to band 6
+    number(2897, 1.355e-06f),           // Mb3Coup Band 2 coupling to band 7
+    number(2898, 5.2e-08f),             // Mb3Coup Band 2 coupling to band 8
+    number(2899, 5e-09f),               // Mb3Coup Band 2 coupling to band 9
+    flag(2982, 1),                      // Mb3CoupA Band 2 coupling automatic
+    flag(2992, 1),                      // Mb3CoupN Band 2 coupling normalize
+    number(2901, 0.008056425f),         // Mb3Coup Band 3 coupling to band 1
+    number(2902, 0.153042f),            // Mb3Coup Band 3 coupling to band 2
+    number(2903, 1.0f),                 // Mb3Coup Band 3 coupling to band 3
 };
 constexpr PresetStep kMultibandCompressor3Part14_c004_web[] = {
-    number(2893, 0.028878381f),
-    number(2894, 0.000586892f),
-    number(2895, 3.9061e-05f),
-    number(2896, 2.042e-06f),
-    number(2897, 1.59e-07f),
-    number(2898, 0.0f),
-    number(2899, 0.0f),
-    flag(2982, 1),
-    flag(2992, 1),
-    number(2901, 0.004345318f),
-    number(2902, 0.028878381f),
-    number(2903, 1.0f),
+    number(2893, 0.028878381f),         // Mb3Coup Band 2 coupling to band 3
+    number(2894, 0.000586892f),         // Mb3Coup Band 2 coupling to band 4
+    number(2895, 3.9061e-05f),          // Mb3Coup Band 2 coupling to band 5
+    number(2896, 2.042e-06f),           // Mb3Coup Band 2 coupling to band 6
+    number(2897, 1.59e-07f),            // Mb3Coup Band 2 coupling to band 7
+    number(2898, 0.0f),                 // Mb3Coup Band 2 coupling to band 8
+    number(2899, 0.0f),                 // Mb3Coup Band 2 coupling to band 9
+    flag(2982, 1),                      // Mb3CoupA Band 2 coupling automatic
+    flag(2992, 1),                      // Mb3CoupN Band 2 coupling normalize
+    number(2901, 0.004345318f),         // Mb3Coup Band 3 coupling to band 1
+    number(2902, 0.028878381f),         // Mb3Coup Band 3 coupling to band 2
+    number(2903, 1.0f),                 // Mb3Coup Band 3 coupling to band 3
 };
 constexpr PresetStep kMultibandCompressor3Part15_1a001[] = {
-    number(2904, 0.14563617f),
-    number(2905, 0.006392443f),
-    number(2906, 0.001734542f),
-    number(2907, 8.851e-06f),
-    number(2908, 3.38e-07f),
-    number(2909, 3e-08f),
-    flag(2983, 1),
-    flag(2993, 1),
-    number(2911, 0.00117484f),
-    number(2912, 0.02228845f),
-    number(2913, 0.14563617f),
-    number(2914, 1.0f),
+    number(2904, 0.14563617f),          // Mb3Coup Band 3 coupling to band 4
+    number(2905, 0.006392443f),         // Mb3Coup Band 3 coupling to band 5
+    number(2906, 0.001734542f),         // Mb3Coup Band 3 coupling to band 6
+    number(2907, 8.851e-06f),           // Mb3Coup Band 3 coupling to band 7
+    number(2908, 3.38e-07f),            // Mb3Coup Band 3 coupling to band 8
+    number(2909, 3e-08f),               // Mb3Coup Band 3 coupling to band 9
+    flag(2983, 1),                      // Mb3CoupA Band 3 coupling automatic
+    flag(2993, 1),                      // Mb3CoupN Band 3 coupling normalize
+    number(2911, 0.00117484f),          // Mb3Coup Band 4 coupling to band 1
+    number(2912, 0.02228845f),          // Mb3Coup Band 4 coupling to band 2
+    number(2913, 0.14563617f),          // Mb3Coup Band 4 coupling to band 3
+    number(2914, 1.0f),                 // Mb3Coup Band 4 coupling to band 4
 };
 constexpr PresetStep kMultibandCompressor3Part15_c004_web[] = {
-    number(2904, 0.020322895f),
-    number(2905, 0.001352591f),
-    number(2906, 7.0698e-05f),
-    number(2907, 5.49e-06f),
-    number(2908, 0.0f),
-    number(2909, 0.0f),
-    flag(2983, 1),
-    flag(2993, 1),
-    number(2911, 8.8401e-05f),
-    number(2912, 0.000586892f),
-    number(2913, 0.020322895f),
-    number(2914, 1.0f),
+    number(2904, 0.020322895f),         // Mb3Coup Band 3 coupling to band 4
+    number(2905, 0.001352591f),         // Mb3Coup Band 3 coupling to band 5
+    number(2906, 7.0698e-05f),          // Mb3Coup Band 3 coupling to band 6
+    number(2907, 5.49e-06f),            // Mb3Coup Band 3 coupling to band 7
+    number(2908, 0.0f),                 // Mb3Coup Band 3 coupling to band 8
+    number(2909, 0.0f),                 // Mb3Coup Band 3 coupling to band 9
+    flag(2983, 1),                      // Mb3CoupA Band 3 coupling automatic
+    flag(2993, 1),                      // Mb3CoupN Band 3 coupling normalize
+    number(2911, 8.8401e-05f),          // Mb3Coup Band 4 coupling to band 1
+    number(2912, 0.000586892f),         // Mb3Coup Band 4 coupling to band 2
+    number(2913, 0.020322895f),         // Mb3Coup Band 4 coupling to band 3
+    number(2914, 1.0f),                 // Mb3Coup Band 4 coupling to band 4
 };
 constexpr PresetStep kMultibandCompressor3Part16_1a001[] = {
-    number(2915, 0.043893225f),
-    number(2916, 0.011910105f),
-    number(2917, 6.0776e-05f),
-    number(2918, 2.318e-06f),
-    number(2919, 2.04e-07f),
-    flag(2984, 1),
-    flag(2994, 1),
-    number(2921, 5.1579e-05f),
-    number(2922, 0.000978312f),
-    number(2923, 0.006392443f),
-    number(2924, 0.043893225f),
-    number(2925, 1.0f),
-    number(2926, 0.27134255f),
-    number(2927, 0.001384635f),
-    number(2928, 5.2806e-05f),
-    number(2929, 4.639e-06f),
-    flag(2985, 1),
-    flag(2995, 1),
+    number(2915, 0.043893225f),         // Mb3Coup Band 4 coupling to band 5
+    number(2916, 0.011910105f),         // Mb3Coup Band 4 coupling to band 6
+    number(2917, 6.0776e-05f),          // Mb3Coup Band 4 coupling to band 7
+    number(2918, 2.318e-06f),           // Mb3Coup Band 4 coupling to band 8
+    number(2919, 2.04e-07f),            // Mb3Coup Band 4 coupling to band 9
+    flag(2984, 1),                      // Mb3CoupA Band 4 coupling automatic
+    flag(2994, 1),                      // Mb3CoupN Band 4 coupling normalize
+    number(2921, 5.1579e-05f),          // Mb3Coup Band 5 coupling to band 1
+    number(2922, 0.000978312f),         // Mb3Coup Band 5 coupling to band 2
+    number(2923, 0.006392443f),         // Mb3Coup Band 5 coupling to band 3
+    number(2924, 0.043893225f),         // Mb3Coup Band 5 coupling to band 4
+    number(2925, 1.0f),                 // Mb3Coup Band 5 coupling to band 5
+    number(2926, 0.27134255f),          // Mb3Coup Band 5 coupling to band 6
+    number(2927, 0.001384635f),         // Mb3Coup Band 5 coupling to band 7
+    number(2928, 5.2806e-05f),          // Mb3Coup Band 5 coupling to band 8
+    number(2929, 4.639e-06f),           // Mb3Coup Band 5 coupling to band 9
+    flag(2985, 1),                      // Mb3CoupA Band 5 coupling automatic
+    flag(2995, 1),                      // Mb3CoupN Band 5 coupling normalize
 };
 constexpr PresetStep kMultibandCompressor3Part16_c004_web[] = {
-    number(2915, 0.06655504f),
-    number(2916, 0.003478759f),
-    number(2917, 0.000270109f),
-    number(2918, 0.0f),
-    number(2919, 0.0f),
-    flag(2984, 1),
-    flag(2994, 1),
-    number(2921, 5.884e-06f),
-    number(2922, 3.9061e-05f),
-    number(2923, 0.001352591f),
-    number(2924, 0.06655504f),
-    number(2925, 1.0f),
-    number(2926, 0.052268885f),
-    number(2927, 0.0040547f),
-    number(2928, 0.0f),
-    number(2929, 0.0f),
-    flag(2985, 1),
-    flag(2995, 1),
+    number(2915, 0.06655504f),          // Mb3Coup Band 4 coupling to band 5
+    number(2916, 0.003478759f),         // Mb3Coup Band 4 coupling to band 6
+    number(2917, 0.000270109f),         // Mb3Coup Band 4 coupling to band 7
+    number(2918, 0.0f),                 // Mb3Coup Band 4 coupling to band 8
+    number(2919, 0.0f),                 // Mb3Coup Band 4 coupling to band 9
+    flag(2984, 1),                      // Mb3CoupA Band 4 coupling automatic
+    flag(2994, 1),                      // Mb3CoupN Band 4 coupling normalize
+    number(2921, 5.884e-06f),           // Mb3Coup Band 5 coupling to band 1
+    number(2922, 3.9061e-05f),          // Mb3Coup Band 5 coupling to band 2
+    number(2923, 0.001352591f),         // Mb3Coup Band 5 coupling to band 3
+    number(2924, 0.06655504f),          // Mb3Coup Band 5 coupling to band 4
+    number(2925, 1.0f),                 // Mb3Coup Band 5 coupling to band 5
+    number(2926, 0.052268885f),         // Mb3Coup Band 5 coupling to band 6
+    number(2927, 0.0040547f),           // Mb3Coup Band 5 coupling to band 7
+    number(2928, 0.0f),                 // Mb3Coup Band 5 coupling to band 8
+    number(2929, 0.0f),                 // Mb3Coup Band 5 coupling to band 9
+    flag(2985, 1),                      // Mb3CoupA Band 5 coupling automatic
+    flag(2995, 1),                      // Mb3CoupN Band 5 coupling normalize
 };
 constexpr PresetStep kMultibandCompressor3Part17_1a001[] = {
-    number(2931, 0.0f),
-    number(2932, 0.0f),
-    number(2933, 0.0f),
-    number(2934, 0.0f),
-    number(2935, 0.0f),
-    number(2936, 1.0f),
-    number(2937, 0.0f),
-    number(2938, 0.0f),
-    number(2939, 0.0f),
-    flag(2986, 1),
-    flag(2996, 1),
-    number(2941, 0.0f),
-    number(2942, 0.0f),
-    number(2943, 0.0f),
-    number(2944, 0.0f),
-    number(2945, 0.0f),
-    number(2946, 0.0f),
+    number(2931, 0.0f),                 // Mb3Coup Band 6 coupling to band 1
+    number(2932, 0.0f),                 // Mb3Coup Band 6 coupling to band 2
+    number(2933, 0.0f),                 // Mb3Coup Band 6 coupling to band 3
+    number(2934, 0.0f),                 // Mb3Coup Band 6 coupling to band 4
+    number(2935, 0.0f),                 // Mb3Coup Band 6 coupling to band 5
+    number(2936, 1.0f),                 // Mb3Coup Band 6 coupling to band 6
+    number(2937, 0.0f),                 // Mb3Coup Band 6 coupling to band 7
+    number(2938, 0.0f),                 // Mb3Coup Band 6 coupling to band 8
+    number(2939, 0.0f),                 // Mb3Coup Band 6 coupling to band 9
+    flag(2986, 1),                      // Mb3CoupA Band 6 coupling automatic
+    flag(2996, 1),                      // Mb3CoupN Band 6 coupling normalize
+    number(2941, 0.0f),                 // Mb3Coup Band 7 coupling to band 1
+    number(2942, 0.0f),                 // Mb3Coup Band 7 coupling to band 2
+    number(2943, 0.0f),                 // Mb3Coup Band 7 coupling to band 3
+    number(2944, 0.0f),                 // Mb3Coup Band 7 coupling to band 4
+    number(2945, 0.0f),                 // Mb3Coup Band 7 coupling to band 5
+    number(2946, 0.0f),                 // Mb3Coup Band 7 coupling to band 6
 };
 constexpr PresetStep kMultibandCompressor3Part17_c004_web[] = {
-    number(2931, 3.08e-07f),
-    number(2932, 2.042e-06f),
-    number(2933, 7.0698e-05f),
-    number(2934, 0.003478759f),
-    number(2935, 0.052268885f),
-    number(2936, 1.0f),
-    number(2937, 0.07618631f),
-    number(2938, 0.0f),
-    number(2939, 0.0f),
-    flag(2986, 1),
-    flag(2996, 1),
-    number(2941, 4e-09f),
-    number(2942, 2.7e-08f),
-    number(2943, 9.31e-07f),
-    number(2944, 4.5811e-05f),
-    number(2945, 0.000688317f),
-    number(2946, 0.013168776f),
+    number(2931, 3.08e-07f),            // Mb3Coup Band 6 coupling to band 1
+    number(2932, 2.042e-06f),           // Mb3Coup Band 6 coupling to band 2
+    number(2933, 7.0698e-05f),          // Mb3Coup Band 6 coupling to band 3
+    number(2934, 0.003478759f),         // Mb3Coup Band 6 coupling to band 4
+    number(2935, 0.052268885f),         // Mb3Coup Band 6 coupling to band 5
+    number(2936, 1.0f),                 // Mb3Coup Band 6 coupling to band 6
+    number(2937, 0.07618631f),          // Mb3Coup Band 6 coupling to band 7
+    number(2938, 0.0f),                 // Mb3Coup Band 6 coupling to band 8
+    number(2939, 0.0f),                 // Mb3Coup Band 6 coupling to band 9
+    flag(2986, 1),                      // Mb3CoupA Band 6 coupling automatic
+    flag(2996, 1),                      // Mb3CoupN Band 6 coupling normalize
+    number(2941, 4e-09f),               // Mb3Coup Band 7 coupling to band 1
+    number(2942, 2.7e-08f),             // Mb3Coup Band 7 coupling to band 2
+    number(2943, 9.31e-07f),            // Mb3Coup Band 7 coupling to band 3
+    number(2944, 4.5811e-05f),          // Mb3Coup Band 7 coupling to band 4
+    number(2945, 0.000688317f),         // Mb3Coup Band 7 coupling to band 5
+    number(2946, 0.013168776f),         // Mb3Coup Band 7 coupling to band 6
 };
 constexpr PresetStep kMultibandCompressor3Part18_1a001[] = {
-    number(2947, 1.0f),
-    number(2948, 0.0f),
-    number(2949, 0.0f),
-    flag(2987, 1),
-    flag(2997, 1),
-    number(2951, 0.0f),
-    number(2952, 0.0f),
-    number(2953, 0.0f),
-    number(2954, 0.0f),
-    number(2955, 0.0f),
-    number(2956, 0.0f),
-    number(2957, 0.0f),
-    number(2958, 1.0f),
-    number(2959, 0.0f),
-    flag(2988, 1),
-    flag(2998, 1),
-    number(2961, 0.0f),
-    number(2962, 0.0f),
-    number(2963, 0.0f),
-    number(2964, 0.0f),
-    number(2965, 0.0f),
-    number(2966, 0.0f),
-    number(2967, 0.0f),
-    number(2968, 0.0f),
-    number(2969, 1.0f),
-    flag(2989, 1),
-    flag(2999, 1),
-    number(853, 0.0f),
-    text(873, "Peak"),
-    number(883, 1.0f),
-    number(1867, 2.0f),
-    number(2507, 0.03f),
-    number(854, 0.0f),
-    text(874, "Peak"),
-    number(884, 1.0f),
-    number(1868, 2.1f),
-    number(2508, 0.03f),
-    number(855, 0.0f),
-    text(875, "Peak"),
-    number(885, 1.0f),
-    number(1869, 2.6f),
+    number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
+    number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
+    number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
+    flag(2987, 1),                      // Mb3CoupA Band 7 coupling automatic
+    flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
+    number(2951, 0.0f),                 // Mb3Coup Band 8 coupling to band 1
+    number(2952, 0.0f),                 // Mb3Coup Band 8 coupling to band 2
+    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
+    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
+    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
+    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
+    number(2957, 0.0f),                 // Mb3Coup Band 8 coupling to band 7
+    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
+    number(2959, 0.0f),                 // Mb3Coup Band 8 coupling to band 9
+    flag(2988, 1),                      // Mb3CoupA Band 8 coupling automatic
+    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
+    number(2961, 0.0f),                 // Mb3Coup Band 9 coupling to band 1
+    number(2962, 0.0f),                 // Mb3Coup Band 9 coupling to band 2
+    number(2963, 0.0f),                 // Mb3Coup Band 9 coupling to band 3
+    number(2964, 0.0f),                 // Mb3Coup Band 9 coupling to band 4
+    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
+    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
+    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
+    number(2968, 0.0f),                 // Mb3Coup Band 9 coupling to band 8
+    number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
+    flag(2989, 1),                      // Mb3CoupA Band 9 coupling automatic
+    flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
+    number(853, 0.0f),                  // Mb3ChSe Channel separation band 1
+    text(873, "Peak"),                  // Mb3Dete Detection type band 1
+    number(883, 1.0f),                  // Mb3FB Feedback band 1
+    number(1867, 2.0f),                 // Mb3Look Look-ahead time band 1
+    number(2507, 0.03f),                // Mb3LimD Limiter attack distortion band 1
+    number(854, 0.0f),                  // Mb3ChSe Channel separation band 2
+    text(874, "Peak"),                  // Mb3Dete Detection type band 2
+    number(884, 1.0f),                  // Mb3FB Feedback band 2
+    number(1868, 2.1f),                 // Mb3Look Look-ahead time band 2
+    number(2508, 0.03f),                // Mb3LimD Limiter attack distortion band 2
+    number(855, 0.0f),                  // Mb3ChSe Channel separation band 3
+    text(875, "Peak"),                  // Mb3Dete Detection type band 3
+    number(885, 1.0f),                  // Mb3FB Feedback band 3
+    number(1869, 2.6f),                 // Mb3Look Look-ahead time band 3
 };
 constexpr PresetStep kMultibandCompressor3Part18_c004_web[] = {
-    number(2947, 1.0f),
-    number(2948, 0.0f),
-    number(2949, 0.0f),
-    flag(2987, 1),
-    flag(2997, 1),
-    number(2951, 0.0f),
-    number(2952, 0.0f),
-    number(2953, 0.0f),
-    number(2954, 0.0f),
-    number(2955, 0.0f),
-    number(2956, 0.0f),
-    number(2957, 0.0f),
-    number(2958, 1.0f),
-    number(2959, 0.0f),
-    flag(2988, 1),
-    flag(2998, 1),
-    number(2961, 0.0f),
-    number(2962, 0.0f),
-    number(2963, 0.0f),
-    number(2964, 0.0f),
-    number(2965, 0.0f),
-    number(2966, 0.0f),
-    number(2967, 0.0f),
-    number(2968, 0.0f),
-    number(2969, 1.0f),
-    flag(2989, 1),
-    flag(2999, 1),
-    number(853, 0.0f),
-    text(873, "Peak"),
-    number(883, 1.0f),
-    number(1867, 2.0f),
-    number(2507, 0.03f),
-    number(854, 0.0f),
-    text(874, "Peak"),
-    number(884, 1.0f),
-    number(1868, 1.0f),
-    number(2508, 0.03f),
-    number(855, 0.0f),
-    text(875, "Peak"),
-    number(885, 1.0f),
-    number(1869, 2.0f),
+    number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
+    number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
+    number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
+    flag(2987, 1),                      // Mb3CoupA Band 7 coupling automatic
+    flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
+    number(2951, 0.0f),                 // Mb3Coup Band 8 coupling to band 1
+    number(2952, 0.0f),                 // Mb3Coup Band 8 coupling to band 2
+    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
+    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
+    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
+    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
+    number(2957, 0.0f),                 // Mb3Coup Band 8 coupling to band 7
+    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
+    number(2959, 0.0f),                 // Mb3Coup Band 8 coupling to band 9
+    flag(2988, 1),                      // Mb3CoupA Band 8 coupling automatic
+    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
+    number(2961, 0.0f),                 // Mb3Coup Band 9 coupling to band 1
+    number(2962, 0.0f),                 // Mb3Coup Band 9 coupling to band 2
+    number(2963, 0.0f),                 // Mb3Coup Band 9 coupling to band 3
+    number(2964, 0.0f),                 // Mb3Coup Band 9 coupling to band 4
+    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
+    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
+    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
+    number(2968, 0.0f),                 // Mb3Coup Band 9 coupling to band 8
+    number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
+    flag(2989, 1),                      // Mb3CoupA Band 9 coupling automatic
+    flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
+    number(853, 0.0f),                  // Mb3ChSe Channel separation band 1
+    text(873, "Peak"),                  // Mb3Dete Detection type band 1
+    number(883, 1.0f),                  // Mb3FB Feedback band 1
+    number(1867, 2.0f),                 // Mb3Look Look-ahead time band 1
+    number(2507, 0.03f),                // Mb3LimD Limiter attack distortion band 1
+    number(854, 0.0f),                  // Mb3ChSe Channel separation band 2
+    text(874, "Peak"),                  // Mb3Dete Detection type band 2
+    number(884, 1.0f),                  // Mb3FB Feedback band 2
+    number(1868, 1.0f),                 // Mb3Look Look-ahead time band 2
+    number(2508, 0.03f),                // Mb3LimD Limiter attack distortion band 2
+    number(855, 0.0f),                  // Mb3ChSe Channel separation band 3
+    text(875, "Peak"),                  // Mb3Dete Detection type band 3
+    number(885, 1.0f),                  // Mb3FB Feedback band 3
+    number(1869, 2.0f),                 // Mb3Look Look-ahead time band 3
 };
 constexpr PresetStep kMultibandCompressor3Part19_1a001[] = {
-    number(2509, 0.03f),
-    number(856, 0.0f),
-    text(876, "Peak"),
-    number(886, 1.0f),
-    number(1870, 3.0f),
-    number(2510, 0.03f),
-    number(857, 0.0f),
-    text(877, "Peak"),
-    number(887, 0.99f),
-    number(1871, 3.5f),
-    number(2511, 0.03f),
-    number(858, 0.0f),
-    text(878, "Peak"),
-    number(888, 0.98f),
-    number(1872, 3.5f),
+    number(2509, 0.03f),                // Mb3LimD Limiter attack distortion band 3
+    number(856, 0.0f),                  // Mb3ChSe Channel separation band 4
+    text(876, "Peak"),                  // Mb3Dete Detection type band 4
+    number(886, 1.0f),                  // Mb3FB Feedback band 4
+    number(1870, 3.0f),                 // Mb3Look Look-ahead time band 4
+    number(2510, 0.03f),                // Mb3LimD Limiter attack distortion band 4
+    number(857, 0.0f),                  // Mb3ChSe Channel separation band 5
+    text(877, "Peak"),                  // Mb3Dete Detection type band 5
+    number(887, 0.99f),                 // Mb3FB Feedback band 5
+    number(1871, 3.5f),                 // Mb3Look Look-ahead time band 5
+    number(2511, 0.03f),                // Mb3LimD Limiter attack distortion band 5
+    number(858, 0.0f),                  // Mb3ChSe Channel separation band 6
+    text(878, "Peak"),                  // Mb3Dete Detection type band 6
+    number(888, 0.98f),                 // Mb3FB Feedback band 6
+    number(1872, 3.5f),                 // Mb3Look Look-ahead time band 6
 };
 constexpr PresetStep kMultibandCompressor3Part19_c004_web[] = {
-    number(2509, 0.03f),
-    number(856, 0.0f),
-    text(876, "Peak"),
-    number(886, 1.0f),
-    number(1870, 3.0f),
-    number(2510, 0.03f),
-    number(857, 0.0f),
-    text(877, "Peak"),
-    number(887, 1.0f),
-    number(1871, 3.0f),
-    number(2511, 0.03f),
-    number(858, 0.0f),
-    text(878, "Peak"),
-    number(888, 1.0f),
-    number(1872, 2.9f),
+    number(2509, 0.03f),                // Mb3LimD Limiter attack distortion band 3
+    number(856, 0.0f),                  // Mb3ChSe Channel separation band 4
+    text(876, "Peak"),                  // Mb3Dete Detection type band 4
+    number(886, 1.0f),                  // Mb3FB Feedback band 4
+    number(1870, 3.0f),                 // Mb3Look Look-ahead time band 4
+    number(2510, 0.03f),                // Mb3LimD Limiter attack distortion band 4
+    number(857, 0.0f),                  // Mb3ChSe Channel separation band 5
+    text(877, "Peak"),                  // Mb3Dete Detection type band 5
+    number(887, 1.0f),                  // Mb3FB Feedback band 5
+    number(1871, 3.0f),                 // Mb3Look Look-ahead time band 5
+    number(2511, 0.03f),                // Mb3LimD Limiter attack distortion band 5
+    number(858, 0.0f),                  // Mb3ChSe Channel separation band 6
+    text(878, "Peak"),                  // Mb3Dete Detection type band 6
+    number(888, 1.0f),                  // Mb3FB Feedback band 6
+    number(1872, 2.9f),                 // Mb3Look Look-ahead time band 6
 };
 constexpr PresetStep kMultibandCompressor3Part20_1a001[] = {
-    number(2512, 0.03f),
-    number(859, 0.0f),
-    text(879, "Peak"),
-    number(889, 1.0f),
-    number(1873, 3.5f),
-    number(2513, 0.03f),
-    number(860, 0.0f),
-    text(880, "Peak"),
-    number(890, 1.0f),
-    number(1874, 0.0f),
-    number(2514, 0.03f),
-    number(861, 0.0f),
-    text(881, "Peak"),
-    number(891, 1.0f),
-    number(1875, 0.0f),
-    number(2515, 0.03f),
-    number(2661, 40.0f),
-    number(2671, 1.5678f),
-    number(2681, 160.0f),
-    number(2691, 3.0f),
-    number(2662, 21.902617f),
-    number(2672, 1.5678f),
-    number(2682, 160.0f),
-    number(2692, 3.0f),
-    number(2663, 9.8404255f),
-    number(2673, 1.5678f),
-    number(2683, 160.0f),
-    number(2693, 3.0f),
-    number(2664, 5.0085354f),
-    number(2674, 1.5678f),
-    number(2684, 160.0f),
-    number(2694, 3.0f),
-    number(2665, 3.1550627f),
-    number(2675, 1.5678f),
-    number(2685, 160.0f),
-    number(2695, 3.0f),
-    number(2666, 2.446093f),
-    number(2676, 1.5678f),
-    number(2686, 160.0f),
-    number(2696, 3.0f),
-    number(2667, 2.1724894f),
-    number(2677, 1.5678f),
-    number(2687, 160.0f),
-    number(2697, 3.0f),
-    number(2668, 2.1437411f),
-    number(2678, 1.5678f),
-    number(2688, 160.0f),
-    number(2698, 3.0f),
-    number(2669, 2.1232066f),
-    number(2679, 1.5678f),
-    number(2689, 160.0f),
-    number(2699, 3.0f),
+    number(2512, 0.03f),                // Mb3LimD Limiter attack distortion band 6
+    number(859, 0.0f),                  // Mb3ChSe Channel separation band 7
+    text(879, "Peak"),                  // Mb3Dete Detection type band 7
+    number(889, 1.0f),                  // Mb3FB Feedback band 7
+    number(1873, 3.5f),                 // Mb3Look Look-ahead time band 7
+    number(2513, 0.03f),                // Mb3LimD Limiter attack distortion band 7
+    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
+    text(880, "Peak"),                  // Mb3Dete Detection type band 8
+    number(890, 1.0f),                  // Mb3FB Feedback band 8
+    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
+    number(2514, 0.03f),                // Mb3LimD Limiter attack distortion band 8
+    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
+    text(881, "Peak"),                  // Mb3Dete Detection type band 9
+    number(891, 1.0f),                  // Mb3FB Feedback band 9
+    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
+    number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
+    number(2661, 40.0f),                // MB3RmsBS RMS block size band 1
+    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
+    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
+    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
+    number(2662, 21.902617f),           // MB3RmsBS RMS block size band 2
+    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
+    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
+    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
+    number(2663, 9.8404255f),           // MB3RmsBS RMS block size band 3
+    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
+    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
+    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
+    number(2664, 5.0085354f),           // MB3RmsBS RMS block size band 4
+    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
+    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
+    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
+    number(2665, 3.1550627f),           // MB3RmsBS RMS block size band 5
+    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
+    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
+    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
+    number(2666, 2.446093f),            // MB3RmsBS RMS block size band 6
+    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
+    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
+    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
+    number(2667, 2.1724894f),           // MB3RmsBS RMS block size band 7
+    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
+    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
+    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
+    number(2668, 2.1437411f),           // MB3RmsBS RMS block size band 8
+    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
+    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
+    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
+    number(2669, 2.1232066f),           // MB3RmsBS RMS block size band 9
+    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
+    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
+    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 constexpr PresetStep kMultibandCompressor3Part20_c004_web[] = {
-    number(2512, 0.03f),
-    number(859, 0.0f),
-    text(879, "Peak"),
-    number(889, 1.0f),
-    number(1873, 3.5f),
-    number(2513, 0.03f),
-    number(860, 0.0f),
-    text(880, "Peak"),
-    number(890, 1.0f),
-    number(1874, 0.0f),
-    number(2514, 0.03f),
-    number(861, 0.0f),
-    text(881, "Peak"),
-    number(891, 1.0f),
-    number(1875, 0.0f),
-    number(2515, 0.03f),
-    number(2661, 10.0f),
-    number(2671, 1.5678f),
-    number(2681, 160.0f),
-    number(2691, 3.0f),
-    number(2662, 10.0f),
-    number(2672, 1.5678f),
-    number(2682, 160.0f),
-    number(2692, 3.0f),
-    number(2663, 10.0f),
-    number(2673, 1.5678f),
-    number(2683, 160.0f),
-    number(2693, 3.0f),
-    number(2664, 10.0f),
-    number(2674, 1.5678f),
-    number(2684, 160.0f),
-    number(2694, 3.0f),
-    number(2665, 10.0f),
-    number(2675, 1.5678f),
-    number(2685, 160.0f),
-    number(2695, 3.0f),
-    number(2666, 10.0f),
-    number(2676, 1.5678f),
-    number(2686, 160.0f),
-    number(2696, 3.0f),
-    number(2667, 10.0f),
-    number(2677, 1.5678f),
-    number(2687, 160.0f),
-    number(2697, 3.0f),
-    number(2668, 10.0f),
-    number(2678, 1.5678f),
-    number(2688, 160.0f),
-    number(2698, 3.0f),
-    number(2669, 10.0f),
-    number(2679, 1.5678f),
-    number(2689, 160.0f),
-    number(2699, 3.0f),
+    number(2512, 0.03f),                // Mb3LimD Limiter attack distortion band 6
+    number(859, 0.0f),                  // Mb3ChSe Channel separation band 7
+    text(879, "Peak"),                  // Mb3Dete Detection type band 7
+    number(889, 1.0f),                  // Mb3FB Feedback band 7
+    number(1873, 3.5f),                 // Mb3Look Look-ahead time band 7
+    number(2513, 0.03f),                // Mb3LimD Limiter attack distortion band 7
+    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
+    text(880, "Peak"),                  // Mb3Dete Detection type band 8
+    number(890, 1.0f),                  // Mb3FB Feedback band 8
+    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
+    number(2514, 0.03f),                // Mb3LimD Limiter attack distortion band 8
+    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
+    text(881, "Peak"),                  // Mb3Dete Detection type band 9
+    number(891, 1.0f),                  // Mb3FB Feedback band 9
+    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
+    number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
+    number(2661, 10.0f),                // MB3RmsBS RMS block size band 1
+    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
+    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
+    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
+    number(2662, 10.0f),                // MB3RmsBS RMS block size band 2
+    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
+    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
+    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
+    number(2663, 10.0f),                // MB3RmsBS RMS block size band 3
+    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
+    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
+    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
+    number(2664, 10.0f),                // MB3RmsBS RMS block size band 4
+    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
+    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
+    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
+    number(2665, 10.0f),                // MB3RmsBS RMS block size band 5
+    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
+    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
+    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
+    number(2666, 10.0f),                // MB3RmsBS RMS block size band 6
+    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
+    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
+    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
+    number(2667, 10.0f),                // MB3RmsBS RMS block size band 7
+    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
+    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
+    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
+    number(2668, 10.0f),                // MB3RmsBS RMS block size band 8
+    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
+    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
+    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
+    number(2669, 10.0f),                // MB3RmsBS RMS block size band 9
+    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
+    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
+    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kMultibandCompressor5Part1_1a001[] = {
-    flag(3182, 0),
-    number(3183, 1.0f),
-    number(3184, 1.0f),
-    number(3185, 1.0f),
-    number(3186, 1.0f),
-    number(3187, 1.0f),
-    number(3188, 1.0f),
-    flag(3191, 0),
-    number(3193, 7.0f),
-    number(3194, 0.5048477f),
-    flag(3195, 0),
+    flag(3182, 0),                      // Mb5Enab Enabled
+    number(3183, 1.0f),                 // Mb5Dens Density
+    number(3184, 1.0f),                 // Mb5Aggr Aggressiveness
+    number(3185, 1.0f),                 // Mb5Drive Drive
+    number(3186, 1.0f),                 // Mb5Amp Output level
+    number(3187, 1.0f),                 // Mb5AttM Attack multiplier
+    number(3188, 1.0f),                 // Mb5RelM Release multiplier
+    flag(3191, 0),                      // Mb5HiMed Hide median
+    number(3193, 7.0f),                 // Mb5Bands Number of bands
+    number(3194, 0.5048477f),           // Mb5Flat Flat frequency response
+    flag(3195, 0),                      // Mb5FlatT Flat band tops
 };
 constexpr PresetStep kMultibandCompressor5Part1_c004_web[] = {
-    flag(3182, 1),
-    number(3183, 1.1682816f),
-    number(3184, 1.0f),
-    number(3185, 1.1880722f),
-    number(3186, 0.79f),
-    number(3187, 5.697566f),
-    number(3188, 1.0f),
-    flag(3191, 0),
-    number(3193, 7.0f),
-    number(3194, 0.5048477f),
-    flag(3195, 1),
+    flag(3182, 1),                      // Mb5Enab Enabled
+    number(3183, 1.1682816f),           // Mb5Dens Density
+    number(3184, 1.0f),                 // Mb5Aggr Aggressiveness
+    number(3185, 1.1880722f),           // Mb5Drive Drive
+    number(3186, 0.79f),                // Mb5Amp Output level
+    number(3187, 5.697566f),            // Mb5AttM Attack multiplier
+    number(3188, 1.0f),                 // Mb5RelM Release multiplier
+    flag(3191, 0),                      // Mb5HiMed Hide median
+    number(3193, 7.0f),                 // Mb5Bands Number of bands
+    number(3194, 0.5048477f),           // Mb5Flat Flat frequency response
+    flag(3195, 1),                      // Mb5FlatT Flat band tops
 };
 constexpr PresetStep kMultibandCompressor5Part2_1a001[] = {
-    number(3196, 0.54f),
-    number(3793, 4.0f),
-    number(3794, 0.0f),
-    number(3795, 512.0f),
-    number(3198, 0.4f),
-    flag(3199, 0),
-    number(3200, 0.71f),
-    number(3201, 0.71f),
-    flag(3202, 0),
-    number(3203, 0.0f),
-    number(3204, 0.0f),
-    number(3205, 0.0f),
-    number(3206, 0.0f),
-    number(3207, 40.0f),
-    number(3217, 1.8000001f),
-    number(3227, 50.0f),
-    flag(3766, 1),
-    number(3237, 1.0f),
-    number(3247, 0.1f),
-    number(3257, 0.05f),
-    number(3208, 130.0f),
-    number(3218, 1.2f),
-    number(3228, 50.0f),
-    flag(3767, 1),
-    number(3238, 1.0f),
-    number(3248, 0.1f),
-    number(3258, 0.05f),
-    number(3209, 330.0f),
-    number(3219, 0.6f),
-    number(3229, 50.0f),
-    flag(3768, 1),
-    number(3239, 1.0f),
-    number(3249, 0.1f),
-    number(3259, 0.05f),
-    number(3210, 860.0f),
-    number(3220, 0.6f),
-    number(3230, 50.0f),
-    flag(3769, 1),
-    number(3240, 1.0f),
-    number(3250, 0.1f),
-    number(3260, 0.05f),
-    number(3211, 2240.0f),
-    number(3221, 0.6f),
-    number(3231, 50.0f),
-    flag(3770, 1),
-    number(3241, 1.0f),
-    number(3251, 0.1f),
-    number(3261, 0.05f),
-    number(3212, 5800.0f),
-    number(3222, 0.6f),
-    number(3232, 50.0f),
-    flag(3771, 1),
-    number(3242, 1.0f),
-    number(3252, 0.1f),
-    number(3262, 0.05f),
-    number(3213, 15000.0f),
-    number(3223, 0.6f),
-    number(3233, 50.0f),
-    flag(3772, 1),
-    number(3243, 1.0f),
-    number(3253, 0.1f),
-    number(3263, 0.05f),
-    number(3214, 18000.0f),
-    number(3224, 0.6f),
+    number(3196, 0.54f),                // Mb5Flat Flat frequency response new
+    number(3793, 4.0f),                 // M5GSpdW Release Gate Speed
+    number(3794, 0.0f),                 // M5GStpW Release Gate Stop
+    number(3795, 512.0f),               // Mb5GatW Gate level
+    number(3198, 0.4f),                 // Mb5Coup Band coupling
+    flag(3199, 0),                      // Mb5CoDo Band coupling - only pull down
+    number(3200, 0.71f),                // Mb5LoLo Band coupling - First band freedom
+    number(3201, 0.71f),                // Mb5LoHi Band coupling - Last band freedom
+    flag(3202, 0),                      // Mb5NonLi Band coupling - Non-linear
+    number(3203, 0.0f),                 // Mb5L1_0 Band coupling - 2 -> 1
+    number(3204, 0.0f),                 // Mb5L2_1 Band coupling - 3 -> 2
+    number(3205, 0.0f),                 // Mb5LN2N1 Band coupling - N-2 -> N-1
+    number(3206, 0.0f),                 // Mb5LN1N Band coupling - N-1 -> N
+    number(3207, 40.0f),                // Mb5Frq01 Center frequency band 1
+    number(3217, 1.8000001f),           // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(3227, 50.0f),                // M4AThres Max Attack Speed band 1
+    flag(3766, 1),                      // M5NSlAuA Auto Fix Attack Shape band 1
+    number(3237, 1.0f),                 // M4NSlowA Attack Shape band 1
+    number(3247, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
+    number(3257, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
+    number(3208, 130.0f),               // Mb5Frq02 Center frequency band 2
+    number(3218, 1.2f),                 // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(3228, 50.0f),                // M4AThres Max Attack Speed band 2
+    flag(3767, 1),                      // M5NSlAuA Auto Fix Attack Shape band 2
+    number(3238, 1.0f),                 // M4NSlowA Attack Shape band 2
+    number(3248, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
+    number(3258, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
+    number(3209, 330.0f),               // Mb5Frq03 Center frequency band 3
+    number(3219, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(3229, 50.0f),                // M4AThres Max Attack Speed band 3
+    flag(3768, 1),                      // M5NSlAuA Auto Fix Attack Shape band 3
+    number(3239, 1.0f),                 // M4NSlowA Attack Shape band 3
+    number(3249, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
+    number(3259, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
+    number(3210, 860.0f),               // Mb5Frq04 Center frequency band 4
+    number(3220, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(3230, 50.0f),                // M4AThres Max Attack Speed band 4
+    flag(3769, 1),                      // M5NSlAuA Auto Fix Attack Shape band 4
+    number(3240, 1.0f),                 // M4NSlowA Attack Shape band 4
+    number(3250, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
+    number(3260, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
+    number(3211, 2240.0f),              // Mb5Frq05 Center frequency band 5
+    number(3221, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(3231, 50.0f),                // M4AThres Max Attack Speed band 5
+    flag(3770, 1),                      // M5NSlAuA Auto Fix Attack Shape band 5
+    number(3241, 1.0f),                 // M4NSlowA Attack Shape band 5
+    number(3251, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
+    number(3261, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
+    number(3212, 5800.0f),              // Mb5Frq06 Center frequency band 6
+    number(3222, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(3232, 50.0f),                // M4AThres Max Attack Speed band 6
+    flag(3771, 1),                      // M5NSlAuA Auto Fix Attack Shape band 6
+    number(3242, 1.0f),                 // M4NSlowA Attack Shape band 6
+    number(3252, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
+    number(3262, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
+    number(3213, 15000.0f),             // Mb5Frq07 Center frequency band 7
+    number(3223, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(3233, 50.0f),                // M4AThres Max Attack Speed band 7
+    flag(3772, 1),                      // M5NSlAuA Auto Fix Attack Shape band 7
+    number(3243, 1.0f),                 // M4NSlowA Attack Shape band 7
+    number(3253, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
+    number(3263, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
+    number(3214, 18000.0f),             // Mb5Frq08 Center frequency band 8
+    number(3224, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 8
 };
 constexpr PresetStep kMultibandCompressor5Part2_c004_web[] = {
-    number(3196, 0.54f),
-    number(3793, 4.0f),
-    number(3794, 0.0f),
-    number(3795, 512.0f),
-    number(3198, 0.4f),
-    flag(3199, 0),
-    number(3200, 0.71f),
-    number(3201, 0.71f),
-    flag(3202, 0),
-    number(3203, 0.0f),
-    number(3204, 0.0f),
-    number(3205, 0.0f),
-    number(3206, 0.0f),
-    number(3207, 40.0f),
-    number(3217, 4.0f),
-    number(3227, 50.0f),
-    flag(3766, 1),
-    number(3237, 1.0f),
-    number(3247, 0.1f),
-    number(3257, 0.05f),
-    number(3208, 130.0f),
-    number(3218, 4.0f),
-    number(3228, 50.0f),
-    flag(3767, 1),
-    number(3238, 1.0f),
-    number(3248, 0.1f),
-    number(3258, 0.05f),
-    number(3209, 330.0f),
-    number(3219, 4.0f),
-    number(3229, 50.0f),
-    flag(3768, 1),
-    number(3239, 1.0f),
-    number(3249, 0.1f),
-    number(3259, 0.05f),
-    number(3210, 860.0f),
-    number(3220, 4.0f),
-    number(3230, 50.0f),
-    flag(3769, 1),
-    number(3240, 1.0f),
-    number(3250, 0.1f),
-    number(3260, 0.05f),
-    number(3211, 2240.0f),
-    number(3221, 4.0f),
-    number(3231, 50.0f),
-    flag(3770, 1),
-    number(3241, 1.0f),
-    number(3251, 0.1f),
-    number(3261, 0.05f),
-    number(3212, 5800.0f),
-    number(3222, 4.0f),
-    number(3232, 50.0f),
-    flag(3771, 1),
-    number(3242, 1.0f),
-    number(3252, 0.1f),
-    number(3262, 0.05f),
-    number(3213, 15000.0f),
-    number(3223, 4.0f),
-    number(3233, 50.0f),
-    flag(3772, 1),
-    number(3243, 1.0f),
-    number(3253, 0.1f),
-    number(3263, 0.05f),
-    number(3214, 18000.0f),
-    number(3224, 4.0f),
+    number(3196, 0.54f),                // Mb5Flat Flat frequency response new
+    number(3793, 4.0f),                 // M5GSpdW Release Gate Speed
+    number(3794, 0.0f),                 // M5GStpW Release Gate Stop
+    number(3795, 512.0f),               // Mb5GatW Gate level
+    number(3198, 0.4f),                 // Mb5Coup Band coupling
+    flag(3199, 0),                      // Mb5CoDo Band coupling - only pull down
+    number(3200, 0.71f),                // Mb5LoLo Band coupling - First band freedom
+    number(3201, 0.71f),                // Mb5LoHi Band coupling - Last band freedom
+    flag(3202, 0),                      // Mb5NonLi Band coupling - Non-linear
+    number(3203, 0.0f),                 // Mb5L1_0 Band coupling - 2 -> 1
+    number(3204, 0.0f),                 // Mb5L2_1 Band coupling - 3 -> 2
+    number(3205, 0.0f),                 // Mb5LN2N1 Band coupling - N-2 -> N-1
+    number(3206, 0.0f),                 // Mb5LN1N Band coupling - N-1 -> N
+    number(3207, 40.0f),                // Mb5Frq01 Center frequency band 1
+    number(3217, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(3227, 50.0f),                // M4AThres Max Attack Speed band 1
+    flag(3766, 1),                      // M5NSlAuA Auto Fix Attack Shape band 1
+    number(3237, 1.0f),                 // M4NSlowA Attack Shape band 1
+    number(3247, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
+    number(3257, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
+    number(3208, 130.0f),               // Mb5Frq02 Center frequency band 2
+    number(3218, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(3228, 50.0f),                // M4AThres Max Attack Speed band 2
+    flag(3767, 1),                      // M5NSlAuA Auto Fix Attack Shape band 2
+    number(3238, 1.0f),                 // M4NSlowA Attack Shape band 2
+    number(3248, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
+    number(3258, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
+    number(3209, 330.0f),               // Mb5Frq03 Center frequency band 3
+    number(3219, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(3229, 50.0f),                // M4AThres Max Attack Speed band 3
+    flag(3768, 1),                      // M5NSlAuA Auto Fix Attack Shape band 3
+    number(3239, 1.0f),                 // M4NSlowA Attack Shape band 3
+    number(3249, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
+    number(3259, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
+    number(3210, 860.0f),               // Mb5Frq04 Center frequency band 4
+    number(3220, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(3230, 50.0f),                // M4AThres Max Attack Speed band 4
+    flag(3769, 1),                      // M5NSlAuA Auto Fix Attack Shape band 4
+    number(3240, 1.0f),                 // M4NSlowA Attack Shape band 4
+    number(3250, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
+    number(3260, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
+    number(3211, 2240.0f),              // Mb5Frq05 Center frequency band 5
+    number(3221, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(3231, 50.0f),                // M4AThres Max Attack Speed band 5
+    flag(3770, 1),                      // M5NSlAuA Auto Fix Attack Shape band 5
+    number(3241, 1.0f),                 // M4NSlowA Attack Shape band 5
+    number(3251, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
+    number(3261, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
+    number(3212, 5800.0f),              // Mb5Frq06 Center frequency band 6
+    number(3222, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(3232, 50.0f),                // M4AThres Max Attack Speed band 6
+    flag(3771, 1),                      // M5NSlAuA Auto Fix Attack Shape band 6
+    number(3242, 1.0f),                 // M4NSlowA Attack Shape band 6
+    number(3252, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
+    number(3262, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
+    number(3213, 15000.0f),             // Mb5Frq07 Center frequency band 7
+    number(3223, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(3233, 50.0f),                // M4AThres Max Attack Speed band 7
+    flag(3772, 1),                      // M5NSlAuA Auto Fix Attack Shape band 7
+    number(3243, 1.0f),                 // M4NSlowA Attack Shape band 7
+    number(3253, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
+    number(3263, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
+    number(3214, 18000.0f),             // Mb5Frq08 Center frequency band 8
+    number(3224, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 8
 };
 constexpr PresetStep kMultibandCompressor5Part3_1a001[] = {
-    number(3234, 50.0f),
-    flag(3773, 1),
-    number(3244, 1.0f),
-    number(3254, 0.1f),
-    number(3264, 0.05f),
-    number(3215, 21000.0f),
-    number(3225, 0.6f),
-    number(3235, 50.0f),
-    flag(3774, 1),
-    number(3245, 1.0f),
-    number(3255, 0.1f),
-    number(3265, 0.05f),
-    number(3267, 5.625f),
-    number(3277, 50.0f),
-    flag(3776, 1),
-    number(3287, 1.0f),
-    number(3297, 0.0f),
-    number(3307, 0.025f),
-    number(3317, 0.0f),
-    number(3268, 3.75f),
-    number(3278, 50.0f),
-    flag(3777, 1),
-    number(3288, 1.0f),
-    number(3298, 0.0f),
-    number(3308, 0.025f),
-    number(3318, 0.0f),
-    number(3269, 1.875f),
-    number(3279, 50.0f),
-    flag(3778, 1),
-    number(3289, 1.0f),
-    number(3299, 0.0f),
-    number(3309, 0.025f),
-    number(3319, 0.0f),
-    number(3270, 1.875f),
-    number(3280, 50.0f),
-    flag(3779, 1),
-    number(3290, 1.0f),
-    number(3300, 0.0f),
-    number(3310, 0.025f),
-    number(3320, 0.0f),
-    number(3271, 1.875f),
-    number(3281, 50.0f),
-    flag(3780, 1),
-    number(3291, 1.0f),
-    number(3301, 0.0f),
-    number(3311, 0.025f),
-    number(3321, 0.0f),
-    number(3272, 1.875f),
-    number(3282, 50.0f),
-    flag(3781, 1),
-    number(3292, 1.0f),
-    number(3302, 0.0f),
-    number(3312, 0.025f),
-    number(3322, 0.0f),
-    number(3273, 1.875f),
-    number(3283, 50.0f),
-    flag(3782, 1),
-    number(3293, 1.0f),
-    number(3303, 0.0f),
-    number(3313, 0.025f),
-    number(3323, 0.0f),
-    number(3274, 1.875f),
+    number(3234, 50.0f),                // M4AThres Max Attack Speed band 8
+    flag(3773, 1),                      // M5NSlAuA Auto Fix Attack Shape band 8
+    number(3244, 1.0f),                 // M4NSlowA Attack Shape band 8
+    number(3254, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
+    number(3264, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
+    number(3215, 21000.0f),             // Mb5Frq09 Center frequency band 9
+    number(3225, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(3235, 50.0f),                // M4AThres Max Attack Speed band 9
+    flag(3774, 1),                      // M5NSlAuA Auto Fix Attack Shape band 9
+    number(3245, 1.0f),                 // M4NSlowA Attack Shape band 9
+    number(3255, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
+    number(3265, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
+    number(3267, 5.625f),               // M5Ups Release (time to rise 10 dB in ms) band 1
+    number(3277, 50.0f),                // M5RThres Max Release Speed band 1
+    flag(3776, 1),                      // M5NSlAuR Auto Fix Release Shape band 1
+    number(3287, 1.0f),                 // M5NSlowR Release Shape band 1
+    number(3297, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 1
+    number(3307, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 1
+    number(3317, 0.0f),                 // M5RNonL Exponential Release band 1
+    number(3268, 3.75f),                // M5Ups Release (time to rise 10 dB in ms) band 2
+    number(3278, 50.0f),                // M5RThres Max Release Speed band 2
+    flag(3777, 1),                      // M5NSlAuR Auto Fix Release Shape band 2
+    number(3288, 1.0f),                 // M5NSlowR Release Shape band 2
+    number(3298, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 2
+    number(3308, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 2
+    number(3318, 0.0f),                 // M5RNonL Exponential Release band 2
+    number(3269, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 3
+    number(3279, 50.0f),                // M5RThres Max Release Speed band 3
+    flag(3778, 1),                      // M5NSlAuR Auto Fix Release Shape band 3
+    number(3289, 1.0f),                 // M5NSlowR Release Shape band 3
+    number(3299, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 3
+    number(3309, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 3
+    number(3319, 0.0f),                 // M5RNonL Exponential Release band 3
+    number(3270, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 4
+    number(3280, 50.0f),                // M5RThres Max Release Speed band 4
+    flag(3779, 1),                      // M5NSlAuR Auto Fix Release Shape band 4
+    number(3290, 1.0f),                 // M5NSlowR Release Shape band 4
+    number(3300, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 4
+    number(3310, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 4
+    number(3320, 0.0f),                 // M5RNonL Exponential Release band 4
+    number(3271, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 5
+    number(3281, 50.0f),                // M5RThres Max Release Speed band 5
+    flag(3780, 1),                      // M5NSlAuR Auto Fix Release Shape band 5
+    number(3291, 1.0f),                 // M5NSlowR Release Shape band 5
+    number(3301, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 5
+    number(3311, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 5
+    number(3321, 0.0f),                 // M5RNonL Exponential Release band 5
+    number(3272, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 6
+    number(3282, 50.0f),                // M5RThres Max Release Speed band 6
+    flag(3781, 1),                      // M5NSlAuR Auto Fix Release Shape band 6
+    number(3292, 1.0f),                 // M5NSlowR Release Shape band 6
+    number(3302, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 6
+    number(3312, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 6
+    number(3322, 0.0f),                 // M5RNonL Exponential Release band 6
+    number(3273, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 7
+    number(3283, 50.0f),                // M5RThres Max Release Speed band 7
+    flag(3782, 1),                      // M5NSlAuR Auto Fix Release Shape band 7
+    number(3293, 1.0f),                 // M5NSlowR Release Shape band 7
+    number(3303, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 7
+    number(3313, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 7
+    number(3323, 0.0f),                 // M5RNonL Exponential Release band 7
+    number(3274, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 8
 };
 constexpr PresetStep kMultibandCompressor5Part3_c004_web[] = {
-    number(3234, 50.0f),
-    flag(3773, 1),
-    number(3244, 1.0f),
-    number(3254, 0.1f),
-    number(3264, 0.05f),
-    number(3215, 21000.0f),
-    number(3225, 4.0f),
-    number(3235, 50.0f),
-    flag(3774, 1),
-    number(3245, 1.0f),
-    number(3255, 0.1f),
-    number(3265, 0.05f),
-    number(3267, 363.63544f),
-    number(3277, 50.0f),
-    flag(3776, 1),
-    number(3287, 1.0f),
-    number(3297, 0.0f),
-    number(3307, 0.00025f),
-    number(3317, 0.0f),
-    number(3268, 313.45883f),
-    number(3278, 50.0f),
-    flag(3777, 1),
-    number(3288, 1.0f),
-    number(3298, 0.0f),
-    number(3308, 0.00025f),
-    number(3318, 0.0f),
-    number(3269, 281.23422f),
-    number(3279, 50.0f),
-    flag(3778, 1),
-    number(3289, 1.0f),
-    number(3299, 0.0f),
-    number(3309, 0.00025f),
-    number(3319, 0.0f),
-    number(3270, 279.12506f),
-    number(3280, 50.0f),
-    flag(3779, 1),
-    number(3290, 1.0f),
-    number(3300, 0.0f),
-    number(3310, 0.00025f),
-    number(3320, 0.0f),
-    number(3271, 269.53476f),
-    number(3281, 50.0f),
-    flag(3780, 1),
-    number(3291, 1.0f),
-    number(3301, 0.0f),
-    number(3311, 0.00025f),
-    number(3321, 0.0f),
-    number(3272, 263.53113f),
-    number(3282, 50.0f),
-    flag(3781, 1),
-    number(3292, 1.0f),
-    number(3302, 0.0f),
-    number(3312, 0.00025f),
-    number(3322, 0.0f),
-    number(3273, 259.87958f),
-    number(3283, 50.0f),
-    flag(3782, 1),
-    number(3293, 1.0f),
-    number(3303, 0.0f),
-    number(3313, 0.00025f),
-    number(3323, 0.0f),
-    number(3274, 250.0f),
+    number(3234, 50.0f),                // M4AThres Max Attack Speed band 8
+    flag(3773, 1),                      // M5NSlAuA Auto Fix Attack Shape band 8
+    number(3244, 1.0f),                 // M4NSlowA Attack Shape band 8
+    number(3254, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
+    number(3264, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
+    number(3215, 21000.0f),             // Mb5Frq09 Center frequency band 9
+    number(3225, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(3235, 50.0f),                // M4AThres Max Attack Speed band 9
+    flag(3774, 1),                      // M5NSlAuA Auto Fix Attack Shape band 9
+    number(3245, 1.0f),                 // M4NSlowA Attack Shape band 9
+    number(3255, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
+    number(3265, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
+    number(3267, 363.63544f),           // M5Ups Release (time to rise 10 dB in ms) band 1
+    number(3277, 50.0f),                // M5RThres Max Release Speed band 1
+    flag(3776, 1),                      // M5NSlAuR Auto Fix Release Shape band 1
+    number(3287, 1.0f),                 // M5NSlowR Release Shape band 1
+    number(3297, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 1
+    number(3307, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 1
+    number(3317, 0.0f),                 // M5RNonL Exponential Release band 1
+    number(3268, 313.45883f),           // M5Ups Release (time to rise 10 dB in ms) band 2
+    number(3278, 50.0f),                // M5RThres Max Release Speed band 2
+    flag(3777, 1),                      // M5NSlAuR Auto Fix Release Shape band 2
+    number(3288, 1.0f),                 // M5NSlowR Release Shape band 2
+    number(3298, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 2
+    number(3308, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 2
+    number(3318, 0.0f),                 // M5RNonL Exponential Release band 2
+    number(3269, 281.23422f),           // M5Ups Release (time to rise 10 dB in ms) band 3
+    number(3279, 50.0f),                // M5RThres Max Release Speed band 3
+    flag(3778, 1),                      // M5NSlAuR Auto Fix Release Shape band 3
+    number(3289, 1.0f),                 // M5NSlowR Release Shape band 3
+    number(3299, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 3
+    number(3309, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 3
+    number(3319, 0.0f),                 // M5RNonL Exponential Release band 3
+    number(3270, 279.12506f),           // M5Ups Release (time to rise 10 dB in ms) band 4
+    number(3280, 50.0f),                // M5RThres Max Release Speed band 4
+    flag(3779, 1),                      // M5NSlAuR Auto Fix Release Shape band 4
+    number(3290, 1.0f),                 // M5NSlowR Release Shape band 4
+    number(3300, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 4
+    number(3310, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 4
+    number(3320, 0.0f),                 // M5RNonL Exponential Release band 4
+    number(3271, 269.53476f),           // M5Ups Release (time to rise 10 dB in ms) band 5
+    number(3281, 50.0f),                // M5RThres Max Release Speed band 5
+    flag(3780, 1),                      // M5NSlAuR Auto Fix Release Shape band 5
+    number(3291, 1.0f),                 // M5NSlowR Release Shape band 5
+    number(3301, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 5
+    number(3311, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 5
+    number(3321, 0.0f),                 // M5RNonL Exponential Release band 5
+    number(3272, 263.53113f),           // M5Ups Release (time to rise 10 dB in ms) band 6
+    number(3282, 50.0f),                // M5RThres Max Release Speed band 6
+    flag(3781, 1),                      // M5NSlAuR Auto Fix Release Shape band 6
+    number(3292, 1.0f),                 // M5NSlowR Release Shape band 6
+    number(3302, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 6
+    number(3312, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 6
+    number(3322, 0.0f),                 // M5RNonL Exponential Release band 6
+    number(3273, 259.87958f),           // M5Ups Release (time to rise 10 dB in ms) band 7
+    number(3283, 50.0f),                // M5RThres Max Release Speed band 7
+    flag(3782, 1),                      // M5NSlAuR Auto Fix Release Shape band 7
+    number(3293, 1.0f),                 // M5NSlowR Release Shape band 7
+    number(3303, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 7
+    number(3313, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 7
+    number(3323, 0.0f),                 // M5RNonL Exponential Release band 7
+    number(3274, 250.0f),               // M5Ups Release (time to rise 10 dB in ms) band 8
 };
 constexpr PresetStep kMultibandCompressor5Part4_1a001[] = {
-    number(3284, 50.0f),
-    flag(3783, 1),
-    number(3294, 1.0f),
-    number(3304, 0.0f),
-    number(3314, 0.025f),
-    number(3324, 0.0f),
-    number(3275, 1.875f),
-    number(3285, 50.0f),
-    flag(3784, 1),
-    number(3295, 1.0f),
-    number(3305, 0.0f),
-    number(3315, 0.025f),
+    number(3284, 50.0f),                // M5RThres Max Release Speed band 8
+    flag(3783, 1),                      // M5NSlAuR Auto Fix Release Shape band 8
+    number(3294, 1.0f),                 // M5NSlowR Release Shape band 8
+    number(3304, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 8
+    number(3314, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 8
+    number(3324, 0.0f),                 // M5RNonL Exponential Release band 8
+    number(3275, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 9
+    number(3285, 50.0f),                // M5RThres Max Release Speed band 9
+    flag(3784, 1),                      // M5NSlAuR Auto Fix Release Shape band 9
+    number(3295, 1.0f),                 // M5NSlowR Release Shape band 9
+    number(3305, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 9
+    number(3315, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 9
 };
 constexpr PresetStep kMultibandCompressor5Part4_c004_web[] = {
-    number(3284, 50.0f),
-    flag(3783, 1),
-    number(3294, 1.0f),
-    number(3304, 0.0f),
-    number(3314, 0.00025f),
-    number(3324, 0.0f),
-    number(3275, 250.0f),
-    number(3285, 50.0f),
-    flag(3784, 1),
-    number(3295, 1.0f),
-    number(3305, 0.0f),
-    number(3315, 0.00025f),
+    number(3284, 50.0f),                // M5RThres Max Release Speed band 8
+    flag(3783, 1),                      // M5NSlAuR Auto Fix Release Shape band 8
+    number(3294, 1.0f),                 // M5NSlowR Release Shape band 8
+    number(3304, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 8
+    number(3314, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 8
+    number(3324, 0.0f),                 // M5RNonL Exponential Release band 8
+    number(3275, 250.0f),               // M5Ups Release (time to rise 10 dB in ms) band 9
+    number(3285, 50.0f),                // M5RThres Max Release Speed band 9
+    flag(3784, 1),                      // M5NSlAuR Auto Fix Release Shape band 9
+    number(3295, 1.0f),                 // M5NSlowR Release Shape band 9
+    number(3305, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 9
+    number(3315, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 9
 };
 constexpr PresetStep kMultibandCompressor5Part5_1a001[] = {
-    number(3325, 0.0f),
-    number(3657, 4.0f),
-    number(3667, 0.0f),
-    number(3677, 512.0f),
-    number(3658, 4.0f),
-    number(3668, 0.0f),
-    number(3678, 512.0f),
-    number(3659, 4.0f),
-    number(3669, 0.0f),
-    number(3679, 512.0f),
-    number(3660, 4.0f),
-    number(3670, 0.0f),
-    number(3680, 512.0f),
-    number(3661, 4.0f),
-    number(3671, 0.0f),
-    number(3681, 512.0f),
-    number(3662, 4.0f),
-    number(3672, 0.0f),
-    number(3682, 512.0f),
-    number(3663, 4.0f),
-    number(3673, 0.0f),
-    number(3683, 512.0f),
-    number(3664, 4.0f),
-    number(3674, 0.0f),
-    number(3684, 512.0f),
-    number(3665, 4.0f),
-    number(3675, 0.0f),
-    number(3685, 512.0f),
-    number(3736, 1.0f),
-    number(3327, 8192.0f),
-    number(3337, 1.0f),
-    number(3387, 1.0f),
-    number(3737, 1.0f),
-    number(3328, 8192.0f),
-    number(3338, 1.0f),
-    number(3388, 1.0f),
-    number(3738, 1.0f),
-    number(3329, 8192.0f),
-    number(3339, 1.0f),
-    number(3389, 1.0f),
-    number(3739, 1.0f),
-    number(3330, 8192.0f),
-    number(3340, 1.0f),
-    number(3390, 1.0f),
-    number(3740, 1.0f),
-    number(3331, 8192.0f),
-    number(3341, 1.0f),
-    number(3391, 1.0f),
-    number(3741, 1.0f),
-    number(3332, 8192.0f),
-    number(3342, 1.0f),
+    number(3325, 0.0f),                 // M5RNonL Exponential Release band 9
+    number(3657, 4.0f),                 // M4GSpd Release Gate Speed band 1
+    number(3667, 0.0f),                 // M4GStp Release Gate Stop band 1
+    number(3677, 512.0f),               // M4GSlw Release Gate Slowdown band 1
+    number(3658, 4.0f),                 // M4GSpd Release Gate Speed band 2
+    number(3668, 0.0f),                 // M4GStp Release Gate Stop band 2
+    number(3678, 512.0f),               // M4GSlw Release Gate Slowdown band 2
+    number(3659, 4.0f),                 // M4GSpd Release Gate Speed band 3
+    number(3669, 0.0f),                 // M4GStp Release Gate Stop band 3
+    number(3679, 512.0f),               // M4GSlw Release Gate Slowdown band 3
+    number(3660, 4.0f),                 // M4GSpd Release Gate Speed band 4
+    number(3670, 0.0f),                 // M4GStp Release Gate Stop band 4
+    number(3680, 512.0f),               // M4GSlw Release Gate Slowdown band 4
+    number(3661, 4.0f),                 // M4GSpd Release Gate Speed band 5
+    number(3671, 0.0f),                 // M4GStp Release Gate Stop band 5
+    number(3681, 512.0f),               // M4GSlw Release Gate Slowdown band 5
+    number(3662, 4.0f),                 // M4GSpd Release Gate Speed band 6
+    number(3672, 0.0f),                 // M4GStp Release Gate Stop band 6
+    number(3682, 512.0f),               // M4GSlw Release Gate Slowdown band 6
+    number(3663, 4.0f),                 // M4GSpd Release Gate Speed band 7
+    number(3673, 0.0f),                 // M4GStp Release Gate Stop band 7
+    number(3683, 512.0f),               // M4GSlw Release Gate Slowdown band 7
+    number(3664, 4.0f),                 // M4GSpd Release Gate Speed band 8
+    number(3674, 0.0f),                 // M4GStp Release Gate Stop band 8
+    number(3684, 512.0f),               // M4GSlw Release Gate Slowdown band 8
+    number(3665, 4.0f),                 // M4GSpd Release Gate Speed band 9
+    number(3675, 0.0f),                 // M4GStp Release Gate Stop band 9
+    number(3685, 512.0f),               // M4GSlw Release Gate Slowdown band 9
+    number(3736, 1.0f),                 // Mb5Dens Density drive band 1
+    number(3327, 8192.0f),              // Mb5Thre Threshold level band 1
+    number(3337, 1.0f),                 // Si2Knee Knee band 1
+    number(3387, 1.0f),                 // Mb5AmpO Output Level band 1
+    number(3737, 1.0f),                 // Mb5Dens Density drive band 2
+    number(3328, 8192.0f),              // Mb5Thre Threshold level band 2
+    number(3338, 1.0f),                 // Si2Knee Knee band 2
+    number(3388, 1.0f),                 // Mb5AmpO Output Level band 2
+    number(3738, 1.0f),                 // Mb5Dens Density drive band 3
+    number(3329, 8192.0f),              // Mb5Thre Threshold level band 3
+    number(3339, 1.0f),                 // Si2Knee Knee band 3
+    number(3389, 1.0f),                 // Mb5AmpO Output Level band 3
+    number(3739, 1.0f),                 // Mb5Dens Density drive band 4
+    number(3330, 8192.0f),              // Mb5Thre Threshold level band 4
+    number(3340, 1.0f),                 // Si2Knee Knee band 4
+    number(3390, 1.0f),                 // Mb5AmpO Output Level band 4
+    number(3740, 1.0f),                 // Mb5Dens Density drive band 5
+    number(3331, 8192.0f),              // Mb5Thre Threshold level band 5
+    number(3341, 1.0f),                 // Si2Knee Knee band 5
+    number(3391, 1.0f),                 // Mb5AmpO Output Level band 5
+    number(3741, 1.0f),                 // Mb5Dens Density drive band 6
+    number(3332, 8192.0f),              // Mb5Thre Threshold level band 6
+    number(3342, 1.0f),                 // Si2Knee Knee band 6
 };
 constexpr PresetStep kMultibandCompressor5Part5_c004_web[] = {
-    number(3325, 0.0f),
-    number(3657, 4.0f),
-    number(3667, 0.0f),
-    number(3677, 512.0f),
-    number(3658, 4.0f),
-    number(3668, 0.0f),
-    number(3678, 512.0f),
-    number(3659, 4.0f),
-    number(3669, 0.0f),
-    number(3679, 512.0f),
-    number(3660, 4.0f),
-    number(3670, 0.0f),
-    number(3680, 512.0f),
-    number(3661, 4.0f),
-    number(3671, 0.0f),
-    number(3681, 512.0f),
-    number(3662, 4.0f),
-    number(3672, 0.0f),
-    number(3682, 512.0f),
-    number(3663, 4.0f),
-    number(3673, 0.0f),
-    number(3683, 512.0f),
-    number(3664, 4.0f),
-    number(3674, 0.0f),
-    number(3684, 512.0f),
-    number(3665, 4.0f),
-    number(3675, 0.0f),
-    number(3685, 512.0f),
-    number(3736, 1.0f),
-    number(3327, 8192.0f),
-    number(3337, 6.0f),
-    number(3387, 1.0f),
-    number(3737, 1.0f),
-    number(3328, 8192.0f),
-    number(3338, 6.0f),
-    number(3388, 1.0f),
-    number(3738, 1.0f),
-    number(3329, 8192.0f),
-    number(3339, 6.0f),
-    number(3389, 1.0f),
-    number(3739, 1.0f),
-    number(3330, 8192.0f),
-    number(3340, 8.5f),
-    number(3390, 1.0f),
-    number(3740, 1.0f),
-    number(3331, 8192.0f),
-    number(3341, 9.0f),
-    number(3391, 1.0f),
-    number(3741, 1.0f),
-    number(3332, 8192.0f),
-    number(3342, 7.5f),
+    number(3325, 0.0f),                 // M5RNonL Exponential Release band 9
+    number(3657, 4.0f),                 // M4GSpd Release Gate Speed band 1
+    number(3667, 0.0f),                 // M4GStp Release Gate Stop band 1
+    number(3677, 512.0f),               // M4GSlw Release Gate Slowdown band 1
+    number(3658, 4.0f),                 // M4GSpd Release Gate Speed band 2
+    number(3668, 0.0f),                 // M4GStp Release Gate Stop band 2
+    number(3678, 512.0f),               // M4GSlw Release Gate Slowdown band 2
+    number(3659, 4.0f),                 // M4GSpd Release Gate Speed band 3
+    number(3669, 0.0f),                 // M4GStp Release Gate Stop band 3
+    number(3679, 512.0f),               // M4GSlw Release Gate Slowdown band 3
+    number(3660, 4.0f),                 // M4GSpd Release Gate Speed band 4
+    number(3670, 0.0f),                 // M4GStp Release Gate Stop band 4
+    number(3680, 512.0f),               // M4GSlw Release Gate Slowdown band 4
+    number(3661, 4.0f),                 // M4GSpd Release Gate Speed band 5
+    number(3671, 0.0f),                 // M4GStp Release Gate Stop band 5
+    number(3681, 512.0f),               // M4GSlw Release Gate Slowdown band 5
+    number(3662, 4.0f),                 // M4GSpd Release Gate Speed band 6
+    number(3672, 0.0f),                 // M4GStp Release Gate Stop band 6
+    number(3682, 512.0f),               // M4GSlw Release Gate Slowdown band 6
+    number(3663, 4.0f),                 // M4GSpd Release Gate Speed band 7
+    number(3673, 0.0f),                 // M4GStp Release Gate Stop band 7
+    number(3683, 512.0f),               // M4GSlw Release Gate Slowdown band 7
+    number(3664, 4.0f),                 // M4GSpd Release Gate Speed band 8
+    number(3674, 0.0f),                 // M4GStp Release Gate Stop band 8
+    number(3684, 512.0f),               // M4GSlw Release Gate Slowdown band 8
+    number(3665, 4.0f),                 // M4GSpd Release Gate Speed band 9
+    number(3675, 0.0f),                 // M4GStp Release Gate Stop band 9
+    number(3685, 512.0f),               // M4GSlw Release Gate Slowdown band 9
+    number(3736, 1.0f),                 // Mb5Dens Density drive band 1
+    number(3327, 8192.0f),              // Mb5Thre Threshold level band 1
+    number(3337, 6.0f),                 // Si2Knee Knee band 1
+    number(3387, 1.0f),                 // Mb5AmpO Output Level band 1
+    number(3737, 1.0f),                 // Mb5Dens Density drive band 2
+    number(3328, 8192.0f),              // Mb5Thre Threshold level band 2
+    number(3338, 6.0f),                 // Si2Knee Knee band 2
+    number(3388, 1.0f),                 // Mb5AmpO Output Level band 2
+    number(3738, 1.0f),                 // Mb5Dens Density drive band 3
+    number(3329, 8192.0f),              // Mb5Thre Threshold level band 3
+    number(3339, 6.0f),                 // Si2Knee Knee band 3
+    number(3389, 1.0f),                 // Mb5AmpO Output Level band 3
+    number(3739, 1.0f),                 // Mb5Dens Density drive band 4
+    number(3330, 8192.0f),              // Mb5Thre Threshold level band 4
+    number(3340, 8.5f),                 // Si2Knee Knee band 4
+    number(3390, 1.0f),                 // Mb5AmpO Output Level band 4
+    number(3740, 1.0f),                 // Mb5Dens Density drive band 5
+    number(3331, 8192.0f),              // Mb5Thre Threshold level band 5
+    number(3341, 9.0f),                 // Si2Knee Knee band 5
+    number(3391, 1.0f),                 // Mb5AmpO Output Level band 5
+    number(3741, 1.0f),                 // Mb5Dens Density drive band 6
+    number(3332, 8192.0f),              // Mb5Thre Threshold level band 6
+    number(3342, 7.5f),                 // Si2Knee Knee band 6
 };
 constexpr PresetStep kMultibandCompressor5Part6_1a001[] = {
-    number(3392, 1.0f),
-    number(3742, 1.0f),
-    number(3333, 8192.0f),
-    number(3343, 1.0f),
-    number(3393, 1.0f),
-    number(3743, 1.0f),
-    number(3334, 8192.0f),
-    number(3344, 1.0f),
+    number(3392, 1.0f),                 // Mb5AmpO Output Level band 6
+    number(3742, 1.0f),                 // Mb5Dens Density drive band 7
+    number(3333, 8192.0f),              // Mb5Thre Threshold level band 7
+    number(3343, 1.0f),                 // Si2Knee Knee band 7
+    number(3393, 1.0f),                 // Mb5AmpO Output Level band 7
+    number(3743, 1.0f),                 // Mb5Dens Density drive band 8
+    number(3334, 8192.0f),              // Mb5Thre Threshold level band 8
+    number(3344, 1.0f),                 // Si2Knee Knee band 8
 };
 constexpr PresetStep kMultibandCompressor5Part6_c004_web[] = {
-    number(3392, 1.0f),
-    number(3742, 1.0f),
-    number(3333, 8192.0f),
-    number(3343, 6.5f),
-    number(3393, 1.01f),
-    number(3743, 1.0f),
-    number(3334, 8192.0f),
-    number(3344, 10.0f),
+    number(3392, 1.0f),                 // Mb5AmpO Output Level band 6
+    number(3742, 1.0f),                 // Mb5Dens Density drive band 7
+    number(3333, 8192.0f),              // Mb5Thre Threshold level band 7
+    number(3343, 6.5f),                 // Si2Knee Knee band 7
+    number(3393, 1.01f),                // Mb5AmpO Output Level band 7
+    number(3743, 1.0f),                 // Mb5Dens Density drive band 8
+    number(3334, 8192.0f),              // Mb5Thre Threshold level band 8
+    number(3344, 10.0f),                // Si2Knee Knee band 8
 };
 constexpr PresetStep kMultibandCompressor5Part7_1a001[] = {
-    number(3394, 1.0f),
-    number(3744, 1.0f),
-    number(3335, 8192.0f),
-    number(3345, 1.0f),
-    number(3395, 1.0f),
-    number(3617, 2097152.0f),
-    number(3607, 4.0f),
-    flag(3687, 0),
-    number(3618, 2097152.0f),
-    number(3608, 4.0f),
-    flag(3688, 0),
-    number(3619, 2097152.0f),
-    number(3609, 4.0f),
-    flag(3689, 0),
-    number(3620, 2097152.0f),
-    number(3610, 4.0f),
-    flag(3690, 0),
-    number(3621, 2097152.0f),
-    number(3611, 4.0f),
-    flag(3691, 0),
-    number(3622, 2097152.0f),
-    number(3612, 4.0f),
-    flag(3692, 0),
-    number(3623, 2097152.0f),
+    number(3394, 1.0f),                 // Mb5AmpO Output Level band 8
+    number(3744, 1.0f),                 // Mb5Dens Density drive band 9
+    number(3335, 8192.0f),              // Mb5Thre Threshold level band 9
+    number(3345, 1.0f),                 // Si2Knee Knee band 9
+    number(3395, 1.0f),                 // Mb5AmpO Output Level band 9
+    number(3617, 2097152.0f),           // Mb5Lim Limit level band 1
+    number(3607, 4.0f),                 // M5LTIME Limit speed band 1
+    flag(3687, 0),                      // M5LBC Limit before compress band 1
+    number(3618, 2097152.0f),           // Mb5Lim Limit level band 2
+    number(3608, 4.0f),                 // M5LTIME Limit speed band 2
+    flag(3688, 0),                      // M5LBC Limit before compress band 2
+    number(3619, 2097152.0f),           // Mb5Lim Limit level band 3
+    number(3609, 4.0f),                 // M5LTIME Limit speed band 3
+    flag(3689, 0),                      // M5LBC Limit before compress band 3
+    number(3620, 2097152.0f),           // Mb5Lim Limit level band 4
+    number(3610, 4.0f),                 // M5LTIME Limit speed band 4
+    flag(3690, 0),                      // M5LBC Limit before compress band 4
+    number(3621, 2097152.0f),           // Mb5Lim Limit level band 5
+    number(3611, 4.0f),                 // M5LTIME Limit speed band 5
+    flag(3691, 0),                      // M5LBC Limit before compress band 5
+    number(3622, 2097152.0f),           // Mb5Lim Limit level band 6
+    number(3612, 4.0f),                 // M5LTIME Limit speed band 6
+    flag(3692, 0),                      // M5LBC Limit before compress band 6
+    number(3623, 2097152.0f),           // Mb5Lim Limit level band 7
 };
 constexpr PresetStep kMultibandCompressor5Part7_c004_web[] = {
-    number(3394, 1.0f),
-    number(3744, 1.0f),
-    number(3335, 8192.0f),
-    number(3345, 10.0f),
-    number(3395, 1.0f),
-    number(3617, 34786.82f),
-    number(3607, 4.0f),
-    flag(3687, 0),
-    number(3618, 34823.55f),
-    number(3608, 4.0f),
-    flag(3688, 0),
-    number(3619, 34384.184f),
-    number(3609, 4.0f),
-    flag(3689, 0),
-    number(3620, 32846.66f),
-    number(3610, 4.0f),
-    flag(3690, 0),
-    number(3621, 32168.385f),
-    number(3611, 4.0f),
-    flag(3691, 0),
-    number(3622, 29250.049f),
-    number(3612, 4.0f),
-    flag(3692, 0),
-    number(3623, 28665.234f),
+    number(3394, 1.0f),                 // Mb5AmpO Output Level band 8
+    number(3744, 1.0f),                 // Mb5Dens Density drive band 9
+    number(3335, 8192.0f),              // Mb5Thre Threshold level band 9
+    number(3345, 10.0f),                // Si2Knee Knee band 9
+    number(3395, 1.0f),                 // Mb5AmpO Output Level band 9
+    number(3617, 34786.82f),            // Mb5Lim Limit level band 1
+    number(3607, 4.0f),                 // M5LTIME Limit speed band 1
+    flag(3687, 0),                      // M5LBC Limit before compress band 1
+    number(3618, 34823.55f),            // Mb5Lim Limit level band 2
+    number(3608, 4.0f),                 // M5LTIME Limit speed band 2
+    flag(3688, 0),                      // M5LBC Limit before compress band 2
+    number(3619, 34384.184f),           // Mb5Lim Limit level band 3
+    number(3609, 4.0f),                 // M5LTIME Limit speed band 3
+    flag(3689, 0),                      // M5LBC Limit before compress band 3
+    number(3620, 32846.66f),            // Mb5Lim Limit level band 4
+    number(3610, 4.0f),                 // M5LTIME Limit speed band 4
+    flag(3690, 0),                      // M5LBC Limit before compress band 4
+    number(3621, 32168.385f),           // Mb5Lim Limit level band 5
+    number(3611, 4.0f),                 // M5LTIME Limit speed band 5
+    flag(3691, 0),                      // M5LBC Limit before compress band 5
+    number(3622, 29250.049f),           // Mb5Lim Limit level band 6
+    number(3612, 4.0f),                 // M5LTIME Limit speed band 6
+    flag(3692, 0),                      // M5LBC Limit before compress band 6
+    number(3623, 28665.234f),           // Mb5Lim Limit level band 7
 };
 constexpr PresetStep kMultibandCompressor5Part8_1a001[] = {
-    number(3613, 4.0f),
-    flag(3693, 0),
-    number(3624, 2097152.0f),
-    number(3614, 4.0f),
-    flag(3694, 0),
-    number(3625, 2097152.0f),
-    number(3615, 4.0f),
-    flag(3695, 0),
-    number(3397, 1.0f),
-    number(3407, 1000.0f),
-    number(3347, 1.0f),
+    number(3613, 4.0f),                 // M5LTIME Limit speed band 7
+    flag(3693, 0),                      // M5LBC Limit before compress band 7
+    number(3624, 2097152.0f),           // Mb5Lim Limit level band 8
+    number(3614, 4.0f),                 // M5LTIME Limit speed band 8
+    flag(3694, 0),                      // M5LBC Limit before compress band 8
+    number(3625, 2097152.0f),           // Mb5Lim Limit level band 9
+    number(3615, 4.0f),                 // M5LTIME Limit speed band 9
+    flag(3695, 0),                      // M5LBC Limit before compress band 9
+    number(3397, 1.0f),                 // Mb5FB Feedback band 1
+    number(3407, 1000.0f),              // Mb5Rat Ratio band 1
+    number(3347, 1.0f),                 // Mb5ChSe Channel separation band 1
 };
 constexpr PresetStep kMultibandCompressor5Part9_1a001[] = {
-    text(3357, "Peak"),
-    number(3367, 1.0f),
-    flag(3377, 0),
-    number(3427, 0.0f),
-    number(3417, 200.0f),
-    number(3398, 1.0f),
-    number(3408, 1000.0f),
-    number(3348, 1.0f),
+    text(3357, "Peak"),                 // Mb5Dete Detection type band 1
+    number(3367, 1.0f),                 // M4Peak Peak mode band 1
+    flag(3377, 0),                      // M4B1770 ITU-BS.1770 band 1
+    number(3427, 0.0f),                 // M4Ahead Lookahead (ms) band 1
+    number(3417, 200.0f),               // M4LPFS Lowpass Filter frequency band 1
+    number(3398, 1.0f),                 // Mb5FB Feedback band 2
+    number(3408, 1000.0f),              // Mb5Rat Ratio band 2
+    number(3348, 1.0f),                 // Mb5ChSe Channel separation band 2
 };
 constexpr PresetStep kMultibandCompressor5Part9_c004_web[] = {
-    text(3357, "Peak"),
-    number(3367, 1.0f),
-    flag(3377, 0),
-    number(3427, 0.0f),
-    number(3417, 200.0f),
-    number(3398, 1.0f),
-    number(3408, 3.0f),
-    number(3348, 0.0f),
+    text(3357, "Peak"),                 // Mb5Dete Detection type band 1
+    number(3367, 1.0f),                 // M4Peak Peak mode band 1
+    flag(3377, 0),                      // M4B1770 ITU-BS.1770 band 1
+    number(3427, 0.0f),                 // M4Ahead Lookahead (ms) band 1
+    number(3417, 200.0f),               // M4LPFS Lowpass Filter frequency band 1
+    number(3398, 1.0f),                 // Mb5FB Feedback band 2
+    number(3408, 3.0f),                 // Mb5Rat Ratio band 2
+    number(3348, 0.0f),                 // Mb5ChSe Channel separation band 2
 };
 constexpr PresetStep kMultibandCompressor5Part10_1a001[] = {
-    text(3358, "Peak"),
-    number(3368, 1.0f),
-    flag(3378, 0),
-    number(3428, 0.0f),
-    number(3418, 200.0f),
-    number(3399, 1.0f),
-    number(3409, 1000.0f),
-    number(3349, 1.0f),
+    text(3358, "Peak"),                 // Mb5Dete Detection type band 2
+    number(3368, 1.0f),                 // M4Peak Peak mode band 2
+    flag(3378, 0),                      // M4B1770 ITU-BS.1770 band 2
+    number(3428, 0.0f),                 // M4Ahead Lookahead (ms) band 2
+    number(3418, 200.0f),               // M4LPFS Lowpass Filter frequency band 2
+    number(3399, 1.0f),                 // Mb5FB Feedback band 3
+    number(3409, 1000.0f),              // Mb5Rat Ratio band 3
+    number(3349, 1.0f),                 // Mb5ChSe Channel separation band 3
 };
 constexpr PresetStep kMultibandCompressor5Part10_c004_web[] = {
-    text(3358, "Peak"),
-    number(3368, 1.0f),
-    flag(3378, 0),
-    number(3428, 0.0f),
-    number(3418, 200.0f),
-    number(3399, 1.0f),
-    number(3409, 3.0f),
-    number(3349, 0.0f),
+    text(3358, "Peak"),                 // Mb5Dete Detection type band 2
+    number(3368, 1.0f),                 // M4Peak Peak mode band 2
+    flag(3378, 0),                      // M4B1770 ITU-BS.1770 band 2
+    number(3428, 0.0f),                 // M4Ahead Lookahead (ms) band 2
+    number(3418, 200.0f),               // M4LPFS Lowpass Filter frequency band 2
+    number(3399, 1.0f),                 // Mb5FB Feedback band 3
+    number(3409, 3.0f),                 // Mb5Rat Ratio band 3
+    number(3349, 0.0f),                 // Mb5ChSe Channel separation band 3
 };
 constexpr PresetStep kMultibandCompressor5Part11_1a001[] = {
-    text(3359, "Peak"),
-    number(3369, 1.0f),
-    flag(3379, 0),
-    number(3429, 0.0f),
-    number(3419, 200.0f),
-    number(3400, 1.0f),
-    number(3410, 1000.0f),
-    number(3350, 1.0f),
+    text(3359, "Peak"),                 // Mb5Dete Detection type band 3
+    number(3369, 1.0f),                 // M4Peak Peak mode band 3
+    flag(3379, 0),                      // M4B1770 ITU-BS.1770 band 3
+    number(3429, 0.0f),                 // M4Ahead Lookahead (ms) band 3
+    number(3419, 200.0f),               // M4LPFS Lowpass Filter frequency band 3
+    number(3400, 1.0f),                 // Mb5FB Feedback band 4
+    number(3410, 1000.0f),              // Mb5Rat Ratio band 4
+    number(3350, 1.0f),                 // Mb5ChSe Channel separation band 4
 };
 constexpr PresetStep kMultibandCompressor5Part11_c004_web[] = {
-    text(3359, "Peak"),
-    number(3369, 1.0f),
-    flag(3379, 0),
-    number(3429, 0.0f),
-    number(3419, 200.0f),
-    number(3400, 1.0f),
-    number(3410, 3.0f),
-    number(3350, 0.0f),
+    text(3359, "Peak"),                 // Mb5Dete Detection type band 3
+    number(3369, 1.0f),                 // M4Peak Peak mode band 3
+    flag(3379, 0),                      // M4B1770 ITU-BS.1770 band 3
+    number(3429, 0.0f),                 // M4Ahead Lookahead (ms) band 3
+    number(3419, 200.0f),               // M4LPFS Lowpass Filter frequency band 3
+    number(3400, 1.0f),                 // Mb5FB Feedback band 4
+    number(3410, 3.0f),                 // Mb5Rat Ratio band 4
+    number(3350, 0.0f),                 // Mb5ChSe Channel separation band 4
 };
 constexpr PresetStep kMultibandCompressor5Part12_1a001[] = {
-    text(3360, "Peak"),
-    number(3370, 1.0f),
-    flag(3380, 0),
-    number(3430, 0.0f),
-    number(3420, 200.0f),
-    number(3401, 1.0f),
-    number(3411, 1000.0f),
-    number(3351, 1.0f),
+    text(3360, "Peak"),                 // Mb5Dete Detection type band 4
+    number(3370, 1.0f),                 // M4Peak Peak mode band 4
+    flag(3380, 0),                      // M4B1770 ITU-BS.1770 band 4
+    number(3430, 0.0f),                 // M4Ahead Lookahead (ms) band 4
+    number(3420, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
+    number(3401, 1.0f),                 // Mb5FB Feedback band 5
+    number(3411, 1000.0f),              // Mb5Rat Ratio band 5
+    number(3351, 1.0f),                 // Mb5ChSe Channel separation band 5
 };
 constexpr PresetStep kMultibandCompressor5Part13_1a001[] = {
-    text(3361, "Peak"),
-    number(3371, 1.0f),
-    flag(3381, 0),
-    number(3431, 0.0f),
-    number(3421, 200.0f),
-    number(3402, 1.0f),
-    number(3412, 1000.0f),
-    number(3352, 1.0f),
+    text(3361, "Peak"),                 // Mb5Dete Detection type band 5
+    number(3371, 1.0f),                 // M4Peak Peak mode band 5
+    flag(3381, 0),                      // M4B1770 ITU-BS.1770 band 5
+    number(3431, 0.0f),                 // M4Ahead Lookahead (ms) band 5
+    number(3421, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
+    number(3402, 1.0f),                 // Mb5FB Feedback band 6
+    number(3412, 1000.0f),              // Mb5Rat Ratio band 6
+    number(3352, 1.0f),                 // Mb5ChSe Channel separation band 6
 };
 constexpr PresetStep kMultibandCompressor5Part13_c004_web[] = {
-    text(3361, "Peak"),
-    number(3371, 1.0f),
-    flag(3381, 0),
-    number(3431, 0.0f),
-    number(3421, 200.0f),
-    number(3402, 1.0f),
-    number(3412, 3.0f),
-    number(3352, 0.0f),
+    text(3361, "Peak"),                 // Mb5Dete Detection type band 5
+    number(3371, 1.0f),                 // M4Peak Peak mode band 5
+    flag(3381, 0),                      // M4B1770 ITU-BS.1770 band 5
+    number(3431, 0.0f),                 // M4Ahead Lookahead (ms) band 5
+    number(3421, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
+    number(3402, 1.0f),                 // Mb5FB Feedback band 6
+    number(3412, 3.0f),                 // Mb5Rat Ratio band 6
+    number(3352, 0.0f),                 // Mb5ChSe Channel separation band 6
 };
 constexpr PresetStep kMultibandCompressor5Part14_1a001[] = {
-    text(3362, "Peak"),
-    number(3372, 1.0f),
-    flag(3382, 0),
-    number(3432, 0.0f),
-    number(3422, 200.0f),
-    number(3403, 1.0f),
-    number(3413, 1000.0f),
-    number(3353, 1.0f),
+    text(3362, "Peak"),                 // Mb5Dete Detection type band 6
+    number(3372, 1.0f),                 // M4Peak Peak mode band 6
+    flag(3382, 0),                      // M4B1770 ITU-BS.1770 band 6
+    number(3432, 0.0f),                 // M4Ahead Lookahead (ms) band 6
+    number(3422, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
+    number(3403, 1.0f),                 // Mb5FB Feedback band 7
+    number(3413, 1000.0f),              // Mb5Rat Ratio band 7
+    number(3353, 1.0f),                 // Mb5ChSe Channel separation band 7
 };
 constexpr PresetStep kMultibandCompressor5Part14_c004_web[] = {
-    text(3362, "Peak"),
-    number(3372, 1.0f),
-    flag(3382, 0),
-    number(3432, 0.0f),
-    number(3422, 200.0f),
-    number(3403, 1.0f),
-    number(3413, 3.0f),
-    number(3353, 0.0f),
+    text(3362, "Peak"),                 // Mb5Dete Detection type band 6
+    number(3372, 1.0f),                 // M4Peak Peak mode band 6
+    flag(3382, 0),                      // M4B1770 ITU-BS.1770 band 6
+    number(3432, 0.0f),                 // M4Ahead Lookahead (ms) band 6
+    number(3422, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
+    number(3403, 1.0f),                 // Mb5FB Feedback band 7
+    number(3413, 3.0f),                 // Mb5Rat Ratio band 7
+    number(3353, 0.0f),                 // Mb5ChSe Channel separation band 7
 };
 constexpr PresetStep kMultibandCompressor5Part15_1a001[] = {
-    text(3363, "Peak"),
-    number(3373, 1.0f),
-    flag(3383, 0),
-    number(3433, 0.0f),
-    number(3423, 200.0f),
-    number(3404, 1.0f),
-    number(3414, 1000.0f),
-    number(3354, 1.0f),
+    text(3363, "Peak"),                 // Mb5Dete Detection type band 7
+    number(3373, 1.0f),                 // M4Peak Peak mode band 7
+    flag(3383, 0),                      // M4B1770 ITU-BS.1770 band 7
+    number(3433, 0.0f),                 // M4Ahead Lookahead (ms) band 7
+    number(3423, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
+    number(3404, 1.0f),                 // Mb5FB Feedback band 8
+    number(3414, 1000.0f),              // Mb5Rat Ratio band 8
+    number(3354, 1.0f),                 // Mb5ChSe Channel separation band 8
 };
 constexpr PresetStep kMultibandCompressor5Part15_c004_web[] = {
-    text(3363, "Peak"),
-    number(3373, 1.0f),
-    flag(3383, 0),
-    number(3433, 0.0f),
-    number(3423, 200.0f),
-    number(3404, 1.0f),
-    number(3414, 3.0f),
-    number(3354, 0.0f),
+    text(3363, "Peak"),                 // Mb5Dete Detection type band 7
+    number(3373, 1.0f),                 // M4Peak Peak mode band 7
+    flag(3383, 0),                      // M4B1770 ITU-BS.1770 band 7
+    number(3433, 0.0f),                 // M4Ahead Lookahead (ms) band 7
+    number(3423, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
+    number(3404, 1.0f),                 // Mb5FB Feedback band 8
+    number(3414, 3.0f),                 // Mb5Rat Ratio band 8
+    number(3354, 0.0f),                 // Mb5ChSe Channel separation band 8
 };
 constexpr PresetStep kMultibandCompressor5Part16_1a001[] = {
-    text(3364, "Peak"),
-    number(3374, 1.0f),
-    flag(3384, 0),
-    number(3434, 0.0f),
-    number(3424, 200.0f),
-    number(3405, 1.0f),
-    number(3415, 1000.0f),
-    number(3355, 1.0f),
+    text(3364, "Peak"),                 // Mb5Dete Detection type band 8
+    number(3374, 1.0f),                 // M4Peak Peak mode band 8
+    flag(3384, 0),                      // M4B1770 ITU-BS.1770 band 8
+    number(3434, 0.0f),                 // M4Ahead Lookahead (ms) band 8
+    number(3424, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
+    number(3405, 1.0f),                 // Mb5FB Feedback band 9
+    number(3415, 1000.0f),              // Mb5Rat Ratio band 9
+    number(3355, 1.0f),                 // Mb5ChSe Channel separation band 9
 };
 constexpr PresetStep kMultibandCompressor5Part16_c004_web[] = {
-    text(3364, "Peak"),
-    number(3374, 1.0f),
-    flag(3384, 0),
-    number(3434, 0.0f),
-    number(3424, 200.0f),
-    number(3405, 1.0f),
-    number(3415, 3.0f),
-    number(3355, 0.0f),
+    text(3364, "Peak"),                 // Mb5Dete Detection type band 8
+    number(3374, 1.0f),                 // M4Peak Peak mode band 8
+    flag(3384, 0),                      // M4B1770 ITU-BS.1770 band 8
+    number(3434, 0.0f),                 // M4Ahead Lookahead (ms) band 8
+    number(3424, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
+    number(3405, 1.0f),                 // Mb5FB Feedback band 9
+    number(3415, 3.0f),                 // Mb5Rat Ratio band 9
+    number(3355, 0.0f),                 // Mb5ChSe Channel separation band 9
 };
 constexpr PresetStep kMultibandCompressor5Part17_1a001[] = {
-    text(3365, "Peak"),
-    number(3375, 1.0f),
-    flag(3385, 0),
-    number(3435, 0.0f),
-    number(3425, 200.0f),
-    number(3447, 32.0f),
-    number(3457, 0.75f),
-    number(3438, 32.0f),
-    number(3448, 32.0f),
-    number(3458, 0.75f),
-    number(3439, 32.0f),
-    number(3449, 32.0f),
-    number(3459, 0.75f),
-    number(3440, 32.0f),
-    number(3450, 32.0f),
-    number(3460, 0.75f),
-    number(3441, 32.0f),
-    number(3451, 32.0f),
-    number(3461, 0.75f),
-    number(3442, 32.0f),
-    number(3452, 32.0f),
-    number(3462, 0.75f),
+    text(3365, "Peak"),                 // Mb5Dete Detection type band 9
+    number(3375, 1.0f),                 // M4Peak Peak mode band 9
+    flag(3385, 0),                      // M4B1770 ITU-BS.1770 band 9
+    number(3435, 0.0f),                 // M4Ahead Lookahead (ms) band 9
+    number(3425, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
+    number(3447, 32.0f),                // Mb5Steep Steepness right band 1
+    number(3457, 0.75f),                // Mb5FlatV Flat band tops value band 1
+    number(3438, 32.0f),                // Mb5Steep Steepness left band 2
+    number(3448, 32.0f),                // Mb5Steep Steepness right band 2
+    number(3458, 0.75f),                // Mb5FlatV Flat band tops value band 2
+    number(3439, 32.0f),                // Mb5Steep Steepness left band 3
+    number(3449, 32.0f),                // Mb5Steep Steepness right band 3
+    number(3459, 0.75f),                // Mb5FlatV Flat band tops value band 3
+    number(3440, 32.0f),                // Mb5Steep Steepness left band 4
+    number(3450, 32.0f),                // Mb5Steep Steepness right band 4
+    number(3460, 0.75f),                // Mb5FlatV Flat band tops value band 4
+    number(3441, 32.0f),                // Mb5Steep Steepness left band 5
+    number(3451, 32.0f),                // Mb5Steep Steepness right band 5
+    number(3461, 0.75f),                // Mb5FlatV Flat band tops value band 5
+    number(3442, 32.0f),                // Mb5Steep Steepness left band 6
+    number(3452, 32.0f),                // Mb5Steep Steepness right band 6
+    number(3462, 0.75f),                // Mb5FlatV Flat band tops value band 6
 };
 constexpr PresetStep kMultibandCompressor5Part17_c004_web[] = {
-    text(3365, "Peak"),
-    number(3375, 1.0f),
-    flag(3385, 0),
-    number(3435, 0.0f),
-    number(3425, 200.0f),
-    number(3447, 32.0f),
-    number(3457, 0.75f),
-    number(3438, 32.0f),
-    number(3448, 32.0f),
-    number(3458, 0.75f),
-    number(3439, 32.0f),
-    number(3449, 32.0f),
-    number(3459, 0.75f),
-    number(3440, 32.0f),
-    number(3450, 32.0f),
-    number(3460, 0.74f),
-    number(3441, 32.0f),
-    number(3451, 32.0f),
-    number(3461, 0.74f),
-    number(3442, 32.0f),
-    number(3452, 32.0f),
-    number(3462, 0.74f),
+    text(3365, "Peak"),                 // Mb5Dete Detection type band 9
+    number(3375, 1.0f),                 // M4Peak Peak mode band 9
+    flag(3385, 0),                      // M4B1770 ITU-BS.1770 band 9
+    number(3435, 0.0f),                 // M4Ahead Lookahead (ms) band 9
+    number(3425, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
+    number(3447, 32.0f),                // Mb5Steep Steepness right band 1
+    number(3457, 0.75f),                // Mb5FlatV Flat band tops value band 1
+    number(3438, 32.0f),                // Mb5Steep Steepness left band 2
+    number(3448, 32.0f),                // Mb5Steep Steepness right band 2
+    number(3458, 0.75f),                // Mb5FlatV Flat band tops value band 2
+    number(3439, 32.0f),                // Mb5Steep Steepness left band 3
+    number(3449, 32.0f),                // Mb5Steep Steepness right band 3
+    number(3459, 0.75f),                // Mb5FlatV Flat band tops value band 3
+    number(3440, 32.0f),                // Mb5Steep Steepness left band 4
+    number(3450, 32.0f),                // Mb5Steep Steepness right band 4
+    number(3460, 0.74f),                // Mb5FlatV Flat band tops value band 4
+    number(3441, 32.0f),                // Mb5Steep Steepness left band 5
+    number(3451, 32.0f),                // Mb5Steep Steepness right band 5
+    number(3461, 0.74f),                // Mb5FlatV Flat band tops value band 5
+    number(3442, 32.0f),                // Mb5Steep Steepness left band 6
+    number(3452, 32.0f),                // Mb5Steep Steepness right band 6
+    number(3462, 0.74f),                // Mb5FlatV Flat band tops value band 6
 };
 constexpr PresetStep kMultibandCompressor5Part18_1a001[] = {
-    number(3443, 32.0f),
-    number(3453, 32.0f),
-    number(3463, 0.75f),
-    number(3444, 32.0f),
-    number(3454, 32.0f),
-    number(3464, 0.75f),
-    number(3445, 32.0f),
-    number(3465, 0.75f),
-    number(3467, 1.0f),
-    number(3468, 0.0f),
-    number(3469, 0.0f),
-    number(3470, 0.0f),
-    number(3471, 0.0f),
-    number(3472, 0.0f),
-    number(3473, 0.0f),
+    number(3443, 32.0f),                // Mb5Steep Steepness left band 7
+    number(3453, 32.0f),                // Mb5Steep Steepness right band 7
+    number(3463, 0.75f),                // Mb5FlatV Flat band tops value band 7
+    number(3444, 32.0f),                // Mb5Steep Steepness left band 8
+    number(3454, 32.0f),                // Mb5Steep Steepness right band 8
+    number(3464, 0.75f),                // Mb5FlatV Flat band tops value band 8
+    number(3445, 32.0f),                // Mb5Steep Steepness left band 9
+    number(3465, 0.75f),                // Mb5FlatV Flat band tops value band 9
+    number(3467, 1.0f),                 // Mb5Coup Band 1 coupling to band 1
+    number(3468, 0.0f),                 // Mb5Coup Band 1 coupling to band 2
+    number(3469, 0.0f),                 // Mb5Coup Band 1 coupling to band 3
+    number(3470, 0.0f),                 // Mb5Coup Band 1 coupling to band 4
+    number(3471, 0.0f),                 // Mb5Coup Band 1 coupling to band 5
+    number(3472, 0.0f),                 // Mb5Coup Band 1 coupling to band 6
+    number(3473, 0.0f),                 // Mb5Coup Band 1 coupling to band 7
 };
 constexpr PresetStep kMultibandCompressor5Part18_c004_web[] = {
-    number(3443, 32.0f),
-    number(3453, 32.0f),
-    number(3463, 0.75f),
-    number(3444, 32.0f),
-    number(3454, 32.0f),
-    number(3464, 0.75f),
-    number(3445, 32.0f),
-    number(3465, 0.75f),
-    number(3467, 1.0f),
-    number(3468, 0.061055545f),
-    number(3469, 0.017820166f),
-    number(3470, 0.005023544f),
-    number(3471, 0.001417162f),
-    number(3472, 0.000402926f),
-    number(3473, 0.000196173f),
+    number(3443, 32.0f),                // Mb5Steep Steepness left band 7
+    number(3453, 32.0f),                // Mb5Steep Steepness right band 7
+    number(3463, 0.75f),                // Mb5FlatV Flat band tops value band 7
+    number(3444, 32.0f),                // Mb5Steep Steepness left band 8
+    number(3454, 32.0f),                // Mb5Steep Steepness right band 8
+    number(3464, 0.75f),                // Mb5FlatV Flat band tops value band 8
+    number(3445, 32.0f),                // Mb5Steep Steepness left band 9
+    number(3465, 0.75f),                // Mb5FlatV Flat band tops value band 9
+    number(3467, 1.0f),                 // Mb5Coup Band 1 coupling to band 1
+    number(3468, 0.061055545f),         // Mb5Coup Band 1 coupling to band 2
+    number(3469, 0.017820166f),         // Mb5Coup Band 1 coupling to band 3
+    number(3470, 0.005023544f),         // Mb5Coup Band 1 coupling to band 4
+    number(3471, 0.001417162f),         // Mb5Coup Band 1 coupling to band 5
+    number(3472, 0.000402926f),         // Mb5Coup Band 1 coupling to band 6
+    number(3473, 0.000196173f),         // Mb5Coup Band 1 coupling to band 7
 };
 constexpr PresetStep kMultibandCompressor5Part19_1a001[] = {
-    number(3474, 0.0f),
-    number(3475, 0.0f),
-    flag(3567, 1),
-    flag(3577, 1),
-    number(3477, 0.0f),
-    number(3478, 1.0f),
-    number(3479, 0.0f),
-    number(3480, 0.0f),
-    number(3481, 0.0f),
-    number(3482, 0.0f),
-    number(3483, 0.0f),
+    number(3474, 0.0f),                 // Mb5Coup Band 1 coupling to band 8
+    number(3475, 0.0f),                 // Mb5Coup Band 1 coupling to band 9
+    flag(3567, 1),                      // Mb5CoupA Band 1 coupling automatic
+    flag(3577, 1),                      // Mb5CoupN Band 1 coupling normalize
+    number(3477, 0.0f),                 // Mb5Coup Band 2 coupling to band 1
+    number(3478, 1.0f),                 // Mb5Coup Band 2 coupling to band 2
+    number(3479, 0.0f),                 // Mb5Coup Band 2 coupling to band 3
+    number(3480, 0.0f),                 // Mb5Coup Band 2 coupling to band 4
+    number(3481, 0.0f),                 // Mb5Coup Band 2 coupling to band 5
+    number(3482, 0.0f),                 // Mb5Coup Band 2 coupling to band 6
+    number(3483, 0.0f),                 // Mb5Coup Band 2 coupling to band 7
 };
 constexpr PresetStep kMultibandCompressor5Part19_c004_web[] = {
-    number(3474, 0.0f),
-    number(3475, 0.0f),
-    flag(3567, 1),
-    flag(3577, 1),
-    number(3477, 0.32854596f),
-    number(3478, 1.0f),
-    number(3479, 0.2918682f),
-    number(3480, 0.082278274f),
-    number(3481, 0.02321101f),
-    number(3482, 0.006599332f),
-    number(3483, 0.003211041f),
+    number(3474, 0.0f),                 // Mb5Coup Band 1 coupling to band 8
+    number(3475, 0.0f),                 // Mb5Coup Band 1 coupling to band 9
+    flag(3567, 1),                      // Mb5CoupA Band 1 coupling automatic
+    flag(3577, 1),                      // Mb5CoupN Band 1 coupling normalize
+    number(3477, 0.32854596f),          // Mb5Coup Band 2 coupling to band 1
+    number(3478, 1.0f),                 // Mb5Coup Band 2 coupling to band 2
+    number(3479, 0.2918682f),           // Mb5Coup Band 2 coupling to band 3
+    number(3480, 0.082278274f),         // Mb5Coup Band 2 coupling to band 4
+    number(3481, 0.02321101f),          // Mb5Coup Band 2 coupling to band 5
+    number(3482, 0.006599332f),         // Mb5Coup Band 2 coupling to band 6
+    number(3483, 0.003211041f),         // Mb5Coup Band 2 coupling to band 7
 };
 constexpr PresetStep kMultibandCompressor5Part20_1a001[] = {
-    number(3484, 0.0f),
-    number(3485, 0.0f),
-    flag(3568, 1),
-    flag(3578, 1),
-    number(3487, 0.0f),
-    number(3488, 0.0f),
-    number(3489, 1.0f),
-    number(3490, 0.0f),
-    number(3491, 0.0f),
-    number(3492, 0.0f),
-    number(3493, 0.0f),
-    number(3494, 0.0f),
-    number(3495, 0.0f),
-    flag(3569, 1),
-    flag(3579, 1),
+    number(3484, 0.0f),                 // Mb5Coup Band 2 coupling to band 8
+    number(3485, 0.0f),                 // Mb5Coup Band 2 coupling to band 9
+    flag(3568, 1),                      // Mb5CoupA Band 2 coupling automatic
+    flag(3578, 1),                      // Mb5CoupN Band 2 coupling normalize
+    number(3487, 0.0f),                 // Mb5Coup Band 3 coupling to band 1
+    number(3488, 0.0f),                 // Mb5Coup Band 3 coupling to band 2
+    number(3489, 1.0f),                 // Mb5Coup Band 3 coupling to band 3
+    number(3490, 0.0f),                 // Mb5Coup Band 3 coupling to band 4
+    number(3491, 0.0f),                 // Mb5Coup Band 3 coupling to band 5
+    number(3492, 0.0f),                 // Mb5Coup Band 3 coupling to band 6
+    number(3493, 0.0f),                 // Mb5Coup Band 3 coupling to band 7
+    number(3494, 0.0f),                 // Mb5Coup Band 3 coupling to band 8
+    number(3495, 0.0f),                 // Mb5Coup Band 3 coupling to band 9
+    flag(3569, 1),                      // Mb5CoupA Band 3 coupling automatic
+    flag(3579, 1),                      // Mb5CoupN Band 3 coupling normalize
 };
 constexpr PresetStep kMultibandCompressor5Part20_c004_web[] = {
-    number(3484, 0.0f),
-    number(3485, 0.0f),
-    flag(3568, 1),
-    flag(3578, 1),
-    number(3487, 0.10239659f),
-    number(3488, 0.2918682f),
-    number(3489, 1.0f),
-    number(3490, 0.2819022f),
-    number(3491, 0.07952569f),
-    number(3492, 0.022610651f),
-    number(3493, 0.010980842f),
-    number(3494, 0.0f),
-    number(3495, 0.0f),
-    flag(3569, 1),
-    flag(3579, 1),
+    number(3484, 0.0f),                 // Mb5Coup Band 2 coupling to band 8
+    number(3485, 0.0f),                 // Mb5Coup Band 2 coupling to band 9
+    flag(3568, 1),                      // Mb5CoupA Band 2 coupling automatic
+    flag(3578, 1),                      // Mb5CoupN Band 2 coupling normalize
+    number(3487, 0.10239659f),          // Mb5Coup Band 3 coupling to band 1
+    number(3488, 0.2918682f),           // Mb5Coup Band 3 coupling to band 2
+    number(3489, 1.0f),                 // Mb5Coup Band 3 coupling to band 3
+    number(3490, 0.2819022f),           // Mb5Coup Band 3 coupling to band 4
+    number(3491, 0.07952569f),          // Mb5Coup Band 3 coupling to band 5
+    number(3492, 0.022610651f),         // Mb5Coup Band 3 coupling to band 6
+    number(3493, 0.010980842f),         // Mb5Coup Band 3 coupling to band 7
+    number(3494, 0.0f),                 // Mb5Coup Band 3 coupling to band 8
+    number(3495, 0.0f),                 // Mb5Coup Band 3 coupling to band 9
+    flag(3569, 1),                      // Mb5CoupA Band 3 coupling automatic
+    flag(3579, 1),                      // Mb5CoupN Band 3 coupling normalize
 };
 constexpr PresetStep kMultibandCompressor5Part21_c004_web[] = {
-    number(3497, 0.029408535f),
-    number(3498, 0.082278274f),
-    number(3499, 0.2819022f),
-    number(3500, 1.0f),
-    number(3501, 0.28210384f),
-    number(3502, 0.08020747f),
-    number(3503, 0.038686674f),
-    number(3504, 0.0f),
-    number(3505, 0.0f),
-    flag(3570, 1),
-    flag(3580, 1),
+    number(3497, 0.029408535f),         // Mb5Coup Band 4 coupling to band 1
+    number(3498, 0.082278274f),         // Mb5Coup Band 4 coupling to band 2
+    number(3499, 0.2819022f),           // Mb5Coup Band 4 coupling to band 3
+    number(3500, 1.0f),                 // Mb5Coup Band 4 coupling to band 4
+    number(3501, 0.28210384f),          // Mb5Coup Band 4 coupling to band 5
+    number(3502, 0.08020747f),          // Mb5Coup Band 4 coupling to band 6
+    number(3503, 0.038686674f),         // Mb5Coup Band 4 coupling to band 7
+    number(3504, 0.0f),                 // Mb5Coup Band 4 coupling to band 8
+    number(3505, 0.0f),                 // Mb5Coup Band 4 coupling to band 9
+    flag(3570, 1),                      // Mb5CoupA Band 4 coupling automatic
+    flag(3580, 1),                      // Mb5CoupN Band 4 coupling normalize
 };
 constexpr PresetStep kMultibandCompressor5Part22_1a001[] = {
-    number(3507, 0.0f),
-    number(3508, 0.0f),
-    number(3509, 0.0f),
-    number(3510, 0.0f),
-    number(3511, 1.0f),
-    number(3512, 0.0f),
-    number(3513, 0.0f),
-    number(3514, 0.0f),
-    number(3515, 0.0f),
-    flag(3571, 1),
-    flag(3581, 1),
+    number(3507, 0.0f),                 // Mb5Coup Band 5 coupling to band 1
+    number(3508, 0.0f),                 // Mb5Coup Band 5 coupling to band 2
+    number(3509, 0.0f),                 // Mb5Coup Band 5 coupling to band 3
+    number(3510, 0.0f),                 // Mb5Coup Band 5 coupling to band 4
+    number(3511, 1.0f),                 // Mb5Coup Band 5 coupling to band 5
+    number(3512, 0.0f),                 // Mb5Coup Band 5 coupling to band 6
+    number(3513, 0.0f),                 // Mb5Coup Band 5 coupling to band 7
+    number(3514, 0.0f),                 // Mb5Coup Band 5 coupling to band 8
+    number(3515, 0.0f),                 // Mb5Coup Band 5 coupling to band 9
+    flag(3571, 1),                      // Mb5CoupA Band 5 coupling automatic
+    flag(3581, 1),                      // Mb5CoupN Band 5 coupling normalize
 };
 constexpr PresetStep kMultibandCompressor5Part22_c004_web[] = {
-    number(3507, 0.008339412f),
-    number(3508, 0.02321101f),
-    number(3509, 0.07952569f),
-    number(3510, 0.28210384f),
-    number(3511, 1.0f),
-    number(3512, 0.28431892f),
-    number(3513, 0.13379505f),
-    number(3514, 0.0f),
-    number(3515, 0.0f),
-    flag(3571, 1),
-    flag(3581, 1),
+    number(3507, 0.008339412f),         // Mb5Coup Band 5 coupling to band 1
+    number(3508, 0.02321101f),          // Mb5Coup Band 5 coupling to band 2
+    number(3509, 0.07952569f),          // Mb5Coup Band 5 coupling to band 3
+    number(3510, 0.28210384f),          // Mb5Coup Band 5 coupling to band 4
+    number(3511, 1.0f),                 // Mb5Coup Band 5 coupling to band 5
+    number(3512, 0.28431892f),          // Mb5Coup Band 5 coupling to band 6
+    number(3513, 0.13379505f),          // Mb5Coup Band 5 coupling to band 7
+    number(3514, 0.0f),                 // Mb5Coup Band 5 coupling to band 8
+    number(3515, 0.0f),                 // Mb5Coup Band 5 coupling to band 9
+    flag(3571, 1),                      // Mb5CoupA Band 5 coupling automatic
+    flag(3581, 1),                      // Mb5CoupN Band 5 coupling normalize
 };
 constexpr PresetStep kMultibandCompressor5Part23_1a001[] = {
-    number(3517, 0.0f),
-    number(3518, 0.0f),
-    number(3519, 0.0f),
-    number(3520, 0.0f),
-    number(3521, 0.0f),
-    number(3522, 1.0f),
-    number(3523, 0.0f),
-    number(3524, 0.0f),
-    number(3525, 0.0f),
-    flag(3572, 1),
-    flag(3582, 1),
-    number(3527, 0.0f),
-    number(3528, 0.0f),
-    number(3529, 0.0f),
-    number(3530, 0.0f),
-    number(3531, 0.0f),
-    number(3532, 0.0f),
+    number(3517, 0.0f),                 // Mb5Coup Band 6 coupling to band 1
+    number(3518, 0.0f),                 // Mb5Coup Band 6 coupling to band 2
+    number(3519, 0.0f),                 // Mb5Coup Band 6 coupling to band 3
+    number(3520, 0.0f),                 // Mb5Coup Band 6 coupling to band 4
+    number(3521, 0.0f),                 // Mb5Coup Band 6 coupling to band 5
+    number(3522, 1.0f),                 // Mb5Coup Band 6 coupling to band 6
+    number(3523, 0.0f),                 // Mb5Coup Band 6 coupling to band 7
+    number(3524, 0.0f),                 // Mb5Coup Band 6 coupling to band 8
+    number(3525, 0.0f),                 // Mb5Coup Band 6 coupling to band 9
+    flag(3572, 1),                      // Mb5CoupA Band 6 coupling automatic
+    flag(3582, 1),                      // Mb5CoupN Band 6 coupling normalize
+    number(3527, 0.0f),                 // Mb5Coup Band 7 coupling to band 1
+    number(3528, 0.0f),                 // Mb5Coup Band 7 coupling to band 2
+    number(3529, 0.0f),                 // Mb5Coup Band 7 coupling to band 3
+    number(3530, 0.0f),                 // Mb5Coup Band 7 coupling to band 4
+    number(3531, 0.0f),                 // Mb5Coup Band 7 coupling to band 5
+    number(3532, 0.0f),                 // Mb5Coup Band 7 coupling to band 6
 };
 constexpr PresetStep kMultibandCompressor5Part23_c004_web[] = {
-    number(3517, 0.002374502f),
-    number(3518, 0.006599332f),
-    number(3519, 0.022610651f),
-    number(3520, 0.08020747f),
-    number(3521, 0.28431892f),
-    number(3522, 1.0f),
-    number(3523, 0.42937538f),
-    number(3524, 0.0f),
-    number(3525, 0.0f),
-    flag(3572, 1),
-    flag(3582, 1),
-    number(3527, 0.000196196f),
-    number(3528, 0.000544988f),
-    number(3529, 0.00186724f),
-    number(3530, 0.006623714f),
-    number(3531, 0.023479704f),
-    number(3532, 0.08258228f),
+    number(3517, 0.002374502f),         // Mb5Coup Band 6 coupling to band 1
+    number(3518, 0.006599332f),         // Mb5Coup Band 6 coupling to band 2
+    number(3519, 0.022610651f),         // Mb5Coup Band 6 coupling to band 3
+    number(3520, 0.08020747f),          // Mb5Coup Band 6 coupling to band 4
+    number(3521, 0.28431892f),          // Mb5Coup Band 6 coupling to band 5
+    number(3522, 1.0f),                 // Mb5Coup Band 6 coupling to band 6
+    number(3523, 0.42937538f),          // Mb5Coup Band 6 coupling to band 7
+    number(3524, 0.0f),                 // Mb5Coup Band 6 coupling to band 8
+    number(3525, 0.0f),                 // Mb5Coup Band 6 coupling to band 9
+    flag(3572, 1),                      // Mb5CoupA Band 6 coupling automatic
+    flag(3582, 1),                      // Mb5CoupN Band 6 coupling normalize
+    number(3527, 0.000196196f),         // Mb5Coup Band 7 coupling to band 1
+    number(3528, 0.000544988f),         // Mb5Coup Band 7 coupling to band 2
+    number(3529, 0.00186724f),          // Mb5Coup Band 7 coupling to band 3
+    number(3530, 0.006623714f),         // Mb5Coup Band 7 coupling to band 4
+    number(3531, 0.023479704f),         // Mb5Coup Band 7 coupling to band 5
+    number(3532, 0.08258228f),          // Mb5Coup Band 7 coupling to band 6
 };
 constexpr PresetStep kCommonCPart1_1a001[] = {
-    flag(539, 1),
-    number(8, 1.0f),
-    flag(349, 1),
-    flag(2833, 0),
-    flag(2834, 0),
-    flag(2840, 0),
-    text(2835, "128"),
-    number(2836, 1.0f),
-    number(2856, 0.95f),
-    number(2838, 1.0f),
-    number(2842, 0.0f),
-    number(2843, 0.5f),
-    flag(2839, 0),
-    number(441, 0.2f),
-    number(442, 180.0f),
-    number(2845, 1.0f),
-    flag(262, 0),
-    flag(212, 1),
-    flag(213, 1),
-    number(214, 200.0f),
-    number(215, 20.0f),
-    number(419, 91100.0f),
+    flag(539, 1),                       // LdEnab Extra loudness - Enabled
+    number(8, 1.0f),                    // LdVal Extra loudness
+    flag(349, 1),                       // OvEnab Oversample limiters
+    flag(2833, 0),                      // LdPreOn Extra loudness - Pre-limiter enabled
+    flag(2834, 0),                      // LdPreDIF Extra loudness - Pre-limiter Difference
+    flag(2840, 0),                      // LdPreHea Extra loudness - Pre-limiter Monitor Output
+    text(2835, "128"),                  // LdPreBnd Extra loudness - Pre-limiter bands
+    number(2836, 1.0f),                 // LdPreLvC Extra loudness - Pre-limiter level clipping
+    number(2856, 0.95f),                // LdPreLvT Extra loudness - Pre-limiter level clipping threshold
+    number(2838, 1.0f),                 // LdPreSmo Extra loudness - Pre-limiter smothering
+    number(2842, 0.0f),                 // LdPreTon Extra loudness - Pre-limiter tones only
+    number(2843, 0.5f),                 // LdPreToT Extra loudness - Pre-limiter tones only threshold
+    flag(2839, 0),                      // LdPreAB Extra loudness - Pre-limiter after ABDP
+    number(441, 0.2f),                  // LdBsShSt Extra loudness - Bass shape - Strength
+    number(442, 180.0f),                // LdBsShFr Extra loudness - Bass shape - Maximum harmonics frequency
+    number(2845, 1.0f),                 // LdBsShBa Extra loudness - Bass shape - Badness
+    flag(262, 0),                       // LdBsDc Extra loudness - Forcibly remove DC component caused by Loudness
+    flag(212, 1),                       // LdBsPrEn Bass protection - Enabled
+    flag(213, 1),                       // LdBsPr2S Bass protection - Two steps
+    number(214, 200.0f),                // LdBsFilt Bass protection - Clip level
+    number(215, 20.0f),                 // LdBsShap Bass protection - Deep bass boost
+    number(419, 91100.0f),              // LdHiDees Extra loudness - De-esser limit
 };
 constexpr PresetStep kCommonCPart1_c004_web[] = {
-    flag(539, 1),
-    number(8, 0.7f),
-    flag(349, 1),
-    flag(2833, 0),
-    flag(2834, 0),
-    flag(2840, 0),
-    text(2835, "2048"),
-    number(2836, 0.9f),
-    number(2856, 1.0f),
-    number(2838, 1.0f),
-    number(2842, 0.63f),
-    number(2843, 0.5f),
-    flag(2839, 0),
-    number(441, 0.5f),
-    number(442, 170.0f),
-    number(2845, 1.0f),
-    flag(262, 0),
-    flag(212, 1),
-    flag(213, 1),
-    number(214, 133.0f),
-    number(215, 100.0f),
-    number(419, 72341.0f),
+    flag(539, 1),                       // LdEnab Extra loudness - Enabled
+    number(8, 0.7f),                    // LdVal Extra loudness
+    flag(349, 1),                       // OvEnab Oversample limiters
+    flag(2833, 0),                      // LdPreOn Extra loudness - Pre-limiter enabled
+    flag(2834, 0),                      // LdPreDIF Extra loudness - Pre-limiter Difference
+    flag(2840, 0),                      // LdPreHea Extra loudness - Pre-limiter Monitor Output
+    text(2835, "2048"),                 // LdPreBnd Extra loudness - Pre-limiter bands
+    number(2836, 0.9f),                 // LdPreLvC Extra loudness - Pre-limiter level clipping
+    number(2856, 1.0f),                 // LdPreLvT Extra loudness - Pre-limiter level clipping threshold
+    number(2838, 1.0f),                 // LdPreSmo Extra loudness - Pre-limiter smothering
+    number(2842, 0.63f),                // LdPreTon Extra loudness - Pre-limiter tones only
+    number(2843, 0.5f),                 // LdPreToT Extra loudness - Pre-limiter tones only threshold
+    flag(2839, 0),                      // LdPreAB Extra loudness - Pre-limiter after ABDP
+    number(441, 0.5f),                  // LdBsShSt Extra loudness - Bass shape - Strength
+    number(442, 170.0f),                // LdBsShFr Extra loudness - Bass shape - Maximum harmonics frequency
+    number(2845, 1.0f),                 // LdBsShBa Extra loudness - Bass shape - Badness
+    flag(262, 0),                       // LdBsDc Extra loudness - Forcibly remove DC component caused by Loudness
+    flag(212, 1),                       // LdBsPrEn Bass protection - Enabled
+    flag(213, 1),                       // LdBsPr2S Bass protection - Two steps
+    number(214, 133.0f),                // LdBsFilt Bass protection - Clip level
+    number(215, 100.0f),                // LdBsShap Bass protection - Deep bass boost
+    number(419, 72341.0f),              // LdHiDees Extra loudness - De-esser limit
 };
 constexpr PresetStep kCommonCPart2_1a001[] = {
-    number(468, 0.25f),
-    flag(3036, 1),
-    flag(436, 1),
-    flag(437, 1),
-    flag(438, 1),
-    flag(439, 1),
-    number(397, 4.0f),
-    flag(389, 0),
-    flag(404, 0),
-    number(280, 0.08f),
-    flag(420, 1),
-    flag(2858, 0),
-    number(3001, 1.0f),
-    flag(3002, 1),
-    number(545, 0.035f),
-    number(546, 0.85f),
-    number(826, 0.45f),
-    number(547, 20.0f),
-    flag(440, 1),
-    flag(2880, 1),
+    number(468, 0.25f),                 // LdHiDeSl Extra loudness - De-esser slope
+    flag(3036, 1),                      // LdSmallF Extra loudness - Small Filter 1024
+    flag(436, 1),                       // LdGapAlw Extra loudness - Highs gap protection: Always
+    flag(437, 1),                       // LdGapAHq Extra loudness - Highs gap protection: Always HQ
+    flag(438, 1),                       // LdGapPre Extra loudness - Highs gap protection: Preemphasized
+    flag(439, 1),                       // LdGapPHq Extra loudness - Highs gap protection: Preemphasized HQ
+    number(397, 4.0f),                  // LdQual Extra loudness - Clipping strictness
+    flag(389, 0),                       // LdOverLq Extra loudness - Take some shortcuts (CPU)
+    flag(404, 0),                       // LdOverLq Extra loudness - Take oversampling shortcuts
+    number(280, 0.08f),                 // LdRefl Extra loudness - Reflection strength
+    flag(420, 1),                       // LdBsEnab Extra loudness - Advanced Bass Protection
+    flag(2858, 0),                      // LdProDIF Extra loudness - Bass protection Difference
+    number(3001, 1.0f),                 // LdBsSlop Extra loudness - New Bass Protection - Sloppy follow-up
+    flag(3002, 1),                      // LdVoice Extra loudness - Detect and reduce voice vibrations
+    number(545, 0.035f),                // LdBsDely Extra loudness - New Bass Protection - Delay clipping
+    number(546, 0.85f),                 // LdBsDeMx Extra loudness - New Bass Protection - Delay clipping - Fallback clipping level
+    number(826, 0.45f),                 // LdBsDeSt Extra loudness - New Bass Protection - Delay clipping - Relative sensitivity
+    number(547, 20.0f),                 // LdBsDeRs Extra loudness - New Bass Protection - Delay clipping - Response speed
+    flag(440, 1),                       // LdAsymBs Extra loudness - Reduce asymmetric bass
+    flag(2880, 1),                      // LdBsSlop Extra loudness - New Bass Protection - Smooth Slope
 };
 constexpr PresetStep kCommonCPart2_c004_web[] = {
-    number(468, 0.25f),
-    flag(3036, 1),
-    flag(436, 1),
-    flag(437, 1),
-    flag(438, 1),
-    flag(439, 1),
-    number(397, 4.0f),
-    flag(389, 0),
-    flag(404, 1),
-    number(280, 0.25f),
-    flag(420, 0),
-    flag(2858, 0),
-    number(3001, 1.0f),
-    flag(3002, 1),
-    number(545, 0.033f),
-    number(546, 0.88f),
-    number(826, 0.25f),
-    number(547, 20.0f),
-    flag(440, 1),
-    flag(2880, 1),
+    number(468, 0.25f),                 // LdHiDeSl Extra loudness - De-esser slope
+    flag(3036, 1),                      // LdSmallF Extra loudness - Small Filter 1024
+    flag(436, 1),                       // LdGapAlw Extra loudness - Highs gap protection: Always
+    flag(437, 1),                       // LdGapAHq Extra loudness - Highs gap protection: Always HQ
+    flag(438, 1),                       // LdGapPre Extra loudness - Highs gap protection: Preemphasized
+    flag(439, 1),                       // LdGapPHq Extra loudness - Highs gap protection: Preemphasized HQ
+    number(397, 4.0f),                  // LdQual Extra loudness - Clipping strictness
+    flag(389, 0),                       // LdOverLq Extra loudness - Take some shortcuts (CPU)
+    flag(404, 1),                       // LdOverLq Extra loudness - Take oversampling shortcuts
+    number(280, 0.25f),                 // LdRefl Extra loudness - Reflection strength
+    flag(420, 0),                       // LdBsEnab Extra loudness - Advanced Bass Protection
+    flag(2858, 0),                      // LdProDIF Extra loudness - Bass protection Difference
+    number(3001, 1.0f),                 // LdBsSlop Extra loudness - New Bass Protection - Sloppy follow-up
+    flag(3002, 1),                      // LdVoice Extra loudness - Detect and reduce voice vibrations
+    number(545, 0.033f),                // LdBsDely Extra loudness - New Bass Protection - Delay clipping
+    number(546, 0.88f),                 // LdBsDeMx Extra loudness - New Bass Protection - Delay clipping - Fallback clipping level
+    number(826, 0.25f),                 // LdBsDeSt Extra loudness - New Bass Protection - Delay clipping - Relative sensitivity
+    number(547, 20.0f),                 // LdBsDeRs Extra loudness - New Bass Protection - Delay clipping - Response speed
+    flag(440, 1),                       // LdAsymBs Extra loudness - Reduce asymmetric bass
+    flag(2880, 1),                      // LdBsSlop Extra loudness - New Bass Protection - Smooth Slope
 };
 constexpr PresetStep kCommonCPart3_1a001[] = {
-    number(409, 10.0f),
-    number(395, 90.0f),
-    number(396, 200.0f),
-    number(311, 0.85f),
-    number(294, 0.5f),
-    number(394, 1.75f),
-    number(398, 4.0f),
-    number(399, 0.3f),
-    number(2844, 1.42f),
-    number(449, 1.3f),
-    number(400, 0.01f),
-    number(410, 6.0f),
-    number(443, 0.02f),
-    number(465, 2.4f),
-    number(466, 0.0f),
-    number(467, 0.45f),
-    number(445, 0.03f),
-    number(446, 0.06f),
-    number(312, 0.0f),
-    number(292, 0.5f),
-    number(411, 0.2f),
-    flag(548, 1),
-    flag(2518, 0),
-    flag(2584, 0),
-    number(2585, 0.1f),
-    number(2586, 15.0f),
-    number(2587, 3.5f),
-    curve(2520, kFlat64),
+    number(409, 10.0f),                 // LdBsClSt Extra loudness - Bass protection - Bass clipping strictness
+    number(395, 90.0f),                 // LdBsClF1 Extra loudness - New Bass Protection - Strict clipping frequency 1
+    number(396, 200.0f),                // LdBsClF2 Extra loudness - New Bass Protection - Strict clipping frequency 2
+    number(311, 0.85f),                 // LdBsClSt Extra loudness - New Bass Protection - Strict clipping - Never dynamically raise bass level above
+    number(294, 0.5f),                  // LdBsClDy Extra loudness - New Bass Protection - Clip very deep bass at
+    number(394, 1.75f),                 // LdSensMi Extra loudness - Non constant sound vibrations - Sensitivity (new)
+    number(398, 4.0f),                  // LdSmooW Bass protection - Smoothe mid frequencies
+    number(399, 0.3f),                  // LdSmooSt Bass protection - Smoothe peak detection steepness
+    number(2844, 1.42f),                // LdHiClip Extra loudness - Highs clipping level
+    number(449, 1.3f),                  // LdSensHi Extra loudness - Non constant sound vibrations - Relative highs sensitivity (new)
+    number(400, 0.01f),                 // LdHiDiAl Bass protection - Allowed highs distortion
+    number(410, 6.0f),                  // LdBsClSt Extra loudness - Highs vs bass protection - strictness
+    number(443, 0.02f),                 // LdHiPrio Extra loudness - Highs priority
+    number(465, 2.4f),                  // LdAirSho Extra loudness - Airy highs multiplier - short
+    number(466, 0.0f),                  // LdAirLon Extra loudness - Airy highs multiplier - long
+    number(467, 0.45f),                 // LdAirSen Extra loudness - Airy highs detection - tone sensitivity
+    number(445, 0.03f),                 // LdTimeSh Extra loudness - Time spread - Short
+    number(446, 0.06f),                 // LdTimeMi Extra loudness - Time spread - Medium
+    number(312, 0.0f),                  // LdDisBs Extra loudness - Dirty Bass
+    number(292, 0.5f),                  // LdDisMi Extra loudness - Allow more distortion
+    number(411, 0.2f),                  // LdDisHi Extra loudness - Allow more distortion - highs
+    flag(548, 1),                       // LdDisPr Extra loudness - Allow more distortion - tone protection
+    flag(2518, 0),                      // LdDisHi Extra loudness - Allow more distortion - only for loud highs
+    flag(2584, 0),                      // LdDisCo Extra loudness - Controlled Distortion Enabled
+    number(2585, 0.1f),                 // LdDisCB Extra loudness - Controlled Distortion - Base
+    number(2586, 15.0f),                // LdDisCS Extra loudness - Controlled Distortion - IMD sensitivity
+    number(2587, 3.5f),                 // LdDisCT Extra loudness - Controlled Distortion - IMD threshold
+    curve(2520, kFlat64),               // ClPEQ PER
 };
 constexpr PresetStep kCommonCPart3_c004_web[] = {
-    number(409, 9.0f),
-    number(395, 80.0f),
-    number(396, 280.0f),
-    number(311, 0.87f),
-    number(294, 0.55f),
-    number(394, 1.5f),
-    number(398, 6.0f),
-    number(399, 0.3f),
-    number(2844, 1.42f),
-    number(449, 1.0f),
-    number(400, 0.01f),
-    number(410, 5.0f),
-    number(443, 0.04f),
-    number(465, 1.6f),
-    number(466, 0.0f),
-    number(467, 0.5f),
-    number(445, 0.08f),
-    number(446, 0.14790575f),
-    number(312, 0.02f),
-    number(292, 0.02f),
-    number(411, 0.0f),
-    flag(548, 1),
-    flag(2518, 0),
-    flag(2584, 0),
-    number(2585, 0.19f),
-    number(2586, 15.0f),
-    number(2587, 3.5f),
-    curve(2520, kClipperCurveLevel3_1),
+    number(409, 9.0f),                  // LdBsClSt Extra loudness - Bass protection - Bass clipping strictness
+    number(395, 80.0f),                 // LdBsClF1 Extra loudness - New Bass Protection - Strict clipping frequency 1
+    number(396, 280.0f),                // LdBsClF2 Extra loudness - New Bass Protection - Strict clipping frequency 2
+    number(311, 0.87f),                 // LdBsClSt Extra loudness - New Bass Protection - Strict clipping - Never dynamically raise bass level above
+    number(294, 0.55f),                 // LdBsClDy Extra loudness - New Bass Protection - Clip very deep bass at
+    number(394, 1.5f),                  // LdSensMi Extra loudness - Non constant sound vibrations - Sensitivity (new)
+    number(398, 6.0f),                  // LdSmooW Bass protection - Smoothe mid frequencies
+    number(399, 0.3f),                  // LdSmooSt Bass protection - Smoothe peak detection steepness
+    number(2844, 1.42f),                // LdHiClip Extra loudness - Highs clipping level
+    number(449, 1.0f),                  // LdSensHi Extra loudness - Non constant sound vibrations - Relative highs sensitivity (new)
+    number(400, 0.01f),                 // LdHiDiAl Bass protection - Allowed highs distortion
+    number(410, 5.0f),                  // LdBsClSt Extra loudness - Highs vs bass protection - strictness
+    number(443, 0.04f),                 // LdHiPrio Extra loudness - Highs priority
+    number(465, 1.6f),                  // LdAirSho Extra loudness - Airy highs multiplier - short
+    number(466, 0.0f),                  // LdAirLon Extra loudness - Airy highs multiplier - long
+    number(467, 0.5f),                  // LdAirSen Extra loudness - Airy highs detection - tone sensitivity
+    number(445, 0.08f),                 // LdTimeSh Extra loudness - Time spread - Short
+    number(446, 0.14790575f),           // LdTimeMi Extra loudness - Time spread - Medium
+    number(312, 0.02f),                 // LdDisBs Extra loudness - Dirty Bass
+    number(292, 0.02f),                 // LdDisMi Extra loudness - Allow more distortion
+    number(411, 0.0f),                  // LdDisHi Extra loudness - Allow more distortion - highs
+    flag(548, 1),                       // LdDisPr Extra loudness - Allow more distortion - tone protection
+    flag(2518, 0),                      // LdDisHi Extra loudness - Allow more distortion - only for loud highs
+    flag(2584, 0),                      // LdDisCo Extra loudness - Controlled Distortion Enabled
+    number(2585, 0.19f),                // LdDisCB Extra loudness - Controlled Distortion - Base
+    number(2586, 15.0f),                // LdDisCS Extra loudness - Controlled Distortion - IMD sensitivity
+    number(2587, 3.5f),                 // LdDisCT Extra loudness - Controlled Distortion - IMD threshold
+    curve(2520, kClipperCurveLevel3_1),  // ClPEQ PER
 };
 
 constexpr PresetStep kBS412B_2009_web[] = {
-    number(430, 3.0f), number(427, 1.0f), number(428, 1.0f), number(429, 0.0f), number(453, 0.15f),
-    flag(2151, 1), number(2160, 1.0f), number(2161, 14.0f), flag(2169, 0), number(2170, 1.2f),
-    flag(2152, 0), flag(2158, 0), flag(2153, 0), text(2156, "Steep Optimal"), flag(2154, 0),
-    number(2155, 2.0f),
+    number(430, 3.0f),                  // B412Dow Volume dropping shape (power)
+    number(427, 1.0f),                  // B412DeE De-esser threshold (dB)
+    number(428, 1.0f),                  // B412DeB De-basser threshold (dB)
+    number(429, 0.0f),                  // B412DeBP De-basser pumping vs. bass reduction
+    number(453, 0.15f),                 // B412Head Headroom
+    flag(2151, 1),                      // COMPOS Use composite clipping
+    number(2160, 1.0f),                 // LdValCom Compposite clipping - Extra loudness
+    number(2161, 14.0f),                // LdQualCo Composite clipping - Extra loudness - Clipping strictness
+    flag(2169, 0),                      // COMPLimP Composite clipper - Clip demodulated peaks
+    number(2170, 1.2f),                 // COMPLimV Compposite clipping - Clip demodulated peaks at
+    flag(2152, 0),                      // COMPOST Composite clipping - Not for low frequencies
+    flag(2158, 0),                      // COMPMpPO Composite clipping - Use oversampling during pre-clipping
+    flag(2153, 0),                      // COMPOSSB Composite clipping - Single Side Band mode
+    text(2156, "Steep Optimal"),        // COMPSSBT Composite clipper - Single sideband type
+    flag(2154, 0),                      // COMPMpOn Composite clipping - Multipath clipper
+    number(2155, 2.0f),                 // COMPMp Multipath clipper - level
 };
 
 constexpr PresetStep kZadozerEdovovuz2_2009_web[] = {
-    flag(2176, 1), flag(2177, 0), number(2517, 1.010025f), number(2178, 9.0f), number(2179, 0.3f),
-    number(2180, 0.31f), number(2181, 0.61f), number(2182, 0.44f), number(2264, 0.79306006f),
-    number(2274, 0.2f), number(2265, 0.8337594f), number(2275, 0.2f), number(2266, 0.8317812f),
-    number(2276, 0.2f), number(2267, 0.8239303f), number(2277, 0.2f), number(2268, 0.78780127f),
-    number(2278, 0.2f), number(2269, 0.7600112f), number(2279, 0.2f), number(2270, 0.752662f),
-    number(2280, 0.2f), number(2271, 0.7483542f), number(2281, 0.2f), number(2272, 0.7410896f),
-    number(2282, 0.2f), number(2434, 1e-05f), number(2404, 0.4f), number(2414, 0.15f),
-    number(2424, 1.05f), number(2435, 1e-05f), number(2405, 0.39346266f), number(2415, 0.15f),
-    number(2425, 1.05f), number(2436, 1e-05f), number(2406, 0.4f), number(2416, 0.13f),
-    number(2426, 1.05f), number(2437, 1e-05f), number(2407, 0.4f), number(2417, 0.1f),
-    number(2427, 1.05f), number(2438, 1e-05f), number(2408, 0.4f), number(2418, 0.1f),
-    number(2428, 1.05f), number(2439, 1e-05f), number(2409, 0.4f), number(2419, 0.1f),
-    number(2429, 1.05f), number(2440, 1e-05f), number(2410, 0.4f), number(2420, 0.13f),
-    number(2430, 1.05f), number(2441, 1e-05f), number(2411, 0.4f), number(2421, 0.33f),
-    number(2431, 1.05f), number(2442, 1e-05f), number(2412, 0.4f), number(2422, 0.5f),
-    number(2432, 1.05f), flag(2314, 1), number(2324, 1.0f), number(2334, 0.0f),
-    text(2344, "0.015699999"), number(2354, 2.5f), number(2444, 3.5f), flag(2315, 1),
-    number(2325, 1.0f), number(2335, 0.0f), text(2345, "0.0078"), number(2355, 2.6f),
-    number(2445, 3.5f), flag(2316, 1), number(2326, 1.0f), number(2336, 0.0f), text(2346, "0.0061"),
-    number(2356, 2.7f), number(2446, 3.5f), flag(2317, 1), number(2327, 1.0f), number(2337, 0.0f),
-    text(2347, "0.004"), number(2357, 2.6f), number(2447, 3.5f), flag(2318, 1), number(2328, 1.0f),
-    number(2338, 0.0f), text(2348, "0.004"), number(2358, 2.4f), number(2448, 3.5f), flag(2319, 1),
-    number(2329, 1.0f), number(2339, 0.0f), text(2349, "0.0032"), number(2359, 2.3f),
-    number(2449, 3.5f), flag(2320, 1), number(2330, 1.0f), number(2340, 0.0f), text(2350, "0.0028"),
-    number(2360, 2.1f), number(2450, 3.5f), flag(2321, 1), number(2331, 1.0f), number(2341, 0.0f),
-    text(2351, "0.0023"), number(2361, 1.9f), number(2451, 3.3f), flag(2322, 1), number(2332, 1.0f),
-    number(2342, 0.0f), text(2352, "0.0018"), number(2362, 1.7f), number(2452, 2.9f),
-    number(2364, 0.15f), number(2374, 0.01f), number(2365, 0.3f), number(2375, 0.02f),
-    number(2366, 0.5042442f), number(2376, 0.03f), number(2367, 0.6f), number(2377, 0.04f),
-    number(2368, 0.69892496f), number(2378, 0.05f), number(2369, 0.75136536f), number(2379, 0.06f),
-    number(2370, 0.80137473f), number(2380, 0.07f), number(2371, 0.84637517f),
-    number(2381, 0.078881174f), number(2372, 0.8995246f), number(2382, 0.08762123f),
-    number(2204, 25.64921f), number(2224, 32.0f), number(2205, 59.28719f), number(2215, 32.0f),
-    number(2225, 32.0f), number(2206, 131.17726f), number(2216, 32.0f), number(2226, 32.0f),
-    number(2207, 295.83823f), number(2217, 32.0f), number(2227, 32.0f), number(2208, 676.567f),
-    number(2218, 32.0f), number(2228, 32.0f), number(2209, 1575.2921f), number(2219, 32.0f),
-    number(2229, 32.0f), number(2210, 3471.4067f), number(2220, 32.0f), number(2230, 32.0f),
-    number(2211, 7388.104f), number(2221, 32.0f), number(2231, 32.0f), number(2212, 14765.096f),
-    number(2222, 32.0f), number(2234, 0.0f), text(2244, "Peak"), number(2254, 4.0f),
-    number(2235, 0.0f), text(2245, "Peak"), number(2255, 2.9f), number(2236, 0.0f),
-    text(2246, "Peak"), number(2256, 2.6f), number(2237, 0.0f), text(2247, "Peak"),
-    number(2257, 2.1f), number(2238, 0.0f), text(2248, "Peak"), number(2258, 1.5f),
-    number(2239, 0.0f), text(2249, "Peak"), number(2259, 1.1f), number(2240, 0.0f),
-    text(2250, "Peak"), number(2260, 0.9f), number(2241, 0.0f), text(2251, "Peak"),
-    number(2261, 0.7f), number(2242, 0.0f), text(2252, "Peak"), number(2262, 0.5f),
+    flag(2176, 1),                      // Mb3Enab Enabled
+    flag(2177, 0),                      // NDDiff Difference
+    number(2517, 1.010025f),            // XpMultTt Global multiplier
+    number(2178, 9.0f),                 // Mb3Bands Number of bands
+    number(2179, 0.3f),                 // Mb3Coup Band coupling
+    number(2180, 0.31f),                // Mb3LoLo Band coupling - First band freedom
+    number(2181, 0.61f),                // Mb3LoHi Band coupling - Last band freedom
+    number(2182, 0.44f),                // Mb3Flat Flat frequency response
+    number(2264, 0.79306006f),          // XpMult Multiplier - band 1
+    number(2274, 0.2f),                 // XpDetct Dynamics Detection - band 1
+    number(2265, 0.8337594f),           // XpMult Multiplier - band 2
+    number(2275, 0.2f),                 // XpDetct Dynamics Detection - band 2
+    number(2266, 0.8317812f),           // XpMult Multiplier - band 3
+    number(2276, 0.2f),                 // XpDetct Dynamics Detection - band 3
+    number(2267, 0.8239303f),           // XpMult Multiplier - band 4
+    number(2277, 0.2f),                 // XpDetct Dynamics Detection - band 4
+    number(2268, 0.78780127f),          // XpMult Multiplier - band 5
+    number(2278, 0.2f),                 // XpDetct Dynamics Detection - band 5
+    number(2269, 0.7600112f),           // XpMult Multiplier - band 6
+    number(2279, 0.2f),                 // XpDetct Dynamics Detection - band 6
+    number(2270, 0.752662f),            // XpMult Multiplier - band 7
+    number(2280, 0.2f),                 // XpDetct Dynamics Detection - band 7
+    number(2271, 0.7483542f),           // XpMult Multiplier - band 8
+    number(2281, 0.2f),                 // XpDetct Dynamics Detection - band 8
+    number(2272, 0.7410896f),           // XpMult Multiplier - band 9
+    number(2282, 0.2f),                 // XpDetct Dynamics Detection - band 9
+    number(2434, 1e-05f),               // XpFoll Follow speed - band 1
+    number(2404, 0.4f),                 // XpSmR New method Multiply - band 1
+    number(2414, 0.15f),                // XpSmR New method Subtract - band 1
+    number(2424, 1.05f),                // XpSmR New method Max - band 1
+    number(2435, 1e-05f),               // XpFoll Follow speed - band 2
+    number(2405, 0.39346266f),          // XpSmR New method Multiply - band 2
+    number(2415, 0.15f),                // XpSmR New method Subtract - band 2
+    number(2425, 1.05f),                // XpSmR New method Max - band 2
+    number(2436, 1e-05f),               // XpFoll Follow speed - band 3
+    number(2406, 0.4f),                 // XpSmR New method Multiply - band 3
+    number(2416, 0.13f),                // XpSmR New method Subtract - band 3
+    number(2426, 1.05f),                // XpSmR New method Max - band 3
+    number(2437, 1e-05f),               // XpFoll Follow speed - band 4
+    number(2407, 0.4f),                 // XpSmR New method Multiply - band 4
+    number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
+    number(2427, 1.05f),                // XpSmR New method Max - band 4
+    number(2438, 1e-05f),               // XpFoll Follow speed - band 5
+    number(2408, 0.4f),                 // XpSmR New method Multiply - band 5
+    number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
+    number(2428, 1.05f),                // XpSmR New method Max - band 5
+    number(2439, 1e-05f),               // XpFoll Follow speed - band 6
+    number(2409, 0.4f),                 // XpSmR New method Multiply - band 6
+    number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
+    number(2429, 1.05f),                // XpSmR New method Max - band 6
+    number(2440, 1e-05f),               // XpFoll Follow speed - band 7
+    number(2410, 0.4f),                 // XpSmR New method Multiply - band 7
+    number(2420, 0.13f),                // XpSmR New method Subtract - band 7
+    number(2430, 1.05f),                // XpSmR New method Max - band 7
+    number(2441, 1e-05f),               // XpFoll Follow speed - band 8
+    number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
+    number(2421, 0.33f),                // XpSmR New method Subtract - band 8
+    number(2431, 1.05f),                // XpSmR New method Max - band 8
+    number(2442, 1e-05f),               // XpFoll Follow speed - band 9
+    number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
+    number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
+    number(2432, 1.05f),                // XpSmR New method Max - band 9
+    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
+    number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
+    number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
+    text(2344, "0.015699999"),          // XpRsLMul Punch rise time - band 1
+    number(2354, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 1
+    number(2444, 3.5f),                 // XpRsLMul Punch big spike removal - band 1
+    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
+    number(2325, 1.0f),                 // XpRsLMul Punch Multiplier - band 2
+    number(2335, 0.0f),                 // XpRsLMul Punch Subtract - band 2
+    text(2345, "0.0078"),               // XpRsLMul Punch rise time - band 2
+    number(2355, 2.6f),                 // XpRsLMul Punch spread time multiplier - band 2
+    number(2445, 3.5f),                 // XpRsLMul Punch big spike removal - band 2
+    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
+    number(2326, 1.0f),                 // XpRsLMul Punch Multiplier - band 3
+    number(2336, 0.0f),                 // XpRsLMul Punch Subtract - band 3
+    text(2346, "0.0061"),               // XpRsLMul Punch rise time - band 3
+    number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
+    number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
+    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
+    number(2327, 1.0f),                 // XpRsLMul Punch Multiplier - band 4
+    number(2337, 0.0f),                 // XpRsLMul Punch Subtract - band 4
+    text(2347, "0.004"),                // XpRsLMul Punch rise time - band 4
+    number(2357, 2.6f),                 // XpRsLMul Punch spread time multiplier - band 4
+    number(2447, 3.5f),                 // XpRsLMul Punch big spike removal - band 4
+    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
+    number(2328, 1.0f),                 // XpRsLMul Punch Multiplier - band 5
+    number(2338, 0.0f),                 // XpRsLMul Punch Subtract - band 5
+    text(2348, "0.004"),                // XpRsLMul Punch rise time - band 5
+    number(2358, 2.4f),                 // XpRsLMul Punch spread time multiplier - band 5
+    number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
+    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
+    number(2329, 1.0f),                 // XpRsLMul Punch Multiplier - band 6
+    number(2339, 0.0f),                 // XpRsLMul Punch Subtract - band 6
+    text(2349, "0.0032"),               // XpRsLMul Punch rise time - band 6
+    number(2359, 2.3f),                 // XpRsLMul Punch spread time multiplier - band 6
+    number(2449, 3.5f),                 // XpRsLMul Punch big spike removal - band 6
+    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
+    number(2330, 1.0f),                 // XpRsLMul Punch Multiplier - band 7
+    number(2340, 0.0f),                 // XpRsLMul Punch Subtract - band 7
+    text(2350, "0.0028"),               // XpRsLMul Punch rise time - band 7
+    number(2360, 2.1f),                 // XpRsLMul Punch spread time multiplier - band 7
+    number(2450, 3.5f),                 // XpRsLMul Punch big spike removal - band 7
+    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
+    number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
+    number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
+    text(2351, "0.0023"),               // XpRsLMul Punch rise time - band 8
+    number(2361, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 8
+    number(2451, 3.3f),                 // XpRsLMul Punch big spike removal - band 8
+    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
+    number(2332, 1.0f),                 // XpRsLMul Punch Multiplier - band 9
+    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
+    text(2352, "0.0018"),               // XpRsLMul Punch rise time - band 9
+    number(2362, 1.7f),                 // XpRsLMul Punch spread time multiplier - band 9
+    number(2452, 2.9f),                 // XpRsLMul Punch big spike removal - band 9
+    number(2364, 0.15f),                // XpSmL Smooth time Left (dB/ms) - band 1
+    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
+    number(2365, 0.3f),                 // XpSmL Smooth time Left (dB/ms) - band 2
+    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
+    number(2366, 0.5042442f),           // XpSmL Smooth time Left (dB/ms) - band 3
+    number(2376, 0.03f),                // XpSmR Smooth time Right (dB/ms) - band 3
+    number(2367, 0.6f),                 // XpSmL Smooth time Left (dB/ms) - band 4
+    number(2377, 0.04f),                // XpSmR Smooth time Right (dB/ms) - band 4
+    number(2368, 0.69892496f),          // XpSmL Smooth time Left (dB/ms) - band 5
+    number(2378, 0.05f),                // XpSmR Smooth time Right (dB/ms) - band 5
+    number(2369, 0.75136536f),          // XpSmL Smooth time Left (dB/ms) - band 6
+    number(2379, 0.06f),                // XpSmR Smooth time Right (dB/ms) - band 6
+    number(2370, 0.80137473f),          // XpSmL Smooth time Left (dB/ms) - band 7
+    number(2380, 0.07f),                // XpSmR Smooth time Right (dB/ms) - band 7
+    number(2371, 0.84637517f),          // XpSmL Smooth time Left (dB/ms) - band 8
+    number(2381, 0.078881174f),         // XpSmR Smooth time Right (dB/ms) - band 8
+    number(2372, 0.8995246f),           // XpSmL Smooth time Left (dB/ms) - band 9
+    number(2382, 0.08762123f),          // XpSmR Smooth time Right (dB/ms) - band 9
+    number(2204, 25.64921f),            // Mb3Frq01 Center frequency band 1
+    number(2224, 32.0f),                // Mb3Steep Steepness right band 1
+    number(2205, 59.28719f),            // Mb3Frq02 Center frequency band 2
+    number(2215, 32.0f),                // Mb3Steep Steepness left band 2
+    number(2225, 32.0f),                // Mb3Steep Steepness right band 2
+    number(2206, 131.17726f),           // Mb3Frq03 Center frequency band 3
+    number(2216, 32.0f),                // Mb3Steep Steepness left band 3
+    number(2226, 32.0f),                // Mb3Steep Steepness right band 3
+    number(2207, 295.83823f),           // Mb3Frq04 Center frequency band 4
+    number(2217, 32.0f),                // Mb3Steep Steepness left band 4
+    number(2227, 32.0f),                // Mb3Steep Steepness right band 4
+    number(2208, 676.567f),             // Mb3Frq05 Center frequency band 5
+    number(2218, 32.0f),                // Mb3Steep Steepness left band 5
+    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
+    number(2209, 1575.2921f),           // Mb3Frq06 Center frequency band 6
+    number(2219, 32.0f),                // Mb3Steep Steepness left band 6
+    number(2229, 32.0f),                // Mb3Steep Steepness right band 6
+    number(2210, 3471.4067f),           // Mb3Frq07 Center frequency band 7
+    number(2220, 32.0f),                // Mb3Steep Steepness left band 7
+    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
+    number(2211, 7388.104f),            // Mb3Frq08 Center frequency band 8
+    number(2221, 32.0f),                // Mb3Steep Steepness left band 8
+    number(2231, 32.0f),                // Mb3Steep Steepness right band 8
+    number(2212, 14765.096f),           // Mb3Frq09 Center frequency band 9
+    number(2222, 32.0f),                // Mb3Steep Steepness left band 9
+    number(2234, 0.0f),                 // NDChSe Channel separation band 1
+    text(2244, "Peak"),                 // NDDete Detection type band 1
+    number(2254, 4.0f),                 // NDLook Look-ahead time band 1
+    number(2235, 0.0f),                 // NDChSe Channel separation band 2
+    text(2245, "Peak"),                 // NDDete Detection type band 2
+    number(2255, 2.9f),                 // NDLook Look-ahead time band 2
+    number(2236, 0.0f),                 // NDChSe Channel separation band 3
+    text(2246, "Peak"),                 // NDDete Detection type band 3
+    number(2256, 2.6f),                 // NDLook Look-ahead time band 3
+    number(2237, 0.0f),                 // NDChSe Channel separation band 4
+    text(2247, "Peak"),                 // NDDete Detection type band 4
+    number(2257, 2.1f),                 // NDLook Look-ahead time band 4
+    number(2238, 0.0f),                 // NDChSe Channel separation band 5
+    text(2248, "Peak"),                 // NDDete Detection type band 5
+    number(2258, 1.5f),                 // NDLook Look-ahead time band 5
+    number(2239, 0.0f),                 // NDChSe Channel separation band 6
+    text(2249, "Peak"),                 // NDDete Detection type band 6
+    number(2259, 1.1f),                 // NDLook Look-ahead time band 6
+    number(2240, 0.0f),                 // NDChSe Channel separation band 7
+    text(2250, "Peak"),                 // NDDete Detection type band 7
+    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
+    number(2241, 0.0f),                 // NDChSe Channel separation band 8
+    text(2251, "Peak"),                 // NDDete Detection type band 8
+    number(2261, 0.7f),                 // NDLook Look-ahead time band 8
+    number(2242, 0.0f),                 // NDChSe Channel separation band 9
+    text(2252, "Peak"),                 // NDDete Detection type band 9
+    number(2262, 0.5f),                 // NDLook Look-ahead time band 9
 };
 
 constexpr PresetStep kPreCompressor_2009_web[] = {
-    flag(25, 1), number(27, 50008.816f), flag(330, 0), number(274, 1514.591f), number(432, 1.75f),
-    number(433, 2.5f), number(444, 0.15f), flag(276, 0), flag(337, 1), flag(431, 1),
-    number(350, 0.48f), number(338, 0.1f), number(254, 1.0f), number(29, 1.719e-06f),
-    number(31, 0.000140975f), number(256, 5.0f), number(30, 1.573e-05f), number(32, 5.4e-08f),
-    number(378, 5.0f), number(277, 0.25f), flag(339, 1), number(255, 0.65f), number(270, 3.0f),
-    number(291, 1.0f), number(271, 0.33f), flag(1547, 1), curve(1548, kAgPeq_2009_web),
+    flag(25, 1),                        // AgEnable Enabled
+    number(27, 50008.816f),             // AgTarget Maximum volume - Band 1
+    flag(330, 0),                       // AgGateBf Gating based on volume before Pre Amp
+    number(274, 1514.591f),             // AgGate Gating level
+    number(432, 1.75f),                 // AgJmpTr Level jump protection threshold
+    number(433, 2.5f),                  // AgJmpSt Level jump protection threshold width
+    number(444, 0.15f),                 // AgLoudVo Allow louder female voices
+    flag(276, 0),                       // Ag1770Hd Use ITU-BS.1770 Head
+    flag(337, 1),                       // Ag1770Bs Use ITU-BS.1770 Bass
+    flag(431, 1),                       // AgBS412 Prepare for BS412
+    number(350, 0.48f),                 // AgStart Startup input level
+    number(338, 0.1f),                  // AgUpPush Minimum attack speed near top
+    number(254, 1.0f),                  // AgBands Number of AGC bands
+    number(29, 1.719e-06f),             // AgUp_B01 Attack speed - Band 1
+    number(31, 0.000140975f),           // AgDn_B01 Decay speed - Band 1
+    number(256, 5.0f),                  // AgRmPA1 Remove remaining peaks above (relative to maximum volume)
+    number(30, 1.573e-05f),             // AgUp_B03 Attack speed - Band 3
+    number(32, 5.4e-08f),               // AgDn_B03 Decay speed - Band 3
+    number(378, 5.0f),                  // AgRmPA2 Remove remaining peaks above (relative to maximum volume) - band 2
+    number(277, 0.25f),                 // AgChSep Channel separation
+    flag(339, 1),                       // AgRmPMo Remove remaining peaks in mono
+    number(255, 0.65f),                 // AgRelHi Relative expected volume of highs
+    number(270, 3.0f),                  // AgRelMHi Relative maximum volume of highs
+    number(291, 1.0f),                  // AgBasLcS Lock bass to band 2 strength
+    number(271, 0.33f),                 // AgReVHi Relative maximum volume of very highs
+    flag(1547, 1),                      // AgPeqOn Peq On
+    curve(1548, kAgPeq_2009_web),       // AgPEQ PEQ
 };
 
 constexpr PresetStep kPreCompressorBass_2009_web[] = {
-    flag(340, 0), number(341, 2.0f), number(342, 5.0304e-05f), number(343, 0.00214576f),
-    number(344, 1.0f),
+    flag(340, 0),                       // AbEnab Enabled
+    number(341, 2.0f),                  // AbRelMax Maximum relative volume
+    number(342, 5.0304e-05f),           // AbUp Attack speed
+    number(343, 0.00214576f),           // AbDn Decay speed
+    number(344, 1.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum volume)
 };
 
 constexpr PresetStep kPostAgcCompressor_2009_web[] = {
-    flag(1260, 1), flag(1261, 0), number(1885, 1.0f), number(1263, 18.23452f),
-    number(1265, 34.183838f), number(1264, 392.70807f), number(1533, 25.0f), number(2456, 5.0f),
-    number(2457, 2.5f), number(2493, 1.3f), number(1262, 1.2381921f), number(1267, 0.5f),
-    number(1266, 512.0f), number(1269, 0.0f), text(1532, "Peak"), number(1531, 0.5f),
-    number(1877, 4.0f), number(2505, 0.03f), flag(1808, 0), number(1809, 1.25f), number(1854, 1.0f),
-    number(1850, 4.0024242f), number(1851, 1.0f), number(1272, 0.0f), number(1273, 1.0f),
-    number(1268, 194378.1f), flag(1270, 1), flag(1271, 0), flag(1274, 1),
-    curve(1275, kPACPeq_2009_web),
+    flag(1260, 1),                      // PACEnab Enabled
+    flag(1261, 0),                      // PACDiff Difference
+    number(1885, 1.0f),                 // Si1Aggr Aggressiveness
+    number(1263, 18.23452f),            // PACRat Ratio
+    number(1265, 34.183838f),           // PACDwn Attack (time to drop 86%% in ms)
+    number(1264, 392.70807f),           // PACUps Release (time to rise 10 dB in ms)
+    number(1533, 25.0f),                // PACBrak Soft release start
+    number(2456, 5.0f),                 // PACAtGa Attack Gamma
+    number(2457, 2.5f),                 // PACRlGa Release Gamma
+    number(2493, 1.3f),                 // PACUpTr Inertia
+    number(1262, 1.2381921f),           // PACThre Relative threshold level
+    number(1267, 0.5f),                 // PACKnee Knee
+    number(1266, 512.0f),               // PACGat Gate level
+    number(1269, 0.0f),                 // PACChSe Channel separation
+    text(1532, "Peak"),                 // PACDete Detection type
+    number(1531, 0.5f),                 // PACFB Feedback
+    number(1877, 4.0f),                 // PACLook Look-ahead time
+    number(2505, 0.03f),                // Si1LimD Limiter attack distortion
+    flag(1808, 0),                      // PACFAOn Fast Attack enabled
+    number(1809, 1.25f),                // PACFARat Fast Attack Ratio
+    number(1854, 1.0f),                 // PACFMin Loud burst minimum drop band 10
+    number(1850, 4.0024242f),           // PACFAttF Fast Attack
+    number(1851, 1.0f),                 // PACFRelF Fast Release speedup
+    number(1272, 0.0f),                 // PACDyRi Dynamic release speed
+    number(1273, 1.0f),                 // PACDyRi Dynamic release to 0 dB
+    number(1268, 194378.1f),            // PACLim Limit level
+    flag(1270, 1),                      // PACB1770 ITU-BS.1770 Bass
+    flag(1271, 0),                      // PACB1770 ITU-BS.1770 Head
+    flag(1274, 1),                      // PACPeqOn Peq On
+    curve(1275, kPACPeq_2009_web),      // PACPEQ PEQ
 };
 
 constexpr PresetStep kEqualizer_2009_web[] = {
-    flag(1003, 1), curve(1004, kEqPeq_2009_web),
+    flag(1003, 1),                      // EqOn Enabled
+    curve(1004, kEqPeq_2009_web),       // EqPeq PEQ
 };
 
 constexpr PresetStep kMultibandCompressor3_2009_web[] = {
-    flag(828, 1), number(1890, 1.0f), number(1891, 1.0f), number(830, 31.606195f),
-    number(831, 0.03f), number(1804, 1.319734f), number(1805, 5.101052f), number(1882, 1.0f),
-    number(829, 7.0f), number(1879, 0.2f), number(1880, 0.41f), number(1881, 0.61f),
-    number(1866, 0.1885388f), number(2480, 0.33f), flag(1893, 1), number(833, 44.34043f),
-    number(903, 2.7689962f), number(913, 420.2907f), number(923, 617.32166f), number(933, 0.0f),
-    number(2460, 1.0f), number(2470, 5.0f), number(2495, 0.01f), number(834, 111.20631f),
-    number(904, 4.4868f), number(914, 221.61746f), number(924, 295.31656f), number(934, 0.0f),
-    number(2461, 0.61f), number(2471, 1.27f), number(2496, 0.0f), number(835, 199.49956f),
-    number(905, 4.7024717f), number(915, 104.358604f), number(925, 224.76248f), number(935, 0.0f),
-    number(2462, 0.65f), number(2472, 6.16f), number(2497, 0.0f), number(836, 579.8976f),
-    number(906, 5.849925f), number(916, 35.956352f), number(926, 296.41425f), number(936, 0.0f),
-    number(2463, 0.7f), number(2473, 5.87f), number(2498, 0.0f), number(837, 2240.0f),
-    number(907, 6.5173397f), number(917, 36.11781f), number(927, 274.41125f), number(937, 0.0f),
-    number(2464, 0.7f), number(2474, 5.39f), number(2499, 0.0f), number(838, 5800.0f),
-    number(908, 2.587966f), number(918, 37.223904f), number(928, 262.46463f), number(938, 0.0f),
-    number(2465, 0.6f), number(2475, 5.39f), number(2500, 0.0f), number(839, 15000.0f),
-    number(909, 2.4940462f), number(919, 42.529663f), number(929, 288.4237f), number(939, 0.0f),
-    number(2466, 0.5f), number(2476, 10.0f), number(2501, 2.0f), number(840, 18000.0f),
-    number(910, 1.0f), number(920, 0.0f), number(930, 0.001f), number(940, 0.0f),
-    number(2467, 4.0f), number(2477, 10.0f), number(2502, 0.0f), number(841, 21000.0f),
-    number(911, 1.0f), number(921, 0.0f), number(931, 0.001f), number(941, 0.0f),
-    number(2468, 4.0f), number(2478, 4.0f), number(2503, 0.0f), number(893, 87604.95f),
-    number(943, 0.0f), number(953, 0.1f), number(963, 620622.5f), number(863, 0.75f),
-    number(894, 89238.94f), number(944, 0.0f), number(954, 0.1f), number(964, 670287.9f),
-    number(864, 1.2f), number(895, 86915.96f), number(945, 0.0f), number(955, 0.1f),
-    number(965, 667546.25f), number(865, 1.19f), number(896, 112931.99f), number(946, 0.0f),
-    number(956, 0.1f), number(966, 642767.75f), number(866, 1.27f), number(897, 112521.43f),
-    number(947, 0.0f), number(957, 0.1f), number(967, 708266.8f), number(867, 1.31f),
-    number(898, 49200.86f), number(948, 0.0f), number(958, 0.1f), number(968, 517616.97f),
-    number(868, 1.43f), number(899, 36732.504f), number(949, 0.0f), number(959, 0.1f),
-    number(969, 259048.88f), number(869, 1.18f), number(900, 1.0f), number(950, 0.0f),
-    number(960, 3.8184228f), number(970, 8192.0f), number(870, 1.0f), number(901, 1.0f),
-    number(951, 0.0f), number(961, 0.52177197f), number(971, 8192.0f), number(871, 1.0f),
-    flag(1810, 0), number(1820, 1.1f), number(1830, 0.0f), number(1840, 1.0f), number(1856, 1.0f),
-    flag(1811, 0), number(1821, 1.3826799f), number(1831, 33.00448f), number(1841, 1.8613198f),
-    number(1857, 1.0f), flag(1812, 0), number(1822, 2.559905f), number(1832, 0.0f),
-    number(1842, 1.1961854f), number(1858, 1.0f), flag(1813, 0), number(1823, 1.89224f),
-    number(1833, 5.32185f), number(1843, 1.5306005f), number(1859, 1.0f), flag(1814, 0),
-    number(1824, 1.5572912f), number(1834, 4.377673f), number(1844, 1.4062408f),
-    number(1860, 1.0001725f), flag(1815, 0), number(1825, 1.5392022f), number(1835, 3.6886852f),
-    number(1845, 1.2285104f), number(1861, 1.0f), flag(1816, 0), number(1826, 1.5512347f),
-    number(1836, 3.5874736f), number(1846, 1.0998614f), number(1862, 1.0f), flag(1817, 0),
-    number(1827, 1.2953676f), number(1837, 2.7e-08f), number(1847, 1.0f), number(1863, 1.0f),
-    flag(1818, 0), number(1828, 1.25f), number(1838, 0.0f), number(1848, 1.0f), number(1864, 1.0f),
-    number(993, 19.0f), number(984, 15.0f), number(994, 18.0f), number(985, 12.0f),
-    number(995, 29.0f), number(986, 25.0f), number(996, 33.0f), number(987, 34.0f),
-    number(997, 32.0f), number(988, 27.0f), number(998, 36.0f), number(989, 26.0f),
-    number(999, 23.0f), number(990, 27.0f), number(1000, 21.0f), number(991, 23.0f),
-    number(853, 0.0f), text(873, "Peak"), number(883, 0.52f), number(1867, 4.0f),
-    number(2507, 0.02f), number(854, 0.0f), text(874, "Peak"), number(884, 0.52f),
-    number(1868, 4.0f), number(2508, 0.03f), number(855, 0.0f), text(875, "Peak"),
-    number(885, 0.49f), number(1869, 4.0f), number(2509, 0.01f), number(856, 0.0f),
-    text(876, "Peak"), number(886, 0.43f), number(1870, 3.0f), number(2510, 0.01f),
-    number(857, 0.1f), text(877, "Peak"), number(887, 0.4f), number(1871, 3.0f),
-    number(2511, 0.01f), number(858, 0.15f), text(878, "Peak"), number(888, 0.39f),
-    number(1872, 2.0f), number(2512, 0.01f), number(859, 0.3f), text(879, "Peak"),
-    number(889, 0.36f), number(1873, 1.0f), number(2513, 0.01f), number(860, 0.0f),
-    text(880, "Peak"), number(890, 0.9f), number(1874, 0.0f), number(2514, 0.03f),
-    number(861, 0.0f), text(881, "Peak"), number(891, 1.0f), number(1875, 0.0f),
-    number(2515, 0.03f),
+    flag(828, 1),                       // Mb3Enab Enabled
+    number(1890, 1.0f),                 // Mb3Dens Density
+    number(1891, 1.0f),                 // Mb3Aggr Aggressiveness
+    number(830, 31.606195f),            // Mb3Drive Drive
+    number(831, 0.03f),                 // Mb3Amp Output level
+    number(1804, 1.319734f),            // Mb3AttM Attack multiplier
+    number(1805, 5.101052f),            // Mb3RelM Release multiplier
+    number(1882, 1.0f),                 // Mb3ReHM Release Hold multiplier
+    number(829, 7.0f),                  // Mb3Bands Number of bands
+    number(1879, 0.2f),                 // Mb3Coup Band coupling
+    number(1880, 0.41f),                // Mb3LoLo Band coupling - First band freedom
+    number(1881, 0.61f),                // Mb3LoHi Band coupling - Last band freedom
+    number(1866, 0.1885388f),           // Mb3Flat Flat frequency response
+    number(2480, 0.33f),                // Mb3Flat Flat frequency response new
+    flag(1893, 1),                      // Mb3HiMed Hide median
+    number(833, 44.34043f),             // Mb3Frq01 Center frequency band 1
+    number(903, 2.7689962f),            // Si2Rat Ratio band 1
+    number(913, 420.2907f),             // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(923, 617.32166f),            // Si2Ups Release (time to rise 10 dB in ms) band 1
+    number(933, 0.0f),                  // Si2Brak Soft release start band 1
+    number(2460, 1.0f),                 // MbAtGa Attack Gamma band 1
+    number(2470, 5.0f),                 // MbRlGa Release Gamma band 1
+    number(2495, 0.01f),                // Si2UpTr Inertia band 1
+    number(834, 111.20631f),            // Mb3Frq02 Center frequency band 2
+    number(904, 4.4868f),               // Si2Rat Ratio band 2
+    number(914, 221.61746f),            // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(924, 295.31656f),            // Si2Ups Release (time to rise 10 dB in ms) band 2
+    number(934, 0.0f),                  // Si2Brak Soft release start band 2
+    number(2461, 0.61f),                // MbAtGa Attack Gamma band 2
+    number(2471, 1.27f),                // MbRlGa Release Gamma band 2
+    number(2496, 0.0f),                 // Si2UpTr Inertia band 2
+    number(835, 199.49956f),            // Mb3Frq03 Center frequency band 3
+    number(905, 4.7024717f),            // Si2Rat Ratio band 3
+    number(915, 104.358604f),           // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(925, 224.76248f),            // Si2Ups Release (time to rise 10 dB in ms) band 3
+    number(935, 0.0f),                  // Si2Brak Soft release start band 3
+    number(2462, 0.65f),                // MbAtGa Attack Gamma band 3
+    number(2472, 6.16f),                // MbRlGa Release Gamma band 3
+    number(2497, 0.0f),                 // Si2UpTr Inertia band 3
+    number(836, 579.8976f),             // Mb3Frq04 Center frequency band 4
+    number(906, 5.849925f),             // Si2Rat Ratio band 4
+    number(916, 35.956352f),            // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(926, 296.41425f),            // Si2Ups Release (time to rise 10 dB in ms) band 4
+    number(936, 0.0f),                  // Si2Brak Soft release start band 4
+    number(2463, 0.7f),                 // MbAtGa Attack Gamma band 4
+    number(2473, 5.87f),                // MbRlGa Release Gamma band 4
+    number(2498, 0.0f),                 // Si2UpTr Inertia band 4
+    number(837, 2240.0f),               // Mb3Frq05 Center frequency band 5
+    number(907, 6.5173397f),            // Si2Rat Ratio band 5
+    number(917, 36.11781f),             // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(927, 274.41125f),            // Si2Ups Release (time to rise 10 dB in ms) band 5
+    number(937, 0.0f),                  // Si2Brak Soft release start band 5
+    number(2464, 0.7f),                 // MbAtGa Attack Gamma band 5
+    number(2474, 5.39f),                // MbRlGa Release Gamma band 5
+    number(2499, 0.0f),                 // Si2UpTr Inertia band 5
+    number(838, 5800.0f),               // Mb3Frq06 Center frequency band 6
+    number(908, 2.587966f),             // Si2Rat Ratio band 6
+    number(918, 37.223904f),            // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(928, 262.46463f),            // Si2Ups Release (time to rise 10 dB in ms) band 6
+    number(938, 0.0f),                  // Si2Brak Soft release start band 6
+    number(2465, 0.6f),                 // MbAtGa Attack Gamma band 6
+    number(2475, 5.39f),                // MbRlGa Release Gamma band 6
+    number(2500, 0.0f),                 // Si2UpTr Inertia band 6
+    number(839, 15000.0f),              // Mb3Frq07 Center frequency band 7
+    number(909, 2.4940462f),            // Si2Rat Ratio band 7
+    number(919, 42.529663f),            // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(929, 288.4237f),             // Si2Ups Release (time to rise 10 dB in ms) band 7
+    number(939, 0.0f),                  // Si2Brak Soft release start band 7
+    number(2466, 0.5f),                 // MbAtGa Attack Gamma band 7
+    number(2476, 10.0f),                // MbRlGa Release Gamma band 7
+    number(2501, 2.0f),                 // Si2UpTr Inertia band 7
+    number(840, 18000.0f),              // Mb3Frq08 Center frequency band 8
+    number(910, 1.0f),                  // Si2Rat Ratio band 8
+    number(920, 0.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 8
+    number(930, 0.001f),                // Si2Ups Release (time to rise 10 dB in ms) band 8
+    number(940, 0.0f),                  // Si2Brak Soft release start band 8
+    number(2467, 4.0f),                 // MbAtGa Attack Gamma band 8
+    number(2477, 10.0f),                // MbRlGa Release Gamma band 8
+    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
+    number(841, 21000.0f),              // Mb3Frq09 Center frequency band 9
+    number(911, 1.0f),                  // Si2Rat Ratio band 9
+    number(921, 0.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(931, 0.001f),                // Si2Ups Release (time to rise 10 dB in ms) band 9
+    number(941, 0.0f),                  // Si2Brak Soft release start band 9
+    number(2468, 4.0f),                 // MbAtGa Attack Gamma band 9
+    number(2478, 4.0f),                 // MbRlGa Release Gamma band 9
+    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
+    number(893, 87604.95f),             // Mb3Thre Threshold level band 1
+    number(943, 0.0f),                  // Si2Knee Knee band 1
+    number(953, 0.1f),                  // Mb3Gat Gate level band 1
+    number(963, 620622.5f),             // Mb3Lim Limit level band 1
+    number(863, 0.75f),                 // Mb3AmpO Output Level band 1
+    number(894, 89238.94f),             // Mb3Thre Threshold level band 2
+    number(944, 0.0f),                  // Si2Knee Knee band 2
+    number(954, 0.1f),                  // Mb3Gat Gate level band 2
+    number(964, 670287.9f),             // Mb3Lim Limit level band 2
+    number(864, 1.2f),                  // Mb3AmpO Output Level band 2
+    number(895, 86915.96f),             // Mb3Thre Threshold level band 3
+    number(945, 0.0f),                  // Si2Knee Knee band 3
+    number(955, 0.1f),                  // Mb3Gat Gate level band 3
+    number(965, 667546.25f),            // Mb3Lim Limit level band 3
+    number(865, 1.19f),                 // Mb3AmpO Output Level band 3
+    number(896, 112931.99f),            // Mb3Thre Threshold level band 4
+    number(946, 0.0f),                  // Si2Knee Knee band 4
+    number(956, 0.1f),                  // Mb3Gat Gate level band 4
+    number(966, 642767.75f),            // Mb3Lim Limit level band 4
+    number(866, 1.27f),                 // Mb3AmpO Output Level band 4
+    number(897, 112521.43f),            // Mb3Thre Threshold level band 5
+    number(947, 0.0f),                  // Si2Knee Knee band 5
+    number(957, 0.1f),                  // Mb3Gat Gate level band 5
+    number(967, 708266.8f),             // Mb3Lim Limit level band 5
+    number(867, 1.31f),                 // Mb3AmpO Output Level band 5
+    number(898, 49200.86f),             // Mb3Thre Threshold level band 6
+    number(948, 0.0f),                  // Si2Knee Knee band 6
+    number(958, 0.1f),                  // Mb3Gat Gate level band 6
+    number(968, 517616.97f),            // Mb3Lim Limit level band 6
+    number(868, 1.43f),                 // Mb3AmpO Output Level band 6
+    number(899, 36732.504f),            // Mb3Thre Threshold level band 7
+    number(949, 0.0f),                  // Si2Knee Knee band 7
+    number(959, 0.1f),                  // Mb3Gat Gate level band 7
+    number(969, 259048.88f),            // Mb3Lim Limit level band 7
+    number(869, 1.18f),                 // Mb3AmpO Output Level band 7
+    number(900, 1.0f),                  // Mb3Thre Threshold level band 8
+    number(950, 0.0f),                  // Si2Knee Knee band 8
+    number(960, 3.8184228f),            // Mb3Gat Gate level band 8
+    number(970, 8192.0f),               // Mb3Lim Limit level band 8
+    number(870, 1.0f),                  // Mb3AmpO Output Level band 8
+    number(901, 1.0f),                  // Mb3Thre Threshold level band 9
+    number(951, 0.0f),                  // Si2Knee Knee band 9
+    number(961, 0.52177197f),           // Mb3Gat Gate level band 9
+    number(971, 8192.0f),               // Mb3Lim Limit level band 9
+    number(871, 1.0f),                  // Mb3AmpO Output Level band 9
+    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
+    number(1820, 1.1f),                 // Mb3FARat Fast Attack Ratio band 1
+    number(1830, 0.0f),                 // Mb3FAttF Fast Attack band 1
+    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
+    number(1856, 1.0f),                 // Mb3FMin Loud burst minimum drop band 1
+    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
+    number(1821, 1.3826799f),           // Mb3FARat Fast Attack Ratio band 2
+    number(1831, 33.00448f),            // Mb3FAttF Fast Attack band 2
+    number(1841, 1.8613198f),           // Mb3FRelF Fast Release speedup band 2
+    number(1857, 1.0f),                 // Mb3FMin Loud burst minimum drop band 2
+    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
+    number(1822, 2.559905f),            // Mb3FARat Fast Attack Ratio band 3
+    number(1832, 0.0f),                 // Mb3FAttF Fast Attack band 3
+    number(1842, 1.1961854f),           // Mb3FRelF Fast Release speedup band 3
+    number(1858, 1.0f),                 // Mb3FMin Loud burst minimum drop band 3
+    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
+    number(1823, 1.89224f),             // Mb3FARat Fast Attack Ratio band 4
+    number(1833, 5.32185f),             // Mb3FAttF Fast Attack band 4
+    number(1843, 1.5306005f),           // Mb3FRelF Fast Release speedup band 4
+    number(1859, 1.0f),                 // Mb3FMin Loud burst minimum drop band 4
+    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
+    number(1824, 1.5572912f),           // Mb3FARat Fast Attack Ratio band 5
+    number(1834, 4.377673f),            // Mb3FAttF Fast Attack band 5
+    number(1844, 1.4062408f),           // Mb3FRelF Fast Release speedup band 5
+    number(1860, 1.0001725f),           // Mb3FMin Loud burst minimum drop band 5
+    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
+    number(1825, 1.5392022f),           // Mb3FARat Fast Attack Ratio band 6
+    number(1835, 3.6886852f),           // Mb3FAttF Fast Attack band 6
+    number(1845, 1.2285104f),           // Mb3FRelF Fast Release speedup band 6
+    number(1861, 1.0f),                 // Mb3FMin Loud burst minimum drop band 6
+    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
+    number(1826, 1.5512347f),           // Mb3FARat Fast Attack Ratio band 7
+    number(1836, 3.5874736f),           // Mb3FAttF Fast Attack band 7
+    number(1846, 1.0998614f),           // Mb3FRelF Fast Release speedup band 7
+    number(1862, 1.0f),                 // Mb3FMin Loud burst minimum drop band 7
+    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
+    number(1827, 1.2953676f),           // Mb3FARat Fast Attack Ratio band 8
+    number(1837, 2.7e-08f),             // Mb3FAttF Fast Attack band 8
+    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
+    number(1863, 1.0f),                 // Mb3FMin Loud burst minimum drop band 8
+    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
+    number(1828, 1.25f),                // Mb3FARat Fast Attack Ratio band 9
+    number(1838, 0.0f),                 // Mb3FAttF Fast Attack band 9
+    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
+    number(1864, 1.0f),                 // Mb3FMin Loud burst minimum drop band 9
+    number(993, 19.0f),                 // Mb3Steep Steepness right band 1
+    number(984, 15.0f),                 // Mb3Steep Steepness left band 2
+    number(994, 18.0f),                 // Mb3Steep Steepness right band 2
+    number(985, 12.0f),                 // Mb3Steep Steepness left band 3
+    number(995, 29.0f),                 // Mb3Steep Steepness right band 3
+    number(986, 25.0f),                 // Mb3Steep Steepness left band 4
+    number(996, 33.0f),                 // Mb3Steep Steepness right band 4
+    number(987, 34.0f),                 // Mb3Steep Steepness left band 5
+    number(997, 32.0f),                 // Mb3Steep Steepness right band 5
+    number(988, 27.0f),                 // Mb3Steep Steepness left band 6
+    number(998, 36.0f),                 // Mb3Steep Steepness right band 6
+    number(989, 26.0f),                 // Mb3Steep Steepness left band 7
+    number(999, 23.0f),                 // Mb3Steep Steepness right band 7
+    number(990, 27.0f),                 // Mb3Steep Steepness left band 8
+    number(1000, 21.0f),                // Mb3Steep Steepness right band 8
+    number(991, 23.0f),                 // Mb3Steep Steepness left band 9
+    number(853, 0.0f),                  // Mb3ChSe Channel separation band 1
+    text(873, "Peak"),                  // Mb3Dete Detection type band 1
+    number(883, 0.52f),                 // Mb3FB Feedback band 1
+    number(1867, 4.0f),                 // Mb3Look Look-ahead time band 1
+    number(2507, 0.02f),                // Mb3LimD Limiter attack distortion band 1
+    number(854, 0.0f),                  // Mb3ChSe Channel separation band 2
+    text(874, "Peak"),                  // Mb3Dete Detection type band 2
+    number(884, 0.52f),                 // Mb3FB Feedback band 2
+    number(1868, 4.0f),                 // Mb3Look Look-ahead time band 2
+    number(2508, 0.03f),                // Mb3LimD Limiter attack distortion band 2
+    number(855, 0.0f),                  // Mb3ChSe Channel separation band 3
+    text(875, "Peak"),                  // Mb3Dete Detection type band 3
+    number(885, 0.49f),                 // Mb3FB Feedback band 3
+    number(1869, 4.0f),                 // Mb3Look Look-ahead time band 3
+    number(2509, 0.01f),                // Mb3LimD Limiter attack distortion band 3
+    number(856, 0.0f),                  // Mb3ChSe Channel separation band 4
+    text(876, "Peak"),                  // Mb3Dete Detection type band 4
+    number(886, 0.43f),                 // Mb3FB Feedback band 4
+    number(1870, 3.0f),                 // Mb3Look Look-ahead time band 4
+    number(2510, 0.01f),                // Mb3LimD Limiter attack distortion band 4
+    number(857, 0.1f),                  // Mb3ChSe Channel separation band 5
+    text(877, "Peak"),                  // Mb3Dete Detection type band 5
+    number(887, 0.4f),                  // Mb3FB Feedback band 5
+    number(1871, 3.0f),                 // Mb3Look Look-ahead time band 5
+    number(2511, 0.01f),                // Mb3LimD Limiter attack distortion band 5
+    number(858, 0.15f),                 // Mb3ChSe Channel separation band 6
+    text(878, "Peak"),                  // Mb3Dete Detection type band 6
+    number(888, 0.39f),                 // Mb3FB Feedback band 6
+    number(1872, 2.0f),                 // Mb3Look Look-ahead time band 6
+    number(2512, 0.01f),                // Mb3LimD Limiter attack distortion band 6
+    number(859, 0.3f),                  // Mb3ChSe Channel separation band 7
+    text(879, "Peak"),                  // Mb3Dete Detection type band 7
+    number(889, 0.36f),                 // Mb3FB Feedback band 7
+    number(1873, 1.0f),                 // Mb3Look Look-ahead time band 7
+    number(2513, 0.01f),                // Mb3LimD Limiter attack distortion band 7
+    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
+    text(880, "Peak"),                  // Mb3Dete Detection type band 8
+    number(890, 0.9f),                  // Mb3FB Feedback band 8
+    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
+    number(2514, 0.03f),                // Mb3LimD Limiter attack distortion band 8
+    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
+    text(881, "Peak"),                  // Mb3Dete Detection type band 9
+    number(891, 1.0f),                  // Mb3FB Feedback band 9
+    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
+    number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
 };
 
 constexpr PresetStep kOutputFilter_2009_web[] = {
-    flag(98, 1), number(100, 27.0f), text(243, "Yes"), text(379, "4"), flag(407, 1), flag(408, 1),
-    number(99, 19500.0f), flag(1884, 1),
+    flag(98, 1),                        // BpEnable Enabled
+    number(100, 27.0f),                 // BpHigFrq Highpass filter
+    text(243, "Yes"),                   // BpPlMode Highpass filter linearity
+    text(379, "4"),                     // BpPlOrd Non-phase-linear highpass filter order
+    flag(407, 1),                       // BpPost Highpass post filter
+    flag(408, 1),                       // BpPost Highpass post filter - avoid artifacts
+    number(99, 19500.0f),               // BpLowFrq Lowpass filter
+    flag(1884, 1),                      // BbLowPre Lowpass filter before processing
 };
 
 constexpr PresetStep kBassBoost_2009_web[] = {
-    flag(244, 1), flag(245, 0), number(529, 0.2f), number(247, 300.0f), number(248, 400.0f),
-    number(249, 400.0f), number(250, 450.0f), flag(252, 0), number(251, 1.35f), flag(253, 1),
+    flag(244, 1),                       // BbEnable Enabled
+    flag(245, 0),                       // BbDiff Difference
+    number(529, 0.2f),                  // BbStren Strength
+    number(247, 300.0f),                // BbFrq1 Start lowpass frequency of input filter
+    number(248, 400.0f),                // BbFrq2 End lowpass frequency of input filter
+    number(249, 400.0f),                // BbHFrq1 Start lowpass frequency of output filter
+    number(250, 450.0f),                // BbHFrq2 End lowpass frequency of output filter
+    flag(252, 0),                       // BbClpRel Clip level is relative to estimated maximum level
+    number(251, 1.35f),                 // BbClp Clip level
+    flag(253, 1),                       // BbPreLou Preserve louder peaks
 };
 
 constexpr PresetStep kSinglebandCompressor2_2009_web[] = {
-    flag(549, 1), flag(550, 0), number(1887, 1.0f), number(1888, 1.0f), number(553, 6.0f),
-    number(555, 13.067077f), number(554, 629.2342f), number(824, 25.0f), number(2458, 1.0f),
-    number(2459, 3.09f), number(2494, 1.2f), number(551, 1.0383068f), number(823, 1.0f),
-    number(552, 25391.234f), number(557, 0.5f), number(556, 512.0f), number(559, 0.1f),
-    text(822, "Peak"), number(821, 0.0f), number(1878, 0.0f), number(2506, 0.03f), flag(1806, 0),
-    number(1807, 1.25f), number(1855, 4.0f), number(1852, 0.0f), number(1853, 1.0f),
-    number(562, 0.0f), number(563, 1.0f), number(558, 2097152.0f), flag(560, 1), flag(561, 0),
-    flag(564, 1), curve(565, kSi2Peq_2009_web),
+    flag(549, 1),                       // Si2Enab Enabled
+    flag(550, 0),                       // Si2Diff Difference
+    number(1887, 1.0f),                 // Si2Dens Density
+    number(1888, 1.0f),                 // Si2Aggr Aggressiveness
+    number(553, 6.0f),                  // Si2Rat Ratio
+    number(555, 13.067077f),            // Si2Dwn Attack (time to drop 86% in ms)
+    number(554, 629.2342f),             // Si2Ups Release (time to rise 10 dB in ms)
+    number(824, 25.0f),                 // Si2Brak Soft release start
+    number(2458, 1.0f),                 // Si2AtGa Attack Gamma
+    number(2459, 3.09f),                // Si2RlGa Release Gamma
+    number(2494, 1.2f),                 // Si2UpTr Inertia
+    number(551, 1.0383068f),            // Si2Amp Singleband Drive
+    number(823, 1.0f),                  // Si2AmpO Output Level
+    number(552, 25391.234f),            // Si2Thre Threshold level
+    number(557, 0.5f),                  // Si2Knee Knee
+    number(556, 512.0f),                // Si2Gat Gate level
+    number(559, 0.1f),                  // Si2ChSe Channel separation
+    text(822, "Peak"),                  // Si2Dete Detection type
+    number(821, 0.0f),                  // Si2FB Feedback
+    number(1878, 0.0f),                 // Si2Look Look-ahead time
+    number(2506, 0.03f),                // Si2LimD Limiter attack distortion
+    flag(1806, 0),                      // Si2FAOn Fast Attack enabled
+    number(1807, 1.25f),                // Si2FARat Fast Attack Ratio
+    number(1855, 4.0f),                 // Si2FMin Loud burst minimum drop band 10
+    number(1852, 0.0f),                 // Si2FAttF Fast Attack
+    number(1853, 1.0f),                 // Si2FRelF Fast Release speedup
+    number(562, 0.0f),                  // Si2DyRi Dynamic release speed
+    number(563, 1.0f),                  // Si2DyRi Dynamic release to 0 dB
+    number(558, 2097152.0f),            // Si2Lim Limit level
+    flag(560, 1),                       // Si2B1770 ITU-BS.1770 Bass
+    flag(561, 0),                       // Si2B1770 ITU-BS.1770 Head
+    flag(564, 1),                       // Si2PeqOn Peq On
+    curve(565, kSi2Peq_2009_web),       // Si2PEQ PEQ
 };
 
 constexpr PresetStep kSinglebandCompressorB_2009_web[] = {
-    flag(281, 0), flag(282, 0), flag(287, 0), number(283, 0.8f), number(284, 2.0045e-05f),
-    number(285, 0.000481108f), number(286, 0.0f), number(288, 10000.0f), number(447, 7e-06f),
-    number(448, 0.021627415f), number(289, 1.5f),
+    flag(281, 0),                       // SiEnab Enabled
+    flag(282, 0),                       // SiDiff Difference
+    flag(287, 0),                       // SiAgc AGC RMS style Enabled
+    number(283, 0.8f),                  // SiMaxVol Maximum volume
+    number(284, 2.0045e-05f),           // SiUpSp Attack speed
+    number(285, 0.000481108f),          // SiDownSp Decay speed
+    number(286, 0.0f),                  // SiCoLi Above Top Limiter
+    number(288, 10000.0f),              // SiAgMaxV AGC RMS style Target RMS level
+    number(447, 7e-06f),                // SiAgUpSp AGC RMS style Attack speed
+    number(448, 0.021627415f),          // SiAgDnSp AGC RMS style Decay speed
+    number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
 };
 
 constexpr PresetStep kCommonC_2009_web[] = {
-    flag(539, 1), number(8, 1.0f), flag(349, 1), number(441, 0.25f), number(442, 190.0f),
-    flag(262, 0), flag(212, 0), flag(213, 1), number(214, 140.0f), number(215, 0.0f),
-    number(419, 200000.0f), number(468, 0.25f), flag(436, 1), flag(437, 1), flag(438, 1),
-    flag(439, 1), number(397, 6.0f), flag(389, 0), flag(404, 1), number(280, 0.25f), flag(420, 1),
-    number(409, 8.0f), number(395, 80.0f), number(396, 220.0f), number(311, 0.85f),
-    number(294, 0.55f), number(545, 0.033f), number(546, 0.85f), number(826, 0.25f),
-    number(547, 20.0f), number(394, 2.6f), number(449, 0.6f), number(398, 5.0f),
-    number(399, 0.27863947f), number(400, 0.01f), number(410, 3.0f), number(443, 0.03f),
-    flag(440, 0), number(465, 2.0f), number(466, 0.0f), number(467, 0.5f), number(445, 0.08f),
-    number(446, 0.14790575f), number(312, 0.0f), number(292, 0.0f), number(411, 0.0f), flag(548, 1),
+    flag(539, 1),                       // LdEnab Extra loudness - Enabled
+    number(8, 1.0f),                    // LdVal Extra loudness
+    flag(349, 1),                       // OvEnab Oversample limiters
+    number(441, 0.25f),                 // LdBsShSt Extra loudness - Bass shape - Strength
+    number(442, 190.0f),                // LdBsShFr Extra loudness - Bass shape - Maximum harmonics frequency
+    flag(262, 0),                       // LdBsDc Extra loudness - Forcibly remove DC component caused by Loudness
+    flag(212, 0),                       // LdBsPrEn Bass protection - Enabled
+    flag(213, 1),                       // LdBsPr2S Bass protection - Two steps
+    number(214, 140.0f),                // LdBsFilt Bass protection - Clip level
+    number(215, 0.0f),                  // LdBsShap Bass protection - Deep bass boost
+    number(419, 200000.0f),             // LdHiDees Extra loudness - De-esser limit
+    number(468, 0.25f),                 // LdHiDeSl Extra loudness - De-esser slope
+    flag(436, 1),                       // LdGapAlw Extra loudness - Highs gap protection: Always
+    flag(437, 1),                       // LdGapAHq Extra loudness - Highs gap protection: Always HQ
+    flag(438, 1),                       // LdGapPre Extra loudness - Highs gap protection: Preemphasized
+    flag(439, 1),                       // LdGapPHq Extra loudness - Highs gap protection: Preemphasized HQ
+    number(397, 6.0f),                  // LdQual Extra loudness - Clipping strictness
+    flag(389, 0),                       // LdOverLq Extra loudness - Take some shortcuts (CPU)
+    flag(404, 1),                       // LdOverLq Extra loudness - Take oversampling shortcuts
+    number(280, 0.25f),                 // LdRefl Extra loudness - Reflection strength
+    flag(420, 1),                       // LdBsEnab Extra loudness - Advanced Bass Protection
+    number(409, 8.0f),                  // LdBsClSt Extra loudness - Bass protection - Bass clipping strictness
+    number(395, 80.0f),                 // LdBsClF1 Extra loudness - New Bass Protection - Strict clipping frequency 1
+    number(396, 220.0f),                // LdBsClF2 Extra loudness - New Bass Protection - Strict clipping frequency 2
+    number(311, 0.85f),                 // LdBsClSt Extra loudness - New Bass Protection - Strict clipping - Never dynamically raise bass level above
+    number(294, 0.55f),                 // LdBsClDy Extra loudness - New Bass Protection - Clip very deep bass at
+    number(545, 0.033f),                // LdBsDely Extra loudness - New Bass Protection - Delay clipping
+    number(546, 0.85f),                 // LdBsDeMx Extra loudness - New Bass Protection - Delay clipping - Fallback clipping level
+    number(826, 0.25f),                 // LdBsDeSt Extra loudness - New Bass Protection - Delay clipping - Relative sensitivity
+    number(547, 20.0f),                 // LdBsDeRs Extra loudness - New Bass Protection - Delay clipping - Response speed
+    number(394, 2.6f),                  // LdSensMi Extra loudness - Non constant sound vibrations - Sensitivity (new)
+    number(449, 0.6f),                  // LdSensHi Extra loudness - Non constant sound vibrations - Relative highs sensitivity (new)
+    number(398, 5.0f),                  // LdSmooW Bass protection - Smoothe mid frequencies
+    number(399, 0.27863947f),           // LdSmooSt Bass protection - Smoothe peak detection steepness
+    number(400, 0.01f),                 // LdHiDiAl Bass protection - Allowed highs distortion
+    number(410, 3.0f),                  // LdBsClSt Extra loudness - Highs vs bass protection - strictness
+    number(443, 0.03f),                 // LdHiPrio Extra loudness - Highs priority
+    flag(440, 0),                       // LdAsymBs Extra loudness - Reduce asymmetric bass
+    number(465, 2.0f),                  // LdAirSho Extra loudness - Airy highs multiplier - short
+    number(466, 0.0f),                  // LdAirLon Extra loudness - Airy highs multiplier - long
+    number(467, 0.5f),                  // LdAirSen Extra loudness - Airy highs detection - tone sensitivity
+    number(445, 0.08f),                 // LdTimeSh Extra loudness - Time spread - Short
+    number(446, 0.14790575f),           // LdTimeMi Extra loudness - Time spread - Medium
+    number(312, 0.0f),                  // LdDisBs Extra loudness - Dirty Bass
+    number(292, 0.0f),                  // LdDisMi Extra loudness - Allow more distortion
+    number(411, 0.0f),                  // LdDisHi Extra loudness - Allow more distortion - highs
+    flag(548, 1),                       // LdDisPr Extra loudness - Allow more distortion - tone protection
 };
 
 constexpr PresetStep kDelossifier_2017_web[] = {
-    flag(2782, 1), flag(3960, 0), flag(2783, 0), number(2784, 2.0f), flag(2785, 0),
+    flag(2782, 1),                      // DLPrEnab Enabled
+    flag(3960, 0),                      // DLPrEnab Pre-ringing killer enabled
+    flag(2783, 0),                      // DLPrDiff Difference
+    number(2784, 2.0f),                 // DLPrEff Maximum relative volume reduction
+    flag(2785, 0),                      // DLPrTEST Left channel only (testing)
 };
 
 constexpr PresetStep kCommon_2017_web[] = {
-    number(6, 11.0f), number(7, 0.94f), flag(540, 1),
+    number(6, 11.0f),                   // MainPreA Pre amplifier
+    number(7, 0.94f),                   // MainPosA Post amplifier
+    flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
 };
 
 constexpr PresetStep kPhaseRotator_2017_web[] = {
-    flag(257, 0), flag(2455, 1), number(258, 700.0f), number(259, 1400.0f), number(260, 4.0f),
-    number(261, 0.98f), number(332, 128.0f), number(333, 32.0f),
+    flag(257, 0),                       // PrEnable Enabled
+    flag(2455, 1),                      // PrEarly As early as possible
+    number(258, 700.0f),                // PrFrq Start frequency
+    number(259, 1400.0f),               // PrSpd Start speed
+    number(260, 4.0f),                  // PrRot Number of rotations
+    number(261, 0.98f),                 // PrSmoot Smoothness
+    number(332, 128.0f),                // MbIBack Low latency look back samples
+    number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
 };
 
 constexpr PresetStep kPhaseEqualizer_2017_web[] = {
-    flag(1894, 0), number(3016, 1.0f), number(3018, 0.5f), curve(1895, kPhEqPeq_2017_web),
+    flag(1894, 0),                      // PhEqOn Enabled
+    number(3016, 1.0f),                 // PhLookA Lookahead
+    number(3018, 0.5f),                 // PhLookA Lookahead Slope
+    curve(1895, kPhEqPeq_2017_web),     // PhEqPeq PEQ
 };
 
 constexpr PresetStep kPreCompressor_2017_web[] = {
-    flag(25, 1), number(27, 43664.0f), number(4005, 1000.0f), flag(4006, 0), flag(2608, 0),
-    number(2609, 0.65f), number(2610, 0.0f), flag(2611, 1), flag(330, 0), number(274, 40462.48f),
-    number(432, 3.05f), number(433, 1.15f), number(444, 0.0f), flag(276, 0), flag(337, 0),
-    flag(431, 1), number(350, 0.99f), number(338, 0.0f), number(254, 1.0f), number(29, 5.823e-06f),
-    number(31, 0.000110278f), number(256, 5.0f), number(30, 1.5836e-05f), number(32, 5.4e-08f),
-    number(378, 5.0f), flag(2593, 1), text(2594, "Follow latency"), number(277, 0.5f), flag(339, 1),
-    number(255, 0.92f), number(270, 2.38f), number(291, 0.5f), number(271, 0.33f), flag(1547, 1),
-    curve(1548, kAgPeq_2017_web), flag(2728, 0), flag(2745, 0), number(2747, 0.33f),
-    number(2731, 1.7f), number(2729, 120.0f), number(2730, 24.0f), number(2754, 10.0f),
-    flag(2748, 0), number(2749, 2.21f), number(2750, 1.5f), number(2751, 300.0f),
-    number(2752, 24.0f), number(2753, 8.03965f),
+    flag(25, 1),                        // AgEnable Enabled
+    number(27, 43664.0f),               // AgTarget Maximum volume - Band 1
+    number(4005, 1000.0f),              // AgRat Ratio
+    flag(4006, 0),                      // AgRatDb Ratio DB style
+    flag(2608, 0),                      // AgMatrix Matrix mode
+    number(2609, 0.65f),                // AgMatSte Matrix mode stereo reduction
+    number(2610, 0.0f),                 // AgMatStM Matrix mode L+R to L-R channel mix
+    flag(2611, 1),                      // AgMatSMx Matrix mode channel max instead of channel mix
+    flag(330, 0),                       // AgGateBf Gating based on volume before Pre Amp
+    number(274, 40462.48f),             // AgGate Gating level
+    number(432, 3.05f),                 // AgJmpTr Level jump protection threshold
+    number(433, 1.15f),                 // AgJmpSt Level jump protection threshold width
+    number(444, 0.0f),                  // AgLoudVo Allow louder female voices
+    flag(276, 0),                       // Ag1770Hd Use ITU-BS.1770 Head
+    flag(337, 0),                       // Ag1770Bs Use ITU-BS.1770 Bass
+    flag(431, 1),                       // AgBS412 Prepare for BS412
+    number(350, 0.99f),                 // AgStart Startup input level
+    number(338, 0.0f),                  // AgUpPush Minimum attack speed near top
+    number(254, 1.0f),                  // AgBands Number of AGC bands
+    number(29, 5.823e-06f),             // AgUp_B01 Attack speed - Band 1
+    number(31, 0.000110278f),           // AgDn_B01 Decay speed - Band 1
+    number(256, 5.0f),                  // AgRmPA1 Remove remaining peaks above (relative to maximum volume)
+    number(30, 1.5836e-05f),            // AgUp_B03 Attack speed - Band 3
+    number(32, 5.4e-08f),               // AgDn_B03 Decay speed - Band 3
+    number(378, 5.0f),                  // AgRmPA2 Remove remaining peaks above (relative to maximum volume) - band 2
+    flag(2593, 1),                      // AgImpRel Improved Release
+    text(2594, "Follow latency"),       // AgBLat AGC block size
+    number(277, 0.5f),                  // AgChSep Channel separation
+    flag(339, 1),                       // AgRmPMo Remove remaining peaks in mono
+    number(255, 0.92f),                 // AgRelHi Relative expected volume of highs
+    number(270, 2.38f),                 // AgRelMHi Relative maximum volume of highs
+    number(291, 0.5f),                  // AgBasLcS Lock bass to band 2 strength
+    number(271, 0.33f),                 // AgReVHi Relative maximum volume of very highs
+    flag(1547, 1),                      // AgPeqOn Peq On
+    curve(1548, kAgPeq_2017_web),       // AgPEQ PEQ
+    flag(2728, 0),                      // AgSepBOn New style bass AGC
+    flag(2745, 0),                      // AgSepBDf New style bass AGC - Difference
+    number(2747, 0.33f),                // AgSepOff New style bass AGC - extra bass offset
+    number(2731, 1.7f),                 // AgSepBXL New style bass AGC - maximum extra bass
+    number(2729, 120.0f),               // AgSepBFr New style bass AGC - bass frequency
+    number(2730, 24.0f),                // AgSepBFS New style bass AGC - bass slope
+    number(2754, 10.0f),                // AgSepBIR New style bass AGC - increase release speed
+    flag(2748, 0),                      // AHSepHOn New style highs AGC
+    number(2749, 2.21f),                // AHSepOff New style highs AGC - extra highs offset
+    number(2750, 1.5f),                 // AHSepHXL New style highs AGC - maximum extra highs
+    number(2751, 300.0f),               // AHSepHFr New style highs AGC - highs frequency
+    number(2752, 24.0f),                // AHSepHFS New style highs AGC - highs slope
+    number(2753, 8.03965f),             // AgSepHIR New style highs AGC - increase release speed
 };
 
 constexpr PresetStep kPostAgcCompressorPart1_1a001[] = {
-    flag(1260, 1),
-    flag(1261, 0),
-    text(3709, "Old"),
-    number(1885, 1.0f),
-    number(1262, 0.73799294f),
-    number(1267, 6.0f),
-    number(1265, 31.738914f),
-    number(3710, 50.0f),
-    flag(3786, 1),
-    number(3711, 1.0f),
-    number(3712, 0.1f),
-    number(3713, 0.05f),
+    flag(1260, 1),                      // PACEnab Enabled
+    flag(1261, 0),                      // PACDiff Difference
+    text(3709, "Old"),                  // PA12 Compressor Type
+    number(1885, 1.0f),                 // Si1Aggr Aggressiveness
+    number(1262, 0.73799294f),          // PACThre Relative threshold level
+    number(1267, 6.0f),                 // PACKnee Knee
+    number(1265, 31.738914f),           // PACDwn Attack (time to drop 86%% in ms)
+    number(3710, 50.0f),                // S3AThres Max Attack Speed
+    flag(3786, 1),                      // PACSlAuA Auto Fix Attack Shape
+    number(3711, 1.0f),                 // S3NSlowA Attack Shape
+    number(3712, 0.1f),                 // S3ASlow Attack Oil Temperature Effect
+    number(3713, 0.05f),                // S3ATSpd Attack Oil Temperature Rise Speed
 };
 constexpr PresetStep kPostAgcCompressorPart1_c004_web[] = {
-    flag(1260, 0),
-    flag(1261, 0),
-    text(3709, "Old"),
-    number(1885, 10.0f),
-    number(1262, 0.5f),
-    number(1267, 0.0f),
-    number(1265, 2.5082252f),
-    number(3710, 50.0f),
-    flag(3786, 1),
-    number(3711, 1.0f),
-    number(3712, 0.1f),
-    number(3713, 0.05f),
+    flag(1260, 0),                      // PACEnab Enabled
+    flag(1261, 0),                      // PACDiff Difference
+    text(3709, "Old"),                  // PA12 Compressor Type
+    number(1885, 10.0f),                // Si1Aggr Aggressiveness
+    number(1262, 0.5f),                 // PACThre Relative threshold level
+    number(1267, 0.0f),                 // PACKnee Knee
+    number(1265, 2.5082252f),           // PACDwn Attack (time to drop 86%% in ms)
+    number(3710, 50.0f),                // S3AThres Max Attack Speed
+    flag(3786, 1),                      // PACSlAuA Auto Fix Attack Shape
+    number(3711, 1.0f),                 // S3NSlowA Attack Shape
+    number(3712, 0.1f),                 // S3ASlow Attack Oil Temperature Effect
+    number(3713, 0.05f),                // S3ATSpd Attack Oil Temperature Rise Speed
 };
 constexpr PresetStep kPostAgcCompressorPart1_2017_web[] = {
-    flag(1260, 1),
-    flag(1261, 0),
-    text(3709, "New"),
-    number(1885, 1.0f),
-    number(1262, 0.9839931f),
-    number(1267, 0.0f),
-    number(1265, 23.348274f),
-    number(3710, 2.003918f),
-    flag(3786, 0),
-    number(3711, 336.87372f),
-    number(3712, 0.1f),
-    number(3713, 0.05f),
+    flag(1260, 1),                      // PACEnab Enabled
+    flag(1261, 0),                      // PACDiff Difference
+    text(3709, "New"),                  // PA12 Compressor Type
+    number(1885, 1.0f),                 // Si1Aggr Aggressiveness
+    number(1262, 0.9839931f),           // PACThre Relative threshold level
+    number(1267, 0.0f),                 // PACKnee Knee
+    number(1265, 23.348274f),           // PACDwn Attack (time to drop 86%% in ms)
+    number(3710, 2.003918f),            // S3AThres Max Attack Speed
+    flag(3786, 0),                      // PACSlAuA Auto Fix Attack Shape
+    number(3711, 336.87372f),           // S3NSlowA Attack Shape
+    number(3712, 0.1f),                 // S3ASlow Attack Oil Temperature Effect
+    number(3713, 0.05f),                // S3ATSpd Attack Oil Temperature Rise Speed
 };
 constexpr PresetStep kPostAgcCompressorPart2_1a001[] = {
-    number(2456, 1.0f),
-    number(1268, 2097152.0f),
-    number(3714, 4.0f),
-    number(2505, 0.03f),
-    number(2701, 70.0f),
-    flag(3715, 0),
-    number(1264, 94.26857f),
-    number(3716, 50.0f),
-    flag(3787, 1),
-    number(3717, 1.0f),
-    number(3718, 0.0f),
-    number(3719, 0.025f),
-    number(3720, 0.0f),
-    number(1533, 10.053622f),
-    number(2457, 1.0f),
-    number(2493, 0.0f),
-    number(2716, 0.0f),
-    number(3721, 4.0f),
-    number(3722, 0.0f),
-    number(1266, 0.1f),
-    text(1532, "Peak"),
-    number(3723, 1.0f),
-    flag(1270, 1),
-    flag(1271, 0),
-    number(1531, 0.9f),
-    number(1263, 19.99656f),
-    number(1269, 0.0f),
-    number(3724, 200.0f),
-    number(3725, 0.0f),
-    number(1877, 4.0f),
-    flag(1808, 0),
-    number(1809, 2.0f),
-    number(1854, 4.0f),
+    number(2456, 1.0f),                 // PACAtGa Attack Gamma
+    number(1268, 2097152.0f),           // PACLim Limit level
+    number(3714, 4.0f),                 // S3LTIME Limit speed
+    number(2505, 0.03f),                // Si1LimD Limiter attack distortion
+    number(2701, 70.0f),                // PACLimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    flag(3715, 0),                      // S3LBC Limit before compress
+    number(1264, 94.26857f),            // PACUps Release (time to rise 10 dB in ms)
+    number(3716, 50.0f),                // S3RThres Max Release Speed
+    flag(3787, 1),                      // PACSlAuR Auto Fix Release Shape
+    number(3717, 1.0f),                 // S3NSlowR Release Shape
+    number(3718, 0.0f),                 // S3RSlow Release Oil Temperature Effect
+    number(3719, 0.025f),               // S3RTSpd Release Oil Temperature Rise Speed
+    number(3720, 0.0f),                 // S3RNonL Exponential Release
+    number(1533, 10.053622f),           // PACBrak Soft release start
+    number(2457, 1.0f),                 // PACRlGa Release Gamma
+    number(2493, 0.0f),                 // PACUpTr Inertia
+    number(2716, 0.0f),                 // PACSpri Gass mode
+    number(3721, 4.0f),                 // Si2GSpd Release Gate Speed
+    number(3722, 0.0f),                 // Si2GStp Release Gate Stop
+    number(1266, 0.1f),                 // PACGat Gate level
+    text(1532, "Peak"),                 // PACDete Detection type
+    number(3723, 1.0f),                 // S3Peak Peak mode
+    flag(1270, 1),                      // PACB1770 ITU-BS.1770 Bass
+    flag(1271, 0),                      // PACB1770 ITU-BS.1770 Head
+    number(1531, 0.9f),                 // PACFB Feedback
+    number(1263, 19.99656f),            // PACRat Ratio
+    number(1269, 0.0f),                 // PACChSe Channel separation
+    number(3724, 200.0f),               // S3LPFS Lowpass Filter frequency
+    number(3725, 0.0f),                 // S3Ahead Lookahead (ms)
+    number(1877, 4.0f),                 // PACLook Look-ahead time
+    flag(1808, 0),                      // PACFAOn Fast Attack enabled
+    number(1809, 2.0f),                 // PACFARat Fast Attack Ratio
+    number(1854, 4.0f),                 // PACFMin Loud burst minimum drop band 10
 };
 constexpr PresetStep kPostAgcCompressorPart2_c004_web[] = {
-    number(2456, 1.0f),
-    number(1268, 2097152.0f),
-    number(3714, 4.0f),
-    number(2505, 0.03f),
-    number(2701, 70.0f),
-    flag(3715, 0),
-    number(1264, 28.271593f),
-    number(3716, 50.0f),
-    flag(3787, 1),
-    number(3717, 1.0f),
-    number(3718, 0.0f),
-    number(3719, 0.025f),
-    number(3720, 0.0f),
-    number(1533, 25.0f),
-    number(2457, 1.0f),
-    number(2493, 0.0f),
-    number(2716, 0.0f),
-    number(3721, 4.0f),
-    number(3722, 0.0f),
-    number(1266, 31.72997f),
-    text(1532, "Peak"),
-    number(3723, 1.0f),
-    flag(1270, 1),
-    flag(1271, 0),
-    number(1531, 0.0f),
-    number(1263, 1000.0f),
-    number(1269, 0.0f),
-    number(3724, 200.0f),
-    number(3725, 0.0f),
-    number(1877, 4.0f),
-    flag(1808, 1),
-    number(1809, 2.0f),
-    number(1854, 4.0f),
+    number(2456, 1.0f),                 // PACAtGa Attack Gamma
+    number(1268, 2097152.0f),           // PACLim Limit level
+    number(3714, 4.0f),                 // S3LTIME Limit speed
+    number(2505, 0.03f),                // Si1LimD Limiter attack distortion
+    number(2701, 70.0f),                // PACLimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    flag(3715, 0),                      // S3LBC Limit before compress
+    number(1264, 28.271593f),           // PACUps Release (time to rise 10 dB in ms)
+    number(3716, 50.0f),                // S3RThres Max Release Speed
+    flag(3787, 1),                      // PACSlAuR Auto Fix Release Shape
+    number(3717, 1.0f),                 // S3NSlowR Release Shape
+    number(3718, 0.0f),                 // S3RSlow Release Oil Temperature Effect
+    number(3719, 0.025f),               // S3RTSpd Release Oil Temperature Rise Speed
+    number(3720, 0.0f),                 // S3RNonL Exponential Release
+    number(1533, 25.0f),                // PACBrak Soft release start
+    number(2457, 1.0f),                 // PACRlGa Release Gamma
+    number(2493, 0.0f),                 // PACUpTr Inertia
+    number(2716, 0.0f),                 // PACSpri Gass mode
+    number(3721, 4.0f),                 // Si2GSpd Release Gate Speed
+    number(3722, 0.0f),                 // Si2GStp Release Gate Stop
+    number(1266, 31.72997f),            // PACGat Gate level
+    text(1532, "Peak"),                 // PACDete Detection type
+    number(3723, 1.0f),                 // S3Peak Peak mode
+    flag(1270, 1),                      // PACB1770 ITU-BS.1770 Bass
+    flag(1271, 0),                      // PACB1770 ITU-BS.1770 Head
+    number(1531, 0.0f),                 // PACFB Feedback
+    number(1263, 1000.0f),              // PACRat Ratio
+    number(1269, 0.0f),                 // PACChSe Channel separation
+    number(3724, 200.0f),               // S3LPFS Lowpass Filter frequency
+    number(3725, 0.0f),                 // S3Ahead Lookahead (ms)
+    number(1877, 4.0f),                 // PACLook Look-ahead time
+    flag(1808, 1),                      // PACFAOn Fast Attack enabled
+    number(1809, 2.0f),                 // PACFARat Fast Attack Ratio
+    number(1854, 4.0f),                 // PACFMin Loud burst minimum drop band 10
 };
 constexpr PresetStep kPostAgcCompressorPart2_2017_web[] = {
-    number(2456, 4.3f),
-    number(1268, 69700.95f),
-    number(3714, 10.001523f),
-    number(2505, 0.01f),
-    number(2701, 500.0f),
-    flag(3715, 0),
-    number(1264, 555.6037f),
-    number(3716, 50.0f),
-    flag(3787, 0),
-    number(3717, 1.0f),
-    number(3718, 0.0f),
-    number(3719, 0.025f),
-    number(3720, 0.0f),
-    number(1533, 0.0f),
-    number(2457, 0.9f),
-    number(2493, 0.0f),
-    number(2716, 1.0f),
-    number(3721, 4.0f),
-    number(3722, 56.882305f),
-    number(1266, 0.0f),
-    text(1532, "Peak"),
-    number(3723, 1.0f),
-    flag(1270, 1),
-    flag(1271, 1),
-    number(1531, 1.0f),
-    number(1263, 777.75635f),
-    number(1269, 1.0f),
-    number(3724, 200.0f),
-    number(3725, 0.89f),
-    number(1877, 2.0f),
-    flag(1808, 0),
-    number(1809, 2.0f),
-    number(1854, 4.0f),
+    number(2456, 4.3f),                 // PACAtGa Attack Gamma
+    number(1268, 69700.95f),            // PACLim Limit level
+    number(3714, 10.001523f),           // S3LTIME Limit speed
+    number(2505, 0.01f),                // Si1LimD Limiter attack distortion
+    number(2701, 500.0f),               // PACLimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    flag(3715, 0),                      // S3LBC Limit before compress
+    number(1264, 555.6037f),            // PACUps Release (time to rise 10 dB in ms)
+    number(3716, 50.0f),                // S3RThres Max Release Speed
+    flag(3787, 0),                      // PACSlAuR Auto Fix Release Shape
+    number(3717, 1.0f),                 // S3NSlowR Release Shape
+    number(3718, 0.0f),                 // S3RSlow Release Oil Temperature Effect
+    number(3719, 0.025f),               // S3RTSpd Release Oil Temperature Rise Speed
+    number(3720, 0.0f),                 // S3RNonL Exponential Release
+    number(1533, 0.0f),                 // PACBrak Soft release start
+    number(2457, 0.9f),                 // PACRlGa Release Gamma
+    number(2493, 0.0f),                 // PACUpTr Inertia
+    number(2716, 1.0f),                 // PACSpri Gass mode
+    number(3721, 4.0f),                 // Si2GSpd Release Gate Speed
+    number(3722, 56.882305f),           // Si2GStp Release Gate Stop
+    number(1266, 0.0f),                 // PACGat Gate level
+    text(1532, "Peak"),                 // PACDete Detection type
+    number(3723, 1.0f),                 // S3Peak Peak mode
+    flag(1270, 1),                      // PACB1770 ITU-BS.1770 Bass
+    flag(1271, 1),                      // PACB1770 ITU-BS.1770 Head
+    number(1531, 1.0f),                 // PACFB Feedback
+    number(1263, 777.75635f),           // PACRat Ratio
+    number(1269, 1.0f),                 // PACChSe Channel separation
+    number(3724, 200.0f),               // S3LPFS Lowpass Filter frequency
+    number(3725, 0.89f),                // S3Ahead Lookahead (ms)
+    number(1877, 2.0f),                 // PACLook Look-ahead time
+    flag(1808, 0),                      // PACFAOn Fast Attack enabled
+    number(1809, 2.0f),                 // PACFARat Fast Attack Ratio
+    number(1854, 4.0f),                 // PACFMin Loud burst minimum drop band 10
 };
 constexpr PresetStep kPostAgcCompressorPart3_1a001[] = {
-    number(1850, 1.5f),
-    number(1851, 1.0f),
-    number(1272, 1.0f),
-    number(1273, 0.0f),
-    number(2613, 10.0f),
-    number(2614, 1.5678f),
-    number(2615, 160.0f),
-    number(2616, 3.0f),
-    flag(1274, 1),
-    curve(1275, kPACPeq_1a001),
+    number(1850, 1.5f),                 // PACFAttF Fast Attack
+    number(1851, 1.0f),                 // PACFRelF Fast Release speedup
+    number(1272, 1.0f),                 // PACDyRi Dynamic release speed
+    number(1273, 0.0f),                 // PACDyRi Dynamic release to 0 dB
+    number(2613, 10.0f),                // PACRmsBS RMS block size
+    number(2614, 1.5678f),              // PACPkBV Peak smoothing
+    number(2615, 160.0f),               // PACPkBS Peak bass detection
+    number(2616, 3.0f),                 // PACPkBP Smoothing bass power
+    flag(1274, 1),                      // PACPeqOn Peq On
+    curve(1275, kPACPeq_1a001),         // PACPEQ PEQ
 };
 constexpr PresetStep kPostAgcCompressorPart3_c004_web[] = {
-    number(1850, 1.5f),
-    number(1851, 1.0f),
-    number(1272, 1.0f),
-    number(1273, 0.0f),
-    number(2613, 10.0f),
-    number(2614, 1.5678f),
-    number(2615, 160.0f),
-    number(2616, 3.0f),
-    flag(1274, 1),
-    curve(1275, kPACPeq_c004_web),
+    number(1850, 1.5f),                 // PACFAttF Fast Attack
+    number(1851, 1.0f),                 // PACFRelF Fast Release speedup
+    number(1272, 1.0f),                 // PACDyRi Dynamic release speed
+    number(1273, 0.0f),                 // PACDyRi Dynamic release to 0 dB
+    number(2613, 10.0f),                // PACRmsBS RMS block size
+    number(2614, 1.5678f),              // PACPkBV Peak smoothing
+    number(2615, 160.0f),               // PACPkBS Peak bass detection
+    number(2616, 3.0f),                 // PACPkBP Smoothing bass power
+    flag(1274, 1),                      // PACPeqOn Peq On
+    curve(1275, kPACPeq_c004_web),      // PACPEQ PEQ
 };
 constexpr PresetStep kPostAgcCompressorPart3_2017_web[] = {
-    number(1850, 70.36522f),
-    number(1851, 1.0f),
-    number(1272, 1.0f),
-    number(1273, 0.0f),
-    number(2613, 10.0f),
-    number(2614, 1.5678f),
-    number(2615, 160.0f),
-    number(2616, 3.0f),
-    flag(1274, 1),
-    curve(1275, kPACPeq_2017_web),
+    number(1850, 70.36522f),            // PACFAttF Fast Attack
+    number(1851, 1.0f),                 // PACFRelF Fast Release speedup
+    number(1272, 1.0f),                 // PACDyRi Dynamic release speed
+    number(1273, 0.0f),                 // PACDyRi Dynamic release to 0 dB
+    number(2613, 10.0f),                // PACRmsBS RMS block size
+    number(2614, 1.5678f),              // PACPkBV Peak smoothing
+    number(2615, 160.0f),               // PACPkBS Peak bass detection
+    number(2616, 3.0f),                 // PACPkBP Smoothing bass power
+    flag(1274, 1),                      // PACPeqOn Peq On
+    curve(1275, kPACPeq_2017_web),      // PACPEQ PEQ
 };
 
 constexpr PresetStep kStereo_2017_web[] = {
-    flag(225, 1), number(17, 60.0f), number(18, 0.6f), flag(227, 1), flag(242, 0), flag(231, 0),
-    number(228, 1.0f), number(229, 1.1f), number(230, 1.0f), flag(226, 0), flag(15, 0), flag(16, 0),
-    number(23, 0.0f), number(19, 1.0f), number(22, 1.0f), number(21, 1.0f), number(20, 1.0f),
-    number(24, 0.0f),
+    flag(225, 1),                       // StAzimEn Stereo AZIMUTH Enabled
+    number(17, 60.0f),                  // StAzLim AZIMUTH limit
+    number(18, 0.6f),                   // StAzSpd AZIMUTH change speed
+    flag(227, 1),                       // StBoosEn Stereo Boost Enabled
+    flag(242, 0),                       // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
+    flag(231, 0),                       // StBoAbov Stereo Boost - Never reduce below original level
+    number(228, 1.0f),                  // StBoStr Stereo Boost strength
+    number(229, 1.1f),                  // StBoMxIn Stereo Boost maximum amplification
+    number(230, 1.0f),                  // StBoMxIn Stereo Boost multiplier
+    flag(226, 0),                       // StImagEn Stereo Image Enabled
+    flag(15, 0),                        // StImDiff Stereo Image Difference
+    flag(16, 0),                        // StImCBas Center bass
+    number(23, 0.0f),                   // StImPhas Extra phase shift
+    number(19, 1.0f),                   // StImPhas Image phase amplifier
+    number(22, 1.0f),                   // StImWidt Image width amplifier
+    number(21, 1.0f),                   // StImMxPh Image phase amplifier maximum separation strength (new)
+    number(20, 1.0f),                   // StImLim Image phase amplifier maximum angle (new)
+    number(24, 0.0f),                   // StImStSt Mono or stereo only
 };
 
 constexpr PresetStep kStereoDelay_2017_web[] = {
-    flag(2800, 1), flag(2801, 0), number(2803, 0.5f), number(2802, 10.0f), number(2804, 0.33f),
-    number(2805, 0.66f), number(2806, 0.02f), number(2813, 36.0f), number(2814, 250.0f),
-    number(2815, 2500.0f), number(2816, 15000.0f), number(2817, 0.43f), number(2826, 0.33f),
-    number(2828, 4e-05f), number(2831, 1.3f), number(2832, 2.5f), number(2822, 0.02f),
-    number(2823, 0.0008f), number(2824, 0.5f), number(2821, 0.001f), number(2825, 1.0f),
-    number(2808, 0.1f), number(2809, 5e-05f), number(2812, 16.0f), number(2810, 0.01f),
-    number(2811, 0.001f), number(2807, 1.4e-05f), number(2820, 2.0f),
+    flag(2800, 1),                      // StDlOn Enabled
+    flag(2801, 0),                      // StDlDiff Difference
+    number(2803, 0.5f),                 // StDlLvl Boost
+    number(2802, 10.0f),                // StDlChan Delay
+    number(2804, 0.33f),                // StDlMax Limit below
+    number(2805, 0.66f),                // StDlMaxZ Do nothing if wider than
+    number(2806, 0.02f),                // StDlMinZ Do nothing if smaller than
+    number(2813, 36.0f),                // StDlHipS Highpass start frequency
+    number(2814, 250.0f),               // StDlHipE Highpass stop frequency
+    number(2815, 2500.0f),              // StDlLopS Lowpass start frequency
+    number(2816, 15000.0f),             // StDlLopE Lowpass stop frequency
+    number(2817, 0.43f),                // StDlLopL Lowpass end level
+    number(2826, 0.33f),                // StDlPVES Peak detection volume effect strength
+    number(2828, 4e-05f),               // StDlMETH Peak detection method 1 release speed
+    number(2831, 1.3f),                 // StDlPDCM Peak detection contrast L+R
+    number(2832, 2.5f),                 // StDlPDCS Peak detection contrast L-R
+    number(2822, 0.02f),                // StDlPDAS Peak detection attack speed
+    number(2823, 0.0008f),              // StDlPDRS Peak detection release speed
+    number(2824, 0.5f),                 // StDlPDR2 Peak detection relative release speed for volume
+    number(2821, 0.001f),               // StDlPDFS Peak detection drop speed
+    number(2825, 1.0f),                 // StDlPDSM Peak detection response speedup multiplier
+    number(2808, 0.1f),                 // StDlPFAS Peak follow attack speed
+    number(2809, 5e-05f),               // StDlPFRS Peak follow release speed
+    number(2812, 16.0f),                // StDl2nd Secundary measurement speedup
+    number(2810, 0.01f),                // StDlAtAS Attenuation attack speed
+    number(2811, 0.001f),               // StDlAtRS Attenuation release speed
+    number(2807, 1.4e-05f),             // StDlSOIT Switch off if too much stereo speed
+    number(2820, 2.0f),                 // StDlLook Lookahead time
 };
 
 constexpr PresetStep kEqualizer_2017_web[] = {
-    flag(1003, 0), curve(1004, kEqPeq_2017_web),
+    flag(1003, 0),                      // EqOn Enabled
+    curve(1004, kEqPeq_2017_web),       // EqPeq PEQ
 };
 
 constexpr PresetStep kDovoDuze_2017_web[] = {
-    flag(3915, 1), text(3940, "Before Multibands"), number(3950, 0.67f), flag(3916, 1),
-    number(3918, 0.35f), number(3920, 56.0f), number(3922, 6.0f), number(3921, 42.0f),
-    number(3919, 1.5f), number(3923, 0.3f), number(3924, 160.0f), number(3925, 1.0f), flag(3926, 0),
-    number(3928, 2.23f), number(3930, 100.0f), number(3932, 4.0f), number(3931, 96.0f),
-    number(3929, 1.5f), number(3933, 0.3f), number(3934, 160.0f), number(3935, 1.0f),
+    flag(3915, 1),                      // BiyfOn12 Enabled
+    text(3940, "Before Multibands"),    // BiyfBefM Before Multibands
+    number(3950, 0.67f),                // BiyfHPF Non-phase linear relative highpass filter frequency
+    flag(3916, 1),                      // BiyfOn Enabled 1
+    number(3918, 0.35f),                // BiyfVol Volume 1
+    number(3920, 56.0f),                // BiyfLPF Peak frequency 1
+    number(3922, 6.0f),                 // BiyfLPPF Look at frequencies upto 1
+    number(3921, 42.0f),                // BiyfLPDP Upper slope per octave 1
+    number(3919, 1.5f),                 // BiyfDStp Downward drop steepness 1
+    number(3923, 0.3f),                 // BiyfPCL Pre-ringing filter level 1
+    number(3924, 160.0f),               // BiyfVSF Voice start freq 1
+    number(3925, 1.0f),                 // BiyfLVM Allow voice rumble 1
+    flag(3926, 0),                      // Biy2On Enabled 2
+    number(3928, 2.23f),                // Biy2Vol Volume 2
+    number(3930, 100.0f),               // Biy2LPF Peak frequency 2
+    number(3932, 4.0f),                 // Biy2LPPF Look at frequencies upto 2
+    number(3931, 96.0f),                // Biy2LPDP Upper slope per octave 2
+    number(3929, 1.5f),                 // Biy2DStp Downward drop steepness 2
+    number(3933, 0.3f),                 // Biy2PCL Pre-ringing filter level 2
+    number(3934, 160.0f),               // BiyfVSF Voice start freq 2
+    number(3935, 1.0f),                 // BiyfLVM Allow voice rumble 2
 };
 
 constexpr PresetStep kMultibandCompressor3_2017_web[] = {
-    flag(828, 1), text(3181, "New"), number(1890, 1.1496193f), number(1891, 1.0f),
-    number(830, 4.012977f), number(831, 0.5f), number(1804, 4.4398146f), number(1805, 0.34240782f),
-    number(1882, 1.0f), flag(1893, 1), number(829, 7.0f), number(1866, 0.0f), flag(2770, 1),
-    number(2480, 0.0f), flag(3811, 0), number(3790, 7.0f), number(3791, 787.87756f),
-    number(3792, 0.0f), number(1879, 0.03f), flag(3015, 0), number(1880, 0.3f), number(1881, 0.3f),
-    flag(3019, 0), number(3011, 0.05f), number(3012, 0.0f), number(3013, 0.0f), number(3014, 0.06f),
-    number(833, 45.922367f), number(903, 5.0274944f), number(913, 63.12517f),
-    number(923, 5088.847f), number(933, 0.0f), number(834, 80.61607f), number(904, 5.026911f),
-    number(914, 16.74145f), number(924, 3737.8813f), number(934, 0.0f), number(835, 220.59439f),
-    number(905, 5.0284476f), number(915, 16.780405f), number(925, 3721.2058f), number(935, 0.0f),
-    number(836, 659.5212f), number(906, 5.0274224f), number(916, 10.0119505f),
-    number(926, 3690.92f), number(936, 0.0f), number(837, 1910.1616f), number(907, 5.032226f),
-    number(917, 7.279394f), number(927, 3836.9595f), number(937, 0.0f), number(838, 5399.566f),
-    number(908, 5.030026f), number(918, 14.0879135f), number(928, 3952.5198f), number(938, 0.0f),
-    number(839, 16525.814f), number(909, 5.026925f), number(919, 15.599455f),
-    number(929, 3835.0623f), number(939, 25.0f), number(840, 19500.0f), number(910, 3.0f),
-    number(920, 4.0f), number(930, 252.5589f), number(940, 25.516499f), number(841, 21750.0f),
-    number(911, 3.0f), number(921, 4.0f), number(931, 250.0f), number(941, 25.257368f),
-    number(893, 5504.2944f), number(943, 0.0f), number(953, 0.0f), number(963, 37623.59f),
-    flag(3647, 0), number(2703, 40.945618f), number(863, 0.83f), number(894, 9055.093f),
-    number(944, 0.0f), number(954, 0.0f), number(964, 64413.625f), flag(3648, 0),
-    number(2704, 24.474283f), number(864, 0.84f), number(895, 8860.645f), number(945, 0.0f),
-    number(955, 0.0f), number(965, 57850.61f), flag(3649, 0), number(2705, 22.933933f),
-    number(865, 0.9f), number(896, 9325.73f), number(946, 0.0f), number(956, 0.0f),
-    number(966, 71138.93f), flag(3650, 0), number(2706, 18.464346f), number(866, 0.99f),
-    number(897, 9401.18f), number(947, 0.0f), number(957, 0.0f), number(967, 69124.71f),
-    flag(3651, 0), number(2707, 5.3660355f), number(867, 1.01f), number(898, 7886.2383f),
-    number(948, 0.0f), number(958, 0.0f), number(968, 42572.17f), flag(3652, 0),
-    number(2708, 2.1789956f), number(868, 1.13f), number(899, 8088.9453f), number(949, 0.0f),
-    number(959, 0.0f), number(969, 22461.635f), flag(3653, 0), number(2709, 70.0f),
-    number(869, 1.05f), number(900, 8192.0f), number(950, 10.0f), number(960, 512.0f),
-    number(970, 2097152.0f), flag(3654, 0), number(2710, 70.0f), number(870, 1.0f),
-    number(901, 8197.182f), number(951, 10.0f), number(961, 512.0f), number(971, 2097152.0f),
-    flag(3655, 0), number(2711, 70.0f), number(871, 1.0f), number(2460, 3.5f), number(2470, 7.09f),
-    number(2495, 1.8f), number(2718, 0.6f), number(2461, 3.2f), number(2471, 7.81f),
-    number(2496, 0.3f), number(2719, 0.61f), number(2462, 4.0f), number(2472, 10.0f),
-    number(2497, 0.2f), number(2720, 0.2f), number(2463, 3.9f), number(2473, 10.0f),
-    number(2498, 0.2f), number(2721, 0.2f), number(2464, 4.2f), number(2474, 10.0f),
-    number(2499, 0.2f), number(2722, 0.1f), number(2465, 4.25f), number(2475, 10.0f),
-    number(2500, 2.0f), number(2723, 0.1f), number(2466, 1.0f), number(2476, 1.0f),
-    number(2501, 0.0f), number(2724, 0.0f), number(2467, 1.0f), number(2477, 1.0f),
-    number(2502, 0.0f), number(2725, 0.0f), number(2468, 1.0f), number(2478, 1.0f),
-    number(2503, 0.0f), number(2726, 0.0f), flag(1810, 0), number(1820, 2.0f), number(1830, 1.5f),
-    number(1840, 1.0f), number(1856, 4.0f), flag(1811, 0), number(1821, 2.0f), number(1831, 1.5f),
-    number(1841, 1.0f), number(1857, 4.0f), flag(1812, 0), number(1822, 2.0f), number(1832, 1.5f),
-    number(1842, 1.0f), number(1858, 4.0f), flag(1813, 0), number(1823, 2.0f), number(1833, 1.5f),
-    number(1843, 1.0f), number(1859, 4.0f), flag(1814, 0), number(1824, 2.0f), number(1834, 1.5f),
-    number(1844, 1.0f), number(1860, 4.0f), flag(1815, 0), number(1825, 2.0f), number(1835, 1.5f),
-    number(1845, 1.0f), number(1861, 4.0f), flag(1816, 0), number(1826, 2.0f), number(1836, 1.5f),
-    number(1846, 1.0f), number(1862, 4.0f), flag(1817, 0), number(1827, 2.0f), number(1837, 1.5f),
-    number(1847, 1.0f), number(1863, 4.0f), flag(1818, 0), number(1828, 2.0f), number(1838, 1.5f),
-    number(1848, 1.0f), number(1864, 4.0f), number(3041, 0.5f), flag(3746, 0),
-    number(3051, 320.7897f), number(3061, 0.7f), number(3071, 0.05f), number(3042, 0.80226946f),
-    flag(3747, 0), number(3052, 425.41888f), number(3062, 0.5f), number(3072, 0.05f),
-    number(3043, 0.768836f), flag(3748, 0), number(3053, 425.41766f), number(3063, 0.1f),
-    number(3073, 0.05f), number(3044, 1.2859885f), flag(3749, 0), number(3054, 444.62885f),
-    number(3064, 0.1f), number(3074, 0.05f), number(3045, 1.2904352f), flag(3750, 0),
-    number(3055, 432.41095f), number(3065, 0.1f), number(3075, 0.05f), number(3046, 1.2935692f),
-    flag(3751, 0), number(3056, 418.5254f), number(3066, 0.1f), number(3076, 0.05f),
-    number(3047, 2.2022443f), flag(3752, 0), number(3057, 396.56454f), number(3067, 0.1f),
-    number(3077, 0.05f), number(3048, 1.0f), flag(3753, 1), number(3058, 1.0f), number(3068, 0.1f),
-    number(3078, 0.05f), number(3049, 1.0f), flag(3754, 1), number(3059, 1.0f), number(3069, 0.1f),
-    number(3079, 0.05f), number(3081, 2.889864f), flag(3756, 0), number(3091, 1.0f),
-    number(3101, 0.0f), number(3111, 1.0f), number(3121, 0.9f), number(3082, 3.3358688f),
-    flag(3757, 0), number(3092, 1.0f), number(3102, 0.0f), number(3112, 0.86038584f),
-    number(3122, 0.92f), number(3083, 3.8631232f), flag(3758, 0), number(3093, 1.0f),
-    number(3103, 0.0f), number(3113, 0.035030708f), number(3123, 0.91f), number(3084, 4.0312443f),
-    flag(3759, 0), number(3094, 1.0f), number(3104, 0.0f), number(3114, 0.030430486f),
-    number(3124, 0.99f), number(3085, 3.9997878f), flag(3760, 0), number(3095, 1.0f),
-    number(3105, 0.0f), number(3115, 0.035030708f), number(3125, 0.94f), number(3086, 3.187676f),
-    flag(3761, 0), number(3096, 1.0f), number(3106, 0.0f), number(3116, 0.035030708f),
-    number(3126, 0.88f), number(3087, 2.9982285f), flag(3762, 0), number(3097, 1.0f),
-    number(3107, 0.0f), number(3117, 0.035030708f), number(3127, 0.89f), number(3088, 1.0f),
-    flag(3763, 1), number(3098, 1.0f), number(3108, 0.0f), number(3118, 0.025f), number(3128, 0.0f),
-    number(3089, 1.0f), flag(3764, 1), number(3099, 1.0f), number(3109, 0.0f), number(3119, 0.025f),
-    number(3129, 0.0f), number(3627, 4.0f), number(3637, 0.0f), number(3628, 4.0f),
-    number(3638, 0.0f), number(3629, 4.0f), number(3639, 0.0f), number(3630, 4.0f),
-    number(3640, 0.0f), number(3631, 4.0f), number(3641, 0.0f), number(3632, 4.0f),
-    number(3642, 0.0f), number(3633, 4.0f), number(3643, 0.0f), number(3634, 4.0f),
-    number(3644, 0.0f), number(3635, 4.0f), number(3645, 0.0f), number(3726, 1.0f),
-    number(3727, 1.0f), number(3728, 0.9583634f), number(3729, 1.0f), number(3730, 0.9999999f),
-    number(3731, 1.0f), number(3732, 1.0f), number(3733, 1.0f), number(3734, 1.0f),
-    number(3597, 22.86458f), number(3598, 13.832223f), number(3599, 9.990945f),
-    number(3600, 5.619116f), number(3601, 1.4995726f), number(3602, 1.5038185f),
-    number(3603, 0.81886446f), number(3604, 4.0f), number(3605, 4.0f), number(3151, 10.0f),
-    flag(3131, 1), number(3171, 1.98f), number(3161, 200.0f), number(3152, 7.0f), flag(3132, 1),
-    number(3172, 1.83f), number(3162, 200.0f), number(3153, 7.0f), flag(3133, 1),
-    number(3173, 1.4f), number(3163, 200.0f), number(3154, 7.0f), flag(3134, 1),
-    number(3174, 1.09f), number(3164, 200.0f), number(3155, 14.9f), flag(3135, 1),
-    number(3175, 1.03f), number(3165, 200.0f), number(3156, 15.1f), flag(3136, 1),
-    number(3176, 0.61f), number(3166, 200.0f), number(3157, 50.0f), flag(3137, 1),
-    number(3177, 0.02f), number(3167, 200.0f), number(3158, 1.0f), flag(3138, 0),
-    number(3178, 0.0f), number(3168, 200.0f), number(3159, 1.0f), flag(3139, 0), number(3179, 0.0f),
-    number(3169, 200.0f), number(993, 12.0f), number(2771, 0.8f), number(984, 5.0f),
-    number(994, 21.0f), number(2772, 0.75f), number(985, 14.0f), number(995, 22.0f),
-    number(2773, 0.75f), number(986, 22.0f), number(996, 23.0f), number(2774, 0.75f),
-    number(987, 23.0f), number(997, 27.0f), number(2775, 0.75f), number(988, 23.0f),
-    number(998, 41.0f), number(2776, 0.78f), number(989, 22.0f), number(999, 32.0f),
-    number(2777, 1.0f), number(990, 33.0f), number(1000, 32.0f), number(2778, 0.75f),
-    number(991, 32.0f), number(2779, 0.75f), flag(3848, 1), number(3850, 2.5f), number(3860, 3.0f),
-    number(3870, 2.0f), flag(3849, 1), number(3851, 2.5f), number(3861, 3.0f), number(3871, 2.0f),
-    number(3852, 2.5f), number(3862, 3.0f), number(3872, 2.0f), number(3853, 2.5f),
-    number(3863, 3.0f), number(3873, 2.0f), number(3854, 2.5f), number(3864, 3.0f),
-    number(3874, 2.0f), number(3855, 2.5f), number(3865, 3.0f), number(3875, 2.0f),
-    number(3856, 2.5f), number(3866, 3.0f), number(3876, 2.0f), number(3857, 2.5f),
-    number(3867, 3.0f), number(3877, 2.0f), number(3858, 2.5f), number(3868, 3.0f),
-    number(3878, 2.0f), number(2881, 1.0f), number(2882, 0.040617935f), number(2883, 0.000249521f),
-    number(2884, 9.79e-07f), number(2885, 5e-09f), number(2886, 0.0f), number(2887, 0.0f),
-    number(2888, 0.0f), number(2889, 0.0f), flag(2981, 1), flag(2991, 1), number(2891, 0.07442319f),
-    number(2892, 1.0f), number(2893, 0.00614312f), number(2894, 2.411e-05f),
-    number(2895, 1.11e-07f), number(2896, 1e-09f), number(2897, 0.0f), number(2898, 0.0f),
-    number(2899, 0.0f), flag(2982, 1), flag(2992, 1), number(2901, 0.000463358f),
-    number(2902, 0.00614312f), number(2903, 1.0f), number(2904, 0.003924794f),
-    number(2905, 1.8089e-05f), number(2906, 9.4e-08f), number(2907, 0.0f), number(2908, 0.0f),
-    number(2909, 0.0f), flag(2983, 1), flag(2993, 1), number(2911, 1.819e-06f),
-    number(2912, 2.411e-05f), number(2913, 0.003924794f), number(2914, 1.0f),
-    number(2915, 0.00460886f), number(2916, 2.402e-05f), number(2917, 1.09e-07f),
-    number(2918, 0.0f), number(2919, 0.0f), flag(2984, 1), flag(2994, 1), number(2921, 8e-09f),
-    number(2922, 1.11e-07f), number(2923, 1.8089e-05f), number(2924, 0.00460886f),
-    number(2925, 1.0f), number(2926, 0.005211684f), number(2927, 2.362e-05f), number(2928, 0.0f),
-    number(2929, 0.0f), flag(2985, 1), flag(2995, 1), number(2931, 0.0f), number(2932, 1e-09f),
-    number(2933, 9.4e-08f), number(2934, 2.402e-05f), number(2935, 0.005211686f),
-    number(2936, 1.0f), number(2937, 0.004528589f), number(2938, 0.0f), number(2939, 0.0f),
-    flag(2986, 1), flag(2996, 1), number(2941, 0.0f), number(2942, 0.0f), number(2943, 0.0f),
-    number(2944, 5.9e-08f), number(2945, 1.2719e-05f), number(2946, 0.002440436f),
-    number(2947, 1.0f), number(2948, 0.0f), number(2949, 0.0f), flag(2987, 1), flag(2997, 1),
-    number(2951, 0.0f), number(2952, 0.0f), number(2953, 0.0f), number(2954, 0.0f),
-    number(2955, 0.0f), number(2956, 0.0f), number(2957, 0.0f), number(2958, 1.0f),
-    number(2959, 0.0f), flag(2988, 1), flag(2998, 1), number(2961, 0.0f), number(2962, 0.0f),
-    number(2963, 0.0f), number(2964, 0.0f), number(2965, 0.0f), number(2966, 0.0f),
-    number(2967, 0.0f), number(2968, 0.0f), number(2969, 1.0f), flag(2989, 1), flag(2999, 1),
-    number(853, 0.66f), text(873, "Peak"), number(883, 0.39f), number(1867, 2.0f),
-    number(2507, 0.0025f), number(854, 0.66f), text(874, "Peak"), number(884, 0.4f),
-    number(1868, 2.0f), number(2508, 0.01f), number(855, 0.66f), text(875, "Peak"),
-    number(885, 0.3f), number(1869, 2.0f), number(2509, 0.007f), number(856, 0.65f),
-    text(876, "Peak"), number(886, 0.64f), number(1870, 1.4f), number(2510, 0.03f),
-    number(857, 0.6f), text(877, "Peak"), number(887, 0.84f), number(1871, 0.7f),
-    number(2511, 0.06f), number(858, 0.5f), text(878, "Peak"), number(888, 0.9f),
-    number(1872, 0.1f), number(2512, 0.08f), number(859, 0.48f), text(879, "Peak"),
-    number(889, 0.89f), number(1873, 0.0f), number(2513, 0.04f), number(860, 0.0f),
-    text(880, "Peak"), number(890, 1.0f), number(1874, 0.0f), number(2514, 0.03f),
-    number(861, 0.0f), text(881, "Peak"), number(891, 1.0f), number(1875, 0.0f),
-    number(2515, 0.03f), number(2661, 40.0f), number(2671, 1.5678f), number(2681, 160.0f),
-    number(2691, 3.0f), number(2662, 21.55709f), number(2672, 1.5678f), number(2682, 160.0f),
-    number(2692, 3.0f), number(2663, 8.38599f), number(2673, 1.5678f), number(2683, 160.0f),
-    number(2693, 3.0f), number(2664, 4.045186f), number(2674, 1.5678f), number(2684, 160.0f),
-    number(2694, 3.0f), number(2665, 2.6519032f), number(2675, 1.5678f), number(2685, 160.0f),
-    number(2695, 3.0f), number(2666, 2.208609f), number(2676, 1.5678f), number(2686, 160.0f),
-    number(2696, 3.0f), number(2667, 2.181399f), number(2677, 1.5678f), number(2687, 160.0f),
-    number(2697, 3.0f), number(2668, 2.1604686f), number(2678, 1.5678f), number(2688, 160.0f),
-    number(2698, 3.0f), number(2669, 2.1438682f), number(2679, 1.5678f), number(2689, 160.0f),
-    number(2699, 3.0f),
+    flag(828, 1),                       // Mb3Enab Enabled
+    text(3181, "New"),                  // Mb34 Compressor Type
+    number(1890, 1.1496193f),           // Mb3Dens Density
+    number(1891, 1.0f),                 // Mb3Aggr Aggressiveness
+    number(830, 4.012977f),             // Mb3Drive Drive
+    number(831, 0.5f),                  // Mb3Amp Output level
+    number(1804, 4.4398146f),           // Mb3AttM Attack multiplier
+    number(1805, 0.34240782f),          // Mb3RelM Release multiplier
+    number(1882, 1.0f),                 // Mb3ReHM Release Hold multiplier
+    flag(1893, 1),                      // Mb3HiMed Hide median
+    number(829, 7.0f),                  // Mb3Bands Number of bands
+    number(1866, 0.0f),                 // Mb3Flat Flat frequency response
+    flag(2770, 1),                      // Mb3FlatT Flat band tops
+    number(2480, 0.0f),                 // Mb3Flat Flat frequency response new
+    flag(3811, 0),                      // Mb4FlatB Flat Frequency Response compatibility mode (bad)
+    number(3790, 7.0f),                 // M4GSpdW Release Gate Speed
+    number(3791, 787.87756f),           // M4GStpW Release Gate Stop
+    number(3792, 0.0f),                 // Mb4GatW Gate level
+    number(1879, 0.03f),                // Mb3Coup Band coupling
+    flag(3015, 0),                      // Mb3CoDo Band coupling - only pull down
+    number(1880, 0.3f),                 // Mb3LoLo Band coupling - First band freedom
+    number(1881, 0.3f),                 // Mb3LoHi Band coupling - Last band freedom
+    flag(3019, 0),                      // Mb3NonLi Band coupling - Non-linear
+    number(3011, 0.05f),                // Mb3L1_0 Band coupling - 2 -> 1
+    number(3012, 0.0f),                 // Mb3L2_1 Band coupling - 3 -> 2
+    number(3013, 0.0f),                 // Mb3LN2N1 Band coupling - N-2 -> N-1
+    number(3014, 0.06f),                // Mb3LN1N Band coupling - N-1 -> N
+    number(833, 45.922367f),            // Mb3Frq01 Center frequency band 1
+    number(903, 5.0274944f),            // Si2Rat Ratio band 1
+    number(913, 63.12517f),             // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(923, 5088.847f),             // Si2Ups Release (time to rise 10 dB in ms) band 1
+    number(933, 0.0f),                  // Si2Brak Soft release start band 1
+    number(834, 80.61607f),             // Mb3Frq02 Center frequency band 2
+    number(904, 5.026911f),             // Si2Rat Ratio band 2
+    number(914, 16.74145f),             // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(924, 3737.8813f),            // Si2Ups Release (time to rise 10 dB in ms) band 2
+    number(934, 0.0f),                  // Si2Brak Soft release start band 2
+    number(835, 220.59439f),            // Mb3Frq03 Center frequency band 3
+    number(905, 5.0284476f),            // Si2Rat Ratio band 3
+    number(915, 16.780405f),            // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(925, 3721.2058f),            // Si2Ups Release (time to rise 10 dB in ms) band 3
+    number(935, 0.0f),                  // Si2Brak Soft release start band 3
+    number(836, 659.5212f),             // Mb3Frq04 Center frequency band 4
+    number(906, 5.0274224f),            // Si2Rat Ratio band 4
+    number(916, 10.0119505f),           // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(926, 3690.92f),              // Si2Ups Release (time to rise 10 dB in ms) band 4
+    number(936, 0.0f),                  // Si2Brak Soft release start band 4
+    number(837, 1910.1616f),            // Mb3Frq05 Center frequency band 5
+    number(907, 5.032226f),             // Si2Rat Ratio band 5
+    number(917, 7.279394f),             // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(927, 3836.9595f),            // Si2Ups Release (time to rise 10 dB in ms) band 5
+    number(937, 0.0f),                  // Si2Brak Soft release start band 5
+    number(838, 5399.566f),             // Mb3Frq06 Center frequency band 6
+    number(908, 5.030026f),             // Si2Rat Ratio band 6
+    number(918, 14.0879135f),           // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(928, 3952.5198f),            // Si2Ups Release (time to rise 10 dB in ms) band 6
+    number(938, 0.0f),                  // Si2Brak Soft release start band 6
+    number(839, 16525.814f),            // Mb3Frq07 Center frequency band 7
+    number(909, 5.026925f),             // Si2Rat Ratio band 7
+    number(919, 15.599455f),            // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(929, 3835.0623f),            // Si2Ups Release (time to rise 10 dB in ms) band 7
+    number(939, 25.0f),                 // Si2Brak Soft release start band 7
+    number(840, 19500.0f),              // Mb3Frq08 Center frequency band 8
+    number(910, 3.0f),                  // Si2Rat Ratio band 8
+    number(920, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 8
+    number(930, 252.5589f),             // Si2Ups Release (time to rise 10 dB in ms) band 8
+    number(940, 25.516499f),            // Si2Brak Soft release start band 8
+    number(841, 21750.0f),              // Mb3Frq09 Center frequency band 9
+    number(911, 3.0f),                  // Si2Rat Ratio band 9
+    number(921, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(931, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms) band 9
+    number(941, 25.257368f),            // Si2Brak Soft release start band 9
+    number(893, 5504.2944f),            // Mb3Thre Threshold level band 1
+    number(943, 0.0f),                  // Si2Knee Knee band 1
+    number(953, 0.0f),                  // Mb3Gat Gate level band 1
+    number(963, 37623.59f),             // Mb3Lim Limit level band 1
+    flag(3647, 0),                      // M4LBC Limit before compress band 1
+    number(2703, 40.945618f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 1
+    number(863, 0.83f),                 // Mb3AmpO Output Level band 1
+    number(894, 9055.093f),             // Mb3Thre Threshold level band 2
+    number(944, 0.0f),                  // Si2Knee Knee band 2
+    number(954, 0.0f),                  // Mb3Gat Gate level band 2
+    number(964, 64413.625f),            // Mb3Lim Limit level band 2
+    flag(3648, 0),                      // M4LBC Limit before compress band 2
+    number(2704, 24.474283f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 2
+    number(864, 0.84f),                 // Mb3AmpO Output Level band 2
+    number(895, 8860.645f),             // Mb3Thre Threshold level band 3
+    number(945, 0.0f),                  // Si2Knee Knee band 3
+    number(955, 0.0f),                  // Mb3Gat Gate level band 3
+    number(965, 57850.61f),             // Mb3Lim Limit level band 3
+    flag(3649, 0),                      // M4LBC Limit before compress band 3
+    number(2705, 22.933933f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 3
+    number(865, 0.9f),                  // Mb3AmpO Output Level band 3
+    number(896, 9325.73f),              // Mb3Thre Threshold level band 4
+    number(946, 0.0f),                  // Si2Knee Knee band 4
+    number(956, 0.0f),                  // Mb3Gat Gate level band 4
+    number(966, 71138.93f),             // Mb3Lim Limit level band 4
+    flag(3650, 0),                      // M4LBC Limit before compress band 4
+    number(2706, 18.464346f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 4
+    number(866, 0.99f),                 // Mb3AmpO Output Level band 4
+    number(897, 9401.18f),              // Mb3Thre Threshold level band 5
+    number(947, 0.0f),                  // Si2Knee Knee band 5
+    number(957, 0.0f),                  // Mb3Gat Gate level band 5
+    number(967, 69124.71f),             // Mb3Lim Limit level band 5
+    flag(3651, 0),                      // M4LBC Limit before compress band 5
+    number(2707, 5.3660355f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 5
+    number(867, 1.01f),                 // Mb3AmpO Output Level band 5
+    number(898, 7886.2383f),            // Mb3Thre Threshold level band 6
+    number(948, 0.0f),                  // Si2Knee Knee band 6
+    number(958, 0.0f),                  // Mb3Gat Gate level band 6
+    number(968, 42572.17f),             // Mb3Lim Limit level band 6
+    flag(3652, 0),                      // M4LBC Limit before compress band 6
+    number(2708, 2.1789956f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 6
+    number(868, 1.13f),                 // Mb3AmpO Output Level band 6
+    number(899, 8088.9453f),            // Mb3Thre Threshold level band 7
+    number(949, 0.0f),                  // Si2Knee Knee band 7
+    number(959, 0.0f),                  // Mb3Gat Gate level band 7
+    number(969, 22461.635f),            // Mb3Lim Limit level band 7
+    flag(3653, 0),                      // M4LBC Limit before compress band 7
+    number(2709, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 7
+    number(869, 1.05f),                 // Mb3AmpO Output Level band 7
+    number(900, 8192.0f),               // Mb3Thre Threshold level band 8
+    number(950, 10.0f),                 // Si2Knee Knee band 8
+    number(960, 512.0f),                // Mb3Gat Gate level band 8
+    number(970, 2097152.0f),            // Mb3Lim Limit level band 8
+    flag(3654, 0),                      // M4LBC Limit before compress band 8
+    number(2710, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 8
+    number(870, 1.0f),                  // Mb3AmpO Output Level band 8
+    number(901, 8197.182f),             // Mb3Thre Threshold level band 9
+    number(951, 10.0f),                 // Si2Knee Knee band 9
+    number(961, 512.0f),                // Mb3Gat Gate level band 9
+    number(971, 2097152.0f),            // Mb3Lim Limit level band 9
+    flag(3655, 0),                      // M4LBC Limit before compress band 9
+    number(2711, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 9
+    number(871, 1.0f),                  // Mb3AmpO Output Level band 9
+    number(2460, 3.5f),                 // MbAtGa Attack Gamma band 1
+    number(2470, 7.09f),                // MbRlGa Release Gamma band 1
+    number(2495, 1.8f),                 // Si2UpTr Inertia band 1
+    number(2718, 0.6f),                 // MB3Spri Gass mode band 1
+    number(2461, 3.2f),                 // MbAtGa Attack Gamma band 2
+    number(2471, 7.81f),                // MbRlGa Release Gamma band 2
+    number(2496, 0.3f),                 // Si2UpTr Inertia band 2
+    number(2719, 0.61f),                // MB3Spri Gass mode band 2
+    number(2462, 4.0f),                 // MbAtGa Attack Gamma band 3
+    number(2472, 10.0f),                // MbRlGa Release Gamma band 3
+    number(2497, 0.2f),                 // Si2UpTr Inertia band 3
+    number(2720, 0.2f),                 // MB3Spri Gass mode band 3
+    number(2463, 3.9f),                 // MbAtGa Attack Gamma band 4
+    number(2473, 10.0f),                // MbRlGa Release Gamma band 4
+    number(2498, 0.2f),                 // Si2UpTr Inertia band 4
+    number(2721, 0.2f),                 // MB3Spri Gass mode band 4
+    number(2464, 4.2f),                 // MbAtGa Attack Gamma band 5
+    number(2474, 10.0f),                // MbRlGa Release Gamma band 5
+    number(2499, 0.2f),                 // Si2UpTr Inertia band 5
+    number(2722, 0.1f),                 // MB3Spri Gass mode band 5
+    number(2465, 4.25f),                // MbAtGa Attack Gamma band 6
+    number(2475, 10.0f),                // MbRlGa Release Gamma band 6
+    number(2500, 2.0f),                 // Si2UpTr Inertia band 6
+    number(2723, 0.1f),                 // MB3Spri Gass mode band 6
+    number(2466, 1.0f),                 // MbAtGa Attack Gamma band 7
+    number(2476, 1.0f),                 // MbRlGa Release Gamma band 7
+    number(2501, 0.0f),                 // Si2UpTr Inertia band 7
+    number(2724, 0.0f),                 // MB3Spri Gass mode band 7
+    number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
+    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
+    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
+    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
+    number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
+    number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
+    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
+    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
+    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
+    number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
+    number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
+    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
+    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
+    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
+    number(1821, 2.0f),                 // Mb3FARat Fast Attack Ratio band 2
+    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
+    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
+    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
+    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
+    number(1822, 2.0f),                 // Mb3FARat Fast Attack Ratio band 3
+    number(1832, 1.5f),                 // Mb3FAttF Fast Attack band 3
+    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
+    number(1858, 4.0f),                 // Mb3FMin Loud burst minimum drop band 3
+    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
+    number(1823, 2.0f),                 // Mb3FARat Fast Attack Ratio band 4
+    number(1833, 1.5f),                 // Mb3FAttF Fast Attack band 4
+    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
+    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
+    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
+    number(1824, 2.0f),                 // Mb3FARat Fast Attack Ratio band 5
+    number(1834, 1.5f),                 // Mb3FAttF Fast Attack band 5
+    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
+    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
+    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
+    number(1825, 2.0f),                 // Mb3FARat Fast Attack Ratio band 6
+    number(1835, 1.5f),                 // Mb3FAttF Fast Attack band 6
+    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
+    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
+    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
+    number(1826, 2.0f),                 // Mb3FARat Fast Attack Ratio band 7
+    number(1836, 1.5f),                 // Mb3FAttF Fast Attack band 7
+    number(1846, 1.0f),                 // Mb3FRelF Fast Release speedup band 7
+    number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
+    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
+    number(1827, 2.0f),                 // Mb3FARat Fast Attack Ratio band 8
+    number(1837, 1.5f),                 // Mb3FAttF Fast Attack band 8
+    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
+    number(1863, 4.0f),                 // Mb3FMin Loud burst minimum drop band 8
+    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
+    number(1828, 2.0f),                 // Mb3FARat Fast Attack Ratio band 9
+    number(1838, 1.5f),                 // Mb3FAttF Fast Attack band 9
+    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
+    number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
+    number(3041, 0.5f),                 // M4AThres Max Attack Speed band 1
+    flag(3746, 0),                      // M4NSlAuA Auto Fix Attack Shape band 1
+    number(3051, 320.7897f),            // M4NSlowA Attack Shape band 1
+    number(3061, 0.7f),                 // M4ASlow Attack Oil Temperature Effect band 1
+    number(3071, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
+    number(3042, 0.80226946f),          // M4AThres Max Attack Speed band 2
+    flag(3747, 0),                      // M4NSlAuA Auto Fix Attack Shape band 2
+    number(3052, 425.41888f),           // M4NSlowA Attack Shape band 2
+    number(3062, 0.5f),                 // M4ASlow Attack Oil Temperature Effect band 2
+    number(3072, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
+    number(3043, 0.768836f),            // M4AThres Max Attack Speed band 3
+    flag(3748, 0),                      // M4NSlAuA Auto Fix Attack Shape band 3
+    number(3053, 425.41766f),           // M4NSlowA Attack Shape band 3
+    number(3063, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
+    number(3073, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
+    number(3044, 1.2859885f),           // M4AThres Max Attack Speed band 4
+    flag(3749, 0),                      // M4NSlAuA Auto Fix Attack Shape band 4
+    number(3054, 444.62885f),           // M4NSlowA Attack Shape band 4
+    number(3064, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
+    number(3074, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
+    number(3045, 1.2904352f),           // M4AThres Max Attack Speed band 5
+    flag(3750, 0),                      // M4NSlAuA Auto Fix Attack Shape band 5
+    number(3055, 432.41095f),           // M4NSlowA Attack Shape band 5
+    number(3065, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
+    number(3075, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
+    number(3046, 1.2935692f),           // M4AThres Max Attack Speed band 6
+    flag(3751, 0),                      // M4NSlAuA Auto Fix Attack Shape band 6
+    number(3056, 418.5254f),            // M4NSlowA Attack Shape band 6
+    number(3066, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
+    number(3076, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
+    number(3047, 2.2022443f),           // M4AThres Max Attack Speed band 7
+    flag(3752, 0),                      // M4NSlAuA Auto Fix Attack Shape band 7
+    number(3057, 396.56454f),           // M4NSlowA Attack Shape band 7
+    number(3067, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
+    number(3077, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
+    number(3048, 1.0f),                 // M4AThres Max Attack Speed band 8
+    flag(3753, 1),                      // M4NSlAuA Auto Fix Attack Shape band 8
+    number(3058, 1.0f),                 // M4NSlowA Attack Shape band 8
+    number(3068, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
+    number(3078, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
+    number(3049, 1.0f),                 // M4AThres Max Attack Speed band 9
+    flag(3754, 1),                      // M4NSlAuA Auto Fix Attack Shape band 9
+    number(3059, 1.0f),                 // M4NSlowA Attack Shape band 9
+    number(3069, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
+    number(3079, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
+    number(3081, 2.889864f),            // M4RThres Max Release Speed band 1
+    flag(3756, 0),                      // M4NSlAuR Auto Fix Release Shape band 1
+    number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
+    number(3101, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 1
+    number(3111, 1.0f),                 // M4RTSpd Release Oil Temperature Rise Speed band 1
+    number(3121, 0.9f),                 // M4RNonL Exponential Release band 1
+    number(3082, 3.3358688f),           // M4RThres Max Release Speed band 2
+    flag(3757, 0),                      // M4NSlAuR Auto Fix Release Shape band 2
+    number(3092, 1.0f),                 // M4NSlowR Release Shape band 2
+    number(3102, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 2
+    number(3112, 0.86038584f),          // M4RTSpd Release Oil Temperature Rise Speed band 2
+    number(3122, 0.92f),                // M4RNonL Exponential Release band 2
+    number(3083, 3.8631232f),           // M4RThres Max Release Speed band 3
+    flag(3758, 0),                      // M4NSlAuR Auto Fix Release Shape band 3
+    number(3093, 1.0f),                 // M4NSlowR Release Shape band 3
+    number(3103, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 3
+    number(3113, 0.035030708f),         // M4RTSpd Release Oil Temperature Rise Speed band 3
+    number(3123, 0.91f),                // M4RNonL Exponential Release band 3
+    number(3084, 4.0312443f),           // M4RThres Max Release Speed band 4
+    flag(3759, 0),                      // M4NSlAuR Auto Fix Release Shape band 4
+    number(3094, 1.0f),                 // M4NSlowR Release Shape band 4
+    number(3104, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 4
+    number(3114, 0.030430486f),         // M4RTSpd Release Oil Temperature Rise Speed band 4
+    number(3124, 0.99f),                // M4RNonL Exponential Release band 4
+    number(3085, 3.9997878f),           // M4RThres Max Release Speed band 5
+    flag(3760, 0),                      // M4NSlAuR Auto Fix Release Shape band 5
+    number(3095, 1.0f),                 // M4NSlowR Release Shape band 5
+    number(3105, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 5
+    number(3115, 0.035030708f),         // M4RTSpd Release Oil Temperature Rise Speed band 5
+    number(3125, 0.94f),                // M4RNonL Exponential Release band 5
+    number(3086, 3.187676f),            // M4RThres Max Release Speed band 6
+    flag(3761, 0),                      // M4NSlAuR Auto Fix Release Shape band 6
+    number(3096, 1.0f),                 // M4NSlowR Release Shape band 6
+    number(3106, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 6
+    number(3116, 0.035030708f),         // M4RTSpd Release Oil Temperature Rise Speed band 6
+    number(3126, 0.88f),                // M4RNonL Exponential Release band 6
+    number(3087, 2.9982285f),           // M4RThres Max Release Speed band 7
+    flag(3762, 0),                      // M4NSlAuR Auto Fix Release Shape band 7
+    number(3097, 1.0f),                 // M4NSlowR Release Shape band 7
+    number(3107, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 7
+    number(3117, 0.035030708f),         // M4RTSpd Release Oil Temperature Rise Speed band 7
+    number(3127, 0.89f),                // M4RNonL Exponential Release band 7
+    number(3088, 1.0f),                 // M4RThres Max Release Speed band 8
+    flag(3763, 1),                      // M4NSlAuR Auto Fix Release Shape band 8
+    number(3098, 1.0f),                 // M4NSlowR Release Shape band 8
+    number(3108, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 8
+    number(3118, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 8
+    number(3128, 0.0f),                 // M4RNonL Exponential Release band 8
+    number(3089, 1.0f),                 // M4RThres Max Release Speed band 9
+    flag(3764, 1),                      // M4NSlAuR Auto Fix Release Shape band 9
+    number(3099, 1.0f),                 // M4NSlowR Release Shape band 9
+    number(3109, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 9
+    number(3119, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 9
+    number(3129, 0.0f),                 // M4RNonL Exponential Release band 9
+    number(3627, 4.0f),                 // M4GSpd Release Gate Speed band 1
+    number(3637, 0.0f),                 // M4GStp Release Gate Stop band 1
+    number(3628, 4.0f),                 // M4GSpd Release Gate Speed band 2
+    number(3638, 0.0f),                 // M4GStp Release Gate Stop band 2
+    number(3629, 4.0f),                 // M4GSpd Release Gate Speed band 3
+    number(3639, 0.0f),                 // M4GStp Release Gate Stop band 3
+    number(3630, 4.0f),                 // M4GSpd Release Gate Speed band 4
+    number(3640, 0.0f),                 // M4GStp Release Gate Stop band 4
+    number(3631, 4.0f),                 // M4GSpd Release Gate Speed band 5
+    number(3641, 0.0f),                 // M4GStp Release Gate Stop band 5
+    number(3632, 4.0f),                 // M4GSpd Release Gate Speed band 6
+    number(3642, 0.0f),                 // M4GStp Release Gate Stop band 6
+    number(3633, 4.0f),                 // M4GSpd Release Gate Speed band 7
+    number(3643, 0.0f),                 // M4GStp Release Gate Stop band 7
+    number(3634, 4.0f),                 // M4GSpd Release Gate Speed band 8
+    number(3644, 0.0f),                 // M4GStp Release Gate Stop band 8
+    number(3635, 4.0f),                 // M4GSpd Release Gate Speed band 9
+    number(3645, 0.0f),                 // M4GStp Release Gate Stop band 9
+    number(3726, 1.0f),                 // Mb4Dens Density drive band 1
+    number(3727, 1.0f),                 // Mb4Dens Density drive band 2
+    number(3728, 0.9583634f),           // Mb4Dens Density drive band 3
+    number(3729, 1.0f),                 // Mb4Dens Density drive band 4
+    number(3730, 0.9999999f),           // Mb4Dens Density drive band 5
+    number(3731, 1.0f),                 // Mb4Dens Density drive band 6
+    number(3732, 1.0f),                 // Mb4Dens Density drive band 7
+    number(3733, 1.0f),                 // Mb4Dens Density drive band 8
+    number(3734, 1.0f),                 // Mb4Dens Density drive band 9
+    number(3597, 22.86458f),            // M4LTIME Limit speed band 1
+    number(3598, 13.832223f),           // M4LTIME Limit speed band 2
+    number(3599, 9.990945f),            // M4LTIME Limit speed band 3
+    number(3600, 5.619116f),            // M4LTIME Limit speed band 4
+    number(3601, 1.4995726f),           // M4LTIME Limit speed band 5
+    number(3602, 1.5038185f),           // M4LTIME Limit speed band 6
+    number(3603, 0.81886446f),          // M4LTIME Limit speed band 7
+    number(3604, 4.0f),                 // M4LTIME Limit speed band 8
+    number(3605, 4.0f),                 // M4LTIME Limit speed band 9
+    number(3151, 10.0f),                // M4Peak Peak mode band 1
+    flag(3131, 1),                      // M4B1770 ITU-BS.1770 band 1
+    number(3171, 1.98f),                // M4Ahead Lookahead (ms) band 1
+    number(3161, 200.0f),               // M4LPFS Lowpass Filter frequency band 1
+    number(3152, 7.0f),                 // M4Peak Peak mode band 2
+    flag(3132, 1),                      // M4B1770 ITU-BS.1770 band 2
+    number(3172, 1.83f),                // M4Ahead Lookahead (ms) band 2
+    number(3162, 200.0f),               // M4LPFS Lowpass Filter frequency band 2
+    number(3153, 7.0f),                 // M4Peak Peak mode band 3
+    flag(3133, 1),                      // M4B1770 ITU-BS.1770 band 3
+    number(3173, 1.4f),                 // M4Ahead Lookahead (ms) band 3
+    number(3163, 200.0f),               // M4LPFS Lowpass Filter frequency band 3
+    number(3154, 7.0f),                 // M4Peak Peak mode band 4
+    flag(3134, 1),                      // M4B1770 ITU-BS.1770 band 4
+    number(3174, 1.09f),                // M4Ahead Lookahead (ms) band 4
+    number(3164, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
+    number(3155, 14.9f),                // M4Peak Peak mode band 5
+    flag(3135, 1),                      // M4B1770 ITU-BS.1770 band 5
+    number(3175, 1.03f),                // M4Ahead Lookahead (ms) band 5
+    number(3165, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
+    number(3156, 15.1f),                // M4Peak Peak mode band 6
+    flag(3136, 1),                      // M4B1770 ITU-BS.1770 band 6
+    number(3176, 0.61f),                // M4Ahead Lookahead (ms) band 6
+    number(3166, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
+    number(3157, 50.0f),                // M4Peak Peak mode band 7
+    flag(3137, 1),                      // M4B1770 ITU-BS.1770 band 7
+    number(3177, 0.02f),                // M4Ahead Lookahead (ms) band 7
+    number(3167, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
+    number(3158, 1.0f),                 // M4Peak Peak mode band 8
+    flag(3138, 0),                      // M4B1770 ITU-BS.1770 band 8
+    number(3178, 0.0f),                 // M4Ahead Lookahead (ms) band 8
+    number(3168, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
+    number(3159, 1.0f),                 // M4Peak Peak mode band 9
+    flag(3139, 0),                      // M4B1770 ITU-BS.1770 band 9
+    number(3179, 0.0f),                 // M4Ahead Lookahead (ms) band 9
+    number(3169, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
+    number(993, 12.0f),                 // Mb3Steep Steepness right band 1
+    number(2771, 0.8f),                 // Mb3FlatV Flat band tops value band 1
+    number(984, 5.0f),                  // Mb3Steep Steepness left band 2
+    number(994, 21.0f),                 // Mb3Steep Steepness right band 2
+    number(2772, 0.75f),                // Mb3FlatV Flat band tops value band 2
+    number(985, 14.0f),                 // Mb3Steep Steepness left band 3
+    number(995, 22.0f),                 // Mb3Steep Steepness right band 3
+    number(2773, 0.75f),                // Mb3FlatV Flat band tops value band 3
+    number(986, 22.0f),                 // Mb3Steep Steepness left band 4
+    number(996, 23.0f),                 // Mb3Steep Steepness right band 4
+    number(2774, 0.75f),                // Mb3FlatV Flat band tops value band 4
+    number(987, 23.0f),                 // Mb3Steep Steepness left band 5
+    number(997, 27.0f),                 // Mb3Steep Steepness right band 5
+    number(2775, 0.75f),                // Mb3FlatV Flat band tops value band 5
+    number(988, 23.0f),                 // Mb3Steep Steepness left band 6
+    number(998, 41.0f),                 // Mb3Steep Steepness right band 6
+    number(2776, 0.78f),                // Mb3FlatV Flat band tops value band 6
+    number(989, 22.0f),                 // Mb3Steep Steepness left band 7
+    number(999, 32.0f),                 // Mb3Steep Steepness right band 7
+    number(2777, 1.0f),                 // Mb3FlatV Flat band tops value band 7
+    number(990, 33.0f),                 // Mb3Steep Steepness left band 8
+    number(1000, 32.0f),                // Mb3Steep Steepness right band 8
+    number(2778, 0.75f),                // Mb3FlatV Flat band tops value band 8
+    number(991, 32.0f),                 // Mb3Steep Steepness left band 9
+    number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
+    flag(3848, 1),                      // Mb5SBCOn Spectral Balance Compensation on
+    number(3850, 2.5f),                 // Mb5SBCTh Band 1 SBC threshold
+    number(3860, 3.0f),                 // Mb5SBCSl Band 1 SBC slope
+    number(3870, 2.0f),                 // Mb5SBCPw Band 1 SBC power
+    flag(3849, 1),                      // Mb5SBCSm Spectral Balance Compensation  - Start from 100%
+    number(3851, 2.5f),                 // Mb5SBCTh Band 2 SBC threshold
+    number(3861, 3.0f),                 // Mb5SBCSl Band 2 SBC slope
+    number(3871, 2.0f),                 // Mb5SBCPw Band 2 SBC power
+    number(3852, 2.5f),                 // Mb5SBCTh Band 3 SBC threshold
+    number(3862, 3.0f),                 // Mb5SBCSl Band 3 SBC slope
+    number(3872, 2.0f),                 // Mb5SBCPw Band 3 SBC power
+    number(3853, 2.5f),                 // Mb5SBCTh Band 4 SBC threshold
+    number(3863, 3.0f),                 // Mb5SBCSl Band 4 SBC slope
+    number(3873, 2.0f),                 // Mb5SBCPw Band 4 SBC power
+    number(3854, 2.5f),                 // Mb5SBCTh Band 5 SBC threshold
+    number(3864, 3.0f),                 // Mb5SBCSl Band 5 SBC slope
+    number(3874, 2.0f),                 // Mb5SBCPw Band 5 SBC power
+    number(3855, 2.5f),                 // Mb5SBCTh Band 6 SBC threshold
+    number(3865, 3.0f),                 // Mb5SBCSl Band 6 SBC slope
+    number(3875, 2.0f),                 // Mb5SBCPw Band 6 SBC power
+    number(3856, 2.5f),                 // Mb5SBCTh Band 7 SBC threshold
+    number(3866, 3.0f),                 // Mb5SBCSl Band 7 SBC slope
+    number(3876, 2.0f),                 // Mb5SBCPw Band 7 SBC power
+    number(3857, 2.5f),                 // Mb5SBCTh Band 8 SBC threshold
+    number(3867, 3.0f),                 // Mb5SBCSl Band 8 SBC slope
+    number(3877, 2.0f),                 // Mb5SBCPw Band 8 SBC power
+    number(3858, 2.5f),                 // Mb5SBCTh Band 9 SBC threshold
+    number(3868, 3.0f),                 // Mb5SBCSl Band 9 SBC slope
+    number(3878, 2.0f),                 // Mb5SBCPw Band 9 SBC power
+    number(2881, 1.0f),                 // Mb3Coup Band 1 coupling to band 1
+    number(2882, 0.040617935f),         // Mb3Coup Band 1 coupling to band 2
+    number(2883, 0.000249521f),         // Mb3Coup Band 1 coupling to band 3
+    number(2884, 9.79e-07f),            // Mb3Coup Band 1 coupling to band 4
+    number(2885, 5e-09f),               // Mb3Coup Band 1 coupling to band 5
+    number(2886, 0.0f),                 // Mb3Coup Band 1 coupling to band 6
+    number(2887, 0.0f),                 // Mb3Coup Band 1 coupling to band 7
+    number(2888, 0.0f),                 // Mb3Coup Band 1 coupling to band 8
+    number(2889, 0.0f),                 // Mb3Coup Band 1 coupling to band 9
+    flag(2981, 1),                      // Mb3CoupA Band 1 coupling automatic
+    flag(2991, 1),                      // Mb3CoupN Band 1 coupling normalize
+    number(2891, 0.07442319f),          // Mb3Coup Band 2 coupling to band 1
+    number(2892, 1.0f),                 // Mb3Coup Band 2 coupling to band 2
+    number(2893, 0.00614312f),          // Mb3Coup Band 2 coupling to band 3
+    number(2894, 2.411e-05f),           // Mb3Coup Band 2 coupling to band 4
+    number(2895, 1.11e-07f),            // Mb3Coup Band 2 coupling to band 5
+    number(2896, 1e-09f),               // Mb3Coup Band 2 coupling to band 6
+    number(2897, 0.0f),                 // Mb3Coup Band 2 coupling to band 7
+    number(2898, 0.0f),                 // Mb3Coup Band 2 coupling to band 8
+    number(2899, 0.0f),                 // Mb3Coup Band 2 coupling to band 9
+    flag(2982, 1),                      // Mb3CoupA Band 2 coupling automatic
+    flag(2992, 1),                      // Mb3CoupN Band 2 coupling normalize
+    number(2901, 0.000463358f),         // Mb3Coup Band 3 coupling to band 1
+    number(2902, 0.00614312f),          // Mb3Coup Band 3 coupling to band 2
+    number(2903, 1.0f),                 // Mb3Coup Band 3 coupling to band 3
+    number(2904, 0.003924794f),         // Mb3Coup Band 3 coupling to band 4
+    number(2905, 1.8089e-05f),          // Mb3Coup Band 3 coupling to band 5
+    number(2906, 9.4e-08f),             // Mb3Coup Band 3 coupling to band 6
+    number(2907, 0.0f),                 // Mb3Coup Band 3 coupling to band 7
+    number(2908, 0.0f),                 // Mb3Coup Band 3 coupling to band 8
+    number(2909, 0.0f),                 // Mb3Coup Band 3 coupling to band 9
+    flag(2983, 1),                      // Mb3CoupA Band 3 coupling automatic
+    flag(2993, 1),                      // Mb3CoupN Band 3 coupling normalize
+    number(2911, 1.819e-06f),           // Mb3Coup Band 4 coupling to band 1
+    number(2912, 2.411e-05f),           // Mb3Coup Band 4 coupling to band 2
+    number(2913, 0.003924794f),         // Mb3Coup Band 4 coupling to band 3
+    number(2914, 1.0f),                 // Mb3Coup Band 4 coupling to band 4
+    number(2915, 0.00460886f),          // Mb3Coup Band 4 coupling to band 5
+    number(2916, 2.402e-05f),           // Mb3Coup Band 4 coupling to band 6
+    number(2917, 1.09e-07f),            // Mb3Coup Band 4 coupling to band 7
+    number(2918, 0.0f),                 // Mb3Coup Band 4 coupling to band 8
+    number(2919, 0.0f),                 // Mb3Coup Band 4 coupling to band 9
+    flag(2984, 1),                      // Mb3CoupA Band 4 coupling automatic
+    flag(2994, 1),                      // Mb3CoupN Band 4 coupling normalize
+    number(2921, 8e-09f),               // Mb3Coup Band 5 coupling to band 1
+    number(2922, 1.11e-07f),            // Mb3Coup Band 5 coupling to band 2
+    number(2923, 1.8089e-05f),          // Mb3Coup Band 5 coupling to band 3
+    number(2924, 0.00460886f),          // Mb3Coup Band 5 coupling to band 4
+    number(2925, 1.0f),                 // Mb3Coup Band 5 coupling to band 5
+    number(2926, 0.005211684f),         // Mb3Coup Band 5 coupling to band 6
+    number(2927, 2.362e-05f),           // Mb3Coup Band 5 coupling to band 7
+    number(2928, 0.0f),                 // Mb3Coup Band 5 coupling to band 8
+    number(2929, 0.0f),                 // Mb3Coup Band 5 coupling to band 9
+    flag(2985, 1),                      // Mb3CoupA Band 5 coupling automatic
+    flag(2995, 1),                      // Mb3CoupN Band 5 coupling normalize
+    number(2931, 0.0f),                 // Mb3Coup Band 6 coupling to band 1
+    number(2932, 1e-09f),               // Mb3Coup Band 6 coupling to band 2
+    number(2933, 9.4e-08f),             // Mb3Coup Band 6 coupling to band 3
+    number(2934, 2.402e-05f),           // Mb3Coup Band 6 coupling to band 4
+    number(2935, 0.005211686f),         // Mb3Coup Band 6 coupling to band 5
+    number(2936, 1.0f),                 // Mb3Coup Band 6 coupling to band 6
+    number(2937, 0.004528589f),         // Mb3Coup Band 6 coupling to band 7
+    number(2938, 0.0f),                 // Mb3Coup Band 6 coupling to band 8
+    number(2939, 0.0f),                 // Mb3Coup Band 6 coupling to band 9
+    flag(2986, 1),                      // Mb3CoupA Band 6 coupling automatic
+    flag(2996, 1),                      // Mb3CoupN Band 6 coupling normalize
+    number(2941, 0.0f),                 // Mb3Coup Band 7 coupling to band 1
+    number(2942, 0.0f),                 // Mb3Coup Band 7 coupling to band 2
+    number(2943, 0.0f),                 // Mb3Coup Band 7 coupling to band 3
+    number(2944, 5.9e-08f),             // Mb3Coup Band 7 coupling to band 4
+    number(2945, 1.2719e-05f),          // Mb3Coup Band 7 coupling to band 5
+    number(2946, 0.002440436f),         // Mb3Coup Band 7 coupling to band 6
+    number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
+    number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
+    number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
+    flag(2987, 1),                      // Mb3CoupA Band 7 coupling automatic
+    flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
+    number(2951, 0.0f),                 // Mb3Coup Band 8 coupling to band 1
+    number(2952, 0.0f),                 // Mb3Coup Band 8 coupling to band 2
+    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
+    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
+    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
+    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
+    number(2957, 0.0f),                 // Mb3Coup Band 8 coupling to band 7
+    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
+    number(2959, 0.0f),                 // Mb3Coup Band 8 coupling to band 9
+    flag(2988, 1),                      // Mb3CoupA Band 8 coupling automatic
+    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
+    number(2961, 0.0f),                 // Mb3Coup Band 9 coupling to band 1
+    number(2962, 0.0f),                 // Mb3Coup Band 9 coupling to band 2
+    number(2963, 0.0f),                 // Mb3Coup Band 9 coupling to band 3
+    number(2964, 0.0f),                 // Mb3Coup Band 9 coupling to band 4
+    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
+    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
+    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
+    number(2968, 0.0f),                 // Mb3Coup Band 9 coupling to band 8
+    number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
+    flag(2989, 1),                      // Mb3CoupA Band 9 coupling automatic
+    flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
+    number(853, 0.66f),                 // Mb3ChSe Channel separation band 1
+    text(873, "Peak"),                  // Mb3Dete Detection type band 1
+    number(883, 0.39f),                 // Mb3FB Feedback band 1
+    number(1867, 2.0f),                 // Mb3Look Look-ahead time band 1
+    number(2507, 0.0025f),              // Mb3LimD Limiter attack distortion band 1
+    number(854, 0.66f),                 // Mb3ChSe Channel separation band 2
+    text(874, "Peak"),                  // Mb3Dete Detection type band 2
+    number(884, 0.4f),                  // Mb3FB Feedback band 2
+    number(1868, 2.0f),                 // Mb3Look Look-ahead time band 2
+    number(2508, 0.01f),                // Mb3LimD Limiter attack distortion band 2
+    number(855, 0.66f),                 // Mb3ChSe Channel separation band 3
+    text(875, "Peak"),                  // Mb3Dete Detection type band 3
+    number(885, 0.3f),                  // Mb3FB Feedback band 3
+    number(1869, 2.0f),                 // Mb3Look Look-ahead time band 3
+    number(2509, 0.007f),               // Mb3LimD Limiter attack distortion band 3
+    number(856, 0.65f),                 // Mb3ChSe Channel separation band 4
+    text(876, "Peak"),                  // Mb3Dete Detection type band 4
+    number(886, 0.64f),                 // Mb3FB Feedback band 4
+    number(1870, 1.4f),                 // Mb3Look Look-ahead time band 4
+    number(2510, 0.03f),                // Mb3LimD Limiter attack distortion band 4
+    number(857, 0.6f),                  // Mb3ChSe Channel separation band 5
+    text(877, "Peak"),                  // Mb3Dete Detection type band 5
+    number(887, 0.84f),                 // Mb3FB Feedback band 5
+    number(1871, 0.7f),                 // Mb3Look Look-ahead time band 5
+    number(2511, 0.06f),                // Mb3LimD Limiter attack distortion band 5
+    number(858, 0.5f),                  // Mb3ChSe Channel separation band 6
+    text(878, "Peak"),                  // Mb3Dete Detection type band 6
+    number(888, 0.9f),                  // Mb3FB Feedback band 6
+    number(1872, 0.1f),                 // Mb3Look Look-ahead time band 6
+    number(2512, 0.08f),                // Mb3LimD Limiter attack distortion band 6
+    number(859, 0.48f),                 // Mb3ChSe Channel separation band 7
+    text(879, "Peak"),                  // Mb3Dete Detection type band 7
+    number(889, 0.89f),                 // Mb3FB Feedback band 7
+    number(1873, 0.0f),                 // Mb3Look Look-ahead time band 7
+    number(2513, 0.04f),                // Mb3LimD Limiter attack distortion band 7
+    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
+    text(880, "Peak"),                  // Mb3Dete Detection type band 8
+    number(890, 1.0f),                  // Mb3FB Feedback band 8
+    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
+    number(2514, 0.03f),                // Mb3LimD Limiter attack distortion band 8
+    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
+    text(881, "Peak"),                  // Mb3Dete Detection type band 9
+    number(891, 1.0f),                  // Mb3FB Feedback band 9
+    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
+    number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
+    number(2661, 40.0f),                // MB3RmsBS RMS block size band 1
+    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
+    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
+    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
+    number(2662, 21.55709f),            // MB3RmsBS RMS block size band 2
+    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
+    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
+    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
+    number(2663, 8.38599f),             // MB3RmsBS RMS block size band 3
+    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
+    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
+    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
+    number(2664, 4.045186f),            // MB3RmsBS RMS block size band 4
+    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
+    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
+    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
+    number(2665, 2.6519032f),           // MB3RmsBS RMS block size band 5
+    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
+    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
+    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
+    number(2666, 2.208609f),            // MB3RmsBS RMS block size band 6
+    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
+    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
+    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
+    number(2667, 2.181399f),            // MB3RmsBS RMS block size band 7
+    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
+    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
+    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
+    number(2668, 2.1604686f),           // MB3RmsBS RMS block size band 8
+    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
+    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
+    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
+    number(2669, 2.1438682f),           // MB3RmsBS RMS block size band 9
+    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
+    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
+    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kMultibandCompressorPart1_1a001_c004_web[] = {
-    flag(33, 0),
-    flag(34, 0),
-    flag(91, 1),
-    flag(92, 0),
-    flag(90, 1),
-    number(85, 0.4f),
-    flag(290, 1),
-    number(405, 1.2f),
-    number(455, 1.0f),
-    number(456, 7.0f),
-    number(406, 0.23f),
-    flag(334, 1),
-    number(331, 0.59f),
-    flag(87, 1),
-    flag(88, 0),
-    flag(89, 0),
-    number(93, 1.0f),
-    number(94, 0.23633708f),
-    number(95, 20.0f),
-    number(320, 54.701233f),
-    number(75, 1.3562274f),
-    number(35, 5149.0f),
-    number(45, 9.777e-06f),
-    number(55, 6.6267e-05f),
-    number(65, 2.0671854f),
-    number(321, 110.15463f),
-    number(76, 1.3338927f),
-    number(36, 5534.0f),
-    number(46, 2.3436e-05f),
-    number(56, 0.000192302f),
-    number(66, 2.0671854f),
-    number(322, 191.34758f),
-    number(77, 1.374663f),
-    number(37, 6314.0f),
-    number(47, 7.4691e-05f),
-    number(57, 0.000358778f),
-    number(67, 2.0671854f),
-    number(323, 400.04718f),
-    number(78, 1.237536f),
-    number(38, 6062.0f),
-    number(48, 7.0258e-05f),
-    number(58, 0.000853011f),
-    number(68, 2.0671854f),
-    number(324, 800.11536f),
-    number(79, 1.5000432f),
-    number(39, 6396.0f),
-    number(49, 6.3046e-05f),
-    number(59, 0.000854655f),
-    number(69, 2.0671854f),
-    number(325, 1398.768f),
-    number(80, 1.2556977f),
-    number(40, 6590.0f),
-    number(50, 5.9459e-05f),
-    number(60, 0.000806134f),
-    number(70, 1.9757946f),
-    number(326, 2756.25f),
-    number(81, 1.2989281f),
-    number(41, 6812.0f),
-    number(51, 5.2542e-05f),
-    number(61, 0.000804106f),
-    number(71, 1.8823478f),
-    number(327, 5570.0815f),
-    number(82, 1.3553225f),
-    number(42, 6174.0f),
-    number(52, 4.7483e-05f),
-    number(62, 0.000917948f),
-    number(72, 1.8789744f),
-    number(328, 8122.889f),
-    number(83, 1.4585323f),
-    number(43, 5881.0f),
+    flag(33, 0),                        // MbEnable Enabled
+    flag(34, 0),                        // MbDiff Difference
+    flag(91, 1),                        // MbEnEq Equalizer enabled
+    flag(92, 0),                        // MbEnEqBf Equalize after multiband compression
+    flag(90, 1),                        // MbEnClip Clipping enabled
+    number(85, 0.4f),                   // MbComLim Above Top Limiter
+    flag(290, 1),                       // MbFlat Flat frequency response enabled
+    number(405, 1.2f),                  // MbVoicPr Voice protection strength
+    number(455, 1.0f),                  // MbVoicB1 Voice protection first band
+    number(456, 7.0f),                  // MbVoicB2 Voice protection last band
+    number(406, 0.23f),                 // MbLckB12 Band 1+2 locking strength
+    flag(334, 1),                       // MbSteeOn Channel separation steepness protection enabled
+    number(331, 0.59f),                 // MbSteep Channel separation steepness (maximum artifact strength)
+    flag(87, 1),                        // MbPost Postprocessing enabled
+    flag(88, 0),                        // MbLinkAt Attack speeds linked
+    flag(89, 0),                        // MbLinkDc Decay speeds linked
+    number(93, 1.0f),                   // MbFiMax Final limiter value
+    number(94, 0.23633708f),            // MbFiDow Final limiter decay speed
+    number(95, 20.0f),                  // MbFiClp Final limiter clipping
+    number(320, 54.701233f),            // MbFrqB01 Center frequency - Band -1
+    number(75, 1.3562274f),             // MbEquB01 Equalizer position - Band -1
+    number(35, 5149.0f),                // MbMaxB01 Maximum volume - Band -1
+    number(45, 9.777e-06f),             // MbUp_B01 Attack speed - Band -1
+    number(55, 6.6267e-05f),            // MbDowB01 Decay speed - Band -1
+    number(65, 2.0671854f),             // MbClpB01 Relative clip position - Band -1
+    number(321, 110.15463f),            // MbFrqB02 Center frequency - Band 0
+    number(76, 1.3338927f),             // MbEquB02 Equalizer position - Band 0
+    number(36, 5534.0f),                // MbMaxB02 Maximum volume - Band 0
+    number(46, 2.3436e-05f),            // MbUp_B02 Attack speed - Band 0
+    number(56, 0.000192302f),           // MbDowB02 Decay speed - Band 0
+    number(66, 2.0671854f),             // MbClpB02 Relative clip position - Band 0
+    number(322, 191.34758f),            // MbFrqB03 Center frequency - Band 1
+    number(77, 1.374663f),              // MbEquB03 Equalizer position - Band 1
+    number(37, 6314.0f),                // MbMaxB03 Maximum volume - Band 1
+    number(47, 7.4691e-05f),            // MbUp_B03 Attack speed - Band 1
+    number(57, 0.000358778f),           // MbDowB03 Decay speed - Band 1
+    number(67, 2.0671854f),             // MbClpB03 Relative clip position - Band 1
+    number(323, 400.04718f),            // MbFrqB04 Center frequency - Band 2
+    number(78, 1.237536f),              // MbEquB04 Equalizer position - Band 2
+    number(38, 6062.0f),                // MbMaxB04 Maximum volume - Band 2
+    number(48, 7.0258e-05f),            // MbUp_B04 Attack speed - Band 2
+    number(58, 0.000853011f),           // MbDowB04 Decay speed - Band 2
+    number(68, 2.0671854f),             // MbClpB04 Relative clip position - Band 2
+    number(324, 800.11536f),            // MbFrqB05 Center frequency - Band 3
+    number(79, 1.5000432f),             // MbEquB05 Equalizer position - Band 3
+    number(39, 6396.0f),                // MbMaxB05 Maximum volume - Band 3
+    number(49, 6.3046e-05f),            // MbUp_B05 Attack speed - Band 3
+    number(59, 0.000854655f),           // MbDowB05 Decay speed - Band 3
+    number(69, 2.0671854f),             // MbClpB05 Relative clip position - Band 3
+    number(325, 1398.768f),             // MbFrqB06 Center frequency - Band 4
+    number(80, 1.2556977f),             // MbEquB06 Equalizer position - Band 4
+    number(40, 6590.0f),                // MbMaxB06 Maximum volume - Band 4
+    number(50, 5.9459e-05f),            // MbUp_B06 Attack speed - Band 4
+    number(60, 0.000806134f),           // MbDowB06 Decay speed - Band 4
+    number(70, 1.9757946f),             // MbClpB06 Relative clip position - Band 4
+    number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 5
+    number(81, 1.2989281f),             // MbEquB07 Equalizer position - Band 5
+    number(41, 6812.0f),                // MbMaxB07 Maximum volume - Band 5
+    number(51, 5.2542e-05f),            // MbUp_B07 Attack speed - Band 5
+    number(61, 0.000804106f),           // MbDowB07 Decay speed - Band 5
+    number(71, 1.8823478f),             // MbClpB07 Relative clip position - Band 5
+    number(327, 5570.0815f),            // MbFrqB08 Center frequency - Band 6
+    number(82, 1.3553225f),             // MbEquB08 Equalizer position - Band 6
+    number(42, 6174.0f),                // MbMaxB08 Maximum volume - Band 6
+    number(52, 4.7483e-05f),            // MbUp_B08 Attack speed - Band 6
+    number(62, 0.000917948f),           // MbDowB08 Decay speed - Band 6
+    number(72, 1.8789744f),             // MbClpB08 Relative clip position - Band 6
+    number(328, 8122.889f),             // MbFrqB09 Center frequency - Band 7
+    number(83, 1.4585323f),             // MbEquB09 Equalizer position - Band 7
+    number(43, 5881.0f),                // MbMaxB09 Maximum volume - Band 7
 };
 constexpr PresetStep kMultibandCompressorPart1_2009_web[] = {
-    flag(33, 0),
-    flag(34, 0),
-    flag(91, 1),
-    flag(92, 0),
-    flag(90, 1),
-    number(85, 0.4f),
-    flag(290, 1),
-    number(405, 1.0f),
-    number(455, 4.0f),
-    number(456, 7.0f),
-    number(406, 0.0f),
-    flag(334, 1),
-    number(331, 0.3f),
-    flag(87, 1),
-    flag(88, 0),
-    flag(89, 0),
-    number(93, 1.0f),
-    number(94, 0.23633708f),
-    number(95, 20.0f),
-    number(320, 54.701233f),
-    number(75, 1.0f),
-    number(35, 5149.0f),
-    number(45, 5e-05f),
-    number(55, 0.0004f),
-    number(65, 3.0f),
-    number(321, 110.15463f),
-    number(76, 1.0f),
-    number(36, 5534.0f),
-    number(46, 5e-05f),
-    number(56, 0.0004f),
-    number(66, 3.0f),
-    number(322, 191.34758f),
-    number(77, 1.0f),
-    number(37, 6314.0f),
-    number(47, 5e-05f),
-    number(57, 0.0004f),
-    number(67, 2.5f),
-    number(323, 400.04718f),
-    number(78, 1.0f),
-    number(38, 6062.0f),
-    number(48, 5e-05f),
-    number(58, 0.0004f),
-    number(68, 2.0f),
-    number(324, 800.11536f),
-    number(79, 1.0f),
-    number(39, 6396.0f),
-    number(49, 5e-05f),
-    number(59, 0.0004f),
-    number(69, 2.0f),
-    number(325, 1398.768f),
-    number(80, 1.0f),
-    number(40, 6590.0f),
-    number(50, 5e-05f),
-    number(60, 0.0004f),
-    number(70, 2.0f),
-    number(326, 2756.25f),
-    number(81, 1.0f),
-    number(41, 6812.0f),
-    number(51, 5e-05f),
-    number(61, 0.0004f),
-    number(71, 2.0f),
-    number(327, 5570.0815f),
-    number(82, 1.0f),
-    number(42, 6174.0f),
-    number(52, 5e-05f),
-    number(62, 0.0004f),
-    number(72, 2.0f),
-    number(328, 8122.889f),
-    number(83, 1.0f),
-    number(43, 5881.0f),
+    flag(33, 0),                        // MbEnable Enabled
+    flag(34, 0),                        // MbDiff Difference
+    flag(91, 1),                        // MbEnEq Equalizer enabled
+    flag(92, 0),                        // MbEnEqBf Equalize after multiband compression
+    flag(90, 1),                        // MbEnClip Clipping enabled
+    number(85, 0.4f),                   // MbComLim Above Top Limiter
+    flag(290, 1),                       // MbFlat Flat frequency response enabled
+    number(405, 1.0f),                  // MbVoicPr Voice protection strength
+    number(455, 4.0f),                  // MbVoicB1 Voice protection first band
+    number(456, 7.0f),                  // MbVoicB2 Voice protection last band
+    number(406, 0.0f),                  // MbLckB12 Band 1+2 locking strength
+    flag(334, 1),                       // MbSteeOn Channel separation steepness protection enabled
+    number(331, 0.3f),                  // MbSteep Channel separation steepness (maximum artifact strength)
+    flag(87, 1),                        // MbPost Postprocessing enabled
+    flag(88, 0),                        // MbLinkAt Attack speeds linked
+    flag(89, 0),                        // MbLinkDc Decay speeds linked
+    number(93, 1.0f),                   // MbFiMax Final limiter value
+    number(94, 0.23633708f),            // MbFiDow Final limiter decay speed
+    number(95, 20.0f),                  // MbFiClp Final limiter clipping
+    number(320, 54.701233f),            // MbFrqB01 Center frequency - Band -1
+    number(75, 1.0f),                   // MbEquB01 Equalizer position - Band -1
+    number(35, 5149.0f),                // MbMaxB01 Maximum volume - Band -1
+    number(45, 5e-05f),                 // MbUp_B01 Attack speed - Band -1
+    number(55, 0.0004f),                // MbDowB01 Decay speed - Band -1
+    number(65, 3.0f),                   // MbClpB01 Relative clip position - Band -1
+    number(321, 110.15463f),            // MbFrqB02 Center frequency - Band 0
+    number(76, 1.0f),                   // MbEquB02 Equalizer position - Band 0
+    number(36, 5534.0f),                // MbMaxB02 Maximum volume - Band 0
+    number(46, 5e-05f),                 // MbUp_B02 Attack speed - Band 0
+    number(56, 0.0004f),                // MbDowB02 Decay speed - Band 0
+    number(66, 3.0f),                   // MbClpB02 Relative clip position - Band 0
+    number(322, 191.34758f),            // MbFrqB03 Center frequency - Band 1
+    number(77, 1.0f),                   // MbEquB03 Equalizer position - Band 1
+    number(37, 6314.0f),                // MbMaxB03 Maximum volume - Band 1
+    number(47, 5e-05f),                 // MbUp_B03 Attack speed - Band 1
+    number(57, 0.0004f),                // MbDowB03 Decay speed - Band 1
+    number(67, 2.5f),                   // MbClpB03 Relative clip position - Band 1
+    number(323, 400.04718f),            // MbFrqB04 Center frequency - Band 2
+    number(78, 1.0f),                   // MbEquB04 Equalizer position - Band 2
+    number(38, 6062.0f),                // MbMaxB04 Maximum volume - Band 2
+    number(48, 5e-05f),                 // MbUp_B04 Attack speed - Band 2
+    number(58, 0.0004f),                // MbDowB04 Decay speed - Band 2
+    number(68, 2.0f),                   // MbClpB04 Relative clip position - Band 2
+    number(324, 800.11536f),            // MbFrqB05 Center frequency - Band 3
+    number(79, 1.0f),                   // MbEquB05 Equalizer position - Band 3
+    number(39, 6396.0f),                // MbMaxB05 Maximum volume - Band 3
+    number(49, 5e-05f),                 // MbUp_B05 Attack speed - Band 3
+    number(59, 0.0004f),                // MbDowB05 Decay speed - Band 3
+    number(69, 2.0f),                   // MbClpB05 Relative clip position - Band 3
+    number(325, 1398.768f),             // MbFrqB06 Center frequency - Band 4
+    number(80, 1.0f),                   // MbEquB06 Equalizer position - Band 4
+    number(40, 6590.0f),                // MbMaxB06 Maximum volume - Band 4
+    number(50, 5e-05f),                 // MbUp_B06 Attack speed - Band 4
+    number(60, 0.0004f),                // MbDowB06 Decay speed - Band 4
+    number(70, 2.0f),                   // MbClpB06 Relative clip position - Band 4
+    number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 5
+    number(81, 1.0f),                   // MbEquB07 Equalizer position - Band 5
+    number(41, 6812.0f),                // MbMaxB07 Maximum volume - Band 5
+    number(51, 5e-05f),                 // MbUp_B07 Attack speed - Band 5
+    number(61, 0.0004f),                // MbDowB07 Decay speed - Band 5
+    number(71, 2.0f),                   // MbClpB07 Relative clip position - Band 5
+    number(327, 5570.0815f),            // MbFrqB08 Center frequency - Band 6
+    number(82, 1.0f),                   // MbEquB08 Equalizer position - Band 6
+    number(42, 6174.0f),                // MbMaxB08 Maximum volume - Band 6
+    number(52, 5e-05f),                 // MbUp_B08 Attack speed - Band 6
+    number(62, 0.0004f),                // MbDowB08 Decay speed - Band 6
+    number(72, 2.0f),                   // MbClpB08 Relative clip position - Band 6
+    number(328, 8122.889f),             // MbFrqB09 Center frequency - Band 7
+    number(83, 1.0f),                   // MbEquB09 Equalizer position - Band 7
+    number(43, 5881.0f),                // MbMaxB09 Maximum volume - Band 7
 };
 constexpr PresetStep kMultibandCompressorPart1_2017_web_1006[] = {
-    flag(33, 0),
-    flag(34, 0),
-    flag(91, 0),
-    flag(92, 0),
-    flag(90, 1),
-    number(85, 1.0f),
-    flag(290, 1),
-    number(405, 1.0f),
-    number(455, 4.0f),
-    number(456, 7.0f),
-    number(406, 0.0f),
-    flag(334, 1),
-    number(331, 0.3f),
-    flag(87, 0),
-    flag(88, 0),
-    flag(89, 0),
-    number(93, 1.0f),
-    number(94, 0.0007f),
-    number(95, 2.5f),
-    number(320, 43.066406f),
-    number(75, 1.0f),
-    number(35, 6270.0f),
-    number(45, 5e-05f),
-    number(55, 0.0004f),
-    number(65, 3.0f),
-    number(321, 86.13281f),
-    number(76, 1.0f),
-    number(36, 7290.0f),
-    number(46, 5e-05f),
-    number(56, 0.0004f),
-    number(66, 3.0f),
-    number(322, 172.26562f),
-    number(77, 1.0f),
-    number(37, 7290.0f),
-    number(47, 5e-05f),
-    number(57, 0.0004f),
-    number(67, 2.5f),
-    number(323, 344.53125f),
-    number(78, 1.0f),
-    number(38, 7120.0f),
-    number(48, 5e-05f),
-    number(58, 0.0004f),
-    number(68, 2.0f),
-    number(324, 689.0625f),
-    number(79, 1.0f),
-    number(39, 7120.0f),
-    number(49, 5e-05f),
-    number(59, 0.0004f),
-    number(69, 2.0f),
-    number(325, 1378.125f),
-    number(80, 1.0f),
-    number(40, 6780.0f),
-    number(50, 5e-05f),
-    number(60, 0.0004f),
-    number(70, 2.0f),
-    number(326, 2756.25f),
-    number(81, 1.0f),
-    number(41, 5420.0f),
-    number(51, 5e-05f),
-    number(61, 0.0004f),
-    number(71, 2.0f),
-    number(327, 5512.5f),
-    number(82, 1.0f),
-    number(42, 3560.0f),
-    number(52, 5e-05f),
-    number(62, 0.0004f),
-    number(72, 2.0f),
-    number(328, 10000.0f),
-    number(83, 1.0f),
-    number(43, 2200.0f),
+    flag(33, 0),                        // MbEnable Enabled
+    flag(34, 0),                        // MbDiff Difference
+    flag(91, 0),                        // MbEnEq Equalizer enabled
+    flag(92, 0),                        // MbEnEqBf Equalize after multiband compression
+    flag(90, 1),                        // MbEnClip Clipping enabled
+    number(85, 1.0f),                   // MbComLim Above Top Limiter
+    flag(290, 1),                       // MbFlat Flat frequency response enabled
+    number(405, 1.0f),                  // MbVoicPr Voice protection strength
+    number(455, 4.0f),                  // MbVoicB1 Voice protection first band
+    number(456, 7.0f),                  // MbVoicB2 Voice protection last band
+    number(406, 0.0f),                  // MbLckB12 Band 1+2 locking strength
+    flag(334, 1),                       // MbSteeOn Channel separation steepness protection enabled
+    number(331, 0.3f),                  // MbSteep Channel separation steepness (maximum artifact strength)
+    flag(87, 0),                        // MbPost Postprocessing enabled
+    flag(88, 0),                        // MbLinkAt Attack speeds linked
+    flag(89, 0),                        // MbLinkDc Decay speeds linked
+    number(93, 1.0f),                   // MbFiMax Final limiter value
+    number(94, 0.0007f),                // MbFiDow Final limiter decay speed
+    number(95, 2.5f),                   // MbFiClp Final limiter clipping
+    number(320, 43.066406f),            // MbFrqB01 Center frequency - Band -1
+    number(75, 1.0f),                   // MbEquB01 Equalizer position - Band -1
+    number(35, 6270.0f),                // MbMaxB01 Maximum volume - Band -1
+    number(45, 5e-05f),                 // MbUp_B01 Attack speed - Band -1
+    number(55, 0.0004f),                // MbDowB01 Decay speed - Band -1
+    number(65, 3.0f),                   // MbClpB01 Relative clip position - Band -1
+    number(321, 86.13281f),             // MbFrqB02 Center frequency - Band 0
+    number(76, 1.0f),                   // MbEquB02 Equalizer position - Band 0
+    number(36, 7290.0f),                // MbMaxB02 Maximum volume - Band 0
+    number(46, 5e-05f),                 // MbUp_B02 Attack speed - Band 0
+    number(56, 0.0004f),                // MbDowB02 Decay speed - Band 0
+    number(66, 3.0f),                   // MbClpB02 Relative clip position - Band 0
+    number(322, 172.26562f),            // MbFrqB03 Center frequency - Band 1
+    number(77, 1.0f),                   // MbEquB03 Equalizer position - Band 1
+    number(37, 7290.0f),                // MbMaxB03 Maximum volume - Band 1
+    number(47, 5e-05f),                 // MbUp_B03 Attack speed - Band 1
+    number(57, 0.0004f),                // MbDowB03 Decay speed - Band 1
+    number(67, 2.5f),                   // MbClpB03 Relative clip position - Band 1
+    number(323, 344.53125f),            // MbFrqB04 Center frequency - Band 2
+    number(78, 1.0f),                   // MbEquB04 Equalizer position - Band 2
+    number(38, 7120.0f),                // MbMaxB04 Maximum volume - Band 2
+    number(48, 5e-05f),                 // MbUp_B04 Attack speed - Band 2
+    number(58, 0.0004f),                // MbDowB04 Decay speed - Band 2
+    number(68, 2.0f),                   // MbClpB04 Relative clip position - Band 2
+    number(324, 689.0625f),             // MbFrqB05 Center frequency - Band 3
+    number(79, 1.0f),                   // MbEquB05 Equalizer position - Band 3
+    number(39, 7120.0f),                // MbMaxB05 Maximum volume - Band 3
+    number(49, 5e-05f),                 // MbUp_B05 Attack speed - Band 3
+    number(59, 0.0004f),                // MbDowB05 Decay speed - Band 3
+    number(69, 2.0f),                   // MbClpB05 Relative clip position - Band 3
+    number(325, 1378.125f),             // MbFrqB06 Center frequency - Band 4
+    number(80, 1.0f),                   // MbEquB06 Equalizer position - Band 4
+    number(40, 6780.0f),                // MbMaxB06 Maximum volume - Band 4
+    number(50, 5e-05f),                 // MbUp_B06 Attack speed - Band 4
+    number(60, 0.0004f),                // MbDowB06 Decay speed - Band 4
+    number(70, 2.0f),                   // MbClpB06 Relative clip position - Band 4
+    number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 5
+    number(81, 1.0f),                   // MbEquB07 Equalizer position - Band 5
+    number(41, 5420.0f),                // MbMaxB07 Maximum volume - Band 5
+    number(51, 5e-05f),                 // MbUp_B07 Attack speed - Band 5
+    number(61, 0.0004f),                // MbDowB07 Decay speed - Band 5
+    number(71, 2.0f),                   // MbClpB07 Relative clip position - Band 5
+    number(327, 5512.5f),               // MbFrqB08 Center frequency - Band 6
+    number(82, 1.0f),                   // MbEquB08 Equalizer position - Band 6
+    number(42, 3560.0f),                // MbMaxB08 Maximum volume - Band 6
+    number(52, 5e-05f),                 // MbUp_B08 Attack speed - Band 6
+    number(62, 0.0004f),                // MbDowB08 Decay speed - Band 6
+    number(72, 2.0f),                   // MbClpB08 Relative clip position - Band 6
+    number(328, 10000.0f),              // MbFrqB09 Center frequency - Band 7
+    number(83, 1.0f),                   // MbEquB09 Equalizer position - Band 7
+    number(43, 2200.0f),                // MbMaxB09 Maximum volume - Band 7
 };
 constexpr PresetStep kMultibandCompressorPart2_1a001_c004_web[] = {
-    number(53, 3.688e-05f),
-    number(63, 0.00112235f),
-    number(73, 1.7385494f),
-    number(329, 12921.783f),
-    number(84, 1.5673363f),
-    number(44, 4902.0f),
-    number(54, 3.7066e-05f),
-    number(64, 0.004810817f),
-    number(74, 1.7173886f),
+    number(53, 3.688e-05f),             // MbUp_B09 Attack speed - Band 7
+    number(63, 0.00112235f),            // MbDowB09 Decay speed - Band 7
+    number(73, 1.7385494f),             // MbClpB09 Relative clip position - Band 7
+    number(329, 12921.783f),            // MbFrqB10 Center frequency - Band 8
+    number(84, 1.5673363f),             // MbEquB10 Equalizer position - Band 8
+    number(44, 4902.0f),                // MbMaxB10 Maximum volume - Band 8
+    number(54, 3.7066e-05f),            // MbUp_B10 Attack speed - Band 8
+    number(64, 0.004810817f),           // MbDowB10 Decay speed - Band 8
+    number(74, 1.7173886f),             // MbClpB10 Relative clip position - Band 8
 };
 constexpr PresetStep kMultibandCompressorPart2_2009_web[] = {
-    number(53, 5e-05f),
-    number(63, 0.0004f),
-    number(73, 2.0f),
-    number(329, 12921.783f),
-    number(84, 1.0f),
-    number(44, 4902.0f),
-    number(54, 5e-05f),
-    number(64, 0.0004f),
-    number(74, 2.0f),
+    number(53, 5e-05f),                 // MbUp_B09 Attack speed - Band 7
+    number(63, 0.0004f),                // MbDowB09 Decay speed - Band 7
+    number(73, 2.0f),                   // MbClpB09 Relative clip position - Band 7
+    number(329, 12921.783f),            // MbFrqB10 Center frequency - Band 8
+    number(84, 1.0f),                   // MbEquB10 Equalizer position - Band 8
+    number(44, 4902.0f),                // MbMaxB10 Maximum volume - Band 8
+    number(54, 5e-05f),                 // MbUp_B10 Attack speed - Band 8
+    number(64, 0.0004f),                // MbDowB10 Decay speed - Band 8
+    number(74, 2.0f),                   // MbClpB10 Relative clip position - Band 8
 };
 constexpr PresetStep kMultibandCompressorPart2_2017_web_1006[] = {
-    number(53, 5e-05f),
-    number(63, 0.0004f),
-    number(73, 2.0f),
-    number(329, 15000.0f),
-    number(84, 1.0f),
-    number(44, 1190.0f),
-    number(54, 5e-05f),
-    number(64, 0.0004f),
-    number(74, 2.0f),
+    number(53, 5e-05f),                 // MbUp_B09 Attack speed - Band 7
+    number(63, 0.0004f),                // MbDowB09 Decay speed - Band 7
+    number(73, 2.0f),                   // MbClpB09 Relative clip position - Band 7
+    number(329, 15000.0f),              // MbFrqB10 Center frequency - Band 8
+    number(84, 1.0f),                   // MbEquB10 Equalizer position - Band 8
+    number(44, 1190.0f),                // MbMaxB10 Maximum volume - Band 8
+    number(54, 5e-05f),                 // MbUp_B10 Attack speed - Band 8
+    number(64, 0.0004f),                // MbDowB10 Decay speed - Band 8
+    number(74, 2.0f),                   // MbClpB10 Relative clip position - Band 8
 };
 
 constexpr PresetStep kMultibandCompressor5_2017_web[] = {
-    flag(3182, 1), flag(3943, 0), number(3183, 1.0f), number(3184, 1.0f), number(3185, 1.3385055f),
-    number(3186, 0.7f), number(3187, 1.0488884f), number(3188, 1.0f), flag(3191, 1),
-    number(3193, 3.0f), number(3194, 0.056094185f), flag(3195, 1), number(3196, 0.18f),
-    flag(3812, 0), number(3793, 20.0f), number(3794, 0.0f), number(3795, 0.0f), number(3198, 0.03f),
-    flag(3199, 0), number(3200, 0.71f), number(3201, 0.71f), flag(3202, 0), number(3203, 0.05f),
-    number(3204, 0.0f), number(3205, 0.0f), number(3206, 0.06f), number(3207, 58.401726f),
-    number(3217, 4000.0f), number(3227, 1.0004251f), flag(3766, 1), number(3237, 1.0f),
-    number(3247, 0.1f), number(3257, 0.05f), number(3208, 454.95172f), number(3218, 4000.0f),
-    number(3228, 0.9995948f), flag(3767, 1), number(3238, 351.54556f), number(3248, 0.1f),
-    number(3258, 0.05f), number(3209, 16125.0f), number(3219, 4000.0f), number(3229, 1.000512f),
-    flag(3768, 1), number(3239, 1.0f), number(3249, 0.1f), number(3259, 0.05f),
-    number(3210, 17250.0f), number(3220, 4.0f), number(3230, 50.0f), flag(3769, 1),
-    number(3240, 1.0f), number(3250, 0.1f), number(3260, 0.05f), number(3211, 18375.0f),
-    number(3221, 4.0f), number(3231, 50.0f), flag(3770, 1), number(3241, 1.0f), number(3251, 0.1f),
-    number(3261, 0.05f), number(3212, 19500.0f), number(3222, 4.0f), number(3232, 50.0f),
-    flag(3771, 1), number(3242, 1.0f), number(3252, 0.1f), number(3262, 0.05f),
-    number(3213, 20625.0f), number(3223, 4.0f), number(3233, 50.0f), flag(3772, 1),
-    number(3243, 1.0f), number(3253, 0.1f), number(3263, 0.05f), number(3214, 21750.0f),
-    number(3224, 4.0f), number(3234, 50.0f), flag(3773, 1), number(3244, 1.0f), number(3254, 0.1f),
-    number(3264, 0.05f), number(3215, 22875.0f), number(3225, 4.0f), number(3235, 50.0f),
-    flag(3774, 1), number(3245, 1.0f), number(3255, 0.1f), number(3265, 0.05f),
-    number(3267, 0.001f), number(3277, 50.0f), flag(3776, 0), number(3287, 1.0f),
-    number(3297, 0.0f), number(3307, 0.00025f), number(3317, 0.0f), number(3268, 0.001f),
-    number(3278, 50.0f), flag(3777, 0), number(3288, 1.0f), number(3298, 0.0f),
-    number(3308, 0.00025f), number(3318, 0.0f), number(3269, 0.001f), number(3279, 50.0f),
-    flag(3778, 0), number(3289, 1.0f), number(3299, 0.0f), number(3309, 0.00025f),
-    number(3319, 0.0f), number(3270, 0.001f), number(3280, 50.0f), flag(3779, 1),
-    number(3290, 1.0f), number(3300, 0.0f), number(3310, 0.00025f), number(3320, 0.0f),
-    number(3271, 250.0f), number(3281, 50.0f), flag(3780, 1), number(3291, 1.0f),
-    number(3301, 0.0f), number(3311, 0.00025f), number(3321, 0.0f), number(3272, 250.0f),
-    number(3282, 50.0f), flag(3781, 1), number(3292, 1.0f), number(3302, 0.0f),
-    number(3312, 0.00025f), number(3322, 0.0f), number(3273, 250.0f), number(3283, 50.0f),
-    flag(3782, 1), number(3293, 1.0f), number(3303, 0.0f), number(3313, 0.00025f),
-    number(3323, 0.0f), number(3274, 250.0f), number(3284, 50.0f), flag(3783, 1),
-    number(3294, 1.0f), number(3304, 0.0f), number(3314, 0.00025f), number(3324, 0.0f),
-    number(3275, 250.0f), number(3285, 50.0f), flag(3784, 1), number(3295, 1.0f),
-    number(3305, 0.0f), number(3315, 0.00025f), number(3325, 0.0f), number(3657, 20.0f),
-    number(3667, 0.6738719f), number(3677, 0.0f), number(3658, 20.0f), number(3668, 0.6738719f),
-    number(3678, 0.0f), number(3659, 20.0f), number(3669, 0.6738719f), number(3679, 0.0f),
-    number(3660, 4.0f), number(3670, 0.0f), number(3680, 512.0f), number(3661, 4.0f),
-    number(3671, 0.0f), number(3681, 512.0f), number(3662, 4.0f), number(3672, 0.0f),
-    number(3682, 512.0f), number(3663, 4.0f), number(3673, 0.0f), number(3683, 512.0f),
-    number(3664, 4.0f), number(3674, 0.0f), number(3684, 512.0f), number(3665, 4.0f),
-    number(3675, 0.0f), number(3685, 512.0f), number(3736, 1.0f), number(3327, 131072.0f),
-    number(3337, 0.0f), number(3387, 1.22f), number(3737, 1.0f), number(3328, 131072.0f),
-    number(3338, 0.0f), number(3388, 1.0f), number(3738, 1.0f), number(3329, 131072.0f),
-    number(3339, 0.0f), number(3389, 1.0f), number(3739, 1.0f), number(3330, 8192.0f),
-    number(3340, 10.0f), number(3390, 1.0f), number(3740, 1.0f), number(3331, 8192.0f),
-    number(3341, 10.0f), number(3391, 1.0f), number(3741, 0.98728085f), number(3332, 8192.0f),
-    number(3342, 10.0f), number(3392, 1.0f), number(3742, 1.0f), number(3333, 8192.0f),
-    number(3343, 10.0f), number(3393, 1.0f), number(3743, 1.0f), number(3334, 8192.0f),
-    number(3344, 10.0f), number(3394, 1.0f), number(3744, 1.0f), number(3335, 8192.0f),
-    number(3345, 10.0f), number(3395, 1.0f), number(3617, 35870.71f), number(3607, 9.993974f),
-    flag(3687, 0), number(3618, 43338.094f), number(3608, 2.654532f), flag(3688, 0),
-    number(3619, 32839.703f), number(3609, 0.9489603f), flag(3689, 0), number(3620, 2097152.0f),
-    number(3610, 4.0f), flag(3690, 0), number(3621, 2097152.0f), number(3611, 4.0f), flag(3691, 0),
-    number(3622, 2097152.0f), number(3612, 4.0f), flag(3692, 0), number(3623, 2097152.0f),
-    number(3613, 3.9720933f), flag(3693, 0), number(3624, 2097152.0f), number(3614, 4.0f),
-    flag(3694, 0), number(3625, 2097152.0f), number(3615, 4.0f), flag(3695, 0), number(3397, 0.0f),
-    number(3407, 1.0f), number(3347, 0.0f), text(3357, "Peak"), number(3367, 1.0f), flag(3377, 0),
-    number(3427, 1.0f), number(3417, 200.0f), number(3398, 0.0f), number(3408, 1.0f),
-    number(3348, 0.0f), text(3358, "Peak"), number(3368, 1.0f), flag(3378, 0), number(3428, 0.97f),
-    number(3418, 200.0f), number(3399, 0.0f), number(3409, 1.0f), number(3349, 0.0f),
-    text(3359, "Peak"), number(3369, 1.0f), flag(3379, 0), number(3429, 0.0f), number(3419, 200.0f),
-    number(3400, 1.0f), number(3410, 3.0f), number(3350, 0.0f), text(3360, "Peak"),
-    number(3370, 1.0f), flag(3380, 0), number(3430, 0.0f), number(3420, 200.0f), number(3401, 1.0f),
-    number(3411, 3.0f), number(3351, 0.0f), text(3361, "Peak"), number(3371, 1.0f), flag(3381, 0),
-    number(3431, 0.0f), number(3421, 200.0f), number(3402, 1.0f), number(3412, 3.0f),
-    number(3352, 0.0f), text(3362, "Peak"), number(3372, 1.0f), flag(3382, 0), number(3432, 0.0f),
-    number(3422, 200.0f), number(3403, 1.0f), number(3413, 3.0f), number(3353, 0.0f),
-    text(3363, "Peak"), number(3373, 1.0f), flag(3383, 0), number(3433, 0.0f), number(3423, 200.0f),
-    number(3404, 1.0f), number(3414, 3.0f), number(3354, 0.0f), text(3364, "Peak"),
-    number(3374, 1.0f), flag(3384, 0), number(3434, 0.0f), number(3424, 200.0f), number(3405, 1.0f),
-    number(3415, 3.0f), number(3355, 0.0f), text(3365, "Peak"), number(3375, 1.0f), flag(3385, 0),
-    number(3435, 0.0f), number(3425, 200.0f), number(3447, 45.0f), number(3457, 0.77f),
-    number(3438, 30.0f), number(3448, 64.0f), number(3458, 0.73f), number(3439, 64.0f),
-    number(3449, 42.0f), number(3459, 0.75f), number(3440, 32.0f), number(3450, 32.0f),
-    number(3460, 0.85f), number(3441, 32.0f), number(3451, 32.0f), number(3461, 0.75f),
-    number(3442, 32.0f), number(3452, 32.0f), number(3462, 0.75f), number(3443, 32.0f),
-    number(3453, 32.0f), number(3463, 0.75f), number(3444, 32.0f), number(3454, 32.0f),
-    number(3464, 0.75f), number(3445, 32.0f), number(3465, 0.75f), flag(3880, 0),
-    number(3882, 2.5f), number(3892, 3.0f), number(3902, 2.0f), flag(3881, 1), number(3883, 2.5f),
-    number(3893, 3.0f), number(3903, 2.0f), number(3884, 2.5f), number(3894, 3.0f),
-    number(3904, 2.0f), number(3885, 2.5f), number(3895, 3.0f), number(3905, 2.0f),
-    number(3886, 2.5f), number(3896, 3.0f), number(3906, 2.0f), number(3887, 2.5f),
-    number(3897, 3.0f), number(3907, 2.0f), number(3888, 2.5f), number(3898, 3.0f),
-    number(3908, 2.0f), number(3889, 2.5f), number(3899, 3.0f), number(3909, 2.0f),
-    number(3890, 2.5f), number(3900, 3.0f), number(3910, 2.0f), number(3467, 1.0f),
-    number(3468, 8.958e-06f), number(3469, 0.0f), number(3470, 0.0f), number(3471, 0.0f),
-    number(3472, 0.0f), number(3473, 0.0f), number(3474, 0.0f), number(3475, 0.0f), flag(3567, 1),
-    flag(3577, 1), number(3477, 5.2819e-05f), number(3478, 1.0f), number(3479, 2.5e-08f),
-    number(3480, 0.0f), number(3481, 0.0f), number(3482, 0.0f), number(3483, 0.0f),
-    number(3484, 0.0f), number(3485, 0.0f), flag(3568, 1), flag(3578, 1), number(3487, 0.0f),
-    number(3488, 4e-09f), number(3489, 1.0f), number(3490, 0.0f), number(3491, 0.0f),
-    number(3492, 0.0f), number(3493, 0.0f), number(3494, 0.0f), number(3495, 0.0f), flag(3569, 1),
-    flag(3579, 1), number(3497, 0.0f), number(3498, 0.0f), number(3499, 0.0f), number(3500, 1.0f),
-    number(3501, 0.0f), number(3502, 0.0f), number(3503, 0.0f), number(3504, 0.0f),
-    number(3505, 0.0f), flag(3570, 1), flag(3580, 1), number(3507, 0.0f), number(3508, 0.0f),
-    number(3509, 0.0f), number(3510, 0.0f), number(3511, 1.0f), number(3512, 0.0f),
-    number(3513, 0.0f), number(3514, 0.0f), number(3515, 0.0f), flag(3571, 1), flag(3581, 1),
-    number(3517, 0.0f), number(3518, 0.0f), number(3519, 0.0f), number(3520, 0.0f),
-    number(3521, 0.0f), number(3522, 1.0f), number(3523, 0.0f), number(3524, 0.0f),
-    number(3525, 0.0f), flag(3572, 1), flag(3582, 1), number(3527, 0.0f), number(3528, 0.0f),
-    number(3529, 0.0f), number(3530, 0.0f), number(3531, 0.0f), number(3532, 0.0f),
-    number(3533, 1.0f), number(3534, 0.0f), number(3535, 0.0f), flag(3573, 1), flag(3583, 1),
-    number(3537, 0.0f), number(3538, 0.0f), number(3539, 0.0f), number(3540, 0.0f),
-    number(3541, 0.0f), number(3542, 0.0f), number(3543, 0.0f), number(3544, 1.0f),
-    number(3545, 0.0f), flag(3574, 1), flag(3584, 1), number(3547, 0.0f), number(3548, 0.0f),
-    number(3549, 0.0f), number(3550, 0.0f), number(3551, 0.0f), number(3552, 0.0f),
-    number(3553, 0.0f), number(3554, 0.0f), number(3555, 1.0f), flag(3575, 1), flag(3585, 1),
+    flag(3182, 1),                      // Mb5Enab Enabled
+    flag(3943, 0),                      // Mb5Comb Combine with previous filter
+    number(3183, 1.0f),                 // Mb5Dens Density
+    number(3184, 1.0f),                 // Mb5Aggr Aggressiveness
+    number(3185, 1.3385055f),           // Mb5Drive Drive
+    number(3186, 0.7f),                 // Mb5Amp Output level
+    number(3187, 1.0488884f),           // Mb5AttM Attack multiplier
+    number(3188, 1.0f),                 // Mb5RelM Release multiplier
+    flag(3191, 1),                      // Mb5HiMed Hide median
+    number(3193, 3.0f),                 // Mb5Bands Number of bands
+    number(3194, 0.056094185f),         // Mb5Flat Flat frequency response
+    flag(3195, 1),                      // Mb5FlatT Flat band tops
+    number(3196, 0.18f),                // Mb5Flat Flat frequency response new
+    flag(3812, 0),                      // Mb5FlatB Flat Frequency Response compatibility mode (bad)
+    number(3793, 20.0f),                // M5GSpdW Release Gate Speed
+    number(3794, 0.0f),                 // M5GStpW Release Gate Stop
+    number(3795, 0.0f),                 // Mb5GatW Gate level
+    number(3198, 0.03f),                // Mb5Coup Band coupling
+    flag(3199, 0),                      // Mb5CoDo Band coupling - only pull down
+    number(3200, 0.71f),                // Mb5LoLo Band coupling - First band freedom
+    number(3201, 0.71f),                // Mb5LoHi Band coupling - Last band freedom
+    flag(3202, 0),                      // Mb5NonLi Band coupling - Non-linear
+    number(3203, 0.05f),                // Mb5L1_0 Band coupling - 2 -> 1
+    number(3204, 0.0f),                 // Mb5L2_1 Band coupling - 3 -> 2
+    number(3205, 0.0f),                 // Mb5LN2N1 Band coupling - N-2 -> N-1
+    number(3206, 0.06f),                // Mb5LN1N Band coupling - N-1 -> N
+    number(3207, 58.401726f),           // Mb5Frq01 Center frequency band 1
+    number(3217, 4000.0f),              // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(3227, 1.0004251f),           // M4AThres Max Attack Speed band 1
+    flag(3766, 1),                      // M5NSlAuA Auto Fix Attack Shape band 1
+    number(3237, 1.0f),                 // M4NSlowA Attack Shape band 1
+    number(3247, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
+    number(3257, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
+    number(3208, 454.95172f),           // Mb5Frq02 Center frequency band 2
+    number(3218, 4000.0f),              // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(3228, 0.9995948f),           // M4AThres Max Attack Speed band 2
+    flag(3767, 1),                      // M5NSlAuA Auto Fix Attack Shape band 2
+    number(3238, 351.54556f),           // M4NSlowA Attack Shape band 2
+    number(3248, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
+    number(3258, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
+    number(3209, 16125.0f),             // Mb5Frq03 Center frequency band 3
+    number(3219, 4000.0f),              // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(3229, 1.000512f),            // M4AThres Max Attack Speed band 3
+    flag(3768, 1),                      // M5NSlAuA Auto Fix Attack Shape band 3
+    number(3239, 1.0f),                 // M4NSlowA Attack Shape band 3
+    number(3249, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
+    number(3259, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
+    number(3210, 17250.0f),             // Mb5Frq04 Center frequency band 4
+    number(3220, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(3230, 50.0f),                // M4AThres Max Attack Speed band 4
+    flag(3769, 1),                      // M5NSlAuA Auto Fix Attack Shape band 4
+    number(3240, 1.0f),                 // M4NSlowA Attack Shape band 4
+    number(3250, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
+    number(3260, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
+    number(3211, 18375.0f),             // Mb5Frq05 Center frequency band 5
+    number(3221, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(3231, 50.0f),                // M4AThres Max Attack Speed band 5
+    flag(3770, 1),                      // M5NSlAuA Auto Fix Attack Shape band 5
+    number(3241, 1.0f),                 // M4NSlowA Attack Shape band 5
+    number(3251, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
+    number(3261, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
+    number(3212, 19500.0f),             // Mb5Frq06 Center frequency band 6
+    number(3222, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(3232, 50.0f),                // M4AThres Max Attack Speed band 6
+    flag(3771, 1),                      // M5NSlAuA Auto Fix Attack Shape band 6
+    number(3242, 1.0f),                 // M4NSlowA Attack Shape band 6
+    number(3252, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
+    number(3262, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
+    number(3213, 20625.0f),             // Mb5Frq07 Center frequency band 7
+    number(3223, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(3233, 50.0f),                // M4AThres Max Attack Speed band 7
+    flag(3772, 1),                      // M5NSlAuA Auto Fix Attack Shape band 7
+    number(3243, 1.0f),                 // M4NSlowA Attack Shape band 7
+    number(3253, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
+    number(3263, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
+    number(3214, 21750.0f),             // Mb5Frq08 Center frequency band 8
+    number(3224, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 8
+    number(3234, 50.0f),                // M4AThres Max Attack Speed band 8
+    flag(3773, 1),                      // M5NSlAuA Auto Fix Attack Shape band 8
+    number(3244, 1.0f),                 // M4NSlowA Attack Shape band 8
+    number(3254, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
+    number(3264, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
+    number(3215, 22875.0f),             // Mb5Frq09 Center frequency band 9
+    number(3225, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(3235, 50.0f),                // M4AThres Max Attack Speed band 9
+    flag(3774, 1),                      // M5NSlAuA Auto Fix Attack Shape band 9
+    number(3245, 1.0f),                 // M4NSlowA Attack Shape band 9
+    number(3255, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
+    number(3265, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
+    number(3267, 0.001f),               // M5Ups Release (time to rise 10 dB in ms) band 1
+    number(3277, 50.0f),                // M5RThres Max Release Speed band 1
+    flag(3776, 0),                      // M5NSlAuR Auto Fix Release Shape band 1
+    number(3287, 1.0f),                 // M5NSlowR Release Shape band 1
+    number(3297, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 1
+    number(3307, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 1
+    number(3317, 0.0f),                 // M5RNonL Exponential Release band 1
+    number(3268, 0.001f),               // M5Ups Release (time to rise 10 dB in ms) band 2
+    number(3278, 50.0f),                // M5RThres Max Release Speed band 2
+    flag(3777, 0),                      // M5NSlAuR Auto Fix Release Shape band 2
+    number(3288, 1.0f),                 // M5NSlowR Release Shape band 2
+    number(3298, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 2
+    number(3308, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 2
+    number(3318, 0.0f),                 // M5RNonL Exponential Release band 2
+    number(3269, 0.001f),               // M5Ups Release (time to rise 10 dB in ms) band 3
+    number(3279, 50.0f),                // M5RThres Max Release Speed band 3
+    flag(3778, 0),                      // M5NSlAuR Auto Fix Release Shape band 3
+    number(3289, 1.0f),                 // M5NSlowR Release Shape band 3
+    number(3299, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 3
+    number(3309, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 3
+    number(3319, 0.0f),                 // M5RNonL Exponential Release band 3
+    number(3270, 0.001f),               // M5Ups Release (time to rise 10 dB in ms) band 4
+    number(3280, 50.0f),                // M5RThres Max Release Speed band 4
+    flag(3779, 1),                      // M5NSlAuR Auto Fix Release Shape band 4
+    number(3290, 1.0f),                 // M5NSlowR Release Shape band 4
+    number(3300, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 4
+    number(3310, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 4
+    number(3320, 0.0f),                 // M5RNonL Exponential Release band 4
+    number(3271, 250.0f),               // M5Ups Release (time to rise 10 dB in ms) band 5
+    number(3281, 50.0f),                // M5RThres Max Release Speed band 5
+    flag(3780, 1),                      // M5NSlAuR Auto Fix Release Shape band 5
+    number(3291, 1.0f),                 // M5NSlowR Release Shape band 5
+    number(3301, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 5
+    number(3311, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 5
+    number(3321, 0.0f),                 // M5RNonL Exponential Release band 5
+    number(3272, 250.0f),               // M5Ups Release (time to rise 10 dB in ms) band 6
+    number(3282, 50.0f),                // M5RThres Max Release Speed band 6
+    flag(3781, 1),                      // M5NSlAuR Auto Fix Release Shape band 6
+    number(3292, 1.0f),                 // M5NSlowR Release Shape band 6
+    number(3302, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 6
+    number(3312, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 6
+    number(3322, 0.0f),                 // M5RNonL Exponential Release band 6
+    number(3273, 250.0f),               // M5Ups Release (time to rise 10 dB in ms) band 7
+    number(3283, 50.0f),                // M5RThres Max Release Speed band 7
+    flag(3782, 1),                      // M5NSlAuR Auto Fix Release Shape band 7
+    number(3293, 1.0f),                 // M5NSlowR Release Shape band 7
+    number(3303, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 7
+    number(3313, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 7
+    number(3323, 0.0f),                 // M5RNonL Exponential Release band 7
+    number(3274, 250.0f),               // M5Ups Release (time to rise 10 dB in ms) band 8
+    number(3284, 50.0f),                // M5RThres Max Release Speed band 8
+    flag(3783, 1),                      // M5NSlAuR Auto Fix Release Shape band 8
+    number(3294, 1.0f),                 // M5NSlowR Release Shape band 8
+    number(3304, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 8
+    number(3314, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 8
+    number(3324, 0.0f),                 // M5RNonL Exponential Release band 8
+    number(3275, 250.0f),               // M5Ups Release (time to rise 10 dB in ms) band 9
+    number(3285, 50.0f),                // M5RThres Max Release Speed band 9
+    flag(3784, 1),                      // M5NSlAuR Auto Fix Release Shape band 9
+    number(3295, 1.0f),                 // M5NSlowR Release Shape band 9
+    number(3305, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 9
+    number(3315, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 9
+    number(3325, 0.0f),                 // M5RNonL Exponential Release band 9
+    number(3657, 20.0f),                // M4GSpd Release Gate Speed band 1
+    number(3667, 0.6738719f),           // M4GStp Release Gate Stop band 1
+    number(3677, 0.0f),                 // M4GSlw Release Gate Slowdown band 1
+    number(3658, 20.0f),                // M4GSpd Release Gate Speed band 2
+    number(3668, 0.6738719f),           // M4GStp Release Gate Stop band 2
+    number(3678, 0.0f),                 // M4GSlw Release Gate Slowdown band 2
+    number(3659, 20.0f),                // M4GSpd Release Gate Speed band 3
+    number(3669, 0.6738719f),           // M4GStp Release Gate Stop band 3
+    number(3679, 0.0f),                 // M4GSlw Release Gate Slowdown band 3
+    number(3660, 4.0f),                 // M4GSpd Release Gate Speed band 4
+    number(3670, 0.0f),                 // M4GStp Release Gate Stop band 4
+    number(3680, 512.0f),               // M4GSlw Release Gate Slowdown band 4
+    number(3661, 4.0f),                 // M4GSpd Release Gate Speed band 5
+    number(3671, 0.0f),                 // M4GStp Release Gate Stop band 5
+    number(3681, 512.0f),               // M4GSlw Release Gate Slowdown band 5
+    number(3662, 4.0f),                 // M4GSpd Release Gate Speed band 6
+    number(3672, 0.0f),                 // M4GStp Release Gate Stop band 6
+    number(3682, 512.0f),               // M4GSlw Release Gate Slowdown band 6
+    number(3663, 4.0f),                 // M4GSpd Release Gate Speed band 7
+    number(3673, 0.0f),                 // M4GStp Release Gate Stop band 7
+    number(3683, 512.0f),               // M4GSlw Release Gate Slowdown band 7
+    number(3664, 4.0f),                 // M4GSpd Release Gate Speed band 8
+    number(3674, 0.0f),                 // M4GStp Release Gate Stop band 8
+    number(3684, 512.0f),               // M4GSlw Release Gate Slowdown band 8
+    number(3665, 4.0f),                 // M4GSpd Release Gate Speed band 9
+    number(3675, 0.0f),                 // M4GStp Release Gate Stop band 9
+    number(3685, 512.0f),               // M4GSlw Release Gate Slowdown band 9
+    number(3736, 1.0f),                 // Mb5Dens Density drive band 1
+    number(3327, 131072.0f),            // Mb5Thre Threshold level band 1
+    number(3337, 0.0f),                 // Si2Knee Knee band 1
+    number(3387, 1.22f),                // Mb5AmpO Output Level band 1
+    number(3737, 1.0f),                 // Mb5Dens Density drive band 2
+    number(3328, 131072.0f),            // Mb5Thre Threshold level band 2
+    number(3338, 0.0f),                 // Si2Knee Knee band 2
+    number(3388, 1.0f),                 // Mb5AmpO Output Level band 2
+    number(3738, 1.0f),                 // Mb5Dens Density drive band 3
+    number(3329, 131072.0f),            // Mb5Thre Threshold level band 3
+    number(3339, 0.0f),                 // Si2Knee Knee band 3
+    number(3389, 1.0f),                 // Mb5AmpO Output Level band 3
+    number(3739, 1.0f),                 // Mb5Dens Density drive band 4
+    number(3330, 8192.0f),              // Mb5Thre Threshold level band 4
+    number(3340, 10.0f),                // Si2Knee Knee band 4
+    number(3390, 1.0f),                 // Mb5AmpO Output Level band 4
+    number(3740, 1.0f),                 // Mb5Dens Density drive band 5
+    number(3331, 8192.0f),              // Mb5Thre Threshold level band 5
+    number(3341, 10.0f),                // Si2Knee Knee band 5
+    number(3391, 1.0f),                 // Mb5AmpO Output Level band 5
+    number(3741, 0.98728085f),          // Mb5Dens Density drive band 6
+    number(3332, 8192.0f),              // Mb5Thre Threshold level band 6
+    number(3342, 10.0f),                // Si2Knee Knee band 6
+    number(3392, 1.0f),                 // Mb5AmpO Output Level band 6
+    number(3742, 1.0f),                 // Mb5Dens Density drive band 7
+    number(3333, 8192.0f),              // Mb5Thre Threshold level band 7
+    number(3343, 10.0f),                // Si2Knee Knee band 7
+    number(3393, 1.0f),                 // Mb5AmpO Output Level band 7
+    number(3743, 1.0f),                 // Mb5Dens Density drive band 8
+    number(3334, 8192.0f),              // Mb5Thre Threshold level band 8
+    number(3344, 10.0f),                // Si2Knee Knee band 8
+    number(3394, 1.0f),                 // Mb5AmpO Output Level band 8
+    number(3744, 1.0f),                 // Mb5Dens Density drive band 9
+    number(3335, 8192.0f),              // Mb5Thre Threshold level band 9
+    number(3345, 10.0f),                // Si2Knee Knee band 9
+    number(3395, 1.0f),                 // Mb5AmpO Output Level band 9
+    number(3617, 35870.71f),            // Mb5Lim Limit level band 1
+    number(3607, 9.993974f),            // M5LTIME Limit speed band 1
+    flag(3687, 0),                      // M5LBC Limit before compress band 1
+    number(3618, 43338.094f),           // Mb5Lim Limit level band 2
+    number(3608, 2.654532f),            // M5LTIME Limit speed band 2
+    flag(3688, 0),                      // M5LBC Limit before compress band 2
+    number(3619, 32839.703f),           // Mb5Lim Limit level band 3
+    number(3609, 0.9489603f),           // M5LTIME Limit speed band 3
+    flag(3689, 0),                      // M5LBC Limit before compress band 3
+    number(3620, 2097152.0f),           // Mb5Lim Limit level band 4
+    number(3610, 4.0f),                 // M5LTIME Limit speed band 4
+    flag(3690, 0),                      // M5LBC Limit before compress band 4
+    number(3621, 2097152.0f),           // Mb5Lim Limit level band 5
+    number(3611, 4.0f),                 // M5LTIME Limit speed band 5
+    flag(3691, 0),                      // M5LBC Limit before compress band 5
+    number(3622, 2097152.0f),           // Mb5Lim Limit level band 6
+    number(3612, 4.0f),                 // M5LTIME Limit speed band 6
+    flag(3692, 0),                      // M5LBC Limit before compress band 6
+    number(3623, 2097152.0f),           // Mb5Lim Limit level band 7
+    number(3613, 3.9720933f),           // M5LTIME Limit speed band 7
+    flag(3693, 0),                      // M5LBC Limit before compress band 7
+    number(3624, 2097152.0f),           // Mb5Lim Limit level band 8
+    number(3614, 4.0f),                 // M5LTIME Limit speed band 8
+    flag(3694, 0),                      // M5LBC Limit before compress band 8
+    number(3625, 2097152.0f),           // Mb5Lim Limit level band 9
+    number(3615, 4.0f),                 // M5LTIME Limit speed band 9
+    flag(3695, 0),                      // M5LBC Limit before compress band 9
+    number(3397, 0.0f),                 // Mb5FB Feedback band 1
+    number(3407, 1.0f),                 // Mb5Rat Ratio band 1
+    number(3347, 0.0f),                 // Mb5ChSe Channel separation band 1
+    text(3357, "Peak"),                 // Mb5Dete Detection type band 1
+    number(3367, 1.0f),                 // M4Peak Peak mode band 1
+    flag(3377, 0),                      // M4B1770 ITU-BS.1770 band 1
+    number(3427, 1.0f),                 // M4Ahead Lookahead (ms) band 1
+    number(3417, 200.0f),               // M4LPFS Lowpass Filter frequency band 1
+    number(3398, 0.0f),                 // Mb5FB Feedback band 2
+    number(3408, 1.0f),                 // Mb5Rat Ratio band 2
+    number(3348, 0.0f),                 // Mb5ChSe Channel separation band 2
+    text(3358, "Peak"),                 // Mb5Dete Detection type band 2
+    number(3368, 1.0f),                 // M4Peak Peak mode band 2
+    flag(3378, 0),                      // M4B1770 ITU-BS.1770 band 2
+    number(3428, 0.97f),                // M4Ahead Lookahead (ms) band 2
+    number(3418, 200.0f),               // M4LPFS Lowpass Filter frequency band 2
+    number(3399, 0.0f),                 // Mb5FB Feedback band 3
+    number(3409, 1.0f),                 // Mb5Rat Ratio band 3
+    number(3349, 0.0f),                 // Mb5ChSe Channel separation band 3
+    text(3359, "Peak"),                 // Mb5Dete Detection type band 3
+    number(3369, 1.0f),                 // M4Peak Peak mode band 3
+    flag(3379, 0),                      // M4B1770 ITU-BS.1770 band 3
+    number(3429, 0.0f),                 // M4Ahead Lookahead (ms) band 3
+    number(3419, 200.0f),               // M4LPFS Lowpass Filter frequency band 3
+    number(3400, 1.0f),                 // Mb5FB Feedback band 4
+    number(3410, 3.0f),                 // Mb5Rat Ratio band 4
+    number(3350, 0.0f),                 // Mb5ChSe Channel separation band 4
+    text(3360, "Peak"),                 // Mb5Dete Detection type band 4
+    number(3370, 1.0f),                 // M4Peak Peak mode band 4
+    flag(3380, 0),                      // M4B1770 ITU-BS.1770 band 4
+    number(3430, 0.0f),                 // M4Ahead Lookahead (ms) band 4
+    number(3420, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
+    number(3401, 1.0f),                 // Mb5FB Feedback band 5
+    number(3411, 3.0f),                 // Mb5Rat Ratio band 5
+    number(3351, 0.0f),                 // Mb5ChSe Channel separation band 5
+    text(3361, "Peak"),                 // Mb5Dete Detection type band 5
+    number(3371, 1.0f),                 // M4Peak Peak mode band 5
+    flag(3381, 0),                      // M4B1770 ITU-BS.1770 band 5
+    number(3431, 0.0f),                 // M4Ahead Lookahead (ms) band 5
+    number(3421, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
+    number(3402, 1.0f),                 // Mb5FB Feedback band 6
+    number(3412, 3.0f),                 // Mb5Rat Ratio band 6
+    number(3352, 0.0f),                 // Mb5ChSe Channel separation band 6
+    text(3362, "Peak"),                 // Mb5Dete Detection type band 6
+    number(3372, 1.0f),                 // M4Peak Peak mode band 6
+    flag(3382, 0),                      // M4B1770 ITU-BS.1770 band 6
+    number(3432, 0.0f),                 // M4Ahead Lookahead (ms) band 6
+    number(3422, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
+    number(3403, 1.0f),                 // Mb5FB Feedback band 7
+    number(3413, 3.0f),                 // Mb5Rat Ratio band 7
+    number(3353, 0.0f),                 // Mb5ChSe Channel separation band 7
+    text(3363, "Peak"),                 // Mb5Dete Detection type band 7
+    number(3373, 1.0f),                 // M4Peak Peak mode band 7
+    flag(3383, 0),                      // M4B1770 ITU-BS.1770 band 7
+    number(3433, 0.0f),                 // M4Ahead Lookahead (ms) band 7
+    number(3423, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
+    number(3404, 1.0f),                 // Mb5FB Feedback band 8
+    number(3414, 3.0f),                 // Mb5Rat Ratio band 8
+    number(3354, 0.0f),                 // Mb5ChSe Channel separation band 8
+    text(3364, "Peak"),                 // Mb5Dete Detection type band 8
+    number(3374, 1.0f),                 // M4Peak Peak mode band 8
+    flag(3384, 0),                      // M4B1770 ITU-BS.1770 band 8
+    number(3434, 0.0f),                 // M4Ahead Lookahead (ms) band 8
+    number(3424, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
+    number(3405, 1.0f),                 // Mb5FB Feedback band 9
+    number(3415, 3.0f),                 // Mb5Rat Ratio band 9
+    number(3355, 0.0f),                 // Mb5ChSe Channel separation band 9
+    text(3365, "Peak"),                 // Mb5Dete Detection type band 9
+    number(3375, 1.0f),                 // M4Peak Peak mode band 9
+    flag(3385, 0),                      // M4B1770 ITU-BS.1770 band 9
+    number(3435, 0.0f),                 // M4Ahead Lookahead (ms) band 9
+    number(3425, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
+    number(3447, 45.0f),                // Mb5Steep Steepness right band 1
+    number(3457, 0.77f),                // Mb5FlatV Flat band tops value band 1
+    number(3438, 30.0f),                // Mb5Steep Steepness left band 2
+    number(3448, 64.0f),                // Mb5Steep Steepness right band 2
+    number(3458, 0.73f),                // Mb5FlatV Flat band tops value band 2
+    number(3439, 64.0f),                // Mb5Steep Steepness left band 3
+    number(3449, 42.0f),                // Mb5Steep Steepness right band 3
+    number(3459, 0.75f),                // Mb5FlatV Flat band tops value band 3
+    number(3440, 32.0f),                // Mb5Steep Steepness left band 4
+    number(3450, 32.0f),                // Mb5Steep Steepness right band 4
+    number(3460, 0.85f),                // Mb5FlatV Flat band tops value band 4
+    number(3441, 32.0f),                // Mb5Steep Steepness left band 5
+    number(3451, 32.0f),                // Mb5Steep Steepness right band 5
+    number(3461, 0.75f),                // Mb5FlatV Flat band tops value band 5
+    number(3442, 32.0f),                // Mb5Steep Steepness left band 6
+    number(3452, 32.0f),                // Mb5Steep Steepness right band 6
+    number(3462, 0.75f),                // Mb5FlatV Flat band tops value band 6
+    number(3443, 32.0f),                // Mb5Steep Steepness left band 7
+    number(3453, 32.0f),                // Mb5Steep Steepness right band 7
+    number(3463, 0.75f),                // Mb5FlatV Flat band tops value band 7
+    number(3444, 32.0f),                // Mb5Steep Steepness left band 8
+    number(3454, 32.0f),                // Mb5Steep Steepness right band 8
+    number(3464, 0.75f),                // Mb5FlatV Flat band tops value band 8
+    number(3445, 32.0f),                // Mb5Steep Steepness left band 9
+    number(3465, 0.75f),                // Mb5FlatV Flat band tops value band 9
+    flag(3880, 0),                      // Mb5SBCOn Spectral Balance Compensation on
+    number(3882, 2.5f),                 // Mb5SBCTh Band 1 SBC threshold
+    number(3892, 3.0f),                 // Mb5SBCSl Band 1 SBC slope
+    number(3902, 2.0f),                 // Mb5SBCPw Band 1 SBC power
+    flag(3881, 1),                      // Mb5SBCSm Spectral Balance Compensation  - Start from 100%
+    number(3883, 2.5f),                 // Mb5SBCTh Band 2 SBC threshold
+    number(3893, 3.0f),                 // Mb5SBCSl Band 2 SBC slope
+    number(3903, 2.0f),                 // Mb5SBCPw Band 2 SBC power
+    number(3884, 2.5f),                 // Mb5SBCTh Band 3 SBC threshold
+    number(3894, 3.0f),                 // Mb5SBCSl Band 3 SBC slope
+    number(3904, 2.0f),                 // Mb5SBCPw Band 3 SBC power
+    number(3885, 2.5f),                 // Mb5SBCTh Band 4 SBC threshold
+    number(3895, 3.0f),                 // Mb5SBCSl Band 4 SBC slope
+    number(3905, 2.0f),                 // Mb5SBCPw Band 4 SBC power
+    number(3886, 2.5f),                 // Mb5SBCTh Band 5 SBC threshold
+    number(3896, 3.0f),                 // Mb5SBCSl Band 5 SBC slope
+    number(3906, 2.0f),                 // Mb5SBCPw Band 5 SBC power
+    number(3887, 2.5f),                 // Mb5SBCTh Band 6 SBC threshold
+    number(3897, 3.0f),                 // Mb5SBCSl Band 6 SBC slope
+    number(3907, 2.0f),                 // Mb5SBCPw Band 6 SBC power
+    number(3888, 2.5f),                 // Mb5SBCTh Band 7 SBC threshold
+    number(3898, 3.0f),                 // Mb5SBCSl Band 7 SBC slope
+    number(3908, 2.0f),                 // Mb5SBCPw Band 7 SBC power
+    number(3889, 2.5f),                 // Mb5SBCTh Band 8 SBC threshold
+    number(3899, 3.0f),                 // Mb5SBCSl Band 8 SBC slope
+    number(3909, 2.0f),                 // Mb5SBCPw Band 8 SBC power
+    number(3890, 2.5f),                 // Mb5SBCTh Band 9 SBC threshold
+    number(3900, 3.0f),                 // Mb5SBCSl Band 9 SBC slope
+    number(3910, 2.0f),                 // Mb5SBCPw Band 9 SBC power
+    number(3467, 1.0f),                 // Mb5Coup Band 1 coupling to band 1
+    number(3468, 8.958e-06f),           // Mb5Coup Band 1 coupling to band 2
+    number(3469, 0.0f),                 // Mb5Coup Band 1 coupling to band 3
+    number(3470, 0.0f),                 // Mb5Coup Band 1 coupling to band 4
+    number(3471, 0.0f),                 // Mb5Coup Band 1 coupling to band 5
+    number(3472, 0.0f),                 // Mb5Coup Band 1 coupling to band 6
+    number(3473, 0.0f),                 // Mb5Coup Band 1 coupling to band 7
+    number(3474, 0.0f),                 // Mb5Coup Band 1 coupling to band 8
+    number(3475, 0.0f),                 // Mb5Coup Band 1 coupling to band 9
+    flag(3567, 1),                      // Mb5CoupA Band 1 coupling automatic
+    flag(3577, 1),                      // Mb5CoupN Band 1 coupling normalize
+    number(3477, 5.2819e-05f),          // Mb5Coup Band 2 coupling to band 1
+    number(3478, 1.0f),                 // Mb5Coup Band 2 coupling to band 2
+    number(3479, 2.5e-08f),             // Mb5Coup Band 2 coupling to band 3
+    number(3480, 0.0f),                 // Mb5Coup Band 2 coupling to band 4
+    number(3481, 0.0f),                 // Mb5Coup Band 2 coupling to band 5
+    number(3482, 0.0f),                 // Mb5Coup Band 2 coupling to band 6
+    number(3483, 0.0f),                 // Mb5Coup Band 2 coupling to band 7
+    number(3484, 0.0f),                 // Mb5Coup Band 2 coupling to band 8
+    number(3485, 0.0f),                 // Mb5Coup Band 2 coupling to band 9
+    flag(3568, 1),                      // Mb5CoupA Band 2 coupling automatic
+    flag(3578, 1),                      // Mb5CoupN Band 2 coupling normalize
+    number(3487, 0.0f),                 // Mb5Coup Band 3 coupling to band 1
+    number(3488, 4e-09f),               // Mb5Coup Band 3 coupling to band 2
+    number(3489, 1.0f),                 // Mb5Coup Band 3 coupling to band 3
+    number(3490, 0.0f),                 // Mb5Coup Band 3 coupling to band 4
+    number(3491, 0.0f),                 // Mb5Coup Band 3 coupling to band 5
+    number(3492, 0.0f),                 // Mb5Coup Band 3 coupling to band 6
+    number(3493, 0.0f),                 // Mb5Coup Band 3 coupling to band 7
+    number(3494, 0.0f),                 // Mb5Coup Band 3 coupling to band 8
+    number(3495, 0.0f),                 // Mb5Coup Band 3 coupling to band 9
+    flag(3569, 1),                      // Mb5CoupA Band 3 coupling automatic
+    flag(3579, 1),                      // Mb5CoupN Band 3 coupling normalize
+    number(3497, 0.0f),                 // Mb5Coup Band 4 coupling to band 1
+    number(3498, 0.0f),                 // Mb5Coup Band 4 coupling to band 2
+    number(3499, 0.0f),                 // Mb5Coup Band 4 coupling to band 3
+    number(3500, 1.0f),                 // Mb5Coup Band 4 coupling to band 4
+    number(3501, 0.0f),                 // Mb5Coup Band 4 coupling to band 5
+    number(3502, 0.0f),                 // Mb5Coup Band 4 coupling to band 6
+    number(3503, 0.0f),                 // Mb5Coup Band 4 coupling to band 7
+    number(3504, 0.0f),                 // Mb5Coup Band 4 coupling to band 8
+    number(3505, 0.0f),                 // Mb5Coup Band 4 coupling to band 9
+    flag(3570, 1),                      // Mb5CoupA Band 4 coupling automatic
+    flag(3580, 1),                      // Mb5CoupN Band 4 coupling normalize
+    number(3507, 0.0f),                 // Mb5Coup Band 5 coupling to band 1
+    number(3508, 0.0f),                 // Mb5Coup Band 5 coupling to band 2
+    number(3509, 0.0f),                 // Mb5Coup Band 5 coupling to band 3
+    number(3510, 0.0f),                 // Mb5Coup Band 5 coupling to band 4
+    number(3511, 1.0f),                 // Mb5Coup Band 5 coupling to band 5
+    number(3512, 0.0f),                 // Mb5Coup Band 5 coupling to band 6
+    number(3513, 0.0f),                 // Mb5Coup Band 5 coupling to band 7
+    number(3514, 0.0f),                 // Mb5Coup Band 5 coupling to band 8
+    number(3515, 0.0f),                 // Mb5Coup Band 5 coupling to band 9
+    flag(3571, 1),                      // Mb5CoupA Band 5 coupling automatic
+    flag(3581, 1),                      // Mb5CoupN Band 5 coupling normalize
+    number(3517, 0.0f),                 // Mb5Coup Band 6 coupling to band 1
+    number(3518, 0.0f),                 // Mb5Coup Band 6 coupling to band 2
+    number(3519, 0.0f),                 // Mb5Coup Band 6 coupling to band 3
+    number(3520, 0.0f),                 // Mb5Coup Band 6 coupling to band 4
+    number(3521, 0.0f),                 // Mb5Coup Band 6 coupling to band 5
+    number(3522, 1.0f),                 // Mb5Coup Band 6 coupling to band 6
+    number(3523, 0.0f),                 // Mb5Coup Band 6 coupling to band 7
+    number(3524, 0.0f),                 // Mb5Coup Band 6 coupling to band 8
+    number(3525, 0.0f),                 // Mb5Coup Band 6 coupling to band 9
+    flag(3572, 1),                      // Mb5CoupA Band 6 coupling automatic
+    flag(3582, 1),                      // Mb5CoupN Band 6 coupling normalize
+    number(3527, 0.0f),                 // Mb5Coup Band 7 coupling to band 1
+    number(3528, 0.0f),                 // Mb5Coup Band 7 coupling to band 2
+    number(3529, 0.0f),                 // Mb5Coup Band 7 coupling to band 3
+    number(3530, 0.0f),                 // Mb5Coup Band 7 coupling to band 4
+    number(3531, 0.0f),                 // Mb5Coup Band 7 coupling to band 5
+    number(3532, 0.0f),                 // Mb5Coup Band 7 coupling to band 6
+    number(3533, 1.0f),                 // Mb5Coup Band 7 coupling to band 7
+    number(3534, 0.0f),                 // Mb5Coup Band 7 coupling to band 8
+    number(3535, 0.0f),                 // Mb5Coup Band 7 coupling to band 9
+    flag(3573, 1),                      // Mb5CoupA Band 7 coupling automatic
+    flag(3583, 1),                      // Mb5CoupN Band 7 coupling normalize
+    number(3537, 0.0f),                 // Mb5Coup Band 8 coupling to band 1
+    number(3538, 0.0f),                 // Mb5Coup Band 8 coupling to band 2
+    number(3539, 0.0f),                 // Mb5Coup Band 8 coupling to band 3
+    number(3540, 0.0f),                 // Mb5Coup Band 8 coupling to band 4
+    number(3541, 0.0f),                 // Mb5Coup Band 8 coupling to band 5
+    number(3542, 0.0f),                 // Mb5Coup Band 8 coupling to band 6
+    number(3543, 0.0f),                 // Mb5Coup Band 8 coupling to band 7
+    number(3544, 1.0f),                 // Mb5Coup Band 8 coupling to band 8
+    number(3545, 0.0f),                 // Mb5Coup Band 8 coupling to band 9
+    flag(3574, 1),                      // Mb5CoupA Band 8 coupling automatic
+    flag(3584, 1),                      // Mb5CoupN Band 8 coupling normalize
+    number(3547, 0.0f),                 // Mb5Coup Band 9 coupling to band 1
+    number(3548, 0.0f),                 // Mb5Coup Band 9 coupling to band 2
+    number(3549, 0.0f),                 // Mb5Coup Band 9 coupling to band 3
+    number(3550, 0.0f),                 // Mb5Coup Band 9 coupling to band 4
+    number(3551, 0.0f),                 // Mb5Coup Band 9 coupling to band 5
+    number(3552, 0.0f),                 // Mb5Coup Band 9 coupling to band 6
+    number(3553, 0.0f),                 // Mb5Coup Band 9 coupling to band 7
+    number(3554, 0.0f),                 // Mb5Coup Band 9 coupling to band 8
+    number(3555, 1.0f),                 // Mb5Coup Band 9 coupling to band 9
+    flag(3575, 1),                      // Mb5CoupA Band 9 coupling automatic
+    flag(3585, 1),                      // Mb5CoupN Band 9 coupling normalize
 };
 
 constexpr PresetStep kOutputFilter_2017_web[] = {
-    flag(98, 1), number(100, 24.0f), text(243, "Yes"), text(379, "6"), flag(407, 1), flag(408, 1),
-    number(99, 18250.0f), flag(1884, 1),
+    flag(98, 1),                        // BpEnable Enabled
+    number(100, 24.0f),                 // BpHigFrq Highpass filter
+    text(243, "Yes"),                   // BpPlMode Highpass filter linearity
+    text(379, "6"),                     // BpPlOrd Non-phase-linear highpass filter order
+    flag(407, 1),                       // BpPost Highpass post filter
+    flag(408, 1),                       // BpPost Highpass post filter - avoid artifacts
+    number(99, 18250.0f),               // BpLowFrq Lowpass filter
+    flag(1884, 1),                      // BbLowPre Lowpass filter before processing
 };
 
 constexpr PresetStep kSinglebandCompressor2Part1_1a001[] = {
-    flag(549, 1),
-    flag(550, 0),
-    text(3699, "Old"),
-    number(1887, 1.0f),
-    number(1888, 0.1f),
-    number(551, 1.0f),
-    number(823, 1.91f),
-    number(552, 10465.583f),
-    number(557, 6.0f),
-    number(555, 17.152498f),
-    number(3022, 50.0f),
-    flag(3788, 1),
-    number(3020, 1.0f),
-    number(3021, 0.1f),
-    number(3037, 0.05f),
-    number(2458, 1.0f),
-    number(558, 2042256.0f),
+    flag(549, 1),                       // Si2Enab Enabled
+    flag(550, 0),                       // Si2Diff Difference
+    text(3699, "Old"),                  // Sb12 Compressor Type
+    number(1887, 1.0f),                 // Si2Dens Density
+    number(1888, 0.1f),                 // Si2Aggr Aggressiveness
+    number(551, 1.0f),                  // Si2Amp Singleband Drive
+    number(823, 1.91f),                 // Si2AmpO Output Level
+    number(552, 10465.583f),            // Si2Thre Threshold level
+    number(557, 6.0f),                  // Si2Knee Knee
+    number(555, 17.152498f),            // Si2Dwn Attack (time to drop 86% in ms)
+    number(3022, 50.0f),                // S3AThres Max Attack Speed
+    flag(3788, 1),                      // S3NSlAuA Auto Fix Attack Shape
+    number(3020, 1.0f),                 // S3NSlowA Attack Shape
+    number(3021, 0.1f),                 // S3ASlow Attack Oil Temperature Effect
+    number(3037, 0.05f),                // S3ATSpd Attack Oil Temperature Rise Speed
+    number(2458, 1.0f),                 // Si2AtGa Attack Gamma
+    number(558, 2042256.0f),            // Si2Lim Limit level
 };
 constexpr PresetStep kSinglebandCompressor2Part1_c004_web[] = {
-    flag(549, 1),
-    flag(550, 0),
-    text(3699, "New"),
-    number(1887, 1.0019971f),
-    number(1888, 0.4546302f),
-    number(551, 1.004509f),
-    number(823, 1.01f),
-    number(552, 20666.389f),
-    number(557, 0.0f),
-    number(555, 10.27369f),
-    number(3022, 50.0f),
-    flag(3788, 1),
-    number(3020, 1.4782661f),
-    number(3021, 0.1f),
-    number(3037, 0.05f),
-    number(2458, 2.6f),
-    number(558, 87302.555f),
+    flag(549, 1),                       // Si2Enab Enabled
+    flag(550, 0),                       // Si2Diff Difference
+    text(3699, "New"),                  // Sb12 Compressor Type
+    number(1887, 1.0019971f),           // Si2Dens Density
+    number(1888, 0.4546302f),           // Si2Aggr Aggressiveness
+    number(551, 1.004509f),             // Si2Amp Singleband Drive
+    number(823, 1.01f),                 // Si2AmpO Output Level
+    number(552, 20666.389f),            // Si2Thre Threshold level
+    number(557, 0.0f),                  // Si2Knee Knee
+    number(555, 10.27369f),             // Si2Dwn Attack (time to drop 86% in ms)
+    number(3022, 50.0f),                // S3AThres Max Attack Speed
+    flag(3788, 1),                      // S3NSlAuA Auto Fix Attack Shape
+    number(3020, 1.4782661f),           // S3NSlowA Attack Shape
+    number(3021, 0.1f),                 // S3ASlow Attack Oil Temperature Effect
+    number(3037, 0.05f),                // S3ATSpd Attack Oil Temperature Rise Speed
+    number(2458, 2.6f),                 // Si2AtGa Attack Gamma
+    number(558, 87302.555f),            // Si2Lim Limit level
 };
 constexpr PresetStep kSinglebandCompressor2Part1_2017_web[] = {
-    flag(549, 1),
-    flag(550, 0),
-    text(3699, "New"),
-    number(1887, 1.0f),
-    number(1888, 1.0f),
-    number(551, 0.8321207f),
-    number(823, 0.92f),
-    number(552, 13044.796f),
-    number(557, 0.0f),
-    number(555, 15.631691f),
-    number(3022, 0.5f),
-    flag(3788, 0),
-    number(3020, 369.69626f),
-    number(3021, 0.1f),
-    number(3037, 0.05f),
-    number(2458, 4.1f),
-    number(558, 38792.195f),
+    flag(549, 1),                       // Si2Enab Enabled
+    flag(550, 0),                       // Si2Diff Difference
+    text(3699, "New"),                  // Sb12 Compressor Type
+    number(1887, 1.0f),                 // Si2Dens Density
+    number(1888, 1.0f),                 // Si2Aggr Aggressiveness
+    number(551, 0.8321207f),            // Si2Amp Singleband Drive
+    number(823, 0.92f),                 // Si2AmpO Output Level
+    number(552, 13044.796f),            // Si2Thre Threshold level
+    number(557, 0.0f),                  // Si2Knee Knee
+    number(555, 15.631691f),            // Si2Dwn Attack (time to drop 86% in ms)
+    number(3022, 0.5f),                 // S3AThres Max Attack Speed
+    flag(3788, 0),                      // S3NSlAuA Auto Fix Attack Shape
+    number(3020, 369.69626f),           // S3NSlowA Attack Shape
+    number(3021, 0.1f),                 // S3ASlow Attack Oil Temperature Effect
+    number(3037, 0.05f),                // S3ATSpd Attack Oil Temperature Rise Speed
+    number(2458, 4.1f),                 // Si2AtGa Attack Gamma
+    number(558, 38792.195f),            // Si2Lim Limit level
 };
 constexpr PresetStep kSinglebandCompressor2Part2_1a001[] = {
-    number(3698, 4.0f),
-    number(2506, 0.03f),
-    number(2702, 70.0f),
-    flag(3706, 0),
-    number(554, 4.4381366f),
-    number(3025, 50.0f),
-    flag(3789, 1),
-    number(3023, 1.0f),
-    number(3024, 0.0f),
-    number(3038, 0.025f),
-    number(3026, 0.0f),
-    number(824, 25.0f),
-    number(2459, 1.0f),
-    number(2494, 0.0f),
-    number(2717, 0.0f),
-    number(3703, 4.0f),
-    number(3704, 0.0f),
-    number(556, 512.0f),
+    number(3698, 4.0f),                 // S3LTIME Limit speed
+    number(2506, 0.03f),                // Si2LimD Limiter attack distortion
+    number(2702, 70.0f),                // Si2LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    flag(3706, 0),                      // S3LBC Limit before compress
+    number(554, 4.4381366f),            // Si2Ups Release (time to rise 10 dB in ms)
+    number(3025, 50.0f),                // S3RThres Max Release Speed
+    flag(3789, 1),                      // S3NSlAuR Auto Fix Release Shape
+    number(3023, 1.0f),                 // S3NSlowR Release Shape
+    number(3024, 0.0f),                 // S3RSlow Release Oil Temperature Effect
+    number(3038, 0.025f),               // S3RTSpd Release Oil Temperature Rise Speed
+    number(3026, 0.0f),                 // S3RNonL Exponential Release
+    number(824, 25.0f),                 // Si2Brak Soft release start
+    number(2459, 1.0f),                 // Si2RlGa Release Gamma
+    number(2494, 0.0f),                 // Si2UpTr Inertia
+    number(2717, 0.0f),                 // Si2Spri Gass mode
+    number(3703, 4.0f),                 // Si2GSpd Release Gate Speed
+    number(3704, 0.0f),                 // Si2GStp Release Gate Stop
+    number(556, 512.0f),                // Si2Gat Gate level
 };
 constexpr PresetStep kSinglebandCompressor2Part2_c004_web[] = {
-    number(3698, 4.0f),
-    number(2506, 0.03f),
-    number(2702, 70.0f),
-    flag(3706, 0),
-    number(554, 76.10373f),
-    number(3025, 50.0f),
-    flag(3789, 1),
-    number(3023, 1.0f),
-    number(3024, 0.0f),
-    number(3038, 0.00025f),
-    number(3026, 0.0f),
-    number(824, 2.6241338f),
-    number(2459, 1.7f),
-    number(2494, 0.26f),
-    number(2717, 0.01f),
-    number(3703, 4.0f),
-    number(3704, 0.0f),
-    number(556, 19.114307f),
+    number(3698, 4.0f),                 // S3LTIME Limit speed
+    number(2506, 0.03f),                // Si2LimD Limiter attack distortion
+    number(2702, 70.0f),                // Si2LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    flag(3706, 0),                      // S3LBC Limit before compress
+    number(554, 76.10373f),             // Si2Ups Release (time to rise 10 dB in ms)
+    number(3025, 50.0f),                // S3RThres Max Release Speed
+    flag(3789, 1),                      // S3NSlAuR Auto Fix Release Shape
+    number(3023, 1.0f),                 // S3NSlowR Release Shape
+    number(3024, 0.0f),                 // S3RSlow Release Oil Temperature Effect
+    number(3038, 0.00025f),             // S3RTSpd Release Oil Temperature Rise Speed
+    number(3026, 0.0f),                 // S3RNonL Exponential Release
+    number(824, 2.6241338f),            // Si2Brak Soft release start
+    number(2459, 1.7f),                 // Si2RlGa Release Gamma
+    number(2494, 0.26f),                // Si2UpTr Inertia
+    number(2717, 0.01f),                // Si2Spri Gass mode
+    number(3703, 4.0f),                 // Si2GSpd Release Gate Speed
+    number(3704, 0.0f),                 // Si2GStp Release Gate Stop
+    number(556, 19.114307f),            // Si2Gat Gate level
 };
 constexpr PresetStep kSinglebandCompressor2Part2_2017_web[] = {
-    number(3698, 4.0f),
-    number(2506, 0.007f),
-    number(2702, 222.80432f),
-    flag(3706, 0),
-    number(554, 19.268805f),
-    number(3025, 50.0f),
-    flag(3789, 0),
-    number(3023, 1.0f),
-    number(3024, 0.0f),
-    number(3038, 0.00025f),
-    number(3026, 0.8f),
-    number(824, 0.0f),
-    number(2459, 10.0f),
-    number(2494, 0.0f),
-    number(2717, 0.1f),
-    number(3703, 20.0f),
-    number(3704, 444.83823f),
-    number(556, 65.76784f),
+    number(3698, 4.0f),                 // S3LTIME Limit speed
+    number(2506, 0.007f),               // Si2LimD Limiter attack distortion
+    number(2702, 222.80432f),           // Si2LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    flag(3706, 0),                      // S3LBC Limit before compress
+    number(554, 19.268805f),            // Si2Ups Release (time to rise 10 dB in ms)
+    number(3025, 50.0f),                // S3RThres Max Release Speed
+    flag(3789, 0),                      // S3NSlAuR Auto Fix Release Shape
+    number(3023, 1.0f),                 // S3NSlowR Release Shape
+    number(3024, 0.0f),                 // S3RSlow Release Oil Temperature Effect
+    number(3038, 0.00025f),             // S3RTSpd Release Oil Temperature Rise Speed
+    number(3026, 0.8f),                 // S3RNonL Exponential Release
+    number(824, 0.0f),                  // Si2Brak Soft release start
+    number(2459, 10.0f),                // Si2RlGa Release Gamma
+    number(2494, 0.0f),                 // Si2UpTr Inertia
+    number(2717, 0.1f),                 // Si2Spri Gass mode
+    number(3703, 20.0f),                // Si2GSpd Release Gate Speed
+    number(3704, 444.83823f),           // Si2GStp Release Gate Stop
+    number(556, 65.76784f),             // Si2Gat Gate level
 };
 constexpr PresetStep kSinglebandCompressor2Part3_1a001[] = {
-    text(822, "Peak"),
-    number(3028, 1.0f),
-    flag(560, 1),
-    flag(561, 0),
-    number(821, 1.0f),
-    number(553, 1000.0f),
-    number(559, 0.0f),
-    number(3039, 200.0f),
-    number(3040, 0.0f),
-    number(1878, 4.0f),
+    text(822, "Peak"),                  // Si2Dete Detection type
+    number(3028, 1.0f),                 // S3Peak Peak mode
+    flag(560, 1),                       // Si2B1770 ITU-BS.1770 Bass
+    flag(561, 0),                       // Si2B1770 ITU-BS.1770 Head
+    number(821, 1.0f),                  // Si2FB Feedback
+    number(553, 1000.0f),               // Si2Rat Ratio
+    number(559, 0.0f),                  // Si2ChSe Channel separation
+    number(3039, 200.0f),               // S3LPFS Lowpass Filter frequency
+    number(3040, 0.0f),                 // S3Ahead Lookahead (ms)
+    number(1878, 4.0f),                 // Si2Look Look-ahead time
 };
 constexpr PresetStep kSinglebandCompressor2Part3_c004_web[] = {
-    text(822, "Peak"),
-    number(3028, 1.0f),
-    flag(560, 0),
-    flag(561, 0),
-    number(821, 0.99f),
-    number(553, 1.1016319f),
-    number(559, 0.0f),
-    number(3039, 200.0f),
-    number(3040, 0.0f),
-    number(1878, 4.0f),
+    text(822, "Peak"),                  // Si2Dete Detection type
+    number(3028, 1.0f),                 // S3Peak Peak mode
+    flag(560, 0),                       // Si2B1770 ITU-BS.1770 Bass
+    flag(561, 0),                       // Si2B1770 ITU-BS.1770 Head
+    number(821, 0.99f),                 // Si2FB Feedback
+    number(553, 1.1016319f),            // Si2Rat Ratio
+    number(559, 0.0f),                  // Si2ChSe Channel separation
+    number(3039, 200.0f),               // S3LPFS Lowpass Filter frequency
+    number(3040, 0.0f),                 // S3Ahead Lookahead (ms)
+    number(1878, 4.0f),                 // Si2Look Look-ahead time
 };
 constexpr PresetStep kSinglebandCompressor2Part3_2017_web[] = {
-    text(822, "Peak"),
-    number(3028, 50.0f),
-    flag(560, 1),
-    flag(561, 1),
-    number(821, 0.86f),
-    number(553, 1000.0f),
-    number(559, 0.9f),
-    number(3039, 5083.924f),
-    number(3040, 1.98f),
-    number(1878, 0.9f),
+    text(822, "Peak"),                  // Si2Dete Detection type
+    number(3028, 50.0f),                // S3Peak Peak mode
+    flag(560, 1),                       // Si2B1770 ITU-BS.1770 Bass
+    flag(561, 1),                       // Si2B1770 ITU-BS.1770 Head
+    number(821, 0.86f),                 // Si2FB Feedback
+    number(553, 1000.0f),               // Si2Rat Ratio
+    number(559, 0.9f),                  // Si2ChSe Channel separation
+    number(3039, 5083.924f),            // S3LPFS Lowpass Filter frequency
+    number(3040, 1.98f),                // S3Ahead Lookahead (ms)
+    number(1878, 0.9f),                 // Si2Look Look-ahead time
 };
 constexpr PresetStep kSinglebandCompressor2Part4_1a001[] = {
-    flag(1806, 0),
-    number(1807, 2.0f),
-    number(1855, 4.0f),
-    number(1852, 1.5f),
-    number(1853, 1.0f),
-    number(562, 1.0f),
-    number(563, 1.0f),
-    number(2617, 10.0f),
-    number(2618, 1.5678f),
-    number(2619, 160.0f),
-    number(2620, 3.0f),
-    flag(564, 1),
-    curve(565, kSi2Peq_1a001),
+    flag(1806, 0),                      // Si2FAOn Fast Attack enabled
+    number(1807, 2.0f),                 // Si2FARat Fast Attack Ratio
+    number(1855, 4.0f),                 // Si2FMin Loud burst minimum drop band 10
+    number(1852, 1.5f),                 // Si2FAttF Fast Attack
+    number(1853, 1.0f),                 // Si2FRelF Fast Release speedup
+    number(562, 1.0f),                  // Si2DyRi Dynamic release speed
+    number(563, 1.0f),                  // Si2DyRi Dynamic release to 0 dB
+    number(2617, 10.0f),                // Si2RmsBS RMS block size
+    number(2618, 1.5678f),              // Si2PkBV Peak smoothing
+    number(2619, 160.0f),               // Si2PkBS Peak bass detection
+    number(2620, 3.0f),                 // Si2PkBP Smoothing bass power
+    flag(564, 1),                       // Si2PeqOn Peq On
+    curve(565, kSi2Peq_1a001),          // Si2PEQ PEQ
 };
 constexpr PresetStep kSinglebandCompressor2Part4_c004_web[] = {
-    flag(1806, 1),
-    number(1807, 2.0f),
-    number(1855, 4.0f),
-    number(1852, 1.5f),
-    number(1853, 1.0f),
-    number(562, 1.0f),
-    number(563, 0.69f),
-    number(2617, 10.0f),
-    number(2618, 1.5678f),
-    number(2619, 160.0f),
-    number(2620, 3.0f),
-    flag(564, 0),
-    curve(565, kSi2Peq_c004_web),
+    flag(1806, 1),                      // Si2FAOn Fast Attack enabled
+    number(1807, 2.0f),                 // Si2FARat Fast Attack Ratio
+    number(1855, 4.0f),                 // Si2FMin Loud burst minimum drop band 10
+    number(1852, 1.5f),                 // Si2FAttF Fast Attack
+    number(1853, 1.0f),                 // Si2FRelF Fast Release speedup
+    number(562, 1.0f),                  // Si2DyRi Dynamic release speed
+    number(563, 0.69f),                 // Si2DyRi Dynamic release to 0 dB
+    number(2617, 10.0f),                // Si2RmsBS RMS block size
+    number(2618, 1.5678f),              // Si2PkBV Peak smoothing
+    number(2619, 160.0f),               // Si2PkBS Peak bass detection
+    number(2620, 3.0f),                 // Si2PkBP Smoothing bass power
+    flag(564, 0),                       // Si2PeqOn Peq On
+    curve(565, kSi2Peq_c004_web),       // Si2PEQ PEQ
 };
 constexpr PresetStep kSinglebandCompressor2Part4_2017_web[] = {
-    flag(1806, 0),
-    number(1807, 2.0f),
-    number(1855, 4.0f),
-    number(1852, 1.5f),
-    number(1853, 1.0f),
-    number(562, 0.0f),
-    number(563, 0.0f),
-    number(2617, 10.0f),
-    number(2618, 1.48f),
-    number(2619, 125.0f),
-    number(2620, 3.0f),
-    flag(564, 1),
-    curve(565, kSi2Peq_2017_web),
+    flag(1806, 0),                      // Si2FAOn Fast Attack enabled
+    number(1807, 2.0f),                 // Si2FARat Fast Attack Ratio
+    number(1855, 4.0f),                 // Si2FMin Loud burst minimum drop band 10
+    number(1852, 1.5f),                 // Si2FAttF Fast Attack
+    number(1853, 1.0f),                 // Si2FRelF Fast Release speedup
+    number(562, 0.0f),                  // Si2DyRi Dynamic release speed
+    number(563, 0.0f),                  // Si2DyRi Dynamic release to 0 dB
+    number(2617, 10.0f),                // Si2RmsBS RMS block size
+    number(2618, 1.48f),                // Si2PkBV Peak smoothing
+    number(2619, 125.0f),               // Si2PkBS Peak bass detection
+    number(2620, 3.0f),                 // Si2PkBP Smoothing bass power
+    flag(564, 1),                       // Si2PeqOn Peq On
+    curve(565, kSi2Peq_2017_web),       // Si2PEQ PEQ
 };
 
 constexpr PresetStep kCommonC_2017_web[] = {
-    flag(539, 1), number(8, 0.99f), number(3936, 1.0f), flag(349, 1), flag(2833, 0), flag(2834, 0),
-    flag(2840, 0), text(2835, "64"), number(2836, 0.82f), number(2856, 1.28f), number(2838, 1.0f),
-    number(2842, 0.0f), number(2843, 0.5f), flag(2839, 0), number(441, 0.1f), number(442, 160.0f),
-    number(2845, 1.0f), flag(212, 0), flag(213, 0), number(214, 200.0f), number(215, 100.0f),
-    number(419, 200000.0f), number(468, 0.25f), flag(3036, 1), number(3814, 3.0f),
-    number(3818, 1.0f), number(3824, 4.0f), flag(436, 1), flag(437, 1), flag(438, 1), flag(439, 1),
-    flag(3815, 1), number(397, 6.0f), flag(389, 0), flag(404, 0), number(280, 0.1f),
-    number(3820, 2.0f), flag(420, 1), flag(2858, 0), number(3001, 1.3f), flag(3002, 1),
-    number(545, 0.032f), number(546, 0.81f), number(826, 1.0f), number(547, 25.0f), flag(440, 0),
-    flag(2880, 1), number(409, 1.0f), number(395, 165.0f), number(396, 400.0f), number(311, 0.78f),
-    number(294, 0.63f), number(3828, 1.19f), number(394, 2.15f), number(398, 4.0f),
-    number(399, 0.27863947f), number(2844, 1.6f), number(449, 1.0f), number(400, 0.0075f),
-    number(410, 4.0f), number(443, 0.085f), flag(3819, 0), number(465, 0.1f), number(466, 0.0f),
-    number(467, 0.5f), number(445, 0.2f), number(446, 0.2f), number(312, 0.0f), number(292, 0.0f),
-    number(411, 0.0f), flag(548, 0), flag(2518, 0), flag(3832, 0), number(3833, 1.0f),
-    number(3831, 0.0f), number(3829, 0.25f), number(3830, 50.0f), flag(2584, 0), number(2585, 0.1f),
-    number(2586, 15.0f), number(2587, 3.5f), curve(2520, kFlat64),
+    flag(539, 1),                       // LdEnab Extra loudness - Enabled
+    number(8, 0.99f),                   // LdVal Extra loudness
+    number(3936, 1.0f),                 // LdValNor Relative loudness for non-FM
+    flag(349, 1),                       // OvEnab Oversample limiters
+    flag(2833, 0),                      // LdPreOn Extra loudness - Pre-limiter enabled
+    flag(2834, 0),                      // LdPreDIF Extra loudness - Pre-limiter Difference
+    flag(2840, 0),                      // LdPreHea Extra loudness - Pre-limiter Monitor Output
+    text(2835, "64"),                   // LdPreBnd Extra loudness - Pre-limiter bands
+    number(2836, 0.82f),                // LdPreLvC Extra loudness - Pre-limiter level clipping
+    number(2856, 1.28f),                // LdPreLvT Extra loudness - Pre-limiter level clipping threshold
+    number(2838, 1.0f),                 // LdPreSmo Extra loudness - Pre-limiter smothering
+    number(2842, 0.0f),                 // LdPreTon Extra loudness - Pre-limiter tones only
+    number(2843, 0.5f),                 // LdPreToT Extra loudness - Pre-limiter tones only threshold
+    flag(2839, 0),                      // LdPreAB Extra loudness - Pre-limiter after ABDP
+    number(441, 0.1f),                  // LdBsShSt Extra loudness - Bass shape - Strength
+    number(442, 160.0f),                // LdBsShFr Extra loudness - Bass shape - Maximum harmonics frequency
+    number(2845, 1.0f),                 // LdBsShBa Extra loudness - Bass shape - Badness
+    flag(212, 0),                       // LdBsPrEn Bass protection - Enabled
+    flag(213, 0),                       // LdBsPr2S Bass protection - Two steps
+    number(214, 200.0f),                // LdBsFilt Bass protection - Clip level
+    number(215, 100.0f),                // LdBsShap Bass protection - Deep bass boost
+    number(419, 200000.0f),             // LdHiDees Extra loudness - De-esser limit
+    number(468, 0.25f),                 // LdHiDeSl Extra loudness - De-esser slope
+    flag(3036, 1),                      // LdSmallF Extra loudness - Small Filter 1024
+    number(3814, 3.0f),                 // LdGapNw Extra loudness - New highs gap protection
+    number(3818, 1.0f),                 // LdGapBP Extra loudness - New highs gap protection - Bass priority
+    number(3824, 4.0f),                 // LdGapBP Extra loudness - New highs gap protection - Highs vs. Bass Threshold
+    flag(436, 1),                       // LdGapAlw Extra loudness - Highs gap protection: Always
+    flag(437, 1),                       // LdGapAHq Extra loudness - Highs gap protection: Always HQ
+    flag(438, 1),                       // LdGapPre Extra loudness - Highs gap protection: Preemphasized
+    flag(439, 1),                       // LdGapPHq Extra loudness - Highs gap protection: Preemphasized HQ
+    flag(3815, 1),                      // LdGapSE Extra loudness - Smoothe highs early
+    number(397, 6.0f),                  // LdQual Extra loudness - Clipping strictness
+    flag(389, 0),                       // LdOverLq Extra loudness - Take some shortcuts (CPU)
+    flag(404, 0),                       // LdOverLq Extra loudness - Take oversampling shortcuts
+    number(280, 0.1f),                  // LdRefl Extra loudness - Reflection strength
+    number(3820, 2.0f),                 // LdMQual Extra loudness - Medium filtering steps
+    flag(420, 1),                       // LdBsEnab Extra loudness - Advanced Bass Protection
+    flag(2858, 0),                      // LdProDIF Extra loudness - Bass protection Difference
+    number(3001, 1.3f),                 // LdBsSlop Extra loudness - New Bass Protection - Sloppy follow-up
+    flag(3002, 1),                      // LdVoice Extra loudness - Detect and reduce voice vibrations
+    number(545, 0.032f),                // LdBsDely Extra loudness - New Bass Protection - Delay clipping
+    number(546, 0.81f),                 // LdBsDeMx Extra loudness - New Bass Protection - Delay clipping - Fallback clipping level
+    number(826, 1.0f),                  // LdBsDeSt Extra loudness - New Bass Protection - Delay clipping - Relative sensitivity
+    number(547, 25.0f),                 // LdBsDeRs Extra loudness - New Bass Protection - Delay clipping - Response speed
+    flag(440, 0),                       // LdAsymBs Extra loudness - Reduce asymmetric bass
+    flag(2880, 1),                      // LdBsSlop Extra loudness - New Bass Protection - Smooth Slope
+    number(409, 1.0f),                  // LdBsClSt Extra loudness - Bass protection - Bass clipping strictness
+    number(395, 165.0f),                // LdBsClF1 Extra loudness - New Bass Protection - Strict clipping frequency 1
+    number(396, 400.0f),                // LdBsClF2 Extra loudness - New Bass Protection - Strict clipping frequency 2
+    number(311, 0.78f),                 // LdBsClSt Extra loudness - New Bass Protection - Strict clipping - Never dynamically raise bass level above
+    number(294, 0.63f),                 // LdBsClDy Extra loudness - New Bass Protection - Clip very deep bass at
+    number(3828, 1.19f),                // LdMdClip Extra loudness - Mids clipping level
+    number(394, 2.15f),                 // LdSensMi Extra loudness - Non constant sound vibrations - Sensitivity (new)
+    number(398, 4.0f),                  // LdSmooW Bass protection - Smoothe mid frequencies
+    number(399, 0.27863947f),           // LdSmooSt Bass protection - Smoothe peak detection steepness
+    number(2844, 1.6f),                 // LdHiClip Extra loudness - Highs clipping level
+    number(449, 1.0f),                  // LdSensHi Extra loudness - Non constant sound vibrations - Relative highs sensitivity (new)
+    number(400, 0.0075f),               // LdHiDiAl Bass protection - Allowed highs distortion
+    number(410, 4.0f),                  // LdBsClSt Extra loudness - Highs vs bass protection - strictness
+    number(443, 0.085f),                // LdHiPrio Extra loudness - Highs priority
+    flag(3819, 0),                      // LdBsHClp Extra loudness - Upsampled highs clipping
+    number(465, 0.1f),                  // LdAirSho Extra loudness - Airy highs multiplier - short
+    number(466, 0.0f),                  // LdAirLon Extra loudness - Airy highs multiplier - long
+    number(467, 0.5f),                  // LdAirSen Extra loudness - Airy highs detection - tone sensitivity
+    number(445, 0.2f),                  // LdTimeSh Extra loudness - Time spread - Short
+    number(446, 0.2f),                  // LdTimeMi Extra loudness - Time spread - Medium
+    number(312, 0.0f),                  // LdDisBs Extra loudness - Dirty Bass
+    number(292, 0.0f),                  // LdDisMi Extra loudness - Allow more distortion
+    number(411, 0.0f),                  // LdDisHi Extra loudness - Allow more distortion - highs
+    flag(548, 0),                       // LdDisPr Extra loudness - Allow more distortion - tone protection
+    flag(2518, 0),                      // LdDisHi Extra loudness - Allow more distortion - only for loud highs
+    flag(3832, 0),                      // LdDisSpr Extra loudness - Allow more distortion - Sparkling Highs
+    number(3833, 1.0f),                 // LdDisSpM Extra loudness - Allow more distortion - Sparkling Highs Multiplier
+    number(3831, 0.0f),                 // LdDisSmS Extra loudness - Allow more distortion - Sparkling Highs Soft Focus
+    number(3829, 0.25f),                // LdDisPur Extra loudness - Allow more distortion - Sparkling Highs tone punch vs purity
+    number(3830, 50.0f),                // LdDisBig Extra loudness - Allow more distortion - Sparkling Highs Highs Brilliance
+    flag(2584, 0),                      // LdDisCo Extra loudness - Controlled Distortion Enabled
+    number(2585, 0.1f),                 // LdDisCB Extra loudness - Controlled Distortion - Base
+    number(2586, 15.0f),                // LdDisCS Extra loudness - Controlled Distortion - IMD sensitivity
+    number(2587, 3.5f),                 // LdDisCT Extra loudness - Controlled Distortion - IMD threshold
+    curve(2520, kFlat64),               // ClPEQ PER
 };
 
 constexpr PresetStep kPNR_1006[] = {
-    flag(2868, 1), flag(2869, 0), flag(2879, 1), number(2870, 1.0f), number(2871, 1.0f),
-    number(2873, 0.0f), number(2874, 0.0f), number(2877, 0.1f), number(2875, 0.1f),
-    number(2876, 0.1f),
+    flag(2868, 1),                      // PnEnable Enabled
+    flag(2869, 0),                      // PnDiff Differenec
+    flag(2879, 1),                      // PnAftDc After declipper
+    number(2870, 1.0f),                 // PnMiMul Minimum Multiplier
+    number(2871, 1.0f),                 // PnAvMul AVG Multiplier
+    number(2873, 0.0f),                 // PnSiMul Sigma
+    number(2874, 0.0f),                 // PnSiStp Sigma Steepness
+    number(2877, 0.1f),                 // PnAnMMP Minimum Median Position
+    number(2875, 0.1f),                 // PnAnILV Ignore lowest values
+    number(2876, 0.1f),                 // PnAnIHV Ignore highest values
 };
 
 constexpr PresetStep kDeclipperPart1_1a001[] = {
-    flag(351, 1),
-    flag(356, 0),
-    flag(1546, 1),
-    number(353, 0.0f),
-    number(352, 1.0f),
-    flag(367, 1),
-    flag(363, 0),
-    number(366, 0.01666665f),
-    number(368, -0.25f),
-    number(369, 0.25f),
-    number(375, 0.027777778f),
-    number(354, 30.0f),
-    number(355, 0.89f),
-    number(358, 0.165f),
-    flag(365, 0),
-    number(357, 4.0f),
-    number(386, 1.0f),
+    flag(351, 1),                       // DcEnable Enabled
+    flag(356, 0),                       // DcAnalog Analog input
+    flag(1546, 1),                      // DcMp3 MP3 input
+    number(353, 0.0f),                  // DcMp3Smp MP3 number of samples
+    number(352, 1.0f),                  // DcMp3Mar MP3 margin
+    flag(367, 1),                       // DcTiltOn Tilt level detection enabled
+    flag(363, 0),                       // DcChkTil Only declip if tilt can be determined
+    number(366, 0.01666665f),           // DcTilDef Tilt default level
+    number(368, -0.25f),                // DcTilMin Tilt minimum level
+    number(369, 0.25f),                 // DcTilMax Tilt maximum level
+    number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
+    number(354, 30.0f),                 // DcQual Quality
+    number(355, 0.89f),                 // DcStepRd Reduction precision
+    number(358, 0.165f),                // DcMaxDis Maximum expected distortion level
+    flag(365, 0),                       // DcForHi Do not allow restored peaks to be lower than clipped signal
+    number(357, 4.0f),                  // DcMaxPk Maximum restored peak
+    number(386, 1.0f),                  // DcIncStr Do not reconstruct if reconstructed signal resembles original - threshold
 };
 constexpr PresetStep kDeclipperPart1_c004_web[] = {
-    flag(351, 0),
-    flag(356, 0),
-    flag(1546, 1),
-    number(353, 0.0f),
-    number(352, 1.0f),
-    flag(367, 1),
-    flag(363, 0),
-    number(366, 0.0f),
-    number(368, -0.25f),
-    number(369, 0.25f),
-    number(375, 0.027777778f),
-    number(354, 25.0f),
-    number(355, 0.87f),
-    number(358, 0.11f),
-    flag(365, 0),
-    number(357, 4.0f),
-    number(386, 1.0f),
+    flag(351, 0),                       // DcEnable Enabled
+    flag(356, 0),                       // DcAnalog Analog input
+    flag(1546, 1),                      // DcMp3 MP3 input
+    number(353, 0.0f),                  // DcMp3Smp MP3 number of samples
+    number(352, 1.0f),                  // DcMp3Mar MP3 margin
+    flag(367, 1),                       // DcTiltOn Tilt level detection enabled
+    flag(363, 0),                       // DcChkTil Only declip if tilt can be determined
+    number(366, 0.0f),                  // DcTilDef Tilt default level
+    number(368, -0.25f),                // DcTilMin Tilt minimum level
+    number(369, 0.25f),                 // DcTilMax Tilt maximum level
+    number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
+    number(354, 25.0f),                 // DcQual Quality
+    number(355, 0.87f),                 // DcStepRd Reduction precision
+    number(358, 0.11f),                 // DcMaxDis Maximum expected distortion level
+    flag(365, 0),                       // DcForHi Do not allow restored peaks to be lower than clipped signal
+    number(357, 4.0f),                  // DcMaxPk Maximum restored peak
+    number(386, 1.0f),                  // DcIncStr Do not reconstruct if reconstructed signal resembles original - threshold
 };
 constexpr PresetStep kDeclipperPart1_2009_web[] = {
-    flag(351, 1),
-    flag(356, 0),
-    flag(1546, 1),
-    number(353, 1.0f),
-    number(352, 0.925f),
-    flag(367, 1),
-    flag(363, 1),
-    number(366, 0.0f),
-    number(368, -0.25f),
-    number(369, 0.25f),
-    number(375, 0.027777778f),
-    number(354, 25.0f),
-    number(355, 0.87f),
-    number(358, 0.11f),
-    flag(365, 0),
-    number(357, 2.75f),
-    number(386, 1.0f),
+    flag(351, 1),                       // DcEnable Enabled
+    flag(356, 0),                       // DcAnalog Analog input
+    flag(1546, 1),                      // DcMp3 MP3 input
+    number(353, 1.0f),                  // DcMp3Smp MP3 number of samples
+    number(352, 0.925f),                // DcMp3Mar MP3 margin
+    flag(367, 1),                       // DcTiltOn Tilt level detection enabled
+    flag(363, 1),                       // DcChkTil Only declip if tilt can be determined
+    number(366, 0.0f),                  // DcTilDef Tilt default level
+    number(368, -0.25f),                // DcTilMin Tilt minimum level
+    number(369, 0.25f),                 // DcTilMax Tilt maximum level
+    number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
+    number(354, 25.0f),                 // DcQual Quality
+    number(355, 0.87f),                 // DcStepRd Reduction precision
+    number(358, 0.11f),                 // DcMaxDis Maximum expected distortion level
+    flag(365, 0),                       // DcForHi Do not allow restored peaks to be lower than clipped signal
+    number(357, 2.75f),                 // DcMaxPk Maximum restored peak
+    number(386, 1.0f),                  // DcIncStr Do not reconstruct if reconstructed signal resembles original - threshold
 };
 constexpr PresetStep kDeclipperPart1_2017_web[] = {
-    flag(351, 1),
-    flag(356, 0),
-    flag(1546, 1),
-    number(353, 1.0f),
-    number(352, 0.925f),
-    flag(367, 1),
-    flag(363, 1),
-    number(366, 0.0f),
-    number(368, -0.25f),
-    number(369, 0.25f),
-    number(375, 0.027777778f),
-    number(354, 25.0f),
-    number(355, 0.89f),
-    number(358, 0.11f),
-    flag(365, 0),
-    number(357, 2.0f),
-    number(386, 0.98f),
+    flag(351, 1),                       // DcEnable Enabled
+    flag(356, 0),                       // DcAnalog Analog input
+    flag(1546, 1),                      // DcMp3 MP3 input
+    number(353, 1.0f),                  // DcMp3Smp MP3 number of samples
+    number(352, 0.925f),                // DcMp3Mar MP3 margin
+    flag(367, 1),                       // DcTiltOn Tilt level detection enabled
+    flag(363, 1),                       // DcChkTil Only declip if tilt can be determined
+    number(366, 0.0f),                  // DcTilDef Tilt default level
+    number(368, -0.25f),                // DcTilMin Tilt minimum level
+    number(369, 0.25f),                 // DcTilMax Tilt maximum level
+    number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
+    number(354, 25.0f),                 // DcQual Quality
+    number(355, 0.89f),                 // DcStepRd Reduction precision
+    number(358, 0.11f),                 // DcMaxDis Maximum expected distortion level
+    flag(365, 0),                       // DcForHi Do not allow restored peaks to be lower than clipped signal
+    number(357, 2.0f),                  // DcMaxPk Maximum restored peak
+    number(386, 0.98f),                 // DcIncStr Do not reconstruct if reconstructed signal resembles original - threshold
 };
 constexpr PresetStep kDeclipperPart1_1006[] = {
-    flag(351, 1),
-    flag(356, 0),
-    flag(1546, 1),
-    number(353, 1.0f),
-    number(352, 0.925f),
-    flag(367, 1),
-    flag(363, 1),
-    number(366, 0.0f),
-    number(368, -0.25f),
-    number(369, 0.25f),
-    number(375, 0.027777778f),
-    number(354, 25.0f),
-    number(355, 0.87f),
-    number(358, 0.11f),
-    flag(365, 0),
-    number(357, 4.0f),
-    number(386, 1.0f),
+    flag(351, 1),                       // DcEnable Enabled
+    flag(356, 0),                       // DcAnalog Analog input
+    flag(1546, 1),                      // DcMp3 MP3 input
+    number(353, 1.0f),                  // DcMp3Smp MP3 number of samples
+    number(352, 0.925f),                // DcMp3Mar MP3 margin
+    flag(367, 1),                       // DcTiltOn Tilt level detection enabled
+    flag(363, 1),                       // DcChkTil Only declip if tilt can be determined
+    number(366, 0.0f),                  // DcTilDef Tilt default level
+    number(368, -0.25f),                // DcTilMin Tilt minimum level
+    number(369, 0.25f),                 // DcTilMax Tilt maximum level
+    number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
+    number(354, 25.0f),                 // DcQual Quality
+    number(355, 0.87f),                 // DcStepRd Reduction precision
+    number(358, 0.11f),                 // DcMaxDis Maximum expected distortion level
+    flag(365, 0),                       // DcForHi Do not allow restored peaks to be lower than clipped signal
+    number(357, 4.0f),                  // DcMaxPk Maximum restored peak
+    number(386, 1.0f),                  // DcIncStr Do not reconstruct if reconstructed signal resembles original - threshold
 };
 constexpr PresetStep kDeclipperPart2_1a001_c004_web[] = {
-    number(387, 0.67f),
-    number(359, 0.97f),
-    number(360, 0.8f),
-    flag(376, 1),
-    number(361, 0.67f),
-    flag(377, 1),
-    number(362, 4095.0f),
-    number(364, 0.45f),
-    flag(381, 1),
-    number(380, 0.27f),
-    number(373, 0.31f),
-    number(374, 0.62f),
-    text(371, "3"),
-    number(372, 0.91999996f),
-    flag(370, 0),
-    number(382, 0.44f),
-    number(383, 1.16f),
-    number(384, 1.62f),
-    number(385, 0.9f),
+    number(387, 0.67f),                 // DcIncTxt Do not reconstruct if reconstructed signal resembles original - texture threshold
+    number(359, 0.97f),                 // DcMarDef Definitely clipped if below (relative)
+    number(360, 0.8f),                  // DcMarLik Probably clipped if below (relative)
+    flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
+    number(361, 0.67f),                 // DcMarMay Maybe clipped if below (relative)
+    flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
+    number(362, 4095.0f),               // DcNotBel Not clipped if below (absolute)
+    number(364, 0.45f),                 // DcStrMar Clipping straight line margin
+    flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
+    number(380, 0.27f),                 // DcShoMar Clipped if below short term margin
+    number(373, 0.31f),                 // DcLMIgnL Amount of peak samples to remove - long term
+    number(374, 0.62f),                 // DcLMIgnS Amount of peak samples to remove - short term
+    text(371, "3"),                     // DcIfType Declip if (type)
+    number(372, 0.91999996f),           // DcIfMar Declip if type 4 long term margin
+    flag(370, 0),                       // DcChkSym Only declip if clipping histogram spike is symmetrical
+    number(382, 0.44f),                 // DcVeiNDw Veil normal down speed (dB/ms)
+    number(383, 1.16f),                 // DcVeiSDw Veil after spike down speed (dB/ms)
+    number(384, 1.62f),                 // DcVeiS2N Veil speed drop time reduction time after spike (ms)
+    number(385, 0.9f),                  // DcVeiMar Veil margin
 };
 constexpr PresetStep kDeclipperPart2_2009_web[] = {
-    number(387, 1.0f),
-    number(359, 0.97f),
-    number(360, 0.8f),
-    flag(376, 1),
-    number(361, 0.67f),
-    flag(377, 1),
-    number(362, 4090.0f),
-    number(364, 0.45f),
-    flag(381, 1),
-    number(380, 0.27f),
-    number(373, 0.31f),
-    number(374, 0.62f),
-    text(371, "3"),
-    number(372, 0.92f),
-    flag(370, 0),
-    number(382, 0.44f),
-    number(383, 1.16f),
-    number(384, 1.62f),
-    number(385, 0.9f),
+    number(387, 1.0f),                  // DcIncTxt Do not reconstruct if reconstructed signal resembles original - texture threshold
+    number(359, 0.97f),                 // DcMarDef Definitely clipped if below (relative)
+    number(360, 0.8f),                  // DcMarLik Probably clipped if below (relative)
+    flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
+    number(361, 0.67f),                 // DcMarMay Maybe clipped if below (relative)
+    flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
+    number(362, 4090.0f),               // DcNotBel Not clipped if below (absolute)
+    number(364, 0.45f),                 // DcStrMar Clipping straight line margin
+    flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
+    number(380, 0.27f),                 // DcShoMar Clipped if below short term margin
+    number(373, 0.31f),                 // DcLMIgnL Amount of peak samples to remove - long term
+    number(374, 0.62f),                 // DcLMIgnS Amount of peak samples to remove - short term
+    text(371, "3"),                     // DcIfType Declip if (type)
+    number(372, 0.92f),                 // DcIfMar Declip if type 4 long term margin
+    flag(370, 0),                       // DcChkSym Only declip if clipping histogram spike is symmetrical
+    number(382, 0.44f),                 // DcVeiNDw Veil normal down speed (dB/ms)
+    number(383, 1.16f),                 // DcVeiSDw Veil after spike down speed (dB/ms)
+    number(384, 1.62f),                 // DcVeiS2N Veil speed drop time reduction time after spike (ms)
+    number(385, 0.9f),                  // DcVeiMar Veil margin
 };
 constexpr PresetStep kDeclipperPart2_2017_web[] = {
-    number(387, 0.98f),
-    number(359, 0.97f),
-    number(360, 0.8f),
-    flag(376, 1),
-    number(361, 0.67f),
-    flag(377, 1),
-    number(362, 2040.0f),
-    number(364, 0.45f),
-    flag(381, 1),
-    number(380, 0.27f),
-    number(373, 0.31f),
-    number(374, 0.62f),
-    text(371, "3"),
-    number(372, 0.92f),
-    flag(370, 0),
-    number(382, 0.44f),
-    number(383, 1.16f),
-    number(384, 1.62f),
-    number(385, 0.9f),
+    number(387, 0.98f),                 // DcIncTxt Do not reconstruct if reconstructed signal resembles original - texture threshold
+    number(359, 0.97f),                 // DcMarDef Definitely clipped if below (relative)
+    number(360, 0.8f),                  // DcMarLik Probably clipped if below (relative)
+    flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
+    number(361, 0.67f),                 // DcMarMay Maybe clipped if below (relative)
+    flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
+    number(362, 2040.0f),               // DcNotBel Not clipped if below (absolute)
+    number(364, 0.45f),                 // DcStrMar Clipping straight line margin
+    flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
+    number(380, 0.27f),                 // DcShoMar Clipped if below short term margin
+    number(373, 0.31f),                 // DcLMIgnL Amount of peak samples to remove - long term
+    number(374, 0.62f),                 // DcLMIgnS Amount of peak samples to remove - short term
+    text(371, "3"),                     // DcIfType Declip if (type)
+    number(372, 0.92f),                 // DcIfMar Declip if type 4 long term margin
+    flag(370, 0),                       // DcChkSym Only declip if clipping histogram spike is symmetrical
+    number(382, 0.44f),                 // DcVeiNDw Veil normal down speed (dB/ms)
+    number(383, 1.16f),                 // DcVeiSDw Veil after spike down speed (dB/ms)
+    number(384, 1.62f),                 // DcVeiS2N Veil speed drop time reduction time after spike (ms)
+    number(385, 0.9f),                  // DcVeiMar Veil margin
 };
 constexpr PresetStep kDeclipperPart2_1006[] = {
-    number(387, 1.0f),
-    number(359, 0.97f),
-    number(360, 0.8f),
-    flag(376, 1),
-    number(361, 0.67f),
-    flag(377, 1),
-    number(362, 2040.0f),
-    number(364, 0.45f),
-    flag(381, 1),
-    number(380, 0.27f),
-    number(373, 0.31f),
-    number(374, 0.62f),
-    text(371, "3"),
-    number(372, 0.92f),
-    flag(370, 0),
-    number(382, 0.44f),
-    number(383, 1.16f),
-    number(384, 1.62f),
-    number(385, 0.9f),
+    number(387, 1.0f),                  // DcIncTxt Do not reconstruct if reconstructed signal resembles original - texture threshold
+    number(359, 0.97f),                 // DcMarDef Definitely clipped if below (relative)
+    number(360, 0.8f),                  // DcMarLik Probably clipped if below (relative)
+    flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
+    number(361, 0.67f),                 // DcMarMay Maybe clipped if below (relative)
+    flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
+    number(362, 2040.0f),               // DcNotBel Not clipped if below (absolute)
+    number(364, 0.45f),                 // DcStrMar Clipping straight line margin
+    flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
+    number(380, 0.27f),                 // DcShoMar Clipped if below short term margin
+    number(373, 0.31f),                 // DcLMIgnL Amount of peak samples to remove - long term
+    number(374, 0.62f),                 // DcLMIgnS Amount of peak samples to remove - short term
+    text(371, "3"),                     // DcIfType Declip if (type)
+    number(372, 0.92f),                 // DcIfMar Declip if type 4 long term margin
+    flag(370, 0),                       // DcChkSym Only declip if clipping histogram spike is symmetrical
+    number(382, 0.44f),                 // DcVeiNDw Veil normal down speed (dB/ms)
+    number(383, 1.16f),                 // DcVeiSDw Veil after spike down speed (dB/ms)
+    number(384, 1.62f),                 // DcVeiS2N Veil speed drop time reduction time after spike (ms)
+    number(385, 0.9f),                  // DcVeiMar Veil margin
 };
 
 constexpr PresetStep kNoiseGate_1006[] = {
-    flag(11, 1), flag(12, 0), number(13, 0.20038708f), number(218, 10.0f), number(219, 10.0f),
-    number(220, 10.0f), number(221, 10.0f), number(222, 10.0f), number(223, 10.0f),
-    number(224, 10.0f),
+    flag(11, 1),                        // NoisEnab Enabled
+    flag(12, 0),                        // NoisDiff Difference
+    number(13, 0.20038708f),            // NoisLevl Noise level
+    number(218, 10.0f),                 // NoisLvl1 Relative noise gate level - Band 1
+    number(219, 10.0f),                 // NoisLvl2 Relative noise gate level - Band 2
+    number(220, 10.0f),                 // NoisLvl3 Relative noise gate level - Band 3
+    number(221, 10.0f),                 // NoisLvl4 Relative noise gate level - Band 4
+    number(222, 10.0f),                 // NoisLvl5 Relative noise gate level - Band 5
+    number(223, 10.0f),                 // NoisLvl6 Relative noise gate level - Band 6
+    number(224, 10.0f),                 // NoisLvl7 Relative noise gate level - Band 7
 };
 
 constexpr PresetStep kCommon_1006[] = {
-    number(6, 5.0f), number(7, 1.0f), flag(540, 1),
+    number(6, 5.0f),                    // MainPreA Pre amplifier
+    number(7, 1.0f),                    // MainPosA Post amplifier
+    flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
 };
 
 constexpr PresetStep kZadozerEdovovuz2Part1_2017_web[] = {
-    flag(2176, 1),
-    flag(2177, 0),
-    number(2517, 0.23155746f),
-    number(2178, 9.0f),
-    number(2179, 0.0f),
-    number(2180, 1.0f),
-    number(2181, 1.0f),
-    flag(2758, 1),
-    number(2182, 0.07f),
-    number(2264, 0.7236537f),
-    number(2274, 0.0f),
-    number(2265, 0.757128f),
-    number(2275, 0.0f),
-    number(2266, 0.8196832f),
-    number(2276, 0.0f),
-    number(2267, 0.89650166f),
-    number(2277, 0.0f),
-    number(2268, 0.99071217f),
-    number(2278, 0.0f),
-    number(2269, 0.97207355f),
-    number(2279, 0.0f),
-    number(2270, 0.9288883f),
-    number(2280, 0.0f),
-    number(2271, 0.83843917f),
-    number(2281, 0.0f),
-    number(2272, 1.2926738f),
+    flag(2176, 1),                      // Mb3Enab Enabled
+    flag(2177, 0),                      // NDDiff Difference
+    number(2517, 0.23155746f),          // XpMultTt Global multiplier
+    number(2178, 9.0f),                 // Mb3Bands Number of bands
+    number(2179, 0.0f),                 // Mb3Coup Band coupling
+    number(2180, 1.0f),                 // Mb3LoLo Band coupling - First band freedom
+    number(2181, 1.0f),                 // Mb3LoHi Band coupling - Last band freedom
+    flag(2758, 1),                      // NDFlatTp Flat band tops
+    number(2182, 0.07f),                // Mb3Flat Flat frequency response
+    number(2264, 0.7236537f),           // XpMult Multiplier - band 1
+    number(2274, 0.0f),                 // XpDetct Dynamics Detection - band 1
+    number(2265, 0.757128f),            // XpMult Multiplier - band 2
+    number(2275, 0.0f),                 // XpDetct Dynamics Detection - band 2
+    number(2266, 0.8196832f),           // XpMult Multiplier - band 3
+    number(2276, 0.0f),                 // XpDetct Dynamics Detection - band 3
+    number(2267, 0.89650166f),          // XpMult Multiplier - band 4
+    number(2277, 0.0f),                 // XpDetct Dynamics Detection - band 4
+    number(2268, 0.99071217f),          // XpMult Multiplier - band 5
+    number(2278, 0.0f),                 // XpDetct Dynamics Detection - band 5
+    number(2269, 0.97207355f),          // XpMult Multiplier - band 6
+    number(2279, 0.0f),                 // XpDetct Dynamics Detection - band 6
+    number(2270, 0.9288883f),           // XpMult Multiplier - band 7
+    number(2280, 0.0f),                 // XpDetct Dynamics Detection - band 7
+    number(2271, 0.83843917f),          // XpMult Multiplier - band 8
+    number(2281, 0.0f),                 // XpDetct Dynamics Detection - band 8
+    number(2272, 1.2926738f),           // XpMult Multiplier - band 9
 };
 constexpr PresetStep kZadozerEdovovuz2Part1_1006[] = {
-    flag(2176, 0),
-    flag(2177, 0),
-    number(2517, 1.0f),
-    number(2178, 9.0f),
-    number(2179, 0.2f),
-    number(2180, 0.61f),
-    number(2181, 0.61f),
-    flag(2758, 0),
-    number(2182, 0.44f),
-    number(2264, 0.88f),
-    number(2274, 0.2f),
-    number(2265, 0.88f),
-    number(2275, 0.2f),
-    number(2266, 0.88f),
-    number(2276, 0.2f),
-    number(2267, 0.88f),
-    number(2277, 0.2f),
-    number(2268, 0.88f),
-    number(2278, 0.2f),
-    number(2269, 0.86f),
-    number(2279, 0.2f),
-    number(2270, 0.84f),
-    number(2280, 0.2f),
-    number(2271, 0.82f),
-    number(2281, 0.2f),
-    number(2272, 0.8f),
+    flag(2176, 0),                      // Mb3Enab Enabled
+    flag(2177, 0),                      // NDDiff Difference
+    number(2517, 1.0f),                 // XpMultTt Global multiplier
+    number(2178, 9.0f),                 // Mb3Bands Number of bands
+    number(2179, 0.2f),                 // Mb3Coup Band coupling
+    number(2180, 0.61f),                // Mb3LoLo Band coupling - First band freedom
+    number(2181, 0.61f),                // Mb3LoHi Band coupling - Last band freedom
+    flag(2758, 0),                      // NDFlatTp Flat band tops
+    number(2182, 0.44f),                // Mb3Flat Flat frequency response
+    number(2264, 0.88f),                // XpMult Multiplier - band 1
+    number(2274, 0.2f),                 // XpDetct Dynamics Detection - band 1
+    number(2265, 0.88f),                // XpMult Multiplier - band 2
+    number(2275, 0.2f),                 // XpDetct Dynamics Detection - band 2
+    number(2266, 0.88f),                // XpMult Multiplier - band 3
+    number(2276, 0.2f),                 // XpDetct Dynamics Detection - band 3
+    number(2267, 0.88f),                // XpMult Multiplier - band 4
+    number(2277, 0.2f),                 // XpDetct Dynamics Detection - band 4
+    number(2268, 0.88f),                // XpMult Multiplier - band 5
+    number(2278, 0.2f),                 // XpDetct Dynamics Detection - band 5
+    number(2269, 0.86f),                // XpMult Multiplier - band 6
+    number(2279, 0.2f),                 // XpDetct Dynamics Detection - band 6
+    number(2270, 0.84f),                // XpMult Multiplier - band 7
+    number(2280, 0.2f),                 // XpDetct Dynamics Detection - band 7
+    number(2271, 0.82f),                // XpMult Multiplier - band 8
+    number(2281, 0.2f),                 // XpDetct Dynamics Detection - band 8
+    number(2272, 0.8f),                 // XpMult Multiplier - band 9
 };
 constexpr PresetStep kZadozerEdovovuz2Part2_1a001_1006[] = {
-    number(2282, 0.2f),
-    number(2434, 1e-05f),
-    number(2404, 0.4f),
-    number(2414, 0.15f),
-    number(2424, 1.0f),
-    number(2435, 1e-05f),
-    number(2405, 0.4f),
-    number(2415, 0.15f),
-    number(2425, 1.0f),
-    number(2436, 1e-05f),
-    number(2406, 0.4f),
-    number(2416, 0.13f),
-    number(2426, 1.0f),
-    number(2437, 1e-05f),
-    number(2407, 0.4f),
-    number(2417, 0.1f),
-    number(2427, 1.0f),
-    number(2438, 1e-05f),
-    number(2408, 0.4f),
-    number(2418, 0.1f),
-    number(2428, 1.0f),
-    number(2439, 1e-05f),
-    number(2409, 0.4f),
-    number(2419, 0.1f),
-    number(2429, 1.0f),
-    number(2440, 1e-05f),
-    number(2410, 0.4f),
-    number(2420, 0.13f),
-    number(2430, 1.0f),
-    number(2441, 1e-05f),
-    number(2411, 0.4f),
-    number(2421, 0.33f),
-    number(2431, 1.0f),
-    number(2442, 1e-05f),
-    number(2412, 0.4f),
-    number(2422, 0.5f),
-    number(2432, 1.0f),
-    flag(2314, 1),
-    number(2324, 1.0f),
-    number(2334, 0.0f),
-    text(2344, "0.015699999"),
-    number(2354, 2.5f),
-    number(2444, 3.5f),
-    flag(2315, 1),
-    number(2325, 1.0f),
-    number(2335, 0.0f),
-    text(2345, "0.0078"),
-    number(2355, 2.6f),
-    number(2445, 3.5f),
-    flag(2316, 1),
-    number(2326, 1.0f),
-    number(2336, 0.0f),
-    text(2346, "0.0062"),
-    number(2356, 2.7f),
-    number(2446, 3.5f),
-    flag(2317, 1),
-    number(2327, 1.0f),
-    number(2337, 0.0f),
-    text(2347, "0.0044"),
-    number(2357, 2.5f),
-    number(2447, 3.5f),
-    flag(2318, 1),
-    number(2328, 1.0f),
-    number(2338, 0.0f),
-    text(2348, "0.004"),
-    number(2358, 2.4f),
-    number(2448, 3.5f),
-    flag(2319, 1),
-    number(2329, 1.0f),
-    number(2339, 0.0f),
-    text(2349, "0.0032"),
-    number(2359, 2.3f),
-    number(2449, 3.5f),
-    flag(2320, 1),
-    number(2330, 1.0f),
-    number(2340, 0.0f),
-    text(2350, "0.0028"),
-    number(2360, 2.1f),
-    number(2450, 3.5f),
-    flag(2321, 1),
-    number(2331, 1.0f),
-    number(2341, 0.0f),
-    text(2351, "0.0024"),
-    number(2361, 1.9f),
-    number(2451, 3.3f),
-    flag(2322, 1),
-    number(2332, 1.0f),
-    number(2342, 0.0f),
-    text(2352, "0.0018"),
-    number(2362, 1.7f),
-    number(2452, 2.9f),
-    number(2364, 0.15f),
+    number(2282, 0.2f),                 // XpDetct Dynamics Detection - band 9
+    number(2434, 1e-05f),               // XpFoll Follow speed - band 1
+    number(2404, 0.4f),                 // XpSmR New method Multiply - band 1
+    number(2414, 0.15f),                // XpSmR New method Subtract - band 1
+    number(2424, 1.0f),                 // XpSmR New method Max - band 1
+    number(2435, 1e-05f),               // XpFoll Follow speed - band 2
+    number(2405, 0.4f),                 // XpSmR New method Multiply - band 2
+    number(2415, 0.15f),                // XpSmR New method Subtract - band 2
+    number(2425, 1.0f),                 // XpSmR New method Max - band 2
+    number(2436, 1e-05f),               // XpFoll Follow speed - band 3
+    number(2406, 0.4f),                 // XpSmR New method Multiply - band 3
+    number(2416, 0.13f),                // XpSmR New method Subtract - band 3
+    number(2426, 1.0f),                 // XpSmR New method Max - band 3
+    number(2437, 1e-05f),               // XpFoll Follow speed - band 4
+    number(2407, 0.4f),                 // XpSmR New method Multiply - band 4
+    number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
+    number(2427, 1.0f),                 // XpSmR New method Max - band 4
+    number(2438, 1e-05f),               // XpFoll Follow speed - band 5
+    number(2408, 0.4f),                 // XpSmR New method Multiply - band 5
+    number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
+    number(2428, 1.0f),                 // XpSmR New method Max - band 5
+    number(2439, 1e-05f),               // XpFoll Follow speed - band 6
+    number(2409, 0.4f),                 // XpSmR New method Multiply - band 6
+    number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
+    number(2429, 1.0f),                 // XpSmR New method Max - band 6
+    number(2440, 1e-05f),               // XpFoll Follow speed - band 7
+    number(2410, 0.4f),                 // XpSmR New method Multiply - band 7
+    number(2420, 0.13f),                // XpSmR New method Subtract - band 7
+    number(2430, 1.0f),                 // XpSmR New method Max - band 7
+    number(2441, 1e-05f),               // XpFoll Follow speed - band 8
+    number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
+    number(2421, 0.33f),                // XpSmR New method Subtract - band 8
+    number(2431, 1.0f),                 // XpSmR New method Max - band 8
+    number(2442, 1e-05f),               // XpFoll Follow speed - band 9
+    number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
+    number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
+    number(2432, 1.0f),                 // XpSmR New method Max - band 9
+    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
+    number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
+    number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
+    text(2344, "0.015699999"),          // XpRsLMul Punch rise time - band 1
+    number(2354, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 1
+    number(2444, 3.5f),                 // XpRsLMul Punch big spike removal - band 1
+    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
+    number(2325, 1.0f),                 // XpRsLMul Punch Multiplier - band 2
+    number(2335, 0.0f),                 // XpRsLMul Punch Subtract - band 2
+    text(2345, "0.0078"),               // XpRsLMul Punch rise time - band 2
+    number(2355, 2.6f),                 // XpRsLMul Punch spread time multiplier - band 2
+    number(2445, 3.5f),                 // XpRsLMul Punch big spike removal - band 2
+    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
+    number(2326, 1.0f),                 // XpRsLMul Punch Multiplier - band 3
+    number(2336, 0.0f),                 // XpRsLMul Punch Subtract - band 3
+    text(2346, "0.0062"),               // XpRsLMul Punch rise time - band 3
+    number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
+    number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
+    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
+    number(2327, 1.0f),                 // XpRsLMul Punch Multiplier - band 4
+    number(2337, 0.0f),                 // XpRsLMul Punch Subtract - band 4
+    text(2347, "0.0044"),               // XpRsLMul Punch rise time - band 4
+    number(2357, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 4
+    number(2447, 3.5f),                 // XpRsLMul Punch big spike removal - band 4
+    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
+    number(2328, 1.0f),                 // XpRsLMul Punch Multiplier - band 5
+    number(2338, 0.0f),                 // XpRsLMul Punch Subtract - band 5
+    text(2348, "0.004"),                // XpRsLMul Punch rise time - band 5
+    number(2358, 2.4f),                 // XpRsLMul Punch spread time multiplier - band 5
+    number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
+    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
+    number(2329, 1.0f),                 // XpRsLMul Punch Multiplier - band 6
+    number(2339, 0.0f),                 // XpRsLMul Punch Subtract - band 6
+    text(2349, "0.0032"),               // XpRsLMul Punch rise time - band 6
+    number(2359, 2.3f),                 // XpRsLMul Punch spread time multiplier - band 6
+    number(2449, 3.5f),                 // XpRsLMul Punch big spike removal - band 6
+    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
+    number(2330, 1.0f),                 // XpRsLMul Punch Multiplier - band 7
+    number(2340, 0.0f),                 // XpRsLMul Punch Subtract - band 7
+    text(2350, "0.0028"),               // XpRsLMul Punch rise time - band 7
+    number(2360, 2.1f),                 // XpRsLMul Punch spread time multiplier - band 7
+    number(2450, 3.5f),                 // XpRsLMul Punch big spike removal - band 7
+    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
+    number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
+    number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
+    text(2351, "0.0024"),               // XpRsLMul Punch rise time - band 8
+    number(2361, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 8
+    number(2451, 3.3f),                 // XpRsLMul Punch big spike removal - band 8
+    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
+    number(2332, 1.0f),                 // XpRsLMul Punch Multiplier - band 9
+    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
+    text(2352, "0.0018"),               // XpRsLMul Punch rise time - band 9
+    number(2362, 1.7f),                 // XpRsLMul Punch spread time multiplier - band 9
+    number(2452, 2.9f),                 // XpRsLMul Punch big spike removal - band 9
+    number(2364, 0.15f),                // XpSmL Smooth time Left (dB/ms) - band 1
 };
 constexpr PresetStep kZadozerEdovovuz2Part2_c004_web[] = {
-    number(2282, 0.2f),
-    number(2434, 1e-05f),
-    number(2404, 0.4f),
-    number(2414, 0.15f),
-    number(2424, 1.0f),
-    number(2435, 1e-05f),
-    number(2405, 0.4f),
-    number(2415, 0.15f),
-    number(2425, 1.0f),
-    number(2436, 1e-05f),
-    number(2406, 0.4f),
-    number(2416, 0.13f),
-    number(2426, 1.0f),
-    number(2437, 1e-05f),
-    number(2407, 0.4f),
-    number(2417, 0.1f),
-    number(2427, 1.0f),
-    number(2438, 1e-05f),
-    number(2408, 0.4f),
-    number(2418, 0.1f),
-    number(2428, 1.0f),
-    number(2439, 1e-05f),
-    number(2409, 0.4f),
-    number(2419, 0.1f),
-    number(2429, 1.0f),
-    number(2440, 1e-05f),
-    number(2410, 0.4f),
-    number(2420, 0.13f),
-    number(2430, 1.0f),
-    number(2441, 1e-05f),
-    number(2411, 0.4f),
-    number(2421, 0.33f),
-    number(2431, 1.0f),
-    number(2442, 1e-05f),
-    number(2412, 0.4f),
-    number(2422, 0.5f),
-    number(2432, 1.0f),
-    flag(2314, 1),
-    number(2324, 1.0f),
-    number(2334, 0.0f),
-    text(2344, "0.015699999"),
-    number(2354, 2.5f),
-    number(2444, 3.5f),
-    flag(2315, 1),
-    number(2325, 1.0f),
-    number(2335, 0.0f),
-    text(2345, "0.0078"),
-    number(2355, 2.6f),
-    number(2445, 3.5f),
-    flag(2316, 1),
-    number(2326, 1.0f),
-    number(2336, 0.0f),
-    text(2346, "0.0062"),
-    number(2356, 2.7f),
-    number(2446, 3.5f),
-    flag(2317, 1),
-    number(2327, 1.0f),
-    number(2337, 0.0f),
-    text(2347, "0.0044"),
-    number(2357, 2.5f),
-    number(2447, 3.5f),
-    flag(2318, 1),
-    number(2328, 1.0f),
-    number(2338, 0.0f),
-    text(2348, "0.004"),
-    number(2358, 2.4f),
-    number(2448, 3.5f),
-    flag(2319, 1),
-    number(2329, 1.0f),
-    number(2339, 0.0f),
-    text(2349, "0.0032"),
-    number(2359, 2.3f),
-    number(2449, 3.5f),
-    flag(2320, 1),
-    number(2330, 1.0f),
-    number(2340, 0.0f),
-    text(2350, "0.0028"),
-    number(2360, 2.1f),
-    number(2450, 3.5f),
-    flag(2321, 1),
-    number(2331, 1.0f),
-    number(2341, 0.0f),
-    text(2351, "0.0024"),
-    number(2361, 1.9f),
-    number(2451, 3.3f),
-    flag(2322, 1),
-    number(2332, 1.0f),
-    number(2342, 0.0f),
-    text(2352, "0.0018"),
-    number(2362, 1.7f),
-    number(2452, 2.9f),
-    number(2364, 0.19956037f),
+    number(2282, 0.2f),                 // XpDetct Dynamics Detection - band 9
+    number(2434, 1e-05f),               // XpFoll Follow speed - band 1
+    number(2404, 0.4f),                 // XpSmR New method Multiply - band 1
+    number(2414, 0.15f),                // XpSmR New method Subtract - band 1
+    number(2424, 1.0f),                 // XpSmR New method Max - band 1
+    number(2435, 1e-05f),               // XpFoll Follow speed - band 2
+    number(2405, 0.4f),                 // XpSmR New method Multiply - band 2
+    number(2415, 0.15f),                // XpSmR New method Subtract - band 2
+    number(2425, 1.0f),                 // XpSmR New method Max - band 2
+    number(2436, 1e-05f),               // XpFoll Follow speed - band 3
+    number(2406, 0.4f),                 // XpSmR New method Multiply - band 3
+    number(2416, 0.13f),                // XpSmR New method Subtract - band 3
+    number(2426, 1.0f),                 // XpSmR New method Max - band 3
+    number(2437, 1e-05f),               // XpFoll Follow speed - band 4
+    number(2407, 0.4f),                 // XpSmR New method Multiply - band 4
+    number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
+    number(2427, 1.0f),                 // XpSmR New method Max - band 4
+    number(2438, 1e-05f),               // XpFoll Follow speed - band 5
+    number(2408, 0.4f),                 // XpSmR New method Multiply - band 5
+    number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
+    number(2428, 1.0f),                 // XpSmR New method Max - band 5
+    number(2439, 1e-05f),               // XpFoll Follow speed - band 6
+    number(2409, 0.4f),                 // XpSmR New method Multiply - band 6
+    number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
+    number(2429, 1.0f),                 // XpSmR New method Max - band 6
+    number(2440, 1e-05f),               // XpFoll Follow speed - band 7
+    number(2410, 0.4f),                 // XpSmR New method Multiply - band 7
+    number(2420, 0.13f),                // XpSmR New method Subtract - band 7
+    number(2430, 1.0f),                 // XpSmR New method Max - band 7
+    number(2441, 1e-05f),               // XpFoll Follow speed - band 8
+    number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
+    number(2421, 0.33f),                // XpSmR New method Subtract - band 8
+    number(2431, 1.0f),                 // XpSmR New method Max - band 8
+    number(2442, 1e-05f),               // XpFoll Follow speed - band 9
+    number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
+    number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
+    number(2432, 1.0f),                 // XpSmR New method Max - band 9
+    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
+    number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
+    number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
+    text(2344, "0.015699999"),          // XpRsLMul Punch rise time - band 1
+    number(2354, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 1
+    number(2444, 3.5f),                 // XpRsLMul Punch big spike removal - band 1
+    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
+    number(2325, 1.0f),                 // XpRsLMul Punch Multiplier - band 2
+    number(2335, 0.0f),                 // XpRsLMul Punch Subtract - band 2
+    text(2345, "0.0078"),               // XpRsLMul Punch rise time - band 2
+    number(2355, 2.6f),                 // XpRsLMul Punch spread time multiplier - band 2
+    number(2445, 3.5f),                 // XpRsLMul Punch big spike removal - band 2
+    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
+    number(2326, 1.0f),                 // XpRsLMul Punch Multiplier - band 3
+    number(2336, 0.0f),                 // XpRsLMul Punch Subtract - band 3
+    text(2346, "0.0062"),               // XpRsLMul Punch rise time - band 3
+    number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
+    number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
+    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
+    number(2327, 1.0f),                 // XpRsLMul Punch Multiplier - band 4
+    number(2337, 0.0f),                 // XpRsLMul Punch Subtract - band 4
+    text(2347, "0.0044"),               // XpRsLMul Punch rise time - band 4
+    number(2357, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 4
+    number(2447, 3.5f),                 // XpRsLMul Punch big spike removal - band 4
+    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
+    number(2328, 1.0f),                 // XpRsLMul Punch Multiplier - band 5
+    number(2338, 0.0f),                 // XpRsLMul Punch Subtract - band 5
+    text(2348, "0.004"),                // XpRsLMul Punch rise time - band 5
+    number(2358, 2.4f),                 // XpRsLMul Punch spread time multiplier - band 5
+    number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
+    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
+    number(2329, 1.0f),                 // XpRsLMul Punch Multiplier - band 6
+    number(2339, 0.0f),                 // XpRsLMul Punch Subtract - band 6
+    text(2349, "0.0032"),               // XpRsLMul Punch rise time - band 6
+    number(2359, 2.3f),                 // XpRsLMul Punch spread time multiplier - band 6
+    number(2449, 3.5f),                 // XpRsLMul Punch big spike removal - band 6
+    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
+    number(2330, 1.0f),                 // XpRsLMul Punch Multiplier - band 7
+    number(2340, 0.0f),                 // XpRsLMul Punch Subtract - band 7
+    text(2350, "0.0028"),               // XpRsLMul Punch rise time - band 7
+    number(2360, 2.1f),                 // XpRsLMul Punch spread time multiplier - band 7
+    number(2450, 3.5f),                 // XpRsLMul Punch big spike removal - band 7
+    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
+    number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
+    number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
+    text(2351, "0.0024"),               // XpRsLMul Punch rise time - band 8
+    number(2361, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 8
+    number(2451, 3.3f),                 // XpRsLMul Punch big spike removal - band 8
+    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
+    number(2332, 1.0f),                 // XpRsLMul Punch Multiplier - band 9
+    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
+    text(2352, "0.0018"),               // XpRsLMul Punch rise time - band 9
+    number(2362, 1.7f),                 // XpRsLMul Punch spread time multiplier - band 9
+    number(2452, 2.9f),                 // XpRsLMul Punch big spike removal - band 9
+    number(2364, 0.19956037f),          // XpSmL Smooth time Left (dB/ms) - band 1
 };
 constexpr PresetStep kZadozerEdovovuz2Part2_2017_web[] = {
-    number(2282, 0.0f),
-    number(2434, 6.0473e-05f),
-    number(2404, 0.8070768f),
-    number(2414, 0.26981166f),
-    number(2424, 1.08f),
-    number(2435, 9.87e-06f),
-    number(2405, 0.8070768f),
-    number(2415, 0.26981166f),
-    number(2425, 1.12f),
-    number(2436, 5e-06f),
-    number(2406, 0.8070768f),
-    number(2416, 0.26580834f),
-    number(2426, 1.4f),
-    number(2437, 2.636e-06f),
-    number(2407, 0.8082962f),
-    number(2417, 0.26580834f),
-    number(2427, 3.53f),
-    number(2438, 1.485e-06f),
-    number(2408, 0.8070768f),
-    number(2418, 0.26981166f),
-    number(2428, 3.66f),
-    number(2439, 1.144e-06f),
-    number(2409, 0.8058568f),
-    number(2419, 0.26580834f),
-    number(2429, 3.11f),
-    number(2440, 1.043e-06f),
-    number(2410, 0.8070768f),
-    number(2420, 0.26981166f),
-    number(2430, 3.0f),
-    number(2441, 1.013e-06f),
-    number(2411, 0.8107376f),
-    number(2421, 0.26580834f),
-    number(2431, 2.66f),
-    number(2442, 1.001e-06f),
-    number(2412, 0.811959f),
-    number(2422, 0.2669769f),
-    number(2432, 2.33f),
-    flag(2314, 1),
-    number(2324, 0.81f),
-    number(2334, 0.26644975f),
-    text(2344, "0.029999999"),
-    number(2354, 1.0f),
-    number(2444, 5.0f),
-    flag(2315, 1),
-    number(2325, 0.81f),
-    number(2335, 0.26644972f),
-    text(2345, "0.017200001"),
-    number(2355, 1.0f),
-    number(2445, 5.0f),
-    flag(2316, 1),
-    number(2326, 0.81f),
-    number(2336, 0.26644966f),
-    text(2346, "0.0096"),
-    number(2356, 1.0f),
-    number(2446, 5.0f),
-    flag(2317, 1),
-    number(2327, 0.81f),
-    number(2337, 0.26644966f),
-    text(2347, "0.0056"),
-    number(2357, 1.0f),
-    number(2447, 5.0f),
-    flag(2318, 1),
-    number(2328, 0.81f),
-    number(2338, 0.26644975f),
-    text(2348, "0.0032"),
-    number(2358, 1.0f),
-    number(2448, 5.0f),
-    flag(2319, 1),
-    number(2329, 0.81f),
-    number(2339, 0.26644975f),
-    text(2349, "0.0028"),
-    number(2359, 1.0f),
-    number(2449, 5.0f),
-    flag(2320, 1),
-    number(2330, 0.81f),
-    number(2340, 0.26644972f),
-    text(2350, "0.0012"),
-    number(2360, 1.0f),
-    number(2450, 5.0f),
-    flag(2321, 1),
-    number(2331, 0.81f),
-    number(2341, 0.26644972f),
-    text(2351, "0.0004"),
-    number(2361, 1.0f),
-    number(2451, 4.0f),
-    flag(2322, 1),
-    number(2332, 0.81f),
-    number(2342, 0.26644975f),
-    text(2352, "0.0001"),
-    number(2362, 1.0f),
-    number(2452, 3.2f),
-    number(2364, 10.0f),
+    number(2282, 0.0f),                 // XpDetct Dynamics Detection - band 9
+    number(2434, 6.0473e-05f),          // XpFoll Follow speed - band 1
+    number(2404, 0.8070768f),           // XpSmR New method Multiply - band 1
+    number(2414, 0.26981166f),          // XpSmR New method Subtract - band 1
+    number(2424, 1.08f),                // XpSmR New method Max - band 1
+    number(2435, 9.87e-06f),            // XpFoll Follow speed - band 2
+    number(2405, 0.8070768f),           // XpSmR New method Multiply - band 2
+    number(2415, 0.26981166f),          // XpSmR New method Subtract - band 2
+    number(2425, 1.12f),                // XpSmR New method Max - band 2
+    number(2436, 5e-06f),               // XpFoll Follow speed - band 3
+    number(2406, 0.8070768f),           // XpSmR New method Multiply - band 3
+    number(2416, 0.26580834f),          // XpSmR New method Subtract - band 3
+    number(2426, 1.4f),                 // XpSmR New method Max - band 3
+    number(2437, 2.636e-06f),           // XpFoll Follow speed - band 4
+    number(2407, 0.8082962f),           // XpSmR New method Multiply - band 4
+    number(2417, 0.26580834f),          // XpSmR New method Subtract - band 4
+    number(2427, 3.53f),                // XpSmR New method Max - band 4
+    number(2438, 1.485e-06f),           // XpFoll Follow speed - band 5
+    number(2408, 0.8070768f),           // XpSmR New method Multiply - band 5
+    number(2418, 0.26981166f),          // XpSmR New method Subtract - band 5
+    number(2428, 3.66f),                // XpSmR New method Max - band 5
+    number(2439, 1.144e-06f),           // XpFoll Follow speed - band 6
+    number(2409, 0.8058568f),           // XpSmR New method Multiply - band 6
+    number(2419, 0.26580834f),          // XpSmR New method Subtract - band 6
+    number(2429, 3.11f),                // XpSmR New method Max - band 6
+    number(2440, 1.043e-06f),           // XpFoll Follow speed - band 7
+    number(2410, 0.8070768f),           // XpSmR New method Multiply - band 7
+    number(2420, 0.26981166f),          // XpSmR New method Subtract - band 7
+    number(2430, 3.0f),                 // XpSmR New method Max - band 7
+    number(2441, 1.013e-06f),           // XpFoll Follow speed - band 8
+    number(2411, 0.8107376f),           // XpSmR New method Multiply - band 8
+    number(2421, 0.26580834f),          // XpSmR New method Subtract - band 8
+    number(2431, 2.66f),                // XpSmR New method Max - band 8
+    number(2442, 1.001e-06f),           // XpFoll Follow speed - band 9
+    number(2412, 0.811959f),            // XpSmR New method Multiply - band 9
+    number(2422, 0.2669769f),           // XpSmR New method Subtract - band 9
+    number(2432, 2.33f),                // XpSmR New method Max - band 9
+    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
+    number(2324, 0.81f),                // XpRsLMul Punch Multiplier - band 1
+    number(2334, 0.26644975f),          // XpRsLMul Punch Subtract - band 1
+    text(2344, "0.029999999"),          // XpRsLMul Punch rise time - band 1
+    number(2354, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 1
+    number(2444, 5.0f),                 // XpRsLMul Punch big spike removal - band 1
+    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
+    number(2325, 0.81f),                // XpRsLMul Punch Multiplier - band 2
+    number(2335, 0.26644972f),          // XpRsLMul Punch Subtract - band 2
+    text(2345, "0.017200001"),          // XpRsLMul Punch rise time - band 2
+    number(2355, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 2
+    number(2445, 5.0f),                 // XpRsLMul Punch big spike removal - band 2
+    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
+    number(2326, 0.81f),                // XpRsLMul Punch Multiplier - band 3
+    number(2336, 0.26644966f),          // XpRsLMul Punch Subtract - band 3
+    text(2346, "0.0096"),               // XpRsLMul Punch rise time - band 3
+    number(2356, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 3
+    number(2446, 5.0f),                 // XpRsLMul Punch big spike removal - band 3
+    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
+    number(2327, 0.81f),                // XpRsLMul Punch Multiplier - band 4
+    number(2337, 0.26644966f),          // XpRsLMul Punch Subtract - band 4
+    text(2347, "0.0056"),               // XpRsLMul Punch rise time - band 4
+    number(2357, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 4
+    number(2447, 5.0f),                 // XpRsLMul Punch big spike removal - band 4
+    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
+    number(2328, 0.81f),                // XpRsLMul Punch Multiplier - band 5
+    number(2338, 0.26644975f),          // XpRsLMul Punch Subtract - band 5
+    text(2348, "0.0032"),               // XpRsLMul Punch rise time - band 5
+    number(2358, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 5
+    number(2448, 5.0f),                 // XpRsLMul Punch big spike removal - band 5
+    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
+    number(2329, 0.81f),                // XpRsLMul Punch Multiplier - band 6
+    number(2339, 0.26644975f),          // XpRsLMul Punch Subtract - band 6
+    text(2349, "0.0028"),               // XpRsLMul Punch rise time - band 6
+    number(2359, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 6
+    number(2449, 5.0f),                 // XpRsLMul Punch big spike removal - band 6
+    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
+    number(2330, 0.81f),                // XpRsLMul Punch Multiplier - band 7
+    number(2340, 0.26644972f),          // XpRsLMul Punch Subtract - band 7
+    text(2350, "0.0012"),               // XpRsLMul Punch rise time - band 7
+    number(2360, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 7
+    number(2450, 5.0f),                 // XpRsLMul Punch big spike removal - band 7
+    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
+    number(2331, 0.81f),                // XpRsLMul Punch Multiplier - band 8
+    number(2341, 0.26644972f),          // XpRsLMul Punch Subtract - band 8
+    text(2351, "0.0004"),               // XpRsLMul Punch rise time - band 8
+    number(2361, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 8
+    number(2451, 4.0f),                 // XpRsLMul Punch big spike removal - band 8
+    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
+    number(2332, 0.81f),                // XpRsLMul Punch Multiplier - band 9
+    number(2342, 0.26644975f),          // XpRsLMul Punch Subtract - band 9
+    text(2352, "0.0001"),               // XpRsLMul Punch rise time - band 9
+    number(2362, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 9
+    number(2452, 3.2f),                 // XpRsLMul Punch big spike removal - band 9
+    number(2364, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 1
 };
 constexpr PresetStep kZadozerEdovovuz2Part3_1a001_1006[] = {
-    number(2374, 0.01f),
-    number(2365, 0.3f),
-    number(2375, 0.02f),
-    number(2366, 0.4f),
-    number(2376, 0.03f),
-    number(2367, 0.5f),
-    number(2377, 0.04f),
-    number(2368, 0.6f),
-    number(2378, 0.05f),
-    number(2369, 0.7f),
-    number(2379, 0.06f),
-    number(2370, 0.8f),
-    number(2380, 0.07f),
-    number(2371, 0.85f),
-    number(2381, 0.08f),
-    number(2372, 0.9f),
-    number(2382, 0.09f),
-    number(2204, 26.0f),
-    number(2224, 32.0f),
-    number(2759, 0.75f),
-    number(2205, 59.0f),
-    number(2215, 32.0f),
-    number(2225, 32.0f),
-    number(2760, 0.75f),
-    number(2206, 131.0f),
-    number(2216, 32.0f),
-    number(2226, 32.0f),
-    number(2761, 0.75f),
-    number(2207, 296.0f),
-    number(2217, 32.0f),
-    number(2227, 32.0f),
-    number(2762, 0.75f),
-    number(2208, 677.0f),
-    number(2218, 32.0f),
-    number(2228, 32.0f),
-    number(2763, 0.75f),
-    number(2209, 1575.0f),
-    number(2219, 32.0f),
-    number(2229, 32.0f),
-    number(2764, 0.75f),
-    number(2210, 3471.0f),
-    number(2220, 32.0f),
-    number(2230, 32.0f),
-    number(2765, 0.75f),
-    number(2211, 7388.0f),
-    number(2221, 32.0f),
-    number(2231, 32.0f),
-    number(2766, 0.75f),
-    number(2212, 14765.0f),
+    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
+    number(2365, 0.3f),                 // XpSmL Smooth time Left (dB/ms) - band 2
+    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
+    number(2366, 0.4f),                 // XpSmL Smooth time Left (dB/ms) - band 3
+    number(2376, 0.03f),                // XpSmR Smooth time Right (dB/ms) - band 3
+    number(2367, 0.5f),                 // XpSmL Smooth time Left (dB/ms) - band 4
+    number(2377, 0.04f),                // XpSmR Smooth time Right (dB/ms) - band 4
+    number(2368, 0.6f),                 // XpSmL Smooth time Left (dB/ms) - band 5
+    number(2378, 0.05f),                // XpSmR Smooth time Right (dB/ms) - band 5
+    number(2369, 0.7f),                 // XpSmL Smooth time Left (dB/ms) - band 6
+    number(2379, 0.06f),                // XpSmR Smooth time Right (dB/ms) - band 6
+    number(2370, 0.8f),                 // XpSmL Smooth time Left (dB/ms) - band 7
+    number(2380, 0.07f),                // XpSmR Smooth time Right (dB/ms) - band 7
+    number(2371, 0.85f),                // XpSmL Smooth time Left (dB/ms) - band 8
+    number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
+    number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
+    number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
+    number(2204, 26.0f),                // Mb3Frq01 Center frequency band 1
+    number(2224, 32.0f),                // Mb3Steep Steepness right band 1
+    number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
+    number(2205, 59.0f),                // Mb3Frq02 Center frequency band 2
+    number(2215, 32.0f),                // Mb3Steep Steepness left band 2
+    number(2225, 32.0f),                // Mb3Steep Steepness right band 2
+    number(2760, 0.75f),                // NDFlatV Flat band tops value band 2
+    number(2206, 131.0f),               // Mb3Frq03 Center frequency band 3
+    number(2216, 32.0f),                // Mb3Steep Steepness left band 3
+    number(2226, 32.0f),                // Mb3Steep Steepness right band 3
+    number(2761, 0.75f),                // NDFlatV Flat band tops value band 3
+    number(2207, 296.0f),               // Mb3Frq04 Center frequency band 4
+    number(2217, 32.0f),                // Mb3Steep Steepness left band 4
+    number(2227, 32.0f),                // Mb3Steep Steepness right band 4
+    number(2762, 0.75f),                // NDFlatV Flat band tops value band 4
+    number(2208, 677.0f),               // Mb3Frq05 Center frequency band 5
+    number(2218, 32.0f),                // Mb3Steep Steepness left band 5
+    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
+    number(2763, 0.75f),                // NDFlatV Flat band tops value band 5
+    number(2209, 1575.0f),              // Mb3Frq06 Center frequency band 6
+    number(2219, 32.0f),                // Mb3Steep Steepness left band 6
+    number(2229, 32.0f),                // Mb3Steep Steepness right band 6
+    number(2764, 0.75f),                // NDFlatV Flat band tops value band 6
+    number(2210, 3471.0f),              // Mb3Frq07 Center frequency band 7
+    number(2220, 32.0f),                // Mb3Steep Steepness left band 7
+    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
+    number(2765, 0.75f),                // NDFlatV Flat band tops value band 7
+    number(2211, 7388.0f),              // Mb3Frq08 Center frequency band 8
+    number(2221, 32.0f),                // Mb3Steep Steepness left band 8
+    number(2231, 32.0f),                // Mb3Steep Steepness right band 8
+    number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
+    number(2212, 14765.0f),             // Mb3Frq09 Center frequency band 9
 };
 constexpr PresetStep kZadozerEdovovuz2Part3_c004_web[] = {
-    number(2374, 0.01f),
-    number(2365, 0.3f),
-    number(2375, 0.02f),
-    number(2366, 0.4f),
-    number(2376, 0.03f),
-    number(2367, 0.5f),
-    number(2377, 0.04f),
-    number(2368, 0.6f),
-    number(2378, 0.05f),
-    number(2369, 0.7f),
-    number(2379, 0.06f),
-    number(2370, 0.8f),
-    number(2380, 0.07f),
-    number(2371, 0.85f),
-    number(2381, 0.08f),
-    number(2372, 0.9f),
-    number(2382, 0.09f),
-    number(2204, 40.0f),
-    number(2224, 32.0f),
-    number(2759, 0.75f),
-    number(2205, 130.0f),
-    number(2215, 32.0f),
-    number(2225, 32.0f),
-    number(2760, 0.75f),
-    number(2206, 330.0f),
-    number(2216, 32.0f),
-    number(2226, 32.0f),
-    number(2761, 0.75f),
-    number(2207, 860.0f),
-    number(2217, 32.0f),
-    number(2227, 32.0f),
-    number(2762, 0.75f),
-    number(2208, 2240.0f),
-    number(2218, 32.0f),
-    number(2228, 32.0f),
-    number(2763, 0.75f),
-    number(2209, 5800.0f),
-    number(2219, 32.0f),
-    number(2229, 32.0f),
-    number(2764, 0.75f),
-    number(2210, 15000.0f),
-    number(2220, 32.0f),
-    number(2230, 32.0f),
-    number(2765, 0.75f),
-    number(2211, 18000.0f),
-    number(2221, 32.0f),
-    number(2231, 32.0f),
-    number(2766, 0.75f),
-    number(2212, 21000.0f),
+    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
+    number(2365, 0.3f),                 // XpSmL Smooth time Left (dB/ms) - band 2
+    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
+    number(2366, 0.4f),                 // XpSmL Smooth time Left (dB/ms) - band 3
+    number(2376, 0.03f),                // XpSmR Smooth time Right (dB/ms) - band 3
+    number(2367, 0.5f),                 // XpSmL Smooth time Left (dB/ms) - band 4
+    number(2377, 0.04f),                // XpSmR Smooth time Right (dB/ms) - band 4
+    number(2368, 0.6f),                 // XpSmL Smooth time Left (dB/ms) - band 5
+    number(2378, 0.05f),                // XpSmR Smooth time Right (dB/ms) - band 5
+    number(2369, 0.7f),                 // XpSmL Smooth time Left (dB/ms) - band 6
+    number(2379, 0.06f),                // XpSmR Smooth time Right (dB/ms) - band 6
+    number(2370, 0.8f),                 // XpSmL Smooth time Left (dB/ms) - band 7
+    number(2380, 0.07f),                // XpSmR Smooth time Right (dB/ms) - band 7
+    number(2371, 0.85f),                // XpSmL Smooth time Left (dB/ms) - band 8
+    number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
+    number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
+    number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
+    number(2204, 40.0f),                // Mb3Frq01 Center frequency band 1
+    number(2224, 32.0f),                // Mb3Steep Steepness right band 1
+    number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
+    number(2205, 130.0f),               // Mb3Frq02 Center frequency band 2
+    number(2215, 32.0f),                // Mb3Steep Steepness left band 2
+    number(2225, 32.0f),                // Mb3Steep Steepness right band 2
+    number(2760, 0.75f),                // NDFlatV Flat band tops value band 2
+    number(2206, 330.0f),               // Mb3Frq03 Center frequency band 3
+    number(2216, 32.0f),                // Mb3Steep Steepness left band 3
+    number(2226, 32.0f),                // Mb3Steep Steepness right band 3
+    number(2761, 0.75f),                // NDFlatV Flat band tops value band 3
+    number(2207, 860.0f),               // Mb3Frq04 Center frequency band 4
+    number(2217, 32.0f),                // Mb3Steep Steepness left band 4
+    number(2227, 32.0f),                // Mb3Steep Steepness right band 4
+    number(2762, 0.75f),                // NDFlatV Flat band tops value band 4
+    number(2208, 2240.0f),              // Mb3Frq05 Center frequency band 5
+    number(2218, 32.0f),                // Mb3Steep Steepness left band 5
+    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
+    number(2763, 0.75f),                // NDFlatV Flat band tops value band 5
+    number(2209, 5800.0f),              // Mb3Frq06 Center frequency band 6
+    number(2219, 32.0f),                // Mb3Steep Steepness left band 6
+    number(2229, 32.0f),                // Mb3Steep Steepness right band 6
+    number(2764, 0.75f),                // NDFlatV Flat band tops value band 6
+    number(2210, 15000.0f),             // Mb3Frq07 Center frequency band 7
+    number(2220, 32.0f),                // Mb3Steep Steepness left band 7
+    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
+    number(2765, 0.75f),                // NDFlatV Flat band tops value band 7
+    number(2211, 18000.0f),             // Mb3Frq08 Center frequency band 8
+    number(2221, 32.0f),                // Mb3Steep Steepness left band 8
+    number(2231, 32.0f),                // Mb3Steep Steepness right band 8
+    number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
+    number(2212, 21000.0f),             // Mb3Frq09 Center frequency band 9
 };
 constexpr PresetStep kZadozerEdovovuz2Part3_2017_web[] = {
-    number(2374, 0.17396016f),
-    number(2365, 10.0f),
-    number(2375, 0.16197406f),
-    number(2366, 10.0f),
-    number(2376, 0.14987938f),
-    number(2367, 10.0f),
-    number(2377, 0.12539153f),
-    number(2368, 10.0f),
-    number(2378, 0.096437395f),
-    number(2369, 10.0f),
-    number(2379, 0.11563313f),
-    number(2370, 10.0f),
-    number(2380, 0.12903315f),
-    number(2371, 10.0f),
-    number(2381, 0.14904909f),
-    number(2372, 10.0f),
-    number(2382, 0.16197401f),
-    number(2204, 25.64921f),
-    number(2224, 32.0f),
-    number(2759, 0.83f),
-    number(2205, 59.287186f),
-    number(2215, 32.0f),
-    number(2225, 32.0f),
-    number(2760, 0.79f),
-    number(2206, 131.17726f),
-    number(2216, 32.0f),
-    number(2226, 32.0f),
-    number(2761, 0.79f),
-    number(2207, 295.83823f),
-    number(2217, 32.0f),
-    number(2227, 32.0f),
-    number(2762, 0.79f),
-    number(2208, 676.567f),
-    number(2218, 32.0f),
-    number(2228, 32.0f),
-    number(2763, 0.79f),
-    number(2209, 1575.2921f),
-    number(2219, 32.0f),
-    number(2229, 32.0f),
-    number(2764, 0.79f),
-    number(2210, 3471.4065f),
-    number(2220, 32.0f),
-    number(2230, 32.0f),
-    number(2765, 0.79f),
-    number(2211, 7388.104f),
-    number(2221, 32.0f),
-    number(2231, 32.0f),
-    number(2766, 0.79f),
-    number(2212, 14765.096f),
+    number(2374, 0.17396016f),          // XpSmR Smooth time Right (dB/ms) - band 1
+    number(2365, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 2
+    number(2375, 0.16197406f),          // XpSmR Smooth time Right (dB/ms) - band 2
+    number(2366, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 3
+    number(2376, 0.14987938f),          // XpSmR Smooth time Right (dB/ms) - band 3
+    number(2367, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 4
+    number(2377, 0.12539153f),          // XpSmR Smooth time Right (dB/ms) - band 4
+    number(2368, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 5
+    number(2378, 0.096437395f),         // XpSmR Smooth time Right (dB/ms) - band 5
+    number(2369, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 6
+    number(2379, 0.11563313f),          // XpSmR Smooth time Right (dB/ms) - band 6
+    number(2370, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 7
+    number(2380, 0.12903315f),          // XpSmR Smooth time Right (dB/ms) - band 7
+    number(2371, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 8
+    number(2381, 0.14904909f),          // XpSmR Smooth time Right (dB/ms) - band 8
+    number(2372, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 9
+    number(2382, 0.16197401f),          // XpSmR Smooth time Right (dB/ms) - band 9
+    number(2204, 25.64921f),            // Mb3Frq01 Center frequency band 1
+    number(2224, 32.0f),                // Mb3Steep Steepness right band 1
+    number(2759, 0.83f),                // NDFlatV Flat band tops value band 1
+    number(2205, 59.287186f),           // Mb3Frq02 Center frequency band 2
+    number(2215, 32.0f),                // Mb3Steep Steepness left band 2
+    number(2225, 32.0f),                // Mb3Steep Steepness right band 2
+    number(2760, 0.79f),                // NDFlatV Flat band tops value band 2
+    number(2206, 131.17726f),           // Mb3Frq03 Center frequency band 3
+    number(2216, 32.0f),                // Mb3Steep Steepness left band 3
+    number(2226, 32.0f),                // Mb3Steep Steepness right band 3
+    number(2761, 0.79f),                // NDFlatV Flat band tops value band 3
+    number(2207, 295.83823f),           // Mb3Frq04 Center frequency band 4
+    number(2217, 32.0f),                // Mb3Steep Steepness left band 4
+    number(2227, 32.0f),                // Mb3Steep Steepness right band 4
+    number(2762, 0.79f),                // NDFlatV Flat band tops value band 4
+    number(2208, 676.567f),             // Mb3Frq05 Center frequency band 5
+    number(2218, 32.0f),                // Mb3Steep Steepness left band 5
+    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
+    number(2763, 0.79f),                // NDFlatV Flat band tops value band 5
+    number(2209, 1575.2921f),           // Mb3Frq06 Center frequency band 6
+    number(2219, 32.0f),                // Mb3Steep Steepness left band 6
+    number(2229, 32.0f),                // Mb3Steep Steepness right band 6
+    number(2764, 0.79f),                // NDFlatV Flat band tops value band 6
+    number(2210, 3471.4065f),           // Mb3Frq07 Center frequency band 7
+    number(2220, 32.0f),                // Mb3Steep Steepness left band 7
+    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
+    number(2765, 0.79f),                // NDFlatV Flat band tops value band 7
+    number(2211, 7388.104f),            // Mb3Frq08 Center frequency band 8
+    number(2221, 32.0f),                // Mb3Steep Steepness left band 8
+    number(2231, 32.0f),                // Mb3Steep Steepness right band 8
+    number(2766, 0.79f),                // NDFlatV Flat band tops value band 8
+    number(2212, 14765.096f),           // Mb3Frq09 Center frequency band 9
 };
 constexpr PresetStep kZadozerEdovovuz2Part4_1a001_c004_web_1006[] = {
-    number(2222, 32.0f),
-    number(2767, 0.75f),
-    number(2234, 0.0f),
-    text(2244, "Peak"),
-    number(2254, 4.0f),
-    number(2235, 0.0f),
-    text(2245, "Peak"),
-    number(2255, 3.0f),
-    number(2236, 0.0f),
-    text(2246, "Peak"),
-    number(2256, 2.5f),
-    number(2237, 0.0f),
-    text(2247, "Peak"),
-    number(2257, 2.0f),
-    number(2238, 0.0f),
+    number(2222, 32.0f),                // Mb3Steep Steepness left band 9
+    number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
+    number(2234, 0.0f),                 // NDChSe Channel separation band 1
+    text(2244, "Peak"),                 // NDDete Detection type band 1
+    number(2254, 4.0f),                 // NDLook Look-ahead time band 1
+    number(2235, 0.0f),                 // NDChSe Channel separation band 2
+    text(2245, "Peak"),                 // NDDete Detection type band 2
+    number(2255, 3.0f),                 // NDLook Look-ahead time band 2
+    number(2236, 0.0f),                 // NDChSe Channel separation band 3
+    text(2246, "Peak"),                 // NDDete Detection type band 3
+    number(2256, 2.5f),                 // NDLook Look-ahead time band 3
+    number(2237, 0.0f),                 // NDChSe Channel separation band 4
+    text(2247, "Peak"),                 // NDDete Detection type band 4
+    number(2257, 2.0f),                 // NDLook Look-ahead time band 4
+    number(2238, 0.0f),                 // NDChSe Channel separation band 5
 };
 constexpr PresetStep kZadozerEdovovuz2Part4_2017_web[] = {
-    number(2222, 32.0f),
-    number(2767, 0.83f),
-    number(2234, 1.0f),
-    text(2244, "Peak"),
-    number(2254, 4.0f),
-    number(2235, 1.0f),
-    text(2245, "Peak"),
-    number(2255, 3.1f),
-    number(2236, 1.0f),
-    text(2246, "Peak"),
-    number(2256, 2.6f),
-    number(2237, 1.0f),
-    text(2247, "Peak"),
-    number(2257, 2.1f),
-    number(2238, 1.0f),
+    number(2222, 32.0f),                // Mb3Steep Steepness left band 9
+    number(2767, 0.83f),                // NDFlatV Flat band tops value band 9
+    number(2234, 1.0f),                 // NDChSe Channel separation band 1
+    text(2244, "Peak"),                 // NDDete Detection type band 1
+    number(2254, 4.0f),                 // NDLook Look-ahead time band 1
+    number(2235, 1.0f),                 // NDChSe Channel separation band 2
+    text(2245, "Peak"),                 // NDDete Detection type band 2
+    number(2255, 3.1f),                 // NDLook Look-ahead time band 2
+    number(2236, 1.0f),                 // NDChSe Channel separation band 3
+    text(2246, "Peak"),                 // NDDete Detection type band 3
+    number(2256, 2.6f),                 // NDLook Look-ahead time band 3
+    number(2237, 1.0f),                 // NDChSe Channel separation band 4
+    text(2247, "Peak"),                 // NDDete Detection type band 4
+    number(2257, 2.1f),                 // NDLook Look-ahead time band 4
+    number(2238, 1.0f),                 // NDChSe Channel separation band 5
 };
 constexpr PresetStep kZadozerEdovovuz2Part5_1a001[] = {
-    text(2248, "Peak"),
-    number(2258, 1.5f),
-    number(2239, 0.0f),
-    text(2249, "Peak"),
-    number(2259, 1.2f),
-    number(2240, 0.0f),
-    text(2250, "Peak"),
-    number(2260, 0.9f),
-    number(2241, 0.0f),
-    text(2251, "Peak"),
-    number(2261, 0.7f),
-    number(2242, 0.0f),
-    text(2252, "Peak"),
-    number(2262, 0.5f),
-    number(2621, 10.0f),
-    number(2631, 1.5678f),
-    number(2641, 160.0f),
-    number(2651, 3.0f),
-    number(2622, 10.0f),
-    number(2632, 1.5678f),
-    number(2642, 160.0f),
-    number(2652, 3.0f),
-    number(2623, 10.0f),
-    number(2633, 1.5678f),
-    number(2643, 160.0f),
-    number(2653, 3.0f),
-    number(2624, 10.0f),
-    number(2634, 1.5678f),
-    number(2644, 160.0f),
-    number(2654, 3.0f),
-    number(2625, 10.0f),
-    number(2635, 1.5678f),
-    number(2645, 160.0f),
-    number(2655, 3.0f),
-    number(2626, 10.0f),
-    number(2636, 1.5678f),
-    number(2646, 160.0f),
-    number(2656, 3.0f),
-    number(2627, 10.0f),
-    number(2637, 1.5678f),
-    number(2647, 160.0f),
-    number(2657, 3.0f),
-    number(2628, 10.0f),
-    number(2638, 1.5678f),
-    number(2648, 160.0f),
-    number(2658, 3.0f),
-    number(2629, 10.0f),
-    number(2639, 1.5678f),
-    number(2649, 160.0f),
-    number(2659, 3.0f),
+    text(2248, "Peak"),                 // NDDete Detection type band 5
+    number(2258, 1.5f),                 // NDLook Look-ahead time band 5
+    number(2239, 0.0f),                 // NDChSe Channel separation band 6
+    text(2249, "Peak"),                 // NDDete Detection type band 6
+    number(2259, 1.2f),                 // NDLook Look-ahead time band 6
+    number(2240, 0.0f),                 // NDChSe Channel separation band 7
+    text(2250, "Peak"),                 // NDDete Detection type band 7
+    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
+    number(2241, 0.0f),                 // NDChSe Channel separation band 8
+    text(2251, "Peak"),                 // NDDete Detection type band 8
+    number(2261, 0.7f),                 // NDLook Look-ahead time band 8
+    number(2242, 0.0f),                 // NDChSe Channel separation band 9
+    text(2252, "Peak"),                 // NDDete Detection type band 9
+    number(2262, 0.5f),                 // NDLook Look-ahead time band 9
+    number(2621, 10.0f),                // NDRmsBS RMS block size band 1
+    number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
+    number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
+    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
+    number(2622, 10.0f),                // NDRmsBS RMS block size band 2
+    number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
+    number(2642, 160.0f),               // NDPkBS Peak bass detection band 2
+    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
+    number(2623, 10.0f),                // NDRmsBS RMS block size band 3
+    number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
+    number(2643, 160.0f),               // NDPkBS Peak bass detection band 3
+    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
+    number(2624, 10.0f),                // NDRmsBS RMS block size band 4
+    number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
+    number(2644, 160.0f),               // NDPkBS Peak bass detection band 4
+    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
+    number(2625, 10.0f),                // NDRmsBS RMS block size band 5
+    number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
+    number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
+    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
+    number(2626, 10.0f),                // NDRmsBS RMS block size band 6
+    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
+    number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
+    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
+    number(2627, 10.0f),                // NDRmsBS RMS block size band 7
+    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
+    number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
+    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
+    number(2628, 10.0f),                // NDRmsBS RMS block size band 8
+    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
+    number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
+    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
+    number(2629, 10.0f),                // NDRmsBS RMS block size band 9
+    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
+    number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
+    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
 };
 constexpr PresetStep kZadozerEdovovuz2Part5_c004_web[] = {
-    text(2248, "Peak"),
-    number(2258, 1.5f),
-    number(2239, 0.0f),
-    text(2249, "Peak"),
-    number(2259, 1.2f),
-    number(2240, 0.0f),
-    text(2250, "Peak"),
-    number(2260, 0.9f),
-    number(2241, 0.0f),
-    text(2251, "Peak"),
-    number(2261, 0.7f),
-    number(2242, 0.0f),
-    text(2252, "Peak"),
-    number(2262, 0.5f),
-    number(2621, 40.0f),
-    number(2631, 1.5678f),
-    number(2641, 160.0f),
-    number(2651, 3.0f),
-    number(2622, 21.902617f),
-    number(2632, 1.5678f),
-    number(2642, 160.0f),
-    number(2652, 3.0f),
-    number(2623, 9.8404255f),
-    number(2633, 1.5678f),
-    number(2643, 160.0f),
-    number(2653, 3.0f),
-    number(2624, 5.0085354f),
-    number(2634, 1.5678f),
-    number(2644, 160.0f),
-    number(2654, 3.0f),
-    number(2625, 3.1550627f),
-    number(2635, 1.5678f),
-    number(2645, 160.0f),
-    number(2655, 3.0f),
-    number(2626, 2.446093f),
-    number(2636, 1.5678f),
-    number(2646, 160.0f),
-    number(2656, 3.0f),
-    number(2627, 2.1724894f),
-    number(2637, 1.5678f),
-    number(2647, 160.0f),
-    number(2657, 3.0f),
-    number(2628, 2.1437411f),
-    number(2638, 1.5678f),
-    number(2648, 160.0f),
-    number(2658, 3.0f),
-    number(2629, 2.1232066f),
-    number(2639, 1.5678f),
-    number(2649, 160.0f),
-    number(2659, 3.0f),
+    text(2248, "Peak"),                 // NDDete Detection type band 5
+    number(2258, 1.5f),                 // NDLook Look-ahead time band 5
+    number(2239, 0.0f),                 // NDChSe Channel separation band 6
+    text(2249, "Peak"),                 // NDDete Detection type band 6
+    number(2259, 1.2f),                 // NDLook Look-ahead time band 6
+    number(2240, 0.0f),                 // NDChSe Channel separation band 7
+    text(2250, "Peak"),                 // NDDete Detection type band 7
+    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
+    number(2241, 0.0f),                 // NDChSe Channel separation band 8
+    text(2251, "Peak"),                 // NDDete Detection type band 8
+    number(2261, 0.7f),                 // NDLook Look-ahead time band 8
+    number(2242, 0.0f),                 // NDChSe Channel separation band 9
+    text(2252, "Peak"),                 // NDDete Detection type band 9
+    number(2262, 0.5f),                 // NDLook Look-ahead time band 9
+    number(2621, 40.0f),                // NDRmsBS RMS block size band 1
+    number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
+    number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
+    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
+    number(2622, 21.902617f),           // NDRmsBS RMS block size band 2
+    number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
+    number(2642, 160.0f),               // NDPkBS Peak bass detection band 2
+    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
+    number(2623, 9.8404255f),           // NDRmsBS RMS block size band 3
+    number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
+    number(2643, 160.0f),               // NDPkBS Peak bass detection band 3
+    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
+    number(2624, 5.0085354f),           // NDRmsBS RMS block size band 4
+    number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
+    number(2644, 160.0f),               // NDPkBS Peak bass detection band 4
+    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
+    number(2625, 3.1550627f),           // NDRmsBS RMS block size band 5
+    number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
+    number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
+    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
+    number(2626, 2.446093f),            // NDRmsBS RMS block size band 6
+    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
+    number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
+    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
+    number(2627, 2.1724894f),           // NDRmsBS RMS block size band 7
+    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
+    number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
+    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
+    number(2628, 2.1437411f),           // NDRmsBS RMS block size band 8
+    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
+    number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
+    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
+    number(2629, 2.1232066f),           // NDRmsBS RMS block size band 9
+    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
+    number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
+    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
 };
 constexpr PresetStep kZadozerEdovovuz2Part5_2017_web[] = {
-    text(2248, "Peak"),
-    number(2258, 1.5f),
-    number(2239, 1.0f),
-    text(2249, "Peak"),
-    number(2259, 1.1f),
-    number(2240, 1.0f),
-    text(2250, "Peak"),
-    number(2260, 0.9f),
-    number(2241, 1.0f),
-    text(2251, "Peak"),
-    number(2261, 0.7f),
-    number(2242, 1.0f),
-    text(2252, "Peak"),
-    number(2262, 0.5f),
-    number(2621, 40.0f),
-    number(2631, 4.0f),
-    number(2641, 40.0f),
-    number(2651, 1.0f),
-    number(2622, 36.577065f),
-    number(2632, 3.1f),
-    number(2642, 52.0f),
-    number(2652, 1.0f),
-    number(2623, 17.572876f),
-    number(2633, 2.6f),
-    number(2643, 68.0f),
-    number(2653, 0.0f),
-    number(2624, 8.89205f),
-    number(2634, 2.1f),
-    number(2644, 152.0f),
-    number(2654, 0.0f),
-    number(2625, 5.013363f),
-    number(2635, 1.5f),
-    number(2645, 245.0f),
-    number(2655, 0.0f),
-    number(2626, 3.2952678f),
-    number(2636, 1.1f),
-    number(2646, 400.0f),
-    number(2656, 0.0f),
-    number(2627, 2.5877404f),
-    number(2637, 0.9f),
-    number(2647, 400.0f),
-    number(2657, 0.0f),
-    number(2628, 2.2761297f),
-    number(2638, 0.7f),
-    number(2648, 400.0f),
-    number(2658, 0.0f),
-    number(2629, 2.1381679f),
-    number(2639, 0.5f),
-    number(2649, 400.0f),
-    number(2659, 0.0f),
+    text(2248, "Peak"),                 // NDDete Detection type band 5
+    number(2258, 1.5f),                 // NDLook Look-ahead time band 5
+    number(2239, 1.0f),                 // NDChSe Channel separation band 6
+    text(2249, "Peak"),                 // NDDete Detection type band 6
+    number(2259, 1.1f),                 // NDLook Look-ahead time band 6
+    number(2240, 1.0f),                 // NDChSe Channel separation band 7
+    text(2250, "Peak"),                 // NDDete Detection type band 7
+    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
+    number(2241, 1.0f),                 // NDChSe Channel separation band 8
+    text(2251, "Peak"),                 // NDDete Detection type band 8
+    number(2261, 0.7f),                 // NDLook Look-ahead time band 8
+    number(2242, 1.0f),                 // NDChSe Channel separation band 9
+    text(2252, "Peak"),                 // NDDete Detection type band 9
+    number(2262, 0.5f),                 // NDLook Look-ahead time band 9
+    number(2621, 40.0f),                // NDRmsBS RMS block size band 1
+    number(2631, 4.0f),                 // NDPkBV Peak smoothing ms band 1
+    number(2641, 40.0f),                // NDPkBS Peak bass detection band 1
+    number(2651, 1.0f),                 // NDPkBP Smoothing bass power band 1
+    number(2622, 36.577065f),           // NDRmsBS RMS block size band 2
+    number(2632, 3.1f),                 // NDPkBV Peak smoothing ms band 2
+    number(2642, 52.0f),                // NDPkBS Peak bass detection band 2
+    number(2652, 1.0f),                 // NDPkBP Smoothing bass power band 2
+    number(2623, 17.572876f),           // NDRmsBS RMS block size band 3
+    number(2633, 2.6f),                 // NDPkBV Peak smoothing ms band 3
+    number(2643, 68.0f),                // NDPkBS Peak bass detection band 3
+    number(2653, 0.0f),                 // NDPkBP Smoothing bass power band 3
+    number(2624, 8.89205f),             // NDRmsBS RMS block size band 4
+    number(2634, 2.1f),                 // NDPkBV Peak smoothing ms band 4
+    number(2644, 152.0f),               // NDPkBS Peak bass detection band 4
+    number(2654, 0.0f),                 // NDPkBP Smoothing bass power band 4
+    number(2625, 5.013363f),            // NDRmsBS RMS block size band 5
+    number(2635, 1.5f),                 // NDPkBV Peak smoothing ms band 5
+    number(2645, 245.0f),               // NDPkBS Peak bass detection band 5
+    number(2655, 0.0f),                 // NDPkBP Smoothing bass power band 5
+    number(2626, 3.2952678f),           // NDRmsBS RMS block size band 6
+    number(2636, 1.1f),                 // NDPkBV Peak smoothing ms band 6
+    number(2646, 400.0f),               // NDPkBS Peak bass detection band 6
+    number(2656, 0.0f),                 // NDPkBP Smoothing bass power band 6
+    number(2627, 2.5877404f),           // NDRmsBS RMS block size band 7
+    number(2637, 0.9f),                 // NDPkBV Peak smoothing ms band 7
+    number(2647, 400.0f),               // NDPkBS Peak bass detection band 7
+    number(2657, 0.0f),                 // NDPkBP Smoothing bass power band 7
+    number(2628, 2.2761297f),           // NDRmsBS RMS block size band 8
+    number(2638, 0.7f),                 // NDPkBV Peak smoothing ms band 8
+    number(2648, 400.0f),               // NDPkBS Peak bass detection band 8
+    number(2658, 0.0f),                 // NDPkBP Smoothing bass power band 8
+    number(2629, 2.1381679f),           // NDRmsBS RMS block size band 9
+    number(2639, 0.5f),                 // NDPkBV Peak smoothing ms band 9
+    number(2649, 400.0f),               // NDPkBS Peak bass detection band 9
+    number(2659, 0.0f),                 // NDPkBP Smoothing bass power band 9
 };
 constexpr PresetStep kZadozerEdovovuz2Part5_1006[] = {
-    text(2248, "Peak"),
-    number(2258, 1.5f),
-    number(2239, 0.0f),
-    text(2249, "Peak"),
-    number(2259, 1.2f),
-    number(2240, 0.0f),
-    text(2250, "Peak"),
-    number(2260, 0.9f),
-    number(2241, 0.0f),
-    text(2251, "Peak"),
-    number(2261, 0.7f),
-    number(2242, 0.0f),
-    text(2252, "Peak"),
-    number(2262, 0.5f),
-    number(2621, 40.0f),
-    number(2631, 1.5678f),
-    number(2641, 160.0f),
-    number(2651, 3.0f),
-    number(2622, 36.577065f),
-    number(2632, 1.5678f),
-    number(2642, 160.0f),
-    number(2652, 3.0f),
-    number(2623, 17.572876f),
-    number(2633, 1.5678f),
-    number(2643, 160.0f),
-    number(2653, 3.0f),
-    number(2624, 8.89205f),
-    number(2634, 1.5678f),
-    number(2644, 160.0f),
-    number(2654, 3.0f),
-    number(2625, 5.013363f),
-    number(2635, 1.5678f),
-    number(2645, 160.0f),
-    number(2655, 3.0f),
-    number(2626, 3.2952678f),
-    number(2636, 1.5678f),
-    number(2646, 160.0f),
-    number(2656, 3.0f),
-    number(2627, 2.5877404f),
-    number(2637, 1.5678f),
-    number(2647, 160.0f),
-    number(2657, 3.0f),
-    number(2628, 2.2761297f),
-    number(2638, 1.5678f),
-    number(2648, 160.0f),
-    number(2658, 3.0f),
-    number(2629, 2.1381679f),
-    number(2639, 1.5678f),
-    number(2649, 160.0f),
-    number(2659, 3.0f),
+    text(2248, "Peak"),                 // NDDete Detection type band 5
+    number(2258, 1.5f),                 // NDLook Look-ahead time band 5
+    number(2239, 0.0f),                 // NDChSe Channel separation band 6
+    text(2249, "Peak"),                 // NDDete Detection type band 6
+    number(2259, 1.2f),                 // NDLook Look-ahead time band 6
+    number(2240, 0.0f),                 // NDChSe Channel separation band 7
+    text(2250, "Peak"),                 // NDDete Detection type band 7
+    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
+    number(2241, 0.0f),                 // NDChSe Channel separation band 8
+    text(2251, "Peak"),                 // NDDete Detection type band 8
+    number(2261, 0.7f),                 // NDLook Look-ahead time band 8
+    number(2242, 0.0f),                 // NDChSe Channel separation band 9
+    text(2252, "Peak"),                 // NDDete Detection type band 9
+    number(2262, 0.5f),                 // NDLook Look-ahead time band 9
+    number(2621, 40.0f),                // NDRmsBS RMS block size band 1
+    number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
+    number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
+    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
+    number(2622, 36.577065f),           // NDRmsBS RMS block size band 2
+    number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
+    number(2642, 160.0f),               // NDPkBS Peak bass detection band 2
+    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
+    number(2623, 17.572876f),           // NDRmsBS RMS block size band 3
+    number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
+    number(2643, 160.0f),               // NDPkBS Peak bass detection band 3
+    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
+    number(2624, 8.89205f),             // NDRmsBS RMS block size band 4
+    number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
+    number(2644, 160.0f),               // NDPkBS Peak bass detection band 4
+    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
+    number(2625, 5.013363f),            // NDRmsBS RMS block size band 5
+    number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
+    number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
+    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
+    number(2626, 3.2952678f),           // NDRmsBS RMS block size band 6
+    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
+    number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
+    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
+    number(2627, 2.5877404f),           // NDRmsBS RMS block size band 7
+    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
+    number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
+    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
+    number(2628, 2.2761297f),           // NDRmsBS RMS block size band 8
+    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
+    number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
+    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
+    number(2629, 2.1381679f),           // NDRmsBS RMS block size band 9
+    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
+    number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
+    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kPreCompressorPart1_1a001[] = {
-    flag(25, 1),
-    number(27, 47019.215f),
-    flag(2608, 0),
-    number(2609, 0.5f),
-    number(2610, 0.0f),
-    flag(2611, 0),
-    flag(330, 0),
-    number(274, 5498.4927f),
-    number(432, 1.75f),
-    number(433, 1.0f),
-    number(444, 0.0f),
-    flag(276, 0),
-    flag(337, 0),
-    flag(431, 0),
-    number(350, 0.33f),
+    flag(25, 1),                        // AgEnable Enabled
+    number(27, 47019.215f),             // AgTarget Maximum volume - Band 1
+    flag(2608, 0),                      // AgMatrix Matrix mode
+    number(2609, 0.5f),                 // AgMatSte Matrix mode stereo reduction
+    number(2610, 0.0f),                 // AgMatStM Matrix mode L+R to L-R channel mix
+    flag(2611, 0),                      // AgMatSMx Matrix mode channel max instead of channel mix
+    flag(330, 0),                       // AgGateBf Gating based on volume before Pre Amp
+    number(274, 5498.4927f),            // AgGate Gating level
+    number(432, 1.75f),                 // AgJmpTr Level jump protection threshold
+    number(433, 1.0f),                  // AgJmpSt Level jump protection threshold width
+    number(444, 0.0f),                  // AgLoudVo Allow louder female voices
+    flag(276, 0),                       // Ag1770Hd Use ITU-BS.1770 Head
+    flag(337, 0),                       // Ag1770Bs Use ITU-BS.1770 Bass
+    flag(431, 0),                       // AgBS412 Prepare for BS412
+    number(350, 0.33f),                 // AgStart Startup input level
 };
 constexpr PresetStep kPreCompressorPart1_c004_web[] = {
-    flag(25, 1),
-    number(27, 21870.707f),
-    flag(2608, 0),
-    number(2609, 0.5f),
-    number(2610, -1.0f),
-    flag(2611, 0),
-    flag(330, 1),
-    number(274, 122160.44f),
-    number(432, 1.75f),
-    number(433, 0.75f),
-    number(444, 0.0f),
-    flag(276, 0),
-    flag(337, 1),
-    flag(431, 1),
-    number(350, 0.7f),
+    flag(25, 1),                        // AgEnable Enabled
+    number(27, 21870.707f),             // AgTarget Maximum volume - Band 1
+    flag(2608, 0),                      // AgMatrix Matrix mode
+    number(2609, 0.5f),                 // AgMatSte Matrix mode stereo reduction
+    number(2610, -1.0f),                // AgMatStM Matrix mode L+R to L-R channel mix
+    flag(2611, 0),                      // AgMatSMx Matrix mode channel max instead of channel mix
+    flag(330, 1),                       // AgGateBf Gating based on volume before Pre Amp
+    number(274, 122160.44f),            // AgGate Gating level
+    number(432, 1.75f),                 // AgJmpTr Level jump protection threshold
+    number(433, 0.75f),                 // AgJmpSt Level jump protection threshold width
+    number(444, 0.0f),                  // AgLoudVo Allow louder female voices
+    flag(276, 0),                       // Ag1770Hd Use ITU-BS.1770 Head
+    flag(337, 1),                       // Ag1770Bs Use ITU-BS.1770 Bass
+    flag(431, 1),                       // AgBS412 Prepare for BS412
+    number(350, 0.7f),                  // AgStart Startup input level
 };
 constexpr PresetStep kPreCompressorPart1_1006[] = {
-    flag(25, 1),
-    number(27, 5492.8574f),
-    flag(2608, 0),
-    number(2609, 0.5f),
-    number(2610, 0.0f),
-    flag(2611, 0),
-    flag(330, 0),
-    number(274, 512.0f),
-    number(432, 1.75f),
-    number(433, 0.75f),
-    number(444, 0.15f),
-    flag(276, 1),
-    flag(337, 1),
-    flag(431, 1),
-    number(350, 0.0f),
+    flag(25, 1),                        // AgEnable Enabled
+    number(27, 5492.8574f),             // AgTarget Maximum volume - Band 1
+    flag(2608, 0),                      // AgMatrix Matrix mode
+    number(2609, 0.5f),                 // AgMatSte Matrix mode stereo reduction
+    number(2610, 0.0f),                 // AgMatStM Matrix mode L+R to L-R channel mix
+    flag(2611, 0),                      // AgMatSMx Matrix mode channel max instead of channel mix
+    flag(330, 0),                       // AgGateBf Gating based on volume before Pre Amp
+    number(274, 512.0f),                // AgGate Gating level
+    number(432, 1.75f),                 // AgJmpTr Level jump protection threshold
+    number(433, 0.75f),                 // AgJmpSt Level jump protection threshold width
+    number(444, 0.15f),                 // AgLoudVo Allow louder female voices
+    flag(276, 1),                       // Ag1770Hd Use ITU-BS.1770 Head
+    flag(337, 1),                       // Ag1770Bs Use ITU-BS.1770 Bass
+    flag(431, 1),                       // AgBS412 Prepare for BS412
+    number(350, 0.0f),                  // AgStart Startup input level
 };
 constexpr PresetStep kPreCompressorPart2_1a001[] = {
-    number(338, 2.0f),
-    number(254, 1.0f),
-    number(29, 2.096e-06f),
-    number(31, 0.000157962f),
-    number(256, 5.0f),
-    number(30, 1.5783e-05f),
-    number(32, 5.4e-08f),
-    number(378, 2.5025227f),
-    flag(2593, 0),
-    text(2594, "Follow latency"),
-    number(277, 0.3f),
-    flag(339, 1),
-    number(255, 0.65f),
-    number(270, 1.64f),
-    number(291, 0.5f),
-    number(271, 0.58f),
-    flag(1547, 1),
-    curve(1548, kAgPeq_1a001),
+    number(338, 2.0f),                  // AgUpPush Minimum attack speed near top
+    number(254, 1.0f),                  // AgBands Number of AGC bands
+    number(29, 2.096e-06f),             // AgUp_B01 Attack speed - Band 1
+    number(31, 0.000157962f),           // AgDn_B01 Decay speed - Band 1
+    number(256, 5.0f),                  // AgRmPA1 Remove remaining peaks above (relative to maximum volume)
+    number(30, 1.5783e-05f),            // AgUp_B03 Attack speed - Band 3
+    number(32, 5.4e-08f),               // AgDn_B03 Decay speed - Band 3
+    number(378, 2.5025227f),            // AgRmPA2 Remove remaining peaks above (relative to maximum volume) - band 2
+    flag(2593, 0),                      // AgImpRel Improved Release
+    text(2594, "Follow latency"),       // AgBLat AGC block size
+    number(277, 0.3f),                  // AgChSep Channel separation
+    flag(339, 1),                       // AgRmPMo Remove remaining peaks in mono
+    number(255, 0.65f),                 // AgRelHi Relative expected volume of highs
+    number(270, 1.64f),                 // AgRelMHi Relative maximum volume of highs
+    number(291, 0.5f),                  // AgBasLcS Lock bass to band 2 strength
+    number(271, 0.58f),                 // AgReVHi Relative maximum volume of very highs
+    flag(1547, 1),                      // AgPeqOn Peq On
+    curve(1548, kAgPeq_1a001),          // AgPEQ PEQ
 };
 constexpr PresetStep kPreCompressorPart2_c004_web[] = {
-    number(338, 0.0f),
-    number(254, 1.0f),
-    number(29, 2.8058e-05f),
-    number(31, 0.000691321f),
-    number(256, 5.0f),
-    number(30, 3.237e-06f),
-    number(32, 4.814e-05f),
-    number(378, 2.5025227f),
-    flag(2593, 1),
-    text(2594, "Follow latency"),
-    number(277, 0.4f),
-    flag(339, 1),
-    number(255, 0.65f),
-    number(270, 1.64f),
-    number(291, 0.5f),
-    number(271, 0.58f),
-    flag(1547, 0),
-    curve(1548, kAgPeq_c004_web),
+    number(338, 0.0f),                  // AgUpPush Minimum attack speed near top
+    number(254, 1.0f),                  // AgBands Number of AGC bands
+    number(29, 2.8058e-05f),            // AgUp_B01 Attack speed - Band 1
+    number(31, 0.000691321f),           // AgDn_B01 Decay speed - Band 1
+    number(256, 5.0f),                  // AgRmPA1 Remove remaining peaks above (relative to maximum volume)
+    number(30, 3.237e-06f),             // AgUp_B03 Attack speed - Band 3
+    number(32, 4.814e-05f),             // AgDn_B03 Decay speed - Band 3
+    number(378, 2.5025227f),            // AgRmPA2 Remove remaining peaks above (relative to maximum volume) - band 2
+    flag(2593, 1),                      // AgImpRel Improved Release
+    text(2594, "Follow latency"),       // AgBLat AGC block size
+    number(277, 0.4f),                  // AgChSep Channel separation
+    flag(339, 1),                       // AgRmPMo Remove remaining peaks in mono
+    number(255, 0.65f),                 // AgRelHi Relative expected volume of highs
+    number(270, 1.64f),                 // AgRelMHi Relative maximum volume of highs
+    number(291, 0.5f),                  // AgBasLcS Lock bass to band 2 strength
+    number(271, 0.58f),                 // AgReVHi Relative maximum volume of very highs
+    flag(1547, 0),                      // AgPeqOn Peq On
+    curve(1548, kAgPeq_c004_web),       // AgPEQ PEQ
 };
 constexpr PresetStep kPreCompressorPart2_1006[] = {
-    number(338, 0.0f),
-    number(254, 1.0f),
-    number(29, 2.096e-06f),
-    number(31, 0.00026822f),
-    number(256, 1.3f),
-    number(30, 2.096e-06f),
-    number(32, 0.00026822f),
-    number(378, 1.3f),
-    flag(2593, 0),
-    text(2594, "Follow latency"),
-    number(277, 0.3f),
-    flag(339, 1),
-    number(255, 0.65f),
-    number(270, 3.0f),
-    number(291, 0.5f),
-    number(271, 0.33f),
-    flag(1547, 0),
-    curve(1548, kFlat256),
+    number(338, 0.0f),                  // AgUpPush Minimum attack speed near top
+    number(254, 1.0f),                  // AgBands Number of AGC bands
+    number(29, 2.096e-06f),             // AgUp_B01 Attack speed - Band 1
+    number(31, 0.00026822f),            // AgDn_B01 Decay speed - Band 1
+    number(256, 1.3f),                  // AgRmPA1 Remove remaining peaks above (relative to maximum volume)
+    number(30, 2.096e-06f),             // AgUp_B03 Attack speed - Band 3
+    number(32, 0.00026822f),            // AgDn_B03 Decay speed - Band 3
+    number(378, 1.3f),                  // AgRmPA2 Remove remaining peaks above (relative to maximum volume) - band 2
+    flag(2593, 0),                      // AgImpRel Improved Release
+    text(2594, "Follow latency"),       // AgBLat AGC block size
+    number(277, 0.3f),                  // AgChSep Channel separation
+    flag(339, 1),                       // AgRmPMo Remove remaining peaks in mono
+    number(255, 0.65f),                 // AgRelHi Relative expected volume of highs
+    number(270, 3.0f),                  // AgRelMHi Relative maximum volume of highs
+    number(291, 0.5f),                  // AgBasLcS Lock bass to band 2 strength
+    number(271, 0.33f),                 // AgReVHi Relative maximum volume of very highs
+    flag(1547, 0),                      // AgPeqOn Peq On
+    curve(1548, kFlat256),              // AgPEQ PEQ
 };
 constexpr PresetStep kPreCompressorPart3_1a001_1006[] = {
-    flag(2728, 0),
-    flag(2745, 0),
-    number(2747, 0.32f),
-    number(2731, 2.0f),
-    number(2729, 50.0f),
-    number(2730, 12.0f),
-    number(2754, 10.0f),
-    flag(2748, 0),
-    number(2749, 1.5f),
-    number(2750, 4.0f),
-    number(2751, 4000.0f),
-    number(2752, 6.0f),
-    number(2753, 10.0f),
+    flag(2728, 0),                      // AgSepBOn New style bass AGC
+    flag(2745, 0),                      // AgSepBDf New style bass AGC - Difference
+    number(2747, 0.32f),                // AgSepOff New style bass AGC - extra bass offset
+    number(2731, 2.0f),                 // AgSepBXL New style bass AGC - maximum extra bass
+    number(2729, 50.0f),                // AgSepBFr New style bass AGC - bass frequency
+    number(2730, 12.0f),                // AgSepBFS New style bass AGC - bass slope
+    number(2754, 10.0f),                // AgSepBIR New style bass AGC - increase release speed
+    flag(2748, 0),                      // AHSepHOn New style highs AGC
+    number(2749, 1.5f),                 // AHSepOff New style highs AGC - extra highs offset
+    number(2750, 4.0f),                 // AHSepHXL New style highs AGC - maximum extra highs
+    number(2751, 4000.0f),              // AHSepHFr New style highs AGC - highs frequency
+    number(2752, 6.0f),                 // AHSepHFS New style highs AGC - highs slope
+    number(2753, 10.0f),                // AgSepHIR New style highs AGC - increase release speed
 };
 constexpr PresetStep kPreCompressorPart3_c004_web[] = {
-    flag(2728, 1),
-    flag(2745, 0),
-    number(2747, 0.2f),
-    number(2731, 2.0f),
-    number(2729, 70.0f),
-    number(2730, 3.0f),
-    number(2754, 10.0f),
-    flag(2748, 1),
-    number(2749, 1.5f),
-    number(2750, 4.0f),
-    number(2751, 4000.0f),
-    number(2752, 6.0f),
-    number(2753, 10.0f),
+    flag(2728, 1),                      // AgSepBOn New style bass AGC
+    flag(2745, 0),                      // AgSepBDf New style bass AGC - Difference
+    number(2747, 0.2f),                 // AgSepOff New style bass AGC - extra bass offset
+    number(2731, 2.0f),                 // AgSepBXL New style bass AGC - maximum extra bass
+    number(2729, 70.0f),                // AgSepBFr New style bass AGC - bass frequency
+    number(2730, 3.0f),                 // AgSepBFS New style bass AGC - bass slope
+    number(2754, 10.0f),                // AgSepBIR New style bass AGC - increase release speed
+    flag(2748, 1),                      // AHSepHOn New style highs AGC
+    number(2749, 1.5f),                 // AHSepOff New style highs AGC - extra highs offset
+    number(2750, 4.0f),                 // AHSepHXL New style highs AGC - maximum extra highs
+    number(2751, 4000.0f),              // AHSepHFr New style highs AGC - highs frequency
+    number(2752, 6.0f),                 // AHSepHFS New style highs AGC - highs slope
+    number(2753, 10.0f),                // AgSepHIR New style highs AGC - increase release speed
 };
 
 constexpr PresetStep kStereoPart1_1a001[] = {
-    flag(14, 1),
-    flag(225, 1),
-    number(17, 60.0f),
-    number(18, 1.6f),
-    flag(227, 1),
-    flag(242, 0),
-    flag(231, 0),
-    number(228, 1.0f),
-    number(229, 2.5f),
+    flag(14, 1),                        // StEnable Enabled
+    flag(225, 1),                       // StAzimEn Stereo AZIMUTH Enabled
+    number(17, 60.0f),                  // StAzLim AZIMUTH limit
+    number(18, 1.6f),                   // StAzSpd AZIMUTH change speed
+    flag(227, 1),                       // StBoosEn Stereo Boost Enabled
+    flag(242, 0),                       // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
+    flag(231, 0),                       // StBoAbov Stereo Boost - Never reduce below original level
+    number(228, 1.0f),                  // StBoStr Stereo Boost strength
+    number(229, 2.5f),                  // StBoMxIn Stereo Boost maximum amplification
 };
 constexpr PresetStep kStereoPart1_c004_web[] = {
-    flag(14, 1),
-    flag(225, 1),
-    number(17, 60.0f),
-    number(18, 1.6f),
-    flag(227, 1),
-    flag(242, 0),
-    flag(231, 0),
-    number(228, 0.99f),
-    number(229, 1.28f),
+    flag(14, 1),                        // StEnable Enabled
+    flag(225, 1),                       // StAzimEn Stereo AZIMUTH Enabled
+    number(17, 60.0f),                  // StAzLim AZIMUTH limit
+    number(18, 1.6f),                   // StAzSpd AZIMUTH change speed
+    flag(227, 1),                       // StBoosEn Stereo Boost Enabled
+    flag(242, 0),                       // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
+    flag(231, 0),                       // StBoAbov Stereo Boost - Never reduce below original level
+    number(228, 0.99f),                 // StBoStr Stereo Boost strength
+    number(229, 1.28f),                 // StBoMxIn Stereo Boost maximum amplification
 };
 constexpr PresetStep kStereoPart1_2009_web[] = {
-    flag(14, 1),
-    flag(225, 1),
-    number(17, 40.0f),
-    number(18, 0.8f),
-    flag(227, 1),
-    flag(242, 0),
-    flag(231, 0),
-    number(228, 1.0f),
-    number(229, 1.2f),
+    flag(14, 1),                        // StEnable Enabled
+    flag(225, 1),                       // StAzimEn Stereo AZIMUTH Enabled
+    number(17, 40.0f),                  // StAzLim AZIMUTH limit
+    number(18, 0.8f),                   // StAzSpd AZIMUTH change speed
+    flag(227, 1),                       // StBoosEn Stereo Boost Enabled
+    flag(242, 0),                       // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
+    flag(231, 0),                       // StBoAbov Stereo Boost - Never reduce below original level
+    number(228, 1.0f),                  // StBoStr Stereo Boost strength
+    number(229, 1.2f),                  // StBoMxIn Stereo Boost maximum amplification
 };
 constexpr PresetStep kStereoPart1_1006[] = {
-    flag(14, 1),
-    flag(225, 0),
-    number(17, 60.0f),
-    number(18, 0.2f),
-    flag(227, 0),
-    flag(242, 0),
-    flag(231, 1),
-    number(228, 1.0f),
-    number(229, 3.0f),
+    flag(14, 1),                        // StEnable Enabled
+    flag(225, 0),                       // StAzimEn Stereo AZIMUTH Enabled
+    number(17, 60.0f),                  // StAzLim AZIMUTH limit
+    number(18, 0.2f),                   // StAzSpd AZIMUTH change speed
+    flag(227, 0),                       // StBoosEn Stereo Boost Enabled
+    flag(242, 0),                       // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
+    flag(231, 1),                       // StBoAbov Stereo Boost - Never reduce below original level
+    number(228, 1.0f),                  // StBoStr Stereo Boost strength
+    number(229, 3.0f),                  // StBoMxIn Stereo Boost maximum amplification
 };
 constexpr PresetStep kStereoPart2_1a001[] = {
-    number(230, 1.0f),
-    flag(226, 0),
-    flag(15, 0),
-    flag(16, 0),
-    number(23, 0.0f),
-    number(19, 1.0f),
-    number(22, 1.0f),
-    number(21, 0.15f),
-    number(20, 1.0f),
-    number(24, 0.0f),
+    number(230, 1.0f),                  // StBoMxIn Stereo Boost multiplier
+    flag(226, 0),                       // StImagEn Stereo Image Enabled
+    flag(15, 0),                        // StImDiff Stereo Image Difference
+    flag(16, 0),                        // StImCBas Center bass
+    number(23, 0.0f),                   // StImPhas Extra phase shift
+    number(19, 1.0f),                   // StImPhas Image phase amplifier
+    number(22, 1.0f),                   // StImWidt Image width amplifier
+    number(21, 0.15f),                  // StImMxPh Image phase amplifier maximum separation strength (new)
+    number(20, 1.0f),                   // StImLim Image phase amplifier maximum angle (new)
+    number(24, 0.0f),                   // StImStSt Mono or stereo only
 };
 constexpr PresetStep kStereoPart2_c004_web[] = {
-    number(230, 1.0f),
-    flag(226, 0),
-    flag(15, 0),
-    flag(16, 0),
-    number(23, 0.0f),
-    number(19, 1.0f),
-    number(22, 1.0f),
-    number(21, 0.25f),
-    number(20, 1.0f),
-    number(24, 0.0f),
+    number(230, 1.0f),                  // StBoMxIn Stereo Boost multiplier
+    flag(226, 0),                       // StImagEn Stereo Image Enabled
+    flag(15, 0),                        // StImDiff Stereo Image Difference
+    flag(16, 0),                        // StImCBas Center bass
+    number(23, 0.0f),                   // StImPhas Extra phase shift
+    number(19, 1.0f),                   // StImPhas Image phase amplifier
+    number(22, 1.0f),                   // StImWidt Image width amplifier
+    number(21, 0.25f),                  // StImMxPh Image phase amplifier maximum separation strength (new)
+    number(20, 1.0f),                   // StImLim Image phase amplifier maximum angle (new)
+    number(24, 0.0f),                   // StImStSt Mono or stereo only
 };
 constexpr PresetStep kMultibandCompressor3_1006[] = {
-    flag(828, 1), number(1890, 1.0f), number(1891, 1.0f), number(830, 24.003244f),
-    number(831, 0.25f), number(1804, 1.0f), number(1805, 1.0f), number(1882, 1.0f), flag(1893, 0),
-    number(829, 4.0f), number(1866, 0.5048477f), flag(2770, 0), number(2480, 0.54f),
-    number(1879, 0.0f), flag(3015, 0), number(1880, 0.71f), number(1881, 0.71f), flag(3019, 0),
-    number(3011, 0.0f), number(3012, 0.0f), number(3013, 0.0f), number(3014, 0.0f),
-    number(833, 159.88188f), number(903, 1000.0f), number(913, 4.0f), number(923, 250.0f),
-    number(933, 25.0f), number(834, 355.5342f), number(904, 1000.0f), number(914, 4.0f),
-    number(924, 250.0f), number(934, 25.0f), number(835, 1167.6835f), number(905, 1000.0f),
-    number(915, 4.0f), number(925, 250.0f), number(935, 25.0f), number(836, 8794.589f),
-    number(906, 1000.0f), number(916, 4.0f), number(926, 250.0f), number(936, 25.0f),
-    number(837, 17571.428f), number(907, 3.0f), number(917, 4.0f), number(927, 250.0f),
-    number(937, 25.0f), number(838, 18857.143f), number(908, 3.0f), number(918, 4.0f),
-    number(928, 250.0f), number(938, 25.0f), number(839, 20142.857f), number(909, 3.0f),
-    number(919, 4.0f), number(929, 250.0f), number(939, 25.0f), number(840, 21428.572f),
-    number(910, 3.0f), number(920, 4.0f), number(930, 250.0f), number(940, 25.0f),
-    number(841, 22714.287f), number(911, 3.0f), number(921, 4.0f), number(931, 250.0f),
-    number(941, 25.0f), number(893, 32775.824f), number(943, 10.0f), number(953, 512.0f),
-    number(963, 35492.87f), number(2703, 70.0f), number(863, 1.0f), number(894, 32775.89f),
-    number(944, 10.0f), number(954, 512.0f), number(964, 46375.54f), number(2704, 70.0f),
-    number(864, 1.0f), number(895, 32780.15f), number(945, 10.0f), number(955, 512.0f),
-    number(965, 46397.863f), number(2705, 70.0f), number(865, 1.1f), number(896, 8192.0f),
-    number(946, 10.0f), number(956, 512.0f), number(966, 16393.312f), number(2706, 70.0f),
-    number(866, 2.0f), number(897, 8192.0f), number(947, 10.0f), number(957, 512.0f),
-    number(967, 2097152.0f), number(2707, 70.0f), number(867, 1.01f), number(898, 8192.0f),
-    number(948, 10.0f), number(958, 512.0f), number(968, 2097152.0f), number(2708, 70.0f),
-    number(868, 1.01f), number(899, 8192.0f), number(949, 10.0f), number(959, 512.0f),
-    number(969, 2097152.0f), number(2709, 70.0f), number(869, 1.0f), number(900, 8192.0f),
-    number(950, 10.0f), number(960, 512.0f), number(970, 2097152.0f), number(2710, 70.0f),
-    number(870, 1.0f), number(901, 8192.0f), number(951, 10.0f), number(961, 512.0f),
-    number(971, 2097152.0f), number(2711, 70.0f), number(871, 1.0f), number(2460, 1.0f),
-    number(2470, 1.0f), number(2495, 0.0f), number(2718, 0.0f), number(2461, 1.0f),
-    number(2471, 1.0f), number(2496, 0.0f), number(2719, 0.0f), number(2462, 1.0f),
-    number(2472, 1.0f), number(2497, 0.0f), number(2720, 0.0f), number(2463, 1.0f),
-    number(2473, 1.0f), number(2498, 0.0f), number(2721, 0.0f), number(2464, 1.0f),
-    number(2474, 1.0f), number(2499, 0.0f), number(2722, 0.0f), number(2465, 1.0f),
-    number(2475, 1.0f), number(2500, 0.0f), number(2723, 0.0f), number(2466, 1.0f),
-    number(2476, 1.0f), number(2501, 0.0f), number(2724, 0.0f), number(2467, 1.0f),
-    number(2477, 1.0f), number(2502, 0.0f), number(2725, 0.0f), number(2468, 1.0f),
-    number(2478, 1.0f), number(2503, 0.0f), number(2726, 0.0f), flag(1810, 0), number(1820, 2.0f),
-    number(1830, 1.5f), number(1840, 1.0f), number(1856, 4.0f), flag(1811, 0), number(1821, 2.0f),
-    number(1831, 1.5f), number(1841, 1.0f), number(1857, 4.0f), flag(1812, 0), number(1822, 2.0f),
-    number(1832, 1.5f), number(1842, 1.0f), number(1858, 4.0f), flag(1813, 0), number(1823, 2.0f),
-    number(1833, 1.5f), number(1843, 1.0f), number(1859, 4.0f), flag(1814, 0), number(1824, 2.0f),
-    number(1834, 1.5f), number(1844, 1.0f), number(1860, 4.0f), flag(1815, 0), number(1825, 2.0f),
-    number(1835, 1.5f), number(1845, 1.0f), number(1861, 4.0f), flag(1816, 0), number(1826, 2.0f),
-    number(1836, 1.5f), number(1846, 1.0f), number(1862, 4.0f), flag(1817, 0), number(1827, 2.0f),
-    number(1837, 1.5f), number(1847, 1.0f), number(1863, 4.0f), flag(1818, 0), number(1828, 2.0f),
-    number(1838, 1.5f), number(1848, 1.0f), number(1864, 4.0f), number(993, 40.0f),
-    number(2771, 0.75f), number(984, 30.0f), number(994, 32.0f), number(2772, 0.75f),
-    number(985, 43.0f), number(995, 32.0f), number(2773, 0.75f), number(986, 64.0f),
-    number(996, 32.0f), number(2774, 0.75f), number(987, 32.0f), number(997, 32.0f),
-    number(2775, 0.75f), number(988, 32.0f), number(998, 32.0f), number(2776, 0.75f),
-    number(989, 32.0f), number(999, 32.0f), number(2777, 0.75f), number(990, 32.0f),
-    number(1000, 32.0f), number(2778, 0.75f), number(991, 32.0f), number(2779, 0.75f),
-    number(2881, 1.0f), number(2882, 0.0f), number(2883, 0.0f), number(2884, 0.0f),
-    number(2885, 0.0f), number(2886, 0.0f), number(2887, 0.0f), number(2888, 0.0f),
-    number(2889, 0.0f), flag(2981, 1), flag(2991, 1), number(2891, 0.0f), number(2892, 1.0f),
-    number(2893, 0.0f), number(2894, 0.0f), number(2895, 0.0f), number(2896, 0.0f),
-    number(2897, 0.0f), number(2898, 0.0f), number(2899, 0.0f), flag(2982, 1), flag(2992, 1),
-    number(2901, 0.0f), number(2902, 0.0f), number(2903, 1.0f), number(2904, 0.0f),
-    number(2905, 0.0f), number(2906, 0.0f), number(2907, 0.0f), number(2908, 0.0f),
-    number(2909, 0.0f), flag(2983, 1), flag(2993, 1), number(2911, 0.0f), number(2912, 0.0f),
-    number(2913, 0.0f), number(2914, 1.0f), number(2915, 0.0f), number(2916, 0.0f),
-    number(2917, 0.0f), number(2918, 0.0f), number(2919, 0.0f), flag(2984, 1), flag(2994, 1),
-    number(2921, 0.00528145f), number(2922, 0.024137886f), number(2923, 0.11959925f),
-    number(2924, 0.3972648f), number(2925, 1.0f), number(2926, 0.28526884f),
-    number(2927, 0.08149383f), number(2928, 0.023588045f), number(2929, 0.012260968f),
-    flag(2985, 1), flag(2995, 1), number(2931, 0.001508042f), number(2932, 0.006885785f),
-    number(2933, 0.03411794f), number(2934, 0.11332728f), number(2935, 0.28526884f),
-    number(2936, 1.0f), number(2937, 0.2856738f), number(2938, 0.08268705f),
-    number(2939, 0.0426524f), flag(2986, 1), flag(2996, 1), number(2941, 0.000430923f),
-    number(2942, 0.00196709f), number(2943, 0.009746602f), number(2944, 0.03237463f),
-    number(2945, 0.08149383f), number(2946, 0.2856738f), number(2947, 1.0f),
-    number(2948, 0.28944564f), number(2949, 0.14528772f), flag(2987, 1), flag(2997, 1),
-    number(2951, 0.0f), number(2952, 0.0f), number(2953, 0.0f), number(2954, 0.0f),
-    number(2955, 0.0f), number(2956, 0.0f), number(2957, 0.0f), number(2958, 1.0f),
-    number(2959, 0.0f), flag(2988, 1), flag(2998, 1), number(2961, 0.0f), number(2962, 0.0f),
-    number(2963, 0.0f), number(2964, 0.0f), number(2965, 0.0f), number(2966, 0.0f),
-    number(2967, 0.0f), number(2968, 0.0f), number(2969, 1.0f), flag(2989, 1), flag(2999, 1),
-    number(853, 0.0f), text(873, "Peak"), number(883, 0.0f), number(1867, 0.0f),
-    number(2507, 0.0025f), number(854, 0.0f), text(874, "Peak"), number(884, 0.0f),
-    number(1868, 0.0f), number(2508, 0.022f), number(855, 0.0f), text(875, "Peak"),
-    number(885, 0.0f), number(1869, 0.0f), number(2509, 0.04f), number(856, 0.0f),
-    text(876, "Peak"), number(886, 0.0f), number(1870, 0.0f), number(2510, 0.04f),
-    number(857, 0.0f), text(877, "Peak"), number(887, 1.0f), number(1871, 0.0f),
-    number(2511, 0.002f), number(858, 0.0f), text(878, "Peak"), number(888, 1.0f),
-    number(1872, 0.0f), number(2512, 0.002f), number(859, 0.0f), text(879, "Peak"),
-    number(889, 1.0f), number(1873, 0.0f), number(2513, 0.002f), number(860, 0.0f),
-    text(880, "Peak"), number(890, 1.0f), number(1874, 0.0f), number(2514, 0.002f),
-    number(861, 0.0f), text(881, "Peak"), number(891, 1.0f), number(1875, 0.0f),
-    number(2515, 0.002f), number(2661, 40.0f), number(2671, 1.5678f), number(2681, 160.0f),
-    number(2691, 3.0f), number(2662, 22.140127f), number(2672, 1.5678f), number(2682, 160.0f),
-    number(2692, 3.0f), number(2663, 3.1547008f), number(2673, 1.5678f), number(2683, 160.0f),
-    number(2693, 3.0f), number(2664, 3.06354f), number(2674, 1.5678f), number(2684, 160.0f),
-    number(2694, 3.0f), number(2665, 2.9857202f), number(2675, 1.5678f), number(2685, 160.0f),
-    number(2695, 3.0f), number(2666, 2.9185119f), number(2676, 1.5678f), number(2686, 160.0f),
-    number(2696, 3.0f), number(2667, 2.8598833f), number(2677, 1.5678f), number(2687, 160.0f),
-    number(2697, 3.0f), number(2668, 2.8082905f), number(2678, 1.5678f), number(2688, 160.0f),
-    number(2698, 3.0f), number(2669, 2.762538f), number(2679, 1.5678f), number(2689, 160.0f),
-    number(2699, 3.0f),
+    flag(828, 1),                       // Mb3Enab Enabled
+    number(1890, 1.0f),                 // Mb3Dens Density
+    number(1891, 1.0f),                 // Mb3Aggr Aggressiveness
+    number(830, 24.003244f),            // Mb3Drive Drive
+    number(831, 0.25f),                 // Mb3Amp Output level
+    number(1804, 1.0f),                 // Mb3AttM Attack multiplier
+    number(1805, 1.0f),                 // Mb3RelM Release multiplier
+    number(1882, 1.0f),                 // Mb3ReHM Release Hold multiplier
+    flag(1893, 0),                      // Mb3HiMed Hide median
+    number(829, 4.0f),                  // Mb3Bands Number of bands
+    number(1866, 0.5048477f),           // Mb3Flat Flat frequency response
+    flag(2770, 0),                      // Mb3FlatT Flat band tops
+    number(2480, 0.54f),                // Mb3Flat Flat frequency response new
+    number(1879, 0.0f),                 // Mb3Coup Band coupling
+    flag(3015, 0),                      // Mb3CoDo Band coupling - only pull down
+    number(1880, 0.71f),                // Mb3LoLo Band coupling - First band freedom
+    number(1881, 0.71f),                // Mb3LoHi Band coupling - Last band freedom
+    flag(3019, 0),                      // Mb3NonLi Band coupling - Non-linear
+    number(3011, 0.0f),                 // Mb3L1_0 Band coupling - 2 -> 1
+    number(3012, 0.0f),                 // Mb3L2_1 Band coupling - 3 -> 2
+    number(3013, 0.0f),                 // Mb3LN2N1 Band coupling - N-2 -> N-1
+    number(3014, 0.0f),                 // Mb3LN1N Band coupling - N-1 -> N
+    number(833, 159.88188f),            // Mb3Frq01 Center frequency band 1
+    number(903, 1000.0f),               // Si2Rat Ratio band 1
+    number(913, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(923, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms) band 1
+    number(933, 25.0f),                 // Si2Brak Soft release start band 1
+    number(834, 355.5342f),             // Mb3Frq02 Center frequency band 2
+    number(904, 1000.0f),               // Si2Rat Ratio band 2
+    number(914, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(924, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms) band 2
+    number(934, 25.0f),                 // Si2Brak Soft release start band 2
+    number(835, 1167.6835f),            // Mb3Frq03 Center frequency band 3
+    number(905, 1000.0f),               // Si2Rat Ratio band 3
+    number(915, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(925, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms) band 3
+    number(935, 25.0f),                 // Si2Brak Soft release start band 3
+    number(836, 8794.589f),             // Mb3Frq04 Center frequency band 4
+    number(906, 1000.0f),               // Si2Rat Ratio band 4
+    number(916, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(926, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms) band 4
+    number(936, 25.0f),                 // Si2Brak Soft release start band 4
+    number(837, 17571.428f),            // Mb3Frq05 Center frequency band 5
+    number(907, 3.0f),                  // Si2Rat Ratio band 5
+    number(917, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(927, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms) band 5
+    number(937, 25.0f),                 // Si2Brak Soft release start band 5
+    number(838, 18857.143f),            // Mb3Frq06 Center frequency band 6
+    number(908, 3.0f),                  // Si2Rat Ratio band 6
+    number(918, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(928, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms) band 6
+    number(938, 25.0f),                 // Si2Brak Soft release start band 6
+    number(839, 20142.857f),            // Mb3Frq07 Center frequency band 7
+    number(909, 3.0f),                  // Si2Rat Ratio band 7
+    number(919, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(929, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms) band 7
+    number(939, 25.0f),                 // Si2Brak Soft release start band 7
+    number(840, 21428.572f),            // Mb3Frq08 Center frequency band 8
+    number(910, 3.0f),                  // Si2Rat Ratio band 8
+    number(920, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 8
+    number(930, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms) band 8
+    number(940, 25.0f),                 // Si2Brak Soft release start band 8
+    number(841, 22714.287f),            // Mb3Frq09 Center frequency band 9
+    number(911, 3.0f),                  // Si2Rat Ratio band 9
+    number(921, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(931, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms) band 9
+    number(941, 25.0f),                 // Si2Brak Soft release start band 9
+    number(893, 32775.824f),            // Mb3Thre Threshold level band 1
+    number(943, 10.0f),                 // Si2Knee Knee band 1
+    number(953, 512.0f),                // Mb3Gat Gate level band 1
+    number(963, 35492.87f),             // Mb3Lim Limit level band 1
+    number(2703, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 1
+    number(863, 1.0f),                  // Mb3AmpO Output Level band 1
+    number(894, 32775.89f),             // Mb3Thre Threshold level band 2
+    number(944, 10.0f),                 // Si2Knee Knee band 2
+    number(954, 512.0f),                // Mb3Gat Gate level band 2
+    number(964, 46375.54f),             // Mb3Lim Limit level band 2
+    number(2704, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 2
+    number(864, 1.0f),                  // Mb3AmpO Output Level band 2
+    number(895, 32780.15f),             // Mb3Thre Threshold level band 3
+    number(945, 10.0f),                 // Si2Knee Knee band 3
+    number(955, 512.0f),                // Mb3Gat Gate level band 3
+    number(965, 46397.863f),            // Mb3Lim Limit level band 3
+    number(2705, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 3
+    number(865, 1.1f),                  // Mb3AmpO Output Level band 3
+    number(896, 8192.0f),               // Mb3Thre Threshold level band 4
+    number(946, 10.0f),                 // Si2Knee Knee band 4
+    number(956, 512.0f),                // Mb3Gat Gate level band 4
+    number(966, 16393.312f),            // Mb3Lim Limit level band 4
+    number(2706, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 4
+    number(866, 2.0f),                  // Mb3AmpO Output Level band 4
+    number(897, 8192.0f),               // Mb3Thre Threshold level band 5
+    number(947, 10.0f),                 // Si2Knee Knee band 5
+    number(957, 512.0f),                // Mb3Gat Gate level band 5
+    number(967, 2097152.0f),            // Mb3Lim Limit level band 5
+    number(2707, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 5
+    number(867, 1.01f),                 // Mb3AmpO Output Level band 5
+    number(898, 8192.0f),               // Mb3Thre Threshold level band 6
+    number(948, 10.0f),                 // Si2Knee Knee band 6
+    number(958, 512.0f),                // Mb3Gat Gate level band 6
+    number(968, 2097152.0f),            // Mb3Lim Limit level band 6
+    number(2708, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 6
+    number(868, 1.01f),                 // Mb3AmpO Output Level band 6
+    number(899, 8192.0f),               // Mb3Thre Threshold level band 7
+    number(949, 10.0f),                 // Si2Knee Knee band 7
+    number(959, 512.0f),                // Mb3Gat Gate level band 7
+    number(969, 2097152.0f),            // Mb3Lim Limit level band 7
+    number(2709, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 7
+    number(869, 1.0f),                  // Mb3AmpO Output Level band 7
+    number(900, 8192.0f),               // Mb3Thre Threshold level band 8
+    number(950, 10.0f),                 // Si2Knee Knee band 8
+    number(960, 512.0f),                // Mb3Gat Gate level band 8
+    number(970, 2097152.0f),            // Mb3Lim Limit level band 8
+    number(2710, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 8
+    number(870, 1.0f),                  // Mb3AmpO Output Level band 8
+    number(901, 8192.0f),               // Mb3Thre Threshold level band 9
+    number(951, 10.0f),                 // Si2Knee Knee band 9
+    number(961, 512.0f),                // Mb3Gat Gate level band 9
+    number(971, 2097152.0f),            // Mb3Lim Limit level band 9
+    number(2711, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 9
+    number(871, 1.0f),                  // Mb3AmpO Output Level band 9
+    number(2460, 1.0f),                 // MbAtGa Attack Gamma band 1
+    number(2470, 1.0f),                 // MbRlGa Release Gamma band 1
+    number(2495, 0.0f),                 // Si2UpTr Inertia band 1
+    number(2718, 0.0f),                 // MB3Spri Gass mode band 1
+    number(2461, 1.0f),                 // MbAtGa Attack Gamma band 2
+    number(2471, 1.0f),                 // MbRlGa Release Gamma band 2
+    number(2496, 0.0f),                 // Si2UpTr Inertia band 2
+    number(2719, 0.0f),                 // MB3Spri Gass mode band 2
+    number(2462, 1.0f),                 // MbAtGa Attack Gamma band 3
+    number(2472, 1.0f),                 // MbRlGa Release Gamma band 3
+    number(2497, 0.0f),                 // Si2UpTr Inertia band 3
+    number(2720, 0.0f),                 // MB3Spri Gass mode band 3
+    number(2463, 1.0f),                 // MbAtGa Attack Gamma band 4
+    number(2473, 1.0f),                 // MbRlGa Release Gamma band 4
+    number(2498, 0.0f),                 // Si2UpTr Inertia band 4
+    number(2721, 0.0f),                 // MB3Spri Gass mode band 4
+    number(2464, 1.0f),                 // MbAtGa Attack Gamma band 5
+    number(2474, 1.0f),                 // MbRlGa Release Gamma band 5
+    number(2499, 0.0f),                 // Si2UpTr Inertia band 5
+    number(2722, 0.0f),                 // MB3Spri Gass mode band 5
+    number(2465, 1.0f),                 // MbAtGa Attack Gamma band 6
+    number(2475, 1.0f),                 // MbRlGa Release Gamma band 6
+    number(2500, 0.0f),                 // Si2UpTr Inertia band 6
+    number(2723, 0.0f),                 // MB3Spri Gass mode band 6
+    number(2466, 1.0f),                 // MbAtGa Attack Gamma band 7
+    number(2476, 1.0f),                 // MbRlGa Release Gamma band 7
+    number(2501, 0.0f),                 // Si2UpTr Inertia band 7
+    number(2724, 0.0f),                 // MB3Spri Gass mode band 7
+    number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
+    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
+    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
+    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
+    number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
+    number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
+    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
+    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
+    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
+    number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
+    number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
+    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
+    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
+    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
+    number(1821, 2.0f),                 // Mb3FARat Fast Attack Ratio band 2
+    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
+    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
+    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
+    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
+    number(1822, 2.0f),                 // Mb3FARat Fast Attack Ratio band 3
+    number(1832, 1.5f),                 // Mb3FAttF Fast Attack band 3
+    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
+    number(1858, 4.0f),                 // Mb3FMin Loud burst minimum drop band 3
+    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
+    number(1823, 2.0f),                 // Mb3FARat Fast Attack Ratio band 4
+    number(1833, 1.5f),                 // Mb3FAttF Fast Attack band 4
+    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
+    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
+    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
+    number(1824, 2.0f),                 // Mb3FARat Fast Attack Ratio band 5
+    number(1834, 1.5f),                 // Mb3FAttF Fast Attack band 5
+    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
+    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
+    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
+    number(1825, 2.0f),                 // Mb3FARat Fast Attack Ratio band 6
+    number(1835, 1.5f),                 // Mb3FAttF Fast Attack band 6
+    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
+    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
+    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
+    number(1826, 2.0f),                 // Mb3FARat Fast Attack Ratio band 7
+    number(1836, 1.5f),                 // Mb3FAttF Fast Attack band 7
+    number(1846, 1.0f),                 // Mb3FRelF Fast Release speedup band 7
+    number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
+    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
+    number(1827, 2.0f),                 // Mb3FARat Fast Attack Ratio band 8
+    number(1837, 1.5f),                 // Mb3FAttF Fast Attack band 8
+    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
+    number(1863, 4.0f),                 // Mb3FMin Loud burst minimum drop band 8
+    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
+    number(1828, 2.0f),                 // Mb3FARat Fast Attack Ratio band 9
+    number(1838, 1.5f),                 // Mb3FAttF Fast Attack band 9
+    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
+    number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
+    number(993, 40.0f),                 // Mb3Steep Steepness right band 1
+    number(2771, 0.75f),                // Mb3FlatV Flat band tops value band 1
+    number(984, 30.0f),                 // Mb3Steep Steepness left band 2
+    number(994, 32.0f),                 // Mb3Steep Steepness right band 2
+    number(2772, 0.75f),                // Mb3FlatV Flat band tops value band 2
+    number(985, 43.0f),                 // Mb3Steep Steepness left band 3
+    number(995, 32.0f),                 // Mb3Steep Steepness right band 3
+    number(2773, 0.75f),                // Mb3FlatV Flat band tops value band 3
+    number(986, 64.0f),                 // Mb3Steep Steepness left band 4
+    number(996, 32.0f),                 // Mb3Steep Steepness right band 4
+    number(2774, 0.75f),                // Mb3FlatV Flat band tops value band 4
+    number(987, 32.0f),                 // Mb3Steep Steepness left band 5
+    number(997, 32.0f),                 // Mb3Steep Steepness right band 5
+    number(2775, 0.75f),                // Mb3FlatV Flat band tops value band 5
+    number(988, 32.0f),                 // Mb3Steep Steepness left band 6
+    number(998, 32.0f),                 // Mb3Steep Steepness right band 6
+    number(2776, 0.75f),                // Mb3FlatV Flat band tops value band 6
+    number(989, 32.0f),                 // Mb3Steep Steepness left band 7
+    number(999, 32.0f),                 // Mb3Steep Steepness right band 7
+    number(2777, 0.75f),                // Mb3FlatV Flat band tops value band 7
+    number(990, 32.0f),                 // Mb3Steep Steepness left band 8
+    number(1000, 32.0f),                // Mb3Steep Steepness right band 8
+    number(2778, 0.75f),                // Mb3FlatV Flat band tops value band 8
+    number(991, 32.0f),                 // Mb3Steep Steepness left band 9
+    number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
+    number(2881, 1.0f),                 // Mb3Coup Band 1 coupling to band 1
+    number(2882, 0.0f),                 // Mb3Coup Band 1 coupling to band 2
+    number(2883, 0.0f),                 // Mb3Coup Band 1 coupling to band 3
+    number(2884, 0.0f),                 // Mb3Coup Band 1 coupling to band 4
+    number(2885, 0.0f),                 // Mb3Coup Band 1 coupling to band 5
+    number(2886, 0.0f),                 // Mb3Coup Band 1 coupling to band 6
+    number(2887, 0.0f),                 // Mb3Coup Band 1 coupling to band 7
+    number(2888, 0.0f),                 // Mb3Coup Band 1 coupling to band 8
+    number(2889, 0.0f),                 // Mb3Coup Band 1 coupling to band 9
+    flag(2981, 1),                      // Mb3CoupA Band 1 coupling automatic
+    flag(2991, 1),                      // Mb3CoupN Band 1 coupling normalize
+    number(2891, 0.0f),                 // Mb3Coup Band 2 coupling to band 1
+    number(2892, 1.0f),                 // Mb3Coup Band 2 coupling to band 2
+    number(2893, 0.0f),                 // Mb3Coup Band 2 coupling to band 3
+    number(2894, 0.0f),                 // Mb3Coup Band 2 coupling to band 4
+    number(2895, 0.0f),                 // Mb3Coup Band 2 coupling to band 5
+    number(2896, 0.0f),                 // Mb3Coup Band 2 coupling to band 6
+    number(2897, 0.0f),                 // Mb3Coup Band 2 coupling to band 7
+    number(2898, 0.0f),                 // Mb3Coup Band 2 coupling to band 8
+    number(2899, 0.0f),                 // Mb3Coup Band 2 coupling to band 9
+    flag(2982, 1),                      // Mb3CoupA Band 2 coupling automatic
+    flag(2992, 1),                      // Mb3CoupN Band 2 coupling normalize
+    number(2901, 0.0f),                 // Mb3Coup Band 3 coupling to band 1
+    number(2902, 0.0f),                 // Mb3Coup Band 3 coupling to band 2
+    number(2903, 1.0f),                 // Mb3Coup Band 3 coupling to band 3
+    number(2904, 0.0f),                 // Mb3Coup Band 3 coupling to band 4
+    number(2905, 0.0f),                 // Mb3Coup Band 3 coupling to band 5
+    number(2906, 0.0f),                 // Mb3Coup Band 3 coupling to band 6
+    number(2907, 0.0f),                 // Mb3Coup Band 3 coupling to band 7
+    number(2908, 0.0f),                 // Mb3Coup Band 3 coupling to band 8
+    number(2909, 0.0f),                 // Mb3Coup Band 3 coupling to band 9
+    flag(2983, 1),                      // Mb3CoupA Band 3 coupling automatic
+    flag(2993, 1),                      // Mb3CoupN Band 3 coupling normalize
+    number(2911, 0.0f),                 // Mb3Coup Band 4 coupling to band 1
+    number(2912, 0.0f),                 // Mb3Coup Band 4 coupling to band 2
+    number(2913, 0.0f),                 // Mb3Coup Band 4 coupling to band 3
+    number(2914, 1.0f),                 // Mb3Coup Band 4 coupling to band 4
+    number(2915, 0.0f),                 // Mb3Coup Band 4 coupling to band 5
+    number(2916, 0.0f),                 // Mb3Coup Band 4 coupling to band 6
+    number(2917, 0.0f),                 // Mb3Coup Band 4 coupling to band 7
+    number(2918, 0.0f),                 // Mb3Coup Band 4 coupling to band 8
+    number(2919, 0.0f),                 // Mb3Coup Band 4 coupling to band 9
+    flag(2984, 1),                      // Mb3CoupA Band 4 coupling automatic
+    flag(2994, 1),                      // Mb3CoupN Band 4 coupling normalize
+    number(2921, 0.00528145f),          // Mb3Coup Band 5 coupling to band 1
+    number(2922, 0.024137886f),         // Mb3Coup Band 5 coupling to band 2
+    number(2923, 0.11959925f),          // Mb3Coup Band 5 coupling to band 3
+    number(2924, 0.3972648f),           // Mb3Coup Band 5 coupling to band 4
+    number(2925, 1.0f),                 // Mb3Coup Band 5 coupling to band 5
+    number(2926, 0.28526884f),          // Mb3Coup Band 5 coupling to band 6
+    number(2927, 0.08149383f),          // Mb3Coup Band 5 coupling to band 7
+    number(2928, 0.023588045f),         // Mb3Coup Band 5 coupling to band 8
+    number(2929, 0.012260968f),         // Mb3Coup Band 5 coupling to band 9
+    flag(2985, 1),                      // Mb3CoupA Band 5 coupling automatic
+    flag(2995, 1),                      // Mb3CoupN Band 5 coupling normalize
+    number(2931, 0.001508042f),         // Mb3Coup Band 6 coupling to band 1
+    number(2932, 0.006885785f),         // Mb3Coup Band 6 coupling to band 2
+    number(2933, 0.03411794f),          // Mb3Coup Band 6 coupling to band 3
+    number(2934, 0.11332728f),          // Mb3Coup Band 6 coupling to band 4
+    number(2935, 0.28526884f),          // Mb3Coup Band 6 coupling to band 5
+    number(2936, 1.0f),                 // Mb3Coup Band 6 coupling to band 6
+    number(2937, 0.2856738f),           // Mb3Coup Band 6 coupling to band 7
+    number(2938, 0.08268705f),          // Mb3Coup Band 6 coupling to band 8
+    number(2939, 0.0426524f),           // Mb3Coup Band 6 coupling to band 9
+    flag(2986, 1),                      // Mb3CoupA Band 6 coupling automatic
+    flag(2996, 1),                      // Mb3CoupN Band 6 coupling normalize
+    number(2941, 0.000430923f),         // Mb3Coup Band 7 coupling to band 1
+    number(2942, 0.00196709f),          // Mb3Coup Band 7 coupling to band 2
+    number(2943, 0.009746602f),         // Mb3Coup Band 7 coupling to band 3
+    number(2944, 0.03237463f),          // Mb3Coup Band 7 coupling to band 4
+    number(2945, 0.08149383f),          // Mb3Coup Band 7 coupling to band 5
+    number(2946, 0.2856738f),           // Mb3Coup Band 7 coupling to band 6
+    number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
+    number(2948, 0.28944564f),          // Mb3Coup Band 7 coupling to band 8
+    number(2949, 0.14528772f),          // Mb3Coup Band 7 coupling to band 9
+    flag(2987, 1),                      // Mb3CoupA Band 7 coupling automatic
+    flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
+    number(2951, 0.0f),                 // Mb3Coup Band 8 coupling to band 1
+    number(2952, 0.0f),                 // Mb3Coup Band 8 coupling to band 2
+    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
+    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
+    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
+    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
+    number(2957, 0.0f),                 // Mb3Coup Band 8 coupling to band 7
+    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
+    number(2959, 0.0f),                 // Mb3Coup Band 8 coupling to band 9
+    flag(2988, 1),                      // Mb3CoupA Band 8 coupling automatic
+    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
+    number(2961, 0.0f),                 // Mb3Coup Band 9 coupling to band 1
+    number(2962, 0.0f),                 // Mb3Coup Band 9 coupling to band 2
+    number(2963, 0.0f),                 // Mb3Coup Band 9 coupling to band 3
+    number(2964, 0.0f),                 // Mb3Coup Band 9 coupling to band 4
+    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
+    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
+    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
+    number(2968, 0.0f),                 // Mb3Coup Band 9 coupling to band 8
+    number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
+    flag(2989, 1),                      // Mb3CoupA Band 9 coupling automatic
+    flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
+    number(853, 0.0f),                  // Mb3ChSe Channel separation band 1
+    text(873, "Peak"),                  // Mb3Dete Detection type band 1
+    number(883, 0.0f),                  // Mb3FB Feedback band 1
+    number(1867, 0.0f),                 // Mb3Look Look-ahead time band 1
+    number(2507, 0.0025f),              // Mb3LimD Limiter attack distortion band 1
+    number(854, 0.0f),                  // Mb3ChSe Channel separation band 2
+    text(874, "Peak"),                  // Mb3Dete Detection type band 2
+    number(884, 0.0f),                  // Mb3FB Feedback band 2
+    number(1868, 0.0f),                 // Mb3Look Look-ahead time band 2
+    number(2508, 0.022f),               // Mb3LimD Limiter attack distortion band 2
+    number(855, 0.0f),                  // Mb3ChSe Channel separation band 3
+    text(875, "Peak"),                  // Mb3Dete Detection type band 3
+    number(885, 0.0f),                  // Mb3FB Feedback band 3
+    number(1869, 0.0f),                 // Mb3Look Look-ahead time band 3
+    number(2509, 0.04f),                // Mb3LimD Limiter attack distortion band 3
+    number(856, 0.0f),                  // Mb3ChSe Channel separation band 4
+    text(876, "Peak"),                  // Mb3Dete Detection type band 4
+    number(886, 0.0f),                  // Mb3FB Feedback band 4
+    number(1870, 0.0f),                 // Mb3Look Look-ahead time band 4
+    number(2510, 0.04f),                // Mb3LimD Limiter attack distortion band 4
+    number(857, 0.0f),                  // Mb3ChSe Channel separation band 5
+    text(877, "Peak"),                  // Mb3Dete Detection type band 5
+    number(887, 1.0f),                  // Mb3FB Feedback band 5
+    number(1871, 0.0f),                 // Mb3Look Look-ahead time band 5
+    number(2511, 0.002f),               // Mb3LimD Limiter attack distortion band 5
+    number(858, 0.0f),                  // Mb3ChSe Channel separation band 6
+    text(878, "Peak"),                  // Mb3Dete Detection type band 6
+    number(888, 1.0f),                  // Mb3FB Feedback band 6
+    number(1872, 0.0f),                 // Mb3Look Look-ahead time band 6
+    number(2512, 0.002f),               // Mb3LimD Limiter attack distortion band 6
+    number(859, 0.0f),                  // Mb3ChSe Channel separation band 7
+    text(879, "Peak"),                  // Mb3Dete Detection type band 7
+    number(889, 1.0f),                  // Mb3FB Feedback band 7
+    number(1873, 0.0f),                 // Mb3Look Look-ahead time band 7
+    number(2513, 0.002f),               // Mb3LimD Limiter attack distortion band 7
+    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
+    text(880, "Peak"),                  // Mb3Dete Detection type band 8
+    number(890, 1.0f),                  // Mb3FB Feedback band 8
+    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
+    number(2514, 0.002f),               // Mb3LimD Limiter attack distortion band 8
+    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
+    text(881, "Peak"),                  // Mb3Dete Detection type band 9
+    number(891, 1.0f),                  // Mb3FB Feedback band 9
+    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
+    number(2515, 0.002f),               // Mb3LimD Limiter attack distortion band 9
+    number(2661, 40.0f),                // MB3RmsBS RMS block size band 1
+    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
+    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
+    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
+    number(2662, 22.140127f),           // MB3RmsBS RMS block size band 2
+    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
+    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
+    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
+    number(2663, 3.1547008f),           // MB3RmsBS RMS block size band 3
+    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
+    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
+    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
+    number(2664, 3.06354f),             // MB3RmsBS RMS block size band 4
+    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
+    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
+    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
+    number(2665, 2.9857202f),           // MB3RmsBS RMS block size band 5
+    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
+    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
+    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
+    number(2666, 2.9185119f),           // MB3RmsBS RMS block size band 6
+    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
+    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
+    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
+    number(2667, 2.8598833f),           // MB3RmsBS RMS block size band 7
+    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
+    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
+    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
+    number(2668, 2.8082905f),           // MB3RmsBS RMS block size band 8
+    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
+    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
+    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
+    number(2669, 2.762538f),            // MB3RmsBS RMS block size band 9
+    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
+    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
+    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kOutputFilter_1006[] = {
-    flag(98, 0), number(100, 20.0f), text(243, "Auto"), text(379, "6"), flag(407, 1), flag(408, 1),
-    number(99, 20000.0f), flag(1884, 1),
+    flag(98, 0),                        // BpEnable Enabled
+    number(100, 20.0f),                 // BpHigFrq Highpass filter
+    text(243, "Auto"),                  // BpPlMode Highpass filter linearity
+    text(379, "6"),                     // BpPlOrd Non-phase-linear highpass filter order
+    flag(407, 1),                       // BpPost Highpass post filter
+    flag(408, 1),                       // BpPost Highpass post filter - avoid artifacts
+    number(99, 20000.0f),               // BpLowFrq Lowpass filter
+    flag(1884, 1),                      // BbLowPre Lowpass filter before processing
 };
 
 constexpr PresetStep kSinglebandCompressor2_1006[] = {
-    flag(549, 1), flag(550, 0), number(1887, 1.0f), number(1888, 10.0f), number(553, 1000.0f),
-    number(555, 4.0f), number(554, 250.0f), number(824, 25.0f), number(2458, 1.0f),
-    number(2459, 1.0f), number(2494, 0.0f), number(2717, 0.0f), number(551, 1.0f),
-    number(823, 1.0f), number(552, 16384.0f), number(557, 10.0f), number(556, 512.0f),
-    number(558, 19896.613f), number(2702, 70.0f), number(559, 0.0f), text(822, "Peak"),
-    number(821, 0.0f), number(1878, 0.0f), number(2506, 0.03f), flag(1806, 0), number(1807, 2.0f),
-    number(1855, 4.0f), number(1852, 1.5f), number(1853, 1.0f), number(562, 1.0f),
-    number(563, 0.0f), number(2617, 10.0f), number(2618, 1.5678f), number(2619, 160.0f),
-    number(2620, 3.0f), flag(560, 0), flag(561, 0), flag(564, 0), curve(565, kFlat256),
+    flag(549, 1),                       // Si2Enab Enabled
+    flag(550, 0),                       // Si2Diff Difference
+    number(1887, 1.0f),                 // Si2Dens Density
+    number(1888, 10.0f),                // Si2Aggr Aggressiveness
+    number(553, 1000.0f),               // Si2Rat Ratio
+    number(555, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms)
+    number(554, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms)
+    number(824, 25.0f),                 // Si2Brak Soft release start
+    number(2458, 1.0f),                 // Si2AtGa Attack Gamma
+    number(2459, 1.0f),                 // Si2RlGa Release Gamma
+    number(2494, 0.0f),                 // Si2UpTr Inertia
+    number(2717, 0.0f),                 // Si2Spri Gass mode
+    number(551, 1.0f),                  // Si2Amp Singleband Drive
+    number(823, 1.0f),                  // Si2AmpO Output Level
+    number(552, 16384.0f),              // Si2Thre Threshold level
+    number(557, 10.0f),                 // Si2Knee Knee
+    number(556, 512.0f),                // Si2Gat Gate level
+    number(558, 19896.613f),            // Si2Lim Limit level
+    number(2702, 70.0f),                // Si2LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    number(559, 0.0f),                  // Si2ChSe Channel separation
+    text(822, "Peak"),                  // Si2Dete Detection type
+    number(821, 0.0f),                  // Si2FB Feedback
+    number(1878, 0.0f),                 // Si2Look Look-ahead time
+    number(2506, 0.03f),                // Si2LimD Limiter attack distortion
+    flag(1806, 0),                      // Si2FAOn Fast Attack enabled
+    number(1807, 2.0f),                 // Si2FARat Fast Attack Ratio
+    number(1855, 4.0f),                 // Si2FMin Loud burst minimum drop band 10
+    number(1852, 1.5f),                 // Si2FAttF Fast Attack
+    number(1853, 1.0f),                 // Si2FRelF Fast Release speedup
+    number(562, 1.0f),                  // Si2DyRi Dynamic release speed
+    number(563, 0.0f),                  // Si2DyRi Dynamic release to 0 dB
+    number(2617, 10.0f),                // Si2RmsBS RMS block size
+    number(2618, 1.5678f),              // Si2PkBV Peak smoothing
+    number(2619, 160.0f),               // Si2PkBS Peak bass detection
+    number(2620, 3.0f),                 // Si2PkBP Smoothing bass power
+    flag(560, 0),                       // Si2B1770 ITU-BS.1770 Bass
+    flag(561, 0),                       // Si2B1770 ITU-BS.1770 Head
+    flag(564, 0),                       // Si2PeqOn Peq On
+    curve(565, kFlat256),               // Si2PEQ PEQ
 };
 
 constexpr PresetStep kCommonC_1006[] = {
-    flag(539, 0), number(8, 1.0f), flag(349, 0), flag(2833, 0), flag(2834, 0), flag(2840, 0),
-    text(2835, "128"), number(2836, 1.0f), number(2856, 0.95f), number(2838, 1.0f),
-    number(2842, 0.0f), number(2843, 0.5f), flag(2839, 0), number(441, 0.0f), number(442, 160.0f),
-    number(2845, 1.0f), flag(262, 0), flag(212, 0), flag(213, 0), number(214, 140.0f),
-    number(215, 0.0f), number(419, 131072.0f), number(468, 0.25f), flag(436, 0), flag(437, 0),
-    flag(438, 0), flag(439, 0), number(397, 6.0f), flag(389, 1), flag(404, 1), number(280, 0.1f),
-    flag(420, 0), flag(2858, 0), number(3001, 1.0f), flag(3002, 1), number(545, 0.033f),
-    number(546, 1.0f), number(826, 0.5f), number(547, 20.0f), flag(440, 1), flag(2880, 0),
-    number(409, 0.0f), number(395, 80.0f), number(396, 220.0f), number(311, 0.91f),
-    number(294, 0.71f), number(394, 1.5f), number(398, 4.0f), number(399, 0.27863947f),
-    number(2844, 1.42f), number(449, 1.0f), number(400, 0.01f), number(410, 3.0f),
-    number(443, 0.05f), number(465, 2.0f), number(466, 0.0f), number(467, 0.5f), number(445, 0.2f),
-    number(446, 0.2f), number(312, 0.0f), number(292, 0.0f), number(411, 0.0f), flag(548, 1),
-    flag(2518, 0), flag(2584, 0), number(2585, 0.1f), number(2586, 15.0f), number(2587, 3.5f),
-    curve(2520, kFlat64), flag(434, 0), number(435, 0.91f), number(2164, 1.0f), flag(2588, 0),
-    flag(2589, 0), number(2590, 2.0f),
+    flag(539, 0),                       // LdEnab Extra loudness - Enabled
+    number(8, 1.0f),                    // LdVal Extra loudness
+    flag(349, 0),                       // OvEnab Oversample limiters
+    flag(2833, 0),                      // LdPreOn Extra loudness - Pre-limiter enabled
+    flag(2834, 0),                      // LdPreDIF Extra loudness - Pre-limiter Difference
+    flag(2840, 0),                      // LdPreHea Extra loudness - Pre-limiter Monitor Output
+    text(2835, "128"),                  // LdPreBnd Extra loudness - Pre-limiter bands
+    number(2836, 1.0f),                 // LdPreLvC Extra loudness - Pre-limiter level clipping
+    number(2856, 0.95f),                // LdPreLvT Extra loudness - Pre-limiter level clipping threshold
+    number(2838, 1.0f),                 // LdPreSmo Extra loudness - Pre-limiter smothering
+    number(2842, 0.0f),                 // LdPreTon Extra loudness - Pre-limiter tones only
+    number(2843, 0.5f),                 // LdPreToT Extra loudness - Pre-limiter tones only threshold
+    flag(2839, 0),                      // LdPreAB Extra loudness - Pre-limiter after ABDP
+    number(441, 0.0f),                  // LdBsShSt Extra loudness - Bass shape - Strength
+    number(442, 160.0f),                // LdBsShFr Extra loudness - Bass shape - Maximum harmonics frequency
+    number(2845, 1.0f),                 // LdBsShBa Extra loudness - Bass shape - Badness
+    flag(262, 0),                       // LdBsDc Extra loudness - Forcibly remove DC component caused by Loudness
+    flag(212, 0),                       // LdBsPrEn Bass protection - Enabled
+    flag(213, 0),                       // LdBsPr2S Bass protection - Two steps
+    number(214, 140.0f),                // LdBsFilt Bass protection - Clip level
+    number(215, 0.0f),                  // LdBsShap Bass protection - Deep bass boost
+    number(419, 131072.0f),             // LdHiDees Extra loudness - De-esser limit
+    number(468, 0.25f),                 // LdHiDeSl Extra loudness - De-esser slope
+    flag(436, 0),                       // LdGapAlw Extra loudness - Highs gap protection: Always
+    flag(437, 0),                       // LdGapAHq Extra loudness - Highs gap protection: Always HQ
+    flag(438, 0),                       // LdGapPre Extra loudness - Highs gap protection: Preemphasized
+    flag(439, 0),                       // LdGapPHq Extra loudness - Highs gap protection: Preemphasized HQ
+    number(397, 6.0f),                  // LdQual Extra loudness - Clipping strictness
+    flag(389, 1),                       // LdOverLq Extra loudness - Take some shortcuts (CPU)
+    flag(404, 1),                       // LdOverLq Extra loudness - Take oversampling shortcuts
+    number(280, 0.1f),                  // LdRefl Extra loudness - Reflection strength
+    flag(420, 0),                       // LdBsEnab Extra loudness - Advanced Bass Protection
+    flag(2858, 0),                      // LdProDIF Extra loudness - Bass protection Difference
+    number(3001, 1.0f),                 // LdBsSlop Extra loudness - New Bass Protection - Sloppy follow-up
+    flag(3002, 1),                      // LdVoice Extra loudness - Detect and reduce voice vibrations
+    number(545, 0.033f),                // LdBsDely Extra loudness - New Bass Protection - Delay clipping
+    number(546, 1.0f),                  // LdBsDeMx Extra loudness - New Bass Protection - Delay clipping - Fallback clipping level
+    number(826, 0.5f),                  // LdBsDeSt Extra loudness - New Bass Protection - Delay clipping - Relative sensitivity
+    number(547, 20.0f),                 // LdBsDeRs Extra loudness - New Bass Protection - Delay clipping - Response speed
+    flag(440, 1),                       // LdAsymBs Extra loudness - Reduce asymmetric bass
+    flag(2880, 0),                      // LdBsSlop Extra loudness - New Bass Protection - Smooth Slope
+    number(409, 0.0f),                  // LdBsClSt Extra loudness - Bass protection - Bass clipping strictness
+    number(395, 80.0f),                 // LdBsClF1 Extra loudness - New Bass Protection - Strict clipping frequency 1
+    number(396, 220.0f),                // LdBsClF2 Extra loudness - New Bass Protection - Strict clipping frequency 2
+    number(311, 0.91f),                 // LdBsClSt Extra loudness - New Bass Protection - Strict clipping - Never dynamically raise bass level above
+    number(294, 0.71f),                 // LdBsClDy Extra loudness - New Bass Protection - Clip very deep bass at
+    number(394, 1.5f),                  // LdSensMi Extra loudness - Non constant sound vibrations - Sensitivity (new)
+    number(398, 4.0f),                  // LdSmooW Bass protection - Smoothe mid frequencies
+    number(399, 0.27863947f),           // LdSmooSt Bass protection - Smoothe peak detection steepness
+    number(2844, 1.42f),                // LdHiClip Extra loudness - Highs clipping level
+    number(449, 1.0f),                  // LdSensHi Extra loudness - Non constant sound vibrations - Relative highs sensitivity (new)
+    number(400, 0.01f),                 // LdHiDiAl Bass protection - Allowed highs distortion
+    number(410, 3.0f),                  // LdBsClSt Extra loudness - Highs vs bass protection - strictness
+    number(443, 0.05f),                 // LdHiPrio Extra loudness - Highs priority
+    number(465, 2.0f),                  // LdAirSho Extra loudness - Airy highs multiplier - short
+    number(466, 0.0f),                  // LdAirLon Extra loudness - Airy highs multiplier - long
+    number(467, 0.5f),                  // LdAirSen Extra loudness - Airy highs detection - tone sensitivity
+    number(445, 0.2f),                  // LdTimeSh Extra loudness - Time spread - Short
+    number(446, 0.2f),                  // LdTimeMi Extra loudness - Time spread - Medium
+    number(312, 0.0f),                  // LdDisBs Extra loudness - Dirty Bass
+    number(292, 0.0f),                  // LdDisMi Extra loudness - Allow more distortion
+    number(411, 0.0f),                  // LdDisHi Extra loudness - Allow more distortion - highs
+    flag(548, 1),                       // LdDisPr Extra loudness - Allow more distortion - tone protection
+    flag(2518, 0),                      // LdDisHi Extra loudness - Allow more distortion - only for loud highs
+    flag(2584, 0),                      // LdDisCo Extra loudness - Controlled Distortion Enabled
+    number(2585, 0.1f),                 // LdDisCB Extra loudness - Controlled Distortion - Base
+    number(2586, 15.0f),                // LdDisCS Extra loudness - Controlled Distortion - IMD sensitivity
+    number(2587, 3.5f),                 // LdDisCT Extra loudness - Controlled Distortion - IMD threshold
+    curve(2520, kFlat64),               // ClPEQ PER
+    flag(434, 0),                       // LdDivezo Extra loudness - Ruriravuvo enabled
+    number(435, 0.91f),                 // LdStokLv Extra loudness - Ruriravuvo output level (if no MPX output)
+    number(2164, 1.0f),                 // StokLoos Extra loudness - Ruriravuvo - Allow some overshoots
+    flag(2588, 0),                      // LdStokSm Extra loudness - Ruriravuvo - CPU - skip smoothing
+    flag(2589, 0),                      // LdStokSF Extra loudness - Ruriravuvo - CPU - faster smoothing
+    number(2590, 2.0f),                 // LdStokAQ Extra loudness - Ruriravuvo - CPU - audio quality
 };
 
 }  // namespace

@@ -113,339 +113,1226 @@ constexpr auto kEqPeq_23001_web = curve_points<256>({
     at(248, {-0.0612241f, -0.18367347f, -0.24489796f, -0.30612245f, -0.3673468f, -0.48979592f, -0.5510204f, -0.6122453f}, kChosen)});
 
 constexpr PresetStep kDeclipper_23001_web[] = {
-    flag(351, 1), flag(356, 1), flag(1546, 1), number(353, 1.0f), number(352, 0.925f),
-    flag(367, 1), flag(363, 1), number(366, 0.0f), number(368, -0.25f), number(369, 0.25f),
-    number(375, 0.027777778f), number(354, 25.0f), number(355, 0.87f), number(358, 0.11f),
-    flag(365, 0), number(357, 4.0f), number(386, 1.0f), number(387, 1.25f), number(359, 0.97f),
-    number(360, 0.8f), flag(376, 1), number(361, 0.67f), flag(377, 1), number(362, 4090.0f),
-    number(364, 0.2f), flag(381, 1), number(380, 0.2f), number(373, 0.1f), number(374, 0.4f),
-    text(371, "3"), number(372, 0.92f), flag(370, 0), number(382, 0.44f), number(383, 1.16f),
-    number(384, 1.62f), number(385, 0.9f),
+    flag(351, 1),                       // DcEnable Enabled
+    flag(356, 1),                       // DcAnalog Analog input
+    flag(1546, 1),                      // DcMp3 MP3 input
+    number(353, 1.0f),                  // DcMp3Smp MP3 number of samples
+    number(352, 0.925f),                // DcMp3Mar MP3 margin
+    flag(367, 1),                       // DcTiltOn Tilt level detection enabled
+    flag(363, 1),                       // DcChkTil Only declip if tilt can be determined
+    number(366, 0.0f),                  // DcTilDef Tilt default level
+    number(368, -0.25f),                // DcTilMin Tilt minimum level
+    number(369, 0.25f),                 // DcTilMax Tilt maximum level
+    number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
+    number(354, 25.0f),                 // DcQual Quality
+    number(355, 0.87f),                 // DcStepRd Reduction precision
+    number(358, 0.11f),                 // DcMaxDis Maximum expected distortion level
+    flag(365, 0),                       // DcForHi Do not allow restored peaks to be lower than clipped signal
+    number(357, 4.0f),                  // DcMaxPk Maximum restored peak
+    number(386, 1.0f),                  // DcIncStr Do not reconstruct if reconstructed signal resembles original - threshold
+    number(387, 1.25f),                 // DcIncTxt Do not reconstruct if reconstructed signal resembles original - texture threshold
+    number(359, 0.97f),                 // DcMarDef Definitely clipped if below (relative)
+    number(360, 0.8f),                  // DcMarLik Probably clipped if below (relative)
+    flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
+    number(361, 0.67f),                 // DcMarMay Maybe clipped if below (relative)
+    flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
+    number(362, 4090.0f),               // DcNotBel Not clipped if below (absolute)
+    number(364, 0.2f),                  // DcStrMar Clipping straight line margin
+    flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
+    number(380, 0.2f),                  // DcShoMar Clipped if below short term margin
+    number(373, 0.1f),                  // DcLMIgnL Amount of peak samples to remove - long term
+    number(374, 0.4f),                  // DcLMIgnS Amount of peak samples to remove - short term
+    text(371, "3"),                     // DcIfType Declip if (type)
+    number(372, 0.92f),                 // DcIfMar Declip if type 4 long term margin
+    flag(370, 0),                       // DcChkSym Only declip if clipping histogram spike is symmetrical
+    number(382, 0.44f),                 // DcVeiNDw Veil normal down speed (dB/ms)
+    number(383, 1.16f),                 // DcVeiSDw Veil after spike down speed (dB/ms)
+    number(384, 1.62f),                 // DcVeiS2N Veil speed drop time reduction time after spike (ms)
+    number(385, 0.9f),                  // DcVeiMar Veil margin
 };
 
 constexpr PresetStep kNoiseGate_23001_web[] = {
-    flag(11, 1), flag(12, 0), number(13, 0.3507757f), number(218, 0.6573187f),
-    number(219, 0.62671244f), number(220, 0.5923698f), number(221, 0.6367931f),
-    number(222, 0.8587873f), number(223, 0.99715614f), number(224, 1.2533377f),
+    flag(11, 1),                        // NoisEnab Enabled
+    flag(12, 0),                        // NoisDiff Difference
+    number(13, 0.3507757f),             // NoisLevl Noise level
+    number(218, 0.6573187f),            // NoisLvl1 Relative noise gate level - Band 1
+    number(219, 0.62671244f),           // NoisLvl2 Relative noise gate level - Band 2
+    number(220, 0.5923698f),            // NoisLvl3 Relative noise gate level - Band 3
+    number(221, 0.6367931f),            // NoisLvl4 Relative noise gate level - Band 4
+    number(222, 0.8587873f),            // NoisLvl5 Relative noise gate level - Band 5
+    number(223, 0.99715614f),           // NoisLvl6 Relative noise gate level - Band 6
+    number(224, 1.2533377f),            // NoisLvl7 Relative noise gate level - Band 7
 };
 
 constexpr PresetStep kZadozerEdovovuz2_23001_web[] = {
-    flag(2176, 1), flag(2177, 0), number(2517, 0.27912688f), number(2178, 9.0f),
-    number(2179, 0.15f), number(2180, 0.5f), number(2181, 0.7f), flag(2758, 0), number(2182, 0.5f),
-    number(2264, 0.88f), number(2274, 0.2f), number(2265, 0.88f), number(2275, 0.2f),
-    number(2266, 0.88f), number(2276, 0.2f), number(2267, 0.88f), number(2277, 0.2f),
-    number(2268, 0.88f), number(2278, 0.2f), number(2269, 0.86f), number(2279, 0.2f),
-    number(2270, 0.84f), number(2280, 0.2f), number(2271, 0.82f), number(2281, 0.2f),
-    number(2272, 0.8f), number(2282, 0.2f), number(2434, 1e-05f), number(2404, 0.4f),
-    number(2414, 0.15f), number(2424, 1.0f), number(2435, 1e-05f), number(2405, 0.4f),
-    number(2415, 0.15f), number(2425, 1.0f), number(2436, 1e-05f), number(2406, 0.4f),
-    number(2416, 0.13f), number(2426, 1.0f), number(2437, 1e-05f), number(2407, 0.4f),
-    number(2417, 0.1f), number(2427, 1.0f), number(2438, 1e-05f), number(2408, 0.4f),
-    number(2418, 0.1f), number(2428, 1.0f), number(2439, 1e-05f), number(2409, 0.4f),
-    number(2419, 0.1f), number(2429, 1.0f), number(2440, 1e-05f), number(2410, 0.4f),
-    number(2420, 0.13f), number(2430, 1.0f), number(2441, 1e-05f), number(2411, 0.4f),
-    number(2421, 0.33f), number(2431, 1.0f), number(2442, 1e-05f), number(2412, 0.4f),
-    number(2422, 0.5f), number(2432, 1.0f), flag(2314, 1), number(2324, 1.0f), number(2334, 0.0f),
-    text(2344, "0.015699999"), number(2354, 2.5f), number(2444, 3.5f), flag(2315, 1),
-    number(2325, 1.0f), number(2335, 0.0f), text(2345, "0.0078"), number(2355, 2.6f),
-    number(2445, 3.5f), flag(2316, 1), number(2326, 1.0f), number(2336, 0.0f),
-    text(2346, "0.0062"), number(2356, 2.7f), number(2446, 3.5f), flag(2317, 1),
-    number(2327, 1.0f), number(2337, 0.0f), text(2347, "0.0044"), number(2357, 2.5f),
-    number(2447, 3.5f), flag(2318, 1), number(2328, 1.0f), number(2338, 0.0f), text(2348, "0.004"),
-    number(2358, 2.4f), number(2448, 3.5f), flag(2319, 1), number(2329, 1.0f), number(2339, 0.0f),
-    text(2349, "0.0032"), number(2359, 2.3f), number(2449, 3.5f), flag(2320, 1),
-    number(2330, 1.0f), number(2340, 0.0f), text(2350, "0.0028"), number(2360, 2.1f),
-    number(2450, 3.5f), flag(2321, 1), number(2331, 1.0f), number(2341, 0.0f),
-    text(2351, "0.0024"), number(2361, 1.9f), number(2451, 3.3f), flag(2322, 1),
-    number(2332, 1.0f), number(2342, 0.0f), text(2352, "0.0018"), number(2362, 1.7f),
-    number(2452, 2.9f), number(2364, 0.15f), number(2374, 0.01f), number(2365, 0.3f),
-    number(2375, 0.02f), number(2366, 0.4f), number(2376, 0.03f), number(2367, 0.5f),
-    number(2377, 0.04f), number(2368, 0.6f), number(2378, 0.05f), number(2369, 0.7f),
-    number(2379, 0.06f), number(2370, 0.8f), number(2380, 0.07f), number(2371, 0.85f),
-    number(2381, 0.08f), number(2372, 0.9f), number(2382, 0.09f), number(2204, 26.0f),
-    number(2224, 32.0f), number(2759, 0.75f), number(2205, 59.0f), number(2215, 32.0f),
-    number(2225, 32.0f), number(2760, 0.75f), number(2206, 131.0f), number(2216, 32.0f),
-    number(2226, 32.0f), number(2761, 0.75f), number(2207, 296.0f), number(2217, 32.0f),
-    number(2227, 32.0f), number(2762, 0.75f), number(2208, 677.0f), number(2218, 32.0f),
-    number(2228, 32.0f), number(2763, 0.75f), number(2209, 1575.0f), number(2219, 32.0f),
-    number(2229, 32.0f), number(2764, 0.75f), number(2210, 3471.0f), number(2220, 32.0f),
-    number(2230, 32.0f), number(2765, 0.75f), number(2211, 7388.0f), number(2221, 32.0f),
-    number(2231, 32.0f), number(2766, 0.75f), number(2212, 14765.0f), number(2222, 32.0f),
-    number(2767, 0.75f), number(2234, 0.0f), text(2244, "Peak"), number(2254, 4.0f),
-    number(2235, 0.0f), text(2245, "Peak"), number(2255, 3.0f), number(2236, 0.0f),
-    text(2246, "Peak"), number(2256, 2.5f), number(2237, 0.0f), text(2247, "Peak"),
-    number(2257, 2.0f), number(2238, 0.0f), text(2248, "Peak"), number(2258, 1.5f),
-    number(2239, 0.0f), text(2249, "Peak"), number(2259, 1.2f), number(2240, 0.0f),
-    text(2250, "Peak"), number(2260, 0.9f), number(2241, 0.0f), text(2251, "Peak"),
-    number(2261, 0.7f), number(2242, 0.0f), text(2252, "Peak"), number(2262, 0.5f),
-    number(2621, 10.0f), number(2631, 1.5678f), number(2641, 160.0f), number(2651, 3.0f),
-    number(2622, 10.0f), number(2632, 1.5678f), number(2642, 160.0f), number(2652, 3.0f),
-    number(2623, 10.0f), number(2633, 1.5678f), number(2643, 160.0f), number(2653, 3.0f),
-    number(2624, 10.0f), number(2634, 1.5678f), number(2644, 160.0f), number(2654, 3.0f),
-    number(2625, 10.0f), number(2635, 1.5678f), number(2645, 160.0f), number(2655, 3.0f),
-    number(2626, 10.0f), number(2636, 1.5678f), number(2646, 160.0f), number(2656, 3.0f),
-    number(2627, 10.0f), number(2637, 1.5678f), number(2647, 160.0f), number(2657, 3.0f),
-    number(2628, 10.0f), number(2638, 1.5678f), number(2648, 160.0f), number(2658, 3.0f),
-    number(2629, 10.0f), number(2639, 1.5678f), number(2649, 160.0f), number(2659, 3.0f),
+    flag(2176, 1),                      // Mb3Enab Enabled
+    flag(2177, 0),                      // NDDiff Difference
+    number(2517, 0.27912688f),          // XpMultTt Global multiplier
+    number(2178, 9.0f),                 // Mb3Bands Number of bands
+    number(2179, 0.15f),                // Mb3Coup Band coupling
+    number(2180, 0.5f),                 // Mb3LoLo Band coupling - First band freedom
+    number(2181, 0.7f),                 // Mb3LoHi Band coupling - Last band freedom
+    flag(2758, 0),                      // NDFlatTp Flat band tops
+    number(2182, 0.5f),                 // Mb3Flat Flat frequency response
+    number(2264, 0.88f),                // XpMult Multiplier - band 1
+    number(2274, 0.2f),                 // XpDetct Dynamics Detection - band 1
+    number(2265, 0.88f),                // XpMult Multiplier - band 2
+    number(2275, 0.2f),                 // XpDetct Dynamics Detection - band 2
+    number(2266, 0.88f),                // XpMult Multiplier - band 3
+    number(2276, 0.2f),                 // XpDetct Dynamics Detection - band 3
+    number(2267, 0.88f),                // XpMult Multiplier - band 4
+    number(2277, 0.2f),                 // XpDetct Dynamics Detection - band 4
+    number(2268, 0.88f),                // XpMult Multiplier - band 5
+    number(2278, 0.2f),                 // XpDetct Dynamics Detection - band 5
+    number(2269, 0.86f),                // XpMult Multiplier - band 6
+    number(2279, 0.2f),                 // XpDetct Dynamics Detection - band 6
+    number(2270, 0.84f),                // XpMult Multiplier - band 7
+    number(2280, 0.2f),                 // XpDetct Dynamics Detection - band 7
+    number(2271, 0.82f),                // XpMult Multiplier - band 8
+    number(2281, 0.2f),                 // XpDetct Dynamics Detection - band 8
+    number(2272, 0.8f),                 // XpMult Multiplier - band 9
+    number(2282, 0.2f),                 // XpDetct Dynamics Detection - band 9
+    number(2434, 1e-05f),               // XpFoll Follow speed - band 1
+    number(2404, 0.4f),                 // XpSmR New method Multiply - band 1
+    number(2414, 0.15f),                // XpSmR New method Subtract - band 1
+    number(2424, 1.0f),                 // XpSmR New method Max - band 1
+    number(2435, 1e-05f),               // XpFoll Follow speed - band 2
+    number(2405, 0.4f),                 // XpSmR New method Multiply - band 2
+    number(2415, 0.15f),                // XpSmR New method Subtract - band 2
+    number(2425, 1.0f),                 // XpSmR New method Max - band 2
+    number(2436, 1e-05f),               // XpFoll Follow speed - band 3
+    number(2406, 0.4f),                 // XpSmR New method Multiply - band 3
+    number(2416, 0.13f),                // XpSmR New method Subtract - band 3
+    number(2426, 1.0f),                 // XpSmR New method Max - band 3
+    number(2437, 1e-05f),               // XpFoll Follow speed - band 4
+    number(2407, 0.4f),                 // XpSmR New method Multiply - band 4
+    number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
+    number(2427, 1.0f),                 // XpSmR New method Max - band 4
+    number(2438, 1e-05f),               // XpFoll Follow speed - band 5
+    number(2408, 0.4f),                 // XpSmR New method Multiply - band 5
+    number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
+    number(2428, 1.0f),                 // XpSmR New method Max - band 5
+    number(2439, 1e-05f),               // XpFoll Follow speed - band 6
+    number(2409, 0.4f),                 // XpSmR New method Multiply - band 6
+    number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
+    number(2429, 1.0f),                 // XpSmR New method Max - band 6
+    number(2440, 1e-05f),               // XpFoll Follow speed - band 7
+    number(2410, 0.4f),                 // XpSmR New method Multiply - band 7
+    number(2420, 0.13f),                // XpSmR New method Subtract - band 7
+    number(2430, 1.0f),                 // XpSmR New method Max - band 7
+    number(2441, 1e-05f),               // XpFoll Follow speed - band 8
+    number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
+    number(2421, 0.33f),                // XpSmR New method Subtract - band 8
+    number(2431, 1.0f),                 // XpSmR New method Max - band 8
+    number(2442, 1e-05f),               // XpFoll Follow speed - band 9
+    number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
+    number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
+    number(2432, 1.0f),                 // XpSmR New method Max - band 9
+    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
+    number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
+    number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
+    text(2344, "0.015699999"),          // XpRsLMul Punch rise time - band 1
+    number(2354, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 1
+    number(2444, 3.5f),                 // XpRsLMul Punch big spike removal - band 1
+    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
+    number(2325, 1.0f),                 // XpRsLMul Punch Multiplier - band 2
+    number(2335, 0.0f),                 // XpRsLMul Punch Subtract - band 2
+    text(2345, "0.0078"),               // XpRsLMul Punch rise time - band 2
+    number(2355, 2.6f),                 // XpRsLMul Punch spread time multiplier - band 2
+    number(2445, 3.5f),                 // XpRsLMul Punch big spike removal - band 2
+    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
+    number(2326, 1.0f),                 // XpRsLMul Punch Multiplier - band 3
+    number(2336, 0.0f),                 // XpRsLMul Punch Subtract - band 3
+    text(2346, "0.0062"),               // XpRsLMul Punch rise time - band 3
+    number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
+    number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
+    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
+    number(2327, 1.0f),                 // XpRsLMul Punch Multiplier - band 4
+    number(2337, 0.0f),                 // XpRsLMul Punch Subtract - band 4
+    text(2347, "0.0044"),               // XpRsLMul Punch rise time - band 4
+    number(2357, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 4
+    number(2447, 3.5f),                 // XpRsLMul Punch big spike removal - band 4
+    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
+    number(2328, 1.0f),                 // XpRsLMul Punch Multiplier - band 5
+    number(2338, 0.0f),                 // XpRsLMul Punch Subtract - band 5
+    text(2348, "0.004"),                // XpRsLMul Punch rise time - band 5
+    number(2358, 2.4f),                 // XpRsLMul Punch spread time multiplier - band 5
+    number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
+    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
+    number(2329, 1.0f),                 // XpRsLMul Punch Multiplier - band 6
+    number(2339, 0.0f),                 // XpRsLMul Punch Subtract - band 6
+    text(2349, "0.0032"),               // XpRsLMul Punch rise time - band 6
+    number(2359, 2.3f),                 // XpRsLMul Punch spread time multiplier - band 6
+    number(2449, 3.5f),                 // XpRsLMul Punch big spike removal - band 6
+    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
+    number(2330, 1.0f),                 // XpRsLMul Punch Multiplier - band 7
+    number(2340, 0.0f),                 // XpRsLMul Punch Subtract - band 7
+    text(2350, "0.0028"),               // XpRsLMul Punch rise time - band 7
+    number(2360, 2.1f),                 // XpRsLMul Punch spread time multiplier - band 7
+    number(2450, 3.5f),                 // XpRsLMul Punch big spike removal - band 7
+    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
+    number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
+    number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
+    text(2351, "0.0024"),               // XpRsLMul Punch rise time - band 8
+    number(2361, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 8
+    number(2451, 3.3f),                 // XpRsLMul Punch big spike removal - band 8
+    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
+    number(2332, 1.0f),                 // XpRsLMul Punch Multiplier - band 9
+    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
+    text(2352, "0.0018"),               // XpRsLMul Punch rise time - band 9
+    number(2362, 1.7f),                 // XpRsLMul Punch spread time multiplier - band 9
+    number(2452, 2.9f),                 // XpRsLMul Punch big spike removal - band 9
+    number(2364, 0.15f),                // XpSmL Smooth time Left (dB/ms) - band 1
+    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
+    number(2365, 0.3f),                 // XpSmL Smooth time Left (dB/ms) - band 2
+    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
+    number(2366, 0.4f),                 // XpSmL Smooth time Left (dB/ms) - band 3
+    number(2376, 0.03f),                // XpSmR Smooth time Right (dB/ms) - band 3
+    number(2367, 0.5f),                 // XpSmL Smooth time Left (dB/ms) - band 4
+    number(2377, 0.04f),                // XpSmR Smooth time Right (dB/ms) - band 4
+    number(2368, 0.6f),                 // XpSmL Smooth time Left (dB/ms) - band 5
+    number(2378, 0.05f),                // XpSmR Smooth time Right (dB/ms) - band 5
+    number(2369, 0.7f),                 // XpSmL Smooth time Left (dB/ms) - band 6
+    number(2379, 0.06f),                // XpSmR Smooth time Right (dB/ms) - band 6
+    number(2370, 0.8f),                 // XpSmL Smooth time Left (dB/ms) - band 7
+    number(2380, 0.07f),                // XpSmR Smooth time Right (dB/ms) - band 7
+    number(2371, 0.85f),                // XpSmL Smooth time Left (dB/ms) - band 8
+    number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
+    number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
+    number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
+    number(2204, 26.0f),                // Mb3Frq01 Center frequency band 1
+    number(2224, 32.0f),                // Mb3Steep Steepness right band 1
+    number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
+    number(2205, 59.0f),                // Mb3Frq02 Center frequency band 2
+    number(2215, 32.0f),                // Mb3Steep Steepness left band 2
+    number(2225, 32.0f),                // Mb3Steep Steepness right band 2
+    number(2760, 0.75f),                // NDFlatV Flat band tops value band 2
+    number(2206, 131.0f),               // Mb3Frq03 Center frequency band 3
+    number(2216, 32.0f),                // Mb3Steep Steepness left band 3
+    number(2226, 32.0f),                // Mb3Steep Steepness right band 3
+    number(2761, 0.75f),                // NDFlatV Flat band tops value band 3
+    number(2207, 296.0f),               // Mb3Frq04 Center frequency band 4
+    number(2217, 32.0f),                // Mb3Steep Steepness left band 4
+    number(2227, 32.0f),                // Mb3Steep Steepness right band 4
+    number(2762, 0.75f),                // NDFlatV Flat band tops value band 4
+    number(2208, 677.0f),               // Mb3Frq05 Center frequency band 5
+    number(2218, 32.0f),                // Mb3Steep Steepness left band 5
+    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
+    number(2763, 0.75f),                // NDFlatV Flat band tops value band 5
+    number(2209, 1575.0f),              // Mb3Frq06 Center frequency band 6
+    number(2219, 32.0f),                // Mb3Steep Steepness left band 6
+    number(2229, 32.0f),                // Mb3Steep Steepness right band 6
+    number(2764, 0.75f),                // NDFlatV Flat band tops value band 6
+    number(2210, 3471.0f),              // Mb3Frq07 Center frequency band 7
+    number(2220, 32.0f),                // Mb3Steep Steepness left band 7
+    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
+    number(2765, 0.75f),                // NDFlatV Flat band tops value band 7
+    number(2211, 7388.0f),              // Mb3Frq08 Center frequency band 8
+    number(2221, 32.0f),                // Mb3Steep Steepness left band 8
+    number(2231, 32.0f),                // Mb3Steep Steepness right band 8
+    number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
+    number(2212, 14765.0f),             // Mb3Frq09 Center frequency band 9
+    number(2222, 32.0f),                // Mb3Steep Steepness left band 9
+    number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
+    number(2234, 0.0f),                 // NDChSe Channel separation band 1
+    text(2244, "Peak"),                 // NDDete Detection type band 1
+    number(2254, 4.0f),                 // NDLook Look-ahead time band 1
+    number(2235, 0.0f),                 // NDChSe Channel separation band 2
+    text(2245, "Peak"),                 // NDDete Detection type band 2
+    number(2255, 3.0f),                 // NDLook Look-ahead time band 2
+    number(2236, 0.0f),                 // NDChSe Channel separation band 3
+    text(2246, "Peak"),                 // NDDete Detection type band 3
+    number(2256, 2.5f),                 // NDLook Look-ahead time band 3
+    number(2237, 0.0f),                 // NDChSe Channel separation band 4
+    text(2247, "Peak"),                 // NDDete Detection type band 4
+    number(2257, 2.0f),                 // NDLook Look-ahead time band 4
+    number(2238, 0.0f),                 // NDChSe Channel separation band 5
+    text(2248, "Peak"),                 // NDDete Detection type band 5
+    number(2258, 1.5f),                 // NDLook Look-ahead time band 5
+    number(2239, 0.0f),                 // NDChSe Channel separation band 6
+    text(2249, "Peak"),                 // NDDete Detection type band 6
+    number(2259, 1.2f),                 // NDLook Look-ahead time band 6
+    number(2240, 0.0f),                 // NDChSe Channel separation band 7
+    text(2250, "Peak"),                 // NDDete Detection type band 7
+    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
+    number(2241, 0.0f),                 // NDChSe Channel separation band 8
+    text(2251, "Peak"),                 // NDDete Detection type band 8
+    number(2261, 0.7f),                 // NDLook Look-ahead time band 8
+    number(2242, 0.0f),                 // NDChSe Channel separation band 9
+    text(2252, "Peak"),                 // NDDete Detection type band 9
+    number(2262, 0.5f),                 // NDLook Look-ahead time band 9
+    number(2621, 10.0f),                // NDRmsBS RMS block size band 1
+    number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
+    number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
+    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
+    number(2622, 10.0f),                // NDRmsBS RMS block size band 2
+    number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
+    number(2642, 160.0f),               // NDPkBS Peak bass detection band 2
+    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
+    number(2623, 10.0f),                // NDRmsBS RMS block size band 3
+    number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
+    number(2643, 160.0f),               // NDPkBS Peak bass detection band 3
+    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
+    number(2624, 10.0f),                // NDRmsBS RMS block size band 4
+    number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
+    number(2644, 160.0f),               // NDPkBS Peak bass detection band 4
+    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
+    number(2625, 10.0f),                // NDRmsBS RMS block size band 5
+    number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
+    number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
+    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
+    number(2626, 10.0f),                // NDRmsBS RMS block size band 6
+    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
+    number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
+    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
+    number(2627, 10.0f),                // NDRmsBS RMS block size band 7
+    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
+    number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
+    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
+    number(2628, 10.0f),                // NDRmsBS RMS block size band 8
+    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
+    number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
+    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
+    number(2629, 10.0f),                // NDRmsBS RMS block size band 9
+    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
+    number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
+    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kPhaseRotator_23001_web[] = {
-    flag(257, 1), flag(2455, 0), number(258, 601.0f), number(259, 1400.0f), number(260, 4.0f),
-    number(261, 0.98f), number(332, 112.0f), number(333, 20.0f),
+    flag(257, 1),                       // PrEnable Enabled
+    flag(2455, 0),                      // PrEarly As early as possible
+    number(258, 601.0f),                // PrFrq Start frequency
+    number(259, 1400.0f),               // PrSpd Start speed
+    number(260, 4.0f),                  // PrRot Number of rotations
+    number(261, 0.98f),                 // PrSmoot Smoothness
+    number(332, 112.0f),                // MbIBack Low latency look back samples
+    number(333, 20.0f),                 // MbIAhead Low latency look ahead samples
 };
 
 constexpr PresetStep kPhaseEqualizer_23001_web[] = {
-    flag(1894, 1), number(3016, 1.0f), number(3018, 0.5f), curve(1895, kPhEqPeq_23001_web),
+    flag(1894, 1),                      // PhEqOn Enabled
+    number(3016, 1.0f),                 // PhLookA Lookahead
+    number(3018, 0.5f),                 // PhLookA Lookahead Slope
+    curve(1895, kPhEqPeq_23001_web),    // PhEqPeq PEQ
 };
 
 constexpr PresetStep kPreCompressor_23001_web[] = {
-    flag(25, 1), number(27, 30866.336f), flag(2608, 0), number(2609, 0.5f), number(2610, 0.0f),
-    flag(2611, 0), flag(330, 0), number(274, 8163.478f), number(432, 1.0f), number(433, 0.63f),
-    number(444, 0.13f), flag(276, 0), flag(337, 0), flag(431, 1), number(350, 0.33f),
-    number(338, 1.0f), number(254, 2.0f), number(29, 6.68e-06f), number(31, 0.000371519f),
-    number(256, 1.5f), number(30, 3.522e-06f), number(32, 0.000265689f), number(378, 1.4f),
-    flag(2593, 1), text(2594, "Follow latency"), number(277, 0.25f), flag(339, 1),
-    number(255, 0.71f), number(270, 3.4f), number(291, 0.5f), number(271, 0.53f), flag(1547, 1),
-    curve(1548, kAgPeq_23001_web), flag(2728, 1), flag(2745, 0), number(2747, 1.0f),
-    number(2731, 1.8f), number(2729, 62.0f), number(2730, 8.0f), number(2754, 10.0f),
-    flag(2748, 1), number(2749, 2.53f), number(2750, 1.6f), number(2751, 4000.0f),
-    number(2752, 6.0f), number(2753, 10.0f),
+    flag(25, 1),                        // AgEnable Enabled
+    number(27, 30866.336f),             // AgTarget Maximum volume - Band 1
+    flag(2608, 0),                      // AgMatrix Matrix mode
+    number(2609, 0.5f),                 // AgMatSte Matrix mode stereo reduction
+    number(2610, 0.0f),                 // AgMatStM Matrix mode L+R to L-R channel mix
+    flag(2611, 0),                      // AgMatSMx Matrix mode channel max instead of channel mix
+    flag(330, 0),                       // AgGateBf Gating based on volume before Pre Amp
+    number(274, 8163.478f),             // AgGate Gating level
+    number(432, 1.0f),                  // AgJmpTr Level jump protection threshold
+    number(433, 0.63f),                 // AgJmpSt Level jump protection threshold width
+    number(444, 0.13f),                 // AgLoudVo Allow louder female voices
+    flag(276, 0),                       // Ag1770Hd Use ITU-BS.1770 Head
+    flag(337, 0),                       // Ag1770Bs Use ITU-BS.1770 Bass
+    flag(431, 1),                       // AgBS412 Prepare for BS412
+    number(350, 0.33f),                 // AgStart Startup input level
+    number(338, 1.0f),                  // AgUpPush Minimum attack speed near top
+    number(254, 2.0f),                  // AgBands Number of AGC bands
+    number(29, 6.68e-06f),              // AgUp_B01 Attack speed - Band 1
+    number(31, 0.000371519f),           // AgDn_B01 Decay speed - Band 1
+    number(256, 1.5f),                  // AgRmPA1 Remove remaining peaks above (relative to maximum volume)
+    number(30, 3.522e-06f),             // AgUp_B03 Attack speed - Band 3
+    number(32, 0.000265689f),           // AgDn_B03 Decay speed - Band 3
+    number(378, 1.4f),                  // AgRmPA2 Remove remaining peaks above (relative to maximum volume) - band 2
+    flag(2593, 1),                      // AgImpRel Improved Release
+    text(2594, "Follow latency"),       // AgBLat AGC block size
+    number(277, 0.25f),                 // AgChSep Channel separation
+    flag(339, 1),                       // AgRmPMo Remove remaining peaks in mono
+    number(255, 0.71f),                 // AgRelHi Relative expected volume of highs
+    number(270, 3.4f),                  // AgRelMHi Relative maximum volume of highs
+    number(291, 0.5f),                  // AgBasLcS Lock bass to band 2 strength
+    number(271, 0.53f),                 // AgReVHi Relative maximum volume of very highs
+    flag(1547, 1),                      // AgPeqOn Peq On
+    curve(1548, kAgPeq_23001_web),      // AgPEQ PEQ
+    flag(2728, 1),                      // AgSepBOn New style bass AGC
+    flag(2745, 0),                      // AgSepBDf New style bass AGC - Difference
+    number(2747, 1.0f),                 // AgSepOff New style bass AGC - extra bass offset
+    number(2731, 1.8f),                 // AgSepBXL New style bass AGC - maximum extra bass
+    number(2729, 62.0f),                // AgSepBFr New style bass AGC - bass frequency
+    number(2730, 8.0f),                 // AgSepBFS New style bass AGC - bass slope
+    number(2754, 10.0f),                // AgSepBIR New style bass AGC - increase release speed
+    flag(2748, 1),                      // AHSepHOn New style highs AGC
+    number(2749, 2.53f),                // AHSepOff New style highs AGC - extra highs offset
+    number(2750, 1.6f),                 // AHSepHXL New style highs AGC - maximum extra highs
+    number(2751, 4000.0f),              // AHSepHFr New style highs AGC - highs frequency
+    number(2752, 6.0f),                 // AHSepHFS New style highs AGC - highs slope
+    number(2753, 10.0f),                // AgSepHIR New style highs AGC - increase release speed
 };
 
 constexpr PresetStep kStereo_23001_web[] = {
-    flag(225, 1), number(17, 50.0f), number(18, 0.35f), flag(227, 1), flag(242, 0), flag(231, 1),
-    number(228, 1.0f), number(229, 1.25f), number(230, 1.0f), flag(226, 1), flag(15, 0),
-    flag(16, 0), number(23, 0.0f), number(19, 1.01f), number(22, 1.01f), number(21, 0.8f),
-    number(20, 1.0f), number(24, 0.0f),
+    flag(225, 1),                       // StAzimEn Stereo AZIMUTH Enabled
+    number(17, 50.0f),                  // StAzLim AZIMUTH limit
+    number(18, 0.35f),                  // StAzSpd AZIMUTH change speed
+    flag(227, 1),                       // StBoosEn Stereo Boost Enabled
+    flag(242, 0),                       // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
+    flag(231, 1),                       // StBoAbov Stereo Boost - Never reduce below original level
+    number(228, 1.0f),                  // StBoStr Stereo Boost strength
+    number(229, 1.25f),                 // StBoMxIn Stereo Boost maximum amplification
+    number(230, 1.0f),                  // StBoMxIn Stereo Boost multiplier
+    flag(226, 1),                       // StImagEn Stereo Image Enabled
+    flag(15, 0),                        // StImDiff Stereo Image Difference
+    flag(16, 0),                        // StImCBas Center bass
+    number(23, 0.0f),                   // StImPhas Extra phase shift
+    number(19, 1.01f),                  // StImPhas Image phase amplifier
+    number(22, 1.01f),                  // StImWidt Image width amplifier
+    number(21, 0.8f),                   // StImMxPh Image phase amplifier maximum separation strength (new)
+    number(20, 1.0f),                   // StImLim Image phase amplifier maximum angle (new)
+    number(24, 0.0f),                   // StImStSt Mono or stereo only
 };
 
 constexpr PresetStep kStereoDelay_23001_web[] = {
-    flag(2800, 1), flag(2801, 0), number(2803, 0.75f), number(2802, 7.0f), number(2804, 0.5f),
-    number(2805, 0.9f), number(2806, 0.01f), number(2813, 120.0f), number(2814, 300.0f),
-    number(2815, 10000.0f), number(2816, 15000.0f), number(2817, 0.37f), number(2826, 0.8f),
-    number(2828, 0.000155998f), number(2831, 1.2f), number(2832, 2.85f), number(2822, 0.00046608f),
-    number(2823, 9.0624e-05f), number(2824, 0.532f), number(2821, 0.006849553f),
-    number(2825, 4.0f), number(2808, 0.019735739f), number(2809, 6.0017e-05f), number(2812, 11.0f),
-    number(2810, 0.009062376f), number(2811, 0.00013566f), number(2807, 0.000100436f),
-    number(2820, 3.2f),
+    flag(2800, 1),                      // StDlOn Enabled
+    flag(2801, 0),                      // StDlDiff Difference
+    number(2803, 0.75f),                // StDlLvl Boost
+    number(2802, 7.0f),                 // StDlChan Delay
+    number(2804, 0.5f),                 // StDlMax Limit below
+    number(2805, 0.9f),                 // StDlMaxZ Do nothing if wider than
+    number(2806, 0.01f),                // StDlMinZ Do nothing if smaller than
+    number(2813, 120.0f),               // StDlHipS Highpass start frequency
+    number(2814, 300.0f),               // StDlHipE Highpass stop frequency
+    number(2815, 10000.0f),             // StDlLopS Lowpass start frequency
+    number(2816, 15000.0f),             // StDlLopE Lowpass stop frequency
+    number(2817, 0.37f),                // StDlLopL Lowpass end level
+    number(2826, 0.8f),                 // StDlPVES Peak detection volume effect strength
+    number(2828, 0.000155998f),         // StDlMETH Peak detection method 1 release speed
+    number(2831, 1.2f),                 // StDlPDCM Peak detection contrast L+R
+    number(2832, 2.85f),                // StDlPDCS Peak detection contrast L-R
+    number(2822, 0.00046608f),          // StDlPDAS Peak detection attack speed
+    number(2823, 9.0624e-05f),          // StDlPDRS Peak detection release speed
+    number(2824, 0.532f),               // StDlPDR2 Peak detection relative release speed for volume
+    number(2821, 0.006849553f),         // StDlPDFS Peak detection drop speed
+    number(2825, 4.0f),                 // StDlPDSM Peak detection response speedup multiplier
+    number(2808, 0.019735739f),         // StDlPFAS Peak follow attack speed
+    number(2809, 6.0017e-05f),          // StDlPFRS Peak follow release speed
+    number(2812, 11.0f),                // StDl2nd Secundary measurement speedup
+    number(2810, 0.009062376f),         // StDlAtAS Attenuation attack speed
+    number(2811, 0.00013566f),          // StDlAtRS Attenuation release speed
+    number(2807, 0.000100436f),         // StDlSOIT Switch off if too much stereo speed
+    number(2820, 3.2f),                 // StDlLook Lookahead time
 };
 
 constexpr PresetStep kEqualizer_23001_web[] = {
-    flag(1003, 1), curve(1004, kEqPeq_23001_web),
+    flag(1003, 1),                      // EqOn Enabled
+    curve(1004, kEqPeq_23001_web),      // EqPeq PEQ
 };
 
 constexpr PresetStep kMultibandCompressor3_23001_web[] = {
-    flag(828, 1), text(3181, "New"), number(1890, 1.0f), number(1891, 0.6621298f),
-    number(830, 8.4139595f), number(831, 0.17f), number(1804, 1.3544855f),
-    number(1805, 1.9882846f), number(1882, 0.987698f), flag(1893, 1), number(829, 6.0f),
-    number(1866, 0.01731302f), flag(2770, 1), number(2480, 0.1f), flag(3811, 0),
-    number(3790, 4.0f), number(3791, 0.0f), number(3792, 7087.343f), number(1879, 0.15f),
-    flag(3015, 0), number(1880, 0.3f), number(1881, 0.3f), flag(3019, 0), number(3011, 0.15f),
-    number(3012, 0.05f), number(3013, 0.09f), number(3014, 0.14f), number(833, 49.69325f),
-    number(903, 2.6673927f), number(913, 171.04945f), number(923, 688.7313f),
-    number(933, 3.3975527f), number(834, 113.584f), number(904, 5.06948f), number(914, 89.17975f),
-    number(924, 561.3627f), number(934, 25.0f), number(835, 500.93607f), number(905, 4.7524557f),
-    number(915, 55.14589f), number(925, 1228.2823f), number(935, 25.0f), number(836, 1806.9818f),
-    number(906, 5.1990175f), number(916, 35.191525f), number(926, 1366.6399f), number(936, 25.0f),
-    number(837, 4478.135f), number(907, 6.866001f), number(917, 28.499662f),
-    number(927, 406.7892f), number(937, 24.872099f), number(838, 13729.26f),
-    number(908, 8.858259f), number(918, 14.816371f), number(928, 193.3228f),
-    number(938, 23.323618f), number(839, 16930.48f), number(909, 3.0f), number(919, 4.055817f),
-    number(929, 247.46674f), number(939, 25.0f), number(840, 20000.0f), number(910, 3.0f),
-    number(920, 4.0f), number(930, 250.0f), number(940, 25.0f), number(841, 22000.0f),
-    number(911, 3.0f), number(921, 4.0f), number(931, 250.0f), number(941, 25.0f),
-    number(893, 4335.728f), number(943, 9.0f), number(953, 512.0f), number(963, 79093.18f),
-    flag(3647, 0), number(2703, 70.0f), number(863, 0.85f), number(894, 8207.551f),
-    number(944, 10.0f), number(954, 512.0f), number(964, 83324.12f), flag(3648, 0),
-    number(2704, 70.0f), number(864, 1.18f), number(895, 9244.991f), number(945, 10.0f),
-    number(955, 512.0f), number(965, 118922.375f), flag(3649, 0), number(2705, 70.0f),
-    number(865, 0.93f), number(896, 7737.0913f), number(946, 10.0f), number(956, 512.0f),
-    number(966, 114861.34f), flag(3650, 0), number(2706, 70.0f), number(866, 1.15f),
-    number(897, 4096.9688f), number(947, 7.2f), number(957, 512.0f), number(967, 79220.766f),
-    flag(3651, 0), number(2707, 70.0f), number(867, 1.2f), number(898, 4336.037f),
-    number(948, 4.6f), number(958, 512.0f), number(968, 81822.43f), flag(3652, 0),
-    number(2708, 70.0f), number(868, 1.23f), number(899, 8192.0f), number(949, 10.0f),
-    number(959, 512.0f), number(969, 2097152.0f), flag(3653, 0), number(2709, 70.0f),
-    number(869, 1.0f), number(900, 8192.0f), number(950, 10.0f), number(960, 512.0f),
-    number(970, 2097152.0f), flag(3654, 0), number(2710, 70.0f), number(870, 1.0f),
-    number(901, 8192.0f), number(951, 10.0f), number(961, 512.0f), number(971, 2097152.0f),
-    flag(3655, 0), number(2711, 70.0f), number(871, 1.0f), number(2460, 1.0f), number(2470, 1.0f),
-    number(2495, 0.0f), number(2718, 0.0f), number(2461, 1.0f), number(2471, 1.0f),
-    number(2496, 0.0f), number(2719, 0.0f), number(2462, 1.0f), number(2472, 1.0f),
-    number(2497, 0.0f), number(2720, 0.0f), number(2463, 1.0f), number(2473, 1.0f),
-    number(2498, 0.0f), number(2721, 0.0f), number(2464, 1.0f), number(2474, 1.0f),
-    number(2499, 0.0f), number(2722, 0.0f), number(2465, 1.0f), number(2475, 1.0f),
-    number(2500, 0.0f), number(2723, 0.0f), number(2466, 1.0f), number(2476, 1.0f),
-    number(2501, 0.0f), number(2724, 0.0f), number(2467, 1.0f), number(2477, 1.0f),
-    number(2502, 0.0f), number(2725, 0.0f), number(2468, 1.0f), number(2478, 1.0f),
-    number(2503, 0.0f), number(2726, 0.0f), flag(1810, 0), number(1820, 2.0f), number(1830, 1.5f),
-    number(1840, 1.0f), number(1856, 4.0f), flag(1811, 0), number(1821, 2.0f), number(1831, 1.5f),
-    number(1841, 1.0f), number(1857, 4.0f), flag(1812, 0), number(1822, 2.0f), number(1832, 1.5f),
-    number(1842, 1.0f), number(1858, 4.0f), flag(1813, 0), number(1823, 2.0f), number(1833, 1.5f),
-    number(1843, 1.0f), number(1859, 4.0f), flag(1814, 0), number(1824, 2.0f), number(1834, 1.5f),
-    number(1844, 1.0f), number(1860, 4.0f), flag(1815, 0), number(1825, 2.0f), number(1835, 1.5f),
-    number(1845, 1.0f), number(1861, 4.0f), flag(1816, 0), number(1826, 2.0f), number(1836, 1.5f),
-    number(1846, 1.0f), number(1862, 4.0f), flag(1817, 0), number(1827, 2.0f), number(1837, 1.5f),
-    number(1847, 1.0f), number(1863, 4.0f), flag(1818, 0), number(1828, 2.0f), number(1838, 1.5f),
-    number(1848, 1.0f), number(1864, 4.0f), number(3041, 50.0f), flag(3746, 1), number(3051, 1.0f),
-    number(3061, 0.1f), number(3071, 0.05f), number(3042, 50.0f), flag(3747, 1),
-    number(3052, 1.0f), number(3062, 0.1f), number(3072, 0.05f), number(3043, 50.0f),
-    flag(3748, 1), number(3053, 1.0f), number(3063, 0.1f), number(3073, 0.05f),
-    number(3044, 50.0f), flag(3749, 1), number(3054, 1.0f), number(3064, 0.1f),
-    number(3074, 0.05f), number(3045, 50.0f), flag(3750, 1), number(3055, 1.0f),
-    number(3065, 0.1f), number(3075, 0.05f), number(3046, 50.0f), flag(3751, 1),
-    number(3056, 1.0f), number(3066, 0.1f), number(3076, 0.05f), number(3047, 50.0f),
-    flag(3752, 1), number(3057, 1.0f), number(3067, 0.1f), number(3077, 0.05f),
-    number(3048, 50.0f), flag(3753, 1), number(3058, 1.0f), number(3068, 0.1f),
-    number(3078, 0.05f), number(3049, 50.0f), flag(3754, 1), number(3059, 1.0f),
-    number(3069, 0.1f), number(3079, 0.05f), number(3081, 50.0f), flag(3756, 1),
-    number(3091, 1.0f), number(3101, 0.0f), number(3111, 0.025f), number(3121, 0.0f),
-    number(3082, 50.0f), flag(3757, 1), number(3092, 1.0f), number(3102, 0.0f),
-    number(3112, 0.025f), number(3122, 0.0f), number(3083, 50.0f), flag(3758, 1),
-    number(3093, 1.0f), number(3103, 0.0f), number(3113, 0.025f), number(3123, 0.0f),
-    number(3084, 50.0f), flag(3759, 1), number(3094, 1.0f), number(3104, 0.0f),
-    number(3114, 0.025f), number(3124, 0.0f), number(3085, 50.0f), flag(3760, 1),
-    number(3095, 1.0f), number(3105, 0.0f), number(3115, 0.025f), number(3125, 0.0f),
-    number(3086, 50.0f), flag(3761, 1), number(3096, 1.0371797f), number(3106, 0.0f),
-    number(3116, 0.025f), number(3126, 0.0f), number(3087, 50.0f), flag(3762, 1),
-    number(3097, 1.0f), number(3107, 0.0f), number(3117, 0.025f), number(3127, 0.0f),
-    number(3088, 50.0f), flag(3763, 1), number(3098, 1.0f), number(3108, 0.0f),
-    number(3118, 0.025f), number(3128, 0.0f), number(3089, 50.0f), flag(3764, 1),
-    number(3099, 1.0f), number(3109, 0.0f), number(3119, 0.025f), number(3129, 0.0f),
-    number(3627, 4.0f), number(3637, 0.0f), number(3628, 4.0f), number(3638, 0.0f),
-    number(3629, 4.0f), number(3639, 0.0f), number(3630, 4.0f), number(3640, 0.0f),
-    number(3631, 4.0f), number(3641, 0.0f), number(3632, 4.0f), number(3642, 0.0f),
-    number(3633, 4.0f), number(3643, 0.0f), number(3634, 4.0f), number(3644, 0.0f),
-    number(3635, 4.0f), number(3645, 0.0f), number(3726, 1.0f), number(3727, 1.0f),
-    number(3728, 1.0f), number(3729, 1.0f), number(3730, 1.0f), number(3731, 1.0f),
-    number(3732, 1.0f), number(3733, 1.0f), number(3734, 1.0f), number(3597, 4.0f),
-    number(3598, 4.0f), number(3599, 4.0f), number(3600, 4.0f), number(3601, 3.7254524f),
-    number(3602, 3.1881979f), number(3603, 4.0f), number(3604, 4.0f), number(3605, 4.0f),
-    number(3151, 1.0f), flag(3131, 0), number(3171, 0.0f), number(3161, 200.0f),
-    number(3152, 1.0f), flag(3132, 0), number(3172, 0.0f), number(3162, 200.0f),
-    number(3153, 1.0f), flag(3133, 0), number(3173, 0.0f), number(3163, 200.0f),
-    number(3154, 1.0f), flag(3134, 0), number(3174, 0.0f), number(3164, 200.0f),
-    number(3155, 1.0f), flag(3135, 0), number(3175, 0.0f), number(3165, 200.0f),
-    number(3156, 1.0f), flag(3136, 0), number(3176, 0.0f), number(3166, 200.0f),
-    number(3157, 1.0f), flag(3137, 0), number(3177, 0.0f), number(3167, 200.0f),
-    number(3158, 1.0f), flag(3138, 0), number(3178, 0.0f), number(3168, 200.0f),
-    number(3159, 1.0f), flag(3139, 0), number(3179, 0.0f), number(3169, 200.0f),
-    number(993, 39.0f), number(2771, 0.75f), number(984, 33.0f), number(994, 58.0f),
-    number(2772, 0.75f), number(985, 52.0f), number(995, 46.0f), number(2773, 0.75f),
-    number(986, 53.0f), number(996, 38.0f), number(2774, 0.75f), number(987, 33.0f),
-    number(997, 49.0f), number(2775, 0.75f), number(988, 33.0f), number(998, 32.0f),
-    number(2776, 0.75f), number(989, 32.0f), number(999, 32.0f), number(2777, 0.75f),
-    number(990, 32.0f), number(1000, 32.0f), number(2778, 0.75f), number(991, 32.0f),
-    number(2779, 0.75f), flag(3848, 0), number(3850, 2.5f), number(3860, 3.0f), number(3870, 2.0f),
-    flag(3849, 1), number(3851, 2.5f), number(3861, 3.0f), number(3871, 2.0f), number(3852, 2.5f),
-    number(3862, 3.0f), number(3872, 2.0f), number(3853, 2.5f), number(3863, 3.0f),
-    number(3873, 2.0f), number(3854, 2.5f), number(3864, 3.0f), number(3874, 2.0f),
-    number(3855, 2.5f), number(3865, 3.0f), number(3875, 2.0f), number(3856, 2.5f),
-    number(3866, 3.0f), number(3876, 2.0f), number(3857, 2.5f), number(3867, 3.0f),
-    number(3877, 2.0f), number(3858, 2.5f), number(3868, 3.0f), number(3878, 2.0f),
-    number(2881, 1.0f), number(2882, 0.07285734f), number(2883, 0.001254858f),
-    number(2884, 3.7466e-05f), number(2885, 3.125e-06f), number(2886, 1.89e-07f),
-    number(2887, 0.0f), number(2888, 0.0f), number(2889, 0.0f), flag(2981, 1), flag(2991, 1),
-    number(2891, 0.13205656f), number(2892, 1.0f), number(2893, 0.017223492f),
-    number(2894, 0.000514236f), number(2895, 4.2895e-05f), number(2896, 2.598e-06f),
-    number(2897, 0.0f), number(2898, 0.0f), number(2899, 0.0f), flag(2982, 1), flag(2992, 1),
-    number(2901, 0.002329486f), number(2902, 0.017223492f), number(2903, 1.0f),
-    number(2904, 0.029856635f), number(2905, 0.002490486f), number(2906, 0.00015085f),
-    number(2907, 0.0f), number(2908, 0.0f), number(2909, 0.0f), flag(2983, 1), flag(2993, 1),
-    number(2911, 6.9579e-05f), number(2912, 0.000514236f), number(2913, 0.029856635f),
-    number(2914, 1.0f), number(2915, 0.08341483f), number(2916, 0.005048083f), number(2917, 0.0f),
-    number(2918, 0.0f), number(2919, 0.0f), flag(2984, 1), flag(2994, 1), number(2921, 5.804e-06f),
-    number(2922, 4.2895e-05f), number(2923, 0.002490486f), number(2924, 0.08341483f),
-    number(2925, 1.0f), number(2926, 0.059920833f), number(2927, 0.0f), number(2928, 0.0f),
-    number(2929, 0.0f), flag(2985, 1), flag(2995, 1), number(2931, 1.89e-07f),
-    number(2932, 1.399e-06f), number(2933, 8.1229e-05f), number(2934, 0.002720638f),
-    number(2935, 0.032615762f), number(2936, 1.0f), number(2937, 0.0f), number(2938, 0.0f),
-    number(2939, 0.0f), flag(2986, 1), flag(2996, 1), number(2941, 0.0f), number(2942, 0.0f),
-    number(2943, 0.0f), number(2944, 0.0f), number(2945, 0.0f), number(2946, 0.0f),
-    number(2947, 1.0f), number(2948, 0.0f), number(2949, 0.0f), flag(2987, 1), flag(2997, 1),
-    number(2951, 0.0f), number(2952, 0.0f), number(2953, 0.0f), number(2954, 0.0f),
-    number(2955, 0.0f), number(2956, 0.0f), number(2957, 0.0f), number(2958, 1.0f),
-    number(2959, 0.0f), flag(2988, 1), flag(2998, 1), number(2961, 0.0f), number(2962, 0.0f),
-    number(2963, 0.0f), number(2964, 0.0f), number(2965, 0.0f), number(2966, 0.0f),
-    number(2967, 0.0f), number(2968, 0.0f), number(2969, 1.0f), flag(2989, 1), flag(2999, 1),
-    number(853, 0.0f), text(873, "Peak"), number(883, 1.0f), number(1867, 2.5f),
-    number(2507, 0.0025f), number(854, 0.0f), text(874, "Peak"), number(884, 1.0f),
-    number(1868, 1.0f), number(2508, 0.010000001f), number(855, 0.0f), text(875, "Peak"),
-    number(885, 1.0f), number(1869, 0.0f), number(2509, 0.030625f), number(856, 0.0f),
-    text(876, "Peak"), number(886, 1.0f), number(1870, 0.0f), number(2510, 0.04f),
-    number(857, 0.0f), text(877, "Peak"), number(887, 1.0f), number(1871, 2.6f),
-    number(2511, 0.04f), number(858, 0.0f), text(878, "Peak"), number(888, 1.0f),
-    number(1872, 0.0f), number(2512, 0.04f), number(859, 0.0f), text(879, "Peak"),
-    number(889, 1.0f), number(1873, 0.0f), number(2513, 0.04f), number(860, 0.0f),
-    text(880, "Peak"), number(890, 1.0f), number(1874, 0.0f), number(2514, 0.04f),
-    number(861, 0.0f), text(881, "Peak"), number(891, 1.0f), number(1875, 0.0f),
-    number(2515, 0.04f), number(2661, 40.0f), number(2671, 1.5678f), number(2681, 160.0f),
-    number(2691, 3.0f), number(2662, 21.557093f), number(2672, 1.5678f), number(2682, 160.0f),
-    number(2692, 3.0f), number(2663, 8.385989f), number(2673, 1.5678f), number(2683, 160.0f),
-    number(2693, 3.0f), number(2664, 4.045186f), number(2674, 1.5678f), number(2684, 160.0f),
-    number(2694, 3.0f), number(2665, 2.6519032f), number(2675, 1.5678f), number(2685, 160.0f),
-    number(2695, 3.0f), number(2666, 2.208609f), number(2676, 1.5678f), number(2686, 160.0f),
-    number(2696, 3.0f), number(2667, 2.181399f), number(2677, 1.5678f), number(2687, 160.0f),
-    number(2697, 3.0f), number(2668, 2.1604683f), number(2678, 1.5678f), number(2688, 160.0f),
-    number(2698, 3.0f), number(2669, 2.1438682f), number(2679, 1.5678f), number(2689, 160.0f),
-    number(2699, 3.0f),
+    flag(828, 1),                       // Mb3Enab Enabled
+    text(3181, "New"),                  // Mb34 Compressor Type
+    number(1890, 1.0f),                 // Mb3Dens Density
+    number(1891, 0.6621298f),           // Mb3Aggr Aggressiveness
+    number(830, 8.4139595f),            // Mb3Drive Drive
+    number(831, 0.17f),                 // Mb3Amp Output level
+    number(1804, 1.3544855f),           // Mb3AttM Attack multiplier
+    number(1805, 1.9882846f),           // Mb3RelM Release multiplier
+    number(1882, 0.987698f),            // Mb3ReHM Release Hold multiplier
+    flag(1893, 1),                      // Mb3HiMed Hide median
+    number(829, 6.0f),                  // Mb3Bands Number of bands
+    number(1866, 0.01731302f),          // Mb3Flat Flat frequency response
+    flag(2770, 1),                      // Mb3FlatT Flat band tops
+    number(2480, 0.1f),                 // Mb3Flat Flat frequency response new
+    flag(3811, 0),                      // Mb4FlatB Flat Frequency Response compatibility mode (bad)
+    number(3790, 4.0f),                 // M4GSpdW Release Gate Speed
+    number(3791, 0.0f),                 // M4GStpW Release Gate Stop
+    number(3792, 7087.343f),            // Mb4GatW Gate level
+    number(1879, 0.15f),                // Mb3Coup Band coupling
+    flag(3015, 0),                      // Mb3CoDo Band coupling - only pull down
+    number(1880, 0.3f),                 // Mb3LoLo Band coupling - First band freedom
+    number(1881, 0.3f),                 // Mb3LoHi Band coupling - Last band freedom
+    flag(3019, 0),                      // Mb3NonLi Band coupling - Non-linear
+    number(3011, 0.15f),                // Mb3L1_0 Band coupling - 2 -> 1
+    number(3012, 0.05f),                // Mb3L2_1 Band coupling - 3 -> 2
+    number(3013, 0.09f),                // Mb3LN2N1 Band coupling - N-2 -> N-1
+    number(3014, 0.14f),                // Mb3LN1N Band coupling - N-1 -> N
+    number(833, 49.69325f),             // Mb3Frq01 Center frequency band 1
+    number(903, 2.6673927f),            // Si2Rat Ratio band 1
+    number(913, 171.04945f),            // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(923, 688.7313f),             // Si2Ups Release (time to rise 10 dB in ms) band 1
+    number(933, 3.3975527f),            // Si2Brak Soft release start band 1
+    number(834, 113.584f),              // Mb3Frq02 Center frequency band 2
+    number(904, 5.06948f),              // Si2Rat Ratio band 2
+    number(914, 89.17975f),             // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(924, 561.3627f),             // Si2Ups Release (time to rise 10 dB in ms) band 2
+    number(934, 25.0f),                 // Si2Brak Soft release start band 2
+    number(835, 500.93607f),            // Mb3Frq03 Center frequency band 3
+    number(905, 4.7524557f),            // Si2Rat Ratio band 3
+    number(915, 55.14589f),             // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(925, 1228.2823f),            // Si2Ups Release (time to rise 10 dB in ms) band 3
+    number(935, 25.0f),                 // Si2Brak Soft release start band 3
+    number(836, 1806.9818f),            // Mb3Frq04 Center frequency band 4
+    number(906, 5.1990175f),            // Si2Rat Ratio band 4
+    number(916, 35.191525f),            // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(926, 1366.6399f),            // Si2Ups Release (time to rise 10 dB in ms) band 4
+    number(936, 25.0f),                 // Si2Brak Soft release start band 4
+    number(837, 4478.135f),             // Mb3Frq05 Center frequency band 5
+    number(907, 6.866001f),             // Si2Rat Ratio band 5
+    number(917, 28.499662f),            // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(927, 406.7892f),             // Si2Ups Release (time to rise 10 dB in ms) band 5
+    number(937, 24.872099f),            // Si2Brak Soft release start band 5
+    number(838, 13729.26f),             // Mb3Frq06 Center frequency band 6
+    number(908, 8.858259f),             // Si2Rat Ratio band 6
+    number(918, 14.816371f),            // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(928, 193.3228f),             // Si2Ups Release (time to rise 10 dB in ms) band 6
+    number(938, 23.323618f),            // Si2Brak Soft release start band 6
+    number(839, 16930.48f),             // Mb3Frq07 Center frequency band 7
+    number(909, 3.0f),                  // Si2Rat Ratio band 7
+    number(919, 4.055817f),             // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(929, 247.46674f),            // Si2Ups Release (time to rise 10 dB in ms) band 7
+    number(939, 25.0f),                 // Si2Brak Soft release start band 7
+    number(840, 20000.0f),              // Mb3Frq08 Center frequency band 8
+    number(910, 3.0f),                  // Si2Rat Ratio band 8
+    number(920, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 8
+    number(930, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms) band 8
+    number(940, 25.0f),                 // Si2Brak Soft release start band 8
+    number(841, 22000.0f),              // Mb3Frq09 Center frequency band 9
+    number(911, 3.0f),                  // Si2Rat Ratio band 9
+    number(921, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(931, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms) band 9
+    number(941, 25.0f),                 // Si2Brak Soft release start band 9
+    number(893, 4335.728f),             // Mb3Thre Threshold level band 1
+    number(943, 9.0f),                  // Si2Knee Knee band 1
+    number(953, 512.0f),                // Mb3Gat Gate level band 1
+    number(963, 79093.18f),             // Mb3Lim Limit level band 1
+    flag(3647, 0),                      // M4LBC Limit before compress band 1
+    number(2703, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 1
+    number(863, 0.85f),                 // Mb3AmpO Output Level band 1
+    number(894, 8207.551f),             // Mb3Thre Threshold level band 2
+    number(944, 10.0f),                 // Si2Knee Knee band 2
+    number(954, 512.0f),                // Mb3Gat Gate level band 2
+    number(964, 83324.12f),             // Mb3Lim Limit level band 2
+    flag(3648, 0),                      // M4LBC Limit before compress band 2
+    number(2704, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 2
+    number(864, 1.18f),                 // Mb3AmpO Output Level band 2
+    number(895, 9244.991f),             // Mb3Thre Threshold level band 3
+    number(945, 10.0f),                 // Si2Knee Knee band 3
+    number(955, 512.0f),                // Mb3Gat Gate level band 3
+    number(965, 118922.375f),           // Mb3Lim Limit level band 3
+    flag(3649, 0),                      // M4LBC Limit before compress band 3
+    number(2705, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 3
+    number(865, 0.93f),                 // Mb3AmpO Output Level band 3
+    number(896, 7737.0913f),            // Mb3Thre Threshold level band 4
+    number(946, 10.0f),                 // Si2Knee Knee band 4
+    number(956, 512.0f),                // Mb3Gat Gate level band 4
+    number(966, 114861.34f),            // Mb3Lim Limit level band 4
+    flag(3650, 0),                      // M4LBC Limit before compress band 4
+    number(2706, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 4
+    number(866, 1.15f),                 // Mb3AmpO Output Level band 4
+    number(897, 4096.9688f),            // Mb3Thre Threshold level band 5
+    number(947, 7.2f),                  // Si2Knee Knee band 5
+    number(957, 512.0f),                // Mb3Gat Gate level band 5
+    number(967, 79220.766f),            // Mb3Lim Limit level band 5
+    flag(3651, 0),                      // M4LBC Limit before compress band 5
+    number(2707, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 5
+    number(867, 1.2f),                  // Mb3AmpO Output Level band 5
+    number(898, 4336.037f),             // Mb3Thre Threshold level band 6
+    number(948, 4.6f),                  // Si2Knee Knee band 6
+    number(958, 512.0f),                // Mb3Gat Gate level band 6
+    number(968, 81822.43f),             // Mb3Lim Limit level band 6
+    flag(3652, 0),                      // M4LBC Limit before compress band 6
+    number(2708, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 6
+    number(868, 1.23f),                 // Mb3AmpO Output Level band 6
+    number(899, 8192.0f),               // Mb3Thre Threshold level band 7
+    number(949, 10.0f),                 // Si2Knee Knee band 7
+    number(959, 512.0f),                // Mb3Gat Gate level band 7
+    number(969, 2097152.0f),            // Mb3Lim Limit level band 7
+    flag(3653, 0),                      // M4LBC Limit before compress band 7
+    number(2709, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 7
+    number(869, 1.0f),                  // Mb3AmpO Output Level band 7
+    number(900, 8192.0f),               // Mb3Thre Threshold level band 8
+    number(950, 10.0f),                 // Si2Knee Knee band 8
+    number(960, 512.0f),                // Mb3Gat Gate level band 8
+    number(970, 2097152.0f),            // Mb3Lim Limit level band 8
+    flag(3654, 0),                      // M4LBC Limit before compress band 8
+    number(2710, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 8
+    number(870, 1.0f),                  // Mb3AmpO Output Level band 8
+    number(901, 8192.0f),               // Mb3Thre Threshold level band 9
+    number(951, 10.0f),                 // Si2Knee Knee band 9
+    number(961, 512.0f),                // Mb3Gat Gate level band 9
+    number(971, 2097152.0f),            // Mb3Lim Limit level band 9
+    flag(3655, 0),                      // M4LBC Limit before compress band 9
+    number(2711, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 9
+    number(871, 1.0f),                  // Mb3AmpO Output Level band 9
+    number(2460, 1.0f),                 // MbAtGa Attack Gamma band 1
+    number(2470, 1.0f),                 // MbRlGa Release Gamma band 1
+    number(2495, 0.0f),                 // Si2UpTr Inertia band 1
+    number(2718, 0.0f),                 // MB3Spri Gass mode band 1
+    number(2461, 1.0f),                 // MbAtGa Attack Gamma band 2
+    number(2471, 1.0f),                 // MbRlGa Release Gamma band 2
+    number(2496, 0.0f),                 // Si2UpTr Inertia band 2
+    number(2719, 0.0f),                 // MB3Spri Gass mode band 2
+    number(2462, 1.0f),                 // MbAtGa Attack Gamma band 3
+    number(2472, 1.0f),                 // MbRlGa Release Gamma band 3
+    number(2497, 0.0f),                 // Si2UpTr Inertia band 3
+    number(2720, 0.0f),                 // MB3Spri Gass mode band 3
+    number(2463, 1.0f),                 // MbAtGa Attack Gamma band 4
+    number(2473, 1.0f),                 // MbRlGa Release Gamma band 4
+    number(2498, 0.0f),                 // Si2UpTr Inertia band 4
+    number(2721, 0.0f),                 // MB3Spri Gass mode band 4
+    number(2464, 1.0f),                 // MbAtGa Attack Gamma band 5
+    number(2474, 1.0f),                 // MbRlGa Release Gamma band 5
+    number(2499, 0.0f),                 // Si2UpTr Inertia band 5
+    number(2722, 0.0f),                 // MB3Spri Gass mode band 5
+    number(2465, 1.0f),                 // MbAtGa Attack Gamma band 6
+    number(2475, 1.0f),                 // MbRlGa Release Gamma band 6
+    number(2500, 0.0f),                 // Si2UpTr Inertia band 6
+    number(2723, 0.0f),                 // MB3Spri Gass mode band 6
+    number(2466, 1.0f),                 // MbAtGa Attack Gamma band 7
+    number(2476, 1.0f),                 // MbRlGa Release Gamma band 7
+    number(2501, 0.0f),                 // Si2UpTr Inertia band 7
+    number(2724, 0.0f),                 // MB3Spri Gass mode band 7
+    number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
+    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
+    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
+    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
+    number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
+    number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
+    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
+    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
+    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
+    number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
+    number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
+    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
+    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
+    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
+    number(1821, 2.0f),                 // Mb3FARat Fast Attack Ratio band 2
+    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
+    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
+    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
+    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
+    number(1822, 2.0f),                 // Mb3FARat Fast Attack Ratio band 3
+    number(1832, 1.5f),                 // Mb3FAttF Fast Attack band 3
+    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
+    number(1858, 4.0f),                 // Mb3FMin Loud burst minimum drop band 3
+    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
+    number(1823, 2.0f),                 // Mb3FARat Fast Attack Ratio band 4
+    number(1833, 1.5f),                 // Mb3FAttF Fast Attack band 4
+    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
+    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
+    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
+    number(1824, 2.0f),                 // Mb3FARat Fast Attack Ratio band 5
+    number(1834, 1.5f),                 // Mb3FAttF Fast Attack band 5
+    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
+    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
+    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
+    number(1825, 2.0f),                 // Mb3FARat Fast Attack Ratio band 6
+    number(1835, 1.5f),                 // Mb3FAttF Fast Attack band 6
+    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
+    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
+    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
+    number(1826, 2.0f),                 // Mb3FARat Fast Attack Ratio band 7
+    number(1836, 1.5f),                 // Mb3FAttF Fast Attack band 7
+    number(1846, 1.0f),                 // Mb3FRelF Fast Release speedup band 7
+    number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
+    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
+    number(1827, 2.0f),                 // Mb3FARat Fast Attack Ratio band 8
+    number(1837, 1.5f),                 // Mb3FAttF Fast Attack band 8
+    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
+    number(1863, 4.0f),                 // Mb3FMin Loud burst minimum drop band 8
+    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
+    number(1828, 2.0f),                 // Mb3FARat Fast Attack Ratio band 9
+    number(1838, 1.5f),                 // Mb3FAttF Fast Attack band 9
+    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
+    number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
+    number(3041, 50.0f),                // M4AThres Max Attack Speed band 1
+    flag(3746, 1),                      // M4NSlAuA Auto Fix Attack Shape band 1
+    number(3051, 1.0f),                 // M4NSlowA Attack Shape band 1
+    number(3061, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
+    number(3071, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
+    number(3042, 50.0f),                // M4AThres Max Attack Speed band 2
+    flag(3747, 1),                      // M4NSlAuA Auto Fix Attack Shape band 2
+    number(3052, 1.0f),                 // M4NSlowA Attack Shape band 2
+    number(3062, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
+    number(3072, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
+    number(3043, 50.0f),                // M4AThres Max Attack Speed band 3
+    flag(3748, 1),                      // M4NSlAuA Auto Fix Attack Shape band 3
+    number(3053, 1.0f),                 // M4NSlowA Attack Shape band 3
+    number(3063, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
+    number(3073, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
+    number(3044, 50.0f),                // M4AThres Max Attack Speed band 4
+    flag(3749, 1),                      // M4NSlAuA Auto Fix Attack Shape band 4
+    number(3054, 1.0f),                 // M4NSlowA Attack Shape band 4
+    number(3064, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
+    number(3074, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
+    number(3045, 50.0f),                // M4AThres Max Attack Speed band 5
+    flag(3750, 1),                      // M4NSlAuA Auto Fix Attack Shape band 5
+    number(3055, 1.0f),                 // M4NSlowA Attack Shape band 5
+    number(3065, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
+    number(3075, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
+    number(3046, 50.0f),                // M4AThres Max Attack Speed band 6
+    flag(3751, 1),                      // M4NSlAuA Auto Fix Attack Shape band 6
+    number(3056, 1.0f),                 // M4NSlowA Attack Shape band 6
+    number(3066, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
+    number(3076, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
+    number(3047, 50.0f),                // M4AThres Max Attack Speed band 7
+    flag(3752, 1),                      // M4NSlAuA Auto Fix Attack Shape band 7
+    number(3057, 1.0f),                 // M4NSlowA Attack Shape band 7
+    number(3067, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
+    number(3077, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
+    number(3048, 50.0f),                // M4AThres Max Attack Speed band 8
+    flag(3753, 1),                      // M4NSlAuA Auto Fix Attack Shape band 8
+    number(3058, 1.0f),                 // M4NSlowA Attack Shape band 8
+    number(3068, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
+    number(3078, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
+    number(3049, 50.0f),                // M4AThres Max Attack Speed band 9
+    flag(3754, 1),                      // M4NSlAuA Auto Fix Attack Shape band 9
+    number(3059, 1.0f),                 // M4NSlowA Attack Shape band 9
+    number(3069, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
+    number(3079, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
+    number(3081, 50.0f),                // M4RThres Max Release Speed band 1
+    flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
+    number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
+    number(3101, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 1
+    number(3111, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 1
+    number(3121, 0.0f),                 // M4RNonL Exponential Release band 1
+    number(3082, 50.0f),                // M4RThres Max Release Speed band 2
+    flag(3757, 1),                      // M4NSlAuR Auto Fix Release Shape band 2
+    number(3092, 1.0f),                 // M4NSlowR Release Shape band 2
+    number(3102, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 2
+    number(3112, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 2
+    number(3122, 0.0f),                 // M4RNonL Exponential Release band 2
+    number(3083, 50.0f),                // M4RThres Max Release Speed band 3
+    flag(3758, 1),                      // M4NSlAuR Auto Fix Release Shape band 3
+    number(3093, 1.0f),                 // M4NSlowR Release Shape band 3
+    number(3103, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 3
+    number(3113, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 3
+    number(3123, 0.0f),                 // M4RNonL Exponential Release band 3
+    number(3084, 50.0f),                // M4RThres Max Release Speed band 4
+    flag(3759, 1),                      // M4NSlAuR Auto Fix Release Shape band 4
+    number(3094, 1.0f),                 // M4NSlowR Release Shape band 4
+    number(3104, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 4
+    number(3114, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 4
+    number(3124, 0.0f),                 // M4RNonL Exponential Release band 4
+    number(3085, 50.0f),                // M4RThres Max Release Speed band 5
+    flag(3760, 1),                      // M4NSlAuR Auto Fix Release Shape band 5
+    number(3095, 1.0f),                 // M4NSlowR Release Shape band 5
+    number(3105, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 5
+    number(3115, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 5
+    number(3125, 0.0f),                 // M4RNonL Exponential Release band 5
+    number(3086, 50.0f),                // M4RThres Max Release Speed band 6
+    flag(3761, 1),                      // M4NSlAuR Auto Fix Release Shape band 6
+    number(3096, 1.0371797f),           // M4NSlowR Release Shape band 6
+    number(3106, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 6
+    number(3116, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 6
+    number(3126, 0.0f),                 // M4RNonL Exponential Release band 6
+    number(3087, 50.0f),                // M4RThres Max Release Speed band 7
+    flag(3762, 1),                      // M4NSlAuR Auto Fix Release Shape band 7
+    number(3097, 1.0f),                 // M4NSlowR Release Shape band 7
+    number(3107, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 7
+    number(3117, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 7
+    number(3127, 0.0f),                 // M4RNonL Exponential Release band 7
+    number(3088, 50.0f),                // M4RThres Max Release Speed band 8
+    flag(3763, 1),                      // M4NSlAuR Auto Fix Release Shape band 8
+    number(3098, 1.0f),                 // M4NSlowR Release Shape band 8
+    number(3108, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 8
+    number(3118, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 8
+    number(3128, 0.0f),                 // M4RNonL Exponential Release band 8
+    number(3089, 50.0f),                // M4RThres Max Release Speed band 9
+    flag(3764, 1),                      // M4NSlAuR Auto Fix Release Shape band 9
+    number(3099, 1.0f),                 // M4NSlowR Release Shape band 9
+    number(3109, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 9
+    number(3119, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 9
+    number(3129, 0.0f),                 // M4RNonL Exponential Release band 9
+    number(3627, 4.0f),                 // M4GSpd Release Gate Speed band 1
+    number(3637, 0.0f),                 // M4GStp Release Gate Stop band 1
+    number(3628, 4.0f),                 // M4GSpd Release Gate Speed band 2
+    number(3638, 0.0f),                 // M4GStp Release Gate Stop band 2
+    number(3629, 4.0f),                 // M4GSpd Release Gate Speed band 3
+    number(3639, 0.0f),                 // M4GStp Release Gate Stop band 3
+    number(3630, 4.0f),                 // M4GSpd Release Gate Speed band 4
+    number(3640, 0.0f),                 // M4GStp Release Gate Stop band 4
+    number(3631, 4.0f),                 // M4GSpd Release Gate Speed band 5
+    number(3641, 0.0f),                 // M4GStp Release Gate Stop band 5
+    number(3632, 4.0f),                 // M4GSpd Release Gate Speed band 6
+    number(3642, 0.0f),                 // M4GStp Release Gate Stop band 6
+    number(3633, 4.0f),                 // M4GSpd Release Gate Speed band 7
+    number(3643, 0.0f),                 // M4GStp Release Gate Stop band 7
+    number(3634, 4.0f),                 // M4GSpd Release Gate Speed band 8
+    number(3644, 0.0f),                 // M4GStp Release Gate Stop band 8
+    number(3635, 4.0f),                 // M4GSpd Release Gate Speed band 9
+    number(3645, 0.0f),                 // M4GStp Release Gate Stop band 9
+    number(3726, 1.0f),                 // Mb4Dens Density drive band 1
+    number(3727, 1.0f),                 // Mb4Dens Density drive band 2
+    number(3728, 1.0f),                 // Mb4Dens Density drive band 3
+    number(3729, 1.0f),                 // Mb4Dens Density drive band 4
+    number(3730, 1.0f),                 // Mb4Dens Density drive band 5
+    number(3731, 1.0f),                 // Mb4Dens Density drive band 6
+    number(3732, 1.0f),                 // Mb4Dens Density drive band 7
+    number(3733, 1.0f),                 // Mb4Dens Density drive band 8
+    number(3734, 1.0f),                 // Mb4Dens Density drive band 9
+    number(3597, 4.0f),                 // M4LTIME Limit speed band 1
+    number(3598, 4.0f),                 // M4LTIME Limit speed band 2
+    number(3599, 4.0f),                 // M4LTIME Limit speed band 3
+    number(3600, 4.0f),                 // M4LTIME Limit speed band 4
+    number(3601, 3.7254524f),           // M4LTIME Limit speed band 5
+    number(3602, 3.1881979f),           // M4LTIME Limit speed band 6
+    number(3603, 4.0f),                 // M4LTIME Limit speed band 7
+    number(3604, 4.0f),                 // M4LTIME Limit speed band 8
+    number(3605, 4.0f),                 // M4LTIME Limit speed band 9
+    number(3151, 1.0f),                 // M4Peak Peak mode band 1
+    flag(3131, 0),                      // M4B1770 ITU-BS.1770 band 1
+    number(3171, 0.0f),                 // M4Ahead Lookahead (ms) band 1
+    number(3161, 200.0f),               // M4LPFS Lowpass Filter frequency band 1
+    number(3152, 1.0f),                 // M4Peak Peak mode band 2
+    flag(3132, 0),                      // M4B1770 ITU-BS.1770 band 2
+    number(3172, 0.0f),                 // M4Ahead Lookahead (ms) band 2
+    number(3162, 200.0f),               // M4LPFS Lowpass Filter frequency band 2
+    number(3153, 1.0f),                 // M4Peak Peak mode band 3
+    flag(3133, 0),                      // M4B1770 ITU-BS.1770 band 3
+    number(3173, 0.0f),                 // M4Ahead Lookahead (ms) band 3
+    number(3163, 200.0f),               // M4LPFS Lowpass Filter frequency band 3
+    number(3154, 1.0f),                 // M4Peak Peak mode band 4
+    flag(3134, 0),                      // M4B1770 ITU-BS.1770 band 4
+    number(3174, 0.0f),                 // M4Ahead Lookahead (ms) band 4
+    number(3164, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
+    number(3155, 1.0f),                 // M4Peak Peak mode band 5
+    flag(3135, 0),                      // M4B1770 ITU-BS.1770 band 5
+    number(3175, 0.0f),                 // M4Ahead Lookahead (ms) band 5
+    number(3165, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
+    number(3156, 1.0f),                 // M4Peak Peak mode band 6
+    flag(3136, 0),                      // M4B1770 ITU-BS.1770 band 6
+    number(3176, 0.0f),                 // M4Ahead Lookahead (ms) band 6
+    number(3166, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
+    number(3157, 1.0f),                 // M4Peak Peak mode band 7
+    flag(3137, 0),                      // M4B1770 ITU-BS.1770 band 7
+    number(3177, 0.0f),                 // M4Ahead Lookahead (ms) band 7
+    number(3167, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
+    number(3158, 1.0f),                 // M4Peak Peak mode band 8
+    flag(3138, 0),                      // M4B1770 ITU-BS.1770 band 8
+    number(3178, 0.0f),                 // M4Ahead Lookahead (ms) band 8
+    number(3168, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
+    number(3159, 1.0f),                 // M4Peak Peak mode band 9
+    flag(3139, 0),                      // M4B1770 ITU-BS.1770 band 9
+    number(3179, 0.0f),                 // M4Ahead Lookahead (ms) band 9
+    number(3169, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
+    number(993, 39.0f),                 // Mb3Steep Steepness right band 1
+    number(2771, 0.75f),                // Mb3FlatV Flat band tops value band 1
+    number(984, 33.0f),                 // Mb3Steep Steepness left band 2
+    number(994, 58.0f),                 // Mb3Steep Steepness right band 2
+    number(2772, 0.75f),                // Mb3FlatV Flat band tops value band 2
+    number(985, 52.0f),                 // Mb3Steep Steepness left band 3
+    number(995, 46.0f),                 // Mb3Steep Steepness right band 3
+    number(2773, 0.75f),                // Mb3FlatV Flat band tops value band 3
+    number(986, 53.0f),                 // Mb3Steep Steepness left band 4
+    number(996, 38.0f),                 // Mb3Steep Steepness right band 4
+    number(2774, 0.75f),                // Mb3FlatV Flat band tops value band 4
+    number(987, 33.0f),                 // Mb3Steep Steepness left band 5
+    number(997, 49.0f),                 // Mb3Steep Steepness right band 5
+    number(2775, 0.75f),                // Mb3FlatV Flat band tops value band 5
+    number(988, 33.0f),                 // Mb3Steep Steepness left band 6
+    number(998, 32.0f),                 // Mb3Steep Steepness right band 6
+    number(2776, 0.75f),                // Mb3FlatV Flat band tops value band 6
+    number(989, 32.0f),                 // Mb3Steep Steepness left band 7
+    number(999, 32.0f),                 // Mb3Steep Steepness right band 7
+    number(2777, 0.75f),                // Mb3FlatV Flat band tops value band 7
+    number(990, 32.0f),                 // Mb3Steep Steepness left band 8
+    number(1000, 32.0f),                // Mb3Steep Steepness right band 8
+    number(2778, 0.75f),                // Mb3FlatV Flat band tops value band 8
+    number(991, 32.0f),                 // Mb3Steep Steepness left band 9
+    number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
+    flag(3848, 0),                      // Mb5SBCOn Spectral Balance Compensation on
+    number(3850, 2.5f),                 // Mb5SBCTh Band 1 SBC threshold
+    number(3860, 3.0f),                 // Mb5SBCSl Band 1 SBC slope
+    number(3870, 2.0f),                 // Mb5SBCPw Band 1 SBC power
+    flag(3849, 1),                      // Mb5SBCSm Spectral Balance Compensation  - Start from 100%
+    number(3851, 2.5f),                 // Mb5SBCTh Band 2 SBC threshold
+    number(3861, 3.0f),                 // Mb5SBCSl Band 2 SBC slope
+    number(3871, 2.0f),                 // Mb5SBCPw Band 2 SBC power
+    number(3852, 2.5f),                 // Mb5SBCTh Band 3 SBC threshold
+    number(3862, 3.0f),                 // Mb5SBCSl Band 3 SBC slope
+    number(3872, 2.0f),                 // Mb5SBCPw Band 3 SBC power
+    number(3853, 2.5f),                 // Mb5SBCTh Band 4 SBC threshold
+    number(3863, 3.0f),                 // Mb5SBCSl Band 4 SBC slope
+    number(3873, 2.0f),                 // Mb5SBCPw Band 4 SBC power
+    number(3854, 2.5f),                 // Mb5SBCTh Band 5 SBC threshold
+    number(3864, 3.0f),                 // Mb5SBCSl Band 5 SBC slope
+    number(3874, 2.0f),                 // Mb5SBCPw Band 5 SBC power
+    number(3855, 2.5f),                 // Mb5SBCTh Band 6 SBC threshold
+    number(3865, 3.0f),                 // Mb5SBCSl Band 6 SBC slope
+    number(3875, 2.0f),                 // Mb5SBCPw Band 6 SBC power
+    number(3856, 2.5f),                 // Mb5SBCTh Band 7 SBC threshold
+    number(3866, 3.0f),                 // Mb5SBCSl Band 7 SBC slope
+    number(3876, 2.0f),                 // Mb5SBCPw Band 7 SBC power
+    number(3857, 2.5f),                 // Mb5SBCTh Band 8 SBC threshold
+    number(3867, 3.0f),                 // Mb5SBCSl Band 8 SBC slope
+    number(3877, 2.0f),                 // Mb5SBCPw Band 8 SBC power
+    number(3858, 2.5f),                 // Mb5SBCTh Band 9 SBC threshold
+    number(3868, 3.0f),                 // Mb5SBCSl Band 9 SBC slope
+    number(3878, 2.0f),                 // Mb5SBCPw Band 9 SBC power
+    number(2881, 1.0f),                 // Mb3Coup Band 1 coupling to band 1
+    number(2882, 0.07285734f),          // Mb3Coup Band 1 coupling to band 2
+    number(2883, 0.001254858f),         // Mb3Coup Band 1 coupling to band 3
+    number(2884, 3.7466e-05f),          // Mb3Coup Band 1 coupling to band 4
+    number(2885, 3.125e-06f),           // Mb3Coup Band 1 coupling to band 5
+    number(2886, 1.89e-07f),            // Mb3Coup Band 1 coupling to band 6
+    number(2887, 0.0f),                 // Mb3Coup Band 1 coupling to band 7
+    number(2888, 0.0f),                 // Mb3Coup Band 1 coupling to band 8
+    number(2889, 0.0f),                 // Mb3Coup Band 1 coupling to band 9
+    flag(2981, 1),                      // Mb3CoupA Band 1 coupling automatic
+    flag(2991, 1),                      // Mb3CoupN Band 1 coupling normalize
+    number(2891, 0.13205656f),          // Mb3Coup Band 2 coupling to band 1
+    number(2892, 1.0f),                 // Mb3Coup Band 2 coupling to band 2
+    number(2893, 0.017223492f),         // Mb3Coup Band 2 coupling to band 3
+    number(2894, 0.000514236f),         // Mb3Coup Band 2 coupling to band 4
+    number(2895, 4.2895e-05f),          // Mb3Coup Band 2 coupling to band 5
+    number(2896, 2.598e-06f),           // Mb3Coup Band 2 coupling to band 6
+    number(2897, 0.0f),                 // Mb3Coup Band 2 coupling to band 7
+    number(2898, 0.0f),                 // Mb3Coup Band 2 coupling to band 8
+    number(2899, 0.0f),                 // Mb3Coup Band 2 coupling to band 9
+    flag(2982, 1),                      // Mb3CoupA Band 2 coupling automatic
+    flag(2992, 1),                      // Mb3CoupN Band 2 coupling normalize
+    number(2901, 0.002329486f),         // Mb3Coup Band 3 coupling to band 1
+    number(2902, 0.017223492f),         // Mb3Coup Band 3 coupling to band 2
+    number(2903, 1.0f),                 // Mb3Coup Band 3 coupling to band 3
+    number(2904, 0.029856635f),         // Mb3Coup Band 3 coupling to band 4
+    number(2905, 0.002490486f),         // Mb3Coup Band 3 coupling to band 5
+    number(2906, 0.00015085f),          // Mb3Coup Band 3 coupling to band 6
+    number(2907, 0.0f),                 // Mb3Coup Band 3 coupling to band 7
+    number(2908, 0.0f),                 // Mb3Coup Band 3 coupling to band 8
+    number(2909, 0.0f),                 // Mb3Coup Band 3 coupling to band 9
+    flag(2983, 1),                      // Mb3CoupA Band 3 coupling automatic
+    flag(2993, 1),                      // Mb3CoupN Band 3 coupling normalize
+    number(2911, 6.9579e-05f),          // Mb3Coup Band 4 coupling to band 1
+    number(2912, 0.000514236f),         // Mb3Coup Band 4 coupling to band 2
+    number(2913, 0.029856635f),         // Mb3Coup Band 4 coupling to band 3
+    number(2914, 1.0f),                 // Mb3Coup Band 4 coupling to band 4
+    number(2915, 0.08341483f),          // Mb3Coup Band 4 coupling to band 5
+    number(2916, 0.005048083f),         // Mb3Coup Band 4 coupling to band 6
+    number(2917, 0.0f),                 // Mb3Coup Band 4 coupling to band 7
+    number(2918, 0.0f),                 // Mb3Coup Band 4 coupling to band 8
+    number(2919, 0.0f),                 // Mb3Coup Band 4 coupling to band 9
+    flag(2984, 1),                      // Mb3CoupA Band 4 coupling automatic
+    flag(2994, 1),                      // Mb3CoupN Band 4 coupling normalize
+    number(2921, 5.804e-06f),           // Mb3Coup Band 5 coupling to band 1
+    number(2922, 4.2895e-05f),          // Mb3Coup Band 5 coupling to band 2
+    number(2923, 0.002490486f),         // Mb3Coup Band 5 coupling to band 3
+    number(2924, 0.08341483f),          // Mb3Coup Band 5 coupling to band 4
+    number(2925, 1.0f),                 // Mb3Coup Band 5 coupling to band 5
+    number(2926, 0.059920833f),         // Mb3Coup Band 5 coupling to band 6
+    number(2927, 0.0f),                 // Mb3Coup Band 5 coupling to band 7
+    number(2928, 0.0f),                 // Mb3Coup Band 5 coupling to band 8
+    number(2929, 0.0f),                 // Mb3Coup Band 5 coupling to band 9
+    flag(2985, 1),                      // Mb3CoupA Band 5 coupling automatic
+    flag(2995, 1),                      // Mb3CoupN Band 5 coupling normalize
+    number(2931, 1.89e-07f),            // Mb3Coup Band 6 coupling to band 1
+    number(2932, 1.399e-06f),           // Mb3Coup Band 6 coupling to band 2
+    number(2933, 8.1229e-05f),          // Mb3Coup Band 6 coupling to band 3
+    number(2934, 0.002720638f),         // Mb3Coup Band 6 coupling to band 4
+    number(2935, 0.032615762f),         // Mb3Coup Band 6 coupling to band 5
+    number(2936, 1.0f),                 // Mb3Coup Band 6 coupling to band 6
+    number(2937, 0.0f),                 // Mb3Coup Band 6 coupling to band 7
+    number(2938, 0.0f),                 // Mb3Coup Band 6 coupling to band 8
+    number(2939, 0.0f),                 // Mb3Coup Band 6 coupling to band 9
+    flag(2986, 1),                      // Mb3CoupA Band 6 coupling automatic
+    flag(2996, 1),                      // Mb3CoupN Band 6 coupling normalize
+    number(2941, 0.0f),                 // Mb3Coup Band 7 coupling to band 1
+    number(2942, 0.0f),                 // Mb3Coup Band 7 coupling to band 2
+    number(2943, 0.0f),                 // Mb3Coup Band 7 coupling to band 3
+    number(2944, 0.0f),                 // Mb3Coup Band 7 coupling to band 4
+    number(2945, 0.0f),                 // Mb3Coup Band 7 coupling to band 5
+    number(2946, 0.0f),                 // Mb3Coup Band 7 coupling to band 6
+    number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
+    number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
+    number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
+    flag(2987, 1),                      // Mb3CoupA Band 7 coupling automatic
+    flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
+    number(2951, 0.0f),                 // Mb3Coup Band 8 coupling to band 1
+    number(2952, 0.0f),                 // Mb3Coup Band 8 coupling to band 2
+    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
+    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
+    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
+    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
+    number(2957, 0.0f),                 // Mb3Coup Band 8 coupling to band 7
+    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
+    number(2959, 0.0f),                 // Mb3Coup Band 8 coupling to band 9
+    flag(2988, 1),                      // Mb3CoupA Band 8 coupling automatic
+    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
+    number(2961, 0.0f),                 // Mb3Coup Band 9 coupling to band 1
+    number(2962, 0.0f),                 // Mb3Coup Band 9 coupling to band 2
+    number(2963, 0.0f),                 // Mb3Coup Band 9 coupling to band 3
+    number(2964, 0.0f),                 // Mb3Coup Band 9 coupling to band 4
+    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
+    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
+    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
+    number(2968, 0.0f),                 // Mb3Coup Band 9 coupling to band 8
+    number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
+    flag(2989, 1),                      // Mb3CoupA Band 9 coupling automatic
+    flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
+    number(853, 0.0f),                  // Mb3ChSe Channel separation band 1
+    text(873, "Peak"),                  // Mb3Dete Detection type band 1
+    number(883, 1.0f),                  // Mb3FB Feedback band 1
+    number(1867, 2.5f),                 // Mb3Look Look-ahead time band 1
+    number(2507, 0.0025f),              // Mb3LimD Limiter attack distortion band 1
+    number(854, 0.0f),                  // Mb3ChSe Channel separation band 2
+    text(874, "Peak"),                  // Mb3Dete Detection type band 2
+    number(884, 1.0f),                  // Mb3FB Feedback band 2
+    number(1868, 1.0f),                 // Mb3Look Look-ahead time band 2
+    number(2508, 0.010000001f),         // Mb3LimD Limiter attack distortion band 2
+    number(855, 0.0f),                  // Mb3ChSe Channel separation band 3
+    text(875, "Peak"),                  // Mb3Dete Detection type band 3
+    number(885, 1.0f),                  // Mb3FB Feedback band 3
+    number(1869, 0.0f),                 // Mb3Look Look-ahead time band 3
+    number(2509, 0.030625f),            // Mb3LimD Limiter attack distortion band 3
+    number(856, 0.0f),                  // Mb3ChSe Channel separation band 4
+    text(876, "Peak"),                  // Mb3Dete Detection type band 4
+    number(886, 1.0f),                  // Mb3FB Feedback band 4
+    number(1870, 0.0f),                 // Mb3Look Look-ahead time band 4
+    number(2510, 0.04f),                // Mb3LimD Limiter attack distortion band 4
+    number(857, 0.0f),                  // Mb3ChSe Channel separation band 5
+    text(877, "Peak"),                  // Mb3Dete Detection type band 5
+    number(887, 1.0f),                  // Mb3FB Feedback band 5
+    number(1871, 2.6f),                 // Mb3Look Look-ahead time band 5
+    number(2511, 0.04f),                // Mb3LimD Limiter attack distortion band 5
+    number(858, 0.0f),                  // Mb3ChSe Channel separation band 6
+    text(878, "Peak"),                  // Mb3Dete Detection type band 6
+    number(888, 1.0f),                  // Mb3FB Feedback band 6
+    number(1872, 0.0f),                 // Mb3Look Look-ahead time band 6
+    number(2512, 0.04f),                // Mb3LimD Limiter attack distortion band 6
+    number(859, 0.0f),                  // Mb3ChSe Channel separation band 7
+    text(879, "Peak"),                  // Mb3Dete Detection type band 7
+    number(889, 1.0f),                  // Mb3FB Feedback band 7
+    number(1873, 0.0f),                 // Mb3Look Look-ahead time band 7
+    number(2513, 0.04f),                // Mb3LimD Limiter attack distortion band 7
+    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
+    text(880, "Peak"),                  // Mb3Dete Detection type band 8
+    number(890, 1.0f),                  // Mb3FB Feedback band 8
+    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
+    number(2514, 0.04f),                // Mb3LimD Limiter attack distortion band 8
+    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
+    text(881, "Peak"),                  // Mb3Dete Detection type band 9
+    number(891, 1.0f),                  // Mb3FB Feedback band 9
+    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
+    number(2515, 0.04f),                // Mb3LimD Limiter attack distortion band 9
+    number(2661, 40.0f),                // MB3RmsBS RMS block size band 1
+    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
+    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
+    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
+    number(2662, 21.557093f),           // MB3RmsBS RMS block size band 2
+    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
+    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
+    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
+    number(2663, 8.385989f),            // MB3RmsBS RMS block size band 3
+    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
+    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
+    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
+    number(2664, 4.045186f),            // MB3RmsBS RMS block size band 4
+    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
+    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
+    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
+    number(2665, 2.6519032f),           // MB3RmsBS RMS block size band 5
+    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
+    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
+    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
+    number(2666, 2.208609f),            // MB3RmsBS RMS block size band 6
+    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
+    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
+    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
+    number(2667, 2.181399f),            // MB3RmsBS RMS block size band 7
+    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
+    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
+    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
+    number(2668, 2.1604683f),           // MB3RmsBS RMS block size band 8
+    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
+    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
+    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
+    number(2669, 2.1438682f),           // MB3RmsBS RMS block size band 9
+    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
+    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
+    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kOutputFilter_23001_web[] = {
-    flag(98, 1), number(100, 28.0f), text(243, "Yes"), text(379, "2"), flag(407, 1), flag(408, 1),
-    number(99, 17000.0f), flag(1884, 1),
+    flag(98, 1),                        // BpEnable Enabled
+    number(100, 28.0f),                 // BpHigFrq Highpass filter
+    text(243, "Yes"),                   // BpPlMode Highpass filter linearity
+    text(379, "2"),                     // BpPlOrd Non-phase-linear highpass filter order
+    flag(407, 1),                       // BpPost Highpass post filter
+    flag(408, 1),                       // BpPost Highpass post filter - avoid artifacts
+    number(99, 17000.0f),               // BpLowFrq Lowpass filter
+    flag(1884, 1),                      // BbLowPre Lowpass filter before processing
 };
 
 constexpr PresetStep kBassBoost_23001_web[] = {
-    flag(244, 1), flag(245, 0), number(2857, 0.5f), number(529, 0.35f), number(247, 85.0f),
-    number(248, 220.0f), number(249, 220.0f), number(250, 280.0f), flag(252, 1), number(251, 1.5f),
-    flag(253, 1),
+    flag(244, 1),                       // BbEnable Enabled
+    flag(245, 0),                       // BbDiff Difference
+    number(2857, 0.5f),                 // BbDrive Drive
+    number(529, 0.35f),                 // BbStren Strength
+    number(247, 85.0f),                 // BbFrq1 Start lowpass frequency of input filter
+    number(248, 220.0f),                // BbFrq2 End lowpass frequency of input filter
+    number(249, 220.0f),                // BbHFrq1 Start lowpass frequency of output filter
+    number(250, 280.0f),                // BbHFrq2 End lowpass frequency of output filter
+    flag(252, 1),                       // BbClpRel Clip level is relative to estimated maximum level
+    number(251, 1.5f),                  // BbClp Clip level
+    flag(253, 1),                       // BbPreLou Preserve louder peaks
 };
 
 constexpr PresetStep kSinglebandCompressor2_23001_web[] = {
-    flag(549, 1), flag(550, 0), text(3699, "New"), number(1887, 1.4189376f), number(1888, 1.0f),
-    number(551, 1.1918249f), number(823, 1.25f), number(552, 12321.489f), number(557, 3.0f),
-    number(555, 27.986752f), number(3022, 20.068783f), flag(3788, 1), number(3020, 1.9558929f),
-    number(3021, 0.15f), number(3037, 0.05f), number(2458, 1.0f), number(558, 36592.27f),
-    number(3698, 2.0247555f), number(2506, 0.03f), number(2702, 70.0f), flag(3706, 0),
-    number(554, 909.5819f), number(3025, 29.573444f), flag(3789, 1), number(3023, 3.0399454f),
-    number(3024, 0.0f), number(3038, 0.025f), number(3026, 0.0f), number(824, 41.002094f),
-    number(2459, 1.0f), number(2494, 0.32f), number(2717, 0.7f), number(3703, 4.0f),
-    number(3704, 0.0f), number(556, 512.0f), text(822, "Peak"), number(3028, 2.2f), flag(560, 0),
-    flag(561, 0), number(821, 1.0f), number(553, 1.3510022f), number(559, 0.25f),
-    number(3039, 240.61777f), number(3040, 2.54f), number(1878, 0.0f), flag(1806, 0),
-    number(1807, 2.0f), number(1855, 4.0f), number(1852, 1.5f), number(1853, 1.0f),
-    number(562, 1.0f), number(563, 0.0f), number(2617, 10.0f), number(2618, 1.5678f),
-    number(2619, 160.0f), number(2620, 3.0f), flag(564, 0), curve(565, kFlat256),
+    flag(549, 1),                       // Si2Enab Enabled
+    flag(550, 0),                       // Si2Diff Difference
+    text(3699, "New"),                  // Sb12 Compressor Type
+    number(1887, 1.4189376f),           // Si2Dens Density
+    number(1888, 1.0f),                 // Si2Aggr Aggressiveness
+    number(551, 1.1918249f),            // Si2Amp Singleband Drive
+    number(823, 1.25f),                 // Si2AmpO Output Level
+    number(552, 12321.489f),            // Si2Thre Threshold level
+    number(557, 3.0f),                  // Si2Knee Knee
+    number(555, 27.986752f),            // Si2Dwn Attack (time to drop 86% in ms)
+    number(3022, 20.068783f),           // S3AThres Max Attack Speed
+    flag(3788, 1),                      // S3NSlAuA Auto Fix Attack Shape
+    number(3020, 1.9558929f),           // S3NSlowA Attack Shape
+    number(3021, 0.15f),                // S3ASlow Attack Oil Temperature Effect
+    number(3037, 0.05f),                // S3ATSpd Attack Oil Temperature Rise Speed
+    number(2458, 1.0f),                 // Si2AtGa Attack Gamma
+    number(558, 36592.27f),             // Si2Lim Limit level
+    number(3698, 2.0247555f),           // S3LTIME Limit speed
+    number(2506, 0.03f),                // Si2LimD Limiter attack distortion
+    number(2702, 70.0f),                // Si2LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    flag(3706, 0),                      // S3LBC Limit before compress
+    number(554, 909.5819f),             // Si2Ups Release (time to rise 10 dB in ms)
+    number(3025, 29.573444f),           // S3RThres Max Release Speed
+    flag(3789, 1),                      // S3NSlAuR Auto Fix Release Shape
+    number(3023, 3.0399454f),           // S3NSlowR Release Shape
+    number(3024, 0.0f),                 // S3RSlow Release Oil Temperature Effect
+    number(3038, 0.025f),               // S3RTSpd Release Oil Temperature Rise Speed
+    number(3026, 0.0f),                 // S3RNonL Exponential Release
+    number(824, 41.002094f),            // Si2Brak Soft release start
+    number(2459, 1.0f),                 // Si2RlGa Release Gamma
+    number(2494, 0.32f),                // Si2UpTr Inertia
+    number(2717, 0.7f),                 // Si2Spri Gass mode
+    number(3703, 4.0f),                 // Si2GSpd Release Gate Speed
+    number(3704, 0.0f),                 // Si2GStp Release Gate Stop
+    number(556, 512.0f),                // Si2Gat Gate level
+    text(822, "Peak"),                  // Si2Dete Detection type
+    number(3028, 2.2f),                 // S3Peak Peak mode
+    flag(560, 0),                       // Si2B1770 ITU-BS.1770 Bass
+    flag(561, 0),                       // Si2B1770 ITU-BS.1770 Head
+    number(821, 1.0f),                  // Si2FB Feedback
+    number(553, 1.3510022f),            // Si2Rat Ratio
+    number(559, 0.25f),                 // Si2ChSe Channel separation
+    number(3039, 240.61777f),           // S3LPFS Lowpass Filter frequency
+    number(3040, 2.54f),                // S3Ahead Lookahead (ms)
+    number(1878, 0.0f),                 // Si2Look Look-ahead time
+    flag(1806, 0),                      // Si2FAOn Fast Attack enabled
+    number(1807, 2.0f),                 // Si2FARat Fast Attack Ratio
+    number(1855, 4.0f),                 // Si2FMin Loud burst minimum drop band 10
+    number(1852, 1.5f),                 // Si2FAttF Fast Attack
+    number(1853, 1.0f),                 // Si2FRelF Fast Release speedup
+    number(562, 1.0f),                  // Si2DyRi Dynamic release speed
+    number(563, 0.0f),                  // Si2DyRi Dynamic release to 0 dB
+    number(2617, 10.0f),                // Si2RmsBS RMS block size
+    number(2618, 1.5678f),              // Si2PkBV Peak smoothing
+    number(2619, 160.0f),               // Si2PkBS Peak bass detection
+    number(2620, 3.0f),                 // Si2PkBP Smoothing bass power
+    flag(564, 0),                       // Si2PeqOn Peq On
+    curve(565, kFlat256),               // Si2PEQ PEQ
 };
 
 constexpr PresetStep kLossyCompressionOutputOptimization_23001_web[] = {
-    flag(278, 1), number(279, 20.0f), flag(3941, 0), number(3942, 0.0f),
+    flag(278, 1),                       // LoEnab Enabled
+    number(279, 20.0f),                 // LoTime Spike Protation pre-emphasis time
+    flag(3941, 0),                      // LoEnabFM Enabled FM
+    number(3942, 0.0f),                 // LoTimeFM Spike Protation pre-emphasis time FM
 };
 
 constexpr PresetStep kFinalLimiter_23001_web[] = {
-    flag(105, 0), flag(106, 0), number(107, 0.6f), flag(206, 0), flag(204, 0), number(205, 1.75f),
+    flag(105, 0),                       // FiLiEnab Enabled
+    flag(106, 0),                       // FiLiDiff Difference
+    number(107, 0.6f),                  // FiLiAmp Pre-amp
+    flag(206, 0),                       // FiLiLoCp Reduced CPU processing
+    flag(204, 0),                       // FiLiPrOn Pre-limiter enabled
+    number(205, 1.75f),                 // FiLiPrAm Pre-limiter relative volume
 };
 
 constexpr PresetStep kCommonC_23001_web[] = {
-    flag(539, 1), number(8, 1.5f), number(3936, 1.0f), flag(349, 0), flag(2833, 1), flag(2834, 0),
-    flag(2840, 0), text(2835, "64"), number(2836, 0.98f), number(2856, 0.96f), number(2838, 0.7f),
-    number(2842, 0.0f), number(2843, 0.5f), flag(2839, 0), number(441, 0.1f), number(442, 130.0f),
-    number(2845, 1.0f), flag(262, 0), flag(212, 0), flag(213, 0), number(214, 140.0f),
-    number(215, 0.0f), number(419, 118672.0f), number(468, 0.25f), flag(3036, 1),
-    number(3814, 3.0f), number(3818, 1.0f), number(3824, 4.0f), flag(436, 0), flag(437, 0),
-    flag(438, 1), flag(439, 1), flag(3815, 0), number(397, 6.0f), flag(389, 0), flag(404, 1),
-    number(280, 0.0f), number(3820, 2.0f), flag(420, 1), flag(2858, 0), number(3001, 1.21f),
-    flag(3002, 0), number(545, 0.045f), number(546, 0.94f), number(826, 0.5f), number(547, 21.0f),
-    flag(440, 1), flag(2880, 1), number(409, 6.0f), number(395, 85.0f), number(396, 167.0f),
-    number(311, 0.72f), number(294, 0.62f), number(3828, 1.11f), number(394, 1.5f),
-    number(398, 4.0f), number(399, 0.3f), number(2844, 1.35f), number(449, 1.0f),
-    number(400, 0.01f), number(410, 3.0f), number(443, 0.103f), flag(3819, 0), number(465, 2.6f),
-    number(466, 1.0f), number(467, 0.5f), number(445, 0.25f), number(446, 0.2f), number(312, 0.2f),
-    number(292, 0.0f), number(411, 0.01f), flag(548, 1), flag(2518, 1), flag(3832, 1),
-    number(3833, 1.0f), number(3831, 0.15f), number(3829, 0.25f), number(3830, 54.0f),
-    flag(2584, 0), number(2585, 0.1f), number(2586, 15.0f), number(2587, 3.5f),
-    curve(2520, kFlat64),
+    flag(539, 1),                       // LdEnab Extra loudness - Enabled
+    number(8, 1.5f),                    // LdVal Extra loudness
+    number(3936, 1.0f),                 // LdValNor Relative loudness for non-FM
+    flag(349, 0),                       // OvEnab Oversample limiters
+    flag(2833, 1),                      // LdPreOn Extra loudness - Pre-limiter enabled
+    flag(2834, 0),                      // LdPreDIF Extra loudness - Pre-limiter Difference
+    flag(2840, 0),                      // LdPreHea Extra loudness - Pre-limiter Monitor Output
+    text(2835, "64"),                   // LdPreBnd Extra loudness - Pre-limiter bands
+    number(2836, 0.98f),                // LdPreLvC Extra loudness - Pre-limiter level clipping
+    number(2856, 0.96f),                // LdPreLvT Extra loudness - Pre-limiter level clipping threshold
+    number(2838, 0.7f),                 // LdPreSmo Extra loudness - Pre-limiter smothering
+    number(2842, 0.0f),                 // LdPreTon Extra loudness - Pre-limiter tones only
+    number(2843, 0.5f),                 // LdPreToT Extra loudness - Pre-limiter tones only threshold
+    flag(2839, 0),                      // LdPreAB Extra loudness - Pre-limiter after ABDP
+    number(441, 0.1f),                  // LdBsShSt Extra loudness - Bass shape - Strength
+    number(442, 130.0f),                // LdBsShFr Extra loudness - Bass shape - Maximum harmonics frequency
+    number(2845, 1.0f),                 // LdBsShBa Extra loudness - Bass shape - Badness
+    flag(262, 0),                       // LdBsDc Extra loudness - Forcibly remove DC component caused by Loudness
+    flag(212, 0),                       // LdBsPrEn Bass protection - Enabled
+    flag(213, 0),                       // LdBsPr2S Bass protection - Two steps
+    number(214, 140.0f),                // LdBsFilt Bass protection - Clip level
+    number(215, 0.0f),                  // LdBsShap Bass protection - Deep bass boost
+    number(419, 118672.0f),             // LdHiDees Extra loudness - De-esser limit
+    number(468, 0.25f),                 // LdHiDeSl Extra loudness - De-esser slope
+    flag(3036, 1),                      // LdSmallF Extra loudness - Small Filter 1024
+    number(3814, 3.0f),                 // LdGapNw Extra loudness - New highs gap protection
+    number(3818, 1.0f),                 // LdGapBP Extra loudness - New highs gap protection - Bass priority
+    number(3824, 4.0f),                 // LdGapBP Extra loudness - New highs gap protection - Highs vs. Bass Threshold
+    flag(436, 0),                       // LdGapAlw Extra loudness - Highs gap protection: Always
+    flag(437, 0),                       // LdGapAHq Extra loudness - Highs gap protection: Always HQ
+    flag(438, 1),                       // LdGapPre Extra loudness - Highs gap protection: Preemphasized
+    flag(439, 1),                       // LdGapPHq Extra loudness - Highs gap protection: Preemphasized HQ
+    flag(3815, 0),                      // LdGapSE Extra loudness - Smoothe highs early
+    number(397, 6.0f),                  // LdQual Extra loudness - Clipping strictness
+    flag(389, 0),                       // LdOverLq Extra loudness - Take some shortcuts (CPU)
+    flag(404, 1),                       // LdOverLq Extra loudness - Take oversampling shortcuts
+    number(280, 0.0f),                  // LdRefl Extra loudness - Reflection strength
+    number(3820, 2.0f),                 // LdMQual Extra loudness - Medium filtering steps
+    flag(420, 1),                       // LdBsEnab Extra loudness - Advanced Bass Protection
+    flag(2858, 0),                      // LdProDIF Extra loudness - Bass protection Difference
+    number(3001, 1.21f),                // LdBsSlop Extra loudness - New Bass Protection - Sloppy follow-up
+    flag(3002, 0),                      // LdVoice Extra loudness - Detect and reduce voice vibrations
+    number(545, 0.045f),                // LdBsDely Extra loudness - New Bass Protection - Delay clipping
+    number(546, 0.94f),                 // LdBsDeMx Extra loudness - New Bass Protection - Delay clipping - Fallback clipping level
+    number(826, 0.5f),                  // LdBsDeSt Extra loudness - New Bass Protection - Delay clipping - Relative sensitivity
+    number(547, 21.0f),                 // LdBsDeRs Extra loudness - New Bass Protection - Delay clipping - Response speed
+    flag(440, 1),                       // LdAsymBs Extra loudness - Reduce asymmetric bass
+    flag(2880, 1),                      // LdBsSlop Extra loudness - New Bass Protection - Smooth Slope
+    number(409, 6.0f),                  // LdBsClSt Extra loudness - Bass protection - Bass clipping strictness
+    number(395, 85.0f),                 // LdBsClF1 Extra loudness - New Bass Protection - Strict clipping frequency 1
+    number(396, 167.0f),                // LdBsClF2 Extra loudness - New Bass Protection - Strict clipping frequency 2
+    number(311, 0.72f),                 // LdBsClSt Extra loudness - New Bass Protection - Strict clipping - Never dynamically raise bass level above
+    number(294, 0.62f),                 // LdBsClDy Extra loudness - New Bass Protection - Clip very deep bass at
+    number(3828, 1.11f),                // LdMdClip Extra loudness - Mids clipping level
+    number(394, 1.5f),                  // LdSensMi Extra loudness - Non constant sound vibrations - Sensitivity (new)
+    number(398, 4.0f),                  // LdSmooW Bass protection - Smoothe mid frequencies
+    number(399, 0.3f),                  // LdSmooSt Bass protection - Smoothe peak detection steepness
+    number(2844, 1.35f),                // LdHiClip Extra loudness - Highs clipping level
+    number(449, 1.0f),                  // LdSensHi Extra loudness - Non constant sound vibrations - Relative highs sensitivity (new)
+    number(400, 0.01f),                 // LdHiDiAl Bass protection - Allowed highs distortion
+    number(410, 3.0f),                  // LdBsClSt Extra loudness - Highs vs bass protection - strictness
+    number(443, 0.103f),                // LdHiPrio Extra loudness - Highs priority
+    flag(3819, 0),                      // LdBsHClp Extra loudness - Upsampled highs clipping
+    number(465, 2.6f),                  // LdAirSho Extra loudness - Airy highs multiplier - short
+    number(466, 1.0f),                  // LdAirLon Extra loudness - Airy highs multiplier - long
+    number(467, 0.5f),                  // LdAirSen Extra loudness - Airy highs detection - tone sensitivity
+    number(445, 0.25f),                 // LdTimeSh Extra loudness - Time spread - Short
+    number(446, 0.2f),                  // LdTimeMi Extra loudness - Time spread - Medium
+    number(312, 0.2f),                  // LdDisBs Extra loudness - Dirty Bass
+    number(292, 0.0f),                  // LdDisMi Extra loudness - Allow more distortion
+    number(411, 0.01f),                 // LdDisHi Extra loudness - Allow more distortion - highs
+    flag(548, 1),                       // LdDisPr Extra loudness - Allow more distortion - tone protection
+    flag(2518, 1),                      // LdDisHi Extra loudness - Allow more distortion - only for loud highs
+    flag(3832, 1),                      // LdDisSpr Extra loudness - Allow more distortion - Sparkling Highs
+    number(3833, 1.0f),                 // LdDisSpM Extra loudness - Allow more distortion - Sparkling Highs Multiplier
+    number(3831, 0.15f),                // LdDisSmS Extra loudness - Allow more distortion - Sparkling Highs Soft Focus
+    number(3829, 0.25f),                // LdDisPur Extra loudness - Allow more distortion - Sparkling Highs tone punch vs purity
+    number(3830, 54.0f),                // LdDisBig Extra loudness - Allow more distortion - Sparkling Highs Highs Brilliance
+    flag(2584, 0),                      // LdDisCo Extra loudness - Controlled Distortion Enabled
+    number(2585, 0.1f),                 // LdDisCB Extra loudness - Controlled Distortion - Base
+    number(2586, 15.0f),                // LdDisCS Extra loudness - Controlled Distortion - IMD sensitivity
+    number(2587, 3.5f),                 // LdDisCT Extra loudness - Controlled Distortion - IMD threshold
+    curve(2520, kFlat64),               // ClPEQ PER
 };
 
 }  // namespace

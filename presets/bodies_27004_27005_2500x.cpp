@@ -462,3723 +462,4983 @@ constexpr auto kEqualizerGain_25002_25003 = curve_points<256>({
     at(248, {0.9260202f, 0.8112243f, 0.6964283f, 0.45306152f, 0.35510236f, 0.2571432f, 0.15918405f, 0.1224485f}, kChosen)});
 
 constexpr PresetStep kFmPrefixPart1_27004[] = {
-    flag(2860, 1),
-    number(2861, 1.55e4f),
-    flag(110, 1),
-    flag(422, 0),
-    number(424, 1.0f),
-    number(425, 0.0f),
-    number(454, 75.0f),
-    number(426, 2.75f),
-    number(450, 2.2565e-5f),
-    number(451, 0.000252777f),
-    number(452, 1.5f),
-    number(430, 3.0f),
-    number(427, 1.0f),
-    number(428, 1.0f),
-    number(429, 0.0f),
-    flag(3951, 1),
-    number(453, 0.15f),
-    flag(2151, 0),
+    flag(2860, 1),                      // FmLowPEn FM lowpass enabled
+    number(2861, 1.55e4f),              // FmLowP FM lowpass frequency
+    flag(110, 1),                       // FmPreOn Pre-emphasize
+    flag(422, 0),                       // B412On Enabled
+    number(424, 1.0f),                  // B412Amp Input amplification
+    number(425, 0.0f),                  // B412Tar Target maximum level (dB)
+    number(454, 75.0f),                 // B412Dev Max MPX deviation
+    number(426, 2.75f),                 // B412Dyn Allowed dynamics (dB)
+    number(450, 2.2565e-5f),            // 412Up BS412 Attack speed
+    number(451, 0.000252777f),          // 412Down BS412 Decay speed
+    number(452, 1.5f),                  // 412RPA BS412 Remove remaining peaks above
+    number(430, 3.0f),                  // B412Dow Volume dropping shape (power)
+    number(427, 1.0f),                  // B412DeE De-esser threshold (dB)
+    number(428, 1.0f),                  // B412DeB De-basser threshold (dB)
+    number(429, 0.0f),                  // B412DeBP De-basser pumping vs. bass reduction
+    flag(3951, 1),                      // B412CoBs De-basser compatibility mode (no ITU.1770)
+    number(453, 0.15f),                 // B412Head Headroom
+    flag(2151, 0),                      // COMPOS Use composite clipping
 };
 constexpr PresetStep kFmPrefixPart1_27005[] = {
-    flag(2860, 1),
-    number(2861, 1.56e4f),
-    flag(110, 1),
-    flag(422, 0),
-    number(424, 0.52f),
-    number(425, 0.0f),
-    number(454, 75.0f),
-    number(426, 2.75f),
-    number(450, 2.2565e-5f),
-    number(451, 0.000252777f),
-    number(452, 1.5f),
-    number(430, 3.0f),
-    number(427, 1.0f),
-    number(428, 1.0f),
-    number(429, 0.0f),
-    flag(3951, 1),
-    number(453, 0.15f),
-    flag(2151, 1),
+    flag(2860, 1),                      // FmLowPEn FM lowpass enabled
+    number(2861, 1.56e4f),              // FmLowP FM lowpass frequency
+    flag(110, 1),                       // FmPreOn Pre-emphasize
+    flag(422, 0),                       // B412On Enabled
+    number(424, 0.52f),                 // B412Amp Input amplification
+    number(425, 0.0f),                  // B412Tar Target maximum level (dB)
+    number(454, 75.0f),                 // B412Dev Max MPX deviation
+    number(426, 2.75f),                 // B412Dyn Allowed dynamics (dB)
+    number(450, 2.2565e-5f),            // 412Up BS412 Attack speed
+    number(451, 0.000252777f),          // 412Down BS412 Decay speed
+    number(452, 1.5f),                  // 412RPA BS412 Remove remaining peaks above
+    number(430, 3.0f),                  // B412Dow Volume dropping shape (power)
+    number(427, 1.0f),                  // B412DeE De-esser threshold (dB)
+    number(428, 1.0f),                  // B412DeB De-basser threshold (dB)
+    number(429, 0.0f),                  // B412DeBP De-basser pumping vs. bass reduction
+    flag(3951, 1),                      // B412CoBs De-basser compatibility mode (no ITU.1770)
+    number(453, 0.15f),                 // B412Head Headroom
+    flag(2151, 1),                      // COMPOS Use composite clipping
 };
 constexpr PresetStep kFmPrefixPart2_27004[] = {
-    number(2160, 1.0f),
-    flag(3822, 1),
-    number(3823, 8.0f),
-    number(3825, 3.0f),
-    number(2161, 14.0f),
-    flag(2169, 0),
-    number(2170, 1.2f),
-    flag(2152, 0),
-    flag(2158, 0),
-    flag(2153, 0),
-    text(2156, "Steep Optimal"),
-    flag(2154, 0),
-    number(2155, 2.0f),
+    number(2160, 1.0f),                 // LdValCom Compposite clipping - Extra loudness
+    flag(3822, 1),                      // LdMQTarv Extra loudness - Tarvo's CPU load trick
+    number(3823, 8.0f),                 // LdQualCo Composite clipping - Extra loudness - Tarvo's clipping strictness
+    number(3825, 3.0f),                 // LdQualUp Composite clipping - Extra loudness - Tarvo's clipping Upsample quality
+    number(2161, 14.0f),                // LdQualCo Composite clipping - Extra loudness - Clipping strictness
+    flag(2169, 0),                      // COMPLimP Composite clipper - Clip demodulated peaks
+    number(2170, 1.2f),                 // COMPLimV Compposite clipping - Clip demodulated peaks at
+    flag(2152, 0),                      // COMPOST Composite clipping - Not for low frequencies
+    flag(2158, 0),                      // COMPMpPO Composite clipping - Use oversampling during pre-clipping
+    flag(2153, 0),                      // COMPOSSB Composite clipping - Single Side Band mode
+    text(2156, "Steep Optimal"),        // COMPSSBT Composite clipper - Single sideband type
+    flag(2154, 0),                      // COMPMpOn Composite clipping - Multipath clipper
+    number(2155, 2.0f),                 // COMPMp Multipath clipper - level
 };
 constexpr PresetStep kFmPrefixPart2_27005[] = {
-    number(2160, 1.0f),
-    flag(3822, 1),
-    number(3823, 8.0f),
-    number(3825, 3.0f),
-    number(2161, 14.0f),
-    flag(2169, 1),
-    number(2170, 1.3f),
-    flag(2152, 0),
-    flag(2158, 0),
-    flag(2153, 0),
-    text(2156, "Steep Optimal"),
-    flag(2154, 1),
-    number(2155, 1.5f),
+    number(2160, 1.0f),                 // LdValCom Compposite clipping - Extra loudness
+    flag(3822, 1),                      // LdMQTarv Extra loudness - Tarvo's CPU load trick
+    number(3823, 8.0f),                 // LdQualCo Composite clipping - Extra loudness - Tarvo's clipping strictness
+    number(3825, 3.0f),                 // LdQualUp Composite clipping - Extra loudness - Tarvo's clipping Upsample quality
+    number(2161, 14.0f),                // LdQualCo Composite clipping - Extra loudness - Clipping strictness
+    flag(2169, 1),                      // COMPLimP Composite clipper - Clip demodulated peaks
+    number(2170, 1.3f),                 // COMPLimV Compposite clipping - Clip demodulated peaks at
+    flag(2152, 0),                      // COMPOST Composite clipping - Not for low frequencies
+    flag(2158, 0),                      // COMPMpPO Composite clipping - Use oversampling during pre-clipping
+    flag(2153, 0),                      // COMPOSSB Composite clipping - Single Side Band mode
+    text(2156, "Steep Optimal"),        // COMPSSBT Composite clipper - Single sideband type
+    flag(2154, 1),                      // COMPMpOn Composite clipping - Multipath clipper
+    number(2155, 1.5f),                 // COMPMp Multipath clipper - level
 };
 constexpr PresetStep kFmPrefixPart3_27004_27005[] = {
-    flag(4014, 0),
-    number(4015, 3.0f),
-    number(4017, 0.1f),
-    flag(4001, 0),
-    flag(4002, 0),
-    number(4003, 3.5e3f),
-    number(4004, 6.0e3f),
-    flag(262, 0),
+    flag(4014, 0),                      // COMPQ Composite clipping - Allow L-R asymmetry
+    number(4015, 3.0f),                 // COMPQSt Composite clipping - Allow L-R asymmetry - Extra steps
+    number(4017, 0.1f),                 // COMPQLvl Composite clipping - Allow L-R asymmetry - Maximum level
+    flag(4001, 0),                      // MPImagEn Multipath Stereo Enabled
+    flag(4002, 0),                      // MPImDiff Multipath Stereo Difference
+    number(4003, 3.5e3f),               // MpImagF1 Normal phase difference below
+    number(4004, 6.0e3f),               // MpImagF1 No phase difference above
+    flag(262, 0),                       // LdBsDc Extra loudness - Forcibly remove DC component caused by Loudness
 };
 
 constexpr PresetStep kDeclipperA_27004_27005[] = {
-    flag(351, 1), flag(356, 1), flag(1546, 1), number(353, 1.0f), number(352, 0.925f), flag(367, 1),
-    flag(363, 1), number(366, 0.0f), number(368, -0.25f), number(369, 0.25f), number(375, 0.027777778f),
-    number(354, 25.0f),
+    flag(351, 1),                       // DcEnable Enabled
+    flag(356, 1),                       // DcAnalog Analog input
+    flag(1546, 1),                      // DcMp3 MP3 input
+    number(353, 1.0f),                  // DcMp3Smp MP3 number of samples
+    number(352, 0.925f),                // DcMp3Mar MP3 margin
+    flag(367, 1),                       // DcTiltOn Tilt level detection enabled
+    flag(363, 1),                       // DcChkTil Only declip if tilt can be determined
+    number(366, 0.0f),                  // DcTilDef Tilt default level
+    number(368, -0.25f),                // DcTilMin Tilt minimum level
+    number(369, 0.25f),                 // DcTilMax Tilt maximum level
+    number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
+    number(354, 25.0f),                 // DcQual Quality
 };
 
 constexpr PresetStep kDeclipperA_25001_25002_25003[] = {
-    flag(351, 1), flag(356, 0), flag(1546, 0), number(353, 1.0f), number(352, 0.925f), flag(367, 1),
-    flag(363, 1), number(366, 0.0f), number(368, -0.25f), number(369, 0.25f), number(375, 0.027777778f),
-    number(354, 25.0f),
+    flag(351, 1),                       // DcEnable Enabled
+    flag(356, 0),                       // DcAnalog Analog input
+    flag(1546, 0),                      // DcMp3 MP3 input
+    number(353, 1.0f),                  // DcMp3Smp MP3 number of samples
+    number(352, 0.925f),                // DcMp3Mar MP3 margin
+    flag(367, 1),                       // DcTiltOn Tilt level detection enabled
+    flag(363, 1),                       // DcChkTil Only declip if tilt can be determined
+    number(366, 0.0f),                  // DcTilDef Tilt default level
+    number(368, -0.25f),                // DcTilMin Tilt minimum level
+    number(369, 0.25f),                 // DcTilMax Tilt maximum level
+    number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
+    number(354, 25.0f),                 // DcQual Quality
 };
 
 constexpr PresetStep kDeclipperB_27004[] = {
-    number(355, 0.87f), number(358, 0.11f), flag(365, 0), number(357, 4.0f), number(386, 1.0f),
-    number(387, 1.0f), number(359, 0.97f), number(360, 0.8f), flag(376, 1), number(361, 0.67f), flag(377, 1),
-    number(362, 4.09e3f),
+    number(355, 0.87f),                 // DcStepRd Reduction precision
+    number(358, 0.11f),                 // DcMaxDis Maximum expected distortion level
+    flag(365, 0),                       // DcForHi Do not allow restored peaks to be lower than clipped signal
+    number(357, 4.0f),                  // DcMaxPk Maximum restored peak
+    number(386, 1.0f),                  // DcIncStr Do not reconstruct if reconstructed signal resembles original - threshold
+    number(387, 1.0f),                  // DcIncTxt Do not reconstruct if reconstructed signal resembles original - texture threshold
+    number(359, 0.97f),                 // DcMarDef Definitely clipped if below (relative)
+    number(360, 0.8f),                  // DcMarLik Probably clipped if below (relative)
+    flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
+    number(361, 0.67f),                 // DcMarMay Maybe clipped if below (relative)
+    flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
+    number(362, 4.09e3f),               // DcNotBel Not clipped if below (absolute)
 };
 
 constexpr PresetStep kDeclipperB_27005[] = {
-    number(355, 0.89f), number(358, 0.11f), flag(365, 0), number(357, 2.0f), number(386, 1.0f),
-    number(387, 1.0f), number(359, 0.97f), number(360, 0.8f), flag(376, 1), number(361, 0.67f), flag(377, 1),
-    number(362, 2.04e3f),
+    number(355, 0.89f),                 // DcStepRd Reduction precision
+    number(358, 0.11f),                 // DcMaxDis Maximum expected distortion level
+    flag(365, 0),                       // DcForHi Do not allow restored peaks to be lower than clipped signal
+    number(357, 2.0f),                  // DcMaxPk Maximum restored peak
+    number(386, 1.0f),                  // DcIncStr Do not reconstruct if reconstructed signal resembles original - threshold
+    number(387, 1.0f),                  // DcIncTxt Do not reconstruct if reconstructed signal resembles original - texture threshold
+    number(359, 0.97f),                 // DcMarDef Definitely clipped if below (relative)
+    number(360, 0.8f),                  // DcMarLik Probably clipped if below (relative)
+    flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
+    number(361, 0.67f),                 // DcMarMay Maybe clipped if below (relative)
+    flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
+    number(362, 2.04e3f),               // DcNotBel Not clipped if below (absolute)
 };
 
 constexpr PresetStep kDeclipperB_25001_25002_25003[] = {
-    number(355, 0.87f), number(358, 0.11f), flag(365, 0), number(357, 2.75f), number(386, 1.0f),
-    number(387, 1.0f), number(359, 0.97f), number(360, 0.8f), flag(376, 1), number(361, 0.67f), flag(377, 1),
-    number(362, 4.09e3f),
+    number(355, 0.87f),                 // DcStepRd Reduction precision
+    number(358, 0.11f),                 // DcMaxDis Maximum expected distortion level
+    flag(365, 0),                       // DcForHi Do not allow restored peaks to be lower than clipped signal
+    number(357, 2.75f),                 // DcMaxPk Maximum restored peak
+    number(386, 1.0f),                  // DcIncStr Do not reconstruct if reconstructed signal resembles original - threshold
+    number(387, 1.0f),                  // DcIncTxt Do not reconstruct if reconstructed signal resembles original - texture threshold
+    number(359, 0.97f),                 // DcMarDef Definitely clipped if below (relative)
+    number(360, 0.8f),                  // DcMarLik Probably clipped if below (relative)
+    flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
+    number(361, 0.67f),                 // DcMarMay Maybe clipped if below (relative)
+    flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
+    number(362, 4.09e3f),               // DcNotBel Not clipped if below (absolute)
 };
 
 constexpr PresetStep kDelossifier_27005[] = {
-    flag(2782, 1), flag(3960, 1), flag(2783, 0), number(2784, 2.0f), flag(2785, 0), flag(3961, 1),
-    flag(3962, 0), number(3971, 1.41f), number(3972, 5.0f), flag(4000, 1), number(3980, 6.0e2f),
-    flag(3974, 1), flag(3975, 1), flag(3976, 1), flag(3977, 0), flag(3973, 0), flag(3970, 0),
+    flag(2782, 1),                      // DLPrEnab Enabled
+    flag(3960, 1),                      // DLPrEnab Pre-ringing killer enabled
+    flag(2783, 0),                      // DLPrDiff Difference
+    number(2784, 2.0f),                 // DLPrEff Maximum relative volume reduction
+    flag(2785, 0),                      // DLPrTEST Left channel only (testing)
+    flag(3961, 1),                      // DLPrHole Spectral hole filler - Enabled
+    flag(3962, 0),                      // DLPrHoDf Spectral hole filler - Difference
+    number(3971, 1.41f),                // DLPrHoVo Spectral hole filler - strength
+    number(3972, 5.0f),                 // DLPrHoTh Spectral hole filler - threshold
+    flag(4000, 1),                      // DLPrDMP3 Spectral hole filler - Detect MPEG
+    number(3980, 6.0e2f),               // DLHF Spectral hole filler - Minimum frequency
+    flag(3974, 1),                      // DLPrHoTN Spectral hole filler - Reconstruct top part if likely
+    flag(3975, 1),                      // DLPrHoTS Spectral hole filler - Reconstruct top part if likely - Slow rise
+    flag(3976, 1),                      // DLPrHoTF Spectral hole filler - Reconstruct top part if likely - Slow rise - Avoid highs flutter
+    flag(3977, 0),                      // DLPrHoTS Spectral hole filler - Reconstruct top part if likely - Slow rise - Avoid highs flutter - Stronger
+    flag(3973, 0),                      // DLPrHoTp Spectral hole filler - Reconstruct top part
+    flag(3970, 0),                      // DLPrHist Spectral hole filler - Show histograms
 };
 
 constexpr PresetStep kDelossifier_25001_25002[] = {
-    flag(2782, 0), flag(3960, 1), flag(2783, 0), number(2784, 1.53f), flag(2785, 0), flag(3961, 0),
-    flag(3962, 0), number(3971, 1.41f), number(3972, 5.0f), flag(4000, 1), number(3980, 6.0e2f),
-    flag(3974, 1), flag(3975, 1), flag(3976, 1), flag(3977, 0), flag(3973, 0), flag(3970, 0),
+    flag(2782, 0),                      // DLPrEnab Enabled
+    flag(3960, 1),                      // DLPrEnab Pre-ringing killer enabled
+    flag(2783, 0),                      // DLPrDiff Difference
+    number(2784, 1.53f),                // DLPrEff Maximum relative volume reduction
+    flag(2785, 0),                      // DLPrTEST Left channel only (testing)
+    flag(3961, 0),                      // DLPrHole Spectral hole filler - Enabled
+    flag(3962, 0),                      // DLPrHoDf Spectral hole filler - Difference
+    number(3971, 1.41f),                // DLPrHoVo Spectral hole filler - strength
+    number(3972, 5.0f),                 // DLPrHoTh Spectral hole filler - threshold
+    flag(4000, 1),                      // DLPrDMP3 Spectral hole filler - Detect MPEG
+    number(3980, 6.0e2f),               // DLHF Spectral hole filler - Minimum frequency
+    flag(3974, 1),                      // DLPrHoTN Spectral hole filler - Reconstruct top part if likely
+    flag(3975, 1),                      // DLPrHoTS Spectral hole filler - Reconstruct top part if likely - Slow rise
+    flag(3976, 1),                      // DLPrHoTF Spectral hole filler - Reconstruct top part if likely - Slow rise - Avoid highs flutter
+    flag(3977, 0),                      // DLPrHoTS Spectral hole filler - Reconstruct top part if likely - Slow rise - Avoid highs flutter - Stronger
+    flag(3973, 0),                      // DLPrHoTp Spectral hole filler - Reconstruct top part
+    flag(3970, 0),                      // DLPrHist Spectral hole filler - Show histograms
 };
 
 constexpr PresetStep kDelossifier_25003[] = {
-    flag(2782, 0), flag(3960, 1), flag(2783, 0), number(2784, 1.53f), flag(2785, 0), flag(3961, 1),
-    flag(3962, 0), number(3971, 1.41f), number(3972, 5.0f), flag(4000, 1), number(3980, 6.0e2f),
-    flag(3974, 1), flag(3975, 1), flag(3976, 1), flag(3977, 0), flag(3973, 0), flag(3970, 0),
+    flag(2782, 0),                      // DLPrEnab Enabled
+    flag(3960, 1),                      // DLPrEnab Pre-ringing killer enabled
+    flag(2783, 0),                      // DLPrDiff Difference
+    number(2784, 1.53f),                // DLPrEff Maximum relative volume reduction
+    flag(2785, 0),                      // DLPrTEST Left channel only (testing)
+    flag(3961, 1),                      // DLPrHole Spectral hole filler - Enabled
+    flag(3962, 0),                      // DLPrHoDf Spectral hole filler - Difference
+    number(3971, 1.41f),                // DLPrHoVo Spectral hole filler - strength
+    number(3972, 5.0f),                 // DLPrHoTh Spectral hole filler - threshold
+    flag(4000, 1),                      // DLPrDMP3 Spectral hole filler - Detect MPEG
+    number(3980, 6.0e2f),               // DLHF Spectral hole filler - Minimum frequency
+    flag(3974, 1),                      // DLPrHoTN Spectral hole filler - Reconstruct top part if likely
+    flag(3975, 1),                      // DLPrHoTS Spectral hole filler - Reconstruct top part if likely - Slow rise
+    flag(3976, 1),                      // DLPrHoTF Spectral hole filler - Reconstruct top part if likely - Slow rise - Avoid highs flutter
+    flag(3977, 0),                      // DLPrHoTS Spectral hole filler - Reconstruct top part if likely - Slow rise - Avoid highs flutter - Stronger
+    flag(3973, 0),                      // DLPrHoTp Spectral hole filler - Reconstruct top part
+    flag(3970, 0),                      // DLPrHist Spectral hole filler - Show histograms
 };
 
 constexpr PresetStep kNoiseGate_27005[] = {
-    flag(11, 1), flag(12, 0), number(13, 0.31516418f), number(218, 1.0e1f), number(219, 3.5012782f),
-    number(220, 3.1640625f), number(221, 3.2736301f), number(222, 2.9532003f), number(223, 3.521849f),
-    number(224, 2.4721358f),
+    flag(11, 1),                        // NoisEnab Enabled
+    flag(12, 0),                        // NoisDiff Difference
+    number(13, 0.31516418f),            // NoisLevl Noise level
+    number(218, 1.0e1f),                // NoisLvl1 Relative noise gate level - Band 1
+    number(219, 3.5012782f),            // NoisLvl2 Relative noise gate level - Band 2
+    number(220, 3.1640625f),            // NoisLvl3 Relative noise gate level - Band 3
+    number(221, 3.2736301f),            // NoisLvl4 Relative noise gate level - Band 4
+    number(222, 2.9532003f),            // NoisLvl5 Relative noise gate level - Band 5
+    number(223, 3.521849f),             // NoisLvl6 Relative noise gate level - Band 6
+    number(224, 2.4721358f),            // NoisLvl7 Relative noise gate level - Band 7
 };
 
 constexpr PresetStep kNoiseGate_25001_25002_25003[] = {
-    flag(11, 1), flag(12, 0), number(13, 0.039476413f), number(218, 2.2132816f), number(219, 1.8276888f),
-    number(220, 1.5574205f), number(221, 1.0594041f), number(222, 1.2096312f), number(223, 0.6576729f),
-    number(224, 0.32944515f),
+    flag(11, 1),                        // NoisEnab Enabled
+    flag(12, 0),                        // NoisDiff Difference
+    number(13, 0.039476413f),           // NoisLevl Noise level
+    number(218, 2.2132816f),            // NoisLvl1 Relative noise gate level - Band 1
+    number(219, 1.8276888f),            // NoisLvl2 Relative noise gate level - Band 2
+    number(220, 1.5574205f),            // NoisLvl3 Relative noise gate level - Band 3
+    number(221, 1.0594041f),            // NoisLvl4 Relative noise gate level - Band 4
+    number(222, 1.2096312f),            // NoisLvl5 Relative noise gate level - Band 5
+    number(223, 0.6576729f),            // NoisLvl6 Relative noise gate level - Band 6
+    number(224, 0.32944515f),           // NoisLvl7 Relative noise gate level - Band 7
 };
 
 constexpr PresetStep kMainGains_25001_25002_25003[] = {
-    number(6, 6.357f), number(7, 0.95f), flag(540, 1),
+    number(6, 6.357f),                  // MainPreA Pre amplifier
+    number(7, 0.95f),                   // MainPosA Post amplifier
+    flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
 };
 
 constexpr PresetStep kZadozerA_27004[] = {
-    flag(2176, 1), flag(2177, 0), number(2517, 0.49798512f), number(2178, 9.0f), number(2179, 0.2f),
-    number(2180, 0.61f), number(2181, 0.61f), flag(2758, 0), number(2182, 0.44f), number(2264, 0.99661267f),
-    number(2274, 0.2f), number(2265, 0.8944655f), number(2275, 0.2f), number(2266, 0.9376175f),
-    number(2276, 0.2f), number(2267, 0.9205957f), number(2277, 0.2f), number(2268, 0.8537675f),
-    number(2278, 0.2f), number(2269, 0.8129477f), number(2279, 0.2f), number(2270, 0.7899403f),
-    number(2280, 0.2f), number(2271, 0.7630427f),
+    flag(2176, 1),                      // Mb3Enab Enabled
+    flag(2177, 0),                      // NDDiff Difference
+    number(2517, 0.49798512f),          // XpMultTt Global multiplier
+    number(2178, 9.0f),                 // Mb3Bands Number of bands
+    number(2179, 0.2f),                 // Mb3Coup Band coupling
+    number(2180, 0.61f),                // Mb3LoLo Band coupling - First band freedom
+    number(2181, 0.61f),                // Mb3LoHi Band coupling - Last band freedom
+    flag(2758, 0),                      // NDFlatTp Flat band tops
+    number(2182, 0.44f),                // Mb3Flat Flat frequency response
+    number(2264, 0.99661267f),          // XpMult Multiplier - band 1
+    number(2274, 0.2f),                 // XpDetct Dynamics Detection - band 1
+    number(2265, 0.8944655f),           // XpMult Multiplier - band 2
+    number(2275, 0.2f),                 // XpDetct Dynamics Detection - band 2
+    number(2266, 0.9376175f),           // XpMult Multiplier - band 3
+    number(2276, 0.2f),                 // XpDetct Dynamics Detection - band 3
+    number(2267, 0.9205957f),           // XpMult Multiplier - band 4
+    number(2277, 0.2f),                 // XpDetct Dynamics Detection - band 4
+    number(2268, 0.8537675f),           // XpMult Multiplier - band 5
+    number(2278, 0.2f),                 // XpDetct Dynamics Detection - band 5
+    number(2269, 0.8129477f),           // XpMult Multiplier - band 6
+    number(2279, 0.2f),                 // XpDetct Dynamics Detection - band 6
+    number(2270, 0.7899403f),           // XpMult Multiplier - band 7
+    number(2280, 0.2f),                 // XpDetct Dynamics Detection - band 7
+    number(2271, 0.7630427f),           // XpMult Multiplier - band 8
 };
 
 constexpr PresetStep kZadozerA_27005[] = {
-    flag(2176, 1), flag(2177, 0), number(2517, 0.2220334f), number(2178, 8.0f), number(2179, 0.0f),
-    number(2180, 1.0f), number(2181, 1.0f), flag(2758, 1), number(2182, 0.07f), number(2264, 0.93868923f),
-    number(2274, 0.0f), number(2265, 0.9657313f), number(2275, 0.0f), number(2266, 0.9910748f),
-    number(2276, 0.0f), number(2267, 0.9646422f), number(2277, 0.0f), number(2268, 0.9642861f),
-    number(2278, 0.0f), number(2269, 0.9203768f), number(2279, 0.0f), number(2270, 0.87055635f),
-    number(2280, 0.0f), number(2271, 0.98968476f),
+    flag(2176, 1),                      // Mb3Enab Enabled
+    flag(2177, 0),                      // NDDiff Difference
+    number(2517, 0.2220334f),           // XpMultTt Global multiplier
+    number(2178, 8.0f),                 // Mb3Bands Number of bands
+    number(2179, 0.0f),                 // Mb3Coup Band coupling
+    number(2180, 1.0f),                 // Mb3LoLo Band coupling - First band freedom
+    number(2181, 1.0f),                 // Mb3LoHi Band coupling - Last band freedom
+    flag(2758, 1),                      // NDFlatTp Flat band tops
+    number(2182, 0.07f),                // Mb3Flat Flat frequency response
+    number(2264, 0.93868923f),          // XpMult Multiplier - band 1
+    number(2274, 0.0f),                 // XpDetct Dynamics Detection - band 1
+    number(2265, 0.9657313f),           // XpMult Multiplier - band 2
+    number(2275, 0.0f),                 // XpDetct Dynamics Detection - band 2
+    number(2266, 0.9910748f),           // XpMult Multiplier - band 3
+    number(2276, 0.0f),                 // XpDetct Dynamics Detection - band 3
+    number(2267, 0.9646422f),           // XpMult Multiplier - band 4
+    number(2277, 0.0f),                 // XpDetct Dynamics Detection - band 4
+    number(2268, 0.9642861f),           // XpMult Multiplier - band 5
+    number(2278, 0.0f),                 // XpDetct Dynamics Detection - band 5
+    number(2269, 0.9203768f),           // XpMult Multiplier - band 6
+    number(2279, 0.0f),                 // XpDetct Dynamics Detection - band 6
+    number(2270, 0.87055635f),          // XpMult Multiplier - band 7
+    number(2280, 0.0f),                 // XpDetct Dynamics Detection - band 7
+    number(2271, 0.98968476f),          // XpMult Multiplier - band 8
 };
 
 constexpr PresetStep kZadozerA_25001_25002[] = {
-    flag(2176, 1), flag(2177, 0), number(2517, 0.17543378f), number(2178, 5.0f), number(2179, 0.2f),
-    number(2180, 0.61f), number(2181, 0.61f), flag(2758, 0), number(2182, 0.44f), number(2264, 0.8730432f),
-    number(2274, 0.2f), number(2265, 1.3798958f), number(2275, 0.2f), number(2266, 1.1875f),
-    number(2276, 0.2f), number(2267, 0.47707027f), number(2277, 0.2f), number(2268, 0.42279541f),
-    number(2278, 0.2f), number(2269, 0.86f), number(2279, 0.2f), number(2270, 0.84f), number(2280, 0.2f),
-    number(2271, 0.82f),
+    flag(2176, 1),                      // Mb3Enab Enabled
+    flag(2177, 0),                      // NDDiff Difference
+    number(2517, 0.17543378f),          // XpMultTt Global multiplier
+    number(2178, 5.0f),                 // Mb3Bands Number of bands
+    number(2179, 0.2f),                 // Mb3Coup Band coupling
+    number(2180, 0.61f),                // Mb3LoLo Band coupling - First band freedom
+    number(2181, 0.61f),                // Mb3LoHi Band coupling - Last band freedom
+    flag(2758, 0),                      // NDFlatTp Flat band tops
+    number(2182, 0.44f),                // Mb3Flat Flat frequency response
+    number(2264, 0.8730432f),           // XpMult Multiplier - band 1
+    number(2274, 0.2f),                 // XpDetct Dynamics Detection - band 1
+    number(2265, 1.3798958f),           // XpMult Multiplier - band 2
+    number(2275, 0.2f),                 // XpDetct Dynamics Detection - band 2
+    number(2266, 1.1875f),              // XpMult Multiplier - band 3
+    number(2276, 0.2f),                 // XpDetct Dynamics Detection - band 3
+    number(2267, 0.47707027f),          // XpMult Multiplier - band 4
+    number(2277, 0.2f),                 // XpDetct Dynamics Detection - band 4
+    number(2268, 0.42279541f),          // XpMult Multiplier - band 5
+    number(2278, 0.2f),                 // XpDetct Dynamics Detection - band 5
+    number(2269, 0.86f),                // XpMult Multiplier - band 6
+    number(2279, 0.2f),                 // XpDetct Dynamics Detection - band 6
+    number(2270, 0.84f),                // XpMult Multiplier - band 7
+    number(2280, 0.2f),                 // XpDetct Dynamics Detection - band 7
+    number(2271, 0.82f),                // XpMult Multiplier - band 8
 };
 
 constexpr PresetStep kZadozerA_25003[] = {
-    flag(2176, 1), flag(2177, 0), number(2517, 0.17543378f), number(2178, 5.0f), number(2179, 0.2f),
-    number(2180, 0.61f), number(2181, 0.61f), flag(2758, 0), number(2182, 0.44f), number(2264, 0.7323315f),
-    number(2274, 0.2f), number(2265, 1.2676786f), number(2275, 0.2f), number(2266, 0.82821196f),
-    number(2276, 0.2f), number(2267, 0.4581563f), number(2277, 0.2f), number(2268, 0.37234965f),
-    number(2278, 0.2f), number(2269, 0.86f), number(2279, 0.2f), number(2270, 0.84f), number(2280, 0.2f),
-    number(2271, 0.82f),
+    flag(2176, 1),                      // Mb3Enab Enabled
+    flag(2177, 0),                      // NDDiff Difference
+    number(2517, 0.17543378f),          // XpMultTt Global multiplier
+    number(2178, 5.0f),                 // Mb3Bands Number of bands
+    number(2179, 0.2f),                 // Mb3Coup Band coupling
+    number(2180, 0.61f),                // Mb3LoLo Band coupling - First band freedom
+    number(2181, 0.61f),                // Mb3LoHi Band coupling - Last band freedom
+    flag(2758, 0),                      // NDFlatTp Flat band tops
+    number(2182, 0.44f),                // Mb3Flat Flat frequency response
+    number(2264, 0.7323315f),           // XpMult Multiplier - band 1
+    number(2274, 0.2f),                 // XpDetct Dynamics Detection - band 1
+    number(2265, 1.2676786f),           // XpMult Multiplier - band 2
+    number(2275, 0.2f),                 // XpDetct Dynamics Detection - band 2
+    number(2266, 0.82821196f),          // XpMult Multiplier - band 3
+    number(2276, 0.2f),                 // XpDetct Dynamics Detection - band 3
+    number(2267, 0.4581563f),           // XpMult Multiplier - band 4
+    number(2277, 0.2f),                 // XpDetct Dynamics Detection - band 4
+    number(2268, 0.37234965f),          // XpMult Multiplier - band 5
+    number(2278, 0.2f),                 // XpDetct Dynamics Detection - band 5
+    number(2269, 0.86f),                // XpMult Multiplier - band 6
+    number(2279, 0.2f),                 // XpDetct Dynamics Detection - band 6
+    number(2270, 0.84f),                // XpMult Multiplier - band 7
+    number(2280, 0.2f),                 // XpDetct Dynamics Detection - band 7
+    number(2271, 0.82f),                // XpMult Multiplier - band 8
 };
 
 constexpr PresetStep kZadozerBPart1_27004[] = {
-    number(2281, 0.2f),
-    number(2272, 0.74835384f),
-    number(2282, 0.2f),
-    number(2434, 1.0e-5f),
-    number(2404, 0.4f),
-    number(2414, 0.15f),
-    number(2424, 1.05f),
-    number(2435, 1.0e-5f),
-    number(2405, 0.39346266f),
-    number(2415, 0.15f),
-    number(2425, 1.05f),
-    number(2436, 1.0e-5f),
-    number(2406, 0.4f),
-    number(2416, 0.13f),
-    number(2426, 1.05f),
-    number(2437, 1.0e-5f),
-    number(2407, 0.4f),
-    number(2417, 0.1f),
-    number(2427, 1.05f),
-    number(2438, 1.0e-5f),
-    number(2408, 0.4f),
-    number(2418, 0.1f),
-    number(2428, 1.05f),
-    number(2439, 1.0e-5f),
-    number(2409, 0.4f),
-    number(2419, 0.1f),
-    number(2429, 1.05f),
-    number(2440, 1.0e-5f),
-    number(2410, 0.4f),
-    number(2420, 0.13f),
-    number(2430, 1.05f),
-    number(2441, 1.0e-5f),
-    number(2411, 0.4f),
-    number(2421, 0.33f),
-    number(2431, 1.05f),
-    number(2442, 1.0e-5f),
-    number(2412, 0.4f),
-    number(2422, 0.5f),
-    number(2432, 1.05f),
-    flag(2314, 1),
-    number(2324, 1.0f),
-    number(2334, 0.0f),
-    text(2344, "0.015699999"),
-    number(2354, 2.5f),
-    number(2444, 3.5f),
-    flag(2315, 1),
+    number(2281, 0.2f),                 // XpDetct Dynamics Detection - band 8
+    number(2272, 0.74835384f),          // XpMult Multiplier - band 9
+    number(2282, 0.2f),                 // XpDetct Dynamics Detection - band 9
+    number(2434, 1.0e-5f),              // XpFoll Follow speed - band 1
+    number(2404, 0.4f),                 // XpSmR New method Multiply - band 1
+    number(2414, 0.15f),                // XpSmR New method Subtract - band 1
+    number(2424, 1.05f),                // XpSmR New method Max - band 1
+    number(2435, 1.0e-5f),              // XpFoll Follow speed - band 2
+    number(2405, 0.39346266f),          // XpSmR New method Multiply - band 2
+    number(2415, 0.15f),                // XpSmR New method Subtract - band 2
+    number(2425, 1.05f),                // XpSmR New method Max - band 2
+    number(2436, 1.0e-5f),              // XpFoll Follow speed - band 3
+    number(2406, 0.4f),                 // XpSmR New method Multiply - band 3
+    number(2416, 0.13f),                // XpSmR New method Subtract - band 3
+    number(2426, 1.05f),                // XpSmR New method Max - band 3
+    number(2437, 1.0e-5f),              // XpFoll Follow speed - band 4
+    number(2407, 0.4f),                 // XpSmR New method Multiply - band 4
+    number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
+    number(2427, 1.05f),                // XpSmR New method Max - band 4
+    number(2438, 1.0e-5f),              // XpFoll Follow speed - band 5
+    number(2408, 0.4f),                 // XpSmR New method Multiply - band 5
+    number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
+    number(2428, 1.05f),                // XpSmR New method Max - band 5
+    number(2439, 1.0e-5f),              // XpFoll Follow speed - band 6
+    number(2409, 0.4f),                 // XpSmR New method Multiply - band 6
+    number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
+    number(2429, 1.05f),                // XpSmR New method Max - band 6
+    number(2440, 1.0e-5f),              // XpFoll Follow speed - band 7
+    number(2410, 0.4f),                 // XpSmR New method Multiply - band 7
+    number(2420, 0.13f),                // XpSmR New method Subtract - band 7
+    number(2430, 1.05f),                // XpSmR New method Max - band 7
+    number(2441, 1.0e-5f),              // XpFoll Follow speed - band 8
+    number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
+    number(2421, 0.33f),                // XpSmR New method Subtract - band 8
+    number(2431, 1.05f),                // XpSmR New method Max - band 8
+    number(2442, 1.0e-5f),              // XpFoll Follow speed - band 9
+    number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
+    number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
+    number(2432, 1.05f),                // XpSmR New method Max - band 9
+    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
+    number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
+    number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
+    text(2344, "0.015699999"),          // XpRsLMul Punch rise time - band 1
+    number(2354, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 1
+    number(2444, 3.5f),                 // XpRsLMul Punch big spike removal - band 1
+    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
 };
 constexpr PresetStep kZadozerBPart1_27005[] = {
-    number(2281, 0.0f),
-    number(2272, 0.98744994f),
-    number(2282, 0.0f),
-    number(2434, 6.0473e-5f),
-    number(2404, 0.8070768f),
-    number(2414, 0.26981166f),
-    number(2424, 3.0f),
-    number(2435, 9.87e-6f),
-    number(2405, 0.4f),
-    number(2415, 0.26981166f),
-    number(2425, 3.5f),
-    number(2436, 5.0e-6f),
-    number(2406, 0.8070768f),
-    number(2416, 0.26580834f),
-    number(2426, 4.0f),
-    number(2437, 2.636e-6f),
-    number(2407, 0.8082962f),
-    number(2417, 0.26580834f),
-    number(2427, 4.0f),
-    number(2438, 1.485e-6f),
-    number(2408, 0.8070768f),
-    number(2418, 0.26981166f),
-    number(2428, 3.5f),
-    number(2439, 1.062e-5f),
-    number(2409, 0.8058568f),
-    number(2419, 0.26580834f),
-    number(2429, 3.0f),
-    number(2440, 1.043e-6f),
-    number(2410, 0.8070768f),
-    number(2420, 0.26981166f),
-    number(2430, 2.66f),
-    number(2441, 1.013e-6f),
-    number(2411, 0.8107376f),
-    number(2421, 0.26580834f),
-    number(2431, 2.33f),
-    number(2442, 1.001e-6f),
-    number(2412, 0.811959f),
-    number(2422, 0.2669769f),
-    number(2432, 2.33f),
-    flag(2314, 1),
-    number(2324, 0.81f),
-    number(2334, 0.26644975f),
-    text(2344, "0.017200001"),
-    number(2354, 1.9f),
-    number(2444, 5.0f),
-    flag(2315, 1),
+    number(2281, 0.0f),                 // XpDetct Dynamics Detection - band 8
+    number(2272, 0.98744994f),          // XpMult Multiplier - band 9
+    number(2282, 0.0f),                 // XpDetct Dynamics Detection - band 9
+    number(2434, 6.0473e-5f),           // XpFoll Follow speed - band 1
+    number(2404, 0.8070768f),           // XpSmR New method Multiply - band 1
+    number(2414, 0.26981166f),          // XpSmR New method Subtract - band 1
+    number(2424, 3.0f),                 // XpSmR New method Max - band 1
+    number(2435, 9.87e-6f),             // XpFoll Follow speed - band 2
+    number(2405, 0.4f),                 // XpSmR New method Multiply - band 2
+    number(2415, 0.26981166f),          // XpSmR New method Subtract - band 2
+    number(2425, 3.5f),                 // XpSmR New method Max - band 2
+    number(2436, 5.0e-6f),              // XpFoll Follow speed - band 3
+    number(2406, 0.8070768f),           // XpSmR New method Multiply - band 3
+    number(2416, 0.26580834f),          // XpSmR New method Subtract - band 3
+    number(2426, 4.0f),                 // XpSmR New method Max - band 3
+    number(2437, 2.636e-6f),            // XpFoll Follow speed - band 4
+    number(2407, 0.8082962f),           // XpSmR New method Multiply - band 4
+    number(2417, 0.26580834f),          // XpSmR New method Subtract - band 4
+    number(2427, 4.0f),                 // XpSmR New method Max - band 4
+    number(2438, 1.485e-6f),            // XpFoll Follow speed - band 5
+    number(2408, 0.8070768f),           // XpSmR New method Multiply - band 5
+    number(2418, 0.26981166f),          // XpSmR New method Subtract - band 5
+    number(2428, 3.5f),                 // XpSmR New method Max - band 5
+    number(2439, 1.062e-5f),            // XpFoll Follow speed - band 6
+    number(2409, 0.8058568f),           // XpSmR New method Multiply - band 6
+    number(2419, 0.26580834f),          // XpSmR New method Subtract - band 6
+    number(2429, 3.0f),                 // XpSmR New method Max - band 6
+    number(2440, 1.043e-6f),            // XpFoll Follow speed - band 7
+    number(2410, 0.8070768f),           // XpSmR New method Multiply - band 7
+    number(2420, 0.26981166f),          // XpSmR New method Subtract - band 7
+    number(2430, 2.66f),                // XpSmR New method Max - band 7
+    number(2441, 1.013e-6f),            // XpFoll Follow speed - band 8
+    number(2411, 0.8107376f),           // XpSmR New method Multiply - band 8
+    number(2421, 0.26580834f),          // XpSmR New method Subtract - band 8
+    number(2431, 2.33f),                // XpSmR New method Max - band 8
+    number(2442, 1.001e-6f),            // XpFoll Follow speed - band 9
+    number(2412, 0.811959f),            // XpSmR New method Multiply - band 9
+    number(2422, 0.2669769f),           // XpSmR New method Subtract - band 9
+    number(2432, 2.33f),                // XpSmR New method Max - band 9
+    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
+    number(2324, 0.81f),                // XpRsLMul Punch Multiplier - band 1
+    number(2334, 0.26644975f),          // XpRsLMul Punch Subtract - band 1
+    text(2344, "0.017200001"),          // XpRsLMul Punch rise time - band 1
+    number(2354, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 1
+    number(2444, 5.0f),                 // XpRsLMul Punch big spike removal - band 1
+    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
 };
 constexpr PresetStep kZadozerBPart1_25001_25002_25003[] = {
-    number(2281, 0.2f),
-    number(2272, 0.8f),
-    number(2282, 0.2f),
-    number(2434, 1.0e-5f),
-    number(2404, 0.4f),
-    number(2414, 0.15f),
-    number(2424, 1.0f),
-    number(2435, 1.0e-5f),
-    number(2405, 0.39346266f),
-    number(2415, 0.15f),
-    number(2425, 1.0f),
-    number(2436, 1.0e-5f),
-    number(2406, 0.4f),
-    number(2416, 0.13f),
-    number(2426, 1.0f),
-    number(2437, 1.0e-5f),
-    number(2407, 0.4f),
-    number(2417, 0.1f),
-    number(2427, 1.0f),
-    number(2438, 1.0e-5f),
-    number(2408, 0.4f),
-    number(2418, 0.1f),
-    number(2428, 1.0f),
-    number(2439, 1.0e-5f),
-    number(2409, 0.4f),
-    number(2419, 0.1f),
-    number(2429, 1.0f),
-    number(2440, 1.0e-5f),
-    number(2410, 0.4f),
-    number(2420, 0.13f),
-    number(2430, 1.0f),
-    number(2441, 1.0e-5f),
-    number(2411, 0.4f),
-    number(2421, 0.33f),
-    number(2431, 1.0f),
-    number(2442, 1.0e-5f),
-    number(2412, 0.4f),
-    number(2422, 0.5f),
-    number(2432, 1.0f),
-    flag(2314, 1),
-    number(2324, 1.0f),
-    number(2334, 0.0f),
-    text(2344, "0.015699999"),
-    number(2354, 2.5f),
-    number(2444, 3.5f),
-    flag(2315, 1),
+    number(2281, 0.2f),                 // XpDetct Dynamics Detection - band 8
+    number(2272, 0.8f),                 // XpMult Multiplier - band 9
+    number(2282, 0.2f),                 // XpDetct Dynamics Detection - band 9
+    number(2434, 1.0e-5f),              // XpFoll Follow speed - band 1
+    number(2404, 0.4f),                 // XpSmR New method Multiply - band 1
+    number(2414, 0.15f),                // XpSmR New method Subtract - band 1
+    number(2424, 1.0f),                 // XpSmR New method Max - band 1
+    number(2435, 1.0e-5f),              // XpFoll Follow speed - band 2
+    number(2405, 0.39346266f),          // XpSmR New method Multiply - band 2
+    number(2415, 0.15f),                // XpSmR New method Subtract - band 2
+    number(2425, 1.0f),                 // XpSmR New method Max - band 2
+    number(2436, 1.0e-5f),              // XpFoll Follow speed - band 3
+    number(2406, 0.4f),                 // XpSmR New method Multiply - band 3
+    number(2416, 0.13f),                // XpSmR New method Subtract - band 3
+    number(2426, 1.0f),                 // XpSmR New method Max - band 3
+    number(2437, 1.0e-5f),              // XpFoll Follow speed - band 4
+    number(2407, 0.4f),                 // XpSmR New method Multiply - band 4
+    number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
+    number(2427, 1.0f),                 // XpSmR New method Max - band 4
+    number(2438, 1.0e-5f),              // XpFoll Follow speed - band 5
+    number(2408, 0.4f),                 // XpSmR New method Multiply - band 5
+    number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
+    number(2428, 1.0f),                 // XpSmR New method Max - band 5
+    number(2439, 1.0e-5f),              // XpFoll Follow speed - band 6
+    number(2409, 0.4f),                 // XpSmR New method Multiply - band 6
+    number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
+    number(2429, 1.0f),                 // XpSmR New method Max - band 6
+    number(2440, 1.0e-5f),              // XpFoll Follow speed - band 7
+    number(2410, 0.4f),                 // XpSmR New method Multiply - band 7
+    number(2420, 0.13f),                // XpSmR New method Subtract - band 7
+    number(2430, 1.0f),                 // XpSmR New method Max - band 7
+    number(2441, 1.0e-5f),              // XpFoll Follow speed - band 8
+    number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
+    number(2421, 0.33f),                // XpSmR New method Subtract - band 8
+    number(2431, 1.0f),                 // XpSmR New method Max - band 8
+    number(2442, 1.0e-5f),              // XpFoll Follow speed - band 9
+    number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
+    number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
+    number(2432, 1.0f),                 // XpSmR New method Max - band 9
+    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
+    number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
+    number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
+    text(2344, "0.015699999"),          // XpRsLMul Punch rise time - band 1
+    number(2354, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 1
+    number(2444, 3.5f),                 // XpRsLMul Punch big spike removal - band 1
+    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
 };
 constexpr PresetStep kZadozerBPart2_27004[] = {
-    number(2325, 1.0f),
-    number(2335, 0.0f),
-    text(2345, "0.0078"),
-    number(2355, 2.6f),
-    number(2445, 3.5f),
-    flag(2316, 1),
-    number(2326, 1.0f),
-    number(2336, 0.0f),
-    text(2346, "0.0061"),
+    number(2325, 1.0f),                 // XpRsLMul Punch Multiplier - band 2
+    number(2335, 0.0f),                 // XpRsLMul Punch Subtract - band 2
+    text(2345, "0.0078"),               // XpRsLMul Punch rise time - band 2
+    number(2355, 2.6f),                 // XpRsLMul Punch spread time multiplier - band 2
+    number(2445, 3.5f),                 // XpRsLMul Punch big spike removal - band 2
+    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
+    number(2326, 1.0f),                 // XpRsLMul Punch Multiplier - band 3
+    number(2336, 0.0f),                 // XpRsLMul Punch Subtract - band 3
+    text(2346, "0.0061"),               // XpRsLMul Punch rise time - band 3
 };
 constexpr PresetStep kZadozerBPart2_27005[] = {
-    number(2325, 0.81f),
-    number(2335, 0.26644972f),
-    text(2345, "0.0096"),
-    number(2355, 1.3f),
-    number(2445, 5.0f),
-    flag(2316, 1),
-    number(2326, 1.05f),
-    number(2336, 0.26644966f),
-    text(2346, "0.0056"),
+    number(2325, 0.81f),                // XpRsLMul Punch Multiplier - band 2
+    number(2335, 0.26644972f),          // XpRsLMul Punch Subtract - band 2
+    text(2345, "0.0096"),               // XpRsLMul Punch rise time - band 2
+    number(2355, 1.3f),                 // XpRsLMul Punch spread time multiplier - band 2
+    number(2445, 5.0f),                 // XpRsLMul Punch big spike removal - band 2
+    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
+    number(2326, 1.05f),                // XpRsLMul Punch Multiplier - band 3
+    number(2336, 0.26644966f),          // XpRsLMul Punch Subtract - band 3
+    text(2346, "0.0056"),               // XpRsLMul Punch rise time - band 3
 };
 constexpr PresetStep kZadozerBPart2_25001_25002_25003[] = {
-    number(2325, 1.0f),
-    number(2335, 0.0f),
-    text(2345, "0.0078"),
-    number(2355, 2.6f),
-    number(2445, 3.5f),
-    flag(2316, 1),
-    number(2326, 1.0f),
-    number(2336, 0.0f),
-    text(2346, "0.0062"),
+    number(2325, 1.0f),                 // XpRsLMul Punch Multiplier - band 2
+    number(2335, 0.0f),                 // XpRsLMul Punch Subtract - band 2
+    text(2345, "0.0078"),               // XpRsLMul Punch rise time - band 2
+    number(2355, 2.6f),                 // XpRsLMul Punch spread time multiplier - band 2
+    number(2445, 3.5f),                 // XpRsLMul Punch big spike removal - band 2
+    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
+    number(2326, 1.0f),                 // XpRsLMul Punch Multiplier - band 3
+    number(2336, 0.0f),                 // XpRsLMul Punch Subtract - band 3
+    text(2346, "0.0062"),               // XpRsLMul Punch rise time - band 3
 };
 constexpr PresetStep kZadozerBPart3_27004[] = {
-    number(2356, 2.7f),
-    number(2446, 3.5f),
-    flag(2317, 1),
-    number(2327, 1.0f),
-    number(2337, 0.0f),
-    text(2347, "0.0059"),
-    number(2357, 2.6f),
-    number(2447, 3.5f),
-    flag(2318, 1),
-    number(2328, 1.0f),
-    number(2338, 0.0f),
-    text(2348, "0.0051"),
+    number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
+    number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
+    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
+    number(2327, 1.0f),                 // XpRsLMul Punch Multiplier - band 4
+    number(2337, 0.0f),                 // XpRsLMul Punch Subtract - band 4
+    text(2347, "0.0059"),               // XpRsLMul Punch rise time - band 4
+    number(2357, 2.6f),                 // XpRsLMul Punch spread time multiplier - band 4
+    number(2447, 3.5f),                 // XpRsLMul Punch big spike removal - band 4
+    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
+    number(2328, 1.0f),                 // XpRsLMul Punch Multiplier - band 5
+    number(2338, 0.0f),                 // XpRsLMul Punch Subtract - band 5
+    text(2348, "0.0051"),               // XpRsLMul Punch rise time - band 5
 };
 constexpr PresetStep kZadozerBPart3_27005[] = {
-    number(2356, 1.0f),
-    number(2446, 5.0f),
-    flag(2317, 1),
-    number(2327, 1.05f),
-    number(2337, 0.26644966f),
-    text(2347, "0.0032"),
-    number(2357, 1.0f),
-    number(2447, 5.0f),
-    flag(2318, 1),
-    number(2328, 0.81f),
-    number(2338, 0.26644975f),
-    text(2348, "0.0028"),
+    number(2356, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 3
+    number(2446, 5.0f),                 // XpRsLMul Punch big spike removal - band 3
+    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
+    number(2327, 1.05f),                // XpRsLMul Punch Multiplier - band 4
+    number(2337, 0.26644966f),          // XpRsLMul Punch Subtract - band 4
+    text(2347, "0.0032"),               // XpRsLMul Punch rise time - band 4
+    number(2357, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 4
+    number(2447, 5.0f),                 // XpRsLMul Punch big spike removal - band 4
+    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
+    number(2328, 0.81f),                // XpRsLMul Punch Multiplier - band 5
+    number(2338, 0.26644975f),          // XpRsLMul Punch Subtract - band 5
+    text(2348, "0.0028"),               // XpRsLMul Punch rise time - band 5
 };
 constexpr PresetStep kZadozerBPart3_25001_25002_25003[] = {
-    number(2356, 2.7f),
-    number(2446, 3.5f),
-    flag(2317, 1),
-    number(2327, 1.0f),
-    number(2337, 0.0f),
-    text(2347, "0.0044"),
-    number(2357, 2.5f),
-    number(2447, 3.5f),
-    flag(2318, 1),
-    number(2328, 1.0f),
-    number(2338, 0.0f),
-    text(2348, "0.004"),
+    number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
+    number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
+    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
+    number(2327, 1.0f),                 // XpRsLMul Punch Multiplier - band 4
+    number(2337, 0.0f),                 // XpRsLMul Punch Subtract - band 4
+    text(2347, "0.0044"),               // XpRsLMul Punch rise time - band 4
+    number(2357, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 4
+    number(2447, 3.5f),                 // XpRsLMul Punch big spike removal - band 4
+    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
+    number(2328, 1.0f),                 // XpRsLMul Punch Multiplier - band 5
+    number(2338, 0.0f),                 // XpRsLMul Punch Subtract - band 5
+    text(2348, "0.004"),                // XpRsLMul Punch rise time - band 5
 };
 constexpr PresetStep kZadozerBPart4_27004_25001_25002_25003[] = {
-    number(2358, 2.4f),
-    number(2448, 3.5f),
-    flag(2319, 1),
-    number(2329, 1.0f),
-    number(2339, 0.0f),
-    text(2349, "0.0032"),
-    number(2359, 2.3f),
-    number(2449, 3.5f),
-    flag(2320, 1),
+    number(2358, 2.4f),                 // XpRsLMul Punch spread time multiplier - band 5
+    number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
+    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
+    number(2329, 1.0f),                 // XpRsLMul Punch Multiplier - band 6
+    number(2339, 0.0f),                 // XpRsLMul Punch Subtract - band 6
+    text(2349, "0.0032"),               // XpRsLMul Punch rise time - band 6
+    number(2359, 2.3f),                 // XpRsLMul Punch spread time multiplier - band 6
+    number(2449, 3.5f),                 // XpRsLMul Punch big spike removal - band 6
+    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
 };
 constexpr PresetStep kZadozerBPart4_27005[] = {
-    number(2358, 1.0f),
-    number(2448, 5.0f),
-    flag(2319, 1),
-    number(2329, 0.81f),
-    number(2339, 0.26644975f),
-    text(2349, "0.0012"),
-    number(2359, 1.0f),
-    number(2449, 5.0f),
-    flag(2320, 1),
+    number(2358, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 5
+    number(2448, 5.0f),                 // XpRsLMul Punch big spike removal - band 5
+    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
+    number(2329, 0.81f),                // XpRsLMul Punch Multiplier - band 6
+    number(2339, 0.26644975f),          // XpRsLMul Punch Subtract - band 6
+    text(2349, "0.0012"),               // XpRsLMul Punch rise time - band 6
+    number(2359, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 6
+    number(2449, 5.0f),                 // XpRsLMul Punch big spike removal - band 6
+    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
 };
 constexpr PresetStep kZadozerBPart5_27004[] = {
-    number(2330, 1.0f),
-    number(2340, 0.0f),
-    text(2350, "0.0028"),
-    number(2360, 2.1f),
-    number(2450, 3.5f),
-    flag(2321, 1),
-    number(2331, 1.0f),
-    number(2341, 0.0f),
-    text(2351, "0.0023"),
-    number(2361, 1.9f),
-    number(2451, 3.3f),
-    flag(2322, 1),
+    number(2330, 1.0f),                 // XpRsLMul Punch Multiplier - band 7
+    number(2340, 0.0f),                 // XpRsLMul Punch Subtract - band 7
+    text(2350, "0.0028"),               // XpRsLMul Punch rise time - band 7
+    number(2360, 2.1f),                 // XpRsLMul Punch spread time multiplier - band 7
+    number(2450, 3.5f),                 // XpRsLMul Punch big spike removal - band 7
+    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
+    number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
+    number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
+    text(2351, "0.0023"),               // XpRsLMul Punch rise time - band 8
+    number(2361, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 8
+    number(2451, 3.3f),                 // XpRsLMul Punch big spike removal - band 8
+    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
 };
 constexpr PresetStep kZadozerBPart5_27005[] = {
-    number(2330, 0.81f),
-    number(2340, 0.26644972f),
-    text(2350, "0.0004"),
-    number(2360, 1.5f),
-    number(2450, 4.0f),
-    flag(2321, 1),
-    number(2331, 0.81f),
-    number(2341, 0.26644972f),
-    text(2351, "0.0001"),
-    number(2361, 2.0f),
-    number(2451, 3.2f),
-    flag(2322, 1),
+    number(2330, 0.81f),                // XpRsLMul Punch Multiplier - band 7
+    number(2340, 0.26644972f),          // XpRsLMul Punch Subtract - band 7
+    text(2350, "0.0004"),               // XpRsLMul Punch rise time - band 7
+    number(2360, 1.5f),                 // XpRsLMul Punch spread time multiplier - band 7
+    number(2450, 4.0f),                 // XpRsLMul Punch big spike removal - band 7
+    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
+    number(2331, 0.81f),                // XpRsLMul Punch Multiplier - band 8
+    number(2341, 0.26644972f),          // XpRsLMul Punch Subtract - band 8
+    text(2351, "0.0001"),               // XpRsLMul Punch rise time - band 8
+    number(2361, 2.0f),                 // XpRsLMul Punch spread time multiplier - band 8
+    number(2451, 3.2f),                 // XpRsLMul Punch big spike removal - band 8
+    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
 };
 constexpr PresetStep kZadozerBPart5_25001_25002_25003[] = {
-    number(2330, 1.0f),
-    number(2340, 0.0f),
-    text(2350, "0.0028"),
-    number(2360, 2.1f),
-    number(2450, 3.5f),
-    flag(2321, 1),
-    number(2331, 1.0f),
-    number(2341, 0.0f),
-    text(2351, "0.0024"),
-    number(2361, 1.9f),
-    number(2451, 3.3f),
-    flag(2322, 1),
+    number(2330, 1.0f),                 // XpRsLMul Punch Multiplier - band 7
+    number(2340, 0.0f),                 // XpRsLMul Punch Subtract - band 7
+    text(2350, "0.0028"),               // XpRsLMul Punch rise time - band 7
+    number(2360, 2.1f),                 // XpRsLMul Punch spread time multiplier - band 7
+    number(2450, 3.5f),                 // XpRsLMul Punch big spike removal - band 7
+    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
+    number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
+    number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
+    text(2351, "0.0024"),               // XpRsLMul Punch rise time - band 8
+    number(2361, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 8
+    number(2451, 3.3f),                 // XpRsLMul Punch big spike removal - band 8
+    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
 };
 constexpr PresetStep kZadozerBPart6_27004[] = {
-    number(2332, 1.0f),
-    number(2342, 0.0f),
-    text(2352, "0.0018"),
-    number(2362, 1.7f),
-    number(2452, 2.9f),
-    number(2364, 0.15f),
-    number(2374, 0.01f),
-    number(2365, 0.3f),
-    number(2375, 0.02f),
-    number(2366, 0.5042442f),
-    number(2376, 0.03f),
-    number(2367, 0.6f),
-    number(2377, 0.04f),
-    number(2368, 0.69892496f),
-    number(2378, 0.05f),
-    number(2369, 0.75136536f),
-    number(2379, 0.06f),
-    number(2370, 0.80137473f),
-    number(2380, 0.07f),
+    number(2332, 1.0f),                 // XpRsLMul Punch Multiplier - band 9
+    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
+    text(2352, "0.0018"),               // XpRsLMul Punch rise time - band 9
+    number(2362, 1.7f),                 // XpRsLMul Punch spread time multiplier - band 9
+    number(2452, 2.9f),                 // XpRsLMul Punch big spike removal - band 9
+    number(2364, 0.15f),                // XpSmL Smooth time Left (dB/ms) - band 1
+    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
+    number(2365, 0.3f),                 // XpSmL Smooth time Left (dB/ms) - band 2
+    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
+    number(2366, 0.5042442f),           // XpSmL Smooth time Left (dB/ms) - band 3
+    number(2376, 0.03f),                // XpSmR Smooth time Right (dB/ms) - band 3
+    number(2367, 0.6f),                 // XpSmL Smooth time Left (dB/ms) - band 4
+    number(2377, 0.04f),                // XpSmR Smooth time Right (dB/ms) - band 4
+    number(2368, 0.69892496f),          // XpSmL Smooth time Left (dB/ms) - band 5
+    number(2378, 0.05f),                // XpSmR Smooth time Right (dB/ms) - band 5
+    number(2369, 0.75136536f),          // XpSmL Smooth time Left (dB/ms) - band 6
+    number(2379, 0.06f),                // XpSmR Smooth time Right (dB/ms) - band 6
+    number(2370, 0.80137473f),          // XpSmL Smooth time Left (dB/ms) - band 7
+    number(2380, 0.07f),                // XpSmR Smooth time Right (dB/ms) - band 7
 };
 constexpr PresetStep kZadozerBPart6_27005[] = {
-    number(2332, 0.81f),
-    number(2342, 0.26644975f),
-    text(2352, "0.0001"),
-    number(2362, 2.0f),
-    number(2452, 3.2f),
-    number(2364, 1.0e1f),
-    number(2374, 0.15776435f),
-    number(2365, 1.0e1f),
-    number(2375, 0.1540136f),
-    number(2366, 1.0e1f),
-    number(2376, 0.13454871f),
-    number(2367, 1.0e1f),
-    number(2377, 0.10412339f),
-    number(2368, 1.0e1f),
-    number(2378, 0.12437791f),
-    number(2369, 1.0e1f),
-    number(2379, 0.13017702f),
-    number(2370, 1.0e1f),
-    number(2380, 0.15192054f),
+    number(2332, 0.81f),                // XpRsLMul Punch Multiplier - band 9
+    number(2342, 0.26644975f),          // XpRsLMul Punch Subtract - band 9
+    text(2352, "0.0001"),               // XpRsLMul Punch rise time - band 9
+    number(2362, 2.0f),                 // XpRsLMul Punch spread time multiplier - band 9
+    number(2452, 3.2f),                 // XpRsLMul Punch big spike removal - band 9
+    number(2364, 1.0e1f),               // XpSmL Smooth time Left (dB/ms) - band 1
+    number(2374, 0.15776435f),          // XpSmR Smooth time Right (dB/ms) - band 1
+    number(2365, 1.0e1f),               // XpSmL Smooth time Left (dB/ms) - band 2
+    number(2375, 0.1540136f),           // XpSmR Smooth time Right (dB/ms) - band 2
+    number(2366, 1.0e1f),               // XpSmL Smooth time Left (dB/ms) - band 3
+    number(2376, 0.13454871f),          // XpSmR Smooth time Right (dB/ms) - band 3
+    number(2367, 1.0e1f),               // XpSmL Smooth time Left (dB/ms) - band 4
+    number(2377, 0.10412339f),          // XpSmR Smooth time Right (dB/ms) - band 4
+    number(2368, 1.0e1f),               // XpSmL Smooth time Left (dB/ms) - band 5
+    number(2378, 0.12437791f),          // XpSmR Smooth time Right (dB/ms) - band 5
+    number(2369, 1.0e1f),               // XpSmL Smooth time Left (dB/ms) - band 6
+    number(2379, 0.13017702f),          // XpSmR Smooth time Right (dB/ms) - band 6
+    number(2370, 1.0e1f),               // XpSmL Smooth time Left (dB/ms) - band 7
+    number(2380, 0.15192054f),          // XpSmR Smooth time Right (dB/ms) - band 7
 };
 constexpr PresetStep kZadozerBPart6_25001_25002_25003[] = {
-    number(2332, 1.0f),
-    number(2342, 0.0f),
-    text(2352, "0.0018"),
-    number(2362, 1.7f),
-    number(2452, 2.9f),
-    number(2364, 0.15f),
-    number(2374, 0.01f),
-    number(2365, 0.3f),
-    number(2375, 0.02f),
-    number(2366, 0.4f),
-    number(2376, 0.03f),
-    number(2367, 0.5f),
-    number(2377, 0.04f),
-    number(2368, 0.6f),
-    number(2378, 0.05f),
-    number(2369, 0.7f),
-    number(2379, 0.06f),
-    number(2370, 0.8f),
-    number(2380, 0.07f),
+    number(2332, 1.0f),                 // XpRsLMul Punch Multiplier - band 9
+    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
+    text(2352, "0.0018"),               // XpRsLMul Punch rise time - band 9
+    number(2362, 1.7f),                 // XpRsLMul Punch spread time multiplier - band 9
+    number(2452, 2.9f),                 // XpRsLMul Punch big spike removal - band 9
+    number(2364, 0.15f),                // XpSmL Smooth time Left (dB/ms) - band 1
+    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
+    number(2365, 0.3f),                 // XpSmL Smooth time Left (dB/ms) - band 2
+    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
+    number(2366, 0.4f),                 // XpSmL Smooth time Left (dB/ms) - band 3
+    number(2376, 0.03f),                // XpSmR Smooth time Right (dB/ms) - band 3
+    number(2367, 0.5f),                 // XpSmL Smooth time Left (dB/ms) - band 4
+    number(2377, 0.04f),                // XpSmR Smooth time Right (dB/ms) - band 4
+    number(2368, 0.6f),                 // XpSmL Smooth time Left (dB/ms) - band 5
+    number(2378, 0.05f),                // XpSmR Smooth time Right (dB/ms) - band 5
+    number(2369, 0.7f),                 // XpSmL Smooth time Left (dB/ms) - band 6
+    number(2379, 0.06f),                // XpSmR Smooth time Right (dB/ms) - band 6
+    number(2370, 0.8f),                 // XpSmL Smooth time Left (dB/ms) - band 7
+    number(2380, 0.07f),                // XpSmR Smooth time Right (dB/ms) - band 7
 };
 constexpr PresetStep kZadozerBPart7_27004[] = {
-    number(2371, 0.84637517f),
-    number(2381, 0.078881174f),
-    number(2372, 0.8995246f),
-    number(2382, 0.08762123f),
-    number(2204, 26.0f),
-    number(2224, 32.0f),
-    number(2759, 0.75f),
-    number(2205, 59.0f),
-    number(2215, 32.0f),
-    number(2225, 32.0f),
-    number(2760, 0.75f),
-    number(2206, 131.0f),
-    number(2216, 32.0f),
-    number(2226, 32.0f),
-    number(2761, 0.75f),
-    number(2207, 296.0f),
-    number(2217, 32.0f),
-    number(2227, 32.0f),
-    number(2762, 0.75f),
-    number(2208, 677.0f),
-    number(2218, 32.0f),
-    number(2228, 32.0f),
-    number(2763, 0.75f),
-    number(2209, 1575.0f),
-    number(2219, 32.0f),
-    number(2229, 32.0f),
-    number(2764, 0.75f),
-    number(2210, 3471.0f),
-    number(2220, 32.0f),
-    number(2230, 32.0f),
-    number(2765, 0.75f),
-    number(2211, 7388.0f),
-    number(2221, 32.0f),
-    number(2231, 32.0f),
-    number(2766, 0.75f),
-    number(2212, 14765.0f),
-    number(2222, 32.0f),
-    number(2767, 0.75f),
-    number(2234, 0.0f),
-    text(2244, "Peak"),
-    number(2254, 4.0f),
-    number(2235, 0.0f),
-    text(2245, "Peak"),
-    number(2255, 2.9f),
-    number(2236, 0.0f),
-    text(2246, "Peak"),
-    number(2256, 2.6f),
+    number(2371, 0.84637517f),          // XpSmL Smooth time Left (dB/ms) - band 8
+    number(2381, 0.078881174f),         // XpSmR Smooth time Right (dB/ms) - band 8
+    number(2372, 0.8995246f),           // XpSmL Smooth time Left (dB/ms) - band 9
+    number(2382, 0.08762123f),          // XpSmR Smooth time Right (dB/ms) - band 9
+    number(2204, 26.0f),                // Mb3Frq01 Center frequency band 1
+    number(2224, 32.0f),                // Mb3Steep Steepness right band 1
+    number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
+    number(2205, 59.0f),                // Mb3Frq02 Center frequency band 2
+    number(2215, 32.0f),                // Mb3Steep Steepness left band 2
+    number(2225, 32.0f),                // Mb3Steep Steepness right band 2
+    number(2760, 0.75f),                // NDFlatV Flat band tops value band 2
+    number(2206, 131.0f),               // Mb3Frq03 Center frequency band 3
+    number(2216, 32.0f),                // Mb3Steep Steepness left band 3
+    number(2226, 32.0f),                // Mb3Steep Steepness right band 3
+    number(2761, 0.75f),                // NDFlatV Flat band tops value band 3
+    number(2207, 296.0f),               // Mb3Frq04 Center frequency band 4
+    number(2217, 32.0f),                // Mb3Steep Steepness left band 4
+    number(2227, 32.0f),                // Mb3Steep Steepness right band 4
+    number(2762, 0.75f),                // NDFlatV Flat band tops value band 4
+    number(2208, 677.0f),               // Mb3Frq05 Center frequency band 5
+    number(2218, 32.0f),                // Mb3Steep Steepness left band 5
+    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
+    number(2763, 0.75f),                // NDFlatV Flat band tops value band 5
+    number(2209, 1575.0f),              // Mb3Frq06 Center frequency band 6
+    number(2219, 32.0f),                // Mb3Steep Steepness left band 6
+    number(2229, 32.0f),                // Mb3Steep Steepness right band 6
+    number(2764, 0.75f),                // NDFlatV Flat band tops value band 6
+    number(2210, 3471.0f),              // Mb3Frq07 Center frequency band 7
+    number(2220, 32.0f),                // Mb3Steep Steepness left band 7
+    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
+    number(2765, 0.75f),                // NDFlatV Flat band tops value band 7
+    number(2211, 7388.0f),              // Mb3Frq08 Center frequency band 8
+    number(2221, 32.0f),                // Mb3Steep Steepness left band 8
+    number(2231, 32.0f),                // Mb3Steep Steepness right band 8
+    number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
+    number(2212, 14765.0f),             // Mb3Frq09 Center frequency band 9
+    number(2222, 32.0f),                // Mb3Steep Steepness left band 9
+    number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
+    number(2234, 0.0f),                 // NDChSe Channel separation band 1
+    text(2244, "Peak"),                 // NDDete Detection type band 1
+    number(2254, 4.0f),                 // NDLook Look-ahead time band 1
+    number(2235, 0.0f),                 // NDChSe Channel separation band 2
+    text(2245, "Peak"),                 // NDDete Detection type band 2
+    number(2255, 2.9f),                 // NDLook Look-ahead time band 2
+    number(2236, 0.0f),                 // NDChSe Channel separation band 3
+    text(2246, "Peak"),                 // NDDete Detection type band 3
+    number(2256, 2.6f),                 // NDLook Look-ahead time band 3
 };
 constexpr PresetStep kZadozerBPart7_27005[] = {
-    number(2371, 1.0e1f),
-    number(2381, 0.16493124f),
-    number(2372, 1.0e1f),
-    number(2382, 0.16197401f),
-    number(2204, 59.287186f),
-    number(2224, 32.0f),
-    number(2759, 0.83f),
-    number(2205, 131.17726f),
-    number(2215, 32.0f),
-    number(2225, 32.0f),
-    number(2760, 0.79f),
-    number(2206, 295.83823f),
-    number(2216, 32.0f),
-    number(2226, 32.0f),
-    number(2761, 0.79f),
-    number(2207, 676.567f),
-    number(2217, 32.0f),
-    number(2227, 32.0f),
-    number(2762, 0.79f),
-    number(2208, 1575.2921f),
-    number(2218, 32.0f),
-    number(2228, 32.0f),
-    number(2763, 0.79f),
-    number(2209, 3471.4065f),
-    number(2219, 32.0f),
-    number(2229, 32.0f),
-    number(2764, 0.79f),
-    number(2210, 7388.104f),
-    number(2220, 32.0f),
-    number(2230, 32.0f),
-    number(2765, 0.79f),
-    number(2211, 14763.727f),
-    number(2221, 32.0f),
-    number(2231, 32.0f),
-    number(2766, 0.79f),
-    number(2212, 14765.096f),
-    number(2222, 32.0f),
-    number(2767, 0.83f),
-    number(2234, 1.0f),
-    text(2244, "Peak"),
-    number(2254, 3.1f),
-    number(2235, 1.0f),
-    text(2245, "Peak"),
-    number(2255, 2.6f),
-    number(2236, 1.0f),
-    text(2246, "Peak"),
-    number(2256, 2.1f),
+    number(2371, 1.0e1f),               // XpSmL Smooth time Left (dB/ms) - band 8
+    number(2381, 0.16493124f),          // XpSmR Smooth time Right (dB/ms) - band 8
+    number(2372, 1.0e1f),               // XpSmL Smooth time Left (dB/ms) - band 9
+    number(2382, 0.16197401f),          // XpSmR Smooth time Right (dB/ms) - band 9
+    number(2204, 59.287186f),           // Mb3Frq01 Center frequency band 1
+    number(2224, 32.0f),                // Mb3Steep Steepness right band 1
+    number(2759, 0.83f),                // NDFlatV Flat band tops value band 1
+    number(2205, 131.17726f),           // Mb3Frq02 Center frequency band 2
+    number(2215, 32.0f),                // Mb3Steep Steepness left band 2
+    number(2225, 32.0f),                // Mb3Steep Steepness right band 2
+    number(2760, 0.79f),                // NDFlatV Flat band tops value band 2
+    number(2206, 295.83823f),           // Mb3Frq03 Center frequency band 3
+    number(2216, 32.0f),                // Mb3Steep Steepness left band 3
+    number(2226, 32.0f),                // Mb3Steep Steepness right band 3
+    number(2761, 0.79f),                // NDFlatV Flat band tops value band 3
+    number(2207, 676.567f),             // Mb3Frq04 Center frequency band 4
+    number(2217, 32.0f),                // Mb3Steep Steepness left band 4
+    number(2227, 32.0f),                // Mb3Steep Steepness right band 4
+    number(2762, 0.79f),                // NDFlatV Flat band tops value band 4
+    number(2208, 1575.2921f),           // Mb3Frq05 Center frequency band 5
+    number(2218, 32.0f),                // Mb3Steep Steepness left band 5
+    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
+    number(2763, 0.79f),                // NDFlatV Flat band tops value band 5
+    number(2209, 3471.4065f),           // Mb3Frq06 Center frequency band 6
+    number(2219, 32.0f),                // Mb3Steep Steepness left band 6
+    number(2229, 32.0f),                // Mb3Steep Steepness right band 6
+    number(2764, 0.79f),                // NDFlatV Flat band tops value band 6
+    number(2210, 7388.104f),            // Mb3Frq07 Center frequency band 7
+    number(2220, 32.0f),                // Mb3Steep Steepness left band 7
+    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
+    number(2765, 0.79f),                // NDFlatV Flat band tops value band 7
+    number(2211, 14763.727f),           // Mb3Frq08 Center frequency band 8
+    number(2221, 32.0f),                // Mb3Steep Steepness left band 8
+    number(2231, 32.0f),                // Mb3Steep Steepness right band 8
+    number(2766, 0.79f),                // NDFlatV Flat band tops value band 8
+    number(2212, 14765.096f),           // Mb3Frq09 Center frequency band 9
+    number(2222, 32.0f),                // Mb3Steep Steepness left band 9
+    number(2767, 0.83f),                // NDFlatV Flat band tops value band 9
+    number(2234, 1.0f),                 // NDChSe Channel separation band 1
+    text(2244, "Peak"),                 // NDDete Detection type band 1
+    number(2254, 3.1f),                 // NDLook Look-ahead time band 1
+    number(2235, 1.0f),                 // NDChSe Channel separation band 2
+    text(2245, "Peak"),                 // NDDete Detection type band 2
+    number(2255, 2.6f),                 // NDLook Look-ahead time band 2
+    number(2236, 1.0f),                 // NDChSe Channel separation band 3
+    text(2246, "Peak"),                 // NDDete Detection type band 3
+    number(2256, 2.1f),                 // NDLook Look-ahead time band 3
 };
 constexpr PresetStep kZadozerBPart7_25001_25002_25003[] = {
-    number(2371, 0.85f),
-    number(2381, 0.08f),
-    number(2372, 0.9f),
-    number(2382, 0.09f),
-    number(2204, 4.0e1f),
-    number(2224, 32.0f),
-    number(2759, 0.75f),
-    number(2205, 2.1e2f),
-    number(2215, 32.0f),
-    number(2225, 32.0f),
-    number(2760, 0.75f),
-    number(2206, 8.6e2f),
-    number(2216, 32.0f),
-    number(2226, 32.0f),
-    number(2761, 0.75f),
-    number(2207, 3.6e3f),
-    number(2217, 32.0f),
-    number(2227, 32.0f),
-    number(2762, 0.75f),
-    number(2208, 1.5e4f),
-    number(2218, 32.0f),
-    number(2228, 32.0f),
-    number(2763, 0.75f),
-    number(2209, 1.68e4f),
-    number(2219, 32.0f),
-    number(2229, 32.0f),
-    number(2764, 0.75f),
-    number(2210, 1.86e4f),
-    number(2220, 32.0f),
-    number(2230, 32.0f),
-    number(2765, 0.75f),
-    number(2211, 2.04e4f),
-    number(2221, 32.0f),
-    number(2231, 32.0f),
-    number(2766, 0.75f),
-    number(2212, 2.22e4f),
-    number(2222, 32.0f),
-    number(2767, 0.75f),
-    number(2234, 0.0f),
-    text(2244, "Peak"),
-    number(2254, 4.0f),
-    number(2235, 0.0f),
-    text(2245, "Peak"),
-    number(2255, 3.0f),
-    number(2236, 0.0f),
-    text(2246, "Peak"),
-    number(2256, 2.5f),
+    number(2371, 0.85f),                // XpSmL Smooth time Left (dB/ms) - band 8
+    number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
+    number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
+    number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
+    number(2204, 4.0e1f),               // Mb3Frq01 Center frequency band 1
+    number(2224, 32.0f),                // Mb3Steep Steepness right band 1
+    number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
+    number(2205, 2.1e2f),               // Mb3Frq02 Center frequency band 2
+    number(2215, 32.0f),                // Mb3Steep Steepness left band 2
+    number(2225, 32.0f),                // Mb3Steep Steepness right band 2
+    number(2760, 0.75f),                // NDFlatV Flat band tops value band 2
+    number(2206, 8.6e2f),               // Mb3Frq03 Center frequency band 3
+    number(2216, 32.0f),                // Mb3Steep Steepness left band 3
+    number(2226, 32.0f),                // Mb3Steep Steepness right band 3
+    number(2761, 0.75f),                // NDFlatV Flat band tops value band 3
+    number(2207, 3.6e3f),               // Mb3Frq04 Center frequency band 4
+    number(2217, 32.0f),                // Mb3Steep Steepness left band 4
+    number(2227, 32.0f),                // Mb3Steep Steepness right band 4
+    number(2762, 0.75f),                // NDFlatV Flat band tops value band 4
+    number(2208, 1.5e4f),               // Mb3Frq05 Center frequency band 5
+    number(2218, 32.0f),                // Mb3Steep Steepness left band 5
+    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
+    number(2763, 0.75f),                // NDFlatV Flat band tops value band 5
+    number(2209, 1.68e4f),              // Mb3Frq06 Center frequency band 6
+    number(2219, 32.0f),                // Mb3Steep Steepness left band 6
+    number(2229, 32.0f),                // Mb3Steep Steepness right band 6
+    number(2764, 0.75f),                // NDFlatV Flat band tops value band 6
+    number(2210, 1.86e4f),              // Mb3Frq07 Center frequency band 7
+    number(2220, 32.0f),                // Mb3Steep Steepness left band 7
+    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
+    number(2765, 0.75f),                // NDFlatV Flat band tops value band 7
+    number(2211, 2.04e4f),              // Mb3Frq08 Center frequency band 8
+    number(2221, 32.0f),                // Mb3Steep Steepness left band 8
+    number(2231, 32.0f),                // Mb3Steep Steepness right band 8
+    number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
+    number(2212, 2.22e4f),              // Mb3Frq09 Center frequency band 9
+    number(2222, 32.0f),                // Mb3Steep Steepness left band 9
+    number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
+    number(2234, 0.0f),                 // NDChSe Channel separation band 1
+    text(2244, "Peak"),                 // NDDete Detection type band 1
+    number(2254, 4.0f),                 // NDLook Look-ahead time band 1
+    number(2235, 0.0f),                 // NDChSe Channel separation band 2
+    text(2245, "Peak"),                 // NDDete Detection type band 2
+    number(2255, 3.0f),                 // NDLook Look-ahead time band 2
+    number(2236, 0.0f),                 // NDChSe Channel separation band 3
+    text(2246, "Peak"),                 // NDDete Detection type band 3
+    number(2256, 2.5f),                 // NDLook Look-ahead time band 3
 };
 constexpr PresetStep kZadozerBPart8_27004[] = {
-    number(2237, 0.0f),
-    text(2247, "Peak"),
-    number(2257, 2.1f),
-    number(2238, 0.0f),
-    text(2248, "Peak"),
-    number(2258, 1.5f),
-    number(2239, 0.0f),
-    text(2249, "Peak"),
-    number(2259, 1.1f),
+    number(2237, 0.0f),                 // NDChSe Channel separation band 4
+    text(2247, "Peak"),                 // NDDete Detection type band 4
+    number(2257, 2.1f),                 // NDLook Look-ahead time band 4
+    number(2238, 0.0f),                 // NDChSe Channel separation band 5
+    text(2248, "Peak"),                 // NDDete Detection type band 5
+    number(2258, 1.5f),                 // NDLook Look-ahead time band 5
+    number(2239, 0.0f),                 // NDChSe Channel separation band 6
+    text(2249, "Peak"),                 // NDDete Detection type band 6
+    number(2259, 1.1f),                 // NDLook Look-ahead time band 6
 };
 constexpr PresetStep kZadozerBPart8_27005[] = {
-    number(2237, 1.0f),
-    text(2247, "Peak"),
-    number(2257, 1.5f),
-    number(2238, 1.0f),
-    text(2248, "Peak"),
-    number(2258, 1.1f),
-    number(2239, 1.0f),
-    text(2249, "Peak"),
-    number(2259, 0.9f),
+    number(2237, 1.0f),                 // NDChSe Channel separation band 4
+    text(2247, "Peak"),                 // NDDete Detection type band 4
+    number(2257, 1.5f),                 // NDLook Look-ahead time band 4
+    number(2238, 1.0f),                 // NDChSe Channel separation band 5
+    text(2248, "Peak"),                 // NDDete Detection type band 5
+    number(2258, 1.1f),                 // NDLook Look-ahead time band 5
+    number(2239, 1.0f),                 // NDChSe Channel separation band 6
+    text(2249, "Peak"),                 // NDDete Detection type band 6
+    number(2259, 0.9f),                 // NDLook Look-ahead time band 6
 };
 constexpr PresetStep kZadozerBPart8_25001_25002_25003[] = {
-    number(2237, 0.0f),
-    text(2247, "Peak"),
-    number(2257, 2.0f),
-    number(2238, 0.0f),
-    text(2248, "Peak"),
-    number(2258, 1.5f),
-    number(2239, 0.0f),
-    text(2249, "Peak"),
-    number(2259, 1.2f),
+    number(2237, 0.0f),                 // NDChSe Channel separation band 4
+    text(2247, "Peak"),                 // NDDete Detection type band 4
+    number(2257, 2.0f),                 // NDLook Look-ahead time band 4
+    number(2238, 0.0f),                 // NDChSe Channel separation band 5
+    text(2248, "Peak"),                 // NDDete Detection type band 5
+    number(2258, 1.5f),                 // NDLook Look-ahead time band 5
+    number(2239, 0.0f),                 // NDChSe Channel separation band 6
+    text(2249, "Peak"),                 // NDDete Detection type band 6
+    number(2259, 1.2f),                 // NDLook Look-ahead time band 6
 };
 constexpr PresetStep kZadozerBPart9_27005[] = {
-    number(2240, 1.0f),
-    text(2250, "Peak"),
-    number(2260, 0.7f),
-    number(2241, 1.0f),
-    text(2251, "Peak"),
-    number(2261, 0.5f),
-    number(2242, 1.0f),
-    text(2252, "Peak"),
-    number(2262, 0.5f),
+    number(2240, 1.0f),                 // NDChSe Channel separation band 7
+    text(2250, "Peak"),                 // NDDete Detection type band 7
+    number(2260, 0.7f),                 // NDLook Look-ahead time band 7
+    number(2241, 1.0f),                 // NDChSe Channel separation band 8
+    text(2251, "Peak"),                 // NDDete Detection type band 8
+    number(2261, 0.5f),                 // NDLook Look-ahead time band 8
+    number(2242, 1.0f),                 // NDChSe Channel separation band 9
+    text(2252, "Peak"),                 // NDDete Detection type band 9
+    number(2262, 0.5f),                 // NDLook Look-ahead time band 9
 };
 
 constexpr PresetStep kZadozerC_27005[] = {
-    number(2621, 4.0e1f), number(2631, 4.0f), number(2641, 4.0e1f), number(2651, 1.0f),
-    number(2622, 36.577065f), number(2632, 3.1f), number(2642, 52.0f), number(2652, 1.0f),
-    number(2623, 17.572876f), number(2633, 2.6f), number(2643, 68.0f), number(2653, 0.0f),
-    number(2624, 8.89205f), number(2634, 2.1f), number(2644, 152.0f), number(2654, 0.0f),
-    number(2625, 5.013363f), number(2635, 1.5f), number(2645, 245.0f), number(2655, 0.0f),
-    number(2626, 3.2952678f), number(2636, 1.1f), number(2646, 4.0e2f), number(2656, 0.0f),
-    number(2627, 2.5877404f), number(2637, 0.9f), number(2647, 4.0e2f), number(2657, 0.0f),
-    number(2628, 2.2761297f), number(2638, 0.7f), number(2648, 4.0e2f), number(2658, 0.0f),
-    number(2629, 2.1381679f), number(2639, 0.5f), number(2649, 4.0e2f), number(2659, 0.0f),
+    number(2621, 4.0e1f),               // NDRmsBS RMS block size band 1
+    number(2631, 4.0f),                 // NDPkBV Peak smoothing ms band 1
+    number(2641, 4.0e1f),               // NDPkBS Peak bass detection band 1
+    number(2651, 1.0f),                 // NDPkBP Smoothing bass power band 1
+    number(2622, 36.577065f),           // NDRmsBS RMS block size band 2
+    number(2632, 3.1f),                 // NDPkBV Peak smoothing ms band 2
+    number(2642, 52.0f),                // NDPkBS Peak bass detection band 2
+    number(2652, 1.0f),                 // NDPkBP Smoothing bass power band 2
+    number(2623, 17.572876f),           // NDRmsBS RMS block size band 3
+    number(2633, 2.6f),                 // NDPkBV Peak smoothing ms band 3
+    number(2643, 68.0f),                // NDPkBS Peak bass detection band 3
+    number(2653, 0.0f),                 // NDPkBP Smoothing bass power band 3
+    number(2624, 8.89205f),             // NDRmsBS RMS block size band 4
+    number(2634, 2.1f),                 // NDPkBV Peak smoothing ms band 4
+    number(2644, 152.0f),               // NDPkBS Peak bass detection band 4
+    number(2654, 0.0f),                 // NDPkBP Smoothing bass power band 4
+    number(2625, 5.013363f),            // NDRmsBS RMS block size band 5
+    number(2635, 1.5f),                 // NDPkBV Peak smoothing ms band 5
+    number(2645, 245.0f),               // NDPkBS Peak bass detection band 5
+    number(2655, 0.0f),                 // NDPkBP Smoothing bass power band 5
+    number(2626, 3.2952678f),           // NDRmsBS RMS block size band 6
+    number(2636, 1.1f),                 // NDPkBV Peak smoothing ms band 6
+    number(2646, 4.0e2f),               // NDPkBS Peak bass detection band 6
+    number(2656, 0.0f),                 // NDPkBP Smoothing bass power band 6
+    number(2627, 2.5877404f),           // NDRmsBS RMS block size band 7
+    number(2637, 0.9f),                 // NDPkBV Peak smoothing ms band 7
+    number(2647, 4.0e2f),               // NDPkBS Peak bass detection band 7
+    number(2657, 0.0f),                 // NDPkBP Smoothing bass power band 7
+    number(2628, 2.2761297f),           // NDRmsBS RMS block size band 8
+    number(2638, 0.7f),                 // NDPkBV Peak smoothing ms band 8
+    number(2648, 4.0e2f),               // NDPkBS Peak bass detection band 8
+    number(2658, 0.0f),                 // NDPkBP Smoothing bass power band 8
+    number(2629, 2.1381679f),           // NDRmsBS RMS block size band 9
+    number(2639, 0.5f),                 // NDPkBV Peak smoothing ms band 9
+    number(2649, 4.0e2f),               // NDPkBS Peak bass detection band 9
+    number(2659, 0.0f),                 // NDPkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kPhaseRotator_25001_25002_25003[] = {
-    flag(257, 1), flag(2455, 1), number(258, 2118.0f), number(259, 1185.0f), number(260, 1.09f),
-    number(261, 0.98f), number(332, 115.0f), number(333, 3.0e1f),
+    flag(257, 1),                       // PrEnable Enabled
+    flag(2455, 1),                      // PrEarly As early as possible
+    number(258, 2118.0f),               // PrFrq Start frequency
+    number(259, 1185.0f),               // PrSpd Start speed
+    number(260, 1.09f),                 // PrRot Number of rotations
+    number(261, 0.98f),                 // PrSmoot Smoothness
+    number(332, 115.0f),                // MbIBack Low latency look back samples
+    number(333, 3.0e1f),                // MbIAhead Low latency look ahead samples
 };
 
 constexpr PresetStep kPhaseEqualizer_27004[] = {
-    flag(1894, 1), number(3016, 2.0f), number(3018, 0.5f), curve(1895, kPhaseDelay_27004),
+    flag(1894, 1),                      // PhEqOn Enabled
+    number(3016, 2.0f),                 // PhLookA Lookahead
+    number(3018, 0.5f),                 // PhLookA Lookahead Slope
+    curve(1895, kPhaseDelay_27004),     // PhEqPeq PEQ
 };
 
 constexpr PresetStep kPhaseEqualizer_27005[] = {
-    flag(1894, 1), number(3016, 2.0f), number(3018, 0.5f), curve(1895, kPhaseDelay_27005),
+    flag(1894, 1),                      // PhEqOn Enabled
+    number(3016, 2.0f),                 // PhLookA Lookahead
+    number(3018, 0.5f),                 // PhLookA Lookahead Slope
+    curve(1895, kPhaseDelay_27005),     // PhEqPeq PEQ
 };
 
 constexpr PresetStep kPhaseEqualizer_25001_25002_25003[] = {
-    flag(1894, 1), number(3016, 0.91f), number(3018, 0.31f), curve(1895, kPhaseDelay_25001_25002_25003),
+    flag(1894, 1),                      // PhEqOn Enabled
+    number(3016, 0.91f),                // PhLookA Lookahead
+    number(3018, 0.31f),                // PhLookA Lookahead Slope
+    curve(1895, kPhaseDelay_25001_25002_25003),  // PhEqPeq PEQ
 };
 
 constexpr PresetStep kPreCompressorPart1_27004[] = {
-    flag(25, 1),
-    number(27, 47019.215f),
-    number(4005, 1.0e3f),
-    flag(4006, 0),
-    flag(2608, 0),
-    number(2609, 0.5f),
-    number(2610, 0.0f),
-    flag(2611, 0),
-    flag(330, 0),
-    number(274, 5498.4927f),
-    number(432, 1.75f),
-    number(433, 1.0f),
+    flag(25, 1),                        // AgEnable Enabled
+    number(27, 47019.215f),             // AgTarget Maximum volume - Band 1
+    number(4005, 1.0e3f),               // AgRat Ratio
+    flag(4006, 0),                      // AgRatDb Ratio DB style
+    flag(2608, 0),                      // AgMatrix Matrix mode
+    number(2609, 0.5f),                 // AgMatSte Matrix mode stereo reduction
+    number(2610, 0.0f),                 // AgMatStM Matrix mode L+R to L-R channel mix
+    flag(2611, 0),                      // AgMatSMx Matrix mode channel max instead of channel mix
+    flag(330, 0),                       // AgGateBf Gating based on volume before Pre Amp
+    number(274, 5498.4927f),            // AgGate Gating level
+    number(432, 1.75f),                 // AgJmpTr Level jump protection threshold
+    number(433, 1.0f),                  // AgJmpSt Level jump protection threshold width
 };
 constexpr PresetStep kPreCompressorPart1_27005[] = {
-    flag(25, 1),
-    number(27, 3.5e4f),
-    number(4005, 1.0e3f),
-    flag(4006, 0),
-    flag(2608, 0),
-    number(2609, 0.5f),
-    number(2610, 0.0f),
-    flag(2611, 1),
-    flag(330, 0),
-    number(274, 40462.48f),
-    number(432, 2.15f),
-    number(433, 1.25f),
+    flag(25, 1),                        // AgEnable Enabled
+    number(27, 3.5e4f),                 // AgTarget Maximum volume - Band 1
+    number(4005, 1.0e3f),               // AgRat Ratio
+    flag(4006, 0),                      // AgRatDb Ratio DB style
+    flag(2608, 0),                      // AgMatrix Matrix mode
+    number(2609, 0.5f),                 // AgMatSte Matrix mode stereo reduction
+    number(2610, 0.0f),                 // AgMatStM Matrix mode L+R to L-R channel mix
+    flag(2611, 1),                      // AgMatSMx Matrix mode channel max instead of channel mix
+    flag(330, 0),                       // AgGateBf Gating based on volume before Pre Amp
+    number(274, 40462.48f),             // AgGate Gating level
+    number(432, 2.15f),                 // AgJmpTr Level jump protection threshold
+    number(433, 1.25f),                 // AgJmpSt Level jump protection threshold width
 };
 constexpr PresetStep kPreCompressorPart1_25001_25002_25003[] = {
-    flag(25, 1),
-    number(27, 34822.24f),
-    number(4005, 1.0e3f),
-    flag(4006, 0),
-    flag(2608, 0),
-    number(2609, 0.5f),
-    number(2610, 0.0f),
-    flag(2611, 1),
-    flag(330, 0),
-    number(274, 0.0f),
-    number(432, 1.75f),
-    number(433, 0.75f),
+    flag(25, 1),                        // AgEnable Enabled
+    number(27, 34822.24f),              // AgTarget Maximum volume - Band 1
+    number(4005, 1.0e3f),               // AgRat Ratio
+    flag(4006, 0),                      // AgRatDb Ratio DB style
+    flag(2608, 0),                      // AgMatrix Matrix mode
+    number(2609, 0.5f),                 // AgMatSte Matrix mode stereo reduction
+    number(2610, 0.0f),                 // AgMatStM Matrix mode L+R to L-R channel mix
+    flag(2611, 1),                      // AgMatSMx Matrix mode channel max instead of channel mix
+    flag(330, 0),                       // AgGateBf Gating based on volume before Pre Amp
+    number(274, 0.0f),                  // AgGate Gating level
+    number(432, 1.75f),                 // AgJmpTr Level jump protection threshold
+    number(433, 0.75f),                 // AgJmpSt Level jump protection threshold width
 };
 constexpr PresetStep kPreCompressorPart2_27004[] = {
-    number(444, 0.0f),
-    flag(276, 0),
-    flag(337, 0),
-    flag(431, 0),
-    number(350, 0.33f),
-    number(338, 2.0f),
-    number(254, 1.0f),
-    number(29, 2.096e-6f),
-    number(31, 0.000157962f),
-    number(256, 5.0f),
-    number(30, 1.5783e-5f),
-    number(32, 5.4e-8f),
-    number(378, 2.5025227f),
-    flag(2593, 0),
-    text(2594, "Follow latency"),
-    number(277, 0.3f),
-    flag(339, 1),
-    number(255, 0.65f),
-    number(270, 1.64f),
-    number(291, 0.5f),
-    number(271, 0.58f),
-    flag(1547, 1),
-    curve(1548, kAgcSideChain_27004),
+    number(444, 0.0f),                  // AgLoudVo Allow louder female voices
+    flag(276, 0),                       // Ag1770Hd Use ITU-BS.1770 Head
+    flag(337, 0),                       // Ag1770Bs Use ITU-BS.1770 Bass
+    flag(431, 0),                       // AgBS412 Prepare for BS412
+    number(350, 0.33f),                 // AgStart Startup input level
+    number(338, 2.0f),                  // AgUpPush Minimum attack speed near top
+    number(254, 1.0f),                  // AgBands Number of AGC bands
+    number(29, 2.096e-6f),              // AgUp_B01 Attack speed - Band 1
+    number(31, 0.000157962f),           // AgDn_B01 Decay speed - Band 1
+    number(256, 5.0f),                  // AgRmPA1 Remove remaining peaks above (relative to maximum volume)
+    number(30, 1.5783e-5f),             // AgUp_B03 Attack speed - Band 3
+    number(32, 5.4e-8f),                // AgDn_B03 Decay speed - Band 3
+    number(378, 2.5025227f),            // AgRmPA2 Remove remaining peaks above (relative to maximum volume) - band 2
+    flag(2593, 0),                      // AgImpRel Improved Release
+    text(2594, "Follow latency"),       // AgBLat AGC block size
+    number(277, 0.3f),                  // AgChSep Channel separation
+    flag(339, 1),                       // AgRmPMo Remove remaining peaks in mono
+    number(255, 0.65f),                 // AgRelHi Relative expected volume of highs
+    number(270, 1.64f),                 // AgRelMHi Relative maximum volume of highs
+    number(291, 0.5f),                  // AgBasLcS Lock bass to band 2 strength
+    number(271, 0.58f),                 // AgReVHi Relative maximum volume of very highs
+    flag(1547, 1),                      // AgPeqOn Peq On
+    curve(1548, kAgcSideChain_27004),   // AgPEQ PEQ
 };
 constexpr PresetStep kPreCompressorPart2_27005[] = {
-    number(444, 0.0f),
-    flag(276, 1),
-    flag(337, 1),
-    flag(431, 1),
-    number(350, 0.6f),
-    number(338, 0.0f),
-    number(254, 3.0f),
-    number(29, 4.948e-6f),
-    number(31, 0.000134131f),
-    number(256, 5.0f),
-    number(30, 1.5783e-5f),
-    number(32, 5.4e-8f),
-    number(378, 5.0f),
-    flag(2593, 1),
-    text(2594, "Follow latency"),
-    number(277, 0.9f),
-    flag(339, 1),
-    number(255, 0.92f),
-    number(270, 2.38f),
-    number(291, 0.5f),
-    number(271, 0.33f),
-    flag(1547, 1),
-    curve(1548, kAgcSideChain_27005),
+    number(444, 0.0f),                  // AgLoudVo Allow louder female voices
+    flag(276, 1),                       // Ag1770Hd Use ITU-BS.1770 Head
+    flag(337, 1),                       // Ag1770Bs Use ITU-BS.1770 Bass
+    flag(431, 1),                       // AgBS412 Prepare for BS412
+    number(350, 0.6f),                  // AgStart Startup input level
+    number(338, 0.0f),                  // AgUpPush Minimum attack speed near top
+    number(254, 3.0f),                  // AgBands Number of AGC bands
+    number(29, 4.948e-6f),              // AgUp_B01 Attack speed - Band 1
+    number(31, 0.000134131f),           // AgDn_B01 Decay speed - Band 1
+    number(256, 5.0f),                  // AgRmPA1 Remove remaining peaks above (relative to maximum volume)
+    number(30, 1.5783e-5f),             // AgUp_B03 Attack speed - Band 3
+    number(32, 5.4e-8f),                // AgDn_B03 Decay speed - Band 3
+    number(378, 5.0f),                  // AgRmPA2 Remove remaining peaks above (relative to maximum volume) - band 2
+    flag(2593, 1),                      // AgImpRel Improved Release
+    text(2594, "Follow latency"),       // AgBLat AGC block size
+    number(277, 0.9f),                  // AgChSep Channel separation
+    flag(339, 1),                       // AgRmPMo Remove remaining peaks in mono
+    number(255, 0.92f),                 // AgRelHi Relative expected volume of highs
+    number(270, 2.38f),                 // AgRelMHi Relative maximum volume of highs
+    number(291, 0.5f),                  // AgBasLcS Lock bass to band 2 strength
+    number(271, 0.33f),                 // AgReVHi Relative maximum volume of very highs
+    flag(1547, 1),                      // AgPeqOn Peq On
+    curve(1548, kAgcSideChain_27005),   // AgPEQ PEQ
 };
 constexpr PresetStep kPreCompressorPart2_25001_25002_25003[] = {
-    number(444, 0.0f),
-    flag(276, 0),
-    flag(337, 0),
-    flag(431, 1),
-    number(350, 0.33f),
-    number(338, 0.0f),
-    number(254, 2.0f),
-    number(29, 8.4e-6f),
-    number(31, 0.000225816f),
-    number(256, 1.11f),
-    number(30, 4.98e-6f),
-    number(32, 0.000243937f),
-    number(378, 1.11f),
-    flag(2593, 1),
-    text(2594, "Follow latency"),
-    number(277, 1.0f),
-    flag(339, 0),
-    number(255, 0.61f),
-    number(270, 1.64f),
-    number(291, 0.5f),
-    number(271, 0.58f),
-    flag(1547, 1),
-    curve(1548, kAgcSideChain_25001_25002_25003),
+    number(444, 0.0f),                  // AgLoudVo Allow louder female voices
+    flag(276, 0),                       // Ag1770Hd Use ITU-BS.1770 Head
+    flag(337, 0),                       // Ag1770Bs Use ITU-BS.1770 Bass
+    flag(431, 1),                       // AgBS412 Prepare for BS412
+    number(350, 0.33f),                 // AgStart Startup input level
+    number(338, 0.0f),                  // AgUpPush Minimum attack speed near top
+    number(254, 2.0f),                  // AgBands Number of AGC bands
+    number(29, 8.4e-6f),                // AgUp_B01 Attack speed - Band 1
+    number(31, 0.000225816f),           // AgDn_B01 Decay speed - Band 1
+    number(256, 1.11f),                 // AgRmPA1 Remove remaining peaks above (relative to maximum volume)
+    number(30, 4.98e-6f),               // AgUp_B03 Attack speed - Band 3
+    number(32, 0.000243937f),           // AgDn_B03 Decay speed - Band 3
+    number(378, 1.11f),                 // AgRmPA2 Remove remaining peaks above (relative to maximum volume) - band 2
+    flag(2593, 1),                      // AgImpRel Improved Release
+    text(2594, "Follow latency"),       // AgBLat AGC block size
+    number(277, 1.0f),                  // AgChSep Channel separation
+    flag(339, 0),                       // AgRmPMo Remove remaining peaks in mono
+    number(255, 0.61f),                 // AgRelHi Relative expected volume of highs
+    number(270, 1.64f),                 // AgRelMHi Relative maximum volume of highs
+    number(291, 0.5f),                  // AgBasLcS Lock bass to band 2 strength
+    number(271, 0.58f),                 // AgReVHi Relative maximum volume of very highs
+    flag(1547, 1),                      // AgPeqOn Peq On
+    curve(1548, kAgcSideChain_25001_25002_25003),  // AgPEQ PEQ
 };
 constexpr PresetStep kPreCompressorPart3_27004[] = {
-    flag(2728, 1),
-    flag(2745, 0),
-    number(2747, 0.32f),
-    number(2731, 3.5f),
-    number(2729, 67.0f),
-    number(2730, 9.2f),
-    number(2754, 16.08276f),
-    flag(2748, 1),
-    number(2749, 1.5f),
-    number(2750, 4.0f),
-    number(2751, 5.0e3f),
-    number(2752, 6.0f),
-    number(2753, 1.0e1f),
+    flag(2728, 1),                      // AgSepBOn New style bass AGC
+    flag(2745, 0),                      // AgSepBDf New style bass AGC - Difference
+    number(2747, 0.32f),                // AgSepOff New style bass AGC - extra bass offset
+    number(2731, 3.5f),                 // AgSepBXL New style bass AGC - maximum extra bass
+    number(2729, 67.0f),                // AgSepBFr New style bass AGC - bass frequency
+    number(2730, 9.2f),                 // AgSepBFS New style bass AGC - bass slope
+    number(2754, 16.08276f),            // AgSepBIR New style bass AGC - increase release speed
+    flag(2748, 1),                      // AHSepHOn New style highs AGC
+    number(2749, 1.5f),                 // AHSepOff New style highs AGC - extra highs offset
+    number(2750, 4.0f),                 // AHSepHXL New style highs AGC - maximum extra highs
+    number(2751, 5.0e3f),               // AHSepHFr New style highs AGC - highs frequency
+    number(2752, 6.0f),                 // AHSepHFS New style highs AGC - highs slope
+    number(2753, 1.0e1f),               // AgSepHIR New style highs AGC - increase release speed
 };
 constexpr PresetStep kPreCompressorPart3_27005[] = {
-    flag(2728, 1),
-    flag(2745, 0),
-    number(2747, 1.0f),
-    number(2731, 1.2f),
-    number(2729, 54.0f),
-    number(2730, 12.0f),
-    number(2754, 1.0e1f),
-    flag(2748, 1),
-    number(2749, 1.5f),
-    number(2750, 4.0f),
-    number(2751, 5.0e3f),
-    number(2752, 6.0f),
-    number(2753, 1.0e1f),
+    flag(2728, 1),                      // AgSepBOn New style bass AGC
+    flag(2745, 0),                      // AgSepBDf New style bass AGC - Difference
+    number(2747, 1.0f),                 // AgSepOff New style bass AGC - extra bass offset
+    number(2731, 1.2f),                 // AgSepBXL New style bass AGC - maximum extra bass
+    number(2729, 54.0f),                // AgSepBFr New style bass AGC - bass frequency
+    number(2730, 12.0f),                // AgSepBFS New style bass AGC - bass slope
+    number(2754, 1.0e1f),               // AgSepBIR New style bass AGC - increase release speed
+    flag(2748, 1),                      // AHSepHOn New style highs AGC
+    number(2749, 1.5f),                 // AHSepOff New style highs AGC - extra highs offset
+    number(2750, 4.0f),                 // AHSepHXL New style highs AGC - maximum extra highs
+    number(2751, 5.0e3f),               // AHSepHFr New style highs AGC - highs frequency
+    number(2752, 6.0f),                 // AHSepHFS New style highs AGC - highs slope
+    number(2753, 1.0e1f),               // AgSepHIR New style highs AGC - increase release speed
 };
 constexpr PresetStep kPreCompressorPart3_25001_25002_25003[] = {
-    flag(2728, 1),
-    flag(2745, 0),
-    number(2747, 0.32f),
-    number(2731, 7.9f),
-    number(2729, 75.0f),
-    number(2730, 9.2f),
-    number(2754, 16.08276f),
-    flag(2748, 1),
-    number(2749, 1.5f),
-    number(2750, 1.8f),
-    number(2751, 4.0e3f),
-    number(2752, 6.0f),
-    number(2753, 1.0e1f),
+    flag(2728, 1),                      // AgSepBOn New style bass AGC
+    flag(2745, 0),                      // AgSepBDf New style bass AGC - Difference
+    number(2747, 0.32f),                // AgSepOff New style bass AGC - extra bass offset
+    number(2731, 7.9f),                 // AgSepBXL New style bass AGC - maximum extra bass
+    number(2729, 75.0f),                // AgSepBFr New style bass AGC - bass frequency
+    number(2730, 9.2f),                 // AgSepBFS New style bass AGC - bass slope
+    number(2754, 16.08276f),            // AgSepBIR New style bass AGC - increase release speed
+    flag(2748, 1),                      // AHSepHOn New style highs AGC
+    number(2749, 1.5f),                 // AHSepOff New style highs AGC - extra highs offset
+    number(2750, 1.8f),                 // AHSepHXL New style highs AGC - maximum extra highs
+    number(2751, 4.0e3f),               // AHSepHFr New style highs AGC - highs frequency
+    number(2752, 6.0f),                 // AHSepHFS New style highs AGC - highs slope
+    number(2753, 1.0e1f),               // AgSepHIR New style highs AGC - increase release speed
 };
 
 constexpr PresetStep kPreCompressorBass_25001_25002_25003[] = {
-    flag(340, 0), number(341, 0.96f), number(342, 5.48e-6f), number(343, 0.000288222f), number(344, 1.7f),
+    flag(340, 0),                       // AbEnab Enabled
+    number(341, 0.96f),                 // AbRelMax Maximum relative volume
+    number(342, 5.48e-6f),              // AbUp Attack speed
+    number(343, 0.000288222f),          // AbDn Decay speed
+    number(344, 1.7f),                  // AbRmPA Remove remaining peaks above (relative to maximum volume)
 };
 
 constexpr PresetStep kPostAgcCompressorPart1_27004[] = {
-    flag(1260, 1),
-    flag(1261, 0),
-    text(3709, "Old"),
-    number(1885, 1.0f),
-    number(1262, 0.73799294f),
-    number(1267, 6.0f),
-    number(1265, 31.738914f),
-    number(3710, 5.0e1f),
-    flag(3786, 1),
-    number(3711, 1.0f),
-    number(3712, 0.1f),
-    number(3713, 0.05f),
-    number(2456, 1.0f),
-    number(1268, 2097152.0f),
-    number(3714, 4.0f),
-    number(2505, 0.03f),
-    number(2701, 7.0e1f),
-    flag(3715, 1),
-    number(1264, 94.26857f),
+    flag(1260, 1),                      // PACEnab Enabled
+    flag(1261, 0),                      // PACDiff Difference
+    text(3709, "Old"),                  // PA12 Compressor Type
+    number(1885, 1.0f),                 // Si1Aggr Aggressiveness
+    number(1262, 0.73799294f),          // PACThre Relative threshold level
+    number(1267, 6.0f),                 // PACKnee Knee
+    number(1265, 31.738914f),           // PACDwn Attack (time to drop 86%% in ms)
+    number(3710, 5.0e1f),               // S3AThres Max Attack Speed
+    flag(3786, 1),                      // PACSlAuA Auto Fix Attack Shape
+    number(3711, 1.0f),                 // S3NSlowA Attack Shape
+    number(3712, 0.1f),                 // S3ASlow Attack Oil Temperature Effect
+    number(3713, 0.05f),                // S3ATSpd Attack Oil Temperature Rise Speed
+    number(2456, 1.0f),                 // PACAtGa Attack Gamma
+    number(1268, 2097152.0f),           // PACLim Limit level
+    number(3714, 4.0f),                 // S3LTIME Limit speed
+    number(2505, 0.03f),                // Si1LimD Limiter attack distortion
+    number(2701, 7.0e1f),               // PACLimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    flag(3715, 1),                      // S3LBC Limit before compress
+    number(1264, 94.26857f),            // PACUps Release (time to rise 10 dB in ms)
 };
 constexpr PresetStep kPostAgcCompressorPart1_27005[] = {
-    flag(1260, 1),
-    flag(1261, 0),
-    text(3709, "New"),
-    number(1885, 1.0e1f),
-    number(1262, 0.9318241f),
-    number(1267, 0.0f),
-    number(1265, 63.622818f),
-    number(3710, 5.0e1f),
-    flag(3786, 1),
-    number(3711, 1.0f),
-    number(3712, 0.1f),
-    number(3713, 0.05f),
-    number(2456, 1.3f),
-    number(1268, 47983.004f),
-    number(3714, 4.9839425f),
-    number(2505, 0.01f),
-    number(2701, 5.0e2f),
-    flag(3715, 0),
-    number(1264, 408.80994f),
+    flag(1260, 1),                      // PACEnab Enabled
+    flag(1261, 0),                      // PACDiff Difference
+    text(3709, "New"),                  // PA12 Compressor Type
+    number(1885, 1.0e1f),               // Si1Aggr Aggressiveness
+    number(1262, 0.9318241f),           // PACThre Relative threshold level
+    number(1267, 0.0f),                 // PACKnee Knee
+    number(1265, 63.622818f),           // PACDwn Attack (time to drop 86%% in ms)
+    number(3710, 5.0e1f),               // S3AThres Max Attack Speed
+    flag(3786, 1),                      // PACSlAuA Auto Fix Attack Shape
+    number(3711, 1.0f),                 // S3NSlowA Attack Shape
+    number(3712, 0.1f),                 // S3ASlow Attack Oil Temperature Effect
+    number(3713, 0.05f),                // S3ATSpd Attack Oil Temperature Rise Speed
+    number(2456, 1.3f),                 // PACAtGa Attack Gamma
+    number(1268, 47983.004f),           // PACLim Limit level
+    number(3714, 4.9839425f),           // S3LTIME Limit speed
+    number(2505, 0.01f),                // Si1LimD Limiter attack distortion
+    number(2701, 5.0e2f),               // PACLimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    flag(3715, 0),                      // S3LBC Limit before compress
+    number(1264, 408.80994f),           // PACUps Release (time to rise 10 dB in ms)
 };
 constexpr PresetStep kPostAgcCompressorPart1_25001_25002_25003[] = {
-    flag(1260, 1),
-    flag(1261, 0),
-    text(3709, "New"),
-    number(1885, 1.0f),
-    number(1262, 0.5f),
-    number(1267, 5.1f),
-    number(1265, 144.70311f),
-    number(3710, 5.0e1f),
-    flag(3786, 1),
-    number(3711, 1.0f),
-    number(3712, 0.1f),
-    number(3713, 0.05f),
-    number(2456, 1.0f),
-    number(1268, 2097152.0f),
-    number(3714, 4.0f),
-    number(2505, 0.03f),
-    number(2701, 7.0e1f),
-    flag(3715, 0),
-    number(1264, 5.983057f),
+    flag(1260, 1),                      // PACEnab Enabled
+    flag(1261, 0),                      // PACDiff Difference
+    text(3709, "New"),                  // PA12 Compressor Type
+    number(1885, 1.0f),                 // Si1Aggr Aggressiveness
+    number(1262, 0.5f),                 // PACThre Relative threshold level
+    number(1267, 5.1f),                 // PACKnee Knee
+    number(1265, 144.70311f),           // PACDwn Attack (time to drop 86%% in ms)
+    number(3710, 5.0e1f),               // S3AThres Max Attack Speed
+    flag(3786, 1),                      // PACSlAuA Auto Fix Attack Shape
+    number(3711, 1.0f),                 // S3NSlowA Attack Shape
+    number(3712, 0.1f),                 // S3ASlow Attack Oil Temperature Effect
+    number(3713, 0.05f),                // S3ATSpd Attack Oil Temperature Rise Speed
+    number(2456, 1.0f),                 // PACAtGa Attack Gamma
+    number(1268, 2097152.0f),           // PACLim Limit level
+    number(3714, 4.0f),                 // S3LTIME Limit speed
+    number(2505, 0.03f),                // Si1LimD Limiter attack distortion
+    number(2701, 7.0e1f),               // PACLimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    flag(3715, 0),                      // S3LBC Limit before compress
+    number(1264, 5.983057f),            // PACUps Release (time to rise 10 dB in ms)
 };
 constexpr PresetStep kPostAgcCompressorPart2_27004[] = {
-    number(3716, 5.0e1f),
-    flag(3787, 1),
-    number(3717, 1.0f),
-    number(3718, 0.0f),
-    number(3719, 0.025f),
-    number(3720, 0.0f),
-    number(1533, 10.053622f),
-    number(2457, 1.0f),
-    number(2493, 0.0f),
-    number(2716, 0.0f),
-    number(3721, 4.0f),
-    number(3722, 0.0f),
-    number(1266, 0.1f),
+    number(3716, 5.0e1f),               // S3RThres Max Release Speed
+    flag(3787, 1),                      // PACSlAuR Auto Fix Release Shape
+    number(3717, 1.0f),                 // S3NSlowR Release Shape
+    number(3718, 0.0f),                 // S3RSlow Release Oil Temperature Effect
+    number(3719, 0.025f),               // S3RTSpd Release Oil Temperature Rise Speed
+    number(3720, 0.0f),                 // S3RNonL Exponential Release
+    number(1533, 10.053622f),           // PACBrak Soft release start
+    number(2457, 1.0f),                 // PACRlGa Release Gamma
+    number(2493, 0.0f),                 // PACUpTr Inertia
+    number(2716, 0.0f),                 // PACSpri Gass mode
+    number(3721, 4.0f),                 // Si2GSpd Release Gate Speed
+    number(3722, 0.0f),                 // Si2GStp Release Gate Stop
+    number(1266, 0.1f),                 // PACGat Gate level
 };
 constexpr PresetStep kPostAgcCompressorPart2_27005[] = {
-    number(3716, 5.0e1f),
-    flag(3787, 1),
-    number(3717, 1.0f),
-    number(3718, 0.0f),
-    number(3719, 0.025f),
-    number(3720, 0.0f),
-    number(1533, 0.0f),
-    number(2457, 0.9f),
-    number(2493, 0.6f),
-    number(2716, 1.0f),
-    number(3721, 4.0f),
-    number(3722, 0.0f),
-    number(1266, 0.0f),
+    number(3716, 5.0e1f),               // S3RThres Max Release Speed
+    flag(3787, 1),                      // PACSlAuR Auto Fix Release Shape
+    number(3717, 1.0f),                 // S3NSlowR Release Shape
+    number(3718, 0.0f),                 // S3RSlow Release Oil Temperature Effect
+    number(3719, 0.025f),               // S3RTSpd Release Oil Temperature Rise Speed
+    number(3720, 0.0f),                 // S3RNonL Exponential Release
+    number(1533, 0.0f),                 // PACBrak Soft release start
+    number(2457, 0.9f),                 // PACRlGa Release Gamma
+    number(2493, 0.6f),                 // PACUpTr Inertia
+    number(2716, 1.0f),                 // PACSpri Gass mode
+    number(3721, 4.0f),                 // Si2GSpd Release Gate Speed
+    number(3722, 0.0f),                 // Si2GStp Release Gate Stop
+    number(1266, 0.0f),                 // PACGat Gate level
 };
 constexpr PresetStep kPostAgcCompressorPart2_25001_25002_25003[] = {
-    number(3716, 5.0e1f),
-    flag(3787, 1),
-    number(3717, 1.0f),
-    number(3718, 0.0f),
-    number(3719, 0.025f),
-    number(3720, 0.0f),
-    number(1533, 25.672373f),
-    number(2457, 1.0f),
-    number(2493, 0.0f),
-    number(2716, 0.0f),
-    number(3721, 4.0f),
-    number(3722, 0.0f),
-    number(1266, 512.0f),
+    number(3716, 5.0e1f),               // S3RThres Max Release Speed
+    flag(3787, 1),                      // PACSlAuR Auto Fix Release Shape
+    number(3717, 1.0f),                 // S3NSlowR Release Shape
+    number(3718, 0.0f),                 // S3RSlow Release Oil Temperature Effect
+    number(3719, 0.025f),               // S3RTSpd Release Oil Temperature Rise Speed
+    number(3720, 0.0f),                 // S3RNonL Exponential Release
+    number(1533, 25.672373f),           // PACBrak Soft release start
+    number(2457, 1.0f),                 // PACRlGa Release Gamma
+    number(2493, 0.0f),                 // PACUpTr Inertia
+    number(2716, 0.0f),                 // PACSpri Gass mode
+    number(3721, 4.0f),                 // Si2GSpd Release Gate Speed
+    number(3722, 0.0f),                 // Si2GStp Release Gate Stop
+    number(1266, 512.0f),               // PACGat Gate level
 };
 constexpr PresetStep kPostAgcCompressorPart3_27004[] = {
-    text(1532, "Peak"),
-    number(3723, 1.0f),
-    flag(1270, 1),
-    flag(1271, 0),
-    number(1531, 0.9f),
-    number(1263, 19.99656f),
-    number(1269, 0.0f),
-    number(3724, 2.0e2f),
-    number(3725, 0.0f),
-    number(1877, 4.0f),
-    flag(1808, 0),
-    number(1809, 2.0f),
-    number(1854, 4.0f),
-    number(1850, 1.5f),
+    text(1532, "Peak"),                 // PACDete Detection type
+    number(3723, 1.0f),                 // S3Peak Peak mode
+    flag(1270, 1),                      // PACB1770 ITU-BS.1770 Bass
+    flag(1271, 0),                      // PACB1770 ITU-BS.1770 Head
+    number(1531, 0.9f),                 // PACFB Feedback
+    number(1263, 19.99656f),            // PACRat Ratio
+    number(1269, 0.0f),                 // PACChSe Channel separation
+    number(3724, 2.0e2f),               // S3LPFS Lowpass Filter frequency
+    number(3725, 0.0f),                 // S3Ahead Lookahead (ms)
+    number(1877, 4.0f),                 // PACLook Look-ahead time
+    flag(1808, 0),                      // PACFAOn Fast Attack enabled
+    number(1809, 2.0f),                 // PACFARat Fast Attack Ratio
+    number(1854, 4.0f),                 // PACFMin Loud burst minimum drop band 10
+    number(1850, 1.5f),                 // PACFAttF Fast Attack
 };
 constexpr PresetStep kPostAgcCompressorPart3_27005[] = {
-    text(1532, "Peak"),
-    number(3723, 1.0f),
-    flag(1270, 1),
-    flag(1271, 1),
-    number(1531, 0.0f),
-    number(1263, 1.0e3f),
-    number(1269, 0.3f),
-    number(3724, 2.0e2f),
-    number(3725, 0.89f),
-    number(1877, 2.0f),
-    flag(1808, 0),
-    number(1809, 1.25f),
-    number(1854, 4.0f),
-    number(1850, 70.36522f),
+    text(1532, "Peak"),                 // PACDete Detection type
+    number(3723, 1.0f),                 // S3Peak Peak mode
+    flag(1270, 1),                      // PACB1770 ITU-BS.1770 Bass
+    flag(1271, 1),                      // PACB1770 ITU-BS.1770 Head
+    number(1531, 0.0f),                 // PACFB Feedback
+    number(1263, 1.0e3f),               // PACRat Ratio
+    number(1269, 0.3f),                 // PACChSe Channel separation
+    number(3724, 2.0e2f),               // S3LPFS Lowpass Filter frequency
+    number(3725, 0.89f),                // S3Ahead Lookahead (ms)
+    number(1877, 2.0f),                 // PACLook Look-ahead time
+    flag(1808, 0),                      // PACFAOn Fast Attack enabled
+    number(1809, 1.25f),                // PACFARat Fast Attack Ratio
+    number(1854, 4.0f),                 // PACFMin Loud burst minimum drop band 10
+    number(1850, 70.36522f),            // PACFAttF Fast Attack
 };
 constexpr PresetStep kPostAgcCompressorPart3_25001_25002_25003[] = {
-    text(1532, "RMS (improved)"),
-    number(3723, 1.0f),
-    flag(1270, 1),
-    flag(1271, 0),
-    number(1531, 1.0f),
-    number(1263, 10.004334f),
-    number(1269, 1.0f),
-    number(3724, 2.0e2f),
-    number(3725, 0.0f),
-    number(1877, 0.0f),
-    flag(1808, 0),
-    number(1809, 2.0f),
-    number(1854, 4.0f),
-    number(1850, 1.5f),
+    text(1532, "RMS (improved)"),       // PACDete Detection type
+    number(3723, 1.0f),                 // S3Peak Peak mode
+    flag(1270, 1),                      // PACB1770 ITU-BS.1770 Bass
+    flag(1271, 0),                      // PACB1770 ITU-BS.1770 Head
+    number(1531, 1.0f),                 // PACFB Feedback
+    number(1263, 10.004334f),           // PACRat Ratio
+    number(1269, 1.0f),                 // PACChSe Channel separation
+    number(3724, 2.0e2f),               // S3LPFS Lowpass Filter frequency
+    number(3725, 0.0f),                 // S3Ahead Lookahead (ms)
+    number(1877, 0.0f),                 // PACLook Look-ahead time
+    flag(1808, 0),                      // PACFAOn Fast Attack enabled
+    number(1809, 2.0f),                 // PACFARat Fast Attack Ratio
+    number(1854, 4.0f),                 // PACFMin Loud burst minimum drop band 10
+    number(1850, 1.5f),                 // PACFAttF Fast Attack
 };
 constexpr PresetStep kPostAgcCompressorPart4_27004[] = {
-    number(1851, 1.0f),
-    number(1272, 1.0f),
-    number(1273, 0.0f),
-    number(2613, 1.0e1f),
-    number(2614, 1.5678f),
-    number(2615, 1.6e2f),
-    number(2616, 3.0f),
-    flag(1274, 1),
-    curve(1275, kPostAgcSideChain_27004),
+    number(1851, 1.0f),                 // PACFRelF Fast Release speedup
+    number(1272, 1.0f),                 // PACDyRi Dynamic release speed
+    number(1273, 0.0f),                 // PACDyRi Dynamic release to 0 dB
+    number(2613, 1.0e1f),               // PACRmsBS RMS block size
+    number(2614, 1.5678f),              // PACPkBV Peak smoothing
+    number(2615, 1.6e2f),               // PACPkBS Peak bass detection
+    number(2616, 3.0f),                 // PACPkBP Smoothing bass power
+    flag(1274, 1),                      // PACPeqOn Peq On
+    curve(1275, kPostAgcSideChain_27004),  // PACPEQ PEQ
 };
 constexpr PresetStep kPostAgcCompressorPart4_27005[] = {
-    number(1851, 1.0f),
-    number(1272, 1.0f),
-    number(1273, 0.0f),
-    number(2613, 1.0e1f),
-    number(2614, 1.5678f),
-    number(2615, 1.6e2f),
-    number(2616, 3.0f),
-    flag(1274, 1),
-    curve(1275, kPostAgcSideChain_27005),
+    number(1851, 1.0f),                 // PACFRelF Fast Release speedup
+    number(1272, 1.0f),                 // PACDyRi Dynamic release speed
+    number(1273, 0.0f),                 // PACDyRi Dynamic release to 0 dB
+    number(2613, 1.0e1f),               // PACRmsBS RMS block size
+    number(2614, 1.5678f),              // PACPkBV Peak smoothing
+    number(2615, 1.6e2f),               // PACPkBS Peak bass detection
+    number(2616, 3.0f),                 // PACPkBP Smoothing bass power
+    flag(1274, 1),                      // PACPeqOn Peq On
+    curve(1275, kPostAgcSideChain_27005),  // PACPEQ PEQ
 };
 constexpr PresetStep kPostAgcCompressorPart4_25001_25002_25003[] = {
-    number(1851, 1.0f),
-    number(1272, 1.0f),
-    number(1273, 0.0f),
-    number(2613, 1.0e1f),
-    number(2614, 1.5678f),
-    number(2615, 1.6e2f),
-    number(2616, 3.0f),
-    flag(1274, 0),
-    curve(1275, kFlat256),
+    number(1851, 1.0f),                 // PACFRelF Fast Release speedup
+    number(1272, 1.0f),                 // PACDyRi Dynamic release speed
+    number(1273, 0.0f),                 // PACDyRi Dynamic release to 0 dB
+    number(2613, 1.0e1f),               // PACRmsBS RMS block size
+    number(2614, 1.5678f),              // PACPkBV Peak smoothing
+    number(2615, 1.6e2f),               // PACPkBS Peak bass detection
+    number(2616, 3.0f),                 // PACPkBP Smoothing bass power
+    flag(1274, 0),                      // PACPeqOn Peq On
+    curve(1275, kFlat256),              // PACPEQ PEQ
 };
 
 constexpr PresetStep kStereoPart1_27004[] = {
-    flag(225, 1),
-    number(17, 66.0f),
-    number(18, 0.6f),
-    flag(227, 1),
-    flag(242, 1),
-    flag(231, 1),
-    number(228, 1.2f),
-    number(229, 1.3f),
-    number(230, 1.0f),
-    flag(226, 1),
+    flag(225, 1),                       // StAzimEn Stereo AZIMUTH Enabled
+    number(17, 66.0f),                  // StAzLim AZIMUTH limit
+    number(18, 0.6f),                   // StAzSpd AZIMUTH change speed
+    flag(227, 1),                       // StBoosEn Stereo Boost Enabled
+    flag(242, 1),                       // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
+    flag(231, 1),                       // StBoAbov Stereo Boost - Never reduce below original level
+    number(228, 1.2f),                  // StBoStr Stereo Boost strength
+    number(229, 1.3f),                  // StBoMxIn Stereo Boost maximum amplification
+    number(230, 1.0f),                  // StBoMxIn Stereo Boost multiplier
+    flag(226, 1),                       // StImagEn Stereo Image Enabled
 };
 constexpr PresetStep kStereoPart1_27005[] = {
-    flag(225, 1),
-    number(17, 66.0f),
-    number(18, 0.6f),
-    flag(227, 1),
-    flag(242, 1),
-    flag(231, 1),
-    number(228, 1.25f),
-    number(229, 4.0f),
-    number(230, 1.0f),
-    flag(226, 1),
+    flag(225, 1),                       // StAzimEn Stereo AZIMUTH Enabled
+    number(17, 66.0f),                  // StAzLim AZIMUTH limit
+    number(18, 0.6f),                   // StAzSpd AZIMUTH change speed
+    flag(227, 1),                       // StBoosEn Stereo Boost Enabled
+    flag(242, 1),                       // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
+    flag(231, 1),                       // StBoAbov Stereo Boost - Never reduce below original level
+    number(228, 1.25f),                 // StBoStr Stereo Boost strength
+    number(229, 4.0f),                  // StBoMxIn Stereo Boost maximum amplification
+    number(230, 1.0f),                  // StBoMxIn Stereo Boost multiplier
+    flag(226, 1),                       // StImagEn Stereo Image Enabled
 };
 constexpr PresetStep kStereoPart1_25001_25002[] = {
-    flag(225, 1),
-    number(17, 35.0f),
-    number(18, 0.35f),
-    flag(227, 1),
-    flag(242, 1),
-    flag(231, 1),
-    number(228, 1.05f),
-    number(229, 3.33f),
-    number(230, 0.8f),
-    flag(226, 0),
+    flag(225, 1),                       // StAzimEn Stereo AZIMUTH Enabled
+    number(17, 35.0f),                  // StAzLim AZIMUTH limit
+    number(18, 0.35f),                  // StAzSpd AZIMUTH change speed
+    flag(227, 1),                       // StBoosEn Stereo Boost Enabled
+    flag(242, 1),                       // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
+    flag(231, 1),                       // StBoAbov Stereo Boost - Never reduce below original level
+    number(228, 1.05f),                 // StBoStr Stereo Boost strength
+    number(229, 3.33f),                 // StBoMxIn Stereo Boost maximum amplification
+    number(230, 0.8f),                  // StBoMxIn Stereo Boost multiplier
+    flag(226, 0),                       // StImagEn Stereo Image Enabled
 };
 constexpr PresetStep kStereoPart1_25003[] = {
-    flag(225, 1),
-    number(17, 4.0e1f),
-    number(18, 0.2f),
-    flag(227, 1),
-    flag(242, 0),
-    flag(231, 1),
-    number(228, 1.0f),
-    number(229, 2.5f),
-    number(230, 0.6f),
-    flag(226, 0),
+    flag(225, 1),                       // StAzimEn Stereo AZIMUTH Enabled
+    number(17, 4.0e1f),                 // StAzLim AZIMUTH limit
+    number(18, 0.2f),                   // StAzSpd AZIMUTH change speed
+    flag(227, 1),                       // StBoosEn Stereo Boost Enabled
+    flag(242, 0),                       // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
+    flag(231, 1),                       // StBoAbov Stereo Boost - Never reduce below original level
+    number(228, 1.0f),                  // StBoStr Stereo Boost strength
+    number(229, 2.5f),                  // StBoMxIn Stereo Boost maximum amplification
+    number(230, 0.6f),                  // StBoMxIn Stereo Boost multiplier
+    flag(226, 0),                       // StImagEn Stereo Image Enabled
 };
 constexpr PresetStep kStereoPart2_27004[] = {
-    flag(15, 0),
-    flag(16, 0),
-    number(23, 0.0f),
-    number(19, 1.02f),
-    number(22, 1.2f),
-    number(21, 1.0f),
-    number(20, 1.0f),
-    number(24, 0.0f),
+    flag(15, 0),                        // StImDiff Stereo Image Difference
+    flag(16, 0),                        // StImCBas Center bass
+    number(23, 0.0f),                   // StImPhas Extra phase shift
+    number(19, 1.02f),                  // StImPhas Image phase amplifier
+    number(22, 1.2f),                   // StImWidt Image width amplifier
+    number(21, 1.0f),                   // StImMxPh Image phase amplifier maximum separation strength (new)
+    number(20, 1.0f),                   // StImLim Image phase amplifier maximum angle (new)
+    number(24, 0.0f),                   // StImStSt Mono or stereo only
 };
 constexpr PresetStep kStereoPart2_27005[] = {
-    flag(15, 0),
-    flag(16, 0),
-    number(23, 0.0f),
-    number(19, 1.3f),
-    number(22, 1.2f),
-    number(21, 1.0f),
-    number(20, 1.0f),
-    number(24, 0.0f),
+    flag(15, 0),                        // StImDiff Stereo Image Difference
+    flag(16, 0),                        // StImCBas Center bass
+    number(23, 0.0f),                   // StImPhas Extra phase shift
+    number(19, 1.3f),                   // StImPhas Image phase amplifier
+    number(22, 1.2f),                   // StImWidt Image width amplifier
+    number(21, 1.0f),                   // StImMxPh Image phase amplifier maximum separation strength (new)
+    number(20, 1.0f),                   // StImLim Image phase amplifier maximum angle (new)
+    number(24, 0.0f),                   // StImStSt Mono or stereo only
 };
 constexpr PresetStep kStereoPart2_25001_25002_25003[] = {
-    flag(15, 0),
-    flag(16, 0),
-    number(23, 0.0f),
-    number(19, 2.0f),
-    number(22, 1.0f),
-    number(21, 0.5f),
-    number(20, 1.0f),
-    number(24, 0.0f),
+    flag(15, 0),                        // StImDiff Stereo Image Difference
+    flag(16, 0),                        // StImCBas Center bass
+    number(23, 0.0f),                   // StImPhas Extra phase shift
+    number(19, 2.0f),                   // StImPhas Image phase amplifier
+    number(22, 1.0f),                   // StImWidt Image width amplifier
+    number(21, 0.5f),                   // StImMxPh Image phase amplifier maximum separation strength (new)
+    number(20, 1.0f),                   // StImLim Image phase amplifier maximum angle (new)
+    number(24, 0.0f),                   // StImStSt Mono or stereo only
 };
 
 constexpr PresetStep kStereoDelayA_27004[] = {
-    flag(2800, 1), flag(2801, 0), number(2803, 0.5f), number(2802, 1.0e1f), number(2804, 0.4f),
-    number(2805, 0.8f), number(2806, 0.02f), number(2813, 36.0f), number(2814, 2.5e2f), number(2815, 2.5e3f),
-    number(2816, 1.5e4f), number(2817, 0.36f),
+    flag(2800, 1),                      // StDlOn Enabled
+    flag(2801, 0),                      // StDlDiff Difference
+    number(2803, 0.5f),                 // StDlLvl Boost
+    number(2802, 1.0e1f),               // StDlChan Delay
+    number(2804, 0.4f),                 // StDlMax Limit below
+    number(2805, 0.8f),                 // StDlMaxZ Do nothing if wider than
+    number(2806, 0.02f),                // StDlMinZ Do nothing if smaller than
+    number(2813, 36.0f),                // StDlHipS Highpass start frequency
+    number(2814, 2.5e2f),               // StDlHipE Highpass stop frequency
+    number(2815, 2.5e3f),               // StDlLopS Lowpass start frequency
+    number(2816, 1.5e4f),               // StDlLopE Lowpass stop frequency
+    number(2817, 0.36f),                // StDlLopL Lowpass end level
 };
 
 constexpr PresetStep kStereoDelayA_27005[] = {
-    flag(2800, 1), flag(2801, 0), number(2803, 1.0f), number(2802, 1.0e1f), number(2804, 0.4f),
-    number(2805, 0.8f), number(2806, 0.02f), number(2813, 36.0f), number(2814, 2.5e2f), number(2815, 2.5e3f),
-    number(2816, 1.5e4f), number(2817, 0.36f),
+    flag(2800, 1),                      // StDlOn Enabled
+    flag(2801, 0),                      // StDlDiff Difference
+    number(2803, 1.0f),                 // StDlLvl Boost
+    number(2802, 1.0e1f),               // StDlChan Delay
+    number(2804, 0.4f),                 // StDlMax Limit below
+    number(2805, 0.8f),                 // StDlMaxZ Do nothing if wider than
+    number(2806, 0.02f),                // StDlMinZ Do nothing if smaller than
+    number(2813, 36.0f),                // StDlHipS Highpass start frequency
+    number(2814, 2.5e2f),               // StDlHipE Highpass stop frequency
+    number(2815, 2.5e3f),               // StDlLopS Lowpass start frequency
+    number(2816, 1.5e4f),               // StDlLopE Lowpass stop frequency
+    number(2817, 0.36f),                // StDlLopL Lowpass end level
 };
 
 constexpr PresetStep kStereoDelayA_25001_25002[] = {
-    flag(2800, 1), flag(2801, 0), number(2803, 0.8f), number(2802, 1.0e1f), number(2804, 0.3f),
-    number(2805, 0.7f), number(2806, 0.1f), number(2813, 5.0e1f), number(2814, 2.5e2f), number(2815, 1.0e4f),
-    number(2816, 1.8e4f), number(2817, 0.43f),
+    flag(2800, 1),                      // StDlOn Enabled
+    flag(2801, 0),                      // StDlDiff Difference
+    number(2803, 0.8f),                 // StDlLvl Boost
+    number(2802, 1.0e1f),               // StDlChan Delay
+    number(2804, 0.3f),                 // StDlMax Limit below
+    number(2805, 0.7f),                 // StDlMaxZ Do nothing if wider than
+    number(2806, 0.1f),                 // StDlMinZ Do nothing if smaller than
+    number(2813, 5.0e1f),               // StDlHipS Highpass start frequency
+    number(2814, 2.5e2f),               // StDlHipE Highpass stop frequency
+    number(2815, 1.0e4f),               // StDlLopS Lowpass start frequency
+    number(2816, 1.8e4f),               // StDlLopE Lowpass stop frequency
+    number(2817, 0.43f),                // StDlLopL Lowpass end level
 };
 
 constexpr PresetStep kStereoDelayA_25003[] = {
-    flag(2800, 1), flag(2801, 0), number(2803, 2.0f), number(2802, 1.0e1f), number(2804, 0.4f),
-    number(2805, 0.65999997f), number(2806, 0.1f), number(2813, 0.0f), number(2814, 0.0f),
-    number(2815, 2.5e3f), number(2816, 2.5e3f), number(2817, 1.0f),
+    flag(2800, 1),                      // StDlOn Enabled
+    flag(2801, 0),                      // StDlDiff Difference
+    number(2803, 2.0f),                 // StDlLvl Boost
+    number(2802, 1.0e1f),               // StDlChan Delay
+    number(2804, 0.4f),                 // StDlMax Limit below
+    number(2805, 0.65999997f),          // StDlMaxZ Do nothing if wider than
+    number(2806, 0.1f),                 // StDlMinZ Do nothing if smaller than
+    number(2813, 0.0f),                 // StDlHipS Highpass start frequency
+    number(2814, 0.0f),                 // StDlHipE Highpass stop frequency
+    number(2815, 2.5e3f),               // StDlLopS Lowpass start frequency
+    number(2816, 2.5e3f),               // StDlLopE Lowpass stop frequency
+    number(2817, 1.0f),                 // StDlLopL Lowpass end level
 };
 
 constexpr PresetStep kStereoDelayB_27004_27005_25001_25002[] = {
-    number(2826, 0.33f), number(2828, 4.0e-5f), number(2831, 1.3f), number(2832, 2.5f), number(2822, 0.02f),
-    number(2823, 0.0008f), number(2824, 0.5f), number(2821, 0.001f), number(2825, 1.0f), number(2808, 0.1f),
-    number(2809, 5.0e-5f), number(2812, 16.0f), number(2810, 0.01f), number(2811, 0.001f),
-    number(2807, 1.4e-5f), number(2820, 2.0f),
+    number(2826, 0.33f),                // StDlPVES Peak detection volume effect strength
+    number(2828, 4.0e-5f),              // StDlMETH Peak detection method 1 release speed
+    number(2831, 1.3f),                 // StDlPDCM Peak detection contrast L+R
+    number(2832, 2.5f),                 // StDlPDCS Peak detection contrast L-R
+    number(2822, 0.02f),                // StDlPDAS Peak detection attack speed
+    number(2823, 0.0008f),              // StDlPDRS Peak detection release speed
+    number(2824, 0.5f),                 // StDlPDR2 Peak detection relative release speed for volume
+    number(2821, 0.001f),               // StDlPDFS Peak detection drop speed
+    number(2825, 1.0f),                 // StDlPDSM Peak detection response speedup multiplier
+    number(2808, 0.1f),                 // StDlPFAS Peak follow attack speed
+    number(2809, 5.0e-5f),              // StDlPFRS Peak follow release speed
+    number(2812, 16.0f),                // StDl2nd Secundary measurement speedup
+    number(2810, 0.01f),                // StDlAtAS Attenuation attack speed
+    number(2811, 0.001f),               // StDlAtRS Attenuation release speed
+    number(2807, 1.4e-5f),              // StDlSOIT Switch off if too much stereo speed
+    number(2820, 2.0f),                 // StDlLook Lookahead time
 };
 
 constexpr PresetStep kStereoDelayB_25003[] = {
-    number(2826, 0.57f), number(2828, 3.7506e-5f), number(2831, 1.12f), number(2832, 1.75f),
-    number(2822, 0.02f), number(2823, 0.0008f), number(2824, 0.314f), number(2821, 0.001099735f),
-    number(2825, 0.9f), number(2808, 0.1f), number(2809, 5.0e-5f), number(2812, 16.0f), number(2810, 0.01f),
-    number(2811, 0.001f), number(2807, 1.4e-5f), number(2820, 2.0f),
+    number(2826, 0.57f),                // StDlPVES Peak detection volume effect strength
+    number(2828, 3.7506e-5f),           // StDlMETH Peak detection method 1 release speed
+    number(2831, 1.12f),                // StDlPDCM Peak detection contrast L+R
+    number(2832, 1.75f),                // StDlPDCS Peak detection contrast L-R
+    number(2822, 0.02f),                // StDlPDAS Peak detection attack speed
+    number(2823, 0.0008f),              // StDlPDRS Peak detection release speed
+    number(2824, 0.314f),               // StDlPDR2 Peak detection relative release speed for volume
+    number(2821, 0.001099735f),         // StDlPDFS Peak detection drop speed
+    number(2825, 0.9f),                 // StDlPDSM Peak detection response speedup multiplier
+    number(2808, 0.1f),                 // StDlPFAS Peak follow attack speed
+    number(2809, 5.0e-5f),              // StDlPFRS Peak follow release speed
+    number(2812, 16.0f),                // StDl2nd Secundary measurement speedup
+    number(2810, 0.01f),                // StDlAtAS Attenuation attack speed
+    number(2811, 0.001f),               // StDlAtRS Attenuation release speed
+    number(2807, 1.4e-5f),              // StDlSOIT Switch off if too much stereo speed
+    number(2820, 2.0f),                 // StDlLook Lookahead time
 };
 
 constexpr PresetStep kEqualizer_27005[] = {
-    flag(1003, 1), curve(1004, kEqualizerGain_27005),
+    flag(1003, 1),                      // EqOn Enabled
+    curve(1004, kEqualizerGain_27005),  // EqPeq PEQ
 };
 
 constexpr PresetStep kEqualizer_25001[] = {
-    flag(1003, 0), curve(1004, kEqualizerGain_25001),
+    flag(1003, 0),                      // EqOn Enabled
+    curve(1004, kEqualizerGain_25001),  // EqPeq PEQ
 };
 
 constexpr PresetStep kEqualizer_25002[] = {
-    flag(1003, 0), curve(1004, kEqualizerGain_25002_25003),
+    flag(1003, 0),                      // EqOn Enabled
+    curve(1004, kEqualizerGain_25002_25003),  // EqPeq PEQ
 };
 
 constexpr PresetStep kEqualizer_25003[] = {
-    flag(1003, 1), curve(1004, kEqualizerGain_25002_25003),
+    flag(1003, 1),                      // EqOn Enabled
+    curve(1004, kEqualizerGain_25002_25003),  // EqPeq PEQ
 };
 
 constexpr PresetStep kDovoDuze_27004[] = {
-    flag(3915, 1), text(3940, "Before Multibands"), number(3950, 0.75f), flag(3916, 1), number(3918, 1.42f),
-    number(3920, 56.0f), number(3922, 6.0f), number(3921, 42.0f), number(3919, 1.5f), number(3923, 0.3f),
-    number(3924, 1.6e2f), number(3925, 1.0f), flag(3926, 1), number(3928, 1.27f), number(3930, 85.0f),
-    number(3932, 4.0f), number(3931, 96.0f), number(3929, 1.5f), number(3933, 0.3f), number(3934, 1.6e2f),
-    number(3935, 1.0f),
+    flag(3915, 1),                      // BiyfOn12 Enabled
+    text(3940, "Before Multibands"),    // BiyfBefM Before Multibands
+    number(3950, 0.75f),                // BiyfHPF Non-phase linear relative highpass filter frequency
+    flag(3916, 1),                      // BiyfOn Enabled 1
+    number(3918, 1.42f),                // BiyfVol Volume 1
+    number(3920, 56.0f),                // BiyfLPF Peak frequency 1
+    number(3922, 6.0f),                 // BiyfLPPF Look at frequencies upto 1
+    number(3921, 42.0f),                // BiyfLPDP Upper slope per octave 1
+    number(3919, 1.5f),                 // BiyfDStp Downward drop steepness 1
+    number(3923, 0.3f),                 // BiyfPCL Pre-ringing filter level 1
+    number(3924, 1.6e2f),               // BiyfVSF Voice start freq 1
+    number(3925, 1.0f),                 // BiyfLVM Allow voice rumble 1
+    flag(3926, 1),                      // Biy2On Enabled 2
+    number(3928, 1.27f),                // Biy2Vol Volume 2
+    number(3930, 85.0f),                // Biy2LPF Peak frequency 2
+    number(3932, 4.0f),                 // Biy2LPPF Look at frequencies upto 2
+    number(3931, 96.0f),                // Biy2LPDP Upper slope per octave 2
+    number(3929, 1.5f),                 // Biy2DStp Downward drop steepness 2
+    number(3933, 0.3f),                 // Biy2PCL Pre-ringing filter level 2
+    number(3934, 1.6e2f),               // BiyfVSF Voice start freq 2
+    number(3935, 1.0f),                 // BiyfLVM Allow voice rumble 2
 };
 
 constexpr PresetStep kDovoDuze_27005[] = {
-    flag(3915, 1), text(3940, "Before Multibands"), number(3950, 0.67f), flag(3916, 1), number(3918, 1.5f),
-    number(3920, 85.0f), number(3922, 6.0f), number(3921, 48.0f), number(3919, 1.5f), number(3923, 0.3f),
-    number(3924, 1.6e2f), number(3925, 1.0f), flag(3926, 1), number(3928, 1.72f), number(3930, 123.0f),
-    number(3932, 4.0f), number(3931, 96.0f), number(3929, 1.5f), number(3933, 0.3f), number(3934, 1.6e2f),
-    number(3935, 1.0f),
+    flag(3915, 1),                      // BiyfOn12 Enabled
+    text(3940, "Before Multibands"),    // BiyfBefM Before Multibands
+    number(3950, 0.67f),                // BiyfHPF Non-phase linear relative highpass filter frequency
+    flag(3916, 1),                      // BiyfOn Enabled 1
+    number(3918, 1.5f),                 // BiyfVol Volume 1
+    number(3920, 85.0f),                // BiyfLPF Peak frequency 1
+    number(3922, 6.0f),                 // BiyfLPPF Look at frequencies upto 1
+    number(3921, 48.0f),                // BiyfLPDP Upper slope per octave 1
+    number(3919, 1.5f),                 // BiyfDStp Downward drop steepness 1
+    number(3923, 0.3f),                 // BiyfPCL Pre-ringing filter level 1
+    number(3924, 1.6e2f),               // BiyfVSF Voice start freq 1
+    number(3925, 1.0f),                 // BiyfLVM Allow voice rumble 1
+    flag(3926, 1),                      // Biy2On Enabled 2
+    number(3928, 1.72f),                // Biy2Vol Volume 2
+    number(3930, 123.0f),               // Biy2LPF Peak frequency 2
+    number(3932, 4.0f),                 // Biy2LPPF Look at frequencies upto 2
+    number(3931, 96.0f),                // Biy2LPDP Upper slope per octave 2
+    number(3929, 1.5f),                 // Biy2DStp Downward drop steepness 2
+    number(3933, 0.3f),                 // Biy2PCL Pre-ringing filter level 2
+    number(3934, 1.6e2f),               // BiyfVSF Voice start freq 2
+    number(3935, 1.0f),                 // BiyfLVM Allow voice rumble 2
 };
 
 constexpr PresetStep kDovoDuze_25001_25002[] = {
-    flag(3915, 1), text(3940, "Before Multibands"), number(3950, 0.67f), flag(3916, 1), number(3918, 0.42f),
-    number(3920, 6.0e1f), number(3922, 6.0f), number(3921, 48.0f), number(3919, 1.5f), number(3923, 0.3f),
-    number(3924, 1.6e2f), number(3925, 1.0f), flag(3926, 1), number(3928, 0.44f), number(3930, 9.0e1f),
-    number(3932, 4.0f), number(3931, 96.0f), number(3929, 1.5f), number(3933, 0.3f), number(3934, 1.6e2f),
-    number(3935, 1.0f),
+    flag(3915, 1),                      // BiyfOn12 Enabled
+    text(3940, "Before Multibands"),    // BiyfBefM Before Multibands
+    number(3950, 0.67f),                // BiyfHPF Non-phase linear relative highpass filter frequency
+    flag(3916, 1),                      // BiyfOn Enabled 1
+    number(3918, 0.42f),                // BiyfVol Volume 1
+    number(3920, 6.0e1f),               // BiyfLPF Peak frequency 1
+    number(3922, 6.0f),                 // BiyfLPPF Look at frequencies upto 1
+    number(3921, 48.0f),                // BiyfLPDP Upper slope per octave 1
+    number(3919, 1.5f),                 // BiyfDStp Downward drop steepness 1
+    number(3923, 0.3f),                 // BiyfPCL Pre-ringing filter level 1
+    number(3924, 1.6e2f),               // BiyfVSF Voice start freq 1
+    number(3925, 1.0f),                 // BiyfLVM Allow voice rumble 1
+    flag(3926, 1),                      // Biy2On Enabled 2
+    number(3928, 0.44f),                // Biy2Vol Volume 2
+    number(3930, 9.0e1f),               // Biy2LPF Peak frequency 2
+    number(3932, 4.0f),                 // Biy2LPPF Look at frequencies upto 2
+    number(3931, 96.0f),                // Biy2LPDP Upper slope per octave 2
+    number(3929, 1.5f),                 // Biy2DStp Downward drop steepness 2
+    number(3933, 0.3f),                 // Biy2PCL Pre-ringing filter level 2
+    number(3934, 1.6e2f),               // BiyfVSF Voice start freq 2
+    number(3935, 1.0f),                 // BiyfLVM Allow voice rumble 2
 };
 
 constexpr PresetStep kDovoDuze_25003[] = {
-    flag(3915, 1), text(3940, "Before Multibands"), number(3950, 0.67f), flag(3916, 1), number(3918, 1.26f),
-    number(3920, 6.0e1f), number(3922, 6.0f), number(3921, 48.0f), number(3919, 1.5f), number(3923, 0.3f),
-    number(3924, 1.6e2f), number(3925, 1.0f), flag(3926, 1), number(3928, 1.26f), number(3930, 85.0f),
-    number(3932, 4.0f), number(3931, 96.0f), number(3929, 1.5f), number(3933, 0.3f), number(3934, 1.6e2f),
-    number(3935, 1.0f),
+    flag(3915, 1),                      // BiyfOn12 Enabled
+    text(3940, "Before Multibands"),    // BiyfBefM Before Multibands
+    number(3950, 0.67f),                // BiyfHPF Non-phase linear relative highpass filter frequency
+    flag(3916, 1),                      // BiyfOn Enabled 1
+    number(3918, 1.26f),                // BiyfVol Volume 1
+    number(3920, 6.0e1f),               // BiyfLPF Peak frequency 1
+    number(3922, 6.0f),                 // BiyfLPPF Look at frequencies upto 1
+    number(3921, 48.0f),                // BiyfLPDP Upper slope per octave 1
+    number(3919, 1.5f),                 // BiyfDStp Downward drop steepness 1
+    number(3923, 0.3f),                 // BiyfPCL Pre-ringing filter level 1
+    number(3924, 1.6e2f),               // BiyfVSF Voice start freq 1
+    number(3925, 1.0f),                 // BiyfLVM Allow voice rumble 1
+    flag(3926, 1),                      // Biy2On Enabled 2
+    number(3928, 1.26f),                // Biy2Vol Volume 2
+    number(3930, 85.0f),                // Biy2LPF Peak frequency 2
+    number(3932, 4.0f),                 // Biy2LPPF Look at frequencies upto 2
+    number(3931, 96.0f),                // Biy2LPDP Upper slope per octave 2
+    number(3929, 1.5f),                 // Biy2DStp Downward drop steepness 2
+    number(3933, 0.3f),                 // Biy2PCL Pre-ringing filter level 2
+    number(3934, 1.6e2f),               // BiyfVSF Voice start freq 2
+    number(3935, 1.0f),                 // BiyfLVM Allow voice rumble 2
 };
 
 constexpr PresetStep kMb3A_27004[] = {
-    flag(828, 1), text(3181, "New"), number(1890, 1.402766f), number(1891, 1.0f), number(830, 1.6568474f),
-    number(831, 0.22f), number(1804, 0.7230598f), number(1805, 0.24545452f), number(1882, 1.0f),
-    flag(1893, 1), number(829, 7.0f), number(1866, 0.33518004f),
+    flag(828, 1),                       // Mb3Enab Enabled
+    text(3181, "New"),                  // Mb34 Compressor Type
+    number(1890, 1.402766f),            // Mb3Dens Density
+    number(1891, 1.0f),                 // Mb3Aggr Aggressiveness
+    number(830, 1.6568474f),            // Mb3Drive Drive
+    number(831, 0.22f),                 // Mb3Amp Output level
+    number(1804, 0.7230598f),           // Mb3AttM Attack multiplier
+    number(1805, 0.24545452f),          // Mb3RelM Release multiplier
+    number(1882, 1.0f),                 // Mb3ReHM Release Hold multiplier
+    flag(1893, 1),                      // Mb3HiMed Hide median
+    number(829, 7.0f),                  // Mb3Bands Number of bands
+    number(1866, 0.33518004f),          // Mb3Flat Flat frequency response
 };
 
 constexpr PresetStep kMb3A_27005[] = {
-    flag(828, 1), text(3181, "New"), number(1890, 1.3027637f), number(1891, 1.0f), number(830, 3.5480227f),
-    number(831, 0.22f), number(1804, 0.7230598f), number(1805, 0.24545452f), number(1882, 1.0f),
-    flag(1893, 1), number(829, 7.0f), number(1866, 0.33518004f),
+    flag(828, 1),                       // Mb3Enab Enabled
+    text(3181, "New"),                  // Mb34 Compressor Type
+    number(1890, 1.3027637f),           // Mb3Dens Density
+    number(1891, 1.0f),                 // Mb3Aggr Aggressiveness
+    number(830, 3.5480227f),            // Mb3Drive Drive
+    number(831, 0.22f),                 // Mb3Amp Output level
+    number(1804, 0.7230598f),           // Mb3AttM Attack multiplier
+    number(1805, 0.24545452f),          // Mb3RelM Release multiplier
+    number(1882, 1.0f),                 // Mb3ReHM Release Hold multiplier
+    flag(1893, 1),                      // Mb3HiMed Hide median
+    number(829, 7.0f),                  // Mb3Bands Number of bands
+    number(1866, 0.33518004f),          // Mb3Flat Flat frequency response
 };
 
 constexpr PresetStep kMb3A_25001[] = {
-    flag(828, 1), text(3181, "New"), number(1890, 1.0f), number(1891, 0.31157443f), number(830, 12.145447f),
-    number(831, 0.36f), number(1804, 0.9267501f), number(1805, 1.0061145f), number(1882, 1.0f), flag(1893, 0),
-    number(829, 5.0f), number(1866, 0.33518004f),
+    flag(828, 1),                       // Mb3Enab Enabled
+    text(3181, "New"),                  // Mb34 Compressor Type
+    number(1890, 1.0f),                 // Mb3Dens Density
+    number(1891, 0.31157443f),          // Mb3Aggr Aggressiveness
+    number(830, 12.145447f),            // Mb3Drive Drive
+    number(831, 0.36f),                 // Mb3Amp Output level
+    number(1804, 0.9267501f),           // Mb3AttM Attack multiplier
+    number(1805, 1.0061145f),           // Mb3RelM Release multiplier
+    number(1882, 1.0f),                 // Mb3ReHM Release Hold multiplier
+    flag(1893, 0),                      // Mb3HiMed Hide median
+    number(829, 5.0f),                  // Mb3Bands Number of bands
+    number(1866, 0.33518004f),          // Mb3Flat Flat frequency response
 };
 
 constexpr PresetStep kMb3A_25002[] = {
-    flag(828, 1), text(3181, "New"), number(1890, 1.0f), number(1891, 0.26999053f), number(830, 9.746145f),
-    number(831, 0.36f), number(1804, 0.9267501f), number(1805, 1.0061145f), number(1882, 1.0f), flag(1893, 0),
-    number(829, 5.0f), number(1866, 0.33518004f),
+    flag(828, 1),                       // Mb3Enab Enabled
+    text(3181, "New"),                  // Mb34 Compressor Type
+    number(1890, 1.0f),                 // Mb3Dens Density
+    number(1891, 0.26999053f),          // Mb3Aggr Aggressiveness
+    number(830, 9.746145f),             // Mb3Drive Drive
+    number(831, 0.36f),                 // Mb3Amp Output level
+    number(1804, 0.9267501f),           // Mb3AttM Attack multiplier
+    number(1805, 1.0061145f),           // Mb3RelM Release multiplier
+    number(1882, 1.0f),                 // Mb3ReHM Release Hold multiplier
+    flag(1893, 0),                      // Mb3HiMed Hide median
+    number(829, 5.0f),                  // Mb3Bands Number of bands
+    number(1866, 0.33518004f),          // Mb3Flat Flat frequency response
 };
 
 constexpr PresetStep kMb3A_25003[] = {
-    flag(828, 1), text(3181, "New"), number(1890, 1.0f), number(1891, 1.0004079f), number(830, 10.590933f),
-    number(831, 0.36f), number(1804, 1.0025883f), number(1805, 1.0025883f), number(1882, 1.0f), flag(1893, 0),
-    number(829, 4.0f), number(1866, 0.33518004f),
+    flag(828, 1),                       // Mb3Enab Enabled
+    text(3181, "New"),                  // Mb34 Compressor Type
+    number(1890, 1.0f),                 // Mb3Dens Density
+    number(1891, 1.0004079f),           // Mb3Aggr Aggressiveness
+    number(830, 10.590933f),            // Mb3Drive Drive
+    number(831, 0.36f),                 // Mb3Amp Output level
+    number(1804, 1.0025883f),           // Mb3AttM Attack multiplier
+    number(1805, 1.0025883f),           // Mb3RelM Release multiplier
+    number(1882, 1.0f),                 // Mb3ReHM Release Hold multiplier
+    flag(1893, 0),                      // Mb3HiMed Hide median
+    number(829, 4.0f),                  // Mb3Bands Number of bands
+    number(1866, 0.33518004f),          // Mb3Flat Flat frequency response
 };
 
 constexpr PresetStep kMb3BPart1_27004_27005[] = {
-    flag(2770, 0),
-    number(2480, 0.02f),
-    flag(3811, 0),
-    number(3790, 4.0f),
-    number(3791, 330.4288f),
-    number(3792, 0.0f),
-    number(1879, 0.11f),
-    flag(3015, 0),
+    flag(2770, 0),                      // Mb3FlatT Flat band tops
+    number(2480, 0.02f),                // Mb3Flat Flat frequency response new
+    flag(3811, 0),                      // Mb4FlatB Flat Frequency Response compatibility mode (bad)
+    number(3790, 4.0f),                 // M4GSpdW Release Gate Speed
+    number(3791, 330.4288f),            // M4GStpW Release Gate Stop
+    number(3792, 0.0f),                 // Mb4GatW Gate level
+    number(1879, 0.11f),                // Mb3Coup Band coupling
+    flag(3015, 0),                      // Mb3CoDo Band coupling - only pull down
 };
 constexpr PresetStep kMb3BPart1_25001_25002[] = {
-    flag(2770, 0),
-    number(2480, 0.7f),
-    flag(3811, 0),
-    number(3790, 4.0f),
-    number(3791, 0.0f),
-    number(3792, 512.0f),
-    number(1879, 0.0f),
-    flag(3015, 0),
+    flag(2770, 0),                      // Mb3FlatT Flat band tops
+    number(2480, 0.7f),                 // Mb3Flat Flat frequency response new
+    flag(3811, 0),                      // Mb4FlatB Flat Frequency Response compatibility mode (bad)
+    number(3790, 4.0f),                 // M4GSpdW Release Gate Speed
+    number(3791, 0.0f),                 // M4GStpW Release Gate Stop
+    number(3792, 512.0f),               // Mb4GatW Gate level
+    number(1879, 0.0f),                 // Mb3Coup Band coupling
+    flag(3015, 0),                      // Mb3CoDo Band coupling - only pull down
 };
 constexpr PresetStep kMb3BPart1_25003[] = {
-    flag(2770, 0),
-    number(2480, 0.7f),
-    flag(3811, 0),
-    number(3790, 4.0f),
-    number(3791, 0.0f),
-    number(3792, 512.0f),
-    number(1879, 0.16f),
-    flag(3015, 0),
+    flag(2770, 0),                      // Mb3FlatT Flat band tops
+    number(2480, 0.7f),                 // Mb3Flat Flat frequency response new
+    flag(3811, 0),                      // Mb4FlatB Flat Frequency Response compatibility mode (bad)
+    number(3790, 4.0f),                 // M4GSpdW Release Gate Speed
+    number(3791, 0.0f),                 // M4GStpW Release Gate Stop
+    number(3792, 512.0f),               // Mb4GatW Gate level
+    number(1879, 0.16f),                // Mb3Coup Band coupling
+    flag(3015, 0),                      // Mb3CoDo Band coupling - only pull down
 };
 constexpr PresetStep kMb3BPart2_27004_27005[] = {
-    number(1880, 0.71f),
-    number(1881, 0.71f),
-    flag(3019, 0),
-    number(3011, 0.0f),
-    number(3012, 0.0f),
-    number(3013, 0.0f),
-    number(3014, 0.0f),
-    number(833, 59.517113f),
+    number(1880, 0.71f),                // Mb3LoLo Band coupling - First band freedom
+    number(1881, 0.71f),                // Mb3LoHi Band coupling - Last band freedom
+    flag(3019, 0),                      // Mb3NonLi Band coupling - Non-linear
+    number(3011, 0.0f),                 // Mb3L1_0 Band coupling - 2 -> 1
+    number(3012, 0.0f),                 // Mb3L2_1 Band coupling - 3 -> 2
+    number(3013, 0.0f),                 // Mb3LN2N1 Band coupling - N-2 -> N-1
+    number(3014, 0.0f),                 // Mb3LN1N Band coupling - N-1 -> N
+    number(833, 59.517113f),            // Mb3Frq01 Center frequency band 1
 };
 constexpr PresetStep kMb3BPart2_25001[] = {
-    number(1880, 0.71f),
-    number(1881, 0.71f),
-    flag(3019, 0),
-    number(3011, 0.0f),
-    number(3012, 0.0f),
-    number(3013, 0.0f),
-    number(3014, 0.0f),
-    number(833, 144.25246f),
+    number(1880, 0.71f),                // Mb3LoLo Band coupling - First band freedom
+    number(1881, 0.71f),                // Mb3LoHi Band coupling - Last band freedom
+    flag(3019, 0),                      // Mb3NonLi Band coupling - Non-linear
+    number(3011, 0.0f),                 // Mb3L1_0 Band coupling - 2 -> 1
+    number(3012, 0.0f),                 // Mb3L2_1 Band coupling - 3 -> 2
+    number(3013, 0.0f),                 // Mb3LN2N1 Band coupling - N-2 -> N-1
+    number(3014, 0.0f),                 // Mb3LN1N Band coupling - N-1 -> N
+    number(833, 144.25246f),            // Mb3Frq01 Center frequency band 1
 };
 constexpr PresetStep kMb3BPart2_25002[] = {
-    number(1880, 0.0f),
-    number(1881, 0.0f),
-    flag(3019, 0),
-    number(3011, 0.47f),
-    number(3012, 0.34f),
-    number(3013, 0.12f),
-    number(3014, 0.0f),
-    number(833, 149.85143f),
+    number(1880, 0.0f),                 // Mb3LoLo Band coupling - First band freedom
+    number(1881, 0.0f),                 // Mb3LoHi Band coupling - Last band freedom
+    flag(3019, 0),                      // Mb3NonLi Band coupling - Non-linear
+    number(3011, 0.47f),                // Mb3L1_0 Band coupling - 2 -> 1
+    number(3012, 0.34f),                // Mb3L2_1 Band coupling - 3 -> 2
+    number(3013, 0.12f),                // Mb3LN2N1 Band coupling - N-2 -> N-1
+    number(3014, 0.0f),                 // Mb3LN1N Band coupling - N-1 -> N
+    number(833, 149.85143f),            // Mb3Frq01 Center frequency band 1
 };
 constexpr PresetStep kMb3BPart2_25003[] = {
-    number(1880, 0.56f),
-    number(1881, 0.7f),
-    flag(3019, 0),
-    number(3011, 0.3f),
-    number(3012, 0.4f),
-    number(3013, 0.0f),
-    number(3014, 0.0f),
-    number(833, 139.68257f),
+    number(1880, 0.56f),                // Mb3LoLo Band coupling - First band freedom
+    number(1881, 0.7f),                 // Mb3LoHi Band coupling - Last band freedom
+    flag(3019, 0),                      // Mb3NonLi Band coupling - Non-linear
+    number(3011, 0.3f),                 // Mb3L1_0 Band coupling - 2 -> 1
+    number(3012, 0.4f),                 // Mb3L2_1 Band coupling - 3 -> 2
+    number(3013, 0.0f),                 // Mb3LN2N1 Band coupling - N-2 -> N-1
+    number(3014, 0.0f),                 // Mb3LN1N Band coupling - N-1 -> N
+    number(833, 139.68257f),            // Mb3Frq01 Center frequency band 1
 };
 constexpr PresetStep kMb3BPart3_27004_27005[] = {
-    number(903, 1.0e3f),
-    number(913, 1336.3141f),
-    number(923, 2072.2566f),
-    number(933, 12.941892f),
-    number(834, 149.84416f),
-    number(904, 1.0e3f),
-    number(914, 82.50515f),
-    number(924, 46.25763f),
+    number(903, 1.0e3f),                // Si2Rat Ratio band 1
+    number(913, 1336.3141f),            // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(923, 2072.2566f),            // Si2Ups Release (time to rise 10 dB in ms) band 1
+    number(933, 12.941892f),            // Si2Brak Soft release start band 1
+    number(834, 149.84416f),            // Mb3Frq02 Center frequency band 2
+    number(904, 1.0e3f),                // Si2Rat Ratio band 2
+    number(914, 82.50515f),             // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(924, 46.25763f),             // Si2Ups Release (time to rise 10 dB in ms) band 2
 };
 constexpr PresetStep kMb3BPart3_25001_25002[] = {
-    number(903, 3.0f),
-    number(913, 357.82507f),
-    number(923, 2419.54f),
-    number(933, 12.941892f),
-    number(834, 652.542f),
-    number(904, 3.0f),
-    number(914, 197.45554f),
-    number(924, 1378.8496f),
+    number(903, 3.0f),                  // Si2Rat Ratio band 1
+    number(913, 357.82507f),            // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(923, 2419.54f),              // Si2Ups Release (time to rise 10 dB in ms) band 1
+    number(933, 12.941892f),            // Si2Brak Soft release start band 1
+    number(834, 652.542f),              // Mb3Frq02 Center frequency band 2
+    number(904, 3.0f),                  // Si2Rat Ratio band 2
+    number(914, 197.45554f),            // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(924, 1378.8496f),            // Si2Ups Release (time to rise 10 dB in ms) band 2
 };
 constexpr PresetStep kMb3BPart3_25003[] = {
-    number(903, 3.0f),
-    number(913, 330.7665f),
-    number(923, 923.7636f),
-    number(933, 12.941892f),
-    number(834, 674.62683f),
-    number(904, 3.0f),
-    number(914, 197.45554f),
-    number(924, 309.75534f),
+    number(903, 3.0f),                  // Si2Rat Ratio band 1
+    number(913, 330.7665f),             // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(923, 923.7636f),             // Si2Ups Release (time to rise 10 dB in ms) band 1
+    number(933, 12.941892f),            // Si2Brak Soft release start band 1
+    number(834, 674.62683f),            // Mb3Frq02 Center frequency band 2
+    number(904, 3.0f),                  // Si2Rat Ratio band 2
+    number(914, 197.45554f),            // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(924, 309.75534f),            // Si2Ups Release (time to rise 10 dB in ms) band 2
 };
 
 constexpr PresetStep kMb3CPart1_27004_27005[] = {
-    number(934, 14.433795f),
-    number(835, 400.3654f),
-    number(905, 1.0e3f),
-    number(915, 311.8305f),
-    number(925, 276.99017f),
-    number(935, 28.191004f),
-    number(836, 1000.3769f),
-    number(906, 1.0e3f),
-    number(916, 282.65686f),
-    number(926, 250.5872f),
-    number(936, 30.677076f),
-    number(837, 2399.8582f),
-    number(907, 1.0e3f),
-    number(917, 295.82376f),
-    number(927, 427.82666f),
-    number(937, 28.285503f),
-    number(838, 6000.388f),
-    number(908, 1.0e3f),
-    number(918, 276.747f),
-    number(928, 436.4825f),
-    number(938, 20.444393f),
-    number(839, 14999.692f),
-    number(909, 1.0e3f),
-    number(919, 276.8701f),
-    number(929, 435.15665f),
-    number(939, 3.8346345f),
-    number(840, 1.95e4f),
+    number(934, 14.433795f),            // Si2Brak Soft release start band 2
+    number(835, 400.3654f),             // Mb3Frq03 Center frequency band 3
+    number(905, 1.0e3f),                // Si2Rat Ratio band 3
+    number(915, 311.8305f),             // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(925, 276.99017f),            // Si2Ups Release (time to rise 10 dB in ms) band 3
+    number(935, 28.191004f),            // Si2Brak Soft release start band 3
+    number(836, 1000.3769f),            // Mb3Frq04 Center frequency band 4
+    number(906, 1.0e3f),                // Si2Rat Ratio band 4
+    number(916, 282.65686f),            // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(926, 250.5872f),             // Si2Ups Release (time to rise 10 dB in ms) band 4
+    number(936, 30.677076f),            // Si2Brak Soft release start band 4
+    number(837, 2399.8582f),            // Mb3Frq05 Center frequency band 5
+    number(907, 1.0e3f),                // Si2Rat Ratio band 5
+    number(917, 295.82376f),            // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(927, 427.82666f),            // Si2Ups Release (time to rise 10 dB in ms) band 5
+    number(937, 28.285503f),            // Si2Brak Soft release start band 5
+    number(838, 6000.388f),             // Mb3Frq06 Center frequency band 6
+    number(908, 1.0e3f),                // Si2Rat Ratio band 6
+    number(918, 276.747f),              // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(928, 436.4825f),             // Si2Ups Release (time to rise 10 dB in ms) band 6
+    number(938, 20.444393f),            // Si2Brak Soft release start band 6
+    number(839, 14999.692f),            // Mb3Frq07 Center frequency band 7
+    number(909, 1.0e3f),                // Si2Rat Ratio band 7
+    number(919, 276.8701f),             // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(929, 435.15665f),            // Si2Ups Release (time to rise 10 dB in ms) band 7
+    number(939, 3.8346345f),            // Si2Brak Soft release start band 7
+    number(840, 1.95e4f),               // Mb3Frq08 Center frequency band 8
 };
 constexpr PresetStep kMb3CPart1_25001_25002[] = {
-    number(934, 14.433795f),
-    number(835, 1685.618f),
-    number(905, 3.0f),
-    number(915, 67.330414f),
-    number(925, 927.6384f),
-    number(935, 28.191004f),
-    number(836, 3.6e3f),
-    number(906, 3.0f),
-    number(916, 27.85169f),
-    number(926, 542.3254f),
-    number(936, 30.677076f),
-    number(837, 9501.038f),
-    number(907, 3.0f),
-    number(917, 3.736315f),
-    number(927, 262.23282f),
-    number(937, 28.285503f),
-    number(838, 1.68e4f),
-    number(908, 3.0f),
-    number(918, 3.736315f),
-    number(928, 23.311745f),
-    number(938, 20.444393f),
-    number(839, 1.86e4f),
-    number(909, 3.0f),
-    number(919, 3.736315f),
-    number(929, 23.311745f),
-    number(939, 3.8346345f),
-    number(840, 2.04e4f),
+    number(934, 14.433795f),            // Si2Brak Soft release start band 2
+    number(835, 1685.618f),             // Mb3Frq03 Center frequency band 3
+    number(905, 3.0f),                  // Si2Rat Ratio band 3
+    number(915, 67.330414f),            // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(925, 927.6384f),             // Si2Ups Release (time to rise 10 dB in ms) band 3
+    number(935, 28.191004f),            // Si2Brak Soft release start band 3
+    number(836, 3.6e3f),                // Mb3Frq04 Center frequency band 4
+    number(906, 3.0f),                  // Si2Rat Ratio band 4
+    number(916, 27.85169f),             // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(926, 542.3254f),             // Si2Ups Release (time to rise 10 dB in ms) band 4
+    number(936, 30.677076f),            // Si2Brak Soft release start band 4
+    number(837, 9501.038f),             // Mb3Frq05 Center frequency band 5
+    number(907, 3.0f),                  // Si2Rat Ratio band 5
+    number(917, 3.736315f),             // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(927, 262.23282f),            // Si2Ups Release (time to rise 10 dB in ms) band 5
+    number(937, 28.285503f),            // Si2Brak Soft release start band 5
+    number(838, 1.68e4f),               // Mb3Frq06 Center frequency band 6
+    number(908, 3.0f),                  // Si2Rat Ratio band 6
+    number(918, 3.736315f),             // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(928, 23.311745f),            // Si2Ups Release (time to rise 10 dB in ms) band 6
+    number(938, 20.444393f),            // Si2Brak Soft release start band 6
+    number(839, 1.86e4f),               // Mb3Frq07 Center frequency band 7
+    number(909, 3.0f),                  // Si2Rat Ratio band 7
+    number(919, 3.736315f),             // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(929, 23.311745f),            // Si2Ups Release (time to rise 10 dB in ms) band 7
+    number(939, 3.8346345f),            // Si2Brak Soft release start band 7
+    number(840, 2.04e4f),               // Mb3Frq08 Center frequency band 8
 };
 constexpr PresetStep kMb3CPart1_25003[] = {
-    number(934, 14.433795f),
-    number(835, 1689.0894f),
-    number(905, 3.0f),
-    number(915, 67.330414f),
-    number(925, 99.79146f),
-    number(935, 28.191004f),
-    number(836, 8089.7983f),
-    number(906, 3.0f),
-    number(916, 27.85169f),
-    number(926, 58.786335f),
-    number(936, 30.677076f),
-    number(837, 1.65e4f),
-    number(907, 3.0f),
-    number(917, 3.736315f),
-    number(927, 222.69817f),
-    number(937, 28.285503f),
-    number(838, 1.8e4f),
-    number(908, 3.0f),
-    number(918, 3.736315f),
-    number(928, 23.311745f),
-    number(938, 20.444393f),
-    number(839, 1.95e4f),
-    number(909, 3.0f),
-    number(919, 3.736315f),
-    number(929, 23.311745f),
-    number(939, 3.8346345f),
-    number(840, 2.1e4f),
+    number(934, 14.433795f),            // Si2Brak Soft release start band 2
+    number(835, 1689.0894f),            // Mb3Frq03 Center frequency band 3
+    number(905, 3.0f),                  // Si2Rat Ratio band 3
+    number(915, 67.330414f),            // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(925, 99.79146f),             // Si2Ups Release (time to rise 10 dB in ms) band 3
+    number(935, 28.191004f),            // Si2Brak Soft release start band 3
+    number(836, 8089.7983f),            // Mb3Frq04 Center frequency band 4
+    number(906, 3.0f),                  // Si2Rat Ratio band 4
+    number(916, 27.85169f),             // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(926, 58.786335f),            // Si2Ups Release (time to rise 10 dB in ms) band 4
+    number(936, 30.677076f),            // Si2Brak Soft release start band 4
+    number(837, 1.65e4f),               // Mb3Frq05 Center frequency band 5
+    number(907, 3.0f),                  // Si2Rat Ratio band 5
+    number(917, 3.736315f),             // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(927, 222.69817f),            // Si2Ups Release (time to rise 10 dB in ms) band 5
+    number(937, 28.285503f),            // Si2Brak Soft release start band 5
+    number(838, 1.8e4f),                // Mb3Frq06 Center frequency band 6
+    number(908, 3.0f),                  // Si2Rat Ratio band 6
+    number(918, 3.736315f),             // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(928, 23.311745f),            // Si2Ups Release (time to rise 10 dB in ms) band 6
+    number(938, 20.444393f),            // Si2Brak Soft release start band 6
+    number(839, 1.95e4f),               // Mb3Frq07 Center frequency band 7
+    number(909, 3.0f),                  // Si2Rat Ratio band 7
+    number(919, 3.736315f),             // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(929, 23.311745f),            // Si2Ups Release (time to rise 10 dB in ms) band 7
+    number(939, 3.8346345f),            // Si2Brak Soft release start band 7
+    number(840, 2.1e4f),                // Mb3Frq08 Center frequency band 8
 };
 constexpr PresetStep kMb3CPart2_27004_27005[] = {
-    number(910, 3.0f),
-    number(920, 4.0f),
-    number(930, 250.07825f),
-    number(940, 18.224234f),
-    number(841, 2.175e4f),
-    number(911, 3.0f),
-    number(921, 4.0f),
-    number(931, 2.5e2f),
-    number(941, 9.330807f),
+    number(910, 3.0f),                  // Si2Rat Ratio band 8
+    number(920, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 8
+    number(930, 250.07825f),            // Si2Ups Release (time to rise 10 dB in ms) band 8
+    number(940, 18.224234f),            // Si2Brak Soft release start band 8
+    number(841, 2.175e4f),              // Mb3Frq09 Center frequency band 9
+    number(911, 3.0f),                  // Si2Rat Ratio band 9
+    number(921, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(931, 2.5e2f),                // Si2Ups Release (time to rise 10 dB in ms) band 9
+    number(941, 9.330807f),             // Si2Brak Soft release start band 9
 };
 constexpr PresetStep kMb3CPart2_25001_25002[] = {
-    number(910, 3.0f),
-    number(920, 3.736315f),
-    number(930, 23.311745f),
-    number(940, 18.224234f),
-    number(841, 2.22e4f),
-    number(911, 3.0f),
-    number(921, 17.297756f),
-    number(931, 47.074486f),
-    number(941, 9.330807f),
+    number(910, 3.0f),                  // Si2Rat Ratio band 8
+    number(920, 3.736315f),             // Si2Dwn Attack (time to drop 86% in ms) band 8
+    number(930, 23.311745f),            // Si2Ups Release (time to rise 10 dB in ms) band 8
+    number(940, 18.224234f),            // Si2Brak Soft release start band 8
+    number(841, 2.22e4f),               // Mb3Frq09 Center frequency band 9
+    number(911, 3.0f),                  // Si2Rat Ratio band 9
+    number(921, 17.297756f),            // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(931, 47.074486f),            // Si2Ups Release (time to rise 10 dB in ms) band 9
+    number(941, 9.330807f),             // Si2Brak Soft release start band 9
 };
 constexpr PresetStep kMb3CPart2_25003[] = {
-    number(910, 3.0f),
-    number(920, 3.736315f),
-    number(930, 23.311745f),
-    number(940, 18.224234f),
-    number(841, 2.25e4f),
-    number(911, 3.0f),
-    number(921, 17.297756f),
-    number(931, 47.074486f),
-    number(941, 9.330807f),
+    number(910, 3.0f),                  // Si2Rat Ratio band 8
+    number(920, 3.736315f),             // Si2Dwn Attack (time to drop 86% in ms) band 8
+    number(930, 23.311745f),            // Si2Ups Release (time to rise 10 dB in ms) band 8
+    number(940, 18.224234f),            // Si2Brak Soft release start band 8
+    number(841, 2.25e4f),               // Mb3Frq09 Center frequency band 9
+    number(911, 3.0f),                  // Si2Rat Ratio band 9
+    number(921, 17.297756f),            // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(931, 47.074486f),            // Si2Ups Release (time to rise 10 dB in ms) band 9
+    number(941, 9.330807f),             // Si2Brak Soft release start band 9
 };
 
 constexpr PresetStep kMb3DPart1_27004[] = {
-    number(893, 11994.851f),
-    number(943, 0.0f),
-    number(953, 0.0f),
-    number(963, 43116.207f),
-    flag(3647, 0),
-    number(2703, 7.0e1f),
-    number(863, 0.97f),
-    number(894, 6620.6025f),
-    number(944, 0.0f),
-    number(954, 0.0f),
-    number(964, 66038.66f),
-    flag(3648, 0),
-    number(2704, 7.0e1f),
-    number(864, 1.09f),
-    number(895, 9376.992f),
-    number(945, 0.0f),
-    number(955, 0.0f),
-    number(965, 80596.234f),
-    flag(3649, 0),
-    number(2705, 7.0e1f),
-    number(865, 1.06f),
-    number(896, 8894.9f),
-    number(946, 0.0f),
-    number(956, 0.0f),
-    number(966, 88411.41f),
-    flag(3650, 0),
-    number(2706, 7.0e1f),
-    number(866, 1.2f),
-    number(897, 6538.0615f),
-    number(947, 0.0f),
-    number(957, 0.0f),
-    number(967, 58446.73f),
-    flag(3651, 0),
-    number(2707, 7.0e1f),
-    number(867, 1.33f),
-    number(898, 5600.689f),
-    number(948, 0.0f),
-    number(958, 0.0f),
-    number(968, 26837.918f),
-    flag(3652, 0),
-    number(2708, 7.0e1f),
+    number(893, 11994.851f),            // Mb3Thre Threshold level band 1
+    number(943, 0.0f),                  // Si2Knee Knee band 1
+    number(953, 0.0f),                  // Mb3Gat Gate level band 1
+    number(963, 43116.207f),            // Mb3Lim Limit level band 1
+    flag(3647, 0),                      // M4LBC Limit before compress band 1
+    number(2703, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 1
+    number(863, 0.97f),                 // Mb3AmpO Output Level band 1
+    number(894, 6620.6025f),            // Mb3Thre Threshold level band 2
+    number(944, 0.0f),                  // Si2Knee Knee band 2
+    number(954, 0.0f),                  // Mb3Gat Gate level band 2
+    number(964, 66038.66f),             // Mb3Lim Limit level band 2
+    flag(3648, 0),                      // M4LBC Limit before compress band 2
+    number(2704, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 2
+    number(864, 1.09f),                 // Mb3AmpO Output Level band 2
+    number(895, 9376.992f),             // Mb3Thre Threshold level band 3
+    number(945, 0.0f),                  // Si2Knee Knee band 3
+    number(955, 0.0f),                  // Mb3Gat Gate level band 3
+    number(965, 80596.234f),            // Mb3Lim Limit level band 3
+    flag(3649, 0),                      // M4LBC Limit before compress band 3
+    number(2705, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 3
+    number(865, 1.06f),                 // Mb3AmpO Output Level band 3
+    number(896, 8894.9f),               // Mb3Thre Threshold level band 4
+    number(946, 0.0f),                  // Si2Knee Knee band 4
+    number(956, 0.0f),                  // Mb3Gat Gate level band 4
+    number(966, 88411.41f),             // Mb3Lim Limit level band 4
+    flag(3650, 0),                      // M4LBC Limit before compress band 4
+    number(2706, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 4
+    number(866, 1.2f),                  // Mb3AmpO Output Level band 4
+    number(897, 6538.0615f),            // Mb3Thre Threshold level band 5
+    number(947, 0.0f),                  // Si2Knee Knee band 5
+    number(957, 0.0f),                  // Mb3Gat Gate level band 5
+    number(967, 58446.73f),             // Mb3Lim Limit level band 5
+    flag(3651, 0),                      // M4LBC Limit before compress band 5
+    number(2707, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 5
+    number(867, 1.33f),                 // Mb3AmpO Output Level band 5
+    number(898, 5600.689f),             // Mb3Thre Threshold level band 6
+    number(948, 0.0f),                  // Si2Knee Knee band 6
+    number(958, 0.0f),                  // Mb3Gat Gate level band 6
+    number(968, 26837.918f),            // Mb3Lim Limit level band 6
+    flag(3652, 0),                      // M4LBC Limit before compress band 6
+    number(2708, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 6
 };
 constexpr PresetStep kMb3DPart1_27005[] = {
-    number(893, 11994.851f),
-    number(943, 0.0f),
-    number(953, 0.0f),
-    number(963, 46046.656f),
-    flag(3647, 0),
-    number(2703, 7.0e1f),
-    number(863, 0.97f),
-    number(894, 6620.6025f),
-    number(944, 0.0f),
-    number(954, 0.0f),
-    number(964, 60636.05f),
-    flag(3648, 0),
-    number(2704, 7.0e1f),
-    number(864, 1.09f),
-    number(895, 9376.992f),
-    number(945, 0.0f),
-    number(955, 0.0f),
-    number(965, 66397.64f),
-    flag(3649, 0),
-    number(2705, 7.0e1f),
-    number(865, 1.06f),
-    number(896, 8894.9f),
-    number(946, 0.0f),
-    number(956, 0.0f),
-    number(966, 78646.9f),
-    flag(3650, 0),
-    number(2706, 7.0e1f),
-    number(866, 1.2f),
-    number(897, 6538.0615f),
-    number(947, 0.0f),
-    number(957, 0.0f),
-    number(967, 59011.457f),
-    flag(3651, 0),
-    number(2707, 7.0e1f),
-    number(867, 1.33f),
-    number(898, 5600.689f),
-    number(948, 0.0f),
-    number(958, 0.0f),
-    number(968, 29944.934f),
-    flag(3652, 0),
-    number(2708, 7.0e1f),
+    number(893, 11994.851f),            // Mb3Thre Threshold level band 1
+    number(943, 0.0f),                  // Si2Knee Knee band 1
+    number(953, 0.0f),                  // Mb3Gat Gate level band 1
+    number(963, 46046.656f),            // Mb3Lim Limit level band 1
+    flag(3647, 0),                      // M4LBC Limit before compress band 1
+    number(2703, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 1
+    number(863, 0.97f),                 // Mb3AmpO Output Level band 1
+    number(894, 6620.6025f),            // Mb3Thre Threshold level band 2
+    number(944, 0.0f),                  // Si2Knee Knee band 2
+    number(954, 0.0f),                  // Mb3Gat Gate level band 2
+    number(964, 60636.05f),             // Mb3Lim Limit level band 2
+    flag(3648, 0),                      // M4LBC Limit before compress band 2
+    number(2704, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 2
+    number(864, 1.09f),                 // Mb3AmpO Output Level band 2
+    number(895, 9376.992f),             // Mb3Thre Threshold level band 3
+    number(945, 0.0f),                  // Si2Knee Knee band 3
+    number(955, 0.0f),                  // Mb3Gat Gate level band 3
+    number(965, 66397.64f),             // Mb3Lim Limit level band 3
+    flag(3649, 0),                      // M4LBC Limit before compress band 3
+    number(2705, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 3
+    number(865, 1.06f),                 // Mb3AmpO Output Level band 3
+    number(896, 8894.9f),               // Mb3Thre Threshold level band 4
+    number(946, 0.0f),                  // Si2Knee Knee band 4
+    number(956, 0.0f),                  // Mb3Gat Gate level band 4
+    number(966, 78646.9f),              // Mb3Lim Limit level band 4
+    flag(3650, 0),                      // M4LBC Limit before compress band 4
+    number(2706, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 4
+    number(866, 1.2f),                  // Mb3AmpO Output Level band 4
+    number(897, 6538.0615f),            // Mb3Thre Threshold level band 5
+    number(947, 0.0f),                  // Si2Knee Knee band 5
+    number(957, 0.0f),                  // Mb3Gat Gate level band 5
+    number(967, 59011.457f),            // Mb3Lim Limit level band 5
+    flag(3651, 0),                      // M4LBC Limit before compress band 5
+    number(2707, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 5
+    number(867, 1.33f),                 // Mb3AmpO Output Level band 5
+    number(898, 5600.689f),             // Mb3Thre Threshold level band 6
+    number(948, 0.0f),                  // Si2Knee Knee band 6
+    number(958, 0.0f),                  // Mb3Gat Gate level band 6
+    number(968, 29944.934f),            // Mb3Lim Limit level band 6
+    flag(3652, 0),                      // M4LBC Limit before compress band 6
+    number(2708, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 6
 };
 constexpr PresetStep kMb3DPart1_25001_25002_25003[] = {
-    number(893, 19259.902f),
-    number(943, 0.0f),
-    number(953, 512.0f),
-    number(963, 2097152.0f),
-    flag(3647, 1),
-    number(2703, 7.0e1f),
-    number(863, 1.0f),
-    number(894, 20492.379f),
-    number(944, 0.0f),
-    number(954, 512.0f),
-    number(964, 2097152.0f),
-    flag(3648, 1),
-    number(2704, 7.0e1f),
-    number(864, 1.0f),
-    number(895, 15922.837f),
-    number(945, 0.0f),
-    number(955, 512.0f),
-    number(965, 2097152.0f),
-    flag(3649, 1),
-    number(2705, 7.0e1f),
-    number(865, 1.0f),
-    number(896, 11428.987f),
-    number(946, 0.0f),
-    number(956, 2725.308f),
-    number(966, 2097152.0f),
-    flag(3650, 1),
-    number(2706, 7.0e1f),
-    number(866, 1.0f),
-    number(897, 16636.953f),
-    number(947, 0.0f),
-    number(957, 2992.2903f),
-    number(967, 2097152.0f),
-    flag(3651, 1),
-    number(2707, 7.0e1f),
-    number(867, 1.0f),
-    number(898, 18089.035f),
-    number(948, 0.0f),
-    number(958, 2248.488f),
-    number(968, 2097152.0f),
-    flag(3652, 1),
-    number(2708, 7.0e1f),
+    number(893, 19259.902f),            // Mb3Thre Threshold level band 1
+    number(943, 0.0f),                  // Si2Knee Knee band 1
+    number(953, 512.0f),                // Mb3Gat Gate level band 1
+    number(963, 2097152.0f),            // Mb3Lim Limit level band 1
+    flag(3647, 1),                      // M4LBC Limit before compress band 1
+    number(2703, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 1
+    number(863, 1.0f),                  // Mb3AmpO Output Level band 1
+    number(894, 20492.379f),            // Mb3Thre Threshold level band 2
+    number(944, 0.0f),                  // Si2Knee Knee band 2
+    number(954, 512.0f),                // Mb3Gat Gate level band 2
+    number(964, 2097152.0f),            // Mb3Lim Limit level band 2
+    flag(3648, 1),                      // M4LBC Limit before compress band 2
+    number(2704, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 2
+    number(864, 1.0f),                  // Mb3AmpO Output Level band 2
+    number(895, 15922.837f),            // Mb3Thre Threshold level band 3
+    number(945, 0.0f),                  // Si2Knee Knee band 3
+    number(955, 512.0f),                // Mb3Gat Gate level band 3
+    number(965, 2097152.0f),            // Mb3Lim Limit level band 3
+    flag(3649, 1),                      // M4LBC Limit before compress band 3
+    number(2705, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 3
+    number(865, 1.0f),                  // Mb3AmpO Output Level band 3
+    number(896, 11428.987f),            // Mb3Thre Threshold level band 4
+    number(946, 0.0f),                  // Si2Knee Knee band 4
+    number(956, 2725.308f),             // Mb3Gat Gate level band 4
+    number(966, 2097152.0f),            // Mb3Lim Limit level band 4
+    flag(3650, 1),                      // M4LBC Limit before compress band 4
+    number(2706, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 4
+    number(866, 1.0f),                  // Mb3AmpO Output Level band 4
+    number(897, 16636.953f),            // Mb3Thre Threshold level band 5
+    number(947, 0.0f),                  // Si2Knee Knee band 5
+    number(957, 2992.2903f),            // Mb3Gat Gate level band 5
+    number(967, 2097152.0f),            // Mb3Lim Limit level band 5
+    flag(3651, 1),                      // M4LBC Limit before compress band 5
+    number(2707, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 5
+    number(867, 1.0f),                  // Mb3AmpO Output Level band 5
+    number(898, 18089.035f),            // Mb3Thre Threshold level band 6
+    number(948, 0.0f),                  // Si2Knee Knee band 6
+    number(958, 2248.488f),             // Mb3Gat Gate level band 6
+    number(968, 2097152.0f),            // Mb3Lim Limit level band 6
+    flag(3652, 1),                      // M4LBC Limit before compress band 6
+    number(2708, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 6
 };
 constexpr PresetStep kMb3DPart2_27004[] = {
-    number(868, 1.29f),
-    number(899, 5590.6104f),
-    number(949, 0.0f),
-    number(959, 0.0f),
-    number(969, 25736.55f),
-    flag(3653, 0),
-    number(2709, 7.0e1f),
-    number(869, 1.3f),
+    number(868, 1.29f),                 // Mb3AmpO Output Level band 6
+    number(899, 5590.6104f),            // Mb3Thre Threshold level band 7
+    number(949, 0.0f),                  // Si2Knee Knee band 7
+    number(959, 0.0f),                  // Mb3Gat Gate level band 7
+    number(969, 25736.55f),             // Mb3Lim Limit level band 7
+    flag(3653, 0),                      // M4LBC Limit before compress band 7
+    number(2709, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 7
+    number(869, 1.3f),                  // Mb3AmpO Output Level band 7
 };
 constexpr PresetStep kMb3DPart2_27005[] = {
-    number(868, 1.29f),
-    number(899, 5590.6104f),
-    number(949, 0.0f),
-    number(959, 0.0f),
-    number(969, 28738.262f),
-    flag(3653, 0),
-    number(2709, 7.0e1f),
-    number(869, 1.3f),
+    number(868, 1.29f),                 // Mb3AmpO Output Level band 6
+    number(899, 5590.6104f),            // Mb3Thre Threshold level band 7
+    number(949, 0.0f),                  // Si2Knee Knee band 7
+    number(959, 0.0f),                  // Mb3Gat Gate level band 7
+    number(969, 28738.262f),            // Mb3Lim Limit level band 7
+    flag(3653, 0),                      // M4LBC Limit before compress band 7
+    number(2709, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 7
+    number(869, 1.3f),                  // Mb3AmpO Output Level band 7
 };
 constexpr PresetStep kMb3DPart2_25001_25002_25003[] = {
-    number(868, 1.0f),
-    number(899, 16977.438f),
-    number(949, 0.0f),
-    number(959, 1660.5527f),
-    number(969, 2097152.0f),
-    flag(3653, 1),
-    number(2709, 7.0e1f),
-    number(869, 1.0f),
+    number(868, 1.0f),                  // Mb3AmpO Output Level band 6
+    number(899, 16977.438f),            // Mb3Thre Threshold level band 7
+    number(949, 0.0f),                  // Si2Knee Knee band 7
+    number(959, 1660.5527f),            // Mb3Gat Gate level band 7
+    number(969, 2097152.0f),            // Mb3Lim Limit level band 7
+    flag(3653, 1),                      // M4LBC Limit before compress band 7
+    number(2709, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 7
+    number(869, 1.0f),                  // Mb3AmpO Output Level band 7
 };
 
 constexpr PresetStep kMb3E_27004_27005[] = {
-    number(900, 8192.0f), number(950, 14.1f), number(960, 512.0f), number(970, 2097152.0f), flag(3654, 0),
-    number(2710, 7.0e1f), number(870, 1.0f), number(901, 8197.182f), number(951, 8.0f), number(961, 512.0f),
-    number(971, 2097152.0f), flag(3655, 0),
+    number(900, 8192.0f),               // Mb3Thre Threshold level band 8
+    number(950, 14.1f),                 // Si2Knee Knee band 8
+    number(960, 512.0f),                // Mb3Gat Gate level band 8
+    number(970, 2097152.0f),            // Mb3Lim Limit level band 8
+    flag(3654, 0),                      // M4LBC Limit before compress band 8
+    number(2710, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 8
+    number(870, 1.0f),                  // Mb3AmpO Output Level band 8
+    number(901, 8197.182f),             // Mb3Thre Threshold level band 9
+    number(951, 8.0f),                  // Si2Knee Knee band 9
+    number(961, 512.0f),                // Mb3Gat Gate level band 9
+    number(971, 2097152.0f),            // Mb3Lim Limit level band 9
+    flag(3655, 0),                      // M4LBC Limit before compress band 9
 };
 
 constexpr PresetStep kMb3E_25001_25002_25003[] = {
-    number(900, 18089.035f), number(950, 14.1f), number(960, 2248.488f), number(970, 2097152.0f),
-    flag(3654, 1), number(2710, 7.0e1f), number(870, 1.0f), number(901, 13079.051f), number(951, 8.0f),
-    number(961, 2477.734f), number(971, 2097152.0f), flag(3655, 1),
+    number(900, 18089.035f),            // Mb3Thre Threshold level band 8
+    number(950, 14.1f),                 // Si2Knee Knee band 8
+    number(960, 2248.488f),             // Mb3Gat Gate level band 8
+    number(970, 2097152.0f),            // Mb3Lim Limit level band 8
+    flag(3654, 1),                      // M4LBC Limit before compress band 8
+    number(2710, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 8
+    number(870, 1.0f),                  // Mb3AmpO Output Level band 8
+    number(901, 13079.051f),            // Mb3Thre Threshold level band 9
+    number(951, 8.0f),                  // Si2Knee Knee band 9
+    number(961, 2477.734f),             // Mb3Gat Gate level band 9
+    number(971, 2097152.0f),            // Mb3Lim Limit level band 9
+    flag(3655, 1),                      // M4LBC Limit before compress band 9
 };
 
 constexpr PresetStep kMb3F[] = {
-    number(2711, 7.0e1f), number(871, 1.0f), number(2460, 1.0f), number(2470, 1.0f), number(2495, 0.0f),
-    number(2718, 0.0f), number(2461, 1.0f), number(2471, 1.0f), number(2496, 0.0f), number(2719, 0.0f),
-    number(2462, 1.0f), number(2472, 1.0f), number(2497, 0.0f), number(2720, 0.0f), number(2463, 1.0f),
-    number(2473, 1.0f), number(2498, 0.0f), number(2721, 0.0f), number(2464, 1.0f), number(2474, 1.0f),
-    number(2499, 0.0f), number(2722, 0.0f), number(2465, 1.0f), number(2475, 1.0f), number(2500, 0.0f),
-    number(2723, 0.0f), number(2466, 1.0f), number(2476, 1.0f), number(2501, 0.0f), number(2724, 0.0f),
-    number(2467, 1.0f), number(2477, 1.0f), number(2502, 0.0f), number(2725, 0.0f), number(2468, 1.0f),
-    number(2478, 1.0f), number(2503, 0.0f), number(2726, 0.0f), flag(1810, 0), number(1820, 2.0f),
-    number(1830, 1.5f), number(1840, 1.0f), number(1856, 4.0f), flag(1811, 0), number(1821, 2.0f),
-    number(1831, 1.5f), number(1841, 1.0f), number(1857, 4.0f), flag(1812, 0), number(1822, 8.0f),
-    number(1832, 0.0f), number(1842, 1.0f), number(1858, 16.0f), flag(1813, 0), number(1823, 2.0f),
-    number(1833, 1.5f), number(1843, 1.0f), number(1859, 4.0f), flag(1814, 0), number(1824, 2.0f),
-    number(1834, 1.5f), number(1844, 1.0f), number(1860, 4.0f), flag(1815, 0), number(1825, 2.0f),
-    number(1835, 1.5f), number(1845, 1.0f), number(1861, 4.0f), flag(1816, 0), number(1826, 1.25f),
-    number(1836, 0.0f), number(1846, 1.0f), number(1862, 4.0f), flag(1817, 0), number(1827, 2.0f),
-    number(1837, 1.5f), number(1847, 1.0f), number(1863, 4.0f), flag(1818, 0), number(1828, 2.0f),
-    number(1838, 1.5f), number(1848, 1.0f), number(1864, 4.0f), number(3041, 5.0e1f),
+    number(2711, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 9
+    number(871, 1.0f),                  // Mb3AmpO Output Level band 9
+    number(2460, 1.0f),                 // MbAtGa Attack Gamma band 1
+    number(2470, 1.0f),                 // MbRlGa Release Gamma band 1
+    number(2495, 0.0f),                 // Si2UpTr Inertia band 1
+    number(2718, 0.0f),                 // MB3Spri Gass mode band 1
+    number(2461, 1.0f),                 // MbAtGa Attack Gamma band 2
+    number(2471, 1.0f),                 // MbRlGa Release Gamma band 2
+    number(2496, 0.0f),                 // Si2UpTr Inertia band 2
+    number(2719, 0.0f),                 // MB3Spri Gass mode band 2
+    number(2462, 1.0f),                 // MbAtGa Attack Gamma band 3
+    number(2472, 1.0f),                 // MbRlGa Release Gamma band 3
+    number(2497, 0.0f),                 // Si2UpTr Inertia band 3
+    number(2720, 0.0f),                 // MB3Spri Gass mode band 3
+    number(2463, 1.0f),                 // MbAtGa Attack Gamma band 4
+    number(2473, 1.0f),                 // MbRlGa Release Gamma band 4
+    number(2498, 0.0f),                 // Si2UpTr Inertia band 4
+    number(2721, 0.0f),                 // MB3Spri Gass mode band 4
+    number(2464, 1.0f),                 // MbAtGa Attack Gamma band 5
+    number(2474, 1.0f),                 // MbRlGa Release Gamma band 5
+    number(2499, 0.0f),                 // Si2UpTr Inertia band 5
+    number(2722, 0.0f),                 // MB3Spri Gass mode band 5
+    number(2465, 1.0f),                 // MbAtGa Attack Gamma band 6
+    number(2475, 1.0f),                 // MbRlGa Release Gamma band 6
+    number(2500, 0.0f),                 // Si2UpTr Inertia band 6
+    number(2723, 0.0f),                 // MB3Spri Gass mode band 6
+    number(2466, 1.0f),                 // MbAtGa Attack Gamma band 7
+    number(2476, 1.0f),                 // MbRlGa Release Gamma band 7
+    number(2501, 0.0f),                 // Si2UpTr Inertia band 7
+    number(2724, 0.0f),                 // MB3Spri Gass mode band 7
+    number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
+    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
+    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
+    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
+    number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
+    number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
+    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
+    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
+    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
+    number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
+    number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
+    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
+    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
+    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
+    number(1821, 2.0f),                 // Mb3FARat Fast Attack Ratio band 2
+    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
+    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
+    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
+    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
+    number(1822, 8.0f),                 // Mb3FARat Fast Attack Ratio band 3
+    number(1832, 0.0f),                 // Mb3FAttF Fast Attack band 3
+    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
+    number(1858, 16.0f),                // Mb3FMin Loud burst minimum drop band 3
+    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
+    number(1823, 2.0f),                 // Mb3FARat Fast Attack Ratio band 4
+    number(1833, 1.5f),                 // Mb3FAttF Fast Attack band 4
+    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
+    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
+    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
+    number(1824, 2.0f),                 // Mb3FARat Fast Attack Ratio band 5
+    number(1834, 1.5f),                 // Mb3FAttF Fast Attack band 5
+    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
+    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
+    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
+    number(1825, 2.0f),                 // Mb3FARat Fast Attack Ratio band 6
+    number(1835, 1.5f),                 // Mb3FAttF Fast Attack band 6
+    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
+    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
+    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
+    number(1826, 1.25f),                // Mb3FARat Fast Attack Ratio band 7
+    number(1836, 0.0f),                 // Mb3FAttF Fast Attack band 7
+    number(1846, 1.0f),                 // Mb3FRelF Fast Release speedup band 7
+    number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
+    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
+    number(1827, 2.0f),                 // Mb3FARat Fast Attack Ratio band 8
+    number(1837, 1.5f),                 // Mb3FAttF Fast Attack band 8
+    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
+    number(1863, 4.0f),                 // Mb3FMin Loud burst minimum drop band 8
+    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
+    number(1828, 2.0f),                 // Mb3FARat Fast Attack Ratio band 9
+    number(1838, 1.5f),                 // Mb3FAttF Fast Attack band 9
+    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
+    number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
+    number(3041, 5.0e1f),               // M4AThres Max Attack Speed band 1
 };
 
 constexpr PresetStep kMb3GPart1_27004_27005[] = {
-    flag(3746, 0),
-    number(3051, 1.0f),
-    number(3061, 0.1f),
-    number(3071, 0.05f),
-    number(3042, 5.0e1f),
-    flag(3747, 0),
-    number(3052, 1.0f),
-    number(3062, 0.1f),
-    number(3072, 0.05f),
-    number(3043, 5.0e1f),
-    flag(3748, 0),
-    number(3053, 1.0f),
-    number(3063, 0.1f),
-    number(3073, 0.05f),
-    number(3044, 5.0e1f),
-    flag(3749, 0),
-    number(3054, 1.0f),
-    number(3064, 0.1f),
-    number(3074, 0.05f),
-    number(3045, 5.0e1f),
-    flag(3750, 0),
-    number(3055, 1.0f),
-    number(3065, 0.1f),
-    number(3075, 0.05f),
-    number(3046, 5.0e1f),
-    flag(3751, 0),
+    flag(3746, 0),                      // M4NSlAuA Auto Fix Attack Shape band 1
+    number(3051, 1.0f),                 // M4NSlowA Attack Shape band 1
+    number(3061, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
+    number(3071, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
+    number(3042, 5.0e1f),               // M4AThres Max Attack Speed band 2
+    flag(3747, 0),                      // M4NSlAuA Auto Fix Attack Shape band 2
+    number(3052, 1.0f),                 // M4NSlowA Attack Shape band 2
+    number(3062, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
+    number(3072, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
+    number(3043, 5.0e1f),               // M4AThres Max Attack Speed band 3
+    flag(3748, 0),                      // M4NSlAuA Auto Fix Attack Shape band 3
+    number(3053, 1.0f),                 // M4NSlowA Attack Shape band 3
+    number(3063, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
+    number(3073, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
+    number(3044, 5.0e1f),               // M4AThres Max Attack Speed band 4
+    flag(3749, 0),                      // M4NSlAuA Auto Fix Attack Shape band 4
+    number(3054, 1.0f),                 // M4NSlowA Attack Shape band 4
+    number(3064, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
+    number(3074, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
+    number(3045, 5.0e1f),               // M4AThres Max Attack Speed band 5
+    flag(3750, 0),                      // M4NSlAuA Auto Fix Attack Shape band 5
+    number(3055, 1.0f),                 // M4NSlowA Attack Shape band 5
+    number(3065, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
+    number(3075, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
+    number(3046, 5.0e1f),               // M4AThres Max Attack Speed band 6
+    flag(3751, 0),                      // M4NSlAuA Auto Fix Attack Shape band 6
 };
 constexpr PresetStep kMb3GPart1_25001_25002_25003[] = {
-    flag(3746, 1),
-    number(3051, 1.0f),
-    number(3061, 0.1f),
-    number(3071, 0.05f),
-    number(3042, 5.0e1f),
-    flag(3747, 1),
-    number(3052, 1.0f),
-    number(3062, 0.1f),
-    number(3072, 0.05f),
-    number(3043, 5.0e1f),
-    flag(3748, 1),
-    number(3053, 1.0f),
-    number(3063, 0.1f),
-    number(3073, 0.05f),
-    number(3044, 5.0e1f),
-    flag(3749, 1),
-    number(3054, 1.0f),
-    number(3064, 0.1f),
-    number(3074, 0.05f),
-    number(3045, 5.0e1f),
-    flag(3750, 1),
-    number(3055, 1.0f),
-    number(3065, 0.1f),
-    number(3075, 0.05f),
-    number(3046, 5.0e1f),
-    flag(3751, 1),
+    flag(3746, 1),                      // M4NSlAuA Auto Fix Attack Shape band 1
+    number(3051, 1.0f),                 // M4NSlowA Attack Shape band 1
+    number(3061, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
+    number(3071, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
+    number(3042, 5.0e1f),               // M4AThres Max Attack Speed band 2
+    flag(3747, 1),                      // M4NSlAuA Auto Fix Attack Shape band 2
+    number(3052, 1.0f),                 // M4NSlowA Attack Shape band 2
+    number(3062, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
+    number(3072, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
+    number(3043, 5.0e1f),               // M4AThres Max Attack Speed band 3
+    flag(3748, 1),                      // M4NSlAuA Auto Fix Attack Shape band 3
+    number(3053, 1.0f),                 // M4NSlowA Attack Shape band 3
+    number(3063, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
+    number(3073, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
+    number(3044, 5.0e1f),               // M4AThres Max Attack Speed band 4
+    flag(3749, 1),                      // M4NSlAuA Auto Fix Attack Shape band 4
+    number(3054, 1.0f),                 // M4NSlowA Attack Shape band 4
+    number(3064, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
+    number(3074, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
+    number(3045, 5.0e1f),               // M4AThres Max Attack Speed band 5
+    flag(3750, 1),                      // M4NSlAuA Auto Fix Attack Shape band 5
+    number(3055, 1.0f),                 // M4NSlowA Attack Shape band 5
+    number(3065, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
+    number(3075, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
+    number(3046, 5.0e1f),               // M4AThres Max Attack Speed band 6
+    flag(3751, 1),                      // M4NSlAuA Auto Fix Attack Shape band 6
 };
 constexpr PresetStep kMb3GPart2_27004_27005[] = {
-    number(3056, 1.0f),
-    number(3066, 0.1f),
-    number(3076, 0.05f),
-    number(3047, 5.0e1f),
-    flag(3752, 1),
-    number(3057, 1.0f),
-    number(3067, 0.1f),
-    number(3077, 0.05f),
-    number(3048, 5.0e1f),
-    flag(3753, 1),
-    number(3058, 1.0f),
-    number(3068, 0.1f),
-    number(3078, 0.05f),
-    number(3049, 5.0e1f),
-    flag(3754, 1),
-    number(3059, 1.0f),
-    number(3069, 0.1f),
-    number(3079, 0.05f),
-    number(3081, 5.0e1f),
-    flag(3756, 0),
-    number(3091, 1.0f),
-    number(3101, 0.0f),
-    number(3111, 0.025f),
-    number(3121, 0.0f),
-    number(3082, 5.0e1f),
-    flag(3757, 0),
-    number(3092, 1.0f),
-    number(3102, 0.0f),
-    number(3112, 0.025f),
-    number(3122, 0.0f),
-    number(3083, 5.0e1f),
-    flag(3758, 0),
-    number(3093, 1.0f),
-    number(3103, 0.0f),
-    number(3113, 0.025f),
-    number(3123, 0.0f),
-    number(3084, 5.0e1f),
-    flag(3759, 0),
-    number(3094, 1.0f),
-    number(3104, 0.0f),
-    number(3114, 0.025f),
-    number(3124, 0.0f),
-    number(3085, 5.0e1f),
-    flag(3760, 0),
-    number(3095, 1.0f),
-    number(3105, 0.0f),
-    number(3115, 0.025f),
-    number(3125, 0.0f),
-    number(3086, 5.0e1f),
-    flag(3761, 0),
+    number(3056, 1.0f),                 // M4NSlowA Attack Shape band 6
+    number(3066, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
+    number(3076, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
+    number(3047, 5.0e1f),               // M4AThres Max Attack Speed band 7
+    flag(3752, 1),                      // M4NSlAuA Auto Fix Attack Shape band 7
+    number(3057, 1.0f),                 // M4NSlowA Attack Shape band 7
+    number(3067, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
+    number(3077, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
+    number(3048, 5.0e1f),               // M4AThres Max Attack Speed band 8
+    flag(3753, 1),                      // M4NSlAuA Auto Fix Attack Shape band 8
+    number(3058, 1.0f),                 // M4NSlowA Attack Shape band 8
+    number(3068, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
+    number(3078, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
+    number(3049, 5.0e1f),               // M4AThres Max Attack Speed band 9
+    flag(3754, 1),                      // M4NSlAuA Auto Fix Attack Shape band 9
+    number(3059, 1.0f),                 // M4NSlowA Attack Shape band 9
+    number(3069, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
+    number(3079, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
+    number(3081, 5.0e1f),               // M4RThres Max Release Speed band 1
+    flag(3756, 0),                      // M4NSlAuR Auto Fix Release Shape band 1
+    number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
+    number(3101, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 1
+    number(3111, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 1
+    number(3121, 0.0f),                 // M4RNonL Exponential Release band 1
+    number(3082, 5.0e1f),               // M4RThres Max Release Speed band 2
+    flag(3757, 0),                      // M4NSlAuR Auto Fix Release Shape band 2
+    number(3092, 1.0f),                 // M4NSlowR Release Shape band 2
+    number(3102, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 2
+    number(3112, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 2
+    number(3122, 0.0f),                 // M4RNonL Exponential Release band 2
+    number(3083, 5.0e1f),               // M4RThres Max Release Speed band 3
+    flag(3758, 0),                      // M4NSlAuR Auto Fix Release Shape band 3
+    number(3093, 1.0f),                 // M4NSlowR Release Shape band 3
+    number(3103, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 3
+    number(3113, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 3
+    number(3123, 0.0f),                 // M4RNonL Exponential Release band 3
+    number(3084, 5.0e1f),               // M4RThres Max Release Speed band 4
+    flag(3759, 0),                      // M4NSlAuR Auto Fix Release Shape band 4
+    number(3094, 1.0f),                 // M4NSlowR Release Shape band 4
+    number(3104, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 4
+    number(3114, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 4
+    number(3124, 0.0f),                 // M4RNonL Exponential Release band 4
+    number(3085, 5.0e1f),               // M4RThres Max Release Speed band 5
+    flag(3760, 0),                      // M4NSlAuR Auto Fix Release Shape band 5
+    number(3095, 1.0f),                 // M4NSlowR Release Shape band 5
+    number(3105, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 5
+    number(3115, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 5
+    number(3125, 0.0f),                 // M4RNonL Exponential Release band 5
+    number(3086, 5.0e1f),               // M4RThres Max Release Speed band 6
+    flag(3761, 0),                      // M4NSlAuR Auto Fix Release Shape band 6
 };
 constexpr PresetStep kMb3GPart2_25001_25002_25003[] = {
-    number(3056, 1.0f),
-    number(3066, 0.1f),
-    number(3076, 0.05f),
-    number(3047, 5.0e1f),
-    flag(3752, 1),
-    number(3057, 1.0f),
-    number(3067, 0.1f),
-    number(3077, 0.05f),
-    number(3048, 5.0e1f),
-    flag(3753, 1),
-    number(3058, 1.0f),
-    number(3068, 0.1f),
-    number(3078, 0.05f),
-    number(3049, 5.0e1f),
-    flag(3754, 1),
-    number(3059, 1.0f),
-    number(3069, 0.1f),
-    number(3079, 0.05f),
-    number(3081, 5.0e1f),
-    flag(3756, 1),
-    number(3091, 1.0f),
-    number(3101, 0.0f),
-    number(3111, 0.025f),
-    number(3121, 0.0f),
-    number(3082, 5.0e1f),
-    flag(3757, 1),
-    number(3092, 1.0f),
-    number(3102, 0.0f),
-    number(3112, 0.025f),
-    number(3122, 0.0f),
-    number(3083, 5.0e1f),
-    flag(3758, 1),
-    number(3093, 1.0f),
-    number(3103, 0.0f),
-    number(3113, 0.025f),
-    number(3123, 0.0f),
-    number(3084, 5.0e1f),
-    flag(3759, 1),
-    number(3094, 1.0f),
-    number(3104, 0.0f),
-    number(3114, 0.025f),
-    number(3124, 0.0f),
-    number(3085, 5.0e1f),
-    flag(3760, 1),
-    number(3095, 1.0f),
-    number(3105, 0.0f),
-    number(3115, 0.025f),
-    number(3125, 0.0f),
-    number(3086, 5.0e1f),
-    flag(3761, 1),
+    number(3056, 1.0f),                 // M4NSlowA Attack Shape band 6
+    number(3066, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
+    number(3076, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
+    number(3047, 5.0e1f),               // M4AThres Max Attack Speed band 7
+    flag(3752, 1),                      // M4NSlAuA Auto Fix Attack Shape band 7
+    number(3057, 1.0f),                 // M4NSlowA Attack Shape band 7
+    number(3067, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
+    number(3077, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
+    number(3048, 5.0e1f),               // M4AThres Max Attack Speed band 8
+    flag(3753, 1),                      // M4NSlAuA Auto Fix Attack Shape band 8
+    number(3058, 1.0f),                 // M4NSlowA Attack Shape band 8
+    number(3068, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
+    number(3078, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
+    number(3049, 5.0e1f),               // M4AThres Max Attack Speed band 9
+    flag(3754, 1),                      // M4NSlAuA Auto Fix Attack Shape band 9
+    number(3059, 1.0f),                 // M4NSlowA Attack Shape band 9
+    number(3069, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
+    number(3079, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
+    number(3081, 5.0e1f),               // M4RThres Max Release Speed band 1
+    flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
+    number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
+    number(3101, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 1
+    number(3111, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 1
+    number(3121, 0.0f),                 // M4RNonL Exponential Release band 1
+    number(3082, 5.0e1f),               // M4RThres Max Release Speed band 2
+    flag(3757, 1),                      // M4NSlAuR Auto Fix Release Shape band 2
+    number(3092, 1.0f),                 // M4NSlowR Release Shape band 2
+    number(3102, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 2
+    number(3112, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 2
+    number(3122, 0.0f),                 // M4RNonL Exponential Release band 2
+    number(3083, 5.0e1f),               // M4RThres Max Release Speed band 3
+    flag(3758, 1),                      // M4NSlAuR Auto Fix Release Shape band 3
+    number(3093, 1.0f),                 // M4NSlowR Release Shape band 3
+    number(3103, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 3
+    number(3113, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 3
+    number(3123, 0.0f),                 // M4RNonL Exponential Release band 3
+    number(3084, 5.0e1f),               // M4RThres Max Release Speed band 4
+    flag(3759, 1),                      // M4NSlAuR Auto Fix Release Shape band 4
+    number(3094, 1.0f),                 // M4NSlowR Release Shape band 4
+    number(3104, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 4
+    number(3114, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 4
+    number(3124, 0.0f),                 // M4RNonL Exponential Release band 4
+    number(3085, 5.0e1f),               // M4RThres Max Release Speed band 5
+    flag(3760, 1),                      // M4NSlAuR Auto Fix Release Shape band 5
+    number(3095, 1.0f),                 // M4NSlowR Release Shape band 5
+    number(3105, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 5
+    number(3115, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 5
+    number(3125, 0.0f),                 // M4RNonL Exponential Release band 5
+    number(3086, 5.0e1f),               // M4RThres Max Release Speed band 6
+    flag(3761, 1),                      // M4NSlAuR Auto Fix Release Shape band 6
 };
 constexpr PresetStep kMb3GPart3_27004_27005_25001_25002_25003[] = {
-    number(3096, 1.0f),
-    number(3106, 0.0f),
-    number(3116, 0.025f),
-    number(3126, 0.0f),
-    number(3087, 5.0e1f),
-    flag(3762, 1),
-    number(3097, 1.0f),
-    number(3107, 0.0f),
+    number(3096, 1.0f),                 // M4NSlowR Release Shape band 6
+    number(3106, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 6
+    number(3116, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 6
+    number(3126, 0.0f),                 // M4RNonL Exponential Release band 6
+    number(3087, 5.0e1f),               // M4RThres Max Release Speed band 7
+    flag(3762, 1),                      // M4NSlAuR Auto Fix Release Shape band 7
+    number(3097, 1.0f),                 // M4NSlowR Release Shape band 7
+    number(3107, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 7
 };
 
 constexpr PresetStep kMb3H[] = {
-    number(3117, 0.025f), number(3127, 0.0f), number(3088, 5.0e1f), flag(3763, 1), number(3098, 1.0f),
-    number(3108, 0.0f), number(3118, 0.025f), number(3128, 0.0f), number(3089, 5.0e1f), flag(3764, 1),
-    number(3099, 1.0f), number(3109, 0.0f), number(3119, 0.025f), number(3129, 0.0f), number(3627, 4.0f),
-    number(3637, 0.0f), number(3628, 4.0f), number(3638, 0.0f), number(3629, 4.0f), number(3639, 0.0f),
-    number(3630, 4.0f), number(3640, 0.0f), number(3631, 4.0f), number(3641, 0.0f), number(3632, 4.0f),
-    number(3642, 0.0f), number(3633, 4.0f), number(3643, 0.0f), number(3634, 4.0f), number(3644, 0.0f),
-    number(3635, 4.0f), number(3645, 0.0f),
+    number(3117, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 7
+    number(3127, 0.0f),                 // M4RNonL Exponential Release band 7
+    number(3088, 5.0e1f),               // M4RThres Max Release Speed band 8
+    flag(3763, 1),                      // M4NSlAuR Auto Fix Release Shape band 8
+    number(3098, 1.0f),                 // M4NSlowR Release Shape band 8
+    number(3108, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 8
+    number(3118, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 8
+    number(3128, 0.0f),                 // M4RNonL Exponential Release band 8
+    number(3089, 5.0e1f),               // M4RThres Max Release Speed band 9
+    flag(3764, 1),                      // M4NSlAuR Auto Fix Release Shape band 9
+    number(3099, 1.0f),                 // M4NSlowR Release Shape band 9
+    number(3109, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 9
+    number(3119, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 9
+    number(3129, 0.0f),                 // M4RNonL Exponential Release band 9
+    number(3627, 4.0f),                 // M4GSpd Release Gate Speed band 1
+    number(3637, 0.0f),                 // M4GStp Release Gate Stop band 1
+    number(3628, 4.0f),                 // M4GSpd Release Gate Speed band 2
+    number(3638, 0.0f),                 // M4GStp Release Gate Stop band 2
+    number(3629, 4.0f),                 // M4GSpd Release Gate Speed band 3
+    number(3639, 0.0f),                 // M4GStp Release Gate Stop band 3
+    number(3630, 4.0f),                 // M4GSpd Release Gate Speed band 4
+    number(3640, 0.0f),                 // M4GStp Release Gate Stop band 4
+    number(3631, 4.0f),                 // M4GSpd Release Gate Speed band 5
+    number(3641, 0.0f),                 // M4GStp Release Gate Stop band 5
+    number(3632, 4.0f),                 // M4GSpd Release Gate Speed band 6
+    number(3642, 0.0f),                 // M4GStp Release Gate Stop band 6
+    number(3633, 4.0f),                 // M4GSpd Release Gate Speed band 7
+    number(3643, 0.0f),                 // M4GStp Release Gate Stop band 7
+    number(3634, 4.0f),                 // M4GSpd Release Gate Speed band 8
+    number(3644, 0.0f),                 // M4GStp Release Gate Stop band 8
+    number(3635, 4.0f),                 // M4GSpd Release Gate Speed band 9
+    number(3645, 0.0f),                 // M4GStp Release Gate Stop band 9
 };
 
 constexpr PresetStep kMb3I_27004_27005[] = {
-    number(3726, 1.0f), number(3727, 1.0f), number(3728, 1.0f), number(3729, 1.0f), number(3730, 0.9999999f),
-    number(3731, 1.0f), number(3732, 1.0f), number(3733, 1.0f), number(3734, 1.0f), number(3597, 27.990992f),
-    number(3598, 22.145176f), number(3599, 13.818307f),
+    number(3726, 1.0f),                 // Mb4Dens Density drive band 1
+    number(3727, 1.0f),                 // Mb4Dens Density drive band 2
+    number(3728, 1.0f),                 // Mb4Dens Density drive band 3
+    number(3729, 1.0f),                 // Mb4Dens Density drive band 4
+    number(3730, 0.9999999f),           // Mb4Dens Density drive band 5
+    number(3731, 1.0f),                 // Mb4Dens Density drive band 6
+    number(3732, 1.0f),                 // Mb4Dens Density drive band 7
+    number(3733, 1.0f),                 // Mb4Dens Density drive band 8
+    number(3734, 1.0f),                 // Mb4Dens Density drive band 9
+    number(3597, 27.990992f),           // M4LTIME Limit speed band 1
+    number(3598, 22.145176f),           // M4LTIME Limit speed band 2
+    number(3599, 13.818307f),           // M4LTIME Limit speed band 3
 };
 
 constexpr PresetStep kMb3I_25001_25002[] = {
-    number(3726, 1.3715459f), number(3727, 1.1434642f), number(3728, 0.93474525f), number(3729, 0.7430347f),
-    number(3730, 0.62314594f), number(3731, 1.0f), number(3732, 1.0f), number(3733, 1.0f), number(3734, 1.0f),
-    number(3597, 4.0f), number(3598, 4.0f), number(3599, 4.0f),
+    number(3726, 1.3715459f),           // Mb4Dens Density drive band 1
+    number(3727, 1.1434642f),           // Mb4Dens Density drive band 2
+    number(3728, 0.93474525f),          // Mb4Dens Density drive band 3
+    number(3729, 0.7430347f),           // Mb4Dens Density drive band 4
+    number(3730, 0.62314594f),          // Mb4Dens Density drive band 5
+    number(3731, 1.0f),                 // Mb4Dens Density drive band 6
+    number(3732, 1.0f),                 // Mb4Dens Density drive band 7
+    number(3733, 1.0f),                 // Mb4Dens Density drive band 8
+    number(3734, 1.0f),                 // Mb4Dens Density drive band 9
+    number(3597, 4.0f),                 // M4LTIME Limit speed band 1
+    number(3598, 4.0f),                 // M4LTIME Limit speed band 2
+    number(3599, 4.0f),                 // M4LTIME Limit speed band 3
 };
 
 constexpr PresetStep kMb3I_25003[] = {
-    number(3726, 1.0f), number(3727, 1.0f), number(3728, 1.0f), number(3729, 1.0f), number(3730, 1.0f),
-    number(3731, 1.0f), number(3732, 1.0f), number(3733, 1.0f), number(3734, 1.0f), number(3597, 4.0f),
-    number(3598, 4.0f), number(3599, 4.0f),
+    number(3726, 1.0f),                 // Mb4Dens Density drive band 1
+    number(3727, 1.0f),                 // Mb4Dens Density drive band 2
+    number(3728, 1.0f),                 // Mb4Dens Density drive band 3
+    number(3729, 1.0f),                 // Mb4Dens Density drive band 4
+    number(3730, 1.0f),                 // Mb4Dens Density drive band 5
+    number(3731, 1.0f),                 // Mb4Dens Density drive band 6
+    number(3732, 1.0f),                 // Mb4Dens Density drive band 7
+    number(3733, 1.0f),                 // Mb4Dens Density drive band 8
+    number(3734, 1.0f),                 // Mb4Dens Density drive band 9
+    number(3597, 4.0f),                 // M4LTIME Limit speed band 1
+    number(3598, 4.0f),                 // M4LTIME Limit speed band 2
+    number(3599, 4.0f),                 // M4LTIME Limit speed band 3
 };
 
 constexpr PresetStep kMb3J_27004_27005[] = {
-    number(3600, 2.3179586f), number(3601, 1.2651012f), number(3602, 1.2529931f), number(3603, 1.2454435f),
-    number(3604, 4.0f), number(3605, 4.0f), number(3151, 1.0f), flag(3131, 0), number(3171, 0.0f),
-    number(3161, 2.0e2f), number(3152, 1.0f), flag(3132, 0),
+    number(3600, 2.3179586f),           // M4LTIME Limit speed band 4
+    number(3601, 1.2651012f),           // M4LTIME Limit speed band 5
+    number(3602, 1.2529931f),           // M4LTIME Limit speed band 6
+    number(3603, 1.2454435f),           // M4LTIME Limit speed band 7
+    number(3604, 4.0f),                 // M4LTIME Limit speed band 8
+    number(3605, 4.0f),                 // M4LTIME Limit speed band 9
+    number(3151, 1.0f),                 // M4Peak Peak mode band 1
+    flag(3131, 0),                      // M4B1770 ITU-BS.1770 band 1
+    number(3171, 0.0f),                 // M4Ahead Lookahead (ms) band 1
+    number(3161, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 1
+    number(3152, 1.0f),                 // M4Peak Peak mode band 2
+    flag(3132, 0),                      // M4B1770 ITU-BS.1770 band 2
 };
 
 constexpr PresetStep kMb3J_25001_25002_25003[] = {
-    number(3600, 4.0f), number(3601, 4.0f), number(3602, 4.0f), number(3603, 4.0f), number(3604, 4.0f),
-    number(3605, 4.0f), number(3151, 1.0f), flag(3131, 0), number(3171, 0.0f), number(3161, 2.0e2f),
-    number(3152, 1.0f), flag(3132, 0),
+    number(3600, 4.0f),                 // M4LTIME Limit speed band 4
+    number(3601, 4.0f),                 // M4LTIME Limit speed band 5
+    number(3602, 4.0f),                 // M4LTIME Limit speed band 6
+    number(3603, 4.0f),                 // M4LTIME Limit speed band 7
+    number(3604, 4.0f),                 // M4LTIME Limit speed band 8
+    number(3605, 4.0f),                 // M4LTIME Limit speed band 9
+    number(3151, 1.0f),                 // M4Peak Peak mode band 1
+    flag(3131, 0),                      // M4B1770 ITU-BS.1770 band 1
+    number(3171, 0.0f),                 // M4Ahead Lookahead (ms) band 1
+    number(3161, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 1
+    number(3152, 1.0f),                 // M4Peak Peak mode band 2
+    flag(3132, 0),                      // M4B1770 ITU-BS.1770 band 2
 };
 
 constexpr PresetStep kMb3K[] = {
-    number(3172, 0.0f), number(3162, 2.0e2f), number(3153, 1.0f), flag(3133, 0), number(3173, 0.0f),
-    number(3163, 2.0e2f), number(3154, 1.0f), flag(3134, 0), number(3174, 0.0f), number(3164, 2.0e2f),
-    number(3155, 1.0f), flag(3135, 0), number(3175, 0.0f), number(3165, 2.0e2f), number(3156, 1.0f),
-    flag(3136, 0), number(3176, 0.0f), number(3166, 2.0e2f), number(3157, 1.0f), flag(3137, 0),
-    number(3177, 0.0f), number(3167, 2.0e2f), number(3158, 1.0f), flag(3138, 0), number(3178, 0.0f),
-    number(3168, 2.0e2f), number(3159, 1.0f), flag(3139, 0), number(3179, 0.0f), number(3169, 2.0e2f),
+    number(3172, 0.0f),                 // M4Ahead Lookahead (ms) band 2
+    number(3162, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 2
+    number(3153, 1.0f),                 // M4Peak Peak mode band 3
+    flag(3133, 0),                      // M4B1770 ITU-BS.1770 band 3
+    number(3173, 0.0f),                 // M4Ahead Lookahead (ms) band 3
+    number(3163, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 3
+    number(3154, 1.0f),                 // M4Peak Peak mode band 4
+    flag(3134, 0),                      // M4B1770 ITU-BS.1770 band 4
+    number(3174, 0.0f),                 // M4Ahead Lookahead (ms) band 4
+    number(3164, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 4
+    number(3155, 1.0f),                 // M4Peak Peak mode band 5
+    flag(3135, 0),                      // M4B1770 ITU-BS.1770 band 5
+    number(3175, 0.0f),                 // M4Ahead Lookahead (ms) band 5
+    number(3165, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 5
+    number(3156, 1.0f),                 // M4Peak Peak mode band 6
+    flag(3136, 0),                      // M4B1770 ITU-BS.1770 band 6
+    number(3176, 0.0f),                 // M4Ahead Lookahead (ms) band 6
+    number(3166, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 6
+    number(3157, 1.0f),                 // M4Peak Peak mode band 7
+    flag(3137, 0),                      // M4B1770 ITU-BS.1770 band 7
+    number(3177, 0.0f),                 // M4Ahead Lookahead (ms) band 7
+    number(3167, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 7
+    number(3158, 1.0f),                 // M4Peak Peak mode band 8
+    flag(3138, 0),                      // M4B1770 ITU-BS.1770 band 8
+    number(3178, 0.0f),                 // M4Ahead Lookahead (ms) band 8
+    number(3168, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 8
+    number(3159, 1.0f),                 // M4Peak Peak mode band 9
+    flag(3139, 0),                      // M4B1770 ITU-BS.1770 band 9
+    number(3179, 0.0f),                 // M4Ahead Lookahead (ms) band 9
+    number(3169, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 9
 };
 
 constexpr PresetStep kMb3L_27004_27005[] = {
-    number(993, 32.0f), number(2771, 0.75f), number(984, 32.0f), number(994, 32.0f), number(2772, 0.75f),
-    number(985, 32.0f), number(995, 32.0f), number(2773, 0.75f), number(986, 32.0f), number(996, 32.0f),
-    number(2774, 0.75f), number(987, 32.0f),
+    number(993, 32.0f),                 // Mb3Steep Steepness right band 1
+    number(2771, 0.75f),                // Mb3FlatV Flat band tops value band 1
+    number(984, 32.0f),                 // Mb3Steep Steepness left band 2
+    number(994, 32.0f),                 // Mb3Steep Steepness right band 2
+    number(2772, 0.75f),                // Mb3FlatV Flat band tops value band 2
+    number(985, 32.0f),                 // Mb3Steep Steepness left band 3
+    number(995, 32.0f),                 // Mb3Steep Steepness right band 3
+    number(2773, 0.75f),                // Mb3FlatV Flat band tops value band 3
+    number(986, 32.0f),                 // Mb3Steep Steepness left band 4
+    number(996, 32.0f),                 // Mb3Steep Steepness right band 4
+    number(2774, 0.75f),                // Mb3FlatV Flat band tops value band 4
+    number(987, 32.0f),                 // Mb3Steep Steepness left band 5
 };
 
 constexpr PresetStep kMb3L_25001[] = {
-    number(993, 4.0e1f), number(2771, 0.75f), number(984, 4.0e1f), number(994, 41.0f), number(2772, 0.75f),
-    number(985, 53.0f), number(995, 64.0f), number(2773, 0.75f), number(986, 64.0f), number(996, 64.0f),
-    number(2774, 0.75f), number(987, 64.0f),
+    number(993, 4.0e1f),                // Mb3Steep Steepness right band 1
+    number(2771, 0.75f),                // Mb3FlatV Flat band tops value band 1
+    number(984, 4.0e1f),                // Mb3Steep Steepness left band 2
+    number(994, 41.0f),                 // Mb3Steep Steepness right band 2
+    number(2772, 0.75f),                // Mb3FlatV Flat band tops value band 2
+    number(985, 53.0f),                 // Mb3Steep Steepness left band 3
+    number(995, 64.0f),                 // Mb3Steep Steepness right band 3
+    number(2773, 0.75f),                // Mb3FlatV Flat band tops value band 3
+    number(986, 64.0f),                 // Mb3Steep Steepness left band 4
+    number(996, 64.0f),                 // Mb3Steep Steepness right band 4
+    number(2774, 0.75f),                // Mb3FlatV Flat band tops value band 4
+    number(987, 64.0f),                 // Mb3Steep Steepness left band 5
 };
 
 constexpr PresetStep kMb3L_25002[] = {
-    number(993, 16.0f), number(2771, 0.75f), number(984, 28.0f), number(994, 16.0f), number(2772, 0.75f),
-    number(985, 25.0f), number(995, 17.0f), number(2773, 0.75f), number(986, 25.0f), number(996, 14.0f),
-    number(2774, 0.75f), number(987, 26.0f),
+    number(993, 16.0f),                 // Mb3Steep Steepness right band 1
+    number(2771, 0.75f),                // Mb3FlatV Flat band tops value band 1
+    number(984, 28.0f),                 // Mb3Steep Steepness left band 2
+    number(994, 16.0f),                 // Mb3Steep Steepness right band 2
+    number(2772, 0.75f),                // Mb3FlatV Flat band tops value band 2
+    number(985, 25.0f),                 // Mb3Steep Steepness left band 3
+    number(995, 17.0f),                 // Mb3Steep Steepness right band 3
+    number(2773, 0.75f),                // Mb3FlatV Flat band tops value band 3
+    number(986, 25.0f),                 // Mb3Steep Steepness left band 4
+    number(996, 14.0f),                 // Mb3Steep Steepness right band 4
+    number(2774, 0.75f),                // Mb3FlatV Flat band tops value band 4
+    number(987, 26.0f),                 // Mb3Steep Steepness left band 5
 };
 
 constexpr PresetStep kMb3L_25003[] = {
-    number(993, 41.0f), number(2771, 0.75f), number(984, 41.0f), number(994, 4.0e1f), number(2772, 0.75f),
-    number(985, 42.0f), number(995, 39.0f), number(2773, 0.75f), number(986, 4.0e1f), number(996, 59.0f),
-    number(2774, 0.75f), number(987, 41.0f),
+    number(993, 41.0f),                 // Mb3Steep Steepness right band 1
+    number(2771, 0.75f),                // Mb3FlatV Flat band tops value band 1
+    number(984, 41.0f),                 // Mb3Steep Steepness left band 2
+    number(994, 4.0e1f),                // Mb3Steep Steepness right band 2
+    number(2772, 0.75f),                // Mb3FlatV Flat band tops value band 2
+    number(985, 42.0f),                 // Mb3Steep Steepness left band 3
+    number(995, 39.0f),                 // Mb3Steep Steepness right band 3
+    number(2773, 0.75f),                // Mb3FlatV Flat band tops value band 3
+    number(986, 4.0e1f),                // Mb3Steep Steepness left band 4
+    number(996, 59.0f),                 // Mb3Steep Steepness right band 4
+    number(2774, 0.75f),                // Mb3FlatV Flat band tops value band 4
+    number(987, 41.0f),                 // Mb3Steep Steepness left band 5
 };
 
 constexpr PresetStep kMb3MPart1_27004_27005[] = {
-    number(997, 32.0f),
-    number(2775, 0.75f),
-    number(988, 32.0f),
-    number(998, 32.0f),
-    number(2776, 0.75f),
-    number(989, 32.0f),
-    number(999, 32.0f),
-    number(2777, 0.75f),
-    number(990, 32.0f),
-    number(1000, 32.0f),
-    number(2778, 0.75f),
-    number(991, 32.0f),
-    number(2779, 0.75f),
-    flag(3848, 1),
+    number(997, 32.0f),                 // Mb3Steep Steepness right band 5
+    number(2775, 0.75f),                // Mb3FlatV Flat band tops value band 5
+    number(988, 32.0f),                 // Mb3Steep Steepness left band 6
+    number(998, 32.0f),                 // Mb3Steep Steepness right band 6
+    number(2776, 0.75f),                // Mb3FlatV Flat band tops value band 6
+    number(989, 32.0f),                 // Mb3Steep Steepness left band 7
+    number(999, 32.0f),                 // Mb3Steep Steepness right band 7
+    number(2777, 0.75f),                // Mb3FlatV Flat band tops value band 7
+    number(990, 32.0f),                 // Mb3Steep Steepness left band 8
+    number(1000, 32.0f),                // Mb3Steep Steepness right band 8
+    number(2778, 0.75f),                // Mb3FlatV Flat band tops value band 8
+    number(991, 32.0f),                 // Mb3Steep Steepness left band 9
+    number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
+    flag(3848, 1),                      // Mb5SBCOn Spectral Balance Compensation on
 };
 constexpr PresetStep kMb3MPart1_25001_25002_25003[] = {
-    number(997, 64.0f),
-    number(2775, 0.75f),
-    number(988, 64.0f),
-    number(998, 64.0f),
-    number(2776, 0.75f),
-    number(989, 64.0f),
-    number(999, 64.0f),
-    number(2777, 0.75f),
-    number(990, 64.0f),
-    number(1000, 64.0f),
-    number(2778, 0.75f),
-    number(991, 64.0f),
-    number(2779, 0.75f),
-    flag(3848, 0),
+    number(997, 64.0f),                 // Mb3Steep Steepness right band 5
+    number(2775, 0.75f),                // Mb3FlatV Flat band tops value band 5
+    number(988, 64.0f),                 // Mb3Steep Steepness left band 6
+    number(998, 64.0f),                 // Mb3Steep Steepness right band 6
+    number(2776, 0.75f),                // Mb3FlatV Flat band tops value band 6
+    number(989, 64.0f),                 // Mb3Steep Steepness left band 7
+    number(999, 64.0f),                 // Mb3Steep Steepness right band 7
+    number(2777, 0.75f),                // Mb3FlatV Flat band tops value band 7
+    number(990, 64.0f),                 // Mb3Steep Steepness left band 8
+    number(1000, 64.0f),                // Mb3Steep Steepness right band 8
+    number(2778, 0.75f),                // Mb3FlatV Flat band tops value band 8
+    number(991, 64.0f),                 // Mb3Steep Steepness left band 9
+    number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
+    flag(3848, 0),                      // Mb5SBCOn Spectral Balance Compensation on
 };
 constexpr PresetStep kMb3MPart2_27004_27005_25001_25002_25003[] = {
-    number(3850, 2.5f),
-    number(3860, 3.0f),
-    number(3870, 2.0f),
-    flag(3849, 1),
-    number(3851, 2.5f),
-    number(3861, 3.0f),
-    number(3871, 2.0f),
-    number(3852, 2.5f),
-    number(3862, 3.0f),
-    number(3872, 2.0f),
+    number(3850, 2.5f),                 // Mb5SBCTh Band 1 SBC threshold
+    number(3860, 3.0f),                 // Mb5SBCSl Band 1 SBC slope
+    number(3870, 2.0f),                 // Mb5SBCPw Band 1 SBC power
+    flag(3849, 1),                      // Mb5SBCSm Spectral Balance Compensation  - Start from 100%
+    number(3851, 2.5f),                 // Mb5SBCTh Band 2 SBC threshold
+    number(3861, 3.0f),                 // Mb5SBCSl Band 2 SBC slope
+    number(3871, 2.0f),                 // Mb5SBCPw Band 2 SBC power
+    number(3852, 2.5f),                 // Mb5SBCTh Band 3 SBC threshold
+    number(3862, 3.0f),                 // Mb5SBCSl Band 3 SBC slope
+    number(3872, 2.0f),                 // Mb5SBCPw Band 3 SBC power
 };
 
 constexpr PresetStep kMb3N[] = {
-    number(3853, 2.5f), number(3863, 3.0f), number(3873, 2.0f), number(3854, 2.5f), number(3864, 3.0f),
-    number(3874, 2.0f), number(3855, 2.5f), number(3865, 3.0f), number(3875, 2.0f), number(3856, 2.5f),
-    number(3866, 3.0f), number(3876, 2.0f), number(3857, 2.5f), number(3867, 3.0f), number(3877, 2.0f),
-    number(3858, 2.5f), number(3868, 3.0f), number(3878, 2.0f), number(2881, 1.0f),
+    number(3853, 2.5f),                 // Mb5SBCTh Band 4 SBC threshold
+    number(3863, 3.0f),                 // Mb5SBCSl Band 4 SBC slope
+    number(3873, 2.0f),                 // Mb5SBCPw Band 4 SBC power
+    number(3854, 2.5f),                 // Mb5SBCTh Band 5 SBC threshold
+    number(3864, 3.0f),                 // Mb5SBCSl Band 5 SBC slope
+    number(3874, 2.0f),                 // Mb5SBCPw Band 5 SBC power
+    number(3855, 2.5f),                 // Mb5SBCTh Band 6 SBC threshold
+    number(3865, 3.0f),                 // Mb5SBCSl Band 6 SBC slope
+    number(3875, 2.0f),                 // Mb5SBCPw Band 6 SBC power
+    number(3856, 2.5f),                 // Mb5SBCTh Band 7 SBC threshold
+    number(3866, 3.0f),                 // Mb5SBCSl Band 7 SBC slope
+    number(3876, 2.0f),                 // Mb5SBCPw Band 7 SBC power
+    number(3857, 2.5f),                 // Mb5SBCTh Band 8 SBC threshold
+    number(3867, 3.0f),                 // Mb5SBCSl Band 8 SBC slope
+    number(3877, 2.0f),                 // Mb5SBCPw Band 8 SBC power
+    number(3858, 2.5f),                 // Mb5SBCTh Band 9 SBC threshold
+    number(3868, 3.0f),                 // Mb5SBCSl Band 9 SBC slope
+    number(3878, 2.0f),                 // Mb5SBCPw Band 9 SBC power
+    number(2881, 1.0f),                 // Mb3Coup Band 1 coupling to band 1
 };
 
 constexpr PresetStep kMb3OPart1_27004_27005[] = {
-    number(2882, 0.052322384f),
-    number(2883, 0.002288348f),
-    number(2884, 0.000123895f),
-    number(2885, 7.637e-6f),
-    number(2886, 4.13e-7f),
-    number(2887, 2.5e-8f),
-    number(2888, 0.0f),
-    number(2889, 0.0f),
-    flag(2981, 1),
-    flag(2991, 1),
-    number(2891, 0.05335147f),
-    number(2892, 1.0f),
-    number(2893, 0.043735538f),
-    number(2894, 0.002367916f),
+    number(2882, 0.052322384f),         // Mb3Coup Band 1 coupling to band 2
+    number(2883, 0.002288348f),         // Mb3Coup Band 1 coupling to band 3
+    number(2884, 0.000123895f),         // Mb3Coup Band 1 coupling to band 4
+    number(2885, 7.637e-6f),            // Mb3Coup Band 1 coupling to band 5
+    number(2886, 4.13e-7f),             // Mb3Coup Band 1 coupling to band 6
+    number(2887, 2.5e-8f),              // Mb3Coup Band 1 coupling to band 7
+    number(2888, 0.0f),                 // Mb3Coup Band 1 coupling to band 8
+    number(2889, 0.0f),                 // Mb3Coup Band 1 coupling to band 9
+    flag(2981, 1),                      // Mb3CoupA Band 1 coupling automatic
+    flag(2991, 1),                      // Mb3CoupN Band 1 coupling normalize
+    number(2891, 0.05335147f),          // Mb3Coup Band 2 coupling to band 1
+    number(2892, 1.0f),                 // Mb3Coup Band 2 coupling to band 2
+    number(2893, 0.043735538f),         // Mb3Coup Band 2 coupling to band 3
+    number(2894, 0.002367916f),         // Mb3Coup Band 2 coupling to band 4
 };
 constexpr PresetStep kMb3OPart1_25001_25002[] = {
-    number(2882, 0.0f),
-    number(2883, 0.0f),
-    number(2884, 0.0f),
-    number(2885, 0.0f),
-    number(2886, 0.0f),
-    number(2887, 0.0f),
-    number(2888, 0.0f),
-    number(2889, 0.0f),
-    flag(2981, 1),
-    flag(2991, 1),
-    number(2891, 0.0f),
-    number(2892, 1.0f),
-    number(2893, 0.0f),
-    number(2894, 0.0f),
+    number(2882, 0.0f),                 // Mb3Coup Band 1 coupling to band 2
+    number(2883, 0.0f),                 // Mb3Coup Band 1 coupling to band 3
+    number(2884, 0.0f),                 // Mb3Coup Band 1 coupling to band 4
+    number(2885, 0.0f),                 // Mb3Coup Band 1 coupling to band 5
+    number(2886, 0.0f),                 // Mb3Coup Band 1 coupling to band 6
+    number(2887, 0.0f),                 // Mb3Coup Band 1 coupling to band 7
+    number(2888, 0.0f),                 // Mb3Coup Band 1 coupling to band 8
+    number(2889, 0.0f),                 // Mb3Coup Band 1 coupling to band 9
+    flag(2981, 1),                      // Mb3CoupA Band 1 coupling automatic
+    flag(2991, 1),                      // Mb3CoupN Band 1 coupling normalize
+    number(2891, 0.0f),                 // Mb3Coup Band 2 coupling to band 1
+    number(2892, 1.0f),                 // Mb3Coup Band 2 coupling to band 2
+    number(2893, 0.0f),                 // Mb3Coup Band 2 coupling to band 3
+    number(2894, 0.0f),                 // Mb3Coup Band 2 coupling to band 4
 };
 constexpr PresetStep kMb3OPart1_25003[] = {
-    number(2882, 0.006843255f),
-    number(2883, 0.000604576f),
-    number(2884, 1.6343e-5f),
-    number(2885, 0.0f),
-    number(2886, 0.0f),
-    number(2887, 0.0f),
-    number(2888, 0.0f),
-    number(2889, 0.0f),
-    flag(2981, 1),
-    flag(2991, 1),
-    number(2891, 0.024126992f),
-    number(2892, 1.0f),
-    number(2893, 0.08834621f),
-    number(2894, 0.002386765f),
+    number(2882, 0.006843255f),         // Mb3Coup Band 1 coupling to band 2
+    number(2883, 0.000604576f),         // Mb3Coup Band 1 coupling to band 3
+    number(2884, 1.6343e-5f),           // Mb3Coup Band 1 coupling to band 4
+    number(2885, 0.0f),                 // Mb3Coup Band 1 coupling to band 5
+    number(2886, 0.0f),                 // Mb3Coup Band 1 coupling to band 6
+    number(2887, 0.0f),                 // Mb3Coup Band 1 coupling to band 7
+    number(2888, 0.0f),                 // Mb3Coup Band 1 coupling to band 8
+    number(2889, 0.0f),                 // Mb3Coup Band 1 coupling to band 9
+    flag(2981, 1),                      // Mb3CoupA Band 1 coupling automatic
+    flag(2991, 1),                      // Mb3CoupN Band 1 coupling normalize
+    number(2891, 0.024126992f),         // Mb3Coup Band 2 coupling to band 1
+    number(2892, 1.0f),                 // Mb3Coup Band 2 coupling to band 2
+    number(2893, 0.08834621f),          // Mb3Coup Band 2 coupling to band 3
+    number(2894, 0.002386765f),         // Mb3Coup Band 2 coupling to band 4
 };
 constexpr PresetStep kMb3OPart2_27004_27005[] = {
-    number(2895, 0.000145954f),
-    number(2896, 7.886e-6f),
-    number(2897, 4.82e-7f),
-    number(2898, 0.0f),
-    number(2899, 0.0f),
-    flag(2982, 1),
-    flag(2992, 1),
-    number(2901, 0.002334522f),
-    number(2902, 0.043735538f),
-    number(2903, 1.0f),
-    number(2904, 0.054141656f),
+    number(2895, 0.000145954f),         // Mb3Coup Band 2 coupling to band 5
+    number(2896, 7.886e-6f),            // Mb3Coup Band 2 coupling to band 6
+    number(2897, 4.82e-7f),             // Mb3Coup Band 2 coupling to band 7
+    number(2898, 0.0f),                 // Mb3Coup Band 2 coupling to band 8
+    number(2899, 0.0f),                 // Mb3Coup Band 2 coupling to band 9
+    flag(2982, 1),                      // Mb3CoupA Band 2 coupling automatic
+    flag(2992, 1),                      // Mb3CoupN Band 2 coupling normalize
+    number(2901, 0.002334522f),         // Mb3Coup Band 3 coupling to band 1
+    number(2902, 0.043735538f),         // Mb3Coup Band 3 coupling to band 2
+    number(2903, 1.0f),                 // Mb3Coup Band 3 coupling to band 3
+    number(2904, 0.054141656f),         // Mb3Coup Band 3 coupling to band 4
 };
 constexpr PresetStep kMb3OPart2_25001_25002[] = {
-    number(2895, 0.0f),
-    number(2896, 0.0f),
-    number(2897, 0.0f),
-    number(2898, 0.0f),
-    number(2899, 0.0f),
-    flag(2982, 1),
-    flag(2992, 1),
-    number(2901, 0.0f),
-    number(2902, 0.0f),
-    number(2903, 1.0f),
-    number(2904, 0.0f),
+    number(2895, 0.0f),                 // Mb3Coup Band 2 coupling to band 5
+    number(2896, 0.0f),                 // Mb3Coup Band 2 coupling to band 6
+    number(2897, 0.0f),                 // Mb3Coup Band 2 coupling to band 7
+    number(2898, 0.0f),                 // Mb3Coup Band 2 coupling to band 8
+    number(2899, 0.0f),                 // Mb3Coup Band 2 coupling to band 9
+    flag(2982, 1),                      // Mb3CoupA Band 2 coupling automatic
+    flag(2992, 1),                      // Mb3CoupN Band 2 coupling normalize
+    number(2901, 0.0f),                 // Mb3Coup Band 3 coupling to band 1
+    number(2902, 0.0f),                 // Mb3Coup Band 3 coupling to band 2
+    number(2903, 1.0f),                 // Mb3Coup Band 3 coupling to band 3
+    number(2904, 0.0f),                 // Mb3Coup Band 3 coupling to band 4
 };
 constexpr PresetStep kMb3OPart2_25003[] = {
-    number(2895, 0.0f),
-    number(2896, 0.0f),
-    number(2897, 0.0f),
-    number(2898, 0.0f),
-    number(2899, 0.0f),
-    flag(2982, 1),
-    flag(2992, 1),
-    number(2901, 0.002142439f),
-    number(2902, 0.08834621f),
-    number(2903, 1.0f),
-    number(2904, 0.026854686f),
+    number(2895, 0.0f),                 // Mb3Coup Band 2 coupling to band 5
+    number(2896, 0.0f),                 // Mb3Coup Band 2 coupling to band 6
+    number(2897, 0.0f),                 // Mb3Coup Band 2 coupling to band 7
+    number(2898, 0.0f),                 // Mb3Coup Band 2 coupling to band 8
+    number(2899, 0.0f),                 // Mb3Coup Band 2 coupling to band 9
+    flag(2982, 1),                      // Mb3CoupA Band 2 coupling automatic
+    flag(2992, 1),                      // Mb3CoupN Band 2 coupling normalize
+    number(2901, 0.002142439f),         // Mb3Coup Band 3 coupling to band 1
+    number(2902, 0.08834621f),          // Mb3Coup Band 3 coupling to band 2
+    number(2903, 1.0f),                 // Mb3Coup Band 3 coupling to band 3
+    number(2904, 0.026854686f),         // Mb3Coup Band 3 coupling to band 4
 };
 constexpr PresetStep kMb3OPart3_27004_27005[] = {
-    number(2905, 0.003337187f),
-    number(2906, 0.000180302f),
-    number(2907, 1.1015e-5f),
-    number(2908, 0.0f),
-    number(2909, 0.0f),
-    flag(2983, 1),
-    flag(2993, 1),
-    number(2911, 0.000126398f),
-    number(2912, 0.002367916f),
-    number(2913, 0.054141656f),
-    number(2914, 1.0f),
-    number(2915, 0.061638027f),
-    number(2916, 0.003330181f),
+    number(2905, 0.003337187f),         // Mb3Coup Band 3 coupling to band 5
+    number(2906, 0.000180302f),         // Mb3Coup Band 3 coupling to band 6
+    number(2907, 1.1015e-5f),           // Mb3Coup Band 3 coupling to band 7
+    number(2908, 0.0f),                 // Mb3Coup Band 3 coupling to band 8
+    number(2909, 0.0f),                 // Mb3Coup Band 3 coupling to band 9
+    flag(2983, 1),                      // Mb3CoupA Band 3 coupling automatic
+    flag(2993, 1),                      // Mb3CoupN Band 3 coupling normalize
+    number(2911, 0.000126398f),         // Mb3Coup Band 4 coupling to band 1
+    number(2912, 0.002367916f),         // Mb3Coup Band 4 coupling to band 2
+    number(2913, 0.054141656f),         // Mb3Coup Band 4 coupling to band 3
+    number(2914, 1.0f),                 // Mb3Coup Band 4 coupling to band 4
+    number(2915, 0.061638027f),         // Mb3Coup Band 4 coupling to band 5
+    number(2916, 0.003330181f),         // Mb3Coup Band 4 coupling to band 6
 };
 constexpr PresetStep kMb3OPart3_25001_25002[] = {
-    number(2905, 0.0f),
-    number(2906, 0.0f),
-    number(2907, 0.0f),
-    number(2908, 0.0f),
-    number(2909, 0.0f),
-    flag(2983, 1),
-    flag(2993, 1),
-    number(2911, 0.0f),
-    number(2912, 0.0f),
-    number(2913, 0.0f),
-    number(2914, 1.0f),
-    number(2915, 0.0f),
-    number(2916, 0.0f),
+    number(2905, 0.0f),                 // Mb3Coup Band 3 coupling to band 5
+    number(2906, 0.0f),                 // Mb3Coup Band 3 coupling to band 6
+    number(2907, 0.0f),                 // Mb3Coup Band 3 coupling to band 7
+    number(2908, 0.0f),                 // Mb3Coup Band 3 coupling to band 8
+    number(2909, 0.0f),                 // Mb3Coup Band 3 coupling to band 9
+    flag(2983, 1),                      // Mb3CoupA Band 3 coupling automatic
+    flag(2993, 1),                      // Mb3CoupN Band 3 coupling normalize
+    number(2911, 0.0f),                 // Mb3Coup Band 4 coupling to band 1
+    number(2912, 0.0f),                 // Mb3Coup Band 4 coupling to band 2
+    number(2913, 0.0f),                 // Mb3Coup Band 4 coupling to band 3
+    number(2914, 1.0f),                 // Mb3Coup Band 4 coupling to band 4
+    number(2915, 0.0f),                 // Mb3Coup Band 4 coupling to band 5
+    number(2916, 0.0f),                 // Mb3Coup Band 4 coupling to band 6
 };
 constexpr PresetStep kMb3OPart3_25003[] = {
-    number(2905, 0.0f),
-    number(2906, 0.0f),
-    number(2907, 0.0f),
-    number(2908, 0.0f),
-    number(2909, 0.0f),
-    flag(2983, 1),
-    flag(2993, 1),
-    number(2911, 1.0225e-5f),
-    number(2912, 0.000421438f),
-    number(2913, 0.004770296f),
-    number(2914, 1.0f),
-    number(2915, 0.0f),
-    number(2916, 0.0f),
+    number(2905, 0.0f),                 // Mb3Coup Band 3 coupling to band 5
+    number(2906, 0.0f),                 // Mb3Coup Band 3 coupling to band 6
+    number(2907, 0.0f),                 // Mb3Coup Band 3 coupling to band 7
+    number(2908, 0.0f),                 // Mb3Coup Band 3 coupling to band 8
+    number(2909, 0.0f),                 // Mb3Coup Band 3 coupling to band 9
+    flag(2983, 1),                      // Mb3CoupA Band 3 coupling automatic
+    flag(2993, 1),                      // Mb3CoupN Band 3 coupling normalize
+    number(2911, 1.0225e-5f),           // Mb3Coup Band 4 coupling to band 1
+    number(2912, 0.000421438f),         // Mb3Coup Band 4 coupling to band 2
+    number(2913, 0.004770296f),         // Mb3Coup Band 4 coupling to band 3
+    number(2914, 1.0f),                 // Mb3Coup Band 4 coupling to band 4
+    number(2915, 0.0f),                 // Mb3Coup Band 4 coupling to band 5
+    number(2916, 0.0f),                 // Mb3Coup Band 4 coupling to band 6
 };
 
 constexpr PresetStep kMb3PPart1_27004_27005[] = {
-    number(2917, 0.000203444f),
-    number(2918, 0.0f),
-    number(2919, 0.0f),
-    flag(2984, 1),
-    flag(2994, 1),
-    number(2921, 7.791e-6f),
-    number(2922, 0.000145954f),
-    number(2923, 0.003337187f),
-    number(2924, 0.061638057f),
-    number(2925, 1.0f),
-    number(2926, 0.054028004f),
-    number(2927, 0.003299584f),
-    number(2928, 0.0f),
-    number(2929, 0.0f),
-    flag(2985, 1),
-    flag(2995, 1),
+    number(2917, 0.000203444f),         // Mb3Coup Band 4 coupling to band 7
+    number(2918, 0.0f),                 // Mb3Coup Band 4 coupling to band 8
+    number(2919, 0.0f),                 // Mb3Coup Band 4 coupling to band 9
+    flag(2984, 1),                      // Mb3CoupA Band 4 coupling automatic
+    flag(2994, 1),                      // Mb3CoupN Band 4 coupling normalize
+    number(2921, 7.791e-6f),            // Mb3Coup Band 5 coupling to band 1
+    number(2922, 0.000145954f),         // Mb3Coup Band 5 coupling to band 2
+    number(2923, 0.003337187f),         // Mb3Coup Band 5 coupling to band 3
+    number(2924, 0.061638057f),         // Mb3Coup Band 5 coupling to band 4
+    number(2925, 1.0f),                 // Mb3Coup Band 5 coupling to band 5
+    number(2926, 0.054028004f),         // Mb3Coup Band 5 coupling to band 6
+    number(2927, 0.003299584f),         // Mb3Coup Band 5 coupling to band 7
+    number(2928, 0.0f),                 // Mb3Coup Band 5 coupling to band 8
+    number(2929, 0.0f),                 // Mb3Coup Band 5 coupling to band 9
+    flag(2985, 1),                      // Mb3CoupA Band 5 coupling automatic
+    flag(2995, 1),                      // Mb3CoupN Band 5 coupling normalize
 };
 constexpr PresetStep kMb3PPart1_25001_25002_25003[] = {
-    number(2917, 0.0f),
-    number(2918, 0.0f),
-    number(2919, 0.0f),
-    flag(2984, 1),
-    flag(2994, 1),
-    number(2921, 0.0f),
-    number(2922, 0.0f),
-    number(2923, 0.0f),
-    number(2924, 0.0f),
-    number(2925, 1.0f),
-    number(2926, 0.0f),
-    number(2927, 0.0f),
-    number(2928, 0.0f),
-    number(2929, 0.0f),
-    flag(2985, 1),
-    flag(2995, 1),
+    number(2917, 0.0f),                 // Mb3Coup Band 4 coupling to band 7
+    number(2918, 0.0f),                 // Mb3Coup Band 4 coupling to band 8
+    number(2919, 0.0f),                 // Mb3Coup Band 4 coupling to band 9
+    flag(2984, 1),                      // Mb3CoupA Band 4 coupling automatic
+    flag(2994, 1),                      // Mb3CoupN Band 4 coupling normalize
+    number(2921, 0.0f),                 // Mb3Coup Band 5 coupling to band 1
+    number(2922, 0.0f),                 // Mb3Coup Band 5 coupling to band 2
+    number(2923, 0.0f),                 // Mb3Coup Band 5 coupling to band 3
+    number(2924, 0.0f),                 // Mb3Coup Band 5 coupling to band 4
+    number(2925, 1.0f),                 // Mb3Coup Band 5 coupling to band 5
+    number(2926, 0.0f),                 // Mb3Coup Band 5 coupling to band 6
+    number(2927, 0.0f),                 // Mb3Coup Band 5 coupling to band 7
+    number(2928, 0.0f),                 // Mb3Coup Band 5 coupling to band 8
+    number(2929, 0.0f),                 // Mb3Coup Band 5 coupling to band 9
+    flag(2985, 1),                      // Mb3CoupA Band 5 coupling automatic
+    flag(2995, 1),                      // Mb3CoupN Band 5 coupling normalize
 };
 constexpr PresetStep kMb3PPart2_27004_27005[] = {
-    number(2931, 4.21e-7f),
-    number(2932, 7.886e-6f),
-    number(2933, 0.000180302f),
-    number(2934, 0.003330181f),
-    number(2935, 0.054028004f),
-    number(2936, 1.0f),
-    number(2937, 0.060712293f),
-    number(2938, 0.0f),
-    number(2939, 0.0f),
-    flag(2986, 1),
-    flag(2996, 1),
+    number(2931, 4.21e-7f),             // Mb3Coup Band 6 coupling to band 1
+    number(2932, 7.886e-6f),            // Mb3Coup Band 6 coupling to band 2
+    number(2933, 0.000180302f),         // Mb3Coup Band 6 coupling to band 3
+    number(2934, 0.003330181f),         // Mb3Coup Band 6 coupling to band 4
+    number(2935, 0.054028004f),         // Mb3Coup Band 6 coupling to band 5
+    number(2936, 1.0f),                 // Mb3Coup Band 6 coupling to band 6
+    number(2937, 0.060712293f),         // Mb3Coup Band 6 coupling to band 7
+    number(2938, 0.0f),                 // Mb3Coup Band 6 coupling to band 8
+    number(2939, 0.0f),                 // Mb3Coup Band 6 coupling to band 9
+    flag(2986, 1),                      // Mb3CoupA Band 6 coupling automatic
+    flag(2996, 1),                      // Mb3CoupN Band 6 coupling normalize
 };
 constexpr PresetStep kMb3PPart3_27004_27005[] = {
-    number(2941, 2.0e-8f),
-    number(2942, 3.71e-7f),
-    number(2943, 8.481e-6f),
-    number(2944, 0.000156637f),
-    number(2945, 0.002541242f),
-    number(2946, 0.047035642f),
-    number(2947, 1.0f),
-    number(2948, 0.0f),
-    number(2949, 0.0f),
+    number(2941, 2.0e-8f),              // Mb3Coup Band 7 coupling to band 1
+    number(2942, 3.71e-7f),             // Mb3Coup Band 7 coupling to band 2
+    number(2943, 8.481e-6f),            // Mb3Coup Band 7 coupling to band 3
+    number(2944, 0.000156637f),         // Mb3Coup Band 7 coupling to band 4
+    number(2945, 0.002541242f),         // Mb3Coup Band 7 coupling to band 5
+    number(2946, 0.047035642f),         // Mb3Coup Band 7 coupling to band 6
+    number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
+    number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
+    number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
 };
 constexpr PresetStep kMb3PPart3_25001_25002_25003[] = {
-    number(2941, 0.0f),
-    number(2942, 0.0f),
-    number(2943, 0.0f),
-    number(2944, 0.0f),
-    number(2945, 0.0f),
-    number(2946, 0.0f),
-    number(2947, 1.0f),
-    number(2948, 0.0f),
-    number(2949, 0.0f),
+    number(2941, 0.0f),                 // Mb3Coup Band 7 coupling to band 1
+    number(2942, 0.0f),                 // Mb3Coup Band 7 coupling to band 2
+    number(2943, 0.0f),                 // Mb3Coup Band 7 coupling to band 3
+    number(2944, 0.0f),                 // Mb3Coup Band 7 coupling to band 4
+    number(2945, 0.0f),                 // Mb3Coup Band 7 coupling to band 5
+    number(2946, 0.0f),                 // Mb3Coup Band 7 coupling to band 6
+    number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
+    number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
+    number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
 };
 
 constexpr PresetStep kMb3Q[] = {
-    flag(2987, 1), flag(2997, 1), number(2951, 0.0f), number(2952, 0.0f), number(2953, 0.0f),
-    number(2954, 0.0f), number(2955, 0.0f), number(2956, 0.0f), number(2957, 0.0f), number(2958, 1.0f),
-    number(2959, 0.0f), flag(2988, 1), flag(2998, 1), number(2961, 0.0f), number(2962, 0.0f),
-    number(2963, 0.0f), number(2964, 0.0f), number(2965, 0.0f), number(2966, 0.0f), number(2967, 0.0f),
-    number(2968, 0.0f), number(2969, 1.0f), flag(2989, 1), flag(2999, 1), number(853, 0.0f),
-    text(873, "Peak"), number(883, 1.0f), number(1867, 2.0f), number(2507, 0.03f), number(854, 0.0f),
-    text(874, "Peak"), number(884, 1.0f), number(1868, 2.1f),
+    flag(2987, 1),                      // Mb3CoupA Band 7 coupling automatic
+    flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
+    number(2951, 0.0f),                 // Mb3Coup Band 8 coupling to band 1
+    number(2952, 0.0f),                 // Mb3Coup Band 8 coupling to band 2
+    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
+    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
+    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
+    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
+    number(2957, 0.0f),                 // Mb3Coup Band 8 coupling to band 7
+    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
+    number(2959, 0.0f),                 // Mb3Coup Band 8 coupling to band 9
+    flag(2988, 1),                      // Mb3CoupA Band 8 coupling automatic
+    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
+    number(2961, 0.0f),                 // Mb3Coup Band 9 coupling to band 1
+    number(2962, 0.0f),                 // Mb3Coup Band 9 coupling to band 2
+    number(2963, 0.0f),                 // Mb3Coup Band 9 coupling to band 3
+    number(2964, 0.0f),                 // Mb3Coup Band 9 coupling to band 4
+    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
+    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
+    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
+    number(2968, 0.0f),                 // Mb3Coup Band 9 coupling to band 8
+    number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
+    flag(2989, 1),                      // Mb3CoupA Band 9 coupling automatic
+    flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
+    number(853, 0.0f),                  // Mb3ChSe Channel separation band 1
+    text(873, "Peak"),                  // Mb3Dete Detection type band 1
+    number(883, 1.0f),                  // Mb3FB Feedback band 1
+    number(1867, 2.0f),                 // Mb3Look Look-ahead time band 1
+    number(2507, 0.03f),                // Mb3LimD Limiter attack distortion band 1
+    number(854, 0.0f),                  // Mb3ChSe Channel separation band 2
+    text(874, "Peak"),                  // Mb3Dete Detection type band 2
+    number(884, 1.0f),                  // Mb3FB Feedback band 2
+    number(1868, 2.1f),                 // Mb3Look Look-ahead time band 2
 };
 
 constexpr PresetStep kMb3R_27004_27005_25001_25002[] = {
-    number(2508, 0.03f), number(855, 0.0f), text(875, "Peak"), number(885, 1.0f), number(1869, 2.6f),
-    number(2509, 0.03f), number(856, 0.0f), text(876, "Peak"), number(886, 1.0f), number(1870, 3.0f),
-    number(2510, 0.03f), number(857, 0.0f),
+    number(2508, 0.03f),                // Mb3LimD Limiter attack distortion band 2
+    number(855, 0.0f),                  // Mb3ChSe Channel separation band 3
+    text(875, "Peak"),                  // Mb3Dete Detection type band 3
+    number(885, 1.0f),                  // Mb3FB Feedback band 3
+    number(1869, 2.6f),                 // Mb3Look Look-ahead time band 3
+    number(2509, 0.03f),                // Mb3LimD Limiter attack distortion band 3
+    number(856, 0.0f),                  // Mb3ChSe Channel separation band 4
+    text(876, "Peak"),                  // Mb3Dete Detection type band 4
+    number(886, 1.0f),                  // Mb3FB Feedback band 4
+    number(1870, 3.0f),                 // Mb3Look Look-ahead time band 4
+    number(2510, 0.03f),                // Mb3LimD Limiter attack distortion band 4
+    number(857, 0.0f),                  // Mb3ChSe Channel separation band 5
 };
 
 constexpr PresetStep kMb3R_25003[] = {
-    number(2508, 0.020625f), number(855, 0.0f), text(875, "Peak"), number(885, 1.0f), number(1869, 2.6f),
-    number(2509, 0.03f), number(856, 0.0f), text(876, "Peak"), number(886, 1.0f), number(1870, 3.0f),
-    number(2510, 0.03f), number(857, 0.0f),
+    number(2508, 0.020625f),            // Mb3LimD Limiter attack distortion band 2
+    number(855, 0.0f),                  // Mb3ChSe Channel separation band 3
+    text(875, "Peak"),                  // Mb3Dete Detection type band 3
+    number(885, 1.0f),                  // Mb3FB Feedback band 3
+    number(1869, 2.6f),                 // Mb3Look Look-ahead time band 3
+    number(2509, 0.03f),                // Mb3LimD Limiter attack distortion band 3
+    number(856, 0.0f),                  // Mb3ChSe Channel separation band 4
+    text(876, "Peak"),                  // Mb3Dete Detection type band 4
+    number(886, 1.0f),                  // Mb3FB Feedback band 4
+    number(1870, 3.0f),                 // Mb3Look Look-ahead time band 4
+    number(2510, 0.03f),                // Mb3LimD Limiter attack distortion band 4
+    number(857, 0.0f),                  // Mb3ChSe Channel separation band 5
 };
 
 constexpr PresetStep kMb3S[] = {
-    text(877, "Peak"), number(887, 0.99f), number(1871, 3.5f), number(2511, 0.03f), number(858, 0.0f),
-    text(878, "Peak"), number(888, 0.98f), number(1872, 3.5f), number(2512, 0.03f), number(859, 0.0f),
-    text(879, "Peak"), number(889, 1.0f), number(1873, 3.5f),
+    text(877, "Peak"),                  // Mb3Dete Detection type band 5
+    number(887, 0.99f),                 // Mb3FB Feedback band 5
+    number(1871, 3.5f),                 // Mb3Look Look-ahead time band 5
+    number(2511, 0.03f),                // Mb3LimD Limiter attack distortion band 5
+    number(858, 0.0f),                  // Mb3ChSe Channel separation band 6
+    text(878, "Peak"),                  // Mb3Dete Detection type band 6
+    number(888, 0.98f),                 // Mb3FB Feedback band 6
+    number(1872, 3.5f),                 // Mb3Look Look-ahead time band 6
+    number(2512, 0.03f),                // Mb3LimD Limiter attack distortion band 6
+    number(859, 0.0f),                  // Mb3ChSe Channel separation band 7
+    text(879, "Peak"),                  // Mb3Dete Detection type band 7
+    number(889, 1.0f),                  // Mb3FB Feedback band 7
+    number(1873, 3.5f),                 // Mb3Look Look-ahead time band 7
 };
 
 constexpr PresetStep kMb3T_27004_27005_25003[] = {
-    number(2513, 0.03f), number(860, 0.0f), text(880, "Peak"), number(890, 1.0f), number(1874, 0.0f),
-    number(2514, 0.03f), number(861, 0.0f), text(881, "Peak"), number(891, 1.0f), number(1875, 0.0f),
-    number(2515, 0.03f), number(2661, 4.0e1f),
+    number(2513, 0.03f),                // Mb3LimD Limiter attack distortion band 7
+    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
+    text(880, "Peak"),                  // Mb3Dete Detection type band 8
+    number(890, 1.0f),                  // Mb3FB Feedback band 8
+    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
+    number(2514, 0.03f),                // Mb3LimD Limiter attack distortion band 8
+    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
+    text(881, "Peak"),                  // Mb3Dete Detection type band 9
+    number(891, 1.0f),                  // Mb3FB Feedback band 9
+    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
+    number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
+    number(2661, 4.0e1f),               // MB3RmsBS RMS block size band 1
 };
 
 constexpr PresetStep kMb3T_25001_25002[] = {
-    number(2513, 0.04f), number(860, 0.0f), text(880, "Peak"), number(890, 1.0f), number(1874, 0.0f),
-    number(2514, 0.01f), number(861, 0.0f), text(881, "Peak"), number(891, 1.0f), number(1875, 0.0f),
-    number(2515, 0.01f), number(2661, 4.0e1f),
+    number(2513, 0.04f),                // Mb3LimD Limiter attack distortion band 7
+    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
+    text(880, "Peak"),                  // Mb3Dete Detection type band 8
+    number(890, 1.0f),                  // Mb3FB Feedback band 8
+    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
+    number(2514, 0.01f),                // Mb3LimD Limiter attack distortion band 8
+    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
+    text(881, "Peak"),                  // Mb3Dete Detection type band 9
+    number(891, 1.0f),                  // Mb3FB Feedback band 9
+    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
+    number(2515, 0.01f),                // Mb3LimD Limiter attack distortion band 9
+    number(2661, 4.0e1f),               // MB3RmsBS RMS block size band 1
 };
 
 constexpr PresetStep kMb3U_27004_27005_25001_25002[] = {
-    number(2671, 1.5678f), number(2681, 1.6e2f), number(2691, 3.0f), number(2662, 21.902617f),
-    number(2672, 1.5678f), number(2682, 1.6e2f), number(2692, 3.0f), number(2663, 9.8404255f),
-    number(2673, 1.5678f), number(2683, 1.6e2f), number(2693, 3.0f), number(2664, 5.0085354f),
-    number(2674, 1.5678f), number(2684, 1.6e2f), number(2694, 3.0f), number(2665, 3.1550627f),
-    number(2675, 1.5678f), number(2685, 1.6e2f), number(2695, 3.0f), number(2666, 2.446093f),
-    number(2676, 1.5678f), number(2686, 1.6e2f), number(2696, 3.0f), number(2667, 2.1724894f),
-    number(2677, 1.5678f), number(2687, 1.6e2f), number(2697, 3.0f), number(2668, 2.1437411f),
-    number(2678, 1.5678f), number(2688, 1.6e2f), number(2698, 3.0f), number(2669, 2.1232066f),
-    number(2679, 1.5678f), number(2689, 1.6e2f), number(2699, 3.0f),
+    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
+    number(2681, 1.6e2f),               // MB3PkBS Peak bass detection band 1
+    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
+    number(2662, 21.902617f),           // MB3RmsBS RMS block size band 2
+    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
+    number(2682, 1.6e2f),               // MB3PkBS Peak bass detection band 2
+    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
+    number(2663, 9.8404255f),           // MB3RmsBS RMS block size band 3
+    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
+    number(2683, 1.6e2f),               // MB3PkBS Peak bass detection band 3
+    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
+    number(2664, 5.0085354f),           // MB3RmsBS RMS block size band 4
+    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
+    number(2684, 1.6e2f),               // MB3PkBS Peak bass detection band 4
+    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
+    number(2665, 3.1550627f),           // MB3RmsBS RMS block size band 5
+    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
+    number(2685, 1.6e2f),               // MB3PkBS Peak bass detection band 5
+    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
+    number(2666, 2.446093f),            // MB3RmsBS RMS block size band 6
+    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
+    number(2686, 1.6e2f),               // MB3PkBS Peak bass detection band 6
+    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
+    number(2667, 2.1724894f),           // MB3RmsBS RMS block size band 7
+    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
+    number(2687, 1.6e2f),               // MB3PkBS Peak bass detection band 7
+    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
+    number(2668, 2.1437411f),           // MB3RmsBS RMS block size band 8
+    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
+    number(2688, 1.6e2f),               // MB3PkBS Peak bass detection band 8
+    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
+    number(2669, 2.1232066f),           // MB3RmsBS RMS block size band 9
+    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
+    number(2689, 1.6e2f),               // MB3PkBS Peak bass detection band 9
+    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kMb3U_25003[] = {
-    number(2671, 1.5678f), number(2681, 1.6e2f), number(2691, 3.0f), number(2662, 22.285849f),
-    number(2672, 1.5678f), number(2682, 1.6e2f), number(2692, 3.0f), number(2663, 4.98854f),
-    number(2673, 1.5678f), number(2683, 1.6e2f), number(2693, 3.0f), number(2664, 2.4462886f),
-    number(2674, 1.5678f), number(2684, 1.6e2f), number(2694, 3.0f), number(2665, 2.405717f),
-    number(2675, 1.5678f), number(2685, 1.6e2f), number(2695, 3.0f), number(2666, 2.3719072f),
-    number(2676, 1.5678f), number(2686, 1.6e2f), number(2696, 3.0f), number(2667, 2.343299f),
-    number(2677, 1.5678f), number(2687, 1.6e2f), number(2697, 3.0f), number(2668, 2.3187776f),
-    number(2678, 1.5678f), number(2688, 1.6e2f), number(2698, 3.0f), number(2669, 2.297526f),
-    number(2679, 1.5678f), number(2689, 1.6e2f), number(2699, 3.0f),
+    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
+    number(2681, 1.6e2f),               // MB3PkBS Peak bass detection band 1
+    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
+    number(2662, 22.285849f),           // MB3RmsBS RMS block size band 2
+    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
+    number(2682, 1.6e2f),               // MB3PkBS Peak bass detection band 2
+    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
+    number(2663, 4.98854f),             // MB3RmsBS RMS block size band 3
+    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
+    number(2683, 1.6e2f),               // MB3PkBS Peak bass detection band 3
+    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
+    number(2664, 2.4462886f),           // MB3RmsBS RMS block size band 4
+    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
+    number(2684, 1.6e2f),               // MB3PkBS Peak bass detection band 4
+    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
+    number(2665, 2.405717f),            // MB3RmsBS RMS block size band 5
+    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
+    number(2685, 1.6e2f),               // MB3PkBS Peak bass detection band 5
+    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
+    number(2666, 2.3719072f),           // MB3RmsBS RMS block size band 6
+    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
+    number(2686, 1.6e2f),               // MB3PkBS Peak bass detection band 6
+    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
+    number(2667, 2.343299f),            // MB3RmsBS RMS block size band 7
+    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
+    number(2687, 1.6e2f),               // MB3PkBS Peak bass detection band 7
+    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
+    number(2668, 2.3187776f),           // MB3RmsBS RMS block size band 8
+    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
+    number(2688, 1.6e2f),               // MB3PkBS Peak bass detection band 8
+    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
+    number(2669, 2.297526f),            // MB3RmsBS RMS block size band 9
+    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
+    number(2689, 1.6e2f),               // MB3PkBS Peak bass detection band 9
+    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kMb5A_27004[] = {
-    flag(3182, 1), flag(3943, 0), number(3183, 1.0f), number(3184, 1.0f), number(3185, 1.0f),
-    number(3186, 1.0f), number(3187, 1.0f), number(3188, 1.0f), flag(3191, 0), number(3193, 7.0f),
-    number(3194, 0.50484765f), flag(3195, 0),
+    flag(3182, 1),                      // Mb5Enab Enabled
+    flag(3943, 0),                      // Mb5Comb Combine with previous filter
+    number(3183, 1.0f),                 // Mb5Dens Density
+    number(3184, 1.0f),                 // Mb5Aggr Aggressiveness
+    number(3185, 1.0f),                 // Mb5Drive Drive
+    number(3186, 1.0f),                 // Mb5Amp Output level
+    number(3187, 1.0f),                 // Mb5AttM Attack multiplier
+    number(3188, 1.0f),                 // Mb5RelM Release multiplier
+    flag(3191, 0),                      // Mb5HiMed Hide median
+    number(3193, 7.0f),                 // Mb5Bands Number of bands
+    number(3194, 0.50484765f),          // Mb5Flat Flat frequency response
+    flag(3195, 0),                      // Mb5FlatT Flat band tops
 };
 
 constexpr PresetStep kMb5A_27005[] = {
-    flag(3182, 1), flag(3943, 0), number(3183, 1.0f), number(3184, 1.0f), number(3185, 1.0f),
-    number(3186, 1.0f), number(3187, 1.0f), number(3188, 1.0f), flag(3191, 0), number(3193, 6.0f),
-    number(3194, 0.50484765f), flag(3195, 0),
+    flag(3182, 1),                      // Mb5Enab Enabled
+    flag(3943, 0),                      // Mb5Comb Combine with previous filter
+    number(3183, 1.0f),                 // Mb5Dens Density
+    number(3184, 1.0f),                 // Mb5Aggr Aggressiveness
+    number(3185, 1.0f),                 // Mb5Drive Drive
+    number(3186, 1.0f),                 // Mb5Amp Output level
+    number(3187, 1.0f),                 // Mb5AttM Attack multiplier
+    number(3188, 1.0f),                 // Mb5RelM Release multiplier
+    flag(3191, 0),                      // Mb5HiMed Hide median
+    number(3193, 6.0f),                 // Mb5Bands Number of bands
+    number(3194, 0.50484765f),          // Mb5Flat Flat frequency response
+    flag(3195, 0),                      // Mb5FlatT Flat band tops
 };
 
 constexpr PresetStep kMb5A_25001[] = {
-    flag(3182, 1), flag(3943, 0), number(3183, 1.0f), number(3184, 1.0f), number(3185, 1.5906363f),
-    number(3186, 1.0f), number(3187, 1.0f), number(3188, 1.0f), flag(3191, 0), number(3193, 6.0f),
-    number(3194, 0.50484765f), flag(3195, 0),
+    flag(3182, 1),                      // Mb5Enab Enabled
+    flag(3943, 0),                      // Mb5Comb Combine with previous filter
+    number(3183, 1.0f),                 // Mb5Dens Density
+    number(3184, 1.0f),                 // Mb5Aggr Aggressiveness
+    number(3185, 1.5906363f),           // Mb5Drive Drive
+    number(3186, 1.0f),                 // Mb5Amp Output level
+    number(3187, 1.0f),                 // Mb5AttM Attack multiplier
+    number(3188, 1.0f),                 // Mb5RelM Release multiplier
+    flag(3191, 0),                      // Mb5HiMed Hide median
+    number(3193, 6.0f),                 // Mb5Bands Number of bands
+    number(3194, 0.50484765f),          // Mb5Flat Flat frequency response
+    flag(3195, 0),                      // Mb5FlatT Flat band tops
 };
 
 constexpr PresetStep kMb5A_25002[] = {
-    flag(3182, 1), flag(3943, 0), number(3183, 1.0f), number(3184, 1.0f), number(3185, 1.5852835f),
-    number(3186, 0.91f), number(3187, 1.0f), number(3188, 1.0f), flag(3191, 0), number(3193, 6.0f),
-    number(3194, 0.50484765f), flag(3195, 0),
+    flag(3182, 1),                      // Mb5Enab Enabled
+    flag(3943, 0),                      // Mb5Comb Combine with previous filter
+    number(3183, 1.0f),                 // Mb5Dens Density
+    number(3184, 1.0f),                 // Mb5Aggr Aggressiveness
+    number(3185, 1.5852835f),           // Mb5Drive Drive
+    number(3186, 0.91f),                // Mb5Amp Output level
+    number(3187, 1.0f),                 // Mb5AttM Attack multiplier
+    number(3188, 1.0f),                 // Mb5RelM Release multiplier
+    flag(3191, 0),                      // Mb5HiMed Hide median
+    number(3193, 6.0f),                 // Mb5Bands Number of bands
+    number(3194, 0.50484765f),          // Mb5Flat Flat frequency response
+    flag(3195, 0),                      // Mb5FlatT Flat band tops
 };
 
 constexpr PresetStep kMb5A_25003[] = {
-    flag(3182, 1), flag(3943, 0), number(3183, 1.0f), number(3184, 0.90040576f), number(3185, 1.5906363f),
-    number(3186, 1.0f), number(3187, 1.0f), number(3188, 1.0f), flag(3191, 0), number(3193, 6.0f),
-    number(3194, 0.50484765f), flag(3195, 0),
+    flag(3182, 1),                      // Mb5Enab Enabled
+    flag(3943, 0),                      // Mb5Comb Combine with previous filter
+    number(3183, 1.0f),                 // Mb5Dens Density
+    number(3184, 0.90040576f),          // Mb5Aggr Aggressiveness
+    number(3185, 1.5906363f),           // Mb5Drive Drive
+    number(3186, 1.0f),                 // Mb5Amp Output level
+    number(3187, 1.0f),                 // Mb5AttM Attack multiplier
+    number(3188, 1.0f),                 // Mb5RelM Release multiplier
+    flag(3191, 0),                      // Mb5HiMed Hide median
+    number(3193, 6.0f),                 // Mb5Bands Number of bands
+    number(3194, 0.50484765f),          // Mb5Flat Flat frequency response
+    flag(3195, 0),                      // Mb5FlatT Flat band tops
 };
 
 constexpr PresetStep kMb5B_27004_27005[] = {
-    number(3196, 0.54f), flag(3812, 1), number(3793, 4.0f), number(3794, 0.0f), number(3795, 512.0f),
-    number(3198, 0.4f), flag(3199, 0), number(3200, 0.71f), number(3201, 0.71f), flag(3202, 0),
-    number(3203, 0.0f), number(3204, 0.0f),
+    number(3196, 0.54f),                // Mb5Flat Flat frequency response new
+    flag(3812, 1),                      // Mb5FlatB Flat Frequency Response compatibility mode (bad)
+    number(3793, 4.0f),                 // M5GSpdW Release Gate Speed
+    number(3794, 0.0f),                 // M5GStpW Release Gate Stop
+    number(3795, 512.0f),               // Mb5GatW Gate level
+    number(3198, 0.4f),                 // Mb5Coup Band coupling
+    flag(3199, 0),                      // Mb5CoDo Band coupling - only pull down
+    number(3200, 0.71f),                // Mb5LoLo Band coupling - First band freedom
+    number(3201, 0.71f),                // Mb5LoHi Band coupling - Last band freedom
+    flag(3202, 0),                      // Mb5NonLi Band coupling - Non-linear
+    number(3203, 0.0f),                 // Mb5L1_0 Band coupling - 2 -> 1
+    number(3204, 0.0f),                 // Mb5L2_1 Band coupling - 3 -> 2
 };
 
 constexpr PresetStep kMb5B_25001_25002_25003[] = {
-    number(3196, 0.54f), flag(3812, 0), number(3793, 4.0f), number(3794, 0.0f), number(3795, 512.0f),
-    number(3198, 0.4f), flag(3199, 0), number(3200, 0.71f), number(3201, 0.71f), flag(3202, 0),
-    number(3203, 0.0f), number(3204, 0.0f),
+    number(3196, 0.54f),                // Mb5Flat Flat frequency response new
+    flag(3812, 0),                      // Mb5FlatB Flat Frequency Response compatibility mode (bad)
+    number(3793, 4.0f),                 // M5GSpdW Release Gate Speed
+    number(3794, 0.0f),                 // M5GStpW Release Gate Stop
+    number(3795, 512.0f),               // Mb5GatW Gate level
+    number(3198, 0.4f),                 // Mb5Coup Band coupling
+    flag(3199, 0),                      // Mb5CoDo Band coupling - only pull down
+    number(3200, 0.71f),                // Mb5LoLo Band coupling - First band freedom
+    number(3201, 0.71f),                // Mb5LoHi Band coupling - Last band freedom
+    flag(3202, 0),                      // Mb5NonLi Band coupling - Non-linear
+    number(3203, 0.0f),                 // Mb5L1_0 Band coupling - 2 -> 1
+    number(3204, 0.0f),                 // Mb5L2_1 Band coupling - 3 -> 2
 };
 
 constexpr PresetStep kMb5CPart1_27004[] = {
-    number(3205, 0.0f),
-    number(3206, 0.0f),
-    number(3207, 4.0e1f),
-    number(3217, 1.8000001f),
-    number(3227, 5.0e1f),
-    flag(3766, 1),
-    number(3237, 1.0f),
-    number(3247, 0.1f),
-    number(3257, 0.05f),
-    number(3208, 1.3e2f),
-    number(3218, 1.2f),
-    number(3228, 5.0e1f),
-    flag(3767, 1),
-    number(3238, 1.0f),
-    number(3248, 0.1f),
-    number(3258, 0.05f),
-    number(3209, 3.3e2f),
-    number(3219, 0.6f),
-    number(3229, 5.0e1f),
-    flag(3768, 1),
-    number(3239, 1.0f),
-    number(3249, 0.1f),
-    number(3259, 0.05f),
-    number(3210, 8.6e2f),
-    number(3220, 0.6f),
-    number(3230, 5.0e1f),
-    flag(3769, 1),
-    number(3240, 1.0f),
-    number(3250, 0.1f),
-    number(3260, 0.05f),
-    number(3211, 2.24e3f),
-    number(3221, 0.6f),
+    number(3205, 0.0f),                 // Mb5LN2N1 Band coupling - N-2 -> N-1
+    number(3206, 0.0f),                 // Mb5LN1N Band coupling - N-1 -> N
+    number(3207, 4.0e1f),               // Mb5Frq01 Center frequency band 1
+    number(3217, 1.8000001f),           // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(3227, 5.0e1f),               // M4AThres Max Attack Speed band 1
+    flag(3766, 1),                      // M5NSlAuA Auto Fix Attack Shape band 1
+    number(3237, 1.0f),                 // M4NSlowA Attack Shape band 1
+    number(3247, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
+    number(3257, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
+    number(3208, 1.3e2f),               // Mb5Frq02 Center frequency band 2
+    number(3218, 1.2f),                 // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(3228, 5.0e1f),               // M4AThres Max Attack Speed band 2
+    flag(3767, 1),                      // M5NSlAuA Auto Fix Attack Shape band 2
+    number(3238, 1.0f),                 // M4NSlowA Attack Shape band 2
+    number(3248, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
+    number(3258, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
+    number(3209, 3.3e2f),               // Mb5Frq03 Center frequency band 3
+    number(3219, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(3229, 5.0e1f),               // M4AThres Max Attack Speed band 3
+    flag(3768, 1),                      // M5NSlAuA Auto Fix Attack Shape band 3
+    number(3239, 1.0f),                 // M4NSlowA Attack Shape band 3
+    number(3249, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
+    number(3259, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
+    number(3210, 8.6e2f),               // Mb5Frq04 Center frequency band 4
+    number(3220, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(3230, 5.0e1f),               // M4AThres Max Attack Speed band 4
+    flag(3769, 1),                      // M5NSlAuA Auto Fix Attack Shape band 4
+    number(3240, 1.0f),                 // M4NSlowA Attack Shape band 4
+    number(3250, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
+    number(3260, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
+    number(3211, 2.24e3f),              // Mb5Frq05 Center frequency band 5
+    number(3221, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 5
 };
 constexpr PresetStep kMb5CPart1_27005[] = {
-    number(3205, 0.0f),
-    number(3206, 0.0f),
-    number(3207, 104.97061f),
-    number(3217, 813.9877f),
-    number(3227, 12.004419f),
-    flag(3766, 0),
-    number(3237, 211.58115f),
-    number(3247, 0.1f),
-    number(3257, 0.05f),
-    number(3208, 274.85147f),
-    number(3218, 4.2199154f),
-    number(3228, 5.0e1f),
-    flag(3767, 1),
-    number(3238, 1.0f),
-    number(3248, 0.1f),
-    number(3258, 0.05f),
-    number(3209, 700.4887f),
-    number(3219, 4.1867943f),
-    number(3229, 5.0e1f),
-    flag(3768, 1),
-    number(3239, 1.0f),
-    number(3249, 0.1f),
-    number(3259, 0.05f),
-    number(3210, 1700.189f),
-    number(3220, 4.1867943f),
-    number(3230, 5.0e1f),
-    flag(3769, 1),
-    number(3240, 1.0f),
-    number(3250, 0.1f),
-    number(3260, 0.05f),
-    number(3211, 4199.8f),
-    number(3221, 4.1867943f),
+    number(3205, 0.0f),                 // Mb5LN2N1 Band coupling - N-2 -> N-1
+    number(3206, 0.0f),                 // Mb5LN1N Band coupling - N-1 -> N
+    number(3207, 104.97061f),           // Mb5Frq01 Center frequency band 1
+    number(3217, 813.9877f),            // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(3227, 12.004419f),           // M4AThres Max Attack Speed band 1
+    flag(3766, 0),                      // M5NSlAuA Auto Fix Attack Shape band 1
+    number(3237, 211.58115f),           // M4NSlowA Attack Shape band 1
+    number(3247, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
+    number(3257, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
+    number(3208, 274.85147f),           // Mb5Frq02 Center frequency band 2
+    number(3218, 4.2199154f),           // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(3228, 5.0e1f),               // M4AThres Max Attack Speed band 2
+    flag(3767, 1),                      // M5NSlAuA Auto Fix Attack Shape band 2
+    number(3238, 1.0f),                 // M4NSlowA Attack Shape band 2
+    number(3248, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
+    number(3258, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
+    number(3209, 700.4887f),            // Mb5Frq03 Center frequency band 3
+    number(3219, 4.1867943f),           // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(3229, 5.0e1f),               // M4AThres Max Attack Speed band 3
+    flag(3768, 1),                      // M5NSlAuA Auto Fix Attack Shape band 3
+    number(3239, 1.0f),                 // M4NSlowA Attack Shape band 3
+    number(3249, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
+    number(3259, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
+    number(3210, 1700.189f),            // Mb5Frq04 Center frequency band 4
+    number(3220, 4.1867943f),           // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(3230, 5.0e1f),               // M4AThres Max Attack Speed band 4
+    flag(3769, 1),                      // M5NSlAuA Auto Fix Attack Shape band 4
+    number(3240, 1.0f),                 // M4NSlowA Attack Shape band 4
+    number(3250, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
+    number(3260, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
+    number(3211, 4199.8f),              // Mb5Frq05 Center frequency band 5
+    number(3221, 4.1867943f),           // Si2Dwn Attack (time to drop 86% in ms) band 5
 };
 constexpr PresetStep kMb5CPart1_25001_25002_25003[] = {
-    number(3205, 0.0f),
-    number(3206, 0.0f),
-    number(3207, 99.62645f),
-    number(3217, 128.48514f),
-    number(3227, 5.0e1f),
-    flag(3766, 1),
-    number(3237, 1.0f),
-    number(3247, 0.1f),
-    number(3257, 0.05f),
-    number(3208, 217.01387f),
-    number(3218, 45.66315f),
-    number(3228, 5.0e1f),
-    flag(3767, 1),
-    number(3238, 1.0f),
-    number(3248, 0.1f),
-    number(3258, 0.05f),
-    number(3209, 632.69354f),
-    number(3219, 31.368443f),
-    number(3229, 5.0e1f),
-    flag(3768, 1),
-    number(3239, 1.0f),
-    number(3249, 0.1f),
-    number(3259, 0.05f),
-    number(3210, 1.53e3f),
-    number(3220, 16.060642f),
-    number(3230, 5.0e1f),
-    flag(3769, 1),
-    number(3240, 1.0f),
-    number(3250, 0.1f),
-    number(3260, 0.05f),
-    number(3211, 3219.4287f),
-    number(3221, 16.060642f),
+    number(3205, 0.0f),                 // Mb5LN2N1 Band coupling - N-2 -> N-1
+    number(3206, 0.0f),                 // Mb5LN1N Band coupling - N-1 -> N
+    number(3207, 99.62645f),            // Mb5Frq01 Center frequency band 1
+    number(3217, 128.48514f),           // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(3227, 5.0e1f),               // M4AThres Max Attack Speed band 1
+    flag(3766, 1),                      // M5NSlAuA Auto Fix Attack Shape band 1
+    number(3237, 1.0f),                 // M4NSlowA Attack Shape band 1
+    number(3247, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
+    number(3257, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
+    number(3208, 217.01387f),           // Mb5Frq02 Center frequency band 2
+    number(3218, 45.66315f),            // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(3228, 5.0e1f),               // M4AThres Max Attack Speed band 2
+    flag(3767, 1),                      // M5NSlAuA Auto Fix Attack Shape band 2
+    number(3238, 1.0f),                 // M4NSlowA Attack Shape band 2
+    number(3248, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
+    number(3258, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
+    number(3209, 632.69354f),           // Mb5Frq03 Center frequency band 3
+    number(3219, 31.368443f),           // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(3229, 5.0e1f),               // M4AThres Max Attack Speed band 3
+    flag(3768, 1),                      // M5NSlAuA Auto Fix Attack Shape band 3
+    number(3239, 1.0f),                 // M4NSlowA Attack Shape band 3
+    number(3249, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
+    number(3259, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
+    number(3210, 1.53e3f),              // Mb5Frq04 Center frequency band 4
+    number(3220, 16.060642f),           // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(3230, 5.0e1f),               // M4AThres Max Attack Speed band 4
+    flag(3769, 1),                      // M5NSlAuA Auto Fix Attack Shape band 4
+    number(3240, 1.0f),                 // M4NSlowA Attack Shape band 4
+    number(3250, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
+    number(3260, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
+    number(3211, 3219.4287f),           // Mb5Frq05 Center frequency band 5
+    number(3221, 16.060642f),           // Si2Dwn Attack (time to drop 86% in ms) band 5
 };
 constexpr PresetStep kMb5CPart2_27004[] = {
-    number(3231, 5.0e1f),
-    flag(3770, 1),
-    number(3241, 1.0f),
-    number(3251, 0.1f),
-    number(3261, 0.05f),
-    number(3212, 5.8e3f),
-    number(3222, 0.6f),
-    number(3232, 5.0e1f),
-    flag(3771, 1),
-    number(3242, 1.0f),
-    number(3252, 0.1f),
-    number(3262, 0.05f),
-    number(3213, 1.5e4f),
-    number(3223, 0.6f),
-    number(3233, 5.0e1f),
-    flag(3772, 1),
-    number(3243, 1.0f),
-    number(3253, 0.1f),
-    number(3263, 0.05f),
-    number(3214, 2.0e4f),
-    number(3224, 0.6f),
-    number(3234, 5.0e1f),
-    flag(3773, 1),
-    number(3244, 1.0f),
-    number(3254, 0.1f),
-    number(3264, 0.05f),
-    number(3215, 2.2e4f),
+    number(3231, 5.0e1f),               // M4AThres Max Attack Speed band 5
+    flag(3770, 1),                      // M5NSlAuA Auto Fix Attack Shape band 5
+    number(3241, 1.0f),                 // M4NSlowA Attack Shape band 5
+    number(3251, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
+    number(3261, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
+    number(3212, 5.8e3f),               // Mb5Frq06 Center frequency band 6
+    number(3222, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(3232, 5.0e1f),               // M4AThres Max Attack Speed band 6
+    flag(3771, 1),                      // M5NSlAuA Auto Fix Attack Shape band 6
+    number(3242, 1.0f),                 // M4NSlowA Attack Shape band 6
+    number(3252, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
+    number(3262, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
+    number(3213, 1.5e4f),               // Mb5Frq07 Center frequency band 7
+    number(3223, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(3233, 5.0e1f),               // M4AThres Max Attack Speed band 7
+    flag(3772, 1),                      // M5NSlAuA Auto Fix Attack Shape band 7
+    number(3243, 1.0f),                 // M4NSlowA Attack Shape band 7
+    number(3253, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
+    number(3263, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
+    number(3214, 2.0e4f),               // Mb5Frq08 Center frequency band 8
+    number(3224, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 8
+    number(3234, 5.0e1f),               // M4AThres Max Attack Speed band 8
+    flag(3773, 1),                      // M5NSlAuA Auto Fix Attack Shape band 8
+    number(3244, 1.0f),                 // M4NSlowA Attack Shape band 8
+    number(3254, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
+    number(3264, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
+    number(3215, 2.2e4f),               // Mb5Frq09 Center frequency band 9
 };
 constexpr PresetStep kMb5CPart2_27005[] = {
-    number(3231, 5.0e1f),
-    flag(3770, 1),
-    number(3241, 1.0f),
-    number(3251, 0.1f),
-    number(3261, 0.05f),
-    number(3212, 10499.757f),
-    number(3222, 4.1867943f),
-    number(3232, 5.0e1f),
-    flag(3771, 1),
-    number(3242, 1.0f),
-    number(3252, 0.1f),
-    number(3262, 0.05f),
-    number(3213, 10500.026f),
-    number(3223, 4.1867943f),
-    number(3233, 5.0e1f),
-    flag(3772, 1),
-    number(3243, 1.0f),
-    number(3253, 0.1f),
-    number(3263, 0.05f),
-    number(3214, 1.8e4f),
-    number(3224, 0.6f),
-    number(3234, 5.0e1f),
-    flag(3773, 1),
-    number(3244, 1.0f),
-    number(3254, 0.1f),
-    number(3264, 0.05f),
-    number(3215, 2.1e4f),
+    number(3231, 5.0e1f),               // M4AThres Max Attack Speed band 5
+    flag(3770, 1),                      // M5NSlAuA Auto Fix Attack Shape band 5
+    number(3241, 1.0f),                 // M4NSlowA Attack Shape band 5
+    number(3251, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
+    number(3261, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
+    number(3212, 10499.757f),           // Mb5Frq06 Center frequency band 6
+    number(3222, 4.1867943f),           // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(3232, 5.0e1f),               // M4AThres Max Attack Speed band 6
+    flag(3771, 1),                      // M5NSlAuA Auto Fix Attack Shape band 6
+    number(3242, 1.0f),                 // M4NSlowA Attack Shape band 6
+    number(3252, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
+    number(3262, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
+    number(3213, 10500.026f),           // Mb5Frq07 Center frequency band 7
+    number(3223, 4.1867943f),           // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(3233, 5.0e1f),               // M4AThres Max Attack Speed band 7
+    flag(3772, 1),                      // M5NSlAuA Auto Fix Attack Shape band 7
+    number(3243, 1.0f),                 // M4NSlowA Attack Shape band 7
+    number(3253, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
+    number(3263, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
+    number(3214, 1.8e4f),               // Mb5Frq08 Center frequency band 8
+    number(3224, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 8
+    number(3234, 5.0e1f),               // M4AThres Max Attack Speed band 8
+    flag(3773, 1),                      // M5NSlAuA Auto Fix Attack Shape band 8
+    number(3244, 1.0f),                 // M4NSlowA Attack Shape band 8
+    number(3254, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
+    number(3264, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
+    number(3215, 2.1e4f),               // Mb5Frq09 Center frequency band 9
 };
 constexpr PresetStep kMb5CPart2_25001_25002_25003[] = {
-    number(3231, 5.0e1f),
-    flag(3770, 1),
-    number(3241, 1.0f),
-    number(3251, 0.1f),
-    number(3261, 0.05f),
-    number(3212, 8316.286f),
-    number(3222, 8.453233f),
-    number(3232, 5.0e1f),
-    flag(3771, 1),
-    number(3242, 1.0f),
-    number(3252, 0.1f),
-    number(3262, 0.05f),
-    number(3213, 1.725e4f),
-    number(3223, 0.6f),
-    number(3233, 5.0e1f),
-    flag(3772, 1),
-    number(3243, 1.0f),
-    number(3253, 0.1f),
-    number(3263, 0.05f),
-    number(3214, 1.95e4f),
-    number(3224, 0.6f),
-    number(3234, 5.0e1f),
-    flag(3773, 1),
-    number(3244, 1.0f),
-    number(3254, 0.1f),
-    number(3264, 0.05f),
-    number(3215, 2.175e4f),
+    number(3231, 5.0e1f),               // M4AThres Max Attack Speed band 5
+    flag(3770, 1),                      // M5NSlAuA Auto Fix Attack Shape band 5
+    number(3241, 1.0f),                 // M4NSlowA Attack Shape band 5
+    number(3251, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
+    number(3261, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
+    number(3212, 8316.286f),            // Mb5Frq06 Center frequency band 6
+    number(3222, 8.453233f),            // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(3232, 5.0e1f),               // M4AThres Max Attack Speed band 6
+    flag(3771, 1),                      // M5NSlAuA Auto Fix Attack Shape band 6
+    number(3242, 1.0f),                 // M4NSlowA Attack Shape band 6
+    number(3252, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
+    number(3262, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
+    number(3213, 1.725e4f),             // Mb5Frq07 Center frequency band 7
+    number(3223, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(3233, 5.0e1f),               // M4AThres Max Attack Speed band 7
+    flag(3772, 1),                      // M5NSlAuA Auto Fix Attack Shape band 7
+    number(3243, 1.0f),                 // M4NSlowA Attack Shape band 7
+    number(3253, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
+    number(3263, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
+    number(3214, 1.95e4f),              // Mb5Frq08 Center frequency band 8
+    number(3224, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 8
+    number(3234, 5.0e1f),               // M4AThres Max Attack Speed band 8
+    flag(3773, 1),                      // M5NSlAuA Auto Fix Attack Shape band 8
+    number(3244, 1.0f),                 // M4NSlowA Attack Shape band 8
+    number(3254, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
+    number(3264, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
+    number(3215, 2.175e4f),             // Mb5Frq09 Center frequency band 9
 };
 constexpr PresetStep kMb5CPart3_27004[] = {
-    number(3225, 0.6f),
-    number(3235, 5.0e1f),
-    flag(3774, 1),
-    number(3245, 1.0f),
-    number(3255, 0.1f),
-    number(3265, 0.05f),
-    number(3267, 5.625f),
-    number(3277, 5.0e1f),
-    flag(3776, 1),
-    number(3287, 1.0f),
-    number(3297, 0.0f),
-    number(3307, 0.025f),
-    number(3317, 0.0f),
-    number(3268, 3.75f),
-    number(3278, 5.0e1f),
-    flag(3777, 1),
-    number(3288, 1.0f),
-    number(3298, 0.0f),
-    number(3308, 0.025f),
-    number(3318, 0.0f),
-    number(3269, 1.875f),
-    number(3279, 5.0e1f),
-    flag(3778, 1),
-    number(3289, 1.0f),
-    number(3299, 0.0f),
-    number(3309, 0.025f),
-    number(3319, 0.0f),
-    number(3270, 1.875f),
-    number(3280, 5.0e1f),
-    flag(3779, 1),
-    number(3290, 1.0f),
-    number(3300, 0.0f),
-    number(3310, 0.025f),
-    number(3320, 0.0f),
-    number(3271, 1.875f),
-    number(3281, 5.0e1f),
-    flag(3780, 1),
-    number(3291, 1.0f),
-    number(3301, 0.0f),
-    number(3311, 0.025f),
-    number(3321, 0.0f),
-    number(3272, 1.875f),
+    number(3225, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(3235, 5.0e1f),               // M4AThres Max Attack Speed band 9
+    flag(3774, 1),                      // M5NSlAuA Auto Fix Attack Shape band 9
+    number(3245, 1.0f),                 // M4NSlowA Attack Shape band 9
+    number(3255, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
+    number(3265, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
+    number(3267, 5.625f),               // M5Ups Release (time to rise 10 dB in ms) band 1
+    number(3277, 5.0e1f),               // M5RThres Max Release Speed band 1
+    flag(3776, 1),                      // M5NSlAuR Auto Fix Release Shape band 1
+    number(3287, 1.0f),                 // M5NSlowR Release Shape band 1
+    number(3297, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 1
+    number(3307, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 1
+    number(3317, 0.0f),                 // M5RNonL Exponential Release band 1
+    number(3268, 3.75f),                // M5Ups Release (time to rise 10 dB in ms) band 2
+    number(3278, 5.0e1f),               // M5RThres Max Release Speed band 2
+    flag(3777, 1),                      // M5NSlAuR Auto Fix Release Shape band 2
+    number(3288, 1.0f),                 // M5NSlowR Release Shape band 2
+    number(3298, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 2
+    number(3308, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 2
+    number(3318, 0.0f),                 // M5RNonL Exponential Release band 2
+    number(3269, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 3
+    number(3279, 5.0e1f),               // M5RThres Max Release Speed band 3
+    flag(3778, 1),                      // M5NSlAuR Auto Fix Release Shape band 3
+    number(3289, 1.0f),                 // M5NSlowR Release Shape band 3
+    number(3299, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 3
+    number(3309, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 3
+    number(3319, 0.0f),                 // M5RNonL Exponential Release band 3
+    number(3270, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 4
+    number(3280, 5.0e1f),               // M5RThres Max Release Speed band 4
+    flag(3779, 1),                      // M5NSlAuR Auto Fix Release Shape band 4
+    number(3290, 1.0f),                 // M5NSlowR Release Shape band 4
+    number(3300, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 4
+    number(3310, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 4
+    number(3320, 0.0f),                 // M5RNonL Exponential Release band 4
+    number(3271, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 5
+    number(3281, 5.0e1f),               // M5RThres Max Release Speed band 5
+    flag(3780, 1),                      // M5NSlAuR Auto Fix Release Shape band 5
+    number(3291, 1.0f),                 // M5NSlowR Release Shape band 5
+    number(3301, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 5
+    number(3311, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 5
+    number(3321, 0.0f),                 // M5RNonL Exponential Release band 5
+    number(3272, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 6
 };
 constexpr PresetStep kMb5CPart3_27005[] = {
-    number(3225, 0.6f),
-    number(3235, 5.0e1f),
-    flag(3774, 1),
-    number(3245, 1.0f),
-    number(3255, 0.1f),
-    number(3265, 0.05f),
-    number(3267, 169.61122f),
-    number(3277, 5.0e1f),
-    flag(3776, 0),
-    number(3287, 1.0f),
-    number(3297, 0.0f),
-    number(3307, 0.025f),
-    number(3317, 0.0f),
-    number(3268, 250.00235f),
-    number(3278, 5.0e1f),
-    flag(3777, 1),
-    number(3288, 1.0f),
-    number(3298, 0.0f),
-    number(3308, 0.025f),
-    number(3318, 0.0f),
-    number(3269, 250.01195f),
-    number(3279, 5.0e1f),
-    flag(3778, 1),
-    number(3289, 1.0f),
-    number(3299, 0.0f),
-    number(3309, 0.025f),
-    number(3319, 0.0f),
-    number(3270, 250.01195f),
-    number(3280, 5.0e1f),
-    flag(3779, 1),
-    number(3290, 1.0f),
-    number(3300, 0.0f),
-    number(3310, 0.025f),
-    number(3320, 0.0f),
-    number(3271, 250.01195f),
-    number(3281, 5.0e1f),
-    flag(3780, 1),
-    number(3291, 1.0f),
-    number(3301, 0.0f),
-    number(3311, 0.025f),
-    number(3321, 0.0f),
-    number(3272, 250.01195f),
+    number(3225, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(3235, 5.0e1f),               // M4AThres Max Attack Speed band 9
+    flag(3774, 1),                      // M5NSlAuA Auto Fix Attack Shape band 9
+    number(3245, 1.0f),                 // M4NSlowA Attack Shape band 9
+    number(3255, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
+    number(3265, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
+    number(3267, 169.61122f),           // M5Ups Release (time to rise 10 dB in ms) band 1
+    number(3277, 5.0e1f),               // M5RThres Max Release Speed band 1
+    flag(3776, 0),                      // M5NSlAuR Auto Fix Release Shape band 1
+    number(3287, 1.0f),                 // M5NSlowR Release Shape band 1
+    number(3297, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 1
+    number(3307, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 1
+    number(3317, 0.0f),                 // M5RNonL Exponential Release band 1
+    number(3268, 250.00235f),           // M5Ups Release (time to rise 10 dB in ms) band 2
+    number(3278, 5.0e1f),               // M5RThres Max Release Speed band 2
+    flag(3777, 1),                      // M5NSlAuR Auto Fix Release Shape band 2
+    number(3288, 1.0f),                 // M5NSlowR Release Shape band 2
+    number(3298, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 2
+    number(3308, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 2
+    number(3318, 0.0f),                 // M5RNonL Exponential Release band 2
+    number(3269, 250.01195f),           // M5Ups Release (time to rise 10 dB in ms) band 3
+    number(3279, 5.0e1f),               // M5RThres Max Release Speed band 3
+    flag(3778, 1),                      // M5NSlAuR Auto Fix Release Shape band 3
+    number(3289, 1.0f),                 // M5NSlowR Release Shape band 3
+    number(3299, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 3
+    number(3309, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 3
+    number(3319, 0.0f),                 // M5RNonL Exponential Release band 3
+    number(3270, 250.01195f),           // M5Ups Release (time to rise 10 dB in ms) band 4
+    number(3280, 5.0e1f),               // M5RThres Max Release Speed band 4
+    flag(3779, 1),                      // M5NSlAuR Auto Fix Release Shape band 4
+    number(3290, 1.0f),                 // M5NSlowR Release Shape band 4
+    number(3300, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 4
+    number(3310, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 4
+    number(3320, 0.0f),                 // M5RNonL Exponential Release band 4
+    number(3271, 250.01195f),           // M5Ups Release (time to rise 10 dB in ms) band 5
+    number(3281, 5.0e1f),               // M5RThres Max Release Speed band 5
+    flag(3780, 1),                      // M5NSlAuR Auto Fix Release Shape band 5
+    number(3291, 1.0f),                 // M5NSlowR Release Shape band 5
+    number(3301, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 5
+    number(3311, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 5
+    number(3321, 0.0f),                 // M5RNonL Exponential Release band 5
+    number(3272, 250.01195f),           // M5Ups Release (time to rise 10 dB in ms) band 6
 };
 constexpr PresetStep kMb5CPart3_25001_25002_25003[] = {
-    number(3225, 0.6f),
-    number(3235, 5.0e1f),
-    flag(3774, 1),
-    number(3245, 1.0f),
-    number(3255, 0.1f),
-    number(3265, 0.05f),
-    number(3267, 241.10678f),
-    number(3277, 5.0e1f),
-    flag(3776, 1),
-    number(3287, 1.0f),
-    number(3297, 0.0f),
-    number(3307, 0.025f),
-    number(3317, 0.0f),
-    number(3268, 109.06984f),
-    number(3278, 5.0e1f),
-    flag(3777, 1),
-    number(3288, 1.0f),
-    number(3298, 0.0f),
-    number(3308, 0.025f),
-    number(3318, 0.0f),
-    number(3269, 76.7237f),
-    number(3279, 5.0e1f),
-    flag(3778, 1),
-    number(3289, 1.0f),
-    number(3299, 0.0f),
-    number(3309, 0.025f),
-    number(3319, 0.0f),
-    number(3270, 50.052334f),
-    number(3280, 5.0e1f),
-    flag(3779, 1),
-    number(3290, 1.0f),
-    number(3300, 0.0f),
-    number(3310, 0.025f),
-    number(3320, 0.0f),
-    number(3271, 50.052334f),
-    number(3281, 5.0e1f),
-    flag(3780, 1),
-    number(3291, 1.0f),
-    number(3301, 0.0f),
-    number(3311, 0.025f),
-    number(3321, 0.0f),
-    number(3272, 25.537416f),
+    number(3225, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(3235, 5.0e1f),               // M4AThres Max Attack Speed band 9
+    flag(3774, 1),                      // M5NSlAuA Auto Fix Attack Shape band 9
+    number(3245, 1.0f),                 // M4NSlowA Attack Shape band 9
+    number(3255, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
+    number(3265, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
+    number(3267, 241.10678f),           // M5Ups Release (time to rise 10 dB in ms) band 1
+    number(3277, 5.0e1f),               // M5RThres Max Release Speed band 1
+    flag(3776, 1),                      // M5NSlAuR Auto Fix Release Shape band 1
+    number(3287, 1.0f),                 // M5NSlowR Release Shape band 1
+    number(3297, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 1
+    number(3307, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 1
+    number(3317, 0.0f),                 // M5RNonL Exponential Release band 1
+    number(3268, 109.06984f),           // M5Ups Release (time to rise 10 dB in ms) band 2
+    number(3278, 5.0e1f),               // M5RThres Max Release Speed band 2
+    flag(3777, 1),                      // M5NSlAuR Auto Fix Release Shape band 2
+    number(3288, 1.0f),                 // M5NSlowR Release Shape band 2
+    number(3298, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 2
+    number(3308, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 2
+    number(3318, 0.0f),                 // M5RNonL Exponential Release band 2
+    number(3269, 76.7237f),             // M5Ups Release (time to rise 10 dB in ms) band 3
+    number(3279, 5.0e1f),               // M5RThres Max Release Speed band 3
+    flag(3778, 1),                      // M5NSlAuR Auto Fix Release Shape band 3
+    number(3289, 1.0f),                 // M5NSlowR Release Shape band 3
+    number(3299, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 3
+    number(3309, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 3
+    number(3319, 0.0f),                 // M5RNonL Exponential Release band 3
+    number(3270, 50.052334f),           // M5Ups Release (time to rise 10 dB in ms) band 4
+    number(3280, 5.0e1f),               // M5RThres Max Release Speed band 4
+    flag(3779, 1),                      // M5NSlAuR Auto Fix Release Shape band 4
+    number(3290, 1.0f),                 // M5NSlowR Release Shape band 4
+    number(3300, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 4
+    number(3310, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 4
+    number(3320, 0.0f),                 // M5RNonL Exponential Release band 4
+    number(3271, 50.052334f),           // M5Ups Release (time to rise 10 dB in ms) band 5
+    number(3281, 5.0e1f),               // M5RThres Max Release Speed band 5
+    flag(3780, 1),                      // M5NSlAuR Auto Fix Release Shape band 5
+    number(3291, 1.0f),                 // M5NSlowR Release Shape band 5
+    number(3301, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 5
+    number(3311, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 5
+    number(3321, 0.0f),                 // M5RNonL Exponential Release band 5
+    number(3272, 25.537416f),           // M5Ups Release (time to rise 10 dB in ms) band 6
 };
 
 constexpr PresetStep kMb5D_27004_25001_25002_25003[] = {
-    number(3282, 5.0e1f), flag(3781, 1), number(3292, 1.0f), number(3302, 0.0f), number(3312, 0.025f),
-    number(3322, 0.0f), number(3273, 1.875f), number(3283, 5.0e1f), flag(3782, 1), number(3293, 1.0f),
-    number(3303, 0.0f), number(3313, 0.025f),
+    number(3282, 5.0e1f),               // M5RThres Max Release Speed band 6
+    flag(3781, 1),                      // M5NSlAuR Auto Fix Release Shape band 6
+    number(3292, 1.0f),                 // M5NSlowR Release Shape band 6
+    number(3302, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 6
+    number(3312, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 6
+    number(3322, 0.0f),                 // M5RNonL Exponential Release band 6
+    number(3273, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 7
+    number(3283, 5.0e1f),               // M5RThres Max Release Speed band 7
+    flag(3782, 1),                      // M5NSlAuR Auto Fix Release Shape band 7
+    number(3293, 1.0f),                 // M5NSlowR Release Shape band 7
+    number(3303, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 7
+    number(3313, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 7
 };
 
 constexpr PresetStep kMb5D_27005[] = {
-    number(3282, 5.0e1f), flag(3781, 1), number(3292, 1.0f), number(3302, 0.0f), number(3312, 0.025f),
-    number(3322, 0.0f), number(3273, 250.00212f), number(3283, 5.0e1f), flag(3782, 1), number(3293, 1.0f),
-    number(3303, 0.0f), number(3313, 0.025f),
+    number(3282, 5.0e1f),               // M5RThres Max Release Speed band 6
+    flag(3781, 1),                      // M5NSlAuR Auto Fix Release Shape band 6
+    number(3292, 1.0f),                 // M5NSlowR Release Shape band 6
+    number(3302, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 6
+    number(3312, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 6
+    number(3322, 0.0f),                 // M5RNonL Exponential Release band 6
+    number(3273, 250.00212f),           // M5Ups Release (time to rise 10 dB in ms) band 7
+    number(3283, 5.0e1f),               // M5RThres Max Release Speed band 7
+    flag(3782, 1),                      // M5NSlAuR Auto Fix Release Shape band 7
+    number(3293, 1.0f),                 // M5NSlowR Release Shape band 7
+    number(3303, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 7
+    number(3313, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 7
 };
 
 constexpr PresetStep kMb5E[] = {
-    number(3323, 0.0f), number(3274, 1.875f), number(3284, 5.0e1f), flag(3783, 1), number(3294, 1.0f),
-    number(3304, 0.0f), number(3314, 0.025f), number(3324, 0.0f), number(3275, 1.875f), number(3285, 5.0e1f),
-    flag(3784, 1), number(3295, 1.0f), number(3305, 0.0f), number(3315, 0.025f), number(3325, 0.0f),
+    number(3323, 0.0f),                 // M5RNonL Exponential Release band 7
+    number(3274, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 8
+    number(3284, 5.0e1f),               // M5RThres Max Release Speed band 8
+    flag(3783, 1),                      // M5NSlAuR Auto Fix Release Shape band 8
+    number(3294, 1.0f),                 // M5NSlowR Release Shape band 8
+    number(3304, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 8
+    number(3314, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 8
+    number(3324, 0.0f),                 // M5RNonL Exponential Release band 8
+    number(3275, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 9
+    number(3285, 5.0e1f),               // M5RThres Max Release Speed band 9
+    flag(3784, 1),                      // M5NSlAuR Auto Fix Release Shape band 9
+    number(3295, 1.0f),                 // M5NSlowR Release Shape band 9
+    number(3305, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 9
+    number(3315, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 9
+    number(3325, 0.0f),                 // M5RNonL Exponential Release band 9
 };
 
 constexpr PresetStep kMb5F_27004_25001_25002_25003[] = {
-    number(3657, 4.0f), number(3667, 0.0f), number(3677, 512.0f), number(3658, 4.0f), number(3668, 0.0f),
-    number(3678, 512.0f), number(3659, 4.0f), number(3669, 0.0f), number(3679, 512.0f), number(3660, 4.0f),
-    number(3670, 0.0f), number(3680, 512.0f), number(3661, 4.0f), number(3671, 0.0f), number(3681, 512.0f),
-    number(3662, 4.0f), number(3672, 0.0f), number(3682, 512.0f), number(3663, 4.0f), number(3673, 0.0f),
-    number(3683, 512.0f), number(3664, 4.0f), number(3674, 0.0f), number(3684, 4060.0046f),
+    number(3657, 4.0f),                 // M4GSpd Release Gate Speed band 1
+    number(3667, 0.0f),                 // M4GStp Release Gate Stop band 1
+    number(3677, 512.0f),               // M4GSlw Release Gate Slowdown band 1
+    number(3658, 4.0f),                 // M4GSpd Release Gate Speed band 2
+    number(3668, 0.0f),                 // M4GStp Release Gate Stop band 2
+    number(3678, 512.0f),               // M4GSlw Release Gate Slowdown band 2
+    number(3659, 4.0f),                 // M4GSpd Release Gate Speed band 3
+    number(3669, 0.0f),                 // M4GStp Release Gate Stop band 3
+    number(3679, 512.0f),               // M4GSlw Release Gate Slowdown band 3
+    number(3660, 4.0f),                 // M4GSpd Release Gate Speed band 4
+    number(3670, 0.0f),                 // M4GStp Release Gate Stop band 4
+    number(3680, 512.0f),               // M4GSlw Release Gate Slowdown band 4
+    number(3661, 4.0f),                 // M4GSpd Release Gate Speed band 5
+    number(3671, 0.0f),                 // M4GStp Release Gate Stop band 5
+    number(3681, 512.0f),               // M4GSlw Release Gate Slowdown band 5
+    number(3662, 4.0f),                 // M4GSpd Release Gate Speed band 6
+    number(3672, 0.0f),                 // M4GStp Release Gate Stop band 6
+    number(3682, 512.0f),               // M4GSlw Release Gate Slowdown band 6
+    number(3663, 4.0f),                 // M4GSpd Release Gate Speed band 7
+    number(3673, 0.0f),                 // M4GStp Release Gate Stop band 7
+    number(3683, 512.0f),               // M4GSlw Release Gate Slowdown band 7
+    number(3664, 4.0f),                 // M4GSpd Release Gate Speed band 8
+    number(3674, 0.0f),                 // M4GStp Release Gate Stop band 8
+    number(3684, 4060.0046f),           // M4GSlw Release Gate Slowdown band 8
 };
 
 constexpr PresetStep kMb5F_27005[] = {
-    number(3657, 1.0f), number(3667, 0.0f), number(3677, 0.0f), number(3658, 4.0f), number(3668, 0.0f),
-    number(3678, 512.0f), number(3659, 4.0f), number(3669, 0.0f), number(3679, 512.0f), number(3660, 4.0f),
-    number(3670, 0.0f), number(3680, 512.0f), number(3661, 4.0f), number(3671, 0.0f), number(3681, 512.0f),
-    number(3662, 4.0f), number(3672, 0.0f), number(3682, 512.0f), number(3663, 4.0f), number(3673, 0.0f),
-    number(3683, 510.02286f), number(3664, 4.0f), number(3674, 0.0f), number(3684, 4060.0046f),
+    number(3657, 1.0f),                 // M4GSpd Release Gate Speed band 1
+    number(3667, 0.0f),                 // M4GStp Release Gate Stop band 1
+    number(3677, 0.0f),                 // M4GSlw Release Gate Slowdown band 1
+    number(3658, 4.0f),                 // M4GSpd Release Gate Speed band 2
+    number(3668, 0.0f),                 // M4GStp Release Gate Stop band 2
+    number(3678, 512.0f),               // M4GSlw Release Gate Slowdown band 2
+    number(3659, 4.0f),                 // M4GSpd Release Gate Speed band 3
+    number(3669, 0.0f),                 // M4GStp Release Gate Stop band 3
+    number(3679, 512.0f),               // M4GSlw Release Gate Slowdown band 3
+    number(3660, 4.0f),                 // M4GSpd Release Gate Speed band 4
+    number(3670, 0.0f),                 // M4GStp Release Gate Stop band 4
+    number(3680, 512.0f),               // M4GSlw Release Gate Slowdown band 4
+    number(3661, 4.0f),                 // M4GSpd Release Gate Speed band 5
+    number(3671, 0.0f),                 // M4GStp Release Gate Stop band 5
+    number(3681, 512.0f),               // M4GSlw Release Gate Slowdown band 5
+    number(3662, 4.0f),                 // M4GSpd Release Gate Speed band 6
+    number(3672, 0.0f),                 // M4GStp Release Gate Stop band 6
+    number(3682, 512.0f),               // M4GSlw Release Gate Slowdown band 6
+    number(3663, 4.0f),                 // M4GSpd Release Gate Speed band 7
+    number(3673, 0.0f),                 // M4GStp Release Gate Stop band 7
+    number(3683, 510.02286f),           // M4GSlw Release Gate Slowdown band 7
+    number(3664, 4.0f),                 // M4GSpd Release Gate Speed band 8
+    number(3674, 0.0f),                 // M4GStp Release Gate Stop band 8
+    number(3684, 4060.0046f),           // M4GSlw Release Gate Slowdown band 8
 };
 
 constexpr PresetStep kMb5GPart1_27004[] = {
-    number(3665, 4.0f),
-    number(3675, 0.0f),
-    number(3685, 3199.6797f),
-    number(3736, 1.0f),
-    number(3327, 8192.0f),
-    number(3337, 1.0f),
-    number(3387, 1.0f),
-    number(3737, 1.0f),
-    number(3328, 8192.0f),
-    number(3338, 1.0f),
-    number(3388, 1.0f),
-    number(3738, 1.0f),
-    number(3329, 8192.0f),
-    number(3339, 1.0f),
-    number(3389, 1.0f),
-    number(3739, 1.0f),
-    number(3330, 8192.0f),
-    number(3340, 1.0f),
-    number(3390, 1.0f),
-    number(3740, 1.0f),
-    number(3331, 8192.0f),
-    number(3341, 1.0f),
-    number(3391, 1.0f),
-    number(3741, 1.0f),
-    number(3332, 8192.0f),
-    number(3342, 1.0f),
-    number(3392, 1.0f),
-    number(3742, 1.0f),
-    number(3333, 8192.0f),
-    number(3343, 1.0f),
+    number(3665, 4.0f),                 // M4GSpd Release Gate Speed band 9
+    number(3675, 0.0f),                 // M4GStp Release Gate Stop band 9
+    number(3685, 3199.6797f),           // M4GSlw Release Gate Slowdown band 9
+    number(3736, 1.0f),                 // Mb5Dens Density drive band 1
+    number(3327, 8192.0f),              // Mb5Thre Threshold level band 1
+    number(3337, 1.0f),                 // Si2Knee Knee band 1
+    number(3387, 1.0f),                 // Mb5AmpO Output Level band 1
+    number(3737, 1.0f),                 // Mb5Dens Density drive band 2
+    number(3328, 8192.0f),              // Mb5Thre Threshold level band 2
+    number(3338, 1.0f),                 // Si2Knee Knee band 2
+    number(3388, 1.0f),                 // Mb5AmpO Output Level band 2
+    number(3738, 1.0f),                 // Mb5Dens Density drive band 3
+    number(3329, 8192.0f),              // Mb5Thre Threshold level band 3
+    number(3339, 1.0f),                 // Si2Knee Knee band 3
+    number(3389, 1.0f),                 // Mb5AmpO Output Level band 3
+    number(3739, 1.0f),                 // Mb5Dens Density drive band 4
+    number(3330, 8192.0f),              // Mb5Thre Threshold level band 4
+    number(3340, 1.0f),                 // Si2Knee Knee band 4
+    number(3390, 1.0f),                 // Mb5AmpO Output Level band 4
+    number(3740, 1.0f),                 // Mb5Dens Density drive band 5
+    number(3331, 8192.0f),              // Mb5Thre Threshold level band 5
+    number(3341, 1.0f),                 // Si2Knee Knee band 5
+    number(3391, 1.0f),                 // Mb5AmpO Output Level band 5
+    number(3741, 1.0f),                 // Mb5Dens Density drive band 6
+    number(3332, 8192.0f),              // Mb5Thre Threshold level band 6
+    number(3342, 1.0f),                 // Si2Knee Knee band 6
+    number(3392, 1.0f),                 // Mb5AmpO Output Level band 6
+    number(3742, 1.0f),                 // Mb5Dens Density drive band 7
+    number(3333, 8192.0f),              // Mb5Thre Threshold level band 7
+    number(3343, 1.0f),                 // Si2Knee Knee band 7
 };
 constexpr PresetStep kMb5GPart1_27005[] = {
-    number(3665, 4.0f),
-    number(3675, 0.0f),
-    number(3685, 3199.6797f),
-    number(3736, 1.0f),
-    number(3327, 16869.389f),
-    number(3337, 0.0f),
-    number(3387, 1.0f),
-    number(3737, 1.0f),
-    number(3328, 8192.0f),
-    number(3338, 1.0e1f),
-    number(3388, 1.0f),
-    number(3738, 1.0f),
-    number(3329, 8192.0f),
-    number(3339, 1.0e1f),
-    number(3389, 1.0f),
-    number(3739, 1.0f),
-    number(3330, 8192.0f),
-    number(3340, 1.0e1f),
-    number(3390, 1.0f),
-    number(3740, 1.0f),
-    number(3331, 8192.0f),
-    number(3341, 1.0e1f),
-    number(3391, 1.0f),
-    number(3741, 1.0f),
-    number(3332, 8192.0f),
-    number(3342, 1.0e1f),
-    number(3392, 1.0f),
-    number(3742, 1.0f),
-    number(3333, 8192.0f),
-    number(3343, 1.0e1f),
+    number(3665, 4.0f),                 // M4GSpd Release Gate Speed band 9
+    number(3675, 0.0f),                 // M4GStp Release Gate Stop band 9
+    number(3685, 3199.6797f),           // M4GSlw Release Gate Slowdown band 9
+    number(3736, 1.0f),                 // Mb5Dens Density drive band 1
+    number(3327, 16869.389f),           // Mb5Thre Threshold level band 1
+    number(3337, 0.0f),                 // Si2Knee Knee band 1
+    number(3387, 1.0f),                 // Mb5AmpO Output Level band 1
+    number(3737, 1.0f),                 // Mb5Dens Density drive band 2
+    number(3328, 8192.0f),              // Mb5Thre Threshold level band 2
+    number(3338, 1.0e1f),               // Si2Knee Knee band 2
+    number(3388, 1.0f),                 // Mb5AmpO Output Level band 2
+    number(3738, 1.0f),                 // Mb5Dens Density drive band 3
+    number(3329, 8192.0f),              // Mb5Thre Threshold level band 3
+    number(3339, 1.0e1f),               // Si2Knee Knee band 3
+    number(3389, 1.0f),                 // Mb5AmpO Output Level band 3
+    number(3739, 1.0f),                 // Mb5Dens Density drive band 4
+    number(3330, 8192.0f),              // Mb5Thre Threshold level band 4
+    number(3340, 1.0e1f),               // Si2Knee Knee band 4
+    number(3390, 1.0f),                 // Mb5AmpO Output Level band 4
+    number(3740, 1.0f),                 // Mb5Dens Density drive band 5
+    number(3331, 8192.0f),              // Mb5Thre Threshold level band 5
+    number(3341, 1.0e1f),               // Si2Knee Knee band 5
+    number(3391, 1.0f),                 // Mb5AmpO Output Level band 5
+    number(3741, 1.0f),                 // Mb5Dens Density drive band 6
+    number(3332, 8192.0f),              // Mb5Thre Threshold level band 6
+    number(3342, 1.0e1f),               // Si2Knee Knee band 6
+    number(3392, 1.0f),                 // Mb5AmpO Output Level band 6
+    number(3742, 1.0f),                 // Mb5Dens Density drive band 7
+    number(3333, 8192.0f),              // Mb5Thre Threshold level band 7
+    number(3343, 1.0e1f),               // Si2Knee Knee band 7
 };
 constexpr PresetStep kMb5GPart1_25001_25002_25003[] = {
-    number(3665, 4.0f),
-    number(3675, 0.0f),
-    number(3685, 3199.6797f),
-    number(3736, 1.580263f),
-    number(3327, 7770.019f),
-    number(3337, 1.0f),
-    number(3387, 1.0f),
-    number(3737, 1.5879172f),
-    number(3328, 7771.679f),
-    number(3338, 1.0f),
-    number(3388, 1.0f),
-    number(3738, 1.4160664f),
-    number(3329, 7766.7305f),
-    number(3339, 1.0f),
-    number(3389, 1.0f),
-    number(3739, 1.4149679f),
-    number(3330, 7771.679f),
-    number(3340, 1.0f),
-    number(3390, 1.0f),
-    number(3740, 1.4099346f),
-    number(3331, 7766.7305f),
-    number(3341, 1.0f),
-    number(3391, 1.0f),
-    number(3741, 1.4099346f),
-    number(3332, 7771.679f),
-    number(3342, 1.0f),
-    number(3392, 1.0f),
-    number(3742, 1.0f),
-    number(3333, 8192.0f),
-    number(3343, 1.0f),
+    number(3665, 4.0f),                 // M4GSpd Release Gate Speed band 9
+    number(3675, 0.0f),                 // M4GStp Release Gate Stop band 9
+    number(3685, 3199.6797f),           // M4GSlw Release Gate Slowdown band 9
+    number(3736, 1.580263f),            // Mb5Dens Density drive band 1
+    number(3327, 7770.019f),            // Mb5Thre Threshold level band 1
+    number(3337, 1.0f),                 // Si2Knee Knee band 1
+    number(3387, 1.0f),                 // Mb5AmpO Output Level band 1
+    number(3737, 1.5879172f),           // Mb5Dens Density drive band 2
+    number(3328, 7771.679f),            // Mb5Thre Threshold level band 2
+    number(3338, 1.0f),                 // Si2Knee Knee band 2
+    number(3388, 1.0f),                 // Mb5AmpO Output Level band 2
+    number(3738, 1.4160664f),           // Mb5Dens Density drive band 3
+    number(3329, 7766.7305f),           // Mb5Thre Threshold level band 3
+    number(3339, 1.0f),                 // Si2Knee Knee band 3
+    number(3389, 1.0f),                 // Mb5AmpO Output Level band 3
+    number(3739, 1.4149679f),           // Mb5Dens Density drive band 4
+    number(3330, 7771.679f),            // Mb5Thre Threshold level band 4
+    number(3340, 1.0f),                 // Si2Knee Knee band 4
+    number(3390, 1.0f),                 // Mb5AmpO Output Level band 4
+    number(3740, 1.4099346f),           // Mb5Dens Density drive band 5
+    number(3331, 7766.7305f),           // Mb5Thre Threshold level band 5
+    number(3341, 1.0f),                 // Si2Knee Knee band 5
+    number(3391, 1.0f),                 // Mb5AmpO Output Level band 5
+    number(3741, 1.4099346f),           // Mb5Dens Density drive band 6
+    number(3332, 7771.679f),            // Mb5Thre Threshold level band 6
+    number(3342, 1.0f),                 // Si2Knee Knee band 6
+    number(3392, 1.0f),                 // Mb5AmpO Output Level band 6
+    number(3742, 1.0f),                 // Mb5Dens Density drive band 7
+    number(3333, 8192.0f),              // Mb5Thre Threshold level band 7
+    number(3343, 1.0f),                 // Si2Knee Knee band 7
 };
 constexpr PresetStep kMb5GPart2_27004[] = {
-    number(3393, 1.0f),
-    number(3743, 1.0f),
-    number(3334, 8192.0f),
-    number(3344, 1.0f),
-    number(3394, 1.0f),
-    number(3744, 1.0f),
-    number(3335, 8192.0f),
-    number(3345, 1.0f),
-    number(3395, 1.0f),
-    number(3617, 2097152.0f),
-    number(3607, 4.0f),
-    flag(3687, 0),
-    number(3618, 2097152.0f),
-    number(3608, 4.0f),
-    flag(3688, 0),
-    number(3619, 2097152.0f),
-    number(3609, 4.0f),
-    flag(3689, 0),
+    number(3393, 1.0f),                 // Mb5AmpO Output Level band 7
+    number(3743, 1.0f),                 // Mb5Dens Density drive band 8
+    number(3334, 8192.0f),              // Mb5Thre Threshold level band 8
+    number(3344, 1.0f),                 // Si2Knee Knee band 8
+    number(3394, 1.0f),                 // Mb5AmpO Output Level band 8
+    number(3744, 1.0f),                 // Mb5Dens Density drive band 9
+    number(3335, 8192.0f),              // Mb5Thre Threshold level band 9
+    number(3345, 1.0f),                 // Si2Knee Knee band 9
+    number(3395, 1.0f),                 // Mb5AmpO Output Level band 9
+    number(3617, 2097152.0f),           // Mb5Lim Limit level band 1
+    number(3607, 4.0f),                 // M5LTIME Limit speed band 1
+    flag(3687, 0),                      // M5LBC Limit before compress band 1
+    number(3618, 2097152.0f),           // Mb5Lim Limit level band 2
+    number(3608, 4.0f),                 // M5LTIME Limit speed band 2
+    flag(3688, 0),                      // M5LBC Limit before compress band 2
+    number(3619, 2097152.0f),           // Mb5Lim Limit level band 3
+    number(3609, 4.0f),                 // M5LTIME Limit speed band 3
+    flag(3689, 0),                      // M5LBC Limit before compress band 3
 };
 constexpr PresetStep kMb5GPart2_27005[] = {
-    number(3393, 1.0f),
-    number(3743, 1.0f),
-    number(3334, 8192.0f),
-    number(3344, 1.0f),
-    number(3394, 1.0f),
-    number(3744, 1.0f),
-    number(3335, 8192.0f),
-    number(3345, 1.0f),
-    number(3395, 1.0f),
-    number(3617, 52747.477f),
-    number(3607, 2.872766f),
-    flag(3687, 0),
-    number(3618, 2097152.0f),
-    number(3608, 4.0f),
-    flag(3688, 0),
-    number(3619, 2097152.0f),
-    number(3609, 4.0f),
-    flag(3689, 0),
+    number(3393, 1.0f),                 // Mb5AmpO Output Level band 7
+    number(3743, 1.0f),                 // Mb5Dens Density drive band 8
+    number(3334, 8192.0f),              // Mb5Thre Threshold level band 8
+    number(3344, 1.0f),                 // Si2Knee Knee band 8
+    number(3394, 1.0f),                 // Mb5AmpO Output Level band 8
+    number(3744, 1.0f),                 // Mb5Dens Density drive band 9
+    number(3335, 8192.0f),              // Mb5Thre Threshold level band 9
+    number(3345, 1.0f),                 // Si2Knee Knee band 9
+    number(3395, 1.0f),                 // Mb5AmpO Output Level band 9
+    number(3617, 52747.477f),           // Mb5Lim Limit level band 1
+    number(3607, 2.872766f),            // M5LTIME Limit speed band 1
+    flag(3687, 0),                      // M5LBC Limit before compress band 1
+    number(3618, 2097152.0f),           // Mb5Lim Limit level band 2
+    number(3608, 4.0f),                 // M5LTIME Limit speed band 2
+    flag(3688, 0),                      // M5LBC Limit before compress band 2
+    number(3619, 2097152.0f),           // Mb5Lim Limit level band 3
+    number(3609, 4.0f),                 // M5LTIME Limit speed band 3
+    flag(3689, 0),                      // M5LBC Limit before compress band 3
 };
 constexpr PresetStep kMb5GPart2_25001_25002_25003[] = {
-    number(3393, 1.0f),
-    number(3743, 1.0f),
-    number(3334, 8192.0f),
-    number(3344, 1.0f),
-    number(3394, 1.0f),
-    number(3744, 1.0f),
-    number(3335, 8192.0f),
-    number(3345, 1.0f),
-    number(3395, 1.0f),
-    number(3617, 48211.3f),
-    number(3607, 4.0f),
-    flag(3687, 0),
-    number(3618, 40737.61f),
-    number(3608, 4.0f),
-    flag(3688, 0),
-    number(3619, 34242.387f),
-    number(3609, 4.0f),
-    flag(3689, 0),
+    number(3393, 1.0f),                 // Mb5AmpO Output Level band 7
+    number(3743, 1.0f),                 // Mb5Dens Density drive band 8
+    number(3334, 8192.0f),              // Mb5Thre Threshold level band 8
+    number(3344, 1.0f),                 // Si2Knee Knee band 8
+    number(3394, 1.0f),                 // Mb5AmpO Output Level band 8
+    number(3744, 1.0f),                 // Mb5Dens Density drive band 9
+    number(3335, 8192.0f),              // Mb5Thre Threshold level band 9
+    number(3345, 1.0f),                 // Si2Knee Knee band 9
+    number(3395, 1.0f),                 // Mb5AmpO Output Level band 9
+    number(3617, 48211.3f),             // Mb5Lim Limit level band 1
+    number(3607, 4.0f),                 // M5LTIME Limit speed band 1
+    flag(3687, 0),                      // M5LBC Limit before compress band 1
+    number(3618, 40737.61f),            // Mb5Lim Limit level band 2
+    number(3608, 4.0f),                 // M5LTIME Limit speed band 2
+    flag(3688, 0),                      // M5LBC Limit before compress band 2
+    number(3619, 34242.387f),           // Mb5Lim Limit level band 3
+    number(3609, 4.0f),                 // M5LTIME Limit speed band 3
+    flag(3689, 0),                      // M5LBC Limit before compress band 3
 };
 
 constexpr PresetStep kMb5H_27004_27005[] = {
-    number(3620, 2097152.0f), number(3610, 4.0f), flag(3690, 0), number(3621, 2097152.0f), number(3611, 4.0f),
-    flag(3691, 0), number(3622, 2097152.0f), number(3612, 4.0f), flag(3692, 0), number(3623, 2097152.0f),
-    number(3613, 4.0f), flag(3693, 0),
+    number(3620, 2097152.0f),           // Mb5Lim Limit level band 4
+    number(3610, 4.0f),                 // M5LTIME Limit speed band 4
+    flag(3690, 0),                      // M5LBC Limit before compress band 4
+    number(3621, 2097152.0f),           // Mb5Lim Limit level band 5
+    number(3611, 4.0f),                 // M5LTIME Limit speed band 5
+    flag(3691, 0),                      // M5LBC Limit before compress band 5
+    number(3622, 2097152.0f),           // Mb5Lim Limit level band 6
+    number(3612, 4.0f),                 // M5LTIME Limit speed band 6
+    flag(3692, 0),                      // M5LBC Limit before compress band 6
+    number(3623, 2097152.0f),           // Mb5Lim Limit level band 7
+    number(3613, 4.0f),                 // M5LTIME Limit speed band 7
+    flag(3693, 0),                      // M5LBC Limit before compress band 7
 };
 
 constexpr PresetStep kMb5H_25001_25002_25003[] = {
-    number(3620, 32759.66f), number(3610, 4.0f), flag(3690, 0), number(3621, 24941.885f), number(3611, 4.0f),
-    flag(3691, 0), number(3622, 32640.363f), number(3612, 4.0f), flag(3692, 0), number(3623, 2097152.0f),
-    number(3613, 4.0f), flag(3693, 1),
+    number(3620, 32759.66f),            // Mb5Lim Limit level band 4
+    number(3610, 4.0f),                 // M5LTIME Limit speed band 4
+    flag(3690, 0),                      // M5LBC Limit before compress band 4
+    number(3621, 24941.885f),           // Mb5Lim Limit level band 5
+    number(3611, 4.0f),                 // M5LTIME Limit speed band 5
+    flag(3691, 0),                      // M5LBC Limit before compress band 5
+    number(3622, 32640.363f),           // Mb5Lim Limit level band 6
+    number(3612, 4.0f),                 // M5LTIME Limit speed band 6
+    flag(3692, 0),                      // M5LBC Limit before compress band 6
+    number(3623, 2097152.0f),           // Mb5Lim Limit level band 7
+    number(3613, 4.0f),                 // M5LTIME Limit speed band 7
+    flag(3693, 1),                      // M5LBC Limit before compress band 7
 };
 
 constexpr PresetStep kMb5IPart1_27004[] = {
-    number(3624, 2097152.0f),
-    number(3614, 4.0f),
-    flag(3694, 0),
-    number(3625, 2097152.0f),
-    number(3615, 4.0f),
-    flag(3695, 0),
-    number(3397, 1.0f),
-    number(3407, 1.0e3f),
+    number(3624, 2097152.0f),           // Mb5Lim Limit level band 8
+    number(3614, 4.0f),                 // M5LTIME Limit speed band 8
+    flag(3694, 0),                      // M5LBC Limit before compress band 8
+    number(3625, 2097152.0f),           // Mb5Lim Limit level band 9
+    number(3615, 4.0f),                 // M5LTIME Limit speed band 9
+    flag(3695, 0),                      // M5LBC Limit before compress band 9
+    number(3397, 1.0f),                 // Mb5FB Feedback band 1
+    number(3407, 1.0e3f),               // Mb5Rat Ratio band 1
 };
 constexpr PresetStep kMb5IPart1_27005[] = {
-    number(3624, 2097152.0f),
-    number(3614, 4.0f),
-    flag(3694, 0),
-    number(3625, 2097152.0f),
-    number(3615, 4.0f),
-    flag(3695, 0),
-    number(3397, 0.0f),
-    number(3407, 1.0e3f),
+    number(3624, 2097152.0f),           // Mb5Lim Limit level band 8
+    number(3614, 4.0f),                 // M5LTIME Limit speed band 8
+    flag(3694, 0),                      // M5LBC Limit before compress band 8
+    number(3625, 2097152.0f),           // Mb5Lim Limit level band 9
+    number(3615, 4.0f),                 // M5LTIME Limit speed band 9
+    flag(3695, 0),                      // M5LBC Limit before compress band 9
+    number(3397, 0.0f),                 // Mb5FB Feedback band 1
+    number(3407, 1.0e3f),               // Mb5Rat Ratio band 1
 };
 constexpr PresetStep kMb5IPart1_25001_25002_25003[] = {
-    number(3624, 2097152.0f),
-    number(3614, 4.0f),
-    flag(3694, 1),
-    number(3625, 2097152.0f),
-    number(3615, 4.0f),
-    flag(3695, 1),
-    number(3397, 1.0f),
-    number(3407, 10.00149f),
+    number(3624, 2097152.0f),           // Mb5Lim Limit level band 8
+    number(3614, 4.0f),                 // M5LTIME Limit speed band 8
+    flag(3694, 1),                      // M5LBC Limit before compress band 8
+    number(3625, 2097152.0f),           // Mb5Lim Limit level band 9
+    number(3615, 4.0f),                 // M5LTIME Limit speed band 9
+    flag(3695, 1),                      // M5LBC Limit before compress band 9
+    number(3397, 1.0f),                 // Mb5FB Feedback band 1
+    number(3407, 10.00149f),            // Mb5Rat Ratio band 1
 };
 constexpr PresetStep kMb5IPart2_27004[] = {
-    number(3347, 1.0f),
-    text(3357, "Peak"),
-    number(3367, 1.0f),
-    flag(3377, 0),
-    number(3427, 0.0f),
-    number(3417, 2.0e2f),
-    number(3398, 1.0f),
-    number(3408, 1.0e3f),
+    number(3347, 1.0f),                 // Mb5ChSe Channel separation band 1
+    text(3357, "Peak"),                 // Mb5Dete Detection type band 1
+    number(3367, 1.0f),                 // M4Peak Peak mode band 1
+    flag(3377, 0),                      // M4B1770 ITU-BS.1770 band 1
+    number(3427, 0.0f),                 // M4Ahead Lookahead (ms) band 1
+    number(3417, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 1
+    number(3398, 1.0f),                 // Mb5FB Feedback band 2
+    number(3408, 1.0e3f),               // Mb5Rat Ratio band 2
 };
 constexpr PresetStep kMb5IPart2_27005[] = {
-    number(3347, 0.0f),
-    text(3357, "Peak"),
-    number(3367, 1.0f),
-    flag(3377, 1),
-    number(3427, 1.34f),
-    number(3417, 2.0e2f),
-    number(3398, 1.0f),
-    number(3408, 3.0042884f),
+    number(3347, 0.0f),                 // Mb5ChSe Channel separation band 1
+    text(3357, "Peak"),                 // Mb5Dete Detection type band 1
+    number(3367, 1.0f),                 // M4Peak Peak mode band 1
+    flag(3377, 1),                      // M4B1770 ITU-BS.1770 band 1
+    number(3427, 1.34f),                // M4Ahead Lookahead (ms) band 1
+    number(3417, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 1
+    number(3398, 1.0f),                 // Mb5FB Feedback band 2
+    number(3408, 3.0042884f),           // Mb5Rat Ratio band 2
 };
 constexpr PresetStep kMb5IPart2_25001_25002_25003[] = {
-    number(3347, 1.0f),
-    text(3357, "Peak"),
-    number(3367, 1.0f),
-    flag(3377, 0),
-    number(3427, 0.0f),
-    number(3417, 2.0e2f),
-    number(3398, 1.0f),
-    number(3408, 9.997105f),
+    number(3347, 1.0f),                 // Mb5ChSe Channel separation band 1
+    text(3357, "Peak"),                 // Mb5Dete Detection type band 1
+    number(3367, 1.0f),                 // M4Peak Peak mode band 1
+    flag(3377, 0),                      // M4B1770 ITU-BS.1770 band 1
+    number(3427, 0.0f),                 // M4Ahead Lookahead (ms) band 1
+    number(3417, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 1
+    number(3398, 1.0f),                 // Mb5FB Feedback band 2
+    number(3408, 9.997105f),            // Mb5Rat Ratio band 2
 };
 constexpr PresetStep kMb5IPart3_27004[] = {
-    number(3348, 1.0f),
-    text(3358, "Peak"),
-    number(3368, 1.0f),
-    flag(3378, 0),
-    number(3428, 0.0f),
-    number(3418, 2.0e2f),
-    number(3399, 1.0f),
-    number(3409, 1.0e3f),
+    number(3348, 1.0f),                 // Mb5ChSe Channel separation band 2
+    text(3358, "Peak"),                 // Mb5Dete Detection type band 2
+    number(3368, 1.0f),                 // M4Peak Peak mode band 2
+    flag(3378, 0),                      // M4B1770 ITU-BS.1770 band 2
+    number(3428, 0.0f),                 // M4Ahead Lookahead (ms) band 2
+    number(3418, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 2
+    number(3399, 1.0f),                 // Mb5FB Feedback band 3
+    number(3409, 1.0e3f),               // Mb5Rat Ratio band 3
 };
 constexpr PresetStep kMb5IPart3_27005[] = {
-    number(3348, 0.0f),
-    text(3358, "Peak"),
-    number(3368, 1.0f),
-    flag(3378, 0),
-    number(3428, 0.0f),
-    number(3418, 2.0e2f),
-    number(3399, 1.0f),
-    number(3409, 3.00466f),
+    number(3348, 0.0f),                 // Mb5ChSe Channel separation band 2
+    text(3358, "Peak"),                 // Mb5Dete Detection type band 2
+    number(3368, 1.0f),                 // M4Peak Peak mode band 2
+    flag(3378, 0),                      // M4B1770 ITU-BS.1770 band 2
+    number(3428, 0.0f),                 // M4Ahead Lookahead (ms) band 2
+    number(3418, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 2
+    number(3399, 1.0f),                 // Mb5FB Feedback band 3
+    number(3409, 3.00466f),             // Mb5Rat Ratio band 3
 };
 constexpr PresetStep kMb5IPart3_25001_25002_25003[] = {
-    number(3348, 1.0f),
-    text(3358, "Peak"),
-    number(3368, 1.0f),
-    flag(3378, 0),
-    number(3428, 0.0f),
-    number(3418, 2.0e2f),
-    number(3399, 1.0f),
-    number(3409, 10.00149f),
+    number(3348, 1.0f),                 // Mb5ChSe Channel separation band 2
+    text(3358, "Peak"),                 // Mb5Dete Detection type band 2
+    number(3368, 1.0f),                 // M4Peak Peak mode band 2
+    flag(3378, 0),                      // M4B1770 ITU-BS.1770 band 2
+    number(3428, 0.0f),                 // M4Ahead Lookahead (ms) band 2
+    number(3418, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 2
+    number(3399, 1.0f),                 // Mb5FB Feedback band 3
+    number(3409, 10.00149f),            // Mb5Rat Ratio band 3
 };
 constexpr PresetStep kMb5IPart4_27004[] = {
-    number(3349, 1.0f),
-    text(3359, "Peak"),
-    number(3369, 1.0f),
-    flag(3379, 0),
-    number(3429, 0.0f),
-    number(3419, 2.0e2f),
-    number(3400, 1.0f),
-    number(3410, 1.0e3f),
+    number(3349, 1.0f),                 // Mb5ChSe Channel separation band 3
+    text(3359, "Peak"),                 // Mb5Dete Detection type band 3
+    number(3369, 1.0f),                 // M4Peak Peak mode band 3
+    flag(3379, 0),                      // M4B1770 ITU-BS.1770 band 3
+    number(3429, 0.0f),                 // M4Ahead Lookahead (ms) band 3
+    number(3419, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 3
+    number(3400, 1.0f),                 // Mb5FB Feedback band 4
+    number(3410, 1.0e3f),               // Mb5Rat Ratio band 4
 };
 constexpr PresetStep kMb5IPart4_27005[] = {
-    number(3349, 0.0f),
-    text(3359, "Peak"),
-    number(3369, 1.0f),
-    flag(3379, 0),
-    number(3429, 0.0f),
-    number(3419, 2.0e2f),
-    number(3400, 1.0f),
-    number(3410, 3.00466f),
+    number(3349, 0.0f),                 // Mb5ChSe Channel separation band 3
+    text(3359, "Peak"),                 // Mb5Dete Detection type band 3
+    number(3369, 1.0f),                 // M4Peak Peak mode band 3
+    flag(3379, 0),                      // M4B1770 ITU-BS.1770 band 3
+    number(3429, 0.0f),                 // M4Ahead Lookahead (ms) band 3
+    number(3419, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 3
+    number(3400, 1.0f),                 // Mb5FB Feedback band 4
+    number(3410, 3.00466f),             // Mb5Rat Ratio band 4
 };
 constexpr PresetStep kMb5IPart4_25001_25002_25003[] = {
-    number(3349, 1.0f),
-    text(3359, "Peak"),
-    number(3369, 1.0f),
-    flag(3379, 0),
-    number(3429, 0.0f),
-    number(3419, 2.0e2f),
-    number(3400, 1.0f),
-    number(3410, 9.9998865f),
+    number(3349, 1.0f),                 // Mb5ChSe Channel separation band 3
+    text(3359, "Peak"),                 // Mb5Dete Detection type band 3
+    number(3369, 1.0f),                 // M4Peak Peak mode band 3
+    flag(3379, 0),                      // M4B1770 ITU-BS.1770 band 3
+    number(3429, 0.0f),                 // M4Ahead Lookahead (ms) band 3
+    number(3419, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 3
+    number(3400, 1.0f),                 // Mb5FB Feedback band 4
+    number(3410, 9.9998865f),           // Mb5Rat Ratio band 4
 };
 constexpr PresetStep kMb5IPart5_27004[] = {
-    number(3350, 1.0f),
-    text(3360, "Peak"),
-    number(3370, 1.0f),
-    flag(3380, 0),
-    number(3430, 0.0f),
-    number(3420, 2.0e2f),
-    number(3401, 1.0f),
-    number(3411, 1.0e3f),
+    number(3350, 1.0f),                 // Mb5ChSe Channel separation band 4
+    text(3360, "Peak"),                 // Mb5Dete Detection type band 4
+    number(3370, 1.0f),                 // M4Peak Peak mode band 4
+    flag(3380, 0),                      // M4B1770 ITU-BS.1770 band 4
+    number(3430, 0.0f),                 // M4Ahead Lookahead (ms) band 4
+    number(3420, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 4
+    number(3401, 1.0f),                 // Mb5FB Feedback band 5
+    number(3411, 1.0e3f),               // Mb5Rat Ratio band 5
 };
 constexpr PresetStep kMb5IPart5_27005[] = {
-    number(3350, 0.0f),
-    text(3360, "Peak"),
-    number(3370, 1.0f),
-    flag(3380, 0),
-    number(3430, 0.0f),
-    number(3420, 2.0e2f),
-    number(3401, 1.0f),
-    number(3411, 3.003247f),
+    number(3350, 0.0f),                 // Mb5ChSe Channel separation band 4
+    text(3360, "Peak"),                 // Mb5Dete Detection type band 4
+    number(3370, 1.0f),                 // M4Peak Peak mode band 4
+    flag(3380, 0),                      // M4B1770 ITU-BS.1770 band 4
+    number(3430, 0.0f),                 // M4Ahead Lookahead (ms) band 4
+    number(3420, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 4
+    number(3401, 1.0f),                 // Mb5FB Feedback band 5
+    number(3411, 3.003247f),            // Mb5Rat Ratio band 5
 };
 constexpr PresetStep kMb5IPart5_25001_25002_25003[] = {
-    number(3350, 1.0f),
-    text(3360, "Peak"),
-    number(3370, 1.0f),
-    flag(3380, 0),
-    number(3430, 0.0f),
-    number(3420, 2.0e2f),
-    number(3401, 1.0f),
-    number(3411, 10.004273f),
+    number(3350, 1.0f),                 // Mb5ChSe Channel separation band 4
+    text(3360, "Peak"),                 // Mb5Dete Detection type band 4
+    number(3370, 1.0f),                 // M4Peak Peak mode band 4
+    flag(3380, 0),                      // M4B1770 ITU-BS.1770 band 4
+    number(3430, 0.0f),                 // M4Ahead Lookahead (ms) band 4
+    number(3420, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 4
+    number(3401, 1.0f),                 // Mb5FB Feedback band 5
+    number(3411, 10.004273f),           // Mb5Rat Ratio band 5
 };
 constexpr PresetStep kMb5IPart6_27004[] = {
-    number(3351, 1.0f),
-    text(3361, "Peak"),
-    number(3371, 1.0f),
-    flag(3381, 0),
-    number(3431, 0.0f),
-    number(3421, 2.0e2f),
-    number(3402, 1.0f),
-    number(3412, 1.0e3f),
+    number(3351, 1.0f),                 // Mb5ChSe Channel separation band 5
+    text(3361, "Peak"),                 // Mb5Dete Detection type band 5
+    number(3371, 1.0f),                 // M4Peak Peak mode band 5
+    flag(3381, 0),                      // M4B1770 ITU-BS.1770 band 5
+    number(3431, 0.0f),                 // M4Ahead Lookahead (ms) band 5
+    number(3421, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 5
+    number(3402, 1.0f),                 // Mb5FB Feedback band 6
+    number(3412, 1.0e3f),               // Mb5Rat Ratio band 6
 };
 constexpr PresetStep kMb5IPart6_27005[] = {
-    number(3351, 0.0f),
-    text(3361, "Peak"),
-    number(3371, 1.0f),
-    flag(3381, 0),
-    number(3431, 0.0f),
-    number(3421, 2.0e2f),
-    number(3402, 1.0f),
-    number(3412, 3.0045388f),
+    number(3351, 0.0f),                 // Mb5ChSe Channel separation band 5
+    text(3361, "Peak"),                 // Mb5Dete Detection type band 5
+    number(3371, 1.0f),                 // M4Peak Peak mode band 5
+    flag(3381, 0),                      // M4B1770 ITU-BS.1770 band 5
+    number(3431, 0.0f),                 // M4Ahead Lookahead (ms) band 5
+    number(3421, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 5
+    number(3402, 1.0f),                 // Mb5FB Feedback band 6
+    number(3412, 3.0045388f),           // Mb5Rat Ratio band 6
 };
 constexpr PresetStep kMb5IPart6_25001_25002_25003[] = {
-    number(3351, 1.0f),
-    text(3361, "Peak"),
-    number(3371, 1.0f),
-    flag(3381, 0),
-    number(3431, 0.0f),
-    number(3421, 2.0e2f),
-    number(3402, 1.0f),
-    number(3412, 9.995499f),
+    number(3351, 1.0f),                 // Mb5ChSe Channel separation band 5
+    text(3361, "Peak"),                 // Mb5Dete Detection type band 5
+    number(3371, 1.0f),                 // M4Peak Peak mode band 5
+    flag(3381, 0),                      // M4B1770 ITU-BS.1770 band 5
+    number(3431, 0.0f),                 // M4Ahead Lookahead (ms) band 5
+    number(3421, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 5
+    number(3402, 1.0f),                 // Mb5FB Feedback band 6
+    number(3412, 9.995499f),            // Mb5Rat Ratio band 6
 };
 
 constexpr PresetStep kMb5J_27004_25001_25002_25003[] = {
-    number(3352, 1.0f), text(3362, "Peak"), number(3372, 1.0f), flag(3382, 0), number(3432, 0.0f),
-    number(3422, 2.0e2f), number(3403, 1.0f), number(3413, 1.0e3f), number(3353, 1.0f), text(3363, "Peak"),
-    number(3373, 1.0f), flag(3383, 0),
+    number(3352, 1.0f),                 // Mb5ChSe Channel separation band 6
+    text(3362, "Peak"),                 // Mb5Dete Detection type band 6
+    number(3372, 1.0f),                 // M4Peak Peak mode band 6
+    flag(3382, 0),                      // M4B1770 ITU-BS.1770 band 6
+    number(3432, 0.0f),                 // M4Ahead Lookahead (ms) band 6
+    number(3422, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 6
+    number(3403, 1.0f),                 // Mb5FB Feedback band 7
+    number(3413, 1.0e3f),               // Mb5Rat Ratio band 7
+    number(3353, 1.0f),                 // Mb5ChSe Channel separation band 7
+    text(3363, "Peak"),                 // Mb5Dete Detection type band 7
+    number(3373, 1.0f),                 // M4Peak Peak mode band 7
+    flag(3383, 0),                      // M4B1770 ITU-BS.1770 band 7
 };
 
 constexpr PresetStep kMb5J_27005[] = {
-    number(3352, 0.0f), text(3362, "Peak"), number(3372, 1.0f), flag(3382, 0), number(3432, 0.0f),
-    number(3422, 2.0e2f), number(3403, 1.0f), number(3413, 3.003247f), number(3353, 0.0f), text(3363, "Peak"),
-    number(3373, 1.0f), flag(3383, 0),
+    number(3352, 0.0f),                 // Mb5ChSe Channel separation band 6
+    text(3362, "Peak"),                 // Mb5Dete Detection type band 6
+    number(3372, 1.0f),                 // M4Peak Peak mode band 6
+    flag(3382, 0),                      // M4B1770 ITU-BS.1770 band 6
+    number(3432, 0.0f),                 // M4Ahead Lookahead (ms) band 6
+    number(3422, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 6
+    number(3403, 1.0f),                 // Mb5FB Feedback band 7
+    number(3413, 3.003247f),            // Mb5Rat Ratio band 7
+    number(3353, 0.0f),                 // Mb5ChSe Channel separation band 7
+    text(3363, "Peak"),                 // Mb5Dete Detection type band 7
+    number(3373, 1.0f),                 // M4Peak Peak mode band 7
+    flag(3383, 0),                      // M4B1770 ITU-BS.1770 band 7
 };
 
 constexpr PresetStep kMb5K[] = {
-    number(3433, 0.0f), number(3423, 2.0e2f), number(3404, 1.0f), number(3414, 1.0e3f), number(3354, 1.0f),
-    text(3364, "Peak"), number(3374, 1.0f), flag(3384, 0), number(3434, 0.0f), number(3424, 2.0e2f),
-    number(3405, 1.0f), number(3415, 1.0e3f), number(3355, 1.0f), text(3365, "Peak"), number(3375, 1.0f),
-    flag(3385, 0), number(3435, 0.0f), number(3425, 2.0e2f), number(3447, 32.0f), number(3457, 0.75f),
-    number(3438, 32.0f), number(3448, 32.0f), number(3458, 0.75f), number(3439, 32.0f), number(3449, 32.0f),
-    number(3459, 0.75f), number(3440, 32.0f), number(3450, 32.0f), number(3460, 0.75f), number(3441, 32.0f),
-    number(3451, 32.0f), number(3461, 0.75f), number(3442, 32.0f), number(3452, 32.0f), number(3462, 0.75f),
-    number(3443, 32.0f), number(3453, 32.0f), number(3463, 0.75f), number(3444, 32.0f), number(3454, 32.0f),
-    number(3464, 0.75f), number(3445, 32.0f), number(3465, 0.75f),
+    number(3433, 0.0f),                 // M4Ahead Lookahead (ms) band 7
+    number(3423, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 7
+    number(3404, 1.0f),                 // Mb5FB Feedback band 8
+    number(3414, 1.0e3f),               // Mb5Rat Ratio band 8
+    number(3354, 1.0f),                 // Mb5ChSe Channel separation band 8
+    text(3364, "Peak"),                 // Mb5Dete Detection type band 8
+    number(3374, 1.0f),                 // M4Peak Peak mode band 8
+    flag(3384, 0),                      // M4B1770 ITU-BS.1770 band 8
+    number(3434, 0.0f),                 // M4Ahead Lookahead (ms) band 8
+    number(3424, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 8
+    number(3405, 1.0f),                 // Mb5FB Feedback band 9
+    number(3415, 1.0e3f),               // Mb5Rat Ratio band 9
+    number(3355, 1.0f),                 // Mb5ChSe Channel separation band 9
+    text(3365, "Peak"),                 // Mb5Dete Detection type band 9
+    number(3375, 1.0f),                 // M4Peak Peak mode band 9
+    flag(3385, 0),                      // M4B1770 ITU-BS.1770 band 9
+    number(3435, 0.0f),                 // M4Ahead Lookahead (ms) band 9
+    number(3425, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 9
+    number(3447, 32.0f),                // Mb5Steep Steepness right band 1
+    number(3457, 0.75f),                // Mb5FlatV Flat band tops value band 1
+    number(3438, 32.0f),                // Mb5Steep Steepness left band 2
+    number(3448, 32.0f),                // Mb5Steep Steepness right band 2
+    number(3458, 0.75f),                // Mb5FlatV Flat band tops value band 2
+    number(3439, 32.0f),                // Mb5Steep Steepness left band 3
+    number(3449, 32.0f),                // Mb5Steep Steepness right band 3
+    number(3459, 0.75f),                // Mb5FlatV Flat band tops value band 3
+    number(3440, 32.0f),                // Mb5Steep Steepness left band 4
+    number(3450, 32.0f),                // Mb5Steep Steepness right band 4
+    number(3460, 0.75f),                // Mb5FlatV Flat band tops value band 4
+    number(3441, 32.0f),                // Mb5Steep Steepness left band 5
+    number(3451, 32.0f),                // Mb5Steep Steepness right band 5
+    number(3461, 0.75f),                // Mb5FlatV Flat band tops value band 5
+    number(3442, 32.0f),                // Mb5Steep Steepness left band 6
+    number(3452, 32.0f),                // Mb5Steep Steepness right band 6
+    number(3462, 0.75f),                // Mb5FlatV Flat band tops value band 6
+    number(3443, 32.0f),                // Mb5Steep Steepness left band 7
+    number(3453, 32.0f),                // Mb5Steep Steepness right band 7
+    number(3463, 0.75f),                // Mb5FlatV Flat band tops value band 7
+    number(3444, 32.0f),                // Mb5Steep Steepness left band 8
+    number(3454, 32.0f),                // Mb5Steep Steepness right band 8
+    number(3464, 0.75f),                // Mb5FlatV Flat band tops value band 8
+    number(3445, 32.0f),                // Mb5Steep Steepness left band 9
+    number(3465, 0.75f),                // Mb5FlatV Flat band tops value band 9
 };
 
 constexpr PresetStep kMb5L_27004_25001_25002_25003[] = {
-    flag(3880, 0), number(3882, 2.5f), number(3892, 3.0f), number(3902, 2.0f), flag(3881, 1),
-    number(3883, 2.5f), number(3893, 3.0f), number(3903, 2.0f), number(3884, 2.5f), number(3894, 3.0f),
-    number(3904, 2.0f), number(3885, 2.5f),
+    flag(3880, 0),                      // Mb5SBCOn Spectral Balance Compensation on
+    number(3882, 2.5f),                 // Mb5SBCTh Band 1 SBC threshold
+    number(3892, 3.0f),                 // Mb5SBCSl Band 1 SBC slope
+    number(3902, 2.0f),                 // Mb5SBCPw Band 1 SBC power
+    flag(3881, 1),                      // Mb5SBCSm Spectral Balance Compensation  - Start from 100%
+    number(3883, 2.5f),                 // Mb5SBCTh Band 2 SBC threshold
+    number(3893, 3.0f),                 // Mb5SBCSl Band 2 SBC slope
+    number(3903, 2.0f),                 // Mb5SBCPw Band 2 SBC power
+    number(3884, 2.5f),                 // Mb5SBCTh Band 3 SBC threshold
+    number(3894, 3.0f),                 // Mb5SBCSl Band 3 SBC slope
+    number(3904, 2.0f),                 // Mb5SBCPw Band 3 SBC power
+    number(3885, 2.5f),                 // Mb5SBCTh Band 4 SBC threshold
 };
 
 constexpr PresetStep kMb5L_27005[] = {
-    flag(3880, 1), number(3882, 2.5f), number(3892, 3.0f), number(3902, 2.0f), flag(3881, 1),
-    number(3883, 2.5f), number(3893, 3.0f), number(3903, 2.0f), number(3884, 2.5f), number(3894, 3.0f),
-    number(3904, 2.0f), number(3885, 2.5f),
+    flag(3880, 1),                      // Mb5SBCOn Spectral Balance Compensation on
+    number(3882, 2.5f),                 // Mb5SBCTh Band 1 SBC threshold
+    number(3892, 3.0f),                 // Mb5SBCSl Band 1 SBC slope
+    number(3902, 2.0f),                 // Mb5SBCPw Band 1 SBC power
+    flag(3881, 1),                      // Mb5SBCSm Spectral Balance Compensation  - Start from 100%
+    number(3883, 2.5f),                 // Mb5SBCTh Band 2 SBC threshold
+    number(3893, 3.0f),                 // Mb5SBCSl Band 2 SBC slope
+    number(3903, 2.0f),                 // Mb5SBCPw Band 2 SBC power
+    number(3884, 2.5f),                 // Mb5SBCTh Band 3 SBC threshold
+    number(3894, 3.0f),                 // Mb5SBCSl Band 3 SBC slope
+    number(3904, 2.0f),                 // Mb5SBCPw Band 3 SBC power
+    number(3885, 2.5f),                 // Mb5SBCTh Band 4 SBC threshold
 };
 
 constexpr PresetStep kMb5M[] = {
-    number(3895, 3.0f), number(3905, 2.0f), number(3886, 2.5f), number(3896, 3.0f), number(3906, 2.0f),
-    number(3887, 2.5f), number(3897, 3.0f), number(3907, 2.0f), number(3888, 2.5f), number(3898, 3.0f),
-    number(3908, 2.0f), number(3889, 2.5f), number(3899, 3.0f), number(3909, 2.0f), number(3890, 2.5f),
-    number(3900, 3.0f), number(3910, 2.0f), number(3467, 1.0f),
+    number(3895, 3.0f),                 // Mb5SBCSl Band 4 SBC slope
+    number(3905, 2.0f),                 // Mb5SBCPw Band 4 SBC power
+    number(3886, 2.5f),                 // Mb5SBCTh Band 5 SBC threshold
+    number(3896, 3.0f),                 // Mb5SBCSl Band 5 SBC slope
+    number(3906, 2.0f),                 // Mb5SBCPw Band 5 SBC power
+    number(3887, 2.5f),                 // Mb5SBCTh Band 6 SBC threshold
+    number(3897, 3.0f),                 // Mb5SBCSl Band 6 SBC slope
+    number(3907, 2.0f),                 // Mb5SBCPw Band 6 SBC power
+    number(3888, 2.5f),                 // Mb5SBCTh Band 7 SBC threshold
+    number(3898, 3.0f),                 // Mb5SBCSl Band 7 SBC slope
+    number(3908, 2.0f),                 // Mb5SBCPw Band 7 SBC power
+    number(3889, 2.5f),                 // Mb5SBCTh Band 8 SBC threshold
+    number(3899, 3.0f),                 // Mb5SBCSl Band 8 SBC slope
+    number(3909, 2.0f),                 // Mb5SBCPw Band 8 SBC power
+    number(3890, 2.5f),                 // Mb5SBCTh Band 9 SBC threshold
+    number(3900, 3.0f),                 // Mb5SBCSl Band 9 SBC slope
+    number(3910, 2.0f),                 // Mb5SBCPw Band 9 SBC power
+    number(3467, 1.0f),                 // Mb5Coup Band 1 coupling to band 1
 };
 
 constexpr PresetStep kMb5NPart1_27004[] = {
-    number(3468, 0.061055545f),
-    number(3469, 0.017820166f),
-    number(3470, 0.005023544f),
-    number(3471, 0.001417162f),
-    number(3472, 0.000402926f),
-    number(3473, 0.000196173f),
-    number(3474, 0.0f),
-    number(3475, 0.0f),
-    flag(3567, 1),
-    flag(3577, 1),
-    number(3477, 0.32854593f),
-    number(3478, 1.0f),
-    number(3479, 0.2918682f),
-    number(3480, 0.082278274f),
-    number(3481, 0.02321101f),
-    number(3482, 0.006599332f),
+    number(3468, 0.061055545f),         // Mb5Coup Band 1 coupling to band 2
+    number(3469, 0.017820166f),         // Mb5Coup Band 1 coupling to band 3
+    number(3470, 0.005023544f),         // Mb5Coup Band 1 coupling to band 4
+    number(3471, 0.001417162f),         // Mb5Coup Band 1 coupling to band 5
+    number(3472, 0.000402926f),         // Mb5Coup Band 1 coupling to band 6
+    number(3473, 0.000196173f),         // Mb5Coup Band 1 coupling to band 7
+    number(3474, 0.0f),                 // Mb5Coup Band 1 coupling to band 8
+    number(3475, 0.0f),                 // Mb5Coup Band 1 coupling to band 9
+    flag(3567, 1),                      // Mb5CoupA Band 1 coupling automatic
+    flag(3577, 1),                      // Mb5CoupN Band 1 coupling normalize
+    number(3477, 0.32854593f),          // Mb5Coup Band 2 coupling to band 1
+    number(3478, 1.0f),                 // Mb5Coup Band 2 coupling to band 2
+    number(3479, 0.2918682f),           // Mb5Coup Band 2 coupling to band 3
+    number(3480, 0.082278274f),         // Mb5Coup Band 2 coupling to band 4
+    number(3481, 0.02321101f),          // Mb5Coup Band 2 coupling to band 5
+    number(3482, 0.006599332f),         // Mb5Coup Band 2 coupling to band 6
 };
 constexpr PresetStep kMb5NPart1_27005[] = {
-    number(3468, 0.08124413f),
-    number(3469, 0.023587866f),
-    number(3470, 0.007304984f),
-    number(3471, 0.002210327f),
-    number(3472, 0.001124557f),
-    number(3473, 0.0f),
-    number(3474, 0.0f),
-    number(3475, 0.0f),
-    flag(3567, 1),
-    flag(3577, 1),
-    number(3477, 0.42333564f),
-    number(3478, 1.0f),
-    number(3479, 0.29033312f),
-    number(3480, 0.08991398f),
-    number(3481, 0.027205998f),
-    number(3482, 0.013808144f),
+    number(3468, 0.08124413f),          // Mb5Coup Band 1 coupling to band 2
+    number(3469, 0.023587866f),         // Mb5Coup Band 1 coupling to band 3
+    number(3470, 0.007304984f),         // Mb5Coup Band 1 coupling to band 4
+    number(3471, 0.002210327f),         // Mb5Coup Band 1 coupling to band 5
+    number(3472, 0.001124557f),         // Mb5Coup Band 1 coupling to band 6
+    number(3473, 0.0f),                 // Mb5Coup Band 1 coupling to band 7
+    number(3474, 0.0f),                 // Mb5Coup Band 1 coupling to band 8
+    number(3475, 0.0f),                 // Mb5Coup Band 1 coupling to band 9
+    flag(3567, 1),                      // Mb5CoupA Band 1 coupling automatic
+    flag(3577, 1),                      // Mb5CoupN Band 1 coupling normalize
+    number(3477, 0.42333564f),          // Mb5Coup Band 2 coupling to band 1
+    number(3478, 1.0f),                 // Mb5Coup Band 2 coupling to band 2
+    number(3479, 0.29033312f),          // Mb5Coup Band 2 coupling to band 3
+    number(3480, 0.08991398f),          // Mb5Coup Band 2 coupling to band 4
+    number(3481, 0.027205998f),         // Mb5Coup Band 2 coupling to band 5
+    number(3482, 0.013808144f),         // Mb5Coup Band 2 coupling to band 6
 };
 constexpr PresetStep kMb5NPart1_25001[] = {
-    number(3468, 0.10361848f),
-    number(3469, 0.025184266f),
-    number(3470, 0.007837411f),
-    number(3471, 0.002931395f),
-    number(3472, 0.001427962f),
-    number(3473, 0.0f),
-    number(3474, 0.0f),
-    number(3475, 0.0f),
-    flag(3567, 1),
-    flag(3577, 1),
-    number(3477, 0.5203482f),
-    number(3478, 1.0f),
-    number(3479, 0.24304806f),
-    number(3480, 0.07563719f),
-    number(3481, 0.028290275f),
-    number(3482, 0.01375126f),
+    number(3468, 0.10361848f),          // Mb5Coup Band 1 coupling to band 2
+    number(3469, 0.025184266f),         // Mb5Coup Band 1 coupling to band 3
+    number(3470, 0.007837411f),         // Mb5Coup Band 1 coupling to band 4
+    number(3471, 0.002931395f),         // Mb5Coup Band 1 coupling to band 5
+    number(3472, 0.001427962f),         // Mb5Coup Band 1 coupling to band 6
+    number(3473, 0.0f),                 // Mb5Coup Band 1 coupling to band 7
+    number(3474, 0.0f),                 // Mb5Coup Band 1 coupling to band 8
+    number(3475, 0.0f),                 // Mb5Coup Band 1 coupling to band 9
+    flag(3567, 1),                      // Mb5CoupA Band 1 coupling automatic
+    flag(3577, 1),                      // Mb5CoupN Band 1 coupling normalize
+    number(3477, 0.5203482f),           // Mb5Coup Band 2 coupling to band 1
+    number(3478, 1.0f),                 // Mb5Coup Band 2 coupling to band 2
+    number(3479, 0.24304806f),          // Mb5Coup Band 2 coupling to band 3
+    number(3480, 0.07563719f),          // Mb5Coup Band 2 coupling to band 4
+    number(3481, 0.028290275f),         // Mb5Coup Band 2 coupling to band 5
+    number(3482, 0.01375126f),          // Mb5Coup Band 2 coupling to band 6
 };
 constexpr PresetStep kMb5NPart1_25002_25003[] = {
-    number(3468, 0.10361848f),
-    number(3469, 0.025184272f),
-    number(3470, 0.007837411f),
-    number(3471, 0.002931395f),
-    number(3472, 0.001427962f),
-    number(3473, 0.0f),
-    number(3474, 0.0f),
-    number(3475, 0.0f),
-    flag(3567, 1),
-    flag(3577, 1),
-    number(3477, 0.5203482f),
-    number(3478, 1.0f),
-    number(3479, 0.24304809f),
-    number(3480, 0.07563719f),
-    number(3481, 0.028290275f),
-    number(3482, 0.01375126f),
+    number(3468, 0.10361848f),          // Mb5Coup Band 1 coupling to band 2
+    number(3469, 0.025184272f),         // Mb5Coup Band 1 coupling to band 3
+    number(3470, 0.007837411f),         // Mb5Coup Band 1 coupling to band 4
+    number(3471, 0.002931395f),         // Mb5Coup Band 1 coupling to band 5
+    number(3472, 0.001427962f),         // Mb5Coup Band 1 coupling to band 6
+    number(3473, 0.0f),                 // Mb5Coup Band 1 coupling to band 7
+    number(3474, 0.0f),                 // Mb5Coup Band 1 coupling to band 8
+    number(3475, 0.0f),                 // Mb5Coup Band 1 coupling to band 9
+    flag(3567, 1),                      // Mb5CoupA Band 1 coupling automatic
+    flag(3577, 1),                      // Mb5CoupN Band 1 coupling normalize
+    number(3477, 0.5203482f),           // Mb5Coup Band 2 coupling to band 1
+    number(3478, 1.0f),                 // Mb5Coup Band 2 coupling to band 2
+    number(3479, 0.24304809f),          // Mb5Coup Band 2 coupling to band 3
+    number(3480, 0.07563719f),          // Mb5Coup Band 2 coupling to band 4
+    number(3481, 0.028290275f),         // Mb5Coup Band 2 coupling to band 5
+    number(3482, 0.01375126f),          // Mb5Coup Band 2 coupling to band 6
 };
 constexpr PresetStep kMb5NPart2_27004[] = {
-    number(3483, 0.003211041f),
-    number(3484, 0.0f),
-    number(3485, 0.0f),
-    flag(3568, 1),
-    flag(3578, 1),
-    number(3487, 0.10239659f),
-    number(3488, 0.2918682f),
-    number(3489, 1.0f),
-    number(3490, 0.2819022f),
-    number(3491, 0.07952569f),
-    number(3492, 0.022610651f),
+    number(3483, 0.003211041f),         // Mb5Coup Band 2 coupling to band 7
+    number(3484, 0.0f),                 // Mb5Coup Band 2 coupling to band 8
+    number(3485, 0.0f),                 // Mb5Coup Band 2 coupling to band 9
+    flag(3568, 1),                      // Mb5CoupA Band 2 coupling automatic
+    flag(3578, 1),                      // Mb5CoupN Band 2 coupling normalize
+    number(3487, 0.10239659f),          // Mb5Coup Band 3 coupling to band 1
+    number(3488, 0.2918682f),           // Mb5Coup Band 3 coupling to band 2
+    number(3489, 1.0f),                 // Mb5Coup Band 3 coupling to band 3
+    number(3490, 0.2819022f),           // Mb5Coup Band 3 coupling to band 4
+    number(3491, 0.07952569f),          // Mb5Coup Band 3 coupling to band 5
+    number(3492, 0.022610651f),         // Mb5Coup Band 3 coupling to band 6
 };
 constexpr PresetStep kMb5NPart2_27005[] = {
-    number(3483, 0.0f),
-    number(3484, 0.0f),
-    number(3485, 0.0f),
-    flag(3568, 1),
-    flag(3578, 1),
-    number(3487, 0.13438985f),
-    number(3488, 0.2903331f),
-    number(3489, 1.0f),
-    number(3490, 0.3096925f),
-    number(3491, 0.09370614f),
-    number(3492, 0.04716725f),
+    number(3483, 0.0f),                 // Mb5Coup Band 2 coupling to band 7
+    number(3484, 0.0f),                 // Mb5Coup Band 2 coupling to band 8
+    number(3485, 0.0f),                 // Mb5Coup Band 2 coupling to band 9
+    flag(3568, 1),                      // Mb5CoupA Band 2 coupling automatic
+    flag(3578, 1),                      // Mb5CoupN Band 2 coupling normalize
+    number(3487, 0.13438985f),          // Mb5Coup Band 3 coupling to band 1
+    number(3488, 0.2903331f),           // Mb5Coup Band 3 coupling to band 2
+    number(3489, 1.0f),                 // Mb5Coup Band 3 coupling to band 3
+    number(3490, 0.3096925f),           // Mb5Coup Band 3 coupling to band 4
+    number(3491, 0.09370614f),          // Mb5Coup Band 3 coupling to band 5
+    number(3492, 0.04716725f),          // Mb5Coup Band 3 coupling to band 6
 };
 constexpr PresetStep kMb5NPart2_25001[] = {
-    number(3483, 0.0f),
-    number(3484, 0.0f),
-    number(3485, 0.0f),
-    flag(3568, 1),
-    flag(3578, 1),
-    number(3487, 0.1431458f),
-    number(3488, 0.24304812f),
-    number(3489, 1.0f),
-    number(3490, 0.3112026f),
-    number(3491, 0.11639784f),
-    number(3492, 0.055986013f),
+    number(3483, 0.0f),                 // Mb5Coup Band 2 coupling to band 7
+    number(3484, 0.0f),                 // Mb5Coup Band 2 coupling to band 8
+    number(3485, 0.0f),                 // Mb5Coup Band 2 coupling to band 9
+    flag(3568, 1),                      // Mb5CoupA Band 2 coupling automatic
+    flag(3578, 1),                      // Mb5CoupN Band 2 coupling normalize
+    number(3487, 0.1431458f),           // Mb5Coup Band 3 coupling to band 1
+    number(3488, 0.24304812f),          // Mb5Coup Band 3 coupling to band 2
+    number(3489, 1.0f),                 // Mb5Coup Band 3 coupling to band 3
+    number(3490, 0.3112026f),           // Mb5Coup Band 3 coupling to band 4
+    number(3491, 0.11639784f),          // Mb5Coup Band 3 coupling to band 5
+    number(3492, 0.055986013f),         // Mb5Coup Band 3 coupling to band 6
 };
 constexpr PresetStep kMb5NPart2_25002_25003[] = {
-    number(3483, 0.0f),
-    number(3484, 0.0f),
-    number(3485, 0.0f),
-    flag(3568, 1),
-    flag(3578, 1),
-    number(3487, 0.14314583f),
-    number(3488, 0.24304812f),
-    number(3489, 1.0f),
-    number(3490, 0.3112026f),
-    number(3491, 0.11639784f),
-    number(3492, 0.055986024f),
+    number(3483, 0.0f),                 // Mb5Coup Band 2 coupling to band 7
+    number(3484, 0.0f),                 // Mb5Coup Band 2 coupling to band 8
+    number(3485, 0.0f),                 // Mb5Coup Band 2 coupling to band 9
+    flag(3568, 1),                      // Mb5CoupA Band 2 coupling automatic
+    flag(3578, 1),                      // Mb5CoupN Band 2 coupling normalize
+    number(3487, 0.14314583f),          // Mb5Coup Band 3 coupling to band 1
+    number(3488, 0.24304812f),          // Mb5Coup Band 3 coupling to band 2
+    number(3489, 1.0f),                 // Mb5Coup Band 3 coupling to band 3
+    number(3490, 0.3112026f),           // Mb5Coup Band 3 coupling to band 4
+    number(3491, 0.11639784f),          // Mb5Coup Band 3 coupling to band 5
+    number(3492, 0.055986024f),         // Mb5Coup Band 3 coupling to band 6
 };
 constexpr PresetStep kMb5NPart3_27004[] = {
-    number(3493, 0.010980837f),
-    number(3494, 0.0f),
-    number(3495, 0.0f),
-    flag(3569, 1),
-    flag(3579, 1),
-    number(3497, 0.029408535f),
-    number(3498, 0.082278274f),
-    number(3499, 0.2819022f),
-    number(3500, 1.0f),
-    number(3501, 0.28210384f),
+    number(3493, 0.010980837f),         // Mb5Coup Band 3 coupling to band 7
+    number(3494, 0.0f),                 // Mb5Coup Band 3 coupling to band 8
+    number(3495, 0.0f),                 // Mb5Coup Band 3 coupling to band 9
+    flag(3569, 1),                      // Mb5CoupA Band 3 coupling automatic
+    flag(3579, 1),                      // Mb5CoupN Band 3 coupling normalize
+    number(3497, 0.029408535f),         // Mb5Coup Band 4 coupling to band 1
+    number(3498, 0.082278274f),         // Mb5Coup Band 4 coupling to band 2
+    number(3499, 0.2819022f),           // Mb5Coup Band 4 coupling to band 3
+    number(3500, 1.0f),                 // Mb5Coup Band 4 coupling to band 4
+    number(3501, 0.28210384f),          // Mb5Coup Band 4 coupling to band 5
 };
 constexpr PresetStep kMb5NPart3_27005[] = {
-    number(3493, 0.0f),
-    number(3494, 0.0f),
-    number(3495, 0.0f),
-    flag(3569, 1),
-    flag(3579, 1),
-    number(3497, 0.042623706f),
-    number(3498, 0.089914f),
-    number(3499, 0.3096925f),
-    number(3500, 1.0f),
-    number(3501, 0.302578f),
+    number(3493, 0.0f),                 // Mb5Coup Band 3 coupling to band 7
+    number(3494, 0.0f),                 // Mb5Coup Band 3 coupling to band 8
+    number(3495, 0.0f),                 // Mb5Coup Band 3 coupling to band 9
+    flag(3569, 1),                      // Mb5CoupA Band 3 coupling automatic
+    flag(3579, 1),                      // Mb5CoupN Band 3 coupling normalize
+    number(3497, 0.042623706f),         // Mb5Coup Band 4 coupling to band 1
+    number(3498, 0.089914f),            // Mb5Coup Band 4 coupling to band 2
+    number(3499, 0.3096925f),           // Mb5Coup Band 4 coupling to band 3
+    number(3500, 1.0f),                 // Mb5Coup Band 4 coupling to band 4
+    number(3501, 0.302578f),            // Mb5Coup Band 4 coupling to band 5
 };
 constexpr PresetStep kMb5NPart3_25001_25002_25003[] = {
-    number(3493, 0.0f),
-    number(3494, 0.0f),
-    number(3495, 0.0f),
-    flag(3569, 1),
-    flag(3579, 1),
-    number(3497, 0.045695126f),
-    number(3498, 0.07563719f),
-    number(3499, 0.3112026f),
-    number(3500, 1.0f),
-    number(3501, 0.37402594f),
+    number(3493, 0.0f),                 // Mb5Coup Band 3 coupling to band 7
+    number(3494, 0.0f),                 // Mb5Coup Band 3 coupling to band 8
+    number(3495, 0.0f),                 // Mb5Coup Band 3 coupling to band 9
+    flag(3569, 1),                      // Mb5CoupA Band 3 coupling automatic
+    flag(3579, 1),                      // Mb5CoupN Band 3 coupling normalize
+    number(3497, 0.045695126f),         // Mb5Coup Band 4 coupling to band 1
+    number(3498, 0.07563719f),          // Mb5Coup Band 4 coupling to band 2
+    number(3499, 0.3112026f),           // Mb5Coup Band 4 coupling to band 3
+    number(3500, 1.0f),                 // Mb5Coup Band 4 coupling to band 4
+    number(3501, 0.37402594f),          // Mb5Coup Band 4 coupling to band 5
 };
 
 constexpr PresetStep kMb5O_27004[] = {
-    number(3502, 0.08020747f), number(3503, 0.038686674f), number(3504, 0.0f), number(3505, 0.0f),
-    flag(3570, 1), flag(3580, 1), number(3507, 0.008339412f), number(3508, 0.02321101f),
-    number(3509, 0.07952569f), number(3510, 0.28210384f), number(3511, 1.0f), number(3512, 0.28431892f),
+    number(3502, 0.08020747f),          // Mb5Coup Band 4 coupling to band 6
+    number(3503, 0.038686674f),         // Mb5Coup Band 4 coupling to band 7
+    number(3504, 0.0f),                 // Mb5Coup Band 4 coupling to band 8
+    number(3505, 0.0f),                 // Mb5Coup Band 4 coupling to band 9
+    flag(3570, 1),                      // Mb5CoupA Band 4 coupling automatic
+    flag(3580, 1),                      // Mb5CoupN Band 4 coupling normalize
+    number(3507, 0.008339412f),         // Mb5Coup Band 5 coupling to band 1
+    number(3508, 0.02321101f),          // Mb5Coup Band 5 coupling to band 2
+    number(3509, 0.07952569f),          // Mb5Coup Band 5 coupling to band 3
+    number(3510, 0.28210384f),          // Mb5Coup Band 5 coupling to band 4
+    number(3511, 1.0f),                 // Mb5Coup Band 5 coupling to band 5
+    number(3512, 0.28431892f),          // Mb5Coup Band 5 coupling to band 6
 };
 
 constexpr PresetStep kMb5O_27005[] = {
-    number(3502, 0.14832377f), number(3503, 0.0f), number(3504, 0.0f), number(3505, 0.0f), flag(3570, 1),
-    flag(3580, 1), number(3507, 0.012992063f), number(3508, 0.027205998f), number(3509, 0.09370614f),
-    number(3510, 0.30257797f), number(3511, 1.0f), number(3512, 0.4462834f),
+    number(3502, 0.14832377f),          // Mb5Coup Band 4 coupling to band 6
+    number(3503, 0.0f),                 // Mb5Coup Band 4 coupling to band 7
+    number(3504, 0.0f),                 // Mb5Coup Band 4 coupling to band 8
+    number(3505, 0.0f),                 // Mb5Coup Band 4 coupling to band 9
+    flag(3570, 1),                      // Mb5CoupA Band 4 coupling automatic
+    flag(3580, 1),                      // Mb5CoupN Band 4 coupling normalize
+    number(3507, 0.012992063f),         // Mb5Coup Band 5 coupling to band 1
+    number(3508, 0.027205998f),         // Mb5Coup Band 5 coupling to band 2
+    number(3509, 0.09370614f),          // Mb5Coup Band 5 coupling to band 3
+    number(3510, 0.30257797f),          // Mb5Coup Band 5 coupling to band 4
+    number(3511, 1.0f),                 // Mb5Coup Band 5 coupling to band 5
+    number(3512, 0.4462834f),           // Mb5Coup Band 5 coupling to band 6
 };
 
 constexpr PresetStep kMb5O_25001_25002_25003[] = {
-    number(3502, 0.17433694f), number(3503, 0.0f), number(3504, 0.0f), number(3505, 0.0f), flag(3570, 1),
-    flag(3580, 1), number(3507, 0.017212575f), number(3508, 0.028290275f), number(3509, 0.11639784f),
-    number(3510, 0.37402594f), number(3511, 1.0f), number(3512, 0.42995584f),
+    number(3502, 0.17433694f),          // Mb5Coup Band 4 coupling to band 6
+    number(3503, 0.0f),                 // Mb5Coup Band 4 coupling to band 7
+    number(3504, 0.0f),                 // Mb5Coup Band 4 coupling to band 8
+    number(3505, 0.0f),                 // Mb5Coup Band 4 coupling to band 9
+    flag(3570, 1),                      // Mb5CoupA Band 4 coupling automatic
+    flag(3580, 1),                      // Mb5CoupN Band 4 coupling normalize
+    number(3507, 0.017212575f),         // Mb5Coup Band 5 coupling to band 1
+    number(3508, 0.028290275f),         // Mb5Coup Band 5 coupling to band 2
+    number(3509, 0.11639784f),          // Mb5Coup Band 5 coupling to band 3
+    number(3510, 0.37402594f),          // Mb5Coup Band 5 coupling to band 4
+    number(3511, 1.0f),                 // Mb5Coup Band 5 coupling to band 5
+    number(3512, 0.42995584f),          // Mb5Coup Band 5 coupling to band 6
 };
 
 constexpr PresetStep kMb5P_27004[] = {
-    number(3513, 0.13379505f), number(3514, 0.0f), number(3515, 0.0f), flag(3571, 1), flag(3581, 1),
-    number(3517, 0.002374502f), number(3518, 0.006599332f), number(3519, 0.022610651f),
-    number(3520, 0.08020747f), number(3521, 0.28431892f), number(3522, 1.0f), number(3523, 0.42937538f),
+    number(3513, 0.13379505f),          // Mb5Coup Band 5 coupling to band 7
+    number(3514, 0.0f),                 // Mb5Coup Band 5 coupling to band 8
+    number(3515, 0.0f),                 // Mb5Coup Band 5 coupling to band 9
+    flag(3571, 1),                      // Mb5CoupA Band 5 coupling automatic
+    flag(3581, 1),                      // Mb5CoupN Band 5 coupling normalize
+    number(3517, 0.002374502f),         // Mb5Coup Band 6 coupling to band 1
+    number(3518, 0.006599332f),         // Mb5Coup Band 6 coupling to band 2
+    number(3519, 0.022610651f),         // Mb5Coup Band 6 coupling to band 3
+    number(3520, 0.08020747f),          // Mb5Coup Band 6 coupling to band 4
+    number(3521, 0.28431892f),          // Mb5Coup Band 6 coupling to band 5
+    number(3522, 1.0f),                 // Mb5Coup Band 6 coupling to band 6
+    number(3523, 0.42937538f),          // Mb5Coup Band 6 coupling to band 7
 };
 
 constexpr PresetStep kMb5P_27005[] = {
-    number(3513, 0.0f), number(3514, 0.0f), number(3515, 0.0f), flag(3571, 1), flag(3581, 1),
-    number(3517, 0.00112531f), number(3518, 0.002349636f), number(3519, 0.008092895f),
-    number(3520, 0.026132038f), number(3521, 0.08636463f), number(3522, 1.0f), number(3523, 0.0f),
+    number(3513, 0.0f),                 // Mb5Coup Band 5 coupling to band 7
+    number(3514, 0.0f),                 // Mb5Coup Band 5 coupling to band 8
+    number(3515, 0.0f),                 // Mb5Coup Band 5 coupling to band 9
+    flag(3571, 1),                      // Mb5CoupA Band 5 coupling automatic
+    flag(3581, 1),                      // Mb5CoupN Band 5 coupling normalize
+    number(3517, 0.00112531f),          // Mb5Coup Band 6 coupling to band 1
+    number(3518, 0.002349636f),         // Mb5Coup Band 6 coupling to band 2
+    number(3519, 0.008092895f),         // Mb5Coup Band 6 coupling to band 3
+    number(3520, 0.026132038f),         // Mb5Coup Band 6 coupling to band 4
+    number(3521, 0.08636463f),          // Mb5Coup Band 6 coupling to band 5
+    number(3522, 1.0f),                 // Mb5Coup Band 6 coupling to band 6
+    number(3523, 0.0f),                 // Mb5Coup Band 6 coupling to band 7
 };
 
 constexpr PresetStep kMb5P_25001[] = {
-    number(3513, 0.0f), number(3514, 0.0f), number(3515, 0.0f), flag(3571, 1), flag(3581, 1),
-    number(3517, 0.001429177f), number(3518, 0.002339924f), number(3519, 0.009627408f),
-    number(3520, 0.030936155f), number(3521, 0.08271125f), number(3522, 1.0f), number(3523, 0.0f),
+    number(3513, 0.0f),                 // Mb5Coup Band 5 coupling to band 7
+    number(3514, 0.0f),                 // Mb5Coup Band 5 coupling to band 8
+    number(3515, 0.0f),                 // Mb5Coup Band 5 coupling to band 9
+    flag(3571, 1),                      // Mb5CoupA Band 5 coupling automatic
+    flag(3581, 1),                      // Mb5CoupN Band 5 coupling normalize
+    number(3517, 0.001429177f),         // Mb5Coup Band 6 coupling to band 1
+    number(3518, 0.002339924f),         // Mb5Coup Band 6 coupling to band 2
+    number(3519, 0.009627408f),         // Mb5Coup Band 6 coupling to band 3
+    number(3520, 0.030936155f),         // Mb5Coup Band 6 coupling to band 4
+    number(3521, 0.08271125f),          // Mb5Coup Band 6 coupling to band 5
+    number(3522, 1.0f),                 // Mb5Coup Band 6 coupling to band 6
+    number(3523, 0.0f),                 // Mb5Coup Band 6 coupling to band 7
 };
 
 constexpr PresetStep kMb5P_25002_25003[] = {
-    number(3513, 0.0f), number(3514, 0.0f), number(3515, 0.0f), flag(3571, 1), flag(3581, 1),
-    number(3517, 0.001429177f), number(3518, 0.002339924f), number(3519, 0.009627411f),
-    number(3520, 0.030936155f), number(3521, 0.08271125f), number(3522, 1.0f), number(3523, 0.0f),
+    number(3513, 0.0f),                 // Mb5Coup Band 5 coupling to band 7
+    number(3514, 0.0f),                 // Mb5Coup Band 5 coupling to band 8
+    number(3515, 0.0f),                 // Mb5Coup Band 5 coupling to band 9
+    flag(3571, 1),                      // Mb5CoupA Band 5 coupling automatic
+    flag(3581, 1),                      // Mb5CoupN Band 5 coupling normalize
+    number(3517, 0.001429177f),         // Mb5Coup Band 6 coupling to band 1
+    number(3518, 0.002339924f),         // Mb5Coup Band 6 coupling to band 2
+    number(3519, 0.009627411f),         // Mb5Coup Band 6 coupling to band 3
+    number(3520, 0.030936155f),         // Mb5Coup Band 6 coupling to band 4
+    number(3521, 0.08271125f),          // Mb5Coup Band 6 coupling to band 5
+    number(3522, 1.0f),                 // Mb5Coup Band 6 coupling to band 6
+    number(3523, 0.0f),                 // Mb5Coup Band 6 coupling to band 7
 };
 
 constexpr PresetStep kMb5Q_27004[] = {
-    number(3524, 0.0f), number(3525, 0.0f), flag(3572, 1), flag(3582, 1), number(3527, 0.000196196f),
-    number(3528, 0.000544988f), number(3529, 0.001867239f), number(3530, 0.006623714f),
-    number(3531, 0.023479704f), number(3532, 0.08258228f), number(3533, 1.0f), number(3534, 0.0f),
+    number(3524, 0.0f),                 // Mb5Coup Band 6 coupling to band 8
+    number(3525, 0.0f),                 // Mb5Coup Band 6 coupling to band 9
+    flag(3572, 1),                      // Mb5CoupA Band 6 coupling automatic
+    flag(3582, 1),                      // Mb5CoupN Band 6 coupling normalize
+    number(3527, 0.000196196f),         // Mb5Coup Band 7 coupling to band 1
+    number(3528, 0.000544988f),         // Mb5Coup Band 7 coupling to band 2
+    number(3529, 0.001867239f),         // Mb5Coup Band 7 coupling to band 3
+    number(3530, 0.006623714f),         // Mb5Coup Band 7 coupling to band 4
+    number(3531, 0.023479704f),         // Mb5Coup Band 7 coupling to band 5
+    number(3532, 0.08258228f),          // Mb5Coup Band 7 coupling to band 6
+    number(3533, 1.0f),                 // Mb5Coup Band 7 coupling to band 7
+    number(3534, 0.0f),                 // Mb5Coup Band 7 coupling to band 8
 };
 
 constexpr PresetStep kMb5Q_27005[] = {
-    number(3524, 0.0f), number(3525, 0.0f), flag(3572, 1), flag(3582, 1), number(3527, 0.000369334f),
-    number(3528, 0.000658233f), number(3529, 0.002349557f), number(3530, 0.00809262f),
-    number(3531, 0.026131148f), number(3532, 0.086361706f), number(3533, 1.0f), number(3534, 0.0f),
+    number(3524, 0.0f),                 // Mb5Coup Band 6 coupling to band 8
+    number(3525, 0.0f),                 // Mb5Coup Band 6 coupling to band 9
+    flag(3572, 1),                      // Mb5CoupA Band 6 coupling automatic
+    flag(3582, 1),                      // Mb5CoupN Band 6 coupling normalize
+    number(3527, 0.000369334f),         // Mb5Coup Band 7 coupling to band 1
+    number(3528, 0.000658233f),         // Mb5Coup Band 7 coupling to band 2
+    number(3529, 0.002349557f),         // Mb5Coup Band 7 coupling to band 3
+    number(3530, 0.00809262f),          // Mb5Coup Band 7 coupling to band 4
+    number(3531, 0.026131148f),         // Mb5Coup Band 7 coupling to band 5
+    number(3532, 0.086361706f),         // Mb5Coup Band 7 coupling to band 6
+    number(3533, 1.0f),                 // Mb5Coup Band 7 coupling to band 7
+    number(3534, 0.0f),                 // Mb5Coup Band 7 coupling to band 8
 };
 
 constexpr PresetStep kMb5Q_25001_25002_25003[] = {
-    number(3524, 0.0f), number(3525, 0.0f), flag(3572, 1), flag(3582, 1), number(3527, 0.000196196f),
-    number(3528, 0.000544988f), number(3529, 0.00186724f), number(3530, 0.006623714f),
-    number(3531, 0.023479704f), number(3532, 0.08258228f), number(3533, 1.0f), number(3534, 0.0f),
+    number(3524, 0.0f),                 // Mb5Coup Band 6 coupling to band 8
+    number(3525, 0.0f),                 // Mb5Coup Band 6 coupling to band 9
+    flag(3572, 1),                      // Mb5CoupA Band 6 coupling automatic
+    flag(3582, 1),                      // Mb5CoupN Band 6 coupling normalize
+    number(3527, 0.000196196f),         // Mb5Coup Band 7 coupling to band 1
+    number(3528, 0.000544988f),         // Mb5Coup Band 7 coupling to band 2
+    number(3529, 0.00186724f),          // Mb5Coup Band 7 coupling to band 3
+    number(3530, 0.006623714f),         // Mb5Coup Band 7 coupling to band 4
+    number(3531, 0.023479704f),         // Mb5Coup Band 7 coupling to band 5
+    number(3532, 0.08258228f),          // Mb5Coup Band 7 coupling to band 6
+    number(3533, 1.0f),                 // Mb5Coup Band 7 coupling to band 7
+    number(3534, 0.0f),                 // Mb5Coup Band 7 coupling to band 8
 };
 
 constexpr PresetStep kMb5R[] = {
-    number(3535, 0.0f), flag(3573, 1), flag(3583, 1), number(3537, 0.0f), number(3538, 0.0f),
-    number(3539, 0.0f), number(3540, 0.0f), number(3541, 0.0f), number(3542, 0.0f), number(3543, 0.0f),
-    number(3544, 1.0f), number(3545, 0.0f), flag(3574, 1), flag(3584, 1), number(3547, 0.0f),
-    number(3548, 0.0f), number(3549, 0.0f), number(3550, 0.0f), number(3551, 0.0f), number(3552, 0.0f),
-    number(3553, 0.0f), number(3554, 0.0f), number(3555, 1.0f), flag(3575, 1), flag(3585, 1),
+    number(3535, 0.0f),                 // Mb5Coup Band 7 coupling to band 9
+    flag(3573, 1),                      // Mb5CoupA Band 7 coupling automatic
+    flag(3583, 1),                      // Mb5CoupN Band 7 coupling normalize
+    number(3537, 0.0f),                 // Mb5Coup Band 8 coupling to band 1
+    number(3538, 0.0f),                 // Mb5Coup Band 8 coupling to band 2
+    number(3539, 0.0f),                 // Mb5Coup Band 8 coupling to band 3
+    number(3540, 0.0f),                 // Mb5Coup Band 8 coupling to band 4
+    number(3541, 0.0f),                 // Mb5Coup Band 8 coupling to band 5
+    number(3542, 0.0f),                 // Mb5Coup Band 8 coupling to band 6
+    number(3543, 0.0f),                 // Mb5Coup Band 8 coupling to band 7
+    number(3544, 1.0f),                 // Mb5Coup Band 8 coupling to band 8
+    number(3545, 0.0f),                 // Mb5Coup Band 8 coupling to band 9
+    flag(3574, 1),                      // Mb5CoupA Band 8 coupling automatic
+    flag(3584, 1),                      // Mb5CoupN Band 8 coupling normalize
+    number(3547, 0.0f),                 // Mb5Coup Band 9 coupling to band 1
+    number(3548, 0.0f),                 // Mb5Coup Band 9 coupling to band 2
+    number(3549, 0.0f),                 // Mb5Coup Band 9 coupling to band 3
+    number(3550, 0.0f),                 // Mb5Coup Band 9 coupling to band 4
+    number(3551, 0.0f),                 // Mb5Coup Band 9 coupling to band 5
+    number(3552, 0.0f),                 // Mb5Coup Band 9 coupling to band 6
+    number(3553, 0.0f),                 // Mb5Coup Band 9 coupling to band 7
+    number(3554, 0.0f),                 // Mb5Coup Band 9 coupling to band 8
+    number(3555, 1.0f),                 // Mb5Coup Band 9 coupling to band 9
+    flag(3575, 1),                      // Mb5CoupA Band 9 coupling automatic
+    flag(3585, 1),                      // Mb5CoupN Band 9 coupling normalize
 };
 
 constexpr PresetStep kDeravovuVorez_25001_25002[] = {
-    flag(3953, 0), flag(3967, 0), flag(3995, 1), text(3969, "After Multibands"), flag(3994, 0),
-    number(3966, 1.0f), number(3956, 32.0f), number(3957, 0.5f), number(3965, 11025.0f),
-    number(3964, 11025.0f), number(3968, 2.5f), number(4019, 1.0e3f), flag(3958, 0), flag(3959, 0),
-    flag(3954, 0), number(4018, 0.0f),
+    flag(3953, 0),                      // HiyfOn Highs On
+    flag(3967, 0),                      // HiyfDiff Difference
+    flag(3995, 1),                      // HiyfHpMp Highpass filter follows Delossifier
+    text(3969, "After Multibands"),     // HiyfBefM Before Multibands
+    flag(3994, 0),                      // HiyfHpAu Auto detect highpass filter
+    number(3966, 1.0f),                 // HiyfVol Effect strength
+    number(3956, 32.0f),                // HiyfSW Highs - Shape width
+    number(3957, 0.5f),                 // HiyfSD Highs - Band distance
+    number(3965, 11025.0f),             // HiyfEF Maximum working above
+    number(3964, 11025.0f),             // HiyfSF Slope up to
+    number(3968, 2.5f),                 // HiyfPDM Peak Distance Multiplier
+    number(4019, 1.0e3f),               // HiyfPDX Peak Distance Maximum
+    flag(3958, 0),                      // HiyfBLOC Highs - Block during collection of shape
+    flag(3959, 0),                      // HiyfX4 Highs - Oversampled
+    flag(3954, 0),                      // Hiyf008 Highs - 1 Band (7.85 BETA008)
+    number(4018, 0.0f),                 // HiyfNL Threshold (gate)
 };
 
 constexpr PresetStep kOutputFilter_27005[] = {
-    flag(98, 1), number(100, 3.0e1f), text(243, "Auto"), text(379, "6"), flag(407, 1), flag(408, 1),
-    number(99, 1.85e4f), flag(1884, 1),
+    flag(98, 1),                        // BpEnable Enabled
+    number(100, 3.0e1f),                // BpHigFrq Highpass filter
+    text(243, "Auto"),                  // BpPlMode Highpass filter linearity
+    text(379, "6"),                     // BpPlOrd Non-phase-linear highpass filter order
+    flag(407, 1),                       // BpPost Highpass post filter
+    flag(408, 1),                       // BpPost Highpass post filter - avoid artifacts
+    number(99, 1.85e4f),                // BpLowFrq Lowpass filter
+    flag(1884, 1),                      // BbLowPre Lowpass filter before processing
 };
 
 constexpr PresetStep kOutputFilter_25001_25002_25003[] = {
-    flag(98, 1), number(100, 4.0e1f), text(243, "No"), text(379, "8"), flag(407, 1), flag(408, 1),
-    number(99, 18583.0f), flag(1884, 1),
+    flag(98, 1),                        // BpEnable Enabled
+    number(100, 4.0e1f),                // BpHigFrq Highpass filter
+    text(243, "No"),                    // BpPlMode Highpass filter linearity
+    text(379, "8"),                     // BpPlOrd Non-phase-linear highpass filter order
+    flag(407, 1),                       // BpPost Highpass post filter
+    flag(408, 1),                       // BpPost Highpass post filter - avoid artifacts
+    number(99, 18583.0f),               // BpLowFrq Lowpass filter
+    flag(1884, 1),                      // BbLowPre Lowpass filter before processing
 };
 
 constexpr PresetStep kBassBoost_27004[] = {
-    flag(244, 1), flag(245, 0), number(2857, 0.71f), number(529, 1.0f), number(247, 3.0e1f),
-    number(248, 1.6e2f), number(249, 1.6e2f), number(250, 2.1e2f), flag(252, 1), number(251, 1.2f),
-    flag(253, 0),
+    flag(244, 1),                       // BbEnable Enabled
+    flag(245, 0),                       // BbDiff Difference
+    number(2857, 0.71f),                // BbDrive Drive
+    number(529, 1.0f),                  // BbStren Strength
+    number(247, 3.0e1f),                // BbFrq1 Start lowpass frequency of input filter
+    number(248, 1.6e2f),                // BbFrq2 End lowpass frequency of input filter
+    number(249, 1.6e2f),                // BbHFrq1 Start lowpass frequency of output filter
+    number(250, 2.1e2f),                // BbHFrq2 End lowpass frequency of output filter
+    flag(252, 1),                       // BbClpRel Clip level is relative to estimated maximum level
+    number(251, 1.2f),                  // BbClp Clip level
+    flag(253, 0),                       // BbPreLou Preserve louder peaks
 };
 
 constexpr PresetStep kBassBoost_27005[] = {
-    flag(244, 1), flag(245, 0), number(2857, 1.0f), number(529, 1.0f), number(247, 0.0f), number(248, 1.2e2f),
-    number(249, 1.2e2f), number(250, 2.5e2f), flag(252, 1), number(251, 1.5f), flag(253, 1),
+    flag(244, 1),                       // BbEnable Enabled
+    flag(245, 0),                       // BbDiff Difference
+    number(2857, 1.0f),                 // BbDrive Drive
+    number(529, 1.0f),                  // BbStren Strength
+    number(247, 0.0f),                  // BbFrq1 Start lowpass frequency of input filter
+    number(248, 1.2e2f),                // BbFrq2 End lowpass frequency of input filter
+    number(249, 1.2e2f),                // BbHFrq1 Start lowpass frequency of output filter
+    number(250, 2.5e2f),                // BbHFrq2 End lowpass frequency of output filter
+    flag(252, 1),                       // BbClpRel Clip level is relative to estimated maximum level
+    number(251, 1.5f),                  // BbClp Clip level
+    flag(253, 1),                       // BbPreLou Preserve louder peaks
 };
 
 constexpr PresetStep kBassBoost_25001_25002_25003[] = {
-    flag(244, 1), flag(245, 0), number(2857, 1.0f), number(529, 0.35f), number(247, 1.0e2f),
-    number(248, 257.0f), number(249, 314.0f), number(250, 435.0f), flag(252, 1), number(251, 1.15f),
-    flag(253, 1),
+    flag(244, 1),                       // BbEnable Enabled
+    flag(245, 0),                       // BbDiff Difference
+    number(2857, 1.0f),                 // BbDrive Drive
+    number(529, 0.35f),                 // BbStren Strength
+    number(247, 1.0e2f),                // BbFrq1 Start lowpass frequency of input filter
+    number(248, 257.0f),                // BbFrq2 End lowpass frequency of input filter
+    number(249, 314.0f),                // BbHFrq1 Start lowpass frequency of output filter
+    number(250, 435.0f),                // BbHFrq2 End lowpass frequency of output filter
+    flag(252, 1),                       // BbClpRel Clip level is relative to estimated maximum level
+    number(251, 1.15f),                 // BbClp Clip level
+    flag(253, 1),                       // BbPreLou Preserve louder peaks
 };
 
 constexpr PresetStep kSingleband2A_27004[] = {
-    flag(549, 1), flag(550, 0), text(3699, "Old"), number(1887, 1.0f), number(1888, 0.1f), number(551, 1.0f),
-    number(823, 1.91f), number(552, 10465.583f), number(557, 6.0f), number(555, 17.152498f),
-    number(3022, 5.0e1f), flag(3788, 1), number(3020, 1.0f), number(3021, 0.1f), number(3037, 0.05f),
-    number(2458, 1.0f), number(558, 2042256.0f), number(3698, 4.0f), number(2506, 0.03f),
-    number(2702, 7.0e1f), flag(3706, 1), number(554, 4.4381366f), number(3025, 5.0e1f), flag(3789, 1),
+    flag(549, 1),                       // Si2Enab Enabled
+    flag(550, 0),                       // Si2Diff Difference
+    text(3699, "Old"),                  // Sb12 Compressor Type
+    number(1887, 1.0f),                 // Si2Dens Density
+    number(1888, 0.1f),                 // Si2Aggr Aggressiveness
+    number(551, 1.0f),                  // Si2Amp Singleband Drive
+    number(823, 1.91f),                 // Si2AmpO Output Level
+    number(552, 10465.583f),            // Si2Thre Threshold level
+    number(557, 6.0f),                  // Si2Knee Knee
+    number(555, 17.152498f),            // Si2Dwn Attack (time to drop 86% in ms)
+    number(3022, 5.0e1f),               // S3AThres Max Attack Speed
+    flag(3788, 1),                      // S3NSlAuA Auto Fix Attack Shape
+    number(3020, 1.0f),                 // S3NSlowA Attack Shape
+    number(3021, 0.1f),                 // S3ASlow Attack Oil Temperature Effect
+    number(3037, 0.05f),                // S3ATSpd Attack Oil Temperature Rise Speed
+    number(2458, 1.0f),                 // Si2AtGa Attack Gamma
+    number(558, 2042256.0f),            // Si2Lim Limit level
+    number(3698, 4.0f),                 // S3LTIME Limit speed
+    number(2506, 0.03f),                // Si2LimD Limiter attack distortion
+    number(2702, 7.0e1f),               // Si2LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    flag(3706, 1),                      // S3LBC Limit before compress
+    number(554, 4.4381366f),            // Si2Ups Release (time to rise 10 dB in ms)
+    number(3025, 5.0e1f),               // S3RThres Max Release Speed
+    flag(3789, 1),                      // S3NSlAuR Auto Fix Release Shape
 };
 
 constexpr PresetStep kSingleband2A_27005[] = {
-    flag(549, 1), flag(550, 0), text(3699, "New"), number(1887, 0.99573845f), number(1888, 1.0f),
-    number(551, 0.82499796f), number(823, 1.04f), number(552, 10557.018f), number(557, 0.0f),
-    number(555, 49.157944f), number(3022, 5.0e1f), flag(3788, 0), number(3020, 1.0f), number(3021, 0.1f),
-    number(3037, 0.05f), number(2458, 1.4f), number(558, 34718.727f), number(3698, 2.0498514f),
-    number(2506, 0.007f), number(2702, 222.80432f), flag(3706, 0), number(554, 17.807175f),
-    number(3025, 5.0e1f), flag(3789, 0),
+    flag(549, 1),                       // Si2Enab Enabled
+    flag(550, 0),                       // Si2Diff Difference
+    text(3699, "New"),                  // Sb12 Compressor Type
+    number(1887, 0.99573845f),          // Si2Dens Density
+    number(1888, 1.0f),                 // Si2Aggr Aggressiveness
+    number(551, 0.82499796f),           // Si2Amp Singleband Drive
+    number(823, 1.04f),                 // Si2AmpO Output Level
+    number(552, 10557.018f),            // Si2Thre Threshold level
+    number(557, 0.0f),                  // Si2Knee Knee
+    number(555, 49.157944f),            // Si2Dwn Attack (time to drop 86% in ms)
+    number(3022, 5.0e1f),               // S3AThres Max Attack Speed
+    flag(3788, 0),                      // S3NSlAuA Auto Fix Attack Shape
+    number(3020, 1.0f),                 // S3NSlowA Attack Shape
+    number(3021, 0.1f),                 // S3ASlow Attack Oil Temperature Effect
+    number(3037, 0.05f),                // S3ATSpd Attack Oil Temperature Rise Speed
+    number(2458, 1.4f),                 // Si2AtGa Attack Gamma
+    number(558, 34718.727f),            // Si2Lim Limit level
+    number(3698, 2.0498514f),           // S3LTIME Limit speed
+    number(2506, 0.007f),               // Si2LimD Limiter attack distortion
+    number(2702, 222.80432f),           // Si2LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    flag(3706, 0),                      // S3LBC Limit before compress
+    number(554, 17.807175f),            // Si2Ups Release (time to rise 10 dB in ms)
+    number(3025, 5.0e1f),               // S3RThres Max Release Speed
+    flag(3789, 0),                      // S3NSlAuR Auto Fix Release Shape
 };
 
 constexpr PresetStep kSingleband2A_25001_25002_25003[] = {
-    flag(549, 0), flag(550, 0), text(3699, "Old"), number(1887, 1.0f), number(1888, 1.0f), number(551, 0.35f),
-    number(823, 1.0f), number(552, 16384.0f), number(557, 1.0e1f), number(555, 4.0f), number(3022, 5.0e1f),
-    flag(3788, 1), number(3020, 1.0f), number(3021, 0.1f), number(3037, 0.05f), number(2458, 1.0f),
-    number(558, 131072.0f), number(3698, 4.0f), number(2506, 0.03f), number(2702, 7.0e1f), flag(3706, 1),
-    number(554, 2.5e2f), number(3025, 5.0e1f), flag(3789, 1),
+    flag(549, 0),                       // Si2Enab Enabled
+    flag(550, 0),                       // Si2Diff Difference
+    text(3699, "Old"),                  // Sb12 Compressor Type
+    number(1887, 1.0f),                 // Si2Dens Density
+    number(1888, 1.0f),                 // Si2Aggr Aggressiveness
+    number(551, 0.35f),                 // Si2Amp Singleband Drive
+    number(823, 1.0f),                  // Si2AmpO Output Level
+    number(552, 16384.0f),              // Si2Thre Threshold level
+    number(557, 1.0e1f),                // Si2Knee Knee
+    number(555, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms)
+    number(3022, 5.0e1f),               // S3AThres Max Attack Speed
+    flag(3788, 1),                      // S3NSlAuA Auto Fix Attack Shape
+    number(3020, 1.0f),                 // S3NSlowA Attack Shape
+    number(3021, 0.1f),                 // S3ASlow Attack Oil Temperature Effect
+    number(3037, 0.05f),                // S3ATSpd Attack Oil Temperature Rise Speed
+    number(2458, 1.0f),                 // Si2AtGa Attack Gamma
+    number(558, 131072.0f),             // Si2Lim Limit level
+    number(3698, 4.0f),                 // S3LTIME Limit speed
+    number(2506, 0.03f),                // Si2LimD Limiter attack distortion
+    number(2702, 7.0e1f),               // Si2LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    flag(3706, 1),                      // S3LBC Limit before compress
+    number(554, 2.5e2f),                // Si2Ups Release (time to rise 10 dB in ms)
+    number(3025, 5.0e1f),               // S3RThres Max Release Speed
+    flag(3789, 1),                      // S3NSlAuR Auto Fix Release Shape
 };
 
 constexpr PresetStep kSingleband2B_27004_25001_25002_25003[] = {
-    number(3023, 1.0f), number(3024, 0.0f), number(3038, 0.025f), number(3026, 0.0f), number(824, 25.0f),
-    number(2459, 1.0f), number(2494, 0.0f), number(2717, 0.0f), number(3703, 4.0f), number(3704, 0.0f),
-    number(556, 512.0f), text(822, "Peak"),
+    number(3023, 1.0f),                 // S3NSlowR Release Shape
+    number(3024, 0.0f),                 // S3RSlow Release Oil Temperature Effect
+    number(3038, 0.025f),               // S3RTSpd Release Oil Temperature Rise Speed
+    number(3026, 0.0f),                 // S3RNonL Exponential Release
+    number(824, 25.0f),                 // Si2Brak Soft release start
+    number(2459, 1.0f),                 // Si2RlGa Release Gamma
+    number(2494, 0.0f),                 // Si2UpTr Inertia
+    number(2717, 0.0f),                 // Si2Spri Gass mode
+    number(3703, 4.0f),                 // Si2GSpd Release Gate Speed
+    number(3704, 0.0f),                 // Si2GStp Release Gate Stop
+    number(556, 512.0f),                // Si2Gat Gate level
+    text(822, "Peak"),                  // Si2Dete Detection type
 };
 
 constexpr PresetStep kSingleband2B_27005[] = {
-    number(3023, 1.0f), number(3024, 0.0f), number(3038, 0.025f), number(3026, 0.0f), number(824, 0.0f),
-    number(2459, 0.8f), number(2494, 1.0f), number(2717, 0.14f), number(3703, 4.0f), number(3704, 0.0f),
-    number(556, 0.1f), text(822, "Peak"),
+    number(3023, 1.0f),                 // S3NSlowR Release Shape
+    number(3024, 0.0f),                 // S3RSlow Release Oil Temperature Effect
+    number(3038, 0.025f),               // S3RTSpd Release Oil Temperature Rise Speed
+    number(3026, 0.0f),                 // S3RNonL Exponential Release
+    number(824, 0.0f),                  // Si2Brak Soft release start
+    number(2459, 0.8f),                 // Si2RlGa Release Gamma
+    number(2494, 1.0f),                 // Si2UpTr Inertia
+    number(2717, 0.14f),                // Si2Spri Gass mode
+    number(3703, 4.0f),                 // Si2GSpd Release Gate Speed
+    number(3704, 0.0f),                 // Si2GStp Release Gate Stop
+    number(556, 0.1f),                  // Si2Gat Gate level
+    text(822, "Peak"),                  // Si2Dete Detection type
 };
 
 constexpr PresetStep kSingleband2CPart1_27004[] = {
-    number(3028, 1.0f),
-    flag(560, 1),
-    flag(561, 0),
-    number(821, 1.0f),
-    number(553, 1.0e3f),
-    number(559, 0.0f),
-    number(3039, 2.0e2f),
-    number(3040, 0.0f),
-    number(1878, 4.0f),
+    number(3028, 1.0f),                 // S3Peak Peak mode
+    flag(560, 1),                       // Si2B1770 ITU-BS.1770 Bass
+    flag(561, 0),                       // Si2B1770 ITU-BS.1770 Head
+    number(821, 1.0f),                  // Si2FB Feedback
+    number(553, 1.0e3f),                // Si2Rat Ratio
+    number(559, 0.0f),                  // Si2ChSe Channel separation
+    number(3039, 2.0e2f),               // S3LPFS Lowpass Filter frequency
+    number(3040, 0.0f),                 // S3Ahead Lookahead (ms)
+    number(1878, 4.0f),                 // Si2Look Look-ahead time
 };
 constexpr PresetStep kSingleband2CPart1_27005[] = {
-    number(3028, 1.0f),
-    flag(560, 1),
-    flag(561, 1),
-    number(821, 0.0f),
-    number(553, 3.99519f),
-    number(559, 0.33f),
-    number(3039, 1999.609f),
-    number(3040, 5.0f),
-    number(1878, 0.9f),
+    number(3028, 1.0f),                 // S3Peak Peak mode
+    flag(560, 1),                       // Si2B1770 ITU-BS.1770 Bass
+    flag(561, 1),                       // Si2B1770 ITU-BS.1770 Head
+    number(821, 0.0f),                  // Si2FB Feedback
+    number(553, 3.99519f),              // Si2Rat Ratio
+    number(559, 0.33f),                 // Si2ChSe Channel separation
+    number(3039, 1999.609f),            // S3LPFS Lowpass Filter frequency
+    number(3040, 5.0f),                 // S3Ahead Lookahead (ms)
+    number(1878, 0.9f),                 // Si2Look Look-ahead time
 };
 constexpr PresetStep kSingleband2CPart1_25001_25002_25003[] = {
-    number(3028, 1.0f),
-    flag(560, 1),
-    flag(561, 0),
-    number(821, 1.0f),
-    number(553, 6.0f),
-    number(559, 0.0f),
-    number(3039, 2.0e2f),
-    number(3040, 0.0f),
-    number(1878, 0.0f),
+    number(3028, 1.0f),                 // S3Peak Peak mode
+    flag(560, 1),                       // Si2B1770 ITU-BS.1770 Bass
+    flag(561, 0),                       // Si2B1770 ITU-BS.1770 Head
+    number(821, 1.0f),                  // Si2FB Feedback
+    number(553, 6.0f),                  // Si2Rat Ratio
+    number(559, 0.0f),                  // Si2ChSe Channel separation
+    number(3039, 2.0e2f),               // S3LPFS Lowpass Filter frequency
+    number(3040, 0.0f),                 // S3Ahead Lookahead (ms)
+    number(1878, 0.0f),                 // Si2Look Look-ahead time
 };
 constexpr PresetStep kSingleband2CPart2_27004[] = {
-    flag(1806, 0),
-    number(1807, 2.0f),
-    number(1855, 4.0f),
-    number(1852, 1.5f),
-    number(1853, 1.0f),
-    number(562, 1.0f),
-    number(563, 1.0f),
-    number(2617, 1.0e1f),
-    number(2618, 1.5678f),
-    number(2619, 1.6e2f),
-    number(2620, 3.0f),
-    flag(564, 1),
-    curve(565, kSinglebandSideChain_27004),
+    flag(1806, 0),                      // Si2FAOn Fast Attack enabled
+    number(1807, 2.0f),                 // Si2FARat Fast Attack Ratio
+    number(1855, 4.0f),                 // Si2FMin Loud burst minimum drop band 10
+    number(1852, 1.5f),                 // Si2FAttF Fast Attack
+    number(1853, 1.0f),                 // Si2FRelF Fast Release speedup
+    number(562, 1.0f),                  // Si2DyRi Dynamic release speed
+    number(563, 1.0f),                  // Si2DyRi Dynamic release to 0 dB
+    number(2617, 1.0e1f),               // Si2RmsBS RMS block size
+    number(2618, 1.5678f),              // Si2PkBV Peak smoothing
+    number(2619, 1.6e2f),               // Si2PkBS Peak bass detection
+    number(2620, 3.0f),                 // Si2PkBP Smoothing bass power
+    flag(564, 1),                       // Si2PeqOn Peq On
+    curve(565, kSinglebandSideChain_27004),  // Si2PEQ PEQ
 };
 constexpr PresetStep kSingleband2CPart2_27005[] = {
-    flag(1806, 0),
-    number(1807, 1.25f),
-    number(1855, 4.0f),
-    number(1852, 0.0f),
-    number(1853, 1.0f),
-    number(562, 0.0f),
-    number(563, 0.0f),
-    number(2617, 1.0e1f),
-    number(2618, 1.48f),
-    number(2619, 125.0f),
-    number(2620, 3.0f),
-    flag(564, 1),
-    curve(565, kSinglebandSideChain_27005),
+    flag(1806, 0),                      // Si2FAOn Fast Attack enabled
+    number(1807, 1.25f),                // Si2FARat Fast Attack Ratio
+    number(1855, 4.0f),                 // Si2FMin Loud burst minimum drop band 10
+    number(1852, 0.0f),                 // Si2FAttF Fast Attack
+    number(1853, 1.0f),                 // Si2FRelF Fast Release speedup
+    number(562, 0.0f),                  // Si2DyRi Dynamic release speed
+    number(563, 0.0f),                  // Si2DyRi Dynamic release to 0 dB
+    number(2617, 1.0e1f),               // Si2RmsBS RMS block size
+    number(2618, 1.48f),                // Si2PkBV Peak smoothing
+    number(2619, 125.0f),               // Si2PkBS Peak bass detection
+    number(2620, 3.0f),                 // Si2PkBP Smoothing bass power
+    flag(564, 1),                       // Si2PeqOn Peq On
+    curve(565, kSinglebandSideChain_27005),  // Si2PEQ PEQ
 };
 constexpr PresetStep kSingleband2CPart2_25001_25002_25003[] = {
-    flag(1806, 0),
-    number(1807, 2.0f),
-    number(1855, 4.0f),
-    number(1852, 1.5f),
-    number(1853, 1.0f),
-    number(562, 1.0f),
-    number(563, 1.0f),
-    number(2617, 1.0e1f),
-    number(2618, 1.5678f),
-    number(2619, 1.6e2f),
-    number(2620, 3.0f),
-    flag(564, 0),
-    curve(565, kFlat256),
+    flag(1806, 0),                      // Si2FAOn Fast Attack enabled
+    number(1807, 2.0f),                 // Si2FARat Fast Attack Ratio
+    number(1855, 4.0f),                 // Si2FMin Loud burst minimum drop band 10
+    number(1852, 1.5f),                 // Si2FAttF Fast Attack
+    number(1853, 1.0f),                 // Si2FRelF Fast Release speedup
+    number(562, 1.0f),                  // Si2DyRi Dynamic release speed
+    number(563, 1.0f),                  // Si2DyRi Dynamic release to 0 dB
+    number(2617, 1.0e1f),               // Si2RmsBS RMS block size
+    number(2618, 1.5678f),              // Si2PkBV Peak smoothing
+    number(2619, 1.6e2f),               // Si2PkBS Peak bass detection
+    number(2620, 3.0f),                 // Si2PkBP Smoothing bass power
+    flag(564, 0),                       // Si2PeqOn Peq On
+    curve(565, kFlat256),               // Si2PEQ PEQ
 };
 
 constexpr PresetStep kLossyOutput_25001_25002_25003[] = {
-    flag(278, 1), number(279, 21.91f), flag(3941, 0), number(3942, 0.0f),
+    flag(278, 1),                       // LoEnab Enabled
+    number(279, 21.91f),                // LoTime Spike Protation pre-emphasis time
+    flag(3941, 0),                      // LoEnabFM Enabled FM
+    number(3942, 0.0f),                 // LoTimeFM Spike Protation pre-emphasis time FM
 };
 
 constexpr PresetStep kFinalLimiter_25001_25002_25003[] = {
-    flag(105, 0), flag(106, 0), number(107, 1.0f), flag(206, 0), flag(204, 1), number(205, 1.75f),
+    flag(105, 0),                       // FiLiEnab Enabled
+    flag(106, 0),                       // FiLiDiff Difference
+    number(107, 1.0f),                  // FiLiAmp Pre-amp
+    flag(206, 0),                       // FiLiLoCp Reduced CPU processing
+    flag(204, 1),                       // FiLiPrOn Pre-limiter enabled
+    number(205, 1.75f),                 // FiLiPrAm Pre-limiter relative volume
 };
 
 constexpr PresetStep kClipperA_27004[] = {
-    flag(539, 1), number(8, 0.96f), number(3936, 1.0f), flag(349, 1), flag(2833, 0), flag(2834, 0),
-    flag(2840, 0), text(2835, "128"), number(2836, 1.0f), number(2856, 0.95f), number(2838, 1.0f),
-    number(2842, 0.0f),
+    flag(539, 1),                       // LdEnab Extra loudness - Enabled
+    number(8, 0.96f),                   // LdVal Extra loudness
+    number(3936, 1.0f),                 // LdValNor Relative loudness for non-FM
+    flag(349, 1),                       // OvEnab Oversample limiters
+    flag(2833, 0),                      // LdPreOn Extra loudness - Pre-limiter enabled
+    flag(2834, 0),                      // LdPreDIF Extra loudness - Pre-limiter Difference
+    flag(2840, 0),                      // LdPreHea Extra loudness - Pre-limiter Monitor Output
+    text(2835, "128"),                  // LdPreBnd Extra loudness - Pre-limiter bands
+    number(2836, 1.0f),                 // LdPreLvC Extra loudness - Pre-limiter level clipping
+    number(2856, 0.95f),                // LdPreLvT Extra loudness - Pre-limiter level clipping threshold
+    number(2838, 1.0f),                 // LdPreSmo Extra loudness - Pre-limiter smothering
+    number(2842, 0.0f),                 // LdPreTon Extra loudness - Pre-limiter tones only
 };
 
 constexpr PresetStep kClipperA_27005[] = {
-    flag(539, 1), number(8, 1.39f), number(3936, 1.0f), flag(349, 1), flag(2833, 0), flag(2834, 0),
-    flag(2840, 0), text(2835, "64"), number(2836, 0.82f), number(2856, 1.28f), number(2838, 1.0f),
-    number(2842, 0.0f),
+    flag(539, 1),                       // LdEnab Extra loudness - Enabled
+    number(8, 1.39f),                   // LdVal Extra loudness
+    number(3936, 1.0f),                 // LdValNor Relative loudness for non-FM
+    flag(349, 1),                       // OvEnab Oversample limiters
+    flag(2833, 0),                      // LdPreOn Extra loudness - Pre-limiter enabled
+    flag(2834, 0),                      // LdPreDIF Extra loudness - Pre-limiter Difference
+    flag(2840, 0),                      // LdPreHea Extra loudness - Pre-limiter Monitor Output
+    text(2835, "64"),                   // LdPreBnd Extra loudness - Pre-limiter bands
+    number(2836, 0.82f),                // LdPreLvC Extra loudness - Pre-limiter level clipping
+    number(2856, 1.28f),                // LdPreLvT Extra loudness - Pre-limiter level clipping threshold
+    number(2838, 1.0f),                 // LdPreSmo Extra loudness - Pre-limiter smothering
+    number(2842, 0.0f),                 // LdPreTon Extra loudness - Pre-limiter tones only
 };
 
 constexpr PresetStep kClipperA_25001_25002[] = {
-    flag(539, 1), number(8, 0.63f), number(3936, 1.0f), flag(349, 1), flag(2833, 0), flag(2834, 0),
-    flag(2840, 0), text(2835, "128"), number(2836, 0.95f), number(2856, 0.95f), number(2838, 1.0f),
-    number(2842, 0.0f),
+    flag(539, 1),                       // LdEnab Extra loudness - Enabled
+    number(8, 0.63f),                   // LdVal Extra loudness
+    number(3936, 1.0f),                 // LdValNor Relative loudness for non-FM
+    flag(349, 1),                       // OvEnab Oversample limiters
+    flag(2833, 0),                      // LdPreOn Extra loudness - Pre-limiter enabled
+    flag(2834, 0),                      // LdPreDIF Extra loudness - Pre-limiter Difference
+    flag(2840, 0),                      // LdPreHea Extra loudness - Pre-limiter Monitor Output
+    text(2835, "128"),                  // LdPreBnd Extra loudness - Pre-limiter bands
+    number(2836, 0.95f),                // LdPreLvC Extra loudness - Pre-limiter level clipping
+    number(2856, 0.95f),                // LdPreLvT Extra loudness - Pre-limiter level clipping threshold
+    number(2838, 1.0f),                 // LdPreSmo Extra loudness - Pre-limiter smothering
+    number(2842, 0.0f),                 // LdPreTon Extra loudness - Pre-limiter tones only
 };
 
 constexpr PresetStep kClipperA_25003[] = {
-    flag(539, 1), number(8, 0.6f), number(3936, 1.0f), flag(349, 1), flag(2833, 0), flag(2834, 0),
-    flag(2840, 0), text(2835, "128"), number(2836, 0.95f), number(2856, 0.95f), number(2838, 1.0f),
-    number(2842, 0.0f),
+    flag(539, 1),                       // LdEnab Extra loudness - Enabled
+    number(8, 0.6f),                    // LdVal Extra loudness
+    number(3936, 1.0f),                 // LdValNor Relative loudness for non-FM
+    flag(349, 1),                       // OvEnab Oversample limiters
+    flag(2833, 0),                      // LdPreOn Extra loudness - Pre-limiter enabled
+    flag(2834, 0),                      // LdPreDIF Extra loudness - Pre-limiter Difference
+    flag(2840, 0),                      // LdPreHea Extra loudness - Pre-limiter Monitor Output
+    text(2835, "128"),                  // LdPreBnd Extra loudness - Pre-limiter bands
+    number(2836, 0.95f),                // LdPreLvC Extra loudness - Pre-limiter level clipping
+    number(2856, 0.95f),                // LdPreLvT Extra loudness - Pre-limiter level clipping threshold
+    number(2838, 1.0f),                 // LdPreSmo Extra loudness - Pre-limiter smothering
+    number(2842, 0.0f),                 // LdPreTon Extra loudness - Pre-limiter tones only
 };
 
 constexpr PresetStep kClipperBPart1_27004[] = {
-    number(2843, 0.5f),
-    flag(2839, 0),
-    number(441, 0.2f),
-    number(442, 1.8e2f),
-    number(2845, 1.0f),
-    flag(212, 1),
-    flag(213, 1),
-    number(214, 2.0e2f),
-    number(215, 2.0e1f),
-    number(419, 9.11e4f),
-    number(468, 0.25f),
-    flag(3036, 1),
-    number(3814, 3.0f),
-    number(3818, 1.0f),
-    number(3824, 4.0f),
-    flag(436, 1),
-    flag(437, 1),
-    flag(438, 1),
-    flag(439, 1),
-    flag(3815, 0),
-    number(397, 1.0e1f),
-    flag(389, 0),
-    flag(404, 0),
-    number(280, 0.08f),
+    number(2843, 0.5f),                 // LdPreToT Extra loudness - Pre-limiter tones only threshold
+    flag(2839, 0),                      // LdPreAB Extra loudness - Pre-limiter after ABDP
+    number(441, 0.2f),                  // LdBsShSt Extra loudness - Bass shape - Strength
+    number(442, 1.8e2f),                // LdBsShFr Extra loudness - Bass shape - Maximum harmonics frequency
+    number(2845, 1.0f),                 // LdBsShBa Extra loudness - Bass shape - Badness
+    flag(212, 1),                       // LdBsPrEn Bass protection - Enabled
+    flag(213, 1),                       // LdBsPr2S Bass protection - Two steps
+    number(214, 2.0e2f),                // LdBsFilt Bass protection - Clip level
+    number(215, 2.0e1f),                // LdBsShap Bass protection - Deep bass boost
+    number(419, 9.11e4f),               // LdHiDees Extra loudness - De-esser limit
+    number(468, 0.25f),                 // LdHiDeSl Extra loudness - De-esser slope
+    flag(3036, 1),                      // LdSmallF Extra loudness - Small Filter 1024
+    number(3814, 3.0f),                 // LdGapNw Extra loudness - New highs gap protection
+    number(3818, 1.0f),                 // LdGapBP Extra loudness - New highs gap protection - Bass priority
+    number(3824, 4.0f),                 // LdGapBP Extra loudness - New highs gap protection - Highs vs. Bass Threshold
+    flag(436, 1),                       // LdGapAlw Extra loudness - Highs gap protection: Always
+    flag(437, 1),                       // LdGapAHq Extra loudness - Highs gap protection: Always HQ
+    flag(438, 1),                       // LdGapPre Extra loudness - Highs gap protection: Preemphasized
+    flag(439, 1),                       // LdGapPHq Extra loudness - Highs gap protection: Preemphasized HQ
+    flag(3815, 0),                      // LdGapSE Extra loudness - Smoothe highs early
+    number(397, 1.0e1f),                // LdQual Extra loudness - Clipping strictness
+    flag(389, 0),                       // LdOverLq Extra loudness - Take some shortcuts (CPU)
+    flag(404, 0),                       // LdOverLq Extra loudness - Take oversampling shortcuts
+    number(280, 0.08f),                 // LdRefl Extra loudness - Reflection strength
 };
 constexpr PresetStep kClipperBPart1_27005[] = {
-    number(2843, 0.5f),
-    flag(2839, 0),
-    number(441, 0.0f),
-    number(442, 1.6e2f),
-    number(2845, 1.0f),
-    flag(212, 0),
-    flag(213, 0),
-    number(214, 2.0e2f),
-    number(215, 1.0e2f),
-    number(419, 2.0e5f),
-    number(468, 0.25f),
-    flag(3036, 1),
-    number(3814, 3.0f),
-    number(3818, 1.0f),
-    number(3824, 3.0f),
-    flag(436, 1),
-    flag(437, 1),
-    flag(438, 1),
-    flag(439, 1),
-    flag(3815, 1),
-    number(397, 6.0f),
-    flag(389, 0),
-    flag(404, 0),
-    number(280, 0.1f),
+    number(2843, 0.5f),                 // LdPreToT Extra loudness - Pre-limiter tones only threshold
+    flag(2839, 0),                      // LdPreAB Extra loudness - Pre-limiter after ABDP
+    number(441, 0.0f),                  // LdBsShSt Extra loudness - Bass shape - Strength
+    number(442, 1.6e2f),                // LdBsShFr Extra loudness - Bass shape - Maximum harmonics frequency
+    number(2845, 1.0f),                 // LdBsShBa Extra loudness - Bass shape - Badness
+    flag(212, 0),                       // LdBsPrEn Bass protection - Enabled
+    flag(213, 0),                       // LdBsPr2S Bass protection - Two steps
+    number(214, 2.0e2f),                // LdBsFilt Bass protection - Clip level
+    number(215, 1.0e2f),                // LdBsShap Bass protection - Deep bass boost
+    number(419, 2.0e5f),                // LdHiDees Extra loudness - De-esser limit
+    number(468, 0.25f),                 // LdHiDeSl Extra loudness - De-esser slope
+    flag(3036, 1),                      // LdSmallF Extra loudness - Small Filter 1024
+    number(3814, 3.0f),                 // LdGapNw Extra loudness - New highs gap protection
+    number(3818, 1.0f),                 // LdGapBP Extra loudness - New highs gap protection - Bass priority
+    number(3824, 3.0f),                 // LdGapBP Extra loudness - New highs gap protection - Highs vs. Bass Threshold
+    flag(436, 1),                       // LdGapAlw Extra loudness - Highs gap protection: Always
+    flag(437, 1),                       // LdGapAHq Extra loudness - Highs gap protection: Always HQ
+    flag(438, 1),                       // LdGapPre Extra loudness - Highs gap protection: Preemphasized
+    flag(439, 1),                       // LdGapPHq Extra loudness - Highs gap protection: Preemphasized HQ
+    flag(3815, 1),                      // LdGapSE Extra loudness - Smoothe highs early
+    number(397, 6.0f),                  // LdQual Extra loudness - Clipping strictness
+    flag(389, 0),                       // LdOverLq Extra loudness - Take some shortcuts (CPU)
+    flag(404, 0),                       // LdOverLq Extra loudness - Take oversampling shortcuts
+    number(280, 0.1f),                  // LdRefl Extra loudness - Reflection strength
 };
 constexpr PresetStep kClipperBPart1_25001_25002_25003[] = {
-    number(2843, 0.5f),
-    flag(2839, 0),
-    number(441, 0.6f),
-    number(442, 1.6e2f),
-    number(2845, 1.0f),
-    flag(212, 1),
-    flag(213, 1),
-    number(214, 126.0f),
-    number(215, 1.0e2f),
-    number(419, 65446.0f),
-    number(468, 0.35f),
-    flag(3036, 1),
-    number(3814, 3.0f),
-    number(3818, 1.0f),
-    number(3824, 4.0f),
-    flag(436, 1),
-    flag(437, 1),
-    flag(438, 0),
-    flag(439, 0),
-    flag(3815, 0),
-    number(397, 2.0e1f),
-    flag(389, 0),
-    flag(404, 0),
-    number(280, 0.08f),
+    number(2843, 0.5f),                 // LdPreToT Extra loudness - Pre-limiter tones only threshold
+    flag(2839, 0),                      // LdPreAB Extra loudness - Pre-limiter after ABDP
+    number(441, 0.6f),                  // LdBsShSt Extra loudness - Bass shape - Strength
+    number(442, 1.6e2f),                // LdBsShFr Extra loudness - Bass shape - Maximum harmonics frequency
+    number(2845, 1.0f),                 // LdBsShBa Extra loudness - Bass shape - Badness
+    flag(212, 1),                       // LdBsPrEn Bass protection - Enabled
+    flag(213, 1),                       // LdBsPr2S Bass protection - Two steps
+    number(214, 126.0f),                // LdBsFilt Bass protection - Clip level
+    number(215, 1.0e2f),                // LdBsShap Bass protection - Deep bass boost
+    number(419, 65446.0f),              // LdHiDees Extra loudness - De-esser limit
+    number(468, 0.35f),                 // LdHiDeSl Extra loudness - De-esser slope
+    flag(3036, 1),                      // LdSmallF Extra loudness - Small Filter 1024
+    number(3814, 3.0f),                 // LdGapNw Extra loudness - New highs gap protection
+    number(3818, 1.0f),                 // LdGapBP Extra loudness - New highs gap protection - Bass priority
+    number(3824, 4.0f),                 // LdGapBP Extra loudness - New highs gap protection - Highs vs. Bass Threshold
+    flag(436, 1),                       // LdGapAlw Extra loudness - Highs gap protection: Always
+    flag(437, 1),                       // LdGapAHq Extra loudness - Highs gap protection: Always HQ
+    flag(438, 0),                       // LdGapPre Extra loudness - Highs gap protection: Preemphasized
+    flag(439, 0),                       // LdGapPHq Extra loudness - Highs gap protection: Preemphasized HQ
+    flag(3815, 0),                      // LdGapSE Extra loudness - Smoothe highs early
+    number(397, 2.0e1f),                // LdQual Extra loudness - Clipping strictness
+    flag(389, 0),                       // LdOverLq Extra loudness - Take some shortcuts (CPU)
+    flag(404, 0),                       // LdOverLq Extra loudness - Take oversampling shortcuts
+    number(280, 0.08f),                 // LdRefl Extra loudness - Reflection strength
 };
 constexpr PresetStep kClipperBPart2_27004[] = {
-    number(3820, 4.0f),
-    flag(420, 1),
-    flag(2858, 0),
-    number(3001, 1.0f),
-    flag(3002, 1),
-    number(545, 0.035f),
-    number(546, 0.85f),
-    number(826, 0.45f),
-    number(547, 2.0e1f),
-    flag(440, 1),
-    flag(2880, 1),
-    number(409, 1.0e1f),
-    number(395, 9.0e1f),
-    number(396, 2.0e2f),
-    number(311, 0.85f),
-    number(294, 0.5f),
-    number(3828, 1.19f),
-    number(394, 1.75f),
+    number(3820, 4.0f),                 // LdMQual Extra loudness - Medium filtering steps
+    flag(420, 1),                       // LdBsEnab Extra loudness - Advanced Bass Protection
+    flag(2858, 0),                      // LdProDIF Extra loudness - Bass protection Difference
+    number(3001, 1.0f),                 // LdBsSlop Extra loudness - New Bass Protection - Sloppy follow-up
+    flag(3002, 1),                      // LdVoice Extra loudness - Detect and reduce voice vibrations
+    number(545, 0.035f),                // LdBsDely Extra loudness - New Bass Protection - Delay clipping
+    number(546, 0.85f),                 // LdBsDeMx Extra loudness - New Bass Protection - Delay clipping - Fallback clipping level
+    number(826, 0.45f),                 // LdBsDeSt Extra loudness - New Bass Protection - Delay clipping - Relative sensitivity
+    number(547, 2.0e1f),                // LdBsDeRs Extra loudness - New Bass Protection - Delay clipping - Response speed
+    flag(440, 1),                       // LdAsymBs Extra loudness - Reduce asymmetric bass
+    flag(2880, 1),                      // LdBsSlop Extra loudness - New Bass Protection - Smooth Slope
+    number(409, 1.0e1f),                // LdBsClSt Extra loudness - Bass protection - Bass clipping strictness
+    number(395, 9.0e1f),                // LdBsClF1 Extra loudness - New Bass Protection - Strict clipping frequency 1
+    number(396, 2.0e2f),                // LdBsClF2 Extra loudness - New Bass Protection - Strict clipping frequency 2
+    number(311, 0.85f),                 // LdBsClSt Extra loudness - New Bass Protection - Strict clipping - Never dynamically raise bass level above
+    number(294, 0.5f),                  // LdBsClDy Extra loudness - New Bass Protection - Clip very deep bass at
+    number(3828, 1.19f),                // LdMdClip Extra loudness - Mids clipping level
+    number(394, 1.75f),                 // LdSensMi Extra loudness - Non constant sound vibrations - Sensitivity (new)
 };
 constexpr PresetStep kClipperBPart2_27005[] = {
-    number(3820, 2.0f),
-    flag(420, 1),
-    flag(2858, 0),
-    number(3001, 1.4f),
-    flag(3002, 0),
-    number(545, 0.032f),
-    number(546, 0.91f),
-    number(826, 0.5f),
-    number(547, 25.0f),
-    flag(440, 1),
-    flag(2880, 1),
-    number(409, 6.0f),
-    number(395, 2.5e2f),
-    number(396, 1.9e2f),
-    number(311, 0.77f),
-    number(294, 0.53f),
-    number(3828, 1.19f),
-    number(394, 2.0f),
+    number(3820, 2.0f),                 // LdMQual Extra loudness - Medium filtering steps
+    flag(420, 1),                       // LdBsEnab Extra loudness - Advanced Bass Protection
+    flag(2858, 0),                      // LdProDIF Extra loudness - Bass protection Difference
+    number(3001, 1.4f),                 // LdBsSlop Extra loudness - New Bass Protection - Sloppy follow-up
+    flag(3002, 0),                      // LdVoice Extra loudness - Detect and reduce voice vibrations
+    number(545, 0.032f),                // LdBsDely Extra loudness - New Bass Protection - Delay clipping
+    number(546, 0.91f),                 // LdBsDeMx Extra loudness - New Bass Protection - Delay clipping - Fallback clipping level
+    number(826, 0.5f),                  // LdBsDeSt Extra loudness - New Bass Protection - Delay clipping - Relative sensitivity
+    number(547, 25.0f),                 // LdBsDeRs Extra loudness - New Bass Protection - Delay clipping - Response speed
+    flag(440, 1),                       // LdAsymBs Extra loudness - Reduce asymmetric bass
+    flag(2880, 1),                      // LdBsSlop Extra loudness - New Bass Protection - Smooth Slope
+    number(409, 6.0f),                  // LdBsClSt Extra loudness - Bass protection - Bass clipping strictness
+    number(395, 2.5e2f),                // LdBsClF1 Extra loudness - New Bass Protection - Strict clipping frequency 1
+    number(396, 1.9e2f),                // LdBsClF2 Extra loudness - New Bass Protection - Strict clipping frequency 2
+    number(311, 0.77f),                 // LdBsClSt Extra loudness - New Bass Protection - Strict clipping - Never dynamically raise bass level above
+    number(294, 0.53f),                 // LdBsClDy Extra loudness - New Bass Protection - Clip very deep bass at
+    number(3828, 1.19f),                // LdMdClip Extra loudness - Mids clipping level
+    number(394, 2.0f),                  // LdSensMi Extra loudness - Non constant sound vibrations - Sensitivity (new)
 };
 constexpr PresetStep kClipperBPart2_25001_25002_25003[] = {
-    number(3820, 2.0f),
-    flag(420, 1),
-    flag(2858, 0),
-    number(3001, 1.0f),
-    flag(3002, 1),
-    number(545, 0.033f),
-    number(546, 1.0f),
-    number(826, 0.45f),
-    number(547, 2.0e1f),
-    flag(440, 0),
-    flag(2880, 1),
-    number(409, 1.0e1f),
-    number(395, 8.0e1f),
-    number(396, 2.2e2f),
-    number(311, 0.63f),
-    number(294, 0.5f),
-    number(3828, 1.19f),
-    number(394, 1.5f),
+    number(3820, 2.0f),                 // LdMQual Extra loudness - Medium filtering steps
+    flag(420, 1),                       // LdBsEnab Extra loudness - Advanced Bass Protection
+    flag(2858, 0),                      // LdProDIF Extra loudness - Bass protection Difference
+    number(3001, 1.0f),                 // LdBsSlop Extra loudness - New Bass Protection - Sloppy follow-up
+    flag(3002, 1),                      // LdVoice Extra loudness - Detect and reduce voice vibrations
+    number(545, 0.033f),                // LdBsDely Extra loudness - New Bass Protection - Delay clipping
+    number(546, 1.0f),                  // LdBsDeMx Extra loudness - New Bass Protection - Delay clipping - Fallback clipping level
+    number(826, 0.45f),                 // LdBsDeSt Extra loudness - New Bass Protection - Delay clipping - Relative sensitivity
+    number(547, 2.0e1f),                // LdBsDeRs Extra loudness - New Bass Protection - Delay clipping - Response speed
+    flag(440, 0),                       // LdAsymBs Extra loudness - Reduce asymmetric bass
+    flag(2880, 1),                      // LdBsSlop Extra loudness - New Bass Protection - Smooth Slope
+    number(409, 1.0e1f),                // LdBsClSt Extra loudness - Bass protection - Bass clipping strictness
+    number(395, 8.0e1f),                // LdBsClF1 Extra loudness - New Bass Protection - Strict clipping frequency 1
+    number(396, 2.2e2f),                // LdBsClF2 Extra loudness - New Bass Protection - Strict clipping frequency 2
+    number(311, 0.63f),                 // LdBsClSt Extra loudness - New Bass Protection - Strict clipping - Never dynamically raise bass level above
+    number(294, 0.5f),                  // LdBsClDy Extra loudness - New Bass Protection - Clip very deep bass at
+    number(3828, 1.19f),                // LdMdClip Extra loudness - Mids clipping level
+    number(394, 1.5f),                  // LdSensMi Extra loudness - Non constant sound vibrations - Sensitivity (new)
 };
 constexpr PresetStep kClipperBPart3_27004[] = {
-    number(398, 4.0f),
-    number(399, 0.3f),
-    number(2844, 1.42f),
-    number(449, 1.3f),
-    number(400, 0.01f),
-    number(410, 6.0f),
-    number(443, 0.02f),
-    flag(3819, 0),
-    number(465, 2.4f),
-    number(466, 0.0f),
-    number(467, 0.45f),
-    number(445, 0.03f),
-    number(446, 0.06f),
-    number(312, 0.0f),
-    number(292, 0.5f),
-    number(411, 0.2f),
+    number(398, 4.0f),                  // LdSmooW Bass protection - Smoothe mid frequencies
+    number(399, 0.3f),                  // LdSmooSt Bass protection - Smoothe peak detection steepness
+    number(2844, 1.42f),                // LdHiClip Extra loudness - Highs clipping level
+    number(449, 1.3f),                  // LdSensHi Extra loudness - Non constant sound vibrations - Relative highs sensitivity (new)
+    number(400, 0.01f),                 // LdHiDiAl Bass protection - Allowed highs distortion
+    number(410, 6.0f),                  // LdBsClSt Extra loudness - Highs vs bass protection - strictness
+    number(443, 0.02f),                 // LdHiPrio Extra loudness - Highs priority
+    flag(3819, 0),                      // LdBsHClp Extra loudness - Upsampled highs clipping
+    number(465, 2.4f),                  // LdAirSho Extra loudness - Airy highs multiplier - short
+    number(466, 0.0f),                  // LdAirLon Extra loudness - Airy highs multiplier - long
+    number(467, 0.45f),                 // LdAirSen Extra loudness - Airy highs detection - tone sensitivity
+    number(445, 0.03f),                 // LdTimeSh Extra loudness - Time spread - Short
+    number(446, 0.06f),                 // LdTimeMi Extra loudness - Time spread - Medium
+    number(312, 0.0f),                  // LdDisBs Extra loudness - Dirty Bass
+    number(292, 0.5f),                  // LdDisMi Extra loudness - Allow more distortion
+    number(411, 0.2f),                  // LdDisHi Extra loudness - Allow more distortion - highs
 };
 constexpr PresetStep kClipperBPart3_27005[] = {
-    number(398, 4.0f),
-    number(399, 0.27863947f),
-    number(2844, 1.42f),
-    number(449, 0.4f),
-    number(400, 0.01f),
-    number(410, 3.0f),
-    number(443, 0.09f),
-    flag(3819, 0),
-    number(465, 0.1f),
-    number(466, 0.0f),
-    number(467, 0.5f),
-    number(445, 0.1f),
-    number(446, 0.1f),
-    number(312, 0.0f),
-    number(292, 0.0f),
-    number(411, 0.0f),
+    number(398, 4.0f),                  // LdSmooW Bass protection - Smoothe mid frequencies
+    number(399, 0.27863947f),           // LdSmooSt Bass protection - Smoothe peak detection steepness
+    number(2844, 1.42f),                // LdHiClip Extra loudness - Highs clipping level
+    number(449, 0.4f),                  // LdSensHi Extra loudness - Non constant sound vibrations - Relative highs sensitivity (new)
+    number(400, 0.01f),                 // LdHiDiAl Bass protection - Allowed highs distortion
+    number(410, 3.0f),                  // LdBsClSt Extra loudness - Highs vs bass protection - strictness
+    number(443, 0.09f),                 // LdHiPrio Extra loudness - Highs priority
+    flag(3819, 0),                      // LdBsHClp Extra loudness - Upsampled highs clipping
+    number(465, 0.1f),                  // LdAirSho Extra loudness - Airy highs multiplier - short
+    number(466, 0.0f),                  // LdAirLon Extra loudness - Airy highs multiplier - long
+    number(467, 0.5f),                  // LdAirSen Extra loudness - Airy highs detection - tone sensitivity
+    number(445, 0.1f),                  // LdTimeSh Extra loudness - Time spread - Short
+    number(446, 0.1f),                  // LdTimeMi Extra loudness - Time spread - Medium
+    number(312, 0.0f),                  // LdDisBs Extra loudness - Dirty Bass
+    number(292, 0.0f),                  // LdDisMi Extra loudness - Allow more distortion
+    number(411, 0.0f),                  // LdDisHi Extra loudness - Allow more distortion - highs
 };
 constexpr PresetStep kClipperBPart3_25001_25002_25003[] = {
-    number(398, 4.0f),
-    number(399, 0.3f),
-    number(2844, 1.42f),
-    number(449, 1.0f),
-    number(400, 0.01f),
-    number(410, 6.0f),
-    number(443, 0.05f),
-    flag(3819, 0),
-    number(465, 2.4f),
-    number(466, 0.0f),
-    number(467, 0.45f),
-    number(445, 0.03f),
-    number(446, 0.06f),
-    number(312, 0.0f),
-    number(292, 0.83f),
-    number(411, 0.0f),
+    number(398, 4.0f),                  // LdSmooW Bass protection - Smoothe mid frequencies
+    number(399, 0.3f),                  // LdSmooSt Bass protection - Smoothe peak detection steepness
+    number(2844, 1.42f),                // LdHiClip Extra loudness - Highs clipping level
+    number(449, 1.0f),                  // LdSensHi Extra loudness - Non constant sound vibrations - Relative highs sensitivity (new)
+    number(400, 0.01f),                 // LdHiDiAl Bass protection - Allowed highs distortion
+    number(410, 6.0f),                  // LdBsClSt Extra loudness - Highs vs bass protection - strictness
+    number(443, 0.05f),                 // LdHiPrio Extra loudness - Highs priority
+    flag(3819, 0),                      // LdBsHClp Extra loudness - Upsampled highs clipping
+    number(465, 2.4f),                  // LdAirSho Extra loudness - Airy highs multiplier - short
+    number(466, 0.0f),                  // LdAirLon Extra loudness - Airy highs multiplier - long
+    number(467, 0.45f),                 // LdAirSen Extra loudness - Airy highs detection - tone sensitivity
+    number(445, 0.03f),                 // LdTimeSh Extra loudness - Time spread - Short
+    number(446, 0.06f),                 // LdTimeMi Extra loudness - Time spread - Medium
+    number(312, 0.0f),                  // LdDisBs Extra loudness - Dirty Bass
+    number(292, 0.83f),                 // LdDisMi Extra loudness - Allow more distortion
+    number(411, 0.0f),                  // LdDisHi Extra loudness - Allow more distortion - highs
 };
 constexpr PresetStep kClipperBPart4_27004[] = {
-    flag(548, 1),
-    flag(2518, 0),
-    flag(3832, 1),
-    number(3833, 1.0f),
-    number(3831, 0.0f),
-    number(3829, 0.25f),
-    number(3830, 5.0e1f),
-    flag(2584, 1),
-    number(2585, 0.1f),
-    number(2586, 15.0f),
-    number(2587, 3.5f),
-    curve(2520, kClipperCurveBass3_7),
+    flag(548, 1),                       // LdDisPr Extra loudness - Allow more distortion - tone protection
+    flag(2518, 0),                      // LdDisHi Extra loudness - Allow more distortion - only for loud highs
+    flag(3832, 1),                      // LdDisSpr Extra loudness - Allow more distortion - Sparkling Highs
+    number(3833, 1.0f),                 // LdDisSpM Extra loudness - Allow more distortion - Sparkling Highs Multiplier
+    number(3831, 0.0f),                 // LdDisSmS Extra loudness - Allow more distortion - Sparkling Highs Soft Focus
+    number(3829, 0.25f),                // LdDisPur Extra loudness - Allow more distortion - Sparkling Highs tone punch vs purity
+    number(3830, 5.0e1f),               // LdDisBig Extra loudness - Allow more distortion - Sparkling Highs Highs Brilliance
+    flag(2584, 1),                      // LdDisCo Extra loudness - Controlled Distortion Enabled
+    number(2585, 0.1f),                 // LdDisCB Extra loudness - Controlled Distortion - Base
+    number(2586, 15.0f),                // LdDisCS Extra loudness - Controlled Distortion - IMD sensitivity
+    number(2587, 3.5f),                 // LdDisCT Extra loudness - Controlled Distortion - IMD threshold
+    curve(2520, kClipperCurveBass3_7),  // ClPEQ PER
 };
 constexpr PresetStep kClipperBPart4_27005[] = {
-    flag(548, 1),
-    flag(2518, 0),
-    flag(3832, 1),
-    number(3833, 1.0f),
-    number(3831, 0.0f),
-    number(3829, 0.5f),
-    number(3830, 66.0f),
-    flag(2584, 0),
-    number(2585, 0.1f),
-    number(2586, 15.0f),
-    number(2587, 3.5f),
-    curve(2520, kFlat64),
+    flag(548, 1),                       // LdDisPr Extra loudness - Allow more distortion - tone protection
+    flag(2518, 0),                      // LdDisHi Extra loudness - Allow more distortion - only for loud highs
+    flag(3832, 1),                      // LdDisSpr Extra loudness - Allow more distortion - Sparkling Highs
+    number(3833, 1.0f),                 // LdDisSpM Extra loudness - Allow more distortion - Sparkling Highs Multiplier
+    number(3831, 0.0f),                 // LdDisSmS Extra loudness - Allow more distortion - Sparkling Highs Soft Focus
+    number(3829, 0.5f),                 // LdDisPur Extra loudness - Allow more distortion - Sparkling Highs tone punch vs purity
+    number(3830, 66.0f),                // LdDisBig Extra loudness - Allow more distortion - Sparkling Highs Highs Brilliance
+    flag(2584, 0),                      // LdDisCo Extra loudness - Controlled Distortion Enabled
+    number(2585, 0.1f),                 // LdDisCB Extra loudness - Controlled Distortion - Base
+    number(2586, 15.0f),                // LdDisCS Extra loudness - Controlled Distortion - IMD sensitivity
+    number(2587, 3.5f),                 // LdDisCT Extra loudness - Controlled Distortion - IMD threshold
+    curve(2520, kFlat64),               // ClPEQ PER
 };
 constexpr PresetStep kClipperBPart4_25001_25002_25003[] = {
-    flag(548, 0),
-    flag(2518, 0),
-    flag(3832, 1),
-    number(3833, 1.0f),
-    number(3831, 0.0f),
-    number(3829, 0.25f),
-    number(3830, 5.0e1f),
-    flag(2584, 0),
-    number(2585, 0.1f),
-    number(2586, 15.0f),
-    number(2587, 3.5f),
-    curve(2520, kClipperCurve_25001_25002_25003),
+    flag(548, 0),                       // LdDisPr Extra loudness - Allow more distortion - tone protection
+    flag(2518, 0),                      // LdDisHi Extra loudness - Allow more distortion - only for loud highs
+    flag(3832, 1),                      // LdDisSpr Extra loudness - Allow more distortion - Sparkling Highs
+    number(3833, 1.0f),                 // LdDisSpM Extra loudness - Allow more distortion - Sparkling Highs Multiplier
+    number(3831, 0.0f),                 // LdDisSmS Extra loudness - Allow more distortion - Sparkling Highs Soft Focus
+    number(3829, 0.25f),                // LdDisPur Extra loudness - Allow more distortion - Sparkling Highs tone punch vs purity
+    number(3830, 5.0e1f),               // LdDisBig Extra loudness - Allow more distortion - Sparkling Highs Highs Brilliance
+    flag(2584, 0),                      // LdDisCo Extra loudness - Controlled Distortion Enabled
+    number(2585, 0.1f),                 // LdDisCB Extra loudness - Controlled Distortion - Base
+    number(2586, 15.0f),                // LdDisCS Extra loudness - Controlled Distortion - IMD sensitivity
+    number(2587, 3.5f),                 // LdDisCT Extra loudness - Controlled Distortion - IMD threshold
+    curve(2520, kClipperCurve_25001_25002_25003),  // ClPEQ PER
 };
 
 constexpr PresetStep kRuriravuvo_27005[] = {
-    flag(434, 1), flag(3847, 0), number(2164, 1.0f),
+    flag(434, 1),                       // LdDivezo Extra loudness - Ruriravuvo enabled
+    flag(3847, 0),                      // LdStokFo Extra loudness - Ruriravuvo enabled even if not using composite clipping
+    number(2164, 1.0f),                 // StokLoos Extra loudness - Ruriravuvo - Allow some overshoots
 };
 
 }  // namespace

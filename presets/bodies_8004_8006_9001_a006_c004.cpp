@@ -562,1810 +562,6141 @@ constexpr auto kCurve565_c004_generic = curve_points<256>({
     run(253, 255, 1.387755f, kGiven)});
 
 constexpr PresetStep kCommon_8004[] = {
-    number(6, 1.0e1f), number(7, 0.983f), flag(540, 1),
+    number(6, 1.0e1f),                  // MainPreA Pre amplifier
+    number(7, 0.983f),                  // MainPosA Post amplifier
+    flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
 };
 
 constexpr PresetStep kZadozerEdovovuz2Part1_8004[] = {
-    flag(2176, 1), flag(2177, 0), number(2517, 1.0f), number(2178, 5.0f), number(2179, 0.0f),
-    number(2180, 0.75f), number(2181, 0.75f), flag(2758, 1), number(2182, 0.44f),
-    number(2264, 0.6986189f), number(2274, 0.2f), number(2265, 0.65150255f), number(2275, 0.2f),
-    number(2266, 0.6008557f), number(2276, 0.2f), number(2267, 0.6008556f), number(2277, 0.2f),
-    number(2268, 0.6515032f), number(2278, 0.2f), number(2269, 0.86f), number(2279, 0.2f),
-    number(2270, 0.84f), number(2280, 0.2f), number(2271, 0.82f), number(2281, 0.2f),
-    number(2272, 0.8f),
+    flag(2176, 1),                      // Mb3Enab Enabled
+    flag(2177, 0),                      // NDDiff Difference
+    number(2517, 1.0f),                 // XpMultTt Global multiplier
+    number(2178, 5.0f),                 // Mb3Bands Number of bands
+    number(2179, 0.0f),                 // Mb3Coup Band coupling
+    number(2180, 0.75f),                // Mb3LoLo Band coupling - First band freedom
+    number(2181, 0.75f),                // Mb3LoHi Band coupling - Last band freedom
+    flag(2758, 1),                      // NDFlatTp Flat band tops
+    number(2182, 0.44f),                // Mb3Flat Flat frequency response
+    number(2264, 0.6986189f),           // XpMult Multiplier - band 1
+    number(2274, 0.2f),                 // XpDetct Dynamics Detection - band 1
+    number(2265, 0.65150255f),          // XpMult Multiplier - band 2
+    number(2275, 0.2f),                 // XpDetct Dynamics Detection - band 2
+    number(2266, 0.6008557f),           // XpMult Multiplier - band 3
+    number(2276, 0.2f),                 // XpDetct Dynamics Detection - band 3
+    number(2267, 0.6008556f),           // XpMult Multiplier - band 4
+    number(2277, 0.2f),                 // XpDetct Dynamics Detection - band 4
+    number(2268, 0.6515032f),           // XpMult Multiplier - band 5
+    number(2278, 0.2f),                 // XpDetct Dynamics Detection - band 5
+    number(2269, 0.86f),                // XpMult Multiplier - band 6
+    number(2279, 0.2f),                 // XpDetct Dynamics Detection - band 6
+    number(2270, 0.84f),                // XpMult Multiplier - band 7
+    number(2280, 0.2f),                 // XpDetct Dynamics Detection - band 7
+    number(2271, 0.82f),                // XpMult Multiplier - band 8
+    number(2281, 0.2f),                 // XpDetct Dynamics Detection - band 8
+    number(2272, 0.8f),                 // XpMult Multiplier - band 9
 };
 
 constexpr PresetStep kZadozerEdovovuz2Part2_8004_8006_a006_c004_generic[] = {
-    number(2282, 0.2f), number(2434, 1.0e-5f), number(2404, 0.4f), number(2414, 0.15f),
-    number(2424, 1.0f), number(2435, 1.0e-5f), number(2405, 0.4f), number(2415, 0.15f),
-    number(2425, 1.0f), number(2436, 1.0e-5f), number(2406, 0.4f), number(2416, 0.13f),
-    number(2426, 1.0f), number(2437, 1.0e-5f), number(2407, 0.4f), number(2417, 0.1f),
-    number(2427, 1.0f), number(2438, 1.0e-5f), number(2408, 0.4f), number(2418, 0.1f),
-    number(2428, 1.0f), number(2439, 1.0e-5f), number(2409, 0.4f), number(2419, 0.1f),
-    number(2429, 1.0f), number(2440, 1.0e-5f), number(2410, 0.4f), number(2420, 0.13f),
-    number(2430, 1.0f), number(2441, 1.0e-5f), number(2411, 0.4f), number(2421, 0.33f),
-    number(2431, 1.0f), number(2442, 1.0e-5f), number(2412, 0.4f), number(2422, 0.5f),
-    number(2432, 1.0f), flag(2314, 1), number(2324, 1.0f), number(2334, 0.0f),
-    text(2344, "0.015699999"), number(2354, 2.5f), number(2444, 3.5f), flag(2315, 1),
-    number(2325, 1.0f), number(2335, 0.0f), text(2345, "0.0078"),
+    number(2282, 0.2f),                 // XpDetct Dynamics Detection - band 9
+    number(2434, 1.0e-5f),              // XpFoll Follow speed - band 1
+    number(2404, 0.4f),                 // XpSmR New method Multiply - band 1
+    number(2414, 0.15f),                // XpSmR New method Subtract - band 1
+    number(2424, 1.0f),                 // XpSmR New method Max - band 1
+    number(2435, 1.0e-5f),              // XpFoll Follow speed - band 2
+    number(2405, 0.4f),                 // XpSmR New method Multiply - band 2
+    number(2415, 0.15f),                // XpSmR New method Subtract - band 2
+    number(2425, 1.0f),                 // XpSmR New method Max - band 2
+    number(2436, 1.0e-5f),              // XpFoll Follow speed - band 3
+    number(2406, 0.4f),                 // XpSmR New method Multiply - band 3
+    number(2416, 0.13f),                // XpSmR New method Subtract - band 3
+    number(2426, 1.0f),                 // XpSmR New method Max - band 3
+    number(2437, 1.0e-5f),              // XpFoll Follow speed - band 4
+    number(2407, 0.4f),                 // XpSmR New method Multiply - band 4
+    number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
+    number(2427, 1.0f),                 // XpSmR New method Max - band 4
+    number(2438, 1.0e-5f),              // XpFoll Follow speed - band 5
+    number(2408, 0.4f),                 // XpSmR New method Multiply - band 5
+    number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
+    number(2428, 1.0f),                 // XpSmR New method Max - band 5
+    number(2439, 1.0e-5f),              // XpFoll Follow speed - band 6
+    number(2409, 0.4f),                 // XpSmR New method Multiply - band 6
+    number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
+    number(2429, 1.0f),                 // XpSmR New method Max - band 6
+    number(2440, 1.0e-5f),              // XpFoll Follow speed - band 7
+    number(2410, 0.4f),                 // XpSmR New method Multiply - band 7
+    number(2420, 0.13f),                // XpSmR New method Subtract - band 7
+    number(2430, 1.0f),                 // XpSmR New method Max - band 7
+    number(2441, 1.0e-5f),              // XpFoll Follow speed - band 8
+    number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
+    number(2421, 0.33f),                // XpSmR New method Subtract - band 8
+    number(2431, 1.0f),                 // XpSmR New method Max - band 8
+    number(2442, 1.0e-5f),              // XpFoll Follow speed - band 9
+    number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
+    number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
+    number(2432, 1.0f),                 // XpSmR New method Max - band 9
+    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
+    number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
+    number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
+    text(2344, "0.015699999"),          // XpRsLMul Punch rise time - band 1
+    number(2354, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 1
+    number(2444, 3.5f),                 // XpRsLMul Punch big spike removal - band 1
+    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
+    number(2325, 1.0f),                 // XpRsLMul Punch Multiplier - band 2
+    number(2335, 0.0f),                 // XpRsLMul Punch Subtract - band 2
+    text(2345, "0.0078"),               // XpRsLMul Punch rise time - band 2
 };
 
 constexpr PresetStep kZadozerEdovovuz2Part3_8004_8006[] = {
-    number(2355, 2.5f), number(2445, 3.5f), flag(2316, 1), number(2326, 1.0f), number(2336, 0.0f),
-    text(2346, "0.0062"), number(2356, 2.5f),
+    number(2355, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 2
+    number(2445, 3.5f),                 // XpRsLMul Punch big spike removal - band 2
+    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
+    number(2326, 1.0f),                 // XpRsLMul Punch Multiplier - band 3
+    number(2336, 0.0f),                 // XpRsLMul Punch Subtract - band 3
+    text(2346, "0.0062"),               // XpRsLMul Punch rise time - band 3
+    number(2356, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 3
 };
 
 constexpr PresetStep kZadozerEdovovuz2Part4_8004_8006_a006_c004_generic[] = {
-    number(2446, 3.5f), flag(2317, 1), number(2327, 1.0f), number(2337, 0.0f), text(2347, "0.0044"),
-    number(2357, 2.5f), number(2447, 3.5f), flag(2318, 1), number(2328, 1.0f), number(2338, 0.0f),
-    text(2348, "0.004"),
+    number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
+    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
+    number(2327, 1.0f),                 // XpRsLMul Punch Multiplier - band 4
+    number(2337, 0.0f),                 // XpRsLMul Punch Subtract - band 4
+    text(2347, "0.0044"),               // XpRsLMul Punch rise time - band 4
+    number(2357, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 4
+    number(2447, 3.5f),                 // XpRsLMul Punch big spike removal - band 4
+    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
+    number(2328, 1.0f),                 // XpRsLMul Punch Multiplier - band 5
+    number(2338, 0.0f),                 // XpRsLMul Punch Subtract - band 5
+    text(2348, "0.004"),                // XpRsLMul Punch rise time - band 5
 };
 
 constexpr PresetStep kZadozerEdovovuz2Part5_8004_8006[] = {
-    number(2358, 2.5f),
+    number(2358, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 5
 };
 
 constexpr PresetStep kZadozerEdovovuz2Part6_8004_8006_a006_c004_generic[] = {
-    number(2448, 3.5f), flag(2319, 1), number(2329, 1.0f), number(2339, 0.0f), text(2349, "0.0032"),
-    number(2359, 2.3f), number(2449, 3.5f), flag(2320, 1), number(2330, 1.0f), number(2340, 0.0f),
-    text(2350, "0.0028"), number(2360, 2.1f), number(2450, 3.5f), flag(2321, 1), number(2331, 1.0f),
-    number(2341, 0.0f), text(2351, "0.0024"), number(2361, 1.9f), number(2451, 3.3f), flag(2322, 1),
-    number(2332, 1.0f), number(2342, 0.0f), text(2352, "0.0018"), number(2362, 1.7f),
-    number(2452, 2.9f),
+    number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
+    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
+    number(2329, 1.0f),                 // XpRsLMul Punch Multiplier - band 6
+    number(2339, 0.0f),                 // XpRsLMul Punch Subtract - band 6
+    text(2349, "0.0032"),               // XpRsLMul Punch rise time - band 6
+    number(2359, 2.3f),                 // XpRsLMul Punch spread time multiplier - band 6
+    number(2449, 3.5f),                 // XpRsLMul Punch big spike removal - band 6
+    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
+    number(2330, 1.0f),                 // XpRsLMul Punch Multiplier - band 7
+    number(2340, 0.0f),                 // XpRsLMul Punch Subtract - band 7
+    text(2350, "0.0028"),               // XpRsLMul Punch rise time - band 7
+    number(2360, 2.1f),                 // XpRsLMul Punch spread time multiplier - band 7
+    number(2450, 3.5f),                 // XpRsLMul Punch big spike removal - band 7
+    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
+    number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
+    number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
+    text(2351, "0.0024"),               // XpRsLMul Punch rise time - band 8
+    number(2361, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 8
+    number(2451, 3.3f),                 // XpRsLMul Punch big spike removal - band 8
+    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
+    number(2332, 1.0f),                 // XpRsLMul Punch Multiplier - band 9
+    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
+    text(2352, "0.0018"),               // XpRsLMul Punch rise time - band 9
+    number(2362, 1.7f),                 // XpRsLMul Punch spread time multiplier - band 9
+    number(2452, 2.9f),                 // XpRsLMul Punch big spike removal - band 9
 };
 
 constexpr PresetStep kZadozerEdovovuz2Part7_8004_8006[] = {
-    number(2364, 0.2000465f),
+    number(2364, 0.2000465f),           // XpSmL Smooth time Left (dB/ms) - band 1
 };
 
 constexpr PresetStep kZadozerEdovovuz2Part8_8004_8006_a006_c004_generic[] = {
-    number(2374, 0.01f), number(2365, 0.3f), number(2375, 0.02f), number(2366, 0.4f),
-    number(2376, 0.03f), number(2367, 0.5f), number(2377, 0.04f), number(2368, 0.6f),
-    number(2378, 0.05f), number(2369, 0.7f), number(2379, 0.06f), number(2370, 0.8f),
-    number(2380, 0.07f), number(2371, 0.85f), number(2381, 0.08f), number(2372, 0.9f),
-    number(2382, 0.09f),
+    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
+    number(2365, 0.3f),                 // XpSmL Smooth time Left (dB/ms) - band 2
+    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
+    number(2366, 0.4f),                 // XpSmL Smooth time Left (dB/ms) - band 3
+    number(2376, 0.03f),                // XpSmR Smooth time Right (dB/ms) - band 3
+    number(2367, 0.5f),                 // XpSmL Smooth time Left (dB/ms) - band 4
+    number(2377, 0.04f),                // XpSmR Smooth time Right (dB/ms) - band 4
+    number(2368, 0.6f),                 // XpSmL Smooth time Left (dB/ms) - band 5
+    number(2378, 0.05f),                // XpSmR Smooth time Right (dB/ms) - band 5
+    number(2369, 0.7f),                 // XpSmL Smooth time Left (dB/ms) - band 6
+    number(2379, 0.06f),                // XpSmR Smooth time Right (dB/ms) - band 6
+    number(2370, 0.8f),                 // XpSmL Smooth time Left (dB/ms) - band 7
+    number(2380, 0.07f),                // XpSmR Smooth time Right (dB/ms) - band 7
+    number(2371, 0.85f),                // XpSmL Smooth time Left (dB/ms) - band 8
+    number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
+    number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
+    number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
 };
 
 constexpr PresetStep kZadozerEdovovuz2Part9_8004[] = {
-    number(2204, 4.0e1f), number(2224, 64.0f), number(2759, 0.75f), number(2205, 2.1e2f),
-    number(2215, 32.0f), number(2225, 32.0f), number(2760, 0.75f), number(2206, 8.6e2f),
-    number(2216, 32.0f), number(2226, 32.0f), number(2761, 0.75f), number(2207, 3.6e3f),
-    number(2217, 32.0f), number(2227, 32.0f), number(2762, 0.75f), number(2208, 1.5e4f),
-    number(2218, 64.0f), number(2228, 32.0f), number(2763, 0.75f), number(2209, 1.68e4f),
-    number(2219, 32.0f), number(2229, 32.0f), number(2764, 0.75f), number(2210, 1.86e4f),
-    number(2220, 32.0f), number(2230, 32.0f), number(2765, 0.75f), number(2211, 2.04e4f),
-    number(2221, 32.0f), number(2231, 32.0f), number(2766, 0.75f), number(2212, 2.22e4f),
-    number(2222, 32.0f), number(2767, 0.75f), number(2234, 0.8f), text(2244, "Peak"),
-    number(2254, 3.5f), number(2235, 0.8f), text(2245, "Peak"), number(2255, 3.0f),
-    number(2236, 0.8f), text(2246, "Peak"), number(2256, 2.5f), number(2237, 0.8f),
-    text(2247, "Peak"), number(2257, 2.0f), number(2238, 0.8f), text(2248, "Peak"),
-    number(2258, 1.5f),
+    number(2204, 4.0e1f),               // Mb3Frq01 Center frequency band 1
+    number(2224, 64.0f),                // Mb3Steep Steepness right band 1
+    number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
+    number(2205, 2.1e2f),               // Mb3Frq02 Center frequency band 2
+    number(2215, 32.0f),                // Mb3Steep Steepness left band 2
+    number(2225, 32.0f),                // Mb3Steep Steepness right band 2
+    number(2760, 0.75f),                // NDFlatV Flat band tops value band 2
+    number(2206, 8.6e2f),               // Mb3Frq03 Center frequency band 3
+    number(2216, 32.0f),                // Mb3Steep Steepness left band 3
+    number(2226, 32.0f),                // Mb3Steep Steepness right band 3
+    number(2761, 0.75f),                // NDFlatV Flat band tops value band 3
+    number(2207, 3.6e3f),               // Mb3Frq04 Center frequency band 4
+    number(2217, 32.0f),                // Mb3Steep Steepness left band 4
+    number(2227, 32.0f),                // Mb3Steep Steepness right band 4
+    number(2762, 0.75f),                // NDFlatV Flat band tops value band 4
+    number(2208, 1.5e4f),               // Mb3Frq05 Center frequency band 5
+    number(2218, 64.0f),                // Mb3Steep Steepness left band 5
+    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
+    number(2763, 0.75f),                // NDFlatV Flat band tops value band 5
+    number(2209, 1.68e4f),              // Mb3Frq06 Center frequency band 6
+    number(2219, 32.0f),                // Mb3Steep Steepness left band 6
+    number(2229, 32.0f),                // Mb3Steep Steepness right band 6
+    number(2764, 0.75f),                // NDFlatV Flat band tops value band 6
+    number(2210, 1.86e4f),              // Mb3Frq07 Center frequency band 7
+    number(2220, 32.0f),                // Mb3Steep Steepness left band 7
+    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
+    number(2765, 0.75f),                // NDFlatV Flat band tops value band 7
+    number(2211, 2.04e4f),              // Mb3Frq08 Center frequency band 8
+    number(2221, 32.0f),                // Mb3Steep Steepness left band 8
+    number(2231, 32.0f),                // Mb3Steep Steepness right band 8
+    number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
+    number(2212, 2.22e4f),              // Mb3Frq09 Center frequency band 9
+    number(2222, 32.0f),                // Mb3Steep Steepness left band 9
+    number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
+    number(2234, 0.8f),                 // NDChSe Channel separation band 1
+    text(2244, "Peak"),                 // NDDete Detection type band 1
+    number(2254, 3.5f),                 // NDLook Look-ahead time band 1
+    number(2235, 0.8f),                 // NDChSe Channel separation band 2
+    text(2245, "Peak"),                 // NDDete Detection type band 2
+    number(2255, 3.0f),                 // NDLook Look-ahead time band 2
+    number(2236, 0.8f),                 // NDChSe Channel separation band 3
+    text(2246, "Peak"),                 // NDDete Detection type band 3
+    number(2256, 2.5f),                 // NDLook Look-ahead time band 3
+    number(2237, 0.8f),                 // NDChSe Channel separation band 4
+    text(2247, "Peak"),                 // NDDete Detection type band 4
+    number(2257, 2.0f),                 // NDLook Look-ahead time band 4
+    number(2238, 0.8f),                 // NDChSe Channel separation band 5
+    text(2248, "Peak"),                 // NDDete Detection type band 5
+    number(2258, 1.5f),                 // NDLook Look-ahead time band 5
 };
 
 constexpr PresetStep kZadozerEdovovuz2Part10_8004_8006_a006_c004_generic[] = {
-    number(2239, 0.0f), text(2249, "Peak"), number(2259, 1.2f), number(2240, 0.0f),
-    text(2250, "Peak"), number(2260, 0.9f), number(2241, 0.0f), text(2251, "Peak"),
-    number(2261, 0.7f), number(2242, 0.0f), text(2252, "Peak"), number(2262, 0.5f),
-    number(2621, 4.0e1f),
+    number(2239, 0.0f),                 // NDChSe Channel separation band 6
+    text(2249, "Peak"),                 // NDDete Detection type band 6
+    number(2259, 1.2f),                 // NDLook Look-ahead time band 6
+    number(2240, 0.0f),                 // NDChSe Channel separation band 7
+    text(2250, "Peak"),                 // NDDete Detection type band 7
+    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
+    number(2241, 0.0f),                 // NDChSe Channel separation band 8
+    text(2251, "Peak"),                 // NDDete Detection type band 8
+    number(2261, 0.7f),                 // NDLook Look-ahead time band 8
+    number(2242, 0.0f),                 // NDChSe Channel separation band 9
+    text(2252, "Peak"),                 // NDDete Detection type band 9
+    number(2262, 0.5f),                 // NDLook Look-ahead time band 9
+    number(2621, 4.0e1f),               // NDRmsBS RMS block size band 1
 };
 
 constexpr PresetStep kZadozerEdovovuz2Part11_8004[] = {
-    number(2631, 1.5f), number(2641, 1.5e2f), number(2651, 3.0f), number(2622, 21.818054f),
-    number(2632, 1.5f), number(2642, 1.5e2f), number(2652, 3.0f), number(2623, 6.8392925f),
-    number(2633, 1.5f), number(2643, 1.5e2f), number(2653, 3.0f), number(2624, 3.156053f),
-    number(2634, 1.5f), number(2644, 1.5e2f), number(2654, 3.0f), number(2625, 2.2774527f),
-    number(2635, 1.5f), number(2645, 1.5e2f), number(2655, 3.0f), number(2626, 2.2477257f),
-    number(2636, 1.5678f), number(2646, 1.6e2f), number(2656, 3.0f), number(2627, 2.2237523f),
-    number(2637, 1.5678f), number(2647, 1.6e2f), number(2657, 3.0f), number(2628, 2.2040093f),
-    number(2638, 1.5678f), number(2648, 1.6e2f), number(2658, 3.0f), number(2629, 2.187468f),
-    number(2639, 1.5678f), number(2649, 1.6e2f), number(2659, 3.0f),
+    number(2631, 1.5f),                 // NDPkBV Peak smoothing ms band 1
+    number(2641, 1.5e2f),               // NDPkBS Peak bass detection band 1
+    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
+    number(2622, 21.818054f),           // NDRmsBS RMS block size band 2
+    number(2632, 1.5f),                 // NDPkBV Peak smoothing ms band 2
+    number(2642, 1.5e2f),               // NDPkBS Peak bass detection band 2
+    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
+    number(2623, 6.8392925f),           // NDRmsBS RMS block size band 3
+    number(2633, 1.5f),                 // NDPkBV Peak smoothing ms band 3
+    number(2643, 1.5e2f),               // NDPkBS Peak bass detection band 3
+    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
+    number(2624, 3.156053f),            // NDRmsBS RMS block size band 4
+    number(2634, 1.5f),                 // NDPkBV Peak smoothing ms band 4
+    number(2644, 1.5e2f),               // NDPkBS Peak bass detection band 4
+    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
+    number(2625, 2.2774527f),           // NDRmsBS RMS block size band 5
+    number(2635, 1.5f),                 // NDPkBV Peak smoothing ms band 5
+    number(2645, 1.5e2f),               // NDPkBS Peak bass detection band 5
+    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
+    number(2626, 2.2477257f),           // NDRmsBS RMS block size band 6
+    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
+    number(2646, 1.6e2f),               // NDPkBS Peak bass detection band 6
+    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
+    number(2627, 2.2237523f),           // NDRmsBS RMS block size band 7
+    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
+    number(2647, 1.6e2f),               // NDPkBS Peak bass detection band 7
+    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
+    number(2628, 2.2040093f),           // NDRmsBS RMS block size band 8
+    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
+    number(2648, 1.6e2f),               // NDPkBS Peak bass detection band 8
+    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
+    number(2629, 2.187468f),            // NDRmsBS RMS block size band 9
+    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
+    number(2649, 1.6e2f),               // NDPkBS Peak bass detection band 9
+    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kPhaseEqualizer_8004[] = {
-    flag(1894, 0), number(3016, 1.0f), number(3018, 0.75f), curve(1895, kCurve1895_8004),
+    flag(1894, 0),                      // PhEqOn Enabled
+    number(3016, 1.0f),                 // PhLookA Lookahead
+    number(3018, 0.75f),                // PhLookA Lookahead Slope
+    curve(1895, kCurve1895_8004),       // PhEqPeq PEQ
 };
 
 constexpr PresetStep kPreCompressor_8004[] = {
-    flag(25, 1), number(27, 34675.945f), flag(2608, 0), number(2609, 1.0f), number(2610, 0.0f),
-    flag(2611, 0), flag(330, 1), number(274, 8698.002f), number(432, 1.82f), number(433, 0.75f),
-    number(444, 0.12f), flag(276, 1), flag(337, 1), flag(431, 0), number(350, 0.1f),
-    number(338, 2.0f), number(254, 1.0f), number(29, 2.62e-6f), number(31, 0.000402366f),
-    number(256, 5.0f), number(30, 2.096e-6f), number(32, 0.00026822f), number(378, 1.3f),
-    flag(2593, 1), text(2594, "Follow latency"), number(277, 0.75f), flag(339, 1),
-    number(255, 0.65f), number(270, 3.0f), number(291, 0.5f), number(271, 0.33f), flag(1547, 1),
-    curve(1548, kCurve1548_8004), flag(2728, 1), flag(2745, 0), number(2747, 0.42f),
-    number(2731, 1.7f), number(2729, 125.0f), number(2730, 24.0f), number(2754, 11.997704f),
-    flag(2748, 1), number(2749, 2.15f), number(2750, 1.5f), number(2751, 1.1e4f),
-    number(2752, 18.0f), number(2753, 11.96621f),
+    flag(25, 1),                        // AgEnable Enabled
+    number(27, 34675.945f),             // AgTarget Maximum volume - Band 1
+    flag(2608, 0),                      // AgMatrix Matrix mode
+    number(2609, 1.0f),                 // AgMatSte Matrix mode stereo reduction
+    number(2610, 0.0f),                 // AgMatStM Matrix mode L+R to L-R channel mix
+    flag(2611, 0),                      // AgMatSMx Matrix mode channel max instead of channel mix
+    flag(330, 1),                       // AgGateBf Gating based on volume before Pre Amp
+    number(274, 8698.002f),             // AgGate Gating level
+    number(432, 1.82f),                 // AgJmpTr Level jump protection threshold
+    number(433, 0.75f),                 // AgJmpSt Level jump protection threshold width
+    number(444, 0.12f),                 // AgLoudVo Allow louder female voices
+    flag(276, 1),                       // Ag1770Hd Use ITU-BS.1770 Head
+    flag(337, 1),                       // Ag1770Bs Use ITU-BS.1770 Bass
+    flag(431, 0),                       // AgBS412 Prepare for BS412
+    number(350, 0.1f),                  // AgStart Startup input level
+    number(338, 2.0f),                  // AgUpPush Minimum attack speed near top
+    number(254, 1.0f),                  // AgBands Number of AGC bands
+    number(29, 2.62e-6f),               // AgUp_B01 Attack speed - Band 1
+    number(31, 0.000402366f),           // AgDn_B01 Decay speed - Band 1
+    number(256, 5.0f),                  // AgRmPA1 Remove remaining peaks above (relative to maximum volume)
+    number(30, 2.096e-6f),              // AgUp_B03 Attack speed - Band 3
+    number(32, 0.00026822f),            // AgDn_B03 Decay speed - Band 3
+    number(378, 1.3f),                  // AgRmPA2 Remove remaining peaks above (relative to maximum volume) - band 2
+    flag(2593, 1),                      // AgImpRel Improved Release
+    text(2594, "Follow latency"),       // AgBLat AGC block size
+    number(277, 0.75f),                 // AgChSep Channel separation
+    flag(339, 1),                       // AgRmPMo Remove remaining peaks in mono
+    number(255, 0.65f),                 // AgRelHi Relative expected volume of highs
+    number(270, 3.0f),                  // AgRelMHi Relative maximum volume of highs
+    number(291, 0.5f),                  // AgBasLcS Lock bass to band 2 strength
+    number(271, 0.33f),                 // AgReVHi Relative maximum volume of very highs
+    flag(1547, 1),                      // AgPeqOn Peq On
+    curve(1548, kCurve1548_8004),       // AgPEQ PEQ
+    flag(2728, 1),                      // AgSepBOn New style bass AGC
+    flag(2745, 0),                      // AgSepBDf New style bass AGC - Difference
+    number(2747, 0.42f),                // AgSepOff New style bass AGC - extra bass offset
+    number(2731, 1.7f),                 // AgSepBXL New style bass AGC - maximum extra bass
+    number(2729, 125.0f),               // AgSepBFr New style bass AGC - bass frequency
+    number(2730, 24.0f),                // AgSepBFS New style bass AGC - bass slope
+    number(2754, 11.997704f),           // AgSepBIR New style bass AGC - increase release speed
+    flag(2748, 1),                      // AHSepHOn New style highs AGC
+    number(2749, 2.15f),                // AHSepOff New style highs AGC - extra highs offset
+    number(2750, 1.5f),                 // AHSepHXL New style highs AGC - maximum extra highs
+    number(2751, 1.1e4f),               // AHSepHFr New style highs AGC - highs frequency
+    number(2752, 18.0f),                // AHSepHFS New style highs AGC - highs slope
+    number(2753, 11.96621f),            // AgSepHIR New style highs AGC - increase release speed
 };
 
 constexpr PresetStep kPreCompressorBass_8004[] = {
-    flag(340, 1), number(341, 1.26f), number(342, 1.5741e-5f), number(343, 0.002024945f),
-    number(344, 5.0f),
+    flag(340, 1),                       // AbEnab Enabled
+    number(341, 1.26f),                 // AbRelMax Maximum relative volume
+    number(342, 1.5741e-5f),            // AbUp Attack speed
+    number(343, 0.002024945f),          // AbDn Decay speed
+    number(344, 5.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum volume)
 };
 
 constexpr PresetStep kPostAgcCompressorPart2_8004_8006_a006_c004_generic[] = {
-    number(3710, 5.0e1f), flag(3786, 1), number(3711, 1.0f), number(3712, 0.1f),
-    number(3713, 0.05f), number(2456, 1.0f), number(1268, 2097152.0f), number(3714, 4.0f),
-    number(2505, 0.03f), number(2701, 7.0e1f),
+    number(3710, 5.0e1f),               // S3AThres Max Attack Speed
+    flag(3786, 1),                      // PACSlAuA Auto Fix Attack Shape
+    number(3711, 1.0f),                 // S3NSlowA Attack Shape
+    number(3712, 0.1f),                 // S3ASlow Attack Oil Temperature Effect
+    number(3713, 0.05f),                // S3ATSpd Attack Oil Temperature Rise Speed
+    number(2456, 1.0f),                 // PACAtGa Attack Gamma
+    number(1268, 2097152.0f),           // PACLim Limit level
+    number(3714, 4.0f),                 // S3LTIME Limit speed
+    number(2505, 0.03f),                // Si1LimD Limiter attack distortion
+    number(2701, 7.0e1f),               // PACLimRl Limiter Maximum Release (time to rise 10 dB in ms)
 };
 
 constexpr PresetStep kPostAgcCompressorPart3_8004_8006[] = {
-    flag(3715, 0), number(1264, 5.0e1f),
+    flag(3715, 0),                      // S3LBC Limit before compress
+    number(1264, 5.0e1f),               // PACUps Release (time to rise 10 dB in ms)
 };
 
 constexpr PresetStep kPostAgcCompressorPart4_8004_8006_a006_c004_generic[] = {
-    number(3716, 5.0e1f), flag(3787, 1), number(3717, 1.0f), number(3718, 0.0f),
-    number(3719, 0.025f), number(3720, 0.0f), number(1533, 25.0f), number(2457, 1.0f),
-    number(2493, 0.0f), number(2716, 0.0f), number(3721, 4.0f), number(3722, 0.0f),
+    number(3716, 5.0e1f),               // S3RThres Max Release Speed
+    flag(3787, 1),                      // PACSlAuR Auto Fix Release Shape
+    number(3717, 1.0f),                 // S3NSlowR Release Shape
+    number(3718, 0.0f),                 // S3RSlow Release Oil Temperature Effect
+    number(3719, 0.025f),               // S3RTSpd Release Oil Temperature Rise Speed
+    number(3720, 0.0f),                 // S3RNonL Exponential Release
+    number(1533, 25.0f),                // PACBrak Soft release start
+    number(2457, 1.0f),                 // PACRlGa Release Gamma
+    number(2493, 0.0f),                 // PACUpTr Inertia
+    number(2716, 0.0f),                 // PACSpri Gass mode
+    number(3721, 4.0f),                 // Si2GSpd Release Gate Speed
+    number(3722, 0.0f),                 // Si2GStp Release Gate Stop
 };
 
 constexpr PresetStep kPostAgcCompressorPart5_8004_8006_a006[] = {
-    number(1266, 512.0f), text(1532, "RMS"), number(3723, 1.0f), flag(1270, 0), flag(1271, 0),
-    number(1531, 0.0f), number(1263, 3.0f), number(1269, 0.0f), number(3724, 2.0e2f),
-    number(3725, 0.0f), number(1877, 0.0f), flag(1808, 0),
+    number(1266, 512.0f),               // PACGat Gate level
+    text(1532, "RMS"),                  // PACDete Detection type
+    number(3723, 1.0f),                 // S3Peak Peak mode
+    flag(1270, 0),                      // PACB1770 ITU-BS.1770 Bass
+    flag(1271, 0),                      // PACB1770 ITU-BS.1770 Head
+    number(1531, 0.0f),                 // PACFB Feedback
+    number(1263, 3.0f),                 // PACRat Ratio
+    number(1269, 0.0f),                 // PACChSe Channel separation
+    number(3724, 2.0e2f),               // S3LPFS Lowpass Filter frequency
+    number(3725, 0.0f),                 // S3Ahead Lookahead (ms)
+    number(1877, 0.0f),                 // PACLook Look-ahead time
+    flag(1808, 0),                      // PACFAOn Fast Attack enabled
 };
 
 constexpr PresetStep kPostAgcCompressorPart6_8004_8006_a006_c004_generic[] = {
-    number(1809, 2.0f), number(1854, 4.0f), number(1850, 1.5f), number(1851, 1.0f),
-    number(1272, 1.0f), number(1273, 0.0f), number(2613, 1.0e1f), number(2614, 1.5678f),
-    number(2615, 1.6e2f), number(2616, 3.0f),
+    number(1809, 2.0f),                 // PACFARat Fast Attack Ratio
+    number(1854, 4.0f),                 // PACFMin Loud burst minimum drop band 10
+    number(1850, 1.5f),                 // PACFAttF Fast Attack
+    number(1851, 1.0f),                 // PACFRelF Fast Release speedup
+    number(1272, 1.0f),                 // PACDyRi Dynamic release speed
+    number(1273, 0.0f),                 // PACDyRi Dynamic release to 0 dB
+    number(2613, 1.0e1f),               // PACRmsBS RMS block size
+    number(2614, 1.5678f),              // PACPkBV Peak smoothing
+    number(2615, 1.6e2f),               // PACPkBS Peak bass detection
+    number(2616, 3.0f),                 // PACPkBP Smoothing bass power
 };
 
 constexpr PresetStep kPostAgcCompressorPart7_8004_8006[] = {
-    flag(1274, 0), curve(1275, kFlat256),
+    flag(1274, 0),                      // PACPeqOn Peq On
+    curve(1275, kFlat256),              // PACPEQ PEQ
 };
 
 constexpr PresetStep kStereo_8004[] = {
-    flag(14, 1), flag(225, 0), number(17, 8.0e1f), number(18, 0.5f), flag(227, 0), flag(242, 1),
-    flag(231, 1), number(228, 1.5f), number(229, 1.5f), number(230, 1.0f), flag(226, 0),
-    flag(15, 0), flag(16, 0), number(23, 0.0f), number(19, 1.0f), number(22, 1.0f),
-    number(21, 1.0f), number(20, 1.0f), number(24, 0.0f),
+    flag(14, 1),                        // StEnable Enabled
+    flag(225, 0),                       // StAzimEn Stereo AZIMUTH Enabled
+    number(17, 8.0e1f),                 // StAzLim AZIMUTH limit
+    number(18, 0.5f),                   // StAzSpd AZIMUTH change speed
+    flag(227, 0),                       // StBoosEn Stereo Boost Enabled
+    flag(242, 1),                       // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
+    flag(231, 1),                       // StBoAbov Stereo Boost - Never reduce below original level
+    number(228, 1.5f),                  // StBoStr Stereo Boost strength
+    number(229, 1.5f),                  // StBoMxIn Stereo Boost maximum amplification
+    number(230, 1.0f),                  // StBoMxIn Stereo Boost multiplier
+    flag(226, 0),                       // StImagEn Stereo Image Enabled
+    flag(15, 0),                        // StImDiff Stereo Image Difference
+    flag(16, 0),                        // StImCBas Center bass
+    number(23, 0.0f),                   // StImPhas Extra phase shift
+    number(19, 1.0f),                   // StImPhas Image phase amplifier
+    number(22, 1.0f),                   // StImWidt Image width amplifier
+    number(21, 1.0f),                   // StImMxPh Image phase amplifier maximum separation strength (new)
+    number(20, 1.0f),                   // StImLim Image phase amplifier maximum angle (new)
+    number(24, 0.0f),                   // StImStSt Mono or stereo only
 };
 
 constexpr PresetStep kStereoDelayPart1_8004[] = {
-    flag(2800, 1), flag(2801, 0), number(2803, 1.0f), number(2802, 9.0f), number(2804, 0.3f),
-    number(2805, 0.8f), number(2806, 0.02f), number(2813, 1.5e2f), number(2814, 2.5e2f),
-    number(2815, 1.5e4f), number(2816, 2.0e4f), number(2817, 0.67f), number(2826, 0.8f),
-    number(2828, 4.0e-5f), number(2831, 1.25f), number(2832, 2.5f), number(2822, 0.02f),
-    number(2823, 0.0008f), number(2824, 0.4f),
+    flag(2800, 1),                      // StDlOn Enabled
+    flag(2801, 0),                      // StDlDiff Difference
+    number(2803, 1.0f),                 // StDlLvl Boost
+    number(2802, 9.0f),                 // StDlChan Delay
+    number(2804, 0.3f),                 // StDlMax Limit below
+    number(2805, 0.8f),                 // StDlMaxZ Do nothing if wider than
+    number(2806, 0.02f),                // StDlMinZ Do nothing if smaller than
+    number(2813, 1.5e2f),               // StDlHipS Highpass start frequency
+    number(2814, 2.5e2f),               // StDlHipE Highpass stop frequency
+    number(2815, 1.5e4f),               // StDlLopS Lowpass start frequency
+    number(2816, 2.0e4f),               // StDlLopE Lowpass stop frequency
+    number(2817, 0.67f),                // StDlLopL Lowpass end level
+    number(2826, 0.8f),                 // StDlPVES Peak detection volume effect strength
+    number(2828, 4.0e-5f),              // StDlMETH Peak detection method 1 release speed
+    number(2831, 1.25f),                // StDlPDCM Peak detection contrast L+R
+    number(2832, 2.5f),                 // StDlPDCS Peak detection contrast L-R
+    number(2822, 0.02f),                // StDlPDAS Peak detection attack speed
+    number(2823, 0.0008f),              // StDlPDRS Peak detection release speed
+    number(2824, 0.4f),                 // StDlPDR2 Peak detection relative release speed for volume
 };
 
 constexpr PresetStep kEqualizer_8004[] = {
-    flag(1003, 1), curve(1004, kCurve1004_8004),
+    flag(1003, 1),                      // EqOn Enabled
+    curve(1004, kCurve1004_8004),       // EqPeq PEQ
 };
 
 constexpr PresetStep kMultibandCompressor3Part1_8004[] = {
-    flag(828, 1), text(3181, "New"), number(1890, 1.0f), number(1891, 1.0f), number(830, 8.945517f),
-    number(831, 0.19f), number(1804, 1.0f), number(1805, 1.0f), number(1882, 1.0f), flag(1893, 1),
-    number(829, 9.0f), number(1866, 0.01731302f), flag(2770, 1), number(2480, 0.1f),
-    number(3790, 4.0f), number(3791, 0.0f), number(3792, 512.0f), number(1879, 0.25f),
-    flag(3015, 0), number(1880, 0.75f), number(1881, 0.75f), flag(3019, 0), number(3011, 0.5f),
-    number(3012, 0.0f), number(3013, 0.0f), number(3014, 0.0f), number(833, 29.63003f),
-    number(903, 2.9988656f), number(913, 603.86127f), number(923, 1149.8971f),
-    number(933, 19.998701f), number(834, 99.61207f), number(904, 3.0022206f), number(914, 500.026f),
-    number(924, 1654.2117f), number(934, 14.996186f), number(835, 250.2948f), number(905, 2.4954f),
-    number(915, 400.45532f), number(925, 750.7201f), number(935, 5.001856f),
-    number(836, 499.57724f), number(906, 1.6526933f), number(916, 210.89784f),
-    number(926, 1000.069f), number(936, 0.0f), number(837, 8.5e2f), number(907, 1.7022302f),
-    number(917, 198.49535f), number(927, 1000.0681f), number(937, 0.0f), number(838, 1.75e3f),
-    number(908, 1.7022302f), number(918, 210.89784f), number(928, 1000.0731f), number(938, 0.0f),
-    number(839, 3.6e3f), number(909, 1.7022302f), number(919, 143.721f), number(929, 1000.0859f),
-    number(939, 0.0f), number(840, 7.35e3f), number(910, 1.7959592f), number(920, 100.081985f),
-    number(930, 500.00348f), number(940, 0.0f), number(841, 1.5e4f), number(911, 1.6036868f),
-    number(921, 60.632286f), number(931, 499.99792f), number(941, 0.0f), number(893, 8227.416f),
-    number(943, 12.0f), number(953, 1664.0275f), number(963, 41366.324f), number(2703, 151.05576f),
-    number(863, 1.41f), number(894, 8227.614f), number(944, 12.0f), number(954, 1664.0275f),
-    number(964, 55245.473f), number(2704, 125.08254f), number(864, 1.56f), number(895, 4897.6167f),
-    number(945, 12.0f), number(955, 1664.0275f), number(965, 50625.69f), number(2705, 75.33625f),
-    number(865, 1.34f), number(896, 2894.0127f), number(946, 1.0e1f), number(956, 1664.0275f),
-    number(966, 48173.816f), number(2706, 75.336296f), number(866, 1.08f), number(897, 2901.61f),
-    number(947, 1.0e1f), number(957, 1664.0275f), number(967, 48173.816f), number(2707, 75.336296f),
-    number(867, 0.96f), number(898, 2901.61f), number(948, 1.0e1f), number(958, 1664.0275f),
-    number(968, 48178.246f), number(2708, 50.28152f), number(868, 0.96f), number(899, 3275.613f),
-    number(949, 12.0f), number(959, 1035.0873f), number(969, 33591.06f), number(2709, 50.562866f),
-    number(869, 1.04f), number(900, 3277.4133f), number(950, 12.0f), number(960, 1033.6096f),
-    number(970, 33591.06f), number(2710, 50.614853f), number(870, 1.07f), number(901, 3256.1843f),
-    number(951, 12.0f), number(961, 1035.4303f), number(971, 33591.06f), number(2711, 50.61486f),
-    number(871, 1.09f), number(2460, 1.0f), number(2470, 1.0f), number(2495, 0.5f),
-    number(2718, 0.0f), number(2461, 1.0f), number(2471, 1.0f), number(2496, 0.5f),
-    number(2719, 0.0f), number(2462, 1.0f), number(2472, 1.0f), number(2497, 0.5f),
-    number(2720, 0.0f), number(2463, 1.0f), number(2473, 1.0f), number(2498, 0.5f),
-    number(2721, 0.0f), number(2464, 1.0f), number(2474, 1.0f), number(2499, 0.5f),
-    number(2722, 0.0f), number(2465, 1.0f), number(2475, 1.0f), number(2500, 0.5f),
-    number(2723, 0.0f), number(2466, 1.0f), number(2476, 1.0f), number(2501, 0.5f),
-    number(2724, 0.0f), number(2467, 1.0f), number(2477, 1.0f), number(2502, 0.5f),
-    number(2725, 0.0f), number(2468, 1.0f), number(2478, 1.0f), number(2503, 0.5f),
-    number(2726, 0.0f), flag(1810, 0), number(1820, 2.0f), number(1830, 1.5f), number(1840, 1.0f),
-    number(1856, 4.0f), flag(1811, 0), number(1821, 2.0f), number(1831, 1.5f), number(1841, 1.0f),
-    number(1857, 4.0f), flag(1812, 0), number(1822, 2.0f), number(1832, 1.5f), number(1842, 1.0f),
-    number(1858, 4.0f), flag(1813, 0), number(1823, 2.0f), number(1833, 1.5f), number(1843, 1.0f),
-    number(1859, 4.0f), flag(1814, 0), number(1824, 2.0f), number(1834, 1.5f), number(1844, 1.0f),
-    number(1860, 4.0f), flag(1815, 0), number(1825, 2.0f), number(1835, 1.5f), number(1845, 1.0f),
-    number(1861, 4.0f), flag(1816, 0), number(1826, 2.0f), number(1836, 1.5f),
+    flag(828, 1),                       // Mb3Enab Enabled
+    text(3181, "New"),                  // Mb34 Compressor Type
+    number(1890, 1.0f),                 // Mb3Dens Density
+    number(1891, 1.0f),                 // Mb3Aggr Aggressiveness
+    number(830, 8.945517f),             // Mb3Drive Drive
+    number(831, 0.19f),                 // Mb3Amp Output level
+    number(1804, 1.0f),                 // Mb3AttM Attack multiplier
+    number(1805, 1.0f),                 // Mb3RelM Release multiplier
+    number(1882, 1.0f),                 // Mb3ReHM Release Hold multiplier
+    flag(1893, 1),                      // Mb3HiMed Hide median
+    number(829, 9.0f),                  // Mb3Bands Number of bands
+    number(1866, 0.01731302f),          // Mb3Flat Flat frequency response
+    flag(2770, 1),                      // Mb3FlatT Flat band tops
+    number(2480, 0.1f),                 // Mb3Flat Flat frequency response new
+    number(3790, 4.0f),                 // M4GSpdW Release Gate Speed
+    number(3791, 0.0f),                 // M4GStpW Release Gate Stop
+    number(3792, 512.0f),               // Mb4GatW Gate level
+    number(1879, 0.25f),                // Mb3Coup Band coupling
+    flag(3015, 0),                      // Mb3CoDo Band coupling - only pull down
+    number(1880, 0.75f),                // Mb3LoLo Band coupling - First band freedom
+    number(1881, 0.75f),                // Mb3LoHi Band coupling - Last band freedom
+    flag(3019, 0),                      // Mb3NonLi Band coupling - Non-linear
+    number(3011, 0.5f),                 // Mb3L1_0 Band coupling - 2 -> 1
+    number(3012, 0.0f),                 // Mb3L2_1 Band coupling - 3 -> 2
+    number(3013, 0.0f),                 // Mb3LN2N1 Band coupling - N-2 -> N-1
+    number(3014, 0.0f),                 // Mb3LN1N Band coupling - N-1 -> N
+    number(833, 29.63003f),             // Mb3Frq01 Center frequency band 1
+    number(903, 2.9988656f),            // Si2Rat Ratio band 1
+    number(913, 603.86127f),            // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(923, 1149.8971f),            // Si2Ups Release (time to rise 10 dB in ms) band 1
+    number(933, 19.998701f),            // Si2Brak Soft release start band 1
+    number(834, 99.61207f),             // Mb3Frq02 Center frequency band 2
+    number(904, 3.0022206f),            // Si2Rat Ratio band 2
+    number(914, 500.026f),              // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(924, 1654.2117f),            // Si2Ups Release (time to rise 10 dB in ms) band 2
+    number(934, 14.996186f),            // Si2Brak Soft release start band 2
+    number(835, 250.2948f),             // Mb3Frq03 Center frequency band 3
+    number(905, 2.4954f),               // Si2Rat Ratio band 3
+    number(915, 400.45532f),            // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(925, 750.7201f),             // Si2Ups Release (time to rise 10 dB in ms) band 3
+    number(935, 5.001856f),             // Si2Brak Soft release start band 3
+    number(836, 499.57724f),            // Mb3Frq04 Center frequency band 4
+    number(906, 1.6526933f),            // Si2Rat Ratio band 4
+    number(916, 210.89784f),            // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(926, 1000.069f),             // Si2Ups Release (time to rise 10 dB in ms) band 4
+    number(936, 0.0f),                  // Si2Brak Soft release start band 4
+    number(837, 8.5e2f),                // Mb3Frq05 Center frequency band 5
+    number(907, 1.7022302f),            // Si2Rat Ratio band 5
+    number(917, 198.49535f),            // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(927, 1000.0681f),            // Si2Ups Release (time to rise 10 dB in ms) band 5
+    number(937, 0.0f),                  // Si2Brak Soft release start band 5
+    number(838, 1.75e3f),               // Mb3Frq06 Center frequency band 6
+    number(908, 1.7022302f),            // Si2Rat Ratio band 6
+    number(918, 210.89784f),            // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(928, 1000.0731f),            // Si2Ups Release (time to rise 10 dB in ms) band 6
+    number(938, 0.0f),                  // Si2Brak Soft release start band 6
+    number(839, 3.6e3f),                // Mb3Frq07 Center frequency band 7
+    number(909, 1.7022302f),            // Si2Rat Ratio band 7
+    number(919, 143.721f),              // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(929, 1000.0859f),            // Si2Ups Release (time to rise 10 dB in ms) band 7
+    number(939, 0.0f),                  // Si2Brak Soft release start band 7
+    number(840, 7.35e3f),               // Mb3Frq08 Center frequency band 8
+    number(910, 1.7959592f),            // Si2Rat Ratio band 8
+    number(920, 100.081985f),           // Si2Dwn Attack (time to drop 86% in ms) band 8
+    number(930, 500.00348f),            // Si2Ups Release (time to rise 10 dB in ms) band 8
+    number(940, 0.0f),                  // Si2Brak Soft release start band 8
+    number(841, 1.5e4f),                // Mb3Frq09 Center frequency band 9
+    number(911, 1.6036868f),            // Si2Rat Ratio band 9
+    number(921, 60.632286f),            // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(931, 499.99792f),            // Si2Ups Release (time to rise 10 dB in ms) band 9
+    number(941, 0.0f),                  // Si2Brak Soft release start band 9
+    number(893, 8227.416f),             // Mb3Thre Threshold level band 1
+    number(943, 12.0f),                 // Si2Knee Knee band 1
+    number(953, 1664.0275f),            // Mb3Gat Gate level band 1
+    number(963, 41366.324f),            // Mb3Lim Limit level band 1
+    number(2703, 151.05576f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 1
+    number(863, 1.41f),                 // Mb3AmpO Output Level band 1
+    number(894, 8227.614f),             // Mb3Thre Threshold level band 2
+    number(944, 12.0f),                 // Si2Knee Knee band 2
+    number(954, 1664.0275f),            // Mb3Gat Gate level band 2
+    number(964, 55245.473f),            // Mb3Lim Limit level band 2
+    number(2704, 125.08254f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 2
+    number(864, 1.56f),                 // Mb3AmpO Output Level band 2
+    number(895, 4897.6167f),            // Mb3Thre Threshold level band 3
+    number(945, 12.0f),                 // Si2Knee Knee band 3
+    number(955, 1664.0275f),            // Mb3Gat Gate level band 3
+    number(965, 50625.69f),             // Mb3Lim Limit level band 3
+    number(2705, 75.33625f),            // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 3
+    number(865, 1.34f),                 // Mb3AmpO Output Level band 3
+    number(896, 2894.0127f),            // Mb3Thre Threshold level band 4
+    number(946, 1.0e1f),                // Si2Knee Knee band 4
+    number(956, 1664.0275f),            // Mb3Gat Gate level band 4
+    number(966, 48173.816f),            // Mb3Lim Limit level band 4
+    number(2706, 75.336296f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 4
+    number(866, 1.08f),                 // Mb3AmpO Output Level band 4
+    number(897, 2901.61f),              // Mb3Thre Threshold level band 5
+    number(947, 1.0e1f),                // Si2Knee Knee band 5
+    number(957, 1664.0275f),            // Mb3Gat Gate level band 5
+    number(967, 48173.816f),            // Mb3Lim Limit level band 5
+    number(2707, 75.336296f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 5
+    number(867, 0.96f),                 // Mb3AmpO Output Level band 5
+    number(898, 2901.61f),              // Mb3Thre Threshold level band 6
+    number(948, 1.0e1f),                // Si2Knee Knee band 6
+    number(958, 1664.0275f),            // Mb3Gat Gate level band 6
+    number(968, 48178.246f),            // Mb3Lim Limit level band 6
+    number(2708, 50.28152f),            // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 6
+    number(868, 0.96f),                 // Mb3AmpO Output Level band 6
+    number(899, 3275.613f),             // Mb3Thre Threshold level band 7
+    number(949, 12.0f),                 // Si2Knee Knee band 7
+    number(959, 1035.0873f),            // Mb3Gat Gate level band 7
+    number(969, 33591.06f),             // Mb3Lim Limit level band 7
+    number(2709, 50.562866f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 7
+    number(869, 1.04f),                 // Mb3AmpO Output Level band 7
+    number(900, 3277.4133f),            // Mb3Thre Threshold level band 8
+    number(950, 12.0f),                 // Si2Knee Knee band 8
+    number(960, 1033.6096f),            // Mb3Gat Gate level band 8
+    number(970, 33591.06f),             // Mb3Lim Limit level band 8
+    number(2710, 50.614853f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 8
+    number(870, 1.07f),                 // Mb3AmpO Output Level band 8
+    number(901, 3256.1843f),            // Mb3Thre Threshold level band 9
+    number(951, 12.0f),                 // Si2Knee Knee band 9
+    number(961, 1035.4303f),            // Mb3Gat Gate level band 9
+    number(971, 33591.06f),             // Mb3Lim Limit level band 9
+    number(2711, 50.61486f),            // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 9
+    number(871, 1.09f),                 // Mb3AmpO Output Level band 9
+    number(2460, 1.0f),                 // MbAtGa Attack Gamma band 1
+    number(2470, 1.0f),                 // MbRlGa Release Gamma band 1
+    number(2495, 0.5f),                 // Si2UpTr Inertia band 1
+    number(2718, 0.0f),                 // MB3Spri Gass mode band 1
+    number(2461, 1.0f),                 // MbAtGa Attack Gamma band 2
+    number(2471, 1.0f),                 // MbRlGa Release Gamma band 2
+    number(2496, 0.5f),                 // Si2UpTr Inertia band 2
+    number(2719, 0.0f),                 // MB3Spri Gass mode band 2
+    number(2462, 1.0f),                 // MbAtGa Attack Gamma band 3
+    number(2472, 1.0f),                 // MbRlGa Release Gamma band 3
+    number(2497, 0.5f),                 // Si2UpTr Inertia band 3
+    number(2720, 0.0f),                 // MB3Spri Gass mode band 3
+    number(2463, 1.0f),                 // MbAtGa Attack Gamma band 4
+    number(2473, 1.0f),                 // MbRlGa Release Gamma band 4
+    number(2498, 0.5f),                 // Si2UpTr Inertia band 4
+    number(2721, 0.0f),                 // MB3Spri Gass mode band 4
+    number(2464, 1.0f),                 // MbAtGa Attack Gamma band 5
+    number(2474, 1.0f),                 // MbRlGa Release Gamma band 5
+    number(2499, 0.5f),                 // Si2UpTr Inertia band 5
+    number(2722, 0.0f),                 // MB3Spri Gass mode band 5
+    number(2465, 1.0f),                 // MbAtGa Attack Gamma band 6
+    number(2475, 1.0f),                 // MbRlGa Release Gamma band 6
+    number(2500, 0.5f),                 // Si2UpTr Inertia band 6
+    number(2723, 0.0f),                 // MB3Spri Gass mode band 6
+    number(2466, 1.0f),                 // MbAtGa Attack Gamma band 7
+    number(2476, 1.0f),                 // MbRlGa Release Gamma band 7
+    number(2501, 0.5f),                 // Si2UpTr Inertia band 7
+    number(2724, 0.0f),                 // MB3Spri Gass mode band 7
+    number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
+    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
+    number(2502, 0.5f),                 // Si2UpTr Inertia band 8
+    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
+    number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
+    number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
+    number(2503, 0.5f),                 // Si2UpTr Inertia band 9
+    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
+    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
+    number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
+    number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
+    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
+    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
+    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
+    number(1821, 2.0f),                 // Mb3FARat Fast Attack Ratio band 2
+    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
+    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
+    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
+    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
+    number(1822, 2.0f),                 // Mb3FARat Fast Attack Ratio band 3
+    number(1832, 1.5f),                 // Mb3FAttF Fast Attack band 3
+    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
+    number(1858, 4.0f),                 // Mb3FMin Loud burst minimum drop band 3
+    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
+    number(1823, 2.0f),                 // Mb3FARat Fast Attack Ratio band 4
+    number(1833, 1.5f),                 // Mb3FAttF Fast Attack band 4
+    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
+    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
+    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
+    number(1824, 2.0f),                 // Mb3FARat Fast Attack Ratio band 5
+    number(1834, 1.5f),                 // Mb3FAttF Fast Attack band 5
+    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
+    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
+    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
+    number(1825, 2.0f),                 // Mb3FARat Fast Attack Ratio band 6
+    number(1835, 1.5f),                 // Mb3FAttF Fast Attack band 6
+    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
+    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
+    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
+    number(1826, 2.0f),                 // Mb3FARat Fast Attack Ratio band 7
+    number(1836, 1.5f),                 // Mb3FAttF Fast Attack band 7
 };
 
 constexpr PresetStep kMultibandCompressor3Part2_8004_c004_generic[] = {
-    number(1846, 1.0f), number(1862, 4.0f), flag(1817, 0), number(1827, 2.0f), number(1837, 1.5f),
-    number(1847, 1.0f), number(1863, 4.0f), flag(1818, 0), number(1828, 2.0f), number(1838, 1.5f),
-    number(1848, 1.0f), number(1864, 4.0f),
+    number(1846, 1.0f),                 // Mb3FRelF Fast Release speedup band 7
+    number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
+    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
+    number(1827, 2.0f),                 // Mb3FARat Fast Attack Ratio band 8
+    number(1837, 1.5f),                 // Mb3FAttF Fast Attack band 8
+    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
+    number(1863, 4.0f),                 // Mb3FMin Loud burst minimum drop band 8
+    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
+    number(1828, 2.0f),                 // Mb3FARat Fast Attack Ratio band 9
+    number(1838, 1.5f),                 // Mb3FAttF Fast Attack band 9
+    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
+    number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
 };
 
 constexpr PresetStep kMultibandCompressor3Part3_8004[] = {
-    number(3041, 15.011651f), flag(3746, 1), number(3051, 1.0439048f), number(3061, 0.1f),
-    number(3071, 0.05f), number(3042, 15.001754f), flag(3747, 1), number(3052, 1.0f),
-    number(3062, 0.1f), number(3072, 0.05f), number(3043, 15.001754f), flag(3748, 1),
-    number(3053, 1.0f), number(3063, 0.1f), number(3073, 0.05f), number(3044, 15.000705f),
-    flag(3749, 1), number(3054, 1.0f), number(3064, 0.1f), number(3074, 0.05f),
-    number(3045, 15.029327f), flag(3750, 1), number(3055, 1.0f), number(3065, 0.1f),
-    number(3075, 0.05f), number(3046, 15.010585f), flag(3751, 1), number(3056, 1.0f),
-    number(3066, 0.1f), number(3076, 0.05f), number(3047, 15.010585f), flag(3752, 1),
-    number(3057, 1.0f), number(3067, 0.1f), number(3077, 0.05f), number(3048, 15.010585f),
-    flag(3753, 1), number(3058, 1.0f), number(3068, 0.1f), number(3078, 0.05f),
-    number(3049, 15.010585f), flag(3754, 1), number(3059, 1.0f), number(3069, 0.1f),
-    number(3079, 0.05f), number(3081, 5.0e1f), flag(3756, 1), number(3091, 1.0f),
-    number(3101, 0.15f), number(3111, 0.00025f), number(3121, 0.25f), number(3082, 5.0e1f),
-    flag(3757, 1), number(3092, 1.0f), number(3102, 0.15f), number(3112, 0.00025f),
-    number(3122, 0.25f), number(3083, 5.0e1f), flag(3758, 1), number(3093, 1.0f),
-    number(3103, 0.1f), number(3113, 0.00025f), number(3123, 0.15f), number(3084, 5.0e1f),
-    flag(3759, 1), number(3094, 1.0f), number(3104, 0.0f), number(3114, 0.00025f),
-    number(3124, 0.0f), number(3085, 5.0e1f), flag(3760, 1), number(3095, 1.0f), number(3105, 0.0f),
-    number(3115, 0.00025f), number(3125, 0.0f), number(3086, 5.0e1f), flag(3761, 1),
-    number(3096, 1.0f), number(3106, 0.0f), number(3116, 0.00025f), number(3126, 0.0f),
-    number(3087, 5.0e1f), flag(3762, 1), number(3097, 1.0f), number(3107, 0.0f),
-    number(3117, 0.00025f), number(3127, 0.0f), number(3088, 5.0e1f), flag(3763, 1),
-    number(3098, 1.0f), number(3108, 0.0f), number(3118, 0.00025f), number(3128, 0.0f),
-    number(3089, 5.0e1f),
+    number(3041, 15.011651f),           // M4AThres Max Attack Speed band 1
+    flag(3746, 1),                      // M4NSlAuA Auto Fix Attack Shape band 1
+    number(3051, 1.0439048f),           // M4NSlowA Attack Shape band 1
+    number(3061, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
+    number(3071, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
+    number(3042, 15.001754f),           // M4AThres Max Attack Speed band 2
+    flag(3747, 1),                      // M4NSlAuA Auto Fix Attack Shape band 2
+    number(3052, 1.0f),                 // M4NSlowA Attack Shape band 2
+    number(3062, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
+    number(3072, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
+    number(3043, 15.001754f),           // M4AThres Max Attack Speed band 3
+    flag(3748, 1),                      // M4NSlAuA Auto Fix Attack Shape band 3
+    number(3053, 1.0f),                 // M4NSlowA Attack Shape band 3
+    number(3063, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
+    number(3073, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
+    number(3044, 15.000705f),           // M4AThres Max Attack Speed band 4
+    flag(3749, 1),                      // M4NSlAuA Auto Fix Attack Shape band 4
+    number(3054, 1.0f),                 // M4NSlowA Attack Shape band 4
+    number(3064, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
+    number(3074, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
+    number(3045, 15.029327f),           // M4AThres Max Attack Speed band 5
+    flag(3750, 1),                      // M4NSlAuA Auto Fix Attack Shape band 5
+    number(3055, 1.0f),                 // M4NSlowA Attack Shape band 5
+    number(3065, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
+    number(3075, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
+    number(3046, 15.010585f),           // M4AThres Max Attack Speed band 6
+    flag(3751, 1),                      // M4NSlAuA Auto Fix Attack Shape band 6
+    number(3056, 1.0f),                 // M4NSlowA Attack Shape band 6
+    number(3066, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
+    number(3076, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
+    number(3047, 15.010585f),           // M4AThres Max Attack Speed band 7
+    flag(3752, 1),                      // M4NSlAuA Auto Fix Attack Shape band 7
+    number(3057, 1.0f),                 // M4NSlowA Attack Shape band 7
+    number(3067, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
+    number(3077, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
+    number(3048, 15.010585f),           // M4AThres Max Attack Speed band 8
+    flag(3753, 1),                      // M4NSlAuA Auto Fix Attack Shape band 8
+    number(3058, 1.0f),                 // M4NSlowA Attack Shape band 8
+    number(3068, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
+    number(3078, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
+    number(3049, 15.010585f),           // M4AThres Max Attack Speed band 9
+    flag(3754, 1),                      // M4NSlAuA Auto Fix Attack Shape band 9
+    number(3059, 1.0f),                 // M4NSlowA Attack Shape band 9
+    number(3069, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
+    number(3079, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
+    number(3081, 5.0e1f),               // M4RThres Max Release Speed band 1
+    flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
+    number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
+    number(3101, 0.15f),                // M4RSlow Release Oil Temperature Effect band 1
+    number(3111, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 1
+    number(3121, 0.25f),                // M4RNonL Exponential Release band 1
+    number(3082, 5.0e1f),               // M4RThres Max Release Speed band 2
+    flag(3757, 1),                      // M4NSlAuR Auto Fix Release Shape band 2
+    number(3092, 1.0f),                 // M4NSlowR Release Shape band 2
+    number(3102, 0.15f),                // M4RSlow Release Oil Temperature Effect band 2
+    number(3112, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 2
+    number(3122, 0.25f),                // M4RNonL Exponential Release band 2
+    number(3083, 5.0e1f),               // M4RThres Max Release Speed band 3
+    flag(3758, 1),                      // M4NSlAuR Auto Fix Release Shape band 3
+    number(3093, 1.0f),                 // M4NSlowR Release Shape band 3
+    number(3103, 0.1f),                 // M4RSlow Release Oil Temperature Effect band 3
+    number(3113, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 3
+    number(3123, 0.15f),                // M4RNonL Exponential Release band 3
+    number(3084, 5.0e1f),               // M4RThres Max Release Speed band 4
+    flag(3759, 1),                      // M4NSlAuR Auto Fix Release Shape band 4
+    number(3094, 1.0f),                 // M4NSlowR Release Shape band 4
+    number(3104, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 4
+    number(3114, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 4
+    number(3124, 0.0f),                 // M4RNonL Exponential Release band 4
+    number(3085, 5.0e1f),               // M4RThres Max Release Speed band 5
+    flag(3760, 1),                      // M4NSlAuR Auto Fix Release Shape band 5
+    number(3095, 1.0f),                 // M4NSlowR Release Shape band 5
+    number(3105, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 5
+    number(3115, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 5
+    number(3125, 0.0f),                 // M4RNonL Exponential Release band 5
+    number(3086, 5.0e1f),               // M4RThres Max Release Speed band 6
+    flag(3761, 1),                      // M4NSlAuR Auto Fix Release Shape band 6
+    number(3096, 1.0f),                 // M4NSlowR Release Shape band 6
+    number(3106, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 6
+    number(3116, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 6
+    number(3126, 0.0f),                 // M4RNonL Exponential Release band 6
+    number(3087, 5.0e1f),               // M4RThres Max Release Speed band 7
+    flag(3762, 1),                      // M4NSlAuR Auto Fix Release Shape band 7
+    number(3097, 1.0f),                 // M4NSlowR Release Shape band 7
+    number(3107, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 7
+    number(3117, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 7
+    number(3127, 0.0f),                 // M4RNonL Exponential Release band 7
+    number(3088, 5.0e1f),               // M4RThres Max Release Speed band 8
+    flag(3763, 1),                      // M4NSlAuR Auto Fix Release Shape band 8
+    number(3098, 1.0f),                 // M4NSlowR Release Shape band 8
+    number(3108, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 8
+    number(3118, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 8
+    number(3128, 0.0f),                 // M4RNonL Exponential Release band 8
+    number(3089, 5.0e1f),               // M4RThres Max Release Speed band 9
 };
 
 constexpr PresetStep kMultibandCompressor3Part4_8004_c004_generic[] = {
-    flag(3764, 1), number(3099, 1.0f), number(3109, 0.0f), number(3119, 0.00025f),
-    number(3129, 0.0f), number(3627, 4.0f), number(3637, 0.0f), number(3628, 4.0f),
-    number(3638, 0.0f), number(3629, 4.0f), number(3639, 0.0f), number(3630, 4.0f),
-    number(3640, 0.0f), number(3631, 4.0f), number(3641, 0.0f), number(3632, 4.0f),
-    number(3642, 0.0f), number(3633, 4.0f), number(3643, 0.0f), number(3634, 4.0f),
-    number(3644, 0.0f), number(3635, 4.0f), number(3645, 0.0f), number(3726, 1.0f),
-    number(3727, 1.0f), number(3728, 1.0f), number(3729, 1.0f), number(3730, 1.0f),
-    number(3731, 1.0f), number(3732, 1.0f), number(3733, 1.0f), number(3734, 1.0f),
+    flag(3764, 1),                      // M4NSlAuR Auto Fix Release Shape band 9
+    number(3099, 1.0f),                 // M4NSlowR Release Shape band 9
+    number(3109, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 9
+    number(3119, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 9
+    number(3129, 0.0f),                 // M4RNonL Exponential Release band 9
+    number(3627, 4.0f),                 // M4GSpd Release Gate Speed band 1
+    number(3637, 0.0f),                 // M4GStp Release Gate Stop band 1
+    number(3628, 4.0f),                 // M4GSpd Release Gate Speed band 2
+    number(3638, 0.0f),                 // M4GStp Release Gate Stop band 2
+    number(3629, 4.0f),                 // M4GSpd Release Gate Speed band 3
+    number(3639, 0.0f),                 // M4GStp Release Gate Stop band 3
+    number(3630, 4.0f),                 // M4GSpd Release Gate Speed band 4
+    number(3640, 0.0f),                 // M4GStp Release Gate Stop band 4
+    number(3631, 4.0f),                 // M4GSpd Release Gate Speed band 5
+    number(3641, 0.0f),                 // M4GStp Release Gate Stop band 5
+    number(3632, 4.0f),                 // M4GSpd Release Gate Speed band 6
+    number(3642, 0.0f),                 // M4GStp Release Gate Stop band 6
+    number(3633, 4.0f),                 // M4GSpd Release Gate Speed band 7
+    number(3643, 0.0f),                 // M4GStp Release Gate Stop band 7
+    number(3634, 4.0f),                 // M4GSpd Release Gate Speed band 8
+    number(3644, 0.0f),                 // M4GStp Release Gate Stop band 8
+    number(3635, 4.0f),                 // M4GSpd Release Gate Speed band 9
+    number(3645, 0.0f),                 // M4GStp Release Gate Stop band 9
+    number(3726, 1.0f),                 // Mb4Dens Density drive band 1
+    number(3727, 1.0f),                 // Mb4Dens Density drive band 2
+    number(3728, 1.0f),                 // Mb4Dens Density drive band 3
+    number(3729, 1.0f),                 // Mb4Dens Density drive band 4
+    number(3730, 1.0f),                 // Mb4Dens Density drive band 5
+    number(3731, 1.0f),                 // Mb4Dens Density drive band 6
+    number(3732, 1.0f),                 // Mb4Dens Density drive band 7
+    number(3733, 1.0f),                 // Mb4Dens Density drive band 8
+    number(3734, 1.0f),                 // Mb4Dens Density drive band 9
 };
 
 constexpr PresetStep kMultibandCompressor3Part5_8004[] = {
-    number(3597, 9.999228f), flag(3647, 1), number(3598, 10.0440855f), flag(3648, 1),
-    number(3599, 8.477502f), flag(3649, 0), number(3600, 4.952138f), flag(3650, 0),
-    number(3601, 5.0084295f), flag(3651, 0), number(3602, 4.952138f), flag(3652, 0),
-    number(3603, 4.46604f), flag(3653, 0), number(3604, 3.0100024f), flag(3654, 0),
-    number(3605, 2.5191867f), flag(3655, 0), number(3151, 1.0f), flag(3131, 0), number(3171, 4.01f),
-    number(3161, 31.165573f), number(3152, 1.0f), flag(3132, 0), number(3172, 3.47f),
-    number(3162, 31.165573f), number(3153, 1.0f), flag(3133, 0), number(3173, 2.97f),
-    number(3163, 125.23479f), number(3154, 1.0f), flag(3134, 0), number(3174, 3.02f),
-    number(3164, 2.0e2f), number(3155, 1.0f), flag(3135, 0), number(3175, 3.04f),
-    number(3165, 2.0e2f), number(3156, 1.0f), flag(3136, 0), number(3176, 3.02f),
-    number(3166, 2.0e2f), number(3157, 1.0f), flag(3137, 0), number(3177, 2.54f),
-    number(3167, 2.0e2f), number(3158, 1.0f), flag(3138, 0), number(3178, 2.03f),
-    number(3168, 2.0e2f), number(3159, 1.0f), flag(3139, 0), number(3179, 1.53f),
-    number(3169, 2.0e2f), number(993, 64.0f), number(2771, 0.75f), number(984, 48.0f),
-    number(994, 48.0f), number(2772, 0.75f), number(985, 48.0f), number(995, 48.0f),
-    number(2773, 0.75f), number(986, 48.0f), number(996, 48.0f), number(2774, 0.75f),
-    number(987, 48.0f), number(997, 48.0f), number(2775, 0.75f), number(988, 48.0f),
-    number(998, 48.0f), number(2776, 0.75f), number(989, 48.0f), number(999, 48.0f),
-    number(2777, 0.75f), number(990, 48.0f), number(1000, 48.0f), number(2778, 0.75f),
-    number(991, 64.0f), number(2779, 0.75f), number(2881, 1.0f), number(2882, 0.5f),
-    number(2883, 0.003503488f), number(2884, 0.000879425f), number(2885, 0.000303785f),
-    number(2886, 7.1668e-5f), number(2887, 1.6936e-5f), number(2888, 4.063e-6f),
-    number(2889, 1.707e-6f), flag(2981, 0), flag(2991, 1), number(2891, 0.5f), number(2892, 1.0f),
-    number(2893, 0.15838729f), number(2894, 0.039757453f), number(2895, 0.013733651f),
-    number(2896, 0.003240021f), number(2897, 0.00076563f), number(2898, 0.000183675f),
-    number(2899, 7.7174e-5f), flag(2982, 0), flag(2992, 1), number(2901, 0.02437712f),
-    number(2902, 0.15838729f), number(2903, 1.0f), number(2904, 0.25101423f),
-    number(2905, 0.08670933f), number(2906, 0.020456327f), number(2907, 0.004833912f),
-    number(2908, 0.001159655f), number(2909, 0.0004872f), flag(2983, 1), flag(2993, 1),
-    number(2911, 0.006146695f), number(2912, 0.039757453f), number(2913, 0.25101423f),
-    number(2914, 1.0f), number(2915, 0.34543583f), number(2916, 0.08149468f),
-    number(2917, 0.01925752f), number(2918, 0.00461988f), number(2919, 0.001940235f), flag(2984, 1),
-    flag(2994, 1), number(2921, 0.002125387f), number(2922, 0.013733651f),
-    number(2923, 0.08670933f), number(2924, 0.3454359f), number(2925, 1.0f),
-    number(2926, 0.23591833f), number(2927, 0.055748444f), number(2928, 0.01337406f),
-    number(2929, 0.00561171f), flag(2985, 1), flag(2995, 1), number(2931, 0.000501618f),
-    number(2932, 0.003240021f), number(2933, 0.02045632f), number(2934, 0.08149468f),
-    number(2935, 0.23591833f), number(2936, 1.0f), number(2937, 0.236304f),
-    number(2938, 0.056689348f), number(2939, 0.023680497f), flag(2986, 1), flag(2996, 1),
-    number(2941, 0.000118545f), number(2942, 0.00076563f), number(2943, 0.004833912f),
-    number(2944, 0.01925752f), number(2945, 0.055748444f), number(2946, 0.236304f),
-    number(2947, 1.0f), number(2948, 0.23990004f), number(2949, 0.09831168f), flag(2987, 1),
-    flag(2997, 1), number(2951, 2.7446e-5f), number(2952, 0.000119231f), number(2953, 0.0f),
-    number(2954, 0.0f), number(2955, 0.0f), number(2956, 0.0f), number(2957, 0.25f),
-    number(2958, 1.0f), number(2959, 0.25f), flag(2988, 0), flag(2998, 1), number(2961, 2.306e-6f),
-    number(2962, 1.002e-5f), number(2963, 4.7615e-5f), number(2964, 0.0002744f), number(2965, 0.0f),
-    number(2966, 0.0f), number(2967, 0.0f), number(2968, 0.5f), number(2969, 1.0f), flag(2989, 0),
-    flag(2999, 1), number(853, 0.8f), text(873, "RMS (improved)"), number(883, 0.0f),
-    number(1867, 3.5f), number(2507, 0.05f), number(854, 0.8f), text(874, "RMS (improved)"),
-    number(884, 0.0f), number(1868, 3.0f), number(2508, 0.05f), number(855, 0.8f),
-    text(875, "RMS (improved)"), number(885, 0.0f), number(1869, 2.5f), number(2509, 0.03f),
-    number(856, 0.8f), text(876, "RMS (improved)"), number(886, 0.0f), number(1870, 2.0f),
-    number(2510, 0.01f), number(857, 0.8f), text(877, "RMS (improved)"), number(887, 0.0f),
-    number(1871, 2.0f), number(2511, 0.01f), number(858, 0.8f), text(878, "RMS (improved)"),
-    number(888, 0.0f), number(1872, 2.0f), number(2512, 0.01f), number(859, 0.8f),
-    text(879, "RMS (improved)"), number(889, 0.0f), number(1873, 2.0f), number(2513, 0.01f),
-    number(860, 0.8f), text(880, "RMS (improved)"), number(890, 0.0f), number(1874, 2.0f),
-    number(2514, 0.01f), number(861, 0.8f), text(881, "RMS (improved)"), number(891, 0.0f),
-    number(1875, 2.0f), number(2515, 0.01f), number(2661, 4.0e1f), number(2671, 1.5678f),
-    number(2681, 1.6e2f), number(2691, 3.0f), number(2662, 35.0f), number(2672, 1.5678f),
-    number(2682, 1.6e2f), number(2692, 3.0f), number(2663, 3.0e1f), number(2673, 1.5678f),
-    number(2683, 1.6e2f), number(2693, 3.0f), number(2664, 25.0f), number(2674, 1.5678f),
-    number(2684, 1.6e2f), number(2694, 3.0f), number(2665, 2.0e1f), number(2675, 1.5678f),
-    number(2685, 1.6e2f), number(2695, 3.0f), number(2666, 15.0f), number(2676, 1.5678f),
-    number(2686, 1.6e2f), number(2696, 3.0f), number(2667, 15.0f), number(2677, 1.5678f),
-    number(2687, 1.6e2f), number(2697, 3.0f), number(2668, 15.0f), number(2678, 1.5678f),
-    number(2688, 1.6e2f), number(2698, 3.0f), number(2669, 1.0e1f), number(2679, 1.5678f),
-    number(2689, 1.6e2f), number(2699, 3.0f),
+    number(3597, 9.999228f),            // M4LTIME Limit speed band 1
+    flag(3647, 1),                      // M4LBC Limit before compress band 1
+    number(3598, 10.0440855f),          // M4LTIME Limit speed band 2
+    flag(3648, 1),                      // M4LBC Limit before compress band 2
+    number(3599, 8.477502f),            // M4LTIME Limit speed band 3
+    flag(3649, 0),                      // M4LBC Limit before compress band 3
+    number(3600, 4.952138f),            // M4LTIME Limit speed band 4
+    flag(3650, 0),                      // M4LBC Limit before compress band 4
+    number(3601, 5.0084295f),           // M4LTIME Limit speed band 5
+    flag(3651, 0),                      // M4LBC Limit before compress band 5
+    number(3602, 4.952138f),            // M4LTIME Limit speed band 6
+    flag(3652, 0),                      // M4LBC Limit before compress band 6
+    number(3603, 4.46604f),             // M4LTIME Limit speed band 7
+    flag(3653, 0),                      // M4LBC Limit before compress band 7
+    number(3604, 3.0100024f),           // M4LTIME Limit speed band 8
+    flag(3654, 0),                      // M4LBC Limit before compress band 8
+    number(3605, 2.5191867f),           // M4LTIME Limit speed band 9
+    flag(3655, 0),                      // M4LBC Limit before compress band 9
+    number(3151, 1.0f),                 // M4Peak Peak mode band 1
+    flag(3131, 0),                      // M4B1770 ITU-BS.1770 band 1
+    number(3171, 4.01f),                // M4Ahead Lookahead (ms) band 1
+    number(3161, 31.165573f),           // M4LPFS Lowpass Filter frequency band 1
+    number(3152, 1.0f),                 // M4Peak Peak mode band 2
+    flag(3132, 0),                      // M4B1770 ITU-BS.1770 band 2
+    number(3172, 3.47f),                // M4Ahead Lookahead (ms) band 2
+    number(3162, 31.165573f),           // M4LPFS Lowpass Filter frequency band 2
+    number(3153, 1.0f),                 // M4Peak Peak mode band 3
+    flag(3133, 0),                      // M4B1770 ITU-BS.1770 band 3
+    number(3173, 2.97f),                // M4Ahead Lookahead (ms) band 3
+    number(3163, 125.23479f),           // M4LPFS Lowpass Filter frequency band 3
+    number(3154, 1.0f),                 // M4Peak Peak mode band 4
+    flag(3134, 0),                      // M4B1770 ITU-BS.1770 band 4
+    number(3174, 3.02f),                // M4Ahead Lookahead (ms) band 4
+    number(3164, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 4
+    number(3155, 1.0f),                 // M4Peak Peak mode band 5
+    flag(3135, 0),                      // M4B1770 ITU-BS.1770 band 5
+    number(3175, 3.04f),                // M4Ahead Lookahead (ms) band 5
+    number(3165, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 5
+    number(3156, 1.0f),                 // M4Peak Peak mode band 6
+    flag(3136, 0),                      // M4B1770 ITU-BS.1770 band 6
+    number(3176, 3.02f),                // M4Ahead Lookahead (ms) band 6
+    number(3166, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 6
+    number(3157, 1.0f),                 // M4Peak Peak mode band 7
+    flag(3137, 0),                      // M4B1770 ITU-BS.1770 band 7
+    number(3177, 2.54f),                // M4Ahead Lookahead (ms) band 7
+    number(3167, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 7
+    number(3158, 1.0f),                 // M4Peak Peak mode band 8
+    flag(3138, 0),                      // M4B1770 ITU-BS.1770 band 8
+    number(3178, 2.03f),                // M4Ahead Lookahead (ms) band 8
+    number(3168, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 8
+    number(3159, 1.0f),                 // M4Peak Peak mode band 9
+    flag(3139, 0),                      // M4B1770 ITU-BS.1770 band 9
+    number(3179, 1.53f),                // M4Ahead Lookahead (ms) band 9
+    number(3169, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 9
+    number(993, 64.0f),                 // Mb3Steep Steepness right band 1
+    number(2771, 0.75f),                // Mb3FlatV Flat band tops value band 1
+    number(984, 48.0f),                 // Mb3Steep Steepness left band 2
+    number(994, 48.0f),                 // Mb3Steep Steepness right band 2
+    number(2772, 0.75f),                // Mb3FlatV Flat band tops value band 2
+    number(985, 48.0f),                 // Mb3Steep Steepness left band 3
+    number(995, 48.0f),                 // Mb3Steep Steepness right band 3
+    number(2773, 0.75f),                // Mb3FlatV Flat band tops value band 3
+    number(986, 48.0f),                 // Mb3Steep Steepness left band 4
+    number(996, 48.0f),                 // Mb3Steep Steepness right band 4
+    number(2774, 0.75f),                // Mb3FlatV Flat band tops value band 4
+    number(987, 48.0f),                 // Mb3Steep Steepness left band 5
+    number(997, 48.0f),                 // Mb3Steep Steepness right band 5
+    number(2775, 0.75f),                // Mb3FlatV Flat band tops value band 5
+    number(988, 48.0f),                 // Mb3Steep Steepness left band 6
+    number(998, 48.0f),                 // Mb3Steep Steepness right band 6
+    number(2776, 0.75f),                // Mb3FlatV Flat band tops value band 6
+    number(989, 48.0f),                 // Mb3Steep Steepness left band 7
+    number(999, 48.0f),                 // Mb3Steep Steepness right band 7
+    number(2777, 0.75f),                // Mb3FlatV Flat band tops value band 7
+    number(990, 48.0f),                 // Mb3Steep Steepness left band 8
+    number(1000, 48.0f),                // Mb3Steep Steepness right band 8
+    number(2778, 0.75f),                // Mb3FlatV Flat band tops value band 8
+    number(991, 64.0f),                 // Mb3Steep Steepness left band 9
+    number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
+    number(2881, 1.0f),                 // Mb3Coup Band 1 coupling to band 1
+    number(2882, 0.5f),                 // Mb3Coup Band 1 coupling to band 2
+    number(2883, 0.003503488f),         // Mb3Coup Band 1 coupling to band 3
+    number(2884, 0.000879425f),         // Mb3Coup Band 1 coupling to band 4
+    number(2885, 0.000303785f),         // Mb3Coup Band 1 coupling to band 5
+    number(2886, 7.1668e-5f),           // Mb3Coup Band 1 coupling to band 6
+    number(2887, 1.6936e-5f),           // Mb3Coup Band 1 coupling to band 7
+    number(2888, 4.063e-6f),            // Mb3Coup Band 1 coupling to band 8
+    number(2889, 1.707e-6f),            // Mb3Coup Band 1 coupling to band 9
+    flag(2981, 0),                      // Mb3CoupA Band 1 coupling automatic
+    flag(2991, 1),                      // Mb3CoupN Band 1 coupling normalize
+    number(2891, 0.5f),                 // Mb3Coup Band 2 coupling to band 1
+    number(2892, 1.0f),                 // Mb3Coup Band 2 coupling to band 2
+    number(2893, 0.15838729f),          // Mb3Coup Band 2 coupling to band 3
+    number(2894, 0.039757453f),         // Mb3Coup Band 2 coupling to band 4
+    number(2895, 0.013733651f),         // Mb3Coup Band 2 coupling to band 5
+    number(2896, 0.003240021f),         // Mb3Coup Band 2 coupling to band 6
+    number(2897, 0.00076563f),          // Mb3Coup Band 2 coupling to band 7
+    number(2898, 0.000183675f),         // Mb3Coup Band 2 coupling to band 8
+    number(2899, 7.7174e-5f),           // Mb3Coup Band 2 coupling to band 9
+    flag(2982, 0),                      // Mb3CoupA Band 2 coupling automatic
+    flag(2992, 1),                      // Mb3CoupN Band 2 coupling normalize
+    number(2901, 0.02437712f),          // Mb3Coup Band 3 coupling to band 1
+    number(2902, 0.15838729f),          // Mb3Coup Band 3 coupling to band 2
+    number(2903, 1.0f),                 // Mb3Coup Band 3 coupling to band 3
+    number(2904, 0.25101423f),          // Mb3Coup Band 3 coupling to band 4
+    number(2905, 0.08670933f),          // Mb3Coup Band 3 coupling to band 5
+    number(2906, 0.020456327f),         // Mb3Coup Band 3 coupling to band 6
+    number(2907, 0.004833912f),         // Mb3Coup Band 3 coupling to band 7
+    number(2908, 0.001159655f),         // Mb3Coup Band 3 coupling to band 8
+    number(2909, 0.0004872f),           // Mb3Coup Band 3 coupling to band 9
+    flag(2983, 1),                      // Mb3CoupA Band 3 coupling automatic
+    flag(2993, 1),                      // Mb3CoupN Band 3 coupling normalize
+    number(2911, 0.006146695f),         // Mb3Coup Band 4 coupling to band 1
+    number(2912, 0.039757453f),         // Mb3Coup Band 4 coupling to band 2
+    number(2913, 0.25101423f),          // Mb3Coup Band 4 coupling to band 3
+    number(2914, 1.0f),                 // Mb3Coup Band 4 coupling to band 4
+    number(2915, 0.34543583f),          // Mb3Coup Band 4 coupling to band 5
+    number(2916, 0.08149468f),          // Mb3Coup Band 4 coupling to band 6
+    number(2917, 0.01925752f),          // Mb3Coup Band 4 coupling to band 7
+    number(2918, 0.00461988f),          // Mb3Coup Band 4 coupling to band 8
+    number(2919, 0.001940235f),         // Mb3Coup Band 4 coupling to band 9
+    flag(2984, 1),                      // Mb3CoupA Band 4 coupling automatic
+    flag(2994, 1),                      // Mb3CoupN Band 4 coupling normalize
+    number(2921, 0.002125387f),         // Mb3Coup Band 5 coupling to band 1
+    number(2922, 0.013733651f),         // Mb3Coup Band 5 coupling to band 2
+    number(2923, 0.08670933f),          // Mb3Coup Band 5 coupling to band 3
+    number(2924, 0.3454359f),           // Mb3Coup Band 5 coupling to band 4
+    number(2925, 1.0f),                 // Mb3Coup Band 5 coupling to band 5
+    number(2926, 0.23591833f),          // Mb3Coup Band 5 coupling to band 6
+    number(2927, 0.055748444f),         // Mb3Coup Band 5 coupling to band 7
+    number(2928, 0.01337406f),          // Mb3Coup Band 5 coupling to band 8
+    number(2929, 0.00561171f),          // Mb3Coup Band 5 coupling to band 9
+    flag(2985, 1),                      // Mb3CoupA Band 5 coupling automatic
+    flag(2995, 1),                      // Mb3CoupN Band 5 coupling normalize
+    number(2931, 0.000501618f),         // Mb3Coup Band 6 coupling to band 1
+    number(2932, 0.003240021f),         // Mb3Coup Band 6 coupling to band 2
+    number(2933, 0.02045632f),          // Mb3Coup Band 6 coupling to band 3
+    number(2934, 0.08149468f),          // Mb3Coup Band 6 coupling to band 4
+    number(2935, 0.23591833f),          // Mb3Coup Band 6 coupling to band 5
+    number(2936, 1.0f),                 // Mb3Coup Band 6 coupling to band 6
+    number(2937, 0.236304f),            // Mb3Coup Band 6 coupling to band 7
+    number(2938, 0.056689348f),         // Mb3Coup Band 6 coupling to band 8
+    number(2939, 0.023680497f),         // Mb3Coup Band 6 coupling to band 9
+    flag(2986, 1),                      // Mb3CoupA Band 6 coupling automatic
+    flag(2996, 1),                      // Mb3CoupN Band 6 coupling normalize
+    number(2941, 0.000118545f),         // Mb3Coup Band 7 coupling to band 1
+    number(2942, 0.00076563f),          // Mb3Coup Band 7 coupling to band 2
+    number(2943, 0.004833912f),         // Mb3Coup Band 7 coupling to band 3
+    number(2944, 0.01925752f),          // Mb3Coup Band 7 coupling to band 4
+    number(2945, 0.055748444f),         // Mb3Coup Band 7 coupling to band 5
+    number(2946, 0.236304f),            // Mb3Coup Band 7 coupling to band 6
+    number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
+    number(2948, 0.23990004f),          // Mb3Coup Band 7 coupling to band 8
+    number(2949, 0.09831168f),          // Mb3Coup Band 7 coupling to band 9
+    flag(2987, 1),                      // Mb3CoupA Band 7 coupling automatic
+    flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
+    number(2951, 2.7446e-5f),           // Mb3Coup Band 8 coupling to band 1
+    number(2952, 0.000119231f),         // Mb3Coup Band 8 coupling to band 2
+    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
+    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
+    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
+    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
+    number(2957, 0.25f),                // Mb3Coup Band 8 coupling to band 7
+    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
+    number(2959, 0.25f),                // Mb3Coup Band 8 coupling to band 9
+    flag(2988, 0),                      // Mb3CoupA Band 8 coupling automatic
+    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
+    number(2961, 2.306e-6f),            // Mb3Coup Band 9 coupling to band 1
+    number(2962, 1.002e-5f),            // Mb3Coup Band 9 coupling to band 2
+    number(2963, 4.7615e-5f),           // Mb3Coup Band 9 coupling to band 3
+    number(2964, 0.0002744f),           // Mb3Coup Band 9 coupling to band 4
+    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
+    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
+    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
+    number(2968, 0.5f),                 // Mb3Coup Band 9 coupling to band 8
+    number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
+    flag(2989, 0),                      // Mb3CoupA Band 9 coupling automatic
+    flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
+    number(853, 0.8f),                  // Mb3ChSe Channel separation band 1
+    text(873, "RMS (improved)"),        // Mb3Dete Detection type band 1
+    number(883, 0.0f),                  // Mb3FB Feedback band 1
+    number(1867, 3.5f),                 // Mb3Look Look-ahead time band 1
+    number(2507, 0.05f),                // Mb3LimD Limiter attack distortion band 1
+    number(854, 0.8f),                  // Mb3ChSe Channel separation band 2
+    text(874, "RMS (improved)"),        // Mb3Dete Detection type band 2
+    number(884, 0.0f),                  // Mb3FB Feedback band 2
+    number(1868, 3.0f),                 // Mb3Look Look-ahead time band 2
+    number(2508, 0.05f),                // Mb3LimD Limiter attack distortion band 2
+    number(855, 0.8f),                  // Mb3ChSe Channel separation band 3
+    text(875, "RMS (improved)"),        // Mb3Dete Detection type band 3
+    number(885, 0.0f),                  // Mb3FB Feedback band 3
+    number(1869, 2.5f),                 // Mb3Look Look-ahead time band 3
+    number(2509, 0.03f),                // Mb3LimD Limiter attack distortion band 3
+    number(856, 0.8f),                  // Mb3ChSe Channel separation band 4
+    text(876, "RMS (improved)"),        // Mb3Dete Detection type band 4
+    number(886, 0.0f),                  // Mb3FB Feedback band 4
+    number(1870, 2.0f),                 // Mb3Look Look-ahead time band 4
+    number(2510, 0.01f),                // Mb3LimD Limiter attack distortion band 4
+    number(857, 0.8f),                  // Mb3ChSe Channel separation band 5
+    text(877, "RMS (improved)"),        // Mb3Dete Detection type band 5
+    number(887, 0.0f),                  // Mb3FB Feedback band 5
+    number(1871, 2.0f),                 // Mb3Look Look-ahead time band 5
+    number(2511, 0.01f),                // Mb3LimD Limiter attack distortion band 5
+    number(858, 0.8f),                  // Mb3ChSe Channel separation band 6
+    text(878, "RMS (improved)"),        // Mb3Dete Detection type band 6
+    number(888, 0.0f),                  // Mb3FB Feedback band 6
+    number(1872, 2.0f),                 // Mb3Look Look-ahead time band 6
+    number(2512, 0.01f),                // Mb3LimD Limiter attack distortion band 6
+    number(859, 0.8f),                  // Mb3ChSe Channel separation band 7
+    text(879, "RMS (improved)"),        // Mb3Dete Detection type band 7
+    number(889, 0.0f),                  // Mb3FB Feedback band 7
+    number(1873, 2.0f),                 // Mb3Look Look-ahead time band 7
+    number(2513, 0.01f),                // Mb3LimD Limiter attack distortion band 7
+    number(860, 0.8f),                  // Mb3ChSe Channel separation band 8
+    text(880, "RMS (improved)"),        // Mb3Dete Detection type band 8
+    number(890, 0.0f),                  // Mb3FB Feedback band 8
+    number(1874, 2.0f),                 // Mb3Look Look-ahead time band 8
+    number(2514, 0.01f),                // Mb3LimD Limiter attack distortion band 8
+    number(861, 0.8f),                  // Mb3ChSe Channel separation band 9
+    text(881, "RMS (improved)"),        // Mb3Dete Detection type band 9
+    number(891, 0.0f),                  // Mb3FB Feedback band 9
+    number(1875, 2.0f),                 // Mb3Look Look-ahead time band 9
+    number(2515, 0.01f),                // Mb3LimD Limiter attack distortion band 9
+    number(2661, 4.0e1f),               // MB3RmsBS RMS block size band 1
+    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
+    number(2681, 1.6e2f),               // MB3PkBS Peak bass detection band 1
+    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
+    number(2662, 35.0f),                // MB3RmsBS RMS block size band 2
+    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
+    number(2682, 1.6e2f),               // MB3PkBS Peak bass detection band 2
+    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
+    number(2663, 3.0e1f),               // MB3RmsBS RMS block size band 3
+    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
+    number(2683, 1.6e2f),               // MB3PkBS Peak bass detection band 3
+    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
+    number(2664, 25.0f),                // MB3RmsBS RMS block size band 4
+    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
+    number(2684, 1.6e2f),               // MB3PkBS Peak bass detection band 4
+    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
+    number(2665, 2.0e1f),               // MB3RmsBS RMS block size band 5
+    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
+    number(2685, 1.6e2f),               // MB3PkBS Peak bass detection band 5
+    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
+    number(2666, 15.0f),                // MB3RmsBS RMS block size band 6
+    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
+    number(2686, 1.6e2f),               // MB3PkBS Peak bass detection band 6
+    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
+    number(2667, 15.0f),                // MB3RmsBS RMS block size band 7
+    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
+    number(2687, 1.6e2f),               // MB3PkBS Peak bass detection band 7
+    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
+    number(2668, 15.0f),                // MB3RmsBS RMS block size band 8
+    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
+    number(2688, 1.6e2f),               // MB3PkBS Peak bass detection band 8
+    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
+    number(2669, 1.0e1f),               // MB3RmsBS RMS block size band 9
+    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
+    number(2689, 1.6e2f),               // MB3PkBS Peak bass detection band 9
+    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kMultibandCompressor5Part1_8004[] = {
-    flag(3182, 1), number(3183, 1.0f), number(3184, 1.0f), number(3185, 1.0f), number(3186, 1.0f),
-    number(3187, 1.0f), number(3188, 1.0f), flag(3191, 1), number(3193, 2.0f),
+    flag(3182, 1),                      // Mb5Enab Enabled
+    number(3183, 1.0f),                 // Mb5Dens Density
+    number(3184, 1.0f),                 // Mb5Aggr Aggressiveness
+    number(3185, 1.0f),                 // Mb5Drive Drive
+    number(3186, 1.0f),                 // Mb5Amp Output level
+    number(3187, 1.0f),                 // Mb5AttM Attack multiplier
+    number(3188, 1.0f),                 // Mb5RelM Release multiplier
+    flag(3191, 1),                      // Mb5HiMed Hide median
+    number(3193, 2.0f),                 // Mb5Bands Number of bands
 };
 
 constexpr PresetStep kMultibandCompressor5Part2_8004_c004_generic[] = {
-    number(3194, 0.5048477f), flag(3195, 1), number(3196, 0.54f), number(3793, 4.0f),
-    number(3794, 0.0f), number(3795, 512.0f), number(3198, 0.4f), flag(3199, 0),
-    number(3200, 0.71f), number(3201, 0.71f), flag(3202, 0), number(3203, 0.0f), number(3204, 0.0f),
-    number(3205, 0.0f), number(3206, 0.0f),
+    number(3194, 0.5048477f),           // Mb5Flat Flat frequency response
+    flag(3195, 1),                      // Mb5FlatT Flat band tops
+    number(3196, 0.54f),                // Mb5Flat Flat frequency response new
+    number(3793, 4.0f),                 // M5GSpdW Release Gate Speed
+    number(3794, 0.0f),                 // M5GStpW Release Gate Stop
+    number(3795, 512.0f),               // Mb5GatW Gate level
+    number(3198, 0.4f),                 // Mb5Coup Band coupling
+    flag(3199, 0),                      // Mb5CoDo Band coupling - only pull down
+    number(3200, 0.71f),                // Mb5LoLo Band coupling - First band freedom
+    number(3201, 0.71f),                // Mb5LoHi Band coupling - Last band freedom
+    flag(3202, 0),                      // Mb5NonLi Band coupling - Non-linear
+    number(3203, 0.0f),                 // Mb5L1_0 Band coupling - 2 -> 1
+    number(3204, 0.0f),                 // Mb5L2_1 Band coupling - 3 -> 2
+    number(3205, 0.0f),                 // Mb5LN2N1 Band coupling - N-2 -> N-1
+    number(3206, 0.0f),                 // Mb5LN1N Band coupling - N-1 -> N
 };
 
 constexpr PresetStep kMultibandCompressor5Part3_8004[] = {
-    number(3207, 100.247314f), number(3217, 599.7884f), number(3227, 5.0e1f), flag(3766, 1),
-    number(3237, 1.0f), number(3247, 0.1f), number(3257, 0.05f), number(3208, 650.06555f),
-    number(3218, 100.143616f), number(3228, 5.0e1f), flag(3767, 1), number(3238, 1.0f),
-    number(3248, 0.1f), number(3258, 0.05f), number(3209, 8.6e2f), number(3219, 4.0f),
-    number(3229, 5.0e1f), flag(3768, 1), number(3239, 1.0f), number(3249, 0.1f),
-    number(3259, 0.05f), number(3210, 3.6e3f), number(3220, 4.0f), number(3230, 5.0e1f),
-    flag(3769, 1), number(3240, 1.0f), number(3250, 0.1f), number(3260, 0.05f),
-    number(3211, 1.5e4f), number(3221, 4.0f), number(3231, 5.0e1f), flag(3770, 1),
-    number(3241, 1.0f), number(3251, 0.1f), number(3261, 0.05f), number(3212, 1.68e4f),
-    number(3222, 4.0f), number(3232, 5.0e1f), flag(3771, 1), number(3242, 1.0f), number(3252, 0.1f),
-    number(3262, 0.05f), number(3213, 1.86e4f), number(3223, 4.0f), number(3233, 5.0e1f),
-    flag(3772, 1), number(3243, 1.0f), number(3253, 0.1f), number(3263, 0.05f),
-    number(3214, 2.04e4f), number(3224, 4.0f), number(3234, 5.0e1f), flag(3773, 1),
-    number(3244, 1.0f), number(3254, 0.1f), number(3264, 0.05f), number(3215, 2.22e4f),
-    number(3225, 4.0f), number(3235, 5.0e1f), flag(3774, 1), number(3245, 1.0f), number(3255, 0.1f),
-    number(3265, 0.05f), number(3267, 875.0672f), number(3277, 5.0e1f), flag(3776, 1),
-    number(3287, 1.0f), number(3297, 0.0f), number(3307, 0.00025f), number(3317, 0.0f),
-    number(3268, 875.083f),
+    number(3207, 100.247314f),          // Mb5Frq01 Center frequency band 1
+    number(3217, 599.7884f),            // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(3227, 5.0e1f),               // M4AThres Max Attack Speed band 1
+    flag(3766, 1),                      // M5NSlAuA Auto Fix Attack Shape band 1
+    number(3237, 1.0f),                 // M4NSlowA Attack Shape band 1
+    number(3247, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
+    number(3257, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
+    number(3208, 650.06555f),           // Mb5Frq02 Center frequency band 2
+    number(3218, 100.143616f),          // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(3228, 5.0e1f),               // M4AThres Max Attack Speed band 2
+    flag(3767, 1),                      // M5NSlAuA Auto Fix Attack Shape band 2
+    number(3238, 1.0f),                 // M4NSlowA Attack Shape band 2
+    number(3248, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
+    number(3258, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
+    number(3209, 8.6e2f),               // Mb5Frq03 Center frequency band 3
+    number(3219, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(3229, 5.0e1f),               // M4AThres Max Attack Speed band 3
+    flag(3768, 1),                      // M5NSlAuA Auto Fix Attack Shape band 3
+    number(3239, 1.0f),                 // M4NSlowA Attack Shape band 3
+    number(3249, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
+    number(3259, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
+    number(3210, 3.6e3f),               // Mb5Frq04 Center frequency band 4
+    number(3220, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(3230, 5.0e1f),               // M4AThres Max Attack Speed band 4
+    flag(3769, 1),                      // M5NSlAuA Auto Fix Attack Shape band 4
+    number(3240, 1.0f),                 // M4NSlowA Attack Shape band 4
+    number(3250, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
+    number(3260, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
+    number(3211, 1.5e4f),               // Mb5Frq05 Center frequency band 5
+    number(3221, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(3231, 5.0e1f),               // M4AThres Max Attack Speed band 5
+    flag(3770, 1),                      // M5NSlAuA Auto Fix Attack Shape band 5
+    number(3241, 1.0f),                 // M4NSlowA Attack Shape band 5
+    number(3251, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
+    number(3261, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
+    number(3212, 1.68e4f),              // Mb5Frq06 Center frequency band 6
+    number(3222, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(3232, 5.0e1f),               // M4AThres Max Attack Speed band 6
+    flag(3771, 1),                      // M5NSlAuA Auto Fix Attack Shape band 6
+    number(3242, 1.0f),                 // M4NSlowA Attack Shape band 6
+    number(3252, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
+    number(3262, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
+    number(3213, 1.86e4f),              // Mb5Frq07 Center frequency band 7
+    number(3223, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(3233, 5.0e1f),               // M4AThres Max Attack Speed band 7
+    flag(3772, 1),                      // M5NSlAuA Auto Fix Attack Shape band 7
+    number(3243, 1.0f),                 // M4NSlowA Attack Shape band 7
+    number(3253, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
+    number(3263, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
+    number(3214, 2.04e4f),              // Mb5Frq08 Center frequency band 8
+    number(3224, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 8
+    number(3234, 5.0e1f),               // M4AThres Max Attack Speed band 8
+    flag(3773, 1),                      // M5NSlAuA Auto Fix Attack Shape band 8
+    number(3244, 1.0f),                 // M4NSlowA Attack Shape band 8
+    number(3254, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
+    number(3264, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
+    number(3215, 2.22e4f),              // Mb5Frq09 Center frequency band 9
+    number(3225, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(3235, 5.0e1f),               // M4AThres Max Attack Speed band 9
+    flag(3774, 1),                      // M5NSlAuA Auto Fix Attack Shape band 9
+    number(3245, 1.0f),                 // M4NSlowA Attack Shape band 9
+    number(3255, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
+    number(3265, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
+    number(3267, 875.0672f),            // M5Ups Release (time to rise 10 dB in ms) band 1
+    number(3277, 5.0e1f),               // M5RThres Max Release Speed band 1
+    flag(3776, 1),                      // M5NSlAuR Auto Fix Release Shape band 1
+    number(3287, 1.0f),                 // M5NSlowR Release Shape band 1
+    number(3297, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 1
+    number(3307, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 1
+    number(3317, 0.0f),                 // M5RNonL Exponential Release band 1
+    number(3268, 875.083f),             // M5Ups Release (time to rise 10 dB in ms) band 2
 };
 
 constexpr PresetStep kMultibandCompressor5Part4_8004_c004_generic[] = {
-    number(3278, 5.0e1f), flag(3777, 1), number(3288, 1.0f), number(3298, 0.0f),
-    number(3308, 0.00025f), number(3318, 0.0f), number(3269, 2.5e2f), number(3279, 5.0e1f),
-    flag(3778, 1), number(3289, 1.0f), number(3299, 0.0f), number(3309, 0.00025f),
-    number(3319, 0.0f), number(3270, 2.5e2f), number(3280, 5.0e1f), flag(3779, 1),
-    number(3290, 1.0f), number(3300, 0.0f), number(3310, 0.00025f), number(3320, 0.0f),
-    number(3271, 2.5e2f), number(3281, 5.0e1f), flag(3780, 1), number(3291, 1.0f),
-    number(3301, 0.0f), number(3311, 0.00025f), number(3321, 0.0f), number(3272, 2.5e2f),
-    number(3282, 5.0e1f), flag(3781, 1), number(3292, 1.0f), number(3302, 0.0f),
-    number(3312, 0.00025f), number(3322, 0.0f), number(3273, 2.5e2f), number(3283, 5.0e1f),
-    flag(3782, 1), number(3293, 1.0f), number(3303, 0.0f), number(3313, 0.00025f),
-    number(3323, 0.0f), number(3274, 2.5e2f), number(3284, 5.0e1f), flag(3783, 1),
-    number(3294, 1.0f), number(3304, 0.0f), number(3314, 0.00025f), number(3324, 0.0f),
-    number(3275, 2.5e2f), number(3285, 5.0e1f), flag(3784, 1), number(3295, 1.0f),
-    number(3305, 0.0f), number(3315, 0.00025f), number(3325, 0.0f), number(3657, 4.0f),
-    number(3667, 0.0f), number(3677, 512.0f), number(3658, 4.0f), number(3668, 0.0f),
-    number(3678, 512.0f), number(3659, 4.0f), number(3669, 0.0f), number(3679, 512.0f),
-    number(3660, 4.0f), number(3670, 0.0f), number(3680, 512.0f), number(3661, 4.0f),
-    number(3671, 0.0f), number(3681, 512.0f), number(3662, 4.0f), number(3672, 0.0f),
-    number(3682, 512.0f), number(3663, 4.0f), number(3673, 0.0f), number(3683, 512.0f),
-    number(3664, 4.0f), number(3674, 0.0f), number(3684, 512.0f), number(3665, 4.0f),
-    number(3675, 0.0f), number(3685, 512.0f), number(3736, 1.0f),
+    number(3278, 5.0e1f),               // M5RThres Max Release Speed band 2
+    flag(3777, 1),                      // M5NSlAuR Auto Fix Release Shape band 2
+    number(3288, 1.0f),                 // M5NSlowR Release Shape band 2
+    number(3298, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 2
+    number(3308, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 2
+    number(3318, 0.0f),                 // M5RNonL Exponential Release band 2
+    number(3269, 2.5e2f),               // M5Ups Release (time to rise 10 dB in ms) band 3
+    number(3279, 5.0e1f),               // M5RThres Max Release Speed band 3
+    flag(3778, 1),                      // M5NSlAuR Auto Fix Release Shape band 3
+    number(3289, 1.0f),                 // M5NSlowR Release Shape band 3
+    number(3299, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 3
+    number(3309, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 3
+    number(3319, 0.0f),                 // M5RNonL Exponential Release band 3
+    number(3270, 2.5e2f),               // M5Ups Release (time to rise 10 dB in ms) band 4
+    number(3280, 5.0e1f),               // M5RThres Max Release Speed band 4
+    flag(3779, 1),                      // M5NSlAuR Auto Fix Release Shape band 4
+    number(3290, 1.0f),                 // M5NSlowR Release Shape band 4
+    number(3300, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 4
+    number(3310, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 4
+    number(3320, 0.0f),                 // M5RNonL Exponential Release band 4
+    number(3271, 2.5e2f),               // M5Ups Release (time to rise 10 dB in ms) band 5
+    number(3281, 5.0e1f),               // M5RThres Max Release Speed band 5
+    flag(3780, 1),                      // M5NSlAuR Auto Fix Release Shape band 5
+    number(3291, 1.0f),                 // M5NSlowR Release Shape band 5
+    number(3301, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 5
+    number(3311, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 5
+    number(3321, 0.0f),                 // M5RNonL Exponential Release band 5
+    number(3272, 2.5e2f),               // M5Ups Release (time to rise 10 dB in ms) band 6
+    number(3282, 5.0e1f),               // M5RThres Max Release Speed band 6
+    flag(3781, 1),                      // M5NSlAuR Auto Fix Release Shape band 6
+    number(3292, 1.0f),                 // M5NSlowR Release Shape band 6
+    number(3302, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 6
+    number(3312, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 6
+    number(3322, 0.0f),                 // M5RNonL Exponential Release band 6
+    number(3273, 2.5e2f),               // M5Ups Release (time to rise 10 dB in ms) band 7
+    number(3283, 5.0e1f),               // M5RThres Max Release Speed band 7
+    flag(3782, 1),                      // M5NSlAuR Auto Fix Release Shape band 7
+    number(3293, 1.0f),                 // M5NSlowR Release Shape band 7
+    number(3303, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 7
+    number(3313, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 7
+    number(3323, 0.0f),                 // M5RNonL Exponential Release band 7
+    number(3274, 2.5e2f),               // M5Ups Release (time to rise 10 dB in ms) band 8
+    number(3284, 5.0e1f),               // M5RThres Max Release Speed band 8
+    flag(3783, 1),                      // M5NSlAuR Auto Fix Release Shape band 8
+    number(3294, 1.0f),                 // M5NSlowR Release Shape band 8
+    number(3304, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 8
+    number(3314, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 8
+    number(3324, 0.0f),                 // M5RNonL Exponential Release band 8
+    number(3275, 2.5e2f),               // M5Ups Release (time to rise 10 dB in ms) band 9
+    number(3285, 5.0e1f),               // M5RThres Max Release Speed band 9
+    flag(3784, 1),                      // M5NSlAuR Auto Fix Release Shape band 9
+    number(3295, 1.0f),                 // M5NSlowR Release Shape band 9
+    number(3305, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 9
+    number(3315, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 9
+    number(3325, 0.0f),                 // M5RNonL Exponential Release band 9
+    number(3657, 4.0f),                 // M4GSpd Release Gate Speed band 1
+    number(3667, 0.0f),                 // M4GStp Release Gate Stop band 1
+    number(3677, 512.0f),               // M4GSlw Release Gate Slowdown band 1
+    number(3658, 4.0f),                 // M4GSpd Release Gate Speed band 2
+    number(3668, 0.0f),                 // M4GStp Release Gate Stop band 2
+    number(3678, 512.0f),               // M4GSlw Release Gate Slowdown band 2
+    number(3659, 4.0f),                 // M4GSpd Release Gate Speed band 3
+    number(3669, 0.0f),                 // M4GStp Release Gate Stop band 3
+    number(3679, 512.0f),               // M4GSlw Release Gate Slowdown band 3
+    number(3660, 4.0f),                 // M4GSpd Release Gate Speed band 4
+    number(3670, 0.0f),                 // M4GStp Release Gate Stop band 4
+    number(3680, 512.0f),               // M4GSlw Release Gate Slowdown band 4
+    number(3661, 4.0f),                 // M4GSpd Release Gate Speed band 5
+    number(3671, 0.0f),                 // M4GStp Release Gate Stop band 5
+    number(3681, 512.0f),               // M4GSlw Release Gate Slowdown band 5
+    number(3662, 4.0f),                 // M4GSpd Release Gate Speed band 6
+    number(3672, 0.0f),                 // M4GStp Release Gate Stop band 6
+    number(3682, 512.0f),               // M4GSlw Release Gate Slowdown band 6
+    number(3663, 4.0f),                 // M4GSpd Release Gate Speed band 7
+    number(3673, 0.0f),                 // M4GStp Release Gate Stop band 7
+    number(3683, 512.0f),               // M4GSlw Release Gate Slowdown band 7
+    number(3664, 4.0f),                 // M4GSpd Release Gate Speed band 8
+    number(3674, 0.0f),                 // M4GStp Release Gate Stop band 8
+    number(3684, 512.0f),               // M4GSlw Release Gate Slowdown band 8
+    number(3665, 4.0f),                 // M4GSpd Release Gate Speed band 9
+    number(3675, 0.0f),                 // M4GStp Release Gate Stop band 9
+    number(3685, 512.0f),               // M4GSlw Release Gate Slowdown band 9
+    number(3736, 1.0f),                 // Mb5Dens Density drive band 1
 };
 
 constexpr PresetStep kMultibandCompressor5Part5_8004[] = {
-    number(3327, 11620.359f), number(3337, 2.0e1f), number(3387, 1.03f), number(3737, 1.0f),
-    number(3328, 7192.053f), number(3338, 2.0e1f),
+    number(3327, 11620.359f),           // Mb5Thre Threshold level band 1
+    number(3337, 2.0e1f),               // Si2Knee Knee band 1
+    number(3387, 1.03f),                // Mb5AmpO Output Level band 1
+    number(3737, 1.0f),                 // Mb5Dens Density drive band 2
+    number(3328, 7192.053f),            // Mb5Thre Threshold level band 2
+    number(3338, 2.0e1f),               // Si2Knee Knee band 2
 };
 
 constexpr PresetStep kMultibandCompressor5Part6_8004_c004_generic[] = {
-    number(3388, 1.0f), number(3738, 1.0f), number(3329, 8192.0f), number(3339, 1.0e1f),
-    number(3389, 1.0f), number(3739, 1.0f), number(3330, 8192.0f), number(3340, 1.0e1f),
+    number(3388, 1.0f),                 // Mb5AmpO Output Level band 2
+    number(3738, 1.0f),                 // Mb5Dens Density drive band 3
+    number(3329, 8192.0f),              // Mb5Thre Threshold level band 3
+    number(3339, 1.0e1f),               // Si2Knee Knee band 3
+    number(3389, 1.0f),                 // Mb5AmpO Output Level band 3
+    number(3739, 1.0f),                 // Mb5Dens Density drive band 4
+    number(3330, 8192.0f),              // Mb5Thre Threshold level band 4
+    number(3340, 1.0e1f),               // Si2Knee Knee band 4
 };
 
 constexpr PresetStep kMultibandCompressor5Part7_8004[] = {
-    number(3390, 1.0f), number(3740, 1.0f), number(3331, 8192.0f), number(3341, 1.0e1f),
-    number(3391, 1.0f), number(3741, 1.0f), number(3332, 8192.0f), number(3342, 1.0e1f),
-    number(3392, 1.0f), number(3742, 1.0f), number(3333, 8192.0f), number(3343, 1.0e1f),
-    number(3393, 1.0f),
+    number(3390, 1.0f),                 // Mb5AmpO Output Level band 4
+    number(3740, 1.0f),                 // Mb5Dens Density drive band 5
+    number(3331, 8192.0f),              // Mb5Thre Threshold level band 5
+    number(3341, 1.0e1f),               // Si2Knee Knee band 5
+    number(3391, 1.0f),                 // Mb5AmpO Output Level band 5
+    number(3741, 1.0f),                 // Mb5Dens Density drive band 6
+    number(3332, 8192.0f),              // Mb5Thre Threshold level band 6
+    number(3342, 1.0e1f),               // Si2Knee Knee band 6
+    number(3392, 1.0f),                 // Mb5AmpO Output Level band 6
+    number(3742, 1.0f),                 // Mb5Dens Density drive band 7
+    number(3333, 8192.0f),              // Mb5Thre Threshold level band 7
+    number(3343, 1.0e1f),               // Si2Knee Knee band 7
+    number(3393, 1.0f),                 // Mb5AmpO Output Level band 7
 };
 
 constexpr PresetStep kMultibandCompressor5Part8_8004_c004_generic[] = {
-    number(3743, 1.0f), number(3334, 8192.0f), number(3344, 1.0e1f), number(3394, 1.0f),
-    number(3744, 1.0f), number(3335, 8192.0f), number(3345, 1.0e1f), number(3395, 1.0f),
+    number(3743, 1.0f),                 // Mb5Dens Density drive band 8
+    number(3334, 8192.0f),              // Mb5Thre Threshold level band 8
+    number(3344, 1.0e1f),               // Si2Knee Knee band 8
+    number(3394, 1.0f),                 // Mb5AmpO Output Level band 8
+    number(3744, 1.0f),                 // Mb5Dens Density drive band 9
+    number(3335, 8192.0f),              // Mb5Thre Threshold level band 9
+    number(3345, 1.0e1f),               // Si2Knee Knee band 9
+    number(3395, 1.0f),                 // Mb5AmpO Output Level band 9
 };
 
 constexpr PresetStep kMultibandCompressor5Part9_8004[] = {
-    number(3617, 29167.145f), number(3607, 9.976212f), flag(3687, 0), number(3618, 32761.89f),
-    number(3608, 4.952138f), flag(3688, 0), number(3619, 2097152.0f), number(3609, 4.0f),
-    flag(3689, 0), number(3620, 2097152.0f), number(3610, 4.0f), flag(3690, 0),
-    number(3621, 2097152.0f), number(3611, 4.0f), flag(3691, 0), number(3622, 2097152.0f),
-    number(3612, 4.0f), flag(3692, 0), number(3623, 2097152.0f),
+    number(3617, 29167.145f),           // Mb5Lim Limit level band 1
+    number(3607, 9.976212f),            // M5LTIME Limit speed band 1
+    flag(3687, 0),                      // M5LBC Limit before compress band 1
+    number(3618, 32761.89f),            // Mb5Lim Limit level band 2
+    number(3608, 4.952138f),            // M5LTIME Limit speed band 2
+    flag(3688, 0),                      // M5LBC Limit before compress band 2
+    number(3619, 2097152.0f),           // Mb5Lim Limit level band 3
+    number(3609, 4.0f),                 // M5LTIME Limit speed band 3
+    flag(3689, 0),                      // M5LBC Limit before compress band 3
+    number(3620, 2097152.0f),           // Mb5Lim Limit level band 4
+    number(3610, 4.0f),                 // M5LTIME Limit speed band 4
+    flag(3690, 0),                      // M5LBC Limit before compress band 4
+    number(3621, 2097152.0f),           // Mb5Lim Limit level band 5
+    number(3611, 4.0f),                 // M5LTIME Limit speed band 5
+    flag(3691, 0),                      // M5LBC Limit before compress band 5
+    number(3622, 2097152.0f),           // Mb5Lim Limit level band 6
+    number(3612, 4.0f),                 // M5LTIME Limit speed band 6
+    flag(3692, 0),                      // M5LBC Limit before compress band 6
+    number(3623, 2097152.0f),           // Mb5Lim Limit level band 7
 };
 
 constexpr PresetStep kMultibandCompressor5Part11_8004[] = {
-    text(3357, "RMS (improved)"), number(3367, 1.0f), flag(3377, 1), number(3427, 3.5f),
-    number(3417, 40.316605f), number(3398, 1.0f), number(3408, 1.0f), number(3348, 0.0f),
-    text(3358, "Peak"), number(3368, 1.0f), flag(3378, 0), number(3428, 2.02f),
+    text(3357, "RMS (improved)"),       // Mb5Dete Detection type band 1
+    number(3367, 1.0f),                 // M4Peak Peak mode band 1
+    flag(3377, 1),                      // M4B1770 ITU-BS.1770 band 1
+    number(3427, 3.5f),                 // M4Ahead Lookahead (ms) band 1
+    number(3417, 40.316605f),           // M4LPFS Lowpass Filter frequency band 1
+    number(3398, 1.0f),                 // Mb5FB Feedback band 2
+    number(3408, 1.0f),                 // Mb5Rat Ratio band 2
+    number(3348, 0.0f),                 // Mb5ChSe Channel separation band 2
+    text(3358, "Peak"),                 // Mb5Dete Detection type band 2
+    number(3368, 1.0f),                 // M4Peak Peak mode band 2
+    flag(3378, 0),                      // M4B1770 ITU-BS.1770 band 2
+    number(3428, 2.02f),                // M4Ahead Lookahead (ms) band 2
 };
 
 constexpr PresetStep kMultibandCompressor5Part12_8004_c004_generic[] = {
-    number(3418, 2.0e2f), number(3399, 1.0f), number(3409, 3.0f), number(3349, 0.0f),
-    text(3359, "Peak"), number(3369, 1.0f), flag(3379, 0), number(3429, 0.0f), number(3419, 2.0e2f),
-    number(3400, 1.0f), number(3410, 3.0f), number(3350, 0.0f), text(3360, "Peak"),
-    number(3370, 1.0f), flag(3380, 0), number(3430, 0.0f), number(3420, 2.0e2f), number(3401, 1.0f),
-    number(3411, 3.0f), number(3351, 0.0f), text(3361, "Peak"), number(3371, 1.0f), flag(3381, 0),
-    number(3431, 0.0f), number(3421, 2.0e2f), number(3402, 1.0f), number(3412, 3.0f),
-    number(3352, 0.0f), text(3362, "Peak"), number(3372, 1.0f), flag(3382, 0), number(3432, 0.0f),
-    number(3422, 2.0e2f), number(3403, 1.0f), number(3413, 3.0f), number(3353, 0.0f),
-    text(3363, "Peak"), number(3373, 1.0f), flag(3383, 0), number(3433, 0.0f), number(3423, 2.0e2f),
-    number(3404, 1.0f), number(3414, 3.0f), number(3354, 0.0f), text(3364, "Peak"),
-    number(3374, 1.0f), flag(3384, 0), number(3434, 0.0f), number(3424, 2.0e2f), number(3405, 1.0f),
-    number(3415, 3.0f), number(3355, 0.0f), text(3365, "Peak"), number(3375, 1.0f), flag(3385, 0),
-    number(3435, 0.0f), number(3425, 2.0e2f),
+    number(3418, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 2
+    number(3399, 1.0f),                 // Mb5FB Feedback band 3
+    number(3409, 3.0f),                 // Mb5Rat Ratio band 3
+    number(3349, 0.0f),                 // Mb5ChSe Channel separation band 3
+    text(3359, "Peak"),                 // Mb5Dete Detection type band 3
+    number(3369, 1.0f),                 // M4Peak Peak mode band 3
+    flag(3379, 0),                      // M4B1770 ITU-BS.1770 band 3
+    number(3429, 0.0f),                 // M4Ahead Lookahead (ms) band 3
+    number(3419, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 3
+    number(3400, 1.0f),                 // Mb5FB Feedback band 4
+    number(3410, 3.0f),                 // Mb5Rat Ratio band 4
+    number(3350, 0.0f),                 // Mb5ChSe Channel separation band 4
+    text(3360, "Peak"),                 // Mb5Dete Detection type band 4
+    number(3370, 1.0f),                 // M4Peak Peak mode band 4
+    flag(3380, 0),                      // M4B1770 ITU-BS.1770 band 4
+    number(3430, 0.0f),                 // M4Ahead Lookahead (ms) band 4
+    number(3420, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 4
+    number(3401, 1.0f),                 // Mb5FB Feedback band 5
+    number(3411, 3.0f),                 // Mb5Rat Ratio band 5
+    number(3351, 0.0f),                 // Mb5ChSe Channel separation band 5
+    text(3361, "Peak"),                 // Mb5Dete Detection type band 5
+    number(3371, 1.0f),                 // M4Peak Peak mode band 5
+    flag(3381, 0),                      // M4B1770 ITU-BS.1770 band 5
+    number(3431, 0.0f),                 // M4Ahead Lookahead (ms) band 5
+    number(3421, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 5
+    number(3402, 1.0f),                 // Mb5FB Feedback band 6
+    number(3412, 3.0f),                 // Mb5Rat Ratio band 6
+    number(3352, 0.0f),                 // Mb5ChSe Channel separation band 6
+    text(3362, "Peak"),                 // Mb5Dete Detection type band 6
+    number(3372, 1.0f),                 // M4Peak Peak mode band 6
+    flag(3382, 0),                      // M4B1770 ITU-BS.1770 band 6
+    number(3432, 0.0f),                 // M4Ahead Lookahead (ms) band 6
+    number(3422, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 6
+    number(3403, 1.0f),                 // Mb5FB Feedback band 7
+    number(3413, 3.0f),                 // Mb5Rat Ratio band 7
+    number(3353, 0.0f),                 // Mb5ChSe Channel separation band 7
+    text(3363, "Peak"),                 // Mb5Dete Detection type band 7
+    number(3373, 1.0f),                 // M4Peak Peak mode band 7
+    flag(3383, 0),                      // M4B1770 ITU-BS.1770 band 7
+    number(3433, 0.0f),                 // M4Ahead Lookahead (ms) band 7
+    number(3423, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 7
+    number(3404, 1.0f),                 // Mb5FB Feedback band 8
+    number(3414, 3.0f),                 // Mb5Rat Ratio band 8
+    number(3354, 0.0f),                 // Mb5ChSe Channel separation band 8
+    text(3364, "Peak"),                 // Mb5Dete Detection type band 8
+    number(3374, 1.0f),                 // M4Peak Peak mode band 8
+    flag(3384, 0),                      // M4B1770 ITU-BS.1770 band 8
+    number(3434, 0.0f),                 // M4Ahead Lookahead (ms) band 8
+    number(3424, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 8
+    number(3405, 1.0f),                 // Mb5FB Feedback band 9
+    number(3415, 3.0f),                 // Mb5Rat Ratio band 9
+    number(3355, 0.0f),                 // Mb5ChSe Channel separation band 9
+    text(3365, "Peak"),                 // Mb5Dete Detection type band 9
+    number(3375, 1.0f),                 // M4Peak Peak mode band 9
+    flag(3385, 0),                      // M4B1770 ITU-BS.1770 band 9
+    number(3435, 0.0f),                 // M4Ahead Lookahead (ms) band 9
+    number(3425, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 9
 };
 
 constexpr PresetStep kMultibandCompressor5Part13_8004[] = {
-    number(3447, 48.0f), number(3457, 0.75f), number(3438, 48.0f), number(3448, 32.0f),
-    number(3458, 0.75f),
+    number(3447, 48.0f),                // Mb5Steep Steepness right band 1
+    number(3457, 0.75f),                // Mb5FlatV Flat band tops value band 1
+    number(3438, 48.0f),                // Mb5Steep Steepness left band 2
+    number(3448, 32.0f),                // Mb5Steep Steepness right band 2
+    number(3458, 0.75f),                // Mb5FlatV Flat band tops value band 2
 };
 
 constexpr PresetStep kMultibandCompressor5Part14_8004_c004_generic[] = {
-    number(3439, 32.0f), number(3449, 32.0f), number(3459, 0.75f), number(3440, 32.0f),
-    number(3450, 32.0f), number(3460, 0.75f), number(3441, 32.0f), number(3451, 32.0f),
-    number(3461, 0.75f), number(3442, 32.0f), number(3452, 32.0f), number(3462, 0.75f),
-    number(3443, 32.0f), number(3453, 32.0f), number(3463, 0.75f), number(3444, 32.0f),
-    number(3454, 32.0f), number(3464, 0.75f), number(3445, 32.0f), number(3465, 0.75f),
-    number(3467, 1.0f),
+    number(3439, 32.0f),                // Mb5Steep Steepness left band 3
+    number(3449, 32.0f),                // Mb5Steep Steepness right band 3
+    number(3459, 0.75f),                // Mb5FlatV Flat band tops value band 3
+    number(3440, 32.0f),                // Mb5Steep Steepness left band 4
+    number(3450, 32.0f),                // Mb5Steep Steepness right band 4
+    number(3460, 0.75f),                // Mb5FlatV Flat band tops value band 4
+    number(3441, 32.0f),                // Mb5Steep Steepness left band 5
+    number(3451, 32.0f),                // Mb5Steep Steepness right band 5
+    number(3461, 0.75f),                // Mb5FlatV Flat band tops value band 5
+    number(3442, 32.0f),                // Mb5Steep Steepness left band 6
+    number(3452, 32.0f),                // Mb5Steep Steepness right band 6
+    number(3462, 0.75f),                // Mb5FlatV Flat band tops value band 6
+    number(3443, 32.0f),                // Mb5Steep Steepness left band 7
+    number(3453, 32.0f),                // Mb5Steep Steepness right band 7
+    number(3463, 0.75f),                // Mb5FlatV Flat band tops value band 7
+    number(3444, 32.0f),                // Mb5Steep Steepness left band 8
+    number(3454, 32.0f),                // Mb5Steep Steepness right band 8
+    number(3464, 0.75f),                // Mb5FlatV Flat band tops value band 8
+    number(3445, 32.0f),                // Mb5Steep Steepness left band 9
+    number(3465, 0.75f),                // Mb5FlatV Flat band tops value band 9
+    number(3467, 1.0f),                 // Mb5Coup Band 1 coupling to band 1
 };
 
 constexpr PresetStep kMultibandCompressor5Part15_8004[] = {
-    number(3468, 0.040423553f), number(3469, 0.0f), number(3470, 0.0f), number(3471, 0.0f),
-    number(3472, 0.0f), number(3473, 0.0f), number(3474, 0.0f), number(3475, 0.0f), flag(3567, 1),
-    flag(3577, 1), number(3477, 0.041466855f), number(3478, 1.0f), number(3479, 0.0f),
-    number(3480, 0.0f), number(3481, 0.0f), number(3482, 0.0f), number(3483, 0.0f),
-    number(3484, 0.0f), number(3485, 0.0f), flag(3568, 1), flag(3578, 1),
-    number(3487, 0.029408535f), number(3488, 0.15509973f), number(3489, 1.0f),
-    number(3490, 0.15066758f), number(3491, 0.022840392f), number(3492, 0.033348553f),
-    number(3493, 0.0f), number(3494, 0.0f), number(3495, 0.0f), flag(3569, 1), flag(3579, 1),
-    number(3497, 0.004458176f), number(3498, 0.0233685f), number(3499, 0.15066758f),
-    number(3500, 1.0f), number(3501, 0.15159464f), number(3502, 0.21106842f), number(3503, 0.0f),
-    number(3504, 0.0f), number(3505, 0.0f), flag(3570, 1), flag(3580, 1),
-    number(3507, 0.000676457f), number(3508, 0.003542538f), number(3509, 0.022840392f),
-    number(3510, 0.15159467f), number(3511, 1.0f), number(3512, 0.9459084f), number(3513, 0.0f),
-    number(3514, 0.0f), number(3515, 0.0f), flag(3571, 1), flag(3581, 1), number(3517, 0.0001689f),
-    number(3518, 0.000884403f), number(3519, 0.005702156f), number(3520, 0.037845932f),
-    number(3521, 0.24965216f), number(3522, 1.0f), number(3523, 0.0f), number(3524, 0.0f),
-    number(3525, 0.0f), flag(3572, 1), flag(3582, 1), number(3527, 0.0f), number(3528, 0.0f),
-    number(3529, 0.0f), number(3530, 0.0f), number(3531, 0.0f), number(3532, 0.0f),
+    number(3468, 0.040423553f),         // Mb5Coup Band 1 coupling to band 2
+    number(3469, 0.0f),                 // Mb5Coup Band 1 coupling to band 3
+    number(3470, 0.0f),                 // Mb5Coup Band 1 coupling to band 4
+    number(3471, 0.0f),                 // Mb5Coup Band 1 coupling to band 5
+    number(3472, 0.0f),                 // Mb5Coup Band 1 coupling to band 6
+    number(3473, 0.0f),                 // Mb5Coup Band 1 coupling to band 7
+    number(3474, 0.0f),                 // Mb5Coup Band 1 coupling to band 8
+    number(3475, 0.0f),                 // Mb5Coup Band 1 coupling to band 9
+    flag(3567, 1),                      // Mb5CoupA Band 1 coupling automatic
+    flag(3577, 1),                      // Mb5CoupN Band 1 coupling normalize
+    number(3477, 0.041466855f),         // Mb5Coup Band 2 coupling to band 1
+    number(3478, 1.0f),                 // Mb5Coup Band 2 coupling to band 2
+    number(3479, 0.0f),                 // Mb5Coup Band 2 coupling to band 3
+    number(3480, 0.0f),                 // Mb5Coup Band 2 coupling to band 4
+    number(3481, 0.0f),                 // Mb5Coup Band 2 coupling to band 5
+    number(3482, 0.0f),                 // Mb5Coup Band 2 coupling to band 6
+    number(3483, 0.0f),                 // Mb5Coup Band 2 coupling to band 7
+    number(3484, 0.0f),                 // Mb5Coup Band 2 coupling to band 8
+    number(3485, 0.0f),                 // Mb5Coup Band 2 coupling to band 9
+    flag(3568, 1),                      // Mb5CoupA Band 2 coupling automatic
+    flag(3578, 1),                      // Mb5CoupN Band 2 coupling normalize
+    number(3487, 0.029408535f),         // Mb5Coup Band 3 coupling to band 1
+    number(3488, 0.15509973f),          // Mb5Coup Band 3 coupling to band 2
+    number(3489, 1.0f),                 // Mb5Coup Band 3 coupling to band 3
+    number(3490, 0.15066758f),          // Mb5Coup Band 3 coupling to band 4
+    number(3491, 0.022840392f),         // Mb5Coup Band 3 coupling to band 5
+    number(3492, 0.033348553f),         // Mb5Coup Band 3 coupling to band 6
+    number(3493, 0.0f),                 // Mb5Coup Band 3 coupling to band 7
+    number(3494, 0.0f),                 // Mb5Coup Band 3 coupling to band 8
+    number(3495, 0.0f),                 // Mb5Coup Band 3 coupling to band 9
+    flag(3569, 1),                      // Mb5CoupA Band 3 coupling automatic
+    flag(3579, 1),                      // Mb5CoupN Band 3 coupling normalize
+    number(3497, 0.004458176f),         // Mb5Coup Band 4 coupling to band 1
+    number(3498, 0.0233685f),           // Mb5Coup Band 4 coupling to band 2
+    number(3499, 0.15066758f),          // Mb5Coup Band 4 coupling to band 3
+    number(3500, 1.0f),                 // Mb5Coup Band 4 coupling to band 4
+    number(3501, 0.15159464f),          // Mb5Coup Band 4 coupling to band 5
+    number(3502, 0.21106842f),          // Mb5Coup Band 4 coupling to band 6
+    number(3503, 0.0f),                 // Mb5Coup Band 4 coupling to band 7
+    number(3504, 0.0f),                 // Mb5Coup Band 4 coupling to band 8
+    number(3505, 0.0f),                 // Mb5Coup Band 4 coupling to band 9
+    flag(3570, 1),                      // Mb5CoupA Band 4 coupling automatic
+    flag(3580, 1),                      // Mb5CoupN Band 4 coupling normalize
+    number(3507, 0.000676457f),         // Mb5Coup Band 5 coupling to band 1
+    number(3508, 0.003542538f),         // Mb5Coup Band 5 coupling to band 2
+    number(3509, 0.022840392f),         // Mb5Coup Band 5 coupling to band 3
+    number(3510, 0.15159467f),          // Mb5Coup Band 5 coupling to band 4
+    number(3511, 1.0f),                 // Mb5Coup Band 5 coupling to band 5
+    number(3512, 0.9459084f),           // Mb5Coup Band 5 coupling to band 6
+    number(3513, 0.0f),                 // Mb5Coup Band 5 coupling to band 7
+    number(3514, 0.0f),                 // Mb5Coup Band 5 coupling to band 8
+    number(3515, 0.0f),                 // Mb5Coup Band 5 coupling to band 9
+    flag(3571, 1),                      // Mb5CoupA Band 5 coupling automatic
+    flag(3581, 1),                      // Mb5CoupN Band 5 coupling normalize
+    number(3517, 0.0001689f),           // Mb5Coup Band 6 coupling to band 1
+    number(3518, 0.000884403f),         // Mb5Coup Band 6 coupling to band 2
+    number(3519, 0.005702156f),         // Mb5Coup Band 6 coupling to band 3
+    number(3520, 0.037845932f),         // Mb5Coup Band 6 coupling to band 4
+    number(3521, 0.24965216f),          // Mb5Coup Band 6 coupling to band 5
+    number(3522, 1.0f),                 // Mb5Coup Band 6 coupling to band 6
+    number(3523, 0.0f),                 // Mb5Coup Band 6 coupling to band 7
+    number(3524, 0.0f),                 // Mb5Coup Band 6 coupling to band 8
+    number(3525, 0.0f),                 // Mb5Coup Band 6 coupling to band 9
+    flag(3572, 1),                      // Mb5CoupA Band 6 coupling automatic
+    flag(3582, 1),                      // Mb5CoupN Band 6 coupling normalize
+    number(3527, 0.0f),                 // Mb5Coup Band 7 coupling to band 1
+    number(3528, 0.0f),                 // Mb5Coup Band 7 coupling to band 2
+    number(3529, 0.0f),                 // Mb5Coup Band 7 coupling to band 3
+    number(3530, 0.0f),                 // Mb5Coup Band 7 coupling to band 4
+    number(3531, 0.0f),                 // Mb5Coup Band 7 coupling to band 5
+    number(3532, 0.0f),                 // Mb5Coup Band 7 coupling to band 6
 };
 
 constexpr PresetStep kOutputFilter_8004[] = {
-    flag(98, 1), number(100, 3.0e1f), text(243, "Yes"), text(379, "8"), flag(407, 1), flag(408, 1),
-    number(99, 1.8e4f), flag(1884, 1),
+    flag(98, 1),                        // BpEnable Enabled
+    number(100, 3.0e1f),                // BpHigFrq Highpass filter
+    text(243, "Yes"),                   // BpPlMode Highpass filter linearity
+    text(379, "8"),                     // BpPlOrd Non-phase-linear highpass filter order
+    flag(407, 1),                       // BpPost Highpass post filter
+    flag(408, 1),                       // BpPost Highpass post filter - avoid artifacts
+    number(99, 1.8e4f),                 // BpLowFrq Lowpass filter
+    flag(1884, 1),                      // BbLowPre Lowpass filter before processing
 };
 
 constexpr PresetStep kBassBoost_8004[] = {
-    flag(244, 0), flag(245, 0), number(2857, 1.0f), number(529, 0.2f), number(247, 75.0f),
-    number(248, 125.0f), number(249, 2.5e2f), number(250, 3.5e2f), flag(252, 1), number(251, 1.5f),
-    flag(253, 1),
+    flag(244, 0),                       // BbEnable Enabled
+    flag(245, 0),                       // BbDiff Difference
+    number(2857, 1.0f),                 // BbDrive Drive
+    number(529, 0.2f),                  // BbStren Strength
+    number(247, 75.0f),                 // BbFrq1 Start lowpass frequency of input filter
+    number(248, 125.0f),                // BbFrq2 End lowpass frequency of input filter
+    number(249, 2.5e2f),                // BbHFrq1 Start lowpass frequency of output filter
+    number(250, 3.5e2f),                // BbHFrq2 End lowpass frequency of output filter
+    flag(252, 1),                       // BbClpRel Clip level is relative to estimated maximum level
+    number(251, 1.5f),                  // BbClp Clip level
+    flag(253, 1),                       // BbPreLou Preserve louder peaks
 };
 
 constexpr PresetStep kSinglebandCompressor2_8004_8006[] = {
-    flag(549, 0), flag(550, 0), text(3699, "Old"), number(1887, 1.0f), number(1888, 1.0f),
-    number(551, 1.0f), number(823, 1.0f), number(552, 21874.078f), number(557, 3.0f),
-    number(555, 15.004658f), number(3022, 5.0e1f), flag(3788, 1), number(3020, 1.0f),
-    number(3021, 0.1f), number(3037, 0.05f), number(2458, 1.0f), number(558, 32818.13f),
-    number(3698, 4.0f), number(2506, 0.05f), number(2702, 151.2507f), flag(3706, 0),
-    number(554, 150.00383f), number(3025, 5.0e1f), flag(3789, 1), number(3023, 1.0f),
-    number(3024, 0.0f), number(3038, 0.00025f), number(3026, 0.0f), number(824, 0.0f),
-    number(2459, 1.0f), number(2494, 1.0f), number(2717, 0.0f), number(3703, 4.0f),
-    number(3704, 0.0f), number(556, 510.22653f), text(822, "Peak"), number(3028, 1.0f),
-    flag(560, 0), flag(561, 0), number(821, 0.0f), number(553, 1.0e3f), number(559, 1.0f),
-    number(3039, 2.0e2f), number(3040, 0.0f), number(1878, 2.5f), flag(1806, 0), number(1807, 2.0f),
-    number(1855, 4.0f), number(1852, 1.5f), number(1853, 1.0f), number(562, 1.0f),
-    number(563, 0.0f), number(2617, 1.0e1f), number(2618, 1.6f), number(2619, 115.0f),
-    number(2620, 3.0f), flag(564, 1), curve(565, kCurve565_8004),
+    flag(549, 0),                       // Si2Enab Enabled
+    flag(550, 0),                       // Si2Diff Difference
+    text(3699, "Old"),                  // Sb12 Compressor Type
+    number(1887, 1.0f),                 // Si2Dens Density
+    number(1888, 1.0f),                 // Si2Aggr Aggressiveness
+    number(551, 1.0f),                  // Si2Amp Singleband Drive
+    number(823, 1.0f),                  // Si2AmpO Output Level
+    number(552, 21874.078f),            // Si2Thre Threshold level
+    number(557, 3.0f),                  // Si2Knee Knee
+    number(555, 15.004658f),            // Si2Dwn Attack (time to drop 86% in ms)
+    number(3022, 5.0e1f),               // S3AThres Max Attack Speed
+    flag(3788, 1),                      // S3NSlAuA Auto Fix Attack Shape
+    number(3020, 1.0f),                 // S3NSlowA Attack Shape
+    number(3021, 0.1f),                 // S3ASlow Attack Oil Temperature Effect
+    number(3037, 0.05f),                // S3ATSpd Attack Oil Temperature Rise Speed
+    number(2458, 1.0f),                 // Si2AtGa Attack Gamma
+    number(558, 32818.13f),             // Si2Lim Limit level
+    number(3698, 4.0f),                 // S3LTIME Limit speed
+    number(2506, 0.05f),                // Si2LimD Limiter attack distortion
+    number(2702, 151.2507f),            // Si2LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    flag(3706, 0),                      // S3LBC Limit before compress
+    number(554, 150.00383f),            // Si2Ups Release (time to rise 10 dB in ms)
+    number(3025, 5.0e1f),               // S3RThres Max Release Speed
+    flag(3789, 1),                      // S3NSlAuR Auto Fix Release Shape
+    number(3023, 1.0f),                 // S3NSlowR Release Shape
+    number(3024, 0.0f),                 // S3RSlow Release Oil Temperature Effect
+    number(3038, 0.00025f),             // S3RTSpd Release Oil Temperature Rise Speed
+    number(3026, 0.0f),                 // S3RNonL Exponential Release
+    number(824, 0.0f),                  // Si2Brak Soft release start
+    number(2459, 1.0f),                 // Si2RlGa Release Gamma
+    number(2494, 1.0f),                 // Si2UpTr Inertia
+    number(2717, 0.0f),                 // Si2Spri Gass mode
+    number(3703, 4.0f),                 // Si2GSpd Release Gate Speed
+    number(3704, 0.0f),                 // Si2GStp Release Gate Stop
+    number(556, 510.22653f),            // Si2Gat Gate level
+    text(822, "Peak"),                  // Si2Dete Detection type
+    number(3028, 1.0f),                 // S3Peak Peak mode
+    flag(560, 0),                       // Si2B1770 ITU-BS.1770 Bass
+    flag(561, 0),                       // Si2B1770 ITU-BS.1770 Head
+    number(821, 0.0f),                  // Si2FB Feedback
+    number(553, 1.0e3f),                // Si2Rat Ratio
+    number(559, 1.0f),                  // Si2ChSe Channel separation
+    number(3039, 2.0e2f),               // S3LPFS Lowpass Filter frequency
+    number(3040, 0.0f),                 // S3Ahead Lookahead (ms)
+    number(1878, 2.5f),                 // Si2Look Look-ahead time
+    flag(1806, 0),                      // Si2FAOn Fast Attack enabled
+    number(1807, 2.0f),                 // Si2FARat Fast Attack Ratio
+    number(1855, 4.0f),                 // Si2FMin Loud burst minimum drop band 10
+    number(1852, 1.5f),                 // Si2FAttF Fast Attack
+    number(1853, 1.0f),                 // Si2FRelF Fast Release speedup
+    number(562, 1.0f),                  // Si2DyRi Dynamic release speed
+    number(563, 0.0f),                  // Si2DyRi Dynamic release to 0 dB
+    number(2617, 1.0e1f),               // Si2RmsBS RMS block size
+    number(2618, 1.6f),                 // Si2PkBV Peak smoothing
+    number(2619, 115.0f),               // Si2PkBS Peak bass detection
+    number(2620, 3.0f),                 // Si2PkBP Smoothing bass power
+    flag(564, 1),                       // Si2PeqOn Peq On
+    curve(565, kCurve565_8004),         // Si2PEQ PEQ
 };
 
 constexpr PresetStep kCommonC_8004[] = {
-    flag(539, 1), number(8, 1.0f), flag(349, 0), flag(2833, 1), flag(2834, 0), flag(2840, 0),
-    text(2835, "32"), number(2836, 1.0f), number(2856, 0.7f), number(2838, 0.25f),
-    number(2842, 0.0f), number(2843, 0.4f), flag(2839, 1), number(441, 0.2f), number(442, 2.5e2f),
-    number(2845, 0.75f), flag(262, 0), flag(212, 0), flag(213, 0), number(214, 1.4e2f),
-    number(215, 0.0f), number(419, 73195.0f), number(468, 0.25f), flag(3036, 1), flag(436, 0),
-    flag(437, 0), flag(438, 1), flag(439, 1), number(397, 7.0f), flag(389, 1), flag(404, 1),
-    number(280, 0.5f), flag(420, 1), flag(2858, 0), number(3001, 1.12f), flag(3002, 1),
-    number(545, 0.04f), number(546, 1.06f), number(826, 0.4f), number(547, 2.0e1f), flag(440, 1),
-    flag(2880, 1), number(409, 7.0f), number(395, 125.0f), number(396, 2.5e2f), number(311, 0.75f),
-    number(294, 0.38f), number(394, 1.15f), number(398, 5.0f), number(399, 0.25f),
-    number(2844, 1.19f), number(449, 1.25f), number(400, 0.01f), number(410, 7.0f),
-    number(443, 0.09f), number(465, 1.25f), number(466, 0.75f), number(467, 0.5f),
-    number(445, 0.15f), number(446, 0.15f), number(312, 0.0f), number(292, 0.0f), number(411, 0.0f),
-    flag(548, 1), flag(2518, 1), flag(2584, 0), number(2585, 0.1f), number(2586, 1.0e1f),
-    number(2587, 3.5f), curve(2520, kClipperCurveBass4_2),
+    flag(539, 1),                       // LdEnab Extra loudness - Enabled
+    number(8, 1.0f),                    // LdVal Extra loudness
+    flag(349, 0),                       // OvEnab Oversample limiters
+    flag(2833, 1),                      // LdPreOn Extra loudness - Pre-limiter enabled
+    flag(2834, 0),                      // LdPreDIF Extra loudness - Pre-limiter Difference
+    flag(2840, 0),                      // LdPreHea Extra loudness - Pre-limiter Monitor Output
+    text(2835, "32"),                   // LdPreBnd Extra loudness - Pre-limiter bands
+    number(2836, 1.0f),                 // LdPreLvC Extra loudness - Pre-limiter level clipping
+    number(2856, 0.7f),                 // LdPreLvT Extra loudness - Pre-limiter level clipping threshold
+    number(2838, 0.25f),                // LdPreSmo Extra loudness - Pre-limiter smothering
+    number(2842, 0.0f),                 // LdPreTon Extra loudness - Pre-limiter tones only
+    number(2843, 0.4f),                 // LdPreToT Extra loudness - Pre-limiter tones only threshold
+    flag(2839, 1),                      // LdPreAB Extra loudness - Pre-limiter after ABDP
+    number(441, 0.2f),                  // LdBsShSt Extra loudness - Bass shape - Strength
+    number(442, 2.5e2f),                // LdBsShFr Extra loudness - Bass shape - Maximum harmonics frequency
+    number(2845, 0.75f),                // LdBsShBa Extra loudness - Bass shape - Badness
+    flag(262, 0),                       // LdBsDc Extra loudness - Forcibly remove DC component caused by Loudness
+    flag(212, 0),                       // LdBsPrEn Bass protection - Enabled
+    flag(213, 0),                       // LdBsPr2S Bass protection - Two steps
+    number(214, 1.4e2f),                // LdBsFilt Bass protection - Clip level
+    number(215, 0.0f),                  // LdBsShap Bass protection - Deep bass boost
+    number(419, 73195.0f),              // LdHiDees Extra loudness - De-esser limit
+    number(468, 0.25f),                 // LdHiDeSl Extra loudness - De-esser slope
+    flag(3036, 1),                      // LdSmallF Extra loudness - Small Filter 1024
+    flag(436, 0),                       // LdGapAlw Extra loudness - Highs gap protection: Always
+    flag(437, 0),                       // LdGapAHq Extra loudness - Highs gap protection: Always HQ
+    flag(438, 1),                       // LdGapPre Extra loudness - Highs gap protection: Preemphasized
+    flag(439, 1),                       // LdGapPHq Extra loudness - Highs gap protection: Preemphasized HQ
+    number(397, 7.0f),                  // LdQual Extra loudness - Clipping strictness
+    flag(389, 1),                       // LdOverLq Extra loudness - Take some shortcuts (CPU)
+    flag(404, 1),                       // LdOverLq Extra loudness - Take oversampling shortcuts
+    number(280, 0.5f),                  // LdRefl Extra loudness - Reflection strength
+    flag(420, 1),                       // LdBsEnab Extra loudness - Advanced Bass Protection
+    flag(2858, 0),                      // LdProDIF Extra loudness - Bass protection Difference
+    number(3001, 1.12f),                // LdBsSlop Extra loudness - New Bass Protection - Sloppy follow-up
+    flag(3002, 1),                      // LdVoice Extra loudness - Detect and reduce voice vibrations
+    number(545, 0.04f),                 // LdBsDely Extra loudness - New Bass Protection - Delay clipping
+    number(546, 1.06f),                 // LdBsDeMx Extra loudness - New Bass Protection - Delay clipping - Fallback clipping level
+    number(826, 0.4f),                  // LdBsDeSt Extra loudness - New Bass Protection - Delay clipping - Relative sensitivity
+    number(547, 2.0e1f),                // LdBsDeRs Extra loudness - New Bass Protection - Delay clipping - Response speed
+    flag(440, 1),                       // LdAsymBs Extra loudness - Reduce asymmetric bass
+    flag(2880, 1),                      // LdBsSlop Extra loudness - New Bass Protection - Smooth Slope
+    number(409, 7.0f),                  // LdBsClSt Extra loudness - Bass protection - Bass clipping strictness
+    number(395, 125.0f),                // LdBsClF1 Extra loudness - New Bass Protection - Strict clipping frequency 1
+    number(396, 2.5e2f),                // LdBsClF2 Extra loudness - New Bass Protection - Strict clipping frequency 2
+    number(311, 0.75f),                 // LdBsClSt Extra loudness - New Bass Protection - Strict clipping - Never dynamically raise bass level above
+    number(294, 0.38f),                 // LdBsClDy Extra loudness - New Bass Protection - Clip very deep bass at
+    number(394, 1.15f),                 // LdSensMi Extra loudness - Non constant sound vibrations - Sensitivity (new)
+    number(398, 5.0f),                  // LdSmooW Bass protection - Smoothe mid frequencies
+    number(399, 0.25f),                 // LdSmooSt Bass protection - Smoothe peak detection steepness
+    number(2844, 1.19f),                // LdHiClip Extra loudness - Highs clipping level
+    number(449, 1.25f),                 // LdSensHi Extra loudness - Non constant sound vibrations - Relative highs sensitivity (new)
+    number(400, 0.01f),                 // LdHiDiAl Bass protection - Allowed highs distortion
+    number(410, 7.0f),                  // LdBsClSt Extra loudness - Highs vs bass protection - strictness
+    number(443, 0.09f),                 // LdHiPrio Extra loudness - Highs priority
+    number(465, 1.25f),                 // LdAirSho Extra loudness - Airy highs multiplier - short
+    number(466, 0.75f),                 // LdAirLon Extra loudness - Airy highs multiplier - long
+    number(467, 0.5f),                  // LdAirSen Extra loudness - Airy highs detection - tone sensitivity
+    number(445, 0.15f),                 // LdTimeSh Extra loudness - Time spread - Short
+    number(446, 0.15f),                 // LdTimeMi Extra loudness - Time spread - Medium
+    number(312, 0.0f),                  // LdDisBs Extra loudness - Dirty Bass
+    number(292, 0.0f),                  // LdDisMi Extra loudness - Allow more distortion
+    number(411, 0.0f),                  // LdDisHi Extra loudness - Allow more distortion - highs
+    flag(548, 1),                       // LdDisPr Extra loudness - Allow more distortion - tone protection
+    flag(2518, 1),                      // LdDisHi Extra loudness - Allow more distortion - only for loud highs
+    flag(2584, 0),                      // LdDisCo Extra loudness - Controlled Distortion Enabled
+    number(2585, 0.1f),                 // LdDisCB Extra loudness - Controlled Distortion - Base
+    number(2586, 1.0e1f),               // LdDisCS Extra loudness - Controlled Distortion - IMD sensitivity
+    number(2587, 3.5f),                 // LdDisCT Extra loudness - Controlled Distortion - IMD threshold
+    curve(2520, kClipperCurveBass4_2),  // ClPEQ PER
 };
 
 constexpr PresetStep kDelossifier_8006[] = {
-    flag(2782, 1), flag(2783, 0), number(2784, 1.75f), flag(2785, 0),
+    flag(2782, 1),                      // DLPrEnab Enabled
+    flag(2783, 0),                      // DLPrDiff Difference
+    number(2784, 1.75f),                // DLPrEff Maximum relative volume reduction
+    flag(2785, 0),                      // DLPrTEST Left channel only (testing)
 };
 
 constexpr PresetStep kZadozerEdovovuz2Part1_8006[] = {
-    flag(2176, 1), flag(2177, 0), number(2517, 1.0f), number(2178, 5.0f), number(2179, 0.0f),
-    number(2180, 0.75f), number(2181, 0.75f), flag(2758, 1), number(2182, 0.44f),
-    number(2264, 0.65150285f), number(2274, 0.2f), number(2265, 0.65150255f), number(2275, 0.2f),
-    number(2266, 0.5536221f), number(2276, 0.2f), number(2267, 0.553622f), number(2277, 0.2f),
-    number(2268, 0.60085565f), number(2278, 0.2f), number(2269, 0.86f), number(2279, 0.2f),
-    number(2270, 0.84f), number(2280, 0.2f), number(2271, 0.82f), number(2281, 0.2f),
-    number(2272, 0.8f),
+    flag(2176, 1),                      // Mb3Enab Enabled
+    flag(2177, 0),                      // NDDiff Difference
+    number(2517, 1.0f),                 // XpMultTt Global multiplier
+    number(2178, 5.0f),                 // Mb3Bands Number of bands
+    number(2179, 0.0f),                 // Mb3Coup Band coupling
+    number(2180, 0.75f),                // Mb3LoLo Band coupling - First band freedom
+    number(2181, 0.75f),                // Mb3LoHi Band coupling - Last band freedom
+    flag(2758, 1),                      // NDFlatTp Flat band tops
+    number(2182, 0.44f),                // Mb3Flat Flat frequency response
+    number(2264, 0.65150285f),          // XpMult Multiplier - band 1
+    number(2274, 0.2f),                 // XpDetct Dynamics Detection - band 1
+    number(2265, 0.65150255f),          // XpMult Multiplier - band 2
+    number(2275, 0.2f),                 // XpDetct Dynamics Detection - band 2
+    number(2266, 0.5536221f),           // XpMult Multiplier - band 3
+    number(2276, 0.2f),                 // XpDetct Dynamics Detection - band 3
+    number(2267, 0.553622f),            // XpMult Multiplier - band 4
+    number(2277, 0.2f),                 // XpDetct Dynamics Detection - band 4
+    number(2268, 0.60085565f),          // XpMult Multiplier - band 5
+    number(2278, 0.2f),                 // XpDetct Dynamics Detection - band 5
+    number(2269, 0.86f),                // XpMult Multiplier - band 6
+    number(2279, 0.2f),                 // XpDetct Dynamics Detection - band 6
+    number(2270, 0.84f),                // XpMult Multiplier - band 7
+    number(2280, 0.2f),                 // XpDetct Dynamics Detection - band 7
+    number(2271, 0.82f),                // XpMult Multiplier - band 8
+    number(2281, 0.2f),                 // XpDetct Dynamics Detection - band 8
+    number(2272, 0.8f),                 // XpMult Multiplier - band 9
 };
 
 constexpr PresetStep kZadozerEdovovuz2Part9_8006[] = {
-    number(2204, 80.02613f), number(2224, 64.0f), number(2759, 0.75f), number(2205, 350.3498f),
-    number(2215, 64.0f), number(2225, 64.0f), number(2760, 0.75f), number(2206, 8.6e2f),
-    number(2216, 64.0f), number(2226, 64.0f), number(2761, 0.75f), number(2207, 3.6e3f),
-    number(2217, 64.0f), number(2227, 64.0f), number(2762, 0.75f), number(2208, 1.5e4f),
-    number(2218, 64.0f), number(2228, 32.0f), number(2763, 0.75f), number(2209, 1.68e4f),
-    number(2219, 32.0f), number(2229, 32.0f), number(2764, 0.75f), number(2210, 1.86e4f),
-    number(2220, 32.0f), number(2230, 32.0f), number(2765, 0.75f), number(2211, 2.04e4f),
-    number(2221, 32.0f), number(2231, 32.0f), number(2766, 0.75f), number(2212, 2.22e4f),
-    number(2222, 32.0f), number(2767, 0.75f), number(2234, 1.0f), text(2244, "Peak"),
-    number(2254, 2.0f), number(2235, 1.0f), text(2245, "Peak"), number(2255, 2.0f),
-    number(2236, 1.0f), text(2246, "Peak"), number(2256, 2.0f), number(2237, 1.0f),
-    text(2247, "Peak"), number(2257, 2.0f), number(2238, 1.0f), text(2248, "Peak"),
-    number(2258, 2.0f),
+    number(2204, 80.02613f),            // Mb3Frq01 Center frequency band 1
+    number(2224, 64.0f),                // Mb3Steep Steepness right band 1
+    number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
+    number(2205, 350.3498f),            // Mb3Frq02 Center frequency band 2
+    number(2215, 64.0f),                // Mb3Steep Steepness left band 2
+    number(2225, 64.0f),                // Mb3Steep Steepness right band 2
+    number(2760, 0.75f),                // NDFlatV Flat band tops value band 2
+    number(2206, 8.6e2f),               // Mb3Frq03 Center frequency band 3
+    number(2216, 64.0f),                // Mb3Steep Steepness left band 3
+    number(2226, 64.0f),                // Mb3Steep Steepness right band 3
+    number(2761, 0.75f),                // NDFlatV Flat band tops value band 3
+    number(2207, 3.6e3f),               // Mb3Frq04 Center frequency band 4
+    number(2217, 64.0f),                // Mb3Steep Steepness left band 4
+    number(2227, 64.0f),                // Mb3Steep Steepness right band 4
+    number(2762, 0.75f),                // NDFlatV Flat band tops value band 4
+    number(2208, 1.5e4f),               // Mb3Frq05 Center frequency band 5
+    number(2218, 64.0f),                // Mb3Steep Steepness left band 5
+    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
+    number(2763, 0.75f),                // NDFlatV Flat band tops value band 5
+    number(2209, 1.68e4f),              // Mb3Frq06 Center frequency band 6
+    number(2219, 32.0f),                // Mb3Steep Steepness left band 6
+    number(2229, 32.0f),                // Mb3Steep Steepness right band 6
+    number(2764, 0.75f),                // NDFlatV Flat band tops value band 6
+    number(2210, 1.86e4f),              // Mb3Frq07 Center frequency band 7
+    number(2220, 32.0f),                // Mb3Steep Steepness left band 7
+    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
+    number(2765, 0.75f),                // NDFlatV Flat band tops value band 7
+    number(2211, 2.04e4f),              // Mb3Frq08 Center frequency band 8
+    number(2221, 32.0f),                // Mb3Steep Steepness left band 8
+    number(2231, 32.0f),                // Mb3Steep Steepness right band 8
+    number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
+    number(2212, 2.22e4f),              // Mb3Frq09 Center frequency band 9
+    number(2222, 32.0f),                // Mb3Steep Steepness left band 9
+    number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
+    number(2234, 1.0f),                 // NDChSe Channel separation band 1
+    text(2244, "Peak"),                 // NDDete Detection type band 1
+    number(2254, 2.0f),                 // NDLook Look-ahead time band 1
+    number(2235, 1.0f),                 // NDChSe Channel separation band 2
+    text(2245, "Peak"),                 // NDDete Detection type band 2
+    number(2255, 2.0f),                 // NDLook Look-ahead time band 2
+    number(2236, 1.0f),                 // NDChSe Channel separation band 3
+    text(2246, "Peak"),                 // NDDete Detection type band 3
+    number(2256, 2.0f),                 // NDLook Look-ahead time band 3
+    number(2237, 1.0f),                 // NDChSe Channel separation band 4
+    text(2247, "Peak"),                 // NDDete Detection type band 4
+    number(2257, 2.0f),                 // NDLook Look-ahead time band 4
+    number(2238, 1.0f),                 // NDChSe Channel separation band 5
+    text(2248, "Peak"),                 // NDDete Detection type band 5
+    number(2258, 2.0f),                 // NDLook Look-ahead time band 5
 };
 
 constexpr PresetStep kZadozerEdovovuz2Part11_8006[] = {
-    number(2631, 1.5f), number(2641, 4.0e1f), number(2651, 3.0f), number(2622, 21.818054f),
-    number(2632, 1.5f), number(2642, 1.0e2f), number(2652, 2.0f), number(2623, 6.8392925f),
-    number(2633, 1.5f), number(2643, 1.5e2f), number(2653, 2.0f), number(2624, 3.156053f),
-    number(2634, 1.5f), number(2644, 1.5e2f), number(2654, 2.0f), number(2625, 2.2774527f),
-    number(2635, 1.5f), number(2645, 1.5e2f), number(2655, 2.0f), number(2626, 2.2477257f),
-    number(2636, 1.5678f), number(2646, 1.6e2f), number(2656, 3.0f), number(2627, 2.2237523f),
-    number(2637, 1.5678f), number(2647, 1.6e2f), number(2657, 3.0f), number(2628, 2.2040093f),
-    number(2638, 1.5678f), number(2648, 1.6e2f), number(2658, 3.0f), number(2629, 2.187468f),
-    number(2639, 1.5678f), number(2649, 1.6e2f), number(2659, 3.0f),
+    number(2631, 1.5f),                 // NDPkBV Peak smoothing ms band 1
+    number(2641, 4.0e1f),               // NDPkBS Peak bass detection band 1
+    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
+    number(2622, 21.818054f),           // NDRmsBS RMS block size band 2
+    number(2632, 1.5f),                 // NDPkBV Peak smoothing ms band 2
+    number(2642, 1.0e2f),               // NDPkBS Peak bass detection band 2
+    number(2652, 2.0f),                 // NDPkBP Smoothing bass power band 2
+    number(2623, 6.8392925f),           // NDRmsBS RMS block size band 3
+    number(2633, 1.5f),                 // NDPkBV Peak smoothing ms band 3
+    number(2643, 1.5e2f),               // NDPkBS Peak bass detection band 3
+    number(2653, 2.0f),                 // NDPkBP Smoothing bass power band 3
+    number(2624, 3.156053f),            // NDRmsBS RMS block size band 4
+    number(2634, 1.5f),                 // NDPkBV Peak smoothing ms band 4
+    number(2644, 1.5e2f),               // NDPkBS Peak bass detection band 4
+    number(2654, 2.0f),                 // NDPkBP Smoothing bass power band 4
+    number(2625, 2.2774527f),           // NDRmsBS RMS block size band 5
+    number(2635, 1.5f),                 // NDPkBV Peak smoothing ms band 5
+    number(2645, 1.5e2f),               // NDPkBS Peak bass detection band 5
+    number(2655, 2.0f),                 // NDPkBP Smoothing bass power band 5
+    number(2626, 2.2477257f),           // NDRmsBS RMS block size band 6
+    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
+    number(2646, 1.6e2f),               // NDPkBS Peak bass detection band 6
+    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
+    number(2627, 2.2237523f),           // NDRmsBS RMS block size band 7
+    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
+    number(2647, 1.6e2f),               // NDPkBS Peak bass detection band 7
+    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
+    number(2628, 2.2040093f),           // NDRmsBS RMS block size band 8
+    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
+    number(2648, 1.6e2f),               // NDPkBS Peak bass detection band 8
+    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
+    number(2629, 2.187468f),            // NDRmsBS RMS block size band 9
+    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
+    number(2649, 1.6e2f),               // NDPkBS Peak bass detection band 9
+    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kPhaseRotator_8006[] = {
-    flag(257, 1), flag(2455, 1), number(258, 2.5e2f), number(259, 1.5e3f), number(260, 4.0f),
-    number(261, 0.992f), number(332, 128.0f), number(333, 32.0f),
+    flag(257, 1),                       // PrEnable Enabled
+    flag(2455, 1),                      // PrEarly As early as possible
+    number(258, 2.5e2f),                // PrFrq Start frequency
+    number(259, 1.5e3f),                // PrSpd Start speed
+    number(260, 4.0f),                  // PrRot Number of rotations
+    number(261, 0.992f),                // PrSmoot Smoothness
+    number(332, 128.0f),                // MbIBack Low latency look back samples
+    number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
 };
 
 constexpr PresetStep kPhaseEqualizer_8006[] = {
-    flag(1894, 1), number(3016, 1.0f), number(3018, 0.75f), curve(1895, kCurve1895_8006),
+    flag(1894, 1),                      // PhEqOn Enabled
+    number(3016, 1.0f),                 // PhLookA Lookahead
+    number(3018, 0.75f),                // PhLookA Lookahead Slope
+    curve(1895, kCurve1895_8006),       // PhEqPeq PEQ
 };
 
 constexpr PresetStep kPreCompressor_8006[] = {
-    flag(25, 1), number(27, 34685.95f), flag(2608, 0), number(2609, 1.0f), number(2610, 0.0f),
-    flag(2611, 0), flag(330, 0), number(274, 27533.37f), number(432, 1.82f), number(433, 0.75f),
-    number(444, 0.13f), flag(276, 1), flag(337, 1), flag(431, 0), number(350, 0.1f),
-    number(338, 3.0f), number(254, 1.0f), number(29, 1.966e-6f), number(31, 0.000268256f),
-    number(256, 5.0f), number(30, 2.096e-6f), number(32, 0.00026822f), number(378, 1.3f),
-    flag(2593, 1), text(2594, "Follow latency"), number(277, 0.5f), flag(339, 1),
-    number(255, 0.65f), number(270, 3.0f), number(291, 0.5f), number(271, 0.33f), flag(1547, 1),
-    curve(1548, kCurve1548_8006), flag(2728, 1), flag(2745, 0), number(2747, 0.5f),
-    number(2731, 1.7f), number(2729, 1.5e2f), number(2730, 24.0f), number(2754, 7.02329f),
-    flag(2748, 1), number(2749, 2.57f), number(2750, 1.7f), number(2751, 1.1e4f),
-    number(2752, 12.0f), number(2753, 6.9806685f),
+    flag(25, 1),                        // AgEnable Enabled
+    number(27, 34685.95f),              // AgTarget Maximum volume - Band 1
+    flag(2608, 0),                      // AgMatrix Matrix mode
+    number(2609, 1.0f),                 // AgMatSte Matrix mode stereo reduction
+    number(2610, 0.0f),                 // AgMatStM Matrix mode L+R to L-R channel mix
+    flag(2611, 0),                      // AgMatSMx Matrix mode channel max instead of channel mix
+    flag(330, 0),                       // AgGateBf Gating based on volume before Pre Amp
+    number(274, 27533.37f),             // AgGate Gating level
+    number(432, 1.82f),                 // AgJmpTr Level jump protection threshold
+    number(433, 0.75f),                 // AgJmpSt Level jump protection threshold width
+    number(444, 0.13f),                 // AgLoudVo Allow louder female voices
+    flag(276, 1),                       // Ag1770Hd Use ITU-BS.1770 Head
+    flag(337, 1),                       // Ag1770Bs Use ITU-BS.1770 Bass
+    flag(431, 0),                       // AgBS412 Prepare for BS412
+    number(350, 0.1f),                  // AgStart Startup input level
+    number(338, 3.0f),                  // AgUpPush Minimum attack speed near top
+    number(254, 1.0f),                  // AgBands Number of AGC bands
+    number(29, 1.966e-6f),              // AgUp_B01 Attack speed - Band 1
+    number(31, 0.000268256f),           // AgDn_B01 Decay speed - Band 1
+    number(256, 5.0f),                  // AgRmPA1 Remove remaining peaks above (relative to maximum volume)
+    number(30, 2.096e-6f),              // AgUp_B03 Attack speed - Band 3
+    number(32, 0.00026822f),            // AgDn_B03 Decay speed - Band 3
+    number(378, 1.3f),                  // AgRmPA2 Remove remaining peaks above (relative to maximum volume) - band 2
+    flag(2593, 1),                      // AgImpRel Improved Release
+    text(2594, "Follow latency"),       // AgBLat AGC block size
+    number(277, 0.5f),                  // AgChSep Channel separation
+    flag(339, 1),                       // AgRmPMo Remove remaining peaks in mono
+    number(255, 0.65f),                 // AgRelHi Relative expected volume of highs
+    number(270, 3.0f),                  // AgRelMHi Relative maximum volume of highs
+    number(291, 0.5f),                  // AgBasLcS Lock bass to band 2 strength
+    number(271, 0.33f),                 // AgReVHi Relative maximum volume of very highs
+    flag(1547, 1),                      // AgPeqOn Peq On
+    curve(1548, kCurve1548_8006),       // AgPEQ PEQ
+    flag(2728, 1),                      // AgSepBOn New style bass AGC
+    flag(2745, 0),                      // AgSepBDf New style bass AGC - Difference
+    number(2747, 0.5f),                 // AgSepOff New style bass AGC - extra bass offset
+    number(2731, 1.7f),                 // AgSepBXL New style bass AGC - maximum extra bass
+    number(2729, 1.5e2f),               // AgSepBFr New style bass AGC - bass frequency
+    number(2730, 24.0f),                // AgSepBFS New style bass AGC - bass slope
+    number(2754, 7.02329f),             // AgSepBIR New style bass AGC - increase release speed
+    flag(2748, 1),                      // AHSepHOn New style highs AGC
+    number(2749, 2.57f),                // AHSepOff New style highs AGC - extra highs offset
+    number(2750, 1.7f),                 // AHSepHXL New style highs AGC - maximum extra highs
+    number(2751, 1.1e4f),               // AHSepHFr New style highs AGC - highs frequency
+    number(2752, 12.0f),                // AHSepHFS New style highs AGC - highs slope
+    number(2753, 6.9806685f),           // AgSepHIR New style highs AGC - increase release speed
 };
 
 constexpr PresetStep kPreCompressorBass_8006[] = {
-    flag(340, 0), number(341, 1.42f), number(342, 7.882e-6f), number(343, 0.002024945f),
-    number(344, 5.0f),
+    flag(340, 0),                       // AbEnab Enabled
+    number(341, 1.42f),                 // AbRelMax Maximum relative volume
+    number(342, 7.882e-6f),             // AbUp Attack speed
+    number(343, 0.002024945f),          // AbDn Decay speed
+    number(344, 5.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum volume)
 };
 
 constexpr PresetStep kStereoDelayPart1_8006[] = {
-    flag(2800, 1), flag(2801, 0), number(2803, 1.0f), number(2802, 9.0f), number(2804, 0.3f),
-    number(2805, 0.8f), number(2806, 0.02f), number(2813, 2.5e2f), number(2814, 5.0e2f),
-    number(2815, 1.6e4f), number(2816, 2.0e4f), number(2817, 0.5f), number(2826, 0.8f),
-    number(2828, 4.0e-5f), number(2831, 1.25f), number(2832, 2.5f), number(2822, 0.02f),
-    number(2823, 0.0008f), number(2824, 0.4f),
+    flag(2800, 1),                      // StDlOn Enabled
+    flag(2801, 0),                      // StDlDiff Difference
+    number(2803, 1.0f),                 // StDlLvl Boost
+    number(2802, 9.0f),                 // StDlChan Delay
+    number(2804, 0.3f),                 // StDlMax Limit below
+    number(2805, 0.8f),                 // StDlMaxZ Do nothing if wider than
+    number(2806, 0.02f),                // StDlMinZ Do nothing if smaller than
+    number(2813, 2.5e2f),               // StDlHipS Highpass start frequency
+    number(2814, 5.0e2f),               // StDlHipE Highpass stop frequency
+    number(2815, 1.6e4f),               // StDlLopS Lowpass start frequency
+    number(2816, 2.0e4f),               // StDlLopE Lowpass stop frequency
+    number(2817, 0.5f),                 // StDlLopL Lowpass end level
+    number(2826, 0.8f),                 // StDlPVES Peak detection volume effect strength
+    number(2828, 4.0e-5f),              // StDlMETH Peak detection method 1 release speed
+    number(2831, 1.25f),                // StDlPDCM Peak detection contrast L+R
+    number(2832, 2.5f),                 // StDlPDCS Peak detection contrast L-R
+    number(2822, 0.02f),                // StDlPDAS Peak detection attack speed
+    number(2823, 0.0008f),              // StDlPDRS Peak detection release speed
+    number(2824, 0.4f),                 // StDlPDR2 Peak detection relative release speed for volume
 };
 
 constexpr PresetStep kEqualizer_8006[] = {
-    flag(1003, 1), curve(1004, kCurve1004_8006),
+    flag(1003, 1),                      // EqOn Enabled
+    curve(1004, kCurve1004_8006),       // EqPeq PEQ
 };
 
 constexpr PresetStep kMultibandCompressor3_8006[] = {
-    flag(828, 1), text(3181, "New"), number(1890, 1.0f), number(1891, 1.0f),
-    number(830, 31.640766f), number(831, 0.05f), number(1804, 1.0f), number(1805, 1.0f),
-    number(1882, 1.0f), flag(1893, 1), number(829, 7.0f), number(1866, 0.01731302f), flag(2770, 1),
-    number(2480, 0.1f), flag(3811, 0), number(3790, 4.0f), number(3791, 0.0f),
-    number(3792, 582.3748f), number(1879, 0.3f), flag(3015, 0), number(1880, 0.75f),
-    number(1881, 0.75f), flag(3019, 0), number(3011, 0.75f), number(3012, 0.2f), number(3013, 0.0f),
-    number(3014, 0.5f), number(833, 34.616096f), number(903, 1.2020187f), number(913, 800.37885f),
-    number(923, 1625.03f), number(933, 19.998701f), number(834, 150.11389f),
-    number(904, 1.1981502f), number(914, 799.99084f), number(924, 1625.0287f),
-    number(934, 14.996186f), number(835, 350.47202f), number(905, 1.1957016f),
-    number(915, 400.1967f), number(925, 2738.0237f), number(935, 5.001856f),
-    number(836, 1000.3467f), number(906, 1.1975309f), number(916, 400.04282f),
-    number(926, 2738.0237f), number(936, 0.0f), number(837, 2500.47f), number(907, 1.1996987f),
-    number(917, 400.02377f), number(927, 2738.0237f), number(937, 0.0f), number(838, 5999.716f),
-    number(908, 1.1996987f), number(918, 300.12714f), number(928, 1625.0352f), number(938, 0.0f),
-    number(839, 11999.775f), number(909, 1.2002481f), number(919, 200.12358f),
-    number(929, 1625.0312f), number(939, 0.0f), number(840, 11999.775f), number(910, 1.7959592f),
-    number(920, 100.081985f), number(930, 500.00348f), number(940, 0.0f), number(841, 1.5e4f),
-    number(911, 1.6036868f), number(921, 60.632286f), number(931, 499.99792f), number(941, 0.0f),
-    number(893, 1035.72f), number(943, 15.0f), number(953, 1664.0275f), number(963, 2097152.0f),
-    flag(3647, 1), number(2703, 151.05576f), number(863, 1.0f), number(894, 1036.2107f),
-    number(944, 15.0f), number(954, 1664.0275f), number(964, 2097152.0f), flag(3648, 1),
-    number(2704, 125.08254f), number(864, 1.0f), number(895, 582.4568f), number(945, 15.0f),
-    number(955, 1664.0275f), number(965, 2097152.0f), flag(3649, 1), number(2705, 75.33625f),
-    number(865, 1.0f), number(896, 582.7781f), number(946, 15.0f), number(956, 1664.0275f),
-    number(966, 2097152.0f), flag(3650, 1), number(2706, 75.336296f), number(866, 1.0f),
-    number(897, 582.7784f), number(947, 15.0f), number(957, 1664.0275f), number(967, 2097152.0f),
-    flag(3651, 1), number(2707, 75.336296f), number(867, 1.0f), number(898, 582.5498f),
-    number(948, 15.0f), number(958, 1664.0275f), number(968, 2097152.0f), flag(3652, 1),
-    number(2708, 50.28152f), number(868, 1.0f), number(899, 582.5956f), number(949, 15.0f),
-    number(959, 1035.0873f), number(969, 2097152.0f), flag(3653, 1), number(2709, 50.562866f),
-    number(869, 1.0f), number(900, 3277.4133f), number(950, 12.0f), number(960, 1033.6096f),
-    number(970, 33591.06f), flag(3654, 0), number(2710, 50.614853f), number(870, 1.07f),
-    number(901, 3256.1843f), number(951, 12.0f), number(961, 1035.4303f), number(971, 33591.06f),
-    flag(3655, 0), number(2711, 50.61486f), number(871, 1.09f), number(2460, 1.0f),
-    number(2470, 1.0f), number(2495, 0.5f), number(2718, 0.0f), number(2461, 1.0f),
-    number(2471, 1.0f), number(2496, 0.5f), number(2719, 0.0f), number(2462, 1.0f),
-    number(2472, 1.0f), number(2497, 0.5f), number(2720, 0.0f), number(2463, 1.0f),
-    number(2473, 1.0f), number(2498, 0.5f), number(2721, 0.0f), number(2464, 1.0f),
-    number(2474, 1.0f), number(2499, 0.5f), number(2722, 0.0f), number(2465, 1.0f),
-    number(2475, 1.0f), number(2500, 0.5f), number(2723, 0.0f), number(2466, 1.0f),
-    number(2476, 1.0f), number(2501, 0.5f), number(2724, 0.0f), number(2467, 1.0f),
-    number(2477, 1.0f), number(2502, 0.5f), number(2725, 0.0f), number(2468, 1.0f),
-    number(2478, 1.0f), number(2503, 0.5f), number(2726, 0.0f), flag(1810, 0), number(1820, 2.0f),
-    number(1830, 1.5f), number(1840, 1.0f), number(1856, 4.0f), flag(1811, 0), number(1821, 2.0f),
-    number(1831, 1.5f), number(1841, 1.0f), number(1857, 4.0f), flag(1812, 0), number(1822, 2.0f),
-    number(1832, 1.5f), number(1842, 1.0f), number(1858, 4.0f), flag(1813, 0), number(1823, 2.0f),
-    number(1833, 1.5f), number(1843, 1.0f), number(1859, 4.0f), flag(1814, 0), number(1824, 2.0f),
-    number(1834, 1.5f), number(1844, 1.0f), number(1860, 4.0f), flag(1815, 0), number(1825, 2.0f),
-    number(1835, 1.5f), number(1845, 1.0f), number(1861, 4.0f), flag(1816, 0), number(1826, 2.0f),
-    number(1836, 1.5f), number(1846, 1.0f), number(1862, 4.0f), flag(1817, 0), number(1827, 2.0f),
-    number(1837, 1.5f), number(1847, 1.0f), number(1863, 4.0f), flag(1818, 0), number(1828, 2.0f),
-    number(1838, 1.5f), number(1848, 1.0f), number(1864, 4.0f), number(3041, 15.011651f),
-    flag(3746, 1), number(3051, 1.0439048f), number(3061, 0.1f), number(3071, 0.05f),
-    number(3042, 15.001754f), flag(3747, 1), number(3052, 1.0f), number(3062, 0.1f),
-    number(3072, 0.05f), number(3043, 15.001754f), flag(3748, 1), number(3053, 1.0f),
-    number(3063, 0.1f), number(3073, 0.05f), number(3044, 15.000705f), flag(3749, 1),
-    number(3054, 1.0f), number(3064, 0.1f), number(3074, 0.05f), number(3045, 15.029327f),
-    flag(3750, 1), number(3055, 1.0f), number(3065, 0.1f), number(3075, 0.05f),
-    number(3046, 15.010585f), flag(3751, 1), number(3056, 1.0f), number(3066, 0.1f),
-    number(3076, 0.05f), number(3047, 15.010585f), flag(3752, 1), number(3057, 1.0f),
-    number(3067, 0.1f), number(3077, 0.05f), number(3048, 15.010585f), flag(3753, 1),
-    number(3058, 1.0f), number(3068, 0.1f), number(3078, 0.05f), number(3049, 15.010585f),
-    flag(3754, 1), number(3059, 1.0f), number(3069, 0.1f), number(3079, 0.05f),
-    number(3081, 5.0e1f), flag(3756, 1), number(3091, 1.0f), number(3101, 0.15f),
-    number(3111, 0.00025f), number(3121, 0.25f), number(3082, 5.0e1f), flag(3757, 1),
-    number(3092, 1.0f), number(3102, 0.15f), number(3112, 0.00025f), number(3122, 0.25f),
-    number(3083, 5.0e1f), flag(3758, 1), number(3093, 1.0f), number(3103, 0.1f),
-    number(3113, 0.00025f), number(3123, 0.0f), number(3084, 5.0e1f), flag(3759, 1),
-    number(3094, 1.0f), number(3104, 0.0f), number(3114, 0.00025f), number(3124, 0.0f),
-    number(3085, 5.0e1f), flag(3760, 1), number(3095, 1.0f), number(3105, 0.0f),
-    number(3115, 0.00025f), number(3125, 0.0f), number(3086, 5.0e1f), flag(3761, 1),
-    number(3096, 1.0f), number(3106, 0.0f), number(3116, 0.00025f), number(3126, 0.0f),
-    number(3087, 5.0e1f), flag(3762, 1), number(3097, 1.0f), number(3107, 0.0f),
-    number(3117, 0.00025f), number(3127, 0.0f), number(3088, 5.0e1f), flag(3763, 1),
-    number(3098, 1.0f), number(3108, 0.0f), number(3118, 0.00025f), number(3128, 0.0f),
-    number(3089, 5.0e1f), flag(3764, 1), number(3099, 1.0f), number(3109, 0.0f),
-    number(3119, 0.00025f), number(3129, 0.0f), number(3627, 4.0f), number(3637, 0.0f),
-    number(3628, 4.0f), number(3638, 0.0f), number(3629, 4.0f), number(3639, 0.0f),
-    number(3630, 4.0f), number(3640, 0.0f), number(3631, 4.0f), number(3641, 0.0f),
-    number(3632, 4.0f), number(3642, 0.0f), number(3633, 4.0f), number(3643, 0.0f),
-    number(3634, 4.0f), number(3644, 0.0f), number(3635, 4.0f), number(3645, 0.0f),
-    number(3726, 1.0f), number(3727, 1.0f), number(3728, 1.0f), number(3729, 1.0f),
-    number(3730, 1.0f), number(3731, 1.0f), number(3732, 1.0f), number(3733, 1.0f),
-    number(3734, 1.0f), number(3597, 9.999228f), number(3598, 10.0440855f),
-    number(3599, 7.5229907f), number(3600, 4.952138f), number(3601, 5.002159f),
-    number(3602, 4.952138f), number(3603, 4.005593f), number(3604, 3.0100024f),
-    number(3605, 2.5191867f), number(3151, 1.0f), flag(3131, 1), number(3171, 3.0f),
-    number(3161, 31.165573f), number(3152, 1.0f), flag(3132, 1), number(3172, 3.05f),
-    number(3162, 31.165573f), number(3153, 1.0f), flag(3133, 0), number(3173, 2.97f),
-    number(3163, 125.23479f), number(3154, 1.0f), flag(3134, 0), number(3174, 3.02f),
-    number(3164, 2.0e2f), number(3155, 1.0f), flag(3135, 0), number(3175, 3.04f),
-    number(3165, 2.0e2f), number(3156, 1.0f), flag(3136, 0), number(3176, 3.02f),
-    number(3166, 2.0e2f), number(3157, 1.0f), flag(3137, 0), number(3177, 3.04f),
-    number(3167, 2.0e2f), number(3158, 1.0f), flag(3138, 0), number(3178, 2.03f),
-    number(3168, 2.0e2f), number(3159, 1.0f), flag(3139, 0), number(3179, 1.53f),
-    number(3169, 2.0e2f), number(993, 64.0f), number(2771, 0.8f), number(984, 64.0f),
-    number(994, 48.0f), number(2772, 0.75f), number(985, 48.0f), number(995, 48.0f),
-    number(2773, 0.75f), number(986, 48.0f), number(996, 48.0f), number(2774, 0.75f),
-    number(987, 48.0f), number(997, 48.0f), number(2775, 0.75f), number(988, 48.0f),
-    number(998, 48.0f), number(2776, 0.75f), number(989, 64.0f), number(999, 48.0f),
-    number(2777, 0.75f), number(990, 48.0f), number(1000, 48.0f), number(2778, 0.75f),
-    number(991, 64.0f), number(2779, 0.75f), number(2881, 1.0f), number(2882, 0.01955442f),
-    number(2883, 0.004483716f), number(2884, 0.000725195f), number(2885, 0.000147695f),
-    number(2886, 3.2295e-5f), number(2887, 1.6954e-5f), number(2888, 0.0f), number(2889, 0.0f),
-    flag(2981, 1), flag(2991, 1), number(2891, 0.13229243f), number(2892, 1.0f),
-    number(2893, 0.2292941f), number(2894, 0.037086003f), number(2895, 0.007553038f),
-    number(2896, 0.001651525f), number(2897, 0.000866824f), number(2898, 0.0f), number(2899, 0.0f),
-    flag(2982, 1), flag(2992, 1), number(2901, 0.031144764f), number(2902, 0.2292941f),
-    number(2903, 1.0f), number(2904, 0.16173986f), number(2905, 0.032940384f),
-    number(2906, 0.007202649f), number(2907, 0.003777703f), number(2908, 0.0f), number(2909, 0.0f),
-    flag(2983, 1), flag(2993, 1), number(2911, 0.005070054f), number(2912, 0.037085995f),
-    number(2913, 0.16173986f), number(2914, 1.0f), number(2915, 0.20366274f),
-    number(2916, 0.044532325f), number(2917, 0.023244463f), number(2918, 0.0f), number(2919, 0.0f),
-    flag(2984, 1), flag(2994, 1), number(2921, 0.001033605f), number(2922, 0.007553038f),
-    number(2923, 0.032940384f), number(2924, 0.20366274f), number(2925, 1.0f),
-    number(2926, 0.21865718f), number(2927, 0.1115624f), number(2928, 0.0f), number(2929, 0.0f),
-    flag(2985, 1), flag(2995, 1), number(2931, 0.00022605f), number(2932, 0.001651525f),
-    number(2933, 0.007202654f), number(2934, 0.044532325f), number(2935, 0.21865718f),
-    number(2936, 1.0f), number(2937, 0.4574805f), number(2938, 0.0f), number(2939, 0.0f),
-    flag(2986, 1), flag(2996, 1), number(2941, 1.6954e-5f), number(2942, 0.000123858f),
-    number(2943, 0.000540172f), number(2944, 0.003339758f), number(2945, 0.016398475f),
-    number(2946, 0.07499628f), number(2947, 1.0f), number(2948, 0.0f), number(2949, 0.0f),
-    flag(2987, 1), flag(2997, 1), number(2951, 2.7446e-5f), number(2952, 0.000119231f),
-    number(2953, 0.0f), number(2954, 0.0f), number(2955, 0.0f), number(2956, 0.0f),
-    number(2957, 0.25f), number(2958, 1.0f), number(2959, 0.25f), flag(2988, 0), flag(2998, 1),
-    number(2961, 2.306e-6f), number(2962, 1.002e-5f), number(2963, 4.7615e-5f),
-    number(2964, 0.0002744f), number(2965, 0.0f), number(2966, 0.0f), number(2967, 0.0f),
-    number(2968, 0.5f), number(2969, 1.0f), flag(2989, 0), flag(2999, 1), number(853, 1.0f),
-    text(873, "RMS (improved)"), number(883, 1.0f), number(1867, 3.5f), number(2507, 0.05f),
-    number(854, 1.0f), text(874, "RMS (improved)"), number(884, 1.0f), number(1868, 3.0f),
-    number(2508, 0.05f), number(855, 1.0f), text(875, "RMS (improved)"), number(885, 1.0f),
-    number(1869, 2.5f), number(2509, 0.03f), number(856, 1.0f), text(876, "RMS (improved)"),
-    number(886, 1.0f), number(1870, 2.0f), number(2510, 0.01f), number(857, 1.0f),
-    text(877, "RMS (improved)"), number(887, 1.0f), number(1871, 2.0f), number(2511, 0.01f),
-    number(858, 1.0f), text(878, "RMS (improved)"), number(888, 1.0f), number(1872, 2.0f),
-    number(2512, 0.01f), number(859, 1.0f), text(879, "RMS (improved)"), number(889, 1.0f),
-    number(1873, 2.0f), number(2513, 0.01f), number(860, 0.8f), text(880, "RMS (improved)"),
-    number(890, 0.0f), number(1874, 2.0f), number(2514, 0.01f), number(861, 0.8f),
-    text(881, "RMS (improved)"), number(891, 0.0f), number(1875, 2.0f), number(2515, 0.01f),
-    number(2661, 4.0e1f), number(2671, 1.5678f), number(2681, 1.6e2f), number(2691, 3.0f),
-    number(2662, 35.0f), number(2672, 1.5678f), number(2682, 1.6e2f), number(2692, 3.0f),
-    number(2663, 3.0e1f), number(2673, 1.5678f), number(2683, 1.6e2f), number(2693, 3.0f),
-    number(2664, 25.0f), number(2674, 1.5678f), number(2684, 1.6e2f), number(2694, 3.0f),
-    number(2665, 2.0e1f), number(2675, 1.5678f), number(2685, 1.6e2f), number(2695, 3.0f),
-    number(2666, 15.0f), number(2676, 1.5678f), number(2686, 1.6e2f), number(2696, 3.0f),
-    number(2667, 15.0f), number(2677, 1.5678f), number(2687, 1.6e2f), number(2697, 3.0f),
-    number(2668, 15.0f), number(2678, 1.5678f), number(2688, 1.6e2f), number(2698, 3.0f),
-    number(2669, 1.0e1f), number(2679, 1.5678f), number(2689, 1.6e2f), number(2699, 3.0f),
+    flag(828, 1),                       // Mb3Enab Enabled
+    text(3181, "New"),                  // Mb34 Compressor Type
+    number(1890, 1.0f),                 // Mb3Dens Density
+    number(1891, 1.0f),                 // Mb3Aggr Aggressiveness
+    number(830, 31.640766f),            // Mb3Drive Drive
+    number(831, 0.05f),                 // Mb3Amp Output level
+    number(1804, 1.0f),                 // Mb3AttM Attack multiplier
+    number(1805, 1.0f),                 // Mb3RelM Release multiplier
+    number(1882, 1.0f),                 // Mb3ReHM Release Hold multiplier
+    flag(1893, 1),                      // Mb3HiMed Hide median
+    number(829, 7.0f),                  // Mb3Bands Number of bands
+    number(1866, 0.01731302f),          // Mb3Flat Flat frequency response
+    flag(2770, 1),                      // Mb3FlatT Flat band tops
+    number(2480, 0.1f),                 // Mb3Flat Flat frequency response new
+    flag(3811, 0),                      // Mb4FlatB Flat Frequency Response compatibility mode (bad)
+    number(3790, 4.0f),                 // M4GSpdW Release Gate Speed
+    number(3791, 0.0f),                 // M4GStpW Release Gate Stop
+    number(3792, 582.3748f),            // Mb4GatW Gate level
+    number(1879, 0.3f),                 // Mb3Coup Band coupling
+    flag(3015, 0),                      // Mb3CoDo Band coupling - only pull down
+    number(1880, 0.75f),                // Mb3LoLo Band coupling - First band freedom
+    number(1881, 0.75f),                // Mb3LoHi Band coupling - Last band freedom
+    flag(3019, 0),                      // Mb3NonLi Band coupling - Non-linear
+    number(3011, 0.75f),                // Mb3L1_0 Band coupling - 2 -> 1
+    number(3012, 0.2f),                 // Mb3L2_1 Band coupling - 3 -> 2
+    number(3013, 0.0f),                 // Mb3LN2N1 Band coupling - N-2 -> N-1
+    number(3014, 0.5f),                 // Mb3LN1N Band coupling - N-1 -> N
+    number(833, 34.616096f),            // Mb3Frq01 Center frequency band 1
+    number(903, 1.2020187f),            // Si2Rat Ratio band 1
+    number(913, 800.37885f),            // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(923, 1625.03f),              // Si2Ups Release (time to rise 10 dB in ms) band 1
+    number(933, 19.998701f),            // Si2Brak Soft release start band 1
+    number(834, 150.11389f),            // Mb3Frq02 Center frequency band 2
+    number(904, 1.1981502f),            // Si2Rat Ratio band 2
+    number(914, 799.99084f),            // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(924, 1625.0287f),            // Si2Ups Release (time to rise 10 dB in ms) band 2
+    number(934, 14.996186f),            // Si2Brak Soft release start band 2
+    number(835, 350.47202f),            // Mb3Frq03 Center frequency band 3
+    number(905, 1.1957016f),            // Si2Rat Ratio band 3
+    number(915, 400.1967f),             // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(925, 2738.0237f),            // Si2Ups Release (time to rise 10 dB in ms) band 3
+    number(935, 5.001856f),             // Si2Brak Soft release start band 3
+    number(836, 1000.3467f),            // Mb3Frq04 Center frequency band 4
+    number(906, 1.1975309f),            // Si2Rat Ratio band 4
+    number(916, 400.04282f),            // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(926, 2738.0237f),            // Si2Ups Release (time to rise 10 dB in ms) band 4
+    number(936, 0.0f),                  // Si2Brak Soft release start band 4
+    number(837, 2500.47f),              // Mb3Frq05 Center frequency band 5
+    number(907, 1.1996987f),            // Si2Rat Ratio band 5
+    number(917, 400.02377f),            // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(927, 2738.0237f),            // Si2Ups Release (time to rise 10 dB in ms) band 5
+    number(937, 0.0f),                  // Si2Brak Soft release start band 5
+    number(838, 5999.716f),             // Mb3Frq06 Center frequency band 6
+    number(908, 1.1996987f),            // Si2Rat Ratio band 6
+    number(918, 300.12714f),            // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(928, 1625.0352f),            // Si2Ups Release (time to rise 10 dB in ms) band 6
+    number(938, 0.0f),                  // Si2Brak Soft release start band 6
+    number(839, 11999.775f),            // Mb3Frq07 Center frequency band 7
+    number(909, 1.2002481f),            // Si2Rat Ratio band 7
+    number(919, 200.12358f),            // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(929, 1625.0312f),            // Si2Ups Release (time to rise 10 dB in ms) band 7
+    number(939, 0.0f),                  // Si2Brak Soft release start band 7
+    number(840, 11999.775f),            // Mb3Frq08 Center frequency band 8
+    number(910, 1.7959592f),            // Si2Rat Ratio band 8
+    number(920, 100.081985f),           // Si2Dwn Attack (time to drop 86% in ms) band 8
+    number(930, 500.00348f),            // Si2Ups Release (time to rise 10 dB in ms) band 8
+    number(940, 0.0f),                  // Si2Brak Soft release start band 8
+    number(841, 1.5e4f),                // Mb3Frq09 Center frequency band 9
+    number(911, 1.6036868f),            // Si2Rat Ratio band 9
+    number(921, 60.632286f),            // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(931, 499.99792f),            // Si2Ups Release (time to rise 10 dB in ms) band 9
+    number(941, 0.0f),                  // Si2Brak Soft release start band 9
+    number(893, 1035.72f),              // Mb3Thre Threshold level band 1
+    number(943, 15.0f),                 // Si2Knee Knee band 1
+    number(953, 1664.0275f),            // Mb3Gat Gate level band 1
+    number(963, 2097152.0f),            // Mb3Lim Limit level band 1
+    flag(3647, 1),                      // M4LBC Limit before compress band 1
+    number(2703, 151.05576f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 1
+    number(863, 1.0f),                  // Mb3AmpO Output Level band 1
+    number(894, 1036.2107f),            // Mb3Thre Threshold level band 2
+    number(944, 15.0f),                 // Si2Knee Knee band 2
+    number(954, 1664.0275f),            // Mb3Gat Gate level band 2
+    number(964, 2097152.0f),            // Mb3Lim Limit level band 2
+    flag(3648, 1),                      // M4LBC Limit before compress band 2
+    number(2704, 125.08254f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 2
+    number(864, 1.0f),                  // Mb3AmpO Output Level band 2
+    number(895, 582.4568f),             // Mb3Thre Threshold level band 3
+    number(945, 15.0f),                 // Si2Knee Knee band 3
+    number(955, 1664.0275f),            // Mb3Gat Gate level band 3
+    number(965, 2097152.0f),            // Mb3Lim Limit level band 3
+    flag(3649, 1),                      // M4LBC Limit before compress band 3
+    number(2705, 75.33625f),            // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 3
+    number(865, 1.0f),                  // Mb3AmpO Output Level band 3
+    number(896, 582.7781f),             // Mb3Thre Threshold level band 4
+    number(946, 15.0f),                 // Si2Knee Knee band 4
+    number(956, 1664.0275f),            // Mb3Gat Gate level band 4
+    number(966, 2097152.0f),            // Mb3Lim Limit level band 4
+    flag(3650, 1),                      // M4LBC Limit before compress band 4
+    number(2706, 75.336296f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 4
+    number(866, 1.0f),                  // Mb3AmpO Output Level band 4
+    number(897, 582.7784f),             // Mb3Thre Threshold level band 5
+    number(947, 15.0f),                 // Si2Knee Knee band 5
+    number(957, 1664.0275f),            // Mb3Gat Gate level band 5
+    number(967, 2097152.0f),            // Mb3Lim Limit level band 5
+    flag(3651, 1),                      // M4LBC Limit before compress band 5
+    number(2707, 75.336296f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 5
+    number(867, 1.0f),                  // Mb3AmpO Output Level band 5
+    number(898, 582.5498f),             // Mb3Thre Threshold level band 6
+    number(948, 15.0f),                 // Si2Knee Knee band 6
+    number(958, 1664.0275f),            // Mb3Gat Gate level band 6
+    number(968, 2097152.0f),            // Mb3Lim Limit level band 6
+    flag(3652, 1),                      // M4LBC Limit before compress band 6
+    number(2708, 50.28152f),            // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 6
+    number(868, 1.0f),                  // Mb3AmpO Output Level band 6
+    number(899, 582.5956f),             // Mb3Thre Threshold level band 7
+    number(949, 15.0f),                 // Si2Knee Knee band 7
+    number(959, 1035.0873f),            // Mb3Gat Gate level band 7
+    number(969, 2097152.0f),            // Mb3Lim Limit level band 7
+    flag(3653, 1),                      // M4LBC Limit before compress band 7
+    number(2709, 50.562866f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 7
+    number(869, 1.0f),                  // Mb3AmpO Output Level band 7
+    number(900, 3277.4133f),            // Mb3Thre Threshold level band 8
+    number(950, 12.0f),                 // Si2Knee Knee band 8
+    number(960, 1033.6096f),            // Mb3Gat Gate level band 8
+    number(970, 33591.06f),             // Mb3Lim Limit level band 8
+    flag(3654, 0),                      // M4LBC Limit before compress band 8
+    number(2710, 50.614853f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 8
+    number(870, 1.07f),                 // Mb3AmpO Output Level band 8
+    number(901, 3256.1843f),            // Mb3Thre Threshold level band 9
+    number(951, 12.0f),                 // Si2Knee Knee band 9
+    number(961, 1035.4303f),            // Mb3Gat Gate level band 9
+    number(971, 33591.06f),             // Mb3Lim Limit level band 9
+    flag(3655, 0),                      // M4LBC Limit before compress band 9
+    number(2711, 50.61486f),            // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 9
+    number(871, 1.09f),                 // Mb3AmpO Output Level band 9
+    number(2460, 1.0f),                 // MbAtGa Attack Gamma band 1
+    number(2470, 1.0f),                 // MbRlGa Release Gamma band 1
+    number(2495, 0.5f),                 // Si2UpTr Inertia band 1
+    number(2718, 0.0f),                 // MB3Spri Gass mode band 1
+    number(2461, 1.0f),                 // MbAtGa Attack Gamma band 2
+    number(2471, 1.0f),                 // MbRlGa Release Gamma band 2
+    number(2496, 0.5f),                 // Si2UpTr Inertia band 2
+    number(2719, 0.0f),                 // MB3Spri Gass mode band 2
+    number(2462, 1.0f),                 // MbAtGa Attack Gamma band 3
+    number(2472, 1.0f),                 // MbRlGa Release Gamma band 3
+    number(2497, 0.5f),                 // Si2UpTr Inertia band 3
+    number(2720, 0.0f),                 // MB3Spri Gass mode band 3
+    number(2463, 1.0f),                 // MbAtGa Attack Gamma band 4
+    number(2473, 1.0f),                 // MbRlGa Release Gamma band 4
+    number(2498, 0.5f),                 // Si2UpTr Inertia band 4
+    number(2721, 0.0f),                 // MB3Spri Gass mode band 4
+    number(2464, 1.0f),                 // MbAtGa Attack Gamma band 5
+    number(2474, 1.0f),                 // MbRlGa Release Gamma band 5
+    number(2499, 0.5f),                 // Si2UpTr Inertia band 5
+    number(2722, 0.0f),                 // MB3Spri Gass mode band 5
+    number(2465, 1.0f),                 // MbAtGa Attack Gamma band 6
+    number(2475, 1.0f),                 // MbRlGa Release Gamma band 6
+    number(2500, 0.5f),                 // Si2UpTr Inertia band 6
+    number(2723, 0.0f),                 // MB3Spri Gass mode band 6
+    number(2466, 1.0f),                 // MbAtGa Attack Gamma band 7
+    number(2476, 1.0f),                 // MbRlGa Release Gamma band 7
+    number(2501, 0.5f),                 // Si2UpTr Inertia band 7
+    number(2724, 0.0f),                 // MB3Spri Gass mode band 7
+    number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
+    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
+    number(2502, 0.5f),                 // Si2UpTr Inertia band 8
+    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
+    number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
+    number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
+    number(2503, 0.5f),                 // Si2UpTr Inertia band 9
+    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
+    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
+    number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
+    number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
+    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
+    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
+    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
+    number(1821, 2.0f),                 // Mb3FARat Fast Attack Ratio band 2
+    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
+    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
+    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
+    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
+    number(1822, 2.0f),                 // Mb3FARat Fast Attack Ratio band 3
+    number(1832, 1.5f),                 // Mb3FAttF Fast Attack band 3
+    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
+    number(1858, 4.0f),                 // Mb3FMin Loud burst minimum drop band 3
+    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
+    number(1823, 2.0f),                 // Mb3FARat Fast Attack Ratio band 4
+    number(1833, 1.5f),                 // Mb3FAttF Fast Attack band 4
+    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
+    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
+    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
+    number(1824, 2.0f),                 // Mb3FARat Fast Attack Ratio band 5
+    number(1834, 1.5f),                 // Mb3FAttF Fast Attack band 5
+    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
+    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
+    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
+    number(1825, 2.0f),                 // Mb3FARat Fast Attack Ratio band 6
+    number(1835, 1.5f),                 // Mb3FAttF Fast Attack band 6
+    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
+    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
+    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
+    number(1826, 2.0f),                 // Mb3FARat Fast Attack Ratio band 7
+    number(1836, 1.5f),                 // Mb3FAttF Fast Attack band 7
+    number(1846, 1.0f),                 // Mb3FRelF Fast Release speedup band 7
+    number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
+    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
+    number(1827, 2.0f),                 // Mb3FARat Fast Attack Ratio band 8
+    number(1837, 1.5f),                 // Mb3FAttF Fast Attack band 8
+    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
+    number(1863, 4.0f),                 // Mb3FMin Loud burst minimum drop band 8
+    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
+    number(1828, 2.0f),                 // Mb3FARat Fast Attack Ratio band 9
+    number(1838, 1.5f),                 // Mb3FAttF Fast Attack band 9
+    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
+    number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
+    number(3041, 15.011651f),           // M4AThres Max Attack Speed band 1
+    flag(3746, 1),                      // M4NSlAuA Auto Fix Attack Shape band 1
+    number(3051, 1.0439048f),           // M4NSlowA Attack Shape band 1
+    number(3061, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
+    number(3071, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
+    number(3042, 15.001754f),           // M4AThres Max Attack Speed band 2
+    flag(3747, 1),                      // M4NSlAuA Auto Fix Attack Shape band 2
+    number(3052, 1.0f),                 // M4NSlowA Attack Shape band 2
+    number(3062, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
+    number(3072, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
+    number(3043, 15.001754f),           // M4AThres Max Attack Speed band 3
+    flag(3748, 1),                      // M4NSlAuA Auto Fix Attack Shape band 3
+    number(3053, 1.0f),                 // M4NSlowA Attack Shape band 3
+    number(3063, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
+    number(3073, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
+    number(3044, 15.000705f),           // M4AThres Max Attack Speed band 4
+    flag(3749, 1),                      // M4NSlAuA Auto Fix Attack Shape band 4
+    number(3054, 1.0f),                 // M4NSlowA Attack Shape band 4
+    number(3064, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
+    number(3074, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
+    number(3045, 15.029327f),           // M4AThres Max Attack Speed band 5
+    flag(3750, 1),                      // M4NSlAuA Auto Fix Attack Shape band 5
+    number(3055, 1.0f),                 // M4NSlowA Attack Shape band 5
+    number(3065, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
+    number(3075, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
+    number(3046, 15.010585f),           // M4AThres Max Attack Speed band 6
+    flag(3751, 1),                      // M4NSlAuA Auto Fix Attack Shape band 6
+    number(3056, 1.0f),                 // M4NSlowA Attack Shape band 6
+    number(3066, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
+    number(3076, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
+    number(3047, 15.010585f),           // M4AThres Max Attack Speed band 7
+    flag(3752, 1),                      // M4NSlAuA Auto Fix Attack Shape band 7
+    number(3057, 1.0f),                 // M4NSlowA Attack Shape band 7
+    number(3067, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
+    number(3077, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
+    number(3048, 15.010585f),           // M4AThres Max Attack Speed band 8
+    flag(3753, 1),                      // M4NSlAuA Auto Fix Attack Shape band 8
+    number(3058, 1.0f),                 // M4NSlowA Attack Shape band 8
+    number(3068, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
+    number(3078, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
+    number(3049, 15.010585f),           // M4AThres Max Attack Speed band 9
+    flag(3754, 1),                      // M4NSlAuA Auto Fix Attack Shape band 9
+    number(3059, 1.0f),                 // M4NSlowA Attack Shape band 9
+    number(3069, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
+    number(3079, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
+    number(3081, 5.0e1f),               // M4RThres Max Release Speed band 1
+    flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
+    number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
+    number(3101, 0.15f),                // M4RSlow Release Oil Temperature Effect band 1
+    number(3111, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 1
+    number(3121, 0.25f),                // M4RNonL Exponential Release band 1
+    number(3082, 5.0e1f),               // M4RThres Max Release Speed band 2
+    flag(3757, 1),                      // M4NSlAuR Auto Fix Release Shape band 2
+    number(3092, 1.0f),                 // M4NSlowR Release Shape band 2
+    number(3102, 0.15f),                // M4RSlow Release Oil Temperature Effect band 2
+    number(3112, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 2
+    number(3122, 0.25f),                // M4RNonL Exponential Release band 2
+    number(3083, 5.0e1f),               // M4RThres Max Release Speed band 3
+    flag(3758, 1),                      // M4NSlAuR Auto Fix Release Shape band 3
+    number(3093, 1.0f),                 // M4NSlowR Release Shape band 3
+    number(3103, 0.1f),                 // M4RSlow Release Oil Temperature Effect band 3
+    number(3113, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 3
+    number(3123, 0.0f),                 // M4RNonL Exponential Release band 3
+    number(3084, 5.0e1f),               // M4RThres Max Release Speed band 4
+    flag(3759, 1),                      // M4NSlAuR Auto Fix Release Shape band 4
+    number(3094, 1.0f),                 // M4NSlowR Release Shape band 4
+    number(3104, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 4
+    number(3114, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 4
+    number(3124, 0.0f),                 // M4RNonL Exponential Release band 4
+    number(3085, 5.0e1f),               // M4RThres Max Release Speed band 5
+    flag(3760, 1),                      // M4NSlAuR Auto Fix Release Shape band 5
+    number(3095, 1.0f),                 // M4NSlowR Release Shape band 5
+    number(3105, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 5
+    number(3115, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 5
+    number(3125, 0.0f),                 // M4RNonL Exponential Release band 5
+    number(3086, 5.0e1f),               // M4RThres Max Release Speed band 6
+    flag(3761, 1),                      // M4NSlAuR Auto Fix Release Shape band 6
+    number(3096, 1.0f),                 // M4NSlowR Release Shape band 6
+    number(3106, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 6
+    number(3116, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 6
+    number(3126, 0.0f),                 // M4RNonL Exponential Release band 6
+    number(3087, 5.0e1f),               // M4RThres Max Release Speed band 7
+    flag(3762, 1),                      // M4NSlAuR Auto Fix Release Shape band 7
+    number(3097, 1.0f),                 // M4NSlowR Release Shape band 7
+    number(3107, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 7
+    number(3117, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 7
+    number(3127, 0.0f),                 // M4RNonL Exponential Release band 7
+    number(3088, 5.0e1f),               // M4RThres Max Release Speed band 8
+    flag(3763, 1),                      // M4NSlAuR Auto Fix Release Shape band 8
+    number(3098, 1.0f),                 // M4NSlowR Release Shape band 8
+    number(3108, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 8
+    number(3118, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 8
+    number(3128, 0.0f),                 // M4RNonL Exponential Release band 8
+    number(3089, 5.0e1f),               // M4RThres Max Release Speed band 9
+    flag(3764, 1),                      // M4NSlAuR Auto Fix Release Shape band 9
+    number(3099, 1.0f),                 // M4NSlowR Release Shape band 9
+    number(3109, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 9
+    number(3119, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 9
+    number(3129, 0.0f),                 // M4RNonL Exponential Release band 9
+    number(3627, 4.0f),                 // M4GSpd Release Gate Speed band 1
+    number(3637, 0.0f),                 // M4GStp Release Gate Stop band 1
+    number(3628, 4.0f),                 // M4GSpd Release Gate Speed band 2
+    number(3638, 0.0f),                 // M4GStp Release Gate Stop band 2
+    number(3629, 4.0f),                 // M4GSpd Release Gate Speed band 3
+    number(3639, 0.0f),                 // M4GStp Release Gate Stop band 3
+    number(3630, 4.0f),                 // M4GSpd Release Gate Speed band 4
+    number(3640, 0.0f),                 // M4GStp Release Gate Stop band 4
+    number(3631, 4.0f),                 // M4GSpd Release Gate Speed band 5
+    number(3641, 0.0f),                 // M4GStp Release Gate Stop band 5
+    number(3632, 4.0f),                 // M4GSpd Release Gate Speed band 6
+    number(3642, 0.0f),                 // M4GStp Release Gate Stop band 6
+    number(3633, 4.0f),                 // M4GSpd Release Gate Speed band 7
+    number(3643, 0.0f),                 // M4GStp Release Gate Stop band 7
+    number(3634, 4.0f),                 // M4GSpd Release Gate Speed band 8
+    number(3644, 0.0f),                 // M4GStp Release Gate Stop band 8
+    number(3635, 4.0f),                 // M4GSpd Release Gate Speed band 9
+    number(3645, 0.0f),                 // M4GStp Release Gate Stop band 9
+    number(3726, 1.0f),                 // Mb4Dens Density drive band 1
+    number(3727, 1.0f),                 // Mb4Dens Density drive band 2
+    number(3728, 1.0f),                 // Mb4Dens Density drive band 3
+    number(3729, 1.0f),                 // Mb4Dens Density drive band 4
+    number(3730, 1.0f),                 // Mb4Dens Density drive band 5
+    number(3731, 1.0f),                 // Mb4Dens Density drive band 6
+    number(3732, 1.0f),                 // Mb4Dens Density drive band 7
+    number(3733, 1.0f),                 // Mb4Dens Density drive band 8
+    number(3734, 1.0f),                 // Mb4Dens Density drive band 9
+    number(3597, 9.999228f),            // M4LTIME Limit speed band 1
+    number(3598, 10.0440855f),          // M4LTIME Limit speed band 2
+    number(3599, 7.5229907f),           // M4LTIME Limit speed band 3
+    number(3600, 4.952138f),            // M4LTIME Limit speed band 4
+    number(3601, 5.002159f),            // M4LTIME Limit speed band 5
+    number(3602, 4.952138f),            // M4LTIME Limit speed band 6
+    number(3603, 4.005593f),            // M4LTIME Limit speed band 7
+    number(3604, 3.0100024f),           // M4LTIME Limit speed band 8
+    number(3605, 2.5191867f),           // M4LTIME Limit speed band 9
+    number(3151, 1.0f),                 // M4Peak Peak mode band 1
+    flag(3131, 1),                      // M4B1770 ITU-BS.1770 band 1
+    number(3171, 3.0f),                 // M4Ahead Lookahead (ms) band 1
+    number(3161, 31.165573f),           // M4LPFS Lowpass Filter frequency band 1
+    number(3152, 1.0f),                 // M4Peak Peak mode band 2
+    flag(3132, 1),                      // M4B1770 ITU-BS.1770 band 2
+    number(3172, 3.05f),                // M4Ahead Lookahead (ms) band 2
+    number(3162, 31.165573f),           // M4LPFS Lowpass Filter frequency band 2
+    number(3153, 1.0f),                 // M4Peak Peak mode band 3
+    flag(3133, 0),                      // M4B1770 ITU-BS.1770 band 3
+    number(3173, 2.97f),                // M4Ahead Lookahead (ms) band 3
+    number(3163, 125.23479f),           // M4LPFS Lowpass Filter frequency band 3
+    number(3154, 1.0f),                 // M4Peak Peak mode band 4
+    flag(3134, 0),                      // M4B1770 ITU-BS.1770 band 4
+    number(3174, 3.02f),                // M4Ahead Lookahead (ms) band 4
+    number(3164, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 4
+    number(3155, 1.0f),                 // M4Peak Peak mode band 5
+    flag(3135, 0),                      // M4B1770 ITU-BS.1770 band 5
+    number(3175, 3.04f),                // M4Ahead Lookahead (ms) band 5
+    number(3165, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 5
+    number(3156, 1.0f),                 // M4Peak Peak mode band 6
+    flag(3136, 0),                      // M4B1770 ITU-BS.1770 band 6
+    number(3176, 3.02f),                // M4Ahead Lookahead (ms) band 6
+    number(3166, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 6
+    number(3157, 1.0f),                 // M4Peak Peak mode band 7
+    flag(3137, 0),                      // M4B1770 ITU-BS.1770 band 7
+    number(3177, 3.04f),                // M4Ahead Lookahead (ms) band 7
+    number(3167, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 7
+    number(3158, 1.0f),                 // M4Peak Peak mode band 8
+    flag(3138, 0),                      // M4B1770 ITU-BS.1770 band 8
+    number(3178, 2.03f),                // M4Ahead Lookahead (ms) band 8
+    number(3168, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 8
+    number(3159, 1.0f),                 // M4Peak Peak mode band 9
+    flag(3139, 0),                      // M4B1770 ITU-BS.1770 band 9
+    number(3179, 1.53f),                // M4Ahead Lookahead (ms) band 9
+    number(3169, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 9
+    number(993, 64.0f),                 // Mb3Steep Steepness right band 1
+    number(2771, 0.8f),                 // Mb3FlatV Flat band tops value band 1
+    number(984, 64.0f),                 // Mb3Steep Steepness left band 2
+    number(994, 48.0f),                 // Mb3Steep Steepness right band 2
+    number(2772, 0.75f),                // Mb3FlatV Flat band tops value band 2
+    number(985, 48.0f),                 // Mb3Steep Steepness left band 3
+    number(995, 48.0f),                 // Mb3Steep Steepness right band 3
+    number(2773, 0.75f),                // Mb3FlatV Flat band tops value band 3
+    number(986, 48.0f),                 // Mb3Steep Steepness left band 4
+    number(996, 48.0f),                 // Mb3Steep Steepness right band 4
+    number(2774, 0.75f),                // Mb3FlatV Flat band tops value band 4
+    number(987, 48.0f),                 // Mb3Steep Steepness left band 5
+    number(997, 48.0f),                 // Mb3Steep Steepness right band 5
+    number(2775, 0.75f),                // Mb3FlatV Flat band tops value band 5
+    number(988, 48.0f),                 // Mb3Steep Steepness left band 6
+    number(998, 48.0f),                 // Mb3Steep Steepness right band 6
+    number(2776, 0.75f),                // Mb3FlatV Flat band tops value band 6
+    number(989, 64.0f),                 // Mb3Steep Steepness left band 7
+    number(999, 48.0f),                 // Mb3Steep Steepness right band 7
+    number(2777, 0.75f),                // Mb3FlatV Flat band tops value band 7
+    number(990, 48.0f),                 // Mb3Steep Steepness left band 8
+    number(1000, 48.0f),                // Mb3Steep Steepness right band 8
+    number(2778, 0.75f),                // Mb3FlatV Flat band tops value band 8
+    number(991, 64.0f),                 // Mb3Steep Steepness left band 9
+    number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
+    number(2881, 1.0f),                 // Mb3Coup Band 1 coupling to band 1
+    number(2882, 0.01955442f),          // Mb3Coup Band 1 coupling to band 2
+    number(2883, 0.004483716f),         // Mb3Coup Band 1 coupling to band 3
+    number(2884, 0.000725195f),         // Mb3Coup Band 1 coupling to band 4
+    number(2885, 0.000147695f),         // Mb3Coup Band 1 coupling to band 5
+    number(2886, 3.2295e-5f),           // Mb3Coup Band 1 coupling to band 6
+    number(2887, 1.6954e-5f),           // Mb3Coup Band 1 coupling to band 7
+    number(2888, 0.0f),                 // Mb3Coup Band 1 coupling to band 8
+    number(2889, 0.0f),                 // Mb3Coup Band 1 coupling to band 9
+    flag(2981, 1),                      // Mb3CoupA Band 1 coupling automatic
+    flag(2991, 1),                      // Mb3CoupN Band 1 coupling normalize
+    number(2891, 0.13229243f),          // Mb3Coup Band 2 coupling to band 1
+    number(2892, 1.0f),                 // Mb3Coup Band 2 coupling to band 2
+    number(2893, 0.2292941f),           // Mb3Coup Band 2 coupling to band 3
+    number(2894, 0.037086003f),         // Mb3Coup Band 2 coupling to band 4
+    number(2895, 0.007553038f),         // Mb3Coup Band 2 coupling to band 5
+    number(2896, 0.001651525f),         // Mb3Coup Band 2 coupling to band 6
+    number(2897, 0.000866824f),         // Mb3Coup Band 2 coupling to band 7
+    number(2898, 0.0f),                 // Mb3Coup Band 2 coupling to band 8
+    number(2899, 0.0f),                 // Mb3Coup Band 2 coupling to band 9
+    flag(2982, 1),                      // Mb3CoupA Band 2 coupling automatic
+    flag(2992, 1),                      // Mb3CoupN Band 2 coupling normalize
+    number(2901, 0.031144764f),         // Mb3Coup Band 3 coupling to band 1
+    number(2902, 0.2292941f),           // Mb3Coup Band 3 coupling to band 2
+    number(2903, 1.0f),                 // Mb3Coup Band 3 coupling to band 3
+    number(2904, 0.16173986f),          // Mb3Coup Band 3 coupling to band 4
+    number(2905, 0.032940384f),         // Mb3Coup Band 3 coupling to band 5
+    number(2906, 0.007202649f),         // Mb3Coup Band 3 coupling to band 6
+    number(2907, 0.003777703f),         // Mb3Coup Band 3 coupling to band 7
+    number(2908, 0.0f),                 // Mb3Coup Band 3 coupling to band 8
+    number(2909, 0.0f),                 // Mb3Coup Band 3 coupling to band 9
+    flag(2983, 1),                      // Mb3CoupA Band 3 coupling automatic
+    flag(2993, 1),                      // Mb3CoupN Band 3 coupling normalize
+    number(2911, 0.005070054f),         // Mb3Coup Band 4 coupling to band 1
+    number(2912, 0.037085995f),         // Mb3Coup Band 4 coupling to band 2
+    number(2913, 0.16173986f),          // Mb3Coup Band 4 coupling to band 3
+    number(2914, 1.0f),                 // Mb3Coup Band 4 coupling to band 4
+    number(2915, 0.20366274f),          // Mb3Coup Band 4 coupling to band 5
+    number(2916, 0.044532325f),         // Mb3Coup Band 4 coupling to band 6
+    number(2917, 0.023244463f),         // Mb3Coup Band 4 coupling to band 7
+    number(2918, 0.0f),                 // Mb3Coup Band 4 coupling to band 8
+    number(2919, 0.0f),                 // Mb3Coup Band 4 coupling to band 9
+    flag(2984, 1),                      // Mb3CoupA Band 4 coupling automatic
+    flag(2994, 1),                      // Mb3CoupN Band 4 coupling normalize
+    number(2921, 0.001033605f),         // Mb3Coup Band 5 coupling to band 1
+    number(2922, 0.007553038f),         // Mb3Coup Band 5 coupling to band 2
+    number(2923, 0.032940384f),         // Mb3Coup Band 5 coupling to band 3
+    number(2924, 0.20366274f),          // Mb3Coup Band 5 coupling to band 4
+    number(2925, 1.0f),                 // Mb3Coup Band 5 coupling to band 5
+    number(2926, 0.21865718f),          // Mb3Coup Band 5 coupling to band 6
+    number(2927, 0.1115624f),           // Mb3Coup Band 5 coupling to band 7
+    number(2928, 0.0f),                 // Mb3Coup Band 5 coupling to band 8
+    number(2929, 0.0f),                 // Mb3Coup Band 5 coupling to band 9
+    flag(2985, 1),                      // Mb3CoupA Band 5 coupling automatic
+    flag(2995, 1),                      // Mb3CoupN Band 5 coupling normalize
+    number(2931, 0.00022605f),          // Mb3Coup Band 6 coupling to band 1
+    number(2932, 0.001651525f),         // Mb3Coup Band 6 coupling to band 2
+    number(2933, 0.007202654f),         // Mb3Coup Band 6 coupling to band 3
+    number(2934, 0.044532325f),         // Mb3Coup Band 6 coupling to band 4
+    number(2935, 0.21865718f),          // Mb3Coup Band 6 coupling to band 5
+    number(2936, 1.0f),                 // Mb3Coup Band 6 coupling to band 6
+    number(2937, 0.4574805f),           // Mb3Coup Band 6 coupling to band 7
+    number(2938, 0.0f),                 // Mb3Coup Band 6 coupling to band 8
+    number(2939, 0.0f),                 // Mb3Coup Band 6 coupling to band 9
+    flag(2986, 1),                      // Mb3CoupA Band 6 coupling automatic
+    flag(2996, 1),                      // Mb3CoupN Band 6 coupling normalize
+    number(2941, 1.6954e-5f),           // Mb3Coup Band 7 coupling to band 1
+    number(2942, 0.000123858f),         // Mb3Coup Band 7 coupling to band 2
+    number(2943, 0.000540172f),         // Mb3Coup Band 7 coupling to band 3
+    number(2944, 0.003339758f),         // Mb3Coup Band 7 coupling to band 4
+    number(2945, 0.016398475f),         // Mb3Coup Band 7 coupling to band 5
+    number(2946, 0.07499628f),          // Mb3Coup Band 7 coupling to band 6
+    number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
+    number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
+    number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
+    flag(2987, 1),                      // Mb3CoupA Band 7 coupling automatic
+    flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
+    number(2951, 2.7446e-5f),           // Mb3Coup Band 8 coupling to band 1
+    number(2952, 0.000119231f),         // Mb3Coup Band 8 coupling to band 2
+    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
+    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
+    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
+    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
+    number(2957, 0.25f),                // Mb3Coup Band 8 coupling to band 7
+    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
+    number(2959, 0.25f),                // Mb3Coup Band 8 coupling to band 9
+    flag(2988, 0),                      // Mb3CoupA Band 8 coupling automatic
+    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
+    number(2961, 2.306e-6f),            // Mb3Coup Band 9 coupling to band 1
+    number(2962, 1.002e-5f),            // Mb3Coup Band 9 coupling to band 2
+    number(2963, 4.7615e-5f),           // Mb3Coup Band 9 coupling to band 3
+    number(2964, 0.0002744f),           // Mb3Coup Band 9 coupling to band 4
+    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
+    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
+    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
+    number(2968, 0.5f),                 // Mb3Coup Band 9 coupling to band 8
+    number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
+    flag(2989, 0),                      // Mb3CoupA Band 9 coupling automatic
+    flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
+    number(853, 1.0f),                  // Mb3ChSe Channel separation band 1
+    text(873, "RMS (improved)"),        // Mb3Dete Detection type band 1
+    number(883, 1.0f),                  // Mb3FB Feedback band 1
+    number(1867, 3.5f),                 // Mb3Look Look-ahead time band 1
+    number(2507, 0.05f),                // Mb3LimD Limiter attack distortion band 1
+    number(854, 1.0f),                  // Mb3ChSe Channel separation band 2
+    text(874, "RMS (improved)"),        // Mb3Dete Detection type band 2
+    number(884, 1.0f),                  // Mb3FB Feedback band 2
+    number(1868, 3.0f),                 // Mb3Look Look-ahead time band 2
+    number(2508, 0.05f),                // Mb3LimD Limiter attack distortion band 2
+    number(855, 1.0f),                  // Mb3ChSe Channel separation band 3
+    text(875, "RMS (improved)"),        // Mb3Dete Detection type band 3
+    number(885, 1.0f),                  // Mb3FB Feedback band 3
+    number(1869, 2.5f),                 // Mb3Look Look-ahead time band 3
+    number(2509, 0.03f),                // Mb3LimD Limiter attack distortion band 3
+    number(856, 1.0f),                  // Mb3ChSe Channel separation band 4
+    text(876, "RMS (improved)"),        // Mb3Dete Detection type band 4
+    number(886, 1.0f),                  // Mb3FB Feedback band 4
+    number(1870, 2.0f),                 // Mb3Look Look-ahead time band 4
+    number(2510, 0.01f),                // Mb3LimD Limiter attack distortion band 4
+    number(857, 1.0f),                  // Mb3ChSe Channel separation band 5
+    text(877, "RMS (improved)"),        // Mb3Dete Detection type band 5
+    number(887, 1.0f),                  // Mb3FB Feedback band 5
+    number(1871, 2.0f),                 // Mb3Look Look-ahead time band 5
+    number(2511, 0.01f),                // Mb3LimD Limiter attack distortion band 5
+    number(858, 1.0f),                  // Mb3ChSe Channel separation band 6
+    text(878, "RMS (improved)"),        // Mb3Dete Detection type band 6
+    number(888, 1.0f),                  // Mb3FB Feedback band 6
+    number(1872, 2.0f),                 // Mb3Look Look-ahead time band 6
+    number(2512, 0.01f),                // Mb3LimD Limiter attack distortion band 6
+    number(859, 1.0f),                  // Mb3ChSe Channel separation band 7
+    text(879, "RMS (improved)"),        // Mb3Dete Detection type band 7
+    number(889, 1.0f),                  // Mb3FB Feedback band 7
+    number(1873, 2.0f),                 // Mb3Look Look-ahead time band 7
+    number(2513, 0.01f),                // Mb3LimD Limiter attack distortion band 7
+    number(860, 0.8f),                  // Mb3ChSe Channel separation band 8
+    text(880, "RMS (improved)"),        // Mb3Dete Detection type band 8
+    number(890, 0.0f),                  // Mb3FB Feedback band 8
+    number(1874, 2.0f),                 // Mb3Look Look-ahead time band 8
+    number(2514, 0.01f),                // Mb3LimD Limiter attack distortion band 8
+    number(861, 0.8f),                  // Mb3ChSe Channel separation band 9
+    text(881, "RMS (improved)"),        // Mb3Dete Detection type band 9
+    number(891, 0.0f),                  // Mb3FB Feedback band 9
+    number(1875, 2.0f),                 // Mb3Look Look-ahead time band 9
+    number(2515, 0.01f),                // Mb3LimD Limiter attack distortion band 9
+    number(2661, 4.0e1f),               // MB3RmsBS RMS block size band 1
+    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
+    number(2681, 1.6e2f),               // MB3PkBS Peak bass detection band 1
+    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
+    number(2662, 35.0f),                // MB3RmsBS RMS block size band 2
+    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
+    number(2682, 1.6e2f),               // MB3PkBS Peak bass detection band 2
+    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
+    number(2663, 3.0e1f),               // MB3RmsBS RMS block size band 3
+    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
+    number(2683, 1.6e2f),               // MB3PkBS Peak bass detection band 3
+    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
+    number(2664, 25.0f),                // MB3RmsBS RMS block size band 4
+    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
+    number(2684, 1.6e2f),               // MB3PkBS Peak bass detection band 4
+    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
+    number(2665, 2.0e1f),               // MB3RmsBS RMS block size band 5
+    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
+    number(2685, 1.6e2f),               // MB3PkBS Peak bass detection band 5
+    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
+    number(2666, 15.0f),                // MB3RmsBS RMS block size band 6
+    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
+    number(2686, 1.6e2f),               // MB3PkBS Peak bass detection band 6
+    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
+    number(2667, 15.0f),                // MB3RmsBS RMS block size band 7
+    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
+    number(2687, 1.6e2f),               // MB3PkBS Peak bass detection band 7
+    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
+    number(2668, 15.0f),                // MB3RmsBS RMS block size band 8
+    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
+    number(2688, 1.6e2f),               // MB3PkBS Peak bass detection band 8
+    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
+    number(2669, 1.0e1f),               // MB3RmsBS RMS block size band 9
+    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
+    number(2689, 1.6e2f),               // MB3PkBS Peak bass detection band 9
+    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kMultibandCompressor5_8006[] = {
-    flag(3182, 1), number(3183, 1.0f), number(3184, 1.0f), number(3185, 9.1733f),
-    number(3186, 0.11f), number(3187, 1.0f), number(3188, 1.0f), flag(3191, 1), number(3193, 7.0f),
-    number(3194, 0.5048477f), flag(3195, 1), number(3196, 0.54f), flag(3812, 0), number(3793, 4.0f),
-    number(3794, 0.0f), number(3795, 512.0f), number(3198, 0.3f), flag(3199, 0),
-    number(3200, 0.75f), number(3201, 0.75f), flag(3202, 0), number(3203, 0.75f),
-    number(3204, 0.2f), number(3205, 0.0f), number(3206, 0.5f), number(3207, 34.749943f),
-    number(3217, 600.13245f), number(3227, 15.016649f), flag(3766, 1), number(3237, 1.0f),
-    number(3247, 0.1f), number(3257, 0.05f), number(3208, 150.36742f), number(3218, 500.2017f),
-    number(3228, 15.012907f), flag(3767, 1), number(3238, 1.0f), number(3248, 0.1f),
-    number(3258, 0.05f), number(3209, 350.1864f), number(3219, 300.18716f),
-    number(3229, 15.012891f), flag(3768, 1), number(3239, 1.0f), number(3249, 0.1f),
-    number(3259, 0.05f), number(3210, 1000.19965f), number(3220, 200.0142f),
-    number(3230, 15.016649f), flag(3769, 1), number(3240, 1.0f), number(3250, 0.1f),
-    number(3260, 0.05f), number(3211, 2499.8848f), number(3221, 200.06021f),
-    number(3231, 15.01279f), flag(3770, 1), number(3241, 1.0f), number(3251, 0.1f),
-    number(3261, 0.05f), number(3212, 5999.743f), number(3222, 140.07953f),
-    number(3232, 15.0055895f), flag(3771, 1), number(3242, 1.0f), number(3252, 0.1f),
-    number(3262, 0.05f), number(3213, 11999.775f), number(3223, 100.06201f),
-    number(3233, 15.012808f), flag(3772, 1), number(3243, 1.0f), number(3253, 0.1f),
-    number(3263, 0.05f), number(3214, 2.04e4f), number(3224, 4.0f), number(3234, 5.0e1f),
-    flag(3773, 1), number(3244, 1.0f), number(3254, 0.1f), number(3264, 0.05f),
-    number(3215, 2.22e4f), number(3225, 4.0f), number(3235, 5.0e1f), flag(3774, 1),
-    number(3245, 1.0f), number(3255, 0.1f), number(3265, 0.05f), number(3267, 1387.6901f),
-    number(3277, 5.0e1f), flag(3776, 1), number(3287, 1.0f), number(3297, 0.0f),
-    number(3307, 0.00025f), number(3317, 0.25f), number(3268, 1387.6901f), number(3278, 5.0e1f),
-    flag(3777, 1), number(3288, 1.0f), number(3298, 0.0f), number(3308, 0.00025f),
-    number(3318, 0.25f), number(3269, 1387.6901f), number(3279, 5.0e1f), flag(3778, 1),
-    number(3289, 1.0f), number(3299, 0.0f), number(3309, 0.00025f), number(3319, 0.0f),
-    number(3270, 1387.6901f), number(3280, 5.0e1f), flag(3779, 1), number(3290, 1.0f),
-    number(3300, 0.0f), number(3310, 0.00025f), number(3320, 0.0f), number(3271, 1387.6901f),
-    number(3281, 5.0e1f), flag(3780, 1), number(3291, 1.0f), number(3301, 0.0f),
-    number(3311, 0.00025f), number(3321, 0.0f), number(3272, 1387.6901f), number(3282, 5.0e1f),
-    flag(3781, 1), number(3292, 1.0f), number(3302, 0.0f), number(3312, 0.00025f),
-    number(3322, 0.0f), number(3273, 1387.6901f), number(3283, 5.0e1f), flag(3782, 1),
-    number(3293, 1.0f), number(3303, 0.0f), number(3313, 0.00025f), number(3323, 0.0f),
-    number(3274, 2.5e2f), number(3284, 5.0e1f), flag(3783, 1), number(3294, 1.0f),
-    number(3304, 0.0f), number(3314, 0.00025f), number(3324, 0.0f), number(3275, 2.5e2f),
-    number(3285, 5.0e1f), flag(3784, 1), number(3295, 1.0f), number(3305, 0.0f),
-    number(3315, 0.00025f), number(3325, 0.0f), number(3657, 4.0f), number(3667, 0.0f),
-    number(3677, 512.0f), number(3658, 4.0f), number(3668, 0.0f), number(3678, 512.0f),
-    number(3659, 4.0f), number(3669, 0.0f), number(3679, 512.0f), number(3660, 4.0f),
-    number(3670, 0.0f), number(3680, 512.0f), number(3661, 4.0f), number(3671, 0.0f),
-    number(3681, 512.0f), number(3662, 4.0f), number(3672, 0.0f), number(3682, 512.0f),
-    number(3663, 4.0f), number(3673, 0.0f), number(3683, 512.0f), number(3664, 4.0f),
-    number(3674, 0.0f), number(3684, 512.0f), number(3665, 4.0f), number(3675, 0.0f),
-    number(3685, 512.0f), number(3736, 1.0f), number(3327, 10359.48f), number(3337, 6.0f),
-    number(3387, 1.59f), number(3737, 1.0f), number(3328, 10330.827f), number(3338, 6.0f),
-    number(3388, 1.59f), number(3738, 1.0f), number(3329, 15041.889f), number(3339, 9.0f),
-    number(3389, 1.3f), number(3739, 1.0f), number(3330, 14644.295f), number(3340, 12.0f),
-    number(3390, 1.1f), number(3740, 1.0f), number(3331, 14615.534f), number(3341, 12.0f),
-    number(3391, 1.12f), number(3741, 1.0f), number(3332, 5829.9487f), number(3342, 9.0f),
-    number(3392, 1.17f), number(3742, 1.0f), number(3333, 5826.0703f), number(3343, 9.0f),
-    number(3393, 1.18f), number(3743, 1.0f), number(3334, 8192.0f), number(3344, 1.0e1f),
-    number(3394, 1.0f), number(3744, 1.0f), number(3335, 8192.0f), number(3345, 1.0e1f),
-    number(3395, 1.0f), number(3617, 49096.582f), number(3607, 15.030204f), flag(3687, 1),
-    number(3618, 54412.832f), number(3608, 14.992842f), flag(3688, 1), number(3619, 94940.805f),
-    number(3609, 10.030213f), flag(3689, 1), number(3620, 94913.15f), number(3610, 9.964697f),
-    flag(3690, 1), number(3621, 95061.35f), number(3611, 10.025553f), flag(3691, 1),
-    number(3622, 52066.984f), number(3612, 5.0084295f), flag(3692, 1), number(3623, 52088.254f),
-    number(3613, 3.0100024f), flag(3693, 1), number(3624, 2097152.0f), number(3614, 4.0f),
-    flag(3694, 0), number(3625, 2097152.0f), number(3615, 4.0f), flag(3695, 0), number(3397, 0.8f),
-    number(3407, 3.0000002f), number(3347, 1.0f), text(3357, "RMS (improved)"), number(3367, 1.0f),
-    flag(3377, 1), number(3427, 2.95f), number(3417, 40.316605f), number(3398, 0.8f),
-    number(3408, 3.0026226f), number(3348, 1.0f), text(3358, "RMS (improved)"), number(3368, 1.0f),
-    flag(3378, 1), number(3428, 3.02f), number(3418, 40.413635f), number(3399, 0.8f),
-    number(3409, 2.503312f), number(3349, 1.0f), text(3359, "RMS (improved)"), number(3369, 1.0f),
-    flag(3379, 0), number(3429, 3.0f), number(3419, 2.0e2f), number(3400, 0.8f),
-    number(3410, 2.503312f), number(3350, 1.0f), text(3360, "RMS (improved)"), number(3370, 1.0f),
-    flag(3380, 0), number(3430, 3.0f), number(3420, 2.0e2f), number(3401, 0.8f),
-    number(3411, 2.503312f), number(3351, 1.0f), text(3361, "RMS (improved)"), number(3371, 1.0f),
-    flag(3381, 0), number(3431, 3.0f), number(3421, 2.0e2f), number(3402, 0.8f),
-    number(3412, 1.9984376f), number(3352, 1.0f), text(3362, "Peak"), number(3372, 1.0f),
-    flag(3382, 0), number(3432, 3.0f), number(3422, 2.0e2f), number(3403, 0.8f),
-    number(3413, 1.7524534f), number(3353, 1.0f), text(3363, "Peak"), number(3373, 1.0f),
-    flag(3383, 0), number(3433, 3.0f), number(3423, 2.0e2f), number(3404, 1.0f), number(3414, 3.0f),
-    number(3354, 0.0f), text(3364, "Peak"), number(3374, 1.0f), flag(3384, 0), number(3434, 0.0f),
-    number(3424, 2.0e2f), number(3405, 1.0f), number(3415, 3.0f), number(3355, 0.0f),
-    text(3365, "Peak"), number(3375, 1.0f), flag(3385, 0), number(3435, 0.0f), number(3425, 2.0e2f),
-    number(3447, 64.0f), number(3457, 0.75f), number(3438, 64.0f), number(3448, 48.0f),
-    number(3458, 0.75f), number(3439, 48.0f), number(3449, 48.0f), number(3459, 0.75f),
-    number(3440, 48.0f), number(3450, 48.0f), number(3460, 0.75f), number(3441, 48.0f),
-    number(3451, 48.0f), number(3461, 0.75f), number(3442, 48.0f), number(3452, 48.0f),
-    number(3462, 0.75f), number(3443, 64.0f), number(3453, 32.0f), number(3463, 0.75f),
-    number(3444, 32.0f), number(3454, 32.0f), number(3464, 0.75f), number(3445, 32.0f),
-    number(3465, 0.75f), number(3467, 1.0f), number(3468, 0.01962832f), number(3469, 0.004520266f),
-    number(3470, 0.000730259f), number(3471, 0.000148749f), number(3472, 3.2512e-5f),
-    number(3473, 1.7068e-5f), number(3474, 0.0f), number(3475, 0.0f), flag(3567, 1), flag(3577, 1),
-    number(3477, 0.13277498f), number(3478, 1.0f), number(3479, 0.23029307f),
-    number(3480, 0.03720436f), number(3481, 0.007578291f), number(3482, 0.00165636f),
-    number(3483, 0.000869368f), number(3484, 0.0f), number(3485, 0.0f), flag(3568, 1),
-    flag(3578, 1), number(3487, 0.031396672f), number(3488, 0.23029307f), number(3489, 1.0f),
-    number(3490, 0.16155225f), number(3491, 0.032907147f), number(3492, 0.007192402f),
-    number(3493, 0.003772361f), number(3494, 0.0f), number(3495, 0.0f), flag(3569, 1),
-    flag(3579, 1), number(3497, 0.005105414f), number(3498, 0.03720436f), number(3499, 0.16155225f),
-    number(3500, 1.0f), number(3501, 0.20369354f), number(3502, 0.044520605f),
-    number(3503, 0.023238558f), number(3504, 0.0f), number(3505, 0.0f), flag(3570, 1),
-    flag(3580, 1), number(3507, 0.001040978f), number(3508, 0.007578291f),
-    number(3509, 0.032907147f), number(3510, 0.20369354f), number(3511, 1.0f),
-    number(3512, 0.21856652f), number(3513, 0.111518346f), number(3514, 0.0f), number(3515, 0.0f),
-    flag(3571, 1), flag(3581, 1), number(3517, 0.000227568f), number(3518, 0.00165636f),
-    number(3519, 0.007192402f), number(3520, 0.044520605f), number(3521, 0.21856652f),
-    number(3522, 1.0f), number(3523, 0.45748377f), number(3524, 0.0f), number(3525, 0.0f),
-    flag(3572, 1), flag(3582, 1), number(3527, 1.7068e-5f), number(3528, 0.000124222f),
-    number(3529, 0.000539408f), number(3530, 0.003338906f), number(3531, 0.016391806f),
-    number(3532, 0.074996874f), number(3533, 1.0f), number(3534, 0.0f), number(3535, 0.0f),
-    flag(3573, 1), flag(3583, 1), number(3537, 0.0f), number(3538, 0.0f), number(3539, 0.0f),
-    number(3540, 0.0f), number(3541, 0.0f), number(3542, 0.0f), number(3543, 0.0f),
-    number(3544, 1.0f), number(3545, 0.0f), flag(3574, 1), flag(3584, 1), number(3547, 0.0f),
-    number(3548, 0.0f), number(3549, 0.0f), number(3550, 0.0f), number(3551, 0.0f),
-    number(3552, 0.0f), number(3553, 0.0f), number(3554, 0.0f), number(3555, 1.0f), flag(3575, 1),
-    flag(3585, 1),
+    flag(3182, 1),                      // Mb5Enab Enabled
+    number(3183, 1.0f),                 // Mb5Dens Density
+    number(3184, 1.0f),                 // Mb5Aggr Aggressiveness
+    number(3185, 9.1733f),              // Mb5Drive Drive
+    number(3186, 0.11f),                // Mb5Amp Output level
+    number(3187, 1.0f),                 // Mb5AttM Attack multiplier
+    number(3188, 1.0f),                 // Mb5RelM Release multiplier
+    flag(3191, 1),                      // Mb5HiMed Hide median
+    number(3193, 7.0f),                 // Mb5Bands Number of bands
+    number(3194, 0.5048477f),           // Mb5Flat Flat frequency response
+    flag(3195, 1),                      // Mb5FlatT Flat band tops
+    number(3196, 0.54f),                // Mb5Flat Flat frequency response new
+    flag(3812, 0),                      // Mb5FlatB Flat Frequency Response compatibility mode (bad)
+    number(3793, 4.0f),                 // M5GSpdW Release Gate Speed
+    number(3794, 0.0f),                 // M5GStpW Release Gate Stop
+    number(3795, 512.0f),               // Mb5GatW Gate level
+    number(3198, 0.3f),                 // Mb5Coup Band coupling
+    flag(3199, 0),                      // Mb5CoDo Band coupling - only pull down
+    number(3200, 0.75f),                // Mb5LoLo Band coupling - First band freedom
+    number(3201, 0.75f),                // Mb5LoHi Band coupling - Last band freedom
+    flag(3202, 0),                      // Mb5NonLi Band coupling - Non-linear
+    number(3203, 0.75f),                // Mb5L1_0 Band coupling - 2 -> 1
+    number(3204, 0.2f),                 // Mb5L2_1 Band coupling - 3 -> 2
+    number(3205, 0.0f),                 // Mb5LN2N1 Band coupling - N-2 -> N-1
+    number(3206, 0.5f),                 // Mb5LN1N Band coupling - N-1 -> N
+    number(3207, 34.749943f),           // Mb5Frq01 Center frequency band 1
+    number(3217, 600.13245f),           // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(3227, 15.016649f),           // M4AThres Max Attack Speed band 1
+    flag(3766, 1),                      // M5NSlAuA Auto Fix Attack Shape band 1
+    number(3237, 1.0f),                 // M4NSlowA Attack Shape band 1
+    number(3247, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
+    number(3257, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
+    number(3208, 150.36742f),           // Mb5Frq02 Center frequency band 2
+    number(3218, 500.2017f),            // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(3228, 15.012907f),           // M4AThres Max Attack Speed band 2
+    flag(3767, 1),                      // M5NSlAuA Auto Fix Attack Shape band 2
+    number(3238, 1.0f),                 // M4NSlowA Attack Shape band 2
+    number(3248, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
+    number(3258, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
+    number(3209, 350.1864f),            // Mb5Frq03 Center frequency band 3
+    number(3219, 300.18716f),           // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(3229, 15.012891f),           // M4AThres Max Attack Speed band 3
+    flag(3768, 1),                      // M5NSlAuA Auto Fix Attack Shape band 3
+    number(3239, 1.0f),                 // M4NSlowA Attack Shape band 3
+    number(3249, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
+    number(3259, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
+    number(3210, 1000.19965f),          // Mb5Frq04 Center frequency band 4
+    number(3220, 200.0142f),            // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(3230, 15.016649f),           // M4AThres Max Attack Speed band 4
+    flag(3769, 1),                      // M5NSlAuA Auto Fix Attack Shape band 4
+    number(3240, 1.0f),                 // M4NSlowA Attack Shape band 4
+    number(3250, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
+    number(3260, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
+    number(3211, 2499.8848f),           // Mb5Frq05 Center frequency band 5
+    number(3221, 200.06021f),           // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(3231, 15.01279f),            // M4AThres Max Attack Speed band 5
+    flag(3770, 1),                      // M5NSlAuA Auto Fix Attack Shape band 5
+    number(3241, 1.0f),                 // M4NSlowA Attack Shape band 5
+    number(3251, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
+    number(3261, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
+    number(3212, 5999.743f),            // Mb5Frq06 Center frequency band 6
+    number(3222, 140.07953f),           // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(3232, 15.0055895f),          // M4AThres Max Attack Speed band 6
+    flag(3771, 1),                      // M5NSlAuA Auto Fix Attack Shape band 6
+    number(3242, 1.0f),                 // M4NSlowA Attack Shape band 6
+    number(3252, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
+    number(3262, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
+    number(3213, 11999.775f),           // Mb5Frq07 Center frequency band 7
+    number(3223, 100.06201f),           // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(3233, 15.012808f),           // M4AThres Max Attack Speed band 7
+    flag(3772, 1),                      // M5NSlAuA Auto Fix Attack Shape band 7
+    number(3243, 1.0f),                 // M4NSlowA Attack Shape band 7
+    number(3253, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
+    number(3263, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
+    number(3214, 2.04e4f),              // Mb5Frq08 Center frequency band 8
+    number(3224, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 8
+    number(3234, 5.0e1f),               // M4AThres Max Attack Speed band 8
+    flag(3773, 1),                      // M5NSlAuA Auto Fix Attack Shape band 8
+    number(3244, 1.0f),                 // M4NSlowA Attack Shape band 8
+    number(3254, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
+    number(3264, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
+    number(3215, 2.22e4f),              // Mb5Frq09 Center frequency band 9
+    number(3225, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(3235, 5.0e1f),               // M4AThres Max Attack Speed band 9
+    flag(3774, 1),                      // M5NSlAuA Auto Fix Attack Shape band 9
+    number(3245, 1.0f),                 // M4NSlowA Attack Shape band 9
+    number(3255, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
+    number(3265, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
+    number(3267, 1387.6901f),           // M5Ups Release (time to rise 10 dB in ms) band 1
+    number(3277, 5.0e1f),               // M5RThres Max Release Speed band 1
+    flag(3776, 1),                      // M5NSlAuR Auto Fix Release Shape band 1
+    number(3287, 1.0f),                 // M5NSlowR Release Shape band 1
+    number(3297, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 1
+    number(3307, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 1
+    number(3317, 0.25f),                // M5RNonL Exponential Release band 1
+    number(3268, 1387.6901f),           // M5Ups Release (time to rise 10 dB in ms) band 2
+    number(3278, 5.0e1f),               // M5RThres Max Release Speed band 2
+    flag(3777, 1),                      // M5NSlAuR Auto Fix Release Shape band 2
+    number(3288, 1.0f),                 // M5NSlowR Release Shape band 2
+    number(3298, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 2
+    number(3308, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 2
+    number(3318, 0.25f),                // M5RNonL Exponential Release band 2
+    number(3269, 1387.6901f),           // M5Ups Release (time to rise 10 dB in ms) band 3
+    number(3279, 5.0e1f),               // M5RThres Max Release Speed band 3
+    flag(3778, 1),                      // M5NSlAuR Auto Fix Release Shape band 3
+    number(3289, 1.0f),                 // M5NSlowR Release Shape band 3
+    number(3299, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 3
+    number(3309, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 3
+    number(3319, 0.0f),                 // M5RNonL Exponential Release band 3
+    number(3270, 1387.6901f),           // M5Ups Release (time to rise 10 dB in ms) band 4
+    number(3280, 5.0e1f),               // M5RThres Max Release Speed band 4
+    flag(3779, 1),                      // M5NSlAuR Auto Fix Release Shape band 4
+    number(3290, 1.0f),                 // M5NSlowR Release Shape band 4
+    number(3300, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 4
+    number(3310, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 4
+    number(3320, 0.0f),                 // M5RNonL Exponential Release band 4
+    number(3271, 1387.6901f),           // M5Ups Release (time to rise 10 dB in ms) band 5
+    number(3281, 5.0e1f),               // M5RThres Max Release Speed band 5
+    flag(3780, 1),                      // M5NSlAuR Auto Fix Release Shape band 5
+    number(3291, 1.0f),                 // M5NSlowR Release Shape band 5
+    number(3301, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 5
+    number(3311, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 5
+    number(3321, 0.0f),                 // M5RNonL Exponential Release band 5
+    number(3272, 1387.6901f),           // M5Ups Release (time to rise 10 dB in ms) band 6
+    number(3282, 5.0e1f),               // M5RThres Max Release Speed band 6
+    flag(3781, 1),                      // M5NSlAuR Auto Fix Release Shape band 6
+    number(3292, 1.0f),                 // M5NSlowR Release Shape band 6
+    number(3302, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 6
+    number(3312, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 6
+    number(3322, 0.0f),                 // M5RNonL Exponential Release band 6
+    number(3273, 1387.6901f),           // M5Ups Release (time to rise 10 dB in ms) band 7
+    number(3283, 5.0e1f),               // M5RThres Max Release Speed band 7
+    flag(3782, 1),                      // M5NSlAuR Auto Fix Release Shape band 7
+    number(3293, 1.0f),                 // M5NSlowR Release Shape band 7
+    number(3303, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 7
+    number(3313, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 7
+    number(3323, 0.0f),                 // M5RNonL Exponential Release band 7
+    number(3274, 2.5e2f),               // M5Ups Release (time to rise 10 dB in ms) band 8
+    number(3284, 5.0e1f),               // M5RThres Max Release Speed band 8
+    flag(3783, 1),                      // M5NSlAuR Auto Fix Release Shape band 8
+    number(3294, 1.0f),                 // M5NSlowR Release Shape band 8
+    number(3304, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 8
+    number(3314, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 8
+    number(3324, 0.0f),                 // M5RNonL Exponential Release band 8
+    number(3275, 2.5e2f),               // M5Ups Release (time to rise 10 dB in ms) band 9
+    number(3285, 5.0e1f),               // M5RThres Max Release Speed band 9
+    flag(3784, 1),                      // M5NSlAuR Auto Fix Release Shape band 9
+    number(3295, 1.0f),                 // M5NSlowR Release Shape band 9
+    number(3305, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 9
+    number(3315, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 9
+    number(3325, 0.0f),                 // M5RNonL Exponential Release band 9
+    number(3657, 4.0f),                 // M4GSpd Release Gate Speed band 1
+    number(3667, 0.0f),                 // M4GStp Release Gate Stop band 1
+    number(3677, 512.0f),               // M4GSlw Release Gate Slowdown band 1
+    number(3658, 4.0f),                 // M4GSpd Release Gate Speed band 2
+    number(3668, 0.0f),                 // M4GStp Release Gate Stop band 2
+    number(3678, 512.0f),               // M4GSlw Release Gate Slowdown band 2
+    number(3659, 4.0f),                 // M4GSpd Release Gate Speed band 3
+    number(3669, 0.0f),                 // M4GStp Release Gate Stop band 3
+    number(3679, 512.0f),               // M4GSlw Release Gate Slowdown band 3
+    number(3660, 4.0f),                 // M4GSpd Release Gate Speed band 4
+    number(3670, 0.0f),                 // M4GStp Release Gate Stop band 4
+    number(3680, 512.0f),               // M4GSlw Release Gate Slowdown band 4
+    number(3661, 4.0f),                 // M4GSpd Release Gate Speed band 5
+    number(3671, 0.0f),                 // M4GStp Release Gate Stop band 5
+    number(3681, 512.0f),               // M4GSlw Release Gate Slowdown band 5
+    number(3662, 4.0f),                 // M4GSpd Release Gate Speed band 6
+    number(3672, 0.0f),                 // M4GStp Release Gate Stop band 6
+    number(3682, 512.0f),               // M4GSlw Release Gate Slowdown band 6
+    number(3663, 4.0f),                 // M4GSpd Release Gate Speed band 7
+    number(3673, 0.0f),                 // M4GStp Release Gate Stop band 7
+    number(3683, 512.0f),               // M4GSlw Release Gate Slowdown band 7
+    number(3664, 4.0f),                 // M4GSpd Release Gate Speed band 8
+    number(3674, 0.0f),                 // M4GStp Release Gate Stop band 8
+    number(3684, 512.0f),               // M4GSlw Release Gate Slowdown band 8
+    number(3665, 4.0f),                 // M4GSpd Release Gate Speed band 9
+    number(3675, 0.0f),                 // M4GStp Release Gate Stop band 9
+    number(3685, 512.0f),               // M4GSlw Release Gate Slowdown band 9
+    number(3736, 1.0f),                 // Mb5Dens Density drive band 1
+    number(3327, 10359.48f),            // Mb5Thre Threshold level band 1
+    number(3337, 6.0f),                 // Si2Knee Knee band 1
+    number(3387, 1.59f),                // Mb5AmpO Output Level band 1
+    number(3737, 1.0f),                 // Mb5Dens Density drive band 2
+    number(3328, 10330.827f),           // Mb5Thre Threshold level band 2
+    number(3338, 6.0f),                 // Si2Knee Knee band 2
+    number(3388, 1.59f),                // Mb5AmpO Output Level band 2
+    number(3738, 1.0f),                 // Mb5Dens Density drive band 3
+    number(3329, 15041.889f),           // Mb5Thre Threshold level band 3
+    number(3339, 9.0f),                 // Si2Knee Knee band 3
+    number(3389, 1.3f),                 // Mb5AmpO Output Level band 3
+    number(3739, 1.0f),                 // Mb5Dens Density drive band 4
+    number(3330, 14644.295f),           // Mb5Thre Threshold level band 4
+    number(3340, 12.0f),                // Si2Knee Knee band 4
+    number(3390, 1.1f),                 // Mb5AmpO Output Level band 4
+    number(3740, 1.0f),                 // Mb5Dens Density drive band 5
+    number(3331, 14615.534f),           // Mb5Thre Threshold level band 5
+    number(3341, 12.0f),                // Si2Knee Knee band 5
+    number(3391, 1.12f),                // Mb5AmpO Output Level band 5
+    number(3741, 1.0f),                 // Mb5Dens Density drive band 6
+    number(3332, 5829.9487f),           // Mb5Thre Threshold level band 6
+    number(3342, 9.0f),                 // Si2Knee Knee band 6
+    number(3392, 1.17f),                // Mb5AmpO Output Level band 6
+    number(3742, 1.0f),                 // Mb5Dens Density drive band 7
+    number(3333, 5826.0703f),           // Mb5Thre Threshold level band 7
+    number(3343, 9.0f),                 // Si2Knee Knee band 7
+    number(3393, 1.18f),                // Mb5AmpO Output Level band 7
+    number(3743, 1.0f),                 // Mb5Dens Density drive band 8
+    number(3334, 8192.0f),              // Mb5Thre Threshold level band 8
+    number(3344, 1.0e1f),               // Si2Knee Knee band 8
+    number(3394, 1.0f),                 // Mb5AmpO Output Level band 8
+    number(3744, 1.0f),                 // Mb5Dens Density drive band 9
+    number(3335, 8192.0f),              // Mb5Thre Threshold level band 9
+    number(3345, 1.0e1f),               // Si2Knee Knee band 9
+    number(3395, 1.0f),                 // Mb5AmpO Output Level band 9
+    number(3617, 49096.582f),           // Mb5Lim Limit level band 1
+    number(3607, 15.030204f),           // M5LTIME Limit speed band 1
+    flag(3687, 1),                      // M5LBC Limit before compress band 1
+    number(3618, 54412.832f),           // Mb5Lim Limit level band 2
+    number(3608, 14.992842f),           // M5LTIME Limit speed band 2
+    flag(3688, 1),                      // M5LBC Limit before compress band 2
+    number(3619, 94940.805f),           // Mb5Lim Limit level band 3
+    number(3609, 10.030213f),           // M5LTIME Limit speed band 3
+    flag(3689, 1),                      // M5LBC Limit before compress band 3
+    number(3620, 94913.15f),            // Mb5Lim Limit level band 4
+    number(3610, 9.964697f),            // M5LTIME Limit speed band 4
+    flag(3690, 1),                      // M5LBC Limit before compress band 4
+    number(3621, 95061.35f),            // Mb5Lim Limit level band 5
+    number(3611, 10.025553f),           // M5LTIME Limit speed band 5
+    flag(3691, 1),                      // M5LBC Limit before compress band 5
+    number(3622, 52066.984f),           // Mb5Lim Limit level band 6
+    number(3612, 5.0084295f),           // M5LTIME Limit speed band 6
+    flag(3692, 1),                      // M5LBC Limit before compress band 6
+    number(3623, 52088.254f),           // Mb5Lim Limit level band 7
+    number(3613, 3.0100024f),           // M5LTIME Limit speed band 7
+    flag(3693, 1),                      // M5LBC Limit before compress band 7
+    number(3624, 2097152.0f),           // Mb5Lim Limit level band 8
+    number(3614, 4.0f),                 // M5LTIME Limit speed band 8
+    flag(3694, 0),                      // M5LBC Limit before compress band 8
+    number(3625, 2097152.0f),           // Mb5Lim Limit level band 9
+    number(3615, 4.0f),                 // M5LTIME Limit speed band 9
+    flag(3695, 0),                      // M5LBC Limit before compress band 9
+    number(3397, 0.8f),                 // Mb5FB Feedback band 1
+    number(3407, 3.0000002f),           // Mb5Rat Ratio band 1
+    number(3347, 1.0f),                 // Mb5ChSe Channel separation band 1
+    text(3357, "RMS (improved)"),       // Mb5Dete Detection type band 1
+    number(3367, 1.0f),                 // M4Peak Peak mode band 1
+    flag(3377, 1),                      // M4B1770 ITU-BS.1770 band 1
+    number(3427, 2.95f),                // M4Ahead Lookahead (ms) band 1
+    number(3417, 40.316605f),           // M4LPFS Lowpass Filter frequency band 1
+    number(3398, 0.8f),                 // Mb5FB Feedback band 2
+    number(3408, 3.0026226f),           // Mb5Rat Ratio band 2
+    number(3348, 1.0f),                 // Mb5ChSe Channel separation band 2
+    text(3358, "RMS (improved)"),       // Mb5Dete Detection type band 2
+    number(3368, 1.0f),                 // M4Peak Peak mode band 2
+    flag(3378, 1),                      // M4B1770 ITU-BS.1770 band 2
+    number(3428, 3.02f),                // M4Ahead Lookahead (ms) band 2
+    number(3418, 40.413635f),           // M4LPFS Lowpass Filter frequency band 2
+    number(3399, 0.8f),                 // Mb5FB Feedback band 3
+    number(3409, 2.503312f),            // Mb5Rat Ratio band 3
+    number(3349, 1.0f),                 // Mb5ChSe Channel separation band 3
+    text(3359, "RMS (improved)"),       // Mb5Dete Detection type band 3
+    number(3369, 1.0f),                 // M4Peak Peak mode band 3
+    flag(3379, 0),                      // M4B1770 ITU-BS.1770 band 3
+    number(3429, 3.0f),                 // M4Ahead Lookahead (ms) band 3
+    number(3419, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 3
+    number(3400, 0.8f),                 // Mb5FB Feedback band 4
+    number(3410, 2.503312f),            // Mb5Rat Ratio band 4
+    number(3350, 1.0f),                 // Mb5ChSe Channel separation band 4
+    text(3360, "RMS (improved)"),       // Mb5Dete Detection type band 4
+    number(3370, 1.0f),                 // M4Peak Peak mode band 4
+    flag(3380, 0),                      // M4B1770 ITU-BS.1770 band 4
+    number(3430, 3.0f),                 // M4Ahead Lookahead (ms) band 4
+    number(3420, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 4
+    number(3401, 0.8f),                 // Mb5FB Feedback band 5
+    number(3411, 2.503312f),            // Mb5Rat Ratio band 5
+    number(3351, 1.0f),                 // Mb5ChSe Channel separation band 5
+    text(3361, "RMS (improved)"),       // Mb5Dete Detection type band 5
+    number(3371, 1.0f),                 // M4Peak Peak mode band 5
+    flag(3381, 0),                      // M4B1770 ITU-BS.1770 band 5
+    number(3431, 3.0f),                 // M4Ahead Lookahead (ms) band 5
+    number(3421, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 5
+    number(3402, 0.8f),                 // Mb5FB Feedback band 6
+    number(3412, 1.9984376f),           // Mb5Rat Ratio band 6
+    number(3352, 1.0f),                 // Mb5ChSe Channel separation band 6
+    text(3362, "Peak"),                 // Mb5Dete Detection type band 6
+    number(3372, 1.0f),                 // M4Peak Peak mode band 6
+    flag(3382, 0),                      // M4B1770 ITU-BS.1770 band 6
+    number(3432, 3.0f),                 // M4Ahead Lookahead (ms) band 6
+    number(3422, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 6
+    number(3403, 0.8f),                 // Mb5FB Feedback band 7
+    number(3413, 1.7524534f),           // Mb5Rat Ratio band 7
+    number(3353, 1.0f),                 // Mb5ChSe Channel separation band 7
+    text(3363, "Peak"),                 // Mb5Dete Detection type band 7
+    number(3373, 1.0f),                 // M4Peak Peak mode band 7
+    flag(3383, 0),                      // M4B1770 ITU-BS.1770 band 7
+    number(3433, 3.0f),                 // M4Ahead Lookahead (ms) band 7
+    number(3423, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 7
+    number(3404, 1.0f),                 // Mb5FB Feedback band 8
+    number(3414, 3.0f),                 // Mb5Rat Ratio band 8
+    number(3354, 0.0f),                 // Mb5ChSe Channel separation band 8
+    text(3364, "Peak"),                 // Mb5Dete Detection type band 8
+    number(3374, 1.0f),                 // M4Peak Peak mode band 8
+    flag(3384, 0),                      // M4B1770 ITU-BS.1770 band 8
+    number(3434, 0.0f),                 // M4Ahead Lookahead (ms) band 8
+    number(3424, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 8
+    number(3405, 1.0f),                 // Mb5FB Feedback band 9
+    number(3415, 3.0f),                 // Mb5Rat Ratio band 9
+    number(3355, 0.0f),                 // Mb5ChSe Channel separation band 9
+    text(3365, "Peak"),                 // Mb5Dete Detection type band 9
+    number(3375, 1.0f),                 // M4Peak Peak mode band 9
+    flag(3385, 0),                      // M4B1770 ITU-BS.1770 band 9
+    number(3435, 0.0f),                 // M4Ahead Lookahead (ms) band 9
+    number(3425, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 9
+    number(3447, 64.0f),                // Mb5Steep Steepness right band 1
+    number(3457, 0.75f),                // Mb5FlatV Flat band tops value band 1
+    number(3438, 64.0f),                // Mb5Steep Steepness left band 2
+    number(3448, 48.0f),                // Mb5Steep Steepness right band 2
+    number(3458, 0.75f),                // Mb5FlatV Flat band tops value band 2
+    number(3439, 48.0f),                // Mb5Steep Steepness left band 3
+    number(3449, 48.0f),                // Mb5Steep Steepness right band 3
+    number(3459, 0.75f),                // Mb5FlatV Flat band tops value band 3
+    number(3440, 48.0f),                // Mb5Steep Steepness left band 4
+    number(3450, 48.0f),                // Mb5Steep Steepness right band 4
+    number(3460, 0.75f),                // Mb5FlatV Flat band tops value band 4
+    number(3441, 48.0f),                // Mb5Steep Steepness left band 5
+    number(3451, 48.0f),                // Mb5Steep Steepness right band 5
+    number(3461, 0.75f),                // Mb5FlatV Flat band tops value band 5
+    number(3442, 48.0f),                // Mb5Steep Steepness left band 6
+    number(3452, 48.0f),                // Mb5Steep Steepness right band 6
+    number(3462, 0.75f),                // Mb5FlatV Flat band tops value band 6
+    number(3443, 64.0f),                // Mb5Steep Steepness left band 7
+    number(3453, 32.0f),                // Mb5Steep Steepness right band 7
+    number(3463, 0.75f),                // Mb5FlatV Flat band tops value band 7
+    number(3444, 32.0f),                // Mb5Steep Steepness left band 8
+    number(3454, 32.0f),                // Mb5Steep Steepness right band 8
+    number(3464, 0.75f),                // Mb5FlatV Flat band tops value band 8
+    number(3445, 32.0f),                // Mb5Steep Steepness left band 9
+    number(3465, 0.75f),                // Mb5FlatV Flat band tops value band 9
+    number(3467, 1.0f),                 // Mb5Coup Band 1 coupling to band 1
+    number(3468, 0.01962832f),          // Mb5Coup Band 1 coupling to band 2
+    number(3469, 0.004520266f),         // Mb5Coup Band 1 coupling to band 3
+    number(3470, 0.000730259f),         // Mb5Coup Band 1 coupling to band 4
+    number(3471, 0.000148749f),         // Mb5Coup Band 1 coupling to band 5
+    number(3472, 3.2512e-5f),           // Mb5Coup Band 1 coupling to band 6
+    number(3473, 1.7068e-5f),           // Mb5Coup Band 1 coupling to band 7
+    number(3474, 0.0f),                 // Mb5Coup Band 1 coupling to band 8
+    number(3475, 0.0f),                 // Mb5Coup Band 1 coupling to band 9
+    flag(3567, 1),                      // Mb5CoupA Band 1 coupling automatic
+    flag(3577, 1),                      // Mb5CoupN Band 1 coupling normalize
+    number(3477, 0.13277498f),          // Mb5Coup Band 2 coupling to band 1
+    number(3478, 1.0f),                 // Mb5Coup Band 2 coupling to band 2
+    number(3479, 0.23029307f),          // Mb5Coup Band 2 coupling to band 3
+    number(3480, 0.03720436f),          // Mb5Coup Band 2 coupling to band 4
+    number(3481, 0.007578291f),         // Mb5Coup Band 2 coupling to band 5
+    number(3482, 0.00165636f),          // Mb5Coup Band 2 coupling to band 6
+    number(3483, 0.000869368f),         // Mb5Coup Band 2 coupling to band 7
+    number(3484, 0.0f),                 // Mb5Coup Band 2 coupling to band 8
+    number(3485, 0.0f),                 // Mb5Coup Band 2 coupling to band 9
+    flag(3568, 1),                      // Mb5CoupA Band 2 coupling automatic
+    flag(3578, 1),                      // Mb5CoupN Band 2 coupling normalize
+    number(3487, 0.031396672f),         // Mb5Coup Band 3 coupling to band 1
+    number(3488, 0.23029307f),          // Mb5Coup Band 3 coupling to band 2
+    number(3489, 1.0f),                 // Mb5Coup Band 3 coupling to band 3
+    number(3490, 0.16155225f),          // Mb5Coup Band 3 coupling to band 4
+    number(3491, 0.032907147f),         // Mb5Coup Band 3 coupling to band 5
+    number(3492, 0.007192402f),         // Mb5Coup Band 3 coupling to band 6
+    number(3493, 0.003772361f),         // Mb5Coup Band 3 coupling to band 7
+    number(3494, 0.0f),                 // Mb5Coup Band 3 coupling to band 8
+    number(3495, 0.0f),                 // Mb5Coup Band 3 coupling to band 9
+    flag(3569, 1),                      // Mb5CoupA Band 3 coupling automatic
+    flag(3579, 1),                      // Mb5CoupN Band 3 coupling normalize
+    number(3497, 0.005105414f),         // Mb5Coup Band 4 coupling to band 1
+    number(3498, 0.03720436f),          // Mb5Coup Band 4 coupling to band 2
+    number(3499, 0.16155225f),          // Mb5Coup Band 4 coupling to band 3
+    number(3500, 1.0f),                 // Mb5Coup Band 4 coupling to band 4
+    number(3501, 0.20369354f),          // Mb5Coup Band 4 coupling to band 5
+    number(3502, 0.044520605f),         // Mb5Coup Band 4 coupling to band 6
+    number(3503, 0.023238558f),         // Mb5Coup Band 4 coupling to band 7
+    number(3504, 0.0f),                 // Mb5Coup Band 4 coupling to band 8
+    number(3505, 0.0f),                 // Mb5Coup Band 4 coupling to band 9
+    flag(3570, 1),                      // Mb5CoupA Band 4 coupling automatic
+    flag(3580, 1),                      // Mb5CoupN Band 4 coupling normalize
+    number(3507, 0.001040978f),         // Mb5Coup Band 5 coupling to band 1
+    number(3508, 0.007578291f),         // Mb5Coup Band 5 coupling to band 2
+    number(3509, 0.032907147f),         // Mb5Coup Band 5 coupling to band 3
+    number(3510, 0.20369354f),          // Mb5Coup Band 5 coupling to band 4
+    number(3511, 1.0f),                 // Mb5Coup Band 5 coupling to band 5
+    number(3512, 0.21856652f),          // Mb5Coup Band 5 coupling to band 6
+    number(3513, 0.111518346f),         // Mb5Coup Band 5 coupling to band 7
+    number(3514, 0.0f),                 // Mb5Coup Band 5 coupling to band 8
+    number(3515, 0.0f),                 // Mb5Coup Band 5 coupling to band 9
+    flag(3571, 1),                      // Mb5CoupA Band 5 coupling automatic
+    flag(3581, 1),                      // Mb5CoupN Band 5 coupling normalize
+    number(3517, 0.000227568f),         // Mb5Coup Band 6 coupling to band 1
+    number(3518, 0.00165636f),          // Mb5Coup Band 6 coupling to band 2
+    number(3519, 0.007192402f),         // Mb5Coup Band 6 coupling to band 3
+    number(3520, 0.044520605f),         // Mb5Coup Band 6 coupling to band 4
+    number(3521, 0.21856652f),          // Mb5Coup Band 6 coupling to band 5
+    number(3522, 1.0f),                 // Mb5Coup Band 6 coupling to band 6
+    number(3523, 0.45748377f),          // Mb5Coup Band 6 coupling to band 7
+    number(3524, 0.0f),                 // Mb5Coup Band 6 coupling to band 8
+    number(3525, 0.0f),                 // Mb5Coup Band 6 coupling to band 9
+    flag(3572, 1),                      // Mb5CoupA Band 6 coupling automatic
+    flag(3582, 1),                      // Mb5CoupN Band 6 coupling normalize
+    number(3527, 1.7068e-5f),           // Mb5Coup Band 7 coupling to band 1
+    number(3528, 0.000124222f),         // Mb5Coup Band 7 coupling to band 2
+    number(3529, 0.000539408f),         // Mb5Coup Band 7 coupling to band 3
+    number(3530, 0.003338906f),         // Mb5Coup Band 7 coupling to band 4
+    number(3531, 0.016391806f),         // Mb5Coup Band 7 coupling to band 5
+    number(3532, 0.074996874f),         // Mb5Coup Band 7 coupling to band 6
+    number(3533, 1.0f),                 // Mb5Coup Band 7 coupling to band 7
+    number(3534, 0.0f),                 // Mb5Coup Band 7 coupling to band 8
+    number(3535, 0.0f),                 // Mb5Coup Band 7 coupling to band 9
+    flag(3573, 1),                      // Mb5CoupA Band 7 coupling automatic
+    flag(3583, 1),                      // Mb5CoupN Band 7 coupling normalize
+    number(3537, 0.0f),                 // Mb5Coup Band 8 coupling to band 1
+    number(3538, 0.0f),                 // Mb5Coup Band 8 coupling to band 2
+    number(3539, 0.0f),                 // Mb5Coup Band 8 coupling to band 3
+    number(3540, 0.0f),                 // Mb5Coup Band 8 coupling to band 4
+    number(3541, 0.0f),                 // Mb5Coup Band 8 coupling to band 5
+    number(3542, 0.0f),                 // Mb5Coup Band 8 coupling to band 6
+    number(3543, 0.0f),                 // Mb5Coup Band 8 coupling to band 7
+    number(3544, 1.0f),                 // Mb5Coup Band 8 coupling to band 8
+    number(3545, 0.0f),                 // Mb5Coup Band 8 coupling to band 9
+    flag(3574, 1),                      // Mb5CoupA Band 8 coupling automatic
+    flag(3584, 1),                      // Mb5CoupN Band 8 coupling normalize
+    number(3547, 0.0f),                 // Mb5Coup Band 9 coupling to band 1
+    number(3548, 0.0f),                 // Mb5Coup Band 9 coupling to band 2
+    number(3549, 0.0f),                 // Mb5Coup Band 9 coupling to band 3
+    number(3550, 0.0f),                 // Mb5Coup Band 9 coupling to band 4
+    number(3551, 0.0f),                 // Mb5Coup Band 9 coupling to band 5
+    number(3552, 0.0f),                 // Mb5Coup Band 9 coupling to band 6
+    number(3553, 0.0f),                 // Mb5Coup Band 9 coupling to band 7
+    number(3554, 0.0f),                 // Mb5Coup Band 9 coupling to band 8
+    number(3555, 1.0f),                 // Mb5Coup Band 9 coupling to band 9
+    flag(3575, 1),                      // Mb5CoupA Band 9 coupling automatic
+    flag(3585, 1),                      // Mb5CoupN Band 9 coupling normalize
 };
 
 constexpr PresetStep kOutputFilter_8006[] = {
-    flag(98, 1), number(100, 25.0f), text(243, "Yes"), text(379, "8"), flag(407, 1), flag(408, 1),
-    number(99, 1.8e4f), flag(1884, 1),
+    flag(98, 1),                        // BpEnable Enabled
+    number(100, 25.0f),                 // BpHigFrq Highpass filter
+    text(243, "Yes"),                   // BpPlMode Highpass filter linearity
+    text(379, "8"),                     // BpPlOrd Non-phase-linear highpass filter order
+    flag(407, 1),                       // BpPost Highpass post filter
+    flag(408, 1),                       // BpPost Highpass post filter - avoid artifacts
+    number(99, 1.8e4f),                 // BpLowFrq Lowpass filter
+    flag(1884, 1),                      // BbLowPre Lowpass filter before processing
 };
 
 constexpr PresetStep kBassBoost_8006[] = {
-    flag(244, 1), flag(245, 0), number(2857, 0.5f), number(529, 0.3f), number(247, 1.0e2f),
-    number(248, 175.0f), number(249, 2.5e2f), number(250, 3.5e2f), flag(252, 1), number(251, 1.5f),
-    flag(253, 1),
+    flag(244, 1),                       // BbEnable Enabled
+    flag(245, 0),                       // BbDiff Difference
+    number(2857, 0.5f),                 // BbDrive Drive
+    number(529, 0.3f),                  // BbStren Strength
+    number(247, 1.0e2f),                // BbFrq1 Start lowpass frequency of input filter
+    number(248, 175.0f),                // BbFrq2 End lowpass frequency of input filter
+    number(249, 2.5e2f),                // BbHFrq1 Start lowpass frequency of output filter
+    number(250, 3.5e2f),                // BbHFrq2 End lowpass frequency of output filter
+    flag(252, 1),                       // BbClpRel Clip level is relative to estimated maximum level
+    number(251, 1.5f),                  // BbClp Clip level
+    flag(253, 1),                       // BbPreLou Preserve louder peaks
 };
 
 constexpr PresetStep kCommonC_8006[] = {
-    flag(539, 1), number(8, 1.0f), flag(349, 0), flag(2833, 1), flag(2834, 0), flag(2840, 0),
-    text(2835, "16"), number(2836, 1.0f), number(2856, 0.7f), number(2838, 0.25f),
-    number(2842, 0.0f), number(2843, 0.4f), flag(2839, 1), number(441, 0.3f), number(442, 5.0e2f),
-    number(2845, 0.9f), flag(262, 0), flag(212, 0), flag(213, 0), number(214, 1.4e2f),
-    number(215, 0.0f), number(419, 173532.0f), number(468, 0.2f), flag(3036, 1), number(3814, 3.0f),
-    number(3818, 1.0f), number(3824, 4.0f), flag(436, 0), flag(437, 0), flag(438, 0), flag(439, 0),
-    flag(3815, 1), number(397, 7.0f), flag(389, 0), flag(404, 0), number(280, 0.5f),
-    number(3820, 3.0f), flag(420, 1), flag(2858, 0), number(3001, 1.12f), flag(3002, 1),
-    number(545, 0.04f), number(546, 1.06f), number(826, 0.4f), number(547, 2.0e1f), flag(440, 1),
-    flag(2880, 1), number(409, 7.0f), number(395, 125.0f), number(396, 2.5e2f), number(311, 0.75f),
-    number(294, 0.38f), number(3828, 1.42f), number(394, 1.1f), number(398, 5.0f),
-    number(399, 0.25f), number(2844, 1.42f), number(449, 1.15f), number(400, 0.05f),
-    number(410, 7.0f), number(443, 0.072f), flag(3819, 1), number(465, 2.0f), number(466, 0.75f),
-    number(467, 0.5f), number(445, 0.2f), number(446, 0.2f), number(312, 0.0f), number(292, 0.0f),
-    number(411, 0.0f), flag(548, 1), flag(2518, 1), flag(3832, 1), number(3833, 1.0f),
-    number(3831, 0.0f), number(3829, 0.25f), number(3830, 6.0e1f), flag(2584, 0),
-    number(2585, 0.1f), number(2586, 1.0e1f), number(2587, 3.5f), curve(2520, kClipperCurveBass4_2),
+    flag(539, 1),                       // LdEnab Extra loudness - Enabled
+    number(8, 1.0f),                    // LdVal Extra loudness
+    flag(349, 0),                       // OvEnab Oversample limiters
+    flag(2833, 1),                      // LdPreOn Extra loudness - Pre-limiter enabled
+    flag(2834, 0),                      // LdPreDIF Extra loudness - Pre-limiter Difference
+    flag(2840, 0),                      // LdPreHea Extra loudness - Pre-limiter Monitor Output
+    text(2835, "16"),                   // LdPreBnd Extra loudness - Pre-limiter bands
+    number(2836, 1.0f),                 // LdPreLvC Extra loudness - Pre-limiter level clipping
+    number(2856, 0.7f),                 // LdPreLvT Extra loudness - Pre-limiter level clipping threshold
+    number(2838, 0.25f),                // LdPreSmo Extra loudness - Pre-limiter smothering
+    number(2842, 0.0f),                 // LdPreTon Extra loudness - Pre-limiter tones only
+    number(2843, 0.4f),                 // LdPreToT Extra loudness - Pre-limiter tones only threshold
+    flag(2839, 1),                      // LdPreAB Extra loudness - Pre-limiter after ABDP
+    number(441, 0.3f),                  // LdBsShSt Extra loudness - Bass shape - Strength
+    number(442, 5.0e2f),                // LdBsShFr Extra loudness - Bass shape - Maximum harmonics frequency
+    number(2845, 0.9f),                 // LdBsShBa Extra loudness - Bass shape - Badness
+    flag(262, 0),                       // LdBsDc Extra loudness - Forcibly remove DC component caused by Loudness
+    flag(212, 0),                       // LdBsPrEn Bass protection - Enabled
+    flag(213, 0),                       // LdBsPr2S Bass protection - Two steps
+    number(214, 1.4e2f),                // LdBsFilt Bass protection - Clip level
+    number(215, 0.0f),                  // LdBsShap Bass protection - Deep bass boost
+    number(419, 173532.0f),             // LdHiDees Extra loudness - De-esser limit
+    number(468, 0.2f),                  // LdHiDeSl Extra loudness - De-esser slope
+    flag(3036, 1),                      // LdSmallF Extra loudness - Small Filter 1024
+    number(3814, 3.0f),                 // LdGapNw Extra loudness - New highs gap protection
+    number(3818, 1.0f),                 // LdGapBP Extra loudness - New highs gap protection - Bass priority
+    number(3824, 4.0f),                 // LdGapBP Extra loudness - New highs gap protection - Highs vs. Bass Threshold
+    flag(436, 0),                       // LdGapAlw Extra loudness - Highs gap protection: Always
+    flag(437, 0),                       // LdGapAHq Extra loudness - Highs gap protection: Always HQ
+    flag(438, 0),                       // LdGapPre Extra loudness - Highs gap protection: Preemphasized
+    flag(439, 0),                       // LdGapPHq Extra loudness - Highs gap protection: Preemphasized HQ
+    flag(3815, 1),                      // LdGapSE Extra loudness - Smoothe highs early
+    number(397, 7.0f),                  // LdQual Extra loudness - Clipping strictness
+    flag(389, 0),                       // LdOverLq Extra loudness - Take some shortcuts (CPU)
+    flag(404, 0),                       // LdOverLq Extra loudness - Take oversampling shortcuts
+    number(280, 0.5f),                  // LdRefl Extra loudness - Reflection strength
+    number(3820, 3.0f),                 // LdMQual Extra loudness - Medium filtering steps
+    flag(420, 1),                       // LdBsEnab Extra loudness - Advanced Bass Protection
+    flag(2858, 0),                      // LdProDIF Extra loudness - Bass protection Difference
+    number(3001, 1.12f),                // LdBsSlop Extra loudness - New Bass Protection - Sloppy follow-up
+    flag(3002, 1),                      // LdVoice Extra loudness - Detect and reduce voice vibrations
+    number(545, 0.04f),                 // LdBsDely Extra loudness - New Bass Protection - Delay clipping
+    number(546, 1.06f),                 // LdBsDeMx Extra loudness - New Bass Protection - Delay clipping - Fallback clipping level
+    number(826, 0.4f),                  // LdBsDeSt Extra loudness - New Bass Protection - Delay clipping - Relative sensitivity
+    number(547, 2.0e1f),                // LdBsDeRs Extra loudness - New Bass Protection - Delay clipping - Response speed
+    flag(440, 1),                       // LdAsymBs Extra loudness - Reduce asymmetric bass
+    flag(2880, 1),                      // LdBsSlop Extra loudness - New Bass Protection - Smooth Slope
+    number(409, 7.0f),                  // LdBsClSt Extra loudness - Bass protection - Bass clipping strictness
+    number(395, 125.0f),                // LdBsClF1 Extra loudness - New Bass Protection - Strict clipping frequency 1
+    number(396, 2.5e2f),                // LdBsClF2 Extra loudness - New Bass Protection - Strict clipping frequency 2
+    number(311, 0.75f),                 // LdBsClSt Extra loudness - New Bass Protection - Strict clipping - Never dynamically raise bass level above
+    number(294, 0.38f),                 // LdBsClDy Extra loudness - New Bass Protection - Clip very deep bass at
+    number(3828, 1.42f),                // LdMdClip Extra loudness - Mids clipping level
+    number(394, 1.1f),                  // LdSensMi Extra loudness - Non constant sound vibrations - Sensitivity (new)
+    number(398, 5.0f),                  // LdSmooW Bass protection - Smoothe mid frequencies
+    number(399, 0.25f),                 // LdSmooSt Bass protection - Smoothe peak detection steepness
+    number(2844, 1.42f),                // LdHiClip Extra loudness - Highs clipping level
+    number(449, 1.15f),                 // LdSensHi Extra loudness - Non constant sound vibrations - Relative highs sensitivity (new)
+    number(400, 0.05f),                 // LdHiDiAl Bass protection - Allowed highs distortion
+    number(410, 7.0f),                  // LdBsClSt Extra loudness - Highs vs bass protection - strictness
+    number(443, 0.072f),                // LdHiPrio Extra loudness - Highs priority
+    flag(3819, 1),                      // LdBsHClp Extra loudness - Upsampled highs clipping
+    number(465, 2.0f),                  // LdAirSho Extra loudness - Airy highs multiplier - short
+    number(466, 0.75f),                 // LdAirLon Extra loudness - Airy highs multiplier - long
+    number(467, 0.5f),                  // LdAirSen Extra loudness - Airy highs detection - tone sensitivity
+    number(445, 0.2f),                  // LdTimeSh Extra loudness - Time spread - Short
+    number(446, 0.2f),                  // LdTimeMi Extra loudness - Time spread - Medium
+    number(312, 0.0f),                  // LdDisBs Extra loudness - Dirty Bass
+    number(292, 0.0f),                  // LdDisMi Extra loudness - Allow more distortion
+    number(411, 0.0f),                  // LdDisHi Extra loudness - Allow more distortion - highs
+    flag(548, 1),                       // LdDisPr Extra loudness - Allow more distortion - tone protection
+    flag(2518, 1),                      // LdDisHi Extra loudness - Allow more distortion - only for loud highs
+    flag(3832, 1),                      // LdDisSpr Extra loudness - Allow more distortion - Sparkling Highs
+    number(3833, 1.0f),                 // LdDisSpM Extra loudness - Allow more distortion - Sparkling Highs Multiplier
+    number(3831, 0.0f),                 // LdDisSmS Extra loudness - Allow more distortion - Sparkling Highs Soft Focus
+    number(3829, 0.25f),                // LdDisPur Extra loudness - Allow more distortion - Sparkling Highs tone punch vs purity
+    number(3830, 6.0e1f),               // LdDisBig Extra loudness - Allow more distortion - Sparkling Highs Highs Brilliance
+    flag(2584, 0),                      // LdDisCo Extra loudness - Controlled Distortion Enabled
+    number(2585, 0.1f),                 // LdDisCB Extra loudness - Controlled Distortion - Base
+    number(2586, 1.0e1f),               // LdDisCS Extra loudness - Controlled Distortion - IMD sensitivity
+    number(2587, 3.5f),                 // LdDisCT Extra loudness - Controlled Distortion - IMD threshold
+    curve(2520, kClipperCurveBass4_2),  // ClPEQ PER
 };
 
 constexpr PresetStep kCommon_9001[] = {
-    number(6, 25.828f), number(7, 0.9f), flag(540, 1),
+    number(6, 25.828f),                 // MainPreA Pre amplifier
+    number(7, 0.9f),                    // MainPosA Post amplifier
+    flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
 };
 
 constexpr PresetStep kDeclipper_9001[] = {
-    flag(351, 1), flag(356, 0), flag(1546, 1), number(353, 0.0f), number(352, 1.0f), flag(367, 1),
-    flag(363, 0), number(366, 0.01666665f), number(368, -0.25f), number(369, 0.25f),
-    number(375, 0.027777778f), number(354, 35.0f), number(355, 0.89f), number(358, 0.22f),
-    flag(365, 0), number(357, 4.0f), number(386, 1.0f), number(387, 0.67f), number(359, 0.97f),
-    number(360, 0.8f), flag(376, 1), number(361, 0.67f), flag(377, 1), number(362, 4095.0f),
-    number(364, 0.45f), flag(381, 1), number(380, 0.27f), number(373, 0.31f), number(374, 0.62f),
-    text(371, "3"), number(372, 0.91999996f), flag(370, 0), number(382, 0.44f), number(383, 1.16f),
-    number(384, 1.62f), number(385, 0.9f),
+    flag(351, 1),                       // DcEnable Enabled
+    flag(356, 0),                       // DcAnalog Analog input
+    flag(1546, 1),                      // DcMp3 MP3 input
+    number(353, 0.0f),                  // DcMp3Smp MP3 number of samples
+    number(352, 1.0f),                  // DcMp3Mar MP3 margin
+    flag(367, 1),                       // DcTiltOn Tilt level detection enabled
+    flag(363, 0),                       // DcChkTil Only declip if tilt can be determined
+    number(366, 0.01666665f),           // DcTilDef Tilt default level
+    number(368, -0.25f),                // DcTilMin Tilt minimum level
+    number(369, 0.25f),                 // DcTilMax Tilt maximum level
+    number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
+    number(354, 35.0f),                 // DcQual Quality
+    number(355, 0.89f),                 // DcStepRd Reduction precision
+    number(358, 0.22f),                 // DcMaxDis Maximum expected distortion level
+    flag(365, 0),                       // DcForHi Do not allow restored peaks to be lower than clipped signal
+    number(357, 4.0f),                  // DcMaxPk Maximum restored peak
+    number(386, 1.0f),                  // DcIncStr Do not reconstruct if reconstructed signal resembles original - threshold
+    number(387, 0.67f),                 // DcIncTxt Do not reconstruct if reconstructed signal resembles original - texture threshold
+    number(359, 0.97f),                 // DcMarDef Definitely clipped if below (relative)
+    number(360, 0.8f),                  // DcMarLik Probably clipped if below (relative)
+    flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
+    number(361, 0.67f),                 // DcMarMay Maybe clipped if below (relative)
+    flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
+    number(362, 4095.0f),               // DcNotBel Not clipped if below (absolute)
+    number(364, 0.45f),                 // DcStrMar Clipping straight line margin
+    flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
+    number(380, 0.27f),                 // DcShoMar Clipped if below short term margin
+    number(373, 0.31f),                 // DcLMIgnL Amount of peak samples to remove - long term
+    number(374, 0.62f),                 // DcLMIgnS Amount of peak samples to remove - short term
+    text(371, "3"),                     // DcIfType Declip if (type)
+    number(372, 0.91999996f),           // DcIfMar Declip if type 4 long term margin
+    flag(370, 0),                       // DcChkSym Only declip if clipping histogram spike is symmetrical
+    number(382, 0.44f),                 // DcVeiNDw Veil normal down speed (dB/ms)
+    number(383, 1.16f),                 // DcVeiSDw Veil after spike down speed (dB/ms)
+    number(384, 1.62f),                 // DcVeiS2N Veil speed drop time reduction time after spike (ms)
+    number(385, 0.9f),                  // DcVeiMar Veil margin
 };
 
 constexpr PresetStep kPreCompressor_9001[] = {
-    flag(25, 1), flag(26, 0), number(27, 56285.47f), flag(330, 0), number(274, 14500.699f),
-    number(432, 1.75f), number(433, 0.75f), number(444, 0.0f), flag(276, 0), flag(337, 0),
-    flag(431, 1), number(350, 0.33f), number(338, 2.0f), number(254, 3.0f), number(29, 2.622e-6f),
-    number(31, 0.000167544f), number(256, 5.0f), number(30, 1.5783e-5f), number(32, 5.4e-8f),
-    number(378, 2.5025227f), number(277, 0.4f), flag(339, 1), number(255, 0.65f),
-    number(270, 1.64f), number(291, 0.5f), number(271, 0.58f), flag(1547, 1),
-    curve(1548, kCurve1548_9001),
+    flag(25, 1),                        // AgEnable Enabled
+    flag(26, 0),                        // AgDiff Difference
+    number(27, 56285.47f),              // AgTarget Maximum volume - Band 1
+    flag(330, 0),                       // AgGateBf Gating based on volume before Pre Amp
+    number(274, 14500.699f),            // AgGate Gating level
+    number(432, 1.75f),                 // AgJmpTr Level jump protection threshold
+    number(433, 0.75f),                 // AgJmpSt Level jump protection threshold width
+    number(444, 0.0f),                  // AgLoudVo Allow louder female voices
+    flag(276, 0),                       // Ag1770Hd Use ITU-BS.1770 Head
+    flag(337, 0),                       // Ag1770Bs Use ITU-BS.1770 Bass
+    flag(431, 1),                       // AgBS412 Prepare for BS412
+    number(350, 0.33f),                 // AgStart Startup input level
+    number(338, 2.0f),                  // AgUpPush Minimum attack speed near top
+    number(254, 3.0f),                  // AgBands Number of AGC bands
+    number(29, 2.622e-6f),              // AgUp_B01 Attack speed - Band 1
+    number(31, 0.000167544f),           // AgDn_B01 Decay speed - Band 1
+    number(256, 5.0f),                  // AgRmPA1 Remove remaining peaks above (relative to maximum volume)
+    number(30, 1.5783e-5f),             // AgUp_B03 Attack speed - Band 3
+    number(32, 5.4e-8f),                // AgDn_B03 Decay speed - Band 3
+    number(378, 2.5025227f),            // AgRmPA2 Remove remaining peaks above (relative to maximum volume) - band 2
+    number(277, 0.4f),                  // AgChSep Channel separation
+    flag(339, 1),                       // AgRmPMo Remove remaining peaks in mono
+    number(255, 0.65f),                 // AgRelHi Relative expected volume of highs
+    number(270, 1.64f),                 // AgRelMHi Relative maximum volume of highs
+    number(291, 0.5f),                  // AgBasLcS Lock bass to band 2 strength
+    number(271, 0.58f),                 // AgReVHi Relative maximum volume of very highs
+    flag(1547, 1),                      // AgPeqOn Peq On
+    curve(1548, kCurve1548_9001),       // AgPEQ PEQ
 };
 
 constexpr PresetStep kPreCompressorBass_9001[] = {
-    flag(340, 1), number(341, 1.19f), number(342, 3.4474e-5f), number(343, 0.000945856f),
-    number(344, 1.0f),
+    flag(340, 1),                       // AbEnab Enabled
+    number(341, 1.19f),                 // AbRelMax Maximum relative volume
+    number(342, 3.4474e-5f),            // AbUp Attack speed
+    number(343, 0.000945856f),          // AbDn Decay speed
+    number(344, 1.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum volume)
 };
 
 constexpr PresetStep kPostAgcCompressor_9001[] = {
-    flag(1260, 0), flag(1261, 0), number(1885, 1.0f), number(1262, 0.73571956f), number(1267, 0.0f),
-    number(1266, 0.1f), number(1263, 19.99656f), number(1265, 31.738914f), number(1264, 89.85999f),
-    number(1533, 25.0f), number(1269, 0.0f), text(1532, "Peak"), number(1531, 0.0f),
-    number(1877, 4.0f), flag(1808, 0), number(1809, 2.0f), number(1854, 4.0f), number(1850, 1.5f),
-    number(1851, 1.0f), number(1272, 1.0f), number(1273, 0.0f), number(1268, 2097152.0f),
-    flag(1270, 1), flag(1271, 0), flag(1274, 1), curve(1275, kCurve1275_9001),
+    flag(1260, 0),                      // PACEnab Enabled
+    flag(1261, 0),                      // PACDiff Difference
+    number(1885, 1.0f),                 // Si1Aggr Aggressiveness
+    number(1262, 0.73571956f),          // PACThre Relative threshold level
+    number(1267, 0.0f),                 // PACKnee Knee
+    number(1266, 0.1f),                 // PACGat Gate level
+    number(1263, 19.99656f),            // PACRat Ratio
+    number(1265, 31.738914f),           // PACDwn Attack (time to drop 86%% in ms)
+    number(1264, 89.85999f),            // PACUps Release (time to rise 10 dB in ms)
+    number(1533, 25.0f),                // PACBrak Soft release start
+    number(1269, 0.0f),                 // PACChSe Channel separation
+    text(1532, "Peak"),                 // PACDete Detection type
+    number(1531, 0.0f),                 // PACFB Feedback
+    number(1877, 4.0f),                 // PACLook Look-ahead time
+    flag(1808, 0),                      // PACFAOn Fast Attack enabled
+    number(1809, 2.0f),                 // PACFARat Fast Attack Ratio
+    number(1854, 4.0f),                 // PACFMin Loud burst minimum drop band 10
+    number(1850, 1.5f),                 // PACFAttF Fast Attack
+    number(1851, 1.0f),                 // PACFRelF Fast Release speedup
+    number(1272, 1.0f),                 // PACDyRi Dynamic release speed
+    number(1273, 0.0f),                 // PACDyRi Dynamic release to 0 dB
+    number(1268, 2097152.0f),           // PACLim Limit level
+    flag(1270, 1),                      // PACB1770 ITU-BS.1770 Bass
+    flag(1271, 0),                      // PACB1770 ITU-BS.1770 Head
+    flag(1274, 1),                      // PACPeqOn Peq On
+    curve(1275, kCurve1275_9001),       // PACPEQ PEQ
 };
 
 constexpr PresetStep kStereo_9001[] = {
-    flag(14, 1), flag(225, 1), number(17, 6.0e1f), number(18, 1.6f), flag(227, 1), flag(242, 0),
-    flag(231, 0), number(228, 3.19f), number(229, 1.3f), number(230, 1.0f), flag(226, 0),
-    flag(15, 0), flag(16, 0), number(23, 0.0f), number(19, 1.0f), number(22, 1.0f),
-    number(21, 0.25f), number(20, 1.0f), number(24, 0.0f),
+    flag(14, 1),                        // StEnable Enabled
+    flag(225, 1),                       // StAzimEn Stereo AZIMUTH Enabled
+    number(17, 6.0e1f),                 // StAzLim AZIMUTH limit
+    number(18, 1.6f),                   // StAzSpd AZIMUTH change speed
+    flag(227, 1),                       // StBoosEn Stereo Boost Enabled
+    flag(242, 0),                       // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
+    flag(231, 0),                       // StBoAbov Stereo Boost - Never reduce below original level
+    number(228, 3.19f),                 // StBoStr Stereo Boost strength
+    number(229, 1.3f),                  // StBoMxIn Stereo Boost maximum amplification
+    number(230, 1.0f),                  // StBoMxIn Stereo Boost multiplier
+    flag(226, 0),                       // StImagEn Stereo Image Enabled
+    flag(15, 0),                        // StImDiff Stereo Image Difference
+    flag(16, 0),                        // StImCBas Center bass
+    number(23, 0.0f),                   // StImPhas Extra phase shift
+    number(19, 1.0f),                   // StImPhas Image phase amplifier
+    number(22, 1.0f),                   // StImWidt Image width amplifier
+    number(21, 0.25f),                  // StImMxPh Image phase amplifier maximum separation strength (new)
+    number(20, 1.0f),                   // StImLim Image phase amplifier maximum angle (new)
+    number(24, 0.0f),                   // StImStSt Mono or stereo only
 };
 
 constexpr PresetStep kEqualizer_9001[] = {
-    flag(1003, 1), curve(1004, kCurve1004_9001),
+    flag(1003, 1),                      // EqOn Enabled
+    curve(1004, kCurve1004_9001),       // EqPeq PEQ
 };
 
 constexpr PresetStep kMultibandCompressor3_9001[] = {
-    flag(828, 1), number(1890, 1.048331f), number(1891, 1.0f), number(830, 1.0f), number(831, 1.0f),
-    number(1804, 0.32425252f), number(1805, 4.460091f), number(1882, 1.0f), number(829, 9.0f),
-    number(1879, 0.0f), number(1880, 0.71f), number(1881, 0.71f), number(1866, 0.22f),
-    number(2480, 0.35f), flag(1893, 0), number(833, 4.0e1f), number(903, 4.4374895f),
-    number(913, 1.0e3f), number(923, 434.59888f), number(933, 40.02099f), number(834, 1.0e2f),
-    number(904, 1.0e3f), number(914, 1.0e3f), number(924, 126.60445f), number(934, 18.323814f),
-    number(835, 2.1e2f), number(905, 1.0e3f), number(915, 770.1157f), number(925, 278.52887f),
-    number(935, 25.0f), number(836, 4.2e2f), number(906, 1.0e3f), number(916, 435.97833f),
-    number(926, 228.40239f), number(936, 25.0f), number(837, 8.5e2f), number(907, 29.618698f),
-    number(917, 316.96094f), number(927, 277.22726f), number(937, 25.0f), number(838, 1.75e3f),
-    number(908, 18.079092f), number(918, 495.48517f), number(928, 247.14061f),
-    number(938, 29.529678f), number(839, 3.6e3f), number(909, 1.0e3f), number(919, 751.3149f),
-    number(929, 192.48734f), number(939, 41.226147f), number(840, 7.35e3f), number(910, 66.50318f),
-    number(920, 671.62213f), number(930, 201.10207f), number(940, 2.520713f), number(841, 1.5e4f),
-    number(911, 48.760746f), number(921, 671.62213f), number(931, 322.12613f),
-    number(941, 1.9186591f), number(893, 676.4556f), number(943, 0.0f), number(953, 0.8778479f),
-    number(963, 12507.32f), number(863, 1.1f), number(894, 1197.5419f), number(944, 0.0f),
-    number(954, 0.8778479f), number(964, 21560.969f), number(864, 1.2f), number(895, 1525.584f),
-    number(945, 0.0f), number(955, 0.8778479f), number(965, 25143.695f), number(865, 1.02f),
-    number(896, 1555.6996f), number(946, 0.0f), number(956, 0.8778479f), number(966, 37939.883f),
-    number(866, 1.0f), number(897, 1297.8245f), number(947, 0.0f), number(957, 0.8778479f),
-    number(967, 25143.695f), number(867, 1.09f), number(898, 763.7559f), number(948, 0.0f),
-    number(958, 0.8778479f), number(968, 10852.459f), number(868, 1.21f), number(899, 612.0496f),
-    number(949, 0.0f), number(959, 0.8778479f), number(969, 8270.867f), number(869, 1.19f),
-    number(900, 1443.2856f), number(950, 0.0f), number(960, 0.4530148f), number(970, 18827.084f),
-    number(870, 1.2f), number(901, 1873.2816f), number(951, 0.0f), number(961, 0.4530148f),
-    number(971, 13646.828f), number(871, 1.14f), flag(1810, 0), number(1820, 2.0f),
-    number(1830, 1.5f), number(1840, 1.0f), number(1856, 4.0f), flag(1811, 0), number(1821, 2.0f),
-    number(1831, 1.5f), number(1841, 1.0f), number(1857, 4.0f), flag(1812, 0), number(1822, 8.0f),
-    number(1832, 0.0f), number(1842, 1.0f), number(1858, 16.0f), flag(1813, 0), number(1823, 2.0f),
-    number(1833, 1.5f), number(1843, 1.0f), number(1859, 4.0f), flag(1814, 0), number(1824, 2.0f),
-    number(1834, 1.5f), number(1844, 1.0f), number(1860, 4.0f), flag(1815, 0), number(1825, 2.0f),
-    number(1835, 1.5f), number(1845, 1.0f), number(1861, 4.0f), flag(1816, 0), number(1826, 1.25f),
-    number(1836, 0.0f), number(1846, 1.0f), number(1862, 4.0f), flag(1817, 0), number(1827, 2.0f),
-    number(1837, 1.5f), number(1847, 1.0f), number(1863, 4.0f), flag(1818, 0), number(1828, 2.0f),
-    number(1838, 1.5f), number(1848, 1.0f), number(1864, 4.0f), number(993, 2.0e1f),
-    number(984, 1.0e1f), number(994, 29.0f), number(985, 19.0f), number(995, 35.0f),
-    number(986, 42.0f), number(996, 39.0f), number(987, 34.0f), number(997, 3.0e1f),
-    number(988, 35.0f), number(998, 6.0e1f), number(989, 31.0f), number(999, 23.0f),
-    number(990, 27.0f), number(1000, 21.0f), number(991, 23.0f), number(853, 0.0f),
-    text(873, "Peak"), number(883, 1.0f), number(1867, 2.0f), number(854, 0.0f), text(874, "Peak"),
-    number(884, 1.0f), number(1868, 1.0f), number(855, 0.0f), text(875, "Peak"), number(885, 1.0f),
-    number(1869, 2.0f), number(856, 0.0f), text(876, "Peak"), number(886, 1.0f), number(1870, 3.0f),
-    number(857, 0.0f), text(877, "Peak"), number(887, 1.0f), number(1871, 3.5f), number(858, 0.0f),
-    text(878, "Peak"), number(888, 1.0f), number(1872, 3.5f), number(859, 0.0f), text(879, "Peak"),
-    number(889, 1.0f), number(1873, 3.5f), number(860, 0.0f), text(880, "Peak"), number(890, 1.0f),
-    number(1874, 0.0f), number(861, 0.0f), text(881, "Peak"), number(891, 1.0f), number(1875, 0.0f),
+    flag(828, 1),                       // Mb3Enab Enabled
+    number(1890, 1.048331f),            // Mb3Dens Density
+    number(1891, 1.0f),                 // Mb3Aggr Aggressiveness
+    number(830, 1.0f),                  // Mb3Drive Drive
+    number(831, 1.0f),                  // Mb3Amp Output level
+    number(1804, 0.32425252f),          // Mb3AttM Attack multiplier
+    number(1805, 4.460091f),            // Mb3RelM Release multiplier
+    number(1882, 1.0f),                 // Mb3ReHM Release Hold multiplier
+    number(829, 9.0f),                  // Mb3Bands Number of bands
+    number(1879, 0.0f),                 // Mb3Coup Band coupling
+    number(1880, 0.71f),                // Mb3LoLo Band coupling - First band freedom
+    number(1881, 0.71f),                // Mb3LoHi Band coupling - Last band freedom
+    number(1866, 0.22f),                // Mb3Flat Flat frequency response
+    number(2480, 0.35f),                // Mb3Flat Flat frequency response new
+    flag(1893, 0),                      // Mb3HiMed Hide median
+    number(833, 4.0e1f),                // Mb3Frq01 Center frequency band 1
+    number(903, 4.4374895f),            // Si2Rat Ratio band 1
+    number(913, 1.0e3f),                // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(923, 434.59888f),            // Si2Ups Release (time to rise 10 dB in ms) band 1
+    number(933, 40.02099f),             // Si2Brak Soft release start band 1
+    number(834, 1.0e2f),                // Mb3Frq02 Center frequency band 2
+    number(904, 1.0e3f),                // Si2Rat Ratio band 2
+    number(914, 1.0e3f),                // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(924, 126.60445f),            // Si2Ups Release (time to rise 10 dB in ms) band 2
+    number(934, 18.323814f),            // Si2Brak Soft release start band 2
+    number(835, 2.1e2f),                // Mb3Frq03 Center frequency band 3
+    number(905, 1.0e3f),                // Si2Rat Ratio band 3
+    number(915, 770.1157f),             // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(925, 278.52887f),            // Si2Ups Release (time to rise 10 dB in ms) band 3
+    number(935, 25.0f),                 // Si2Brak Soft release start band 3
+    number(836, 4.2e2f),                // Mb3Frq04 Center frequency band 4
+    number(906, 1.0e3f),                // Si2Rat Ratio band 4
+    number(916, 435.97833f),            // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(926, 228.40239f),            // Si2Ups Release (time to rise 10 dB in ms) band 4
+    number(936, 25.0f),                 // Si2Brak Soft release start band 4
+    number(837, 8.5e2f),                // Mb3Frq05 Center frequency band 5
+    number(907, 29.618698f),            // Si2Rat Ratio band 5
+    number(917, 316.96094f),            // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(927, 277.22726f),            // Si2Ups Release (time to rise 10 dB in ms) band 5
+    number(937, 25.0f),                 // Si2Brak Soft release start band 5
+    number(838, 1.75e3f),               // Mb3Frq06 Center frequency band 6
+    number(908, 18.079092f),            // Si2Rat Ratio band 6
+    number(918, 495.48517f),            // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(928, 247.14061f),            // Si2Ups Release (time to rise 10 dB in ms) band 6
+    number(938, 29.529678f),            // Si2Brak Soft release start band 6
+    number(839, 3.6e3f),                // Mb3Frq07 Center frequency band 7
+    number(909, 1.0e3f),                // Si2Rat Ratio band 7
+    number(919, 751.3149f),             // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(929, 192.48734f),            // Si2Ups Release (time to rise 10 dB in ms) band 7
+    number(939, 41.226147f),            // Si2Brak Soft release start band 7
+    number(840, 7.35e3f),               // Mb3Frq08 Center frequency band 8
+    number(910, 66.50318f),             // Si2Rat Ratio band 8
+    number(920, 671.62213f),            // Si2Dwn Attack (time to drop 86% in ms) band 8
+    number(930, 201.10207f),            // Si2Ups Release (time to rise 10 dB in ms) band 8
+    number(940, 2.520713f),             // Si2Brak Soft release start band 8
+    number(841, 1.5e4f),                // Mb3Frq09 Center frequency band 9
+    number(911, 48.760746f),            // Si2Rat Ratio band 9
+    number(921, 671.62213f),            // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(931, 322.12613f),            // Si2Ups Release (time to rise 10 dB in ms) band 9
+    number(941, 1.9186591f),            // Si2Brak Soft release start band 9
+    number(893, 676.4556f),             // Mb3Thre Threshold level band 1
+    number(943, 0.0f),                  // Si2Knee Knee band 1
+    number(953, 0.8778479f),            // Mb3Gat Gate level band 1
+    number(963, 12507.32f),             // Mb3Lim Limit level band 1
+    number(863, 1.1f),                  // Mb3AmpO Output Level band 1
+    number(894, 1197.5419f),            // Mb3Thre Threshold level band 2
+    number(944, 0.0f),                  // Si2Knee Knee band 2
+    number(954, 0.8778479f),            // Mb3Gat Gate level band 2
+    number(964, 21560.969f),            // Mb3Lim Limit level band 2
+    number(864, 1.2f),                  // Mb3AmpO Output Level band 2
+    number(895, 1525.584f),             // Mb3Thre Threshold level band 3
+    number(945, 0.0f),                  // Si2Knee Knee band 3
+    number(955, 0.8778479f),            // Mb3Gat Gate level band 3
+    number(965, 25143.695f),            // Mb3Lim Limit level band 3
+    number(865, 1.02f),                 // Mb3AmpO Output Level band 3
+    number(896, 1555.6996f),            // Mb3Thre Threshold level band 4
+    number(946, 0.0f),                  // Si2Knee Knee band 4
+    number(956, 0.8778479f),            // Mb3Gat Gate level band 4
+    number(966, 37939.883f),            // Mb3Lim Limit level band 4
+    number(866, 1.0f),                  // Mb3AmpO Output Level band 4
+    number(897, 1297.8245f),            // Mb3Thre Threshold level band 5
+    number(947, 0.0f),                  // Si2Knee Knee band 5
+    number(957, 0.8778479f),            // Mb3Gat Gate level band 5
+    number(967, 25143.695f),            // Mb3Lim Limit level band 5
+    number(867, 1.09f),                 // Mb3AmpO Output Level band 5
+    number(898, 763.7559f),             // Mb3Thre Threshold level band 6
+    number(948, 0.0f),                  // Si2Knee Knee band 6
+    number(958, 0.8778479f),            // Mb3Gat Gate level band 6
+    number(968, 10852.459f),            // Mb3Lim Limit level band 6
+    number(868, 1.21f),                 // Mb3AmpO Output Level band 6
+    number(899, 612.0496f),             // Mb3Thre Threshold level band 7
+    number(949, 0.0f),                  // Si2Knee Knee band 7
+    number(959, 0.8778479f),            // Mb3Gat Gate level band 7
+    number(969, 8270.867f),             // Mb3Lim Limit level band 7
+    number(869, 1.19f),                 // Mb3AmpO Output Level band 7
+    number(900, 1443.2856f),            // Mb3Thre Threshold level band 8
+    number(950, 0.0f),                  // Si2Knee Knee band 8
+    number(960, 0.4530148f),            // Mb3Gat Gate level band 8
+    number(970, 18827.084f),            // Mb3Lim Limit level band 8
+    number(870, 1.2f),                  // Mb3AmpO Output Level band 8
+    number(901, 1873.2816f),            // Mb3Thre Threshold level band 9
+    number(951, 0.0f),                  // Si2Knee Knee band 9
+    number(961, 0.4530148f),            // Mb3Gat Gate level band 9
+    number(971, 13646.828f),            // Mb3Lim Limit level band 9
+    number(871, 1.14f),                 // Mb3AmpO Output Level band 9
+    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
+    number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
+    number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
+    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
+    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
+    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
+    number(1821, 2.0f),                 // Mb3FARat Fast Attack Ratio band 2
+    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
+    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
+    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
+    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
+    number(1822, 8.0f),                 // Mb3FARat Fast Attack Ratio band 3
+    number(1832, 0.0f),                 // Mb3FAttF Fast Attack band 3
+    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
+    number(1858, 16.0f),                // Mb3FMin Loud burst minimum drop band 3
+    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
+    number(1823, 2.0f),                 // Mb3FARat Fast Attack Ratio band 4
+    number(1833, 1.5f),                 // Mb3FAttF Fast Attack band 4
+    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
+    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
+    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
+    number(1824, 2.0f),                 // Mb3FARat Fast Attack Ratio band 5
+    number(1834, 1.5f),                 // Mb3FAttF Fast Attack band 5
+    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
+    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
+    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
+    number(1825, 2.0f),                 // Mb3FARat Fast Attack Ratio band 6
+    number(1835, 1.5f),                 // Mb3FAttF Fast Attack band 6
+    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
+    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
+    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
+    number(1826, 1.25f),                // Mb3FARat Fast Attack Ratio band 7
+    number(1836, 0.0f),                 // Mb3FAttF Fast Attack band 7
+    number(1846, 1.0f),                 // Mb3FRelF Fast Release speedup band 7
+    number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
+    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
+    number(1827, 2.0f),                 // Mb3FARat Fast Attack Ratio band 8
+    number(1837, 1.5f),                 // Mb3FAttF Fast Attack band 8
+    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
+    number(1863, 4.0f),                 // Mb3FMin Loud burst minimum drop band 8
+    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
+    number(1828, 2.0f),                 // Mb3FARat Fast Attack Ratio band 9
+    number(1838, 1.5f),                 // Mb3FAttF Fast Attack band 9
+    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
+    number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
+    number(993, 2.0e1f),                // Mb3Steep Steepness right band 1
+    number(984, 1.0e1f),                // Mb3Steep Steepness left band 2
+    number(994, 29.0f),                 // Mb3Steep Steepness right band 2
+    number(985, 19.0f),                 // Mb3Steep Steepness left band 3
+    number(995, 35.0f),                 // Mb3Steep Steepness right band 3
+    number(986, 42.0f),                 // Mb3Steep Steepness left band 4
+    number(996, 39.0f),                 // Mb3Steep Steepness right band 4
+    number(987, 34.0f),                 // Mb3Steep Steepness left band 5
+    number(997, 3.0e1f),                // Mb3Steep Steepness right band 5
+    number(988, 35.0f),                 // Mb3Steep Steepness left band 6
+    number(998, 6.0e1f),                // Mb3Steep Steepness right band 6
+    number(989, 31.0f),                 // Mb3Steep Steepness left band 7
+    number(999, 23.0f),                 // Mb3Steep Steepness right band 7
+    number(990, 27.0f),                 // Mb3Steep Steepness left band 8
+    number(1000, 21.0f),                // Mb3Steep Steepness right band 8
+    number(991, 23.0f),                 // Mb3Steep Steepness left band 9
+    number(853, 0.0f),                  // Mb3ChSe Channel separation band 1
+    text(873, "Peak"),                  // Mb3Dete Detection type band 1
+    number(883, 1.0f),                  // Mb3FB Feedback band 1
+    number(1867, 2.0f),                 // Mb3Look Look-ahead time band 1
+    number(854, 0.0f),                  // Mb3ChSe Channel separation band 2
+    text(874, "Peak"),                  // Mb3Dete Detection type band 2
+    number(884, 1.0f),                  // Mb3FB Feedback band 2
+    number(1868, 1.0f),                 // Mb3Look Look-ahead time band 2
+    number(855, 0.0f),                  // Mb3ChSe Channel separation band 3
+    text(875, "Peak"),                  // Mb3Dete Detection type band 3
+    number(885, 1.0f),                  // Mb3FB Feedback band 3
+    number(1869, 2.0f),                 // Mb3Look Look-ahead time band 3
+    number(856, 0.0f),                  // Mb3ChSe Channel separation band 4
+    text(876, "Peak"),                  // Mb3Dete Detection type band 4
+    number(886, 1.0f),                  // Mb3FB Feedback band 4
+    number(1870, 3.0f),                 // Mb3Look Look-ahead time band 4
+    number(857, 0.0f),                  // Mb3ChSe Channel separation band 5
+    text(877, "Peak"),                  // Mb3Dete Detection type band 5
+    number(887, 1.0f),                  // Mb3FB Feedback band 5
+    number(1871, 3.5f),                 // Mb3Look Look-ahead time band 5
+    number(858, 0.0f),                  // Mb3ChSe Channel separation band 6
+    text(878, "Peak"),                  // Mb3Dete Detection type band 6
+    number(888, 1.0f),                  // Mb3FB Feedback band 6
+    number(1872, 3.5f),                 // Mb3Look Look-ahead time band 6
+    number(859, 0.0f),                  // Mb3ChSe Channel separation band 7
+    text(879, "Peak"),                  // Mb3Dete Detection type band 7
+    number(889, 1.0f),                  // Mb3FB Feedback band 7
+    number(1873, 3.5f),                 // Mb3Look Look-ahead time band 7
+    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
+    text(880, "Peak"),                  // Mb3Dete Detection type band 8
+    number(890, 1.0f),                  // Mb3FB Feedback band 8
+    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
+    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
+    text(881, "Peak"),                  // Mb3Dete Detection type band 9
+    number(891, 1.0f),                  // Mb3FB Feedback band 9
+    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
 };
 
 constexpr PresetStep kOutputFilter_9001[] = {
-    flag(98, 1), number(100, 3.0e1f), text(243, "Yes"), text(379, "4"), flag(407, 1), flag(408, 1),
-    number(99, 1.84e4f), flag(1884, 1),
+    flag(98, 1),                        // BpEnable Enabled
+    number(100, 3.0e1f),                // BpHigFrq Highpass filter
+    text(243, "Yes"),                   // BpPlMode Highpass filter linearity
+    text(379, "4"),                     // BpPlOrd Non-phase-linear highpass filter order
+    flag(407, 1),                       // BpPost Highpass post filter
+    flag(408, 1),                       // BpPost Highpass post filter - avoid artifacts
+    number(99, 1.84e4f),                // BpLowFrq Lowpass filter
+    flag(1884, 1),                      // BbLowPre Lowpass filter before processing
 };
 
 constexpr PresetStep kBassBoost_9001[] = {
-    flag(244, 1), flag(245, 0), number(529, 0.65f), number(247, 8.0e1f), number(248, 136.0f),
-    number(249, 3.0e2f), number(250, 3.5e2f), flag(252, 1), number(251, 1.5f), flag(253, 0),
+    flag(244, 1),                       // BbEnable Enabled
+    flag(245, 0),                       // BbDiff Difference
+    number(529, 0.65f),                 // BbStren Strength
+    number(247, 8.0e1f),                // BbFrq1 Start lowpass frequency of input filter
+    number(248, 136.0f),                // BbFrq2 End lowpass frequency of input filter
+    number(249, 3.0e2f),                // BbHFrq1 Start lowpass frequency of output filter
+    number(250, 3.5e2f),                // BbHFrq2 End lowpass frequency of output filter
+    flag(252, 1),                       // BbClpRel Clip level is relative to estimated maximum level
+    number(251, 1.5f),                  // BbClp Clip level
+    flag(253, 0),                       // BbPreLou Preserve louder peaks
 };
 
 constexpr PresetStep kPhaseRotator_9001[] = {
-    flag(257, 1), number(258, 7.0e2f), number(259, 1.4e3f), number(260, 1.6f), number(261, 0.98f),
-    number(332, 112.0f), number(333, 2.0e1f),
+    flag(257, 1),                       // PrEnable Enabled
+    number(258, 7.0e2f),                // PrFrq Start frequency
+    number(259, 1.4e3f),                // PrSpd Start speed
+    number(260, 1.6f),                  // PrRot Number of rotations
+    number(261, 0.98f),                 // PrSmoot Smoothness
+    number(332, 112.0f),                // MbIBack Low latency look back samples
+    number(333, 2.0e1f),                // MbIAhead Low latency look ahead samples
 };
 
 constexpr PresetStep kSinglebandCompressor2_9001[] = {
-    flag(549, 1), flag(550, 0), number(1887, 1.0f), number(1888, 1.0f), number(551, 1.0f),
-    number(823, 1.68f), number(552, 14720.375f), number(557, 1.0e1f), number(556, 512.0f),
-    number(553, 1.0e3f), number(555, 16.985153f), number(554, 87.4377f), number(824, 2.6241338f),
-    number(559, 0.0f), text(822, "Peak"), number(821, 1.0f), number(1878, 4.0f), flag(1806, 0),
-    number(1807, 2.0f), number(1855, 4.0f), number(1852, 1.5f), number(1853, 1.0f),
-    number(562, 1.0f), number(563, 0.69f), number(558, 131072.0f), flag(560, 1), flag(561, 0),
-    flag(564, 1), curve(565, kCurve565_9001),
+    flag(549, 1),                       // Si2Enab Enabled
+    flag(550, 0),                       // Si2Diff Difference
+    number(1887, 1.0f),                 // Si2Dens Density
+    number(1888, 1.0f),                 // Si2Aggr Aggressiveness
+    number(551, 1.0f),                  // Si2Amp Singleband Drive
+    number(823, 1.68f),                 // Si2AmpO Output Level
+    number(552, 14720.375f),            // Si2Thre Threshold level
+    number(557, 1.0e1f),                // Si2Knee Knee
+    number(556, 512.0f),                // Si2Gat Gate level
+    number(553, 1.0e3f),                // Si2Rat Ratio
+    number(555, 16.985153f),            // Si2Dwn Attack (time to drop 86% in ms)
+    number(554, 87.4377f),              // Si2Ups Release (time to rise 10 dB in ms)
+    number(824, 2.6241338f),            // Si2Brak Soft release start
+    number(559, 0.0f),                  // Si2ChSe Channel separation
+    text(822, "Peak"),                  // Si2Dete Detection type
+    number(821, 1.0f),                  // Si2FB Feedback
+    number(1878, 4.0f),                 // Si2Look Look-ahead time
+    flag(1806, 0),                      // Si2FAOn Fast Attack enabled
+    number(1807, 2.0f),                 // Si2FARat Fast Attack Ratio
+    number(1855, 4.0f),                 // Si2FMin Loud burst minimum drop band 10
+    number(1852, 1.5f),                 // Si2FAttF Fast Attack
+    number(1853, 1.0f),                 // Si2FRelF Fast Release speedup
+    number(562, 1.0f),                  // Si2DyRi Dynamic release speed
+    number(563, 0.69f),                 // Si2DyRi Dynamic release to 0 dB
+    number(558, 131072.0f),             // Si2Lim Limit level
+    flag(560, 1),                       // Si2B1770 ITU-BS.1770 Bass
+    flag(561, 0),                       // Si2B1770 ITU-BS.1770 Head
+    flag(564, 1),                       // Si2PeqOn Peq On
+    curve(565, kCurve565_9001),         // Si2PEQ PEQ
 };
 
 constexpr PresetStep kCommonC_9001[] = {
-    flag(539, 1), number(8, 1.14f), flag(349, 1), number(441, 0.18f), number(442, 1.7e2f),
-    flag(262, 0), flag(212, 0), flag(213, 1), number(214, 133.0f), number(215, 1.0e2f),
-    number(419, 61581.0f), number(468, 0.25f), flag(436, 1), flag(437, 1), flag(438, 1),
-    flag(439, 1), number(397, 4.0f), flag(389, 0), flag(404, 1), number(280, 0.1f), flag(420, 1),
-    number(409, 9.0f), number(395, 8.0e1f), number(396, 301.0f), number(311, 0.85f),
-    number(294, 0.55f), number(545, 0.033f), number(546, 0.85f), number(826, 0.5f),
-    number(547, 2.0e1f), number(394, 1.85f), number(449, 1.4f), number(398, 6.0f),
-    number(399, 1.19f), number(400, 0.01f), number(410, 5.0f), number(443, 0.05f), flag(440, 1),
-    number(465, 3.5f), number(466, 0.0f), number(467, 0.45f), number(445, 0.10078534f),
-    number(446, 0.14790575f), number(312, 0.0f), number(292, 0.1f), number(411, 0.1f), flag(548, 1),
+    flag(539, 1),                       // LdEnab Extra loudness - Enabled
+    number(8, 1.14f),                   // LdVal Extra loudness
+    flag(349, 1),                       // OvEnab Oversample limiters
+    number(441, 0.18f),                 // LdBsShSt Extra loudness - Bass shape - Strength
+    number(442, 1.7e2f),                // LdBsShFr Extra loudness - Bass shape - Maximum harmonics frequency
+    flag(262, 0),                       // LdBsDc Extra loudness - Forcibly remove DC component caused by Loudness
+    flag(212, 0),                       // LdBsPrEn Bass protection - Enabled
+    flag(213, 1),                       // LdBsPr2S Bass protection - Two steps
+    number(214, 133.0f),                // LdBsFilt Bass protection - Clip level
+    number(215, 1.0e2f),                // LdBsShap Bass protection - Deep bass boost
+    number(419, 61581.0f),              // LdHiDees Extra loudness - De-esser limit
+    number(468, 0.25f),                 // LdHiDeSl Extra loudness - De-esser slope
+    flag(436, 1),                       // LdGapAlw Extra loudness - Highs gap protection: Always
+    flag(437, 1),                       // LdGapAHq Extra loudness - Highs gap protection: Always HQ
+    flag(438, 1),                       // LdGapPre Extra loudness - Highs gap protection: Preemphasized
+    flag(439, 1),                       // LdGapPHq Extra loudness - Highs gap protection: Preemphasized HQ
+    number(397, 4.0f),                  // LdQual Extra loudness - Clipping strictness
+    flag(389, 0),                       // LdOverLq Extra loudness - Take some shortcuts (CPU)
+    flag(404, 1),                       // LdOverLq Extra loudness - Take oversampling shortcuts
+    number(280, 0.1f),                  // LdRefl Extra loudness - Reflection strength
+    flag(420, 1),                       // LdBsEnab Extra loudness - Advanced Bass Protection
+    number(409, 9.0f),                  // LdBsClSt Extra loudness - Bass protection - Bass clipping strictness
+    number(395, 8.0e1f),                // LdBsClF1 Extra loudness - New Bass Protection - Strict clipping frequency 1
+    number(396, 301.0f),                // LdBsClF2 Extra loudness - New Bass Protection - Strict clipping frequency 2
+    number(311, 0.85f),                 // LdBsClSt Extra loudness - New Bass Protection - Strict clipping - Never dynamically raise bass level above
+    number(294, 0.55f),                 // LdBsClDy Extra loudness - New Bass Protection - Clip very deep bass at
+    number(545, 0.033f),                // LdBsDely Extra loudness - New Bass Protection - Delay clipping
+    number(546, 0.85f),                 // LdBsDeMx Extra loudness - New Bass Protection - Delay clipping - Fallback clipping level
+    number(826, 0.5f),                  // LdBsDeSt Extra loudness - New Bass Protection - Delay clipping - Relative sensitivity
+    number(547, 2.0e1f),                // LdBsDeRs Extra loudness - New Bass Protection - Delay clipping - Response speed
+    number(394, 1.85f),                 // LdSensMi Extra loudness - Non constant sound vibrations - Sensitivity (new)
+    number(449, 1.4f),                  // LdSensHi Extra loudness - Non constant sound vibrations - Relative highs sensitivity (new)
+    number(398, 6.0f),                  // LdSmooW Bass protection - Smoothe mid frequencies
+    number(399, 1.19f),                 // LdSmooSt Bass protection - Smoothe peak detection steepness
+    number(400, 0.01f),                 // LdHiDiAl Bass protection - Allowed highs distortion
+    number(410, 5.0f),                  // LdBsClSt Extra loudness - Highs vs bass protection - strictness
+    number(443, 0.05f),                 // LdHiPrio Extra loudness - Highs priority
+    flag(440, 1),                       // LdAsymBs Extra loudness - Reduce asymmetric bass
+    number(465, 3.5f),                  // LdAirSho Extra loudness - Airy highs multiplier - short
+    number(466, 0.0f),                  // LdAirLon Extra loudness - Airy highs multiplier - long
+    number(467, 0.45f),                 // LdAirSen Extra loudness - Airy highs detection - tone sensitivity
+    number(445, 0.10078534f),           // LdTimeSh Extra loudness - Time spread - Short
+    number(446, 0.14790575f),           // LdTimeMi Extra loudness - Time spread - Medium
+    number(312, 0.0f),                  // LdDisBs Extra loudness - Dirty Bass
+    number(292, 0.1f),                  // LdDisMi Extra loudness - Allow more distortion
+    number(411, 0.1f),                  // LdDisHi Extra loudness - Allow more distortion - highs
+    flag(548, 1),                       // LdDisPr Extra loudness - Allow more distortion - tone protection
 };
 
 constexpr PresetStep kDeclipper_a006[] = {
-    flag(351, 1), flag(356, 0), flag(1546, 1), number(353, 1.0f), number(352, 0.925f), flag(367, 1),
-    flag(363, 1), number(366, 0.0f), number(368, -0.25f), number(369, 0.25f),
-    number(375, 0.027777778f), number(354, 4.0e1f), number(355, 0.87f), number(358, 0.1658f),
-    flag(365, 0), number(357, 4.0f), number(386, 1.0f), number(387, 1.0f), number(359, 0.97f),
-    number(360, 0.8f), flag(376, 1), number(361, 0.67f), flag(377, 1), number(362, 2.04e3f),
-    number(364, 0.45f), flag(381, 1), number(380, 0.27f), number(373, 0.31f), number(374, 0.62f),
-    text(371, "3"), number(372, 0.92f), flag(370, 0), number(382, 0.44f), number(383, 1.16f),
-    number(384, 1.62f), number(385, 0.9f),
+    flag(351, 1),                       // DcEnable Enabled
+    flag(356, 0),                       // DcAnalog Analog input
+    flag(1546, 1),                      // DcMp3 MP3 input
+    number(353, 1.0f),                  // DcMp3Smp MP3 number of samples
+    number(352, 0.925f),                // DcMp3Mar MP3 margin
+    flag(367, 1),                       // DcTiltOn Tilt level detection enabled
+    flag(363, 1),                       // DcChkTil Only declip if tilt can be determined
+    number(366, 0.0f),                  // DcTilDef Tilt default level
+    number(368, -0.25f),                // DcTilMin Tilt minimum level
+    number(369, 0.25f),                 // DcTilMax Tilt maximum level
+    number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
+    number(354, 4.0e1f),                // DcQual Quality
+    number(355, 0.87f),                 // DcStepRd Reduction precision
+    number(358, 0.1658f),               // DcMaxDis Maximum expected distortion level
+    flag(365, 0),                       // DcForHi Do not allow restored peaks to be lower than clipped signal
+    number(357, 4.0f),                  // DcMaxPk Maximum restored peak
+    number(386, 1.0f),                  // DcIncStr Do not reconstruct if reconstructed signal resembles original - threshold
+    number(387, 1.0f),                  // DcIncTxt Do not reconstruct if reconstructed signal resembles original - texture threshold
+    number(359, 0.97f),                 // DcMarDef Definitely clipped if below (relative)
+    number(360, 0.8f),                  // DcMarLik Probably clipped if below (relative)
+    flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
+    number(361, 0.67f),                 // DcMarMay Maybe clipped if below (relative)
+    flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
+    number(362, 2.04e3f),               // DcNotBel Not clipped if below (absolute)
+    number(364, 0.45f),                 // DcStrMar Clipping straight line margin
+    flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
+    number(380, 0.27f),                 // DcShoMar Clipped if below short term margin
+    number(373, 0.31f),                 // DcLMIgnL Amount of peak samples to remove - long term
+    number(374, 0.62f),                 // DcLMIgnS Amount of peak samples to remove - short term
+    text(371, "3"),                     // DcIfType Declip if (type)
+    number(372, 0.92f),                 // DcIfMar Declip if type 4 long term margin
+    flag(370, 0),                       // DcChkSym Only declip if clipping histogram spike is symmetrical
+    number(382, 0.44f),                 // DcVeiNDw Veil normal down speed (dB/ms)
+    number(383, 1.16f),                 // DcVeiSDw Veil after spike down speed (dB/ms)
+    number(384, 1.62f),                 // DcVeiS2N Veil speed drop time reduction time after spike (ms)
+    number(385, 0.9f),                  // DcVeiMar Veil margin
 };
 
 constexpr PresetStep kCommon_a006[] = {
-    number(6, 20.662f), number(7, 1.0f), flag(540, 1),
+    number(6, 20.662f),                 // MainPreA Pre amplifier
+    number(7, 1.0f),                    // MainPosA Post amplifier
+    flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
 };
 
 constexpr PresetStep kZadozerEdovovuz2Part3_a006_c004_generic[] = {
-    number(2355, 2.6f), number(2445, 3.5f), flag(2316, 1), number(2326, 1.0f), number(2336, 0.0f),
-    text(2346, "0.0062"), number(2356, 2.7f),
+    number(2355, 2.6f),                 // XpRsLMul Punch spread time multiplier - band 2
+    number(2445, 3.5f),                 // XpRsLMul Punch big spike removal - band 2
+    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
+    number(2326, 1.0f),                 // XpRsLMul Punch Multiplier - band 3
+    number(2336, 0.0f),                 // XpRsLMul Punch Subtract - band 3
+    text(2346, "0.0062"),               // XpRsLMul Punch rise time - band 3
+    number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
 };
 
 constexpr PresetStep kZadozerEdovovuz2Part5_a006_c004_generic[] = {
-    number(2358, 2.4f),
+    number(2358, 2.4f),                 // XpRsLMul Punch spread time multiplier - band 5
 };
 
 constexpr PresetStep kZadozerEdovovuz2Part7_a006[] = {
-    number(2364, 0.15f),
+    number(2364, 0.15f),                // XpSmL Smooth time Left (dB/ms) - band 1
 };
 
 constexpr PresetStep kZadozerEdovovuz2Part9_a006[] = {
-    number(2204, 26.0f), number(2224, 32.0f), number(2759, 0.75f), number(2205, 59.0f),
-    number(2215, 32.0f), number(2225, 32.0f), number(2760, 0.75f), number(2206, 131.0f),
-    number(2216, 32.0f), number(2226, 32.0f), number(2761, 0.75f), number(2207, 296.0f),
-    number(2217, 32.0f), number(2227, 32.0f), number(2762, 0.75f), number(2208, 677.0f),
-    number(2218, 32.0f), number(2228, 32.0f), number(2763, 0.75f), number(2209, 1575.0f),
-    number(2219, 32.0f), number(2229, 32.0f), number(2764, 0.75f), number(2210, 3471.0f),
-    number(2220, 32.0f), number(2230, 32.0f), number(2765, 0.75f), number(2211, 7388.0f),
-    number(2221, 32.0f), number(2231, 32.0f), number(2766, 0.75f), number(2212, 14765.0f),
-    number(2222, 32.0f), number(2767, 0.75f), number(2234, 0.0f), text(2244, "Peak"),
-    number(2254, 4.0f), number(2235, 0.0f), text(2245, "Peak"), number(2255, 3.0f),
-    number(2236, 0.0f), text(2246, "Peak"), number(2256, 2.5f), number(2237, 0.0f),
-    text(2247, "Peak"), number(2257, 2.0f), number(2238, 0.0f), text(2248, "Peak"),
-    number(2258, 1.5f),
+    number(2204, 26.0f),                // Mb3Frq01 Center frequency band 1
+    number(2224, 32.0f),                // Mb3Steep Steepness right band 1
+    number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
+    number(2205, 59.0f),                // Mb3Frq02 Center frequency band 2
+    number(2215, 32.0f),                // Mb3Steep Steepness left band 2
+    number(2225, 32.0f),                // Mb3Steep Steepness right band 2
+    number(2760, 0.75f),                // NDFlatV Flat band tops value band 2
+    number(2206, 131.0f),               // Mb3Frq03 Center frequency band 3
+    number(2216, 32.0f),                // Mb3Steep Steepness left band 3
+    number(2226, 32.0f),                // Mb3Steep Steepness right band 3
+    number(2761, 0.75f),                // NDFlatV Flat band tops value band 3
+    number(2207, 296.0f),               // Mb3Frq04 Center frequency band 4
+    number(2217, 32.0f),                // Mb3Steep Steepness left band 4
+    number(2227, 32.0f),                // Mb3Steep Steepness right band 4
+    number(2762, 0.75f),                // NDFlatV Flat band tops value band 4
+    number(2208, 677.0f),               // Mb3Frq05 Center frequency band 5
+    number(2218, 32.0f),                // Mb3Steep Steepness left band 5
+    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
+    number(2763, 0.75f),                // NDFlatV Flat band tops value band 5
+    number(2209, 1575.0f),              // Mb3Frq06 Center frequency band 6
+    number(2219, 32.0f),                // Mb3Steep Steepness left band 6
+    number(2229, 32.0f),                // Mb3Steep Steepness right band 6
+    number(2764, 0.75f),                // NDFlatV Flat band tops value band 6
+    number(2210, 3471.0f),              // Mb3Frq07 Center frequency band 7
+    number(2220, 32.0f),                // Mb3Steep Steepness left band 7
+    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
+    number(2765, 0.75f),                // NDFlatV Flat band tops value band 7
+    number(2211, 7388.0f),              // Mb3Frq08 Center frequency band 8
+    number(2221, 32.0f),                // Mb3Steep Steepness left band 8
+    number(2231, 32.0f),                // Mb3Steep Steepness right band 8
+    number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
+    number(2212, 14765.0f),             // Mb3Frq09 Center frequency band 9
+    number(2222, 32.0f),                // Mb3Steep Steepness left band 9
+    number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
+    number(2234, 0.0f),                 // NDChSe Channel separation band 1
+    text(2244, "Peak"),                 // NDDete Detection type band 1
+    number(2254, 4.0f),                 // NDLook Look-ahead time band 1
+    number(2235, 0.0f),                 // NDChSe Channel separation band 2
+    text(2245, "Peak"),                 // NDDete Detection type band 2
+    number(2255, 3.0f),                 // NDLook Look-ahead time band 2
+    number(2236, 0.0f),                 // NDChSe Channel separation band 3
+    text(2246, "Peak"),                 // NDDete Detection type band 3
+    number(2256, 2.5f),                 // NDLook Look-ahead time band 3
+    number(2237, 0.0f),                 // NDChSe Channel separation band 4
+    text(2247, "Peak"),                 // NDDete Detection type band 4
+    number(2257, 2.0f),                 // NDLook Look-ahead time band 4
+    number(2238, 0.0f),                 // NDChSe Channel separation band 5
+    text(2248, "Peak"),                 // NDDete Detection type band 5
+    number(2258, 1.5f),                 // NDLook Look-ahead time band 5
 };
 
 constexpr PresetStep kZadozerEdovovuz2Part11_a006[] = {
-    number(2631, 1.5678f), number(2641, 1.6e2f), number(2651, 3.0f), number(2622, 36.577065f),
-    number(2632, 1.5678f), number(2642, 1.6e2f), number(2652, 3.0f), number(2623, 17.572876f),
-    number(2633, 1.5678f), number(2643, 1.6e2f), number(2653, 3.0f), number(2624, 8.89205f),
-    number(2634, 1.5678f), number(2644, 1.6e2f), number(2654, 3.0f), number(2625, 5.013363f),
-    number(2635, 1.5678f), number(2645, 1.6e2f), number(2655, 3.0f), number(2626, 3.2952678f),
-    number(2636, 1.5678f), number(2646, 1.6e2f), number(2656, 3.0f), number(2627, 2.5877404f),
-    number(2637, 1.5678f), number(2647, 1.6e2f), number(2657, 3.0f), number(2628, 2.2761297f),
-    number(2638, 1.5678f), number(2648, 1.6e2f), number(2658, 3.0f), number(2629, 2.1381679f),
-    number(2639, 1.5678f), number(2649, 1.6e2f), number(2659, 3.0f),
+    number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
+    number(2641, 1.6e2f),               // NDPkBS Peak bass detection band 1
+    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
+    number(2622, 36.577065f),           // NDRmsBS RMS block size band 2
+    number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
+    number(2642, 1.6e2f),               // NDPkBS Peak bass detection band 2
+    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
+    number(2623, 17.572876f),           // NDRmsBS RMS block size band 3
+    number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
+    number(2643, 1.6e2f),               // NDPkBS Peak bass detection band 3
+    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
+    number(2624, 8.89205f),             // NDRmsBS RMS block size band 4
+    number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
+    number(2644, 1.6e2f),               // NDPkBS Peak bass detection band 4
+    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
+    number(2625, 5.013363f),            // NDRmsBS RMS block size band 5
+    number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
+    number(2645, 1.6e2f),               // NDPkBS Peak bass detection band 5
+    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
+    number(2626, 3.2952678f),           // NDRmsBS RMS block size band 6
+    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
+    number(2646, 1.6e2f),               // NDPkBS Peak bass detection band 6
+    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
+    number(2627, 2.5877404f),           // NDRmsBS RMS block size band 7
+    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
+    number(2647, 1.6e2f),               // NDPkBS Peak bass detection band 7
+    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
+    number(2628, 2.2761297f),           // NDRmsBS RMS block size band 8
+    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
+    number(2648, 1.6e2f),               // NDPkBS Peak bass detection band 8
+    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
+    number(2629, 2.1381679f),           // NDRmsBS RMS block size band 9
+    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
+    number(2649, 1.6e2f),               // NDPkBS Peak bass detection band 9
+    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kPhaseRotator_a006[] = {
-    flag(257, 1), flag(2455, 1), number(258, 1.2e2f), number(259, 1.4e3f), number(260, 0.7f),
-    number(261, 1.0f), number(332, 128.0f), number(333, 32.0f),
+    flag(257, 1),                       // PrEnable Enabled
+    flag(2455, 1),                      // PrEarly As early as possible
+    number(258, 1.2e2f),                // PrFrq Start frequency
+    number(259, 1.4e3f),                // PrSpd Start speed
+    number(260, 0.7f),                  // PrRot Number of rotations
+    number(261, 1.0f),                  // PrSmoot Smoothness
+    number(332, 128.0f),                // MbIBack Low latency look back samples
+    number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
 };
 
 constexpr PresetStep kPhaseEqualizer_a006[] = {
-    flag(1894, 0), number(3016, 2.0f), number(3018, 0.5f), curve(1895, kCurve1895_a006),
+    flag(1894, 0),                      // PhEqOn Enabled
+    number(3016, 2.0f),                 // PhLookA Lookahead
+    number(3018, 0.5f),                 // PhLookA Lookahead Slope
+    curve(1895, kCurve1895_a006),       // PhEqPeq PEQ
 };
 
 constexpr PresetStep kPreCompressor_a006[] = {
-    flag(25, 1), number(27, 85692.414f), flag(2608, 1), number(2609, 0.7f), number(2610, 0.3f),
-    flag(2611, 1), flag(330, 1), number(274, 1158.1371f), number(432, 1.75f), number(433, 0.75f),
-    number(444, 0.15f), flag(276, 0), flag(337, 0), flag(431, 1), number(350, 0.0f),
-    number(338, 5.0f), number(254, 2.0f), number(29, 4.768e-6f), number(31, 0.000229032f),
-    number(256, 5.0f), number(30, 2.096e-6f), number(32, 0.00026822f), number(378, 1.3f),
-    flag(2593, 0), text(2594, "Follow latency"), number(277, 0.3f), flag(339, 1),
-    number(255, 0.65f), number(270, 3.0f), number(291, 0.5f), number(271, 0.33f), flag(1547, 0),
-    curve(1548, kFlat256), flag(2728, 1), flag(2745, 0), number(2747, 0.32f), number(2731, 2.0f),
-    number(2729, 5.0e1f), number(2730, 12.0f), number(2754, 1.0e1f), flag(2748, 1),
-    number(2749, 1.5f), number(2750, 4.0f), number(2751, 4.0e3f), number(2752, 6.0f),
-    number(2753, 1.0e1f),
+    flag(25, 1),                        // AgEnable Enabled
+    number(27, 85692.414f),             // AgTarget Maximum volume - Band 1
+    flag(2608, 1),                      // AgMatrix Matrix mode
+    number(2609, 0.7f),                 // AgMatSte Matrix mode stereo reduction
+    number(2610, 0.3f),                 // AgMatStM Matrix mode L+R to L-R channel mix
+    flag(2611, 1),                      // AgMatSMx Matrix mode channel max instead of channel mix
+    flag(330, 1),                       // AgGateBf Gating based on volume before Pre Amp
+    number(274, 1158.1371f),            // AgGate Gating level
+    number(432, 1.75f),                 // AgJmpTr Level jump protection threshold
+    number(433, 0.75f),                 // AgJmpSt Level jump protection threshold width
+    number(444, 0.15f),                 // AgLoudVo Allow louder female voices
+    flag(276, 0),                       // Ag1770Hd Use ITU-BS.1770 Head
+    flag(337, 0),                       // Ag1770Bs Use ITU-BS.1770 Bass
+    flag(431, 1),                       // AgBS412 Prepare for BS412
+    number(350, 0.0f),                  // AgStart Startup input level
+    number(338, 5.0f),                  // AgUpPush Minimum attack speed near top
+    number(254, 2.0f),                  // AgBands Number of AGC bands
+    number(29, 4.768e-6f),              // AgUp_B01 Attack speed - Band 1
+    number(31, 0.000229032f),           // AgDn_B01 Decay speed - Band 1
+    number(256, 5.0f),                  // AgRmPA1 Remove remaining peaks above (relative to maximum volume)
+    number(30, 2.096e-6f),              // AgUp_B03 Attack speed - Band 3
+    number(32, 0.00026822f),            // AgDn_B03 Decay speed - Band 3
+    number(378, 1.3f),                  // AgRmPA2 Remove remaining peaks above (relative to maximum volume) - band 2
+    flag(2593, 0),                      // AgImpRel Improved Release
+    text(2594, "Follow latency"),       // AgBLat AGC block size
+    number(277, 0.3f),                  // AgChSep Channel separation
+    flag(339, 1),                       // AgRmPMo Remove remaining peaks in mono
+    number(255, 0.65f),                 // AgRelHi Relative expected volume of highs
+    number(270, 3.0f),                  // AgRelMHi Relative maximum volume of highs
+    number(291, 0.5f),                  // AgBasLcS Lock bass to band 2 strength
+    number(271, 0.33f),                 // AgReVHi Relative maximum volume of very highs
+    flag(1547, 0),                      // AgPeqOn Peq On
+    curve(1548, kFlat256),              // AgPEQ PEQ
+    flag(2728, 1),                      // AgSepBOn New style bass AGC
+    flag(2745, 0),                      // AgSepBDf New style bass AGC - Difference
+    number(2747, 0.32f),                // AgSepOff New style bass AGC - extra bass offset
+    number(2731, 2.0f),                 // AgSepBXL New style bass AGC - maximum extra bass
+    number(2729, 5.0e1f),               // AgSepBFr New style bass AGC - bass frequency
+    number(2730, 12.0f),                // AgSepBFS New style bass AGC - bass slope
+    number(2754, 1.0e1f),               // AgSepBIR New style bass AGC - increase release speed
+    flag(2748, 1),                      // AHSepHOn New style highs AGC
+    number(2749, 1.5f),                 // AHSepOff New style highs AGC - extra highs offset
+    number(2750, 4.0f),                 // AHSepHXL New style highs AGC - maximum extra highs
+    number(2751, 4.0e3f),               // AHSepHFr New style highs AGC - highs frequency
+    number(2752, 6.0f),                 // AHSepHFS New style highs AGC - highs slope
+    number(2753, 1.0e1f),               // AgSepHIR New style highs AGC - increase release speed
 };
 
 constexpr PresetStep kPostAgcCompressorPart1_a006[] = {
-    flag(1260, 1), flag(1261, 0), text(3709, "New"), number(1885, 1.0f), number(1262, 0.7058158f),
-    number(1267, 1.0f), number(1265, 994.21075f),
+    flag(1260, 1),                      // PACEnab Enabled
+    flag(1261, 0),                      // PACDiff Difference
+    text(3709, "New"),                  // PA12 Compressor Type
+    number(1885, 1.0f),                 // Si1Aggr Aggressiveness
+    number(1262, 0.7058158f),           // PACThre Relative threshold level
+    number(1267, 1.0f),                 // PACKnee Knee
+    number(1265, 994.21075f),           // PACDwn Attack (time to drop 86%% in ms)
 };
 
 constexpr PresetStep kPostAgcCompressorPart3_a006[] = {
-    flag(3715, 1), number(1264, 9617.586f),
+    flag(3715, 1),                      // S3LBC Limit before compress
+    number(1264, 9617.586f),            // PACUps Release (time to rise 10 dB in ms)
 };
 
 constexpr PresetStep kPostAgcCompressorPart7_a006[] = {
-    flag(1274, 1), curve(1275, kCurve1275_a006),
+    flag(1274, 1),                      // PACPeqOn Peq On
+    curve(1275, kCurve1275_a006),       // PACPEQ PEQ
 };
 
 constexpr PresetStep kStereoPart1_a006[] = {
-    flag(225, 1), number(17, 6.0e1f), number(18, 0.2f), flag(227, 1), flag(242, 1), flag(231, 1),
-    number(228, 1.3f), number(229, 3.0f),
+    flag(225, 1),                       // StAzimEn Stereo AZIMUTH Enabled
+    number(17, 6.0e1f),                 // StAzLim AZIMUTH limit
+    number(18, 0.2f),                   // StAzSpd AZIMUTH change speed
+    flag(227, 1),                       // StBoosEn Stereo Boost Enabled
+    flag(242, 1),                       // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
+    flag(231, 1),                       // StBoAbov Stereo Boost - Never reduce below original level
+    number(228, 1.3f),                  // StBoStr Stereo Boost strength
+    number(229, 3.0f),                  // StBoMxIn Stereo Boost maximum amplification
 };
 
 constexpr PresetStep kStereoDelayPart1_a006[] = {
-    flag(2800, 0), flag(2801, 0), number(2803, 1.0f), number(2802, 1.0e1f), number(2804, 0.33f),
-    number(2805, 0.66f), number(2806, 0.02f), number(2813, 4.0e1f), number(2814, 2.0e2f),
-    number(2815, 1.0e4f), number(2816, 2.0e4f), number(2817, 0.5f), number(2826, 0.75f),
-    number(2828, 4.0e-5f), number(2831, 1.3f), number(2832, 2.5f), number(2822, 0.02f),
-    number(2823, 0.0008f), number(2824, 0.5f),
+    flag(2800, 0),                      // StDlOn Enabled
+    flag(2801, 0),                      // StDlDiff Difference
+    number(2803, 1.0f),                 // StDlLvl Boost
+    number(2802, 1.0e1f),               // StDlChan Delay
+    number(2804, 0.33f),                // StDlMax Limit below
+    number(2805, 0.66f),                // StDlMaxZ Do nothing if wider than
+    number(2806, 0.02f),                // StDlMinZ Do nothing if smaller than
+    number(2813, 4.0e1f),               // StDlHipS Highpass start frequency
+    number(2814, 2.0e2f),               // StDlHipE Highpass stop frequency
+    number(2815, 1.0e4f),               // StDlLopS Lowpass start frequency
+    number(2816, 2.0e4f),               // StDlLopE Lowpass stop frequency
+    number(2817, 0.5f),                 // StDlLopL Lowpass end level
+    number(2826, 0.75f),                // StDlPVES Peak detection volume effect strength
+    number(2828, 4.0e-5f),              // StDlMETH Peak detection method 1 release speed
+    number(2831, 1.3f),                 // StDlPDCM Peak detection contrast L+R
+    number(2832, 2.5f),                 // StDlPDCS Peak detection contrast L-R
+    number(2822, 0.02f),                // StDlPDAS Peak detection attack speed
+    number(2823, 0.0008f),              // StDlPDRS Peak detection release speed
+    number(2824, 0.5f),                 // StDlPDR2 Peak detection relative release speed for volume
 };
 
 constexpr PresetStep kEqualizer_a006[] = {
-    flag(1003, 1), curve(1004, kCurve1004_a006),
+    flag(1003, 1),                      // EqOn Enabled
+    curve(1004, kCurve1004_a006),       // EqPeq PEQ
 };
 
 constexpr PresetStep kDovoDuze_a006[] = {
-    flag(3915, 1), text(3940, "Before Multibands"), number(3950, 0.67f), flag(3916, 1),
-    number(3918, 1.5f), number(3920, 5.0e1f), number(3922, 6.0f), number(3921, 48.0f),
-    number(3919, 1.5f), number(3923, 0.3f), number(3924, 1.6e2f), number(3925, 1.0f), flag(3926, 1),
-    number(3928, 1.0f), number(3930, 85.0f), number(3932, 4.0f), number(3931, 96.0f),
-    number(3929, 1.5f), number(3933, 0.3f), number(3934, 1.6e2f), number(3935, 1.0f),
+    flag(3915, 1),                      // BiyfOn12 Enabled
+    text(3940, "Before Multibands"),    // BiyfBefM Before Multibands
+    number(3950, 0.67f),                // BiyfHPF Non-phase linear relative highpass filter frequency
+    flag(3916, 1),                      // BiyfOn Enabled 1
+    number(3918, 1.5f),                 // BiyfVol Volume 1
+    number(3920, 5.0e1f),               // BiyfLPF Peak frequency 1
+    number(3922, 6.0f),                 // BiyfLPPF Look at frequencies upto 1
+    number(3921, 48.0f),                // BiyfLPDP Upper slope per octave 1
+    number(3919, 1.5f),                 // BiyfDStp Downward drop steepness 1
+    number(3923, 0.3f),                 // BiyfPCL Pre-ringing filter level 1
+    number(3924, 1.6e2f),               // BiyfVSF Voice start freq 1
+    number(3925, 1.0f),                 // BiyfLVM Allow voice rumble 1
+    flag(3926, 1),                      // Biy2On Enabled 2
+    number(3928, 1.0f),                 // Biy2Vol Volume 2
+    number(3930, 85.0f),                // Biy2LPF Peak frequency 2
+    number(3932, 4.0f),                 // Biy2LPPF Look at frequencies upto 2
+    number(3931, 96.0f),                // Biy2LPDP Upper slope per octave 2
+    number(3929, 1.5f),                 // Biy2DStp Downward drop steepness 2
+    number(3933, 0.3f),                 // Biy2PCL Pre-ringing filter level 2
+    number(3934, 1.6e2f),               // BiyfVSF Voice start freq 2
+    number(3935, 1.0f),                 // BiyfLVM Allow voice rumble 2
 };
 
 constexpr PresetStep kMultibandCompressor3_a006[] = {
-    flag(828, 1), text(3181, "New"), number(1890, 1.0f), number(1891, 1.0f),
-    number(830, 4.0192046f), number(831, 1.0f), number(1804, 1.0e1f), number(1805, 1.0e1f),
-    number(1882, 1.0f), flag(1893, 0), number(829, 2.0f), number(1866, 0.50484765f), flag(2770, 1),
-    number(2480, 0.54f), flag(3811, 0), number(3790, 1.0e1f), number(3791, 654.9576f),
-    number(3792, 1193.6664f), number(1879, 0.0f), flag(3015, 0), number(1880, 0.71f),
-    number(1881, 0.71f), flag(3019, 0), number(3011, 0.3f), number(3012, 0.0f), number(3013, 0.0f),
-    number(3014, 0.1f), number(833, 78.03689f), number(903, 1.0e3f), number(913, 671.0152f),
-    number(923, 9915.603f), number(933, 25.0f), number(834, 600.3785f), number(904, 1.0e3f),
-    number(914, 416.85324f), number(924, 6072.074f), number(934, 25.0f), number(835, 16125.0f),
-    number(905, 3.0f), number(915, 4.0f), number(925, 2.5e2f), number(935, 25.0f),
-    number(836, 1.725e4f), number(906, 3.0f), number(916, 4.0f), number(926, 2.5e2f),
-    number(936, 25.0f), number(837, 18375.0f), number(907, 3.0f), number(917, 4.0f),
-    number(927, 2.5e2f), number(937, 25.0f), number(838, 1.95e4f), number(908, 3.0f),
-    number(918, 4.0f), number(928, 2.5e2f), number(938, 25.0f), number(839, 20625.0f),
-    number(909, 3.0f), number(919, 4.0f), number(929, 2.5e2f), number(939, 25.0f),
-    number(840, 2.175e4f), number(910, 3.0f), number(920, 4.0f), number(930, 2.5e2f),
-    number(940, 25.0f), number(841, 22875.0f), number(911, 3.0f), number(921, 4.0f),
-    number(931, 2.5e2f), number(941, 25.0f), number(893, 8192.0f), number(943, 1.0f),
-    number(953, 512.0f), number(963, 2097152.0f), flag(3647, 1), number(2703, 7.0e1f),
-    number(863, 1.31f), number(894, 8192.0f), number(944, 1.0f), number(954, 512.0f),
-    number(964, 2097152.0f), flag(3648, 1), number(2704, 7.0e1f), number(864, 1.0f),
-    number(895, 8192.0f), number(945, 1.0f), number(955, 512.0f), number(965, 2097152.0f),
-    flag(3649, 1), number(2705, 7.0e1f), number(865, 1.0f), number(896, 8192.0f), number(946, 1.0f),
-    number(956, 512.0f), number(966, 2097152.0f), flag(3650, 1), number(2706, 7.0e1f),
-    number(866, 1.0f), number(897, 8192.0f), number(947, 1.0f), number(957, 512.0f),
-    number(967, 2097152.0f), flag(3651, 1), number(2707, 7.0e1f), number(867, 1.0f),
-    number(898, 8192.0f), number(948, 1.0f), number(958, 512.0f), number(968, 2097152.0f),
-    flag(3652, 1), number(2708, 7.0e1f), number(868, 1.0f), number(899, 8192.0f), number(949, 1.0f),
-    number(959, 512.0f), number(969, 2097152.0f), flag(3653, 1), number(2709, 7.0e1f),
-    number(869, 1.0f), number(900, 8192.0f), number(950, 1.0f), number(960, 512.0f),
-    number(970, 2097152.0f), flag(3654, 1), number(2710, 7.0e1f), number(870, 1.0f),
-    number(901, 8192.0f), number(951, 1.0f), number(961, 512.0f), number(971, 2097152.0f),
-    flag(3655, 1), number(2711, 7.0e1f), number(871, 1.0f), number(2460, 1.0f), number(2470, 1.0f),
-    number(2495, 0.0f), number(2718, 0.0f), number(2461, 1.0f), number(2471, 1.0f),
-    number(2496, 0.0f), number(2719, 0.0f), number(2462, 1.0f), number(2472, 1.0f),
-    number(2497, 0.0f), number(2720, 0.0f), number(2463, 1.0f), number(2473, 1.0f),
-    number(2498, 0.0f), number(2721, 0.0f), number(2464, 1.0f), number(2474, 1.0f),
-    number(2499, 0.0f), number(2722, 0.0f), number(2465, 1.0f), number(2475, 1.0f),
-    number(2500, 0.0f), number(2723, 0.0f), number(2466, 1.0f), number(2476, 1.0f),
-    number(2501, 0.0f), number(2724, 0.0f), number(2467, 1.0f), number(2477, 1.0f),
-    number(2502, 0.0f), number(2725, 0.0f), number(2468, 1.0f), number(2478, 1.0f),
-    number(2503, 0.0f), number(2726, 0.0f), flag(1810, 0), number(1820, 2.0f), number(1830, 1.5f),
-    number(1840, 1.0f), number(1856, 4.0f), flag(1811, 0), number(1821, 2.0f), number(1831, 1.5f),
-    number(1841, 1.0f), number(1857, 4.0f), flag(1812, 0), number(1822, 2.0f), number(1832, 1.5f),
-    number(1842, 1.0f), number(1858, 4.0f), flag(1813, 0), number(1823, 2.0f), number(1833, 1.5f),
-    number(1843, 1.0f), number(1859, 4.0f), flag(1814, 0), number(1824, 2.0f), number(1834, 1.5f),
-    number(1844, 1.0f), number(1860, 4.0f), flag(1815, 0), number(1825, 2.0f), number(1835, 1.5f),
-    number(1845, 1.0f), number(1861, 4.0f), flag(1816, 0), number(1826, 2.0f), number(1836, 1.5f),
-    number(1846, 1.0f), number(1862, 4.0f), flag(1817, 0), number(1827, 2.0f), number(1837, 1.5f),
-    number(1847, 1.0f), number(1863, 4.0f), flag(1818, 0), number(1828, 2.0f), number(1838, 1.5f),
-    number(1848, 1.0f), number(1864, 4.0f), number(3041, 1.8262807f), flag(3746, 1),
-    number(3051, 1.0f), number(3061, 0.1f), number(3071, 0.05f), number(3042, 1.8262807f),
-    flag(3747, 1), number(3052, 1.0f), number(3062, 0.1f), number(3072, 0.05f),
-    number(3043, 5.0e1f), flag(3748, 1), number(3053, 1.0f), number(3063, 0.1f),
-    number(3073, 0.05f), number(3044, 5.0e1f), flag(3749, 1), number(3054, 1.0f),
-    number(3064, 0.1f), number(3074, 0.05f), number(3045, 5.0e1f), flag(3750, 1),
-    number(3055, 1.0f), number(3065, 0.1f), number(3075, 0.05f), number(3046, 5.0e1f),
-    flag(3751, 1), number(3056, 1.0f), number(3066, 0.1f), number(3076, 0.05f),
-    number(3047, 5.0e1f), flag(3752, 1), number(3057, 1.0f), number(3067, 0.1f),
-    number(3077, 0.05f), number(3048, 5.0e1f), flag(3753, 1), number(3058, 1.0f),
-    number(3068, 0.1f), number(3078, 0.05f), number(3049, 5.0e1f), flag(3754, 1),
-    number(3059, 1.0f), number(3069, 0.1f), number(3079, 0.05f), number(3081, 8.278348f),
-    flag(3756, 1), number(3091, 1.0f), number(3101, 0.0f), number(3111, 0.025f), number(3121, 0.0f),
-    number(3082, 8.278348f), flag(3757, 1), number(3092, 1.0f), number(3102, 0.0f),
-    number(3112, 0.025f), number(3122, 0.0f), number(3083, 5.0e1f), flag(3758, 1),
-    number(3093, 1.0f), number(3103, 0.0f), number(3113, 0.025f), number(3123, 0.0f),
-    number(3084, 5.0e1f), flag(3759, 1), number(3094, 1.0f), number(3104, 0.0f),
-    number(3114, 0.025f), number(3124, 0.0f), number(3085, 5.0e1f), flag(3760, 1),
-    number(3095, 1.0f), number(3105, 0.0f), number(3115, 0.025f), number(3125, 0.0f),
-    number(3086, 5.0e1f), flag(3761, 1), number(3096, 1.0f), number(3106, 0.0f),
-    number(3116, 0.025f), number(3126, 0.0f), number(3087, 5.0e1f), flag(3762, 1),
-    number(3097, 1.0f), number(3107, 0.0f), number(3117, 0.025f), number(3127, 0.0f),
-    number(3088, 5.0e1f), flag(3763, 1), number(3098, 1.0f), number(3108, 0.0f),
-    number(3118, 0.025f), number(3128, 0.0f), number(3089, 5.0e1f), flag(3764, 1),
-    number(3099, 1.0f), number(3109, 0.0f), number(3119, 0.025f), number(3129, 0.0f),
-    number(3627, 4.0f), number(3637, 0.0f), number(3628, 4.0f), number(3638, 0.0f),
-    number(3629, 4.0f), number(3639, 0.0f), number(3630, 4.0f), number(3640, 0.0f),
-    number(3631, 4.0f), number(3641, 0.0f), number(3632, 4.0f), number(3642, 0.0f),
-    number(3633, 4.0f), number(3643, 0.0f), number(3634, 4.0f), number(3644, 0.0f),
-    number(3635, 4.0f), number(3645, 0.0f), number(3726, 1.0f), number(3727, 1.0f),
-    number(3728, 1.0f), number(3729, 1.0f), number(3730, 1.0f), number(3731, 1.0f),
-    number(3732, 1.0f), number(3733, 1.0f), number(3734, 1.0f), number(3597, 4.0f),
-    number(3598, 4.0f), number(3599, 4.0f), number(3600, 4.0f), number(3601, 4.0f),
-    number(3602, 4.0f), number(3603, 4.0f), number(3604, 4.0f), number(3605, 4.0f),
-    number(3151, 1.0f), flag(3131, 0), number(3171, 0.0f), number(3161, 2.0e2f), number(3152, 1.0f),
-    flag(3132, 0), number(3172, 0.0f), number(3162, 2.0e2f), number(3153, 1.0f), flag(3133, 0),
-    number(3173, 0.0f), number(3163, 2.0e2f), number(3154, 1.0f), flag(3134, 0), number(3174, 0.0f),
-    number(3164, 2.0e2f), number(3155, 1.0f), flag(3135, 0), number(3175, 0.0f),
-    number(3165, 2.0e2f), number(3156, 1.0f), flag(3136, 0), number(3176, 0.0f),
-    number(3166, 2.0e2f), number(3157, 1.0f), flag(3137, 0), number(3177, 0.0f),
-    number(3167, 2.0e2f), number(3158, 1.0f), flag(3138, 0), number(3178, 0.0f),
-    number(3168, 2.0e2f), number(3159, 1.0f), flag(3139, 0), number(3179, 0.0f),
-    number(3169, 2.0e2f), number(993, 32.0f), number(2771, 0.75f), number(984, 32.0f),
-    number(994, 32.0f), number(2772, 0.75f), number(985, 32.0f), number(995, 32.0f),
-    number(2773, 0.75f), number(986, 32.0f), number(996, 32.0f), number(2774, 0.75f),
-    number(987, 32.0f), number(997, 32.0f), number(2775, 0.75f), number(988, 32.0f),
-    number(998, 32.0f), number(2776, 0.75f), number(989, 32.0f), number(999, 32.0f),
-    number(2777, 0.75f), number(990, 32.0f), number(1000, 32.0f), number(2778, 0.75f),
-    number(991, 32.0f), number(2779, 0.75f), flag(3848, 0), number(3850, 2.5f), number(3860, 3.0f),
-    number(3870, 2.0f), flag(3849, 1), number(3851, 2.5f), number(3861, 3.0f), number(3871, 2.0f),
-    number(3852, 2.5f), number(3862, 3.0f), number(3872, 2.0f), number(3853, 2.5f),
-    number(3863, 3.0f), number(3873, 2.0f), number(3854, 2.5f), number(3864, 3.0f),
-    number(3874, 2.0f), number(3855, 2.5f), number(3865, 3.0f), number(3875, 2.0f),
-    number(3856, 2.5f), number(3866, 3.0f), number(3876, 2.0f), number(3857, 2.5f),
-    number(3867, 3.0f), number(3877, 2.0f), number(3858, 2.5f), number(3868, 3.0f),
-    number(3878, 2.0f), number(2881, 1.0f), number(2882, 0.0f), number(2883, 0.0f),
-    number(2884, 0.0f), number(2885, 0.0f), number(2886, 0.0f), number(2887, 0.0f),
-    number(2888, 0.0f), number(2889, 0.0f), flag(2981, 1), flag(2991, 1), number(2891, 0.0f),
-    number(2892, 1.0f), number(2893, 0.0f), number(2894, 0.0f), number(2895, 0.0f),
-    number(2896, 0.0f), number(2897, 0.0f), number(2898, 0.0f), number(2899, 0.0f), flag(2982, 1),
-    flag(2992, 1), number(2901, 0.0f), number(2902, 0.0f), number(2903, 1.0f), number(2904, 0.0f),
-    number(2905, 0.0f), number(2906, 0.0f), number(2907, 0.0f), number(2908, 0.0f),
-    number(2909, 0.0f), flag(2983, 1), flag(2993, 1), number(2911, 0.0f), number(2912, 0.0f),
-    number(2913, 0.0f), number(2914, 1.0f), number(2915, 0.0f), number(2916, 0.0f),
-    number(2917, 0.0f), number(2918, 0.0f), number(2919, 0.0f), flag(2984, 1), flag(2994, 1),
-    number(2921, 0.0f), number(2922, 0.0f), number(2923, 0.0f), number(2924, 0.0f),
-    number(2925, 1.0f), number(2926, 0.0f), number(2927, 0.0f), number(2928, 0.0f),
-    number(2929, 0.0f), flag(2985, 1), flag(2995, 1), number(2931, 0.0f), number(2932, 0.0f),
-    number(2933, 0.0f), number(2934, 0.0f), number(2935, 0.0f), number(2936, 1.0f),
-    number(2937, 0.0f), number(2938, 0.0f), number(2939, 0.0f), flag(2986, 1), flag(2996, 1),
-    number(2941, 0.0f), number(2942, 0.0f), number(2943, 0.0f), number(2944, 0.0f),
-    number(2945, 0.0f), number(2946, 0.0f), number(2947, 1.0f), number(2948, 0.0f),
-    number(2949, 0.0f), flag(2987, 1), flag(2997, 1), number(2951, 0.0f), number(2952, 0.0f),
-    number(2953, 0.0f), number(2954, 0.0f), number(2955, 0.0f), number(2956, 0.0f),
-    number(2957, 0.0f), number(2958, 1.0f), number(2959, 0.0f), flag(2988, 1), flag(2998, 1),
-    number(2961, 0.0f), number(2962, 0.0f), number(2963, 0.0f), number(2964, 0.0f),
-    number(2965, 0.0f), number(2966, 0.0f), number(2967, 0.0f), number(2968, 0.0f),
-    number(2969, 1.0f), flag(2989, 1), flag(2999, 1), number(853, 0.0f),
-    text(873, "RMS (improved)"), number(883, 1.0f), number(1867, 0.0f), number(2507, 0.0025f),
-    number(854, 0.0f), text(874, "RMS (improved)"), number(884, 1.0f), number(1868, 0.0f),
-    number(2508, 0.04f), number(855, 0.0f), text(875, "Peak"), number(885, 1.0f),
-    number(1869, 0.0f), number(2509, 0.04f), number(856, 0.0f), text(876, "Peak"),
-    number(886, 1.0f), number(1870, 0.0f), number(2510, 0.04f), number(857, 0.0f),
-    text(877, "Peak"), number(887, 1.0f), number(1871, 0.0f), number(2511, 0.04f),
-    number(858, 0.0f), text(878, "Peak"), number(888, 1.0f), number(1872, 0.0f),
-    number(2512, 0.03f), number(859, 0.0f), text(879, "Peak"), number(889, 1.0f),
-    number(1873, 0.0f), number(2513, 0.03f), number(860, 0.0f), text(880, "Peak"),
-    number(890, 1.0f), number(1874, 0.0f), number(2514, 0.03f), number(861, 0.0f),
-    text(881, "Peak"), number(891, 1.0f), number(1875, 0.0f), number(2515, 0.03f),
-    number(2661, 4.0e1f), number(2671, 1.5678f), number(2681, 1.6e2f), number(2691, 3.0f),
-    number(2662, 22.0f), number(2672, 1.5678f), number(2682, 1.6e2f), number(2692, 3.0f),
-    number(2663, 20.60465f), number(2673, 1.5678f), number(2683, 1.6e2f), number(2693, 3.0f),
-    number(2664, 19.391304f), number(2674, 1.5678f), number(2684, 1.6e2f), number(2694, 3.0f),
-    number(2665, 18.32653f), number(2675, 1.5678f), number(2685, 1.6e2f), number(2695, 3.0f),
-    number(2666, 17.384615f), number(2676, 1.5678f), number(2686, 1.6e2f), number(2696, 3.0f),
-    number(2667, 16.545456f), number(2677, 1.5678f), number(2687, 1.6e2f), number(2697, 3.0f),
-    number(2668, 15.793103f), number(2678, 1.5678f), number(2688, 1.6e2f), number(2698, 3.0f),
-    number(2669, 15.114754f), number(2679, 1.5678f), number(2689, 1.6e2f), number(2699, 3.0f),
+    flag(828, 1),                       // Mb3Enab Enabled
+    text(3181, "New"),                  // Mb34 Compressor Type
+    number(1890, 1.0f),                 // Mb3Dens Density
+    number(1891, 1.0f),                 // Mb3Aggr Aggressiveness
+    number(830, 4.0192046f),            // Mb3Drive Drive
+    number(831, 1.0f),                  // Mb3Amp Output level
+    number(1804, 1.0e1f),               // Mb3AttM Attack multiplier
+    number(1805, 1.0e1f),               // Mb3RelM Release multiplier
+    number(1882, 1.0f),                 // Mb3ReHM Release Hold multiplier
+    flag(1893, 0),                      // Mb3HiMed Hide median
+    number(829, 2.0f),                  // Mb3Bands Number of bands
+    number(1866, 0.50484765f),          // Mb3Flat Flat frequency response
+    flag(2770, 1),                      // Mb3FlatT Flat band tops
+    number(2480, 0.54f),                // Mb3Flat Flat frequency response new
+    flag(3811, 0),                      // Mb4FlatB Flat Frequency Response compatibility mode (bad)
+    number(3790, 1.0e1f),               // M4GSpdW Release Gate Speed
+    number(3791, 654.9576f),            // M4GStpW Release Gate Stop
+    number(3792, 1193.6664f),           // Mb4GatW Gate level
+    number(1879, 0.0f),                 // Mb3Coup Band coupling
+    flag(3015, 0),                      // Mb3CoDo Band coupling - only pull down
+    number(1880, 0.71f),                // Mb3LoLo Band coupling - First band freedom
+    number(1881, 0.71f),                // Mb3LoHi Band coupling - Last band freedom
+    flag(3019, 0),                      // Mb3NonLi Band coupling - Non-linear
+    number(3011, 0.3f),                 // Mb3L1_0 Band coupling - 2 -> 1
+    number(3012, 0.0f),                 // Mb3L2_1 Band coupling - 3 -> 2
+    number(3013, 0.0f),                 // Mb3LN2N1 Band coupling - N-2 -> N-1
+    number(3014, 0.1f),                 // Mb3LN1N Band coupling - N-1 -> N
+    number(833, 78.03689f),             // Mb3Frq01 Center frequency band 1
+    number(903, 1.0e3f),                // Si2Rat Ratio band 1
+    number(913, 671.0152f),             // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(923, 9915.603f),             // Si2Ups Release (time to rise 10 dB in ms) band 1
+    number(933, 25.0f),                 // Si2Brak Soft release start band 1
+    number(834, 600.3785f),             // Mb3Frq02 Center frequency band 2
+    number(904, 1.0e3f),                // Si2Rat Ratio band 2
+    number(914, 416.85324f),            // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(924, 6072.074f),             // Si2Ups Release (time to rise 10 dB in ms) band 2
+    number(934, 25.0f),                 // Si2Brak Soft release start band 2
+    number(835, 16125.0f),              // Mb3Frq03 Center frequency band 3
+    number(905, 3.0f),                  // Si2Rat Ratio band 3
+    number(915, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(925, 2.5e2f),                // Si2Ups Release (time to rise 10 dB in ms) band 3
+    number(935, 25.0f),                 // Si2Brak Soft release start band 3
+    number(836, 1.725e4f),              // Mb3Frq04 Center frequency band 4
+    number(906, 3.0f),                  // Si2Rat Ratio band 4
+    number(916, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(926, 2.5e2f),                // Si2Ups Release (time to rise 10 dB in ms) band 4
+    number(936, 25.0f),                 // Si2Brak Soft release start band 4
+    number(837, 18375.0f),              // Mb3Frq05 Center frequency band 5
+    number(907, 3.0f),                  // Si2Rat Ratio band 5
+    number(917, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(927, 2.5e2f),                // Si2Ups Release (time to rise 10 dB in ms) band 5
+    number(937, 25.0f),                 // Si2Brak Soft release start band 5
+    number(838, 1.95e4f),               // Mb3Frq06 Center frequency band 6
+    number(908, 3.0f),                  // Si2Rat Ratio band 6
+    number(918, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(928, 2.5e2f),                // Si2Ups Release (time to rise 10 dB in ms) band 6
+    number(938, 25.0f),                 // Si2Brak Soft release start band 6
+    number(839, 20625.0f),              // Mb3Frq07 Center frequency band 7
+    number(909, 3.0f),                  // Si2Rat Ratio band 7
+    number(919, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(929, 2.5e2f),                // Si2Ups Release (time to rise 10 dB in ms) band 7
+    number(939, 25.0f),                 // Si2Brak Soft release start band 7
+    number(840, 2.175e4f),              // Mb3Frq08 Center frequency band 8
+    number(910, 3.0f),                  // Si2Rat Ratio band 8
+    number(920, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 8
+    number(930, 2.5e2f),                // Si2Ups Release (time to rise 10 dB in ms) band 8
+    number(940, 25.0f),                 // Si2Brak Soft release start band 8
+    number(841, 22875.0f),              // Mb3Frq09 Center frequency band 9
+    number(911, 3.0f),                  // Si2Rat Ratio band 9
+    number(921, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(931, 2.5e2f),                // Si2Ups Release (time to rise 10 dB in ms) band 9
+    number(941, 25.0f),                 // Si2Brak Soft release start band 9
+    number(893, 8192.0f),               // Mb3Thre Threshold level band 1
+    number(943, 1.0f),                  // Si2Knee Knee band 1
+    number(953, 512.0f),                // Mb3Gat Gate level band 1
+    number(963, 2097152.0f),            // Mb3Lim Limit level band 1
+    flag(3647, 1),                      // M4LBC Limit before compress band 1
+    number(2703, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 1
+    number(863, 1.31f),                 // Mb3AmpO Output Level band 1
+    number(894, 8192.0f),               // Mb3Thre Threshold level band 2
+    number(944, 1.0f),                  // Si2Knee Knee band 2
+    number(954, 512.0f),                // Mb3Gat Gate level band 2
+    number(964, 2097152.0f),            // Mb3Lim Limit level band 2
+    flag(3648, 1),                      // M4LBC Limit before compress band 2
+    number(2704, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 2
+    number(864, 1.0f),                  // Mb3AmpO Output Level band 2
+    number(895, 8192.0f),               // Mb3Thre Threshold level band 3
+    number(945, 1.0f),                  // Si2Knee Knee band 3
+    number(955, 512.0f),                // Mb3Gat Gate level band 3
+    number(965, 2097152.0f),            // Mb3Lim Limit level band 3
+    flag(3649, 1),                      // M4LBC Limit before compress band 3
+    number(2705, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 3
+    number(865, 1.0f),                  // Mb3AmpO Output Level band 3
+    number(896, 8192.0f),               // Mb3Thre Threshold level band 4
+    number(946, 1.0f),                  // Si2Knee Knee band 4
+    number(956, 512.0f),                // Mb3Gat Gate level band 4
+    number(966, 2097152.0f),            // Mb3Lim Limit level band 4
+    flag(3650, 1),                      // M4LBC Limit before compress band 4
+    number(2706, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 4
+    number(866, 1.0f),                  // Mb3AmpO Output Level band 4
+    number(897, 8192.0f),               // Mb3Thre Threshold level band 5
+    number(947, 1.0f),                  // Si2Knee Knee band 5
+    number(957, 512.0f),                // Mb3Gat Gate level band 5
+    number(967, 2097152.0f),            // Mb3Lim Limit level band 5
+    flag(3651, 1),                      // M4LBC Limit before compress band 5
+    number(2707, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 5
+    number(867, 1.0f),                  // Mb3AmpO Output Level band 5
+    number(898, 8192.0f),               // Mb3Thre Threshold level band 6
+    number(948, 1.0f),                  // Si2Knee Knee band 6
+    number(958, 512.0f),                // Mb3Gat Gate level band 6
+    number(968, 2097152.0f),            // Mb3Lim Limit level band 6
+    flag(3652, 1),                      // M4LBC Limit before compress band 6
+    number(2708, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 6
+    number(868, 1.0f),                  // Mb3AmpO Output Level band 6
+    number(899, 8192.0f),               // Mb3Thre Threshold level band 7
+    number(949, 1.0f),                  // Si2Knee Knee band 7
+    number(959, 512.0f),                // Mb3Gat Gate level band 7
+    number(969, 2097152.0f),            // Mb3Lim Limit level band 7
+    flag(3653, 1),                      // M4LBC Limit before compress band 7
+    number(2709, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 7
+    number(869, 1.0f),                  // Mb3AmpO Output Level band 7
+    number(900, 8192.0f),               // Mb3Thre Threshold level band 8
+    number(950, 1.0f),                  // Si2Knee Knee band 8
+    number(960, 512.0f),                // Mb3Gat Gate level band 8
+    number(970, 2097152.0f),            // Mb3Lim Limit level band 8
+    flag(3654, 1),                      // M4LBC Limit before compress band 8
+    number(2710, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 8
+    number(870, 1.0f),                  // Mb3AmpO Output Level band 8
+    number(901, 8192.0f),               // Mb3Thre Threshold level band 9
+    number(951, 1.0f),                  // Si2Knee Knee band 9
+    number(961, 512.0f),                // Mb3Gat Gate level band 9
+    number(971, 2097152.0f),            // Mb3Lim Limit level band 9
+    flag(3655, 1),                      // M4LBC Limit before compress band 9
+    number(2711, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 9
+    number(871, 1.0f),                  // Mb3AmpO Output Level band 9
+    number(2460, 1.0f),                 // MbAtGa Attack Gamma band 1
+    number(2470, 1.0f),                 // MbRlGa Release Gamma band 1
+    number(2495, 0.0f),                 // Si2UpTr Inertia band 1
+    number(2718, 0.0f),                 // MB3Spri Gass mode band 1
+    number(2461, 1.0f),                 // MbAtGa Attack Gamma band 2
+    number(2471, 1.0f),                 // MbRlGa Release Gamma band 2
+    number(2496, 0.0f),                 // Si2UpTr Inertia band 2
+    number(2719, 0.0f),                 // MB3Spri Gass mode band 2
+    number(2462, 1.0f),                 // MbAtGa Attack Gamma band 3
+    number(2472, 1.0f),                 // MbRlGa Release Gamma band 3
+    number(2497, 0.0f),                 // Si2UpTr Inertia band 3
+    number(2720, 0.0f),                 // MB3Spri Gass mode band 3
+    number(2463, 1.0f),                 // MbAtGa Attack Gamma band 4
+    number(2473, 1.0f),                 // MbRlGa Release Gamma band 4
+    number(2498, 0.0f),                 // Si2UpTr Inertia band 4
+    number(2721, 0.0f),                 // MB3Spri Gass mode band 4
+    number(2464, 1.0f),                 // MbAtGa Attack Gamma band 5
+    number(2474, 1.0f),                 // MbRlGa Release Gamma band 5
+    number(2499, 0.0f),                 // Si2UpTr Inertia band 5
+    number(2722, 0.0f),                 // MB3Spri Gass mode band 5
+    number(2465, 1.0f),                 // MbAtGa Attack Gamma band 6
+    number(2475, 1.0f),                 // MbRlGa Release Gamma band 6
+    number(2500, 0.0f),                 // Si2UpTr Inertia band 6
+    number(2723, 0.0f),                 // MB3Spri Gass mode band 6
+    number(2466, 1.0f),                 // MbAtGa Attack Gamma band 7
+    number(2476, 1.0f),                 // MbRlGa Release Gamma band 7
+    number(2501, 0.0f),                 // Si2UpTr Inertia band 7
+    number(2724, 0.0f),                 // MB3Spri Gass mode band 7
+    number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
+    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
+    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
+    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
+    number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
+    number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
+    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
+    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
+    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
+    number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
+    number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
+    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
+    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
+    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
+    number(1821, 2.0f),                 // Mb3FARat Fast Attack Ratio band 2
+    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
+    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
+    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
+    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
+    number(1822, 2.0f),                 // Mb3FARat Fast Attack Ratio band 3
+    number(1832, 1.5f),                 // Mb3FAttF Fast Attack band 3
+    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
+    number(1858, 4.0f),                 // Mb3FMin Loud burst minimum drop band 3
+    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
+    number(1823, 2.0f),                 // Mb3FARat Fast Attack Ratio band 4
+    number(1833, 1.5f),                 // Mb3FAttF Fast Attack band 4
+    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
+    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
+    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
+    number(1824, 2.0f),                 // Mb3FARat Fast Attack Ratio band 5
+    number(1834, 1.5f),                 // Mb3FAttF Fast Attack band 5
+    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
+    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
+    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
+    number(1825, 2.0f),                 // Mb3FARat Fast Attack Ratio band 6
+    number(1835, 1.5f),                 // Mb3FAttF Fast Attack band 6
+    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
+    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
+    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
+    number(1826, 2.0f),                 // Mb3FARat Fast Attack Ratio band 7
+    number(1836, 1.5f),                 // Mb3FAttF Fast Attack band 7
+    number(1846, 1.0f),                 // Mb3FRelF Fast Release speedup band 7
+    number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
+    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
+    number(1827, 2.0f),                 // Mb3FARat Fast Attack Ratio band 8
+    number(1837, 1.5f),                 // Mb3FAttF Fast Attack band 8
+    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
+    number(1863, 4.0f),                 // Mb3FMin Loud burst minimum drop band 8
+    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
+    number(1828, 2.0f),                 // Mb3FARat Fast Attack Ratio band 9
+    number(1838, 1.5f),                 // Mb3FAttF Fast Attack band 9
+    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
+    number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
+    number(3041, 1.8262807f),           // M4AThres Max Attack Speed band 1
+    flag(3746, 1),                      // M4NSlAuA Auto Fix Attack Shape band 1
+    number(3051, 1.0f),                 // M4NSlowA Attack Shape band 1
+    number(3061, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
+    number(3071, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
+    number(3042, 1.8262807f),           // M4AThres Max Attack Speed band 2
+    flag(3747, 1),                      // M4NSlAuA Auto Fix Attack Shape band 2
+    number(3052, 1.0f),                 // M4NSlowA Attack Shape band 2
+    number(3062, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
+    number(3072, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
+    number(3043, 5.0e1f),               // M4AThres Max Attack Speed band 3
+    flag(3748, 1),                      // M4NSlAuA Auto Fix Attack Shape band 3
+    number(3053, 1.0f),                 // M4NSlowA Attack Shape band 3
+    number(3063, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
+    number(3073, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
+    number(3044, 5.0e1f),               // M4AThres Max Attack Speed band 4
+    flag(3749, 1),                      // M4NSlAuA Auto Fix Attack Shape band 4
+    number(3054, 1.0f),                 // M4NSlowA Attack Shape band 4
+    number(3064, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
+    number(3074, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
+    number(3045, 5.0e1f),               // M4AThres Max Attack Speed band 5
+    flag(3750, 1),                      // M4NSlAuA Auto Fix Attack Shape band 5
+    number(3055, 1.0f),                 // M4NSlowA Attack Shape band 5
+    number(3065, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
+    number(3075, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
+    number(3046, 5.0e1f),               // M4AThres Max Attack Speed band 6
+    flag(3751, 1),                      // M4NSlAuA Auto Fix Attack Shape band 6
+    number(3056, 1.0f),                 // M4NSlowA Attack Shape band 6
+    number(3066, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
+    number(3076, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
+    number(3047, 5.0e1f),               // M4AThres Max Attack Speed band 7
+    flag(3752, 1),                      // M4NSlAuA Auto Fix Attack Shape band 7
+    number(3057, 1.0f),                 // M4NSlowA Attack Shape band 7
+    number(3067, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
+    number(3077, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
+    number(3048, 5.0e1f),               // M4AThres Max Attack Speed band 8
+    flag(3753, 1),                      // M4NSlAuA Auto Fix Attack Shape band 8
+    number(3058, 1.0f),                 // M4NSlowA Attack Shape band 8
+    number(3068, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
+    number(3078, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
+    number(3049, 5.0e1f),               // M4AThres Max Attack Speed band 9
+    flag(3754, 1),                      // M4NSlAuA Auto Fix Attack Shape band 9
+    number(3059, 1.0f),                 // M4NSlowA Attack Shape band 9
+    number(3069, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
+    number(3079, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
+    number(3081, 8.278348f),            // M4RThres Max Release Speed band 1
+    flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
+    number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
+    number(3101, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 1
+    number(3111, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 1
+    number(3121, 0.0f),                 // M4RNonL Exponential Release band 1
+    number(3082, 8.278348f),            // M4RThres Max Release Speed band 2
+    flag(3757, 1),                      // M4NSlAuR Auto Fix Release Shape band 2
+    number(3092, 1.0f),                 // M4NSlowR Release Shape band 2
+    number(3102, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 2
+    number(3112, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 2
+    number(3122, 0.0f),                 // M4RNonL Exponential Release band 2
+    number(3083, 5.0e1f),               // M4RThres Max Release Speed band 3
+    flag(3758, 1),                      // M4NSlAuR Auto Fix Release Shape band 3
+    number(3093, 1.0f),                 // M4NSlowR Release Shape band 3
+    number(3103, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 3
+    number(3113, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 3
+    number(3123, 0.0f),                 // M4RNonL Exponential Release band 3
+    number(3084, 5.0e1f),               // M4RThres Max Release Speed band 4
+    flag(3759, 1),                      // M4NSlAuR Auto Fix Release Shape band 4
+    number(3094, 1.0f),                 // M4NSlowR Release Shape band 4
+    number(3104, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 4
+    number(3114, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 4
+    number(3124, 0.0f),                 // M4RNonL Exponential Release band 4
+    number(3085, 5.0e1f),               // M4RThres Max Release Speed band 5
+    flag(3760, 1),                      // M4NSlAuR Auto Fix Release Shape band 5
+    number(3095, 1.0f),                 // M4NSlowR Release Shape band 5
+    number(3105, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 5
+    number(3115, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 5
+    number(3125, 0.0f),                 // M4RNonL Exponential Release band 5
+    number(3086, 5.0e1f),               // M4RThres Max Release Speed band 6
+    flag(3761, 1),                      // M4NSlAuR Auto Fix Release Shape band 6
+    number(3096, 1.0f),                 // M4NSlowR Release Shape band 6
+    number(3106, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 6
+    number(3116, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 6
+    number(3126, 0.0f),                 // M4RNonL Exponential Release band 6
+    number(3087, 5.0e1f),               // M4RThres Max Release Speed band 7
+    flag(3762, 1),                      // M4NSlAuR Auto Fix Release Shape band 7
+    number(3097, 1.0f),                 // M4NSlowR Release Shape band 7
+    number(3107, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 7
+    number(3117, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 7
+    number(3127, 0.0f),                 // M4RNonL Exponential Release band 7
+    number(3088, 5.0e1f),               // M4RThres Max Release Speed band 8
+    flag(3763, 1),                      // M4NSlAuR Auto Fix Release Shape band 8
+    number(3098, 1.0f),                 // M4NSlowR Release Shape band 8
+    number(3108, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 8
+    number(3118, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 8
+    number(3128, 0.0f),                 // M4RNonL Exponential Release band 8
+    number(3089, 5.0e1f),               // M4RThres Max Release Speed band 9
+    flag(3764, 1),                      // M4NSlAuR Auto Fix Release Shape band 9
+    number(3099, 1.0f),                 // M4NSlowR Release Shape band 9
+    number(3109, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 9
+    number(3119, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 9
+    number(3129, 0.0f),                 // M4RNonL Exponential Release band 9
+    number(3627, 4.0f),                 // M4GSpd Release Gate Speed band 1
+    number(3637, 0.0f),                 // M4GStp Release Gate Stop band 1
+    number(3628, 4.0f),                 // M4GSpd Release Gate Speed band 2
+    number(3638, 0.0f),                 // M4GStp Release Gate Stop band 2
+    number(3629, 4.0f),                 // M4GSpd Release Gate Speed band 3
+    number(3639, 0.0f),                 // M4GStp Release Gate Stop band 3
+    number(3630, 4.0f),                 // M4GSpd Release Gate Speed band 4
+    number(3640, 0.0f),                 // M4GStp Release Gate Stop band 4
+    number(3631, 4.0f),                 // M4GSpd Release Gate Speed band 5
+    number(3641, 0.0f),                 // M4GStp Release Gate Stop band 5
+    number(3632, 4.0f),                 // M4GSpd Release Gate Speed band 6
+    number(3642, 0.0f),                 // M4GStp Release Gate Stop band 6
+    number(3633, 4.0f),                 // M4GSpd Release Gate Speed band 7
+    number(3643, 0.0f),                 // M4GStp Release Gate Stop band 7
+    number(3634, 4.0f),                 // M4GSpd Release Gate Speed band 8
+    number(3644, 0.0f),                 // M4GStp Release Gate Stop band 8
+    number(3635, 4.0f),                 // M4GSpd Release Gate Speed band 9
+    number(3645, 0.0f),                 // M4GStp Release Gate Stop band 9
+    number(3726, 1.0f),                 // Mb4Dens Density drive band 1
+    number(3727, 1.0f),                 // Mb4Dens Density drive band 2
+    number(3728, 1.0f),                 // Mb4Dens Density drive band 3
+    number(3729, 1.0f),                 // Mb4Dens Density drive band 4
+    number(3730, 1.0f),                 // Mb4Dens Density drive band 5
+    number(3731, 1.0f),                 // Mb4Dens Density drive band 6
+    number(3732, 1.0f),                 // Mb4Dens Density drive band 7
+    number(3733, 1.0f),                 // Mb4Dens Density drive band 8
+    number(3734, 1.0f),                 // Mb4Dens Density drive band 9
+    number(3597, 4.0f),                 // M4LTIME Limit speed band 1
+    number(3598, 4.0f),                 // M4LTIME Limit speed band 2
+    number(3599, 4.0f),                 // M4LTIME Limit speed band 3
+    number(3600, 4.0f),                 // M4LTIME Limit speed band 4
+    number(3601, 4.0f),                 // M4LTIME Limit speed band 5
+    number(3602, 4.0f),                 // M4LTIME Limit speed band 6
+    number(3603, 4.0f),                 // M4LTIME Limit speed band 7
+    number(3604, 4.0f),                 // M4LTIME Limit speed band 8
+    number(3605, 4.0f),                 // M4LTIME Limit speed band 9
+    number(3151, 1.0f),                 // M4Peak Peak mode band 1
+    flag(3131, 0),                      // M4B1770 ITU-BS.1770 band 1
+    number(3171, 0.0f),                 // M4Ahead Lookahead (ms) band 1
+    number(3161, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 1
+    number(3152, 1.0f),                 // M4Peak Peak mode band 2
+    flag(3132, 0),                      // M4B1770 ITU-BS.1770 band 2
+    number(3172, 0.0f),                 // M4Ahead Lookahead (ms) band 2
+    number(3162, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 2
+    number(3153, 1.0f),                 // M4Peak Peak mode band 3
+    flag(3133, 0),                      // M4B1770 ITU-BS.1770 band 3
+    number(3173, 0.0f),                 // M4Ahead Lookahead (ms) band 3
+    number(3163, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 3
+    number(3154, 1.0f),                 // M4Peak Peak mode band 4
+    flag(3134, 0),                      // M4B1770 ITU-BS.1770 band 4
+    number(3174, 0.0f),                 // M4Ahead Lookahead (ms) band 4
+    number(3164, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 4
+    number(3155, 1.0f),                 // M4Peak Peak mode band 5
+    flag(3135, 0),                      // M4B1770 ITU-BS.1770 band 5
+    number(3175, 0.0f),                 // M4Ahead Lookahead (ms) band 5
+    number(3165, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 5
+    number(3156, 1.0f),                 // M4Peak Peak mode band 6
+    flag(3136, 0),                      // M4B1770 ITU-BS.1770 band 6
+    number(3176, 0.0f),                 // M4Ahead Lookahead (ms) band 6
+    number(3166, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 6
+    number(3157, 1.0f),                 // M4Peak Peak mode band 7
+    flag(3137, 0),                      // M4B1770 ITU-BS.1770 band 7
+    number(3177, 0.0f),                 // M4Ahead Lookahead (ms) band 7
+    number(3167, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 7
+    number(3158, 1.0f),                 // M4Peak Peak mode band 8
+    flag(3138, 0),                      // M4B1770 ITU-BS.1770 band 8
+    number(3178, 0.0f),                 // M4Ahead Lookahead (ms) band 8
+    number(3168, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 8
+    number(3159, 1.0f),                 // M4Peak Peak mode band 9
+    flag(3139, 0),                      // M4B1770 ITU-BS.1770 band 9
+    number(3179, 0.0f),                 // M4Ahead Lookahead (ms) band 9
+    number(3169, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 9
+    number(993, 32.0f),                 // Mb3Steep Steepness right band 1
+    number(2771, 0.75f),                // Mb3FlatV Flat band tops value band 1
+    number(984, 32.0f),                 // Mb3Steep Steepness left band 2
+    number(994, 32.0f),                 // Mb3Steep Steepness right band 2
+    number(2772, 0.75f),                // Mb3FlatV Flat band tops value band 2
+    number(985, 32.0f),                 // Mb3Steep Steepness left band 3
+    number(995, 32.0f),                 // Mb3Steep Steepness right band 3
+    number(2773, 0.75f),                // Mb3FlatV Flat band tops value band 3
+    number(986, 32.0f),                 // Mb3Steep Steepness left band 4
+    number(996, 32.0f),                 // Mb3Steep Steepness right band 4
+    number(2774, 0.75f),                // Mb3FlatV Flat band tops value band 4
+    number(987, 32.0f),                 // Mb3Steep Steepness left band 5
+    number(997, 32.0f),                 // Mb3Steep Steepness right band 5
+    number(2775, 0.75f),                // Mb3FlatV Flat band tops value band 5
+    number(988, 32.0f),                 // Mb3Steep Steepness left band 6
+    number(998, 32.0f),                 // Mb3Steep Steepness right band 6
+    number(2776, 0.75f),                // Mb3FlatV Flat band tops value band 6
+    number(989, 32.0f),                 // Mb3Steep Steepness left band 7
+    number(999, 32.0f),                 // Mb3Steep Steepness right band 7
+    number(2777, 0.75f),                // Mb3FlatV Flat band tops value band 7
+    number(990, 32.0f),                 // Mb3Steep Steepness left band 8
+    number(1000, 32.0f),                // Mb3Steep Steepness right band 8
+    number(2778, 0.75f),                // Mb3FlatV Flat band tops value band 8
+    number(991, 32.0f),                 // Mb3Steep Steepness left band 9
+    number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
+    flag(3848, 0),                      // Mb5SBCOn Spectral Balance Compensation on
+    number(3850, 2.5f),                 // Mb5SBCTh Band 1 SBC threshold
+    number(3860, 3.0f),                 // Mb5SBCSl Band 1 SBC slope
+    number(3870, 2.0f),                 // Mb5SBCPw Band 1 SBC power
+    flag(3849, 1),                      // Mb5SBCSm Spectral Balance Compensation  - Start from 100%
+    number(3851, 2.5f),                 // Mb5SBCTh Band 2 SBC threshold
+    number(3861, 3.0f),                 // Mb5SBCSl Band 2 SBC slope
+    number(3871, 2.0f),                 // Mb5SBCPw Band 2 SBC power
+    number(3852, 2.5f),                 // Mb5SBCTh Band 3 SBC threshold
+    number(3862, 3.0f),                 // Mb5SBCSl Band 3 SBC slope
+    number(3872, 2.0f),                 // Mb5SBCPw Band 3 SBC power
+    number(3853, 2.5f),                 // Mb5SBCTh Band 4 SBC threshold
+    number(3863, 3.0f),                 // Mb5SBCSl Band 4 SBC slope
+    number(3873, 2.0f),                 // Mb5SBCPw Band 4 SBC power
+    number(3854, 2.5f),                 // Mb5SBCTh Band 5 SBC threshold
+    number(3864, 3.0f),                 // Mb5SBCSl Band 5 SBC slope
+    number(3874, 2.0f),                 // Mb5SBCPw Band 5 SBC power
+    number(3855, 2.5f),                 // Mb5SBCTh Band 6 SBC threshold
+    number(3865, 3.0f),                 // Mb5SBCSl Band 6 SBC slope
+    number(3875, 2.0f),                 // Mb5SBCPw Band 6 SBC power
+    number(3856, 2.5f),                 // Mb5SBCTh Band 7 SBC threshold
+    number(3866, 3.0f),                 // Mb5SBCSl Band 7 SBC slope
+    number(3876, 2.0f),                 // Mb5SBCPw Band 7 SBC power
+    number(3857, 2.5f),                 // Mb5SBCTh Band 8 SBC threshold
+    number(3867, 3.0f),                 // Mb5SBCSl Band 8 SBC slope
+    number(3877, 2.0f),                 // Mb5SBCPw Band 8 SBC power
+    number(3858, 2.5f),                 // Mb5SBCTh Band 9 SBC threshold
+    number(3868, 3.0f),                 // Mb5SBCSl Band 9 SBC slope
+    number(3878, 2.0f),                 // Mb5SBCPw Band 9 SBC power
+    number(2881, 1.0f),                 // Mb3Coup Band 1 coupling to band 1
+    number(2882, 0.0f),                 // Mb3Coup Band 1 coupling to band 2
+    number(2883, 0.0f),                 // Mb3Coup Band 1 coupling to band 3
+    number(2884, 0.0f),                 // Mb3Coup Band 1 coupling to band 4
+    number(2885, 0.0f),                 // Mb3Coup Band 1 coupling to band 5
+    number(2886, 0.0f),                 // Mb3Coup Band 1 coupling to band 6
+    number(2887, 0.0f),                 // Mb3Coup Band 1 coupling to band 7
+    number(2888, 0.0f),                 // Mb3Coup Band 1 coupling to band 8
+    number(2889, 0.0f),                 // Mb3Coup Band 1 coupling to band 9
+    flag(2981, 1),                      // Mb3CoupA Band 1 coupling automatic
+    flag(2991, 1),                      // Mb3CoupN Band 1 coupling normalize
+    number(2891, 0.0f),                 // Mb3Coup Band 2 coupling to band 1
+    number(2892, 1.0f),                 // Mb3Coup Band 2 coupling to band 2
+    number(2893, 0.0f),                 // Mb3Coup Band 2 coupling to band 3
+    number(2894, 0.0f),                 // Mb3Coup Band 2 coupling to band 4
+    number(2895, 0.0f),                 // Mb3Coup Band 2 coupling to band 5
+    number(2896, 0.0f),                 // Mb3Coup Band 2 coupling to band 6
+    number(2897, 0.0f),                 // Mb3Coup Band 2 coupling to band 7
+    number(2898, 0.0f),                 // Mb3Coup Band 2 coupling to band 8
+    number(2899, 0.0f),                 // Mb3Coup Band 2 coupling to band 9
+    flag(2982, 1),                      // Mb3CoupA Band 2 coupling automatic
+    flag(2992, 1),                      // Mb3CoupN Band 2 coupling normalize
+    number(2901, 0.0f),                 // Mb3Coup Band 3 coupling to band 1
+    number(2902, 0.0f),                 // Mb3Coup Band 3 coupling to band 2
+    number(2903, 1.0f),                 // Mb3Coup Band 3 coupling to band 3
+    number(2904, 0.0f),                 // Mb3Coup Band 3 coupling to band 4
+    number(2905, 0.0f),                 // Mb3Coup Band 3 coupling to band 5
+    number(2906, 0.0f),                 // Mb3Coup Band 3 coupling to band 6
+    number(2907, 0.0f),                 // Mb3Coup Band 3 coupling to band 7
+    number(2908, 0.0f),                 // Mb3Coup Band 3 coupling to band 8
+    number(2909, 0.0f),                 // Mb3Coup Band 3 coupling to band 9
+    flag(2983, 1),                      // Mb3CoupA Band 3 coupling automatic
+    flag(2993, 1),                      // Mb3CoupN Band 3 coupling normalize
+    number(2911, 0.0f),                 // Mb3Coup Band 4 coupling to band 1
+    number(2912, 0.0f),                 // Mb3Coup Band 4 coupling to band 2
+    number(2913, 0.0f),                 // Mb3Coup Band 4 coupling to band 3
+    number(2914, 1.0f),                 // Mb3Coup Band 4 coupling to band 4
+    number(2915, 0.0f),                 // Mb3Coup Band 4 coupling to band 5
+    number(2916, 0.0f),                 // Mb3Coup Band 4 coupling to band 6
+    number(2917, 0.0f),                 // Mb3Coup Band 4 coupling to band 7
+    number(2918, 0.0f),                 // Mb3Coup Band 4 coupling to band 8
+    number(2919, 0.0f),                 // Mb3Coup Band 4 coupling to band 9
+    flag(2984, 1),                      // Mb3CoupA Band 4 coupling automatic
+    flag(2994, 1),                      // Mb3CoupN Band 4 coupling normalize
+    number(2921, 0.0f),                 // Mb3Coup Band 5 coupling to band 1
+    number(2922, 0.0f),                 // Mb3Coup Band 5 coupling to band 2
+    number(2923, 0.0f),                 // Mb3Coup Band 5 coupling to band 3
+    number(2924, 0.0f),                 // Mb3Coup Band 5 coupling to band 4
+    number(2925, 1.0f),                 // Mb3Coup Band 5 coupling to band 5
+    number(2926, 0.0f),                 // Mb3Coup Band 5 coupling to band 6
+    number(2927, 0.0f),                 // Mb3Coup Band 5 coupling to band 7
+    number(2928, 0.0f),                 // Mb3Coup Band 5 coupling to band 8
+    number(2929, 0.0f),                 // Mb3Coup Band 5 coupling to band 9
+    flag(2985, 1),                      // Mb3CoupA Band 5 coupling automatic
+    flag(2995, 1),                      // Mb3CoupN Band 5 coupling normalize
+    number(2931, 0.0f),                 // Mb3Coup Band 6 coupling to band 1
+    number(2932, 0.0f),                 // Mb3Coup Band 6 coupling to band 2
+    number(2933, 0.0f),                 // Mb3Coup Band 6 coupling to band 3
+    number(2934, 0.0f),                 // Mb3Coup Band 6 coupling to band 4
+    number(2935, 0.0f),                 // Mb3Coup Band 6 coupling to band 5
+    number(2936, 1.0f),                 // Mb3Coup Band 6 coupling to band 6
+    number(2937, 0.0f),                 // Mb3Coup Band 6 coupling to band 7
+    number(2938, 0.0f),                 // Mb3Coup Band 6 coupling to band 8
+    number(2939, 0.0f),                 // Mb3Coup Band 6 coupling to band 9
+    flag(2986, 1),                      // Mb3CoupA Band 6 coupling automatic
+    flag(2996, 1),                      // Mb3CoupN Band 6 coupling normalize
+    number(2941, 0.0f),                 // Mb3Coup Band 7 coupling to band 1
+    number(2942, 0.0f),                 // Mb3Coup Band 7 coupling to band 2
+    number(2943, 0.0f),                 // Mb3Coup Band 7 coupling to band 3
+    number(2944, 0.0f),                 // Mb3Coup Band 7 coupling to band 4
+    number(2945, 0.0f),                 // Mb3Coup Band 7 coupling to band 5
+    number(2946, 0.0f),                 // Mb3Coup Band 7 coupling to band 6
+    number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
+    number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
+    number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
+    flag(2987, 1),                      // Mb3CoupA Band 7 coupling automatic
+    flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
+    number(2951, 0.0f),                 // Mb3Coup Band 8 coupling to band 1
+    number(2952, 0.0f),                 // Mb3Coup Band 8 coupling to band 2
+    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
+    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
+    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
+    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
+    number(2957, 0.0f),                 // Mb3Coup Band 8 coupling to band 7
+    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
+    number(2959, 0.0f),                 // Mb3Coup Band 8 coupling to band 9
+    flag(2988, 1),                      // Mb3CoupA Band 8 coupling automatic
+    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
+    number(2961, 0.0f),                 // Mb3Coup Band 9 coupling to band 1
+    number(2962, 0.0f),                 // Mb3Coup Band 9 coupling to band 2
+    number(2963, 0.0f),                 // Mb3Coup Band 9 coupling to band 3
+    number(2964, 0.0f),                 // Mb3Coup Band 9 coupling to band 4
+    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
+    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
+    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
+    number(2968, 0.0f),                 // Mb3Coup Band 9 coupling to band 8
+    number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
+    flag(2989, 1),                      // Mb3CoupA Band 9 coupling automatic
+    flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
+    number(853, 0.0f),                  // Mb3ChSe Channel separation band 1
+    text(873, "RMS (improved)"),        // Mb3Dete Detection type band 1
+    number(883, 1.0f),                  // Mb3FB Feedback band 1
+    number(1867, 0.0f),                 // Mb3Look Look-ahead time band 1
+    number(2507, 0.0025f),              // Mb3LimD Limiter attack distortion band 1
+    number(854, 0.0f),                  // Mb3ChSe Channel separation band 2
+    text(874, "RMS (improved)"),        // Mb3Dete Detection type band 2
+    number(884, 1.0f),                  // Mb3FB Feedback band 2
+    number(1868, 0.0f),                 // Mb3Look Look-ahead time band 2
+    number(2508, 0.04f),                // Mb3LimD Limiter attack distortion band 2
+    number(855, 0.0f),                  // Mb3ChSe Channel separation band 3
+    text(875, "Peak"),                  // Mb3Dete Detection type band 3
+    number(885, 1.0f),                  // Mb3FB Feedback band 3
+    number(1869, 0.0f),                 // Mb3Look Look-ahead time band 3
+    number(2509, 0.04f),                // Mb3LimD Limiter attack distortion band 3
+    number(856, 0.0f),                  // Mb3ChSe Channel separation band 4
+    text(876, "Peak"),                  // Mb3Dete Detection type band 4
+    number(886, 1.0f),                  // Mb3FB Feedback band 4
+    number(1870, 0.0f),                 // Mb3Look Look-ahead time band 4
+    number(2510, 0.04f),                // Mb3LimD Limiter attack distortion band 4
+    number(857, 0.0f),                  // Mb3ChSe Channel separation band 5
+    text(877, "Peak"),                  // Mb3Dete Detection type band 5
+    number(887, 1.0f),                  // Mb3FB Feedback band 5
+    number(1871, 0.0f),                 // Mb3Look Look-ahead time band 5
+    number(2511, 0.04f),                // Mb3LimD Limiter attack distortion band 5
+    number(858, 0.0f),                  // Mb3ChSe Channel separation band 6
+    text(878, "Peak"),                  // Mb3Dete Detection type band 6
+    number(888, 1.0f),                  // Mb3FB Feedback band 6
+    number(1872, 0.0f),                 // Mb3Look Look-ahead time band 6
+    number(2512, 0.03f),                // Mb3LimD Limiter attack distortion band 6
+    number(859, 0.0f),                  // Mb3ChSe Channel separation band 7
+    text(879, "Peak"),                  // Mb3Dete Detection type band 7
+    number(889, 1.0f),                  // Mb3FB Feedback band 7
+    number(1873, 0.0f),                 // Mb3Look Look-ahead time band 7
+    number(2513, 0.03f),                // Mb3LimD Limiter attack distortion band 7
+    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
+    text(880, "Peak"),                  // Mb3Dete Detection type band 8
+    number(890, 1.0f),                  // Mb3FB Feedback band 8
+    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
+    number(2514, 0.03f),                // Mb3LimD Limiter attack distortion band 8
+    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
+    text(881, "Peak"),                  // Mb3Dete Detection type band 9
+    number(891, 1.0f),                  // Mb3FB Feedback band 9
+    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
+    number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
+    number(2661, 4.0e1f),               // MB3RmsBS RMS block size band 1
+    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
+    number(2681, 1.6e2f),               // MB3PkBS Peak bass detection band 1
+    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
+    number(2662, 22.0f),                // MB3RmsBS RMS block size band 2
+    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
+    number(2682, 1.6e2f),               // MB3PkBS Peak bass detection band 2
+    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
+    number(2663, 20.60465f),            // MB3RmsBS RMS block size band 3
+    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
+    number(2683, 1.6e2f),               // MB3PkBS Peak bass detection band 3
+    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
+    number(2664, 19.391304f),           // MB3RmsBS RMS block size band 4
+    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
+    number(2684, 1.6e2f),               // MB3PkBS Peak bass detection band 4
+    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
+    number(2665, 18.32653f),            // MB3RmsBS RMS block size band 5
+    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
+    number(2685, 1.6e2f),               // MB3PkBS Peak bass detection band 5
+    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
+    number(2666, 17.384615f),           // MB3RmsBS RMS block size band 6
+    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
+    number(2686, 1.6e2f),               // MB3PkBS Peak bass detection band 6
+    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
+    number(2667, 16.545456f),           // MB3RmsBS RMS block size band 7
+    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
+    number(2687, 1.6e2f),               // MB3PkBS Peak bass detection band 7
+    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
+    number(2668, 15.793103f),           // MB3RmsBS RMS block size band 8
+    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
+    number(2688, 1.6e2f),               // MB3PkBS Peak bass detection band 8
+    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
+    number(2669, 15.114754f),           // MB3RmsBS RMS block size band 9
+    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
+    number(2689, 1.6e2f),               // MB3PkBS Peak bass detection band 9
+    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kMultibandCompressor5_a006[] = {
-    flag(3182, 1), flag(3943, 0), number(3183, 1.0f), number(3184, 1.0f), number(3185, 1.9961276f),
-    number(3186, 0.5f), number(3187, 1.0f), number(3188, 1.0f), flag(3191, 0), number(3193, 5.0f),
-    number(3194, 0.50484765f), flag(3195, 0), number(3196, 0.54f), flag(3812, 0),
-    number(3793, 4.0f), number(3794, 0.0f), number(3795, 512.0f), number(3198, 0.0f), flag(3199, 0),
-    number(3200, 0.71f), number(3201, 0.71f), flag(3202, 0), number(3203, 0.25f),
-    number(3204, 0.1f), number(3205, 0.1f), number(3206, 0.35f), number(3207, 56.888897f),
-    number(3217, 3.6472714f), number(3227, 5.0e1f), flag(3766, 1), number(3237, 1.0f),
-    number(3247, 0.1f), number(3257, 0.05f), number(3208, 2.1e2f), number(3218, 1.9563124f),
-    number(3228, 5.0e1f), flag(3767, 1), number(3238, 1.0f), number(3248, 0.1f),
-    number(3258, 0.05f), number(3209, 8.6e2f), number(3219, 5.1930876f), number(3229, 5.0e1f),
-    flag(3768, 1), number(3239, 1.0f), number(3249, 0.1f), number(3259, 0.05f),
-    number(3210, 3.6e3f), number(3220, 5.1930876f), number(3230, 5.0e1f), flag(3769, 1),
-    number(3240, 1.0f), number(3250, 0.1f), number(3260, 0.05f), number(3211, 1.5e4f),
-    number(3221, 4.311383f), number(3231, 5.0e1f), flag(3770, 1), number(3241, 1.0f),
-    number(3251, 0.1f), number(3261, 0.05f), number(3212, 1.68e4f), number(3222, 0.6f),
-    number(3232, 5.0e1f), flag(3771, 1), number(3242, 1.0f), number(3252, 0.1f),
-    number(3262, 0.05f), number(3213, 1.86e4f), number(3223, 0.6f), number(3233, 5.0e1f),
-    flag(3772, 1), number(3243, 1.0f), number(3253, 0.1f), number(3263, 0.05f),
-    number(3214, 2.04e4f), number(3224, 0.6f), number(3234, 5.0e1f), flag(3773, 1),
-    number(3244, 1.0f), number(3254, 0.1f), number(3264, 0.05f), number(3215, 2.22e4f),
-    number(3225, 0.6f), number(3235, 5.0e1f), flag(3774, 1), number(3245, 1.0f), number(3255, 0.1f),
-    number(3265, 0.05f), number(3267, 49.539303f), number(3277, 5.0e1f), flag(3776, 1),
-    number(3287, 1.0f), number(3297, 0.0f), number(3307, 0.025f), number(3317, 0.0f),
-    number(3268, 29.580675f), number(3278, 5.0e1f), flag(3777, 1), number(3288, 1.0f),
-    number(3298, 0.0f), number(3308, 0.025f), number(3318, 0.0f), number(3269, 8.291495f),
-    number(3279, 5.0e1f), flag(3778, 1), number(3289, 1.0f), number(3299, 0.0f),
-    number(3309, 0.025f), number(3319, 0.0f), number(3270, 12.385567f), number(3280, 5.0e1f),
-    flag(3779, 1), number(3290, 1.0f), number(3300, 0.0f), number(3310, 0.025f), number(3320, 0.0f),
-    number(3271, 10.23618f), number(3281, 5.0e1f), flag(3780, 1), number(3291, 1.0f),
-    number(3301, 0.0f), number(3311, 0.025f), number(3321, 0.0f), number(3272, 1.875f),
-    number(3282, 5.0e1f), flag(3781, 1), number(3292, 1.0f), number(3302, 0.0f),
-    number(3312, 0.025f), number(3322, 0.0f), number(3273, 1.875f), number(3283, 5.0e1f),
-    flag(3782, 1), number(3293, 1.0f), number(3303, 0.0f), number(3313, 0.025f), number(3323, 0.0f),
-    number(3274, 1.875f), number(3284, 5.0e1f), flag(3783, 1), number(3294, 1.0f),
-    number(3304, 0.0f), number(3314, 0.025f), number(3324, 0.0f), number(3275, 1.875f),
-    number(3285, 5.0e1f), flag(3784, 1), number(3295, 1.0f), number(3305, 0.0f),
-    number(3315, 0.025f), number(3325, 0.0f), number(3657, 4.0f), number(3667, 0.0f),
-    number(3677, 512.0f), number(3658, 4.0f), number(3668, 0.0f), number(3678, 512.0f),
-    number(3659, 4.0f), number(3669, 0.0f), number(3679, 512.0f), number(3660, 4.0f),
-    number(3670, 0.0f), number(3680, 512.0f), number(3661, 4.0f), number(3671, 0.0f),
-    number(3681, 512.0f), number(3662, 4.0f), number(3672, 0.0f), number(3682, 512.0f),
-    number(3663, 4.0f), number(3673, 0.0f), number(3683, 512.0f), number(3664, 4.0f),
-    number(3674, 0.0f), number(3684, 512.0f), number(3665, 4.0f), number(3675, 0.0f),
-    number(3685, 512.0f), number(3736, 1.0f), number(3327, 8192.0f), number(3337, 2.0e1f),
-    number(3387, 1.0f), number(3737, 1.0f), number(3328, 2445.997f), number(3338, 10.1f),
-    number(3388, 1.55f), number(3738, 1.0f), number(3329, 1220.6542f), number(3339, 10.1f),
-    number(3389, 1.74f), number(3739, 1.0f), number(3330, 4017.9517f), number(3340, 10.1f),
-    number(3390, 1.22f), number(3740, 1.0f), number(3331, 8192.0f), number(3341, 10.1f),
-    number(3391, 1.01f), number(3741, 1.0f), number(3332, 8192.0f), number(3342, 1.0f),
-    number(3392, 1.0f), number(3742, 1.0f), number(3333, 8192.0f), number(3343, 1.0f),
-    number(3393, 1.0f), number(3743, 1.0f), number(3334, 8192.0f), number(3344, 1.0f),
-    number(3394, 1.0f), number(3744, 1.0f), number(3335, 8192.0f), number(3345, 1.0f),
-    number(3395, 1.0f), number(3617, 27088.979f), number(3607, 4.0f), flag(3687, 0),
-    number(3618, 27088.979f), number(3608, 4.0f), flag(3688, 0), number(3619, 27201.645f),
-    number(3609, 4.0f), flag(3689, 0), number(3620, 26168.074f), number(3610, 4.0f), flag(3690, 0),
-    number(3621, 2097152.0f), number(3611, 4.0f), flag(3691, 0), number(3622, 2097152.0f),
-    number(3612, 4.0f), flag(3692, 1), number(3623, 2097152.0f), number(3613, 4.0f), flag(3693, 1),
-    number(3624, 2097152.0f), number(3614, 4.0f), flag(3694, 1), number(3625, 2097152.0f),
-    number(3615, 4.0f), flag(3695, 1), number(3397, 1.0f), number(3407, 1.0e3f), number(3347, 1.0f),
-    text(3357, "RMS (improved)"), number(3367, 1.0f), flag(3377, 0), number(3427, 0.0f),
-    number(3417, 2.0e2f), number(3398, 1.0f), number(3408, 1.0e3f), number(3348, 1.0f),
-    text(3358, "RMS (improved)"), number(3368, 1.0f), flag(3378, 0), number(3428, 0.0f),
-    number(3418, 2.0e2f), number(3399, 1.0f), number(3409, 1.0e3f), number(3349, 1.0f),
-    text(3359, "RMS (improved)"), number(3369, 1.0f), flag(3379, 0), number(3429, 0.0f),
-    number(3419, 2.0e2f), number(3400, 1.0f), number(3410, 1.0e3f), number(3350, 1.0f),
-    text(3360, "RMS (improved)"), number(3370, 1.0f), flag(3380, 0), number(3430, 0.0f),
-    number(3420, 2.0e2f), number(3401, 1.0f), number(3411, 1.0e3f), number(3351, 1.0f),
-    text(3361, "RMS (improved)"), number(3371, 1.0f), flag(3381, 0), number(3431, 0.0f),
-    number(3421, 2.0e2f), number(3402, 1.0f), number(3412, 1.0e3f), number(3352, 1.0f),
-    text(3362, "Peak"), number(3372, 1.0f), flag(3382, 0), number(3432, 0.0f), number(3422, 2.0e2f),
-    number(3403, 1.0f), number(3413, 1.0e3f), number(3353, 1.0f), text(3363, "Peak"),
-    number(3373, 1.0f), flag(3383, 0), number(3433, 0.0f), number(3423, 2.0e2f), number(3404, 1.0f),
-    number(3414, 1.0e3f), number(3354, 1.0f), text(3364, "Peak"), number(3374, 1.0f), flag(3384, 0),
-    number(3434, 0.0f), number(3424, 2.0e2f), number(3405, 1.0f), number(3415, 1.0e3f),
-    number(3355, 1.0f), text(3365, "Peak"), number(3375, 1.0f), flag(3385, 0), number(3435, 0.0f),
-    number(3425, 2.0e2f), number(3447, 5.0e1f), number(3457, 0.75f), number(3438, 32.0f),
-    number(3448, 32.0f), number(3458, 0.75f), number(3439, 32.0f), number(3449, 32.0f),
-    number(3459, 0.75f), number(3440, 32.0f), number(3450, 32.0f), number(3460, 0.75f),
-    number(3441, 32.0f), number(3451, 32.0f), number(3461, 0.75f), number(3442, 32.0f),
-    number(3452, 32.0f), number(3462, 0.75f), number(3443, 32.0f), number(3453, 32.0f),
-    number(3463, 0.75f), number(3444, 32.0f), number(3454, 32.0f), number(3464, 0.75f),
-    number(3445, 32.0f), number(3465, 0.75f), flag(3880, 0), number(3882, 2.5f), number(3892, 3.0f),
-    number(3902, 2.0f), flag(3881, 1), number(3883, 2.5f), number(3893, 3.0f), number(3903, 2.0f),
-    number(3884, 2.5f), number(3894, 3.0f), number(3904, 2.0f), number(3885, 2.5f),
-    number(3895, 3.0f), number(3905, 2.0f), number(3886, 2.5f), number(3896, 3.0f),
-    number(3906, 2.0f), number(3887, 2.5f), number(3897, 3.0f), number(3907, 2.0f),
-    number(3888, 2.5f), number(3898, 3.0f), number(3908, 2.0f), number(3889, 2.5f),
-    number(3899, 3.0f), number(3909, 2.0f), number(3890, 2.5f), number(3900, 3.0f),
-    number(3910, 2.0f), number(3467, 1.0f), number(3468, 0.0f), number(3469, 0.0f),
-    number(3470, 0.0f), number(3471, 0.0f), number(3472, 0.0f), number(3473, 0.0f),
-    number(3474, 0.0f), number(3475, 0.0f), flag(3567, 1), flag(3577, 1), number(3477, 0.0f),
-    number(3478, 1.0f), number(3479, 0.0f), number(3480, 0.0f), number(3481, 0.0f),
-    number(3482, 0.0f), number(3483, 0.0f), number(3484, 0.0f), number(3485, 0.0f), flag(3568, 1),
-    flag(3578, 1), number(3487, 0.0f), number(3488, 0.0f), number(3489, 1.0f), number(3490, 0.0f),
-    number(3491, 0.0f), number(3492, 0.0f), number(3493, 0.0f), number(3494, 0.0f),
-    number(3495, 0.0f), flag(3569, 1), flag(3579, 1), number(3497, 0.0f), number(3498, 0.0f),
-    number(3499, 0.0f), number(3500, 1.0f), number(3501, 0.0f), number(3502, 0.0f),
-    number(3503, 0.0f), number(3504, 0.0f), number(3505, 0.0f), flag(3570, 1), flag(3580, 1),
-    number(3507, 0.0f), number(3508, 0.0f), number(3509, 0.0f), number(3510, 0.0f),
-    number(3511, 1.0f), number(3512, 0.0f), number(3513, 0.0f), number(3514, 0.0f),
-    number(3515, 0.0f), flag(3571, 1), flag(3581, 1), number(3517, 0.0f), number(3518, 0.0f),
-    number(3519, 0.0f), number(3520, 0.0f), number(3521, 0.0f), number(3522, 1.0f),
-    number(3523, 0.0f), number(3524, 0.0f), number(3525, 0.0f), flag(3572, 1), flag(3582, 1),
-    number(3527, 0.0f), number(3528, 0.0f), number(3529, 0.0f), number(3530, 0.0f),
-    number(3531, 0.0f), number(3532, 0.0f), number(3533, 1.0f), number(3534, 0.0f),
-    number(3535, 0.0f), flag(3573, 1), flag(3583, 1), number(3537, 0.0f), number(3538, 0.0f),
-    number(3539, 0.0f), number(3540, 0.0f), number(3541, 0.0f), number(3542, 0.0f),
-    number(3543, 0.0f), number(3544, 1.0f), number(3545, 0.0f), flag(3574, 1), flag(3584, 1),
-    number(3547, 0.0f), number(3548, 0.0f), number(3549, 0.0f), number(3550, 0.0f),
-    number(3551, 0.0f), number(3552, 0.0f), number(3553, 0.0f), number(3554, 0.0f),
-    number(3555, 1.0f), flag(3575, 1), flag(3585, 1),
+    flag(3182, 1),                      // Mb5Enab Enabled
+    flag(3943, 0),                      // Mb5Comb Combine with previous filter
+    number(3183, 1.0f),                 // Mb5Dens Density
+    number(3184, 1.0f),                 // Mb5Aggr Aggressiveness
+    number(3185, 1.9961276f),           // Mb5Drive Drive
+    number(3186, 0.5f),                 // Mb5Amp Output level
+    number(3187, 1.0f),                 // Mb5AttM Attack multiplier
+    number(3188, 1.0f),                 // Mb5RelM Release multiplier
+    flag(3191, 0),                      // Mb5HiMed Hide median
+    number(3193, 5.0f),                 // Mb5Bands Number of bands
+    number(3194, 0.50484765f),          // Mb5Flat Flat frequency response
+    flag(3195, 0),                      // Mb5FlatT Flat band tops
+    number(3196, 0.54f),                // Mb5Flat Flat frequency response new
+    flag(3812, 0),                      // Mb5FlatB Flat Frequency Response compatibility mode (bad)
+    number(3793, 4.0f),                 // M5GSpdW Release Gate Speed
+    number(3794, 0.0f),                 // M5GStpW Release Gate Stop
+    number(3795, 512.0f),               // Mb5GatW Gate level
+    number(3198, 0.0f),                 // Mb5Coup Band coupling
+    flag(3199, 0),                      // Mb5CoDo Band coupling - only pull down
+    number(3200, 0.71f),                // Mb5LoLo Band coupling - First band freedom
+    number(3201, 0.71f),                // Mb5LoHi Band coupling - Last band freedom
+    flag(3202, 0),                      // Mb5NonLi Band coupling - Non-linear
+    number(3203, 0.25f),                // Mb5L1_0 Band coupling - 2 -> 1
+    number(3204, 0.1f),                 // Mb5L2_1 Band coupling - 3 -> 2
+    number(3205, 0.1f),                 // Mb5LN2N1 Band coupling - N-2 -> N-1
+    number(3206, 0.35f),                // Mb5LN1N Band coupling - N-1 -> N
+    number(3207, 56.888897f),           // Mb5Frq01 Center frequency band 1
+    number(3217, 3.6472714f),           // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(3227, 5.0e1f),               // M4AThres Max Attack Speed band 1
+    flag(3766, 1),                      // M5NSlAuA Auto Fix Attack Shape band 1
+    number(3237, 1.0f),                 // M4NSlowA Attack Shape band 1
+    number(3247, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
+    number(3257, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
+    number(3208, 2.1e2f),               // Mb5Frq02 Center frequency band 2
+    number(3218, 1.9563124f),           // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(3228, 5.0e1f),               // M4AThres Max Attack Speed band 2
+    flag(3767, 1),                      // M5NSlAuA Auto Fix Attack Shape band 2
+    number(3238, 1.0f),                 // M4NSlowA Attack Shape band 2
+    number(3248, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
+    number(3258, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
+    number(3209, 8.6e2f),               // Mb5Frq03 Center frequency band 3
+    number(3219, 5.1930876f),           // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(3229, 5.0e1f),               // M4AThres Max Attack Speed band 3
+    flag(3768, 1),                      // M5NSlAuA Auto Fix Attack Shape band 3
+    number(3239, 1.0f),                 // M4NSlowA Attack Shape band 3
+    number(3249, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
+    number(3259, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
+    number(3210, 3.6e3f),               // Mb5Frq04 Center frequency band 4
+    number(3220, 5.1930876f),           // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(3230, 5.0e1f),               // M4AThres Max Attack Speed band 4
+    flag(3769, 1),                      // M5NSlAuA Auto Fix Attack Shape band 4
+    number(3240, 1.0f),                 // M4NSlowA Attack Shape band 4
+    number(3250, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
+    number(3260, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
+    number(3211, 1.5e4f),               // Mb5Frq05 Center frequency band 5
+    number(3221, 4.311383f),            // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(3231, 5.0e1f),               // M4AThres Max Attack Speed band 5
+    flag(3770, 1),                      // M5NSlAuA Auto Fix Attack Shape band 5
+    number(3241, 1.0f),                 // M4NSlowA Attack Shape band 5
+    number(3251, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
+    number(3261, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
+    number(3212, 1.68e4f),              // Mb5Frq06 Center frequency band 6
+    number(3222, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(3232, 5.0e1f),               // M4AThres Max Attack Speed band 6
+    flag(3771, 1),                      // M5NSlAuA Auto Fix Attack Shape band 6
+    number(3242, 1.0f),                 // M4NSlowA Attack Shape band 6
+    number(3252, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
+    number(3262, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
+    number(3213, 1.86e4f),              // Mb5Frq07 Center frequency band 7
+    number(3223, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(3233, 5.0e1f),               // M4AThres Max Attack Speed band 7
+    flag(3772, 1),                      // M5NSlAuA Auto Fix Attack Shape band 7
+    number(3243, 1.0f),                 // M4NSlowA Attack Shape band 7
+    number(3253, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
+    number(3263, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
+    number(3214, 2.04e4f),              // Mb5Frq08 Center frequency band 8
+    number(3224, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 8
+    number(3234, 5.0e1f),               // M4AThres Max Attack Speed band 8
+    flag(3773, 1),                      // M5NSlAuA Auto Fix Attack Shape band 8
+    number(3244, 1.0f),                 // M4NSlowA Attack Shape band 8
+    number(3254, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
+    number(3264, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
+    number(3215, 2.22e4f),              // Mb5Frq09 Center frequency band 9
+    number(3225, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(3235, 5.0e1f),               // M4AThres Max Attack Speed band 9
+    flag(3774, 1),                      // M5NSlAuA Auto Fix Attack Shape band 9
+    number(3245, 1.0f),                 // M4NSlowA Attack Shape band 9
+    number(3255, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
+    number(3265, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
+    number(3267, 49.539303f),           // M5Ups Release (time to rise 10 dB in ms) band 1
+    number(3277, 5.0e1f),               // M5RThres Max Release Speed band 1
+    flag(3776, 1),                      // M5NSlAuR Auto Fix Release Shape band 1
+    number(3287, 1.0f),                 // M5NSlowR Release Shape band 1
+    number(3297, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 1
+    number(3307, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 1
+    number(3317, 0.0f),                 // M5RNonL Exponential Release band 1
+    number(3268, 29.580675f),           // M5Ups Release (time to rise 10 dB in ms) band 2
+    number(3278, 5.0e1f),               // M5RThres Max Release Speed band 2
+    flag(3777, 1),                      // M5NSlAuR Auto Fix Release Shape band 2
+    number(3288, 1.0f),                 // M5NSlowR Release Shape band 2
+    number(3298, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 2
+    number(3308, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 2
+    number(3318, 0.0f),                 // M5RNonL Exponential Release band 2
+    number(3269, 8.291495f),            // M5Ups Release (time to rise 10 dB in ms) band 3
+    number(3279, 5.0e1f),               // M5RThres Max Release Speed band 3
+    flag(3778, 1),                      // M5NSlAuR Auto Fix Release Shape band 3
+    number(3289, 1.0f),                 // M5NSlowR Release Shape band 3
+    number(3299, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 3
+    number(3309, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 3
+    number(3319, 0.0f),                 // M5RNonL Exponential Release band 3
+    number(3270, 12.385567f),           // M5Ups Release (time to rise 10 dB in ms) band 4
+    number(3280, 5.0e1f),               // M5RThres Max Release Speed band 4
+    flag(3779, 1),                      // M5NSlAuR Auto Fix Release Shape band 4
+    number(3290, 1.0f),                 // M5NSlowR Release Shape band 4
+    number(3300, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 4
+    number(3310, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 4
+    number(3320, 0.0f),                 // M5RNonL Exponential Release band 4
+    number(3271, 10.23618f),            // M5Ups Release (time to rise 10 dB in ms) band 5
+    number(3281, 5.0e1f),               // M5RThres Max Release Speed band 5
+    flag(3780, 1),                      // M5NSlAuR Auto Fix Release Shape band 5
+    number(3291, 1.0f),                 // M5NSlowR Release Shape band 5
+    number(3301, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 5
+    number(3311, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 5
+    number(3321, 0.0f),                 // M5RNonL Exponential Release band 5
+    number(3272, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 6
+    number(3282, 5.0e1f),               // M5RThres Max Release Speed band 6
+    flag(3781, 1),                      // M5NSlAuR Auto Fix Release Shape band 6
+    number(3292, 1.0f),                 // M5NSlowR Release Shape band 6
+    number(3302, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 6
+    number(3312, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 6
+    number(3322, 0.0f),                 // M5RNonL Exponential Release band 6
+    number(3273, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 7
+    number(3283, 5.0e1f),               // M5RThres Max Release Speed band 7
+    flag(3782, 1),                      // M5NSlAuR Auto Fix Release Shape band 7
+    number(3293, 1.0f),                 // M5NSlowR Release Shape band 7
+    number(3303, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 7
+    number(3313, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 7
+    number(3323, 0.0f),                 // M5RNonL Exponential Release band 7
+    number(3274, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 8
+    number(3284, 5.0e1f),               // M5RThres Max Release Speed band 8
+    flag(3783, 1),                      // M5NSlAuR Auto Fix Release Shape band 8
+    number(3294, 1.0f),                 // M5NSlowR Release Shape band 8
+    number(3304, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 8
+    number(3314, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 8
+    number(3324, 0.0f),                 // M5RNonL Exponential Release band 8
+    number(3275, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 9
+    number(3285, 5.0e1f),               // M5RThres Max Release Speed band 9
+    flag(3784, 1),                      // M5NSlAuR Auto Fix Release Shape band 9
+    number(3295, 1.0f),                 // M5NSlowR Release Shape band 9
+    number(3305, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 9
+    number(3315, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 9
+    number(3325, 0.0f),                 // M5RNonL Exponential Release band 9
+    number(3657, 4.0f),                 // M4GSpd Release Gate Speed band 1
+    number(3667, 0.0f),                 // M4GStp Release Gate Stop band 1
+    number(3677, 512.0f),               // M4GSlw Release Gate Slowdown band 1
+    number(3658, 4.0f),                 // M4GSpd Release Gate Speed band 2
+    number(3668, 0.0f),                 // M4GStp Release Gate Stop band 2
+    number(3678, 512.0f),               // M4GSlw Release Gate Slowdown band 2
+    number(3659, 4.0f),                 // M4GSpd Release Gate Speed band 3
+    number(3669, 0.0f),                 // M4GStp Release Gate Stop band 3
+    number(3679, 512.0f),               // M4GSlw Release Gate Slowdown band 3
+    number(3660, 4.0f),                 // M4GSpd Release Gate Speed band 4
+    number(3670, 0.0f),                 // M4GStp Release Gate Stop band 4
+    number(3680, 512.0f),               // M4GSlw Release Gate Slowdown band 4
+    number(3661, 4.0f),                 // M4GSpd Release Gate Speed band 5
+    number(3671, 0.0f),                 // M4GStp Release Gate Stop band 5
+    number(3681, 512.0f),               // M4GSlw Release Gate Slowdown band 5
+    number(3662, 4.0f),                 // M4GSpd Release Gate Speed band 6
+    number(3672, 0.0f),                 // M4GStp Release Gate Stop band 6
+    number(3682, 512.0f),               // M4GSlw Release Gate Slowdown band 6
+    number(3663, 4.0f),                 // M4GSpd Release Gate Speed band 7
+    number(3673, 0.0f),                 // M4GStp Release Gate Stop band 7
+    number(3683, 512.0f),               // M4GSlw Release Gate Slowdown band 7
+    number(3664, 4.0f),                 // M4GSpd Release Gate Speed band 8
+    number(3674, 0.0f),                 // M4GStp Release Gate Stop band 8
+    number(3684, 512.0f),               // M4GSlw Release Gate Slowdown band 8
+    number(3665, 4.0f),                 // M4GSpd Release Gate Speed band 9
+    number(3675, 0.0f),                 // M4GStp Release Gate Stop band 9
+    number(3685, 512.0f),               // M4GSlw Release Gate Slowdown band 9
+    number(3736, 1.0f),                 // Mb5Dens Density drive band 1
+    number(3327, 8192.0f),              // Mb5Thre Threshold level band 1
+    number(3337, 2.0e1f),               // Si2Knee Knee band 1
+    number(3387, 1.0f),                 // Mb5AmpO Output Level band 1
+    number(3737, 1.0f),                 // Mb5Dens Density drive band 2
+    number(3328, 2445.997f),            // Mb5Thre Threshold level band 2
+    number(3338, 10.1f),                // Si2Knee Knee band 2
+    number(3388, 1.55f),                // Mb5AmpO Output Level band 2
+    number(3738, 1.0f),                 // Mb5Dens Density drive band 3
+    number(3329, 1220.6542f),           // Mb5Thre Threshold level band 3
+    number(3339, 10.1f),                // Si2Knee Knee band 3
+    number(3389, 1.74f),                // Mb5AmpO Output Level band 3
+    number(3739, 1.0f),                 // Mb5Dens Density drive band 4
+    number(3330, 4017.9517f),           // Mb5Thre Threshold level band 4
+    number(3340, 10.1f),                // Si2Knee Knee band 4
+    number(3390, 1.22f),                // Mb5AmpO Output Level band 4
+    number(3740, 1.0f),                 // Mb5Dens Density drive band 5
+    number(3331, 8192.0f),              // Mb5Thre Threshold level band 5
+    number(3341, 10.1f),                // Si2Knee Knee band 5
+    number(3391, 1.01f),                // Mb5AmpO Output Level band 5
+    number(3741, 1.0f),                 // Mb5Dens Density drive band 6
+    number(3332, 8192.0f),              // Mb5Thre Threshold level band 6
+    number(3342, 1.0f),                 // Si2Knee Knee band 6
+    number(3392, 1.0f),                 // Mb5AmpO Output Level band 6
+    number(3742, 1.0f),                 // Mb5Dens Density drive band 7
+    number(3333, 8192.0f),              // Mb5Thre Threshold level band 7
+    number(3343, 1.0f),                 // Si2Knee Knee band 7
+    number(3393, 1.0f),                 // Mb5AmpO Output Level band 7
+    number(3743, 1.0f),                 // Mb5Dens Density drive band 8
+    number(3334, 8192.0f),              // Mb5Thre Threshold level band 8
+    number(3344, 1.0f),                 // Si2Knee Knee band 8
+    number(3394, 1.0f),                 // Mb5AmpO Output Level band 8
+    number(3744, 1.0f),                 // Mb5Dens Density drive band 9
+    number(3335, 8192.0f),              // Mb5Thre Threshold level band 9
+    number(3345, 1.0f),                 // Si2Knee Knee band 9
+    number(3395, 1.0f),                 // Mb5AmpO Output Level band 9
+    number(3617, 27088.979f),           // Mb5Lim Limit level band 1
+    number(3607, 4.0f),                 // M5LTIME Limit speed band 1
+    flag(3687, 0),                      // M5LBC Limit before compress band 1
+    number(3618, 27088.979f),           // Mb5Lim Limit level band 2
+    number(3608, 4.0f),                 // M5LTIME Limit speed band 2
+    flag(3688, 0),                      // M5LBC Limit before compress band 2
+    number(3619, 27201.645f),           // Mb5Lim Limit level band 3
+    number(3609, 4.0f),                 // M5LTIME Limit speed band 3
+    flag(3689, 0),                      // M5LBC Limit before compress band 3
+    number(3620, 26168.074f),           // Mb5Lim Limit level band 4
+    number(3610, 4.0f),                 // M5LTIME Limit speed band 4
+    flag(3690, 0),                      // M5LBC Limit before compress band 4
+    number(3621, 2097152.0f),           // Mb5Lim Limit level band 5
+    number(3611, 4.0f),                 // M5LTIME Limit speed band 5
+    flag(3691, 0),                      // M5LBC Limit before compress band 5
+    number(3622, 2097152.0f),           // Mb5Lim Limit level band 6
+    number(3612, 4.0f),                 // M5LTIME Limit speed band 6
+    flag(3692, 1),                      // M5LBC Limit before compress band 6
+    number(3623, 2097152.0f),           // Mb5Lim Limit level band 7
+    number(3613, 4.0f),                 // M5LTIME Limit speed band 7
+    flag(3693, 1),                      // M5LBC Limit before compress band 7
+    number(3624, 2097152.0f),           // Mb5Lim Limit level band 8
+    number(3614, 4.0f),                 // M5LTIME Limit speed band 8
+    flag(3694, 1),                      // M5LBC Limit before compress band 8
+    number(3625, 2097152.0f),           // Mb5Lim Limit level band 9
+    number(3615, 4.0f),                 // M5LTIME Limit speed band 9
+    flag(3695, 1),                      // M5LBC Limit before compress band 9
+    number(3397, 1.0f),                 // Mb5FB Feedback band 1
+    number(3407, 1.0e3f),               // Mb5Rat Ratio band 1
+    number(3347, 1.0f),                 // Mb5ChSe Channel separation band 1
+    text(3357, "RMS (improved)"),       // Mb5Dete Detection type band 1
+    number(3367, 1.0f),                 // M4Peak Peak mode band 1
+    flag(3377, 0),                      // M4B1770 ITU-BS.1770 band 1
+    number(3427, 0.0f),                 // M4Ahead Lookahead (ms) band 1
+    number(3417, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 1
+    number(3398, 1.0f),                 // Mb5FB Feedback band 2
+    number(3408, 1.0e3f),               // Mb5Rat Ratio band 2
+    number(3348, 1.0f),                 // Mb5ChSe Channel separation band 2
+    text(3358, "RMS (improved)"),       // Mb5Dete Detection type band 2
+    number(3368, 1.0f),                 // M4Peak Peak mode band 2
+    flag(3378, 0),                      // M4B1770 ITU-BS.1770 band 2
+    number(3428, 0.0f),                 // M4Ahead Lookahead (ms) band 2
+    number(3418, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 2
+    number(3399, 1.0f),                 // Mb5FB Feedback band 3
+    number(3409, 1.0e3f),               // Mb5Rat Ratio band 3
+    number(3349, 1.0f),                 // Mb5ChSe Channel separation band 3
+    text(3359, "RMS (improved)"),       // Mb5Dete Detection type band 3
+    number(3369, 1.0f),                 // M4Peak Peak mode band 3
+    flag(3379, 0),                      // M4B1770 ITU-BS.1770 band 3
+    number(3429, 0.0f),                 // M4Ahead Lookahead (ms) band 3
+    number(3419, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 3
+    number(3400, 1.0f),                 // Mb5FB Feedback band 4
+    number(3410, 1.0e3f),               // Mb5Rat Ratio band 4
+    number(3350, 1.0f),                 // Mb5ChSe Channel separation band 4
+    text(3360, "RMS (improved)"),       // Mb5Dete Detection type band 4
+    number(3370, 1.0f),                 // M4Peak Peak mode band 4
+    flag(3380, 0),                      // M4B1770 ITU-BS.1770 band 4
+    number(3430, 0.0f),                 // M4Ahead Lookahead (ms) band 4
+    number(3420, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 4
+    number(3401, 1.0f),                 // Mb5FB Feedback band 5
+    number(3411, 1.0e3f),               // Mb5Rat Ratio band 5
+    number(3351, 1.0f),                 // Mb5ChSe Channel separation band 5
+    text(3361, "RMS (improved)"),       // Mb5Dete Detection type band 5
+    number(3371, 1.0f),                 // M4Peak Peak mode band 5
+    flag(3381, 0),                      // M4B1770 ITU-BS.1770 band 5
+    number(3431, 0.0f),                 // M4Ahead Lookahead (ms) band 5
+    number(3421, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 5
+    number(3402, 1.0f),                 // Mb5FB Feedback band 6
+    number(3412, 1.0e3f),               // Mb5Rat Ratio band 6
+    number(3352, 1.0f),                 // Mb5ChSe Channel separation band 6
+    text(3362, "Peak"),                 // Mb5Dete Detection type band 6
+    number(3372, 1.0f),                 // M4Peak Peak mode band 6
+    flag(3382, 0),                      // M4B1770 ITU-BS.1770 band 6
+    number(3432, 0.0f),                 // M4Ahead Lookahead (ms) band 6
+    number(3422, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 6
+    number(3403, 1.0f),                 // Mb5FB Feedback band 7
+    number(3413, 1.0e3f),               // Mb5Rat Ratio band 7
+    number(3353, 1.0f),                 // Mb5ChSe Channel separation band 7
+    text(3363, "Peak"),                 // Mb5Dete Detection type band 7
+    number(3373, 1.0f),                 // M4Peak Peak mode band 7
+    flag(3383, 0),                      // M4B1770 ITU-BS.1770 band 7
+    number(3433, 0.0f),                 // M4Ahead Lookahead (ms) band 7
+    number(3423, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 7
+    number(3404, 1.0f),                 // Mb5FB Feedback band 8
+    number(3414, 1.0e3f),               // Mb5Rat Ratio band 8
+    number(3354, 1.0f),                 // Mb5ChSe Channel separation band 8
+    text(3364, "Peak"),                 // Mb5Dete Detection type band 8
+    number(3374, 1.0f),                 // M4Peak Peak mode band 8
+    flag(3384, 0),                      // M4B1770 ITU-BS.1770 band 8
+    number(3434, 0.0f),                 // M4Ahead Lookahead (ms) band 8
+    number(3424, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 8
+    number(3405, 1.0f),                 // Mb5FB Feedback band 9
+    number(3415, 1.0e3f),               // Mb5Rat Ratio band 9
+    number(3355, 1.0f),                 // Mb5ChSe Channel separation band 9
+    text(3365, "Peak"),                 // Mb5Dete Detection type band 9
+    number(3375, 1.0f),                 // M4Peak Peak mode band 9
+    flag(3385, 0),                      // M4B1770 ITU-BS.1770 band 9
+    number(3435, 0.0f),                 // M4Ahead Lookahead (ms) band 9
+    number(3425, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 9
+    number(3447, 5.0e1f),               // Mb5Steep Steepness right band 1
+    number(3457, 0.75f),                // Mb5FlatV Flat band tops value band 1
+    number(3438, 32.0f),                // Mb5Steep Steepness left band 2
+    number(3448, 32.0f),                // Mb5Steep Steepness right band 2
+    number(3458, 0.75f),                // Mb5FlatV Flat band tops value band 2
+    number(3439, 32.0f),                // Mb5Steep Steepness left band 3
+    number(3449, 32.0f),                // Mb5Steep Steepness right band 3
+    number(3459, 0.75f),                // Mb5FlatV Flat band tops value band 3
+    number(3440, 32.0f),                // Mb5Steep Steepness left band 4
+    number(3450, 32.0f),                // Mb5Steep Steepness right band 4
+    number(3460, 0.75f),                // Mb5FlatV Flat band tops value band 4
+    number(3441, 32.0f),                // Mb5Steep Steepness left band 5
+    number(3451, 32.0f),                // Mb5Steep Steepness right band 5
+    number(3461, 0.75f),                // Mb5FlatV Flat band tops value band 5
+    number(3442, 32.0f),                // Mb5Steep Steepness left band 6
+    number(3452, 32.0f),                // Mb5Steep Steepness right band 6
+    number(3462, 0.75f),                // Mb5FlatV Flat band tops value band 6
+    number(3443, 32.0f),                // Mb5Steep Steepness left band 7
+    number(3453, 32.0f),                // Mb5Steep Steepness right band 7
+    number(3463, 0.75f),                // Mb5FlatV Flat band tops value band 7
+    number(3444, 32.0f),                // Mb5Steep Steepness left band 8
+    number(3454, 32.0f),                // Mb5Steep Steepness right band 8
+    number(3464, 0.75f),                // Mb5FlatV Flat band tops value band 8
+    number(3445, 32.0f),                // Mb5Steep Steepness left band 9
+    number(3465, 0.75f),                // Mb5FlatV Flat band tops value band 9
+    flag(3880, 0),                      // Mb5SBCOn Spectral Balance Compensation on
+    number(3882, 2.5f),                 // Mb5SBCTh Band 1 SBC threshold
+    number(3892, 3.0f),                 // Mb5SBCSl Band 1 SBC slope
+    number(3902, 2.0f),                 // Mb5SBCPw Band 1 SBC power
+    flag(3881, 1),                      // Mb5SBCSm Spectral Balance Compensation  - Start from 100%
+    number(3883, 2.5f),                 // Mb5SBCTh Band 2 SBC threshold
+    number(3893, 3.0f),                 // Mb5SBCSl Band 2 SBC slope
+    number(3903, 2.0f),                 // Mb5SBCPw Band 2 SBC power
+    number(3884, 2.5f),                 // Mb5SBCTh Band 3 SBC threshold
+    number(3894, 3.0f),                 // Mb5SBCSl Band 3 SBC slope
+    number(3904, 2.0f),                 // Mb5SBCPw Band 3 SBC power
+    number(3885, 2.5f),                 // Mb5SBCTh Band 4 SBC threshold
+    number(3895, 3.0f),                 // Mb5SBCSl Band 4 SBC slope
+    number(3905, 2.0f),                 // Mb5SBCPw Band 4 SBC power
+    number(3886, 2.5f),                 // Mb5SBCTh Band 5 SBC threshold
+    number(3896, 3.0f),                 // Mb5SBCSl Band 5 SBC slope
+    number(3906, 2.0f),                 // Mb5SBCPw Band 5 SBC power
+    number(3887, 2.5f),                 // Mb5SBCTh Band 6 SBC threshold
+    number(3897, 3.0f),                 // Mb5SBCSl Band 6 SBC slope
+    number(3907, 2.0f),                 // Mb5SBCPw Band 6 SBC power
+    number(3888, 2.5f),                 // Mb5SBCTh Band 7 SBC threshold
+    number(3898, 3.0f),                 // Mb5SBCSl Band 7 SBC slope
+    number(3908, 2.0f),                 // Mb5SBCPw Band 7 SBC power
+    number(3889, 2.5f),                 // Mb5SBCTh Band 8 SBC threshold
+    number(3899, 3.0f),                 // Mb5SBCSl Band 8 SBC slope
+    number(3909, 2.0f),                 // Mb5SBCPw Band 8 SBC power
+    number(3890, 2.5f),                 // Mb5SBCTh Band 9 SBC threshold
+    number(3900, 3.0f),                 // Mb5SBCSl Band 9 SBC slope
+    number(3910, 2.0f),                 // Mb5SBCPw Band 9 SBC power
+    number(3467, 1.0f),                 // Mb5Coup Band 1 coupling to band 1
+    number(3468, 0.0f),                 // Mb5Coup Band 1 coupling to band 2
+    number(3469, 0.0f),                 // Mb5Coup Band 1 coupling to band 3
+    number(3470, 0.0f),                 // Mb5Coup Band 1 coupling to band 4
+    number(3471, 0.0f),                 // Mb5Coup Band 1 coupling to band 5
+    number(3472, 0.0f),                 // Mb5Coup Band 1 coupling to band 6
+    number(3473, 0.0f),                 // Mb5Coup Band 1 coupling to band 7
+    number(3474, 0.0f),                 // Mb5Coup Band 1 coupling to band 8
+    number(3475, 0.0f),                 // Mb5Coup Band 1 coupling to band 9
+    flag(3567, 1),                      // Mb5CoupA Band 1 coupling automatic
+    flag(3577, 1),                      // Mb5CoupN Band 1 coupling normalize
+    number(3477, 0.0f),                 // Mb5Coup Band 2 coupling to band 1
+    number(3478, 1.0f),                 // Mb5Coup Band 2 coupling to band 2
+    number(3479, 0.0f),                 // Mb5Coup Band 2 coupling to band 3
+    number(3480, 0.0f),                 // Mb5Coup Band 2 coupling to band 4
+    number(3481, 0.0f),                 // Mb5Coup Band 2 coupling to band 5
+    number(3482, 0.0f),                 // Mb5Coup Band 2 coupling to band 6
+    number(3483, 0.0f),                 // Mb5Coup Band 2 coupling to band 7
+    number(3484, 0.0f),                 // Mb5Coup Band 2 coupling to band 8
+    number(3485, 0.0f),                 // Mb5Coup Band 2 coupling to band 9
+    flag(3568, 1),                      // Mb5CoupA Band 2 coupling automatic
+    flag(3578, 1),                      // Mb5CoupN Band 2 coupling normalize
+    number(3487, 0.0f),                 // Mb5Coup Band 3 coupling to band 1
+    number(3488, 0.0f),                 // Mb5Coup Band 3 coupling to band 2
+    number(3489, 1.0f),                 // Mb5Coup Band 3 coupling to band 3
+    number(3490, 0.0f),                 // Mb5Coup Band 3 coupling to band 4
+    number(3491, 0.0f),                 // Mb5Coup Band 3 coupling to band 5
+    number(3492, 0.0f),                 // Mb5Coup Band 3 coupling to band 6
+    number(3493, 0.0f),                 // Mb5Coup Band 3 coupling to band 7
+    number(3494, 0.0f),                 // Mb5Coup Band 3 coupling to band 8
+    number(3495, 0.0f),                 // Mb5Coup Band 3 coupling to band 9
+    flag(3569, 1),                      // Mb5CoupA Band 3 coupling automatic
+    flag(3579, 1),                      // Mb5CoupN Band 3 coupling normalize
+    number(3497, 0.0f),                 // Mb5Coup Band 4 coupling to band 1
+    number(3498, 0.0f),                 // Mb5Coup Band 4 coupling to band 2
+    number(3499, 0.0f),                 // Mb5Coup Band 4 coupling to band 3
+    number(3500, 1.0f),                 // Mb5Coup Band 4 coupling to band 4
+    number(3501, 0.0f),                 // Mb5Coup Band 4 coupling to band 5
+    number(3502, 0.0f),                 // Mb5Coup Band 4 coupling to band 6
+    number(3503, 0.0f),                 // Mb5Coup Band 4 coupling to band 7
+    number(3504, 0.0f),                 // Mb5Coup Band 4 coupling to band 8
+    number(3505, 0.0f),                 // Mb5Coup Band 4 coupling to band 9
+    flag(3570, 1),                      // Mb5CoupA Band 4 coupling automatic
+    flag(3580, 1),                      // Mb5CoupN Band 4 coupling normalize
+    number(3507, 0.0f),                 // Mb5Coup Band 5 coupling to band 1
+    number(3508, 0.0f),                 // Mb5Coup Band 5 coupling to band 2
+    number(3509, 0.0f),                 // Mb5Coup Band 5 coupling to band 3
+    number(3510, 0.0f),                 // Mb5Coup Band 5 coupling to band 4
+    number(3511, 1.0f),                 // Mb5Coup Band 5 coupling to band 5
+    number(3512, 0.0f),                 // Mb5Coup Band 5 coupling to band 6
+    number(3513, 0.0f),                 // Mb5Coup Band 5 coupling to band 7
+    number(3514, 0.0f),                 // Mb5Coup Band 5 coupling to band 8
+    number(3515, 0.0f),                 // Mb5Coup Band 5 coupling to band 9
+    flag(3571, 1),                      // Mb5CoupA Band 5 coupling automatic
+    flag(3581, 1),                      // Mb5CoupN Band 5 coupling normalize
+    number(3517, 0.0f),                 // Mb5Coup Band 6 coupling to band 1
+    number(3518, 0.0f),                 // Mb5Coup Band 6 coupling to band 2
+    number(3519, 0.0f),                 // Mb5Coup Band 6 coupling to band 3
+    number(3520, 0.0f),                 // Mb5Coup Band 6 coupling to band 4
+    number(3521, 0.0f),                 // Mb5Coup Band 6 coupling to band 5
+    number(3522, 1.0f),                 // Mb5Coup Band 6 coupling to band 6
+    number(3523, 0.0f),                 // Mb5Coup Band 6 coupling to band 7
+    number(3524, 0.0f),                 // Mb5Coup Band 6 coupling to band 8
+    number(3525, 0.0f),                 // Mb5Coup Band 6 coupling to band 9
+    flag(3572, 1),                      // Mb5CoupA Band 6 coupling automatic
+    flag(3582, 1),                      // Mb5CoupN Band 6 coupling normalize
+    number(3527, 0.0f),                 // Mb5Coup Band 7 coupling to band 1
+    number(3528, 0.0f),                 // Mb5Coup Band 7 coupling to band 2
+    number(3529, 0.0f),                 // Mb5Coup Band 7 coupling to band 3
+    number(3530, 0.0f),                 // Mb5Coup Band 7 coupling to band 4
+    number(3531, 0.0f),                 // Mb5Coup Band 7 coupling to band 5
+    number(3532, 0.0f),                 // Mb5Coup Band 7 coupling to band 6
+    number(3533, 1.0f),                 // Mb5Coup Band 7 coupling to band 7
+    number(3534, 0.0f),                 // Mb5Coup Band 7 coupling to band 8
+    number(3535, 0.0f),                 // Mb5Coup Band 7 coupling to band 9
+    flag(3573, 1),                      // Mb5CoupA Band 7 coupling automatic
+    flag(3583, 1),                      // Mb5CoupN Band 7 coupling normalize
+    number(3537, 0.0f),                 // Mb5Coup Band 8 coupling to band 1
+    number(3538, 0.0f),                 // Mb5Coup Band 8 coupling to band 2
+    number(3539, 0.0f),                 // Mb5Coup Band 8 coupling to band 3
+    number(3540, 0.0f),                 // Mb5Coup Band 8 coupling to band 4
+    number(3541, 0.0f),                 // Mb5Coup Band 8 coupling to band 5
+    number(3542, 0.0f),                 // Mb5Coup Band 8 coupling to band 6
+    number(3543, 0.0f),                 // Mb5Coup Band 8 coupling to band 7
+    number(3544, 1.0f),                 // Mb5Coup Band 8 coupling to band 8
+    number(3545, 0.0f),                 // Mb5Coup Band 8 coupling to band 9
+    flag(3574, 1),                      // Mb5CoupA Band 8 coupling automatic
+    flag(3584, 1),                      // Mb5CoupN Band 8 coupling normalize
+    number(3547, 0.0f),                 // Mb5Coup Band 9 coupling to band 1
+    number(3548, 0.0f),                 // Mb5Coup Band 9 coupling to band 2
+    number(3549, 0.0f),                 // Mb5Coup Band 9 coupling to band 3
+    number(3550, 0.0f),                 // Mb5Coup Band 9 coupling to band 4
+    number(3551, 0.0f),                 // Mb5Coup Band 9 coupling to band 5
+    number(3552, 0.0f),                 // Mb5Coup Band 9 coupling to band 6
+    number(3553, 0.0f),                 // Mb5Coup Band 9 coupling to band 7
+    number(3554, 0.0f),                 // Mb5Coup Band 9 coupling to band 8
+    number(3555, 1.0f),                 // Mb5Coup Band 9 coupling to band 9
+    flag(3575, 1),                      // Mb5CoupA Band 9 coupling automatic
+    flag(3585, 1),                      // Mb5CoupN Band 9 coupling normalize
 };
 
 constexpr PresetStep kOutputFilter_a006[] = {
-    flag(98, 1), number(100, 2.0e1f), text(243, "Auto"), text(379, "6"), flag(407, 1), flag(408, 1),
-    number(99, 15557.0f), flag(1884, 1),
+    flag(98, 1),                        // BpEnable Enabled
+    number(100, 2.0e1f),                // BpHigFrq Highpass filter
+    text(243, "Auto"),                  // BpPlMode Highpass filter linearity
+    text(379, "6"),                     // BpPlOrd Non-phase-linear highpass filter order
+    flag(407, 1),                       // BpPost Highpass post filter
+    flag(408, 1),                       // BpPost Highpass post filter - avoid artifacts
+    number(99, 15557.0f),               // BpLowFrq Lowpass filter
+    flag(1884, 1),                      // BbLowPre Lowpass filter before processing
 };
 
 constexpr PresetStep kBassBoost_a006[] = {
-    flag(244, 1), flag(245, 0), number(2857, 0.5f), number(529, 1.0f), number(247, 0.0f),
-    number(248, 1.2e2f), number(249, 1.2e2f), number(250, 2.5e2f), flag(252, 1), number(251, 1.5f),
-    flag(253, 1),
+    flag(244, 1),                       // BbEnable Enabled
+    flag(245, 0),                       // BbDiff Difference
+    number(2857, 0.5f),                 // BbDrive Drive
+    number(529, 1.0f),                  // BbStren Strength
+    number(247, 0.0f),                  // BbFrq1 Start lowpass frequency of input filter
+    number(248, 1.2e2f),                // BbFrq2 End lowpass frequency of input filter
+    number(249, 1.2e2f),                // BbHFrq1 Start lowpass frequency of output filter
+    number(250, 2.5e2f),                // BbHFrq2 End lowpass frequency of output filter
+    flag(252, 1),                       // BbClpRel Clip level is relative to estimated maximum level
+    number(251, 1.5f),                  // BbClp Clip level
+    flag(253, 1),                       // BbPreLou Preserve louder peaks
 };
 
 constexpr PresetStep kSinglebandCompressor2_a006[] = {
-    flag(549, 0), flag(550, 0), text(3699, "New"), number(1887, 1.0f), number(1888, 1.0f),
-    number(551, 0.893836f), number(823, 1.0f), number(552, 131072.0f), number(557, 1.0f),
-    number(555, 4.0f), number(3022, 5.0e1f), flag(3788, 1), number(3020, 1.0f), number(3021, 0.1f),
-    number(3037, 0.05f), number(2458, 1.0f), number(558, 32627.1f), number(3698, 0.5244957f),
-    number(2506, 0.03f), number(2702, 7.0e1f), flag(3706, 1), number(554, 13.46854f),
-    number(3025, 5.0e1f), flag(3789, 1), number(3023, 1.0f), number(3024, 0.0f),
-    number(3038, 0.025f), number(3026, 0.0f), number(824, 25.0f), number(2459, 1.0f),
-    number(2494, 0.0f), number(2717, 0.0f), number(3703, 4.0f), number(3704, 0.0f),
-    number(556, 512.0f), text(822, "RMS (improved)"), number(3028, 1.0f), flag(560, 0),
-    flag(561, 0), number(821, 1.0f), number(553, 6.0f), number(559, 0.0f), number(3039, 2.0e2f),
-    number(3040, 0.0f), number(1878, 0.0f), flag(1806, 0), number(1807, 2.0f), number(1855, 4.0f),
-    number(1852, 1.5f), number(1853, 1.0f), number(562, 1.0f), number(563, 0.0f),
-    number(2617, 1.0e1f), number(2618, 1.5678f), number(2619, 1.6e2f), number(2620, 3.0f),
-    flag(564, 1), curve(565, kCurve565_a006),
+    flag(549, 0),                       // Si2Enab Enabled
+    flag(550, 0),                       // Si2Diff Difference
+    text(3699, "New"),                  // Sb12 Compressor Type
+    number(1887, 1.0f),                 // Si2Dens Density
+    number(1888, 1.0f),                 // Si2Aggr Aggressiveness
+    number(551, 0.893836f),             // Si2Amp Singleband Drive
+    number(823, 1.0f),                  // Si2AmpO Output Level
+    number(552, 131072.0f),             // Si2Thre Threshold level
+    number(557, 1.0f),                  // Si2Knee Knee
+    number(555, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms)
+    number(3022, 5.0e1f),               // S3AThres Max Attack Speed
+    flag(3788, 1),                      // S3NSlAuA Auto Fix Attack Shape
+    number(3020, 1.0f),                 // S3NSlowA Attack Shape
+    number(3021, 0.1f),                 // S3ASlow Attack Oil Temperature Effect
+    number(3037, 0.05f),                // S3ATSpd Attack Oil Temperature Rise Speed
+    number(2458, 1.0f),                 // Si2AtGa Attack Gamma
+    number(558, 32627.1f),              // Si2Lim Limit level
+    number(3698, 0.5244957f),           // S3LTIME Limit speed
+    number(2506, 0.03f),                // Si2LimD Limiter attack distortion
+    number(2702, 7.0e1f),               // Si2LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    flag(3706, 1),                      // S3LBC Limit before compress
+    number(554, 13.46854f),             // Si2Ups Release (time to rise 10 dB in ms)
+    number(3025, 5.0e1f),               // S3RThres Max Release Speed
+    flag(3789, 1),                      // S3NSlAuR Auto Fix Release Shape
+    number(3023, 1.0f),                 // S3NSlowR Release Shape
+    number(3024, 0.0f),                 // S3RSlow Release Oil Temperature Effect
+    number(3038, 0.025f),               // S3RTSpd Release Oil Temperature Rise Speed
+    number(3026, 0.0f),                 // S3RNonL Exponential Release
+    number(824, 25.0f),                 // Si2Brak Soft release start
+    number(2459, 1.0f),                 // Si2RlGa Release Gamma
+    number(2494, 0.0f),                 // Si2UpTr Inertia
+    number(2717, 0.0f),                 // Si2Spri Gass mode
+    number(3703, 4.0f),                 // Si2GSpd Release Gate Speed
+    number(3704, 0.0f),                 // Si2GStp Release Gate Stop
+    number(556, 512.0f),                // Si2Gat Gate level
+    text(822, "RMS (improved)"),        // Si2Dete Detection type
+    number(3028, 1.0f),                 // S3Peak Peak mode
+    flag(560, 0),                       // Si2B1770 ITU-BS.1770 Bass
+    flag(561, 0),                       // Si2B1770 ITU-BS.1770 Head
+    number(821, 1.0f),                  // Si2FB Feedback
+    number(553, 6.0f),                  // Si2Rat Ratio
+    number(559, 0.0f),                  // Si2ChSe Channel separation
+    number(3039, 2.0e2f),               // S3LPFS Lowpass Filter frequency
+    number(3040, 0.0f),                 // S3Ahead Lookahead (ms)
+    number(1878, 0.0f),                 // Si2Look Look-ahead time
+    flag(1806, 0),                      // Si2FAOn Fast Attack enabled
+    number(1807, 2.0f),                 // Si2FARat Fast Attack Ratio
+    number(1855, 4.0f),                 // Si2FMin Loud burst minimum drop band 10
+    number(1852, 1.5f),                 // Si2FAttF Fast Attack
+    number(1853, 1.0f),                 // Si2FRelF Fast Release speedup
+    number(562, 1.0f),                  // Si2DyRi Dynamic release speed
+    number(563, 0.0f),                  // Si2DyRi Dynamic release to 0 dB
+    number(2617, 1.0e1f),               // Si2RmsBS RMS block size
+    number(2618, 1.5678f),              // Si2PkBV Peak smoothing
+    number(2619, 1.6e2f),               // Si2PkBS Peak bass detection
+    number(2620, 3.0f),                 // Si2PkBP Smoothing bass power
+    flag(564, 1),                       // Si2PeqOn Peq On
+    curve(565, kCurve565_a006),         // Si2PEQ PEQ
 };
 
 constexpr PresetStep kLossyCompressionOutputOptimization_a006[] = {
-    flag(278, 1), number(279, 14.99f), flag(3941, 0), number(3942, 0.0f),
+    flag(278, 1),                       // LoEnab Enabled
+    number(279, 14.99f),                // LoTime Spike Protation pre-emphasis time
+    flag(3941, 0),                      // LoEnabFM Enabled FM
+    number(3942, 0.0f),                 // LoTimeFM Spike Protation pre-emphasis time FM
 };
 
 constexpr PresetStep kCommonC_a006[] = {
-    flag(539, 1), number(8, 1.0f), number(3936, 0.7f), flag(349, 1), flag(2833, 1), flag(2834, 0),
-    flag(2840, 0), text(2835, "128"), number(2836, 0.7f), number(2856, 0.95f), number(2838, 1.0f),
-    number(2842, 0.0f), number(2843, 0.5f), flag(2839, 0), number(441, 0.6f), number(442, 1.6e2f),
-    number(2845, 0.5f), flag(262, 0), flag(212, 0), flag(213, 0), number(214, 1.4e2f),
-    number(215, 0.0f), number(419, 2.0e5f), number(468, 0.25f), flag(3036, 1), number(3814, 3.0f),
-    number(3818, 1.0f), number(3824, 2.3f), flag(436, 0), flag(437, 0), flag(438, 1), flag(439, 1),
-    flag(3815, 0), number(397, 16.0f), flag(389, 0), flag(404, 0), number(280, 0.1f),
-    number(3820, 2.0f), flag(420, 1), flag(2858, 0), number(3001, 1.0f), flag(3002, 1),
-    number(545, 0.181f), number(546, 0.87f), number(826, 0.5f), number(547, 2.0e1f), flag(440, 1),
-    flag(2880, 1), number(409, 6.0f), number(395, 8.0e1f), number(396, 2.2e2f), number(311, 0.91f),
-    number(294, 0.71f), number(3828, 1.19f), number(394, 1.1f), number(398, 4.0f),
-    number(399, 0.27863947f), number(2844, 1.42f), number(449, 1.0f), number(400, 0.01f),
-    number(410, 3.0f), number(443, 0.05f), flag(3819, 0), number(465, 2.0f), number(466, 0.0f),
-    number(467, 0.5f), number(445, 0.2f), number(446, 0.2f), number(312, 0.0f), number(292, 0.0f),
-    number(411, 0.0f), flag(548, 1), flag(2518, 1), flag(3832, 1), number(3833, 1.0f),
-    number(3831, 0.0f), number(3829, 0.25f), number(3830, 5.0e1f), flag(2584, 0),
-    number(2585, 0.1f), number(2586, 15.0f), number(2587, 3.5f), curve(2520, kFlat64),
+    flag(539, 1),                       // LdEnab Extra loudness - Enabled
+    number(8, 1.0f),                    // LdVal Extra loudness
+    number(3936, 0.7f),                 // LdValNor Relative loudness for non-FM
+    flag(349, 1),                       // OvEnab Oversample limiters
+    flag(2833, 1),                      // LdPreOn Extra loudness - Pre-limiter enabled
+    flag(2834, 0),                      // LdPreDIF Extra loudness - Pre-limiter Difference
+    flag(2840, 0),                      // LdPreHea Extra loudness - Pre-limiter Monitor Output
+    text(2835, "128"),                  // LdPreBnd Extra loudness - Pre-limiter bands
+    number(2836, 0.7f),                 // LdPreLvC Extra loudness - Pre-limiter level clipping
+    number(2856, 0.95f),                // LdPreLvT Extra loudness - Pre-limiter level clipping threshold
+    number(2838, 1.0f),                 // LdPreSmo Extra loudness - Pre-limiter smothering
+    number(2842, 0.0f),                 // LdPreTon Extra loudness - Pre-limiter tones only
+    number(2843, 0.5f),                 // LdPreToT Extra loudness - Pre-limiter tones only threshold
+    flag(2839, 0),                      // LdPreAB Extra loudness - Pre-limiter after ABDP
+    number(441, 0.6f),                  // LdBsShSt Extra loudness - Bass shape - Strength
+    number(442, 1.6e2f),                // LdBsShFr Extra loudness - Bass shape - Maximum harmonics frequency
+    number(2845, 0.5f),                 // LdBsShBa Extra loudness - Bass shape - Badness
+    flag(262, 0),                       // LdBsDc Extra loudness - Forcibly remove DC component caused by Loudness
+    flag(212, 0),                       // LdBsPrEn Bass protection - Enabled
+    flag(213, 0),                       // LdBsPr2S Bass protection - Two steps
+    number(214, 1.4e2f),                // LdBsFilt Bass protection - Clip level
+    number(215, 0.0f),                  // LdBsShap Bass protection - Deep bass boost
+    number(419, 2.0e5f),                // LdHiDees Extra loudness - De-esser limit
+    number(468, 0.25f),                 // LdHiDeSl Extra loudness - De-esser slope
+    flag(3036, 1),                      // LdSmallF Extra loudness - Small Filter 1024
+    number(3814, 3.0f),                 // LdGapNw Extra loudness - New highs gap protection
+    number(3818, 1.0f),                 // LdGapBP Extra loudness - New highs gap protection - Bass priority
+    number(3824, 2.3f),                 // LdGapBP Extra loudness - New highs gap protection - Highs vs. Bass Threshold
+    flag(436, 0),                       // LdGapAlw Extra loudness - Highs gap protection: Always
+    flag(437, 0),                       // LdGapAHq Extra loudness - Highs gap protection: Always HQ
+    flag(438, 1),                       // LdGapPre Extra loudness - Highs gap protection: Preemphasized
+    flag(439, 1),                       // LdGapPHq Extra loudness - Highs gap protection: Preemphasized HQ
+    flag(3815, 0),                      // LdGapSE Extra loudness - Smoothe highs early
+    number(397, 16.0f),                 // LdQual Extra loudness - Clipping strictness
+    flag(389, 0),                       // LdOverLq Extra loudness - Take some shortcuts (CPU)
+    flag(404, 0),                       // LdOverLq Extra loudness - Take oversampling shortcuts
+    number(280, 0.1f),                  // LdRefl Extra loudness - Reflection strength
+    number(3820, 2.0f),                 // LdMQual Extra loudness - Medium filtering steps
+    flag(420, 1),                       // LdBsEnab Extra loudness - Advanced Bass Protection
+    flag(2858, 0),                      // LdProDIF Extra loudness - Bass protection Difference
+    number(3001, 1.0f),                 // LdBsSlop Extra loudness - New Bass Protection - Sloppy follow-up
+    flag(3002, 1),                      // LdVoice Extra loudness - Detect and reduce voice vibrations
+    number(545, 0.181f),                // LdBsDely Extra loudness - New Bass Protection - Delay clipping
+    number(546, 0.87f),                 // LdBsDeMx Extra loudness - New Bass Protection - Delay clipping - Fallback clipping level
+    number(826, 0.5f),                  // LdBsDeSt Extra loudness - New Bass Protection - Delay clipping - Relative sensitivity
+    number(547, 2.0e1f),                // LdBsDeRs Extra loudness - New Bass Protection - Delay clipping - Response speed
+    flag(440, 1),                       // LdAsymBs Extra loudness - Reduce asymmetric bass
+    flag(2880, 1),                      // LdBsSlop Extra loudness - New Bass Protection - Smooth Slope
+    number(409, 6.0f),                  // LdBsClSt Extra loudness - Bass protection - Bass clipping strictness
+    number(395, 8.0e1f),                // LdBsClF1 Extra loudness - New Bass Protection - Strict clipping frequency 1
+    number(396, 2.2e2f),                // LdBsClF2 Extra loudness - New Bass Protection - Strict clipping frequency 2
+    number(311, 0.91f),                 // LdBsClSt Extra loudness - New Bass Protection - Strict clipping - Never dynamically raise bass level above
+    number(294, 0.71f),                 // LdBsClDy Extra loudness - New Bass Protection - Clip very deep bass at
+    number(3828, 1.19f),                // LdMdClip Extra loudness - Mids clipping level
+    number(394, 1.1f),                  // LdSensMi Extra loudness - Non constant sound vibrations - Sensitivity (new)
+    number(398, 4.0f),                  // LdSmooW Bass protection - Smoothe mid frequencies
+    number(399, 0.27863947f),           // LdSmooSt Bass protection - Smoothe peak detection steepness
+    number(2844, 1.42f),                // LdHiClip Extra loudness - Highs clipping level
+    number(449, 1.0f),                  // LdSensHi Extra loudness - Non constant sound vibrations - Relative highs sensitivity (new)
+    number(400, 0.01f),                 // LdHiDiAl Bass protection - Allowed highs distortion
+    number(410, 3.0f),                  // LdBsClSt Extra loudness - Highs vs bass protection - strictness
+    number(443, 0.05f),                 // LdHiPrio Extra loudness - Highs priority
+    flag(3819, 0),                      // LdBsHClp Extra loudness - Upsampled highs clipping
+    number(465, 2.0f),                  // LdAirSho Extra loudness - Airy highs multiplier - short
+    number(466, 0.0f),                  // LdAirLon Extra loudness - Airy highs multiplier - long
+    number(467, 0.5f),                  // LdAirSen Extra loudness - Airy highs detection - tone sensitivity
+    number(445, 0.2f),                  // LdTimeSh Extra loudness - Time spread - Short
+    number(446, 0.2f),                  // LdTimeMi Extra loudness - Time spread - Medium
+    number(312, 0.0f),                  // LdDisBs Extra loudness - Dirty Bass
+    number(292, 0.0f),                  // LdDisMi Extra loudness - Allow more distortion
+    number(411, 0.0f),                  // LdDisHi Extra loudness - Allow more distortion - highs
+    flag(548, 1),                       // LdDisPr Extra loudness - Allow more distortion - tone protection
+    flag(2518, 1),                      // LdDisHi Extra loudness - Allow more distortion - only for loud highs
+    flag(3832, 1),                      // LdDisSpr Extra loudness - Allow more distortion - Sparkling Highs
+    number(3833, 1.0f),                 // LdDisSpM Extra loudness - Allow more distortion - Sparkling Highs Multiplier
+    number(3831, 0.0f),                 // LdDisSmS Extra loudness - Allow more distortion - Sparkling Highs Soft Focus
+    number(3829, 0.25f),                // LdDisPur Extra loudness - Allow more distortion - Sparkling Highs tone punch vs purity
+    number(3830, 5.0e1f),               // LdDisBig Extra loudness - Allow more distortion - Sparkling Highs Highs Brilliance
+    flag(2584, 0),                      // LdDisCo Extra loudness - Controlled Distortion Enabled
+    number(2585, 0.1f),                 // LdDisCB Extra loudness - Controlled Distortion - Base
+    number(2586, 15.0f),                // LdDisCS Extra loudness - Controlled Distortion - IMD sensitivity
+    number(2587, 3.5f),                 // LdDisCT Extra loudness - Controlled Distortion - IMD threshold
+    curve(2520, kFlat64),               // ClPEQ PER
 };
 
 constexpr PresetStep kZadozerEdovovuz2Part7_c004_generic[] = {
-    number(2364, 0.19956037f),
+    number(2364, 0.19956037f),          // XpSmL Smooth time Left (dB/ms) - band 1
 };
 
 constexpr PresetStep kZadozerEdovovuz2Part9_c004_generic[] = {
-    number(2204, 4.0e1f), number(2224, 32.0f), number(2759, 0.75f), number(2205, 1.3e2f),
-    number(2215, 32.0f), number(2225, 32.0f), number(2760, 0.75f), number(2206, 3.3e2f),
-    number(2216, 32.0f), number(2226, 32.0f), number(2761, 0.75f), number(2207, 8.6e2f),
-    number(2217, 32.0f), number(2227, 32.0f), number(2762, 0.75f), number(2208, 2.24e3f),
-    number(2218, 32.0f), number(2228, 32.0f), number(2763, 0.75f), number(2209, 5.8e3f),
-    number(2219, 32.0f), number(2229, 32.0f), number(2764, 0.75f), number(2210, 1.5e4f),
-    number(2220, 32.0f), number(2230, 32.0f), number(2765, 0.75f), number(2211, 1.8e4f),
-    number(2221, 32.0f), number(2231, 32.0f), number(2766, 0.75f), number(2212, 2.1e4f),
-    number(2222, 32.0f), number(2767, 0.75f), number(2234, 0.0f), text(2244, "Peak"),
-    number(2254, 4.0f), number(2235, 0.0f), text(2245, "Peak"), number(2255, 3.0f),
-    number(2236, 0.0f), text(2246, "Peak"), number(2256, 2.5f), number(2237, 0.0f),
-    text(2247, "Peak"), number(2257, 2.0f), number(2238, 0.0f), text(2248, "Peak"),
-    number(2258, 1.5f),
+    number(2204, 4.0e1f),               // Mb3Frq01 Center frequency band 1
+    number(2224, 32.0f),                // Mb3Steep Steepness right band 1
+    number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
+    number(2205, 1.3e2f),               // Mb3Frq02 Center frequency band 2
+    number(2215, 32.0f),                // Mb3Steep Steepness left band 2
+    number(2225, 32.0f),                // Mb3Steep Steepness right band 2
+    number(2760, 0.75f),                // NDFlatV Flat band tops value band 2
+    number(2206, 3.3e2f),               // Mb3Frq03 Center frequency band 3
+    number(2216, 32.0f),                // Mb3Steep Steepness left band 3
+    number(2226, 32.0f),                // Mb3Steep Steepness right band 3
+    number(2761, 0.75f),                // NDFlatV Flat band tops value band 3
+    number(2207, 8.6e2f),               // Mb3Frq04 Center frequency band 4
+    number(2217, 32.0f),                // Mb3Steep Steepness left band 4
+    number(2227, 32.0f),                // Mb3Steep Steepness right band 4
+    number(2762, 0.75f),                // NDFlatV Flat band tops value band 4
+    number(2208, 2.24e3f),              // Mb3Frq05 Center frequency band 5
+    number(2218, 32.0f),                // Mb3Steep Steepness left band 5
+    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
+    number(2763, 0.75f),                // NDFlatV Flat band tops value band 5
+    number(2209, 5.8e3f),               // Mb3Frq06 Center frequency band 6
+    number(2219, 32.0f),                // Mb3Steep Steepness left band 6
+    number(2229, 32.0f),                // Mb3Steep Steepness right band 6
+    number(2764, 0.75f),                // NDFlatV Flat band tops value band 6
+    number(2210, 1.5e4f),               // Mb3Frq07 Center frequency band 7
+    number(2220, 32.0f),                // Mb3Steep Steepness left band 7
+    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
+    number(2765, 0.75f),                // NDFlatV Flat band tops value band 7
+    number(2211, 1.8e4f),               // Mb3Frq08 Center frequency band 8
+    number(2221, 32.0f),                // Mb3Steep Steepness left band 8
+    number(2231, 32.0f),                // Mb3Steep Steepness right band 8
+    number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
+    number(2212, 2.1e4f),               // Mb3Frq09 Center frequency band 9
+    number(2222, 32.0f),                // Mb3Steep Steepness left band 9
+    number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
+    number(2234, 0.0f),                 // NDChSe Channel separation band 1
+    text(2244, "Peak"),                 // NDDete Detection type band 1
+    number(2254, 4.0f),                 // NDLook Look-ahead time band 1
+    number(2235, 0.0f),                 // NDChSe Channel separation band 2
+    text(2245, "Peak"),                 // NDDete Detection type band 2
+    number(2255, 3.0f),                 // NDLook Look-ahead time band 2
+    number(2236, 0.0f),                 // NDChSe Channel separation band 3
+    text(2246, "Peak"),                 // NDDete Detection type band 3
+    number(2256, 2.5f),                 // NDLook Look-ahead time band 3
+    number(2237, 0.0f),                 // NDChSe Channel separation band 4
+    text(2247, "Peak"),                 // NDDete Detection type band 4
+    number(2257, 2.0f),                 // NDLook Look-ahead time band 4
+    number(2238, 0.0f),                 // NDChSe Channel separation band 5
+    text(2248, "Peak"),                 // NDDete Detection type band 5
+    number(2258, 1.5f),                 // NDLook Look-ahead time band 5
 };
 
 constexpr PresetStep kZadozerEdovovuz2Part11_c004_generic[] = {
-    number(2631, 1.5678f), number(2641, 1.6e2f), number(2651, 3.0f), number(2622, 21.902617f),
-    number(2632, 1.5678f), number(2642, 1.6e2f), number(2652, 3.0f), number(2623, 9.8404255f),
-    number(2633, 1.5678f), number(2643, 1.6e2f), number(2653, 3.0f), number(2624, 5.0085354f),
-    number(2634, 1.5678f), number(2644, 1.6e2f), number(2654, 3.0f), number(2625, 3.1550627f),
-    number(2635, 1.5678f), number(2645, 1.6e2f), number(2655, 3.0f), number(2626, 2.446093f),
-    number(2636, 1.5678f), number(2646, 1.6e2f), number(2656, 3.0f), number(2627, 2.1724894f),
-    number(2637, 1.5678f), number(2647, 1.6e2f), number(2657, 3.0f), number(2628, 2.1437411f),
-    number(2638, 1.5678f), number(2648, 1.6e2f), number(2658, 3.0f), number(2629, 2.1232066f),
-    number(2639, 1.5678f), number(2649, 1.6e2f), number(2659, 3.0f),
+    number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
+    number(2641, 1.6e2f),               // NDPkBS Peak bass detection band 1
+    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
+    number(2622, 21.902617f),           // NDRmsBS RMS block size band 2
+    number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
+    number(2642, 1.6e2f),               // NDPkBS Peak bass detection band 2
+    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
+    number(2623, 9.8404255f),           // NDRmsBS RMS block size band 3
+    number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
+    number(2643, 1.6e2f),               // NDPkBS Peak bass detection band 3
+    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
+    number(2624, 5.0085354f),           // NDRmsBS RMS block size band 4
+    number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
+    number(2644, 1.6e2f),               // NDPkBS Peak bass detection band 4
+    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
+    number(2625, 3.1550627f),           // NDRmsBS RMS block size band 5
+    number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
+    number(2645, 1.6e2f),               // NDPkBS Peak bass detection band 5
+    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
+    number(2626, 2.446093f),            // NDRmsBS RMS block size band 6
+    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
+    number(2646, 1.6e2f),               // NDPkBS Peak bass detection band 6
+    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
+    number(2627, 2.1724894f),           // NDRmsBS RMS block size band 7
+    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
+    number(2647, 1.6e2f),               // NDPkBS Peak bass detection band 7
+    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
+    number(2628, 2.1437411f),           // NDRmsBS RMS block size band 8
+    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
+    number(2648, 1.6e2f),               // NDPkBS Peak bass detection band 8
+    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
+    number(2629, 2.1232066f),           // NDRmsBS RMS block size band 9
+    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
+    number(2649, 1.6e2f),               // NDPkBS Peak bass detection band 9
+    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kPreCompressor_c004_generic[] = {
-    flag(25, 1), number(27, 21870.707f), flag(2608, 0), number(2609, 0.5f), number(2610, -1.0f),
-    flag(2611, 0), flag(330, 1), number(274, 122160.44f), number(432, 1.75f), number(433, 0.75f),
-    number(444, 0.0f), flag(276, 0), flag(337, 1), flag(431, 1), number(350, 0.7f),
-    number(338, 0.0f), number(254, 1.0f), number(29, 2.8058e-5f), number(31, 0.000541923f),
-    number(256, 5.0f), number(30, 3.237e-6f), number(32, 4.814e-5f), number(378, 2.5025227f),
-    flag(2593, 1), text(2594, "Follow latency"), number(277, 0.4f), flag(339, 1),
-    number(255, 0.65f), number(270, 1.64f), number(291, 0.5f), number(271, 0.58f), flag(1547, 0),
-    curve(1548, kCurve1548_9001), flag(2728, 1), flag(2745, 0), number(2747, 0.2f),
-    number(2731, 2.0f), number(2729, 7.0e1f), number(2730, 3.0f), number(2754, 1.0e1f),
-    flag(2748, 1), number(2749, 1.5f), number(2750, 4.0f), number(2751, 4.0e3f), number(2752, 6.0f),
-    number(2753, 1.0e1f),
+    flag(25, 1),                        // AgEnable Enabled
+    number(27, 21870.707f),             // AgTarget Maximum volume - Band 1
+    flag(2608, 0),                      // AgMatrix Matrix mode
+    number(2609, 0.5f),                 // AgMatSte Matrix mode stereo reduction
+    number(2610, -1.0f),                // AgMatStM Matrix mode L+R to L-R channel mix
+    flag(2611, 0),                      // AgMatSMx Matrix mode channel max instead of channel mix
+    flag(330, 1),                       // AgGateBf Gating based on volume before Pre Amp
+    number(274, 122160.44f),            // AgGate Gating level
+    number(432, 1.75f),                 // AgJmpTr Level jump protection threshold
+    number(433, 0.75f),                 // AgJmpSt Level jump protection threshold width
+    number(444, 0.0f),                  // AgLoudVo Allow louder female voices
+    flag(276, 0),                       // Ag1770Hd Use ITU-BS.1770 Head
+    flag(337, 1),                       // Ag1770Bs Use ITU-BS.1770 Bass
+    flag(431, 1),                       // AgBS412 Prepare for BS412
+    number(350, 0.7f),                  // AgStart Startup input level
+    number(338, 0.0f),                  // AgUpPush Minimum attack speed near top
+    number(254, 1.0f),                  // AgBands Number of AGC bands
+    number(29, 2.8058e-5f),             // AgUp_B01 Attack speed - Band 1
+    number(31, 0.000541923f),           // AgDn_B01 Decay speed - Band 1
+    number(256, 5.0f),                  // AgRmPA1 Remove remaining peaks above (relative to maximum volume)
+    number(30, 3.237e-6f),              // AgUp_B03 Attack speed - Band 3
+    number(32, 4.814e-5f),              // AgDn_B03 Decay speed - Band 3
+    number(378, 2.5025227f),            // AgRmPA2 Remove remaining peaks above (relative to maximum volume) - band 2
+    flag(2593, 1),                      // AgImpRel Improved Release
+    text(2594, "Follow latency"),       // AgBLat AGC block size
+    number(277, 0.4f),                  // AgChSep Channel separation
+    flag(339, 1),                       // AgRmPMo Remove remaining peaks in mono
+    number(255, 0.65f),                 // AgRelHi Relative expected volume of highs
+    number(270, 1.64f),                 // AgRelMHi Relative maximum volume of highs
+    number(291, 0.5f),                  // AgBasLcS Lock bass to band 2 strength
+    number(271, 0.58f),                 // AgReVHi Relative maximum volume of very highs
+    flag(1547, 0),                      // AgPeqOn Peq On
+    curve(1548, kCurve1548_9001),       // AgPEQ PEQ
+    flag(2728, 1),                      // AgSepBOn New style bass AGC
+    flag(2745, 0),                      // AgSepBDf New style bass AGC - Difference
+    number(2747, 0.2f),                 // AgSepOff New style bass AGC - extra bass offset
+    number(2731, 2.0f),                 // AgSepBXL New style bass AGC - maximum extra bass
+    number(2729, 7.0e1f),               // AgSepBFr New style bass AGC - bass frequency
+    number(2730, 3.0f),                 // AgSepBFS New style bass AGC - bass slope
+    number(2754, 1.0e1f),               // AgSepBIR New style bass AGC - increase release speed
+    flag(2748, 1),                      // AHSepHOn New style highs AGC
+    number(2749, 1.5f),                 // AHSepOff New style highs AGC - extra highs offset
+    number(2750, 4.0f),                 // AHSepHXL New style highs AGC - maximum extra highs
+    number(2751, 4.0e3f),               // AHSepHFr New style highs AGC - highs frequency
+    number(2752, 6.0f),                 // AHSepHFS New style highs AGC - highs slope
+    number(2753, 1.0e1f),               // AgSepHIR New style highs AGC - increase release speed
 };
 
 constexpr PresetStep kPostAgcCompressorPart1_c004_generic[] = {
-    flag(1260, 0), flag(1261, 0), text(3709, "Old"), number(1885, 1.0e1f), number(1262, 0.5f),
-    number(1267, 0.0f), number(1265, 2.5082252f),
+    flag(1260, 0),                      // PACEnab Enabled
+    flag(1261, 0),                      // PACDiff Difference
+    text(3709, "Old"),                  // PA12 Compressor Type
+    number(1885, 1.0e1f),               // Si1Aggr Aggressiveness
+    number(1262, 0.5f),                 // PACThre Relative threshold level
+    number(1267, 0.0f),                 // PACKnee Knee
+    number(1265, 2.5082252f),           // PACDwn Attack (time to drop 86%% in ms)
 };
 
 constexpr PresetStep kPostAgcCompressorPart3_c004_generic[] = {
-    flag(3715, 0), number(1264, 28.271593f),
+    flag(3715, 0),                      // S3LBC Limit before compress
+    number(1264, 28.271593f),           // PACUps Release (time to rise 10 dB in ms)
 };
 
 constexpr PresetStep kPostAgcCompressorPart5_c004_generic[] = {
-    number(1266, 31.72997f), text(1532, "Peak"), number(3723, 1.0f), flag(1270, 1), flag(1271, 0),
-    number(1531, 0.0f), number(1263, 1.0e3f), number(1269, 0.0f), number(3724, 2.0e2f),
-    number(3725, 0.0f), number(1877, 4.0f), flag(1808, 1),
+    number(1266, 31.72997f),            // PACGat Gate level
+    text(1532, "Peak"),                 // PACDete Detection type
+    number(3723, 1.0f),                 // S3Peak Peak mode
+    flag(1270, 1),                      // PACB1770 ITU-BS.1770 Bass
+    flag(1271, 0),                      // PACB1770 ITU-BS.1770 Head
+    number(1531, 0.0f),                 // PACFB Feedback
+    number(1263, 1.0e3f),               // PACRat Ratio
+    number(1269, 0.0f),                 // PACChSe Channel separation
+    number(3724, 2.0e2f),               // S3LPFS Lowpass Filter frequency
+    number(3725, 0.0f),                 // S3Ahead Lookahead (ms)
+    number(1877, 4.0f),                 // PACLook Look-ahead time
+    flag(1808, 1),                      // PACFAOn Fast Attack enabled
 };
 
 constexpr PresetStep kPostAgcCompressorPart7_c004_generic[] = {
-    flag(1274, 1), curve(1275, kCurve1275_9001),
+    flag(1274, 1),                      // PACPeqOn Peq On
+    curve(1275, kCurve1275_9001),       // PACPEQ PEQ
 };
 
 constexpr PresetStep kStereoDelayPart1_c004_generic[] = {
-    flag(2800, 1), flag(2801, 0), number(2803, 1.0f), number(2802, 1.0e1f), number(2804, 0.33f),
-    number(2805, 0.66f), number(2806, 0.02f), number(2813, 4.0e1f), number(2814, 2.0e2f),
-    number(2815, 1.0e4f), number(2816, 2.0e4f), number(2817, 0.5f), number(2826, 0.75f),
-    number(2828, 4.0e-5f), number(2831, 1.3f), number(2832, 2.5f), number(2822, 0.02f),
-    number(2823, 0.0008f), number(2824, 0.5f),
+    flag(2800, 1),                      // StDlOn Enabled
+    flag(2801, 0),                      // StDlDiff Difference
+    number(2803, 1.0f),                 // StDlLvl Boost
+    number(2802, 1.0e1f),               // StDlChan Delay
+    number(2804, 0.33f),                // StDlMax Limit below
+    number(2805, 0.66f),                // StDlMaxZ Do nothing if wider than
+    number(2806, 0.02f),                // StDlMinZ Do nothing if smaller than
+    number(2813, 4.0e1f),               // StDlHipS Highpass start frequency
+    number(2814, 2.0e2f),               // StDlHipE Highpass stop frequency
+    number(2815, 1.0e4f),               // StDlLopS Lowpass start frequency
+    number(2816, 2.0e4f),               // StDlLopE Lowpass stop frequency
+    number(2817, 0.5f),                 // StDlLopL Lowpass end level
+    number(2826, 0.75f),                // StDlPVES Peak detection volume effect strength
+    number(2828, 4.0e-5f),              // StDlMETH Peak detection method 1 release speed
+    number(2831, 1.3f),                 // StDlPDCM Peak detection contrast L+R
+    number(2832, 2.5f),                 // StDlPDCS Peak detection contrast L-R
+    number(2822, 0.02f),                // StDlPDAS Peak detection attack speed
+    number(2823, 0.0008f),              // StDlPDRS Peak detection release speed
+    number(2824, 0.5f),                 // StDlPDR2 Peak detection relative release speed for volume
 };
 
 constexpr PresetStep kEqualizer_c004_generic[] = {
-    flag(1003, 1), curve(1004, kCurve1004_c004_generic),
+    flag(1003, 1),                      // EqOn Enabled
+    curve(1004, kCurve1004_c004_generic),  // EqPeq PEQ
 };
 
 constexpr PresetStep kMultibandCompressor3Part1_c004_generic[] = {
-    flag(828, 1), text(3181, "New"), number(1890, 1.0037017f), number(1891, 1.2465558f),
-    number(830, 19.948229f), number(831, 0.22f), number(1804, 3.697782f), number(1805, 3.4377728f),
-    number(1882, 0.9213935f), flag(1893, 0), number(829, 7.0f), number(1866, 0.22000003f),
-    flag(2770, 1), number(2480, 0.3564716f), number(3790, 4.0f), number(3791, 0.0f),
-    number(3792, 512.0f), number(1879, 0.1f), flag(3015, 0), number(1880, 0.71f),
-    number(1881, 0.71f), flag(3019, 1), number(3011, 0.15f), number(3012, 0.1f),
-    number(3013, 0.05f), number(3014, 0.05f), number(833, 45.54843f), number(903, 2.547741f),
-    number(913, 74.00724f), number(923, 173.19022f), number(933, 0.40146533f),
-    number(834, 94.642586f), number(904, 2.3483372f), number(914, 49.19374f),
-    number(924, 113.90721f), number(934, 0.28196186f), number(835, 275.1062f),
-    number(905, 1.9505703f), number(915, 43.297176f), number(925, 99.226036f),
-    number(935, 0.1189527f), number(836, 888.889f), number(906, 1.6450995f),
-    number(916, 39.485283f), number(926, 141.54727f), number(936, 2.6401672f),
-    number(837, 2009.5803f), number(907, 1.7040801f), number(917, 26.369612f),
-    number(927, 161.38489f), number(937, 2.6401672f), number(838, 4885.99f),
-    number(908, 1.7017646f), number(918, 13.902482f), number(928, 107.137276f),
-    number(938, 1.8136709f), number(839, 12393.43f), number(909, 1.6979046f),
-    number(919, 12.4817705f), number(929, 71.13129f), number(939, 1.8136709f),
-    number(840, 14345.224f), number(910, 4.1372824f), number(920, 4.0f), number(930, 3554.6902f),
-    number(940, 18.224234f), number(841, 14345.224f), number(911, 4.1372824f), number(921, 4.0f),
-    number(931, 5927.486f), number(941, 9.330807f), number(893, 2455.3506f), number(943, 0.0f),
-    number(953, 5.4589853f), number(963, 79533.68f), number(2703, 7.0e1f), number(863, 1.09f),
-    number(894, 4380.461f), number(944, 0.0f), number(954, 5.4589853f), number(964, 77997.46f),
-    number(2704, 7.0e1f), number(864, 1.09f), number(895, 4380.461f), number(945, 0.0f),
-    number(955, 8.379904f), number(965, 81131.13f), number(2705, 7.0e1f), number(865, 0.89f),
-    number(896, 3595.5222f), number(946, 0.0f), number(956, 8.379904f), number(966, 80480.17f),
-    number(2706, 7.0e1f), number(866, 0.76f), number(897, 2943.7947f), number(947, 0.0f),
-    number(957, 47.345856f), number(967, 79483.27f), number(2707, 7.0e1f), number(867, 0.77f),
-    number(898, 2662.2815f), number(948, 0.0f), number(958, 106.58027f), number(968, 80836.555f),
-    number(2708, 7.0e1f), number(868, 0.76f), number(899, 2177.6567f), number(949, 0.0f),
-    number(959, 106.58027f), number(969, 72716.08f), number(2709, 7.0e1f), number(869, 0.97f),
-    number(900, 12978.632f), number(950, 14.1f), number(960, 0.4530148f), number(970, 115865.42f),
-    number(2710, 7.0e1f), number(870, 0.95f), number(901, 12970.772f), number(951, 8.0f),
-    number(961, 0.4530148f), number(971, 115865.42f), number(2711, 7.0e1f), number(871, 0.91f),
-    number(2460, 0.65f), number(2470, 0.5f), number(2495, 0.15f), number(2718, 0.25f),
-    number(2461, 0.55f), number(2471, 0.5f), number(2496, 0.13f), number(2719, 0.22f),
-    number(2462, 0.55f), number(2472, 0.5f), number(2497, 0.1f), number(2720, 0.2f),
-    number(2463, 0.6f), number(2473, 0.5f), number(2498, 0.05f), number(2721, 0.19f),
-    number(2464, 0.6f), number(2474, 0.5f), number(2499, 0.05f), number(2722, 0.17f),
-    number(2465, 0.65f), number(2475, 0.5f), number(2500, 0.05f), number(2723, 0.16f),
-    number(2466, 0.7f), number(2476, 0.5f), number(2501, 0.05f), number(2724, 0.16f),
-    number(2467, 1.0f), number(2477, 1.0f), number(2502, 0.0f), number(2725, 0.0f),
-    number(2468, 1.0f), number(2478, 1.0f), number(2503, 0.0f), number(2726, 0.0f), flag(1810, 1),
-    number(1820, 2.0f), number(1830, 1.5f), number(1840, 1.0f), number(1856, 4.0f), flag(1811, 1),
-    number(1821, 2.0f), number(1831, 1.5f), number(1841, 1.0f), number(1857, 4.0f), flag(1812, 1),
-    number(1822, 8.0f), number(1832, 0.0f), number(1842, 1.0f), number(1858, 16.0f), flag(1813, 1),
-    number(1823, 2.0f), number(1833, 1.5f), number(1843, 1.0f), number(1859, 4.0f), flag(1814, 1),
-    number(1824, 2.0f), number(1834, 1.5f), number(1844, 1.0f), number(1860, 4.0f), flag(1815, 1),
-    number(1825, 2.0f), number(1835, 1.5f), number(1845, 1.0f), number(1861, 4.0f), flag(1816, 1),
-    number(1826, 1.25f), number(1836, 0.0f),
+    flag(828, 1),                       // Mb3Enab Enabled
+    text(3181, "New"),                  // Mb34 Compressor Type
+    number(1890, 1.0037017f),           // Mb3Dens Density
+    number(1891, 1.2465558f),           // Mb3Aggr Aggressiveness
+    number(830, 19.948229f),            // Mb3Drive Drive
+    number(831, 0.22f),                 // Mb3Amp Output level
+    number(1804, 3.697782f),            // Mb3AttM Attack multiplier
+    number(1805, 3.4377728f),           // Mb3RelM Release multiplier
+    number(1882, 0.9213935f),           // Mb3ReHM Release Hold multiplier
+    flag(1893, 0),                      // Mb3HiMed Hide median
+    number(829, 7.0f),                  // Mb3Bands Number of bands
+    number(1866, 0.22000003f),          // Mb3Flat Flat frequency response
+    flag(2770, 1),                      // Mb3FlatT Flat band tops
+    number(2480, 0.3564716f),           // Mb3Flat Flat frequency response new
+    number(3790, 4.0f),                 // M4GSpdW Release Gate Speed
+    number(3791, 0.0f),                 // M4GStpW Release Gate Stop
+    number(3792, 512.0f),               // Mb4GatW Gate level
+    number(1879, 0.1f),                 // Mb3Coup Band coupling
+    flag(3015, 0),                      // Mb3CoDo Band coupling - only pull down
+    number(1880, 0.71f),                // Mb3LoLo Band coupling - First band freedom
+    number(1881, 0.71f),                // Mb3LoHi Band coupling - Last band freedom
+    flag(3019, 1),                      // Mb3NonLi Band coupling - Non-linear
+    number(3011, 0.15f),                // Mb3L1_0 Band coupling - 2 -> 1
+    number(3012, 0.1f),                 // Mb3L2_1 Band coupling - 3 -> 2
+    number(3013, 0.05f),                // Mb3LN2N1 Band coupling - N-2 -> N-1
+    number(3014, 0.05f),                // Mb3LN1N Band coupling - N-1 -> N
+    number(833, 45.54843f),             // Mb3Frq01 Center frequency band 1
+    number(903, 2.547741f),             // Si2Rat Ratio band 1
+    number(913, 74.00724f),             // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(923, 173.19022f),            // Si2Ups Release (time to rise 10 dB in ms) band 1
+    number(933, 0.40146533f),           // Si2Brak Soft release start band 1
+    number(834, 94.642586f),            // Mb3Frq02 Center frequency band 2
+    number(904, 2.3483372f),            // Si2Rat Ratio band 2
+    number(914, 49.19374f),             // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(924, 113.90721f),            // Si2Ups Release (time to rise 10 dB in ms) band 2
+    number(934, 0.28196186f),           // Si2Brak Soft release start band 2
+    number(835, 275.1062f),             // Mb3Frq03 Center frequency band 3
+    number(905, 1.9505703f),            // Si2Rat Ratio band 3
+    number(915, 43.297176f),            // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(925, 99.226036f),            // Si2Ups Release (time to rise 10 dB in ms) band 3
+    number(935, 0.1189527f),            // Si2Brak Soft release start band 3
+    number(836, 888.889f),              // Mb3Frq04 Center frequency band 4
+    number(906, 1.6450995f),            // Si2Rat Ratio band 4
+    number(916, 39.485283f),            // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(926, 141.54727f),            // Si2Ups Release (time to rise 10 dB in ms) band 4
+    number(936, 2.6401672f),            // Si2Brak Soft release start band 4
+    number(837, 2009.5803f),            // Mb3Frq05 Center frequency band 5
+    number(907, 1.7040801f),            // Si2Rat Ratio band 5
+    number(917, 26.369612f),            // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(927, 161.38489f),            // Si2Ups Release (time to rise 10 dB in ms) band 5
+    number(937, 2.6401672f),            // Si2Brak Soft release start band 5
+    number(838, 4885.99f),              // Mb3Frq06 Center frequency band 6
+    number(908, 1.7017646f),            // Si2Rat Ratio band 6
+    number(918, 13.902482f),            // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(928, 107.137276f),           // Si2Ups Release (time to rise 10 dB in ms) band 6
+    number(938, 1.8136709f),            // Si2Brak Soft release start band 6
+    number(839, 12393.43f),             // Mb3Frq07 Center frequency band 7
+    number(909, 1.6979046f),            // Si2Rat Ratio band 7
+    number(919, 12.4817705f),           // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(929, 71.13129f),             // Si2Ups Release (time to rise 10 dB in ms) band 7
+    number(939, 1.8136709f),            // Si2Brak Soft release start band 7
+    number(840, 14345.224f),            // Mb3Frq08 Center frequency band 8
+    number(910, 4.1372824f),            // Si2Rat Ratio band 8
+    number(920, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 8
+    number(930, 3554.6902f),            // Si2Ups Release (time to rise 10 dB in ms) band 8
+    number(940, 18.224234f),            // Si2Brak Soft release start band 8
+    number(841, 14345.224f),            // Mb3Frq09 Center frequency band 9
+    number(911, 4.1372824f),            // Si2Rat Ratio band 9
+    number(921, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(931, 5927.486f),             // Si2Ups Release (time to rise 10 dB in ms) band 9
+    number(941, 9.330807f),             // Si2Brak Soft release start band 9
+    number(893, 2455.3506f),            // Mb3Thre Threshold level band 1
+    number(943, 0.0f),                  // Si2Knee Knee band 1
+    number(953, 5.4589853f),            // Mb3Gat Gate level band 1
+    number(963, 79533.68f),             // Mb3Lim Limit level band 1
+    number(2703, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 1
+    number(863, 1.09f),                 // Mb3AmpO Output Level band 1
+    number(894, 4380.461f),             // Mb3Thre Threshold level band 2
+    number(944, 0.0f),                  // Si2Knee Knee band 2
+    number(954, 5.4589853f),            // Mb3Gat Gate level band 2
+    number(964, 77997.46f),             // Mb3Lim Limit level band 2
+    number(2704, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 2
+    number(864, 1.09f),                 // Mb3AmpO Output Level band 2
+    number(895, 4380.461f),             // Mb3Thre Threshold level band 3
+    number(945, 0.0f),                  // Si2Knee Knee band 3
+    number(955, 8.379904f),             // Mb3Gat Gate level band 3
+    number(965, 81131.13f),             // Mb3Lim Limit level band 3
+    number(2705, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 3
+    number(865, 0.89f),                 // Mb3AmpO Output Level band 3
+    number(896, 3595.5222f),            // Mb3Thre Threshold level band 4
+    number(946, 0.0f),                  // Si2Knee Knee band 4
+    number(956, 8.379904f),             // Mb3Gat Gate level band 4
+    number(966, 80480.17f),             // Mb3Lim Limit level band 4
+    number(2706, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 4
+    number(866, 0.76f),                 // Mb3AmpO Output Level band 4
+    number(897, 2943.7947f),            // Mb3Thre Threshold level band 5
+    number(947, 0.0f),                  // Si2Knee Knee band 5
+    number(957, 47.345856f),            // Mb3Gat Gate level band 5
+    number(967, 79483.27f),             // Mb3Lim Limit level band 5
+    number(2707, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 5
+    number(867, 0.77f),                 // Mb3AmpO Output Level band 5
+    number(898, 2662.2815f),            // Mb3Thre Threshold level band 6
+    number(948, 0.0f),                  // Si2Knee Knee band 6
+    number(958, 106.58027f),            // Mb3Gat Gate level band 6
+    number(968, 80836.555f),            // Mb3Lim Limit level band 6
+    number(2708, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 6
+    number(868, 0.76f),                 // Mb3AmpO Output Level band 6
+    number(899, 2177.6567f),            // Mb3Thre Threshold level band 7
+    number(949, 0.0f),                  // Si2Knee Knee band 7
+    number(959, 106.58027f),            // Mb3Gat Gate level band 7
+    number(969, 72716.08f),             // Mb3Lim Limit level band 7
+    number(2709, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 7
+    number(869, 0.97f),                 // Mb3AmpO Output Level band 7
+    number(900, 12978.632f),            // Mb3Thre Threshold level band 8
+    number(950, 14.1f),                 // Si2Knee Knee band 8
+    number(960, 0.4530148f),            // Mb3Gat Gate level band 8
+    number(970, 115865.42f),            // Mb3Lim Limit level band 8
+    number(2710, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 8
+    number(870, 0.95f),                 // Mb3AmpO Output Level band 8
+    number(901, 12970.772f),            // Mb3Thre Threshold level band 9
+    number(951, 8.0f),                  // Si2Knee Knee band 9
+    number(961, 0.4530148f),            // Mb3Gat Gate level band 9
+    number(971, 115865.42f),            // Mb3Lim Limit level band 9
+    number(2711, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 9
+    number(871, 0.91f),                 // Mb3AmpO Output Level band 9
+    number(2460, 0.65f),                // MbAtGa Attack Gamma band 1
+    number(2470, 0.5f),                 // MbRlGa Release Gamma band 1
+    number(2495, 0.15f),                // Si2UpTr Inertia band 1
+    number(2718, 0.25f),                // MB3Spri Gass mode band 1
+    number(2461, 0.55f),                // MbAtGa Attack Gamma band 2
+    number(2471, 0.5f),                 // MbRlGa Release Gamma band 2
+    number(2496, 0.13f),                // Si2UpTr Inertia band 2
+    number(2719, 0.22f),                // MB3Spri Gass mode band 2
+    number(2462, 0.55f),                // MbAtGa Attack Gamma band 3
+    number(2472, 0.5f),                 // MbRlGa Release Gamma band 3
+    number(2497, 0.1f),                 // Si2UpTr Inertia band 3
+    number(2720, 0.2f),                 // MB3Spri Gass mode band 3
+    number(2463, 0.6f),                 // MbAtGa Attack Gamma band 4
+    number(2473, 0.5f),                 // MbRlGa Release Gamma band 4
+    number(2498, 0.05f),                // Si2UpTr Inertia band 4
+    number(2721, 0.19f),                // MB3Spri Gass mode band 4
+    number(2464, 0.6f),                 // MbAtGa Attack Gamma band 5
+    number(2474, 0.5f),                 // MbRlGa Release Gamma band 5
+    number(2499, 0.05f),                // Si2UpTr Inertia band 5
+    number(2722, 0.17f),                // MB3Spri Gass mode band 5
+    number(2465, 0.65f),                // MbAtGa Attack Gamma band 6
+    number(2475, 0.5f),                 // MbRlGa Release Gamma band 6
+    number(2500, 0.05f),                // Si2UpTr Inertia band 6
+    number(2723, 0.16f),                // MB3Spri Gass mode band 6
+    number(2466, 0.7f),                 // MbAtGa Attack Gamma band 7
+    number(2476, 0.5f),                 // MbRlGa Release Gamma band 7
+    number(2501, 0.05f),                // Si2UpTr Inertia band 7
+    number(2724, 0.16f),                // MB3Spri Gass mode band 7
+    number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
+    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
+    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
+    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
+    number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
+    number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
+    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
+    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
+    flag(1810, 1),                      // Mb3FAOn Fast Attack enabled band 1
+    number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
+    number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
+    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
+    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
+    flag(1811, 1),                      // Mb3FAOn Fast Attack enabled band 2
+    number(1821, 2.0f),                 // Mb3FARat Fast Attack Ratio band 2
+    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
+    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
+    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
+    flag(1812, 1),                      // Mb3FAOn Fast Attack enabled band 3
+    number(1822, 8.0f),                 // Mb3FARat Fast Attack Ratio band 3
+    number(1832, 0.0f),                 // Mb3FAttF Fast Attack band 3
+    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
+    number(1858, 16.0f),                // Mb3FMin Loud burst minimum drop band 3
+    flag(1813, 1),                      // Mb3FAOn Fast Attack enabled band 4
+    number(1823, 2.0f),                 // Mb3FARat Fast Attack Ratio band 4
+    number(1833, 1.5f),                 // Mb3FAttF Fast Attack band 4
+    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
+    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
+    flag(1814, 1),                      // Mb3FAOn Fast Attack enabled band 5
+    number(1824, 2.0f),                 // Mb3FARat Fast Attack Ratio band 5
+    number(1834, 1.5f),                 // Mb3FAttF Fast Attack band 5
+    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
+    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
+    flag(1815, 1),                      // Mb3FAOn Fast Attack enabled band 6
+    number(1825, 2.0f),                 // Mb3FARat Fast Attack Ratio band 6
+    number(1835, 1.5f),                 // Mb3FAttF Fast Attack band 6
+    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
+    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
+    flag(1816, 1),                      // Mb3FAOn Fast Attack enabled band 7
+    number(1826, 1.25f),                // Mb3FARat Fast Attack Ratio band 7
+    number(1836, 0.0f),                 // Mb3FAttF Fast Attack band 7
 };
 
 constexpr PresetStep kMultibandCompressor3Part3_c004_generic[] = {
-    number(3041, 1.0e2f), flag(3746, 1), number(3051, 1.0f), number(3061, 0.1f),
-    number(3071, 0.05f), number(3042, 1.0e2f), flag(3747, 1), number(3052, 1.0f),
-    number(3062, 0.1f), number(3072, 0.05f), number(3043, 1.0e2f), flag(3748, 1),
-    number(3053, 1.0f), number(3063, 0.1f), number(3073, 0.05f), number(3044, 1.0e2f),
-    flag(3749, 1), number(3054, 1.0f), number(3064, 0.1f), number(3074, 0.05f),
-    number(3045, 1.0e2f), flag(3750, 1), number(3055, 1.0f), number(3065, 0.1f),
-    number(3075, 0.05f), number(3046, 1.0e2f), flag(3751, 1), number(3056, 1.0f),
-    number(3066, 0.1f), number(3076, 0.05f), number(3047, 1.0e2f), flag(3752, 1),
-    number(3057, 1.0f), number(3067, 0.1f), number(3077, 0.05f), number(3048, 1.0e2f),
-    flag(3753, 1), number(3058, 1.0f), number(3068, 0.1f), number(3078, 0.05f),
-    number(3049, 1.0e2f), flag(3754, 1), number(3059, 1.0f), number(3069, 0.1f),
-    number(3079, 0.05f), number(3081, 1.0e2f), flag(3756, 1), number(3091, 1.0f),
-    number(3101, 0.0f), number(3111, 0.00025f), number(3121, 0.0f), number(3082, 1.0e2f),
-    flag(3757, 1), number(3092, 1.0f), number(3102, 0.0f), number(3112, 0.00025f),
-    number(3122, 0.0f), number(3083, 1.0e2f), flag(3758, 1), number(3093, 1.0f), number(3103, 0.0f),
-    number(3113, 0.00025f), number(3123, 0.0f), number(3084, 1.0e2f), flag(3759, 1),
-    number(3094, 1.0f), number(3104, 0.0f), number(3114, 0.00025f), number(3124, 0.0f),
-    number(3085, 1.0e2f), flag(3760, 1), number(3095, 1.0f), number(3105, 0.0f),
-    number(3115, 0.00025f), number(3125, 0.0f), number(3086, 1.0e2f), flag(3761, 1),
-    number(3096, 1.0f), number(3106, 0.0f), number(3116, 0.00025f), number(3126, 0.0f),
-    number(3087, 1.0e2f), flag(3762, 1), number(3097, 1.0f), number(3107, 0.0f),
-    number(3117, 0.00025f), number(3127, 0.0f), number(3088, 1.0e2f), flag(3763, 1),
-    number(3098, 1.0f), number(3108, 0.0f), number(3118, 0.00025f), number(3128, 0.0f),
-    number(3089, 1.0e2f),
+    number(3041, 1.0e2f),               // M4AThres Max Attack Speed band 1
+    flag(3746, 1),                      // M4NSlAuA Auto Fix Attack Shape band 1
+    number(3051, 1.0f),                 // M4NSlowA Attack Shape band 1
+    number(3061, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
+    number(3071, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
+    number(3042, 1.0e2f),               // M4AThres Max Attack Speed band 2
+    flag(3747, 1),                      // M4NSlAuA Auto Fix Attack Shape band 2
+    number(3052, 1.0f),                 // M4NSlowA Attack Shape band 2
+    number(3062, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
+    number(3072, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
+    number(3043, 1.0e2f),               // M4AThres Max Attack Speed band 3
+    flag(3748, 1),                      // M4NSlAuA Auto Fix Attack Shape band 3
+    number(3053, 1.0f),                 // M4NSlowA Attack Shape band 3
+    number(3063, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
+    number(3073, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
+    number(3044, 1.0e2f),               // M4AThres Max Attack Speed band 4
+    flag(3749, 1),                      // M4NSlAuA Auto Fix Attack Shape band 4
+    number(3054, 1.0f),                 // M4NSlowA Attack Shape band 4
+    number(3064, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
+    number(3074, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
+    number(3045, 1.0e2f),               // M4AThres Max Attack Speed band 5
+    flag(3750, 1),                      // M4NSlAuA Auto Fix Attack Shape band 5
+    number(3055, 1.0f),                 // M4NSlowA Attack Shape band 5
+    number(3065, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
+    number(3075, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
+    number(3046, 1.0e2f),               // M4AThres Max Attack Speed band 6
+    flag(3751, 1),                      // M4NSlAuA Auto Fix Attack Shape band 6
+    number(3056, 1.0f),                 // M4NSlowA Attack Shape band 6
+    number(3066, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
+    number(3076, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
+    number(3047, 1.0e2f),               // M4AThres Max Attack Speed band 7
+    flag(3752, 1),                      // M4NSlAuA Auto Fix Attack Shape band 7
+    number(3057, 1.0f),                 // M4NSlowA Attack Shape band 7
+    number(3067, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
+    number(3077, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
+    number(3048, 1.0e2f),               // M4AThres Max Attack Speed band 8
+    flag(3753, 1),                      // M4NSlAuA Auto Fix Attack Shape band 8
+    number(3058, 1.0f),                 // M4NSlowA Attack Shape band 8
+    number(3068, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
+    number(3078, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
+    number(3049, 1.0e2f),               // M4AThres Max Attack Speed band 9
+    flag(3754, 1),                      // M4NSlAuA Auto Fix Attack Shape band 9
+    number(3059, 1.0f),                 // M4NSlowA Attack Shape band 9
+    number(3069, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
+    number(3079, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
+    number(3081, 1.0e2f),               // M4RThres Max Release Speed band 1
+    flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
+    number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
+    number(3101, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 1
+    number(3111, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 1
+    number(3121, 0.0f),                 // M4RNonL Exponential Release band 1
+    number(3082, 1.0e2f),               // M4RThres Max Release Speed band 2
+    flag(3757, 1),                      // M4NSlAuR Auto Fix Release Shape band 2
+    number(3092, 1.0f),                 // M4NSlowR Release Shape band 2
+    number(3102, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 2
+    number(3112, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 2
+    number(3122, 0.0f),                 // M4RNonL Exponential Release band 2
+    number(3083, 1.0e2f),               // M4RThres Max Release Speed band 3
+    flag(3758, 1),                      // M4NSlAuR Auto Fix Release Shape band 3
+    number(3093, 1.0f),                 // M4NSlowR Release Shape band 3
+    number(3103, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 3
+    number(3113, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 3
+    number(3123, 0.0f),                 // M4RNonL Exponential Release band 3
+    number(3084, 1.0e2f),               // M4RThres Max Release Speed band 4
+    flag(3759, 1),                      // M4NSlAuR Auto Fix Release Shape band 4
+    number(3094, 1.0f),                 // M4NSlowR Release Shape band 4
+    number(3104, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 4
+    number(3114, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 4
+    number(3124, 0.0f),                 // M4RNonL Exponential Release band 4
+    number(3085, 1.0e2f),               // M4RThres Max Release Speed band 5
+    flag(3760, 1),                      // M4NSlAuR Auto Fix Release Shape band 5
+    number(3095, 1.0f),                 // M4NSlowR Release Shape band 5
+    number(3105, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 5
+    number(3115, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 5
+    number(3125, 0.0f),                 // M4RNonL Exponential Release band 5
+    number(3086, 1.0e2f),               // M4RThres Max Release Speed band 6
+    flag(3761, 1),                      // M4NSlAuR Auto Fix Release Shape band 6
+    number(3096, 1.0f),                 // M4NSlowR Release Shape band 6
+    number(3106, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 6
+    number(3116, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 6
+    number(3126, 0.0f),                 // M4RNonL Exponential Release band 6
+    number(3087, 1.0e2f),               // M4RThres Max Release Speed band 7
+    flag(3762, 1),                      // M4NSlAuR Auto Fix Release Shape band 7
+    number(3097, 1.0f),                 // M4NSlowR Release Shape band 7
+    number(3107, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 7
+    number(3117, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 7
+    number(3127, 0.0f),                 // M4RNonL Exponential Release band 7
+    number(3088, 1.0e2f),               // M4RThres Max Release Speed band 8
+    flag(3763, 1),                      // M4NSlAuR Auto Fix Release Shape band 8
+    number(3098, 1.0f),                 // M4NSlowR Release Shape band 8
+    number(3108, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 8
+    number(3118, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 8
+    number(3128, 0.0f),                 // M4RNonL Exponential Release band 8
+    number(3089, 1.0e2f),               // M4RThres Max Release Speed band 9
 };
 
 constexpr PresetStep kMultibandCompressor3Part5_c004_generic[] = {
-    number(3597, 4.0f), flag(3647, 0), number(3598, 4.0f), flag(3648, 0), number(3599, 4.0f),
-    flag(3649, 0), number(3600, 4.0f), flag(3650, 0), number(3601, 4.0f), flag(3651, 0),
-    number(3602, 4.0f), flag(3652, 0), number(3603, 4.0f), flag(3653, 0), number(3604, 4.0f),
-    flag(3654, 0), number(3605, 4.0f), flag(3655, 0), number(3151, 1.0f), flag(3131, 0),
-    number(3171, 0.0f), number(3161, 2.0e2f), number(3152, 1.0f), flag(3132, 0), number(3172, 0.0f),
-    number(3162, 2.0e2f), number(3153, 1.0f), flag(3133, 0), number(3173, 0.0f),
-    number(3163, 2.0e2f), number(3154, 1.0f), flag(3134, 0), number(3174, 0.0f),
-    number(3164, 2.0e2f), number(3155, 1.0f), flag(3135, 0), number(3175, 0.0f),
-    number(3165, 2.0e2f), number(3156, 1.0f), flag(3136, 0), number(3176, 0.0f),
-    number(3166, 2.0e2f), number(3157, 1.0f), flag(3137, 0), number(3177, 0.0f),
-    number(3167, 2.0e2f), number(3158, 1.0f), flag(3138, 0), number(3178, 0.0f),
-    number(3168, 2.0e2f), number(3159, 1.0f), flag(3139, 0), number(3179, 0.0f),
-    number(3169, 2.0e2f), number(993, 45.0f), number(2771, 0.75f), number(984, 21.0f),
-    number(994, 29.0f), number(2772, 0.75f), number(985, 31.0f), number(995, 35.0f),
-    number(2773, 0.75f), number(986, 38.0f), number(996, 24.0f), number(2774, 0.75f),
-    number(987, 31.0f), number(997, 24.0f), number(2775, 0.75f), number(988, 38.0f),
-    number(998, 26.0f), number(2776, 0.75f), number(989, 44.0f), number(999, 23.0f),
-    number(2777, 0.75f), number(990, 27.0f), number(1000, 21.0f), number(2778, 0.75f),
-    number(991, 23.0f), number(2779, 0.75f), number(2881, 1.0f), number(2882, 0.025545241f),
-    number(2883, 0.000737705f), number(2884, 1.4992e-5f), number(2885, 9.98e-7f),
-    number(2886, 5.2e-8f), number(2887, 4.0e-9f), number(2888, 0.0f), number(2889, 0.0f),
-    flag(2981, 1), flag(2991, 1), number(2891, 0.1451197f), number(2892, 1.0f),
-    number(2893, 0.028878381f), number(2894, 0.000586892f), number(2895, 3.9061e-5f),
-    number(2896, 2.042e-6f), number(2897, 1.59e-7f), number(2898, 0.0f), number(2899, 0.0f),
-    flag(2982, 1), flag(2992, 1), number(2901, 0.004345318f), number(2902, 0.028878381f),
-    number(2903, 1.0f), number(2904, 0.020322895f), number(2905, 0.001352591f),
-    number(2906, 7.0698e-5f), number(2907, 5.49e-6f), number(2908, 0.0f), number(2909, 0.0f),
-    flag(2983, 1), flag(2993, 1), number(2911, 8.8401e-5f), number(2912, 0.000586892f),
-    number(2913, 0.020322895f), number(2914, 1.0f), number(2915, 0.06655504f),
-    number(2916, 0.003478759f), number(2917, 0.000270109f), number(2918, 0.0f), number(2919, 0.0f),
-    flag(2984, 1), flag(2994, 1), number(2921, 5.884e-6f), number(2922, 3.9061e-5f),
-    number(2923, 0.001352591f), number(2924, 0.06655504f), number(2925, 1.0f),
-    number(2926, 0.052268885f), number(2927, 0.0040547f), number(2928, 0.0f), number(2929, 0.0f),
-    flag(2985, 1), flag(2995, 1), number(2931, 3.08e-7f), number(2932, 2.042e-6f),
-    number(2933, 7.0698e-5f), number(2934, 0.003478759f), number(2935, 0.052268885f),
-    number(2936, 1.0f), number(2937, 0.07618631f), number(2938, 0.0f), number(2939, 0.0f),
-    flag(2986, 1), flag(2996, 1), number(2941, 4.0e-9f), number(2942, 2.7e-8f),
-    number(2943, 9.31e-7f), number(2944, 4.5811e-5f), number(2945, 0.000688317f),
-    number(2946, 0.013168776f), number(2947, 1.0f), number(2948, 0.0f), number(2949, 0.0f),
-    flag(2987, 1), flag(2997, 1), number(2951, 0.0f), number(2952, 0.0f), number(2953, 0.0f),
-    number(2954, 0.0f), number(2955, 0.0f), number(2956, 0.0f), number(2957, 0.0f),
-    number(2958, 1.0f), number(2959, 0.0f), flag(2988, 1), flag(2998, 1), number(2961, 0.0f),
-    number(2962, 0.0f), number(2963, 0.0f), number(2964, 0.0f), number(2965, 0.0f),
-    number(2966, 0.0f), number(2967, 0.0f), number(2968, 0.0f), number(2969, 1.0f), flag(2989, 1),
-    flag(2999, 1), number(853, 0.0f), text(873, "Peak"), number(883, 1.0f), number(1867, 2.0f),
-    number(2507, 0.03f), number(854, 0.0f), text(874, "Peak"), number(884, 1.0f),
-    number(1868, 1.0f), number(2508, 0.03f), number(855, 0.0f), text(875, "Peak"),
-    number(885, 1.0f), number(1869, 2.0f), number(2509, 0.03f), number(856, 0.0f),
-    text(876, "Peak"), number(886, 1.0f), number(1870, 3.0f), number(2510, 0.03f),
-    number(857, 0.0f), text(877, "Peak"), number(887, 1.0f), number(1871, 3.0f),
-    number(2511, 0.03f), number(858, 0.0f), text(878, "Peak"), number(888, 1.0f),
-    number(1872, 2.9f), number(2512, 0.03f), number(859, 0.0f), text(879, "Peak"),
-    number(889, 1.0f), number(1873, 3.5f), number(2513, 0.03f), number(860, 0.0f),
-    text(880, "Peak"), number(890, 1.0f), number(1874, 0.0f), number(2514, 0.03f),
-    number(861, 0.0f), text(881, "Peak"), number(891, 1.0f), number(1875, 0.0f),
-    number(2515, 0.03f), number(2661, 1.0e1f), number(2671, 1.5678f), number(2681, 1.6e2f),
-    number(2691, 3.0f), number(2662, 1.0e1f), number(2672, 1.5678f), number(2682, 1.6e2f),
-    number(2692, 3.0f), number(2663, 1.0e1f), number(2673, 1.5678f), number(2683, 1.6e2f),
-    number(2693, 3.0f), number(2664, 1.0e1f), number(2674, 1.5678f), number(2684, 1.6e2f),
-    number(2694, 3.0f), number(2665, 1.0e1f), number(2675, 1.5678f), number(2685, 1.6e2f),
-    number(2695, 3.0f), number(2666, 1.0e1f), number(2676, 1.5678f), number(2686, 1.6e2f),
-    number(2696, 3.0f), number(2667, 1.0e1f), number(2677, 1.5678f), number(2687, 1.6e2f),
-    number(2697, 3.0f), number(2668, 1.0e1f), number(2678, 1.5678f), number(2688, 1.6e2f),
-    number(2698, 3.0f), number(2669, 1.0e1f), number(2679, 1.5678f), number(2689, 1.6e2f),
-    number(2699, 3.0f),
+    number(3597, 4.0f),                 // M4LTIME Limit speed band 1
+    flag(3647, 0),                      // M4LBC Limit before compress band 1
+    number(3598, 4.0f),                 // M4LTIME Limit speed band 2
+    flag(3648, 0),                      // M4LBC Limit before compress band 2
+    number(3599, 4.0f),                 // M4LTIME Limit speed band 3
+    flag(3649, 0),                      // M4LBC Limit before compress band 3
+    number(3600, 4.0f),                 // M4LTIME Limit speed band 4
+    flag(3650, 0),                      // M4LBC Limit before compress band 4
+    number(3601, 4.0f),                 // M4LTIME Limit speed band 5
+    flag(3651, 0),                      // M4LBC Limit before compress band 5
+    number(3602, 4.0f),                 // M4LTIME Limit speed band 6
+    flag(3652, 0),                      // M4LBC Limit before compress band 6
+    number(3603, 4.0f),                 // M4LTIME Limit speed band 7
+    flag(3653, 0),                      // M4LBC Limit before compress band 7
+    number(3604, 4.0f),                 // M4LTIME Limit speed band 8
+    flag(3654, 0),                      // M4LBC Limit before compress band 8
+    number(3605, 4.0f),                 // M4LTIME Limit speed band 9
+    flag(3655, 0),                      // M4LBC Limit before compress band 9
+    number(3151, 1.0f),                 // M4Peak Peak mode band 1
+    flag(3131, 0),                      // M4B1770 ITU-BS.1770 band 1
+    number(3171, 0.0f),                 // M4Ahead Lookahead (ms) band 1
+    number(3161, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 1
+    number(3152, 1.0f),                 // M4Peak Peak mode band 2
+    flag(3132, 0),                      // M4B1770 ITU-BS.1770 band 2
+    number(3172, 0.0f),                 // M4Ahead Lookahead (ms) band 2
+    number(3162, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 2
+    number(3153, 1.0f),                 // M4Peak Peak mode band 3
+    flag(3133, 0),                      // M4B1770 ITU-BS.1770 band 3
+    number(3173, 0.0f),                 // M4Ahead Lookahead (ms) band 3
+    number(3163, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 3
+    number(3154, 1.0f),                 // M4Peak Peak mode band 4
+    flag(3134, 0),                      // M4B1770 ITU-BS.1770 band 4
+    number(3174, 0.0f),                 // M4Ahead Lookahead (ms) band 4
+    number(3164, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 4
+    number(3155, 1.0f),                 // M4Peak Peak mode band 5
+    flag(3135, 0),                      // M4B1770 ITU-BS.1770 band 5
+    number(3175, 0.0f),                 // M4Ahead Lookahead (ms) band 5
+    number(3165, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 5
+    number(3156, 1.0f),                 // M4Peak Peak mode band 6
+    flag(3136, 0),                      // M4B1770 ITU-BS.1770 band 6
+    number(3176, 0.0f),                 // M4Ahead Lookahead (ms) band 6
+    number(3166, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 6
+    number(3157, 1.0f),                 // M4Peak Peak mode band 7
+    flag(3137, 0),                      // M4B1770 ITU-BS.1770 band 7
+    number(3177, 0.0f),                 // M4Ahead Lookahead (ms) band 7
+    number(3167, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 7
+    number(3158, 1.0f),                 // M4Peak Peak mode band 8
+    flag(3138, 0),                      // M4B1770 ITU-BS.1770 band 8
+    number(3178, 0.0f),                 // M4Ahead Lookahead (ms) band 8
+    number(3168, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 8
+    number(3159, 1.0f),                 // M4Peak Peak mode band 9
+    flag(3139, 0),                      // M4B1770 ITU-BS.1770 band 9
+    number(3179, 0.0f),                 // M4Ahead Lookahead (ms) band 9
+    number(3169, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 9
+    number(993, 45.0f),                 // Mb3Steep Steepness right band 1
+    number(2771, 0.75f),                // Mb3FlatV Flat band tops value band 1
+    number(984, 21.0f),                 // Mb3Steep Steepness left band 2
+    number(994, 29.0f),                 // Mb3Steep Steepness right band 2
+    number(2772, 0.75f),                // Mb3FlatV Flat band tops value band 2
+    number(985, 31.0f),                 // Mb3Steep Steepness left band 3
+    number(995, 35.0f),                 // Mb3Steep Steepness right band 3
+    number(2773, 0.75f),                // Mb3FlatV Flat band tops value band 3
+    number(986, 38.0f),                 // Mb3Steep Steepness left band 4
+    number(996, 24.0f),                 // Mb3Steep Steepness right band 4
+    number(2774, 0.75f),                // Mb3FlatV Flat band tops value band 4
+    number(987, 31.0f),                 // Mb3Steep Steepness left band 5
+    number(997, 24.0f),                 // Mb3Steep Steepness right band 5
+    number(2775, 0.75f),                // Mb3FlatV Flat band tops value band 5
+    number(988, 38.0f),                 // Mb3Steep Steepness left band 6
+    number(998, 26.0f),                 // Mb3Steep Steepness right band 6
+    number(2776, 0.75f),                // Mb3FlatV Flat band tops value band 6
+    number(989, 44.0f),                 // Mb3Steep Steepness left band 7
+    number(999, 23.0f),                 // Mb3Steep Steepness right band 7
+    number(2777, 0.75f),                // Mb3FlatV Flat band tops value band 7
+    number(990, 27.0f),                 // Mb3Steep Steepness left band 8
+    number(1000, 21.0f),                // Mb3Steep Steepness right band 8
+    number(2778, 0.75f),                // Mb3FlatV Flat band tops value band 8
+    number(991, 23.0f),                 // Mb3Steep Steepness left band 9
+    number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
+    number(2881, 1.0f),                 // Mb3Coup Band 1 coupling to band 1
+    number(2882, 0.025545241f),         // Mb3Coup Band 1 coupling to band 2
+    number(2883, 0.000737705f),         // Mb3Coup Band 1 coupling to band 3
+    number(2884, 1.4992e-5f),           // Mb3Coup Band 1 coupling to band 4
+    number(2885, 9.98e-7f),             // Mb3Coup Band 1 coupling to band 5
+    number(2886, 5.2e-8f),              // Mb3Coup Band 1 coupling to band 6
+    number(2887, 4.0e-9f),              // Mb3Coup Band 1 coupling to band 7
+    number(2888, 0.0f),                 // Mb3Coup Band 1 coupling to band 8
+    number(2889, 0.0f),                 // Mb3Coup Band 1 coupling to band 9
+    flag(2981, 1),                      // Mb3CoupA Band 1 coupling automatic
+    flag(2991, 1),                      // Mb3CoupN Band 1 coupling normalize
+    number(2891, 0.1451197f),           // Mb3Coup Band 2 coupling to band 1
+    number(2892, 1.0f),                 // Mb3Coup Band 2 coupling to band 2
+    number(2893, 0.028878381f),         // Mb3Coup Band 2 coupling to band 3
+    number(2894, 0.000586892f),         // Mb3Coup Band 2 coupling to band 4
+    number(2895, 3.9061e-5f),           // Mb3Coup Band 2 coupling to band 5
+    number(2896, 2.042e-6f),            // Mb3Coup Band 2 coupling to band 6
+    number(2897, 1.59e-7f),             // Mb3Coup Band 2 coupling to band 7
+    number(2898, 0.0f),                 // Mb3Coup Band 2 coupling to band 8
+    number(2899, 0.0f),                 // Mb3Coup Band 2 coupling to band 9
+    flag(2982, 1),                      // Mb3CoupA Band 2 coupling automatic
+    flag(2992, 1),                      // Mb3CoupN Band 2 coupling normalize
+    number(2901, 0.004345318f),         // Mb3Coup Band 3 coupling to band 1
+    number(2902, 0.028878381f),         // Mb3Coup Band 3 coupling to band 2
+    number(2903, 1.0f),                 // Mb3Coup Band 3 coupling to band 3
+    number(2904, 0.020322895f),         // Mb3Coup Band 3 coupling to band 4
+    number(2905, 0.001352591f),         // Mb3Coup Band 3 coupling to band 5
+    number(2906, 7.0698e-5f),           // Mb3Coup Band 3 coupling to band 6
+    number(2907, 5.49e-6f),             // Mb3Coup Band 3 coupling to band 7
+    number(2908, 0.0f),                 // Mb3Coup Band 3 coupling to band 8
+    number(2909, 0.0f),                 // Mb3Coup Band 3 coupling to band 9
+    flag(2983, 1),                      // Mb3CoupA Band 3 coupling automatic
+    flag(2993, 1),                      // Mb3CoupN Band 3 coupling normalize
+    number(2911, 8.8401e-5f),           // Mb3Coup Band 4 coupling to band 1
+    number(2912, 0.000586892f),         // Mb3Coup Band 4 coupling to band 2
+    number(2913, 0.020322895f),         // Mb3Coup Band 4 coupling to band 3
+    number(2914, 1.0f),                 // Mb3Coup Band 4 coupling to band 4
+    number(2915, 0.06655504f),          // Mb3Coup Band 4 coupling to band 5
+    number(2916, 0.003478759f),         // Mb3Coup Band 4 coupling to band 6
+    number(2917, 0.000270109f),         // Mb3Coup Band 4 coupling to band 7
+    number(2918, 0.0f),                 // Mb3Coup Band 4 coupling to band 8
+    number(2919, 0.0f),                 // Mb3Coup Band 4 coupling to band 9
+    flag(2984, 1),                      // Mb3CoupA Band 4 coupling automatic
+    flag(2994, 1),                      // Mb3CoupN Band 4 coupling normalize
+    number(2921, 5.884e-6f),            // Mb3Coup Band 5 coupling to band 1
+    number(2922, 3.9061e-5f),           // Mb3Coup Band 5 coupling to band 2
+    number(2923, 0.001352591f),         // Mb3Coup Band 5 coupling to band 3
+    number(2924, 0.06655504f),          // Mb3Coup Band 5 coupling to band 4
+    number(2925, 1.0f),                 // Mb3Coup Band 5 coupling to band 5
+    number(2926, 0.052268885f),         // Mb3Coup Band 5 coupling to band 6
+    number(2927, 0.0040547f),           // Mb3Coup Band 5 coupling to band 7
+    number(2928, 0.0f),                 // Mb3Coup Band 5 coupling to band 8
+    number(2929, 0.0f),                 // Mb3Coup Band 5 coupling to band 9
+    flag(2985, 1),                      // Mb3CoupA Band 5 coupling automatic
+    flag(2995, 1),                      // Mb3CoupN Band 5 coupling normalize
+    number(2931, 3.08e-7f),             // Mb3Coup Band 6 coupling to band 1
+    number(2932, 2.042e-6f),            // Mb3Coup Band 6 coupling to band 2
+    number(2933, 7.0698e-5f),           // Mb3Coup Band 6 coupling to band 3
+    number(2934, 0.003478759f),         // Mb3Coup Band 6 coupling to band 4
+    number(2935, 0.052268885f),         // Mb3Coup Band 6 coupling to band 5
+    number(2936, 1.0f),                 // Mb3Coup Band 6 coupling to band 6
+    number(2937, 0.07618631f),          // Mb3Coup Band 6 coupling to band 7
+    number(2938, 0.0f),                 // Mb3Coup Band 6 coupling to band 8
+    number(2939, 0.0f),                 // Mb3Coup Band 6 coupling to band 9
+    flag(2986, 1),                      // Mb3CoupA Band 6 coupling automatic
+    flag(2996, 1),                      // Mb3CoupN Band 6 coupling normalize
+    number(2941, 4.0e-9f),              // Mb3Coup Band 7 coupling to band 1
+    number(2942, 2.7e-8f),              // Mb3Coup Band 7 coupling to band 2
+    number(2943, 9.31e-7f),             // Mb3Coup Band 7 coupling to band 3
+    number(2944, 4.5811e-5f),           // Mb3Coup Band 7 coupling to band 4
+    number(2945, 0.000688317f),         // Mb3Coup Band 7 coupling to band 5
+    number(2946, 0.013168776f),         // Mb3Coup Band 7 coupling to band 6
+    number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
+    number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
+    number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
+    flag(2987, 1),                      // Mb3CoupA Band 7 coupling automatic
+    flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
+    number(2951, 0.0f),                 // Mb3Coup Band 8 coupling to band 1
+    number(2952, 0.0f),                 // Mb3Coup Band 8 coupling to band 2
+    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
+    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
+    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
+    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
+    number(2957, 0.0f),                 // Mb3Coup Band 8 coupling to band 7
+    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
+    number(2959, 0.0f),                 // Mb3Coup Band 8 coupling to band 9
+    flag(2988, 1),                      // Mb3CoupA Band 8 coupling automatic
+    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
+    number(2961, 0.0f),                 // Mb3Coup Band 9 coupling to band 1
+    number(2962, 0.0f),                 // Mb3Coup Band 9 coupling to band 2
+    number(2963, 0.0f),                 // Mb3Coup Band 9 coupling to band 3
+    number(2964, 0.0f),                 // Mb3Coup Band 9 coupling to band 4
+    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
+    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
+    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
+    number(2968, 0.0f),                 // Mb3Coup Band 9 coupling to band 8
+    number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
+    flag(2989, 1),                      // Mb3CoupA Band 9 coupling automatic
+    flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
+    number(853, 0.0f),                  // Mb3ChSe Channel separation band 1
+    text(873, "Peak"),                  // Mb3Dete Detection type band 1
+    number(883, 1.0f),                  // Mb3FB Feedback band 1
+    number(1867, 2.0f),                 // Mb3Look Look-ahead time band 1
+    number(2507, 0.03f),                // Mb3LimD Limiter attack distortion band 1
+    number(854, 0.0f),                  // Mb3ChSe Channel separation band 2
+    text(874, "Peak"),                  // Mb3Dete Detection type band 2
+    number(884, 1.0f),                  // Mb3FB Feedback band 2
+    number(1868, 1.0f),                 // Mb3Look Look-ahead time band 2
+    number(2508, 0.03f),                // Mb3LimD Limiter attack distortion band 2
+    number(855, 0.0f),                  // Mb3ChSe Channel separation band 3
+    text(875, "Peak"),                  // Mb3Dete Detection type band 3
+    number(885, 1.0f),                  // Mb3FB Feedback band 3
+    number(1869, 2.0f),                 // Mb3Look Look-ahead time band 3
+    number(2509, 0.03f),                // Mb3LimD Limiter attack distortion band 3
+    number(856, 0.0f),                  // Mb3ChSe Channel separation band 4
+    text(876, "Peak"),                  // Mb3Dete Detection type band 4
+    number(886, 1.0f),                  // Mb3FB Feedback band 4
+    number(1870, 3.0f),                 // Mb3Look Look-ahead time band 4
+    number(2510, 0.03f),                // Mb3LimD Limiter attack distortion band 4
+    number(857, 0.0f),                  // Mb3ChSe Channel separation band 5
+    text(877, "Peak"),                  // Mb3Dete Detection type band 5
+    number(887, 1.0f),                  // Mb3FB Feedback band 5
+    number(1871, 3.0f),                 // Mb3Look Look-ahead time band 5
+    number(2511, 0.03f),                // Mb3LimD Limiter attack distortion band 5
+    number(858, 0.0f),                  // Mb3ChSe Channel separation band 6
+    text(878, "Peak"),                  // Mb3Dete Detection type band 6
+    number(888, 1.0f),                  // Mb3FB Feedback band 6
+    number(1872, 2.9f),                 // Mb3Look Look-ahead time band 6
+    number(2512, 0.03f),                // Mb3LimD Limiter attack distortion band 6
+    number(859, 0.0f),                  // Mb3ChSe Channel separation band 7
+    text(879, "Peak"),                  // Mb3Dete Detection type band 7
+    number(889, 1.0f),                  // Mb3FB Feedback band 7
+    number(1873, 3.5f),                 // Mb3Look Look-ahead time band 7
+    number(2513, 0.03f),                // Mb3LimD Limiter attack distortion band 7
+    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
+    text(880, "Peak"),                  // Mb3Dete Detection type band 8
+    number(890, 1.0f),                  // Mb3FB Feedback band 8
+    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
+    number(2514, 0.03f),                // Mb3LimD Limiter attack distortion band 8
+    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
+    text(881, "Peak"),                  // Mb3Dete Detection type band 9
+    number(891, 1.0f),                  // Mb3FB Feedback band 9
+    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
+    number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
+    number(2661, 1.0e1f),               // MB3RmsBS RMS block size band 1
+    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
+    number(2681, 1.6e2f),               // MB3PkBS Peak bass detection band 1
+    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
+    number(2662, 1.0e1f),               // MB3RmsBS RMS block size band 2
+    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
+    number(2682, 1.6e2f),               // MB3PkBS Peak bass detection band 2
+    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
+    number(2663, 1.0e1f),               // MB3RmsBS RMS block size band 3
+    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
+    number(2683, 1.6e2f),               // MB3PkBS Peak bass detection band 3
+    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
+    number(2664, 1.0e1f),               // MB3RmsBS RMS block size band 4
+    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
+    number(2684, 1.6e2f),               // MB3PkBS Peak bass detection band 4
+    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
+    number(2665, 1.0e1f),               // MB3RmsBS RMS block size band 5
+    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
+    number(2685, 1.6e2f),               // MB3PkBS Peak bass detection band 5
+    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
+    number(2666, 1.0e1f),               // MB3RmsBS RMS block size band 6
+    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
+    number(2686, 1.6e2f),               // MB3PkBS Peak bass detection band 6
+    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
+    number(2667, 1.0e1f),               // MB3RmsBS RMS block size band 7
+    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
+    number(2687, 1.6e2f),               // MB3PkBS Peak bass detection band 7
+    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
+    number(2668, 1.0e1f),               // MB3RmsBS RMS block size band 8
+    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
+    number(2688, 1.6e2f),               // MB3PkBS Peak bass detection band 8
+    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
+    number(2669, 1.0e1f),               // MB3RmsBS RMS block size band 9
+    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
+    number(2689, 1.6e2f),               // MB3PkBS Peak bass detection band 9
+    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kMultibandCompressor5Part1_c004_generic[] = {
-    flag(3182, 1), number(3183, 1.0f), number(3184, 1.0f), number(3185, 1.5851195f),
-    number(3186, 1.0f), number(3187, 5.697566f), number(3188, 1.0f), flag(3191, 0),
-    number(3193, 7.0f),
+    flag(3182, 1),                      // Mb5Enab Enabled
+    number(3183, 1.0f),                 // Mb5Dens Density
+    number(3184, 1.0f),                 // Mb5Aggr Aggressiveness
+    number(3185, 1.5851195f),           // Mb5Drive Drive
+    number(3186, 1.0f),                 // Mb5Amp Output level
+    number(3187, 5.697566f),            // Mb5AttM Attack multiplier
+    number(3188, 1.0f),                 // Mb5RelM Release multiplier
+    flag(3191, 0),                      // Mb5HiMed Hide median
+    number(3193, 7.0f),                 // Mb5Bands Number of bands
 };
 
 constexpr PresetStep kMultibandCompressor5Part3_c004_generic[] = {
-    number(3207, 4.0e1f), number(3217, 4.0f), number(3227, 5.0e1f), flag(3766, 1),
-    number(3237, 1.0f), number(3247, 0.1f), number(3257, 0.05f), number(3208, 1.3e2f),
-    number(3218, 4.0f), number(3228, 5.0e1f), flag(3767, 1), number(3238, 1.0f), number(3248, 0.1f),
-    number(3258, 0.05f), number(3209, 3.3e2f), number(3219, 4.0f), number(3229, 5.0e1f),
-    flag(3768, 1), number(3239, 1.0f), number(3249, 0.1f), number(3259, 0.05f),
-    number(3210, 8.6e2f), number(3220, 4.0f), number(3230, 5.0e1f), flag(3769, 1),
-    number(3240, 1.0f), number(3250, 0.1f), number(3260, 0.05f), number(3211, 2.24e3f),
-    number(3221, 4.0f), number(3231, 5.0e1f), flag(3770, 1), number(3241, 1.0f), number(3251, 0.1f),
-    number(3261, 0.05f), number(3212, 5.8e3f), number(3222, 4.0f), number(3232, 5.0e1f),
-    flag(3771, 1), number(3242, 1.0f), number(3252, 0.1f), number(3262, 0.05f),
-    number(3213, 1.5e4f), number(3223, 4.0f), number(3233, 5.0e1f), flag(3772, 1),
-    number(3243, 1.0f), number(3253, 0.1f), number(3263, 0.05f), number(3214, 1.8e4f),
-    number(3224, 4.0f), number(3234, 5.0e1f), flag(3773, 1), number(3244, 1.0f), number(3254, 0.1f),
-    number(3264, 0.05f), number(3215, 2.1e4f), number(3225, 4.0f), number(3235, 5.0e1f),
-    flag(3774, 1), number(3245, 1.0f), number(3255, 0.1f), number(3265, 0.05f),
-    number(3267, 2.5e2f), number(3277, 5.0e1f), flag(3776, 1), number(3287, 1.0f),
-    number(3297, 0.0f), number(3307, 0.00025f), number(3317, 0.0f), number(3268, 2.5e2f),
+    number(3207, 4.0e1f),               // Mb5Frq01 Center frequency band 1
+    number(3217, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(3227, 5.0e1f),               // M4AThres Max Attack Speed band 1
+    flag(3766, 1),                      // M5NSlAuA Auto Fix Attack Shape band 1
+    number(3237, 1.0f),                 // M4NSlowA Attack Shape band 1
+    number(3247, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
+    number(3257, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
+    number(3208, 1.3e2f),               // Mb5Frq02 Center frequency band 2
+    number(3218, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(3228, 5.0e1f),               // M4AThres Max Attack Speed band 2
+    flag(3767, 1),                      // M5NSlAuA Auto Fix Attack Shape band 2
+    number(3238, 1.0f),                 // M4NSlowA Attack Shape band 2
+    number(3248, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
+    number(3258, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
+    number(3209, 3.3e2f),               // Mb5Frq03 Center frequency band 3
+    number(3219, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(3229, 5.0e1f),               // M4AThres Max Attack Speed band 3
+    flag(3768, 1),                      // M5NSlAuA Auto Fix Attack Shape band 3
+    number(3239, 1.0f),                 // M4NSlowA Attack Shape band 3
+    number(3249, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
+    number(3259, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
+    number(3210, 8.6e2f),               // Mb5Frq04 Center frequency band 4
+    number(3220, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(3230, 5.0e1f),               // M4AThres Max Attack Speed band 4
+    flag(3769, 1),                      // M5NSlAuA Auto Fix Attack Shape band 4
+    number(3240, 1.0f),                 // M4NSlowA Attack Shape band 4
+    number(3250, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
+    number(3260, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
+    number(3211, 2.24e3f),              // Mb5Frq05 Center frequency band 5
+    number(3221, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(3231, 5.0e1f),               // M4AThres Max Attack Speed band 5
+    flag(3770, 1),                      // M5NSlAuA Auto Fix Attack Shape band 5
+    number(3241, 1.0f),                 // M4NSlowA Attack Shape band 5
+    number(3251, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
+    number(3261, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
+    number(3212, 5.8e3f),               // Mb5Frq06 Center frequency band 6
+    number(3222, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(3232, 5.0e1f),               // M4AThres Max Attack Speed band 6
+    flag(3771, 1),                      // M5NSlAuA Auto Fix Attack Shape band 6
+    number(3242, 1.0f),                 // M4NSlowA Attack Shape band 6
+    number(3252, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
+    number(3262, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
+    number(3213, 1.5e4f),               // Mb5Frq07 Center frequency band 7
+    number(3223, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(3233, 5.0e1f),               // M4AThres Max Attack Speed band 7
+    flag(3772, 1),                      // M5NSlAuA Auto Fix Attack Shape band 7
+    number(3243, 1.0f),                 // M4NSlowA Attack Shape band 7
+    number(3253, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
+    number(3263, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
+    number(3214, 1.8e4f),               // Mb5Frq08 Center frequency band 8
+    number(3224, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 8
+    number(3234, 5.0e1f),               // M4AThres Max Attack Speed band 8
+    flag(3773, 1),                      // M5NSlAuA Auto Fix Attack Shape band 8
+    number(3244, 1.0f),                 // M4NSlowA Attack Shape band 8
+    number(3254, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
+    number(3264, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
+    number(3215, 2.1e4f),               // Mb5Frq09 Center frequency band 9
+    number(3225, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(3235, 5.0e1f),               // M4AThres Max Attack Speed band 9
+    flag(3774, 1),                      // M5NSlAuA Auto Fix Attack Shape band 9
+    number(3245, 1.0f),                 // M4NSlowA Attack Shape band 9
+    number(3255, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
+    number(3265, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
+    number(3267, 2.5e2f),               // M5Ups Release (time to rise 10 dB in ms) band 1
+    number(3277, 5.0e1f),               // M5RThres Max Release Speed band 1
+    flag(3776, 1),                      // M5NSlAuR Auto Fix Release Shape band 1
+    number(3287, 1.0f),                 // M5NSlowR Release Shape band 1
+    number(3297, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 1
+    number(3307, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 1
+    number(3317, 0.0f),                 // M5RNonL Exponential Release band 1
+    number(3268, 2.5e2f),               // M5Ups Release (time to rise 10 dB in ms) band 2
 };
 
 constexpr PresetStep kMultibandCompressor5Part5_c004_generic[] = {
-    number(3327, 8192.0f), number(3337, 1.0e1f), number(3387, 1.0f), number(3737, 1.0f),
-    number(3328, 8192.0f), number(3338, 1.0e1f),
+    number(3327, 8192.0f),              // Mb5Thre Threshold level band 1
+    number(3337, 1.0e1f),               // Si2Knee Knee band 1
+    number(3387, 1.0f),                 // Mb5AmpO Output Level band 1
+    number(3737, 1.0f),                 // Mb5Dens Density drive band 2
+    number(3328, 8192.0f),              // Mb5Thre Threshold level band 2
+    number(3338, 1.0e1f),               // Si2Knee Knee band 2
 };
 
 constexpr PresetStep kMultibandCompressor5Part7_c004_generic[] = {
-    number(3390, 1.03f), number(3740, 1.0f), number(3331, 8192.0f), number(3341, 1.0e1f),
-    number(3391, 1.03f), number(3741, 1.0f), number(3332, 8192.0f), number(3342, 1.0e1f),
-    number(3392, 1.03f), number(3742, 1.0f), number(3333, 8192.0f), number(3343, 1.0e1f),
-    number(3393, 1.02f),
+    number(3390, 1.03f),                // Mb5AmpO Output Level band 4
+    number(3740, 1.0f),                 // Mb5Dens Density drive band 5
+    number(3331, 8192.0f),              // Mb5Thre Threshold level band 5
+    number(3341, 1.0e1f),               // Si2Knee Knee band 5
+    number(3391, 1.03f),                // Mb5AmpO Output Level band 5
+    number(3741, 1.0f),                 // Mb5Dens Density drive band 6
+    number(3332, 8192.0f),              // Mb5Thre Threshold level band 6
+    number(3342, 1.0e1f),               // Si2Knee Knee band 6
+    number(3392, 1.03f),                // Mb5AmpO Output Level band 6
+    number(3742, 1.0f),                 // Mb5Dens Density drive band 7
+    number(3333, 8192.0f),              // Mb5Thre Threshold level band 7
+    number(3343, 1.0e1f),               // Si2Knee Knee band 7
+    number(3393, 1.02f),                // Mb5AmpO Output Level band 7
 };
 
 constexpr PresetStep kMultibandCompressor5Part9_c004_generic[] = {
-    number(3617, 34786.82f), number(3607, 4.0f), flag(3687, 0), number(3618, 34823.55f),
-    number(3608, 4.0f), flag(3688, 0), number(3619, 34384.184f), number(3609, 4.0f), flag(3689, 0),
-    number(3620, 32846.66f), number(3610, 4.0f), flag(3690, 0), number(3621, 32168.385f),
-    number(3611, 4.0f), flag(3691, 0), number(3622, 29250.049f), number(3612, 4.0f), flag(3692, 0),
-    number(3623, 28665.234f),
+    number(3617, 34786.82f),            // Mb5Lim Limit level band 1
+    number(3607, 4.0f),                 // M5LTIME Limit speed band 1
+    flag(3687, 0),                      // M5LBC Limit before compress band 1
+    number(3618, 34823.55f),            // Mb5Lim Limit level band 2
+    number(3608, 4.0f),                 // M5LTIME Limit speed band 2
+    flag(3688, 0),                      // M5LBC Limit before compress band 2
+    number(3619, 34384.184f),           // Mb5Lim Limit level band 3
+    number(3609, 4.0f),                 // M5LTIME Limit speed band 3
+    flag(3689, 0),                      // M5LBC Limit before compress band 3
+    number(3620, 32846.66f),            // Mb5Lim Limit level band 4
+    number(3610, 4.0f),                 // M5LTIME Limit speed band 4
+    flag(3690, 0),                      // M5LBC Limit before compress band 4
+    number(3621, 32168.385f),           // Mb5Lim Limit level band 5
+    number(3611, 4.0f),                 // M5LTIME Limit speed band 5
+    flag(3691, 0),                      // M5LBC Limit before compress band 5
+    number(3622, 29250.049f),           // Mb5Lim Limit level band 6
+    number(3612, 4.0f),                 // M5LTIME Limit speed band 6
+    flag(3692, 0),                      // M5LBC Limit before compress band 6
+    number(3623, 28665.234f),           // Mb5Lim Limit level band 7
 };
 
 constexpr PresetStep kMultibandCompressor5Part11_c004_generic[] = {
-    text(3357, "Peak"), number(3367, 1.0f), flag(3377, 0), number(3427, 0.0f), number(3417, 2.0e2f),
-    number(3398, 1.0f), number(3408, 3.0f), number(3348, 0.0f), text(3358, "Peak"),
-    number(3368, 1.0f), flag(3378, 0), number(3428, 0.0f),
+    text(3357, "Peak"),                 // Mb5Dete Detection type band 1
+    number(3367, 1.0f),                 // M4Peak Peak mode band 1
+    flag(3377, 0),                      // M4B1770 ITU-BS.1770 band 1
+    number(3427, 0.0f),                 // M4Ahead Lookahead (ms) band 1
+    number(3417, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 1
+    number(3398, 1.0f),                 // Mb5FB Feedback band 2
+    number(3408, 3.0f),                 // Mb5Rat Ratio band 2
+    number(3348, 0.0f),                 // Mb5ChSe Channel separation band 2
+    text(3358, "Peak"),                 // Mb5Dete Detection type band 2
+    number(3368, 1.0f),                 // M4Peak Peak mode band 2
+    flag(3378, 0),                      // M4B1770 ITU-BS.1770 band 2
+    number(3428, 0.0f),                 // M4Ahead Lookahead (ms) band 2
 };
 
 constexpr PresetStep kMultibandCompressor5Part13_c004_generic[] = {
-    number(3447, 32.0f), number(3457, 0.74f), number(3438, 32.0f), number(3448, 32.0f),
-    number(3458, 0.74f),
+    number(3447, 32.0f),                // Mb5Steep Steepness right band 1
+    number(3457, 0.74f),                // Mb5FlatV Flat band tops value band 1
+    number(3438, 32.0f),                // Mb5Steep Steepness left band 2
+    number(3448, 32.0f),                // Mb5Steep Steepness right band 2
+    number(3458, 0.74f),                // Mb5FlatV Flat band tops value band 2
 };
 
 constexpr PresetStep kBassBoost_c004_generic[] = {
-    flag(244, 1), flag(245, 0), number(2857, 0.5f), number(529, 0.9f), number(247, 46.0f),
-    number(248, 3.0e2f), number(249, 3.0e2f), number(250, 3.5e2f), flag(252, 1), number(251, 1.5f),
-    flag(253, 1),
+    flag(244, 1),                       // BbEnable Enabled
+    flag(245, 0),                       // BbDiff Difference
+    number(2857, 0.5f),                 // BbDrive Drive
+    number(529, 0.9f),                  // BbStren Strength
+    number(247, 46.0f),                 // BbFrq1 Start lowpass frequency of input filter
+    number(248, 3.0e2f),                // BbFrq2 End lowpass frequency of input filter
+    number(249, 3.0e2f),                // BbHFrq1 Start lowpass frequency of output filter
+    number(250, 3.5e2f),                // BbHFrq2 End lowpass frequency of output filter
+    flag(252, 1),                       // BbClpRel Clip level is relative to estimated maximum level
+    number(251, 1.5f),                  // BbClp Clip level
+    flag(253, 1),                       // BbPreLou Preserve louder peaks
 };
 
 constexpr PresetStep kSinglebandCompressor2_c004_generic[] = {
-    flag(549, 1), flag(550, 0), text(3699, "New"), number(1887, 1.0019971f),
-    number(1888, 0.4546302f), number(551, 1.004509f), number(823, 1.01f), number(552, 20666.389f),
-    number(557, 0.0f), number(555, 10.27369f), number(3022, 5.0e1f), flag(3788, 1),
-    number(3020, 1.0f), number(3021, 0.1f), number(3037, 0.05f), number(2458, 2.6f),
-    number(558, 87302.555f), number(3698, 4.0f), number(2506, 0.03f), number(2702, 7.0e1f),
-    flag(3706, 0), number(554, 76.10373f), number(3025, 5.0e1f), flag(3789, 1), number(3023, 1.0f),
-    number(3024, 0.0f), number(3038, 0.00025f), number(3026, 0.0f), number(824, 2.6241338f),
-    number(2459, 1.7f), number(2494, 0.26f), number(2717, 0.01f), number(3703, 4.0f),
-    number(3704, 0.0f), number(556, 19.114307f), text(822, "Peak"), number(3028, 1.0f),
-    flag(560, 0), flag(561, 0), number(821, 0.99f), number(553, 1.0461587f), number(559, 0.0f),
-    number(3039, 2.0e2f), number(3040, 0.0f), number(1878, 4.0f), flag(1806, 1), number(1807, 2.0f),
-    number(1855, 4.0f), number(1852, 1.5f), number(1853, 1.0f), number(562, 1.0f),
-    number(563, 0.69f), number(2617, 1.0e1f), number(2618, 1.5678f), number(2619, 1.6e2f),
-    number(2620, 3.0f), flag(564, 0), curve(565, kCurve565_c004_generic),
+    flag(549, 1),                       // Si2Enab Enabled
+    flag(550, 0),                       // Si2Diff Difference
+    text(3699, "New"),                  // Sb12 Compressor Type
+    number(1887, 1.0019971f),           // Si2Dens Density
+    number(1888, 0.4546302f),           // Si2Aggr Aggressiveness
+    number(551, 1.004509f),             // Si2Amp Singleband Drive
+    number(823, 1.01f),                 // Si2AmpO Output Level
+    number(552, 20666.389f),            // Si2Thre Threshold level
+    number(557, 0.0f),                  // Si2Knee Knee
+    number(555, 10.27369f),             // Si2Dwn Attack (time to drop 86% in ms)
+    number(3022, 5.0e1f),               // S3AThres Max Attack Speed
+    flag(3788, 1),                      // S3NSlAuA Auto Fix Attack Shape
+    number(3020, 1.0f),                 // S3NSlowA Attack Shape
+    number(3021, 0.1f),                 // S3ASlow Attack Oil Temperature Effect
+    number(3037, 0.05f),                // S3ATSpd Attack Oil Temperature Rise Speed
+    number(2458, 2.6f),                 // Si2AtGa Attack Gamma
+    number(558, 87302.555f),            // Si2Lim Limit level
+    number(3698, 4.0f),                 // S3LTIME Limit speed
+    number(2506, 0.03f),                // Si2LimD Limiter attack distortion
+    number(2702, 7.0e1f),               // Si2LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    flag(3706, 0),                      // S3LBC Limit before compress
+    number(554, 76.10373f),             // Si2Ups Release (time to rise 10 dB in ms)
+    number(3025, 5.0e1f),               // S3RThres Max Release Speed
+    flag(3789, 1),                      // S3NSlAuR Auto Fix Release Shape
+    number(3023, 1.0f),                 // S3NSlowR Release Shape
+    number(3024, 0.0f),                 // S3RSlow Release Oil Temperature Effect
+    number(3038, 0.00025f),             // S3RTSpd Release Oil Temperature Rise Speed
+    number(3026, 0.0f),                 // S3RNonL Exponential Release
+    number(824, 2.6241338f),            // Si2Brak Soft release start
+    number(2459, 1.7f),                 // Si2RlGa Release Gamma
+    number(2494, 0.26f),                // Si2UpTr Inertia
+    number(2717, 0.01f),                // Si2Spri Gass mode
+    number(3703, 4.0f),                 // Si2GSpd Release Gate Speed
+    number(3704, 0.0f),                 // Si2GStp Release Gate Stop
+    number(556, 19.114307f),            // Si2Gat Gate level
+    text(822, "Peak"),                  // Si2Dete Detection type
+    number(3028, 1.0f),                 // S3Peak Peak mode
+    flag(560, 0),                       // Si2B1770 ITU-BS.1770 Bass
+    flag(561, 0),                       // Si2B1770 ITU-BS.1770 Head
+    number(821, 0.99f),                 // Si2FB Feedback
+    number(553, 1.0461587f),            // Si2Rat Ratio
+    number(559, 0.0f),                  // Si2ChSe Channel separation
+    number(3039, 2.0e2f),               // S3LPFS Lowpass Filter frequency
+    number(3040, 0.0f),                 // S3Ahead Lookahead (ms)
+    number(1878, 4.0f),                 // Si2Look Look-ahead time
+    flag(1806, 1),                      // Si2FAOn Fast Attack enabled
+    number(1807, 2.0f),                 // Si2FARat Fast Attack Ratio
+    number(1855, 4.0f),                 // Si2FMin Loud burst minimum drop band 10
+    number(1852, 1.5f),                 // Si2FAttF Fast Attack
+    number(1853, 1.0f),                 // Si2FRelF Fast Release speedup
+    number(562, 1.0f),                  // Si2DyRi Dynamic release speed
+    number(563, 0.69f),                 // Si2DyRi Dynamic release to 0 dB
+    number(2617, 1.0e1f),               // Si2RmsBS RMS block size
+    number(2618, 1.5678f),              // Si2PkBV Peak smoothing
+    number(2619, 1.6e2f),               // Si2PkBS Peak bass detection
+    number(2620, 3.0f),                 // Si2PkBP Smoothing bass power
+    flag(564, 0),                       // Si2PeqOn Peq On
+    curve(565, kCurve565_c004_generic),  // Si2PEQ PEQ
 };
 
 constexpr PresetStep kFinalLimiter_c004_generic[] = {
-    flag(105, 0), flag(106, 0), number(107, 0.4f), flag(206, 0), flag(204, 1), number(205, 1.75f),
+    flag(105, 0),                       // FiLiEnab Enabled
+    flag(106, 0),                       // FiLiDiff Difference
+    number(107, 0.4f),                  // FiLiAmp Pre-amp
+    flag(206, 0),                       // FiLiLoCp Reduced CPU processing
+    flag(204, 1),                       // FiLiPrOn Pre-limiter enabled
+    number(205, 1.75f),                 // FiLiPrAm Pre-limiter relative volume
 };
 
 constexpr PresetStep kCommonC_c004_generic[] = {
-    flag(539, 1), number(8, 1.36f), flag(349, 1), flag(2833, 0), flag(2834, 0), flag(2840, 0),
-    text(2835, "2048"), number(2836, 0.9f), number(2856, 1.0f), number(2838, 1.0f),
-    number(2842, 0.63f), number(2843, 0.5f), flag(2839, 0), number(441, 0.5f), number(442, 1.7e2f),
-    number(2845, 1.0f), flag(262, 0), flag(212, 1), flag(213, 1), number(214, 133.0f),
-    number(215, 1.0e2f), number(419, 72341.0f), number(468, 0.25f), flag(3036, 1), flag(436, 1),
-    flag(437, 1), flag(438, 1), flag(439, 1), number(397, 4.0f), flag(389, 0), flag(404, 1),
-    number(280, 0.25f), flag(420, 0), flag(2858, 0), number(3001, 1.0f), flag(3002, 1),
-    number(545, 0.033f), number(546, 0.88f), number(826, 0.25f), number(547, 2.0e1f), flag(440, 1),
-    flag(2880, 1), number(409, 9.0f), number(395, 8.0e1f), number(396, 2.8e2f), number(311, 0.87f),
-    number(294, 0.55f), number(394, 1.5f), number(398, 6.0f), number(399, 0.3f),
-    number(2844, 1.42f), number(449, 1.0f), number(400, 0.01f), number(410, 5.0f),
-    number(443, 0.04f), number(465, 1.6f), number(466, 0.0f), number(467, 0.5f), number(445, 0.08f),
-    number(446, 0.14790575f), number(312, 0.02f), number(292, 0.02f), number(411, 0.0f),
-    flag(548, 1), flag(2518, 0), flag(2584, 0), number(2585, 0.19f), number(2586, 15.0f),
-    number(2587, 3.5f), curve(2520, kClipperCurveLevel3_1),
+    flag(539, 1),                       // LdEnab Extra loudness - Enabled
+    number(8, 1.36f),                   // LdVal Extra loudness
+    flag(349, 1),                       // OvEnab Oversample limiters
+    flag(2833, 0),                      // LdPreOn Extra loudness - Pre-limiter enabled
+    flag(2834, 0),                      // LdPreDIF Extra loudness - Pre-limiter Difference
+    flag(2840, 0),                      // LdPreHea Extra loudness - Pre-limiter Monitor Output
+    text(2835, "2048"),                 // LdPreBnd Extra loudness - Pre-limiter bands
+    number(2836, 0.9f),                 // LdPreLvC Extra loudness - Pre-limiter level clipping
+    number(2856, 1.0f),                 // LdPreLvT Extra loudness - Pre-limiter level clipping threshold
+    number(2838, 1.0f),                 // LdPreSmo Extra loudness - Pre-limiter smothering
+    number(2842, 0.63f),                // LdPreTon Extra loudness - Pre-limiter tones only
+    number(2843, 0.5f),                 // LdPreToT Extra loudness - Pre-limiter tones only threshold
+    flag(2839, 0),                      // LdPreAB Extra loudness - Pre-limiter after ABDP
+    number(441, 0.5f),                  // LdBsShSt Extra loudness - Bass shape - Strength
+    number(442, 1.7e2f),                // LdBsShFr Extra loudness - Bass shape - Maximum harmonics frequency
+    number(2845, 1.0f),                 // LdBsShBa Extra loudness - Bass shape - Badness
+    flag(262, 0),                       // LdBsDc Extra loudness - Forcibly remove DC component caused by Loudness
+    flag(212, 1),                       // LdBsPrEn Bass protection - Enabled
+    flag(213, 1),                       // LdBsPr2S Bass protection - Two steps
+    number(214, 133.0f),                // LdBsFilt Bass protection - Clip level
+    number(215, 1.0e2f),                // LdBsShap Bass protection - Deep bass boost
+    number(419, 72341.0f),              // LdHiDees Extra loudness - De-esser limit
+    number(468, 0.25f),                 // LdHiDeSl Extra loudness - De-esser slope
+    flag(3036, 1),                      // LdSmallF Extra loudness - Small Filter 1024
+    flag(436, 1),                       // LdGapAlw Extra loudness - Highs gap protection: Always
+    flag(437, 1),                       // LdGapAHq Extra loudness - Highs gap protection: Always HQ
+    flag(438, 1),                       // LdGapPre Extra loudness - Highs gap protection: Preemphasized
+    flag(439, 1),                       // LdGapPHq Extra loudness - Highs gap protection: Preemphasized HQ
+    number(397, 4.0f),                  // LdQual Extra loudness - Clipping strictness
+    flag(389, 0),                       // LdOverLq Extra loudness - Take some shortcuts (CPU)
+    flag(404, 1),                       // LdOverLq Extra loudness - Take oversampling shortcuts
+    number(280, 0.25f),                 // LdRefl Extra loudness - Reflection strength
+    flag(420, 0),                       // LdBsEnab Extra loudness - Advanced Bass Protection
+    flag(2858, 0),                      // LdProDIF Extra loudness - Bass protection Difference
+    number(3001, 1.0f),                 // LdBsSlop Extra loudness - New Bass Protection - Sloppy follow-up
+    flag(3002, 1),                      // LdVoice Extra loudness - Detect and reduce voice vibrations
+    number(545, 0.033f),                // LdBsDely Extra loudness - New Bass Protection - Delay clipping
+    number(546, 0.88f),                 // LdBsDeMx Extra loudness - New Bass Protection - Delay clipping - Fallback clipping level
+    number(826, 0.25f),                 // LdBsDeSt Extra loudness - New Bass Protection - Delay clipping - Relative sensitivity
+    number(547, 2.0e1f),                // LdBsDeRs Extra loudness - New Bass Protection - Delay clipping - Response speed
+    flag(440, 1),                       // LdAsymBs Extra loudness - Reduce asymmetric bass
+    flag(2880, 1),                      // LdBsSlop Extra loudness - New Bass Protection - Smooth Slope
+    number(409, 9.0f),                  // LdBsClSt Extra loudness - Bass protection - Bass clipping strictness
+    number(395, 8.0e1f),                // LdBsClF1 Extra loudness - New Bass Protection - Strict clipping frequency 1
+    number(396, 2.8e2f),                // LdBsClF2 Extra loudness - New Bass Protection - Strict clipping frequency 2
+    number(311, 0.87f),                 // LdBsClSt Extra loudness - New Bass Protection - Strict clipping - Never dynamically raise bass level above
+    number(294, 0.55f),                 // LdBsClDy Extra loudness - New Bass Protection - Clip very deep bass at
+    number(394, 1.5f),                  // LdSensMi Extra loudness - Non constant sound vibrations - Sensitivity (new)
+    number(398, 6.0f),                  // LdSmooW Bass protection - Smoothe mid frequencies
+    number(399, 0.3f),                  // LdSmooSt Bass protection - Smoothe peak detection steepness
+    number(2844, 1.42f),                // LdHiClip Extra loudness - Highs clipping level
+    number(449, 1.0f),                  // LdSensHi Extra loudness - Non constant sound vibrations - Relative highs sensitivity (new)
+    number(400, 0.01f),                 // LdHiDiAl Bass protection - Allowed highs distortion
+    number(410, 5.0f),                  // LdBsClSt Extra loudness - Highs vs bass protection - strictness
+    number(443, 0.04f),                 // LdHiPrio Extra loudness - Highs priority
+    number(465, 1.6f),                  // LdAirSho Extra loudness - Airy highs multiplier - short
+    number(466, 0.0f),                  // LdAirLon Extra loudness - Airy highs multiplier - long
+    number(467, 0.5f),                  // LdAirSen Extra loudness - Airy highs detection - tone sensitivity
+    number(445, 0.08f),                 // LdTimeSh Extra loudness - Time spread - Short
+    number(446, 0.14790575f),           // LdTimeMi Extra loudness - Time spread - Medium
+    number(312, 0.02f),                 // LdDisBs Extra loudness - Dirty Bass
+    number(292, 0.02f),                 // LdDisMi Extra loudness - Allow more distortion
+    number(411, 0.0f),                  // LdDisHi Extra loudness - Allow more distortion - highs
+    flag(548, 1),                       // LdDisPr Extra loudness - Allow more distortion - tone protection
+    flag(2518, 0),                      // LdDisHi Extra loudness - Allow more distortion - only for loud highs
+    flag(2584, 0),                      // LdDisCo Extra loudness - Controlled Distortion Enabled
+    number(2585, 0.19f),                // LdDisCB Extra loudness - Controlled Distortion - Base
+    number(2586, 15.0f),                // LdDisCS Extra loudness - Controlled Distortion - IMD sensitivity
+    number(2587, 3.5f),                 // LdDisCT Extra loudness - Controlled Distortion - IMD threshold
+    curve(2520, kClipperCurveLevel3_1),  // ClPEQ PER
 };
 
 }  // namespace

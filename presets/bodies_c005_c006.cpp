@@ -207,754 +207,2845 @@ constexpr auto kEqPeq_c006 = curve_points<256>({
     at(248, {0.6122451f, 0.4285717f, 0.1836734f, -0.3673468f, -0.7346935f, -1.3469388f, -5.571429f, -9.0f}, kChosen)});
 
 constexpr PresetStep kCommon_c005[] = {
-    number(6, 15.854f), number(7, 0.95f), flag(540, 1),
+    number(6, 15.854f),                 // MainPreA Pre amplifier
+    number(7, 0.95f),                   // MainPosA Post amplifier
+    flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
 };
 
 constexpr PresetStep kZadozerEdovovuz2_c005_c006[] = {
-    flag(2176, 1), flag(2177, 0), number(2517, 0.5956042f), number(2178, 7.0f), number(2179, 0.2f),
-    number(2180, 0.61f), number(2181, 0.61f), flag(2758, 0), number(2182, 0.44f),
-    number(2264, 0.30213f), number(2274, 0.2f), number(2265, 0.30213f), number(2275, 0.2f),
-    number(2266, 0.25f), number(2276, 0.2f), number(2267, 0.25f), number(2277, 0.2f),
-    number(2268, 0.40488115f), number(2278, 0.2f), number(2269, 0.40366584f), number(2279, 0.2f),
-    number(2270, 0.40366584f), number(2280, 0.2f), number(2271, 0.3016932f), number(2281, 0.2f),
-    number(2272, 0.25f), number(2282, 0.2f), number(2434, 1e-05f), number(2404, 0.4f),
-    number(2414, 0.15f), number(2424, 1.0f), number(2435, 1e-05f), number(2405, 0.4f),
-    number(2415, 0.15f), number(2425, 1.0f), number(2436, 1e-05f), number(2406, 0.4f),
-    number(2416, 0.13f), number(2426, 1.0f), number(2437, 1e-05f), number(2407, 0.4f),
-    number(2417, 0.1f), number(2427, 1.0f), number(2438, 1e-05f), number(2408, 0.4f),
-    number(2418, 0.1f), number(2428, 1.0f), number(2439, 1e-05f), number(2409, 0.4f),
-    number(2419, 0.1f), number(2429, 1.0f), number(2440, 1e-05f), number(2410, 0.4f),
-    number(2420, 0.13f), number(2430, 1.0f), number(2441, 1e-05f), number(2411, 0.4f),
-    number(2421, 0.33f), number(2431, 1.0f), number(2442, 1e-05f), number(2412, 0.4f),
-    number(2422, 0.5f), number(2432, 1.0f), flag(2314, 1), number(2324, 1.0f), number(2334, 0.0f),
-    text(2344, "0.015699999"), number(2354, 2.5f), number(2444, 3.5f), flag(2315, 1),
-    number(2325, 1.0f), number(2335, 0.0f), text(2345, "0.0078"), number(2355, 2.6f),
-    number(2445, 3.5f), flag(2316, 1), number(2326, 1.0f), number(2336, 0.0f),
-    text(2346, "0.0062"), number(2356, 2.7f), number(2446, 3.5f), flag(2317, 1),
-    number(2327, 1.0f), number(2337, 0.0f), text(2347, "0.0044"), number(2357, 2.5f),
-    number(2447, 3.5f), flag(2318, 1), number(2328, 1.0f), number(2338, 0.0f), text(2348, "0.004"),
-    number(2358, 2.4f), number(2448, 3.5f), flag(2319, 1), number(2329, 1.0f), number(2339, 0.0f),
-    text(2349, "0.0032"), number(2359, 2.3f), number(2449, 3.5f), flag(2320, 1),
-    number(2330, 1.0f), number(2340, 0.0f), text(2350, "0.0028"), number(2360, 2.1f),
-    number(2450, 3.5f), flag(2321, 1), number(2331, 1.0f), number(2341, 0.0f),
-    text(2351, "0.0024"), number(2361, 1.9f), number(2451, 3.3f), flag(2322, 1),
-    number(2332, 1.0f), number(2342, 0.0f), text(2352, "0.0018"), number(2362, 1.7f),
-    number(2452, 2.9f), number(2364, 0.19956037f), number(2374, 0.01f), number(2365, 0.3f),
-    number(2375, 0.02f), number(2366, 0.4f), number(2376, 0.03f), number(2367, 0.5f),
-    number(2377, 0.04f), number(2368, 0.6f), number(2378, 0.05f), number(2369, 0.7f),
-    number(2379, 0.06f), number(2370, 0.8f), number(2380, 0.07f), number(2371, 0.85f),
-    number(2381, 0.08f), number(2372, 0.9f), number(2382, 0.09f), number(2204, 40.0f),
-    number(2224, 32.0f), number(2759, 0.75f), number(2205, 130.0f), number(2215, 32.0f),
-    number(2225, 32.0f), number(2760, 0.75f), number(2206, 330.0f), number(2216, 32.0f),
-    number(2226, 32.0f), number(2761, 0.75f), number(2207, 860.0f), number(2217, 32.0f),
-    number(2227, 32.0f), number(2762, 0.75f), number(2208, 2240.0f), number(2218, 32.0f),
-    number(2228, 32.0f), number(2763, 0.75f), number(2209, 5800.0f), number(2219, 32.0f),
-    number(2229, 32.0f), number(2764, 0.75f), number(2210, 15000.0f), number(2220, 32.0f),
-    number(2230, 32.0f), number(2765, 0.75f), number(2211, 18000.0f), number(2221, 32.0f),
-    number(2231, 32.0f), number(2766, 0.75f), number(2212, 21000.0f), number(2222, 32.0f),
-    number(2767, 0.75f), number(2234, 0.0f), text(2244, "Peak"), number(2254, 4.0f),
-    number(2235, 0.0f), text(2245, "Peak"), number(2255, 3.0f), number(2236, 0.0f),
-    text(2246, "Peak"), number(2256, 2.5f), number(2237, 0.0f), text(2247, "Peak"),
-    number(2257, 2.0f), number(2238, 0.0f), text(2248, "Peak"), number(2258, 1.5f),
-    number(2239, 0.0f), text(2249, "Peak"), number(2259, 1.2f), number(2240, 0.0f),
-    text(2250, "Peak"), number(2260, 0.9f), number(2241, 0.0f), text(2251, "Peak"),
-    number(2261, 0.7f), number(2242, 0.0f), text(2252, "Peak"), number(2262, 0.5f),
-    number(2621, 40.0f), number(2631, 1.5678f), number(2641, 160.0f), number(2651, 3.0f),
-    number(2622, 21.902617f), number(2632, 1.5678f), number(2642, 160.0f), number(2652, 3.0f),
-    number(2623, 9.8404255f), number(2633, 1.5678f), number(2643, 160.0f), number(2653, 3.0f),
-    number(2624, 5.0085354f), number(2634, 1.5678f), number(2644, 160.0f), number(2654, 3.0f),
-    number(2625, 3.1550627f), number(2635, 1.5678f), number(2645, 160.0f), number(2655, 3.0f),
-    number(2626, 2.446093f), number(2636, 1.5678f), number(2646, 160.0f), number(2656, 3.0f),
-    number(2627, 2.1724894f), number(2637, 1.5678f), number(2647, 160.0f), number(2657, 3.0f),
-    number(2628, 2.1437411f), number(2638, 1.5678f), number(2648, 160.0f), number(2658, 3.0f),
-    number(2629, 2.1232066f), number(2639, 1.5678f), number(2649, 160.0f), number(2659, 3.0f),
+    flag(2176, 1),                      // Mb3Enab Enabled
+    flag(2177, 0),                      // NDDiff Difference
+    number(2517, 0.5956042f),           // XpMultTt Global multiplier
+    number(2178, 7.0f),                 // Mb3Bands Number of bands
+    number(2179, 0.2f),                 // Mb3Coup Band coupling
+    number(2180, 0.61f),                // Mb3LoLo Band coupling - First band freedom
+    number(2181, 0.61f),                // Mb3LoHi Band coupling - Last band freedom
+    flag(2758, 0),                      // NDFlatTp Flat band tops
+    number(2182, 0.44f),                // Mb3Flat Flat frequency response
+    number(2264, 0.30213f),             // XpMult Multiplier - band 1
+    number(2274, 0.2f),                 // XpDetct Dynamics Detection - band 1
+    number(2265, 0.30213f),             // XpMult Multiplier - band 2
+    number(2275, 0.2f),                 // XpDetct Dynamics Detection - band 2
+    number(2266, 0.25f),                // XpMult Multiplier - band 3
+    number(2276, 0.2f),                 // XpDetct Dynamics Detection - band 3
+    number(2267, 0.25f),                // XpMult Multiplier - band 4
+    number(2277, 0.2f),                 // XpDetct Dynamics Detection - band 4
+    number(2268, 0.40488115f),          // XpMult Multiplier - band 5
+    number(2278, 0.2f),                 // XpDetct Dynamics Detection - band 5
+    number(2269, 0.40366584f),          // XpMult Multiplier - band 6
+    number(2279, 0.2f),                 // XpDetct Dynamics Detection - band 6
+    number(2270, 0.40366584f),          // XpMult Multiplier - band 7
+    number(2280, 0.2f),                 // XpDetct Dynamics Detection - band 7
+    number(2271, 0.3016932f),           // XpMult Multiplier - band 8
+    number(2281, 0.2f),                 // XpDetct Dynamics Detection - band 8
+    number(2272, 0.25f),                // XpMult Multiplier - band 9
+    number(2282, 0.2f),                 // XpDetct Dynamics Detection - band 9
+    number(2434, 1e-05f),               // XpFoll Follow speed - band 1
+    number(2404, 0.4f),                 // XpSmR New method Multiply - band 1
+    number(2414, 0.15f),                // XpSmR New method Subtract - band 1
+    number(2424, 1.0f),                 // XpSmR New method Max - band 1
+    number(2435, 1e-05f),               // XpFoll Follow speed - band 2
+    number(2405, 0.4f),                 // XpSmR New method Multiply - band 2
+    number(2415, 0.15f),                // XpSmR New method Subtract - band 2
+    number(2425, 1.0f),                 // XpSmR New method Max - band 2
+    number(2436, 1e-05f),               // XpFoll Follow speed - band 3
+    number(2406, 0.4f),                 // XpSmR New method Multiply - band 3
+    number(2416, 0.13f),                // XpSmR New method Subtract - band 3
+    number(2426, 1.0f),                 // XpSmR New method Max - band 3
+    number(2437, 1e-05f),               // XpFoll Follow speed - band 4
+    number(2407, 0.4f),                 // XpSmR New method Multiply - band 4
+    number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
+    number(2427, 1.0f),                 // XpSmR New method Max - band 4
+    number(2438, 1e-05f),               // XpFoll Follow speed - band 5
+    number(2408, 0.4f),                 // XpSmR New method Multiply - band 5
+    number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
+    number(2428, 1.0f),                 // XpSmR New method Max - band 5
+    number(2439, 1e-05f),               // XpFoll Follow speed - band 6
+    number(2409, 0.4f),                 // XpSmR New method Multiply - band 6
+    number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
+    number(2429, 1.0f),                 // XpSmR New method Max - band 6
+    number(2440, 1e-05f),               // XpFoll Follow speed - band 7
+    number(2410, 0.4f),                 // XpSmR New method Multiply - band 7
+    number(2420, 0.13f),                // XpSmR New method Subtract - band 7
+    number(2430, 1.0f),                 // XpSmR New method Max - band 7
+    number(2441, 1e-05f),               // XpFoll Follow speed - band 8
+    number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
+    number(2421, 0.33f),                // XpSmR New method Subtract - band 8
+    number(2431, 1.0f),                 // XpSmR New method Max - band 8
+    number(2442, 1e-05f),               // XpFoll Follow speed - band 9
+    number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
+    number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
+    number(2432, 1.0f),                 // XpSmR New method Max - band 9
+    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
+    number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
+    number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
+    text(2344, "0.015699999"),          // XpRsLMul Punch rise time - band 1
+    number(2354, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 1
+    number(2444, 3.5f),                 // XpRsLMul Punch big spike removal - band 1
+    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
+    number(2325, 1.0f),                 // XpRsLMul Punch Multiplier - band 2
+    number(2335, 0.0f),                 // XpRsLMul Punch Subtract - band 2
+    text(2345, "0.0078"),               // XpRsLMul Punch rise time - band 2
+    number(2355, 2.6f),                 // XpRsLMul Punch spread time multiplier - band 2
+    number(2445, 3.5f),                 // XpRsLMul Punch big spike removal - band 2
+    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
+    number(2326, 1.0f),                 // XpRsLMul Punch Multiplier - band 3
+    number(2336, 0.0f),                 // XpRsLMul Punch Subtract - band 3
+    text(2346, "0.0062"),               // XpRsLMul Punch rise time - band 3
+    number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
+    number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
+    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
+    number(2327, 1.0f),                 // XpRsLMul Punch Multiplier - band 4
+    number(2337, 0.0f),                 // XpRsLMul Punch Subtract - band 4
+    text(2347, "0.0044"),               // XpRsLMul Punch rise time - band 4
+    number(2357, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 4
+    number(2447, 3.5f),                 // XpRsLMul Punch big spike removal - band 4
+    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
+    number(2328, 1.0f),                 // XpRsLMul Punch Multiplier - band 5
+    number(2338, 0.0f),                 // XpRsLMul Punch Subtract - band 5
+    text(2348, "0.004"),                // XpRsLMul Punch rise time - band 5
+    number(2358, 2.4f),                 // XpRsLMul Punch spread time multiplier - band 5
+    number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
+    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
+    number(2329, 1.0f),                 // XpRsLMul Punch Multiplier - band 6
+    number(2339, 0.0f),                 // XpRsLMul Punch Subtract - band 6
+    text(2349, "0.0032"),               // XpRsLMul Punch rise time - band 6
+    number(2359, 2.3f),                 // XpRsLMul Punch spread time multiplier - band 6
+    number(2449, 3.5f),                 // XpRsLMul Punch big spike removal - band 6
+    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
+    number(2330, 1.0f),                 // XpRsLMul Punch Multiplier - band 7
+    number(2340, 0.0f),                 // XpRsLMul Punch Subtract - band 7
+    text(2350, "0.0028"),               // XpRsLMul Punch rise time - band 7
+    number(2360, 2.1f),                 // XpRsLMul Punch spread time multiplier - band 7
+    number(2450, 3.5f),                 // XpRsLMul Punch big spike removal - band 7
+    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
+    number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
+    number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
+    text(2351, "0.0024"),               // XpRsLMul Punch rise time - band 8
+    number(2361, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 8
+    number(2451, 3.3f),                 // XpRsLMul Punch big spike removal - band 8
+    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
+    number(2332, 1.0f),                 // XpRsLMul Punch Multiplier - band 9
+    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
+    text(2352, "0.0018"),               // XpRsLMul Punch rise time - band 9
+    number(2362, 1.7f),                 // XpRsLMul Punch spread time multiplier - band 9
+    number(2452, 2.9f),                 // XpRsLMul Punch big spike removal - band 9
+    number(2364, 0.19956037f),          // XpSmL Smooth time Left (dB/ms) - band 1
+    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
+    number(2365, 0.3f),                 // XpSmL Smooth time Left (dB/ms) - band 2
+    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
+    number(2366, 0.4f),                 // XpSmL Smooth time Left (dB/ms) - band 3
+    number(2376, 0.03f),                // XpSmR Smooth time Right (dB/ms) - band 3
+    number(2367, 0.5f),                 // XpSmL Smooth time Left (dB/ms) - band 4
+    number(2377, 0.04f),                // XpSmR Smooth time Right (dB/ms) - band 4
+    number(2368, 0.6f),                 // XpSmL Smooth time Left (dB/ms) - band 5
+    number(2378, 0.05f),                // XpSmR Smooth time Right (dB/ms) - band 5
+    number(2369, 0.7f),                 // XpSmL Smooth time Left (dB/ms) - band 6
+    number(2379, 0.06f),                // XpSmR Smooth time Right (dB/ms) - band 6
+    number(2370, 0.8f),                 // XpSmL Smooth time Left (dB/ms) - band 7
+    number(2380, 0.07f),                // XpSmR Smooth time Right (dB/ms) - band 7
+    number(2371, 0.85f),                // XpSmL Smooth time Left (dB/ms) - band 8
+    number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
+    number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
+    number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
+    number(2204, 40.0f),                // Mb3Frq01 Center frequency band 1
+    number(2224, 32.0f),                // Mb3Steep Steepness right band 1
+    number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
+    number(2205, 130.0f),               // Mb3Frq02 Center frequency band 2
+    number(2215, 32.0f),                // Mb3Steep Steepness left band 2
+    number(2225, 32.0f),                // Mb3Steep Steepness right band 2
+    number(2760, 0.75f),                // NDFlatV Flat band tops value band 2
+    number(2206, 330.0f),               // Mb3Frq03 Center frequency band 3
+    number(2216, 32.0f),                // Mb3Steep Steepness left band 3
+    number(2226, 32.0f),                // Mb3Steep Steepness right band 3
+    number(2761, 0.75f),                // NDFlatV Flat band tops value band 3
+    number(2207, 860.0f),               // Mb3Frq04 Center frequency band 4
+    number(2217, 32.0f),                // Mb3Steep Steepness left band 4
+    number(2227, 32.0f),                // Mb3Steep Steepness right band 4
+    number(2762, 0.75f),                // NDFlatV Flat band tops value band 4
+    number(2208, 2240.0f),              // Mb3Frq05 Center frequency band 5
+    number(2218, 32.0f),                // Mb3Steep Steepness left band 5
+    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
+    number(2763, 0.75f),                // NDFlatV Flat band tops value band 5
+    number(2209, 5800.0f),              // Mb3Frq06 Center frequency band 6
+    number(2219, 32.0f),                // Mb3Steep Steepness left band 6
+    number(2229, 32.0f),                // Mb3Steep Steepness right band 6
+    number(2764, 0.75f),                // NDFlatV Flat band tops value band 6
+    number(2210, 15000.0f),             // Mb3Frq07 Center frequency band 7
+    number(2220, 32.0f),                // Mb3Steep Steepness left band 7
+    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
+    number(2765, 0.75f),                // NDFlatV Flat band tops value band 7
+    number(2211, 18000.0f),             // Mb3Frq08 Center frequency band 8
+    number(2221, 32.0f),                // Mb3Steep Steepness left band 8
+    number(2231, 32.0f),                // Mb3Steep Steepness right band 8
+    number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
+    number(2212, 21000.0f),             // Mb3Frq09 Center frequency band 9
+    number(2222, 32.0f),                // Mb3Steep Steepness left band 9
+    number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
+    number(2234, 0.0f),                 // NDChSe Channel separation band 1
+    text(2244, "Peak"),                 // NDDete Detection type band 1
+    number(2254, 4.0f),                 // NDLook Look-ahead time band 1
+    number(2235, 0.0f),                 // NDChSe Channel separation band 2
+    text(2245, "Peak"),                 // NDDete Detection type band 2
+    number(2255, 3.0f),                 // NDLook Look-ahead time band 2
+    number(2236, 0.0f),                 // NDChSe Channel separation band 3
+    text(2246, "Peak"),                 // NDDete Detection type band 3
+    number(2256, 2.5f),                 // NDLook Look-ahead time band 3
+    number(2237, 0.0f),                 // NDChSe Channel separation band 4
+    text(2247, "Peak"),                 // NDDete Detection type band 4
+    number(2257, 2.0f),                 // NDLook Look-ahead time band 4
+    number(2238, 0.0f),                 // NDChSe Channel separation band 5
+    text(2248, "Peak"),                 // NDDete Detection type band 5
+    number(2258, 1.5f),                 // NDLook Look-ahead time band 5
+    number(2239, 0.0f),                 // NDChSe Channel separation band 6
+    text(2249, "Peak"),                 // NDDete Detection type band 6
+    number(2259, 1.2f),                 // NDLook Look-ahead time band 6
+    number(2240, 0.0f),                 // NDChSe Channel separation band 7
+    text(2250, "Peak"),                 // NDDete Detection type band 7
+    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
+    number(2241, 0.0f),                 // NDChSe Channel separation band 8
+    text(2251, "Peak"),                 // NDDete Detection type band 8
+    number(2261, 0.7f),                 // NDLook Look-ahead time band 8
+    number(2242, 0.0f),                 // NDChSe Channel separation band 9
+    text(2252, "Peak"),                 // NDDete Detection type band 9
+    number(2262, 0.5f),                 // NDLook Look-ahead time band 9
+    number(2621, 40.0f),                // NDRmsBS RMS block size band 1
+    number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
+    number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
+    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
+    number(2622, 21.902617f),           // NDRmsBS RMS block size band 2
+    number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
+    number(2642, 160.0f),               // NDPkBS Peak bass detection band 2
+    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
+    number(2623, 9.8404255f),           // NDRmsBS RMS block size band 3
+    number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
+    number(2643, 160.0f),               // NDPkBS Peak bass detection band 3
+    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
+    number(2624, 5.0085354f),           // NDRmsBS RMS block size band 4
+    number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
+    number(2644, 160.0f),               // NDPkBS Peak bass detection band 4
+    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
+    number(2625, 3.1550627f),           // NDRmsBS RMS block size band 5
+    number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
+    number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
+    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
+    number(2626, 2.446093f),            // NDRmsBS RMS block size band 6
+    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
+    number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
+    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
+    number(2627, 2.1724894f),           // NDRmsBS RMS block size band 7
+    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
+    number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
+    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
+    number(2628, 2.1437411f),           // NDRmsBS RMS block size band 8
+    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
+    number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
+    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
+    number(2629, 2.1232066f),           // NDRmsBS RMS block size band 9
+    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
+    number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
+    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kPreCompressor_c005[] = {
-    flag(25, 1), number(27, 87137.97f), flag(2608, 0), number(2609, 0.5f), number(2610, -1.0f),
-    flag(2611, 0), flag(330, 1), number(274, 122160.44f), number(432, 1.75f), number(433, 0.75f),
-    number(444, 0.0f), flag(276, 0), flag(337, 1), flag(431, 1), number(350, 0.7f),
-    number(338, 0.0f), number(254, 1.0f), number(29, 2.667e-05f), number(31, 0.000537169f),
-    number(256, 5.0f), number(30, 3.237e-06f), number(32, 4.814e-05f), number(378, 2.5025227f),
-    flag(2593, 1), text(2594, "Follow latency"), number(277, 0.4f), flag(339, 1),
-    number(255, 0.65f), number(270, 1.64f), number(291, 0.5f), number(271, 0.58f), flag(1547, 0),
-    curve(1548, kAgPeq_c005_c006), flag(2728, 1), flag(2745, 0), number(2747, 0.2f),
-    number(2731, 2.0f), number(2729, 70.0f), number(2730, 3.0f), number(2754, 10.0f),
-    flag(2748, 1), number(2749, 1.5f), number(2750, 4.0f), number(2751, 4000.0f),
-    number(2752, 6.0f), number(2753, 10.0f),
+    flag(25, 1),                        // AgEnable Enabled
+    number(27, 87137.97f),              // AgTarget Maximum volume - Band 1
+    flag(2608, 0),                      // AgMatrix Matrix mode
+    number(2609, 0.5f),                 // AgMatSte Matrix mode stereo reduction
+    number(2610, -1.0f),                // AgMatStM Matrix mode L+R to L-R channel mix
+    flag(2611, 0),                      // AgMatSMx Matrix mode channel max instead of channel mix
+    flag(330, 1),                       // AgGateBf Gating based on volume before Pre Amp
+    number(274, 122160.44f),            // AgGate Gating level
+    number(432, 1.75f),                 // AgJmpTr Level jump protection threshold
+    number(433, 0.75f),                 // AgJmpSt Level jump protection threshold width
+    number(444, 0.0f),                  // AgLoudVo Allow louder female voices
+    flag(276, 0),                       // Ag1770Hd Use ITU-BS.1770 Head
+    flag(337, 1),                       // Ag1770Bs Use ITU-BS.1770 Bass
+    flag(431, 1),                       // AgBS412 Prepare for BS412
+    number(350, 0.7f),                  // AgStart Startup input level
+    number(338, 0.0f),                  // AgUpPush Minimum attack speed near top
+    number(254, 1.0f),                  // AgBands Number of AGC bands
+    number(29, 2.667e-05f),             // AgUp_B01 Attack speed - Band 1
+    number(31, 0.000537169f),           // AgDn_B01 Decay speed - Band 1
+    number(256, 5.0f),                  // AgRmPA1 Remove remaining peaks above (relative to maximum volume)
+    number(30, 3.237e-06f),             // AgUp_B03 Attack speed - Band 3
+    number(32, 4.814e-05f),             // AgDn_B03 Decay speed - Band 3
+    number(378, 2.5025227f),            // AgRmPA2 Remove remaining peaks above (relative to maximum volume) - band 2
+    flag(2593, 1),                      // AgImpRel Improved Release
+    text(2594, "Follow latency"),       // AgBLat AGC block size
+    number(277, 0.4f),                  // AgChSep Channel separation
+    flag(339, 1),                       // AgRmPMo Remove remaining peaks in mono
+    number(255, 0.65f),                 // AgRelHi Relative expected volume of highs
+    number(270, 1.64f),                 // AgRelMHi Relative maximum volume of highs
+    number(291, 0.5f),                  // AgBasLcS Lock bass to band 2 strength
+    number(271, 0.58f),                 // AgReVHi Relative maximum volume of very highs
+    flag(1547, 0),                      // AgPeqOn Peq On
+    curve(1548, kAgPeq_c005_c006),      // AgPEQ PEQ
+    flag(2728, 1),                      // AgSepBOn New style bass AGC
+    flag(2745, 0),                      // AgSepBDf New style bass AGC - Difference
+    number(2747, 0.2f),                 // AgSepOff New style bass AGC - extra bass offset
+    number(2731, 2.0f),                 // AgSepBXL New style bass AGC - maximum extra bass
+    number(2729, 70.0f),                // AgSepBFr New style bass AGC - bass frequency
+    number(2730, 3.0f),                 // AgSepBFS New style bass AGC - bass slope
+    number(2754, 10.0f),                // AgSepBIR New style bass AGC - increase release speed
+    flag(2748, 1),                      // AHSepHOn New style highs AGC
+    number(2749, 1.5f),                 // AHSepOff New style highs AGC - extra highs offset
+    number(2750, 4.0f),                 // AHSepHXL New style highs AGC - maximum extra highs
+    number(2751, 4000.0f),              // AHSepHFr New style highs AGC - highs frequency
+    number(2752, 6.0f),                 // AHSepHFS New style highs AGC - highs slope
+    number(2753, 10.0f),                // AgSepHIR New style highs AGC - increase release speed
 };
 
 constexpr PresetStep kPostAgcCompressor_c005[] = {
-    flag(1260, 0), flag(1261, 0), text(3709, "New"), number(1885, 10.0f), number(1262, 0.5f),
-    number(1267, 0.0f), number(1265, 2.5082252f), number(3710, 50.0f), flag(3786, 1),
-    number(3711, 1.0f), number(3712, 0.1f), number(3713, 0.05f), number(2456, 1.0f),
-    number(1268, 30895.605f), number(3714, 4.0f), number(2505, 0.03f), number(2701, 70.0f),
-    flag(3715, 0), number(1264, 28.271593f), number(3716, 50.0f), flag(3787, 1),
-    number(3717, 1.0f), number(3718, 0.0f), number(3719, 0.025f), number(3720, 0.0f),
-    number(1533, 25.0f), number(2457, 1.0f), number(2493, 0.0f), number(2716, 0.0f),
-    number(3721, 4.0f), number(3722, 0.0f), number(1266, 31.72997f), text(1532, "Peak"),
-    number(3723, 2.5f), flag(1270, 1), flag(1271, 0), number(1531, 0.0f), number(1263, 1000.0f),
-    number(1269, 0.0f), number(3724, 200.0f), number(3725, 0.0f), number(1877, 4.0f),
-    flag(1808, 1), number(1809, 2.0f), number(1854, 4.0f), number(1850, 1.5f), number(1851, 1.0f),
-    number(1272, 1.0f), number(1273, 0.0f), number(2613, 10.0f), number(2614, 1.5678f),
-    number(2615, 160.0f), number(2616, 3.0f), flag(1274, 1), curve(1275, kPACPeq_c005_c006),
+    flag(1260, 0),                      // PACEnab Enabled
+    flag(1261, 0),                      // PACDiff Difference
+    text(3709, "New"),                  // PA12 Compressor Type
+    number(1885, 10.0f),                // Si1Aggr Aggressiveness
+    number(1262, 0.5f),                 // PACThre Relative threshold level
+    number(1267, 0.0f),                 // PACKnee Knee
+    number(1265, 2.5082252f),           // PACDwn Attack (time to drop 86%% in ms)
+    number(3710, 50.0f),                // S3AThres Max Attack Speed
+    flag(3786, 1),                      // PACSlAuA Auto Fix Attack Shape
+    number(3711, 1.0f),                 // S3NSlowA Attack Shape
+    number(3712, 0.1f),                 // S3ASlow Attack Oil Temperature Effect
+    number(3713, 0.05f),                // S3ATSpd Attack Oil Temperature Rise Speed
+    number(2456, 1.0f),                 // PACAtGa Attack Gamma
+    number(1268, 30895.605f),           // PACLim Limit level
+    number(3714, 4.0f),                 // S3LTIME Limit speed
+    number(2505, 0.03f),                // Si1LimD Limiter attack distortion
+    number(2701, 70.0f),                // PACLimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    flag(3715, 0),                      // S3LBC Limit before compress
+    number(1264, 28.271593f),           // PACUps Release (time to rise 10 dB in ms)
+    number(3716, 50.0f),                // S3RThres Max Release Speed
+    flag(3787, 1),                      // PACSlAuR Auto Fix Release Shape
+    number(3717, 1.0f),                 // S3NSlowR Release Shape
+    number(3718, 0.0f),                 // S3RSlow Release Oil Temperature Effect
+    number(3719, 0.025f),               // S3RTSpd Release Oil Temperature Rise Speed
+    number(3720, 0.0f),                 // S3RNonL Exponential Release
+    number(1533, 25.0f),                // PACBrak Soft release start
+    number(2457, 1.0f),                 // PACRlGa Release Gamma
+    number(2493, 0.0f),                 // PACUpTr Inertia
+    number(2716, 0.0f),                 // PACSpri Gass mode
+    number(3721, 4.0f),                 // Si2GSpd Release Gate Speed
+    number(3722, 0.0f),                 // Si2GStp Release Gate Stop
+    number(1266, 31.72997f),            // PACGat Gate level
+    text(1532, "Peak"),                 // PACDete Detection type
+    number(3723, 2.5f),                 // S3Peak Peak mode
+    flag(1270, 1),                      // PACB1770 ITU-BS.1770 Bass
+    flag(1271, 0),                      // PACB1770 ITU-BS.1770 Head
+    number(1531, 0.0f),                 // PACFB Feedback
+    number(1263, 1000.0f),              // PACRat Ratio
+    number(1269, 0.0f),                 // PACChSe Channel separation
+    number(3724, 200.0f),               // S3LPFS Lowpass Filter frequency
+    number(3725, 0.0f),                 // S3Ahead Lookahead (ms)
+    number(1877, 4.0f),                 // PACLook Look-ahead time
+    flag(1808, 1),                      // PACFAOn Fast Attack enabled
+    number(1809, 2.0f),                 // PACFARat Fast Attack Ratio
+    number(1854, 4.0f),                 // PACFMin Loud burst minimum drop band 10
+    number(1850, 1.5f),                 // PACFAttF Fast Attack
+    number(1851, 1.0f),                 // PACFRelF Fast Release speedup
+    number(1272, 1.0f),                 // PACDyRi Dynamic release speed
+    number(1273, 0.0f),                 // PACDyRi Dynamic release to 0 dB
+    number(2613, 10.0f),                // PACRmsBS RMS block size
+    number(2614, 1.5678f),              // PACPkBV Peak smoothing
+    number(2615, 160.0f),               // PACPkBS Peak bass detection
+    number(2616, 3.0f),                 // PACPkBP Smoothing bass power
+    flag(1274, 1),                      // PACPeqOn Peq On
+    curve(1275, kPACPeq_c005_c006),     // PACPEQ PEQ
 };
 
 constexpr PresetStep kEqualizer_c005[] = {
-    flag(1003, 1), curve(1004, kEqPeq_c005),
+    flag(1003, 1),                      // EqOn Enabled
+    curve(1004, kEqPeq_c005),           // EqPeq PEQ
 };
 
 constexpr PresetStep kMultibandCompressor3_c005[] = {
-    flag(828, 1), text(3181, "New"), number(1890, 1.0037017f), number(1891, 1.2465558f),
-    number(830, 5.9540224f), number(831, 0.32f), number(1804, 3.697782f), number(1805, 4.608638f),
-    number(1882, 0.9213935f), flag(1893, 0), number(829, 7.0f), number(1866, 0.22000003f),
-    flag(2770, 1), number(2480, 0.3564716f), number(3790, 4.0f), number(3791, 0.0f),
-    number(3792, 512.0f), number(1879, 0.1f), flag(3015, 0), number(1880, 0.71f),
-    number(1881, 0.71f), flag(3019, 1), number(3011, 0.15f), number(3012, 0.1f),
-    number(3013, 0.05f), number(3014, 0.05f), number(833, 45.54843f), number(903, 2.00312f),
-    number(913, 74.00724f), number(923, 173.19022f), number(933, 0.40146533f),
-    number(834, 94.642586f), number(904, 2.0031934f), number(914, 49.19374f),
-    number(924, 113.90721f), number(934, 0.28196186f), number(835, 275.1062f),
-    number(905, 1.753185f), number(915, 43.297176f), number(925, 99.226036f),
-    number(935, 0.1189527f), number(836, 888.889f), number(906, 1.6450995f),
-    number(916, 39.485283f), number(926, 141.54727f), number(936, 2.6401672f),
-    number(837, 2009.5803f), number(907, 1.7040801f), number(917, 26.369612f),
-    number(927, 161.38489f), number(937, 2.6401672f), number(838, 4885.99f),
-    number(908, 1.7017646f), number(918, 13.902482f), number(928, 107.137276f),
-    number(938, 1.8136709f), number(839, 12393.43f), number(909, 1.6979046f),
-    number(919, 12.4817705f), number(929, 71.13129f), number(939, 1.8136709f),
-    number(840, 14345.224f), number(910, 4.1372824f), number(920, 4.0f), number(930, 3554.6902f),
-    number(940, 18.224234f), number(841, 14345.224f), number(911, 4.1372824f), number(921, 4.0f),
-    number(931, 5927.486f), number(941, 9.330807f), number(893, 1681.2112f), number(943, 1.5f),
-    number(953, 5.4589853f), number(963, 48869.223f), number(2703, 70.0f), number(863, 1.1f),
-    number(894, 2783.9714f), number(944, 1.0f), number(954, 5.4589853f), number(964, 55352.88f),
-    number(2704, 70.0f), number(864, 1.13f), number(895, 2731.667f), number(945, 2.0f),
-    number(955, 8.379904f), number(965, 67581.74f), number(2705, 70.0f), number(865, 1.13f),
-    number(896, 2098.358f), number(946, 2.5f), number(956, 8.379904f), number(966, 70676.19f),
-    number(2706, 70.0f), number(866, 1.04f), number(897, 2097.6045f), number(947, 2.0f),
-    number(957, 47.345856f), number(967, 69179.46f), number(2707, 70.0f), number(867, 1.04f),
-    number(898, 1877.1267f), number(948, 2.0f), number(958, 106.58027f), number(968, 68504.62f),
-    number(2708, 70.0f), number(868, 1.04f), number(899, 1871.1874f), number(949, 1.7f),
-    number(959, 106.58027f), number(969, 64262.914f), number(2709, 70.0f), number(869, 1.02f),
-    number(900, 12978.632f), number(950, 14.1f), number(960, 0.4530148f), number(970, 115865.42f),
-    number(2710, 70.0f), number(870, 0.95f), number(901, 12970.772f), number(951, 8.0f),
-    number(961, 0.4530148f), number(971, 115865.42f), number(2711, 70.0f), number(871, 0.91f),
-    number(2460, 0.65f), number(2470, 0.5f), number(2495, 0.15f), number(2718, 0.0f),
-    number(2461, 0.55f), number(2471, 0.5f), number(2496, 0.13f), number(2719, 0.0f),
-    number(2462, 0.55f), number(2472, 0.5f), number(2497, 0.1f), number(2720, 0.0f),
-    number(2463, 0.6f), number(2473, 0.5f), number(2498, 0.05f), number(2721, 0.0f),
-    number(2464, 0.6f), number(2474, 0.5f), number(2499, 0.05f), number(2722, 0.0f),
-    number(2465, 0.65f), number(2475, 0.5f), number(2500, 0.05f), number(2723, 0.0f),
-    number(2466, 0.7f), number(2476, 0.5f), number(2501, 0.05f), number(2724, 0.0f),
-    number(2467, 1.0f), number(2477, 1.0f), number(2502, 0.0f), number(2725, 0.0f),
-    number(2468, 1.0f), number(2478, 1.0f), number(2503, 0.0f), number(2726, 0.0f), flag(1810, 1),
-    number(1820, 2.0f), number(1830, 1.5f), number(1840, 1.0f), number(1856, 4.0f), flag(1811, 1),
-    number(1821, 2.0f), number(1831, 1.5f), number(1841, 1.0f), number(1857, 4.0f), flag(1812, 1),
-    number(1822, 8.0f), number(1832, 0.0f), number(1842, 1.0f), number(1858, 16.0f), flag(1813, 1),
-    number(1823, 2.0f), number(1833, 1.5f), number(1843, 1.0f), number(1859, 4.0f), flag(1814, 1),
-    number(1824, 2.0f), number(1834, 1.5f), number(1844, 1.0f), number(1860, 4.0f), flag(1815, 1),
-    number(1825, 2.0f), number(1835, 1.5f), number(1845, 1.0f), number(1861, 4.0f), flag(1816, 1),
-    number(1826, 1.25f), number(1836, 0.0f), number(1846, 1.0f), number(1862, 4.0f), flag(1817, 0),
-    number(1827, 2.0f), number(1837, 1.5f), number(1847, 1.0f), number(1863, 4.0f), flag(1818, 0),
-    number(1828, 2.0f), number(1838, 1.5f), number(1848, 1.0f), number(1864, 4.0f),
-    number(3041, 100.0f), flag(3746, 1), number(3051, 1.0f), number(3061, 0.1f),
-    number(3071, 0.05f), number(3042, 100.0f), flag(3747, 1), number(3052, 1.0f),
-    number(3062, 0.1f), number(3072, 0.05f), number(3043, 100.0f), flag(3748, 1),
-    number(3053, 1.0f), number(3063, 0.1f), number(3073, 0.05f), number(3044, 100.0f),
-    flag(3749, 1), number(3054, 1.0f), number(3064, 0.1f), number(3074, 0.05f),
-    number(3045, 100.0f), flag(3750, 1), number(3055, 1.0f), number(3065, 0.1f),
-    number(3075, 0.05f), number(3046, 100.0f), flag(3751, 1), number(3056, 1.0f),
-    number(3066, 0.1f), number(3076, 0.05f), number(3047, 100.0f), flag(3752, 1),
-    number(3057, 1.0f), number(3067, 0.1f), number(3077, 0.05f), number(3048, 100.0f),
-    flag(3753, 1), number(3058, 1.0f), number(3068, 0.1f), number(3078, 0.05f),
-    number(3049, 100.0f), flag(3754, 1), number(3059, 1.0f), number(3069, 0.1f),
-    number(3079, 0.05f), number(3081, 100.0f), flag(3756, 1), number(3091, 1.0f),
-    number(3101, 0.0f), number(3111, 0.00025f), number(3121, 0.0f), number(3082, 100.0f),
-    flag(3757, 1), number(3092, 1.0f), number(3102, 0.0f), number(3112, 0.00025f),
-    number(3122, 0.0f), number(3083, 100.0f), flag(3758, 1), number(3093, 1.0f),
-    number(3103, 0.0f), number(3113, 0.00025f), number(3123, 0.0f), number(3084, 100.0f),
-    flag(3759, 1), number(3094, 1.0f), number(3104, 0.0f), number(3114, 0.00025f),
-    number(3124, 0.0f), number(3085, 100.0f), flag(3760, 1), number(3095, 1.0f),
-    number(3105, 0.0f), number(3115, 0.00025f), number(3125, 0.0f), number(3086, 100.0f),
-    flag(3761, 1), number(3096, 1.0f), number(3106, 0.0f), number(3116, 0.00025f),
-    number(3126, 0.0f), number(3087, 100.0f), flag(3762, 1), number(3097, 1.0f),
-    number(3107, 0.0f), number(3117, 0.00025f), number(3127, 0.0f), number(3088, 100.0f),
-    flag(3763, 1), number(3098, 1.0f), number(3108, 0.0f), number(3118, 0.00025f),
-    number(3128, 0.0f), number(3089, 100.0f), flag(3764, 1), number(3099, 1.0f),
-    number(3109, 0.0f), number(3119, 0.00025f), number(3129, 0.0f), number(3627, 4.0f),
-    number(3637, 0.0f), number(3628, 4.0f), number(3638, 0.0f), number(3629, 4.0f),
-    number(3639, 0.0f), number(3630, 4.0f), number(3640, 0.0f), number(3631, 4.0f),
-    number(3641, 0.0f), number(3632, 4.0f), number(3642, 0.0f), number(3633, 4.0f),
-    number(3643, 0.0f), number(3634, 4.0f), number(3644, 0.0f), number(3635, 4.0f),
-    number(3645, 0.0f), number(3726, 1.0f), number(3727, 1.0f), number(3728, 1.0f),
-    number(3729, 1.0f), number(3730, 1.0f), number(3731, 1.0f), number(3732, 1.0f),
-    number(3733, 1.0f), number(3734, 1.0f), number(3597, 23.997242f), flag(3647, 0),
-    number(3598, 4.0f), flag(3648, 0), number(3599, 4.0f), flag(3649, 0), number(3600, 4.0f),
-    flag(3650, 0), number(3601, 4.0f), flag(3651, 0), number(3602, 4.0f), flag(3652, 0),
-    number(3603, 4.0f), flag(3653, 0), number(3604, 4.0f), flag(3654, 0), number(3605, 4.0f),
-    flag(3655, 0), number(3151, 1.0f), flag(3131, 0), number(3171, 0.0f), number(3161, 200.0f),
-    number(3152, 1.0f), flag(3132, 0), number(3172, 0.0f), number(3162, 200.0f),
-    number(3153, 1.0f), flag(3133, 0), number(3173, 0.0f), number(3163, 200.0f),
-    number(3154, 1.0f), flag(3134, 0), number(3174, 0.0f), number(3164, 200.0f),
-    number(3155, 1.0f), flag(3135, 0), number(3175, 0.0f), number(3165, 200.0f),
-    number(3156, 1.0f), flag(3136, 0), number(3176, 0.0f), number(3166, 200.0f),
-    number(3157, 1.0f), flag(3137, 0), number(3177, 0.0f), number(3167, 200.0f),
-    number(3158, 1.0f), flag(3138, 0), number(3178, 0.0f), number(3168, 200.0f),
-    number(3159, 1.0f), flag(3139, 0), number(3179, 0.0f), number(3169, 200.0f),
-    number(993, 24.0f), number(2771, 0.6f), number(984, 20.0f), number(994, 29.0f),
-    number(2772, 0.6f), number(985, 31.0f), number(995, 35.0f), number(2773, 0.6f),
-    number(986, 38.0f), number(996, 24.0f), number(2774, 0.6f), number(987, 31.0f),
-    number(997, 24.0f), number(2775, 0.6f), number(988, 38.0f), number(998, 26.0f),
-    number(2776, 0.6f), number(989, 44.0f), number(999, 23.0f), number(2777, 0.6f),
-    number(990, 27.0f), number(1000, 21.0f), number(2778, 0.75f), number(991, 23.0f),
-    number(2779, 0.75f), number(2881, 1.0f), number(2882, 0.025545241f),
-    number(2883, 0.000737705f), number(2884, 1.4992e-05f), number(2885, 9.98e-07f),
-    number(2886, 5.2e-08f), number(2887, 4e-09f), number(2888, 0.0f), number(2889, 0.0f),
-    flag(2981, 1), flag(2991, 1), number(2891, 0.1451197f), number(2892, 1.0f),
-    number(2893, 0.028878381f), number(2894, 0.000586892f), number(2895, 3.9061e-05f),
-    number(2896, 2.042e-06f), number(2897, 1.59e-07f), number(2898, 0.0f), number(2899, 0.0f),
-    flag(2982, 1), flag(2992, 1), number(2901, 0.004345318f), number(2902, 0.028878381f),
-    number(2903, 1.0f), number(2904, 0.020322895f), number(2905, 0.001352591f),
-    number(2906, 7.0698e-05f), number(2907, 5.489e-06f), number(2908, 0.0f), number(2909, 0.0f),
-    flag(2983, 1), flag(2993, 1), number(2911, 8.8401e-05f), number(2912, 0.000586892f),
-    number(2913, 0.020322895f), number(2914, 1.0f), number(2915, 0.06655504f),
-    number(2916, 0.003478759f), number(2917, 0.000270109f), number(2918, 0.0f), number(2919, 0.0f),
-    flag(2984, 1), flag(2994, 1), number(2921, 5.884e-06f), number(2922, 3.9061e-05f),
-    number(2923, 0.001352591f), number(2924, 0.06655504f), number(2925, 1.0f),
-    number(2926, 0.052268904f), number(2927, 0.00405843f), number(2928, 0.0f), number(2929, 0.0f),
-    flag(2985, 1), flag(2995, 1), number(2931, 3.08e-07f), number(2932, 2.042e-06f),
-    number(2933, 7.0698e-05f), number(2934, 0.003478759f), number(2935, 0.052268904f),
-    number(2936, 1.0f), number(2937, 0.07618631f), number(2938, 0.0f), number(2939, 0.0f),
-    flag(2986, 1), flag(2996, 1), number(2941, 4e-09f), number(2942, 2.7e-08f),
-    number(2943, 9.31e-07f), number(2944, 4.5811e-05f), number(2945, 0.000688317f),
-    number(2946, 0.013168776f), number(2947, 1.0f), number(2948, 0.0f), number(2949, 0.0f),
-    flag(2987, 1), flag(2997, 1), number(2951, 0.0f), number(2952, 0.0f), number(2953, 0.0f),
-    number(2954, 0.0f), number(2955, 0.0f), number(2956, 0.0f), number(2957, 0.0f),
-    number(2958, 1.0f), number(2959, 0.0f), flag(2988, 1), flag(2998, 1), number(2961, 0.0f),
-    number(2962, 0.0f), number(2963, 0.0f), number(2964, 0.0f), number(2965, 0.0f),
-    number(2966, 0.0f), number(2967, 0.0f), number(2968, 0.0f), number(2969, 1.0f), flag(2989, 1),
-    flag(2999, 1), number(853, 0.0f), text(873, "Peak"), number(883, 1.0f), number(1867, 2.0f),
-    number(2507, 0.03f), number(854, 0.0f), text(874, "Peak"), number(884, 1.0f),
-    number(1868, 1.0f), number(2508, 0.03f), number(855, 0.0f), text(875, "Peak"),
-    number(885, 1.0f), number(1869, 2.0f), number(2509, 0.03f), number(856, 0.0f),
-    text(876, "Peak"), number(886, 1.0f), number(1870, 3.0f), number(2510, 0.03f),
-    number(857, 0.0f), text(877, "Peak"), number(887, 1.0f), number(1871, 3.0f),
-    number(2511, 0.03f), number(858, 0.0f), text(878, "Peak"), number(888, 1.0f),
-    number(1872, 2.9f), number(2512, 0.03f), number(859, 0.0f), text(879, "Peak"),
-    number(889, 1.0f), number(1873, 3.5f), number(2513, 0.03f), number(860, 0.0f),
-    text(880, "Peak"), number(890, 1.0f), number(1874, 0.0f), number(2514, 0.03f),
-    number(861, 0.0f), text(881, "Peak"), number(891, 1.0f), number(1875, 0.0f),
-    number(2515, 0.03f), number(2661, 10.0f), number(2671, 1.5678f), number(2681, 160.0f),
-    number(2691, 3.0f), number(2662, 10.0f), number(2672, 1.5678f), number(2682, 160.0f),
-    number(2692, 3.0f), number(2663, 10.0f), number(2673, 1.5678f), number(2683, 160.0f),
-    number(2693, 3.0f), number(2664, 10.0f), number(2674, 1.5678f), number(2684, 160.0f),
-    number(2694, 3.0f), number(2665, 10.0f), number(2675, 1.5678f), number(2685, 160.0f),
-    number(2695, 3.0f), number(2666, 10.0f), number(2676, 1.5678f), number(2686, 160.0f),
-    number(2696, 3.0f), number(2667, 10.0f), number(2677, 1.5678f), number(2687, 160.0f),
-    number(2697, 3.0f), number(2668, 10.0f), number(2678, 1.5678f), number(2688, 160.0f),
-    number(2698, 3.0f), number(2669, 10.0f), number(2679, 1.5678f), number(2689, 160.0f),
-    number(2699, 3.0f),
+    flag(828, 1),                       // Mb3Enab Enabled
+    text(3181, "New"),                  // Mb34 Compressor Type
+    number(1890, 1.0037017f),           // Mb3Dens Density
+    number(1891, 1.2465558f),           // Mb3Aggr Aggressiveness
+    number(830, 5.9540224f),            // Mb3Drive Drive
+    number(831, 0.32f),                 // Mb3Amp Output level
+    number(1804, 3.697782f),            // Mb3AttM Attack multiplier
+    number(1805, 4.608638f),            // Mb3RelM Release multiplier
+    number(1882, 0.9213935f),           // Mb3ReHM Release Hold multiplier
+    flag(1893, 0),                      // Mb3HiMed Hide median
+    number(829, 7.0f),                  // Mb3Bands Number of bands
+    number(1866, 0.22000003f),          // Mb3Flat Flat frequency response
+    flag(2770, 1),                      // Mb3FlatT Flat band tops
+    number(2480, 0.3564716f),           // Mb3Flat Flat frequency response new
+    number(3790, 4.0f),                 // M4GSpdW Release Gate Speed
+    number(3791, 0.0f),                 // M4GStpW Release Gate Stop
+    number(3792, 512.0f),               // Mb4GatW Gate level
+    number(1879, 0.1f),                 // Mb3Coup Band coupling
+    flag(3015, 0),                      // Mb3CoDo Band coupling - only pull down
+    number(1880, 0.71f),                // Mb3LoLo Band coupling - First band freedom
+    number(1881, 0.71f),                // Mb3LoHi Band coupling - Last band freedom
+    flag(3019, 1),                      // Mb3NonLi Band coupling - Non-linear
+    number(3011, 0.15f),                // Mb3L1_0 Band coupling - 2 -> 1
+    number(3012, 0.1f),                 // Mb3L2_1 Band coupling - 3 -> 2
+    number(3013, 0.05f),                // Mb3LN2N1 Band coupling - N-2 -> N-1
+    number(3014, 0.05f),                // Mb3LN1N Band coupling - N-1 -> N
+    number(833, 45.54843f),             // Mb3Frq01 Center frequency band 1
+    number(903, 2.00312f),              // Si2Rat Ratio band 1
+    number(913, 74.00724f),             // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(923, 173.19022f),            // Si2Ups Release (time to rise 10 dB in ms) band 1
+    number(933, 0.40146533f),           // Si2Brak Soft release start band 1
+    number(834, 94.642586f),            // Mb3Frq02 Center frequency band 2
+    number(904, 2.0031934f),            // Si2Rat Ratio band 2
+    number(914, 49.19374f),             // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(924, 113.90721f),            // Si2Ups Release (time to rise 10 dB in ms) band 2
+    number(934, 0.28196186f),           // Si2Brak Soft release start band 2
+    number(835, 275.1062f),             // Mb3Frq03 Center frequency band 3
+    number(905, 1.753185f),             // Si2Rat Ratio band 3
+    number(915, 43.297176f),            // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(925, 99.226036f),            // Si2Ups Release (time to rise 10 dB in ms) band 3
+    number(935, 0.1189527f),            // Si2Brak Soft release start band 3
+    number(836, 888.889f),              // Mb3Frq04 Center frequency band 4
+    number(906, 1.6450995f),            // Si2Rat Ratio band 4
+    number(916, 39.485283f),            // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(926, 141.54727f),            // Si2Ups Release (time to rise 10 dB in ms) band 4
+    number(936, 2.6401672f),            // Si2Brak Soft release start band 4
+    number(837, 2009.5803f),            // Mb3Frq05 Center frequency band 5
+    number(907, 1.7040801f),            // Si2Rat Ratio band 5
+    number(917, 26.369612f),            // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(927, 161.38489f),            // Si2Ups Release (time to rise 10 dB in ms) band 5
+    number(937, 2.6401672f),            // Si2Brak Soft release start band 5
+    number(838, 4885.99f),              // Mb3Frq06 Center frequency band 6
+    number(908, 1.7017646f),            // Si2Rat Ratio band 6
+    number(918, 13.902482f),            // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(928, 107.137276f),           // Si2Ups Release (time to rise 10 dB in ms) band 6
+    number(938, 1.8136709f),            // Si2Brak Soft release start band 6
+    number(839, 12393.43f),             // Mb3Frq07 Center frequency band 7
+    number(909, 1.6979046f),            // Si2Rat Ratio band 7
+    number(919, 12.4817705f),           // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(929, 71.13129f),             // Si2Ups Release (time to rise 10 dB in ms) band 7
+    number(939, 1.8136709f),            // Si2Brak Soft release start band 7
+    number(840, 14345.224f),            // Mb3Frq08 Center frequency band 8
+    number(910, 4.1372824f),            // Si2Rat Ratio band 8
+    number(920, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 8
+    number(930, 3554.6902f),            // Si2Ups Release (time to rise 10 dB in ms) band 8
+    number(940, 18.224234f),            // Si2Brak Soft release start band 8
+    number(841, 14345.224f),            // Mb3Frq09 Center frequency band 9
+    number(911, 4.1372824f),            // Si2Rat Ratio band 9
+    number(921, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(931, 5927.486f),             // Si2Ups Release (time to rise 10 dB in ms) band 9
+    number(941, 9.330807f),             // Si2Brak Soft release start band 9
+    number(893, 1681.2112f),            // Mb3Thre Threshold level band 1
+    number(943, 1.5f),                  // Si2Knee Knee band 1
+    number(953, 5.4589853f),            // Mb3Gat Gate level band 1
+    number(963, 48869.223f),            // Mb3Lim Limit level band 1
+    number(2703, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 1
+    number(863, 1.1f),                  // Mb3AmpO Output Level band 1
+    number(894, 2783.9714f),            // Mb3Thre Threshold level band 2
+    number(944, 1.0f),                  // Si2Knee Knee band 2
+    number(954, 5.4589853f),            // Mb3Gat Gate level band 2
+    number(964, 55352.88f),             // Mb3Lim Limit level band 2
+    number(2704, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 2
+    number(864, 1.13f),                 // Mb3AmpO Output Level band 2
+    number(895, 2731.667f),             // Mb3Thre Threshold level band 3
+    number(945, 2.0f),                  // Si2Knee Knee band 3
+    number(955, 8.379904f),             // Mb3Gat Gate level band 3
+    number(965, 67581.74f),             // Mb3Lim Limit level band 3
+    number(2705, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 3
+    number(865, 1.13f),                 // Mb3AmpO Output Level band 3
+    number(896, 2098.358f),             // Mb3Thre Threshold level band 4
+    number(946, 2.5f),                  // Si2Knee Knee band 4
+    number(956, 8.379904f),             // Mb3Gat Gate level band 4
+    number(966, 70676.19f),             // Mb3Lim Limit level band 4
+    number(2706, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 4
+    number(866, 1.04f),                 // Mb3AmpO Output Level band 4
+    number(897, 2097.6045f),            // Mb3Thre Threshold level band 5
+    number(947, 2.0f),                  // Si2Knee Knee band 5
+    number(957, 47.345856f),            // Mb3Gat Gate level band 5
+    number(967, 69179.46f),             // Mb3Lim Limit level band 5
+    number(2707, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 5
+    number(867, 1.04f),                 // Mb3AmpO Output Level band 5
+    number(898, 1877.1267f),            // Mb3Thre Threshold level band 6
+    number(948, 2.0f),                  // Si2Knee Knee band 6
+    number(958, 106.58027f),            // Mb3Gat Gate level band 6
+    number(968, 68504.62f),             // Mb3Lim Limit level band 6
+    number(2708, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 6
+    number(868, 1.04f),                 // Mb3AmpO Output Level band 6
+    number(899, 1871.1874f),            // Mb3Thre Threshold level band 7
+    number(949, 1.7f),                  // Si2Knee Knee band 7
+    number(959, 106.58027f),            // Mb3Gat Gate level band 7
+    number(969, 64262.914f),            // Mb3Lim Limit level band 7
+    number(2709, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 7
+    number(869, 1.02f),                 // Mb3AmpO Output Level band 7
+    number(900, 12978.632f),            // Mb3Thre Threshold level band 8
+    number(950, 14.1f),                 // Si2Knee Knee band 8
+    number(960, 0.4530148f),            // Mb3Gat Gate level band 8
+    number(970, 115865.42f),            // Mb3Lim Limit level band 8
+    number(2710, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 8
+    number(870, 0.95f),                 // Mb3AmpO Output Level band 8
+    number(901, 12970.772f),            // Mb3Thre Threshold level band 9
+    number(951, 8.0f),                  // Si2Knee Knee band 9
+    number(961, 0.4530148f),            // Mb3Gat Gate level band 9
+    number(971, 115865.42f),            // Mb3Lim Limit level band 9
+    number(2711, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 9
+    number(871, 0.91f),                 // Mb3AmpO Output Level band 9
+    number(2460, 0.65f),                // MbAtGa Attack Gamma band 1
+    number(2470, 0.5f),                 // MbRlGa Release Gamma band 1
+    number(2495, 0.15f),                // Si2UpTr Inertia band 1
+    number(2718, 0.0f),                 // MB3Spri Gass mode band 1
+    number(2461, 0.55f),                // MbAtGa Attack Gamma band 2
+    number(2471, 0.5f),                 // MbRlGa Release Gamma band 2
+    number(2496, 0.13f),                // Si2UpTr Inertia band 2
+    number(2719, 0.0f),                 // MB3Spri Gass mode band 2
+    number(2462, 0.55f),                // MbAtGa Attack Gamma band 3
+    number(2472, 0.5f),                 // MbRlGa Release Gamma band 3
+    number(2497, 0.1f),                 // Si2UpTr Inertia band 3
+    number(2720, 0.0f),                 // MB3Spri Gass mode band 3
+    number(2463, 0.6f),                 // MbAtGa Attack Gamma band 4
+    number(2473, 0.5f),                 // MbRlGa Release Gamma band 4
+    number(2498, 0.05f),                // Si2UpTr Inertia band 4
+    number(2721, 0.0f),                 // MB3Spri Gass mode band 4
+    number(2464, 0.6f),                 // MbAtGa Attack Gamma band 5
+    number(2474, 0.5f),                 // MbRlGa Release Gamma band 5
+    number(2499, 0.05f),                // Si2UpTr Inertia band 5
+    number(2722, 0.0f),                 // MB3Spri Gass mode band 5
+    number(2465, 0.65f),                // MbAtGa Attack Gamma band 6
+    number(2475, 0.5f),                 // MbRlGa Release Gamma band 6
+    number(2500, 0.05f),                // Si2UpTr Inertia band 6
+    number(2723, 0.0f),                 // MB3Spri Gass mode band 6
+    number(2466, 0.7f),                 // MbAtGa Attack Gamma band 7
+    number(2476, 0.5f),                 // MbRlGa Release Gamma band 7
+    number(2501, 0.05f),                // Si2UpTr Inertia band 7
+    number(2724, 0.0f),                 // MB3Spri Gass mode band 7
+    number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
+    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
+    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
+    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
+    number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
+    number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
+    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
+    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
+    flag(1810, 1),                      // Mb3FAOn Fast Attack enabled band 1
+    number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
+    number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
+    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
+    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
+    flag(1811, 1),                      // Mb3FAOn Fast Attack enabled band 2
+    number(1821, 2.0f),                 // Mb3FARat Fast Attack Ratio band 2
+    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
+    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
+    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
+    flag(1812, 1),                      // Mb3FAOn Fast Attack enabled band 3
+    number(1822, 8.0f),                 // Mb3FARat Fast Attack Ratio band 3
+    number(1832, 0.0f),                 // Mb3FAttF Fast Attack band 3
+    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
+    number(1858, 16.0f),                // Mb3FMin Loud burst minimum drop band 3
+    flag(1813, 1),                      // Mb3FAOn Fast Attack enabled band 4
+    number(1823, 2.0f),                 // Mb3FARat Fast Attack Ratio band 4
+    number(1833, 1.5f),                 // Mb3FAttF Fast Attack band 4
+    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
+    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
+    flag(1814, 1),                      // Mb3FAOn Fast Attack enabled band 5
+    number(1824, 2.0f),                 // Mb3FARat Fast Attack Ratio band 5
+    number(1834, 1.5f),                 // Mb3FAttF Fast Attack band 5
+    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
+    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
+    flag(1815, 1),                      // Mb3FAOn Fast Attack enabled band 6
+    number(1825, 2.0f),                 // Mb3FARat Fast Attack Ratio band 6
+    number(1835, 1.5f),                 // Mb3FAttF Fast Attack band 6
+    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
+    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
+    flag(1816, 1),                      // Mb3FAOn Fast Attack enabled band 7
+    number(1826, 1.25f),                // Mb3FARat Fast Attack Ratio band 7
+    number(1836, 0.0f),                 // Mb3FAttF Fast Attack band 7
+    number(1846, 1.0f),                 // Mb3FRelF Fast Release speedup band 7
+    number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
+    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
+    number(1827, 2.0f),                 // Mb3FARat Fast Attack Ratio band 8
+    number(1837, 1.5f),                 // Mb3FAttF Fast Attack band 8
+    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
+    number(1863, 4.0f),                 // Mb3FMin Loud burst minimum drop band 8
+    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
+    number(1828, 2.0f),                 // Mb3FARat Fast Attack Ratio band 9
+    number(1838, 1.5f),                 // Mb3FAttF Fast Attack band 9
+    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
+    number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
+    number(3041, 100.0f),               // M4AThres Max Attack Speed band 1
+    flag(3746, 1),                      // M4NSlAuA Auto Fix Attack Shape band 1
+    number(3051, 1.0f),                 // M4NSlowA Attack Shape band 1
+    number(3061, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
+    number(3071, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
+    number(3042, 100.0f),               // M4AThres Max Attack Speed band 2
+    flag(3747, 1),                      // M4NSlAuA Auto Fix Attack Shape band 2
+    number(3052, 1.0f),                 // M4NSlowA Attack Shape band 2
+    number(3062, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
+    number(3072, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
+    number(3043, 100.0f),               // M4AThres Max Attack Speed band 3
+    flag(3748, 1),                      // M4NSlAuA Auto Fix Attack Shape band 3
+    number(3053, 1.0f),                 // M4NSlowA Attack Shape band 3
+    number(3063, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
+    number(3073, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
+    number(3044, 100.0f),               // M4AThres Max Attack Speed band 4
+    flag(3749, 1),                      // M4NSlAuA Auto Fix Attack Shape band 4
+    number(3054, 1.0f),                 // M4NSlowA Attack Shape band 4
+    number(3064, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
+    number(3074, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
+    number(3045, 100.0f),               // M4AThres Max Attack Speed band 5
+    flag(3750, 1),                      // M4NSlAuA Auto Fix Attack Shape band 5
+    number(3055, 1.0f),                 // M4NSlowA Attack Shape band 5
+    number(3065, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
+    number(3075, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
+    number(3046, 100.0f),               // M4AThres Max Attack Speed band 6
+    flag(3751, 1),                      // M4NSlAuA Auto Fix Attack Shape band 6
+    number(3056, 1.0f),                 // M4NSlowA Attack Shape band 6
+    number(3066, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
+    number(3076, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
+    number(3047, 100.0f),               // M4AThres Max Attack Speed band 7
+    flag(3752, 1),                      // M4NSlAuA Auto Fix Attack Shape band 7
+    number(3057, 1.0f),                 // M4NSlowA Attack Shape band 7
+    number(3067, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
+    number(3077, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
+    number(3048, 100.0f),               // M4AThres Max Attack Speed band 8
+    flag(3753, 1),                      // M4NSlAuA Auto Fix Attack Shape band 8
+    number(3058, 1.0f),                 // M4NSlowA Attack Shape band 8
+    number(3068, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
+    number(3078, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
+    number(3049, 100.0f),               // M4AThres Max Attack Speed band 9
+    flag(3754, 1),                      // M4NSlAuA Auto Fix Attack Shape band 9
+    number(3059, 1.0f),                 // M4NSlowA Attack Shape band 9
+    number(3069, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
+    number(3079, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
+    number(3081, 100.0f),               // M4RThres Max Release Speed band 1
+    flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
+    number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
+    number(3101, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 1
+    number(3111, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 1
+    number(3121, 0.0f),                 // M4RNonL Exponential Release band 1
+    number(3082, 100.0f),               // M4RThres Max Release Speed band 2
+    flag(3757, 1),                      // M4NSlAuR Auto Fix Release Shape band 2
+    number(3092, 1.0f),                 // M4NSlowR Release Shape band 2
+    number(3102, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 2
+    number(3112, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 2
+    number(3122, 0.0f),                 // M4RNonL Exponential Release band 2
+    number(3083, 100.0f),               // M4RThres Max Release Speed band 3
+    flag(3758, 1),                      // M4NSlAuR Auto Fix Release Shape band 3
+    number(3093, 1.0f),                 // M4NSlowR Release Shape band 3
+    number(3103, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 3
+    number(3113, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 3
+    number(3123, 0.0f),                 // M4RNonL Exponential Release band 3
+    number(3084, 100.0f),               // M4RThres Max Release Speed band 4
+    flag(3759, 1),                      // M4NSlAuR Auto Fix Release Shape band 4
+    number(3094, 1.0f),                 // M4NSlowR Release Shape band 4
+    number(3104, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 4
+    number(3114, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 4
+    number(3124, 0.0f),                 // M4RNonL Exponential Release band 4
+    number(3085, 100.0f),               // M4RThres Max Release Speed band 5
+    flag(3760, 1),                      // M4NSlAuR Auto Fix Release Shape band 5
+    number(3095, 1.0f),                 // M4NSlowR Release Shape band 5
+    number(3105, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 5
+    number(3115, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 5
+    number(3125, 0.0f),                 // M4RNonL Exponential Release band 5
+    number(3086, 100.0f),               // M4RThres Max Release Speed band 6
+    flag(3761, 1),                      // M4NSlAuR Auto Fix Release Shape band 6
+    number(3096, 1.0f),                 // M4NSlowR Release Shape band 6
+    number(3106, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 6
+    number(3116, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 6
+    number(3126, 0.0f),                 // M4RNonL Exponential Release band 6
+    number(3087, 100.0f),               // M4RThres Max Release Speed band 7
+    flag(3762, 1),                      // M4NSlAuR Auto Fix Release Shape band 7
+    number(3097, 1.0f),                 // M4NSlowR Release Shape band 7
+    number(3107, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 7
+    number(3117, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 7
+    number(3127, 0.0f),                 // M4RNonL Exponential Release band 7
+    number(3088, 100.0f),               // M4RThres Max Release Speed band 8
+    flag(3763, 1),                      // M4NSlAuR Auto Fix Release Shape band 8
+    number(3098, 1.0f),                 // M4NSlowR Release Shape band 8
+    number(3108, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 8
+    number(3118, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 8
+    number(3128, 0.0f),                 // M4RNonL Exponential Release band 8
+    number(3089, 100.0f),               // M4RThres Max Release Speed band 9
+    flag(3764, 1),                      // M4NSlAuR Auto Fix Release Shape band 9
+    number(3099, 1.0f),                 // M4NSlowR Release Shape band 9
+    number(3109, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 9
+    number(3119, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 9
+    number(3129, 0.0f),                 // M4RNonL Exponential Release band 9
+    number(3627, 4.0f),                 // M4GSpd Release Gate Speed band 1
+    number(3637, 0.0f),                 // M4GStp Release Gate Stop band 1
+    number(3628, 4.0f),                 // M4GSpd Release Gate Speed band 2
+    number(3638, 0.0f),                 // M4GStp Release Gate Stop band 2
+    number(3629, 4.0f),                 // M4GSpd Release Gate Speed band 3
+    number(3639, 0.0f),                 // M4GStp Release Gate Stop band 3
+    number(3630, 4.0f),                 // M4GSpd Release Gate Speed band 4
+    number(3640, 0.0f),                 // M4GStp Release Gate Stop band 4
+    number(3631, 4.0f),                 // M4GSpd Release Gate Speed band 5
+    number(3641, 0.0f),                 // M4GStp Release Gate Stop band 5
+    number(3632, 4.0f),                 // M4GSpd Release Gate Speed band 6
+    number(3642, 0.0f),                 // M4GStp Release Gate Stop band 6
+    number(3633, 4.0f),                 // M4GSpd Release Gate Speed band 7
+    number(3643, 0.0f),                 // M4GStp Release Gate Stop band 7
+    number(3634, 4.0f),                 // M4GSpd Release Gate Speed band 8
+    number(3644, 0.0f),                 // M4GStp Release Gate Stop band 8
+    number(3635, 4.0f),                 // M4GSpd Release Gate Speed band 9
+    number(3645, 0.0f),                 // M4GStp Release Gate Stop band 9
+    number(3726, 1.0f),                 // Mb4Dens Density drive band 1
+    number(3727, 1.0f),                 // Mb4Dens Density drive band 2
+    number(3728, 1.0f),                 // Mb4Dens Density drive band 3
+    number(3729, 1.0f),                 // Mb4Dens Density drive band 4
+    number(3730, 1.0f),                 // Mb4Dens Density drive band 5
+    number(3731, 1.0f),                 // Mb4Dens Density drive band 6
+    number(3732, 1.0f),                 // Mb4Dens Density drive band 7
+    number(3733, 1.0f),                 // Mb4Dens Density drive band 8
+    number(3734, 1.0f),                 // Mb4Dens Density drive band 9
+    number(3597, 23.997242f),           // M4LTIME Limit speed band 1
+    flag(3647, 0),                      // M4LBC Limit before compress band 1
+    number(3598, 4.0f),                 // M4LTIME Limit speed band 2
+    flag(3648, 0),                      // M4LBC Limit before compress band 2
+    number(3599, 4.0f),                 // M4LTIME Limit speed band 3
+    flag(3649, 0),                      // M4LBC Limit before compress band 3
+    number(3600, 4.0f),                 // M4LTIME Limit speed band 4
+    flag(3650, 0),                      // M4LBC Limit before compress band 4
+    number(3601, 4.0f),                 // M4LTIME Limit speed band 5
+    flag(3651, 0),                      // M4LBC Limit before compress band 5
+    number(3602, 4.0f),                 // M4LTIME Limit speed band 6
+    flag(3652, 0),                      // M4LBC Limit before compress band 6
+    number(3603, 4.0f),                 // M4LTIME Limit speed band 7
+    flag(3653, 0),                      // M4LBC Limit before compress band 7
+    number(3604, 4.0f),                 // M4LTIME Limit speed band 8
+    flag(3654, 0),                      // M4LBC Limit before compress band 8
+    number(3605, 4.0f),                 // M4LTIME Limit speed band 9
+    flag(3655, 0),                      // M4LBC Limit before compress band 9
+    number(3151, 1.0f),                 // M4Peak Peak mode band 1
+    flag(3131, 0),                      // M4B1770 ITU-BS.1770 band 1
+    number(3171, 0.0f),                 // M4Ahead Lookahead (ms) band 1
+    number(3161, 200.0f),               // M4LPFS Lowpass Filter frequency band 1
+    number(3152, 1.0f),                 // M4Peak Peak mode band 2
+    flag(3132, 0),                      // M4B1770 ITU-BS.1770 band 2
+    number(3172, 0.0f),                 // M4Ahead Lookahead (ms) band 2
+    number(3162, 200.0f),               // M4LPFS Lowpass Filter frequency band 2
+    number(3153, 1.0f),                 // M4Peak Peak mode band 3
+    flag(3133, 0),                      // M4B1770 ITU-BS.1770 band 3
+    number(3173, 0.0f),                 // M4Ahead Lookahead (ms) band 3
+    number(3163, 200.0f),               // M4LPFS Lowpass Filter frequency band 3
+    number(3154, 1.0f),                 // M4Peak Peak mode band 4
+    flag(3134, 0),                      // M4B1770 ITU-BS.1770 band 4
+    number(3174, 0.0f),                 // M4Ahead Lookahead (ms) band 4
+    number(3164, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
+    number(3155, 1.0f),                 // M4Peak Peak mode band 5
+    flag(3135, 0),                      // M4B1770 ITU-BS.1770 band 5
+    number(3175, 0.0f),                 // M4Ahead Lookahead (ms) band 5
+    number(3165, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
+    number(3156, 1.0f),                 // M4Peak Peak mode band 6
+    flag(3136, 0),                      // M4B1770 ITU-BS.1770 band 6
+    number(3176, 0.0f),                 // M4Ahead Lookahead (ms) band 6
+    number(3166, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
+    number(3157, 1.0f),                 // M4Peak Peak mode band 7
+    flag(3137, 0),                      // M4B1770 ITU-BS.1770 band 7
+    number(3177, 0.0f),                 // M4Ahead Lookahead (ms) band 7
+    number(3167, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
+    number(3158, 1.0f),                 // M4Peak Peak mode band 8
+    flag(3138, 0),                      // M4B1770 ITU-BS.1770 band 8
+    number(3178, 0.0f),                 // M4Ahead Lookahead (ms) band 8
+    number(3168, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
+    number(3159, 1.0f),                 // M4Peak Peak mode band 9
+    flag(3139, 0),                      // M4B1770 ITU-BS.1770 band 9
+    number(3179, 0.0f),                 // M4Ahead Lookahead (ms) band 9
+    number(3169, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
+    number(993, 24.0f),                 // Mb3Steep Steepness right band 1
+    number(2771, 0.6f),                 // Mb3FlatV Flat band tops value band 1
+    number(984, 20.0f),                 // Mb3Steep Steepness left band 2
+    number(994, 29.0f),                 // Mb3Steep Steepness right band 2
+    number(2772, 0.6f),                 // Mb3FlatV Flat band tops value band 2
+    number(985, 31.0f),                 // Mb3Steep Steepness left band 3
+    number(995, 35.0f),                 // Mb3Steep Steepness right band 3
+    number(2773, 0.6f),                 // Mb3FlatV Flat band tops value band 3
+    number(986, 38.0f),                 // Mb3Steep Steepness left band 4
+    number(996, 24.0f),                 // Mb3Steep Steepness right band 4
+    number(2774, 0.6f),                 // Mb3FlatV Flat band tops value band 4
+    number(987, 31.0f),                 // Mb3Steep Steepness left band 5
+    number(997, 24.0f),                 // Mb3Steep Steepness right band 5
+    number(2775, 0.6f),                 // Mb3FlatV Flat band tops value band 5
+    number(988, 38.0f),                 // Mb3Steep Steepness left band 6
+    number(998, 26.0f),                 // Mb3Steep Steepness right band 6
+    number(2776, 0.6f),                 // Mb3FlatV Flat band tops value band 6
+    number(989, 44.0f),                 // Mb3Steep Steepness left band 7
+    number(999, 23.0f),                 // Mb3Steep Steepness right band 7
+    number(2777, 0.6f),                 // Mb3FlatV Flat band tops value band 7
+    number(990, 27.0f),                 // Mb3Steep Steepness left band 8
+    number(1000, 21.0f),                // Mb3Steep Steepness right band 8
+    number(2778, 0.75f),                // Mb3FlatV Flat band tops value band 8
+    number(991, 23.0f),                 // Mb3Steep Steepness left band 9
+    number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
+    number(2881, 1.0f),                 // Mb3Coup Band 1 coupling to band 1
+    number(2882, 0.025545241f),         // Mb3Coup Band 1 coupling to band 2
+    number(2883, 0.000737705f),         // Mb3Coup Band 1 coupling to band 3
+    number(2884, 1.4992e-05f),          // Mb3Coup Band 1 coupling to band 4
+    number(2885, 9.98e-07f),            // Mb3Coup Band 1 coupling to band 5
+    number(2886, 5.2e-08f),             // Mb3Coup Band 1 coupling to band 6
+    number(2887, 4e-09f),               // Mb3Coup Band 1 coupling to band 7
+    number(2888, 0.0f),                 // Mb3Coup Band 1 coupling to band 8
+    number(2889, 0.0f),                 // Mb3Coup Band 1 coupling to band 9
+    flag(2981, 1),                      // Mb3CoupA Band 1 coupling automatic
+    flag(2991, 1),                      // Mb3CoupN Band 1 coupling normalize
+    number(2891, 0.1451197f),           // Mb3Coup Band 2 coupling to band 1
+    number(2892, 1.0f),                 // Mb3Coup Band 2 coupling to band 2
+    number(2893, 0.028878381f),         // Mb3Coup Band 2 coupling to band 3
+    number(2894, 0.000586892f),         // Mb3Coup Band 2 coupling to band 4
+    number(2895, 3.9061e-05f),          // Mb3Coup Band 2 coupling to band 5
+    number(2896, 2.042e-06f),           // Mb3Coup Band 2 coupling to band 6
+    number(2897, 1.59e-07f),            // Mb3Coup Band 2 coupling to band 7
+    number(2898, 0.0f),                 // Mb3Coup Band 2 coupling to band 8
+    number(2899, 0.0f),                 // Mb3Coup Band 2 coupling to band 9
+    flag(2982, 1),                      // Mb3CoupA Band 2 coupling automatic
+    flag(2992, 1),                      // Mb3CoupN Band 2 coupling normalize
+    number(2901, 0.004345318f),         // Mb3Coup Band 3 coupling to band 1
+    number(2902, 0.028878381f),         // Mb3Coup Band 3 coupling to band 2
+    number(2903, 1.0f),                 // Mb3Coup Band 3 coupling to band 3
+    number(2904, 0.020322895f),         // Mb3Coup Band 3 coupling to band 4
+    number(2905, 0.001352591f),         // Mb3Coup Band 3 coupling to band 5
+    number(2906, 7.0698e-05f),          // Mb3Coup Band 3 coupling to band 6
+    number(2907, 5.489e-06f),           // Mb3Coup Band 3 coupling to band 7
+    number(2908, 0.0f),                 // Mb3Coup Band 3 coupling to band 8
+    number(2909, 0.0f),                 // Mb3Coup Band 3 coupling to band 9
+    flag(2983, 1),                      // Mb3CoupA Band 3 coupling automatic
+    flag(2993, 1),                      // Mb3CoupN Band 3 coupling normalize
+    number(2911, 8.8401e-05f),          // Mb3Coup Band 4 coupling to band 1
+    number(2912, 0.000586892f),         // Mb3Coup Band 4 coupling to band 2
+    number(2913, 0.020322895f),         // Mb3Coup Band 4 coupling to band 3
+    number(2914, 1.0f),                 // Mb3Coup Band 4 coupling to band 4
+    number(2915, 0.06655504f),          // Mb3Coup Band 4 coupling to band 5
+    number(2916, 0.003478759f),         // Mb3Coup Band 4 coupling to band 6
+    number(2917, 0.000270109f),         // Mb3Coup Band 4 coupling to band 7
+    number(2918, 0.0f),                 // Mb3Coup Band 4 coupling to band 8
+    number(2919, 0.0f),                 // Mb3Coup Band 4 coupling to band 9
+    flag(2984, 1),                      // Mb3CoupA Band 4 coupling automatic
+    flag(2994, 1),                      // Mb3CoupN Band 4 coupling normalize
+    number(2921, 5.884e-06f),           // Mb3Coup Band 5 coupling to band 1
+    number(2922, 3.9061e-05f),          // Mb3Coup Band 5 coupling to band 2
+    number(2923, 0.001352591f),         // Mb3Coup Band 5 coupling to band 3
+    number(2924, 0.06655504f),          // Mb3Coup Band 5 coupling to band 4
+    number(2925, 1.0f),                 // Mb3Coup Band 5 coupling to band 5
+    number(2926, 0.052268904f),         // Mb3Coup Band 5 coupling to band 6
+    number(2927, 0.00405843f),          // Mb3Coup Band 5 coupling to band 7
+    number(2928, 0.0f),                 // Mb3Coup Band 5 coupling to band 8
+    number(2929, 0.0f),                 // Mb3Coup Band 5 coupling to band 9
+    flag(2985, 1),                      // Mb3CoupA Band 5 coupling automatic
+    flag(2995, 1),                      // Mb3CoupN Band 5 coupling normalize
+    number(2931, 3.08e-07f),            // Mb3Coup Band 6 coupling to band 1
+    number(2932, 2.042e-06f),           // Mb3Coup Band 6 coupling to band 2
+    number(2933, 7.0698e-05f),          // Mb3Coup Band 6 coupling to band 3
+    number(2934, 0.003478759f),         // Mb3Coup Band 6 coupling to band 4
+    number(2935, 0.052268904f),         // Mb3Coup Band 6 coupling to band 5
+    number(2936, 1.0f),                 // Mb3Coup Band 6 coupling to band 6
+    number(2937, 0.07618631f),          // Mb3Coup Band 6 coupling to band 7
+    number(2938, 0.0f),                 // Mb3Coup Band 6 coupling to band 8
+    number(2939, 0.0f),                 // Mb3Coup Band 6 coupling to band 9
+    flag(2986, 1),                      // Mb3CoupA Band 6 coupling automatic
+    flag(2996, 1),                      // Mb3CoupN Band 6 coupling normalize
+    number(2941, 4e-09f),               // Mb3Coup Band 7 coupling to band 1
+    number(2942, 2.7e-08f),             // Mb3Coup Band 7 coupling to band 2
+    number(2943, 9.31e-07f),            // Mb3Coup Band 7 coupling to band 3
+    number(2944, 4.5811e-05f),          // Mb3Coup Band 7 coupling to band 4
+    number(2945, 0.000688317f),         // Mb3Coup Band 7 coupling to band 5
+    number(2946, 0.013168776f),         // Mb3Coup Band 7 coupling to band 6
+    number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
+    number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
+    number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
+    flag(2987, 1),                      // Mb3CoupA Band 7 coupling automatic
+    flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
+    number(2951, 0.0f),                 // Mb3Coup Band 8 coupling to band 1
+    number(2952, 0.0f),                 // Mb3Coup Band 8 coupling to band 2
+    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
+    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
+    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
+    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
+    number(2957, 0.0f),                 // Mb3Coup Band 8 coupling to band 7
+    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
+    number(2959, 0.0f),                 // Mb3Coup Band 8 coupling to band 9
+    flag(2988, 1),                      // Mb3CoupA Band 8 coupling automatic
+    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
+    number(2961, 0.0f),                 // Mb3Coup Band 9 coupling to band 1
+    number(2962, 0.0f),                 // Mb3Coup Band 9 coupling to band 2
+    number(2963, 0.0f),                 // Mb3Coup Band 9 coupling to band 3
+    number(2964, 0.0f),                 // Mb3Coup Band 9 coupling to band 4
+    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
+    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
+    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
+    number(2968, 0.0f),                 // Mb3Coup Band 9 coupling to band 8
+    number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
+    flag(2989, 1),                      // Mb3CoupA Band 9 coupling automatic
+    flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
+    number(853, 0.0f),                  // Mb3ChSe Channel separation band 1
+    text(873, "Peak"),                  // Mb3Dete Detection type band 1
+    number(883, 1.0f),                  // Mb3FB Feedback band 1
+    number(1867, 2.0f),                 // Mb3Look Look-ahead time band 1
+    number(2507, 0.03f),                // Mb3LimD Limiter attack distortion band 1
+    number(854, 0.0f),                  // Mb3ChSe Channel separation band 2
+    text(874, "Peak"),                  // Mb3Dete Detection type band 2
+    number(884, 1.0f),                  // Mb3FB Feedback band 2
+    number(1868, 1.0f),                 // Mb3Look Look-ahead time band 2
+    number(2508, 0.03f),                // Mb3LimD Limiter attack distortion band 2
+    number(855, 0.0f),                  // Mb3ChSe Channel separation band 3
+    text(875, "Peak"),                  // Mb3Dete Detection type band 3
+    number(885, 1.0f),                  // Mb3FB Feedback band 3
+    number(1869, 2.0f),                 // Mb3Look Look-ahead time band 3
+    number(2509, 0.03f),                // Mb3LimD Limiter attack distortion band 3
+    number(856, 0.0f),                  // Mb3ChSe Channel separation band 4
+    text(876, "Peak"),                  // Mb3Dete Detection type band 4
+    number(886, 1.0f),                  // Mb3FB Feedback band 4
+    number(1870, 3.0f),                 // Mb3Look Look-ahead time band 4
+    number(2510, 0.03f),                // Mb3LimD Limiter attack distortion band 4
+    number(857, 0.0f),                  // Mb3ChSe Channel separation band 5
+    text(877, "Peak"),                  // Mb3Dete Detection type band 5
+    number(887, 1.0f),                  // Mb3FB Feedback band 5
+    number(1871, 3.0f),                 // Mb3Look Look-ahead time band 5
+    number(2511, 0.03f),                // Mb3LimD Limiter attack distortion band 5
+    number(858, 0.0f),                  // Mb3ChSe Channel separation band 6
+    text(878, "Peak"),                  // Mb3Dete Detection type band 6
+    number(888, 1.0f),                  // Mb3FB Feedback band 6
+    number(1872, 2.9f),                 // Mb3Look Look-ahead time band 6
+    number(2512, 0.03f),                // Mb3LimD Limiter attack distortion band 6
+    number(859, 0.0f),                  // Mb3ChSe Channel separation band 7
+    text(879, "Peak"),                  // Mb3Dete Detection type band 7
+    number(889, 1.0f),                  // Mb3FB Feedback band 7
+    number(1873, 3.5f),                 // Mb3Look Look-ahead time band 7
+    number(2513, 0.03f),                // Mb3LimD Limiter attack distortion band 7
+    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
+    text(880, "Peak"),                  // Mb3Dete Detection type band 8
+    number(890, 1.0f),                  // Mb3FB Feedback band 8
+    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
+    number(2514, 0.03f),                // Mb3LimD Limiter attack distortion band 8
+    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
+    text(881, "Peak"),                  // Mb3Dete Detection type band 9
+    number(891, 1.0f),                  // Mb3FB Feedback band 9
+    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
+    number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
+    number(2661, 10.0f),                // MB3RmsBS RMS block size band 1
+    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
+    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
+    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
+    number(2662, 10.0f),                // MB3RmsBS RMS block size band 2
+    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
+    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
+    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
+    number(2663, 10.0f),                // MB3RmsBS RMS block size band 3
+    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
+    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
+    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
+    number(2664, 10.0f),                // MB3RmsBS RMS block size band 4
+    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
+    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
+    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
+    number(2665, 10.0f),                // MB3RmsBS RMS block size band 5
+    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
+    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
+    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
+    number(2666, 10.0f),                // MB3RmsBS RMS block size band 6
+    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
+    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
+    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
+    number(2667, 10.0f),                // MB3RmsBS RMS block size band 7
+    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
+    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
+    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
+    number(2668, 10.0f),                // MB3RmsBS RMS block size band 8
+    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
+    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
+    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
+    number(2669, 10.0f),                // MB3RmsBS RMS block size band 9
+    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
+    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
+    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kMultibandCompressor5_c005[] = {
-    flag(3182, 1), number(3183, 1.0f), number(3184, 1.0f), number(3185, 1.77773f),
-    number(3186, 0.32f), number(3187, 1.0f), number(3188, 1.0f), flag(3191, 0), number(3193, 7.0f),
-    number(3194, 0.5048477f), flag(3195, 0), number(3196, 0.54f), number(3793, 4.0f),
-    number(3794, 0.0f), number(3795, 512.0f), number(3198, 0.4f), flag(3199, 0),
-    number(3200, 0.71f), number(3201, 0.71f), flag(3202, 0), number(3203, 0.0f),
-    number(3204, 0.0f), number(3205, 0.0f), number(3206, 0.0f), number(3207, 40.0f),
-    number(3217, 1.8000001f), number(3227, 50.0f), flag(3766, 1), number(3237, 1.0f),
-    number(3247, 0.1f), number(3257, 0.05f), number(3208, 130.0f), number(3218, 1.2f),
-    number(3228, 50.0f), flag(3767, 1), number(3238, 1.0f), number(3248, 0.1f),
-    number(3258, 0.05f), number(3209, 330.0f), number(3219, 0.6f), number(3229, 50.0f),
-    flag(3768, 1), number(3239, 1.0f), number(3249, 0.1f), number(3259, 0.05f),
-    number(3210, 860.0f), number(3220, 0.6f), number(3230, 50.0f), flag(3769, 1),
-    number(3240, 1.0f), number(3250, 0.1f), number(3260, 0.05f), number(3211, 2240.0f),
-    number(3221, 0.6f), number(3231, 50.0f), flag(3770, 1), number(3241, 1.0f), number(3251, 0.1f),
-    number(3261, 0.05f), number(3212, 5800.0f), number(3222, 0.6f), number(3232, 50.0f),
-    flag(3771, 1), number(3242, 1.0f), number(3252, 0.1f), number(3262, 0.05f),
-    number(3213, 15000.0f), number(3223, 0.6f), number(3233, 50.0f), flag(3772, 1),
-    number(3243, 1.0f), number(3253, 0.1f), number(3263, 0.05f), number(3214, 18000.0f),
-    number(3224, 0.6f), number(3234, 50.0f), flag(3773, 1), number(3244, 1.0f), number(3254, 0.1f),
-    number(3264, 0.05f), number(3215, 21000.0f), number(3225, 0.6f), number(3235, 50.0f),
-    flag(3774, 1), number(3245, 1.0f), number(3255, 0.1f), number(3265, 0.05f),
-    number(3267, 5.625f), number(3277, 50.0f), flag(3776, 1), number(3287, 1.0f),
-    number(3297, 0.0f), number(3307, 0.025f), number(3317, 0.0f), number(3268, 3.75f),
-    number(3278, 50.0f), flag(3777, 1), number(3288, 1.0f), number(3298, 0.0f),
-    number(3308, 0.025f), number(3318, 0.0f), number(3269, 1.875f), number(3279, 50.0f),
-    flag(3778, 1), number(3289, 1.0f), number(3299, 0.0f), number(3309, 0.025f),
-    number(3319, 0.0f), number(3270, 1.875f), number(3280, 50.0f), flag(3779, 1),
-    number(3290, 1.0f), number(3300, 0.0f), number(3310, 0.025f), number(3320, 0.0f),
-    number(3271, 1.875f), number(3281, 50.0f), flag(3780, 1), number(3291, 1.0f),
-    number(3301, 0.0f), number(3311, 0.025f), number(3321, 0.0f), number(3272, 1.875f),
-    number(3282, 50.0f), flag(3781, 1), number(3292, 1.0f), number(3302, 0.0f),
-    number(3312, 0.025f), number(3322, 0.0f), number(3273, 1.875f), number(3283, 50.0f),
-    flag(3782, 1), number(3293, 1.0f), number(3303, 0.0f), number(3313, 0.025f),
-    number(3323, 0.0f), number(3274, 1.875f), number(3284, 50.0f), flag(3783, 1),
-    number(3294, 1.0f), number(3304, 0.0f), number(3314, 0.025f), number(3324, 0.0f),
-    number(3275, 1.875f), number(3285, 50.0f), flag(3784, 1), number(3295, 1.0f),
-    number(3305, 0.0f), number(3315, 0.025f), number(3325, 0.0f), number(3657, 4.0f),
-    number(3667, 0.0f), number(3677, 512.0f), number(3658, 4.0f), number(3668, 0.0f),
-    number(3678, 512.0f), number(3659, 4.0f), number(3669, 0.0f), number(3679, 512.0f),
-    number(3660, 4.0f), number(3670, 0.0f), number(3680, 512.0f), number(3661, 4.0f),
-    number(3671, 0.0f), number(3681, 512.0f), number(3662, 4.0f), number(3672, 0.0f),
-    number(3682, 512.0f), number(3663, 4.0f), number(3673, 0.0f), number(3683, 512.0f),
-    number(3664, 4.0f), number(3674, 0.0f), number(3684, 512.0f), number(3665, 4.0f),
-    number(3675, 0.0f), number(3685, 512.0f), number(3736, 1.0f), number(3327, 8192.0f),
-    number(3337, 1.0f), number(3387, 1.0f), number(3737, 1.0f), number(3328, 8192.0f),
-    number(3338, 1.0f), number(3388, 1.0f), number(3738, 1.0f), number(3329, 8192.0f),
-    number(3339, 1.0f), number(3389, 1.03f), number(3739, 1.0f), number(3330, 8192.0f),
-    number(3340, 2.5f), number(3390, 1.0f), number(3740, 1.0f), number(3331, 8192.0f),
-    number(3341, 3.3f), number(3391, 1.0f), number(3741, 1.0f), number(3332, 8192.0f),
-    number(3342, 5.0f), number(3392, 0.98f), number(3742, 1.0f), number(3333, 8192.0f),
-    number(3343, 7.5f), number(3393, 0.97f), number(3743, 1.0f), number(3334, 8192.0f),
-    number(3344, 1.0f), number(3394, 1.0f), number(3744, 1.0f), number(3335, 8192.0f),
-    number(3345, 1.0f), number(3395, 1.0f), number(3617, 34805.156f), number(3607, 19.97004f),
-    flag(3687, 1), number(3618, 34805.19f), number(3608, 15.0439f), flag(3688, 1),
-    number(3619, 32829.242f), number(3609, 4.0f), flag(3689, 1), number(3620, 32829.168f),
-    number(3610, 4.0f), flag(3690, 1), number(3621, 32829.168f), number(3611, 4.0f), flag(3691, 1),
-    number(3622, 31791.021f), number(3612, 4.0f), flag(3692, 1), number(3623, 31790.99f),
-    number(3613, 4.0f), flag(3693, 1), number(3624, 2097152.0f), number(3614, 4.0f), flag(3694, 0),
-    number(3625, 2097152.0f), number(3615, 4.0f), flag(3695, 0), number(3397, 1.0f),
-    number(3407, 1000.0f), number(3347, 1.0f), text(3357, "Peak"), number(3367, 1.0f),
-    flag(3377, 0), number(3427, 0.0f), number(3417, 200.0f), number(3398, 1.0f),
-    number(3408, 1000.0f), number(3348, 1.0f), text(3358, "Peak"), number(3368, 1.0f),
-    flag(3378, 0), number(3428, 0.0f), number(3418, 200.0f), number(3399, 1.0f),
-    number(3409, 1000.0f), number(3349, 1.0f), text(3359, "Peak"), number(3369, 1.0f),
-    flag(3379, 0), number(3429, 0.0f), number(3419, 200.0f), number(3400, 1.0f),
-    number(3410, 1000.0f), number(3350, 1.0f), text(3360, "Peak"), number(3370, 1.0f),
-    flag(3380, 0), number(3430, 0.0f), number(3420, 200.0f), number(3401, 1.0f),
-    number(3411, 1000.0f), number(3351, 1.0f), text(3361, "Peak"), number(3371, 1.0f),
-    flag(3381, 0), number(3431, 0.0f), number(3421, 200.0f), number(3402, 1.0f),
-    number(3412, 1000.0f), number(3352, 1.0f), text(3362, "Peak"), number(3372, 1.0f),
-    flag(3382, 0), number(3432, 0.0f), number(3422, 200.0f), number(3403, 1.0f),
-    number(3413, 1000.0f), number(3353, 1.0f), text(3363, "Peak"), number(3373, 1.0f),
-    flag(3383, 0), number(3433, 0.0f), number(3423, 200.0f), number(3404, 1.0f),
-    number(3414, 1000.0f), number(3354, 1.0f), text(3364, "Peak"), number(3374, 1.0f),
-    flag(3384, 0), number(3434, 0.0f), number(3424, 200.0f), number(3405, 1.0f),
-    number(3415, 1000.0f), number(3355, 1.0f), text(3365, "Peak"), number(3375, 1.0f),
-    flag(3385, 0), number(3435, 0.0f), number(3425, 200.0f), number(3447, 32.0f),
-    number(3457, 0.5f), number(3438, 32.0f), number(3448, 32.0f), number(3458, 0.5f),
-    number(3439, 32.0f), number(3449, 32.0f), number(3459, 0.5f), number(3440, 32.0f),
-    number(3450, 32.0f), number(3460, 0.5f), number(3441, 32.0f), number(3451, 32.0f),
-    number(3461, 0.5f), number(3442, 32.0f), number(3452, 32.0f), number(3462, 0.5f),
-    number(3443, 32.0f), number(3453, 32.0f), number(3463, 0.5f), number(3444, 32.0f),
-    number(3454, 32.0f), number(3464, 0.75f), number(3445, 32.0f), number(3465, 0.75f),
-    number(3467, 1.0f), number(3468, 0.061055545f), number(3469, 0.017820166f),
-    number(3470, 0.005023544f), number(3471, 0.001417162f), number(3472, 0.000402926f),
-    number(3473, 0.000196173f), number(3474, 0.0f), number(3475, 0.0f), flag(3567, 1),
-    flag(3577, 1), number(3477, 0.32854596f), number(3478, 1.0f), number(3479, 0.29186815f),
-    number(3480, 0.082278274f), number(3481, 0.023211017f), number(3482, 0.006599332f),
-    number(3483, 0.003209979f), number(3484, 0.0f), number(3485, 0.0f), flag(3568, 1),
-    flag(3578, 1), number(3487, 0.10432176f), number(3488, 0.29186815f), number(3489, 1.0f),
-    number(3490, 0.2819022f), number(3491, 0.079525694f), number(3492, 0.022610663f),
-    number(3493, 0.010905859f), number(3494, 0.0f), number(3495, 0.0f), flag(3569, 1),
-    flag(3579, 1), number(3497, 0.029408535f), number(3498, 0.082278274f),
-    number(3499, 0.2819022f), number(3500, 1.0f), number(3501, 0.28210384f),
-    number(3502, 0.08020747f), number(3503, 0.038686674f), number(3504, 0.0f), number(3505, 0.0f),
-    flag(3570, 1), flag(3580, 1), number(3507, 0.008296261f), number(3508, 0.023211017f),
-    number(3509, 0.079525694f), number(3510, 0.28210384f), number(3511, 1.0f),
-    number(3512, 0.28431895f), number(3513, 0.1371363f), number(3514, 0.0f), number(3515, 0.0f),
-    flag(3571, 1), flag(3581, 1), number(3517, 0.002373234f), number(3518, 0.006599332f),
-    number(3519, 0.022610663f), number(3520, 0.08020747f), number(3521, 0.28431895f),
-    number(3522, 1.0f), number(3523, 0.42937538f), number(3524, 0.0f), number(3525, 0.0f),
-    flag(3572, 1), flag(3582, 1), number(3527, 0.000196196f), number(3528, 0.000544988f),
-    number(3529, 0.00186724f), number(3530, 0.006623714f), number(3531, 0.023479704f),
-    number(3532, 0.08258228f), number(3533, 1.0f), number(3534, 0.0f), number(3535, 0.0f),
-    flag(3573, 1), flag(3583, 1), number(3537, 0.0f), number(3538, 0.0f), number(3539, 0.0f),
-    number(3540, 0.0f), number(3541, 0.0f), number(3542, 0.0f), number(3543, 0.0f),
-    number(3544, 1.0f), number(3545, 0.0f), flag(3574, 1), flag(3584, 1), number(3547, 0.0f),
-    number(3548, 0.0f), number(3549, 0.0f), number(3550, 0.0f), number(3551, 0.0f),
-    number(3552, 0.0f), number(3553, 0.0f), number(3554, 0.0f), number(3555, 1.0f), flag(3575, 1),
-    flag(3585, 1),
+    flag(3182, 1),                      // Mb5Enab Enabled
+    number(3183, 1.0f),                 // Mb5Dens Density
+    number(3184, 1.0f),                 // Mb5Aggr Aggressiveness
+    number(3185, 1.77773f),             // Mb5Drive Drive
+    number(3186, 0.32f),                // Mb5Amp Output level
+    number(3187, 1.0f),                 // Mb5AttM Attack multiplier
+    number(3188, 1.0f),                 // Mb5RelM Release multiplier
+    flag(3191, 0),                      // Mb5HiMed Hide median
+    number(3193, 7.0f),                 // Mb5Bands Number of bands
+    number(3194, 0.5048477f),           // Mb5Flat Flat frequency response
+    flag(3195, 0),                      // Mb5FlatT Flat band tops
+    number(3196, 0.54f),                // Mb5Flat Flat frequency response new
+    number(3793, 4.0f),                 // M5GSpdW Release Gate Speed
+    number(3794, 0.0f),                 // M5GStpW Release Gate Stop
+    number(3795, 512.0f),               // Mb5GatW Gate level
+    number(3198, 0.4f),                 // Mb5Coup Band coupling
+    flag(3199, 0),                      // Mb5CoDo Band coupling - only pull down
+    number(3200, 0.71f),                // Mb5LoLo Band coupling - First band freedom
+    number(3201, 0.71f),                // Mb5LoHi Band coupling - Last band freedom
+    flag(3202, 0),                      // Mb5NonLi Band coupling - Non-linear
+    number(3203, 0.0f),                 // Mb5L1_0 Band coupling - 2 -> 1
+    number(3204, 0.0f),                 // Mb5L2_1 Band coupling - 3 -> 2
+    number(3205, 0.0f),                 // Mb5LN2N1 Band coupling - N-2 -> N-1
+    number(3206, 0.0f),                 // Mb5LN1N Band coupling - N-1 -> N
+    number(3207, 40.0f),                // Mb5Frq01 Center frequency band 1
+    number(3217, 1.8000001f),           // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(3227, 50.0f),                // M4AThres Max Attack Speed band 1
+    flag(3766, 1),                      // M5NSlAuA Auto Fix Attack Shape band 1
+    number(3237, 1.0f),                 // M4NSlowA Attack Shape band 1
+    number(3247, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
+    number(3257, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
+    number(3208, 130.0f),               // Mb5Frq02 Center frequency band 2
+    number(3218, 1.2f),                 // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(3228, 50.0f),                // M4AThres Max Attack Speed band 2
+    flag(3767, 1),                      // M5NSlAuA Auto Fix Attack Shape band 2
+    number(3238, 1.0f),                 // M4NSlowA Attack Shape band 2
+    number(3248, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
+    number(3258, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
+    number(3209, 330.0f),               // Mb5Frq03 Center frequency band 3
+    number(3219, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(3229, 50.0f),                // M4AThres Max Attack Speed band 3
+    flag(3768, 1),                      // M5NSlAuA Auto Fix Attack Shape band 3
+    number(3239, 1.0f),                 // M4NSlowA Attack Shape band 3
+    number(3249, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
+    number(3259, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
+    number(3210, 860.0f),               // Mb5Frq04 Center frequency band 4
+    number(3220, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(3230, 50.0f),                // M4AThres Max Attack Speed band 4
+    flag(3769, 1),                      // M5NSlAuA Auto Fix Attack Shape band 4
+    number(3240, 1.0f),                 // M4NSlowA Attack Shape band 4
+    number(3250, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
+    number(3260, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
+    number(3211, 2240.0f),              // Mb5Frq05 Center frequency band 5
+    number(3221, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(3231, 50.0f),                // M4AThres Max Attack Speed band 5
+    flag(3770, 1),                      // M5NSlAuA Auto Fix Attack Shape band 5
+    number(3241, 1.0f),                 // M4NSlowA Attack Shape band 5
+    number(3251, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
+    number(3261, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
+    number(3212, 5800.0f),              // Mb5Frq06 Center frequency band 6
+    number(3222, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(3232, 50.0f),                // M4AThres Max Attack Speed band 6
+    flag(3771, 1),                      // M5NSlAuA Auto Fix Attack Shape band 6
+    number(3242, 1.0f),                 // M4NSlowA Attack Shape band 6
+    number(3252, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
+    number(3262, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
+    number(3213, 15000.0f),             // Mb5Frq07 Center frequency band 7
+    number(3223, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(3233, 50.0f),                // M4AThres Max Attack Speed band 7
+    flag(3772, 1),                      // M5NSlAuA Auto Fix Attack Shape band 7
+    number(3243, 1.0f),                 // M4NSlowA Attack Shape band 7
+    number(3253, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
+    number(3263, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
+    number(3214, 18000.0f),             // Mb5Frq08 Center frequency band 8
+    number(3224, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 8
+    number(3234, 50.0f),                // M4AThres Max Attack Speed band 8
+    flag(3773, 1),                      // M5NSlAuA Auto Fix Attack Shape band 8
+    number(3244, 1.0f),                 // M4NSlowA Attack Shape band 8
+    number(3254, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
+    number(3264, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
+    number(3215, 21000.0f),             // Mb5Frq09 Center frequency band 9
+    number(3225, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(3235, 50.0f),                // M4AThres Max Attack Speed band 9
+    flag(3774, 1),                      // M5NSlAuA Auto Fix Attack Shape band 9
+    number(3245, 1.0f),                 // M4NSlowA Attack Shape band 9
+    number(3255, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
+    number(3265, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
+    number(3267, 5.625f),               // M5Ups Release (time to rise 10 dB in ms) band 1
+    number(3277, 50.0f),                // M5RThres Max Release Speed band 1
+    flag(3776, 1),                      // M5NSlAuR Auto Fix Release Shape band 1
+    number(3287, 1.0f),                 // M5NSlowR Release Shape band 1
+    number(3297, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 1
+    number(3307, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 1
+    number(3317, 0.0f),                 // M5RNonL Exponential Release band 1
+    number(3268, 3.75f),                // M5Ups Release (time to rise 10 dB in ms) band 2
+    number(3278, 50.0f),                // M5RThres Max Release Speed band 2
+    flag(3777, 1),                      // M5NSlAuR Auto Fix Release Shape band 2
+    number(3288, 1.0f),                 // M5NSlowR Release Shape band 2
+    number(3298, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 2
+    number(3308, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 2
+    number(3318, 0.0f),                 // M5RNonL Exponential Release band 2
+    number(3269, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 3
+    number(3279, 50.0f),                // M5RThres Max Release Speed band 3
+    flag(3778, 1),                      // M5NSlAuR Auto Fix Release Shape band 3
+    number(3289, 1.0f),                 // M5NSlowR Release Shape band 3
+    number(3299, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 3
+    number(3309, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 3
+    number(3319, 0.0f),                 // M5RNonL Exponential Release band 3
+    number(3270, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 4
+    number(3280, 50.0f),                // M5RThres Max Release Speed band 4
+    flag(3779, 1),                      // M5NSlAuR Auto Fix Release Shape band 4
+    number(3290, 1.0f),                 // M5NSlowR Release Shape band 4
+    number(3300, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 4
+    number(3310, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 4
+    number(3320, 0.0f),                 // M5RNonL Exponential Release band 4
+    number(3271, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 5
+    number(3281, 50.0f),                // M5RThres Max Release Speed band 5
+    flag(3780, 1),                      // M5NSlAuR Auto Fix Release Shape band 5
+    number(3291, 1.0f),                 // M5NSlowR Release Shape band 5
+    number(3301, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 5
+    number(3311, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 5
+    number(3321, 0.0f),                 // M5RNonL Exponential Release band 5
+    number(3272, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 6
+    number(3282, 50.0f),                // M5RThres Max Release Speed band 6
+    flag(3781, 1),                      // M5NSlAuR Auto Fix Release Shape band 6
+    number(3292, 1.0f),                 // M5NSlowR Release Shape band 6
+    number(3302, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 6
+    number(3312, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 6
+    number(3322, 0.0f),                 // M5RNonL Exponential Release band 6
+    number(3273, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 7
+    number(3283, 50.0f),                // M5RThres Max Release Speed band 7
+    flag(3782, 1),                      // M5NSlAuR Auto Fix Release Shape band 7
+    number(3293, 1.0f),                 // M5NSlowR Release Shape band 7
+    number(3303, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 7
+    number(3313, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 7
+    number(3323, 0.0f),                 // M5RNonL Exponential Release band 7
+    number(3274, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 8
+    number(3284, 50.0f),                // M5RThres Max Release Speed band 8
+    flag(3783, 1),                      // M5NSlAuR Auto Fix Release Shape band 8
+    number(3294, 1.0f),                 // M5NSlowR Release Shape band 8
+    number(3304, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 8
+    number(3314, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 8
+    number(3324, 0.0f),                 // M5RNonL Exponential Release band 8
+    number(3275, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 9
+    number(3285, 50.0f),                // M5RThres Max Release Speed band 9
+    flag(3784, 1),                      // M5NSlAuR Auto Fix Release Shape band 9
+    number(3295, 1.0f),                 // M5NSlowR Release Shape band 9
+    number(3305, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 9
+    number(3315, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 9
+    number(3325, 0.0f),                 // M5RNonL Exponential Release band 9
+    number(3657, 4.0f),                 // M4GSpd Release Gate Speed band 1
+    number(3667, 0.0f),                 // M4GStp Release Gate Stop band 1
+    number(3677, 512.0f),               // M4GSlw Release Gate Slowdown band 1
+    number(3658, 4.0f),                 // M4GSpd Release Gate Speed band 2
+    number(3668, 0.0f),                 // M4GStp Release Gate Stop band 2
+    number(3678, 512.0f),               // M4GSlw Release Gate Slowdown band 2
+    number(3659, 4.0f),                 // M4GSpd Release Gate Speed band 3
+    number(3669, 0.0f),                 // M4GStp Release Gate Stop band 3
+    number(3679, 512.0f),               // M4GSlw Release Gate Slowdown band 3
+    number(3660, 4.0f),                 // M4GSpd Release Gate Speed band 4
+    number(3670, 0.0f),                 // M4GStp Release Gate Stop band 4
+    number(3680, 512.0f),               // M4GSlw Release Gate Slowdown band 4
+    number(3661, 4.0f),                 // M4GSpd Release Gate Speed band 5
+    number(3671, 0.0f),                 // M4GStp Release Gate Stop band 5
+    number(3681, 512.0f),               // M4GSlw Release Gate Slowdown band 5
+    number(3662, 4.0f),                 // M4GSpd Release Gate Speed band 6
+    number(3672, 0.0f),                 // M4GStp Release Gate Stop band 6
+    number(3682, 512.0f),               // M4GSlw Release Gate Slowdown band 6
+    number(3663, 4.0f),                 // M4GSpd Release Gate Speed band 7
+    number(3673, 0.0f),                 // M4GStp Release Gate Stop band 7
+    number(3683, 512.0f),               // M4GSlw Release Gate Slowdown band 7
+    number(3664, 4.0f),                 // M4GSpd Release Gate Speed band 8
+    number(3674, 0.0f),                 // M4GStp Release Gate Stop band 8
+    number(3684, 512.0f),               // M4GSlw Release Gate Slowdown band 8
+    number(3665, 4.0f),                 // M4GSpd Release Gate Speed band 9
+    number(3675, 0.0f),                 // M4GStp Release Gate Stop band 9
+    number(3685, 512.0f),               // M4GSlw Release Gate Slowdown band 9
+    number(3736, 1.0f),                 // Mb5Dens Density drive band 1
+    number(3327, 8192.0f),              // Mb5Thre Threshold level band 1
+    number(3337, 1.0f),                 // Si2Knee Knee band 1
+    number(3387, 1.0f),                 // Mb5AmpO Output Level band 1
+    number(3737, 1.0f),                 // Mb5Dens Density drive band 2
+    number(3328, 8192.0f),              // Mb5Thre Threshold level band 2
+    number(3338, 1.0f),                 // Si2Knee Knee band 2
+    number(3388, 1.0f),                 // Mb5AmpO Output Level band 2
+    number(3738, 1.0f),                 // Mb5Dens Density drive band 3
+    number(3329, 8192.0f),              // Mb5Thre Threshold level band 3
+    number(3339, 1.0f),                 // Si2Knee Knee band 3
+    number(3389, 1.03f),                // Mb5AmpO Output Level band 3
+    number(3739, 1.0f),                 // Mb5Dens Density drive band 4
+    number(3330, 8192.0f),              // Mb5Thre Threshold level band 4
+    number(3340, 2.5f),                 // Si2Knee Knee band 4
+    number(3390, 1.0f),                 // Mb5AmpO Output Level band 4
+    number(3740, 1.0f),                 // Mb5Dens Density drive band 5
+    number(3331, 8192.0f),              // Mb5Thre Threshold level band 5
+    number(3341, 3.3f),                 // Si2Knee Knee band 5
+    number(3391, 1.0f),                 // Mb5AmpO Output Level band 5
+    number(3741, 1.0f),                 // Mb5Dens Density drive band 6
+    number(3332, 8192.0f),              // Mb5Thre Threshold level band 6
+    number(3342, 5.0f),                 // Si2Knee Knee band 6
+    number(3392, 0.98f),                // Mb5AmpO Output Level band 6
+    number(3742, 1.0f),                 // Mb5Dens Density drive band 7
+    number(3333, 8192.0f),              // Mb5Thre Threshold level band 7
+    number(3343, 7.5f),                 // Si2Knee Knee band 7
+    number(3393, 0.97f),                // Mb5AmpO Output Level band 7
+    number(3743, 1.0f),                 // Mb5Dens Density drive band 8
+    number(3334, 8192.0f),              // Mb5Thre Threshold level band 8
+    number(3344, 1.0f),                 // Si2Knee Knee band 8
+    number(3394, 1.0f),                 // Mb5AmpO Output Level band 8
+    number(3744, 1.0f),                 // Mb5Dens Density drive band 9
+    number(3335, 8192.0f),              // Mb5Thre Threshold level band 9
+    number(3345, 1.0f),                 // Si2Knee Knee band 9
+    number(3395, 1.0f),                 // Mb5AmpO Output Level band 9
+    number(3617, 34805.156f),           // Mb5Lim Limit level band 1
+    number(3607, 19.97004f),            // M5LTIME Limit speed band 1
+    flag(3687, 1),                      // M5LBC Limit before compress band 1
+    number(3618, 34805.19f),            // Mb5Lim Limit level band 2
+    number(3608, 15.0439f),             // M5LTIME Limit speed band 2
+    flag(3688, 1),                      // M5LBC Limit before compress band 2
+    number(3619, 32829.242f),           // Mb5Lim Limit level band 3
+    number(3609, 4.0f),                 // M5LTIME Limit speed band 3
+    flag(3689, 1),                      // M5LBC Limit before compress band 3
+    number(3620, 32829.168f),           // Mb5Lim Limit level band 4
+    number(3610, 4.0f),                 // M5LTIME Limit speed band 4
+    flag(3690, 1),                      // M5LBC Limit before compress band 4
+    number(3621, 32829.168f),           // Mb5Lim Limit level band 5
+    number(3611, 4.0f),                 // M5LTIME Limit speed band 5
+    flag(3691, 1),                      // M5LBC Limit before compress band 5
+    number(3622, 31791.021f),           // Mb5Lim Limit level band 6
+    number(3612, 4.0f),                 // M5LTIME Limit speed band 6
+    flag(3692, 1),                      // M5LBC Limit before compress band 6
+    number(3623, 31790.99f),            // Mb5Lim Limit level band 7
+    number(3613, 4.0f),                 // M5LTIME Limit speed band 7
+    flag(3693, 1),                      // M5LBC Limit before compress band 7
+    number(3624, 2097152.0f),           // Mb5Lim Limit level band 8
+    number(3614, 4.0f),                 // M5LTIME Limit speed band 8
+    flag(3694, 0),                      // M5LBC Limit before compress band 8
+    number(3625, 2097152.0f),           // Mb5Lim Limit level band 9
+    number(3615, 4.0f),                 // M5LTIME Limit speed band 9
+    flag(3695, 0),                      // M5LBC Limit before compress band 9
+    number(3397, 1.0f),                 // Mb5FB Feedback band 1
+    number(3407, 1000.0f),              // Mb5Rat Ratio band 1
+    number(3347, 1.0f),                 // Mb5ChSe Channel separation band 1
+    text(3357, "Peak"),                 // Mb5Dete Detection type band 1
+    number(3367, 1.0f),                 // M4Peak Peak mode band 1
+    flag(3377, 0),                      // M4B1770 ITU-BS.1770 band 1
+    number(3427, 0.0f),                 // M4Ahead Lookahead (ms) band 1
+    number(3417, 200.0f),               // M4LPFS Lowpass Filter frequency band 1
+    number(3398, 1.0f),                 // Mb5FB Feedback band 2
+    number(3408, 1000.0f),              // Mb5Rat Ratio band 2
+    number(3348, 1.0f),                 // Mb5ChSe Channel separation band 2
+    text(3358, "Peak"),                 // Mb5Dete Detection type band 2
+    number(3368, 1.0f),                 // M4Peak Peak mode band 2
+    flag(3378, 0),                      // M4B1770 ITU-BS.1770 band 2
+    number(3428, 0.0f),                 // M4Ahead Lookahead (ms) band 2
+    number(3418, 200.0f),               // M4LPFS Lowpass Filter frequency band 2
+    number(3399, 1.0f),                 // Mb5FB Feedback band 3
+    number(3409, 1000.0f),              // Mb5Rat Ratio band 3
+    number(3349, 1.0f),                 // Mb5ChSe Channel separation band 3
+    text(3359, "Peak"),                 // Mb5Dete Detection type band 3
+    number(3369, 1.0f),                 // M4Peak Peak mode band 3
+    flag(3379, 0),                      // M4B1770 ITU-BS.1770 band 3
+    number(3429, 0.0f),                 // M4Ahead Lookahead (ms) band 3
+    number(3419, 200.0f),               // M4LPFS Lowpass Filter frequency band 3
+    number(3400, 1.0f),                 // Mb5FB Feedback band 4
+    number(3410, 1000.0f),              // Mb5Rat Ratio band 4
+    number(3350, 1.0f),                 // Mb5ChSe Channel separation band 4
+    text(3360, "Peak"),                 // Mb5Dete Detection type band 4
+    number(3370, 1.0f),                 // M4Peak Peak mode band 4
+    flag(3380, 0),                      // M4B1770 ITU-BS.1770 band 4
+    number(3430, 0.0f),                 // M4Ahead Lookahead (ms) band 4
+    number(3420, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
+    number(3401, 1.0f),                 // Mb5FB Feedback band 5
+    number(3411, 1000.0f),              // Mb5Rat Ratio band 5
+    number(3351, 1.0f),                 // Mb5ChSe Channel separation band 5
+    text(3361, "Peak"),                 // Mb5Dete Detection type band 5
+    number(3371, 1.0f),                 // M4Peak Peak mode band 5
+    flag(3381, 0),                      // M4B1770 ITU-BS.1770 band 5
+    number(3431, 0.0f),                 // M4Ahead Lookahead (ms) band 5
+    number(3421, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
+    number(3402, 1.0f),                 // Mb5FB Feedback band 6
+    number(3412, 1000.0f),              // Mb5Rat Ratio band 6
+    number(3352, 1.0f),                 // Mb5ChSe Channel separation band 6
+    text(3362, "Peak"),                 // Mb5Dete Detection type band 6
+    number(3372, 1.0f),                 // M4Peak Peak mode band 6
+    flag(3382, 0),                      // M4B1770 ITU-BS.1770 band 6
+    number(3432, 0.0f),                 // M4Ahead Lookahead (ms) band 6
+    number(3422, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
+    number(3403, 1.0f),                 // Mb5FB Feedback band 7
+    number(3413, 1000.0f),              // Mb5Rat Ratio band 7
+    number(3353, 1.0f),                 // Mb5ChSe Channel separation band 7
+    text(3363, "Peak"),                 // Mb5Dete Detection type band 7
+    number(3373, 1.0f),                 // M4Peak Peak mode band 7
+    flag(3383, 0),                      // M4B1770 ITU-BS.1770 band 7
+    number(3433, 0.0f),                 // M4Ahead Lookahead (ms) band 7
+    number(3423, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
+    number(3404, 1.0f),                 // Mb5FB Feedback band 8
+    number(3414, 1000.0f),              // Mb5Rat Ratio band 8
+    number(3354, 1.0f),                 // Mb5ChSe Channel separation band 8
+    text(3364, "Peak"),                 // Mb5Dete Detection type band 8
+    number(3374, 1.0f),                 // M4Peak Peak mode band 8
+    flag(3384, 0),                      // M4B1770 ITU-BS.1770 band 8
+    number(3434, 0.0f),                 // M4Ahead Lookahead (ms) band 8
+    number(3424, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
+    number(3405, 1.0f),                 // Mb5FB Feedback band 9
+    number(3415, 1000.0f),              // Mb5Rat Ratio band 9
+    number(3355, 1.0f),                 // Mb5ChSe Channel separation band 9
+    text(3365, "Peak"),                 // Mb5Dete Detection type band 9
+    number(3375, 1.0f),                 // M4Peak Peak mode band 9
+    flag(3385, 0),                      // M4B1770 ITU-BS.1770 band 9
+    number(3435, 0.0f),                 // M4Ahead Lookahead (ms) band 9
+    number(3425, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
+    number(3447, 32.0f),                // Mb5Steep Steepness right band 1
+    number(3457, 0.5f),                 // Mb5FlatV Flat band tops value band 1
+    number(3438, 32.0f),                // Mb5Steep Steepness left band 2
+    number(3448, 32.0f),                // Mb5Steep Steepness right band 2
+    number(3458, 0.5f),                 // Mb5FlatV Flat band tops value band 2
+    number(3439, 32.0f),                // Mb5Steep Steepness left band 3
+    number(3449, 32.0f),                // Mb5Steep Steepness right band 3
+    number(3459, 0.5f),                 // Mb5FlatV Flat band tops value band 3
+    number(3440, 32.0f),                // Mb5Steep Steepness left band 4
+    number(3450, 32.0f),                // Mb5Steep Steepness right band 4
+    number(3460, 0.5f),                 // Mb5FlatV Flat band tops value band 4
+    number(3441, 32.0f),                // Mb5Steep Steepness left band 5
+    number(3451, 32.0f),                // Mb5Steep Steepness right band 5
+    number(3461, 0.5f),                 // Mb5FlatV Flat band tops value band 5
+    number(3442, 32.0f),                // Mb5Steep Steepness left band 6
+    number(3452, 32.0f),                // Mb5Steep Steepness right band 6
+    number(3462, 0.5f),                 // Mb5FlatV Flat band tops value band 6
+    number(3443, 32.0f),                // Mb5Steep Steepness left band 7
+    number(3453, 32.0f),                // Mb5Steep Steepness right band 7
+    number(3463, 0.5f),                 // Mb5FlatV Flat band tops value band 7
+    number(3444, 32.0f),                // Mb5Steep Steepness left band 8
+    number(3454, 32.0f),                // Mb5Steep Steepness right band 8
+    number(3464, 0.75f),                // Mb5FlatV Flat band tops value band 8
+    number(3445, 32.0f),                // Mb5Steep Steepness left band 9
+    number(3465, 0.75f),                // Mb5FlatV Flat band tops value band 9
+    number(3467, 1.0f),                 // Mb5Coup Band 1 coupling to band 1
+    number(3468, 0.061055545f),         // Mb5Coup Band 1 coupling to band 2
+    number(3469, 0.017820166f),         // Mb5Coup Band 1 coupling to band 3
+    number(3470, 0.005023544f),         // Mb5Coup Band 1 coupling to band 4
+    number(3471, 0.001417162f),         // Mb5Coup Band 1 coupling to band 5
+    number(3472, 0.000402926f),         // Mb5Coup Band 1 coupling to band 6
+    number(3473, 0.000196173f),         // Mb5Coup Band 1 coupling to band 7
+    number(3474, 0.0f),                 // Mb5Coup Band 1 coupling to band 8
+    number(3475, 0.0f),                 // Mb5Coup Band 1 coupling to band 9
+    flag(3567, 1),                      // Mb5CoupA Band 1 coupling automatic
+    flag(3577, 1),                      // Mb5CoupN Band 1 coupling normalize
+    number(3477, 0.32854596f),          // Mb5Coup Band 2 coupling to band 1
+    number(3478, 1.0f),                 // Mb5Coup Band 2 coupling to band 2
+    number(3479, 0.29186815f),          // Mb5Coup Band 2 coupling to band 3
+    number(3480, 0.082278274f),         // Mb5Coup Band 2 coupling to band 4
+    number(3481, 0.023211017f),         // Mb5Coup Band 2 coupling to band 5
+    number(3482, 0.006599332f),         // Mb5Coup Band 2 coupling to band 6
+    number(3483, 0.003209979f),         // Mb5Coup Band 2 coupling to band 7
+    number(3484, 0.0f),                 // Mb5Coup Band 2 coupling to band 8
+    number(3485, 0.0f),                 // Mb5Coup Band 2 coupling to band 9
+    flag(3568, 1),                      // Mb5CoupA Band 2 coupling automatic
+    flag(3578, 1),                      // Mb5CoupN Band 2 coupling normalize
+    number(3487, 0.10432176f),          // Mb5Coup Band 3 coupling to band 1
+    number(3488, 0.29186815f),          // Mb5Coup Band 3 coupling to band 2
+    number(3489, 1.0f),                 // Mb5Coup Band 3 coupling to band 3
+    number(3490, 0.2819022f),           // Mb5Coup Band 3 coupling to band 4
+    number(3491, 0.079525694f),         // Mb5Coup Band 3 coupling to band 5
+    number(3492, 0.022610663f),         // Mb5Coup Band 3 coupling to band 6
+    number(3493, 0.010905859f),         // Mb5Coup Band 3 coupling to band 7
+    number(3494, 0.0f),                 // Mb5Coup Band 3 coupling to band 8
+    number(3495, 0.0f),                 // Mb5Coup Band 3 coupling to band 9
+    flag(3569, 1),                      // Mb5CoupA Band 3 coupling automatic
+    flag(3579, 1),                      // Mb5CoupN Band 3 coupling normalize
+    number(3497, 0.029408535f),         // Mb5Coup Band 4 coupling to band 1
+    number(3498, 0.082278274f),         // Mb5Coup Band 4 coupling to band 2
+    number(3499, 0.2819022f),           // Mb5Coup Band 4 coupling to band 3
+    number(3500, 1.0f),                 // Mb5Coup Band 4 coupling to band 4
+    number(3501, 0.28210384f),          // Mb5Coup Band 4 coupling to band 5
+    number(3502, 0.08020747f),          // Mb5Coup Band 4 coupling to band 6
+    number(3503, 0.038686674f),         // Mb5Coup Band 4 coupling to band 7
+    number(3504, 0.0f),                 // Mb5Coup Band 4 coupling to band 8
+    number(3505, 0.0f),                 // Mb5Coup Band 4 coupling to band 9
+    flag(3570, 1),                      // Mb5CoupA Band 4 coupling automatic
+    flag(3580, 1),                      // Mb5CoupN Band 4 coupling normalize
+    number(3507, 0.008296261f),         // Mb5Coup Band 5 coupling to band 1
+    number(3508, 0.023211017f),         // Mb5Coup Band 5 coupling to band 2
+    number(3509, 0.079525694f),         // Mb5Coup Band 5 coupling to band 3
+    number(3510, 0.28210384f),          // Mb5Coup Band 5 coupling to band 4
+    number(3511, 1.0f),                 // Mb5Coup Band 5 coupling to band 5
+    number(3512, 0.28431895f),          // Mb5Coup Band 5 coupling to band 6
+    number(3513, 0.1371363f),           // Mb5Coup Band 5 coupling to band 7
+    number(3514, 0.0f),                 // Mb5Coup Band 5 coupling to band 8
+    number(3515, 0.0f),                 // Mb5Coup Band 5 coupling to band 9
+    flag(3571, 1),                      // Mb5CoupA Band 5 coupling automatic
+    flag(3581, 1),                      // Mb5CoupN Band 5 coupling normalize
+    number(3517, 0.002373234f),         // Mb5Coup Band 6 coupling to band 1
+    number(3518, 0.006599332f),         // Mb5Coup Band 6 coupling to band 2
+    number(3519, 0.022610663f),         // Mb5Coup Band 6 coupling to band 3
+    number(3520, 0.08020747f),          // Mb5Coup Band 6 coupling to band 4
+    number(3521, 0.28431895f),          // Mb5Coup Band 6 coupling to band 5
+    number(3522, 1.0f),                 // Mb5Coup Band 6 coupling to band 6
+    number(3523, 0.42937538f),          // Mb5Coup Band 6 coupling to band 7
+    number(3524, 0.0f),                 // Mb5Coup Band 6 coupling to band 8
+    number(3525, 0.0f),                 // Mb5Coup Band 6 coupling to band 9
+    flag(3572, 1),                      // Mb5CoupA Band 6 coupling automatic
+    flag(3582, 1),                      // Mb5CoupN Band 6 coupling normalize
+    number(3527, 0.000196196f),         // Mb5Coup Band 7 coupling to band 1
+    number(3528, 0.000544988f),         // Mb5Coup Band 7 coupling to band 2
+    number(3529, 0.00186724f),          // Mb5Coup Band 7 coupling to band 3
+    number(3530, 0.006623714f),         // Mb5Coup Band 7 coupling to band 4
+    number(3531, 0.023479704f),         // Mb5Coup Band 7 coupling to band 5
+    number(3532, 0.08258228f),          // Mb5Coup Band 7 coupling to band 6
+    number(3533, 1.0f),                 // Mb5Coup Band 7 coupling to band 7
+    number(3534, 0.0f),                 // Mb5Coup Band 7 coupling to band 8
+    number(3535, 0.0f),                 // Mb5Coup Band 7 coupling to band 9
+    flag(3573, 1),                      // Mb5CoupA Band 7 coupling automatic
+    flag(3583, 1),                      // Mb5CoupN Band 7 coupling normalize
+    number(3537, 0.0f),                 // Mb5Coup Band 8 coupling to band 1
+    number(3538, 0.0f),                 // Mb5Coup Band 8 coupling to band 2
+    number(3539, 0.0f),                 // Mb5Coup Band 8 coupling to band 3
+    number(3540, 0.0f),                 // Mb5Coup Band 8 coupling to band 4
+    number(3541, 0.0f),                 // Mb5Coup Band 8 coupling to band 5
+    number(3542, 0.0f),                 // Mb5Coup Band 8 coupling to band 6
+    number(3543, 0.0f),                 // Mb5Coup Band 8 coupling to band 7
+    number(3544, 1.0f),                 // Mb5Coup Band 8 coupling to band 8
+    number(3545, 0.0f),                 // Mb5Coup Band 8 coupling to band 9
+    flag(3574, 1),                      // Mb5CoupA Band 8 coupling automatic
+    flag(3584, 1),                      // Mb5CoupN Band 8 coupling normalize
+    number(3547, 0.0f),                 // Mb5Coup Band 9 coupling to band 1
+    number(3548, 0.0f),                 // Mb5Coup Band 9 coupling to band 2
+    number(3549, 0.0f),                 // Mb5Coup Band 9 coupling to band 3
+    number(3550, 0.0f),                 // Mb5Coup Band 9 coupling to band 4
+    number(3551, 0.0f),                 // Mb5Coup Band 9 coupling to band 5
+    number(3552, 0.0f),                 // Mb5Coup Band 9 coupling to band 6
+    number(3553, 0.0f),                 // Mb5Coup Band 9 coupling to band 7
+    number(3554, 0.0f),                 // Mb5Coup Band 9 coupling to band 8
+    number(3555, 1.0f),                 // Mb5Coup Band 9 coupling to band 9
+    flag(3575, 1),                      // Mb5CoupA Band 9 coupling automatic
+    flag(3585, 1),                      // Mb5CoupN Band 9 coupling normalize
 };
 
 constexpr PresetStep kBassBoost_c005[] = {
-    flag(244, 1), flag(245, 0), number(2857, 0.71f), number(529, 0.9f), number(247, 46.0f),
-    number(248, 300.0f), number(249, 300.0f), number(250, 350.0f), flag(252, 1), number(251, 1.2f),
-    flag(253, 0),
+    flag(244, 1),                       // BbEnable Enabled
+    flag(245, 0),                       // BbDiff Difference
+    number(2857, 0.71f),                // BbDrive Drive
+    number(529, 0.9f),                  // BbStren Strength
+    number(247, 46.0f),                 // BbFrq1 Start lowpass frequency of input filter
+    number(248, 300.0f),                // BbFrq2 End lowpass frequency of input filter
+    number(249, 300.0f),                // BbHFrq1 Start lowpass frequency of output filter
+    number(250, 350.0f),                // BbHFrq2 End lowpass frequency of output filter
+    flag(252, 1),                       // BbClpRel Clip level is relative to estimated maximum level
+    number(251, 1.2f),                  // BbClp Clip level
+    flag(253, 0),                       // BbPreLou Preserve louder peaks
 };
 
 constexpr PresetStep kSinglebandCompressor2_c005[] = {
-    flag(549, 1), flag(550, 0), text(3699, "New"), number(1887, 1.0019971f),
-    number(1888, 0.4546302f), number(551, 1.004509f), number(823, 1.11f), number(552, 23192.49f),
-    number(557, 3.0f), number(555, 10.27369f), number(3022, 50.0f), flag(3788, 1),
-    number(3020, 1.0f), number(3021, 0.1f), number(3037, 0.05f), number(2458, 2.6f),
-    number(558, 79277.805f), number(3698, 4.0f), number(2506, 0.03f), number(2702, 70.0f),
-    flag(3706, 0), number(554, 76.10373f), number(3025, 50.0f), flag(3789, 1), number(3023, 1.0f),
-    number(3024, 0.0f), number(3038, 0.025f), number(3026, 0.04f), number(824, 2.6241338f),
-    number(2459, 1.7f), number(2494, 0.26f), number(2717, 0.08f), number(3703, 4.0f),
-    number(3704, 0.0f), number(556, 19.114307f), text(822, "Peak"), number(3028, 1.0f),
-    flag(560, 0), flag(561, 0), number(821, 0.99f), number(553, 1.5000308f), number(559, 0.0f),
-    number(3039, 200.0f), number(3040, 0.0f), number(1878, 4.0f), flag(1806, 1),
-    number(1807, 2.0f), number(1855, 4.0f), number(1852, 1.5f), number(1853, 1.0f),
-    number(562, 1.0f), number(563, 0.69f), number(2617, 10.0f), number(2618, 1.5678f),
-    number(2619, 160.0f), number(2620, 3.0f), flag(564, 0), curve(565, kSi2Peq_c005_c006),
+    flag(549, 1),                       // Si2Enab Enabled
+    flag(550, 0),                       // Si2Diff Difference
+    text(3699, "New"),                  // Sb12 Compressor Type
+    number(1887, 1.0019971f),           // Si2Dens Density
+    number(1888, 0.4546302f),           // Si2Aggr Aggressiveness
+    number(551, 1.004509f),             // Si2Amp Singleband Drive
+    number(823, 1.11f),                 // Si2AmpO Output Level
+    number(552, 23192.49f),             // Si2Thre Threshold level
+    number(557, 3.0f),                  // Si2Knee Knee
+    number(555, 10.27369f),             // Si2Dwn Attack (time to drop 86% in ms)
+    number(3022, 50.0f),                // S3AThres Max Attack Speed
+    flag(3788, 1),                      // S3NSlAuA Auto Fix Attack Shape
+    number(3020, 1.0f),                 // S3NSlowA Attack Shape
+    number(3021, 0.1f),                 // S3ASlow Attack Oil Temperature Effect
+    number(3037, 0.05f),                // S3ATSpd Attack Oil Temperature Rise Speed
+    number(2458, 2.6f),                 // Si2AtGa Attack Gamma
+    number(558, 79277.805f),            // Si2Lim Limit level
+    number(3698, 4.0f),                 // S3LTIME Limit speed
+    number(2506, 0.03f),                // Si2LimD Limiter attack distortion
+    number(2702, 70.0f),                // Si2LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    flag(3706, 0),                      // S3LBC Limit before compress
+    number(554, 76.10373f),             // Si2Ups Release (time to rise 10 dB in ms)
+    number(3025, 50.0f),                // S3RThres Max Release Speed
+    flag(3789, 1),                      // S3NSlAuR Auto Fix Release Shape
+    number(3023, 1.0f),                 // S3NSlowR Release Shape
+    number(3024, 0.0f),                 // S3RSlow Release Oil Temperature Effect
+    number(3038, 0.025f),               // S3RTSpd Release Oil Temperature Rise Speed
+    number(3026, 0.04f),                // S3RNonL Exponential Release
+    number(824, 2.6241338f),            // Si2Brak Soft release start
+    number(2459, 1.7f),                 // Si2RlGa Release Gamma
+    number(2494, 0.26f),                // Si2UpTr Inertia
+    number(2717, 0.08f),                // Si2Spri Gass mode
+    number(3703, 4.0f),                 // Si2GSpd Release Gate Speed
+    number(3704, 0.0f),                 // Si2GStp Release Gate Stop
+    number(556, 19.114307f),            // Si2Gat Gate level
+    text(822, "Peak"),                  // Si2Dete Detection type
+    number(3028, 1.0f),                 // S3Peak Peak mode
+    flag(560, 0),                       // Si2B1770 ITU-BS.1770 Bass
+    flag(561, 0),                       // Si2B1770 ITU-BS.1770 Head
+    number(821, 0.99f),                 // Si2FB Feedback
+    number(553, 1.5000308f),            // Si2Rat Ratio
+    number(559, 0.0f),                  // Si2ChSe Channel separation
+    number(3039, 200.0f),               // S3LPFS Lowpass Filter frequency
+    number(3040, 0.0f),                 // S3Ahead Lookahead (ms)
+    number(1878, 4.0f),                 // Si2Look Look-ahead time
+    flag(1806, 1),                      // Si2FAOn Fast Attack enabled
+    number(1807, 2.0f),                 // Si2FARat Fast Attack Ratio
+    number(1855, 4.0f),                 // Si2FMin Loud burst minimum drop band 10
+    number(1852, 1.5f),                 // Si2FAttF Fast Attack
+    number(1853, 1.0f),                 // Si2FRelF Fast Release speedup
+    number(562, 1.0f),                  // Si2DyRi Dynamic release speed
+    number(563, 0.69f),                 // Si2DyRi Dynamic release to 0 dB
+    number(2617, 10.0f),                // Si2RmsBS RMS block size
+    number(2618, 1.5678f),              // Si2PkBV Peak smoothing
+    number(2619, 160.0f),               // Si2PkBS Peak bass detection
+    number(2620, 3.0f),                 // Si2PkBP Smoothing bass power
+    flag(564, 0),                       // Si2PeqOn Peq On
+    curve(565, kSi2Peq_c005_c006),      // Si2PEQ PEQ
 };
 
 constexpr PresetStep kCommonC_c005[] = {
-    flag(539, 1), number(8, 0.8f), flag(349, 1), flag(2833, 0), flag(2834, 0), flag(2840, 0),
-    text(2835, "2048"), number(2836, 0.9f), number(2856, 1.0f), number(2838, 1.0f),
-    number(2842, 0.63f), number(2843, 0.5f), flag(2839, 0), number(441, 0.5f), number(442, 170.0f),
-    number(2845, 1.0f), flag(262, 0), flag(212, 1), flag(213, 1), number(214, 101.0f),
-    number(215, 100.0f), number(419, 61570.0f), number(468, 0.3f), flag(3036, 1), flag(436, 1),
-    flag(437, 1), flag(438, 1), flag(439, 1), number(397, 4.0f), flag(389, 0), flag(404, 1),
-    number(280, 0.25f), flag(420, 0), flag(2858, 0), number(3001, 1.0f), flag(3002, 1),
-    number(545, 0.033f), number(546, 0.88f), number(826, 0.25f), number(547, 20.0f), flag(440, 1),
-    flag(2880, 1), number(409, 9.0f), number(395, 80.0f), number(396, 280.0f), number(311, 0.87f),
-    number(294, 0.55f), number(394, 1.5f), number(398, 6.0f), number(399, 0.3f),
-    number(2844, 1.42f), number(449, 1.0f), number(400, 0.01f), number(410, 5.0f),
-    number(443, 0.04f), number(465, 1.6f), number(466, 0.0f), number(467, 0.5f),
-    number(445, 0.08f), number(446, 0.14790575f), number(312, 0.0f), number(292, 0.02f),
-    number(411, 0.01f), flag(548, 1), flag(2518, 0), flag(2584, 0), number(2585, 0.19f),
-    number(2586, 15.0f), number(2587, 3.5f), curve(2520, kClipperCurveLevel3_1),
+    flag(539, 1),                       // LdEnab Extra loudness - Enabled
+    number(8, 0.8f),                    // LdVal Extra loudness
+    flag(349, 1),                       // OvEnab Oversample limiters
+    flag(2833, 0),                      // LdPreOn Extra loudness - Pre-limiter enabled
+    flag(2834, 0),                      // LdPreDIF Extra loudness - Pre-limiter Difference
+    flag(2840, 0),                      // LdPreHea Extra loudness - Pre-limiter Monitor Output
+    text(2835, "2048"),                 // LdPreBnd Extra loudness - Pre-limiter bands
+    number(2836, 0.9f),                 // LdPreLvC Extra loudness - Pre-limiter level clipping
+    number(2856, 1.0f),                 // LdPreLvT Extra loudness - Pre-limiter level clipping threshold
+    number(2838, 1.0f),                 // LdPreSmo Extra loudness - Pre-limiter smothering
+    number(2842, 0.63f),                // LdPreTon Extra loudness - Pre-limiter tones only
+    number(2843, 0.5f),                 // LdPreToT Extra loudness - Pre-limiter tones only threshold
+    flag(2839, 0),                      // LdPreAB Extra loudness - Pre-limiter after ABDP
+    number(441, 0.5f),                  // LdBsShSt Extra loudness - Bass shape - Strength
+    number(442, 170.0f),                // LdBsShFr Extra loudness - Bass shape - Maximum harmonics frequency
+    number(2845, 1.0f),                 // LdBsShBa Extra loudness - Bass shape - Badness
+    flag(262, 0),                       // LdBsDc Extra loudness - Forcibly remove DC component caused by Loudness
+    flag(212, 1),                       // LdBsPrEn Bass protection - Enabled
+    flag(213, 1),                       // LdBsPr2S Bass protection - Two steps
+    number(214, 101.0f),                // LdBsFilt Bass protection - Clip level
+    number(215, 100.0f),                // LdBsShap Bass protection - Deep bass boost
+    number(419, 61570.0f),              // LdHiDees Extra loudness - De-esser limit
+    number(468, 0.3f),                  // LdHiDeSl Extra loudness - De-esser slope
+    flag(3036, 1),                      // LdSmallF Extra loudness - Small Filter 1024
+    flag(436, 1),                       // LdGapAlw Extra loudness - Highs gap protection: Always
+    flag(437, 1),                       // LdGapAHq Extra loudness - Highs gap protection: Always HQ
+    flag(438, 1),                       // LdGapPre Extra loudness - Highs gap protection: Preemphasized
+    flag(439, 1),                       // LdGapPHq Extra loudness - Highs gap protection: Preemphasized HQ
+    number(397, 4.0f),                  // LdQual Extra loudness - Clipping strictness
+    flag(389, 0),                       // LdOverLq Extra loudness - Take some shortcuts (CPU)
+    flag(404, 1),                       // LdOverLq Extra loudness - Take oversampling shortcuts
+    number(280, 0.25f),                 // LdRefl Extra loudness - Reflection strength
+    flag(420, 0),                       // LdBsEnab Extra loudness - Advanced Bass Protection
+    flag(2858, 0),                      // LdProDIF Extra loudness - Bass protection Difference
+    number(3001, 1.0f),                 // LdBsSlop Extra loudness - New Bass Protection - Sloppy follow-up
+    flag(3002, 1),                      // LdVoice Extra loudness - Detect and reduce voice vibrations
+    number(545, 0.033f),                // LdBsDely Extra loudness - New Bass Protection - Delay clipping
+    number(546, 0.88f),                 // LdBsDeMx Extra loudness - New Bass Protection - Delay clipping - Fallback clipping level
+    number(826, 0.25f),                 // LdBsDeSt Extra loudness - New Bass Protection - Delay clipping - Relative sensitivity
+    number(547, 20.0f),                 // LdBsDeRs Extra loudness - New Bass Protection - Delay clipping - Response speed
+    flag(440, 1),                       // LdAsymBs Extra loudness - Reduce asymmetric bass
+    flag(2880, 1),                      // LdBsSlop Extra loudness - New Bass Protection - Smooth Slope
+    number(409, 9.0f),                  // LdBsClSt Extra loudness - Bass protection - Bass clipping strictness
+    number(395, 80.0f),                 // LdBsClF1 Extra loudness - New Bass Protection - Strict clipping frequency 1
+    number(396, 280.0f),                // LdBsClF2 Extra loudness - New Bass Protection - Strict clipping frequency 2
+    number(311, 0.87f),                 // LdBsClSt Extra loudness - New Bass Protection - Strict clipping - Never dynamically raise bass level above
+    number(294, 0.55f),                 // LdBsClDy Extra loudness - New Bass Protection - Clip very deep bass at
+    number(394, 1.5f),                  // LdSensMi Extra loudness - Non constant sound vibrations - Sensitivity (new)
+    number(398, 6.0f),                  // LdSmooW Bass protection - Smoothe mid frequencies
+    number(399, 0.3f),                  // LdSmooSt Bass protection - Smoothe peak detection steepness
+    number(2844, 1.42f),                // LdHiClip Extra loudness - Highs clipping level
+    number(449, 1.0f),                  // LdSensHi Extra loudness - Non constant sound vibrations - Relative highs sensitivity (new)
+    number(400, 0.01f),                 // LdHiDiAl Bass protection - Allowed highs distortion
+    number(410, 5.0f),                  // LdBsClSt Extra loudness - Highs vs bass protection - strictness
+    number(443, 0.04f),                 // LdHiPrio Extra loudness - Highs priority
+    number(465, 1.6f),                  // LdAirSho Extra loudness - Airy highs multiplier - short
+    number(466, 0.0f),                  // LdAirLon Extra loudness - Airy highs multiplier - long
+    number(467, 0.5f),                  // LdAirSen Extra loudness - Airy highs detection - tone sensitivity
+    number(445, 0.08f),                 // LdTimeSh Extra loudness - Time spread - Short
+    number(446, 0.14790575f),           // LdTimeMi Extra loudness - Time spread - Medium
+    number(312, 0.0f),                  // LdDisBs Extra loudness - Dirty Bass
+    number(292, 0.02f),                 // LdDisMi Extra loudness - Allow more distortion
+    number(411, 0.01f),                 // LdDisHi Extra loudness - Allow more distortion - highs
+    flag(548, 1),                       // LdDisPr Extra loudness - Allow more distortion - tone protection
+    flag(2518, 0),                      // LdDisHi Extra loudness - Allow more distortion - only for loud highs
+    flag(2584, 0),                      // LdDisCo Extra loudness - Controlled Distortion Enabled
+    number(2585, 0.19f),                // LdDisCB Extra loudness - Controlled Distortion - Base
+    number(2586, 15.0f),                // LdDisCS Extra loudness - Controlled Distortion - IMD sensitivity
+    number(2587, 3.5f),                 // LdDisCT Extra loudness - Controlled Distortion - IMD threshold
+    curve(2520, kClipperCurveLevel3_1),  // ClPEQ PER
 };
 
 constexpr PresetStep kCommon_c006[] = {
-    number(6, 12.583f), number(7, 0.95f), flag(540, 1),
+    number(6, 12.583f),                 // MainPreA Pre amplifier
+    number(7, 0.95f),                   // MainPosA Post amplifier
+    flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
 };
 
 constexpr PresetStep kPreCompressor_c006[] = {
-    flag(25, 1), number(27, 87115.82f), flag(2608, 0), number(2609, 0.5f), number(2610, -1.0f),
-    flag(2611, 0), flag(330, 1), number(274, 122160.44f), number(432, 1.75f), number(433, 0.75f),
-    number(444, 0.0f), flag(276, 0), flag(337, 1), flag(431, 1), number(350, 0.7f),
-    number(338, 0.0f), number(254, 1.0f), number(29, 2.32e-05f), number(31, 0.000548109f),
-    number(256, 5.0f), number(30, 3.237e-06f), number(32, 4.814e-05f), number(378, 2.5025227f),
-    flag(2593, 1), text(2594, "Follow latency"), number(277, 0.4f), flag(339, 1),
-    number(255, 0.65f), number(270, 1.64f), number(291, 0.5f), number(271, 0.58f), flag(1547, 0),
-    curve(1548, kAgPeq_c005_c006), flag(2728, 1), flag(2745, 0), number(2747, 0.2f),
-    number(2731, 2.0f), number(2729, 70.0f), number(2730, 3.0f), number(2754, 10.0f),
-    flag(2748, 1), number(2749, 1.5f), number(2750, 4.0f), number(2751, 4000.0f),
-    number(2752, 6.0f), number(2753, 10.0f),
+    flag(25, 1),                        // AgEnable Enabled
+    number(27, 87115.82f),              // AgTarget Maximum volume - Band 1
+    flag(2608, 0),                      // AgMatrix Matrix mode
+    number(2609, 0.5f),                 // AgMatSte Matrix mode stereo reduction
+    number(2610, -1.0f),                // AgMatStM Matrix mode L+R to L-R channel mix
+    flag(2611, 0),                      // AgMatSMx Matrix mode channel max instead of channel mix
+    flag(330, 1),                       // AgGateBf Gating based on volume before Pre Amp
+    number(274, 122160.44f),            // AgGate Gating level
+    number(432, 1.75f),                 // AgJmpTr Level jump protection threshold
+    number(433, 0.75f),                 // AgJmpSt Level jump protection threshold width
+    number(444, 0.0f),                  // AgLoudVo Allow louder female voices
+    flag(276, 0),                       // Ag1770Hd Use ITU-BS.1770 Head
+    flag(337, 1),                       // Ag1770Bs Use ITU-BS.1770 Bass
+    flag(431, 1),                       // AgBS412 Prepare for BS412
+    number(350, 0.7f),                  // AgStart Startup input level
+    number(338, 0.0f),                  // AgUpPush Minimum attack speed near top
+    number(254, 1.0f),                  // AgBands Number of AGC bands
+    number(29, 2.32e-05f),              // AgUp_B01 Attack speed - Band 1
+    number(31, 0.000548109f),           // AgDn_B01 Decay speed - Band 1
+    number(256, 5.0f),                  // AgRmPA1 Remove remaining peaks above (relative to maximum volume)
+    number(30, 3.237e-06f),             // AgUp_B03 Attack speed - Band 3
+    number(32, 4.814e-05f),             // AgDn_B03 Decay speed - Band 3
+    number(378, 2.5025227f),            // AgRmPA2 Remove remaining peaks above (relative to maximum volume) - band 2
+    flag(2593, 1),                      // AgImpRel Improved Release
+    text(2594, "Follow latency"),       // AgBLat AGC block size
+    number(277, 0.4f),                  // AgChSep Channel separation
+    flag(339, 1),                       // AgRmPMo Remove remaining peaks in mono
+    number(255, 0.65f),                 // AgRelHi Relative expected volume of highs
+    number(270, 1.64f),                 // AgRelMHi Relative maximum volume of highs
+    number(291, 0.5f),                  // AgBasLcS Lock bass to band 2 strength
+    number(271, 0.58f),                 // AgReVHi Relative maximum volume of very highs
+    flag(1547, 0),                      // AgPeqOn Peq On
+    curve(1548, kAgPeq_c005_c006),      // AgPEQ PEQ
+    flag(2728, 1),                      // AgSepBOn New style bass AGC
+    flag(2745, 0),                      // AgSepBDf New style bass AGC - Difference
+    number(2747, 0.2f),                 // AgSepOff New style bass AGC - extra bass offset
+    number(2731, 2.0f),                 // AgSepBXL New style bass AGC - maximum extra bass
+    number(2729, 70.0f),                // AgSepBFr New style bass AGC - bass frequency
+    number(2730, 3.0f),                 // AgSepBFS New style bass AGC - bass slope
+    number(2754, 10.0f),                // AgSepBIR New style bass AGC - increase release speed
+    flag(2748, 1),                      // AHSepHOn New style highs AGC
+    number(2749, 1.5f),                 // AHSepOff New style highs AGC - extra highs offset
+    number(2750, 4.0f),                 // AHSepHXL New style highs AGC - maximum extra highs
+    number(2751, 4000.0f),              // AHSepHFr New style highs AGC - highs frequency
+    number(2752, 6.0f),                 // AHSepHFS New style highs AGC - highs slope
+    number(2753, 10.0f),                // AgSepHIR New style highs AGC - increase release speed
 };
 
 constexpr PresetStep kPreCompressorBass_c006[] = {
-    flag(340, 1), number(341, 0.79f), number(342, 0.078548044f), number(343, 0.027924556f),
-    number(344, 1.4f),
+    flag(340, 1),                       // AbEnab Enabled
+    number(341, 0.79f),                 // AbRelMax Maximum relative volume
+    number(342, 0.078548044f),          // AbUp Attack speed
+    number(343, 0.027924556f),          // AbDn Decay speed
+    number(344, 1.4f),                  // AbRmPA Remove remaining peaks above (relative to maximum volume)
 };
 
 constexpr PresetStep kPostAgcCompressor_c006[] = {
-    flag(1260, 1), flag(1261, 0), text(3709, "New"), number(1885, 0.5258765f), number(1262, 6.0f),
-    number(1267, 0.0f), number(1265, 11.402666f), number(3710, 50.0f), flag(3786, 1),
-    number(3711, 1.0f), number(3712, 0.1f), number(3713, 0.05f), number(2456, 1.0f),
-    number(1268, 32769.223f), number(3714, 4.0f), number(2505, 0.03f), number(2701, 70.0f),
-    flag(3715, 1), number(1264, 5939.5034f), number(3716, 50.0f), flag(3787, 1),
-    number(3717, 1.0f), number(3718, 0.0f), number(3719, 0.025f), number(3720, 0.1f),
-    number(1533, 25.0f), number(2457, 1.0f), number(2493, 0.0f), number(2716, 0.0f),
-    number(3721, 4.0f), number(3722, 0.0f), number(1266, 31.72997f), text(1532, "Peak"),
-    number(3723, 5.0f), flag(1270, 1), flag(1271, 0), number(1531, 0.0f), number(1263, 3.0048203f),
-    number(1269, 0.0f), number(3724, 200.0f), number(3725, 0.0f), number(1877, 4.0f),
-    flag(1808, 1), number(1809, 2.0f), number(1854, 4.0f), number(1850, 1.5f), number(1851, 1.0f),
-    number(1272, 1.0f), number(1273, 0.0f), number(2613, 10.0f), number(2614, 1.5678f),
-    number(2615, 160.0f), number(2616, 3.0f), flag(1274, 1), curve(1275, kPACPeq_c005_c006),
+    flag(1260, 1),                      // PACEnab Enabled
+    flag(1261, 0),                      // PACDiff Difference
+    text(3709, "New"),                  // PA12 Compressor Type
+    number(1885, 0.5258765f),           // Si1Aggr Aggressiveness
+    number(1262, 6.0f),                 // PACThre Relative threshold level
+    number(1267, 0.0f),                 // PACKnee Knee
+    number(1265, 11.402666f),           // PACDwn Attack (time to drop 86%% in ms)
+    number(3710, 50.0f),                // S3AThres Max Attack Speed
+    flag(3786, 1),                      // PACSlAuA Auto Fix Attack Shape
+    number(3711, 1.0f),                 // S3NSlowA Attack Shape
+    number(3712, 0.1f),                 // S3ASlow Attack Oil Temperature Effect
+    number(3713, 0.05f),                // S3ATSpd Attack Oil Temperature Rise Speed
+    number(2456, 1.0f),                 // PACAtGa Attack Gamma
+    number(1268, 32769.223f),           // PACLim Limit level
+    number(3714, 4.0f),                 // S3LTIME Limit speed
+    number(2505, 0.03f),                // Si1LimD Limiter attack distortion
+    number(2701, 70.0f),                // PACLimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    flag(3715, 1),                      // S3LBC Limit before compress
+    number(1264, 5939.5034f),           // PACUps Release (time to rise 10 dB in ms)
+    number(3716, 50.0f),                // S3RThres Max Release Speed
+    flag(3787, 1),                      // PACSlAuR Auto Fix Release Shape
+    number(3717, 1.0f),                 // S3NSlowR Release Shape
+    number(3718, 0.0f),                 // S3RSlow Release Oil Temperature Effect
+    number(3719, 0.025f),               // S3RTSpd Release Oil Temperature Rise Speed
+    number(3720, 0.1f),                 // S3RNonL Exponential Release
+    number(1533, 25.0f),                // PACBrak Soft release start
+    number(2457, 1.0f),                 // PACRlGa Release Gamma
+    number(2493, 0.0f),                 // PACUpTr Inertia
+    number(2716, 0.0f),                 // PACSpri Gass mode
+    number(3721, 4.0f),                 // Si2GSpd Release Gate Speed
+    number(3722, 0.0f),                 // Si2GStp Release Gate Stop
+    number(1266, 31.72997f),            // PACGat Gate level
+    text(1532, "Peak"),                 // PACDete Detection type
+    number(3723, 5.0f),                 // S3Peak Peak mode
+    flag(1270, 1),                      // PACB1770 ITU-BS.1770 Bass
+    flag(1271, 0),                      // PACB1770 ITU-BS.1770 Head
+    number(1531, 0.0f),                 // PACFB Feedback
+    number(1263, 3.0048203f),           // PACRat Ratio
+    number(1269, 0.0f),                 // PACChSe Channel separation
+    number(3724, 200.0f),               // S3LPFS Lowpass Filter frequency
+    number(3725, 0.0f),                 // S3Ahead Lookahead (ms)
+    number(1877, 4.0f),                 // PACLook Look-ahead time
+    flag(1808, 1),                      // PACFAOn Fast Attack enabled
+    number(1809, 2.0f),                 // PACFARat Fast Attack Ratio
+    number(1854, 4.0f),                 // PACFMin Loud burst minimum drop band 10
+    number(1850, 1.5f),                 // PACFAttF Fast Attack
+    number(1851, 1.0f),                 // PACFRelF Fast Release speedup
+    number(1272, 1.0f),                 // PACDyRi Dynamic release speed
+    number(1273, 0.0f),                 // PACDyRi Dynamic release to 0 dB
+    number(2613, 10.0f),                // PACRmsBS RMS block size
+    number(2614, 1.5678f),              // PACPkBV Peak smoothing
+    number(2615, 160.0f),               // PACPkBS Peak bass detection
+    number(2616, 3.0f),                 // PACPkBP Smoothing bass power
+    flag(1274, 1),                      // PACPeqOn Peq On
+    curve(1275, kPACPeq_c005_c006),     // PACPEQ PEQ
 };
 
 constexpr PresetStep kEqualizer_c006[] = {
-    flag(1003, 1), curve(1004, kEqPeq_c006),
+    flag(1003, 1),                      // EqOn Enabled
+    curve(1004, kEqPeq_c006),           // EqPeq PEQ
 };
 
 constexpr PresetStep kMultibandCompressor3_c006[] = {
-    flag(828, 1), text(3181, "New"), number(1890, 1.0037017f), number(1891, 1.2465558f),
-    number(830, 19.629665f), number(831, 0.13f), number(1804, 3.8313365f), number(1805, 4.145421f),
-    number(1882, 0.9213935f), flag(1893, 0), number(829, 7.0f), number(1866, 0.22000003f),
-    flag(2770, 1), number(2480, 0.3564716f), number(3790, 4.0f), number(3791, 0.0f),
-    number(3792, 512.0f), number(1879, 0.1f), flag(3015, 0), number(1880, 0.71f),
-    number(1881, 0.71f), flag(3019, 1), number(3011, 0.15f), number(3012, 0.1f),
-    number(3013, 0.05f), number(3014, 0.05f), number(833, 45.54843f), number(903, 9.408118f),
-    number(913, 74.00724f), number(923, 193.76372f), number(933, 0.40146533f),
-    number(834, 94.642586f), number(904, 10.906061f), number(914, 49.19374f),
-    number(924, 127.837364f), number(934, 0.28196186f), number(835, 275.1062f),
-    number(905, 4.507592f), number(915, 43.297176f), number(925, 99.226036f),
-    number(935, 0.1189527f), number(836, 888.889f), number(906, 5.111112f),
-    number(916, 39.485283f), number(926, 141.54727f), number(936, 2.6401672f),
-    number(837, 2009.5803f), number(907, 5.0926256f), number(917, 26.369612f),
-    number(927, 161.38489f), number(937, 2.6401672f), number(838, 4885.99f),
-    number(908, 2.783224f), number(918, 13.902482f), number(928, 107.137276f),
-    number(938, 1.8136709f), number(839, 12393.43f), number(909, 3.7239416f),
-    number(919, 12.4817705f), number(929, 71.13129f), number(939, 1.8136709f),
-    number(840, 14345.224f), number(910, 4.1372824f), number(920, 4.0f), number(930, 3554.6902f),
-    number(940, 18.224234f), number(841, 14345.224f), number(911, 4.1372824f), number(921, 4.0f),
-    number(931, 5927.486f), number(941, 9.330807f), number(893, 25780.742f), number(943, 0.0f),
-    number(953, 5.4589853f), number(963, 152039.33f), number(2703, 70.0f), number(863, 1.04f),
-    number(894, 27215.643f), number(944, 0.0f), number(954, 5.4589853f), number(964, 178628.27f),
-    number(2704, 70.0f), number(864, 0.88f), number(895, 19501.395f), number(945, 0.0f),
-    number(955, 8.379904f), number(965, 203986.02f), number(2705, 70.0f), number(865, 0.91f),
-    number(896, 20555.078f), number(946, 0.0f), number(956, 8.379904f), number(966, 215523.75f),
-    number(2706, 70.0f), number(866, 0.9f), number(897, 15436.213f), number(947, 0.0f),
-    number(957, 47.345856f), number(967, 231162.97f), number(2707, 70.0f), number(867, 0.83f),
-    number(898, 12106.628f), number(948, 0.0f), number(958, 106.58027f), number(968, 244260.6f),
-    number(2708, 70.0f), number(868, 0.83f), number(899, 14537.912f), number(949, 0.0f),
-    number(959, 106.58027f), number(969, 223071.83f), number(2709, 70.0f), number(869, 0.79f),
-    number(900, 12978.632f), number(950, 14.1f), number(960, 0.4530148f), number(970, 115865.42f),
-    number(2710, 70.0f), number(870, 0.95f), number(901, 12970.772f), number(951, 8.0f),
-    number(961, 0.4530148f), number(971, 115865.42f), number(2711, 70.0f), number(871, 0.91f),
-    number(2460, 5.0f), number(2470, 0.5f), number(2495, 0.15f), number(2718, 0.25f),
-    number(2461, 5.0f), number(2471, 0.5f), number(2496, 0.13f), number(2719, 0.22f),
-    number(2462, 5.0f), number(2472, 0.5f), number(2497, 0.1f), number(2720, 0.2f),
-    number(2463, 5.0f), number(2473, 0.5f), number(2498, 0.05f), number(2721, 0.19f),
-    number(2464, 5.0f), number(2474, 0.5f), number(2499, 0.05f), number(2722, 0.17f),
-    number(2465, 5.0f), number(2475, 0.5f), number(2500, 0.05f), number(2723, 0.16f),
-    number(2466, 5.0f), number(2476, 0.5f), number(2501, 0.05f), number(2724, 0.16f),
-    number(2467, 1.0f), number(2477, 1.0f), number(2502, 0.0f), number(2725, 0.0f),
-    number(2468, 1.0f), number(2478, 1.0f), number(2503, 0.0f), number(2726, 0.0f), flag(1810, 1),
-    number(1820, 2.0f), number(1830, 1.5f), number(1840, 1.0f), number(1856, 4.0f), flag(1811, 1),
-    number(1821, 2.0f), number(1831, 1.5f), number(1841, 1.0f), number(1857, 4.0f), flag(1812, 1),
-    number(1822, 8.0f), number(1832, 0.0f), number(1842, 1.0f), number(1858, 16.0f), flag(1813, 1),
-    number(1823, 2.0f), number(1833, 1.5f), number(1843, 1.0f), number(1859, 4.0f), flag(1814, 1),
-    number(1824, 2.0f), number(1834, 1.5f), number(1844, 1.0f), number(1860, 4.0f), flag(1815, 1),
-    number(1825, 2.0f), number(1835, 1.5f), number(1845, 1.0f), number(1861, 4.0f), flag(1816, 1),
-    number(1826, 1.25f), number(1836, 0.0f), number(1846, 1.0f), number(1862, 4.0f), flag(1817, 0),
-    number(1827, 2.0f), number(1837, 1.5f), number(1847, 1.0f), number(1863, 4.0f), flag(1818, 0),
-    number(1828, 2.0f), number(1838, 1.5f), number(1848, 1.0f), number(1864, 4.0f),
-    number(3041, 100.0f), flag(3746, 1), number(3051, 1.0f), number(3061, 0.1f),
-    number(3071, 0.05f), number(3042, 100.0f), flag(3747, 1), number(3052, 1.0f),
-    number(3062, 0.1f), number(3072, 0.05f), number(3043, 100.0f), flag(3748, 1),
-    number(3053, 1.0f), number(3063, 0.1f), number(3073, 0.05f), number(3044, 100.0f),
-    flag(3749, 1), number(3054, 1.0f), number(3064, 0.1f), number(3074, 0.05f),
-    number(3045, 100.0f), flag(3750, 1), number(3055, 1.0f), number(3065, 0.1f),
-    number(3075, 0.05f), number(3046, 100.0f), flag(3751, 1), number(3056, 1.0f),
-    number(3066, 0.1f), number(3076, 0.05f), number(3047, 100.0f), flag(3752, 1),
-    number(3057, 1.0f), number(3067, 0.1f), number(3077, 0.05f), number(3048, 100.0f),
-    flag(3753, 1), number(3058, 1.0f), number(3068, 0.1f), number(3078, 0.05f),
-    number(3049, 100.0f), flag(3754, 1), number(3059, 1.0f), number(3069, 0.1f),
-    number(3079, 0.05f), number(3081, 100.0f), flag(3756, 1), number(3091, 1.0f),
-    number(3101, 0.0f), number(3111, 0.00025f), number(3121, 0.0f), number(3082, 100.0f),
-    flag(3757, 1), number(3092, 1.0f), number(3102, 0.0f), number(3112, 0.00025f),
-    number(3122, 0.0f), number(3083, 100.0f), flag(3758, 1), number(3093, 1.0f),
-    number(3103, 0.0f), number(3113, 0.00025f), number(3123, 0.0f), number(3084, 100.0f),
-    flag(3759, 1), number(3094, 1.0f), number(3104, 0.0f), number(3114, 0.00025f),
-    number(3124, 0.0f), number(3085, 100.0f), flag(3760, 1), number(3095, 1.0f),
-    number(3105, 0.0f), number(3115, 0.00025f), number(3125, 0.0f), number(3086, 100.0f),
-    flag(3761, 1), number(3096, 1.0f), number(3106, 0.0f), number(3116, 0.00025f),
-    number(3126, 0.0f), number(3087, 100.0f), flag(3762, 1), number(3097, 1.0f),
-    number(3107, 0.0f), number(3117, 0.00025f), number(3127, 0.0f), number(3088, 100.0f),
-    flag(3763, 1), number(3098, 1.0f), number(3108, 0.0f), number(3118, 0.00025f),
-    number(3128, 0.0f), number(3089, 100.0f), flag(3764, 1), number(3099, 1.0f),
-    number(3109, 0.0f), number(3119, 0.00025f), number(3129, 0.0f), number(3627, 4.0f),
-    number(3637, 0.0f), number(3628, 4.0f), number(3638, 0.0f), number(3629, 4.0f),
-    number(3639, 0.0f), number(3630, 4.0f), number(3640, 0.0f), number(3631, 4.0f),
-    number(3641, 0.0f), number(3632, 4.0f), number(3642, 0.0f), number(3633, 4.0f),
-    number(3643, 0.0f), number(3634, 4.0f), number(3644, 0.0f), number(3635, 4.0f),
-    number(3645, 0.0f), number(3726, 1.0063634f), number(3727, 1.0025783f),
-    number(3728, 0.99972427f), number(3729, 1.0129158f), number(3730, 1.0216371f),
-    number(3731, 1.0438266f), number(3732, 1.0483311f), number(3733, 1.0f), number(3734, 1.0f),
-    number(3597, 4.0f), flag(3647, 0), number(3598, 4.0f), flag(3648, 0), number(3599, 4.0f),
-    flag(3649, 0), number(3600, 3.9944108f), flag(3650, 0), number(3601, 4.0f), flag(3651, 0),
-    number(3602, 4.0f), flag(3652, 0), number(3603, 4.0f), flag(3653, 0), number(3604, 4.0f),
-    flag(3654, 0), number(3605, 4.0f), flag(3655, 0), number(3151, 1.0f), flag(3131, 0),
-    number(3171, 0.0f), number(3161, 200.0f), number(3152, 1.0f), flag(3132, 0),
-    number(3172, 0.0f), number(3162, 200.0f), number(3153, 1.0f), flag(3133, 0),
-    number(3173, 0.0f), number(3163, 200.0f), number(3154, 1.0f), flag(3134, 0),
-    number(3174, 0.0f), number(3164, 200.0f), number(3155, 1.0f), flag(3135, 0),
-    number(3175, 0.0f), number(3165, 200.0f), number(3156, 1.0f), flag(3136, 0),
-    number(3176, 0.0f), number(3166, 200.0f), number(3157, 1.0f), flag(3137, 0),
-    number(3177, 0.0f), number(3167, 200.0f), number(3158, 1.0f), flag(3138, 0),
-    number(3178, 0.0f), number(3168, 200.0f), number(3159, 1.0f), flag(3139, 0),
-    number(3179, 0.0f), number(3169, 200.0f), number(993, 27.0f), number(2771, 0.75f),
-    number(984, 21.0f), number(994, 32.0f), number(2772, 0.75f), number(985, 37.0f),
-    number(995, 37.0f), number(2773, 0.75f), number(986, 45.0f), number(996, 27.0f),
-    number(2774, 0.75f), number(987, 36.0f), number(997, 26.0f), number(2775, 0.75f),
-    number(988, 45.0f), number(998, 26.0f), number(2776, 0.75f), number(989, 50.0f),
-    number(999, 23.0f), number(2777, 0.75f), number(990, 27.0f), number(1000, 21.0f),
-    number(2778, 0.75f), number(991, 23.0f), number(2779, 0.75f), number(2881, 1.0f),
-    number(2882, 0.025545241f), number(2883, 0.000737705f), number(2884, 1.4992e-05f),
-    number(2885, 9.98e-07f), number(2886, 5.2e-08f), number(2887, 4e-09f), number(2888, 0.0f),
-    number(2889, 0.0f), flag(2981, 1), flag(2991, 1), number(2891, 0.1451197f), number(2892, 1.0f),
-    number(2893, 0.028878381f), number(2894, 0.000586892f), number(2895, 3.9061e-05f),
-    number(2896, 2.042e-06f), number(2897, 1.59e-07f), number(2898, 0.0f), number(2899, 0.0f),
-    flag(2982, 1), flag(2992, 1), number(2901, 0.004345318f), number(2902, 0.028878381f),
-    number(2903, 1.0f), number(2904, 0.020322895f), number(2905, 0.001352591f),
-    number(2906, 7.0698e-05f), number(2907, 5.489e-06f), number(2908, 0.0f), number(2909, 0.0f),
-    flag(2983, 1), flag(2993, 1), number(2911, 8.8401e-05f), number(2912, 0.000586892f),
-    number(2913, 0.020322895f), number(2914, 1.0f), number(2915, 0.06655504f),
-    number(2916, 0.003478759f), number(2917, 0.000270109f), number(2918, 0.0f), number(2919, 0.0f),
-    flag(2984, 1), flag(2994, 1), number(2921, 5.884e-06f), number(2922, 3.9061e-05f),
-    number(2923, 0.001352591f), number(2924, 0.06655504f), number(2925, 1.0f),
-    number(2926, 0.052268904f), number(2927, 0.00405843f), number(2928, 0.0f), number(2929, 0.0f),
-    flag(2985, 1), flag(2995, 1), number(2931, 3.08e-07f), number(2932, 2.042e-06f),
-    number(2933, 7.0698e-05f), number(2934, 0.003478759f), number(2935, 0.052268904f),
-    number(2936, 1.0f), number(2937, 0.07618631f), number(2938, 0.0f), number(2939, 0.0f),
-    flag(2986, 1), flag(2996, 1), number(2941, 4e-09f), number(2942, 2.7e-08f),
-    number(2943, 9.31e-07f), number(2944, 4.5811e-05f), number(2945, 0.000688317f),
-    number(2946, 0.013168776f), number(2947, 1.0f), number(2948, 0.0f), number(2949, 0.0f),
-    flag(2987, 1), flag(2997, 1), number(2951, 0.0f), number(2952, 0.0f), number(2953, 0.0f),
-    number(2954, 0.0f), number(2955, 0.0f), number(2956, 0.0f), number(2957, 0.0f),
-    number(2958, 1.0f), number(2959, 0.0f), flag(2988, 1), flag(2998, 1), number(2961, 0.0f),
-    number(2962, 0.0f), number(2963, 0.0f), number(2964, 0.0f), number(2965, 0.0f),
-    number(2966, 0.0f), number(2967, 0.0f), number(2968, 0.0f), number(2969, 1.0f), flag(2989, 1),
-    flag(2999, 1), number(853, 0.0f), text(873, "Peak"), number(883, 1.0f), number(1867, 2.0f),
-    number(2507, 0.03f), number(854, 0.0f), text(874, "Peak"), number(884, 1.0f),
-    number(1868, 1.0f), number(2508, 0.03f), number(855, 0.0f), text(875, "Peak"),
-    number(885, 1.0f), number(1869, 2.0f), number(2509, 0.03f), number(856, 0.0f),
-    text(876, "Peak"), number(886, 1.0f), number(1870, 3.0f), number(2510, 0.03f),
-    number(857, 0.0f), text(877, "Peak"), number(887, 1.0f), number(1871, 3.0f),
-    number(2511, 0.03f), number(858, 0.0f), text(878, "Peak"), number(888, 1.0f),
-    number(1872, 2.9f), number(2512, 0.03f), number(859, 0.0f), text(879, "Peak"),
-    number(889, 1.0f), number(1873, 3.5f), number(2513, 0.03f), number(860, 0.0f),
-    text(880, "Peak"), number(890, 1.0f), number(1874, 0.0f), number(2514, 0.03f),
-    number(861, 0.0f), text(881, "Peak"), number(891, 1.0f), number(1875, 0.0f),
-    number(2515, 0.03f), number(2661, 10.0f), number(2671, 1.5678f), number(2681, 160.0f),
-    number(2691, 3.0f), number(2662, 10.0f), number(2672, 1.5678f), number(2682, 160.0f),
-    number(2692, 3.0f), number(2663, 10.0f), number(2673, 1.5678f), number(2683, 160.0f),
-    number(2693, 3.0f), number(2664, 10.0f), number(2674, 1.5678f), number(2684, 160.0f),
-    number(2694, 3.0f), number(2665, 10.0f), number(2675, 1.5678f), number(2685, 160.0f),
-    number(2695, 3.0f), number(2666, 10.0f), number(2676, 1.5678f), number(2686, 160.0f),
-    number(2696, 3.0f), number(2667, 10.0f), number(2677, 1.5678f), number(2687, 160.0f),
-    number(2697, 3.0f), number(2668, 10.0f), number(2678, 1.5678f), number(2688, 160.0f),
-    number(2698, 3.0f), number(2669, 10.0f), number(2679, 1.5678f), number(2689, 160.0f),
-    number(2699, 3.0f),
+    flag(828, 1),                       // Mb3Enab Enabled
+    text(3181, "New"),                  // Mb34 Compressor Type
+    number(1890, 1.0037017f),           // Mb3Dens Density
+    number(1891, 1.2465558f),           // Mb3Aggr Aggressiveness
+    number(830, 19.629665f),            // Mb3Drive Drive
+    number(831, 0.13f),                 // Mb3Amp Output level
+    number(1804, 3.8313365f),           // Mb3AttM Attack multiplier
+    number(1805, 4.145421f),            // Mb3RelM Release multiplier
+    number(1882, 0.9213935f),           // Mb3ReHM Release Hold multiplier
+    flag(1893, 0),                      // Mb3HiMed Hide median
+    number(829, 7.0f),                  // Mb3Bands Number of bands
+    number(1866, 0.22000003f),          // Mb3Flat Flat frequency response
+    flag(2770, 1),                      // Mb3FlatT Flat band tops
+    number(2480, 0.3564716f),           // Mb3Flat Flat frequency response new
+    number(3790, 4.0f),                 // M4GSpdW Release Gate Speed
+    number(3791, 0.0f),                 // M4GStpW Release Gate Stop
+    number(3792, 512.0f),               // Mb4GatW Gate level
+    number(1879, 0.1f),                 // Mb3Coup Band coupling
+    flag(3015, 0),                      // Mb3CoDo Band coupling - only pull down
+    number(1880, 0.71f),                // Mb3LoLo Band coupling - First band freedom
+    number(1881, 0.71f),                // Mb3LoHi Band coupling - Last band freedom
+    flag(3019, 1),                      // Mb3NonLi Band coupling - Non-linear
+    number(3011, 0.15f),                // Mb3L1_0 Band coupling - 2 -> 1
+    number(3012, 0.1f),                 // Mb3L2_1 Band coupling - 3 -> 2
+    number(3013, 0.05f),                // Mb3LN2N1 Band coupling - N-2 -> N-1
+    number(3014, 0.05f),                // Mb3LN1N Band coupling - N-1 -> N
+    number(833, 45.54843f),             // Mb3Frq01 Center frequency band 1
+    number(903, 9.408118f),             // Si2Rat Ratio band 1
+    number(913, 74.00724f),             // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(923, 193.76372f),            // Si2Ups Release (time to rise 10 dB in ms) band 1
+    number(933, 0.40146533f),           // Si2Brak Soft release start band 1
+    number(834, 94.642586f),            // Mb3Frq02 Center frequency band 2
+    number(904, 10.906061f),            // Si2Rat Ratio band 2
+    number(914, 49.19374f),             // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(924, 127.837364f),           // Si2Ups Release (time to rise 10 dB in ms) band 2
+    number(934, 0.28196186f),           // Si2Brak Soft release start band 2
+    number(835, 275.1062f),             // Mb3Frq03 Center frequency band 3
+    number(905, 4.507592f),             // Si2Rat Ratio band 3
+    number(915, 43.297176f),            // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(925, 99.226036f),            // Si2Ups Release (time to rise 10 dB in ms) band 3
+    number(935, 0.1189527f),            // Si2Brak Soft release start band 3
+    number(836, 888.889f),              // Mb3Frq04 Center frequency band 4
+    number(906, 5.111112f),             // Si2Rat Ratio band 4
+    number(916, 39.485283f),            // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(926, 141.54727f),            // Si2Ups Release (time to rise 10 dB in ms) band 4
+    number(936, 2.6401672f),            // Si2Brak Soft release start band 4
+    number(837, 2009.5803f),            // Mb3Frq05 Center frequency band 5
+    number(907, 5.0926256f),            // Si2Rat Ratio band 5
+    number(917, 26.369612f),            // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(927, 161.38489f),            // Si2Ups Release (time to rise 10 dB in ms) band 5
+    number(937, 2.6401672f),            // Si2Brak Soft release start band 5
+    number(838, 4885.99f),              // Mb3Frq06 Center frequency band 6
+    number(908, 2.783224f),             // Si2Rat Ratio band 6
+    number(918, 13.902482f),            // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(928, 107.137276f),           // Si2Ups Release (time to rise 10 dB in ms) band 6
+    number(938, 1.8136709f),            // Si2Brak Soft release start band 6
+    number(839, 12393.43f),             // Mb3Frq07 Center frequency band 7
+    number(909, 3.7239416f),            // Si2Rat Ratio band 7
+    number(919, 12.4817705f),           // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(929, 71.13129f),             // Si2Ups Release (time to rise 10 dB in ms) band 7
+    number(939, 1.8136709f),            // Si2Brak Soft release start band 7
+    number(840, 14345.224f),            // Mb3Frq08 Center frequency band 8
+    number(910, 4.1372824f),            // Si2Rat Ratio band 8
+    number(920, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 8
+    number(930, 3554.6902f),            // Si2Ups Release (time to rise 10 dB in ms) band 8
+    number(940, 18.224234f),            // Si2Brak Soft release start band 8
+    number(841, 14345.224f),            // Mb3Frq09 Center frequency band 9
+    number(911, 4.1372824f),            // Si2Rat Ratio band 9
+    number(921, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(931, 5927.486f),             // Si2Ups Release (time to rise 10 dB in ms) band 9
+    number(941, 9.330807f),             // Si2Brak Soft release start band 9
+    number(893, 25780.742f),            // Mb3Thre Threshold level band 1
+    number(943, 0.0f),                  // Si2Knee Knee band 1
+    number(953, 5.4589853f),            // Mb3Gat Gate level band 1
+    number(963, 152039.33f),            // Mb3Lim Limit level band 1
+    number(2703, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 1
+    number(863, 1.04f),                 // Mb3AmpO Output Level band 1
+    number(894, 27215.643f),            // Mb3Thre Threshold level band 2
+    number(944, 0.0f),                  // Si2Knee Knee band 2
+    number(954, 5.4589853f),            // Mb3Gat Gate level band 2
+    number(964, 178628.27f),            // Mb3Lim Limit level band 2
+    number(2704, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 2
+    number(864, 0.88f),                 // Mb3AmpO Output Level band 2
+    number(895, 19501.395f),            // Mb3Thre Threshold level band 3
+    number(945, 0.0f),                  // Si2Knee Knee band 3
+    number(955, 8.379904f),             // Mb3Gat Gate level band 3
+    number(965, 203986.02f),            // Mb3Lim Limit level band 3
+    number(2705, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 3
+    number(865, 0.91f),                 // Mb3AmpO Output Level band 3
+    number(896, 20555.078f),            // Mb3Thre Threshold level band 4
+    number(946, 0.0f),                  // Si2Knee Knee band 4
+    number(956, 8.379904f),             // Mb3Gat Gate level band 4
+    number(966, 215523.75f),            // Mb3Lim Limit level band 4
+    number(2706, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 4
+    number(866, 0.9f),                  // Mb3AmpO Output Level band 4
+    number(897, 15436.213f),            // Mb3Thre Threshold level band 5
+    number(947, 0.0f),                  // Si2Knee Knee band 5
+    number(957, 47.345856f),            // Mb3Gat Gate level band 5
+    number(967, 231162.97f),            // Mb3Lim Limit level band 5
+    number(2707, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 5
+    number(867, 0.83f),                 // Mb3AmpO Output Level band 5
+    number(898, 12106.628f),            // Mb3Thre Threshold level band 6
+    number(948, 0.0f),                  // Si2Knee Knee band 6
+    number(958, 106.58027f),            // Mb3Gat Gate level band 6
+    number(968, 244260.6f),             // Mb3Lim Limit level band 6
+    number(2708, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 6
+    number(868, 0.83f),                 // Mb3AmpO Output Level band 6
+    number(899, 14537.912f),            // Mb3Thre Threshold level band 7
+    number(949, 0.0f),                  // Si2Knee Knee band 7
+    number(959, 106.58027f),            // Mb3Gat Gate level band 7
+    number(969, 223071.83f),            // Mb3Lim Limit level band 7
+    number(2709, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 7
+    number(869, 0.79f),                 // Mb3AmpO Output Level band 7
+    number(900, 12978.632f),            // Mb3Thre Threshold level band 8
+    number(950, 14.1f),                 // Si2Knee Knee band 8
+    number(960, 0.4530148f),            // Mb3Gat Gate level band 8
+    number(970, 115865.42f),            // Mb3Lim Limit level band 8
+    number(2710, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 8
+    number(870, 0.95f),                 // Mb3AmpO Output Level band 8
+    number(901, 12970.772f),            // Mb3Thre Threshold level band 9
+    number(951, 8.0f),                  // Si2Knee Knee band 9
+    number(961, 0.4530148f),            // Mb3Gat Gate level band 9
+    number(971, 115865.42f),            // Mb3Lim Limit level band 9
+    number(2711, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 9
+    number(871, 0.91f),                 // Mb3AmpO Output Level band 9
+    number(2460, 5.0f),                 // MbAtGa Attack Gamma band 1
+    number(2470, 0.5f),                 // MbRlGa Release Gamma band 1
+    number(2495, 0.15f),                // Si2UpTr Inertia band 1
+    number(2718, 0.25f),                // MB3Spri Gass mode band 1
+    number(2461, 5.0f),                 // MbAtGa Attack Gamma band 2
+    number(2471, 0.5f),                 // MbRlGa Release Gamma band 2
+    number(2496, 0.13f),                // Si2UpTr Inertia band 2
+    number(2719, 0.22f),                // MB3Spri Gass mode band 2
+    number(2462, 5.0f),                 // MbAtGa Attack Gamma band 3
+    number(2472, 0.5f),                 // MbRlGa Release Gamma band 3
+    number(2497, 0.1f),                 // Si2UpTr Inertia band 3
+    number(2720, 0.2f),                 // MB3Spri Gass mode band 3
+    number(2463, 5.0f),                 // MbAtGa Attack Gamma band 4
+    number(2473, 0.5f),                 // MbRlGa Release Gamma band 4
+    number(2498, 0.05f),                // Si2UpTr Inertia band 4
+    number(2721, 0.19f),                // MB3Spri Gass mode band 4
+    number(2464, 5.0f),                 // MbAtGa Attack Gamma band 5
+    number(2474, 0.5f),                 // MbRlGa Release Gamma band 5
+    number(2499, 0.05f),                // Si2UpTr Inertia band 5
+    number(2722, 0.17f),                // MB3Spri Gass mode band 5
+    number(2465, 5.0f),                 // MbAtGa Attack Gamma band 6
+    number(2475, 0.5f),                 // MbRlGa Release Gamma band 6
+    number(2500, 0.05f),                // Si2UpTr Inertia band 6
+    number(2723, 0.16f),                // MB3Spri Gass mode band 6
+    number(2466, 5.0f),                 // MbAtGa Attack Gamma band 7
+    number(2476, 0.5f),                 // MbRlGa Release Gamma band 7
+    number(2501, 0.05f),                // Si2UpTr Inertia band 7
+    number(2724, 0.16f),                // MB3Spri Gass mode band 7
+    number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
+    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
+    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
+    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
+    number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
+    number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
+    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
+    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
+    flag(1810, 1),                      // Mb3FAOn Fast Attack enabled band 1
+    number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
+    number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
+    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
+    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
+    flag(1811, 1),                      // Mb3FAOn Fast Attack enabled band 2
+    number(1821, 2.0f),                 // Mb3FARat Fast Attack Ratio band 2
+    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
+    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
+    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
+    flag(1812, 1),                      // Mb3FAOn Fast Attack enabled band 3
+    number(1822, 8.0f),                 // Mb3FARat Fast Attack Ratio band 3
+    number(1832, 0.0f),                 // Mb3FAttF Fast Attack band 3
+    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
+    number(1858, 16.0f),                // Mb3FMin Loud burst minimum drop band 3
+    flag(1813, 1),                      // Mb3FAOn Fast Attack enabled band 4
+    number(1823, 2.0f),                 // Mb3FARat Fast Attack Ratio band 4
+    number(1833, 1.5f),                 // Mb3FAttF Fast Attack band 4
+    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
+    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
+    flag(1814, 1),                      // Mb3FAOn Fast Attack enabled band 5
+    number(1824, 2.0f),                 // Mb3FARat Fast Attack Ratio band 5
+    number(1834, 1.5f),                 // Mb3FAttF Fast Attack band 5
+    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
+    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
+    flag(1815, 1),                      // Mb3FAOn Fast Attack enabled band 6
+    number(1825, 2.0f),                 // Mb3FARat Fast Attack Ratio band 6
+    number(1835, 1.5f),                 // Mb3FAttF Fast Attack band 6
+    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
+    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
+    flag(1816, 1),                      // Mb3FAOn Fast Attack enabled band 7
+    number(1826, 1.25f),                // Mb3FARat Fast Attack Ratio band 7
+    number(1836, 0.0f),                 // Mb3FAttF Fast Attack band 7
+    number(1846, 1.0f),                 // Mb3FRelF Fast Release speedup band 7
+    number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
+    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
+    number(1827, 2.0f),                 // Mb3FARat Fast Attack Ratio band 8
+    number(1837, 1.5f),                 // Mb3FAttF Fast Attack band 8
+    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
+    number(1863, 4.0f),                 // Mb3FMin Loud burst minimum drop band 8
+    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
+    number(1828, 2.0f),                 // Mb3FARat Fast Attack Ratio band 9
+    number(1838, 1.5f),                 // Mb3FAttF Fast Attack band 9
+    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
+    number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
+    number(3041, 100.0f),               // M4AThres Max Attack Speed band 1
+    flag(3746, 1),                      // M4NSlAuA Auto Fix Attack Shape band 1
+    number(3051, 1.0f),                 // M4NSlowA Attack Shape band 1
+    number(3061, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
+    number(3071, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
+    number(3042, 100.0f),               // M4AThres Max Attack Speed band 2
+    flag(3747, 1),                      // M4NSlAuA Auto Fix Attack Shape band 2
+    number(3052, 1.0f),                 // M4NSlowA Attack Shape band 2
+    number(3062, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
+    number(3072, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
+    number(3043, 100.0f),               // M4AThres Max Attack Speed band 3
+    flag(3748, 1),                      // M4NSlAuA Auto Fix Attack Shape band 3
+    number(3053, 1.0f),                 // M4NSlowA Attack Shape band 3
+    number(3063, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
+    number(3073, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
+    number(3044, 100.0f),               // M4AThres Max Attack Speed band 4
+    flag(3749, 1),                      // M4NSlAuA Auto Fix Attack Shape band 4
+    number(3054, 1.0f),                 // M4NSlowA Attack Shape band 4
+    number(3064, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
+    number(3074, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
+    number(3045, 100.0f),               // M4AThres Max Attack Speed band 5
+    flag(3750, 1),                      // M4NSlAuA Auto Fix Attack Shape band 5
+    number(3055, 1.0f),                 // M4NSlowA Attack Shape band 5
+    number(3065, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
+    number(3075, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
+    number(3046, 100.0f),               // M4AThres Max Attack Speed band 6
+    flag(3751, 1),                      // M4NSlAuA Auto Fix Attack Shape band 6
+    number(3056, 1.0f),                 // M4NSlowA Attack Shape band 6
+    number(3066, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
+    number(3076, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
+    number(3047, 100.0f),               // M4AThres Max Attack Speed band 7
+    flag(3752, 1),                      // M4NSlAuA Auto Fix Attack Shape band 7
+    number(3057, 1.0f),                 // M4NSlowA Attack Shape band 7
+    number(3067, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
+    number(3077, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
+    number(3048, 100.0f),               // M4AThres Max Attack Speed band 8
+    flag(3753, 1),                      // M4NSlAuA Auto Fix Attack Shape band 8
+    number(3058, 1.0f),                 // M4NSlowA Attack Shape band 8
+    number(3068, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
+    number(3078, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
+    number(3049, 100.0f),               // M4AThres Max Attack Speed band 9
+    flag(3754, 1),                      // M4NSlAuA Auto Fix Attack Shape band 9
+    number(3059, 1.0f),                 // M4NSlowA Attack Shape band 9
+    number(3069, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
+    number(3079, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
+    number(3081, 100.0f),               // M4RThres Max Release Speed band 1
+    flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
+    number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
+    number(3101, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 1
+    number(3111, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 1
+    number(3121, 0.0f),                 // M4RNonL Exponential Release band 1
+    number(3082, 100.0f),               // M4RThres Max Release Speed band 2
+    flag(3757, 1),                      // M4NSlAuR Auto Fix Release Shape band 2
+    number(3092, 1.0f),                 // M4NSlowR Release Shape band 2
+    number(3102, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 2
+    number(3112, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 2
+    number(3122, 0.0f),                 // M4RNonL Exponential Release band 2
+    number(3083, 100.0f),               // M4RThres Max Release Speed band 3
+    flag(3758, 1),                      // M4NSlAuR Auto Fix Release Shape band 3
+    number(3093, 1.0f),                 // M4NSlowR Release Shape band 3
+    number(3103, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 3
+    number(3113, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 3
+    number(3123, 0.0f),                 // M4RNonL Exponential Release band 3
+    number(3084, 100.0f),               // M4RThres Max Release Speed band 4
+    flag(3759, 1),                      // M4NSlAuR Auto Fix Release Shape band 4
+    number(3094, 1.0f),                 // M4NSlowR Release Shape band 4
+    number(3104, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 4
+    number(3114, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 4
+    number(3124, 0.0f),                 // M4RNonL Exponential Release band 4
+    number(3085, 100.0f),               // M4RThres Max Release Speed band 5
+    flag(3760, 1),                      // M4NSlAuR Auto Fix Release Shape band 5
+    number(3095, 1.0f),                 // M4NSlowR Release Shape band 5
+    number(3105, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 5
+    number(3115, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 5
+    number(3125, 0.0f),                 // M4RNonL Exponential Release band 5
+    number(3086, 100.0f),               // M4RThres Max Release Speed band 6
+    flag(3761, 1),                      // M4NSlAuR Auto Fix Release Shape band 6
+    number(3096, 1.0f),                 // M4NSlowR Release Shape band 6
+    number(3106, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 6
+    number(3116, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 6
+    number(3126, 0.0f),                 // M4RNonL Exponential Release band 6
+    number(3087, 100.0f),               // M4RThres Max Release Speed band 7
+    flag(3762, 1),                      // M4NSlAuR Auto Fix Release Shape band 7
+    number(3097, 1.0f),                 // M4NSlowR Release Shape band 7
+    number(3107, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 7
+    number(3117, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 7
+    number(3127, 0.0f),                 // M4RNonL Exponential Release band 7
+    number(3088, 100.0f),               // M4RThres Max Release Speed band 8
+    flag(3763, 1),                      // M4NSlAuR Auto Fix Release Shape band 8
+    number(3098, 1.0f),                 // M4NSlowR Release Shape band 8
+    number(3108, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 8
+    number(3118, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 8
+    number(3128, 0.0f),                 // M4RNonL Exponential Release band 8
+    number(3089, 100.0f),               // M4RThres Max Release Speed band 9
+    flag(3764, 1),                      // M4NSlAuR Auto Fix Release Shape band 9
+    number(3099, 1.0f),                 // M4NSlowR Release Shape band 9
+    number(3109, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 9
+    number(3119, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 9
+    number(3129, 0.0f),                 // M4RNonL Exponential Release band 9
+    number(3627, 4.0f),                 // M4GSpd Release Gate Speed band 1
+    number(3637, 0.0f),                 // M4GStp Release Gate Stop band 1
+    number(3628, 4.0f),                 // M4GSpd Release Gate Speed band 2
+    number(3638, 0.0f),                 // M4GStp Release Gate Stop band 2
+    number(3629, 4.0f),                 // M4GSpd Release Gate Speed band 3
+    number(3639, 0.0f),                 // M4GStp Release Gate Stop band 3
+    number(3630, 4.0f),                 // M4GSpd Release Gate Speed band 4
+    number(3640, 0.0f),                 // M4GStp Release Gate Stop band 4
+    number(3631, 4.0f),                 // M4GSpd Release Gate Speed band 5
+    number(3641, 0.0f),                 // M4GStp Release Gate Stop band 5
+    number(3632, 4.0f),                 // M4GSpd Release Gate Speed band 6
+    number(3642, 0.0f),                 // M4GStp Release Gate Stop band 6
+    number(3633, 4.0f),                 // M4GSpd Release Gate Speed band 7
+    number(3643, 0.0f),                 // M4GStp Release Gate Stop band 7
+    number(3634, 4.0f),                 // M4GSpd Release Gate Speed band 8
+    number(3644, 0.0f),                 // M4GStp Release Gate Stop band 8
+    number(3635, 4.0f),                 // M4GSpd Release Gate Speed band 9
+    number(3645, 0.0f),                 // M4GStp Release Gate Stop band 9
+    number(3726, 1.0063634f),           // Mb4Dens Density drive band 1
+    number(3727, 1.0025783f),           // Mb4Dens Density drive band 2
+    number(3728, 0.99972427f),          // Mb4Dens Density drive band 3
+    number(3729, 1.0129158f),           // Mb4Dens Density drive band 4
+    number(3730, 1.0216371f),           // Mb4Dens Density drive band 5
+    number(3731, 1.0438266f),           // Mb4Dens Density drive band 6
+    number(3732, 1.0483311f),           // Mb4Dens Density drive band 7
+    number(3733, 1.0f),                 // Mb4Dens Density drive band 8
+    number(3734, 1.0f),                 // Mb4Dens Density drive band 9
+    number(3597, 4.0f),                 // M4LTIME Limit speed band 1
+    flag(3647, 0),                      // M4LBC Limit before compress band 1
+    number(3598, 4.0f),                 // M4LTIME Limit speed band 2
+    flag(3648, 0),                      // M4LBC Limit before compress band 2
+    number(3599, 4.0f),                 // M4LTIME Limit speed band 3
+    flag(3649, 0),                      // M4LBC Limit before compress band 3
+    number(3600, 3.9944108f),           // M4LTIME Limit speed band 4
+    flag(3650, 0),                      // M4LBC Limit before compress band 4
+    number(3601, 4.0f),                 // M4LTIME Limit speed band 5
+    flag(3651, 0),                      // M4LBC Limit before compress band 5
+    number(3602, 4.0f),                 // M4LTIME Limit speed band 6
+    flag(3652, 0),                      // M4LBC Limit before compress band 6
+    number(3603, 4.0f),                 // M4LTIME Limit speed band 7
+    flag(3653, 0),                      // M4LBC Limit before compress band 7
+    number(3604, 4.0f),                 // M4LTIME Limit speed band 8
+    flag(3654, 0),                      // M4LBC Limit before compress band 8
+    number(3605, 4.0f),                 // M4LTIME Limit speed band 9
+    flag(3655, 0),                      // M4LBC Limit before compress band 9
+    number(3151, 1.0f),                 // M4Peak Peak mode band 1
+    flag(3131, 0),                      // M4B1770 ITU-BS.1770 band 1
+    number(3171, 0.0f),                 // M4Ahead Lookahead (ms) band 1
+    number(3161, 200.0f),               // M4LPFS Lowpass Filter frequency band 1
+    number(3152, 1.0f),                 // M4Peak Peak mode band 2
+    flag(3132, 0),                      // M4B1770 ITU-BS.1770 band 2
+    number(3172, 0.0f),                 // M4Ahead Lookahead (ms) band 2
+    number(3162, 200.0f),               // M4LPFS Lowpass Filter frequency band 2
+    number(3153, 1.0f),                 // M4Peak Peak mode band 3
+    flag(3133, 0),                      // M4B1770 ITU-BS.1770 band 3
+    number(3173, 0.0f),                 // M4Ahead Lookahead (ms) band 3
+    number(3163, 200.0f),               // M4LPFS Lowpass Filter frequency band 3
+    number(3154, 1.0f),                 // M4Peak Peak mode band 4
+    flag(3134, 0),                      // M4B1770 ITU-BS.1770 band 4
+    number(3174, 0.0f),                 // M4Ahead Lookahead (ms) band 4
+    number(3164, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
+    number(3155, 1.0f),                 // M4Peak Peak mode band 5
+    flag(3135, 0),                      // M4B1770 ITU-BS.1770 band 5
+    number(3175, 0.0f),                 // M4Ahead Lookahead (ms) band 5
+    number(3165, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
+    number(3156, 1.0f),                 // M4Peak Peak mode band 6
+    flag(3136, 0),                      // M4B1770 ITU-BS.1770 band 6
+    number(3176, 0.0f),                 // M4Ahead Lookahead (ms) band 6
+    number(3166, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
+    number(3157, 1.0f),                 // M4Peak Peak mode band 7
+    flag(3137, 0),                      // M4B1770 ITU-BS.1770 band 7
+    number(3177, 0.0f),                 // M4Ahead Lookahead (ms) band 7
+    number(3167, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
+    number(3158, 1.0f),                 // M4Peak Peak mode band 8
+    flag(3138, 0),                      // M4B1770 ITU-BS.1770 band 8
+    number(3178, 0.0f),                 // M4Ahead Lookahead (ms) band 8
+    number(3168, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
+    number(3159, 1.0f),                 // M4Peak Peak mode band 9
+    flag(3139, 0),                      // M4B1770 ITU-BS.1770 band 9
+    number(3179, 0.0f),                 // M4Ahead Lookahead (ms) band 9
+    number(3169, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
+    number(993, 27.0f),                 // Mb3Steep Steepness right band 1
+    number(2771, 0.75f),                // Mb3FlatV Flat band tops value band 1
+    number(984, 21.0f),                 // Mb3Steep Steepness left band 2
+    number(994, 32.0f),                 // Mb3Steep Steepness right band 2
+    number(2772, 0.75f),                // Mb3FlatV Flat band tops value band 2
+    number(985, 37.0f),                 // Mb3Steep Steepness left band 3
+    number(995, 37.0f),                 // Mb3Steep Steepness right band 3
+    number(2773, 0.75f),                // Mb3FlatV Flat band tops value band 3
+    number(986, 45.0f),                 // Mb3Steep Steepness left band 4
+    number(996, 27.0f),                 // Mb3Steep Steepness right band 4
+    number(2774, 0.75f),                // Mb3FlatV Flat band tops value band 4
+    number(987, 36.0f),                 // Mb3Steep Steepness left band 5
+    number(997, 26.0f),                 // Mb3Steep Steepness right band 5
+    number(2775, 0.75f),                // Mb3FlatV Flat band tops value band 5
+    number(988, 45.0f),                 // Mb3Steep Steepness left band 6
+    number(998, 26.0f),                 // Mb3Steep Steepness right band 6
+    number(2776, 0.75f),                // Mb3FlatV Flat band tops value band 6
+    number(989, 50.0f),                 // Mb3Steep Steepness left band 7
+    number(999, 23.0f),                 // Mb3Steep Steepness right band 7
+    number(2777, 0.75f),                // Mb3FlatV Flat band tops value band 7
+    number(990, 27.0f),                 // Mb3Steep Steepness left band 8
+    number(1000, 21.0f),                // Mb3Steep Steepness right band 8
+    number(2778, 0.75f),                // Mb3FlatV Flat band tops value band 8
+    number(991, 23.0f),                 // Mb3Steep Steepness left band 9
+    number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
+    number(2881, 1.0f),                 // Mb3Coup Band 1 coupling to band 1
+    number(2882, 0.025545241f),         // Mb3Coup Band 1 coupling to band 2
+    number(2883, 0.000737705f),         // Mb3Coup Band 1 coupling to band 3
+    number(2884, 1.4992e-05f),          // Mb3Coup Band 1 coupling to band 4
+    number(2885, 9.98e-07f),            // Mb3Coup Band 1 coupling to band 5
+    number(2886, 5.2e-08f),             // Mb3Coup Band 1 coupling to band 6
+    number(2887, 4e-09f),               // Mb3Coup Band 1 coupling to band 7
+    number(2888, 0.0f),                 // Mb3Coup Band 1 coupling to band 8
+    number(2889, 0.0f),                 // Mb3Coup Band 1 coupling to band 9
+    flag(2981, 1),                      // Mb3CoupA Band 1 coupling automatic
+    flag(2991, 1),                      // Mb3CoupN Band 1 coupling normalize
+    number(2891, 0.1451197f),           // Mb3Coup Band 2 coupling to band 1
+    number(2892, 1.0f),                 // Mb3Coup Band 2 coupling to band 2
+    number(2893, 0.028878381f),         // Mb3Coup Band 2 coupling to band 3
+    number(2894, 0.000586892f),         // Mb3Coup Band 2 coupling to band 4
+    number(2895, 3.9061e-05f),          // Mb3Coup Band 2 coupling to band 5
+    number(2896, 2.042e-06f),           // Mb3Coup Band 2 coupling to band 6
+    number(2897, 1.59e-07f),            // Mb3Coup Band 2 coupling to band 7
+    number(2898, 0.0f),                 // Mb3Coup Band 2 coupling to band 8
+    number(2899, 0.0f),                 // Mb3Coup Band 2 coupling to band 9
+    flag(2982, 1),                      // Mb3CoupA Band 2 coupling automatic
+    flag(2992, 1),                      // Mb3CoupN Band 2 coupling normalize
+    number(2901, 0.004345318f),         // Mb3Coup Band 3 coupling to band 1
+    number(2902, 0.028878381f),         // Mb3Coup Band 3 coupling to band 2
+    number(2903, 1.0f),                 // Mb3Coup Band 3 coupling to band 3
+    number(2904, 0.020322895f),         // Mb3Coup Band 3 coupling to band 4
+    number(2905, 0.001352591f),         // Mb3Coup Band 3 coupling to band 5
+    number(2906, 7.0698e-05f),          // Mb3Coup Band 3 coupling to band 6
+    number(2907, 5.489e-06f),           // Mb3Coup Band 3 coupling to band 7
+    number(2908, 0.0f),                 // Mb3Coup Band 3 coupling to band 8
+    number(2909, 0.0f),                 // Mb3Coup Band 3 coupling to band 9
+    flag(2983, 1),                      // Mb3CoupA Band 3 coupling automatic
+    flag(2993, 1),                      // Mb3CoupN Band 3 coupling normalize
+    number(2911, 8.8401e-05f),          // Mb3Coup Band 4 coupling to band 1
+    number(2912, 0.000586892f),         // Mb3Coup Band 4 coupling to band 2
+    number(2913, 0.020322895f),         // Mb3Coup Band 4 coupling to band 3
+    number(2914, 1.0f),                 // Mb3Coup Band 4 coupling to band 4
+    number(2915, 0.06655504f),          // Mb3Coup Band 4 coupling to band 5
+    number(2916, 0.003478759f),         // Mb3Coup Band 4 coupling to band 6
+    number(2917, 0.000270109f),         // Mb3Coup Band 4 coupling to band 7
+    number(2918, 0.0f),                 // Mb3Coup Band 4 coupling to band 8
+    number(2919, 0.0f),                 // Mb3Coup Band 4 coupling to band 9
+    flag(2984, 1),                      // Mb3CoupA Band 4 coupling automatic
+    flag(2994, 1),                      // Mb3CoupN Band 4 coupling normalize
+    number(2921, 5.884e-06f),           // Mb3Coup Band 5 coupling to band 1
+    number(2922, 3.9061e-05f),          // Mb3Coup Band 5 coupling to band 2
+    number(2923, 0.001352591f),         // Mb3Coup Band 5 coupling to band 3
+    number(2924, 0.06655504f),          // Mb3Coup Band 5 coupling to band 4
+    number(2925, 1.0f),                 // Mb3Coup Band 5 coupling to band 5
+    number(2926, 0.052268904f),         // Mb3Coup Band 5 coupling to band 6
+    number(2927, 0.00405843f),          // Mb3Coup Band 5 coupling to band 7
+    number(2928, 0.0f),                 // Mb3Coup Band 5 coupling to band 8
+    number(2929, 0.0f),                 // Mb3Coup Band 5 coupling to band 9
+    flag(2985, 1),                      // Mb3CoupA Band 5 coupling automatic
+    flag(2995, 1),                      // Mb3CoupN Band 5 coupling normalize
+    number(2931, 3.08e-07f),            // Mb3Coup Band 6 coupling to band 1
+    number(2932, 2.042e-06f),           // Mb3Coup Band 6 coupling to band 2
+    number(2933, 7.0698e-05f),          // Mb3Coup Band 6 coupling to band 3
+    number(2934, 0.003478759f),         // Mb3Coup Band 6 coupling to band 4
+    number(2935, 0.052268904f),         // Mb3Coup Band 6 coupling to band 5
+    number(2936, 1.0f),                 // Mb3Coup Band 6 coupling to band 6
+    number(2937, 0.07618631f),          // Mb3Coup Band 6 coupling to band 7
+    number(2938, 0.0f),                 // Mb3Coup Band 6 coupling to band 8
+    number(2939, 0.0f),                 // Mb3Coup Band 6 coupling to band 9
+    flag(2986, 1),                      // Mb3CoupA Band 6 coupling automatic
+    flag(2996, 1),                      // Mb3CoupN Band 6 coupling normalize
+    number(2941, 4e-09f),               // Mb3Coup Band 7 coupling to band 1
+    number(2942, 2.7e-08f),             // Mb3Coup Band 7 coupling to band 2
+    number(2943, 9.31e-07f),            // Mb3Coup Band 7 coupling to band 3
+    number(2944, 4.5811e-05f),          // Mb3Coup Band 7 coupling to band 4
+    number(2945, 0.000688317f),         // Mb3Coup Band 7 coupling to band 5
+    number(2946, 0.013168776f),         // Mb3Coup Band 7 coupling to band 6
+    number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
+    number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
+    number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
+    flag(2987, 1),                      // Mb3CoupA Band 7 coupling automatic
+    flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
+    number(2951, 0.0f),                 // Mb3Coup Band 8 coupling to band 1
+    number(2952, 0.0f),                 // Mb3Coup Band 8 coupling to band 2
+    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
+    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
+    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
+    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
+    number(2957, 0.0f),                 // Mb3Coup Band 8 coupling to band 7
+    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
+    number(2959, 0.0f),                 // Mb3Coup Band 8 coupling to band 9
+    flag(2988, 1),                      // Mb3CoupA Band 8 coupling automatic
+    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
+    number(2961, 0.0f),                 // Mb3Coup Band 9 coupling to band 1
+    number(2962, 0.0f),                 // Mb3Coup Band 9 coupling to band 2
+    number(2963, 0.0f),                 // Mb3Coup Band 9 coupling to band 3
+    number(2964, 0.0f),                 // Mb3Coup Band 9 coupling to band 4
+    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
+    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
+    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
+    number(2968, 0.0f),                 // Mb3Coup Band 9 coupling to band 8
+    number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
+    flag(2989, 1),                      // Mb3CoupA Band 9 coupling automatic
+    flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
+    number(853, 0.0f),                  // Mb3ChSe Channel separation band 1
+    text(873, "Peak"),                  // Mb3Dete Detection type band 1
+    number(883, 1.0f),                  // Mb3FB Feedback band 1
+    number(1867, 2.0f),                 // Mb3Look Look-ahead time band 1
+    number(2507, 0.03f),                // Mb3LimD Limiter attack distortion band 1
+    number(854, 0.0f),                  // Mb3ChSe Channel separation band 2
+    text(874, "Peak"),                  // Mb3Dete Detection type band 2
+    number(884, 1.0f),                  // Mb3FB Feedback band 2
+    number(1868, 1.0f),                 // Mb3Look Look-ahead time band 2
+    number(2508, 0.03f),                // Mb3LimD Limiter attack distortion band 2
+    number(855, 0.0f),                  // Mb3ChSe Channel separation band 3
+    text(875, "Peak"),                  // Mb3Dete Detection type band 3
+    number(885, 1.0f),                  // Mb3FB Feedback band 3
+    number(1869, 2.0f),                 // Mb3Look Look-ahead time band 3
+    number(2509, 0.03f),                // Mb3LimD Limiter attack distortion band 3
+    number(856, 0.0f),                  // Mb3ChSe Channel separation band 4
+    text(876, "Peak"),                  // Mb3Dete Detection type band 4
+    number(886, 1.0f),                  // Mb3FB Feedback band 4
+    number(1870, 3.0f),                 // Mb3Look Look-ahead time band 4
+    number(2510, 0.03f),                // Mb3LimD Limiter attack distortion band 4
+    number(857, 0.0f),                  // Mb3ChSe Channel separation band 5
+    text(877, "Peak"),                  // Mb3Dete Detection type band 5
+    number(887, 1.0f),                  // Mb3FB Feedback band 5
+    number(1871, 3.0f),                 // Mb3Look Look-ahead time band 5
+    number(2511, 0.03f),                // Mb3LimD Limiter attack distortion band 5
+    number(858, 0.0f),                  // Mb3ChSe Channel separation band 6
+    text(878, "Peak"),                  // Mb3Dete Detection type band 6
+    number(888, 1.0f),                  // Mb3FB Feedback band 6
+    number(1872, 2.9f),                 // Mb3Look Look-ahead time band 6
+    number(2512, 0.03f),                // Mb3LimD Limiter attack distortion band 6
+    number(859, 0.0f),                  // Mb3ChSe Channel separation band 7
+    text(879, "Peak"),                  // Mb3Dete Detection type band 7
+    number(889, 1.0f),                  // Mb3FB Feedback band 7
+    number(1873, 3.5f),                 // Mb3Look Look-ahead time band 7
+    number(2513, 0.03f),                // Mb3LimD Limiter attack distortion band 7
+    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
+    text(880, "Peak"),                  // Mb3Dete Detection type band 8
+    number(890, 1.0f),                  // Mb3FB Feedback band 8
+    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
+    number(2514, 0.03f),                // Mb3LimD Limiter attack distortion band 8
+    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
+    text(881, "Peak"),                  // Mb3Dete Detection type band 9
+    number(891, 1.0f),                  // Mb3FB Feedback band 9
+    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
+    number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
+    number(2661, 10.0f),                // MB3RmsBS RMS block size band 1
+    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
+    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
+    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
+    number(2662, 10.0f),                // MB3RmsBS RMS block size band 2
+    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
+    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
+    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
+    number(2663, 10.0f),                // MB3RmsBS RMS block size band 3
+    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
+    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
+    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
+    number(2664, 10.0f),                // MB3RmsBS RMS block size band 4
+    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
+    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
+    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
+    number(2665, 10.0f),                // MB3RmsBS RMS block size band 5
+    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
+    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
+    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
+    number(2666, 10.0f),                // MB3RmsBS RMS block size band 6
+    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
+    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
+    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
+    number(2667, 10.0f),                // MB3RmsBS RMS block size band 7
+    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
+    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
+    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
+    number(2668, 10.0f),                // MB3RmsBS RMS block size band 8
+    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
+    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
+    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
+    number(2669, 10.0f),                // MB3RmsBS RMS block size band 9
+    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
+    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
+    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kMultibandCompressor5_c006[] = {
-    flag(3182, 1), number(3183, 1.0225139f), number(3184, 1.0f), number(3185, 1.3336234f),
-    number(3186, 0.07f), number(3187, 10.0f), number(3188, 1.8802075f), flag(3191, 0),
-    number(3193, 7.0f), number(3194, 0.5048477f), flag(3195, 0), number(3196, 0.54f),
-    number(3793, 4.0f), number(3794, 0.0f), number(3795, 512.0f), number(3198, 0.4f),
-    flag(3199, 0), number(3200, 0.71f), number(3201, 0.71f), flag(3202, 0), number(3203, 0.05f),
-    number(3204, 0.03f), number(3205, 0.05f), number(3206, 0.03f), number(3207, 40.0f),
-    number(3217, 88.26773f), number(3227, 50.0f), flag(3766, 1), number(3237, 1.0f),
-    number(3247, 0.1f), number(3257, 0.05f), number(3208, 130.0f), number(3218, 77.412254f),
-    number(3228, 50.0f), flag(3767, 1), number(3238, 1.0f), number(3248, 0.1f),
-    number(3258, 0.05f), number(3209, 330.0f), number(3219, 67.18561f), number(3229, 50.0f),
-    flag(3768, 1), number(3239, 1.0f), number(3249, 0.1f), number(3259, 0.05f),
-    number(3210, 860.0f), number(3220, 56.35422f), number(3230, 50.0f), flag(3769, 1),
-    number(3240, 1.0f), number(3250, 0.1f), number(3260, 0.05f), number(3211, 2240.0f),
-    number(3221, 52.21206f), number(3231, 50.0f), flag(3770, 1), number(3241, 1.0f),
-    number(3251, 0.1f), number(3261, 0.05f), number(3212, 5800.0f), number(3222, 47.949234f),
-    number(3232, 50.0f), flag(3771, 1), number(3242, 1.0f), number(3252, 0.1f),
-    number(3262, 0.05f), number(3213, 15000.0f), number(3223, 24.484556f), number(3233, 50.0f),
-    flag(3772, 1), number(3243, 1.0f), number(3253, 0.1f), number(3263, 0.05f),
-    number(3214, 18000.0f), number(3224, 4.0f), number(3234, 50.0f), flag(3773, 1),
-    number(3244, 1.0f), number(3254, 0.1f), number(3264, 0.05f), number(3215, 21000.0f),
-    number(3225, 4.0f), number(3235, 50.0f), flag(3774, 1), number(3245, 1.0f), number(3255, 0.1f),
-    number(3265, 0.05f), number(3267, 363.63544f), number(3277, 50.0f), flag(3776, 1),
-    number(3287, 1.0f), number(3297, 0.0f), number(3307, 0.00025f), number(3317, 0.15f),
-    number(3268, 313.45883f), number(3278, 50.0f), flag(3777, 1), number(3288, 1.0f),
-    number(3298, 0.0f), number(3308, 0.00025f), number(3318, 0.15f), number(3269, 281.23422f),
-    number(3279, 50.0f), flag(3778, 1), number(3289, 1.0f), number(3299, 0.0f),
-    number(3309, 0.00025f), number(3319, 0.13f), number(3270, 279.12506f), number(3280, 50.0f),
-    flag(3779, 1), number(3290, 1.0f), number(3300, 0.0f), number(3310, 0.00025f),
-    number(3320, 0.1f), number(3271, 269.53476f), number(3281, 50.0f), flag(3780, 1),
-    number(3291, 1.0f), number(3301, 0.0f), number(3311, 0.00025f), number(3321, 0.09f),
-    number(3272, 263.53113f), number(3282, 50.0f), flag(3781, 1), number(3292, 1.0f),
-    number(3302, 0.0f), number(3312, 0.00025f), number(3322, 0.04f), number(3273, 259.87958f),
-    number(3283, 50.0f), flag(3782, 1), number(3293, 1.0f), number(3303, 0.0f),
-    number(3313, 0.00025f), number(3323, 0.02f), number(3274, 250.0f), number(3284, 50.0f),
-    flag(3783, 1), number(3294, 1.0f), number(3304, 0.0f), number(3314, 0.00025f),
-    number(3324, 0.0f), number(3275, 250.0f), number(3285, 50.0f), flag(3784, 1),
-    number(3295, 1.0f), number(3305, 0.0f), number(3315, 0.00025f), number(3325, 0.0f),
-    number(3657, 4.0f), number(3667, 0.0f), number(3677, 512.0f), number(3658, 4.0f),
-    number(3668, 0.0f), number(3678, 512.0f), number(3659, 4.0f), number(3669, 0.0f),
-    number(3679, 512.0f), number(3660, 4.0f), number(3670, 0.0f), number(3680, 512.0f),
-    number(3661, 4.0f), number(3671, 0.0f), number(3681, 512.0f), number(3662, 4.0f),
-    number(3672, 0.0f), number(3682, 512.0f), number(3663, 4.0f), number(3673, 0.0f),
-    number(3683, 512.0f), number(3664, 4.0f), number(3674, 0.0f), number(3684, 512.0f),
-    number(3665, 4.0f), number(3675, 0.0f), number(3685, 512.0f), number(3736, 0.7059956f),
-    number(3327, 5483.6387f), number(3337, 0.0f), number(3387, 0.92f), number(3737, 0.8150094f),
-    number(3328, 5481.9976f), number(3338, 0.0f), number(3388, 0.92f), number(3738, 0.8999331f),
-    number(3329, 5481.628f), number(3339, 0.3f), number(3389, 0.92f), number(3739, 0.8150094f),
-    number(3330, 5485.283f), number(3340, 0.5f), number(3390, 0.92f), number(3740, 0.6699412f),
-    number(3331, 5483.6387f), number(3341, 0.5f), number(3391, 0.94f), number(3741, 0.9085946f),
-    number(3332, 5483.6387f), number(3342, 0.4f), number(3392, 0.94f), number(3742, 1.0017776f),
-    number(3333, 4746.627f), number(3343, 0.5f), number(3393, 0.95f), number(3743, 1.0f),
-    number(3334, 8192.0f), number(3344, 10.0f), number(3394, 1.0f), number(3744, 1.0f),
-    number(3335, 8192.0f), number(3345, 10.0f), number(3395, 1.0f), number(3617, 2097152.0f),
-    number(3607, 4.0f), flag(3687, 1), number(3618, 2097152.0f), number(3608, 4.0f), flag(3688, 1),
-    number(3619, 2097152.0f), number(3609, 4.0f), flag(3689, 1), number(3620, 2097152.0f),
-    number(3610, 4.0f), flag(3690, 1), number(3621, 2097152.0f), number(3611, 4.0f), flag(3691, 1),
-    number(3622, 2097152.0f), number(3612, 4.0f), flag(3692, 1), number(3623, 2097152.0f),
-    number(3613, 4.0f), flag(3693, 1), number(3624, 2097152.0f), number(3614, 4.0f), flag(3694, 0),
-    number(3625, 2097152.0f), number(3615, 4.0f), flag(3695, 0), number(3397, 1.0f),
-    number(3407, 5.9649096f), number(3347, 0.0f), text(3357, "Peak"), number(3367, 1.0f),
-    flag(3377, 0), number(3427, 0.0f), number(3417, 200.0f), number(3398, 1.0f),
-    number(3408, 5.9649096f), number(3348, 0.0f), text(3358, "Peak"), number(3368, 1.0f),
-    flag(3378, 0), number(3428, 0.0f), number(3418, 200.0f), number(3399, 1.0f),
-    number(3409, 5.9578967f), number(3349, 0.0f), text(3359, "Peak"), number(3369, 1.0f),
-    flag(3379, 0), number(3429, 0.0f), number(3419, 200.0f), number(3400, 1.0f),
-    number(3410, 5.9579163f), number(3350, 0.0f), text(3360, "Peak"), number(3370, 1.0f),
-    flag(3380, 0), number(3430, 0.0f), number(3420, 200.0f), number(3401, 1.0f),
-    number(3411, 5.9649096f), number(3351, 0.0f), text(3361, "Peak"), number(3371, 1.0f),
-    flag(3381, 0), number(3431, 0.0f), number(3421, 200.0f), number(3402, 1.0f),
-    number(3412, 5.9649096f), number(3352, 0.0f), text(3362, "Peak"), number(3372, 1.0f),
-    flag(3382, 0), number(3432, 0.0f), number(3422, 200.0f), number(3403, 1.0f),
-    number(3413, 5.9649096f), number(3353, 0.0f), text(3363, "Peak"), number(3373, 1.0f),
-    flag(3383, 0), number(3433, 0.0f), number(3423, 200.0f), number(3404, 1.0f),
-    number(3414, 3.0f), number(3354, 0.0f), text(3364, "Peak"), number(3374, 1.0f), flag(3384, 0),
-    number(3434, 0.0f), number(3424, 200.0f), number(3405, 1.0f), number(3415, 3.0f),
-    number(3355, 0.0f), text(3365, "Peak"), number(3375, 1.0f), flag(3385, 0), number(3435, 0.0f),
-    number(3425, 200.0f), number(3447, 37.0f), number(3457, 0.75f), number(3438, 32.0f),
-    number(3448, 32.0f), number(3458, 0.75f), number(3439, 27.0f), number(3449, 32.0f),
-    number(3459, 0.75f), number(3440, 32.0f), number(3450, 32.0f), number(3460, 0.75f),
-    number(3441, 32.0f), number(3451, 32.0f), number(3461, 0.75f), number(3442, 32.0f),
-    number(3452, 32.0f), number(3462, 0.75f), number(3443, 32.0f), number(3453, 32.0f),
-    number(3463, 0.75f), number(3444, 32.0f), number(3454, 32.0f), number(3464, 0.75f),
-    number(3445, 32.0f), number(3465, 0.75f), number(3467, 1.0f), number(3468, 0.061055545f),
-    number(3469, 0.017820166f), number(3470, 0.005023544f), number(3471, 0.001417162f),
-    number(3472, 0.000402926f), number(3473, 0.000196173f), number(3474, 0.0f), number(3475, 0.0f),
-    flag(3567, 1), flag(3577, 1), number(3477, 0.32854596f), number(3478, 1.0f),
-    number(3479, 0.29186815f), number(3480, 0.082278274f), number(3481, 0.023211017f),
-    number(3482, 0.006599332f), number(3483, 0.003209979f), number(3484, 0.0f), number(3485, 0.0f),
-    flag(3568, 1), flag(3578, 1), number(3487, 0.10432176f), number(3488, 0.29186815f),
-    number(3489, 1.0f), number(3490, 0.2819022f), number(3491, 0.079525694f),
-    number(3492, 0.022610663f), number(3493, 0.010905859f), number(3494, 0.0f), number(3495, 0.0f),
-    flag(3569, 1), flag(3579, 1), number(3497, 0.029408535f), number(3498, 0.082278274f),
-    number(3499, 0.2819022f), number(3500, 1.0f), number(3501, 0.28210384f),
-    number(3502, 0.08020747f), number(3503, 0.038686674f), number(3504, 0.0f), number(3505, 0.0f),
-    flag(3570, 1), flag(3580, 1), number(3507, 0.008296261f), number(3508, 0.023211017f),
-    number(3509, 0.079525694f), number(3510, 0.28210384f), number(3511, 1.0f),
-    number(3512, 0.28431895f), number(3513, 0.1371363f), number(3514, 0.0f), number(3515, 0.0f),
-    flag(3571, 1), flag(3581, 1), number(3517, 0.002373234f), number(3518, 0.006599332f),
-    number(3519, 0.022610663f), number(3520, 0.08020747f), number(3521, 0.28431895f),
-    number(3522, 1.0f), number(3523, 0.42937538f), number(3524, 0.0f), number(3525, 0.0f),
-    flag(3572, 1), flag(3582, 1), number(3527, 0.000196196f), number(3528, 0.000544988f),
-    number(3529, 0.00186724f), number(3530, 0.006623714f), number(3531, 0.023479704f),
-    number(3532, 0.08258228f), number(3533, 1.0f), number(3534, 0.0f), number(3535, 0.0f),
-    flag(3573, 1), flag(3583, 1), number(3537, 0.0f), number(3538, 0.0f), number(3539, 0.0f),
-    number(3540, 0.0f), number(3541, 0.0f), number(3542, 0.0f), number(3543, 0.0f),
-    number(3544, 1.0f), number(3545, 0.0f), flag(3574, 1), flag(3584, 1), number(3547, 0.0f),
-    number(3548, 0.0f), number(3549, 0.0f), number(3550, 0.0f), number(3551, 0.0f),
-    number(3552, 0.0f), number(3553, 0.0f), number(3554, 0.0f), number(3555, 1.0f), flag(3575, 1),
-    flag(3585, 1),
+    flag(3182, 1),                      // Mb5Enab Enabled
+    number(3183, 1.0225139f),           // Mb5Dens Density
+    number(3184, 1.0f),                 // Mb5Aggr Aggressiveness
+    number(3185, 1.3336234f),           // Mb5Drive Drive
+    number(3186, 0.07f),                // Mb5Amp Output level
+    number(3187, 10.0f),                // Mb5AttM Attack multiplier
+    number(3188, 1.8802075f),           // Mb5RelM Release multiplier
+    flag(3191, 0),                      // Mb5HiMed Hide median
+    number(3193, 7.0f),                 // Mb5Bands Number of bands
+    number(3194, 0.5048477f),           // Mb5Flat Flat frequency response
+    flag(3195, 0),                      // Mb5FlatT Flat band tops
+    number(3196, 0.54f),                // Mb5Flat Flat frequency response new
+    number(3793, 4.0f),                 // M5GSpdW Release Gate Speed
+    number(3794, 0.0f),                 // M5GStpW Release Gate Stop
+    number(3795, 512.0f),               // Mb5GatW Gate level
+    number(3198, 0.4f),                 // Mb5Coup Band coupling
+    flag(3199, 0),                      // Mb5CoDo Band coupling - only pull down
+    number(3200, 0.71f),                // Mb5LoLo Band coupling - First band freedom
+    number(3201, 0.71f),                // Mb5LoHi Band coupling - Last band freedom
+    flag(3202, 0),                      // Mb5NonLi Band coupling - Non-linear
+    number(3203, 0.05f),                // Mb5L1_0 Band coupling - 2 -> 1
+    number(3204, 0.03f),                // Mb5L2_1 Band coupling - 3 -> 2
+    number(3205, 0.05f),                // Mb5LN2N1 Band coupling - N-2 -> N-1
+    number(3206, 0.03f),                // Mb5LN1N Band coupling - N-1 -> N
+    number(3207, 40.0f),                // Mb5Frq01 Center frequency band 1
+    number(3217, 88.26773f),            // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(3227, 50.0f),                // M4AThres Max Attack Speed band 1
+    flag(3766, 1),                      // M5NSlAuA Auto Fix Attack Shape band 1
+    number(3237, 1.0f),                 // M4NSlowA Attack Shape band 1
+    number(3247, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
+    number(3257, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
+    number(3208, 130.0f),               // Mb5Frq02 Center frequency band 2
+    number(3218, 77.412254f),           // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(3228, 50.0f),                // M4AThres Max Attack Speed band 2
+    flag(3767, 1),                      // M5NSlAuA Auto Fix Attack Shape band 2
+    number(3238, 1.0f),                 // M4NSlowA Attack Shape band 2
+    number(3248, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
+    number(3258, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
+    number(3209, 330.0f),               // Mb5Frq03 Center frequency band 3
+    number(3219, 67.18561f),            // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(3229, 50.0f),                // M4AThres Max Attack Speed band 3
+    flag(3768, 1),                      // M5NSlAuA Auto Fix Attack Shape band 3
+    number(3239, 1.0f),                 // M4NSlowA Attack Shape band 3
+    number(3249, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
+    number(3259, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
+    number(3210, 860.0f),               // Mb5Frq04 Center frequency band 4
+    number(3220, 56.35422f),            // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(3230, 50.0f),                // M4AThres Max Attack Speed band 4
+    flag(3769, 1),                      // M5NSlAuA Auto Fix Attack Shape band 4
+    number(3240, 1.0f),                 // M4NSlowA Attack Shape band 4
+    number(3250, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
+    number(3260, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
+    number(3211, 2240.0f),              // Mb5Frq05 Center frequency band 5
+    number(3221, 52.21206f),            // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(3231, 50.0f),                // M4AThres Max Attack Speed band 5
+    flag(3770, 1),                      // M5NSlAuA Auto Fix Attack Shape band 5
+    number(3241, 1.0f),                 // M4NSlowA Attack Shape band 5
+    number(3251, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
+    number(3261, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
+    number(3212, 5800.0f),              // Mb5Frq06 Center frequency band 6
+    number(3222, 47.949234f),           // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(3232, 50.0f),                // M4AThres Max Attack Speed band 6
+    flag(3771, 1),                      // M5NSlAuA Auto Fix Attack Shape band 6
+    number(3242, 1.0f),                 // M4NSlowA Attack Shape band 6
+    number(3252, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
+    number(3262, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
+    number(3213, 15000.0f),             // Mb5Frq07 Center frequency band 7
+    number(3223, 24.484556f),           // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(3233, 50.0f),                // M4AThres Max Attack Speed band 7
+    flag(3772, 1),                      // M5NSlAuA Auto Fix Attack Shape band 7
+    number(3243, 1.0f),                 // M4NSlowA Attack Shape band 7
+    number(3253, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
+    number(3263, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
+    number(3214, 18000.0f),             // Mb5Frq08 Center frequency band 8
+    number(3224, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 8
+    number(3234, 50.0f),                // M4AThres Max Attack Speed band 8
+    flag(3773, 1),                      // M5NSlAuA Auto Fix Attack Shape band 8
+    number(3244, 1.0f),                 // M4NSlowA Attack Shape band 8
+    number(3254, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
+    number(3264, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
+    number(3215, 21000.0f),             // Mb5Frq09 Center frequency band 9
+    number(3225, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(3235, 50.0f),                // M4AThres Max Attack Speed band 9
+    flag(3774, 1),                      // M5NSlAuA Auto Fix Attack Shape band 9
+    number(3245, 1.0f),                 // M4NSlowA Attack Shape band 9
+    number(3255, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
+    number(3265, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
+    number(3267, 363.63544f),           // M5Ups Release (time to rise 10 dB in ms) band 1
+    number(3277, 50.0f),                // M5RThres Max Release Speed band 1
+    flag(3776, 1),                      // M5NSlAuR Auto Fix Release Shape band 1
+    number(3287, 1.0f),                 // M5NSlowR Release Shape band 1
+    number(3297, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 1
+    number(3307, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 1
+    number(3317, 0.15f),                // M5RNonL Exponential Release band 1
+    number(3268, 313.45883f),           // M5Ups Release (time to rise 10 dB in ms) band 2
+    number(3278, 50.0f),                // M5RThres Max Release Speed band 2
+    flag(3777, 1),                      // M5NSlAuR Auto Fix Release Shape band 2
+    number(3288, 1.0f),                 // M5NSlowR Release Shape band 2
+    number(3298, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 2
+    number(3308, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 2
+    number(3318, 0.15f),                // M5RNonL Exponential Release band 2
+    number(3269, 281.23422f),           // M5Ups Release (time to rise 10 dB in ms) band 3
+    number(3279, 50.0f),                // M5RThres Max Release Speed band 3
+    flag(3778, 1),                      // M5NSlAuR Auto Fix Release Shape band 3
+    number(3289, 1.0f),                 // M5NSlowR Release Shape band 3
+    number(3299, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 3
+    number(3309, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 3
+    number(3319, 0.13f),                // M5RNonL Exponential Release band 3
+    number(3270, 279.12506f),           // M5Ups Release (time to rise 10 dB in ms) band 4
+    number(3280, 50.0f),                // M5RThres Max Release Speed band 4
+    flag(3779, 1),                      // M5NSlAuR Auto Fix Release Shape band 4
+    number(3290, 1.0f),                 // M5NSlowR Release Shape band 4
+    number(3300, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 4
+    number(3310, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 4
+    number(3320, 0.1f),                 // M5RNonL Exponential Release band 4
+    number(3271, 269.53476f),           // M5Ups Release (time to rise 10 dB in ms) band 5
+    number(3281, 50.0f),                // M5RThres Max Release Speed band 5
+    flag(3780, 1),                      // M5NSlAuR Auto Fix Release Shape band 5
+    number(3291, 1.0f),                 // M5NSlowR Release Shape band 5
+    number(3301, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 5
+    number(3311, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 5
+    number(3321, 0.09f),                // M5RNonL Exponential Release band 5
+    number(3272, 263.53113f),           // M5Ups Release (time to rise 10 dB in ms) band 6
+    number(3282, 50.0f),                // M5RThres Max Release Speed band 6
+    flag(3781, 1),                      // M5NSlAuR Auto Fix Release Shape band 6
+    number(3292, 1.0f),                 // M5NSlowR Release Shape band 6
+    number(3302, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 6
+    number(3312, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 6
+    number(3322, 0.04f),                // M5RNonL Exponential Release band 6
+    number(3273, 259.87958f),           // M5Ups Release (time to rise 10 dB in ms) band 7
+    number(3283, 50.0f),                // M5RThres Max Release Speed band 7
+    flag(3782, 1),                      // M5NSlAuR Auto Fix Release Shape band 7
+    number(3293, 1.0f),                 // M5NSlowR Release Shape band 7
+    number(3303, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 7
+    number(3313, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 7
+    number(3323, 0.02f),                // M5RNonL Exponential Release band 7
+    number(3274, 250.0f),               // M5Ups Release (time to rise 10 dB in ms) band 8
+    number(3284, 50.0f),                // M5RThres Max Release Speed band 8
+    flag(3783, 1),                      // M5NSlAuR Auto Fix Release Shape band 8
+    number(3294, 1.0f),                 // M5NSlowR Release Shape band 8
+    number(3304, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 8
+    number(3314, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 8
+    number(3324, 0.0f),                 // M5RNonL Exponential Release band 8
+    number(3275, 250.0f),               // M5Ups Release (time to rise 10 dB in ms) band 9
+    number(3285, 50.0f),                // M5RThres Max Release Speed band 9
+    flag(3784, 1),                      // M5NSlAuR Auto Fix Release Shape band 9
+    number(3295, 1.0f),                 // M5NSlowR Release Shape band 9
+    number(3305, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 9
+    number(3315, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 9
+    number(3325, 0.0f),                 // M5RNonL Exponential Release band 9
+    number(3657, 4.0f),                 // M4GSpd Release Gate Speed band 1
+    number(3667, 0.0f),                 // M4GStp Release Gate Stop band 1
+    number(3677, 512.0f),               // M4GSlw Release Gate Slowdown band 1
+    number(3658, 4.0f),                 // M4GSpd Release Gate Speed band 2
+    number(3668, 0.0f),                 // M4GStp Release Gate Stop band 2
+    number(3678, 512.0f),               // M4GSlw Release Gate Slowdown band 2
+    number(3659, 4.0f),                 // M4GSpd Release Gate Speed band 3
+    number(3669, 0.0f),                 // M4GStp Release Gate Stop band 3
+    number(3679, 512.0f),               // M4GSlw Release Gate Slowdown band 3
+    number(3660, 4.0f),                 // M4GSpd Release Gate Speed band 4
+    number(3670, 0.0f),                 // M4GStp Release Gate Stop band 4
+    number(3680, 512.0f),               // M4GSlw Release Gate Slowdown band 4
+    number(3661, 4.0f),                 // M4GSpd Release Gate Speed band 5
+    number(3671, 0.0f),                 // M4GStp Release Gate Stop band 5
+    number(3681, 512.0f),               // M4GSlw Release Gate Slowdown band 5
+    number(3662, 4.0f),                 // M4GSpd Release Gate Speed band 6
+    number(3672, 0.0f),                 // M4GStp Release Gate Stop band 6
+    number(3682, 512.0f),               // M4GSlw Release Gate Slowdown band 6
+    number(3663, 4.0f),                 // M4GSpd Release Gate Speed band 7
+    number(3673, 0.0f),                 // M4GStp Release Gate Stop band 7
+    number(3683, 512.0f),               // M4GSlw Release Gate Slowdown band 7
+    number(3664, 4.0f),                 // M4GSpd Release Gate Speed band 8
+    number(3674, 0.0f),                 // M4GStp Release Gate Stop band 8
+    number(3684, 512.0f),               // M4GSlw Release Gate Slowdown band 8
+    number(3665, 4.0f),                 // M4GSpd Release Gate Speed band 9
+    number(3675, 0.0f),                 // M4GStp Release Gate Stop band 9
+    number(3685, 512.0f),               // M4GSlw Release Gate Slowdown band 9
+    number(3736, 0.7059956f),           // Mb5Dens Density drive band 1
+    number(3327, 5483.6387f),           // Mb5Thre Threshold level band 1
+    number(3337, 0.0f),                 // Si2Knee Knee band 1
+    number(3387, 0.92f),                // Mb5AmpO Output Level band 1
+    number(3737, 0.8150094f),           // Mb5Dens Density drive band 2
+    number(3328, 5481.9976f),           // Mb5Thre Threshold level band 2
+    number(3338, 0.0f),                 // Si2Knee Knee band 2
+    number(3388, 0.92f),                // Mb5AmpO Output Level band 2
+    number(3738, 0.8999331f),           // Mb5Dens Density drive band 3
+    number(3329, 5481.628f),            // Mb5Thre Threshold level band 3
+    number(3339, 0.3f),                 // Si2Knee Knee band 3
+    number(3389, 0.92f),                // Mb5AmpO Output Level band 3
+    number(3739, 0.8150094f),           // Mb5Dens Density drive band 4
+    number(3330, 5485.283f),            // Mb5Thre Threshold level band 4
+    number(3340, 0.5f),                 // Si2Knee Knee band 4
+    number(3390, 0.92f),                // Mb5AmpO Output Level band 4
+    number(3740, 0.6699412f),           // Mb5Dens Density drive band 5
+    number(3331, 5483.6387f),           // Mb5Thre Threshold level band 5
+    number(3341, 0.5f),                 // Si2Knee Knee band 5
+    number(3391, 0.94f),                // Mb5AmpO Output Level band 5
+    number(3741, 0.9085946f),           // Mb5Dens Density drive band 6
+    number(3332, 5483.6387f),           // Mb5Thre Threshold level band 6
+    number(3342, 0.4f),                 // Si2Knee Knee band 6
+    number(3392, 0.94f),                // Mb5AmpO Output Level band 6
+    number(3742, 1.0017776f),           // Mb5Dens Density drive band 7
+    number(3333, 4746.627f),            // Mb5Thre Threshold level band 7
+    number(3343, 0.5f),                 // Si2Knee Knee band 7
+    number(3393, 0.95f),                // Mb5AmpO Output Level band 7
+    number(3743, 1.0f),                 // Mb5Dens Density drive band 8
+    number(3334, 8192.0f),              // Mb5Thre Threshold level band 8
+    number(3344, 10.0f),                // Si2Knee Knee band 8
+    number(3394, 1.0f),                 // Mb5AmpO Output Level band 8
+    number(3744, 1.0f),                 // Mb5Dens Density drive band 9
+    number(3335, 8192.0f),              // Mb5Thre Threshold level band 9
+    number(3345, 10.0f),                // Si2Knee Knee band 9
+    number(3395, 1.0f),                 // Mb5AmpO Output Level band 9
+    number(3617, 2097152.0f),           // Mb5Lim Limit level band 1
+    number(3607, 4.0f),                 // M5LTIME Limit speed band 1
+    flag(3687, 1),                      // M5LBC Limit before compress band 1
+    number(3618, 2097152.0f),           // Mb5Lim Limit level band 2
+    number(3608, 4.0f),                 // M5LTIME Limit speed band 2
+    flag(3688, 1),                      // M5LBC Limit before compress band 2
+    number(3619, 2097152.0f),           // Mb5Lim Limit level band 3
+    number(3609, 4.0f),                 // M5LTIME Limit speed band 3
+    flag(3689, 1),                      // M5LBC Limit before compress band 3
+    number(3620, 2097152.0f),           // Mb5Lim Limit level band 4
+    number(3610, 4.0f),                 // M5LTIME Limit speed band 4
+    flag(3690, 1),                      // M5LBC Limit before compress band 4
+    number(3621, 2097152.0f),           // Mb5Lim Limit level band 5
+    number(3611, 4.0f),                 // M5LTIME Limit speed band 5
+    flag(3691, 1),                      // M5LBC Limit before compress band 5
+    number(3622, 2097152.0f),           // Mb5Lim Limit level band 6
+    number(3612, 4.0f),                 // M5LTIME Limit speed band 6
+    flag(3692, 1),                      // M5LBC Limit before compress band 6
+    number(3623, 2097152.0f),           // Mb5Lim Limit level band 7
+    number(3613, 4.0f),                 // M5LTIME Limit speed band 7
+    flag(3693, 1),                      // M5LBC Limit before compress band 7
+    number(3624, 2097152.0f),           // Mb5Lim Limit level band 8
+    number(3614, 4.0f),                 // M5LTIME Limit speed band 8
+    flag(3694, 0),                      // M5LBC Limit before compress band 8
+    number(3625, 2097152.0f),           // Mb5Lim Limit level band 9
+    number(3615, 4.0f),                 // M5LTIME Limit speed band 9
+    flag(3695, 0),                      // M5LBC Limit before compress band 9
+    number(3397, 1.0f),                 // Mb5FB Feedback band 1
+    number(3407, 5.9649096f),           // Mb5Rat Ratio band 1
+    number(3347, 0.0f),                 // Mb5ChSe Channel separation band 1
+    text(3357, "Peak"),                 // Mb5Dete Detection type band 1
+    number(3367, 1.0f),                 // M4Peak Peak mode band 1
+    flag(3377, 0),                      // M4B1770 ITU-BS.1770 band 1
+    number(3427, 0.0f),                 // M4Ahead Lookahead (ms) band 1
+    number(3417, 200.0f),               // M4LPFS Lowpass Filter frequency band 1
+    number(3398, 1.0f),                 // Mb5FB Feedback band 2
+    number(3408, 5.9649096f),           // Mb5Rat Ratio band 2
+    number(3348, 0.0f),                 // Mb5ChSe Channel separation band 2
+    text(3358, "Peak"),                 // Mb5Dete Detection type band 2
+    number(3368, 1.0f),                 // M4Peak Peak mode band 2
+    flag(3378, 0),                      // M4B1770 ITU-BS.1770 band 2
+    number(3428, 0.0f),                 // M4Ahead Lookahead (ms) band 2
+    number(3418, 200.0f),               // M4LPFS Lowpass Filter frequency band 2
+    number(3399, 1.0f),                 // Mb5FB Feedback band 3
+    number(3409, 5.9578967f),           // Mb5Rat Ratio band 3
+    number(3349, 0.0f),                 // Mb5ChSe Channel separation band 3
+    text(3359, "Peak"),                 // Mb5Dete Detection type band 3
+    number(3369, 1.0f),                 // M4Peak Peak mode band 3
+    flag(3379, 0),                      // M4B1770 ITU-BS.1770 band 3
+    number(3429, 0.0f),                 // M4Ahead Lookahead (ms) band 3
+    number(3419, 200.0f),               // M4LPFS Lowpass Filter frequency band 3
+    number(3400, 1.0f),                 // Mb5FB Feedback band 4
+    number(3410, 5.9579163f),           // Mb5Rat Ratio band 4
+    number(3350, 0.0f),                 // Mb5ChSe Channel separation band 4
+    text(3360, "Peak"),                 // Mb5Dete Detection type band 4
+    number(3370, 1.0f),                 // M4Peak Peak mode band 4
+    flag(3380, 0),                      // M4B1770 ITU-BS.1770 band 4
+    number(3430, 0.0f),                 // M4Ahead Lookahead (ms) band 4
+    number(3420, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
+    number(3401, 1.0f),                 // Mb5FB Feedback band 5
+    number(3411, 5.9649096f),           // Mb5Rat Ratio band 5
+    number(3351, 0.0f),                 // Mb5ChSe Channel separation band 5
+    text(3361, "Peak"),                 // Mb5Dete Detection type band 5
+    number(3371, 1.0f),                 // M4Peak Peak mode band 5
+    flag(3381, 0),                      // M4B1770 ITU-BS.1770 band 5
+    number(3431, 0.0f),                 // M4Ahead Lookahead (ms) band 5
+    number(3421, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
+    number(3402, 1.0f),                 // Mb5FB Feedback band 6
+    number(3412, 5.9649096f),           // Mb5Rat Ratio band 6
+    number(3352, 0.0f),                 // Mb5ChSe Channel separation band 6
+    text(3362, "Peak"),                 // Mb5Dete Detection type band 6
+    number(3372, 1.0f),                 // M4Peak Peak mode band 6
+    flag(3382, 0),                      // M4B1770 ITU-BS.1770 band 6
+    number(3432, 0.0f),                 // M4Ahead Lookahead (ms) band 6
+    number(3422, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
+    number(3403, 1.0f),                 // Mb5FB Feedback band 7
+    number(3413, 5.9649096f),           // Mb5Rat Ratio band 7
+    number(3353, 0.0f),                 // Mb5ChSe Channel separation band 7
+    text(3363, "Peak"),                 // Mb5Dete Detection type band 7
+    number(3373, 1.0f),                 // M4Peak Peak mode band 7
+    flag(3383, 0),                      // M4B1770 ITU-BS.1770 band 7
+    number(3433, 0.0f),                 // M4Ahead Lookahead (ms) band 7
+    number(3423, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
+    number(3404, 1.0f),                 // Mb5FB Feedback band 8
+    number(3414, 3.0f),                 // Mb5Rat Ratio band 8
+    number(3354, 0.0f),                 // Mb5ChSe Channel separation band 8
+    text(3364, "Peak"),                 // Mb5Dete Detection type band 8
+    number(3374, 1.0f),                 // M4Peak Peak mode band 8
+    flag(3384, 0),                      // M4B1770 ITU-BS.1770 band 8
+    number(3434, 0.0f),                 // M4Ahead Lookahead (ms) band 8
+    number(3424, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
+    number(3405, 1.0f),                 // Mb5FB Feedback band 9
+    number(3415, 3.0f),                 // Mb5Rat Ratio band 9
+    number(3355, 0.0f),                 // Mb5ChSe Channel separation band 9
+    text(3365, "Peak"),                 // Mb5Dete Detection type band 9
+    number(3375, 1.0f),                 // M4Peak Peak mode band 9
+    flag(3385, 0),                      // M4B1770 ITU-BS.1770 band 9
+    number(3435, 0.0f),                 // M4Ahead Lookahead (ms) band 9
+    number(3425, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
+    number(3447, 37.0f),                // Mb5Steep Steepness right band 1
+    number(3457, 0.75f),                // Mb5FlatV Flat band tops value band 1
+    number(3438, 32.0f),                // Mb5Steep Steepness left band 2
+    number(3448, 32.0f),                // Mb5Steep Steepness right band 2
+    number(3458, 0.75f),                // Mb5FlatV Flat band tops value band 2
+    number(3439, 27.0f),                // Mb5Steep Steepness left band 3
+    number(3449, 32.0f),                // Mb5Steep Steepness right band 3
+    number(3459, 0.75f),                // Mb5FlatV Flat band tops value band 3
+    number(3440, 32.0f),                // Mb5Steep Steepness left band 4
+    number(3450, 32.0f),                // Mb5Steep Steepness right band 4
+    number(3460, 0.75f),                // Mb5FlatV Flat band tops value band 4
+    number(3441, 32.0f),                // Mb5Steep Steepness left band 5
+    number(3451, 32.0f),                // Mb5Steep Steepness right band 5
+    number(3461, 0.75f),                // Mb5FlatV Flat band tops value band 5
+    number(3442, 32.0f),                // Mb5Steep Steepness left band 6
+    number(3452, 32.0f),                // Mb5Steep Steepness right band 6
+    number(3462, 0.75f),                // Mb5FlatV Flat band tops value band 6
+    number(3443, 32.0f),                // Mb5Steep Steepness left band 7
+    number(3453, 32.0f),                // Mb5Steep Steepness right band 7
+    number(3463, 0.75f),                // Mb5FlatV Flat band tops value band 7
+    number(3444, 32.0f),                // Mb5Steep Steepness left band 8
+    number(3454, 32.0f),                // Mb5Steep Steepness right band 8
+    number(3464, 0.75f),                // Mb5FlatV Flat band tops value band 8
+    number(3445, 32.0f),                // Mb5Steep Steepness left band 9
+    number(3465, 0.75f),                // Mb5FlatV Flat band tops value band 9
+    number(3467, 1.0f),                 // Mb5Coup Band 1 coupling to band 1
+    number(3468, 0.061055545f),         // Mb5Coup Band 1 coupling to band 2
+    number(3469, 0.017820166f),         // Mb5Coup Band 1 coupling to band 3
+    number(3470, 0.005023544f),         // Mb5Coup Band 1 coupling to band 4
+    number(3471, 0.001417162f),         // Mb5Coup Band 1 coupling to band 5
+    number(3472, 0.000402926f),         // Mb5Coup Band 1 coupling to band 6
+    number(3473, 0.000196173f),         // Mb5Coup Band 1 coupling to band 7
+    number(3474, 0.0f),                 // Mb5Coup Band 1 coupling to band 8
+    number(3475, 0.0f),                 // Mb5Coup Band 1 coupling to band 9
+    flag(3567, 1),                      // Mb5CoupA Band 1 coupling automatic
+    flag(3577, 1),                      // Mb5CoupN Band 1 coupling normalize
+    number(3477, 0.32854596f),          // Mb5Coup Band 2 coupling to band 1
+    number(3478, 1.0f),                 // Mb5Coup Band 2 coupling to band 2
+    number(3479, 0.29186815f),          // Mb5Coup Band 2 coupling to band 3
+    number(3480, 0.082278274f),         // Mb5Coup Band 2 coupling to band 4
+    number(3481, 0.023211017f),         // Mb5Coup Band 2 coupling to band 5
+    number(3482, 0.006599332f),         // Mb5Coup Band 2 coupling to band 6
+    number(3483, 0.003209979f),         // Mb5Coup Band 2 coupling to band 7
+    number(3484, 0.0f),                 // Mb5Coup Band 2 coupling to band 8
+    number(3485, 0.0f),                 // Mb5Coup Band 2 coupling to band 9
+    flag(3568, 1),                      // Mb5CoupA Band 2 coupling automatic
+    flag(3578, 1),                      // Mb5CoupN Band 2 coupling normalize
+    number(3487, 0.10432176f),          // Mb5Coup Band 3 coupling to band 1
+    number(3488, 0.29186815f),          // Mb5Coup Band 3 coupling to band 2
+    number(3489, 1.0f),                 // Mb5Coup Band 3 coupling to band 3
+    number(3490, 0.2819022f),           // Mb5Coup Band 3 coupling to band 4
+    number(3491, 0.079525694f),         // Mb5Coup Band 3 coupling to band 5
+    number(3492, 0.022610663f),         // Mb5Coup Band 3 coupling to band 6
+    number(3493, 0.010905859f),         // Mb5Coup Band 3 coupling to band 7
+    number(3494, 0.0f),                 // Mb5Coup Band 3 coupling to band 8
+    number(3495, 0.0f),                 // Mb5Coup Band 3 coupling to band 9
+    flag(3569, 1),                      // Mb5CoupA Band 3 coupling automatic
+    flag(3579, 1),                      // Mb5CoupN Band 3 coupling normalize
+    number(3497, 0.029408535f),         // Mb5Coup Band 4 coupling to band 1
+    number(3498, 0.082278274f),         // Mb5Coup Band 4 coupling to band 2
+    number(3499, 0.2819022f),           // Mb5Coup Band 4 coupling to band 3
+    number(3500, 1.0f),                 // Mb5Coup Band 4 coupling to band 4
+    number(3501, 0.28210384f),          // Mb5Coup Band 4 coupling to band 5
+    number(3502, 0.08020747f),          // Mb5Coup Band 4 coupling to band 6
+    number(3503, 0.038686674f),         // Mb5Coup Band 4 coupling to band 7
+    number(3504, 0.0f),                 // Mb5Coup Band 4 coupling to band 8
+    number(3505, 0.0f),                 // Mb5Coup Band 4 coupling to band 9
+    flag(3570, 1),                      // Mb5CoupA Band 4 coupling automatic
+    flag(3580, 1),                      // Mb5CoupN Band 4 coupling normalize
+    number(3507, 0.008296261f),         // Mb5Coup Band 5 coupling to band 1
+    number(3508, 0.023211017f),         // Mb5Coup Band 5 coupling to band 2
+    number(3509, 0.079525694f),         // Mb5Coup Band 5 coupling to band 3
+    number(3510, 0.28210384f),          // Mb5Coup Band 5 coupling to band 4
+    number(3511, 1.0f),                 // Mb5Coup Band 5 coupling to band 5
+    number(3512, 0.28431895f),          // Mb5Coup Band 5 coupling to band 6
+    number(3513, 0.1371363f),           // Mb5Coup Band 5 coupling to band 7
+    number(3514, 0.0f),                 // Mb5Coup Band 5 coupling to band 8
+    number(3515, 0.0f),                 // Mb5Coup Band 5 coupling to band 9
+    flag(3571, 1),                      // Mb5CoupA Band 5 coupling automatic
+    flag(3581, 1),                      // Mb5CoupN Band 5 coupling normalize
+    number(3517, 0.002373234f),         // Mb5Coup Band 6 coupling to band 1
+    number(3518, 0.006599332f),         // Mb5Coup Band 6 coupling to band 2
+    number(3519, 0.022610663f),         // Mb5Coup Band 6 coupling to band 3
+    number(3520, 0.08020747f),          // Mb5Coup Band 6 coupling to band 4
+    number(3521, 0.28431895f),          // Mb5Coup Band 6 coupling to band 5
+    number(3522, 1.0f),                 // Mb5Coup Band 6 coupling to band 6
+    number(3523, 0.42937538f),          // Mb5Coup Band 6 coupling to band 7
+    number(3524, 0.0f),                 // Mb5Coup Band 6 coupling to band 8
+    number(3525, 0.0f),                 // Mb5Coup Band 6 coupling to band 9
+    flag(3572, 1),                      // Mb5CoupA Band 6 coupling automatic
+    flag(3582, 1),                      // Mb5CoupN Band 6 coupling normalize
+    number(3527, 0.000196196f),         // Mb5Coup Band 7 coupling to band 1
+    number(3528, 0.000544988f),         // Mb5Coup Band 7 coupling to band 2
+    number(3529, 0.00186724f),          // Mb5Coup Band 7 coupling to band 3
+    number(3530, 0.006623714f),         // Mb5Coup Band 7 coupling to band 4
+    number(3531, 0.023479704f),         // Mb5Coup Band 7 coupling to band 5
+    number(3532, 0.08258228f),          // Mb5Coup Band 7 coupling to band 6
+    number(3533, 1.0f),                 // Mb5Coup Band 7 coupling to band 7
+    number(3534, 0.0f),                 // Mb5Coup Band 7 coupling to band 8
+    number(3535, 0.0f),                 // Mb5Coup Band 7 coupling to band 9
+    flag(3573, 1),                      // Mb5CoupA Band 7 coupling automatic
+    flag(3583, 1),                      // Mb5CoupN Band 7 coupling normalize
+    number(3537, 0.0f),                 // Mb5Coup Band 8 coupling to band 1
+    number(3538, 0.0f),                 // Mb5Coup Band 8 coupling to band 2
+    number(3539, 0.0f),                 // Mb5Coup Band 8 coupling to band 3
+    number(3540, 0.0f),                 // Mb5Coup Band 8 coupling to band 4
+    number(3541, 0.0f),                 // Mb5Coup Band 8 coupling to band 5
+    number(3542, 0.0f),                 // Mb5Coup Band 8 coupling to band 6
+    number(3543, 0.0f),                 // Mb5Coup Band 8 coupling to band 7
+    number(3544, 1.0f),                 // Mb5Coup Band 8 coupling to band 8
+    number(3545, 0.0f),                 // Mb5Coup Band 8 coupling to band 9
+    flag(3574, 1),                      // Mb5CoupA Band 8 coupling automatic
+    flag(3584, 1),                      // Mb5CoupN Band 8 coupling normalize
+    number(3547, 0.0f),                 // Mb5Coup Band 9 coupling to band 1
+    number(3548, 0.0f),                 // Mb5Coup Band 9 coupling to band 2
+    number(3549, 0.0f),                 // Mb5Coup Band 9 coupling to band 3
+    number(3550, 0.0f),                 // Mb5Coup Band 9 coupling to band 4
+    number(3551, 0.0f),                 // Mb5Coup Band 9 coupling to band 5
+    number(3552, 0.0f),                 // Mb5Coup Band 9 coupling to band 6
+    number(3553, 0.0f),                 // Mb5Coup Band 9 coupling to band 7
+    number(3554, 0.0f),                 // Mb5Coup Band 9 coupling to band 8
+    number(3555, 1.0f),                 // Mb5Coup Band 9 coupling to band 9
+    flag(3575, 1),                      // Mb5CoupA Band 9 coupling automatic
+    flag(3585, 1),                      // Mb5CoupN Band 9 coupling normalize
 };
 
 constexpr PresetStep kSinglebandCompressor2_c006[] = {
-    flag(549, 1), flag(550, 0), text(3699, "New"), number(1887, 1.148732f),
-    number(1888, 0.9705718f), number(551, 1.0635031f), number(823, 2.16f), number(552, 3449.2915f),
-    number(557, 1.0f), number(555, 43.480335f), number(3022, 50.0f), flag(3788, 1),
-    number(3020, 1.0f), number(3021, 0.1f), number(3037, 0.05f), number(2458, 1.7f),
-    number(558, 14558.243f), number(3698, 22.985163f), number(2506, 0.03f), number(2702, 70.0f),
-    flag(3706, 0), number(554, 276.99017f), number(3025, 50.0f), flag(3789, 1), number(3023, 1.0f),
-    number(3024, 0.0f), number(3038, 0.00025f), number(3026, 0.0f), number(824, 2.6241338f),
-    number(2459, 0.5f), number(2494, 0.0f), number(2717, 0.05f), number(3703, 4.0f),
-    number(3704, 0.0f), number(556, 18.400957f), text(822, "Peak"), number(3028, 1.0f),
-    flag(560, 1), flag(561, 0), number(821, 1.0f), number(553, 3.001347f), number(559, 0.0f),
-    number(3039, 200.0f), number(3040, 0.0f), number(1878, 4.0f), flag(1806, 1),
-    number(1807, 2.0f), number(1855, 4.0f), number(1852, 1.5f), number(1853, 1.0f),
-    number(562, 1.0f), number(563, 0.69f), number(2617, 10.0f), number(2618, 1.5678f),
-    number(2619, 160.0f), number(2620, 3.0f), flag(564, 1), curve(565, kSi2Peq_c005_c006),
+    flag(549, 1),                       // Si2Enab Enabled
+    flag(550, 0),                       // Si2Diff Difference
+    text(3699, "New"),                  // Sb12 Compressor Type
+    number(1887, 1.148732f),            // Si2Dens Density
+    number(1888, 0.9705718f),           // Si2Aggr Aggressiveness
+    number(551, 1.0635031f),            // Si2Amp Singleband Drive
+    number(823, 2.16f),                 // Si2AmpO Output Level
+    number(552, 3449.2915f),            // Si2Thre Threshold level
+    number(557, 1.0f),                  // Si2Knee Knee
+    number(555, 43.480335f),            // Si2Dwn Attack (time to drop 86% in ms)
+    number(3022, 50.0f),                // S3AThres Max Attack Speed
+    flag(3788, 1),                      // S3NSlAuA Auto Fix Attack Shape
+    number(3020, 1.0f),                 // S3NSlowA Attack Shape
+    number(3021, 0.1f),                 // S3ASlow Attack Oil Temperature Effect
+    number(3037, 0.05f),                // S3ATSpd Attack Oil Temperature Rise Speed
+    number(2458, 1.7f),                 // Si2AtGa Attack Gamma
+    number(558, 14558.243f),            // Si2Lim Limit level
+    number(3698, 22.985163f),           // S3LTIME Limit speed
+    number(2506, 0.03f),                // Si2LimD Limiter attack distortion
+    number(2702, 70.0f),                // Si2LimRl Limiter Maximum Release (time to rise 10 dB in ms)
+    flag(3706, 0),                      // S3LBC Limit before compress
+    number(554, 276.99017f),            // Si2Ups Release (time to rise 10 dB in ms)
+    number(3025, 50.0f),                // S3RThres Max Release Speed
+    flag(3789, 1),                      // S3NSlAuR Auto Fix Release Shape
+    number(3023, 1.0f),                 // S3NSlowR Release Shape
+    number(3024, 0.0f),                 // S3RSlow Release Oil Temperature Effect
+    number(3038, 0.00025f),             // S3RTSpd Release Oil Temperature Rise Speed
+    number(3026, 0.0f),                 // S3RNonL Exponential Release
+    number(824, 2.6241338f),            // Si2Brak Soft release start
+    number(2459, 0.5f),                 // Si2RlGa Release Gamma
+    number(2494, 0.0f),                 // Si2UpTr Inertia
+    number(2717, 0.05f),                // Si2Spri Gass mode
+    number(3703, 4.0f),                 // Si2GSpd Release Gate Speed
+    number(3704, 0.0f),                 // Si2GStp Release Gate Stop
+    number(556, 18.400957f),            // Si2Gat Gate level
+    text(822, "Peak"),                  // Si2Dete Detection type
+    number(3028, 1.0f),                 // S3Peak Peak mode
+    flag(560, 1),                       // Si2B1770 ITU-BS.1770 Bass
+    flag(561, 0),                       // Si2B1770 ITU-BS.1770 Head
+    number(821, 1.0f),                  // Si2FB Feedback
+    number(553, 3.001347f),             // Si2Rat Ratio
+    number(559, 0.0f),                  // Si2ChSe Channel separation
+    number(3039, 200.0f),               // S3LPFS Lowpass Filter frequency
+    number(3040, 0.0f),                 // S3Ahead Lookahead (ms)
+    number(1878, 4.0f),                 // Si2Look Look-ahead time
+    flag(1806, 1),                      // Si2FAOn Fast Attack enabled
+    number(1807, 2.0f),                 // Si2FARat Fast Attack Ratio
+    number(1855, 4.0f),                 // Si2FMin Loud burst minimum drop band 10
+    number(1852, 1.5f),                 // Si2FAttF Fast Attack
+    number(1853, 1.0f),                 // Si2FRelF Fast Release speedup
+    number(562, 1.0f),                  // Si2DyRi Dynamic release speed
+    number(563, 0.69f),                 // Si2DyRi Dynamic release to 0 dB
+    number(2617, 10.0f),                // Si2RmsBS RMS block size
+    number(2618, 1.5678f),              // Si2PkBV Peak smoothing
+    number(2619, 160.0f),               // Si2PkBS Peak bass detection
+    number(2620, 3.0f),                 // Si2PkBP Smoothing bass power
+    flag(564, 1),                       // Si2PeqOn Peq On
+    curve(565, kSi2Peq_c005_c006),      // Si2PEQ PEQ
 };
 
 constexpr PresetStep kFinalLimiter_c006[] = {
-    flag(105, 0), flag(106, 0), number(107, 1.2f), flag(206, 0), flag(204, 1), number(205, 1.75f),
+    flag(105, 0),                       // FiLiEnab Enabled
+    flag(106, 0),                       // FiLiDiff Difference
+    number(107, 1.2f),                  // FiLiAmp Pre-amp
+    flag(206, 0),                       // FiLiLoCp Reduced CPU processing
+    flag(204, 1),                       // FiLiPrOn Pre-limiter enabled
+    number(205, 1.75f),                 // FiLiPrAm Pre-limiter relative volume
 };
 
 constexpr PresetStep kCommonC_c006[] = {
-    flag(539, 1), number(8, 1.39f), flag(349, 1), flag(2833, 0), flag(2834, 0), flag(2840, 0),
-    text(2835, "2048"), number(2836, 0.9f), number(2856, 1.0f), number(2838, 1.0f),
-    number(2842, 0.63f), number(2843, 0.5f), flag(2839, 0), number(441, 0.5f), number(442, 170.0f),
-    number(2845, 1.0f), flag(262, 0), flag(212, 1), flag(213, 1), number(214, 133.0f),
-    number(215, 100.0f), number(419, 72341.0f), number(468, 0.25f), flag(3036, 1), flag(436, 1),
-    flag(437, 1), flag(438, 1), flag(439, 1), number(397, 4.0f), flag(389, 0), flag(404, 1),
-    number(280, 0.25f), flag(420, 0), flag(2858, 0), number(3001, 1.0f), flag(3002, 1),
-    number(545, 0.033f), number(546, 0.88f), number(826, 0.25f), number(547, 20.0f), flag(440, 1),
-    flag(2880, 1), number(409, 9.0f), number(395, 80.0f), number(396, 280.0f), number(311, 0.87f),
-    number(294, 0.55f), number(394, 1.5f), number(398, 6.0f), number(399, 0.3f),
-    number(2844, 1.42f), number(449, 1.0f), number(400, 0.01f), number(410, 5.0f),
-    number(443, 0.04f), number(465, 1.6f), number(466, 0.0f), number(467, 0.5f),
-    number(445, 0.08f), number(446, 0.14790575f), number(312, 0.03f), number(292, 0.0f),
-    number(411, 0.0f), flag(548, 1), flag(2518, 0), flag(2584, 0), number(2585, 0.19f),
-    number(2586, 15.0f), number(2587, 3.5f), curve(2520, kClipperCurveLevel3_1), flag(434, 0),
-    number(435, 0.91f), number(2164, 1.0f), flag(2588, 0), flag(2589, 1), number(2590, 2.0f),
+    flag(539, 1),                       // LdEnab Extra loudness - Enabled
+    number(8, 1.39f),                   // LdVal Extra loudness
+    flag(349, 1),                       // OvEnab Oversample limiters
+    flag(2833, 0),                      // LdPreOn Extra loudness - Pre-limiter enabled
+    flag(2834, 0),                      // LdPreDIF Extra loudness - Pre-limiter Difference
+    flag(2840, 0),                      // LdPreHea Extra loudness - Pre-limiter Monitor Output
+    text(2835, "2048"),                 // LdPreBnd Extra loudness - Pre-limiter bands
+    number(2836, 0.9f),                 // LdPreLvC Extra loudness - Pre-limiter level clipping
+    number(2856, 1.0f),                 // LdPreLvT Extra loudness - Pre-limiter level clipping threshold
+    number(2838, 1.0f),                 // LdPreSmo Extra loudness - Pre-limiter smothering
+    number(2842, 0.63f),                // LdPreTon Extra loudness - Pre-limiter tones only
+    number(2843, 0.5f),                 // LdPreToT Extra loudness - Pre-limiter tones only threshold
+    flag(2839, 0),                      // LdPreAB Extra loudness - Pre-limiter after ABDP
+    number(441, 0.5f),                  // LdBsShSt Extra loudness - Bass shape - Strength
+    number(442, 170.0f),                // LdBsShFr Extra loudness - Bass shape - Maximum harmonics frequency
+    number(2845, 1.0f),                 // LdBsShBa Extra loudness - Bass shape - Badness
+    flag(262, 0),                       // LdBsDc Extra loudness - Forcibly remove DC component caused by Loudness
+    flag(212, 1),                       // LdBsPrEn Bass protection - Enabled
+    flag(213, 1),                       // LdBsPr2S Bass protection - Two steps
+    number(214, 133.0f),                // LdBsFilt Bass protection - Clip level
+    number(215, 100.0f),                // LdBsShap Bass protection - Deep bass boost
+    number(419, 72341.0f),              // LdHiDees Extra loudness - De-esser limit
+    number(468, 0.25f),                 // LdHiDeSl Extra loudness - De-esser slope
+    flag(3036, 1),                      // LdSmallF Extra loudness - Small Filter 1024
+    flag(436, 1),                       // LdGapAlw Extra loudness - Highs gap protection: Always
+    flag(437, 1),                       // LdGapAHq Extra loudness - Highs gap protection: Always HQ
+    flag(438, 1),                       // LdGapPre Extra loudness - Highs gap protection: Preemphasized
+    flag(439, 1),                       // LdGapPHq Extra loudness - Highs gap protection: Preemphasized HQ
+    number(397, 4.0f),                  // LdQual Extra loudness - Clipping strictness
+    flag(389, 0),                       // LdOverLq Extra loudness - Take some shortcuts (CPU)
+    flag(404, 1),                       // LdOverLq Extra loudness - Take oversampling shortcuts
+    number(280, 0.25f),                 // LdRefl Extra loudness - Reflection strength
+    flag(420, 0),                       // LdBsEnab Extra loudness - Advanced Bass Protection
+    flag(2858, 0),                      // LdProDIF Extra loudness - Bass protection Difference
+    number(3001, 1.0f),                 // LdBsSlop Extra loudness - New Bass Protection - Sloppy follow-up
+    flag(3002, 1),                      // LdVoice Extra loudness - Detect and reduce voice vibrations
+    number(545, 0.033f),                // LdBsDely Extra loudness - New Bass Protection - Delay clipping
+    number(546, 0.88f),                 // LdBsDeMx Extra loudness - New Bass Protection - Delay clipping - Fallback clipping level
+    number(826, 0.25f),                 // LdBsDeSt Extra loudness - New Bass Protection - Delay clipping - Relative sensitivity
+    number(547, 20.0f),                 // LdBsDeRs Extra loudness - New Bass Protection - Delay clipping - Response speed
+    flag(440, 1),                       // LdAsymBs Extra loudness - Reduce asymmetric bass
+    flag(2880, 1),                      // LdBsSlop Extra loudness - New Bass Protection - Smooth Slope
+    number(409, 9.0f),                  // LdBsClSt Extra loudness - Bass protection - Bass clipping strictness
+    number(395, 80.0f),                 // LdBsClF1 Extra loudness - New Bass Protection - Strict clipping frequency 1
+    number(396, 280.0f),                // LdBsClF2 Extra loudness - New Bass Protection - Strict clipping frequency 2
+    number(311, 0.87f),                 // LdBsClSt Extra loudness - New Bass Protection - Strict clipping - Never dynamically raise bass level above
+    number(294, 0.55f),                 // LdBsClDy Extra loudness - New Bass Protection - Clip very deep bass at
+    number(394, 1.5f),                  // LdSensMi Extra loudness - Non constant sound vibrations - Sensitivity (new)
+    number(398, 6.0f),                  // LdSmooW Bass protection - Smoothe mid frequencies
+    number(399, 0.3f),                  // LdSmooSt Bass protection - Smoothe peak detection steepness
+    number(2844, 1.42f),                // LdHiClip Extra loudness - Highs clipping level
+    number(449, 1.0f),                  // LdSensHi Extra loudness - Non constant sound vibrations - Relative highs sensitivity (new)
+    number(400, 0.01f),                 // LdHiDiAl Bass protection - Allowed highs distortion
+    number(410, 5.0f),                  // LdBsClSt Extra loudness - Highs vs bass protection - strictness
+    number(443, 0.04f),                 // LdHiPrio Extra loudness - Highs priority
+    number(465, 1.6f),                  // LdAirSho Extra loudness - Airy highs multiplier - short
+    number(466, 0.0f),                  // LdAirLon Extra loudness - Airy highs multiplier - long
+    number(467, 0.5f),                  // LdAirSen Extra loudness - Airy highs detection - tone sensitivity
+    number(445, 0.08f),                 // LdTimeSh Extra loudness - Time spread - Short
+    number(446, 0.14790575f),           // LdTimeMi Extra loudness - Time spread - Medium
+    number(312, 0.03f),                 // LdDisBs Extra loudness - Dirty Bass
+    number(292, 0.0f),                  // LdDisMi Extra loudness - Allow more distortion
+    number(411, 0.0f),                  // LdDisHi Extra loudness - Allow more distortion - highs
+    flag(548, 1),                       // LdDisPr Extra loudness - Allow more distortion - tone protection
+    flag(2518, 0),                      // LdDisHi Extra loudness - Allow more distortion - only for loud highs
+    flag(2584, 0),                      // LdDisCo Extra loudness - Controlled Distortion Enabled
+    number(2585, 0.19f),                // LdDisCB Extra loudness - Controlled Distortion - Base
+    number(2586, 15.0f),                // LdDisCS Extra loudness - Controlled Distortion - IMD sensitivity
+    number(2587, 3.5f),                 // LdDisCT Extra loudness - Controlled Distortion - IMD threshold
+    curve(2520, kClipperCurveLevel3_1),  // ClPEQ PER
+    flag(434, 0),                       // LdDivezo Extra loudness - Ruriravuvo enabled
+    number(435, 0.91f),                 // LdStokLv Extra loudness - Ruriravuvo output level (if no MPX output)
+    number(2164, 1.0f),                 // StokLoos Extra loudness - Ruriravuvo - Allow some overshoots
+    flag(2588, 0),                      // LdStokSm Extra loudness - Ruriravuvo - CPU - skip smoothing
+    flag(2589, 1),                      // LdStokSF Extra loudness - Ruriravuvo - CPU - faster smoothing
+    number(2590, 2.0f),                 // LdStokAQ Extra loudness - Ruriravuvo - CPU - audio quality
 };
 
 }  // namespace
