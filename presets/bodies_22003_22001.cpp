@@ -1,14 +1,16 @@
 // The web and generic preset bodies of 0x22003 and 0x22001 (each serves its
 // generic "(soft)" row and its web/DAB/HD row): every setting, curve points
 // included, in body order, one segment per section, each body with segments of
-// its own. 0x22003 (3,171 settings) keeps the order of the 0x22002 body, Dovo
-// Duze after Multiband Compressor 5; 0x22001 (3,092) sends the same order
-// without the PNR switch, Dovo Duze, the spectral-balance settings of both
-// multiband stages and the non-FM loudness. Curve points run from element 0
-// upwards on the logarithmic scale of the equaliser curves. Each curve is a
-// list of rows at its point indices (runs of one value and stretches), and a
-// curve that bodies of other files send too is the one of
-// presets/shared_curves.h.
+// its own but for the middle stretch of the 0x22003 Multiband Compressor 5
+// (from the limiter of band 8 to the first coupling value), which it sends as
+// 0x22002 does, so that section stands in three segments. 0x22003 (3,171
+// settings) keeps the order of the 0x22002 body, Dovo Duze after Multiband
+// Compressor 5; 0x22001 (3,092) sends the same order without the PNR switch,
+// Dovo Duze, the spectral-balance settings of both multiband stages and the
+// non-FM loudness. Curve points run from element 0 upwards on the logarithmic
+// scale of the equaliser curves. Each curve is a list of rows at its point
+// indices (runs of one value and stretches), and a curve that bodies of other
+// files send too is the one of presets/shared_curves.h.
 // A segment that bodies of other files send alike is the one of
 // presets/shared_segments.h.
 
@@ -1385,7 +1387,7 @@ constexpr PresetStep kMultibandCompressor_22003[] = {
     number(74, 2.0f),                   // MbClpB%02d
 };
 
-constexpr PresetStep kMultibandCompressor5_22003[] = {
+constexpr PresetStep kMultibandCompressor5Part1_22003[] = {
     flag(3182, 1),                      // Mb5Enab
     number(3183, 1.0f),                 // Mb5Dens
     number(3184, 5.43988f),             // Mb5Aggr
@@ -1621,139 +1623,9 @@ constexpr PresetStep kMultibandCompressor5_22003[] = {
     number(3623, 43420.02f),            // Mb5Lim
     number(3613, 4.0f),                 // M5LTIME
     flag(3693, 0),                      // M5LBC
-    number(3624, 2097152.0f),           // Mb5Lim
-    number(3614, 4.0f),                 // M5LTIME
-    flag(3694, 1),                      // M5LBC
-    number(3625, 2097152.0f),           // Mb5Lim
-    number(3615, 4.0f),                 // M5LTIME
-    flag(3695, 1),                      // M5LBC
-    number(3397, 1.0f),                 // Mb5FB
-    number(3407, 1.0e+03f),             // Mb5Rat
-    number(3347, 0.5f),                 // Mb5ChSe
-    text(3357, "Peak"),                 // Mb5Dete
-    number(3367, 1.0f),                 // M4Peak
-    flag(3377, 0),                      // M4B1770
-    number(3427, 5.0f),                 // M4Ahead
-    number(3417, 2.0e+02f),             // M4LPFS
-    number(3398, 1.0f),                 // Mb5FB
-    number(3408, 1.0e+03f),             // Mb5Rat
-    number(3348, 0.5f),                 // Mb5ChSe
-    text(3358, "Peak"),                 // Mb5Dete
-    number(3368, 1.0f),                 // M4Peak
-    flag(3378, 0),                      // M4B1770
-    number(3428, 5.0f),                 // M4Ahead
-    number(3418, 2.0e+02f),             // M4LPFS
-    number(3399, 1.0f),                 // Mb5FB
-    number(3409, 1.0e+03f),             // Mb5Rat
-    number(3349, 0.5f),                 // Mb5ChSe
-    text(3359, "Peak"),                 // Mb5Dete
-    number(3369, 1.0f),                 // M4Peak
-    flag(3379, 0),                      // M4B1770
-    number(3429, 4.04f),                // M4Ahead
-    number(3419, 2.0e+02f),             // M4LPFS
-    number(3400, 1.0f),                 // Mb5FB
-    number(3410, 1.0e+03f),             // Mb5Rat
-    number(3350, 0.5f),                 // Mb5ChSe
-    text(3360, "Peak"),                 // Mb5Dete
-    number(3370, 1.0f),                 // M4Peak
-    flag(3380, 0),                      // M4B1770
-    number(3430, 3.51f),                // M4Ahead
-    number(3420, 2.0e+02f),             // M4LPFS
-    number(3401, 1.0f),                 // Mb5FB
-    number(3411, 1.0e+03f),             // Mb5Rat
-    number(3351, 1.0f),                 // Mb5ChSe
-    text(3361, "Peak"),                 // Mb5Dete
-    number(3371, 1.0f),                 // M4Peak
-    flag(3381, 0),                      // M4B1770
-    number(3431, 3.05f),                // M4Ahead
-    number(3421, 2.0e+02f),             // M4LPFS
-    number(3402, 1.0f),                 // Mb5FB
-    number(3412, 1.0e+03f),             // Mb5Rat
-    number(3352, 1.0f),                 // Mb5ChSe
-    text(3362, "Peak"),                 // Mb5Dete
-    number(3372, 1.0f),                 // M4Peak
-    flag(3382, 0),                      // M4B1770
-    number(3432, 2.52f),                // M4Ahead
-    number(3422, 2.0e+02f),             // M4LPFS
-    number(3403, 1.0f),                 // Mb5FB
-    number(3413, 1.0e+03f),             // Mb5Rat
-    number(3353, 1.0f),                 // Mb5ChSe
-    text(3363, "Peak"),                 // Mb5Dete
-    number(3373, 1.0f),                 // M4Peak
-    flag(3383, 0),                      // M4B1770
-    number(3433, 1.49f),                // M4Ahead
-    number(3423, 2.0e+02f),             // M4LPFS
-    number(3404, 1.0f),                 // Mb5FB
-    number(3414, 1.0e+03f),             // Mb5Rat
-    number(3354, 1.0f),                 // Mb5ChSe
-    text(3364, "Peak"),                 // Mb5Dete
-    number(3374, 1.0f),                 // M4Peak
-    flag(3384, 0),                      // M4B1770
-    number(3434, 1.49f),                // M4Ahead
-    number(3424, 2.0e+02f),             // M4LPFS
-    number(3405, 1.0f),                 // Mb5FB
-    number(3415, 1.0e+03f),             // Mb5Rat
-    number(3355, 1.0f),                 // Mb5ChSe
-    text(3365, "Peak"),                 // Mb5Dete
-    number(3375, 1.0f),                 // M4Peak
-    flag(3385, 0),                      // M4B1770
-    number(3435, 1.52f),                // M4Ahead
-    number(3425, 2.0e+02f),             // M4LPFS
-    number(3447, 42.0f),                // Mb5Steep
-    number(3457, 1.0f),                 // Mb5FlatV
-    number(3438, 42.0f),                // Mb5Steep
-    number(3448, 49.0f),                // Mb5Steep
-    number(3458, 1.0f),                 // Mb5FlatV
-    number(3439, 48.0f),                // Mb5Steep
-    number(3449, 42.0f),                // Mb5Steep
-    number(3459, 1.0f),                 // Mb5FlatV
-    number(3440, 41.0f),                // Mb5Steep
-    number(3450, 44.0f),                // Mb5Steep
-    number(3460, 1.0f),                 // Mb5FlatV
-    number(3441, 49.0f),                // Mb5Steep
-    number(3451, 4.0e+01f),             // Mb5Steep
-    number(3461, 1.0f),                 // Mb5FlatV
-    number(3442, 47.0f),                // Mb5Steep
-    number(3452, 4.0e+01f),             // Mb5Steep
-    number(3462, 1.0f),                 // Mb5FlatV
-    number(3443, 48.0f),                // Mb5Steep
-    number(3453, 32.0f),                // Mb5Steep
-    number(3463, 1.0f),                 // Mb5FlatV
-    number(3444, 32.0f),                // Mb5Steep
-    number(3454, 32.0f),                // Mb5Steep
-    number(3464, 1.0f),                 // Mb5FlatV
-    number(3445, 32.0f),                // Mb5Steep
-    number(3465, 1.0f),                 // Mb5FlatV
-    flag(3880, 0),                      // Mb5SBCOn
-    number(3882, 2.5f),                 // Mb5SBCTh
-    number(3892, 3.0f),                 // Mb5SBCSl
-    number(3902, 3.2f),                 // Mb5SBCPw
-    flag(3881, 1),                      // Mb5SBCSm
-    number(3883, 2.5f),                 // Mb5SBCTh
-    number(3893, 3.0f),                 // Mb5SBCSl
-    number(3903, 2.9f),                 // Mb5SBCPw
-    number(3884, 2.5f),                 // Mb5SBCTh
-    number(3894, 3.0f),                 // Mb5SBCSl
-    number(3904, 2.5f),                 // Mb5SBCPw
-    number(3885, 2.5f),                 // Mb5SBCTh
-    number(3895, 3.0f),                 // Mb5SBCSl
-    number(3905, 2.0f),                 // Mb5SBCPw
-    number(3886, 2.5f),                 // Mb5SBCTh
-    number(3896, 3.0f),                 // Mb5SBCSl
-    number(3906, 2.0f),                 // Mb5SBCPw
-    number(3887, 2.5f),                 // Mb5SBCTh
-    number(3897, 3.0f),                 // Mb5SBCSl
-    number(3907, 2.0f),                 // Mb5SBCPw
-    number(3888, 2.5f),                 // Mb5SBCTh
-    number(3898, 3.0f),                 // Mb5SBCSl
-    number(3908, 2.7f),                 // Mb5SBCPw
-    number(3889, 2.5f),                 // Mb5SBCTh
-    number(3899, 3.0f),                 // Mb5SBCSl
-    number(3909, 3.3f),                 // Mb5SBCPw
-    number(3890, 2.5f),                 // Mb5SBCTh
-    number(3900, 3.0f),                 // Mb5SBCSl
-    number(3910, 3.8f),                 // Mb5SBCPw
-    number(3467, 1.0f),                 // Mb5Coup
+};
+
+constexpr PresetStep kMultibandCompressor5Part2_22003[] = {
     number(3468, 0.061055545f),         // Mb5Coup
     number(3469, 0.017820172f),         // Mb5Coup
     number(3470, 0.005023546f),         // Mb5Coup
@@ -3724,7 +3596,9 @@ const PresetSegment body_22003[] = {
     kEqualizer_22003,
     kMultibandCompressor3_22003,
     kMultibandCompressor_22003,
-    kMultibandCompressor5_22003,
+    kMultibandCompressor5Part1_22003,
+    kMultibandCompressor5Mb5Lim2097152,
+    kMultibandCompressor5Part2_22003,
     kDovoDuze_22003,
     kOutputFilter_22003,
     kBassBoost_22003,

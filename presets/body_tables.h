@@ -177,9 +177,10 @@ extern const PresetSegment body_200b_web[22];
 // Generic and Web 0x2007 (the FM rows run body_2007_fm).
 extern const PresetSegment body_2007_web[23];
 
-// Generic and Web 0x22004 and 0x22002: one segment per section.
+// Generic and Web 0x22004 and 0x22002: one segment per section (0x22002's
+// Multiband Compressor 5 in three, its middle stretch the one 0x22003 sends).
 extern const PresetSegment body_22004[29];
-extern const PresetSegment body_22002[29];
+extern const PresetSegment body_22002[31];
 
 // Generic (soft) and Web 0xc005 and 0xc006.
 extern const PresetSegment body_c005[29];
@@ -197,8 +198,9 @@ extern const PresetSegment body_18001_generic[73];
 extern const PresetSegment body_18001_web[73];
 extern const PresetSegment body_18001_fm[77];
 
-// Generic and Web 0x22003 and 0x22001: one segment per section.
-extern const PresetSegment body_22003[29];
+// Generic and Web 0x22003 and 0x22001: one segment per section (0x22003's
+// Multiband Compressor 5 in three, its middle stretch the one 0x22002 sends).
+extern const PresetSegment body_22003[31];
 extern const PresetSegment body_22001[27];
 
 // Generic and Web 0x2006 and 0x2005: one order of settings, values apart.

@@ -161,6 +161,7 @@ extern const PresetStep kMultibandCompressor5Mb5DetePeak[8];
 extern const PresetStep kMultibandCompressor5Mb5EnabOn[1];
 extern const PresetStep kMultibandCompressor5Mb5EnabOnMb5Aggr0_7960029[466];
 extern const PresetStep kMultibandCompressor5Mb5EnabOnMb5Aggr1[437];
+extern const PresetStep kMultibandCompressor5Mb5Lim2097152[133];
 extern const PresetStep kMultibandCompressor5Z32Mb5FB1[1];
 extern const PresetStep kMultibandCompressor5Z38Mb5Coup0_061055545[71];
 extern const PresetStep kMultibandCompressor5Z42Mb5Coup0[71];
