@@ -145,8 +145,8 @@ private:
     // pad byte is written, and the header says so from the start.
     bool drop_half_sample_ = false;
     bool rewind_first_read_ = false;
-    int64_t samples_out_ = 0;               // samples handed to the writer
-    int64_t trailer_words_ = 0;             // words copied after the samples
+    int64_t samples_out_ = 0;    // samples handed to the writer
+    int64_t trailer_words_ = 0;  // words copied after the samples
     // A file output whose header's sizes follow what it holds, and the
     // copied header's own RIFF and "data" sizes.
     bool tracked_sizes_ = false;
@@ -438,8 +438,7 @@ bool Pass::write_final_sizes() {
     const bool sizes_hold =
         2 * samples_out_ == header_.data_size ||
         (header_.data_size % 2 == 1 && samples_out_ == header_.data_size / 2 && trailer_words_ > 0);
-    const bool stateable =
-        data_start + 2 * samples_out_ + 2 * trailer_words_ - 8 <= kMaxChunkSize;
+    const bool stateable = data_start + 2 * samples_out_ + 2 * trailer_words_ - 8 <= kMaxChunkSize;
     if (!tracked_sizes_) {
         // A seekable output whose samples differ from what its header
         // declares (a short input, a stream of unknown length): the sizes
