@@ -91,20 +91,33 @@ void expect_valid_prefix(const Scene& s, std::size_t at_least) {
         << "the samples are the input's";
 }
 
-// A file cut short by a kill claims exactly what it holds: the "data" size
-// its whole frames (every sample once all are there), the RIFF size the
-// samples claimed (every byte once the samples are complete), the rest of
-// the header the input's; with `own_samples` each sample held is the
+// A file cut short by a kill claims no more than it holds, and all of it
+// but the block being written when the kill came (its sizes follow each
+// block once it is on the disk): the "data" size whole frames (every
+// sample once all are there), the RIFF size no more than the samples claim
+// (every byte once the samples are complete), the rest of the header the
 // input's.
+// With `own_samples` each sample held is the input's.
 void expect_claims_what_it_holds(const Scene& s, bool own_samples) {
+    constexpr std::size_t kBlock = 65536;  // the program writes in blocks of this
     const std::string out = s.read("out.wav");
     ASSERT_GE(out.size(), 44u);
     EXPECT_EQ(out.substr(8, 32), s.input.substr(8, 32)) << "the header but for its sizes";
     const std::size_t all_data = 2 * s.samples.size();
-    const std::size_t held = out.size() - 44;
-    const std::size_t data = std::min(held - held % 4, all_data);
-    EXPECT_EQ(size_field(out, 40), data) << out.size() << " bytes on the disk";
-    EXPECT_EQ(size_field(out, 4) + 8, held > all_data ? out.size() : 44 + data);
+    const std::size_t data = size_field(out, 40);
+    const std::size_t riff_end = size_field(out, 4) + 8;
+    SCOPED_TRACE(std::to_string(out.size()) + " bytes on the disk");
+    EXPECT_LE(riff_end, out.size());
+    ASSERT_LE(44 + data, out.size());
+    ASSERT_LE(data, all_data);
+    EXPECT_TRUE(data % 4 == 0 || data == all_data) << "whole frames";
+    // The RIFF size is set after the "data" size: it may be a block behind.
+    if (data < all_data) {
+        EXPECT_LE(riff_end, 44 + data) << "no more than the samples claimed";
+    }
+    EXPECT_GT(riff_end + 2 * kBlock, out.size());
+    EXPECT_GT(std::max(44 + data, riff_end) + kBlock, out.size())
+        << "only the last block may be unclaimed";
     if (own_samples) {
         EXPECT_TRUE(out.compare(44, data, pcm_bytes(s.samples), 0, data) == 0)
             << "the samples are the input's";
