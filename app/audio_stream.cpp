@@ -113,6 +113,13 @@ private:
     // Writes the header's "data" and RIFF sizes for `samples` samples and
     // `trailer_words` words after them; false when a write failed.
     bool patch_sizes(int64_t samples, int64_t trailer_words);
+    // Hands the header to the writer. A file output's header goes out
+    // claiming no audio, its sizes then following what the file holds.
+    void write_header();
+    // The header's sizes once the pass is complete: those of the copied
+    // header when they hold (or when the right ones are more than the
+    // fields can state), else the ones the samples and trailer give.
+    bool write_final_sizes();
     void leave_out_half_sample();
     bool close_files();
 
@@ -138,8 +145,13 @@ private:
     // pad byte is written, and the header says so from the start.
     bool drop_half_sample_ = false;
     bool rewind_first_read_ = false;
-    int64_t samples_out_ = 0;               // samples handed to the writer
-    int64_t trailer_words_ = 0;             // words copied after the samples
+    int64_t samples_out_ = 0;    // samples handed to the writer
+    int64_t trailer_words_ = 0;  // words copied after the samples
+    // A file output whose header's sizes follow what it holds, and the
+    // copied header's own RIFF and "data" sizes.
+    bool tracked_sizes_ = false;
+    uint32_t copied_riff_size_ = 0;
+    uint32_t copied_data_size_ = 0;
     std::array<float, kRunSamples> run_{};  // the samples of one call of the engine
 };
 
@@ -396,9 +408,52 @@ bool Pass::patch_sizes(int64_t samples, int64_t trailer_words) {
            patch_size(out_, kRiffSizeOffset, riff_bytes);
 }
 
+void Pass::write_header() {
+    const std::vector<uint16_t>& w = header_.words;
+    tracked_sizes_ = own_output_ && out_.seekable && header_.kind == WavHeader::Kind::Wave &&
+                     !s_.float_output && w.size() >= 6;
+    if (!tracked_sizes_) {
+        for (uint16_t word : w) writer_.write_sample_word(word, out_);
+        return;
+    }
+    const std::size_t data_field = w.size() - 2;
+    copied_riff_size_ = static_cast<uint32_t>(w[2]) | static_cast<uint32_t>(w[3]) << 16;
+    copied_data_size_ =
+        static_cast<uint32_t>(w[data_field]) | static_cast<uint32_t>(w[data_field + 1]) << 16;
+    writer_.track_wave_sizes(wave_data_start(), 4);
+    // RIFF size 4 ("WAVE" alone) and "data" size 0 until blocks are on the
+    // disk.
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        uint16_t word = w[i];
+        if (i == 2) word = 4;
+        if (i == 3 || i == data_field || i == data_field + 1) word = 0;
+        writer_.write_sample_word(word, out_);
+    }
+}
+
+bool Pass::write_final_sizes() {
+    const int64_t data_start = wave_data_start();
+    // A stream's placeholder size (odd) counts its last byte only when the
+    // word holding it was copied after the samples.
+    const bool sizes_hold =
+        2 * samples_out_ == header_.data_size ||
+        (header_.data_size % 2 == 1 && samples_out_ == header_.data_size / 2 && trailer_words_ > 0);
+    const bool stateable = data_start + 2 * samples_out_ + 2 * trailer_words_ - 8 <= kMaxChunkSize;
+    if (!tracked_sizes_) {
+        // A seekable output whose samples differ from what its header
+        // declares (a short input, a stream of unknown length): the sizes
+        // are made to match.
+        return !out_.seekable || sizes_hold || patch_sizes(samples_out_, trailer_words_);
+    }
+    if (!sizes_hold && stateable) return patch_sizes(samples_out_, trailer_words_);
+    return patch_size(out_, data_start - 4, copied_data_size_) &&
+           patch_size(out_, kRiffSizeOffset, copied_riff_size_);
+}
+
 int Pass::finish() {
     // Whatever follows the samples (chunks after the data) goes out as it
     // is, but for the half sample of an odd data size with its pad byte.
+    if (tracked_sizes_) writer_.set_samples_end(wave_data_start() + 2 * samples_out_);
     uint16_t word;
     if (drop_half_sample_) static_cast<void>(reader_.read_sample_word(word, in_, false));
     while (reader_.read_sample_word(word, in_, false)) {
@@ -410,17 +465,8 @@ int Pass::finish() {
     if (stop_signal() != 0) return stopped();
     if (reader_.failed()) return input_failure();
     if (!writer_.flush_output(out_)) return output_failure();
-    // A seekable output whose samples differ from what its header declares
-    // (a short input, a stream of unknown length): the sizes are made to
-    // match. The sizes are those of 16-bit samples, as in the input.
-    // A stream's placeholder size (odd) counts its last byte only when the
-    // word holding it was copied after the samples.
-    const bool sizes_hold =
-        2 * samples_out_ == header_.data_size ||
-        (header_.data_size % 2 == 1 && samples_out_ == header_.data_size / 2 && trailer_words_ > 0);
-    if (out_.seekable && !sizes_hold && !patch_sizes(samples_out_, trailer_words_)) {
-        return output_failure();
-    }
+    // The sizes are those of 16-bit samples, as in the input.
+    if (!write_final_sizes()) return output_failure();
     if (!close_files()) return output_failure();
     return kPassOk;
 }
@@ -530,7 +576,7 @@ int Pass::run() {
         make_tap_header();
     }
     if (int code = open_output(); code != kPassOk) return code;
-    for (uint16_t w : header_.words) writer_.write_sample_word(w, out_);
+    write_header();
     if (writer_.failed()) return output_failure();
     hooks_.after_header(s_);
 
@@ -678,6 +724,34 @@ void OutputBuffer::reset(bool empty_first) {
     empty_first_ = empty_first;
     wrote_ = false;
     written_end_ = 0;
+    data_start_ = -1;
+    frame_bytes_ = 4;
+    samples_end_ = -1;
+}
+
+void OutputBuffer::track_wave_sizes(int64_t data_start, int32_t frame_bytes) {
+    data_start_ = data_start;
+    frame_bytes_ = frame_bytes;
+    samples_end_ = -1;
+}
+
+void OutputBuffer::write_held_sizes(const AudioFile& sink) {
+    const int64_t held = written_end_;
+    if (data_start_ < 0 || held < kRiffSizeOffset + 4) return;
+    // The header itself not yet whole: the RIFF size counts what is there.
+    int64_t riff = held - 8;
+    if (held >= data_start_) {
+        int64_t data = held - data_start_;
+        if (samples_end_ >= 0 && held >= samples_end_) {
+            data = samples_end_ - data_start_;
+        } else {
+            data -= data % frame_bytes_;
+            riff = data_start_ + data - 8;
+        }
+        if (data > kMaxChunkSize || riff > kMaxChunkSize) return;  // beyond what the fields hold
+        if (!patch_size(sink, data_start_ - 4, data)) failed_ = true;
+    }
+    if (!patch_size(sink, kRiffSizeOffset, riff)) failed_ = true;
 }
 
 void OutputBuffer::write_block(AudioFile& sink, int32_t words) {
@@ -710,6 +784,7 @@ void OutputBuffer::write_block(AudioFile& sink, int32_t words) {
             return;
         }
     }
+    write_held_sizes(sink);
 }
 
 void OutputBuffer::write_last_word_of_block(uint16_t word, AudioFile& sink) {

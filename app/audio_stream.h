@@ -15,6 +15,13 @@
 // copied header declares, the header's RIFF and "data" sizes are made to
 // match them.
 //
+// While a RIFF/WAVE file output is written its header's sizes say what the
+// file holds so far (the header goes out claiming no audio, and after each
+// block the sizes are set to the whole frames on the disk), so that a file
+// cut at any moment, a kill included, never claims more than it holds;
+// once the pass ends the header holds its final sizes. A standard output
+// gets the header as it is.
+//
 // A pass that ends early (a stop signal, a read or write error, processing
 // that stopped) keeps what it has written: a seekable output is cut to whole
 // frames and its header sizes made to match them. An output the pass created
@@ -112,10 +119,21 @@ public:
     bool wrote_anything() const { return wrote_; }
     int64_t written_end() const { return written_end_; }
 
+    // A RIFF/WAVE file output whose samples start at byte `data_start`:
+    // after every block the header's RIFF and "data" sizes are set to what
+    // the file then holds (whole frames of `frame_bytes`), so that a file
+    // cut at any moment, even by a kill, never claims more than it holds.
+    void track_wave_sizes(int64_t data_start, int32_t frame_bytes);
+    // The samples end at byte `end`: what follows them is counted in the
+    // RIFF size only.
+    void set_samples_end(int64_t end) { samples_end_ = end; }
+
 private:
     // write_sample_word of the block's last word: the block goes out.
     void write_last_word_of_block(uint16_t word, AudioFile& sink);
     void write_block(AudioFile& sink, int32_t words);
+    // The sizes of a tracked header for what the sink holds.
+    void write_held_sizes(const AudioFile& sink);
 
     std::array<uint16_t, kBlockWords> buffer_{};
     int32_t fill_index_ = 0;
@@ -124,6 +142,9 @@ private:
     bool empty_first_ = false;
     bool wrote_ = false;
     int64_t written_end_ = 0;
+    int64_t data_start_ = -1;  // of a tracked header; -1: none
+    int32_t frame_bytes_ = 4;
+    int64_t samples_end_ = -1;  // -1 until the samples are complete
 };
 
 // The reader and the writer kept for the whole run; the loudness passes

@@ -1,5 +1,6 @@
 #include "app/front_end.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -305,6 +306,13 @@ int run(int argc, char** argv, Run& run, int closed_streams, ProgramOutput outpu
         run.settings->read_from_state();
         if (!run.settings->save_settings_file(options.export_path, options.include_configuration)) {
             std::fprintf(con, "Error writing file %s\n", options.export_path);
+            // A save that wrote the new settings whole but could not put
+            // them in place (the old file could not be moved aside) keeps
+            // them beside it.
+            const std::string kept = std::string(options.export_path) + ".NEW";
+            struct stat st {};
+            if (::lstat(kept.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+                std::fprintf(con, "The new settings are kept in %s.\n", kept.c_str());
             return 2;
         }
     }

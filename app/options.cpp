@@ -127,14 +127,28 @@ const LevelOption* level_option(const char* arg) {
     return nullptr;
 }
 
-// Reads a level option's value into its field; false when it is refused.
-bool read_level(const LevelOption& o, const char* text, CommandLineOptions& options) {
+// Reads a level option's value into its field. Refused: a text that is not
+// a decimal number as a whole (nothing read, characters after the number,
+// a hexadecimal number), told with the text as typed, and a number outside
+// the stored range (NaN and the infinities too), told with the stored value.
+enum class LevelRead { Accepted, Malformed, OutOfRange };
+
+LevelRead read_level(const LevelOption& o, const char* text, CommandLineOptions& options) {
     char* end = nullptr;
     const double typed = std::strtod(text, &end);
+    if (end == text || *end != '\0' || std::strpbrk(text, "xX") != nullptr)
+        return LevelRead::Malformed;
     const float stored = o.sign < 0.0f ? -static_cast<float>(typed) : static_cast<float>(typed);
     options.*o.field = stored;
-    return end != text && stored >= o.lowest &&
-           stored <= o.highest;  // false for NaN and infinities
+    return stored >= o.lowest && stored <= o.highest ? LevelRead::Accepted : LevelRead::OutOfRange;
+}
+
+// The refusal of a malformed level: the option's message for a refused
+// value, with the text as typed in place of the stored value.
+std::string malformed_level_message(const LevelOption& o, const char* arg, const char* text) {
+    std::string pattern = o.invalid;
+    pattern.replace(pattern.find("(%f)"), 4, "(%s)");
+    return format(pattern.c_str(), arg, text);
 }
 
 // Where the category part of a -p value ends. A category name may hold a
@@ -456,9 +470,13 @@ ParseOutcome parse_options(int argc, char** argv, const PresetCatalogue& catalog
             options.r128 = true;
         } else if (const LevelOption* level = level_option(arg)) {
             if (value == nullptr) return option_error(out, program, format(level->missing, arg));
-            if (!read_level(*level, value, options)) {
-                return option_error(out, program,
-                                    format(level->invalid, arg, options.*level->field));
+            switch (read_level(*level, value, options)) {
+                case LevelRead::Accepted: break;
+                case LevelRead::Malformed:
+                    return option_error(out, program, malformed_level_message(*level, arg, value));
+                case LevelRead::OutOfRange:
+                    return option_error(out, program,
+                                        format(level->invalid, arg, options.*level->field));
             }
             ++i;
         } else if (is(arg, "-v", "--verbose")) {

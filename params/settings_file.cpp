@@ -141,12 +141,34 @@ bool path_exists(const std::string& path) {
 
 // Reads a whole settings file into `text`: only a regular file of at most
 // kSettingsFileMaxBytes (a device, a pipe or a folder never; a pipe without
-// a writer is not waited for). False when it cannot be read.
-bool read_bounded_file(const std::string& path, std::string& text) {
+// a writer is not waited for). False when it cannot be read; `reason` then
+// says why, unless the file does not exist.
+bool read_bounded_file(const std::string& path, std::string& text, std::string& reason) {
+    reason.clear();
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0) {
+        if (errno != ENOENT) reason = "'" + path + "': " + std::strerror(errno) + ".";
+        return false;
+    }
+    // `bytes`: the size, or 0 when it grew past the bound while it was read.
+    const auto too_large = [&path, &reason](long long bytes) {
+        char held[48] = "";
+        if (bytes > 0) std::snprintf(held, sizeof held, "%lld bytes, ", bytes);
+        char text_bytes[160];
+        std::snprintf(text_bytes, sizeof text_bytes,
+                      "' holds %smore than the 4 MiB (%ld bytes) a settings file may hold.", held,
+                      kSettingsFileMaxBytes);
+        reason = "'" + path + text_bytes;
+    };
     struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kSettingsFileMaxBytes;
+    bool ok = ::fstat(fd, &st) == 0;
+    if (ok && !S_ISREG(st.st_mode)) {
+        reason = "'" + path + "' is not a regular file.";
+        ok = false;
+    } else if (ok && st.st_size > kSettingsFileMaxBytes) {
+        too_large(static_cast<long long>(st.st_size));
+        ok = false;
+    }
     text.clear();
     char buf[65536];
     while (ok) {
@@ -154,11 +176,13 @@ bool read_bounded_file(const std::string& path, std::string& text) {
         if (n == 0) break;
         if (n < 0) {
             ok = errno == EINTR;
+            if (!ok) reason = "'" + path + "': " + std::strerror(errno) + ".";
             continue;
         }
         text.append(buf, static_cast<size_t>(n));
         ok = text.size() <=
              static_cast<size_t>(kSettingsFileMaxBytes);  // it may grow while it is read
+        if (!ok) too_large(0);
     }
     ::close(fd);
     return ok;
@@ -210,8 +234,14 @@ bool read_settings_file(bool embedded, const std::string& name, SettingsDocument
     if (name.empty()) return false;
     if (embedded) return true;  // no embedded texts in this build: an empty text
     std::string text;
-    if (!read_bounded_file(name, text) && !read_bounded_file(name + ".bak", text)) {
-        std::fprintf(stderr, "Error: Could not open KVS file '%s'\n\n", name.c_str());
+    std::string reason;
+    std::string backup_reason;
+    if (!read_bounded_file(name, text, reason) &&
+        !read_bounded_file(name + ".bak", text, backup_reason)) {
+        // Why, when a file is there: the named one, else its backup.
+        if (reason.empty()) reason = backup_reason;
+        std::fprintf(stderr, "Error: Could not open KVS file '%s'\n%s%s\n", name.c_str(),
+                     reason.c_str(), reason.empty() ? "" : "\n");
         return false;
     }
     parse_settings_text(text, document);
@@ -281,18 +311,16 @@ bool safe_save(const std::string& path, const std::string& text) {
         ::unlink(side.c_str());
         return false;
     }
+    // From here on the new settings are whole in the side file: a rename
+    // that fails leaves them there, beside the old file.
     const bool had_target = path_exists(path);
     if (had_target) {
         ::unlink(bak.c_str());
-        if (::rename(path.c_str(), bak.c_str()) != 0) {
-            ::unlink(side.c_str());
-            return false;
-        }
+        if (::rename(path.c_str(), bak.c_str()) != 0) return false;
         save_step("rename old to backup");
     }
     if (::rename(side.c_str(), path.c_str()) != 0) {
         if (had_target) ::rename(bak.c_str(), path.c_str());  // put the old file back
-        ::unlink(side.c_str());
         return false;
     }
     save_step("rename side file");

@@ -25,8 +25,10 @@ inline constexpr long kSettingsFileMaxBytes = 4L << 20;
 // Parses a file (falling back to "<path>.bak"), or an embedded text, into
 // `document`. Only a regular file of at most kSettingsFileMaxBytes is read
 // (never a device, a pipe or a folder). One that cannot be read writes
-// "Error: Could not open KVS file '%s'\n\n" to standard error and returns
-// false. This build carries no embedded texts: every embedded name reads as
+// "Error: Could not open KVS file '%s'\n" to standard error, then, when a
+// file of that name (or its backup) is there, a line saying why it was
+// refused (too large, not a regular file, the system's reason), then an
+// empty line, and returns false. This build carries no embedded texts: every embedded name reads as
 // an empty text (true).
 bool read_settings_file(bool embedded, const std::string& name, SettingsDocument& document);
 
@@ -57,8 +59,10 @@ std::string settings_text(const SettingsDocument& document);
 // while the new one is renamed into place, the folder synced, then the
 // ".bak" removed. So a power loss at any moment leaves the old settings or
 // the new ones under the name or in the backup, never none. False when any
-// step failed; the previous file is then untouched (or, after a failed
-// rename of the old file, the new settings stay in ".NEW").
+// step failed; the previous file is then untouched under its name, and once
+// the side file was written whole (a rename failed: the old file could not
+// be moved aside, or the new one not renamed into place) the new settings
+// stay in ".NEW".
 bool safe_save(const std::string& path, const std::string& text);
 
 // Test only: called with the name of each step of a save as it completes

@@ -6,7 +6,8 @@
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 bash "$here/tools/setup.sh"
-bash "$here/tools/build.sh" Release >/dev/null
+# Only what the demo runs: the program and the signal generator.
+bash "$here/tools/build.sh" Release vantrel vantrel_siggen >/dev/null
 bin="$here/build/release"
 in=${IN:-}
 out=${OUT:-demo-out.wav}

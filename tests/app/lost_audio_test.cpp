@@ -3,7 +3,8 @@
 // export that names the input (or the export the output) is refused before
 // anything is written, a run that stops early (a stop signal, a full disk)
 // leaves a WAV whose header sizes match the samples it holds (or no file it
-// made and never wrote to), the output has exactly the input's length, a
+// made and never wrote to), a killed run's file never claims more than it
+// holds, the output has exactly the input's length, a
 // RIFF/WAVE input gives exactly the audio its header declares, a read error
 // is told, and audio is never processed as a format it is not.
 //
@@ -88,6 +89,42 @@ void expect_valid_prefix(const Scene& s, std::size_t at_least) {
     ASSERT_LE(samples, s.samples.size());
     EXPECT_TRUE(out.compare(44, std::string::npos, pcm_bytes(s.samples), 0, 2 * samples) == 0)
         << "the samples are the input's";
+}
+
+// A file cut short by a kill claims no more than it holds, and all of it
+// but the block being written when the kill came (its sizes follow each
+// block once it is on the disk): the "data" size whole frames (every
+// sample once all are there), the RIFF size no more than the samples claim
+// (every byte once the samples are complete), the rest of the header the
+// input's.
+// With `own_samples` each sample held is the input's.
+void expect_claims_what_it_holds(const Scene& s, bool own_samples) {
+    constexpr std::size_t kBlock = 65536;  // the program writes in blocks of this
+    const std::string out = s.read("out.wav");
+    ASSERT_GE(out.size(), 44u);
+    EXPECT_EQ(out.substr(8, 32), s.input.substr(8, 32)) << "the header but for its sizes";
+    const std::size_t all_data = 2 * s.samples.size();
+    const std::size_t data = size_field(out, 40);
+    const std::size_t riff_end = size_field(out, 4) + 8;
+    SCOPED_TRACE(std::to_string(out.size()) + " bytes on the disk");
+    EXPECT_LE(riff_end, out.size());
+    ASSERT_LE(44 + data, out.size());
+    ASSERT_LE(data, all_data);
+    EXPECT_TRUE(data % 4 == 0 || data == all_data) << "whole frames";
+    // The RIFF size is set after the "data" size: it may be a block behind.
+    if (data < all_data) {
+        EXPECT_LE(riff_end, 44 + data) << "no more than the samples claimed";
+    }
+    EXPECT_GT(riff_end + 2 * kBlock, out.size());
+    EXPECT_GT(std::max(44 + data, riff_end) + kBlock, out.size())
+        << "only the last block may be unclaimed";
+    if (own_samples) {
+        EXPECT_TRUE(out.compare(44, data, pcm_bytes(s.samples), 0, data) == 0)
+            << "the samples are the input's";
+        EXPECT_TRUE(out.compare(44 + data, std::string::npos, s.input, 44 + data,
+                                out.size() - 44 - data) == 0)
+            << "what follows the samples is the input's";
+    }
 }
 
 struct Case {
@@ -218,6 +255,81 @@ TEST(LostOrCorruptedAudio, NoRunDestroysOrMisstatesTheUsersAudio) {
          SIGTERM,
          nullptr,
          [](const Scene& s) { expect_valid_prefix(s, (65536 - 44) / 2); }},
+        // A kill cannot be caught: the header must never claim more than
+        // is on the disk at any moment.
+        {"a kill at the first block left a header claiming the full length",
+         [&](Scene& s) { header_then_wait(s); },
+         {"-", "out.wav"},
+         [&](Scene& s, const Started& run) {
+             s.write_feed(whole.substr(0, 44 + 4 * 66150));
+             EXPECT_TRUE(wait_while_running(run, [&] { return s.size_of("out.wav") >= 65536; }));
+             ::kill(run.pid, SIGKILL);
+         },
+         -1,
+         SIGKILL,
+         nullptr,
+         [](const Scene& s) { expect_claims_what_it_holds(s, true); }},
+        {"a kill after several blocks left a header claiming the full length",
+         [&](Scene& s) { header_then_wait(s); },
+         {"-", "out.wav"},
+         [&](Scene& s, const Started& run) {
+             s.write_feed(whole.substr(0, whole.size() - 1000));
+             EXPECT_TRUE(wait_while_running(run, [&] { return s.size_of("out.wav") >= 196608; }));
+             ::kill(run.pid, SIGKILL);
+         },
+         -1,
+         SIGKILL,
+         nullptr,
+         [](const Scene& s) { expect_claims_what_it_holds(s, true); }},
+        {"a kill while the chunks after the samples were copied claimed them all",
+         [&](Scene& s) {
+             header_then_wait(s);
+             s.input = riff(fmt_chunk() + chunk("data", pcm_bytes(programme)) +
+                            chunk("LIST", std::string(200000, 'l')));
+         },
+         {"-", "out.wav"},
+         [&](Scene& s, const Started& run) {
+             // The samples and half the chunk: the output holds the samples
+             // and the part of the chunk read in whole blocks.
+             s.write_feed(s.input.substr(0, whole.size() + 100000));
+             EXPECT_TRUE(wait_while_running(run, [&] { return s.size_of("out.wav") >= 393216; }));
+             ::kill(run.pid, SIGKILL);
+         },
+         -1,
+         SIGKILL,
+         nullptr,
+         [&](const Scene& s) {
+             EXPECT_GT(s.size_of("out.wav"), static_cast<int64_t>(whole.size()));
+             expect_claims_what_it_holds(s, true);
+         }},
+        {"a kill in the loudness mode's final pass left a header claiming the full length",
+         [](Scene& s) {
+             // Long enough that the final pass is still writing when its
+             // first block is on the disk.
+             s.samples = siggen::programme(44100, 30.0, 17);
+             s.input_file(wav_file(s.samples));
+             ::unlink(s.file("out.wav").c_str());
+         },
+         {"-q", "-1", "in.wav", "out.wav"},
+         [](Scene& s, const Started& run) {
+             EXPECT_TRUE(wait_while_running(run, [&] { return s.size_of("out.wav") >= 65536; }));
+             ::kill(run.pid, SIGKILL);
+         },
+         -1,
+         SIGKILL,
+         nullptr,
+         [](const Scene& s) {
+             EXPECT_LT(s.size_of("out.wav"), static_cast<int64_t>(s.input.size()));
+             expect_claims_what_it_holds(s, false);
+         }},
+        {"a finished file's header changed",
+         with(riff(fmt_chunk() + chunk("data", pcm_bytes(programme)) + chunk("LIST", "odd"))),
+         {"-q", "in.wav", "out.wav"},
+         nullptr,
+         0,
+         0,
+         nullptr,
+         [](const Scene& s) { EXPECT_TRUE(s.read("out.wav") == s.input); }},
         {"a stop signal before any sample left an empty file behind",
          [&](Scene& s) { header_then_wait(s); },
          {"-", "out.wav"},

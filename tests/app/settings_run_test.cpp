@@ -154,6 +154,30 @@ TEST_F(SettingsRun, FailedExportEndsWithCodeTwo) {
     }
 }
 
+TEST_F(SettingsRun, ExportThatCannotMoveTheOldFileAsideKeepsTheNewSettings) {
+    // A non-empty folder takes the backup's name: the old file cannot be
+    // moved aside, so it stays as it was and the new settings stay in
+    // ".NEW", which the console names.
+    const std::string exported = defaults();
+    ASSERT_FALSE(exported.empty());
+    spill(dir.file("s.kvs"), "[Old]\r\nk=1\r\n");
+    ASSERT_TRUE(std::filesystem::create_directory(dir.file("s.kvs.bak")));
+    spill(dir.file("s.kvs.bak/inside"), "x");
+    const RunResult r = run_vantrel(dir, {"-s", "", "-x", "s.kvs"});
+    EXPECT_EQ(r.exit_code, 2) << r.err;
+    EXPECT_NE(r.err.find("Error writing file s.kvs\nThe new settings are kept in s.kvs.NEW.\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(slurp(dir.file("s.kvs")), "[Old]\r\nk=1\r\n");
+    EXPECT_TRUE(slurp(dir.file("s.kvs.NEW")) == exported) << "the new settings, whole";
+    EXPECT_EQ(slurp(dir.file("s.kvs.bak/inside")), "x");
+    // A failure before the new settings were written whole leaves no ".NEW"
+    // and names none.
+    const RunResult none = run_vantrel(dir, {"-s", "", "-x", "no/such/folder/s.kvs"});
+    EXPECT_EQ(none.exit_code, 2) << none.err;
+    EXPECT_EQ(none.err.find("kept in"), std::string::npos) << none.err;
+}
+
 TEST_F(SettingsRun, FullVerboseListsEveryReadValue) {
     const std::string changed = replaced(defaults(), "\r\nExtra loudness - Enabled=0\r\n",
                                          "\r\nExtra loudness - Enabled=1\r\n");

@@ -134,17 +134,24 @@ TEST(SettingsReader, OnlyBoundedRegularFilesAreRead) {
     const std::string bound_text = "[A]\r\nk=1\r\n" + std::string(kSettingsFileMaxBytes - 10, '\n');
     write_bytes(dir.file("at_bound.kvs"), bound_text);
     write_bytes(dir.file("over_bound.kvs"), bound_text + "\n");
+    // Only the backup is there, and it is over the bound: its reason is told.
+    write_bytes(dir.file("only_backup.kvs.bak"), bound_text + "\n");
+    const std::string over = " holds 4194305 bytes, more than the 4 MiB (4194304 bytes) a settings "
+                             "file may hold.\n";
     struct Case {
         std::string path;
         bool read;
+        std::string reason;  // the line after "Could not open", when there is one
     };
     const Case cases[] = {
-        {"/dev/zero", false},
-        {"/dev/urandom", false},
-        {dir.file("fifo.kvs"), false},
-        {dir.file("folder.kvs"), false},
-        {dir.file("over_bound.kvs"), false},
-        {dir.file("at_bound.kvs"), true},
+        {"/dev/zero", false, "'/dev/zero' is not a regular file.\n"},
+        {"/dev/urandom", false, "'/dev/urandom' is not a regular file.\n"},
+        {dir.file("fifo.kvs"), false, "'" + dir.file("fifo.kvs") + "' is not a regular file.\n"},
+        {dir.file("folder.kvs"), false,
+         "'" + dir.file("folder.kvs") + "' is not a regular file.\n"},
+        {dir.file("over_bound.kvs"), false, "'" + dir.file("over_bound.kvs") + "'" + over},
+        {dir.file("only_backup.kvs"), false, "'" + dir.file("only_backup.kvs.bak") + "'" + over},
+        {dir.file("at_bound.kvs"), true, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -152,7 +159,8 @@ TEST(SettingsReader, OnlyBoundedRegularFilesAreRead) {
         testing::internal::CaptureStderr();
         EXPECT_EQ(read_settings_file(false, c.path, doc), c.read);
         const std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(err, c.read ? "" : "Error: Could not open KVS file '" + c.path + "'\n\n");
+        EXPECT_EQ(err,
+                  c.read ? "" : "Error: Could not open KVS file '" + c.path + "'\n" + c.reason + "\n");
         if (c.read) {
             EXPECT_EQ(doc["A"]["k"], "1");
         }
@@ -244,6 +252,27 @@ TEST(SettingsWriter, FailedSaveIsReported) {
     FixturePlaces places;
     ParameterSet set(fixture_lists(places));
     EXPECT_FALSE(save_settings_file(set, dir.file("no/such/out.kvs"), false));
+}
+
+TEST(SettingsWriter, RenameThatFailsKeepsTheNewSettingsInTheSideFile) {
+    // The old file cannot be moved aside (a non-empty folder has the
+    // backup's name): it stays under its name, the new text stays whole in
+    // ".NEW".
+    TempDir dir;
+    const std::string path = dir.file("s.kvs");
+    write_bytes(path, "[A]\r\nk=old\r\n");
+    ASSERT_EQ(mkdir(dir.file("s.kvs.bak").c_str(), 0700), 0);
+    write_bytes(dir.file("s.kvs.bak/inside"), "x");
+    EXPECT_FALSE(safe_save(path, "[A]\r\nk=new\r\n"));
+    EXPECT_EQ(read_bytes(path), "[A]\r\nk=old\r\n");
+    EXPECT_EQ(read_bytes(path + ".NEW"), "[A]\r\nk=new\r\n");
+    EXPECT_EQ(read_bytes(dir.file("s.kvs.bak/inside")), "x");
+    // Once the way is clear the next save puts them in place.
+    ASSERT_EQ(unlink(dir.file("s.kvs.bak/inside").c_str()), 0);
+    ASSERT_EQ(rmdir(dir.file("s.kvs.bak").c_str()), 0);
+    ASSERT_TRUE(safe_save(path, "[A]\r\nk=new\r\n"));
+    EXPECT_EQ(read_bytes(path), "[A]\r\nk=new\r\n");
+    EXPECT_EQ(dir.names(), std::set<std::string>{"s.kvs"});
 }
 
 // Export and import over a registry with one item of every value class.
