@@ -269,7 +269,7 @@ void language_step(Ctx& c, Parameter& p) {
     const int32_t m = static_cast<ListParameter&>(p).selected_value();
     load_translation(c.set, st.translations, st.program_folder, st.languages->name_of(m));
     if (m != 0 && st.loaded_language == 0) {
-        if (auto* notice = parameter_as<MessageParameter>(c.get(10669))) notice->set_visible(true);
+        if (auto* notice = parameter_as<MessageParameter>(c.get(10669))) notice->set_visible_keep(true);
     }
     st.loaded_language = m;
 }
