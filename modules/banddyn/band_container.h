@@ -173,11 +173,9 @@ public:
     }
     // The weight lock, for the band-curve readout (and tests).
     std::mutex& weight_lock() { return weights_mutex_; }
-    // Whether the weight tables were rebuilt since the band-curve readout
-    // last asked (taken and cleared).
-    bool take_weights_rebuilt() {
-        return weights_rebuilt_.exchange(0, std::memory_order_relaxed) != 0;
-    }
+    // Set by every rebuild of the weight tables; the band-curve readout
+    // takes and clears it.
+    std::atomic<uint8_t>* weights_rebuilt_flag() { return &weights_rebuilt_; }
 
     GainComputerBand* gain_band(int32_t b) { return gain_[static_cast<std::size_t>(b)].get(); }
     SpectralDynamicsBand* spectral_band(int32_t b) {
