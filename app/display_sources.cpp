@@ -26,7 +26,7 @@ constexpr int32_t kMb5Curves = 10800;
 template <typename Readout>
 Readout* readout(ParameterSet& set, int32_t id, ParameterKind kind) {
     Parameter* p = set.get(id);
-    return p != nullptr && p->kind() == kind ? static_cast<Readout*>(p) : nullptr;
+    return p != nullptr && p->kind() == kind ? dynamic_cast<Readout*>(p) : nullptr;
 }
 
 // ---- meters and plots: which histories of the block statistics each shows

@@ -3,6 +3,7 @@
 #include "engine/spectrum_analyser.h"
 #include "mpx/rds_settings.h"
 #include "params/layout_items.h"
+#include "params/lists/level_displays.h"
 #include "params/text_format.h"
 
 #include <algorithm>
@@ -473,6 +474,8 @@ bool ReadoutParameter47::take_changed(int consumer, double) {
 Parameter* make_display_item(TextArea* area, int32_t id, ParameterKind kind,
                              const LabelBlock& labels) {
     switch (kind) {
+        case ParameterKind::Meter:
+        case ParameterKind::Plot: return make_level_display(area, id, kind, labels);
         case ParameterKind::ModulePlot:
             return new ModulePlotParameter(area, id, nullptr, 0, {}, nullptr, 0, 0, 0);
         case ParameterKind::Readout24: return new ReadoutParameter24(area, id, nullptr, {});
