@@ -56,9 +56,9 @@ LevelHistory* single(BlockStatistics& s, int i) {
 using S = BlockStatistics;
 constexpr HistoryRow kMeterRows[] = {
     {11046, S::kChainTimers, in_array<&S::chain_timer_histories>, 1, 0},  // per chain thread
-    {10665, 1, single<&S::engine_timer_history>, 1, 0},                  // the whole processing
-    {10667, 1, single<&S::further_timer_history>, 1, 0},                 // the display time
-    {10391, 1, single<&S::hard_limit_history>, 1, 0},                    // the FM drive
+    {10665, 1, single<&S::engine_timer_history>, 1, 0},                   // the whole processing
+    {10667, 1, single<&S::further_timer_history>, 1, 0},                  // the display time
+    {10391, 1, single<&S::hard_limit_history>, 1, 0},                     // the FM drive
     // The stereo boost, stereo image and balance meters: the pair, then
     // (hidden) each value alone.
     {10273, 1, in_array<&S::stereo_boost_histories>, 1, 0},
@@ -143,9 +143,9 @@ constexpr CapturePlot kCapturePlots[] = {
 
 std::array<const float*, 5> capture_rows(const DeclipperWrapper& d, CaptureForm form, int c) {
     using W = DeclipperWrapper;
-    const float* arrays[6] = {d.capture(W::kInput0 + c),   d.capture(W::kOutput0 + c),
+    const float* arrays[6] = {d.capture(W::kInput0 + c),      d.capture(W::kOutput0 + c),
                               d.capture(W::kUnreliable0 + c), d.capture(W::kDetilted0 + c),
-                              d.capture(W::kVeilPos0 + c),  d.capture(W::kVeilNeg0 + c)};
+                              d.capture(W::kVeilPos0 + c),    d.capture(W::kVeilNeg0 + c)};
     switch (form) {
         case CaptureForm::Three: return {arrays[0], arrays[1], arrays[2], nullptr, nullptr};
         case CaptureForm::Five: return {arrays[0], arrays[3], arrays[2], arrays[4], arrays[5]};
@@ -182,7 +182,8 @@ void bind_band_curves(ParameterSet& set, int32_t id, BandContainer* container) {
 void bind_modules(ParameterSet& set, ProcessingChain& chain, RdsEncoder* rds) {
     ModuleSlots& slots = chain.slots;
     if (StereoPhaseProcessor* st = slots.stereo.get())
-        if (auto* r = readout<ReadoutParameter25>(set, kStereoImageDisplay, ParameterKind::Readout25))
+        if (auto* r =
+                readout<ReadoutParameter25>(set, kStereoImageDisplay, ParameterKind::Readout25))
             r->bind(&st->display_changed, {});
     if (FhModule* fh = slots.fm_hiss.get())
         if (auto* r = readout<ReadoutParameter31>(set, kHissDisplay, ParameterKind::Readout31))
@@ -190,7 +191,8 @@ void bind_modules(ParameterSet& set, ProcessingChain& chain, RdsEncoder* rds) {
     // The pre-limiter effect watches channel 0 of the chain's current
     // clipper, which is the first chain's at registration.
     if (Clip* clip = slots.clip[0].get())
-        if (auto* r = readout<ReadoutParameter46>(set, kPrelimiterEffect, ParameterKind::Readout46)) {
+        if (auto* r =
+                readout<ReadoutParameter46>(set, kPrelimiterEffect, ParameterKind::Readout46)) {
             ClipChannel& ch = clip->channels[0];
             r->bind(&ch.prelimit_stats_updated, ch.input_peaks(), ch.reduction_peaks());
         }

@@ -356,7 +356,8 @@ bool ReadoutParameter27::take_changed(int consumer, double) {
 // ---------------------------------------------------------------- module plot
 
 ModulePlotParameter::ModulePlotParameter(TextArea* area, int32_t id,
-                                         std::atomic<uint8_t>* module_change, int32_t number, const std::array<const float*, 5>& data,
+                                         std::atomic<uint8_t>* module_change, int32_t number,
+                                         const std::array<const float*, 5>& data,
                                          ModulePlotParameter* master, uint8_t byte_a,
                                          uint8_t byte_b, uint8_t byte_c)
     : Parameter(area, id, KeyBlock{}, "", "", LabelBlock{}),

@@ -214,9 +214,9 @@ private:
 class ModulePlotParameter : public Parameter {
 public:
     ModulePlotParameter(TextArea* area, int32_t id, std::atomic<uint8_t>* module_change,
-                        int32_t number,
-                        const std::array<const float*, 5>& data, ModulePlotParameter* master,
-                        uint8_t byte_a, uint8_t byte_b, uint8_t byte_c);
+                        int32_t number, const std::array<const float*, 5>& data,
+                        ModulePlotParameter* master, uint8_t byte_a, uint8_t byte_b,
+                        uint8_t byte_c);
     bool take_changed(int consumer, double delay_seconds) override;
     uint8_t second_byte() const { return byte_b_; }
     uint8_t kept(int consumer) const;

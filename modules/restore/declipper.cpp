@@ -455,7 +455,8 @@ void DeclipperWrapper::process(const DeclipCall& call) {
     engine->finish(lane);
 
     // The display capture: the middle of the block, once per reader request.
-    if (engine->mode == DeclipperEngine::kDeclip && capture_ready.load(std::memory_order_relaxed) == 0 && !capture_hold) {
+    if (engine->mode == DeclipperEngine::kDeclip &&
+        capture_ready.load(std::memory_order_relaxed) == 0 && !capture_hold) {
         const int32_t L = std::min(N, kCaptureFloats) / 8 * 8;
         const int32_t m = (N - L) / 2;
         float* cap = capture_.get();

@@ -110,7 +110,7 @@ void switch_stages(ProcessingEngine& e, uint8_t on) {
     cs.multiband5.enabled = on;
     cs.declipper.DcEnable = on;
     cs.dovo_duze.BiyfOn12 = on;  // its histories are written while its bands run
-    e.settings.LdEnab = 1;  // the clipper with its pre-limiter
+    e.settings.LdEnab = 1;       // the clipper with its pre-limiter
     cs.clipper.LdPreOn = on;
     e.live_framework().set_monitors_on(on != 0);
 }
@@ -125,12 +125,12 @@ void run_displays(DisplayRun& r) {
     e.settings.GlobTHRD = 1;
     e.offset_random.seed(1);
     const SettingsPlaces places{
-        e.settings,     e.chain_settings, &e.rds_station, &e.uecp, &e.config.mpx_output_wanted,
+        e.settings,      e.chain_settings,   &e.rds_station, &e.uecp, &e.config.mpx_output_wanted,
         e.tap_set.get(), e.rds_encoder.get()};
     r.model = std::make_unique<SettingsModel>(places, ParameterSetHooks{});
     bind_display_sources(r.set(), e);
     switch_stages(e, 1);
-    r.feed(32768, 0.0);   // the priming the front end gives
+    r.feed(32768, 0.0);     // the priming the front end gives
     r.feed(65536, 9000.0);  // 32 blocks of 2048 frames
     switch_stages(e, 0);
     r.feed(16384, 0.0);
@@ -248,11 +248,11 @@ TEST(DisplaySources, TheDeclipperPlotsShowItsCaptureAndShareTheirMastersChange) 
     };
     using W = DeclipperWrapper;
     const Case cases[] = {
-        {10985, 0, W::kInput0, W::kOutput0},     {10987, 10985, W::kInput0, W::kInput0},
-        {10392, 0, W::kInput0, W::kOutput0},     {10393, 10392, W::kInput0, W::kDetilted0},
-        {10394, 10392, W::kInput0, W::kInput0},  {10404, 10392, W::kInput0, W::kDetilted0},
-        {10398, 0, W::kInput1, W::kOutput1},     {10399, 10398, W::kInput1, W::kDetilted1},
-        {10400, 10398, W::kInput1, W::kInput1},  {10395, 0, W::kInput0, W::kOutput0},
+        {10985, 0, W::kInput0, W::kOutput0},       {10987, 10985, W::kInput0, W::kInput0},
+        {10392, 0, W::kInput0, W::kOutput0},       {10393, 10392, W::kInput0, W::kDetilted0},
+        {10394, 10392, W::kInput0, W::kInput0},    {10404, 10392, W::kInput0, W::kDetilted0},
+        {10398, 0, W::kInput1, W::kOutput1},       {10399, 10398, W::kInput1, W::kDetilted1},
+        {10400, 10398, W::kInput1, W::kInput1},    {10395, 0, W::kInput0, W::kOutput0},
         {10396, 10395, W::kInput0, W::kDetilted0}, {10397, 10395, W::kInput0, W::kInput0},
         {10401, 10395, W::kInput1, W::kOutput1},   {10402, 10395, W::kInput1, W::kDetilted1},
         {10403, 10395, W::kInput1, W::kInput1},    {10405, 10395, W::kInput0, W::kInput0},
