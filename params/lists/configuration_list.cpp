@@ -321,8 +321,9 @@ Parameter* make_host_latency(Ctx& c, const Row<S>& row, const RowItemTexts& t) {
                               row.decimals, row.curve, t.keys, t.section, name, t.labels, row.factor1);
 }
 
-// Display rows: their sources are engine figures this edition does not
-// measure yet, so the meters and readouts are built without one.
+// Display rows: the meters are built without their histories, which the
+// front end gives them once the engine exists (the RDS readout likewise
+// its encoder); the BS.412 statistics readouts have no source.
 Parameter* make_time_meter(Ctx&, const Row<S>&, const RowItemTexts& t) {
     return new MeterParameter(t.area, t.id, 0.0f, nullptr, 0, 0, 1, -1, 1, t.labels);
 }
