@@ -49,6 +49,21 @@ int RdsEncoder::gcd(int a, int b) {
     return a;
 }
 
+RdsEncoder::AirText RdsEncoder::air_text(int source, bool* changed) {
+    RdsGroupBuilder& b = scheduler_.builder(source);
+    if (changed != nullptr) *changed = b.take_text_changed();
+    if (b.segment_index < 0) return {};
+    const char* text = b.segment_text();
+    return {text, static_cast<int32_t>(std::strlen(text))};
+}
+
+RdsEncoder::AirText RdsEncoder::third_text(bool* changed) {
+    RdsGroupBuilder& b = scheduler_.builder(RdsGroupBuilder::kSourceClockTime);
+    if (changed != nullptr) *changed = b.take_text_changed();
+    const char* text = b.clock_text();
+    return {text, static_cast<int32_t>(strnlen(text, 64))};
+}
+
 void RdsEncoder::set_sample_rate(float rate) {
     rate_ = rate;
     build_rate_tables();

@@ -49,7 +49,7 @@ struct LockedCarrierQueue {
     std::atomic<int> write_position{0};
 };
 
-class RdsEncoder : public RdsEncoderControl, public RdsTemplates {
+class RdsEncoder : public RdsEncoderControl, public RdsTemplates, public RdsAirTexts {
 public:
     static constexpr int kMaxTableLength = 192000;
     static constexpr int kShapeLength = 512;
@@ -122,6 +122,16 @@ public:
     void set_ps_spec(const char* text, int32_t restart, int32_t transient) override;
     void set_rt_spec(const char* text, int32_t restart, int32_t transient) override;
     int32_t lock_status() const { return lock_status_.load(); }
+
+    // ---- the RDS readout's getters (see RdsAirTexts)
+    AirText ps_text(bool* changed) override {
+        return air_text(RdsGroupBuilder::kSourcePs, changed);
+    }
+    AirText radiotext(bool* changed) override {
+        return air_text(RdsGroupBuilder::kSourceRadioText, changed);
+    }
+    AirText third_text(bool* changed) override;
+    int32_t state_word() const override { return state_; }
     void set_lock_status(int32_t status) { lock_status_.store(status); }
     // The composite analyser's writer side of the locked-carrier queue.
     void push_locked_carriers(const RdsOscillators& values);
@@ -205,6 +215,9 @@ private:
     int32_t pty_ = 0;
     std::array<int32_t, kAltFrequencies> alt_frequency_{};
     std::atomic<int32_t> lock_status_{-1};
+    int32_t state_ = 0;
+
+    AirText air_text(int source, bool* changed);
 };
 
 }  // namespace vantrel

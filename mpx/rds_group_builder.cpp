@@ -115,7 +115,7 @@ void RdsGroupBuilder::init(int source, TextSegments* model, GroupCounter* counte
     position = kNoPosition;
     pass_count = 0;
     segment_start = 0;
-    text_changed = 0;
+    text_changed.store(0, std::memory_order_relaxed);
     last_segment_.fill(0);
     af_length_ = 0;
     af_position_ = 0;
@@ -142,7 +142,7 @@ const char* RdsGroupBuilder::current_segment() {
         last_segment_.fill(0);
         for (std::size_t i = 0; i < n && text[i] != 0; ++i) last_segment_[i] = text[i];
         pass_count = 0;
-        text_changed = 1;
+        text_changed.store(1, std::memory_order_release);
     }
     return text;
 }

@@ -90,7 +90,12 @@ public:
     int position = kNoPosition;
     int pass_count = 0;
     int segment_start = 0;
-    uint8_t text_changed = 0;
+    // Set (on the multiplex thread) when the current segment's text changed;
+    // the RDS readout takes and clears it from another thread.
+    std::atomic<uint8_t> text_changed{0};
+    bool take_text_changed() { return text_changed.exchange(0, std::memory_order_acquire) != 0; }
+    // The current segment's text as last sent (empty before the first).
+    const char* segment_text() const { return last_segment_.data(); }
     int ab_flag = 1;
 
 private:

@@ -55,6 +55,27 @@ protected:
     ~RdsTemplates() = default;
 };
 
+// The texts on air, for the RDS readout: each getter gives the text a
+// source sends with its length (none and 0 while the source has no current
+// segment) and, when `changed` is given, takes and clears the source's
+// text-changed flag into it (the RDS encoder implements this).
+class RdsAirTexts {
+public:
+    struct AirText {
+        const char* text = nullptr;
+        int32_t length = 0;
+    };
+    virtual AirText ps_text(bool* changed) = 0;
+    virtual AirText radiotext(bool* changed) = 0;
+    // The third source: the clock-time text (up to 64 characters).
+    virtual AirText third_text(bool* changed) = 0;
+    // A word of the encoder's state, for the readout to compare.
+    virtual int32_t state_word() const = 0;
+
+protected:
+    ~RdsAirTexts() = default;
+};
+
 // RDS remote control. This edition opens no connection: the settings are
 // kept and saved, and `connected` stays 0.
 struct UecpSettings {

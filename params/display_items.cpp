@@ -1,6 +1,9 @@
 #include "params/display_items.h"
 
+#include "engine/spectrum_analyser.h"
+#include "mpx/rds_settings.h"
 #include "params/layout_items.h"
+#include "params/lists/level_displays.h"
 #include "params/text_format.h"
 
 #include <algorithm>
@@ -63,6 +66,16 @@ bool ChangeFanOut::poll(int consumer, bool source_changed) {
 
 // ---------------------------------------------------------------- meter
 
+const char* stream_restart_status(const StreamStatusSource* source, int32_t index) {
+    if (source == nullptr || index < 0 || index >= StreamStatusSource::kStreams) return nullptr;
+    const auto i = size_t(index);
+    if (source->overflow[i].load(std::memory_order_relaxed) != 0)
+        return "Stream restarted after BUFFER OVERFLOW";
+    if (source->underflow[i].load(std::memory_order_relaxed) != 0)
+        return "Stream restarted after BUFFER UNDERFLOW";
+    return nullptr;
+}
+
 MeterParameter::MeterParameter(TextArea* area, int32_t id, float scale, LevelHistory* history,
                                uint8_t meter_byte, uint8_t take_max, int32_t style,
                                int32_t status_index, uint8_t percent, const LabelBlock& labels)
@@ -70,9 +83,25 @@ MeterParameter::MeterParameter(TextArea* area, int32_t id, float scale, LevelHis
       history_(history),
       take_max_(take_max),
       style_(style),
+      status_index_(status_index),
       percent_(percent) {
     kind_ = ParameterKind::Meter;
     saved_ = 0;
+}
+
+// A new restart text of the status source is a change; none empties the
+// text without one.
+bool MeterParameter::take_status() {
+    if (status_source_ == nullptr) return false;
+    const char* text = stream_restart_status(status_source_, status_index_);
+    if (text == nullptr) {
+        status_text_[0] = '\0';
+        return false;
+    }
+    const size_t n = status_text_.size() - 1;
+    if (std::strncmp(text, status_text_.data(), n) == 0) return false;
+    copy_cut(status_text_.data(), text, n);
+    return true;
 }
 
 bool MeterParameter::take_changed(int c, double delay) {
@@ -92,6 +121,7 @@ bool MeterParameter::take_changed(int c, double delay) {
     if (percent_ &&
         int64_t(before.window[0] * 1000.0f + 0.5f) != int64_t(v.window[0] * 1000.0f + 0.5f))
         changed = true;
+    if (take_status()) changed = true;
     if (changed) {
         last_style_ = style_;
         reported_[size_t(c)] = v;
@@ -131,6 +161,14 @@ void PlotParameter::set_range(int32_t mode, int32_t n) {
     indicator_mode_ = mode;
     indicator_size_ = n;
     mark_value_changed();
+}
+
+void PlotParameter::set_caption_number(const char* format, int32_t n) {
+    if (n == caption_number_) return;
+    caption_number_ = n;
+    FormatArg a = FormatArg::of_int(n);
+    format_variant(caption_, sizeof caption_, format, &a, 1);
+    refresh_.fill(1);
 }
 
 bool PlotParameter::take_changed(int c, double delay) {
@@ -178,7 +216,9 @@ const char* PlotParameter::format_label(int consumer, int variant) {
 
 ReferenceLineParameter::ReferenceLineParameter(TextArea* area, int32_t id, float level,
                                                float second_level, uint8_t flag)
-    : Parameter(area, id, KeyBlock{}, "", "", build_label_block("")) {
+    : Parameter(area, id, KeyBlock{}, "", "", build_label_block("")),
+      line_level_(level),
+      line_flag_(flag) {
     kind_ = ParameterKind::ReferenceLine;
     saved_ = 0;
     width_ = 0;
@@ -189,6 +229,12 @@ const char* ReferenceLineParameter::format_label(int consumer, int variant) {
     if (variant != 0 || !valid_consumer(consumer)) return nullptr;
     copy_cut(slot(consumer), "Not implemented", size_t(slot_size(consumer) - 1));
     return slot(consumer);
+}
+
+void ReferenceLineParameter::set_target(Parameter* p) {
+    if (p == target_) return;
+    target_ = p;
+    mark_value_changed();
 }
 
 // ---------------------------------------------------------------- waveform
@@ -280,7 +326,8 @@ LinkedWaveformParameter::LinkedWaveformParameter(TextArea* area, int32_t id,
                                                  const void* waveform_source, int32_t link,
                                                  uint8_t fast)
     : WaveformParameter(area, id, waveform_source, nullptr, nullptr, 0, -8192.0f, fast, 0,
-                        KeyBlock{}, "", "") {
+                        KeyBlock{}, "", ""),
+      link_(link) {
     kind_ = ParameterKind::LinkedWaveform;
 }
 
@@ -308,8 +355,9 @@ bool ReadoutParameter27::take_changed(int consumer, double) {
 
 // ---------------------------------------------------------------- module plot
 
-ModulePlotParameter::ModulePlotParameter(TextArea* area, int32_t id, uint8_t* module_change,
-                                         int32_t number, const std::array<const float*, 5>& data,
+ModulePlotParameter::ModulePlotParameter(TextArea* area, int32_t id,
+                                         std::atomic<uint8_t>* module_change, int32_t number,
+                                         const std::array<const float*, 5>& data,
                                          ModulePlotParameter* master, uint8_t byte_a,
                                          uint8_t byte_b, uint8_t byte_c)
     : Parameter(area, id, KeyBlock{}, "", "", LabelBlock{}),
@@ -329,10 +377,7 @@ bool ModulePlotParameter::take_changed(int consumer, double) {
     if (!valid_consumer(consumer)) return false;
     if (master_ != nullptr) return master_->kept(consumer) != 0;
     uint8_t b = 0;
-    if (module_change_ != nullptr) {
-        b = *module_change_;
-        *module_change_ = 0;
-    }
+    if (module_change_ != nullptr) b = module_change_->exchange(0, std::memory_order_relaxed);
     kept_[size_t(consumer)] = b;
     return b != 0;
 }
@@ -350,6 +395,7 @@ ChangeByteReadout::ChangeByteReadout(TextArea* area, int32_t id, ParameterKind k
 }
 
 bool ChangeByteReadout::source_changed() {
+    if (shared_byte_ != nullptr) return shared_byte_->exchange(0, std::memory_order_relaxed) != 0;
     if (change_byte_ == nullptr) return false;
     const bool changed = *change_byte_ != 0;
     *change_byte_ = 0;
@@ -381,7 +427,8 @@ ReadoutParameter26::ReadoutParameter26(TextArea* area, int32_t id, uint8_t* chan
 bool ReadoutParameter26::source_changed() {
     bool changed = ChangeByteReadout::source_changed();
     if (band_states_ != nullptr) {
-        for (int32_t b = 0; b < band_count_; ++b) {
+        const int32_t count = std::clamp(*band_count_source_, 0, kBands);
+        for (int32_t b = 0; b < count; ++b) {
             const auto i = size_t(b);
             if (band_states_[i] != state_copy_[i]) {
                 state_copy_[i] = band_states_[i];
@@ -395,7 +442,8 @@ bool ReadoutParameter26::source_changed() {
 ReadoutParameter31::ReadoutParameter31(TextArea* area, int32_t id, uint8_t* change_byte)
     : ChangeByteReadout(area, id, ParameterKind::Readout31, 100, change_byte, {}) {}
 
-ReadoutParameter46::ReadoutParameter46(TextArea* area, int32_t id, uint8_t* change_byte)
+ReadoutParameter46::ReadoutParameter46(TextArea* area, int32_t id,
+                                       std::atomic<uint8_t>* change_byte)
     : Parameter(area, id, KeyBlock{}, "", "", LabelBlock{}), change_byte_(change_byte) {
     kind_ = ParameterKind::Readout46;
     saved_ = 0;
@@ -403,9 +451,7 @@ ReadoutParameter46::ReadoutParameter46(TextArea* area, int32_t id, uint8_t* chan
 
 bool ReadoutParameter46::take_changed(int, double) {
     if (change_byte_ == nullptr) return false;
-    const bool changed = *change_byte_ != 0;
-    *change_byte_ = 0;
-    return changed;
+    return change_byte_->exchange(0, std::memory_order_relaxed) != 0;
 }
 
 void ReadoutParameter46::reset_value(int) {}
@@ -429,6 +475,8 @@ bool ReadoutParameter47::take_changed(int consumer, double) {
 Parameter* make_display_item(TextArea* area, int32_t id, ParameterKind kind,
                              const LabelBlock& labels) {
     switch (kind) {
+        case ParameterKind::Meter:
+        case ParameterKind::Plot: return make_level_display(area, id, kind, labels);
         case ParameterKind::ModulePlot:
             return new ModulePlotParameter(area, id, nullptr, 0, {}, nullptr, 0, 0, 0);
         case ParameterKind::Readout24: return new ReadoutParameter24(area, id, nullptr, {});
@@ -443,18 +491,48 @@ Parameter* make_display_item(TextArea* area, int32_t id, ParameterKind kind,
     }
 }
 
-ReadoutParameter28::ReadoutParameter28(TextArea* area, int32_t id, RdsEncoder* encoder,
+ReadoutParameter28::ReadoutParameter28(TextArea* area, int32_t id, RdsAirTexts* encoder,
                                        int32_t size)
-    : Parameter(area, id, KeyBlock{}, "", "", LabelBlock{}) {
+    : Parameter(area, id, KeyBlock{}, "", "", LabelBlock{}), encoder_(encoder) {
     kind_ = ParameterKind::Readout28;
     saved_ = 0;
     height_ = size == 2 ? 50 : 25;
 }
 
+bool ReadoutParameter28::take_changed(int consumer, double) {
+    bool source = false;
+    if (encoder_ != nullptr) {
+        bool ps = false, rt = false, third = false;
+        encoder_->ps_text(&ps);
+        encoder_->radiotext(&rt);
+        encoder_->third_text(&third);
+        const int32_t state = encoder_->state_word();
+        source = ps || rt || third || state != state_seen_;
+        state_seen_ = state;
+    }
+    return fan_out_.poll(consumer, source);
+}
+
 ReadoutParameter44::ReadoutParameter44(TextArea* area, int32_t id, SpectrumAnalyser* analyser)
-    : Parameter(area, id, KeyBlock{}, "", "", LabelBlock{}) {
+    : Parameter(area, id, KeyBlock{}, "", "", LabelBlock{}), analyser_(analyser) {
     kind_ = ParameterKind::Readout44;
     saved_ = 0;
+}
+
+bool ReadoutParameter44::take_changed(int, double) {
+    if (analyser_ == nullptr) return false;
+    const int64_t count = analyser_->update_count.load(std::memory_order_relaxed);
+    if (count == count_seen_) return false;
+    count_seen_ = count;
+    return true;
+}
+
+void ReadoutParameter44::reset_value(int) {
+    if (analyser_ == nullptr) return;
+    for (auto& v : analyser_->column_peaks) v.store(0.0f, std::memory_order_relaxed);
+    for (auto& v : analyser_->column_holds) v.store(0.0f, std::memory_order_relaxed);
+    // A count no analyser holds: the next poll reports.
+    count_seen_ = int64_t(analyser_->update_count.load(std::memory_order_relaxed)) - 1;
 }
 
 // ---------------------------------------------------------------- messages and panels
@@ -475,7 +553,12 @@ MessageParameter::MessageParameter(TextArea* area, int32_t id, uint8_t dont_show
     kind_ = ParameterKind::Message;
     saved_ = 0;
     width_ = 0;
-    set_visible(false);
+    set_visible_keep(false);
+}
+
+void MessageParameter::set_visible_keep(bool b) {
+    set_visible(b);
+    box_shown_copy_ = dont_show_;
 }
 
 bool MessageParameter::take_acknowledged() {

@@ -15,6 +15,7 @@
 #include "params/parameter.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -23,8 +24,20 @@
 
 namespace vantrel {
 
-class RdsEncoder;
+class RdsAirTexts;
 class SpectrumAnalyser;
+
+// The status source a meter may show: an audio stream object's per-stream
+// overflow and underflow flags (the lists give no meter one).
+struct StreamStatusSource {
+    static constexpr int kStreams = 8;
+    std::array<std::atomic<uint8_t>, kStreams> overflow{};
+    std::array<std::atomic<uint8_t>, kStreams> underflow{};
+};
+
+// The restart text of stream `index` of `source`: "Stream restarted after
+// BUFFER OVERFLOW" or "... UNDERFLOW" while that flag is set, else none.
+const char* stream_restart_status(const StreamStatusSource* source, int32_t index);
 
 // Level values of one measuring point: see engine/level_history.h.
 
@@ -55,17 +68,28 @@ public:
                    uint8_t percent, const LabelBlock& labels);
     bool take_changed(int consumer, double delay_seconds) override;
     const char* format_label(int consumer, int variant) override;
+    // Gives a meter built without its history (the lists build them so) the
+    // history it shows.
+    void bind(LevelHistory* history) { history_ = history; }
+    LevelHistory* history() const { return history_; }
+    // The stream whose restarts the meter reports (none in every list).
+    void set_status_source(const StreamStatusSource* source) { status_source_ = source; }
+    const char* status_text() const { return status_text_.data(); }
 
 private:
     struct Values {
         float current = -1.0f;
         std::array<float, 3> window{{-1.0f, -1.0f, -1.0f}};
     };
+    bool take_status();
     LevelHistory* history_;
     uint8_t take_max_;
     int32_t style_, last_style_ = -1;
-    uint8_t percent_;
+    std::array<char, 128> status_text_{};
     std::array<Values, kConsumerCount> now_{}, reported_{};
+    const StreamStatusSource* status_source_ = nullptr;
+    int32_t status_index_;
+    uint8_t percent_;
 };
 
 class PlotParameter : public Parameter {
@@ -77,8 +101,14 @@ public:
     const char* format_label(int consumer, int variant) override;
     // Clip indicator mode (1: full-scale samples, 2: overshoot) and its size.
     void set_range(int32_t mode, int32_t n);
+    // A caption made of a number: when `n` is new, it is printed with
+    // `format` (for example "%d Hz") and every consumer redraws.
+    void set_caption_number(const char* format, int32_t n);
     const char* caption() const { return caption_; }
     float left_indicator() const { return indicator_[0]; }
+    // Gives a plot built without its histories their two sides.
+    void bind(LevelHistory* left, LevelHistory* right) { side_ = {{left, right}}; }
+    LevelHistory* side(int s) const { return side_[size_t(s & 1)]; }
 
 private:
     struct Values {
@@ -89,6 +119,7 @@ private:
     std::array<LevelHistory*, 2> side_;
     uint8_t take_max_;
     char caption_[12] = {};
+    int32_t caption_number_ = -1;
     std::array<std::array<Values, 2>, kConsumerCount> now_{}, reported_{};
     ChangeFlags refresh_{};
     int32_t indicator_mode_ = 0, indicator_size_ = 0;
@@ -103,6 +134,17 @@ public:
     ReferenceLineParameter(TextArea* area, int32_t id, float level, float second_level,
                            uint8_t flag);
     const char* format_label(int consumer, int variant) override;
+    // The item the line belongs to (none at first); a new one marks the
+    // value changed.
+    void set_target(Parameter* p);
+    Parameter* target() const { return target_; }
+    float line_level() const { return line_level_; }
+    uint8_t line_flag() const { return line_flag_; }
+
+private:
+    float line_level_;
+    Parameter* target_ = nullptr;
+    uint8_t line_flag_;
 };
 
 // A waveform display. Its interval is the time one drawn step stands for
@@ -145,6 +187,11 @@ class LinkedWaveformParameter : public WaveformParameter {
 public:
     LinkedWaveformParameter(TextArea* area, int32_t id, const void* waveform_source, int32_t link,
                             uint8_t fast);
+    void set_link(int32_t n) { link_ = n; }
+    int32_t link() const { return link_; }
+
+private:
+    int32_t link_;
 };
 
 // Readout of one of two adjacent change bytes of an object.
@@ -166,16 +213,24 @@ private:
 // five data rows are for a drawing front end.
 class ModulePlotParameter : public Parameter {
 public:
-    ModulePlotParameter(TextArea* area, int32_t id, uint8_t* module_change, int32_t number,
-                        const std::array<const float*, 5>& data, ModulePlotParameter* master,
-                        uint8_t byte_a, uint8_t byte_b, uint8_t byte_c);
+    ModulePlotParameter(TextArea* area, int32_t id, std::atomic<uint8_t>* module_change,
+                        int32_t number, const std::array<const float*, 5>& data,
+                        ModulePlotParameter* master, uint8_t byte_a, uint8_t byte_b,
+                        uint8_t byte_c);
     bool take_changed(int consumer, double delay_seconds) override;
     uint8_t second_byte() const { return byte_b_; }
     uint8_t kept(int consumer) const;
     const std::array<const float*, 5>& data() const { return data_; }
+    // Gives a plot built without its module the module's change byte (none
+    // for a plot with a master) and its data rows.
+    void bind(std::atomic<uint8_t>* module_change, const std::array<const float*, 5>& data) {
+        module_change_ = module_change;
+        data_ = data;
+    }
+    void set_master(ModulePlotParameter* master) { master_ = master; }
 
 private:
-    uint8_t* module_change_;
+    std::atomic<uint8_t>* module_change_;
     std::array<const float*, 5> data_;
     ModulePlotParameter* master_;
     uint8_t byte_b_;
@@ -199,6 +254,11 @@ public:
         change_byte_ = change_byte;
         refresh_ = std::move(refresh);
     }
+    // The same for a byte that the processing raises on another thread.
+    void bind(std::atomic<uint8_t>* change_byte, ReadoutRefresh refresh) {
+        shared_byte_ = change_byte;
+        refresh_ = std::move(refresh);
+    }
 
 protected:
     ChangeByteReadout(TextArea* area, int32_t id, ParameterKind kind, int32_t height,
@@ -208,6 +268,7 @@ protected:
 
 private:
     uint8_t* change_byte_;
+    std::atomic<uint8_t>* shared_byte_ = nullptr;
     ReadoutRefresh refresh_;
     ChangeFanOut fan_out_;
 };
@@ -234,6 +295,11 @@ public:
     ReadoutParameter26(TextArea* area, int32_t id, uint8_t* change_byte, const uint8_t* band_states,
                        int32_t band_count, ReadoutRefresh update_weights, int32_t number_a,
                        int32_t number_b);
+    // The container's band count and band state bytes, read at every poll.
+    void bind_bands(const uint8_t* band_states, const int32_t* band_count) {
+        band_states_ = band_states;
+        band_count_source_ = band_count;
+    }
 
 protected:
     bool source_changed() override;
@@ -241,6 +307,7 @@ protected:
 private:
     const uint8_t* band_states_;
     int32_t band_count_;
+    const int32_t* band_count_source_ = &band_count_;
     std::array<uint8_t, kBands> state_copy_{};
 };
 
@@ -252,15 +319,21 @@ public:
 
 // A readout that returns its object's change byte and clears it, with no
 // per-consumer copy: the first consumer to poll takes the change. A reset
-// does nothing.
+// does nothing. The two data rows are for a drawing front end.
 class ReadoutParameter46 : public Parameter {
 public:
-    ReadoutParameter46(TextArea* area, int32_t id, uint8_t* change_byte);
+    ReadoutParameter46(TextArea* area, int32_t id, std::atomic<uint8_t>* change_byte);
     bool take_changed(int consumer, double delay_seconds) override;
     void reset_value(int mode) override;
+    void bind(std::atomic<uint8_t>* change_byte, const float* first_row, const float* second_row) {
+        change_byte_ = change_byte;
+        rows_ = {{first_row, second_row}};
+    }
+    const std::array<const float*, 2>& rows() const { return rows_; }
 
 private:
-    uint8_t* change_byte_;
+    std::atomic<uint8_t>* change_byte_;
+    std::array<const float*, 2> rows_{};
 };
 
 // A readout of an object's running count: per consumer, true when the count
@@ -281,20 +354,36 @@ private:
 Parameter* make_display_item(TextArea* area, int32_t id, ParameterKind kind,
                              const LabelBlock& labels);
 
-// Readout of the RDS texts on air.
+// Readout of the RDS texts on air: a poll takes the three texts' change
+// flags and compares the encoder's state word with the one kept; any change
+// reaches every consumer once.
 class ReadoutParameter28 : public Parameter {
 public:
-    ReadoutParameter28(TextArea* area, int32_t id, RdsEncoder* encoder, int32_t size);
+    ReadoutParameter28(TextArea* area, int32_t id, RdsAirTexts* encoder, int32_t size);
+    bool take_changed(int consumer, double delay_seconds) override;
+    void bind(RdsAirTexts* encoder) { encoder_ = encoder; }
+    RdsAirTexts* encoder() const { return encoder_; }
 
 private:
+    RdsAirTexts* encoder_;
+    int32_t state_seen_ = -1;
+    ChangeFanOut fan_out_;
 };
 
-// Readout of a spectrum analyser of the taps.
+// Readout of a spectrum analyser of the taps: true once when the analyser's
+// update count moved (no per-consumer copy). A reset clears the analyser's
+// spectrum columns and makes the next poll report.
 class ReadoutParameter44 : public Parameter {
 public:
     ReadoutParameter44(TextArea* area, int32_t id, SpectrumAnalyser* analyser);
+    bool take_changed(int consumer, double delay_seconds) override;
+    void reset_value(int mode) override;
+    void bind(SpectrumAnalyser* analyser) { analyser_ = analyser; }
+    SpectrumAnalyser* analyser() const { return analyser_; }
 
 private:
+    SpectrumAnalyser* analyser_;
+    int64_t count_seen_ = -1;
 };
 
 // An information box or a yes/no question of a graphical front end. The
@@ -307,6 +396,13 @@ public:
                      const char* text, uint8_t information);
     uint8_t dont_show() const { return dont_show_; }
     void set_dont_show(uint8_t b) { dont_show_ = b != 0; }
+    // The first constructor argument, which the interface list writes to put
+    // the box up (the same byte as the don't-show answer above).
+    uint8_t box_shown() const { return dont_show_; }
+    void set_box_shown(uint8_t b) { dont_show_ = b != 0; }
+    // Sets the visibility and keeps a copy of the box byte as it was then.
+    void set_visible_keep(bool b);
+    uint8_t box_shown_copy() const { return box_shown_copy_; }
     // An answer, as a front end gives it.
     void answer(uint8_t dont_show) {
         dont_show_ = dont_show != 0;
@@ -325,6 +421,7 @@ private:
     uint8_t information_;
     uint8_t has_option_;
     uint8_t dont_show_;
+    uint8_t box_shown_copy_ = 0;
     int32_t box_width_, box_height_;
     std::string title_, text_;
     uint8_t acknowledged_ = 0;

@@ -263,7 +263,7 @@ bool BandContainer::update_band_weights() {
     cached_centres_ = s.centre_frequency;
     ++rebuild_count_;
     rebuild_weights(std::min(n, kContainerBands), N, G);
-    weights_rebuilt_ = 1;
+    weights_rebuilt_.store(1, std::memory_order_relaxed);
     weights_generation_.fetch_add(1, std::memory_order_release);
     if (rebuild_count_ > 1) cached_fft_size_ = -1;
     --rebuild_count_;

@@ -173,6 +173,9 @@ public:
     }
     // The weight lock, for the band-curve readout (and tests).
     std::mutex& weight_lock() { return weights_mutex_; }
+    // Set by every rebuild of the weight tables; the band-curve readout
+    // takes and clears it.
+    std::atomic<uint8_t>* weights_rebuilt_flag() { return &weights_rebuilt_; }
 
     GainComputerBand* gain_band(int32_t b) { return gain_[static_cast<std::size_t>(b)].get(); }
     SpectralDynamicsBand* spectral_band(int32_t b) {
@@ -315,7 +318,7 @@ private:
     std::array<float, kContainerBands * kBandWeightFloats> split_weights_{};
     std::array<float, kContainerBands * kBandWeightFloats> output_weights_{};
     std::array<float, kBandWeightFloats> sum_correction_{};
-    uint8_t weights_rebuilt_ = 0;
+    std::atomic<uint8_t> weights_rebuilt_{0};  // set by every rebuild, taken by the display
     int32_t rebuild_count_ = 0;
     float flat_response_ = -1.0f;
     uint8_t flat_tops_ = 0;

@@ -16,6 +16,7 @@
 // of the clean block), h0 the spread factor, h2 the loud-highs factor.
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 
 #include "engine/chain_module.h"
@@ -386,6 +387,13 @@ public:
     // band below 2400-4800 Hz; returns the weight of the final series.
     float protect_highs_gap(float* scratch, bool oversample, int32_t overlap256,
                             int32_t overlap1024);
+    // The pre-limiter's display data: per bin the highest reference magnitude
+    // and the highest reduction seen, and the byte every spectrum combination
+    // sets (the display takes and clears it from another thread).
+    static constexpr std::size_t kPeakBins = 2080;
+    const float* input_peaks() const { return input_peaks_.data(); }
+    const float* reduction_peaks() const { return reduction_peaks_.data(); }
+    std::atomic<uint8_t> prelimit_stats_updated{0};
 
     // ------------------------------------------------------------ against a reference
     // Frame by frame (256 points, hop 128) no bin of `data` may come out
@@ -495,6 +503,8 @@ private:
     ZeroedStorage<float, kClipSpectrumFloats> mid_;
     ZeroedStorage<float, kClipSpectrumFloats> prelimit_spectrum_;
     ZeroedStorage<float, kClipSpectrumFloats> mid_scratch_;
+    std::array<float, kPeakBins> input_peaks_{};
+    std::array<float, kPeakBins> reduction_peaks_{};
     // The spectral clip against a reference.
     alignas(64) std::array<float, 256> sqrt_window_{};
     alignas(64) std::array<float, kShortFrameRows * kShortRowFloats> reference_ceilings_{};

@@ -63,6 +63,7 @@ void ClipChannel::prelimit_spectrum(float* high, float* low, float* mid, float* 
     pull_back(mid, b800, b4500);
     pull_back(high, 0, half + 1);
     for (int32_t k = 0; k <= half; ++k) {
+        const float before = magnitude(ref, k);
         const float* from = high;
         if (k < b800) {
             from = low;
@@ -73,7 +74,15 @@ void ClipChannel::prelimit_spectrum(float* high, float* low, float* mid, float* 
         }
         ref[2 * k] = from[2 * k];
         ref[2 * k + 1] = from[2 * k + 1];
+        // The display's peak statistics: the highest reference magnitude and
+        // the highest reduction of each bin.
+        if (k < static_cast<int32_t>(input_peaks_.size())) {
+            const auto i = static_cast<std::size_t>(k);
+            input_peaks_[i] = std::max(input_peaks_[i], before);
+            reduction_peaks_[i] = std::max(reduction_peaks_[i], before - magnitude(ref, k));
+        }
     }
+    prelimit_stats_updated.store(1, std::memory_order_relaxed);
 }
 
 void ClipChannel::prelimit_frames(float* frame_scratch, int32_t order, int32_t ov,

@@ -313,7 +313,7 @@ void DeclipperWrapper::reset() {
     if (capture_)
         std::fill_n(capture_.get(), static_cast<std::size_t>(kCaptureArrays) * kCaptureFloats,
                     0.0f);
-    capture_ready = 0;
+    capture_ready.store(0, std::memory_order_relaxed);
     capture_hold = 0;
 }
 
@@ -455,7 +455,8 @@ void DeclipperWrapper::process(const DeclipCall& call) {
     engine->finish(lane);
 
     // The display capture: the middle of the block, once per reader request.
-    if (engine->mode == DeclipperEngine::kDeclip && !capture_ready && !capture_hold) {
+    if (engine->mode == DeclipperEngine::kDeclip &&
+        capture_ready.load(std::memory_order_relaxed) == 0 && !capture_hold) {
         const int32_t L = std::min(N, kCaptureFloats) / 8 * 8;
         const int32_t m = (N - L) / 2;
         float* cap = capture_.get();
@@ -491,7 +492,7 @@ void DeclipperWrapper::process(const DeclipCall& call) {
     for (std::size_t i = 0; i < 4; ++i)
         level_statistics[i] = statistics_reset ? now[i] : std::max(level_statistics[i], now[i]);
     statistics_reset = 0;
-    capture_ready = 1;
+    capture_ready.store(1, std::memory_order_relaxed);
     publish_meters();
 
     for (int32_t c = 0; c < n; ++c) std::copy_n(ch(declipped, c), N, ch(x, c));

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -213,7 +214,9 @@ public:
     uint8_t low_floor_mode = 0;
     uint8_t follow_on_mode = 0;
     int32_t capture_count = 2;
-    uint8_t capture_ready = 0;
+    // Raised after every block; the capture is taken anew by the block after
+    // a display cleared it (the display polls from another thread).
+    std::atomic<uint8_t> capture_ready{0};
     uint8_t capture_hold = 0;
     // Input level 0 and 1, restored level 0 and 1: maxima since last taken.
     std::array<float, 4> level_statistics{};

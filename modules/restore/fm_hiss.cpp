@@ -296,6 +296,7 @@ void FhModule::bin_step(float* spectrum) {
     }
     published_[0].set(meter_[6]);
     published_[1].set(meter_[7]);
+    new_frame_.store(1, std::memory_order_relaxed);
 }
 
 // Back to values: the frame with short fades at its edges and its means put

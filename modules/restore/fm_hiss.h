@@ -18,6 +18,7 @@
 // magnitude sums of the latest frame.
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 
 #include "engine/chain_module.h"
@@ -51,8 +52,12 @@ public:
     // In place on the interleaved block.
     void remove_hiss(const HissCall& call);
 
-    // The nine meter values (see the glossary).
+    // The nine meter values (see the glossary) and whether a frame has been
+    // processed since the flag was last taken (set at the end of every bin
+    // step on the processing thread, taken by the display on another).
     const std::array<float, 9>& meter() const { return meter_; }
+    bool take_new_frame() { return new_frame_.exchange(0, std::memory_order_relaxed) != 0; }
+    std::atomic<uint8_t>* new_frame_flag() { return &new_frame_; }
     // The latest frame's removed and input magnitude sums, for the block
     // statistics (written by the processing thread, read by the collector).
     const std::array<MeterValue, 2>& published_sums() const { return published_; }
@@ -86,6 +91,7 @@ private:
     int32_t read_step_ = 0;
     uint8_t primed_ = 0;
     uint8_t cleared_once_ = 0;
+    std::atomic<uint8_t> new_frame_{0};
     uint8_t learning_ = 1;
     int32_t learning_count_ = 0;
     int32_t hold1_ = 0, hold2_ = 0;

@@ -636,7 +636,13 @@ float StereoPhaseProcessor::bin_shaping_gain(const StereoImageRecord& s, int32_t
 }
 
 void StereoPhaseProcessor::publish_meters() {
-    for (std::size_t i = 0; i < meter_image.size(); ++i) meter_image[i].set(image_stats[i]);
+    bool changed = azimuth_slope != shown_slope_;
+    shown_slope_ = azimuth_slope;
+    for (std::size_t i = 0; i < meter_image.size(); ++i) {
+        changed = changed || meter_image[i].get() != image_stats[i];
+        meter_image[i].set(image_stats[i]);
+    }
+    if (changed) display_changed.store(1, std::memory_order_relaxed);
 }
 
 }  // namespace vantrel

@@ -29,6 +29,7 @@
 // channels, M = (L + R) / 2, avg = (|L| + |R|) / 2, q = avg / |M|.
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -103,6 +104,10 @@ public:
     std::array<float, 4> image_stats{};
     // The same for the displays, published after every block.
     std::array<MeterValue, 4> meter_image{};
+    // The display change byte: raised by a block that changes what the
+    // display shows (the published image statistics or the tracked azimuth
+    // correction); the display takes and clears it from another thread.
+    std::atomic<uint8_t> display_changed{0};
     void publish_meters();
 
 private:
@@ -127,6 +132,7 @@ private:
     int32_t curve_bins_ = -1;
     float curve_low_ = -1.0f;
     float curve_high_ = -1.0f;
+    float shown_slope_ = 0.0f;  // the azimuth correction the display was last told of
 };
 
 }  // namespace vantrel

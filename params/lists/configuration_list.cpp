@@ -269,7 +269,7 @@ void language_step(Ctx& c, Parameter& p) {
     const int32_t m = static_cast<ListParameter&>(p).selected_value();
     load_translation(c.set, st.translations, st.program_folder, st.languages->name_of(m));
     if (m != 0 && st.loaded_language == 0) {
-        if (auto* notice = parameter_as<MessageParameter>(c.get(10669))) notice->set_visible(true);
+        if (auto* notice = parameter_as<MessageParameter>(c.get(10669))) notice->set_visible_keep(true);
     }
     st.loaded_language = m;
 }
@@ -321,8 +321,9 @@ Parameter* make_host_latency(Ctx& c, const Row<S>& row, const RowItemTexts& t) {
                               row.decimals, row.curve, t.keys, t.section, name, t.labels, row.factor1);
 }
 
-// Display rows: their sources are engine figures this edition does not
-// measure yet, so the meters and readouts are built without one.
+// Display rows: the meters are built without their histories, which the
+// front end gives them once the engine exists (the RDS readout likewise
+// its encoder); the BS.412 statistics readouts have no source.
 Parameter* make_time_meter(Ctx&, const Row<S>&, const RowItemTexts& t) {
     return new MeterParameter(t.area, t.id, 0.0f, nullptr, 0, 0, 1, -1, 1, t.labels);
 }

@@ -132,6 +132,13 @@ void noise_gate_band_level(Ctx& c, Parameter&) {
     g.NoisGateLvl[band] = std::max(0.100000001f, level);
 }
 
+// The band plot's caption: the band's frequency, printed when it changed.
+void noise_gate_band_caption(Ctx& c, Parameter& p) {
+    const float f = c.state.chain.noise_gate.NoisBandFrq[size_t(c.index) + 1];
+    const auto n = int32_t(float(int32_t(f)) + 0.5f);
+    if (auto* plot = parameter_as<PlotParameter>(&p)) plot->set_caption_number("%d Hz", n);
+}
+
 // ---------------------------------------------------------------- rules of other passes
 
 // Switches that hold no field read back as a constant.
@@ -763,7 +770,7 @@ constexpr Row<S> kInputDynamicsRows[] = {
                  VT_FIELD(S, chain.noise_gate.NoisLvl[size_t(i) + 1])).numbered_from(1).wide(50)
           .enabled_when(is_on<11>).attributes_by(noise_gate_band_level),
       Rows::display(10333, ParameterKind::Plot).wide(50)
-          .enabled_when(is_on<11>),
+          .enabled_when(is_on<11>).attributes_by(noise_gate_band_caption),
     Rows::spacer(0, 1, 1),
     Rows::caption(10085, "FM Hiss (removes FM hiss from INPUT signal!)")
         .enabled_when(is_on<313>),

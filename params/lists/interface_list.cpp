@@ -161,8 +161,8 @@ Parameter* make_menu(Ctx&, const Row<S>& row, const RowItemTexts& t) {
         return new PresetMenuParameter(t.area, t.id, row.table, row.entry_count, t.name, t.labels);
     return new MenuParameter(t.area, t.id, row.table, row.entry_count, t.name, t.labels);
 }
-// The plots show the engine's input and output levels, which this edition
-// does not measure yet: they are built without a source.
+// The plots show the engine's input and output levels: they are built
+// without their histories, which the front end gives them.
 Parameter* make_plot(Ctx&, const Row<S>& row, const RowItemTexts& t) {
     auto* p = new PlotParameter(t.area, t.id, row.min, nullptr, nullptr, 0, 1, 4, row.name, 4);
     p->set_height(20);

@@ -3,9 +3,13 @@
 
 #include "params/display_items.h"
 #include "params/layout_items.h"
+#include "mpx/rds_settings.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <atomic>
 #include <memory>
 
 namespace vantrel {
@@ -81,6 +85,123 @@ TEST(Plot, OvershootKeepsItsIndicatorUp) {
     EXPECT_NEAR(p.left_indicator(), 16.38, 0.01);
     for (int k = 0; k < 3; ++k) EXPECT_TRUE(p.take_changed(0, 0.0));
     EXPECT_STREQ(p.caption(), "OUT");
+}
+
+TEST(Plot, ANewCaptionNumberIsPrintedAndRedrawnByEveryConsumer) {
+    TextArea area;
+    LevelHistory left, right;
+    PlotParameter p(&area, 1, 18.0f, &left, &right, 0, 0, 6, "", 4);
+    for (int c = 0; c < kConsumerCount; ++c) p.take_changed(c, 0.0);
+    EXPECT_FALSE(p.take_changed(4, 0.0));
+    p.set_caption_number("%d Hz", 120);
+    EXPECT_STREQ(p.caption(), "120 Hz");
+    for (int c : {0, 4, 18}) EXPECT_TRUE(p.take_changed(c, 0.0)) << c;
+    EXPECT_FALSE(p.take_changed(4, 0.0));
+    p.set_caption_number("%d Hz", 120);  // the same number: nothing to redraw
+    EXPECT_FALSE(p.take_changed(4, 0.0));
+    p.set_caption_number("%d Hz", 12000);
+    EXPECT_STREQ(p.caption(), "12000 Hz");
+}
+
+TEST(Meter, ReportsANewRestartTextOfItsStream) {
+    TextArea area;
+    LevelHistory h;
+    h.seconds_per_entry = -1.0f;
+    StreamStatusSource stream;
+    MeterParameter m(&area, 1, 0.0f, &h, 0, 1, 1, 2, 0, build_label_block(""));
+    m.set_status_source(&stream);
+    m.take_changed(0, 0.0);
+    EXPECT_FALSE(m.take_changed(0, 0.0));
+    struct Case {
+        uint8_t overflow, underflow;
+        const char* text;
+        bool reported;
+    };
+    const Case cases[] = {
+        {0, 1, "Stream restarted after BUFFER UNDERFLOW", true},
+        {0, 1, "Stream restarted after BUFFER UNDERFLOW", false},  // the same text again
+        {1, 1, "Stream restarted after BUFFER OVERFLOW", true},    // overflow first
+        {0, 0, "", false},                                         // emptied, no change
+        {1, 0, "Stream restarted after BUFFER OVERFLOW", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        stream.overflow[2] = c.overflow;
+        stream.underflow[2] = c.underflow;
+        EXPECT_EQ(m.take_changed(0, 0.0), c.reported);
+        EXPECT_STREQ(m.status_text(), c.text);
+    }
+    EXPECT_EQ(stream_restart_status(&stream, 1), nullptr);  // another stream
+    EXPECT_EQ(stream_restart_status(&stream, StreamStatusSource::kStreams), nullptr);
+    EXPECT_EQ(stream_restart_status(nullptr, 0), nullptr);
+}
+
+TEST(LayoutOperations, TargetsLinksAndTheMessageBoxCopy) {
+    TextArea area;
+    ReferenceLineParameter line(&area, 1, 30.0f, 0.0f, 1);
+    EXPECT_EQ(line.line_level(), 30.0f);
+    EXPECT_EQ(line.line_flag(), 1);
+    EXPECT_EQ(line.target(), nullptr);
+    line.take_changed(0, 0.0);
+    line.set_target(&line);
+    EXPECT_EQ(line.target(), &line);
+    EXPECT_TRUE(line.take_changed(0, 0.0));
+    line.set_target(&line);  // the same target: no change
+    EXPECT_FALSE(line.take_changed(0, 0.0));
+
+    LinkedWaveformParameter linked(&area, 2, nullptr, 3, 1);
+    EXPECT_EQ(linked.link(), 3);
+    linked.set_link(5);
+    EXPECT_EQ(linked.link(), 5);
+
+    MessageParameter box(&area, 3, 1, 0, 0, 400, 300, "Title", "Text", 1);
+    EXPECT_FALSE(box.is_visible());  // built invisible
+    EXPECT_EQ(box.box_shown_copy(), 1);
+    box.set_box_shown(0);
+    EXPECT_EQ(box.box_shown(), 0);
+    EXPECT_EQ(box.box_shown_copy(), 1);  // copied only when the visibility is set
+    box.set_visible_keep(true);
+    EXPECT_TRUE(box.is_visible());
+    EXPECT_EQ(box.box_shown_copy(), 0);
+}
+
+// Texts on air as a test sets them.
+class FakeAirTexts final : public RdsAirTexts {
+public:
+    AirText ps_text(bool* changed) override { return take(0, changed); }
+    AirText radiotext(bool* changed) override { return take(1, changed); }
+    AirText third_text(bool* changed) override { return take(2, changed); }
+    int32_t state_word() const override { return state; }
+    std::array<bool, 3> flags{};
+    int32_t state = 0;
+
+private:
+    AirText take(int i, bool* changed) {
+        if (changed != nullptr) *changed = flags[size_t(i)];
+        flags[size_t(i)] = false;
+        return {"TEXT", 4};
+    }
+};
+
+TEST(Readouts, TheRdsReadoutReportsAnyChangedTextOrStateOnceToEachConsumer) {
+    TextArea area;
+    FakeAirTexts air;
+    ReadoutParameter28 r(&area, 1, &air, 2);
+    EXPECT_EQ(r.height(), 50);
+    EXPECT_TRUE(r.take_changed(0, 0.0));  // the state word is new to it
+    EXPECT_TRUE(r.take_changed(9, 0.0));
+    EXPECT_FALSE(r.take_changed(0, 0.0));
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        if (i < 3)
+            air.flags[size_t(i)] = true;
+        else
+            ++air.state;
+        EXPECT_TRUE(r.take_changed(0, 0.0));
+        EXPECT_FALSE(r.take_changed(0, 0.0));
+        EXPECT_TRUE(r.take_changed(9, 0.0));
+        EXPECT_FALSE(air.flags[size_t(std::min(i, 2))]) << "taken at the source";
+    }
 }
 
 TEST(Waveform, ZoomSkipsFiveSecondsAndStopsAtTheLimits) {
@@ -162,13 +283,13 @@ TEST(ChangeByteReadouts, TheBandReadoutAlsoReportsAChangedBandState) {
 
 TEST(ModulePlot, KeepsTheModulesByteAndALinkedPlotReadsItsMaster) {
     TextArea area;
-    uint8_t module = 0;
+    std::atomic<uint8_t> module{0};
     ModulePlotParameter master(&area, 1, &module, 0, {}, nullptr, 0, 7, 0);
     ModulePlotParameter linked(&area, 2, nullptr, 0, {}, &master, 0, 0, 0);
     EXPECT_EQ(master.second_byte(), 7);
     module = 1;
     EXPECT_TRUE(master.take_changed(3, 0.0));
-    EXPECT_EQ(module, 0);
+    EXPECT_EQ(module.load(), 0);
     EXPECT_TRUE(linked.take_changed(3, 0.0));   // the master's kept byte of consumer 3
     EXPECT_FALSE(linked.take_changed(4, 0.0));  // consumer 4 has not polled the master
     EXPECT_FALSE(master.take_changed(3, 0.0));
@@ -177,13 +298,13 @@ TEST(ModulePlot, KeepsTheModulesByteAndALinkedPlotReadsItsMaster) {
 
 TEST(Readouts, TheChangeByteReadoutHasNoCopyAndTheCountReadoutOneCountPerConsumer) {
     TextArea area;
-    uint8_t byte = 1;
+    std::atomic<uint8_t> byte{1};
     ReadoutParameter46 plain(&area, 1, &byte);
     EXPECT_TRUE(plain.take_changed(5, 0.0));
     EXPECT_FALSE(plain.take_changed(6, 0.0));  // the first poll took it
     byte = 1;
     plain.reset_value(0);  // does nothing
-    EXPECT_EQ(byte, 1);
+    EXPECT_EQ(byte.load(), 1);
 
     int32_t count = 4;
     ReadoutParameter47 counter(&area, 2, &count);
