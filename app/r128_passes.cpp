@@ -1,5 +1,7 @@
 #include "app/r128_passes.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/signals.h"
@@ -7,6 +9,8 @@
 namespace vantrel {
 
 namespace {
+
+constexpr float kAbsoluteGate = -70.0f;  // LUFS, the meter's absolute gate
 
 // Hands every written value of a processing pass to the loudness meter.
 class MeterFeed : public PassMeter {
@@ -63,11 +67,20 @@ private:
     // every gain found so far over the true-peak allowance.
     double r128_gain_ = 1.0;
     bool later_result_ = false;  // a later processing pass has written its result
+    // The gain the previous processing pass found (the rise the latest pass
+    // was asked for) and the loudness of its result (LUFS).
+    double asked_gain_ = 1.0;
+    double previous_loudness_ = -70.0;
+    float pass_rate_ = 44100.0f;  // the rate the pass feeds the engine at
     float true_peak_gain_ = 1.0f;
     float precision_gain_ = 1.0f;
     bool done_ = false;
     bool target_reached_ = false;
     char report_end_[96] = {};
+
+    double measured_loudness() const;
+    bool ceiling_holds(double g, double loudness) const;
+    void settle_engine();
 };
 
 void Normaliser::after_header(PassSettings& settings) {
@@ -76,6 +89,47 @@ void Normaliser::after_header(PassSettings& settings) {
     float factor = first_pass_ ? 128.0f : 1.0f;
     if (!final_pass_) factor *= true_peak_gain_;
     settings.output_factor = factor;
+    pass_rate_ = settings.sample_rate;
+}
+
+// The gated loudness of the pass's result (LUFS). The meter's gain search
+// ends at 8 (18 dB), so a result further below the target is measured
+// against targets 18 dB lower in turn.
+double Normaliser::measured_loudness() const {
+    constexpr double kSearchSpan = 18.0;  // dB; the search's top gain is just under 8
+    for (double t = o_.target; t > -90.0; t -= kSearchSpan) {
+        const double g = meter_.find_gain(static_cast<float>(t));
+        if (g < 7.9) return t - 20.0 * std::log10(g);
+    }
+    return -70.0;
+}
+
+// Whether the latest later processing pass, asked to raise the loudness,
+// gained less than half of the rise (in dB) while the result still falls
+// short of the target: the chain's limit, which the true-peak ceiling sets,
+// holds the programme below the target, and more gain would only drive the
+// limit harder (at last into a square wave, then into DC) without making
+// it louder.
+bool Normaliser::ceiling_holds(double g, double loudness) const {
+    if (first_pass_ || asked_gain_ <= 1.0 || g < precision_gain_) return false;
+    const double asked = 20.0 * std::log10(asked_gain_);
+    return loudness - previous_loudness_ < 0.5 * asked;
+}
+
+// Ends a processing pass that another one follows with silence up to the
+// delay of the most chains, so that the engine goes into the next pass in
+// the same state whatever the number of "CPU threads": the stages have
+// then seen the same blocks.
+void Normaliser::settle_engine() {
+    const int64_t extra =
+        std::max<int64_t>(0, int64_t{engine_.longest_chain_delay()} - engine_.chain_delay());
+    std::array<float, 4096> silence{};
+    for (int64_t n = 0; n < extra;) {
+        const auto count = static_cast<int32_t>(std::min<int64_t>(silence.size(), extra - n));
+        silence.fill(0.0f);
+        engine_.process_run(silence.data(), count, pass_rate_, n, 0);
+        n += count;
+    }
 }
 
 const char* Normaliser::delay_report_end() {
@@ -100,8 +154,30 @@ void Normaliser::after_samples() {
     if (!meter_.any_block_above_gate()) {
         final_pass_ = true;
         scaling_gain_ = 1.0;
+        // The processing passes store the chain's full scale at a dB under
+        // the ceiling: with a ceiling that low nothing can pass the gate.
+        if (o_.true_peak - 1.0f <= kAbsoluteGate) {
+            std::fprintf(console_,
+                         "output is too soft, but the true-peak ceiling of %.1f dB holds it under "
+                         "the -70 LUFS gate: target level not reached, writing the loudest "
+                         "result...\n\n",
+                         static_cast<double>(o_.true_peak));
+            return;
+        }
         std::fputs("no audio above the -70 LUFS gate, writing the output at its level...\n\n",
                    console_);
+        return;
+    }
+    const double loudness = measured_loudness();
+    if (ceiling_holds(g, loudness)) {
+        // The latest result is the loudest the ceiling allows: written as
+        // it is.
+        final_pass_ = true;
+        scaling_gain_ = 1.0;
+        std::fprintf(console_,
+                     "output is too soft, but the true-peak ceiling of %.1f dB holds it at %.1f "
+                     "LUFS: target level not reached, writing the loudest result...\n\n",
+                     static_cast<double>(o_.true_peak), loudness);
         return;
     }
     if (1.0 / precision_gain_ < g && g < precision_gain_) {
@@ -136,6 +212,9 @@ void Normaliser::after_samples() {
             "R128 target level not reached after %d passes, writing the closest result...\n\n",
             pass_number_);
     }
+    asked_gain_ = g;
+    previous_loudness_ = loudness;
+    if (!final_pass_) settle_engine();
 }
 
 R128Outcome Normaliser::run() {
