@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
+#include "platform/env.h"
 #include "platform/signals.h"
 
 namespace vantrel {
@@ -260,6 +263,14 @@ R128Outcome Normaliser::run() {
         pass.quiet = o_.quiet;
 
         int code = run_pass(streams_, engine_, pass, *this, progress_, console_);
+        // A processing pass writes the temporary file, not the output the
+        // message of the pass names: the folder and the reason are added.
+        const int reason = errno;
+        if (code == kPassOutputError && !final_pass_ && engine_.stopped_reason() == nullptr) {
+            std::fprintf(console_, "The temporary file in %s could not be written: %s\n",
+                         temp_folder().c_str(),
+                         reason != 0 ? std::strerror(reason) : "the write failed");
+        }
         outcome.passes = pass_number_;
         outcome.last_gain = found_gain_;
         outcome.target_reached = target_reached_;
@@ -284,7 +295,10 @@ R128Outcome run_r128_passes(AudioStreams& streams, StreamEngine& engine, Loudnes
     // starts again from the first pass's result.
     TempFile later;
     if (!temp.create("_vantrel_") || !later.create("_vantrel_")) {
+        const int reason = errno;
         std::fputs("Cannot create temporary file - sorry!\n", console);
+        std::fprintf(console, "The temporary folder %s: %s\n", temp_folder().c_str(),
+                     std::strerror(reason));
         outcome.exit_code = 1;
         return outcome;
     }
