@@ -15,16 +15,66 @@ namespace {
 
 constexpr float kAbsoluteGate = -70.0f;  // LUFS, the meter's absolute gate
 
-// Hands every written value of a processing pass to the loudness meter.
+// The true peak of a stereo stream: the largest magnitude of the samples
+// and of three points between each two of them, interpolated with a
+// Hann-windowed sinc of 16 taps (four-times oversampling).
+class TruePeakMeter {
+public:
+    static constexpr int kTaps = 16;
+
+    TruePeakMeter() {
+        constexpr double kPi = 3.14159265358979323846;
+        for (int p = 1; p < 4; ++p) {
+            double sum = 0.0;
+            for (int k = 0; k < kTaps; ++k) {
+                // The point p / 4 of the way from tap kTaps/2 - 1 to the next.
+                const double x = (k - (kTaps / 2 - 1)) - p / 4.0;
+                const double sinc = std::sin(kPi * x) / (kPi * x);
+                const double window = 0.5 + 0.5 * std::cos(kPi * x / (kTaps / 2));
+                kernel_[p - 1][k] = sinc * window;
+                sum += kernel_[p - 1][k];
+            }
+            for (double& tap : kernel_[p - 1]) tap /= sum;
+        }
+    }
+    void reset() {
+        for (auto& h : history_) h.fill(0.0);
+        peak_ = 0.0;
+    }
+    void push(float value, int channel) {
+        std::array<double, kTaps>& h = history_[channel & 1];
+        std::copy(h.begin() + 1, h.end(), h.begin());
+        h.back() = value;
+        // The newest sample, and the points after the middle sample.
+        peak_ = std::max(peak_, std::fabs(static_cast<double>(value)));
+        for (const auto& kernel : kernel_) {
+            double y = 0.0;
+            for (int k = 0; k < kTaps; ++k) y += kernel[k] * h[k];
+            peak_ = std::max(peak_, std::fabs(y));
+        }
+    }
+    double peak() const { return peak_; }  // 16-bit sample units
+
+private:
+    std::array<std::array<double, kTaps>, 3> kernel_{};
+    std::array<std::array<double, kTaps>, 2> history_{};
+    double peak_ = 0.0;
+};
+
+// Hands every written value of a processing pass to the loudness meter and
+// to the true-peak meter.
 class MeterFeed : public PassMeter {
 public:
     explicit MeterFeed(LoudnessMeter& meter) : meter_(meter) {}
     void push_sample(int rate, float value, int channel, int channel_count) override {
         meter_.push_sample(rate, value, channel, channel_count);
+        true_peak_.push(value, channel);
     }
+    TruePeakMeter& true_peak() { return true_peak_; }
 
 private:
     LoudnessMeter& meter_;
+    TruePeakMeter true_peak_;
 };
 
 // The passes and the state they share.
@@ -82,12 +132,14 @@ private:
     char report_end_[96] = {};
 
     double measured_loudness() const;
+    double ceiling_gain();
     bool ceiling_holds(double g, double loudness) const;
     void settle_engine();
 };
 
 void Normaliser::after_header(PassSettings& settings) {
     meter_.reset();
+    feed_.true_peak().reset();
     engine_.set_run_mode(first_pass_ ? 1 : 2);
     float factor = first_pass_ ? 128.0f : 1.0f;
     if (!final_pass_) factor *= true_peak_gain_;
@@ -105,6 +157,16 @@ double Normaliser::measured_loudness() const {
         if (g < 7.9) return t - 20.0 * std::log10(g);
     }
     return -70.0;
+}
+
+// The gain (at most 1) that keeps the true peak of the pass's result under
+// the ceiling; a result the chain's limits squeezed hard can peak between
+// its samples by more than the dB of room the passes keep.
+double Normaliser::ceiling_gain() {
+    constexpr double kMeterMargin = 0.05;  // dB, for the interpolation's error and the dither
+    const double ceiling = 32768.0 * std::pow(10.0, (o_.true_peak - kMeterMargin) / 20.0);
+    const double peak = feed_.true_peak().peak();
+    return peak > ceiling ? ceiling / peak : 1.0;
 }
 
 // Whether the latest later processing pass, asked to raise the loudness,
@@ -176,11 +238,12 @@ void Normaliser::after_samples() {
         // The latest result is the loudest the ceiling allows: written as
         // it is.
         final_pass_ = true;
-        scaling_gain_ = 1.0;
+        scaling_gain_ = ceiling_gain();
         std::fprintf(console_,
                      "output is too soft, but the true-peak ceiling of %.1f dB holds it at %.1f "
                      "LUFS: target level not reached, writing the loudest result...\n\n",
-                     static_cast<double>(o_.true_peak), loudness);
+                     static_cast<double>(o_.true_peak),
+                     loudness + 20.0 * std::log10(scaling_gain_));
         return;
     }
     if (1.0 / precision_gain_ < g && g < precision_gain_) {
@@ -209,7 +272,7 @@ void Normaliser::after_samples() {
     // peaks past the ceiling.
     if (!final_pass_ && pass_number_ + 1 >= kMaxPasses) {
         final_pass_ = true;
-        scaling_gain_ = 1.0;
+        scaling_gain_ = ceiling_gain();
         std::fprintf(
             console_,
             "R128 target level not reached after %d passes, writing the closest result...\n\n",
