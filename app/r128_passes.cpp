@@ -13,7 +13,10 @@ namespace vantrel {
 
 namespace {
 
-constexpr float kAbsoluteGate = -70.0f;  // LUFS, the meter's absolute gate
+// A true peak this close under the ceiling (dB) shows that the ceiling
+// holds the result down: the processing passes store the chain's full scale
+// a dB under it, and its limits keep a little more room.
+constexpr double kNearCeiling = 4.0;
 
 // The true peak of a stereo stream: the largest magnitude of the samples
 // and of three points between each two of them, interpolated with a
@@ -218,10 +221,12 @@ void Normaliser::after_samples() {
     // of this pass is written as it is.
     if (!meter_.any_block_above_gate()) {
         final_pass_ = true;
-        scaling_gain_ = 1.0;
-        // The processing passes store the chain's full scale at a dB under
-        // the ceiling: with a ceiling that low nothing can pass the gate.
-        if (o_.true_peak - 1.0f <= kAbsoluteGate) {
+        scaling_gain_ = ceiling_gain();
+        // A result whose peaks come near the ceiling is held under the gate
+        // by the ceiling, not by a quiet programme.
+        const double peak_db =
+            20.0 * std::log10(std::max(feed_.true_peak().peak(), 1e-9) / 32768.0);
+        if (peak_db >= o_.true_peak - kNearCeiling) {
             std::fprintf(console_,
                          "output is too soft, but the true-peak ceiling of %.1f dB holds it under "
                          "the -70 LUFS gate: target level not reached, writing the loudest "
