@@ -27,6 +27,7 @@ public:
         engine_->process_run(samples, count, rate, first_index, tick_interval);
     }
     int32_t chain_delay() const override { return engine_->chain_delay(); }
+    int32_t longest_chain_delay() const override { return engine_->longest_chain_delay(); }
     const char* stopped_reason() const override {
         return engine_->processing_stopped() ? error_slot().message.load() : nullptr;
     }

@@ -13,16 +13,24 @@
 //
 // Every later processing pass starts again from the first pass's result,
 // kept in its own temporary file, with the product of the gains found so
-// far, and writes into a second one: the level steps of the chain's last
-// stages (the final stage's pre-amp, the post amplifier) then act once on
-// every result, so the gain search converges instead of losing their
-// attenuation anew in every pass.
+// far, and writes into a second one. The level steps of the chain's last
+// stages (the final stage's pre-amp, the post amplifier) acted on that
+// result in the first pass; the engine leaves them out of the later passes,
+// which apply the loudness gain and the chain's limits only, so the gain
+// search converges for any post amplifier. A processing pass that another
+// follows ends with silence up to the delay of the most chains, so that the
+// engine starts the next pass in the same state, and gives the same bytes,
+// for every number of "CPU threads".
 //
 // A pass that measures no block above the absolute gate (silence) ends the
-// sequence: its result is written as it is. Otherwise the sequence ends
-// after at most `kMaxPasses` passes: when the target cannot be reached (a
-// chain that limits harder than the gain asks for), the last processed
-// result, the closest one, is written unchanged and the console says so.
+// sequence: its result is written as it is. A later pass that gains less
+// than half of the rise it was asked for, still short of the target, shows
+// that the chain's limit under the true-peak ceiling holds the programme
+// down: its result, the loudest the ceiling allows, is written and the
+// console says so. Otherwise the sequence ends after at most `kMaxPasses`
+// passes, the last processed result (the closest one) written. Both
+// endings short of the target scale the result down where its true peak
+// would pass the ceiling.
 
 #include <cstdint>
 #include <cstdio>

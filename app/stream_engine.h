@@ -40,6 +40,14 @@ public:
     // has been primed.
     virtual int32_t chain_delay() const = 0;
 
+    // The delay chain_delay() gives with the most chains the engine can
+    // run. A pass ends with chain_delay() samples of silence (the chain's
+    // tail); feeding the difference as further silence leaves the engine
+    // in one state whatever its number of chains, so that a later pass
+    // that goes on from that state gives the same samples for every
+    // number of "CPU threads".
+    virtual int32_t longest_chain_delay() const { return chain_delay(); }
+
     // Null while the engine processes; once it has stopped producing for
     // good (a fatal fault), the reason, and the pass ends with an error.
     virtual const char* stopped_reason() const { return nullptr; }

@@ -156,7 +156,14 @@ void ProcessingChain::configure_shared_modules(const StreamFormat& format) {
         sl.equalizer->prepare(format, cs.equalizer);
     if (sl.mb2) sl.mb2->prepare(format, cs.multiband);
     if (sl.ag) sl.ag->prepare(format, cs.pre_compressor);
-    if (sl.fc) sl.fc->prepare(format, cs.final_limiter, final_stage_switches(configured_switches_));
+    if (sl.fc) {
+        // A later loudness pass processes a result that the final stage's
+        // pre-amp has already scaled: there the stage limits (at the same
+        // ceiling) without scaling it a second time.
+        FinalLimiterSettings limiter = cs.final_limiter;
+        if ((configured_switches_.run_mode & 1) == 0) limiter.FiLiAmp = 1.0f;
+        sl.fc->prepare(format, limiter, final_stage_switches(configured_switches_));
+    }
 
     // The output highpass and the Dovo Duze stage's highpass: rate and order.
     if (sl.output_filter) sl.output_filter->prepare(format, cs.output_filter);

@@ -250,6 +250,13 @@ int32_t ProcessingEngine::chain_delay() const {
     return config.chain_delay + further_chains * fw.hop_frames() * std::max(1, fw.channel_count());
 }
 
+int32_t ProcessingEngine::longest_chain_delay() const {
+    if (!framework1.has_value()) return config.chain_delay;
+    const Framework& fw = *framework1;
+    return config.chain_delay +
+           (kMaxFrameworkChains - 1) * fw.hop_frames() * std::max(1, fw.channel_count());
+}
+
 void ProcessingEngine::set_r128(int32_t run_mode, float gain) {
     settings.run_mode = run_mode;
     settings.r128_gain = gain;
@@ -398,7 +405,9 @@ void ProcessingEngine::publish_configuration(Framework& fw, float rate, bool req
     f.side_channels_on =
         static_cast<uint8_t>(config.side_channel_on[0] != 0 || config.side_channel_on[1] != 0);
     f.mpx_flags = {k.composite_clip_on, k.stereo_encoder, k.rds_generation, k.overdrive_on};
-    f.post_gain = settings.MainPosA;
+    // A later loudness pass processes a result that already had the post
+    // amplifier: it is not applied a second time.
+    f.post_gain = (settings.run_mode & 1) != 0 ? settings.MainPosA : 1.0f;
     f.output1_flag = first_output_flag;
     f.mpx_audio_share = k.composite_clip_on != 0 ? 1.0f : k.audio_share;
     const AffinityPair& collect = settings.GlobACol();

@@ -119,6 +119,10 @@ public:
     // delay plus one hop for every further chain in use, since with n
     // chains the feeding runs n - 1 blocks ahead of the collected output.
     int32_t chain_delay() const;
+    // The delay chain_delay() would give with the most chains a framework
+    // can use: a stream that ends with this much silence has handed the
+    // same blocks to the stages whatever the number of chains.
+    int32_t longest_chain_delay() const;
     // Writes the input values kept so far into the input recorders; a
     // reader of those recorders on another road than the engine's own calls
     // it first.

@@ -89,10 +89,13 @@ asan_tests() {
   # through the sanitizer once; they run in Release (and the threaded
   # layers under TSan).
   local identity='FmCompositeClip[.](SplitClipsGiveTheSameBytesOnEveryChainAndWorkerCount|ChainsAndWorkersWriteTheSameComposite)$'
+  # The loudness passes' recording table (a recording excerpt through the
+  # default preset at three thread counts per row) runs in Release; the
+  # passes' code goes through the sanitizer in the other loudness tests.
   # A smaller quarantine of freed memory (64 MB, not 256) halves the system
   # time the many short program runs spend on fresh pages.
   ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=64} \
-    ctest_in asan -j "$width" -E "^(EveryRow/|BlockRateRun[.]|${identity}${later_rows:+|(${later_rows})( |\$)})"
+    ctest_in asan -j "$width" -E "^(EveryRow/|Recording/R128Recording[.]|BlockRateRun[.]|${identity}${later_rows:+|(${later_rows})( |\$)})"
 }
 
 tsan_build() {

@@ -3,10 +3,9 @@
 // processes (a make-up gain and a smooth limit at full scale) and gives its
 // output at 1/128, which the front end's factor of 128 undoes; in later
 // passes it applies the loudness gain it was handed and the same limit. Its
-// output may then go through a fixed trim, as the real chain's last level
-// steps (the final stage's pre-amp, the post amplifier) act on every pass.
-// So the passes must raise a quiet programme step by step against the
-// limit, and the result must meet the target within the precision, measured
+// output may then go through a fixed trim in every pass (a chain whose last
+// level steps acted again in each later pass). So the passes must raise a
+// quiet programme step by step against the limit, and the result must meet the target within the precision, measured
 // by the independent reference meter, with its true peak under the ceiling.
 #include <gtest/gtest.h>
 
@@ -260,6 +259,39 @@ TEST_F(R128Passes, EndlessCasesEndAtThePassLimit) {
         EXPECT_EQ(file_samples(dir.file("out.wav")).size(), input.size());
         EXPECT_TRUE(temp_leftovers(dir.path()).empty());
         std::printf("[ model %-18s ] %d passes\n", c.name, r.passes);
+    }
+}
+
+// A ceiling so low that the limit holds the programme below the target:
+// once a pass gains less than half the rise it was asked for, the passes
+// end with the loudest result, which keeps the ceiling, instead of driving
+// the limit on towards a square wave for the rest of the pass limit.
+TEST_F(R128Passes, ACeilingThatHoldsTheProgrammeDownEndsThePasses) {
+    const auto programme = siggen::programme(44100, 2.0, 9);
+    for (const float ceiling : {-30.0f, -40.0f}) {
+        SCOPED_TRACE(ceiling);
+        ModelChain chain(1.0f, 1.0f);
+        R128Options o;
+        o.true_peak = ceiling;
+        std::string console;
+        const R128Outcome r = run(programme, chain, o, console);
+        ASSERT_EQ(r.exit_code, 0) << console;
+        EXPECT_FALSE(r.target_reached);
+        EXPECT_LT(r.passes, 8) << console;
+        char line[128];
+        std::snprintf(line, sizeof line,
+                      "R128 output is too soft, but the true-peak ceiling of %.1f dB holds it at ",
+                      static_cast<double>(ceiling));
+        EXPECT_NE(console.find(line), std::string::npos) << console;
+        EXPECT_EQ(count_of(console, "target level not reached, writing the loudest result...\n\n"),
+                  1)
+            << console;
+        const Measured m = reference_measure(file_samples(dir.file("out.wav")), 44100);
+        EXPECT_LE(m.true_peak_db, ceiling) << console;
+        EXPECT_GE(m.true_peak_db, ceiling - 3.0) << console;
+        EXPECT_LT(m.lufs, -23.0) << console;
+        // Every raise but the last brought at least half of what it asked for.
+        EXPECT_GE(chain.gains.back(), chain.gains.front()) << console;
     }
 }
 

@@ -107,11 +107,11 @@ TEST_F(R128Run, OutputMeetsTheTargetLoudness) {
     }
 }
 
-// With the default preset (no settings file) the chain's last level steps
-// (the final stage's pre-amp of -8 dB, the post amplifier) act on every
-// processing pass: a programme that must get louder than the chain makes it
-// still reaches the target, over several processing passes that each start
-// again from the first pass's result.
+// With the default preset (no settings file) a programme that must get
+// louder than the chain makes it reaches the target over further processing
+// passes, each starting again from the first pass's result; the chain's
+// last level steps (the final stage's pre-amp of -8 dB, the post amplifier)
+// act on it once, in the first pass.
 TEST_F(R128Run, TheDefaultPresetReachesALouderTarget) {
     std::filesystem::remove(dir.file("dsp_vantrel.ini"));
     const auto input = scaled(siggen::programme(44100, 2.5, 11), 0.03);
@@ -253,12 +253,35 @@ TEST_F(R128Run, ErrorExitsLeaveNoTemporaryFile) {
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
         EXPECT_TRUE(temp_leftovers(tmp_path()).empty());
     }
-    // Nowhere to put the temporary file.
+    // Nowhere to put the temporary file: the folder and the reason follow
+    // the program's own message.
     RunStreams nowhere = streams;
     nowhere.extra_env = {"TMPDIR=" + dir.file("no_such_folder")};
     const RunResult r = run_vantrel(dir, {"-1", "in.wav", "out.wav"}, nowhere);
     EXPECT_EQ(r.exit_code, 1);
-    EXPECT_NE(r.err.find("Cannot create temporary file - sorry!\n"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("Cannot create temporary file - sorry!\nThe temporary folder " +
+                         dir.file("no_such_folder") + ": No such file or directory\n"),
+              std::string::npos)
+        << r.err;
+}
+
+// The first pass writes the temporary file, not the output: when the
+// temporary folder is full, or the file-size limit cuts the file, the
+// output's message is followed by the folder and the reason.
+TEST_F(R128Run, AFullTemporaryFolderIsNamedWithTheReason) {
+    // Four seconds of floats (1.4 MB) under a limit of 100,000 bytes.
+    ASSERT_TRUE(siggen::write_file(dir.file("in.wav"),
+                                   siggen::wav_bytes(siggen::programme(44100, 4.0, 6), 44100)));
+    RunStreams limited = streams;
+    limited.file_size_limit = 100000;
+    const RunResult r = run_vantrel(dir, {"-q", "-1", "in.wav", "out.wav"}, limited);
+    EXPECT_EQ(r.exit_code, 2) << r.err;
+    EXPECT_NE(r.err.find("Error writing file out.wav\nThe temporary file in " + tmp_path() +
+                         " could not be written: File too large\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("out.wav")));
+    EXPECT_TRUE(temp_leftovers(tmp_path()).empty());
 }
 
 // A run that waits for its input on a pipe is ended by a stop signal: the
