@@ -1,6 +1,5 @@
-// Loudness runs (-1) of the program with the default preset on an excerpt
-// of a real recording (battle.wav from the folder VANTREL_RECORDINGS names,
-// /work/recordings by default): every valid "Post amplifier", target and
+// Loudness runs (-1) of the program with the default preset on eight
+// seconds of a programme-like signal: every valid "Post amplifier", target and
 // true-peak ceiling ends either within the precision of its target or, when
 // the ceiling holds the programme below it, at the loudest level the
 // ceiling allows, with the decision line saying which. The output never
@@ -12,8 +11,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -26,31 +23,9 @@ namespace {
 
 constexpr int kRate = 44100;
 
-// Eight seconds of the recording from its fifth second on, as samples; empty
-// when the recording cannot be read.
-std::vector<int16_t> excerpt() {
-    const char* folder = std::getenv("VANTREL_RECORDINGS");
-    const std::string path =
-        std::string(folder != nullptr && *folder != '\0' ? folder : "/work/recordings") +
-        "/battle.wav";
-    const std::vector<uint8_t> bytes = siggen::read_file(path);
-    // The samples follow the "data" chunk's header (the file has other
-    // chunks before it).
-    for (std::size_t p = 12; p + 8 <= bytes.size();) {
-        uint32_t size = 0;
-        std::memcpy(&size, bytes.data() + p + 4, 4);
-        if (std::memcmp(bytes.data() + p, "data", 4) == 0) {
-            const std::size_t first = p + 8 + std::size_t{5} * kRate * 4;
-            const std::size_t count = std::size_t{8} * kRate * 2;
-            if (first + count * 2 > bytes.size()) return {};
-            std::vector<int16_t> s(count);
-            std::memcpy(s.data(), bytes.data() + first, count * 2);
-            return s;
-        }
-        p += 8 + size + (size & 1);
-    }
-    return {};
-}
+// Eight seconds of a programme-like signal (tones, noise bursts, transients
+// and a pause), as samples.
+std::vector<int16_t> excerpt() { return siggen::programme(kRate, 8.0, 7); }
 
 // The text with the line that starts with `key` set to `key` + `value`.
 std::string with_line(std::string text, const std::string& key, const std::string& value) {
@@ -101,7 +76,7 @@ const Case kCases[] = {
 TEST_P(R128Recording, EndsAtTheTargetOrAtTheCeilingOnEveryThreadCount) {
     const Case& c = GetParam();
     const std::vector<int16_t> input = excerpt();
-    ASSERT_FALSE(input.empty()) << "battle.wav not found: set VANTREL_RECORDINGS to its folder";
+    ASSERT_FALSE(input.empty());
     ASSERT_TRUE(
         siggen::write_file(dir.file("in.wav"), siggen::wav_bytes(scaled(input, c.level), kRate)));
     // The default preset's settings (no settings file: the default preset).
