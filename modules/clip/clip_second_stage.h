@@ -244,12 +244,23 @@ public:
         return slew_table_[static_cast<std::size_t>(i & 1023)];
     }
     // The overshoot allowance of the series, and the slew law's offset,
-    // exponent and threshold (no setting gives them; 0 each reduces the
-    // limiter to y += (x - y) / e wherever e > 1).
+    // exponent and threshold (no setting gives them). The cost of a step
+    // grows with the square of the level it passes (exponent 2), so near
+    // the clip level the composite may move about a twelfth as fast as
+    // near zero: the limiter rounds the clipped peaks, whose corners spill
+    // outside the mask, and leaves the zero crossings alone; the offset
+    // 0.25 keeps the step near zero finite (at 44.1 kHz and six mask passes
+    // 0.2 of the level per 16x sample there, 0.017 near the clip level).
+    // The threshold, which the overshoot allowance multiplies, sets those
+    // steps: at 0.25 the limiter holds the composite where it leaves the
+    // mask, and a larger allowance (or multipath clipper level) widens the
+    // steps in proportion, so more of the clipped composite passes. With
+    // all three 0 the limiter would be y += (x - y) / e wherever e > 1,
+    // whatever the allowance.
     float mask_overshoot = 1.0f;
-    float slew_offset = 0.0f;
-    float slew_exponent = 0.0f;
-    float slew_threshold = 0.0f;
+    float slew_offset = 0.25f;
+    float slew_exponent = 2.0f;
+    float slew_threshold = 0.25f;
 
     // Holds the highs of both channels (above a ramp from 5 to 6 kHz) under
     // the channels' segment levels times the level curve; what lies below
