@@ -89,6 +89,9 @@ asan_tests() {
   # through the sanitizer once; they run in Release (and the threaded
   # layers under TSan).
   local identity='FmCompositeClip[.](SplitClipsGiveTheSameBytesOnEveryChainAndWorkerCount|ChainsAndWorkersWriteTheSameComposite)$'
+  # So do the clipper settings' runs on the recordings (every setting on
+  # four CPU-thread counts, 90 s an input in Release).
+  identity+='|Inputs/FmClipperSettings[.]'
   # A smaller quarantine of freed memory (64 MB, not 256) halves the system
   # time the many short program runs spend on fresh pages.
   ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=64} \
