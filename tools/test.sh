@@ -90,7 +90,7 @@ asan_tests() {
   # layers under TSan).
   local identity='FmCompositeClip[.](SplitClipsGiveTheSameBytesOnEveryChainAndWorkerCount|ChainsAndWorkersWriteTheSameComposite)$'
   # So do the clipper settings' runs on the recordings (every setting on
-  # four CPU-thread counts, 90 s an input in Release).
+  # four CPU-thread counts, about two minutes an input in Release).
   identity+='|Inputs/FmClipperSettings[.]'
   # A smaller quarantine of freed memory (64 MB, not 256) halves the system
   # time the many short program runs spend on fresh pages.
