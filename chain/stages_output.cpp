@@ -258,6 +258,9 @@ void StageDriver::output_level_step(const OutputPlan& plan) {
     ls.am_split = k.am_stereo_split;
     ls.factor_a = plan.index == 0 ? k.asym_gain_1 : 1.0f;
     ls.factor_b = plan.index == 0 ? k.asym_gain_2 : 1.0f;
+    // The clip's asymmetry signal rides on the composite the step limits.
+    const Clip* clip = pc_.slots.clip[c_].get();
+    ls.mask = clip != nullptr ? clip->quadrature_insert : 0;
     LevelStepCall a;
     a.signal = adjusted != nullptr ? adjusted : plan.signal;
     a.toggle = &toggle_;

@@ -382,16 +382,32 @@ bool MpxEncoder::asymmetry_tail_frame(BlockTailFrame& frame) {
     const int32_t n = f->size;
     const int32_t b = f->overlap;
     const float* syn = f->windows->synthesis_ratio;
-    if (n <= 0 || n > kMaxBlock || b < 0 || 2 * b > n || syn == nullptr) return false;
+    if (n <= 0 || n > kMaxBlock || b < 0 || 2 * b > n || syn == nullptr ||
+        f->windows->analysis == nullptr)
+        return false;
     if (n != tail_key_size_ || b != tail_key_overlap_ || syn != tail_key_window_) {
+        // The insert is a signal of the block, weighted as its programme is
+        // (the analysis window u): the output conversion windows and
+        // overlap-adds it with the programme, and the hard limiter weighs
+        // it by the block's output weight. So the start crossfades from the
+        // previous block's end to this block's start, each by the share it
+        // has of the overlap-added output (u times the synthesis window s),
+        // with the previous block's samples brought to this block's
+        // weighting (times u here / u there; the share's u there cancels),
+        // and the end keeps its own weighting for the next block's
+        // crossfade. A tail joined at its own weighting would sit at full
+        // level where this block's programme fades, which the limiter,
+        // weighing that part up to 40 times, answers by holding the whole
+        // block down.
+        const float* u = f->windows->analysis;
         tail_fade_in_.fill(1.0f);
         tail_fade_out_.fill(1.0f);
         for (int32_t k = 0; k < b; ++k) {
-            const float start = syn[k], end = syn[n - b + k];
-            const float sum = start + end;
-            const float share = sum > 0.0f ? end / sum : 0.5f;
-            tail_fade_in_[static_cast<std::size_t>(n - b + k)] = share;
-            tail_fade_out_[static_cast<std::size_t>(n - b + k)] = share;
+            const auto t = static_cast<std::size_t>(n - b + k);
+            const float here = u[k] * syn[k], there = u[t] * syn[t];
+            const float sum = here + there;
+            tail_fade_in_[static_cast<std::size_t>(k)] = sum > 0.0f ? here / sum : 1.0f;
+            tail_fade_in_[t] = sum > 0.0f ? syn[t] * u[k] / sum : 0.0f;
         }
         tail_key_size_ = n;
         tail_key_overlap_ = b;

@@ -92,11 +92,13 @@ public:
     // (cleared by the reset), faded out at its end, into clipper array 2.
     void blend_block_tail(const BlockTailFrame& frame);
     // The frame of that join for the composite clipper's asymmetry signal,
-    // at this encoder's block (its size and overlap): a block's end is
-    // shared between its own faded end and the next block's start in the
-    // proportion of the synthesis window at the two places, so that the
-    // blocks, windowed and overlap-added as the output does, carry exactly
-    // the signal each block's clip reckoned with. False without a block.
+    // at this encoder's block (its size and overlap): the block's start
+    // crossfades from the previous block's end to its own in the
+    // proportion of the synthesis window at the two places, the previous
+    // block's samples brought to this block's analysis weighting, and the
+    // end keeps its own, so that the signal stays weighted as the block's
+    // programme, which the output windows and overlap-adds and the hard
+    // limiter weighs by the output weight. False without a block.
     bool asymmetry_tail_frame(BlockTailFrame& frame);
     // The stored tail of the join (clipper array 1) from `other`, so the
     // blocks of all chains join in stream order through one encoder.

@@ -5,6 +5,7 @@
 #include "params/parameter_set.h"
 #include "params/value_parameters.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -416,6 +417,25 @@ bool bool_on(ParameterSet& set, int32_t id) {
     return b && b->value() != 0;
 }
 
+// The composite clip's L-R asymmetry rides on the composite's quadrature
+// insert, which only the double-sideband composite carries: with single
+// sideband on (and a sideband type other than the first) the asymmetry
+// does nothing. The reader says so, once a run, as it says values far
+// outside their range.
+constexpr int32_t kCompossb = 2153, kCompssbt = 2156, kCompq = 4014;
+
+void tell_if_asymmetry_under_single_sideband(ParameterSet& set) {
+    static std::atomic<bool> told{false};
+    auto* type = parameter_as<ListParameter>(set.get(kCompssbt));
+    if (!bool_on(set, kCompq) || !bool_on(set, kCompossb) || type == nullptr ||
+        type->selected_value() == 0 || told.exchange(true))
+        return;
+    std::fprintf(stderr,
+                 "Settings: [BS412] Composite clipping - Allow L-R asymmetry=1 does nothing with "
+                 "Composite clipping - Single Side Band mode=1: the asymmetry rides only on the "
+                 "double-sideband composite\n");
+}
+
 struct AffinityDefault {
     const char* list_name;
     int32_t mask_id;
@@ -583,6 +603,7 @@ void ParameterSet::import_settings_document(const SettingsDocument& doc, int32_t
     // limit) are settled now.
     for (const NamedNumber& n : named_numbers)
         tell_if_far_outside_range(*n.parameter, n.element, n.text.c_str());
+    tell_if_asymmetry_under_single_sideband(*this);
     busy_ = 0;
 }
 

@@ -92,6 +92,9 @@ asan_tests() {
   # The loudness passes' recording table (a recording excerpt through the
   # default preset at three thread counts per row) runs in Release; the
   # passes' code goes through the sanitizer in the other loudness tests.
+  # The clipper settings' runs (every setting on
+  # four CPU-thread counts, about two minutes an input in Release).
+  identity+='|Inputs/FmClipperSettings[.]'
   # A smaller quarantine of freed memory (64 MB, not 256) halves the system
   # time the many short program runs spend on fresh pages.
   ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=64} \

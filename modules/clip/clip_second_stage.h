@@ -2,8 +2,8 @@
 // The clipper's joint second stage on channels 0 and 1 (left and right),
 // which clips the pair as the stereo multiplex it forms, so the composite
 // (programme, pilot and RDS together) stays within its deviation: a series
-// of clip steps, the early ones per channel at 4x, the later ones on the
-// composite at 8x or 16x, each followed by both channels' spectral limit,
+// of clip steps on the composite, the early ones at 4x, the later ones at
+// 8x or 16x, each followed by both channels' spectral limit,
 // so the clipping's distortion stays under the programme's own spectrum.
 // Channel 1's share runs on the chain's first worker when there is one;
 // the result is the same either way.
@@ -244,12 +244,23 @@ public:
         return slew_table_[static_cast<std::size_t>(i & 1023)];
     }
     // The overshoot allowance of the series, and the slew law's offset,
-    // exponent and threshold (no setting gives them; 0 each reduces the
-    // limiter to y += (x - y) / e wherever e > 1).
+    // exponent and threshold (no setting gives them). The cost of a step
+    // grows with the square of the level it passes (exponent 2), so near
+    // the clip level the composite may move about a twelfth as fast as
+    // near zero: the limiter rounds the clipped peaks, whose corners spill
+    // outside the mask, and leaves the zero crossings alone; the offset
+    // 0.25 keeps the step near zero finite (at 44.1 kHz and six mask passes
+    // 0.2 of the level per 16x sample there, 0.017 near the clip level).
+    // The threshold, which the overshoot allowance multiplies, sets those
+    // steps: at 0.25 the limiter holds the composite where it leaves the
+    // mask, and a larger allowance (or multipath clipper level) widens the
+    // steps in proportion, so more of the clipped composite passes. With
+    // all three 0 the limiter would be y += (x - y) / e wherever e > 1,
+    // whatever the allowance.
     float mask_overshoot = 1.0f;
-    float slew_offset = 0.0f;
-    float slew_exponent = 0.0f;
-    float slew_threshold = 0.0f;
+    float slew_offset = 0.25f;
+    float slew_exponent = 2.0f;
+    float slew_threshold = 0.25f;
 
     // Holds the highs of both channels (above a ramp from 5 to 6 kHz) under
     // the channels' segment levels times the level curve; what lies below
@@ -336,8 +347,15 @@ public:
     static int32_t mask_first_pass_for(int32_t steps) {
         return std::max(2, std::min(steps / 6 + 2, steps / 2));
     }
-    // Each channel clipped on its own at 4x to ±level x curve (level on the
-    // block-rate scale) and brought back to the block rate.
+    // One clip of the pair as its multiplex at 4x: composite (with the
+    // asymmetry signal on its carrier), clipped at half the pass level
+    // (block-rate scale) against `curve`, decoded into left and right, back
+    // to the block rate.
+    void clip_4x(HalfMode mode, const std::array<float*, 2>& channels, const float* curve,
+                 const CurvePass& p);
+    // The 4x clip of the whole block, or with `split` of its two halves at
+    // once (the second on the chain's first worker), wrapped before and
+    // joined after.
     void run_clip_4x(const std::array<float*, 2>& channels, const CurvePass& p);
     // The 8x clip at 16x: the composite clipped at a sixteenth of its
     // block-rate scale (the whole block), then, with the Ruriravuvo switch
@@ -361,7 +379,8 @@ public:
     bool pre_limit_pair(float* scratch, float* output, const std::array<float, 2>& energy,
                         bool block_rate);
     // Both channels hard-clipped to ±level x the level curve (block-rate
-    // scale), at 4x or, with `block_rate`, at the block rate.
+    // scale): at 4x on their multiplex (split as the stage splits), or with
+    // `block_rate` each channel on its own at the block rate.
     void hard_clip_pair(const std::array<float*, 2>& channels, float level, bool block_rate);
     // The members the series writes, for the mask passes of the 16x clip.
     float mask_use_area = 1.0f;
@@ -483,10 +502,14 @@ private:
         float weight = 0.0f;
         bool bass_ceilings_left_out = false;
         int32_t result_slot = 0;
-        PairClip pair_clip{};  // 17, 20, 33: the bass protection's clips
+        PairClip pair_clip{};  // 17, 20, 33: the bass protection's and the pre-limiter's clips
+        bool series_clip = false;  // 33: the step series' 4x clip (`channels`, `pass`) instead
         MaskPasses mask{};     // 36: the 16x clip's mask passes
     };
     bool worker_ready() const;
+    // The asymmetry signal added on its carrier to the 4x composite over the
+    // mode's part.
+    void add_asymmetry(HalfMode mode);
     void clip_to_curve_with(int32_t rate, HalfMode mode, float* buffer, const float* curve,
                             const CurvePass& p, float* excess);
     void post_worker();

@@ -215,7 +215,8 @@ void ClipSecondStage::clip_highs_band(const Bands (&b)[2]) {
     clip.signals = highs;
     clip.curve = level_curve_;
     clip.split_curve = split_level_curve_;
-    clip.level = 32768.0f * ch_[0]->p.LdHiClip;
+    // 5 % lower when the series may clip at 8x and 16x (the highs margin).
+    clip.level = 32768.0f * ch_[0]->p.LdHiClip * (block_.oversample ? 0.95f : 1.0f);
     split_pair_clip(clip);
     for (std::size_t c = 0; c < 2; ++c) {
         forward_in_place(highs[c], order_);
@@ -318,9 +319,12 @@ void ClipSecondStage::bass_protection_pass(float* scratch, const std::array<floa
         clip.split_curve = split_level_curve_;
         split_pair_clip(clip);
     } else {
+        // Lowered by the level relief the pilot and RDS take of the
+        // composite (the channels' bass scale).
+        const float level = 32768.0f * c0->p.bass_scale;
         for (std::size_t c = 0; c < 2; ++c)
             for (int32_t i = 0; i < n; ++i) {
-                const float lim = std::fabs(32768.0f * level_curve_[i]);
+                const float lim = std::fabs(level * level_curve_[i]);
                 io[c][i] = std::max(-lim, std::min(io[c][i], lim));
             }
     }

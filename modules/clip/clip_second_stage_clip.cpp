@@ -251,6 +251,34 @@ void ClipSecondStage::lowpass_asymmetry(HalfMode mode) {
     fft->inverse(spec, x);
 }
 
+void ClipSecondStage::add_asymmetry(HalfMode mode) {
+    if (tables_.asymmetry == nullptr) return;
+    // Over the mode's part only: a half must not touch the other's.
+    const int32_t k0 = second(mode) ? 2 * size_ : 0;
+    const int32_t k1 = mode == HalfMode::First ? 2 * size_ : 4 * size_;
+    const float* P = mode != HalfMode::Whole && tables_.asymmetry_carrier_half != nullptr
+                         ? tables_.asymmetry_carrier_half
+                         : tables_.asymmetry_carrier;
+    if (P != nullptr)
+        for (int32_t k = k0; k < k1; ++k)
+            up4_[0][static_cast<std::size_t>(k)] += tables_.asymmetry[k] * P[k];
+}
+
+void ClipSecondStage::clip_4x(HalfMode mode, const std::array<float*, 2>& channels,
+                              const float* curve, const CurvePass& p) {
+    if (encoder_ == nullptr || curve == nullptr || order_ < 2) return;
+    const bool asym = p.with_asymmetry != 0 && tables_.asymmetry != nullptr;
+    upsample_4x(mode, channels);
+    encoder_->encode_composite(static_cast<int32_t>(mode), up4_[0].data(), up4_[1].data(), size_, 4,
+                               0);
+    if (asym) add_asymmetry(mode);
+    CurvePass half = p;
+    half.level = 0.5f * p.level;  // the 4x signals carry a quarter of the amplitude
+    clip_to_curve(4, mode, up4_[0].data(), curve, half);
+    decode_composite(mode, asym, p.asymmetry_only != 0);
+    if (!p.asymmetry_only) downsample_to_base(mode, channels, false);
+}
+
 void ClipSecondStage::clip_8x(HalfMode mode, bool spectrum_out,
                               const std::array<float*, 2>& channels, const float* curve,
                               const CurvePass& p) {
@@ -259,16 +287,7 @@ void ClipSecondStage::clip_8x(HalfMode mode, bool spectrum_out,
     upsample_4x(mode, channels);
     encoder_->encode_composite(static_cast<int32_t>(mode), up4_[0].data(), up4_[1].data(), size_, 4,
                                0);
-    if (asym) {  // the asymmetry signal rides on its own carrier
-        const int32_t k0 = second(mode) ? 2 * size_ : 0;
-        const int32_t k1 = mode == HalfMode::First ? 2 * size_ : 4 * size_;
-        const float* P = mode != HalfMode::Whole && tables_.asymmetry_carrier_half != nullptr
-                             ? tables_.asymmetry_carrier_half
-                             : tables_.asymmetry_carrier;
-        if (P != nullptr)
-            for (int32_t k = k0; k < k1; ++k)
-                up4_[0][static_cast<std::size_t>(k)] += tables_.asymmetry[k] * P[k];
-    }
+    if (asym) add_asymmetry(mode);  // the asymmetry signal rides on its own carrier
     upsample_by_fft(mode, up4_[0].data(), over_.data(), 8);
     CurvePass half = p;
     half.level = (p.level + p.level) * 0.25f;  // the 8x signal: half the clip's level
@@ -301,9 +320,15 @@ void ClipSecondStage::run_job() {
         case kSubJobClip16x:
             clip_16x(HalfMode::Second, false, j.channels, split_level_curve_, j.pass, j.mask);
             return;
+        case kSubJobClip4x:
+            if (j.series_clip) {
+                clip_4x(HalfMode::Second, j.channels, split_level_curve_, j.pass);
+                return;
+            }
+            pair_clip(HalfMode::Second, j.pair_clip, j.pair_clip.split_curve);
+            return;
         case kSubJobHardClip4x:
-        case kSubJobHardClip16x:
-        case kSubJobClip4x: pair_clip(HalfMode::Second, j.pair_clip, j.pair_clip.split_curve); return;
+        case kSubJobHardClip16x: pair_clip(HalfMode::Second, j.pair_clip, j.pair_clip.split_curve); return;
         case kSubJobBassLevels:
         case kSubJobBassBands:
         case kSubJobBassFinish: run_bass_share(1); return;
@@ -413,6 +438,7 @@ void ClipSecondStage::split_pair_clip(const PairClip& c) {
                         ? kSubJobClip4x
                         : (c.kind == PairClip::Kind::Hard4x ? kSubJobHardClip4x : kSubJobHardClip16x);
     sub_job_.pair_clip = c;
+    sub_job_.series_clip = false;
     if (worker) post_worker();
     pair_clip(HalfMode::First, c, c.split_curve);
     if (worker)

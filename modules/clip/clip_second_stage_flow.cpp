@@ -1,8 +1,7 @@
 // The second stage's block flow: the measurements of the pair, the limiter
 // levels, the old highs gap protection, and the final series of clip steps
-// that clips the pair as its multiplex (4x per channel for the early steps,
-// 8x or 16x on the composite for the others), each step followed by the
-// spectral limit of both channels.
+// that clips the pair as its multiplex (at 4x, 8x or 16x on the composite),
+// each step followed by the spectral limit of both channels.
 #include <algorithm>
 #include <cmath>
 
@@ -115,16 +114,27 @@ int32_t ClipSecondStage::step_rate(const StepSeries& s, int32_t j) const {
     return j < 0 ? 16 : fine();
 }
 
+// The 4x clip as the 8x one: the halves clipped as two periods, with the
+// worker or after each other here, and joined at the pass level.
 void ClipSecondStage::run_clip_4x(const std::array<float*, 2>& channels, const CurvePass& p) {
-    if (level_curve_ == nullptr || order_ < 2) return;
-    upsample_4x(HalfMode::Whole, channels);
-    CurvePass quarter = p;
-    quarter.level = p.level * 0.25f;  // the 4x signals carry a quarter of the amplitude
-    for (int32_t c = 0; c < 2; ++c)
-        clip_to_curve_with(4, HalfMode::Whole, up4_[static_cast<std::size_t>(c)].data(),
-                           level_curve_, quarter,
-                           excess_.data() + static_cast<std::ptrdiff_t>(c) * 4 * size_);
-    downsample_to_base(HalfMode::Whole, channels, false);
+    if (!split_) {
+        clip_4x(HalfMode::Whole, channels, level_curve_, p);
+        return;
+    }
+    const bool worker = jobs_ != nullptr && job_code_ >= 0 && jobs_->workers_for(2) > 0;
+    const bool asym = p.with_asymmetry != 0;
+    wrap_half_blocks(channels, asym);
+    sub_job_.code = kSubJobClip4x;
+    sub_job_.series_clip = true;
+    sub_job_.channels = channels;
+    sub_job_.pass = p;
+    if (worker) post_worker();
+    clip_4x(HalfMode::First, channels, split_level_curve_, p);
+    if (worker)
+        wait_worker();
+    else
+        run_job();
+    if (!p.asymmetry_only) join_half_blocks(channels, level_curve_, p.level, asym);
 }
 
 void ClipSecondStage::clip_16x(HalfMode mode, bool spectrum_out,
@@ -135,16 +145,7 @@ void ClipSecondStage::clip_16x(HalfMode mode, bool spectrum_out,
     upsample_4x(mode, channels);
     encoder_->encode_composite(static_cast<int32_t>(mode), up4_[0].data(), up4_[1].data(), size_,
                                4, 0);
-    if (asym && tables_.asymmetry_carrier != nullptr) {
-        // Over the mode's part only: a half must not touch the other's.
-        const int32_t k0 = mode == HalfMode::Second ? 2 * size_ : 0;
-        const int32_t k1 = mode == HalfMode::First ? 2 * size_ : 4 * size_;
-        const float* P = mode != HalfMode::Whole && tables_.asymmetry_carrier_half != nullptr
-                             ? tables_.asymmetry_carrier_half
-                             : tables_.asymmetry_carrier;
-        for (int32_t k = k0; k < k1; ++k)
-            up4_[0][static_cast<std::size_t>(k)] += tables_.asymmetry[k] * P[k];
-    }
+    if (asym && tables_.asymmetry_carrier != nullptr) add_asymmetry(mode);
     upsample_by_fft(mode, up4_[0].data(), over_.data(), 16);
     CurvePass half = p;
     half.level = (p.level + p.level) * 0.25f;  // the 16x signal carries a sixteenth
@@ -462,17 +463,14 @@ void ClipSecondStage::hard_clip_pair(const std::array<float*, 2>& channels, floa
             }
         return;
     }
-    upsample_4x(HalfMode::Whole, channels);
-    const float quarter = level * 0.25f;  // the 4x signals carry a quarter of the amplitude
-    for (auto& up : up4_)
-        for (int32_t g = 0; g < n; ++g) {
-            const float lim = std::fabs(quarter * e[g]);
-            for (int32_t i = 4 * g; i < 4 * g + 4; ++i) {
-                float& x = up[static_cast<std::size_t>(i)];
-                x = std::max(-lim, std::min(x, lim));
-            }
-        }
-    downsample_to_base(HalfMode::Whole, channels, false);
+    // At 4x on the pair's multiplex, split as the bass protection's clips.
+    PairClip clip;
+    clip.kind = PairClip::Kind::Hard4x;
+    clip.signals = channels;
+    clip.curve = e;
+    clip.split_curve = split_level_curve_;
+    clip.level = level;
+    split_pair_clip(clip);
 }
 
 bool ClipSecondStage::pre_limit_pair(float* scratch, float* output,

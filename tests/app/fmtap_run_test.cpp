@@ -13,6 +13,7 @@
 #include <complex>
 #include <cstdint>
 #include <ctime>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -24,6 +25,7 @@
 #include "engine/spectrum_analyser.h"
 #include "processor/processing_engine.h"
 #include "platform/real_fft.h"
+#include "r128_reference.h"
 #include "run_vantrel.h"
 #include "tests/mpx/rds_receiver.h"
 #include "wav_bytes.h"
@@ -1051,6 +1053,166 @@ TEST_F(FmCompositeClip, ChainCountsAgreeFromTheFirstBlockAt192Kilohertz) {
         EXPECT_TRUE(programme == first_programme);
     }
 }
+
+// Real recordings (freely licensed music; VANTREL_RECORDINGS names their
+// folder, /work/recordings when unset): `seconds` of 16-bit stereo from
+// `from` seconds on, as a canonical file of the recording's own rate.
+std::string recording_excerpt(const std::string& name, double from, double seconds) {
+    const char* folder = std::getenv("VANTREL_RECORDINGS");
+    const std::string path = std::string(folder != nullptr ? folder : "/work/recordings") + "/" + name;
+    const std::string b = slurp(path);
+    EXPECT_GE(b.size(), 44u) << "no recording " << path;
+    if (b.size() < 44) return {};
+    uint32_t rate = 0;
+    std::size_t data = 0, size = 0;
+    for (std::size_t at = 12; at + 8 <= b.size();) {
+        const uint32_t n = size_field(b, at + 4);
+        if (b.compare(at, 4, "fmt ") == 0) rate = size_field(b, at + 12);
+        if (b.compare(at, 4, "data") == 0) {
+            data = at + 8;
+            size = std::min<std::size_t>(n, b.size() - data);
+            break;
+        }
+        at += 8 + n + (n & 1);
+    }
+    EXPECT_GT(rate, 0u) << path;
+    const auto first = static_cast<std::size_t>(from * rate) * 4;
+    const auto bytes = static_cast<std::size_t>(seconds * rate) * 4;
+    EXPECT_LE(first + bytes, size) << path;
+    if (rate == 0 || first + bytes > size) return {};
+    std::vector<int16_t> samples(bytes / 2);
+    std::memcpy(samples.data(), b.data() + data + first, bytes);
+    return wav_file(samples, rate);
+}
+
+double rms_distance(const Composite& x, const Composite& y) {
+    const std::size_t n = std::min(x.c.size(), y.c.size());
+    double sum = 0.0;
+    for (std::size_t i = 0; i < n; ++i) sum += (x.c[i] - y.c[i]) * (x.c[i] - y.c[i]);
+    return std::sqrt(sum / static_cast<double>(std::max<std::size_t>(n, 1)));
+}
+
+double programme_lufs(const std::string& wav) {
+    std::vector<int16_t> s((wav.size() - 44) / 2);
+    std::memcpy(s.data(), wav.data() + 44, s.size() * 2);
+    return reference_measure(s, static_cast<int>(size_field(wav, 24))).lufs;
+}
+
+// The composite clipper's settings of the FM road on real recordings (at
+// 192 kHz, and at 44.1 kHz with the FM signal calculated anyway) and a
+// 0 dBFS square, on FM Europe 0x27001 (Tarvo's CPU load trick, whose early
+// steps clip the multiplex at 4x, the Ruriravuvo mask limiting, the hard
+// limiter): each setting changes the composite, which stays within full
+// deviation; the L-R asymmetry costs at most 1 LU of programme loudness;
+// a larger "Allow some overshoots" and a larger multipath clipper level
+// let more of the clipped composite through the mask limiting (it comes
+// closer to the composite without mask limiting); the multipath clipper is
+// not the Ruriravuvo switch; and 1, 2, 4 and 7 CPU threads give the same
+// composite and programme for every setting.
+// Each input is a test of its own, so they run side by side.
+class FmClipperSettings : public ::testing::TestWithParam<const char*> {
+protected:
+    ScratchDir dir;
+};
+
+TEST_P(FmClipperSettings, ActOnTheCompositeAndAgreeOnEveryThreadCount) {
+    struct Input {
+        const char* name;
+        std::string wav;
+    };
+    const std::string param = GetParam();
+    const Input in{GetParam(), param == "battle_192k"
+                                   ? recording_excerpt("battle_192k.wav", 4.0, 1.5)
+                                   : (param == "battle" ? recording_excerpt("battle.wav", 4.0, 2.5)
+                                                        : input_file(44100, 2.0, &full_scale_square))};
+    using Settings = std::vector<std::array<const char*, 3>>;
+    const char* ruri = "Extra loudness - Ruriravuvo enabled";
+    const char* multi = "Composite clipping - Multipath clipper";
+    const char* level = "Multipath clipper - level";
+    const char* allow = "Extra loudness - Ruriravuvo - Allow some overshoots";
+    struct Row {
+        const char* name;
+        Settings off, on;
+        bool closer;  // `on` is nearer the composite without mask limiting
+    };
+    const Row rows[] = {
+        {"L-R asymmetry",
+         {{"BS412", "Composite clipping - Allow L-R asymmetry", "0"}},
+         {{"BS412", "Composite clipping - Allow L-R asymmetry", "1"}},
+         false},
+        {"Allow some overshoots", {{"Common", allow, "1"}}, {{"Common", allow, "2"}}, true},
+        {"Multipath clipper - level",
+         {{"Common", ruri, "0"}, {"BS412", multi, "1"}, {"BS412", level, "1"}},
+         {{"Common", ruri, "0"}, {"BS412", multi, "1"}, {"BS412", level, "2"}},
+         true},
+        {"Multipath clipper against Ruriravuvo",
+         {{"Common", allow, "1"}, {"BS412", level, "1"}},
+         {{"Common", ruri, "0"}, {"BS412", multi, "1"}, {"BS412", level, "1"}},
+         false},
+    };
+    const RunResult r = run_vantrel(dir, {"-q", "-p", "EUROPE/0x27001", "-X", "preset.kvs"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    std::string base = slurp(dir.file("preset.kvs"));
+    for (const char* k : {"Enabled", "Stereo encoder enabled", "RDS encoder enabled",
+                          "Calculate FM signal even if no FM high samplerate output is generated"})
+        base = with_setting(base, "FM Transmitter", k, "1");
+    base = with_setting(base, "BS412", "Use composite clipping", "1");
+    const auto settings_of = [&](const Settings& changes, const char* threads) {
+        std::string t = with_setting(base, "Vantrel Configuration", "CPU threads", threads);
+        for (const auto& c : changes) t = with_setting(t, c[0], c[1], c[2]);
+        return t;
+    };
+    // The composite and the programme of a setting.
+    const auto run_both = [&](const std::string& s) {
+        run_fmtap(dir, s, "8", "composite.wav");
+        RunStreams streams;
+        streams.extra_env = {"NUMBER_OF_PROCESSORS=8", "TZ=UTC",
+                             "VANTREL_RDS_TIME=" + std::to_string(rds_clock())};
+        const RunResult p =
+            run_vantrel(dir, {"-q", "-s", "s.kvs", "in.wav", "programme.wav"}, streams);
+        EXPECT_EQ(p.exit_code, 0) << p.err;
+        return std::pair{slurp(dir.file("composite.wav")), slurp(dir.file("programme.wav"))};
+    };
+    {
+        ASSERT_GT(in.wav.size(), 44u);
+        spill(dir.file("in.wav"), in.wav);
+        const Composite unmasked =
+            run_fmtap(dir, settings_of({{"Common", ruri, "0"}}, "2"), "8", "unmasked.wav");
+        ASSERT_GT(unmasked.c.size(), unmasked.rate);
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.name);
+            const auto off = run_both(settings_of(row.off, "2"));
+            const Composite x_off = read_composite(dir.file("composite.wav"));
+            const auto on = run_both(settings_of(row.on, "2"));
+            const Composite x_on = read_composite(dir.file("composite.wav"));
+            const double d_off = rms_distance(x_off, unmasked), d_on = rms_distance(x_on, unmasked);
+            const double lu_off = programme_lufs(off.second), lu_on = programme_lufs(on.second);
+            std::printf("[ clipper settings ] %s, %s: composite peak %.0f off, %.0f on; from the "
+                        "unmasked composite %.1f off, %.1f on; programme %.2f LUFS off, %.2f on\n",
+                        in.name, row.name, peak_of(x_off), peak_of(x_on), d_off, d_on, lu_off,
+                        lu_on);
+            EXPECT_FALSE(on.first == off.first);
+            EXPECT_LT(peak_of(x_off), 32767.0);
+            EXPECT_LT(peak_of(x_on), 32767.0);
+            if (row.closer) {
+                EXPECT_LT(d_on, d_off);
+            }
+            EXPECT_LT(std::fabs(lu_on - lu_off), 1.0);
+            for (const char* threads : {"1", "4", "7"}) {
+                SCOPED_TRACE(std::string(threads) + " CPU threads");
+                const auto again = run_both(settings_of(row.on, threads));
+                EXPECT_TRUE(again.first == on.first);
+                EXPECT_TRUE(again.second == on.second);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, FmClipperSettings,
+                         ::testing::Values("battle_192k", "battle", "square"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
 
 }  // namespace
 }  // namespace vantrel::testing

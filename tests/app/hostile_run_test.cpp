@@ -510,6 +510,19 @@ TEST(HostileRun, ValuesOutsideTheirRowsAreToldAndKept) {
         {{"[FM Hiss]", "Enabled=1", "FM delay median=-1e30"},
          {"Settings: [FM Hiss] FM delay median=-1e30 is far outside its range 0 to 100; used as it "
           "is"}},
+        // The composite clip's asymmetry rides only on the double-sideband
+        // composite: with single sideband it does nothing, which is told once.
+        {{"[BS412]", "Composite clipping - Allow L-R asymmetry=1",
+          "Composite clipping - Single Side Band mode=1"},
+         {"Settings: [BS412] Composite clipping - Allow L-R asymmetry=1 does nothing with "
+          "Composite clipping - Single Side Band mode=1: the asymmetry rides only on the "
+          "double-sideband composite"}},
+        {{"[BS412]", "Composite clipping - Allow L-R asymmetry=1",
+          "Composite clipping - Single Side Band mode=0"},
+         {}},
+        {{"[BS412]", "Composite clipping - Allow L-R asymmetry=0",
+          "Composite clipping - Single Side Band mode=1"},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines.back());

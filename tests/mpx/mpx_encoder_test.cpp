@@ -405,21 +405,28 @@ TEST_F(CompositeTest, TheHalvesUseTheWorkingCopiesAndShareTheSecondMask) {
 
 // The join of the clipper's asymmetry signal, block after block on two
 // chains' encoders whose stored tail passes through a third (the shared
-// one): windowed and overlap-added as the output does it, the joined blocks
-// give what the blocks themselves give, and the middle of a block passes as
-// it is.
-TEST_F(MpxEncoderTest, TheAsymmetryJoinKeepsTheOverlapAddedSignal) {
+// one), on blocks cut from one signal and weighted as a block's programme
+// is (the analysis window): windowed and overlap-added as the output does
+// it, the joined blocks give that signal; each joined block stays weighted
+// as its programme, so where the programme fades at the block's start the
+// joined signal fades with it (the hard limiter weighs that part by the
+// block's output weight, up to 40 times); the middle of a block passes as
+// it is, and the first block joins to silence.
+TEST_F(MpxEncoderTest, TheAsymmetryJoinKeepsTheSignalAndTheBlocksWeighting) {
     Stream s(12, 1024, 192000.0f);
-    const int32_t n = s.format.size, b = s.format.overlap;
+    const int32_t n = s.format.size, b = s.format.overlap, hop = n - b;
     auto shared = make();
     std::array<std::unique_ptr<MpxEncoder>, 2> chain{make(), make()};
     for (auto& e : chain) e->build_block(&s.format, nullptr, 0, nullptr);
     const float* syn = s.windows.synthesis_ratio;
+    const float* u = s.windows.analysis;
+    const auto signal = [](int32_t t) {
+        return 1000.0f * std::sin(0.013f * static_cast<float>(t)) + 300.0f;
+    };
     std::vector<std::vector<float>> x(3, std::vector<float>(static_cast<std::size_t>(n)));
     std::vector<std::vector<float>> joined = x;
     for (int j = 0; j < 3; ++j) {
-        for (int32_t i = 0; i < n; ++i)
-            x[j][i] = 1000.0f * std::sin(0.01f * static_cast<float>(i * (j + 1))) + 50.0f * j;
+        for (int32_t i = 0; i < n; ++i) x[j][i] = u[i] * signal(j * hop + i);
         MpxEncoder& e = *chain[static_cast<std::size_t>(j & 1)];
         BlockTailFrame f;
         ASSERT_TRUE(e.asymmetry_tail_frame(f));
@@ -432,15 +439,25 @@ TEST_F(MpxEncoderTest, TheAsymmetryJoinKeepsTheOverlapAddedSignal) {
         std::copy_n(e.clipper_array(2), n, joined[j].begin());
     }
     for (int j = 1; j < 3; ++j) {
+        float worst_sum = 0.0f, worst_weight = 0.0f;
         for (int32_t k = 0; k < b; ++k) {
             const float plain = syn[n - b + k] * x[j - 1][n - b + k] + syn[k] * x[j][k];
             const float kept = syn[n - b + k] * joined[j - 1][n - b + k] + syn[k] * joined[j][k];
-            ASSERT_NEAR(kept, plain, 1e-2f) << "block " << j << " sample " << k;
+            worst_sum = std::max(worst_sum, std::fabs(kept - plain));
+            // Weighted as the block: at most the window times the signal's
+            // largest value (1300).
+            worst_weight = std::max(worst_weight, std::fabs(joined[j][k]) - 1300.0f * u[k]);
         }
+        std::printf(
+            "[ join ] block %d: overlap-add off by %.3f, above the block's weighting by "
+            "%.3f\n",
+            j, worst_sum, worst_weight);
+        EXPECT_LT(worst_sum, 0.05f);  // float rounding
+        EXPECT_LT(worst_weight, 1.0f);
         for (int32_t k = b; k < n - b; ++k) ASSERT_EQ(joined[j][k], x[j][k]);
     }
-    // The first block joins to silence: its start is its own.
-    for (int32_t k = 0; k < b; ++k) ASSERT_EQ(joined[0][k], x[0][k]);
+    // The first block joins to silence: its start is its own share of it.
+    for (int32_t k = 0; k < b; ++k) ASSERT_LE(std::fabs(joined[0][k]), std::fabs(x[0][k]) + 1e-3f);
 }
 
 }  // namespace

@@ -162,9 +162,10 @@ struct PairBlock {
         }
     }
     // Peaks at 4x on the block-rate scale, away from the block's edges: of
-    // each channel, and of the multiplex programme (pilot left out).
+    // each channel, of the multiplex programme (pilot left out) and of the
+    // composite the transmitter takes (with it).
     struct Peaks {
-        double channel = 0.0, multiplex = 0.0;
+        double channel = 0.0, multiplex = 0.0, composite = 0.0;
     };
     Peaks peaks(ClipSecondStage& st) {
         std::vector<float> l = left, r = right;
@@ -174,25 +175,32 @@ struct PairBlock {
             const double a = st.upsampled(0)[i], b = st.upsampled(1)[i];
             p.channel = std::max({p.channel, 4.0 * std::fabs(a), 4.0 * std::fabs(b)});
             p.multiplex = std::max(p.multiplex, 4.0 * std::fabs((a + b) + (a - b) * sub[i]));
+            p.composite =
+                std::max(p.composite, 4.0 * std::fabs((a + b) + (a - b) * sub[i] + extra[i]));
         }
         return p;
     }
 };
 
-// The 4x step clips each channel on its own near its level (the block-rate
-// scale); the 16x step holds the multiplex near four times its level, as
-// the 8x step does at its own; a quiet pair passes both almost untouched.
-TEST_F(ClipSecondStageFlow, FourAndSixteenTimesStepsHoldTheirLimits) {
+// The 4x step and the 16x step both clip the pair's multiplex: the
+// composite the transmitter takes, pilot included, is held near twice the
+// 4x level (the block-rate scale) and near eight times the 16x level, also
+// when the 4x step runs the block as two halves; a quiet pair passes both
+// almost untouched. (A clip of each channel on its own at the 4x level
+// would leave the pilot on top of the clipped programme.)
+TEST_F(ClipSecondStageFlow, FourAndSixteenTimesStepsHoldTheMultiplex) {
     struct Case {
         const char* name;
         int32_t rate;
         double amplitude;
         float level;
+        bool split;
     };
-    const Case cases[] = {{"4x loud", 4, 20000.0, 12000.0f},
-                          {"4x quiet", 4, 4000.0, 12000.0f},
-                          {"16x loud", 16, 20000.0, 2500.0f},
-                          {"16x quiet", 16, 4000.0, 2500.0f}};
+    const Case cases[] = {{"4x loud", 4, 20000.0, 10000.0f, false},
+                          {"4x loud, split", 4, 20000.0, 10000.0f, true},
+                          {"4x quiet", 4, 4000.0, 10000.0f, false},
+                          {"16x loud", 16, 20000.0, 2500.0f, false},
+                          {"16x quiet", 16, 4000.0, 2500.0f, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PairBlock b;
@@ -202,7 +210,7 @@ TEST_F(ClipSecondStageFlow, FourAndSixteenTimesStepsHoldTheirLimits) {
         st.transforms = test_fft_specs();
         st.set_block_order(PairBlock::kOrder);
         st.bind_multiplex({b.sub.data(), b.extra.data(), nullptr, 0, nullptr, nullptr});
-        st.bind_block(44100.0f, &enc, b.curve.data(), b.curve.data(), nullptr, -1, false);
+        st.bind_block(44100.0f, &enc, b.curve.data(), b.curve.data(), nullptr, -1, c.split);
         const PairBlock::Peaks before = b.peaks(st);
         const std::vector<float> l0 = b.left, r0 = b.right;
         std::vector<double> got;
@@ -214,19 +222,21 @@ TEST_F(ClipSecondStageFlow, FourAndSixteenTimesStepsHoldTheirLimits) {
                 st.clip_16x(HalfMode::Whole, false, {b.left.data(), b.right.data()}, b.curve.data(),
                             p);
             }
-            const PairBlock::Peaks now = b.peaks(st);
-            got.push_back(c.rate == 4 ? now.channel : now.multiplex);
+            got.push_back(b.peaks(st).composite);
         }
-        const double limit = c.rate == 4 ? c.level : 8.0 * c.level;
-        const double start = c.rate == 4 ? before.channel : before.multiplex;
-        std::printf("[ %dx clip ] %s: peak %.0f before, %.0f %.0f %.0f after passes 1 to 3 "
-                    "(limit %.0f)\n",
-                    c.rate, c.name, start, got[0], got[1], got[2], limit);
+        const double limit = (c.rate == 4 ? 2.0 : 8.0) * c.level;
+        std::printf("[ %dx clip ] %s: composite peak %.0f before, %.0f %.0f %.0f after passes 1 "
+                    "to 3 (limit %.0f), channel peak %.0f after\n",
+                    c.rate, c.name, before.composite, got[0], got[1], got[2], limit,
+                    b.peaks(st).channel);
         if (c.amplitude > 10000.0) {
-            EXPECT_GT(start, 1.5 * limit);
+            EXPECT_GT(before.composite, 1.5 * limit);
             EXPECT_LT(got[2], got[0]);
-            // The return to the block rate regrows a little of each peak.
-            EXPECT_LT(got[2], 1.15 * limit);
+            // The return to the block rate (its roll-off from 17.5 kHz drops
+            // the clip's harmonics) regrows up to a sixth of each peak; a
+            // clip of each channel at the 4x level would leave the composite
+            // near 2 x 1.15 x the level plus the pilot (about 1.3 x limit).
+            EXPECT_LT(got[2], 1.2 * limit);
         } else {
             double worst = 0.0;
             for (int32_t i = 64; i < PairBlock::kN - 64; ++i)

@@ -1,7 +1,9 @@
 // The second stage's mask slew limiter of the 16x composite.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "modules/clip/clip_second_stage.h"
@@ -30,10 +32,41 @@ ClipSecondStage stage() {
     return st;
 }
 
+void zero_law(ClipSecondStage& st) {
+    st.slew_offset = 0.0f;
+    st.slew_exponent = 0.0f;
+    st.slew_threshold = 0.0f;
+}
+
+// The stage's own law: near the clip level the composite may move far less
+// than near zero (so the limiter rounds clipped peaks and leaves the zero
+// crossings), and a larger overshoot allowance widens every step, so that
+// "Allow some overshoots" and the multipath clipper level act; without the
+// law's threshold the allowance would change nothing.
+TEST(ClipSlewLimiter, TheStagesLawRoundsPeaksAndFollowsTheAllowance) {
+    ClipSecondStage st = stage();
+    SlewBlock b(0.04f);
+    const int32_t zero = 512, peak = 512 + static_cast<int32_t>(0.95 * 512);
+    std::array<float, 2> at_peak{};
+    for (std::size_t k = 0; k < 2; ++k) {
+        st.mask_overshoot = k == 0 ? 1.0f : 2.0f;
+        st.mask_slew_limit(HalfMode::Whole, b.x.data(), b.curve.data(), 6, false, 3, 0,
+                           b.excess.data(), false, 1.0f);
+        at_peak[k] = st.slew_step(peak)[1];
+        std::printf("[ slew ] allowance %.0f: up step %.4f near zero, %.4f at 0.95\n",
+                    st.mask_overshoot, st.slew_step(zero)[1], at_peak[k]);
+        EXPECT_GT(st.slew_step(zero)[1], 5.0f * at_peak[k]);
+        EXPECT_GT(at_peak[k], 1e-3f);  // far wider than the zero law's 7.6e-6
+        EXPECT_LT(st.slew_step(1023 - peak)[0], -1e-3f);
+    }
+    EXPECT_GT(at_peak[1], 1.5f * at_peak[0]);
+}
+
 // With offset, exponent and threshold all 0 every step of the table is the
 // bisection's smallest, 0.5 x 2^-16 (about 7.6e-6), down and up.
 TEST(ClipSlewLimiter, ZeroLawGivesTheSmallestSteps) {
     ClipSecondStage st = stage();
+    zero_law(st);
     SlewBlock b(0.04f);
     st.mask_slew_limit(HalfMode::Whole, b.x.data(), b.curve.data(), 6, false, 3, 0, b.excess.data(),
                        false, 1.0f);
@@ -82,6 +115,7 @@ TEST(ClipSlewLimiter, InsideTheMaskTheCompositePasses) {
 // sample before its quarter; the second half starts from its last sample.
 TEST(ClipSlewLimiter, FarOutsideTheMaskTheStepIsAFractionOfTheWantedOne) {
     ClipSecondStage st = stage();
+    zero_law(st);
     std::vector<float> x(kL16, 0.0f), curve(kN, 1.0f), excess(kL16 / 32, 1.0f);
     const int32_t q = kL16 / 4;
     x[1] = 1000.0f;          // whole block: y0 = x[0] = 0, y1 = 400
@@ -110,6 +144,7 @@ TEST(ClipSlewLimiter, FarOutsideTheMaskTheStepIsAFractionOfTheWantedOne) {
 // at each end (in whole 512-sample steps) stays as it was.
 TEST(ClipSlewLimiter, OnlyTheUseAreaIsLimited) {
     ClipSecondStage st = stage();
+    zero_law(st);
     SlewBlock b(1.0f);
     const std::vector<float> before = b.x;
     st.mask_slew_limit(HalfMode::Whole, b.x.data(), b.curve.data(), 6, false, 3, 0, b.excess.data(),
@@ -130,6 +165,7 @@ TEST(ClipSlewLimiter, OnlyTheUseAreaIsLimited) {
 TEST(ClipSlewLimiter, TableFollowsTheLawAndItsJumpGuard) {
     ClipSecondStage st = stage();
     SlewBlock b(0.04f);
+    st.slew_offset = 0.0f;
     st.slew_exponent = 1.0f;
     st.slew_threshold = 1.0f;
     const int32_t at = 512 + static_cast<int32_t>(0.9 * 512);  // x = 0.9 + 0.5/512
