@@ -89,11 +89,11 @@ asan_tests() {
   # through the sanitizer once; they run in Release (and the threaded
   # layers under TSan).
   local identity='FmCompositeClip[.](SplitClipsGiveTheSameBytesOnEveryChainAndWorkerCount|ChainsAndWorkersWriteTheSameComposite)$'
-  # The loudness passes' recording table (a recording excerpt through the
-  # default preset at three thread counts per row) runs in Release; the
-  # passes' code goes through the sanitizer in the other loudness tests.
-  # The clipper settings' runs (every setting on
-  # four CPU-thread counts, about two minutes an input in Release).
+  # The loudness passes' table (a programme through the default preset at
+  # three thread counts per row) runs in Release; the passes' code goes
+  # through the sanitizer in the other loudness tests. So do the FM clipper
+  # settings' runs (every setting at four CPU-thread counts, about two
+  # minutes an input in Release).
   identity+='|Inputs/FmClipperSettings[.]'
   # A smaller quarantine of freed memory (64 MB, not 256) halves the system
   # time the many short program runs spend on fresh pages.
