@@ -181,9 +181,9 @@ struct WorkerSlot {
     std::atomic<uint8_t> claimed{1};
     // The poster's priority, taken on by the worker before it runs the job.
     std::atomic<int32_t> priority{static_cast<int32_t>(ThreadPriority::Normal)};
-    // The processor places the worker shares with its chain thread (those
-    // of the thread that started it; null: no limit), and the key it takes
-    // a place with: its poster's.
+    // The processor places the worker shares with its chain thread (the
+    // chain's budget; null: no limit), and the key it takes a place with:
+    // its poster's.
     std::shared_ptr<RunBudget> budget;
     std::atomic<int64_t> budget_key{0};
 };
@@ -335,9 +335,13 @@ public:
     // show of the modules' own derivations (the band containers' coupling
     // rows), on the feeding thread. `layout` must be kLiveChainLayout or
     // kTwoChainLayout. Every module of the chain transforms with
-    // `transforms` (the run's table, which outlives the chain).
+    // `transforms` (the run's table, which outlives the chain). Every
+    // worker the chain starts, chain 0's (started here) among them, joins
+    // `budget`, the places of the framework whose chain threads post to it
+    // (null: no limit).
     ProcessingChain(const FftSpecs* transforms, const AffinityTable* affinity,
-                    ChainSettings* settings, const ChainLayout& layout = kLiveChainLayout);
+                    ChainSettings* settings, const ChainLayout& layout = kLiveChainLayout,
+                    std::shared_ptr<RunBudget> budget = nullptr);
     // Stops and joins every worker before any module is deleted.
     ~ProcessingChain();
     ProcessingChain(const ProcessingChain&) = delete;
@@ -441,6 +445,8 @@ public:
     void run_worker_job(int c, int worker, int32_t code);
 
     const ChainLayout layout;
+    // The processor places every worker of the chain joins.
+    const std::shared_ptr<RunBudget> run_budget;
     // Work memory of every chain the layout builds: one record per chain,
     // and per thread place a context of its own FFT work buffer (no block
     // memory).

@@ -400,6 +400,9 @@ public:
     // produces nothing more.
     bool has_failed() const { return collect_failed.load() != 0; }
     const std::array<PerfTimer, kMaxFrameworkChains>& block_timers() const { return timers; }
+    // The processor places of the framework's chain threads, which the
+    // chain's workers share: handed to the chain before it starts them.
+    const std::shared_ptr<RunBudget>& run_budget() const { return run_budget_; }
 
     // Float c x 24,576 x k of a chain buffer: channel k.
     static float* channel(float* buffer, int k) {

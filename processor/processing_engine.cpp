@@ -106,9 +106,14 @@ ProcessingEngine::ProcessingEngine(const FftSpecs* fft_specs) : transforms(fft_s
         tap_set = std::make_unique<TapSet>(context);
         curve_rotator = std::make_unique<PhaseRotator>(&chain_settings.phase_rotator);
         settings.AmAsymFM = 0;
-        // Its constructor builds the first chain and starts its workers.
+        // Its constructor builds the first chain and starts its workers,
+        // which share the live framework's processor places with its chain
+        // threads: as many as the CPU threads set so far allow, until the
+        // first configuration update sets those of the settings.
+        framework1->run_budget()->set_places(2 * settings.GlobTHRD);
         chain =
-            make_aligned_object<ProcessingChain>(transforms, &settings.affinity, &chain_settings);
+            make_aligned_object<ProcessingChain>(transforms, &settings.affinity, &chain_settings,
+                                                 kLiveChainLayout, framework1->run_budget());
         stream_formats[2] = std::make_unique<StreamFormat>();
         init_buffer_set(*stream_formats[2], nullptr, nullptr);
         offset_random.seed(kInputOffsetSeed);
