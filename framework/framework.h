@@ -276,7 +276,7 @@ struct alignas(kCacheLineBytes) ChainBlockParams {
     // (composite clipping, stereo encoder, RDS generation, overdrive) and
     // whether a side channel feeds the composite.
     uint8_t mpx_on = 0;
-    std::array<uint8_t, 4> mpx_flags{};
+    MultiplexFlags mpx_flags;
     uint8_t side_channels_on = 0;
     int32_t collect_affinity_code = 1022;
     int32_t collect_affinity_mask = -1;
@@ -309,7 +309,7 @@ struct FrameworkSettings {
     // arrived, else from the next hand-off on.
     BlockConfig geometry;
     uint8_t mpx_on = 0;  // the FM transmitter, and its four flags
-    std::array<uint8_t, 4> mpx_flags{};
+    MultiplexFlags mpx_flags;
     uint8_t side_channels_on = 0;  // a side channel feeds the composite
     float post_gain = 1.0f;        // the post amplifier (linear)
     uint8_t output1_flag = 0;
@@ -474,7 +474,7 @@ private:
     const ChainConfig* switches = nullptr;
     std::array<PerfTimer, kMaxFrameworkChains> timers;
     uint8_t mpx_on = 0;
-    std::array<uint8_t, 4> mpx_flags{};
+    MultiplexFlags mpx_flags;
     uint8_t side_channels_on = 0;  // a side channel feeds the composite
     float post_gain = 1.0f;
     uint8_t output1_flag = 0;

@@ -393,6 +393,17 @@ void ProcessingEngine::publish_configuration(Framework& fw, float rate, bool req
     const EngineConfig& k = config;
     side_steps = k.decimation_factor == 4 ? 1 : k.decimation_factor == 2 ? 2 : 4;
 
+    // The chain's switches first: the update takes the composite clipping
+    // switch up from its pending twin here, and the multiplex flags below
+    // publish the switch the record now carries, so that every block gets
+    // the same switch in its record and in its multiplex step. The chains
+    // get the switch record as a copy with each block, and the chain sets
+    // its modules up again when its number changes (a changed record or a
+    // requested update).
+    if (stream_formats[0] != nullptr)
+        fill_chain_config(config, settings, chain_settings, chain_config, *stream_formats[0],
+                          requested);
+
     FrameworkSettings f;
     // A chain thread and its worker for each of the "CPU threads".
     const int32_t cpu_threads = std::clamp(settings.GlobTHRD, 1, kMaxFrameworkChains);
@@ -402,10 +413,13 @@ void ProcessingEngine::publish_configuration(Framework& fw, float rate, bool req
     f.mpx_on = chain_settings.fm_encoder.FmEnab;
     f.side_channels_on =
         static_cast<uint8_t>(config.side_channel_on[0] != 0 || config.side_channel_on[1] != 0);
-    f.mpx_flags = {k.composite_clip_on, k.stereo_encoder, k.rds_generation, k.overdrive_on};
+    f.mpx_flags.composite_clip_on = chain_config.composite_clip_on;
+    f.mpx_flags.stereo_encoder = k.stereo_encoder;
+    f.mpx_flags.rds_generation = k.rds_generation;
+    f.mpx_flags.overdrive_on = k.overdrive_on;
     f.post_gain = settings.MainPosA;
     f.output1_flag = first_output_flag;
-    f.mpx_audio_share = k.composite_clip_on != 0 ? 1.0f : k.audio_share;
+    f.mpx_audio_share = chain_config.composite_clip_on != 0 ? 1.0f : k.audio_share;
     const AffinityPair& collect = settings.GlobACol();
     const AffinityPair& feed = settings.GlobAInp();
     f.collect_affinity = AffinitySetting{collect.list_code, collect.mask};
@@ -430,13 +444,6 @@ void ProcessingEngine::publish_configuration(Framework& fw, float rate, bool req
         f.output_state = m == 2 ? 0 : (m >= 3 && m <= 6) ? 2 : 1;
     }
     fw.configure(f);
-
-    // The chain's switches; the chains get the switch record as a copy with
-    // each block, and the chain sets its modules up again when its number
-    // changes (a changed record or a requested update).
-    if (stream_formats[0] != nullptr)
-        fill_chain_config(config, settings, chain_settings, chain_config, *stream_formats[0],
-                          requested);
     if (TestSignalGenerator* generator = fw.test_signal_generator()) {
         // The AM asymmetry's peak scales and headroom while the AM output
         // is active, and the share of the deviation RDS and pilot take.
