@@ -327,6 +327,9 @@ void ProcessingChain::prepare_chain(int c, int32_t pipeline_slot, StreamFormat* 
     const int32_t n = std::clamp(threads, 1, kThreadPlaces);
     for (int w = 1; w < n; ++w)
         if (restart[c][w].load()) start_worker(c, w);
+    // A worker whose channel faulted on its poster did not end: it only sat
+    // out the rest of that block.
+    for (int w = 1; w < kThreadPlaces; ++w) workers[c][w].sits_out.store(0);
     format[c] = block_format;
     block_config[c] = switches;
     threads_per_chain.store(n);
