@@ -62,6 +62,7 @@ public:
          ProgressDisplay& progress, std::FILE* console)
         : reader_(streams.reader),
           writer_(streams.writer),
+          random_(streams.random),
           engine_(engine),
           s_(settings),
           hooks_(hooks),
@@ -125,6 +126,7 @@ private:
 
     InputReader& reader_;
     OutputBuffer& writer_;
+    Rand15& random_;  // the run's: the dither's draws
     StreamEngine& engine_;
     PassSettings& s_;
     PassHooks& hooks_;
@@ -323,7 +325,7 @@ void Pass::write_value(float v, int64_t n) {
         return;
     }
     float clamped;
-    const int16_t word = dithered_word(v, next_dither(), clamped);
+    const int16_t word = dithered_word(v, next_dither(random_), clamped);
     writer_.write_sample_word(static_cast<uint16_t>(word), out_);
     if (s_.meter != nullptr)
         s_.meter->push_sample(static_cast<int>(s_.sample_rate), clamped, channel, 2);
@@ -552,7 +554,7 @@ void Pass::emit(float y, int64_t n) {
     // One dithered word of each value on both channels.
     for (int32_t i = 0; i < frames && !writer_.failed(); ++i) {
         float clamped;
-        const int16_t word = dithered_word(v[i] * s_.output_factor, next_dither(), clamped);
+        const int16_t word = dithered_word(v[i] * s_.output_factor, next_dither(random_), clamped);
         for (int channel = 0; channel < 2; ++channel) {
             ++samples_out_;
             writer_.write_sample_word(static_cast<uint16_t>(word), out_);
@@ -805,13 +807,15 @@ bool OutputBuffer::flush_output(AudioFile& sink) {
     return !failed_;
 }
 
-uint32_t dither_random16() {
-    const uint32_t high = static_cast<uint32_t>(rand15());  // 15 bits
-    const uint32_t low = static_cast<uint32_t>(rand15());
+uint32_t dither_random16(Rand15& random) {
+    const uint32_t high = static_cast<uint32_t>(random.next());  // 15 bits
+    const uint32_t low = static_cast<uint32_t>(random.next());
     return high << 1 | low >> 14;
 }
 
-double next_dither() { return kDitherScale * (dither_random16() / 65536.0 - 0.5); }
+double next_dither(Rand15& random) {
+    return kDitherScale * (dither_random16(random) / 65536.0 - 0.5);
+}
 
 int16_t dithered_word(float v, double d, float& clamped) {
     float w = static_cast<float>(static_cast<double>(v) + d);

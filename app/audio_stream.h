@@ -38,6 +38,7 @@
 #include <string>
 
 #include "app/stream_engine.h"
+#include "platform/random.h"
 
 namespace vantrel {
 
@@ -148,10 +149,13 @@ private:
 };
 
 // The reader and the writer kept for the whole run; the loudness passes
-// reuse them pass after pass.
+// reuse them pass after pass. `random` is the run's generator: the output
+// dither draws from it, and the loudness passes' meter in turn with it, so
+// every run starts from the same seed, as a fresh program does.
 struct AudioStreams {
     InputReader reader;
     OutputBuffer writer;
+    Rand15 random{1};
 };
 
 // Takes the values a pass writes (the loudness passes measure them).
@@ -240,15 +244,15 @@ inline constexpr int kPassStopped = 3;
 int run_pass(AudioStreams& streams, StreamEngine& engine, PassSettings& settings, PassHooks& hooks,
              ProgressDisplay& progress, std::FILE* console);
 
-// A uniformly distributed 16-bit random integer, 0..65535, from the main
-// thread's 15-bit generator.
-uint32_t dither_random16();
+// A uniformly distributed 16-bit random integer, 0..65535, from two draws
+// of the run's 15-bit generator.
+uint32_t dither_random16(Rand15& random);
 
 // The dither of a 16-bit sample, in [-0.475, 0.475): the same amplitude for
 // every sample, the flushed tail included, so a sample's word never depends
 // on where the chain's delay puts the end of the sample loop, and an integer
 // value never changes.
-double next_dither();
+double next_dither(Rand15& random);
 
 // The 16-bit word for value `v` plus dither `d` (already scaled): the sum is
 // formed in double, rounded to float, clamped to the 16-bit range and

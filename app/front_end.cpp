@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
@@ -53,6 +54,18 @@ std::string default_settings_path() {
 // Everything the run owns. Released in this order when it ends: the
 // temporary file, the parameters (they point into the engine's settings),
 // the engine, the catalogue, then the FFT set-ups.
+// The RDS clock of a run: its start, and the groups its encoder has sent
+// since (read on the thread that sends them).
+struct RdsStreamClock {
+    std::time_t start = 0;
+    const GroupCounter* groups = nullptr;
+    std::time_t now() const {
+        const int sent = groups != nullptr ? groups->count : 0;
+        return start +
+               static_cast<std::time_t>(static_cast<double>(sent) * GroupCounter::kSecondsPerGroup);
+    }
+};
+
 struct Run {
     ~Run() {
         temp.remove();
@@ -68,6 +81,7 @@ struct Run {
     AudioStreams streams;
     std::unique_ptr<LoudnessMeter> meter;  // loudness runs only
     TempFile temp;                         // loudness runs only
+    RdsStreamClock rds_clock;              // read by the engine's RDS encoder
 };
 
 // The output or the export must not name the input, nor the export the
@@ -150,26 +164,27 @@ bool quiet_anywhere(int argc, char** argv) {
 // a minute began, and with the composite clip, which clips the programme
 // together with the RDS, the programme itself would then change with the
 // machine's load, the chain count and the speed of the run. It is read on
-// the thread that sends the groups, which also counts them.
-std::time_t g_rds_time = 0;
-const GroupCounter* g_rds_groups = nullptr;
-std::time_t stream_rds_time() {
-    const int groups = g_rds_groups != nullptr ? g_rds_groups->count : 0;
-    return g_rds_time +
-           static_cast<std::time_t>(static_cast<double>(groups) * GroupCounter::kSecondsPerGroup);
-}
-
-void start_rds_clock(ProcessingEngine& engine) {
+// the thread that sends the groups, which also counts them. A value of
+// VANTREL_RDS_TIME that is not a whole number of seconds from 0 on is
+// ignored, and the console says so once.
+void start_rds_clock(ProcessingEngine& engine, RdsStreamClock& clock, std::FILE* con) {
     if (engine.rds_encoder == nullptr) return;
-    g_rds_time = std::time(nullptr);
+    clock.start = std::time(nullptr);
     if (const std::optional<std::string> text = env_get("VANTREL_RDS_TIME")) {
         char* end = nullptr;
+        errno = 0;
         const long long v = std::strtoll(text->c_str(), &end, 10);
-        if (end != text->c_str() && *end == '\0' && v >= 0)
-            g_rds_time = static_cast<std::time_t>(v);
+        if (end != text->c_str() && *end == '\0' && v >= 0 && errno == 0) {
+            clock.start = static_cast<std::time_t>(v);
+        } else {
+            std::fprintf(con,
+                         "VANTREL_RDS_TIME=%s is not a number of seconds since 1970; the RDS "
+                         "clock starts at the system time\n",
+                         text->c_str());
+        }
     }
-    g_rds_groups = &engine.rds_encoder->scheduler().counter();
-    engine.rds_encoder->set_time_source(&stream_rds_time);
+    clock.groups = &engine.rds_encoder->scheduler().counter();
+    engine.rds_encoder->set_time_source([&clock] { return clock.now(); });
 }
 
 // The FM output as the measuring tool writes it.
@@ -326,7 +341,7 @@ int run(int argc, char** argv, Run& run, int closed_streams, ProgramOutput outpu
                    con);
         return 1;
     }
-    start_rds_clock(engine);
+    start_rds_clock(engine, run.rds_clock, con);
     if (options.r128) {
         R128Options r128;
         r128.input_name = options.input_name;
@@ -337,7 +352,7 @@ int run(int argc, char** argv, Run& run, int closed_streams, ProgramOutput outpu
         r128.true_peak = options.r128_true_peak;
         r128.precision = options.r128_precision;
         r128.quiet = options.quiet;
-        run.meter = std::make_unique<LoudnessMeter>();
+        run.meter = std::make_unique<LoudnessMeter>(&run.streams.random);
         const R128Outcome outcome =
             run_r128_passes(run.streams, *run.engine, *run.meter, run.temp, r128, progress, con);
         if (outcome.exit_code != 0) return outcome.exit_code;

@@ -162,10 +162,11 @@ float LoudnessResampler::next() {
 // ---------------------------------------------------------------------------
 // LoudnessMeter
 
-LoudnessMeter::LoudnessMeter()
+LoudnessMeter::LoudnessMeter(Rand15* random)
     : channel_gain_{0.0f, 0.0f, 0.0f, 1.5f, 1.5f, -99.0f, 0.0f, 0.0f},
       rings_(std::make_unique<float[]>(static_cast<size_t>(kChannels) * kRingLength)),
-      histogram_(std::make_unique<uint64_t[]>(kHistogramBins)) {
+      histogram_(std::make_unique<uint64_t[]>(kHistogramBins)),
+      random_(random != nullptr ? random : &own_random_) {
     for (auto& r : resamplers_) r = std::make_unique<LoudnessResampler>();
     // Blocks are taken over the stereo pair: its two channels read at the
     // same positions.
@@ -240,7 +241,7 @@ void LoudnessMeter::add_sample_48k(float value, int c, int C) {
         for (size_t i = 0; i < static_cast<size_t>(channels) * kRingLength; ++i)
             sum += static_cast<double>(ring[i]) * ring[i];
         const double level = std::sqrt(sum * 2.604166666666667e-5);
-        const double dither = (rand15() & 32767) / 32768.0;
+        const double dither = (random_->next() & 32767) / 32768.0;
         const double bin = 2.0 * level + dither;
         // Written out: NaN lands in bin 0, anything past the top in the last bin.
         int64_t k = 0;

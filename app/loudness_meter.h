@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/random.h"
+
 namespace vantrel {
 
 // Turns a stream of one channel at any rate into the same sound at 48 kHz,
@@ -105,8 +107,11 @@ public:
     static constexpr int kHistogramBins = 1 << 21;
 
     // Sets the channel gains, creates the resamplers, then init and reset.
-    // The histogram and the rings are allocated here, once.
-    LoudnessMeter();
+    // The histogram and the rings are allocated here, once. The dither of
+    // the block levels draws from `random` (the run's generator, which the
+    // output dither shares; null: a generator of the meter's own, seeded
+    // as the run's is).
+    explicit LoudnessMeter(Rand15* random = nullptr);
     virtual ~LoudnessMeter();
     LoudnessMeter(const LoudnessMeter&) = delete;
     LoudnessMeter& operator=(const LoudnessMeter&) = delete;
@@ -153,6 +158,8 @@ private:
     std::unique_ptr<uint64_t[]> histogram_;  // kHistogramBins counts
     int32_t current_rate_ = -1;
     std::array<float, kChannels> channel_weight_{};
+    Rand15 own_random_{1};
+    Rand15* random_ = &own_random_;
 };
 
 }  // namespace vantrel

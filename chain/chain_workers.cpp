@@ -170,6 +170,24 @@ void ProcessingChain::run_worker_job(int c, int w, int32_t code) {
     }
 }
 
+void ProcessingChain::run_claimed_job(int c, int w, int32_t code) {
+    // One reference captured: the guarded call allocates nothing.
+    struct Job {
+        ProcessingChain* chain;
+        int c;
+        int w;
+        int32_t code;
+    } const job{this, c, w, code};
+    CrashInfo info;
+    if (run_guarded([&job] { job.chain->run_worker_job(job.c, job.w, job.code); }, info)) return;
+    const char* const started = thread_names[c].load();
+    report_crash(started != nullptr ? started : kChainThreadName, info);
+    decide_crash(crash_ring[c][w].data(), ring_position[c][w], crash_count[c][w]);
+    // As after a fault on the worker thread: the worker sits out the rest of
+    // the block (its thread did not end, so nothing starts it again).
+    workers[c][w].sits_out.store(1);
+}
+
 int32_t ProcessingChain::workers_for(int32_t channels) const {
     const int32_t n =
         std::min({channels, threads_per_chain.load(), static_cast<int32_t>(kThreadPlaces)});
@@ -184,6 +202,9 @@ void ProcessingChain::post_job(int c, int32_t code, int32_t channels) {
     const int64_t key = current_run_budget_key();
     for (int w = 1; w <= n; ++w) {
         WorkerSlot& slot = workers[c][w];
+        // A worker whose job faulted on this poster runs no more of the
+        // block's jobs.
+        if (slot.sits_out.load() != 0) continue;
         slot.job_code.store(code);
         slot.priority.store(priority);
         slot.budget_key.store(key, std::memory_order_relaxed);
@@ -197,6 +218,7 @@ void ProcessingChain::wait_job(int c, int32_t channels) {
     const int32_t n = workers_for(channels);
     for (int w = 1; w <= n; ++w) {
         WorkerSlot& slot = workers[c][w];
+        if (slot.sits_out.load() != 0) continue;  // its channel is lost for the block
         // While threads wait for a processor place (the worker may be one
         // of them), a job the worker has not begun runs here, as the worker
         // would run it (its buffers are the channel's, not the thread's):
@@ -204,7 +226,7 @@ void ProcessingChain::wait_job(int c, int32_t channels) {
         // skipped keeps its job.
         if (run_budget_contended() && !slot.skip_wait.load() &&
             slot.claimed.exchange(1, std::memory_order_acq_rel) == 0) {
-            run_worker_job(c, w, slot.job_code.load());
+            run_claimed_job(c, w, slot.job_code.load());
             channels_run_by_poster.fetch_add(1, std::memory_order_relaxed);
             continue;
         }

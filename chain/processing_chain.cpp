@@ -90,8 +90,9 @@ std::unique_ptr<T> chain_module(const FftSpecs* transforms, Args&&... args) {
 // ----------------------------------------------------------- ProcessingChain
 
 ProcessingChain::ProcessingChain(const FftSpecs* fft_specs, const AffinityTable* affinity_table,
-                                 ChainSettings* chain_settings, const ChainLayout& chain_layout)
-    : layout(chain_layout), transforms(fft_specs) {
+                                 ChainSettings* chain_settings, const ChainLayout& chain_layout,
+                                 std::shared_ptr<RunBudget> budget)
+    : layout(chain_layout), run_budget(std::move(budget)), transforms(fft_specs) {
     affinity = affinity_table;
     settings = chain_settings;
     published_settings_ = chain_settings;
@@ -281,7 +282,7 @@ void ProcessingChain::start_worker(int c, int w) {
     slot.wake.reset();
     slot.done.reset();  // a crashed worker's last done signal is not for the new thread
     slot.claimed.store(1);  // no job is waiting for the new thread
-    slot.budget = current_run_budget();
+    slot.budget = run_budget;
     slot.budget_key.store(current_run_budget_key(), std::memory_order_relaxed);
     restart[c][w].store(0);
     running[c][w].store(1);
@@ -326,6 +327,9 @@ void ProcessingChain::prepare_chain(int c, int32_t pipeline_slot, StreamFormat* 
     const int32_t n = std::clamp(threads, 1, kThreadPlaces);
     for (int w = 1; w < n; ++w)
         if (restart[c][w].load()) start_worker(c, w);
+    // A worker whose channel faulted on its poster did not end: it only sat
+    // out the rest of that block.
+    for (int w = 1; w < kThreadPlaces; ++w) workers[c][w].sits_out.store(0);
     format[c] = block_format;
     block_config[c] = switches;
     threads_per_chain.store(n);

@@ -175,15 +175,19 @@ struct WorkerSlot {
     AutoResetEvent done;
     std::atomic<int32_t> job_code{0};
     std::atomic<uint8_t> skip_wait{0};  // set when the worker crashed: posters do not wait
+    // Set when a job of the worker faulted on its poster: the worker, whose
+    // thread goes on, gets no job for the rest of the block (the chain's
+    // next block clears it).
+    std::atomic<uint8_t> sits_out{0};
     // Cleared by each post; whoever sets it first runs the job: the worker
     // when it wakes, or its poster once the poster's own channel is done
     // and the worker has not begun (the worker then leaves the job).
     std::atomic<uint8_t> claimed{1};
     // The poster's priority, taken on by the worker before it runs the job.
     std::atomic<int32_t> priority{static_cast<int32_t>(ThreadPriority::Normal)};
-    // The processor places the worker shares with its chain thread (those
-    // of the thread that started it; null: no limit), and the key it takes
-    // a place with: its poster's.
+    // The processor places the worker shares with its chain thread (the
+    // chain's budget; null: no limit), and the key it takes a place with:
+    // its poster's.
     std::shared_ptr<RunBudget> budget;
     std::atomic<int64_t> budget_key{0};
 };
@@ -335,9 +339,13 @@ public:
     // show of the modules' own derivations (the band containers' coupling
     // rows), on the feeding thread. `layout` must be kLiveChainLayout or
     // kTwoChainLayout. Every module of the chain transforms with
-    // `transforms` (the run's table, which outlives the chain).
+    // `transforms` (the run's table, which outlives the chain). Every
+    // worker the chain starts, chain 0's (started here) among them, joins
+    // `budget`, the places of the framework whose chain threads post to it
+    // (null: no limit).
     ProcessingChain(const FftSpecs* transforms, const AffinityTable* affinity,
-                    ChainSettings* settings, const ChainLayout& layout = kLiveChainLayout);
+                    ChainSettings* settings, const ChainLayout& layout = kLiveChainLayout,
+                    std::shared_ptr<RunBudget> budget = nullptr);
     // Stops and joins every worker before any module is deleted.
     ~ProcessingChain();
     ProcessingChain(const ProcessingChain&) = delete;
@@ -426,7 +434,8 @@ public:
     // thread's priority and wakes it; wait_job runs the job of each of them
     // that has not claimed it yet on the calling thread while the calling
     // thread's processor place is wanted, and waits for the done event of
-    // each that has, unless its skip-wait flag is set.
+    // each that has, unless its skip-wait flag is set. A worker that sits
+    // out the block gets no job and is not waited for.
     // Between the two the poster runs channel 0.
     void post_job(int c, int32_t code, int32_t channels);
     void wait_job(int c, int32_t channels);
@@ -439,8 +448,15 @@ public:
     // Runs the job table's operation for `code` on worker `worker` of chain
     // c; an unknown code runs nothing.
     void run_worker_job(int c, int worker, int32_t code);
+    // Runs worker `worker`'s job on its poster, under a guard of the
+    // worker's: a fault loses what a fault on the worker thread loses (that
+    // channel of the job, and of the block's later jobs) and is reported and
+    // counted on the worker's ring, and the poster goes on with its block.
+    void run_claimed_job(int c, int worker, int32_t code);
 
     const ChainLayout layout;
+    // The processor places every worker of the chain joins.
+    const std::shared_ptr<RunBudget> run_budget;
     // Work memory of every chain the layout builds: one record per chain,
     // and per thread place a context of its own FFT work buffer (no block
     // memory).

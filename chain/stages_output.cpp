@@ -159,7 +159,10 @@ float StageDriver::output_drive(const OutputPlan& plan, bool& scaled) {
 
 void StageDriver::clip_copy(const OutputPlan& plan, float* copy) {
     const ChainConfig& k = *cfg_;
-    // The composite clip runs when the chain's multiplex state asks for it.
+    // The composite clip runs on the main output under composite clipping
+    // (the plan, from the block's switch record) when the chain's encoder
+    // was asked for it too: its second switch byte, which the block's
+    // multiplex step fills from the same update, so the two always agree.
     MpxEncoder* mpx = pc_.mpx[static_cast<std::size_t>(c_)].get();
     const bool mpx_flag = mpx != nullptr && mpx->composite_clip_on_2 != 0;
     ClipCall a;

@@ -95,6 +95,19 @@ public:
         e.key = key;
         e.bins = bins;
         std::copy_n(values, bins, e.values.begin());
+        if (held_ < kEntries) ++held_;
+    }
+
+    void clear() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (Entry& e : entries_) e.bins = 0;
+        next_ = 0;
+        held_ = 0;
+    }
+
+    int32_t held() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return held_;
     }
 
 private:
@@ -107,6 +120,7 @@ private:
     std::mutex mutex_;
     std::array<Entry, kEntries> entries_{};
     int next_ = 0;
+    int32_t held_ = 0;
 };
 
 RecentCurves& recent_curves() {
@@ -115,6 +129,10 @@ RecentCurves& recent_curves() {
 }
 
 }  // namespace
+
+void reset_log_curve_memo() { recent_curves().clear(); }
+
+int32_t log_curve_memo_entries() { return recent_curves().held(); }
 
 void log_curve_to_bins(const EqualizerCurve& curve, float rate, int32_t size, float* out,
                        uint8_t floor_mode) {

@@ -22,4 +22,13 @@ namespace vantrel {
 void log_curve_to_bins(const EqualizerCurve& curve, float rate, int32_t size, float* out,
                        uint8_t floor_mode);
 
+// The curves worked out last are kept for the set-up's next asks (every
+// chain's modules ask for the same ones), in one memo for the process. It
+// decides no result: a curve found there has the bins it would be worked
+// out to, its key holding every input that decides them (the processor's
+// flush-to-zero mode included). `reset_log_curve_memo` empties it (tests
+// call it); `log_curve_memo_entries` tells how many curves it holds.
+void reset_log_curve_memo();
+int32_t log_curve_memo_entries();
+
 }  // namespace vantrel

@@ -40,6 +40,16 @@ struct ChainBlockStart {
     int64_t sequence = 0;                   // the block's number in the stream
 };
 
+// The FM transmitter's four multiplex switches as the engine publishes them
+// for the coming blocks. `composite_clip_on` is the switch the block's
+// switch record carries (ChainConfig), filled from the same update.
+struct MultiplexFlags {
+    uint8_t composite_clip_on = 0;
+    uint8_t stereo_encoder = 0;
+    uint8_t rds_generation = 0;  // RDS on, not polar stereo, at a rate that carries it
+    uint8_t overdrive_on = 0;
+};
+
 // What the multiplex step of a block needs: the stream the shared
 // multiplex encoder builds (the processing format oversampled to the
 // transmitter rate), one value of additive input per new sample of it (the

@@ -136,7 +136,7 @@ Framework::Framework(const FrameworkShape& framework_shape, const FftSpecs* tran
     // Before any thread of this framework exists.
     cycle_level = 1.0f;
     mpx_on = 0;
-    mpx_flags.fill(0);
+    mpx_flags = MultiplexFlags{};
     side_a = make_zeroed_array<float>(static_cast<std::size_t>(shape.side_floats));
     side_b = make_zeroed_array<float>(static_cast<std::size_t>(shape.side_floats));
     try {

@@ -276,7 +276,7 @@ struct alignas(kCacheLineBytes) ChainBlockParams {
     // (composite clipping, stereo encoder, RDS generation, overdrive) and
     // whether a side channel feeds the composite.
     uint8_t mpx_on = 0;
-    std::array<uint8_t, 4> mpx_flags{};
+    MultiplexFlags mpx_flags;
     uint8_t side_channels_on = 0;
     int32_t collect_affinity_code = 1022;
     int32_t collect_affinity_mask = -1;
@@ -309,7 +309,7 @@ struct FrameworkSettings {
     // arrived, else from the next hand-off on.
     BlockConfig geometry;
     uint8_t mpx_on = 0;  // the FM transmitter, and its four flags
-    std::array<uint8_t, 4> mpx_flags{};
+    MultiplexFlags mpx_flags;
     uint8_t side_channels_on = 0;  // a side channel feeds the composite
     float post_gain = 1.0f;        // the post amplifier (linear)
     uint8_t output1_flag = 0;
@@ -400,6 +400,9 @@ public:
     // produces nothing more.
     bool has_failed() const { return collect_failed.load() != 0; }
     const std::array<PerfTimer, kMaxFrameworkChains>& block_timers() const { return timers; }
+    // The processor places of the framework's chain threads, which the
+    // chain's workers share: handed to the chain before it starts them.
+    const std::shared_ptr<RunBudget>& run_budget() const { return run_budget_; }
 
     // Float c x 24,576 x k of a chain buffer: channel k.
     static float* channel(float* buffer, int k) {
@@ -471,7 +474,7 @@ private:
     const ChainConfig* switches = nullptr;
     std::array<PerfTimer, kMaxFrameworkChains> timers;
     uint8_t mpx_on = 0;
-    std::array<uint8_t, 4> mpx_flags{};
+    MultiplexFlags mpx_flags;
     uint8_t side_channels_on = 0;  // a side channel feeds the composite
     float post_gain = 1.0f;
     uint8_t output1_flag = 0;

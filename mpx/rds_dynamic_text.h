@@ -22,15 +22,17 @@
 #include <array>
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <string>
 
 #include "mpx/rds_text_buffer.h"
 
 namespace vantrel {
 
-// Where the RDS text code reads the current time (seconds since the epoch);
-// tests fix it.
-using RdsTimeSource = std::time_t (*)();
+// Where the RDS text code reads the current time (seconds since the epoch):
+// the system clock, or the clock of the run that owns the encoder (which
+// runs with the groups sent); tests fix it.
+using RdsTimeSource = std::function<std::time_t()>;
 
 // One RadioText Plus tag, indexed by its content type (0..63).
 struct RtPlusTag {

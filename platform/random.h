@@ -1,7 +1,9 @@
 #pragma once
 // The 15-bit pseudo-random generator the processing relies on: values 0 to
-// 32767, reproducible for a given seed. Objects that draw from several threads
-// keep a generator of their own, so results never depend on thread timing.
+// 32767, reproducible for a given seed. Nothing draws from a process-wide
+// one: each object that draws (the engine's input offset, the run's dither
+// and loudness meter) owns its generator or is handed its run's, so results
+// never depend on thread timing nor on what ran before in the process.
 
 #include <cstdint>
 
@@ -22,14 +24,5 @@ public:
 private:
     uint32_t state_;
 };
-
-// The process-wide generator of the main thread (dither, start-up seeding).
-// Not for use from processing threads: those own a Rand15.
-inline Rand15& main_generator() {
-    static Rand15 generator;
-    return generator;
-}
-inline void srand15(uint32_t seed) { main_generator().seed(seed); }
-inline int rand15() { return main_generator().next(); }
 
 }  // namespace vantrel

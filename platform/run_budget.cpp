@@ -25,7 +25,12 @@ bool RunBudget::try_take() {
     for (;;) {
         const int32_t limit = places_.load(std::memory_order_seq_cst);
         if (limit > 0 && h >= limit) return false;
-        if (held_.compare_exchange_weak(h, h + 1, std::memory_order_seq_cst)) return true;
+        if (held_.compare_exchange_weak(h, h + 1, std::memory_order_seq_cst)) {
+            int32_t most = most_held_.load(std::memory_order_relaxed);
+            while (most < h + 1 &&
+                   !most_held_.compare_exchange_weak(most, h + 1, std::memory_order_relaxed)) {}
+            return true;
+        }
     }
 }
 
@@ -91,10 +96,6 @@ RunBudgetSeat::RunBudgetSeat(std::shared_ptr<RunBudget> budget, const std::atomi
 RunBudgetSeat::~RunBudgetSeat() {
     if (budget_ != nullptr && held_) budget_->release();
     t_seat = outer_;
-}
-
-std::shared_ptr<RunBudget> current_run_budget() {
-    return t_seat != nullptr ? t_seat->budget_ : nullptr;
 }
 
 int64_t current_run_budget_key() { return t_seat != nullptr ? t_seat->key() : 0; }

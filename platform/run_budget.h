@@ -38,8 +38,10 @@ public:
     // Whether a thread waits for a place now, and how many do.
     bool has_waiters() const { return waiters() != 0; }
     int32_t waiters() const { return waiting_.load(std::memory_order_relaxed); }
-    // For tests: the places held now.
+    // For tests: the places held now, and the most held at once since the
+    // budget was made.
     int32_t held() const;
+    int32_t most_held() const { return most_held_.load(std::memory_order_relaxed); }
 
 private:
     struct Waiter;
@@ -51,6 +53,7 @@ private:
     std::mutex mutex_;
     std::atomic<int32_t> places_{0};
     std::atomic<int32_t> held_{0};
+    std::atomic<int32_t> most_held_{0};
     uint64_t arrivals_ = 0;
     std::vector<Waiter*> waiters_;
     std::atomic<int32_t> waiting_{0};
@@ -72,16 +75,13 @@ public:
 private:
     friend class RunBudgetPause;
     friend bool run_budget_contended();
-    friend std::shared_ptr<RunBudget> current_run_budget();
     std::shared_ptr<RunBudget> budget_;
     RunBudgetSeat* outer_;
     const std::atomic<int64_t>* key_;
     bool held_ = false;
 };
 
-// The budget the calling thread's seat is in, and the key it takes places
-// with (null and 0 without a seat).
-std::shared_ptr<RunBudget> current_run_budget();
+// The key the calling thread's seat takes places with (0 without a seat).
 int64_t current_run_budget_key();
 
 // Gives the calling thread's place up for the pause's life and takes one

@@ -106,9 +106,14 @@ ProcessingEngine::ProcessingEngine(const FftSpecs* fft_specs) : transforms(fft_s
         tap_set = std::make_unique<TapSet>(context);
         curve_rotator = std::make_unique<PhaseRotator>(&chain_settings.phase_rotator);
         settings.AmAsymFM = 0;
-        // Its constructor builds the first chain and starts its workers.
+        // Its constructor builds the first chain and starts its workers,
+        // which share the live framework's processor places with its chain
+        // threads: as many as the CPU threads set so far allow, until the
+        // first configuration update sets those of the settings.
+        framework1->run_budget()->set_places(2 * settings.GlobTHRD);
         chain =
-            make_aligned_object<ProcessingChain>(transforms, &settings.affinity, &chain_settings);
+            make_aligned_object<ProcessingChain>(transforms, &settings.affinity, &chain_settings,
+                                                 kLiveChainLayout, framework1->run_budget());
         stream_formats[2] = std::make_unique<StreamFormat>();
         init_buffer_set(*stream_formats[2], nullptr, nullptr);
         offset_random.seed(kInputOffsetSeed);
@@ -395,6 +400,17 @@ void ProcessingEngine::publish_configuration(Framework& fw, float rate, bool req
     const EngineConfig& k = config;
     side_steps = k.decimation_factor == 4 ? 1 : k.decimation_factor == 2 ? 2 : 4;
 
+    // The chain's switches first: the update takes the composite clipping
+    // switch up from its pending twin here, and the multiplex flags below
+    // publish the switch the record now carries, so that every block gets
+    // the same switch in its record and in its multiplex step. The chains
+    // get the switch record as a copy with each block, and the chain sets
+    // its modules up again when its number changes (a changed record or a
+    // requested update).
+    if (stream_formats[0] != nullptr)
+        fill_chain_config(config, settings, chain_settings, chain_config, *stream_formats[0],
+                          requested);
+
     FrameworkSettings f;
     // A chain thread and its worker for each of the "CPU threads".
     const int32_t cpu_threads = std::clamp(settings.GlobTHRD, 1, kMaxFrameworkChains);
@@ -404,12 +420,15 @@ void ProcessingEngine::publish_configuration(Framework& fw, float rate, bool req
     f.mpx_on = chain_settings.fm_encoder.FmEnab;
     f.side_channels_on =
         static_cast<uint8_t>(config.side_channel_on[0] != 0 || config.side_channel_on[1] != 0);
-    f.mpx_flags = {k.composite_clip_on, k.stereo_encoder, k.rds_generation, k.overdrive_on};
+    f.mpx_flags.composite_clip_on = chain_config.composite_clip_on;
+    f.mpx_flags.stereo_encoder = k.stereo_encoder;
+    f.mpx_flags.rds_generation = k.rds_generation;
+    f.mpx_flags.overdrive_on = k.overdrive_on;
     // A later loudness pass processes a result that already had the post
     // amplifier: it is not applied a second time.
     f.post_gain = (settings.run_mode & 1) != 0 ? settings.MainPosA : 1.0f;
     f.output1_flag = first_output_flag;
-    f.mpx_audio_share = k.composite_clip_on != 0 ? 1.0f : k.audio_share;
+    f.mpx_audio_share = chain_config.composite_clip_on != 0 ? 1.0f : k.audio_share;
     const AffinityPair& collect = settings.GlobACol();
     const AffinityPair& feed = settings.GlobAInp();
     f.collect_affinity = AffinitySetting{collect.list_code, collect.mask};
@@ -434,13 +453,6 @@ void ProcessingEngine::publish_configuration(Framework& fw, float rate, bool req
         f.output_state = m == 2 ? 0 : (m >= 3 && m <= 6) ? 2 : 1;
     }
     fw.configure(f);
-
-    // The chain's switches; the chains get the switch record as a copy with
-    // each block, and the chain sets its modules up again when its number
-    // changes (a changed record or a requested update).
-    if (stream_formats[0] != nullptr)
-        fill_chain_config(config, settings, chain_settings, chain_config, *stream_formats[0],
-                          requested);
     if (TestSignalGenerator* generator = fw.test_signal_generator()) {
         // The AM asymmetry's peak scales and headroom while the AM output
         // is active, and the share of the deviation RDS and pilot take.

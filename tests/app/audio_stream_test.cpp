@@ -349,11 +349,11 @@ TEST(Dither, SilenceStaysSilentAndValuesAreClamped) {
 }
 
 TEST(Dither, RandomWordsCoverAllSixteenBitValuesEvenly) {
-    srand15(12345);
+    Rand15 random(12345);
     std::vector<int> counts(65536, 0);
     constexpr int kDraws = 65536 * 32;
     for (int i = 0; i < kDraws; ++i) {
-        const uint32_t r = dither_random16();
+        const uint32_t r = dither_random16(random);
         ASSERT_LT(r, 65536u);
         ++counts[r];
     }

@@ -13,12 +13,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/audio_stream.h"
 #include "app/engine_adapter.h"
+#include "app/front_end.h"
 #include "tests/support/fft_tables.h"
 #include "platform/random.h"
 #include "tests/app/run_vantrel.h"
@@ -40,7 +43,6 @@ protected:
         EngineAdapter engine(test_fft_specs());
         engine.engine().settings.GlobTHRD = chains;
         setup(engine.engine());
-        srand15(1);  // the dither's generator, as a fresh program has it
         AudioStreams streams;
         PassSettings pass;
         pass.input_name = dir.file("in.wav");
@@ -186,6 +188,92 @@ TEST_F(RepeatableOutput, ChannelsTheChainThreadRunsForItsWorkersGiveTheWorkersBy
     EXPECT_TRUE(one == seven);
     EXPECT_NE(one.compare(44, std::string::npos, slurp(dir.file("in.wav")), 44), 0)
         << "the stages changed nothing";
+}
+
+// Sets an environment variable for the scope (the program in this process
+// reads it as a fresh one reads its own) and puts the old value back.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv() {
+        if (old_.has_value())
+            ::setenv(name_.c_str(), old_->c_str(), 1);
+        else
+            ::unsetenv(name_.c_str());
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    std::string name_;
+    std::optional<std::string> old_;
+};
+
+// What a run owns is the run's: the output dither and the loudness meter's
+// generator, the RDS clock, the chains' processor places. So a second run
+// in one process (a fresh engine, as the program builds it) writes the
+// bytes of a fresh process. Before, the dither went on from where the run
+// before had left the process-wide generator.
+TEST_F(RepeatableOutput, TwoRunsInOneProcessWriteTheBytesOfAFreshProcess) {
+    ASSERT_TRUE(siggen::write_file(dir.file("in.wav"),
+                                   siggen::wav_bytes(siggen::programme(44100, 1.0, 7), 44100)));
+    ASSERT_TRUE(siggen::write_file(dir.file("in192.wav"),
+                                   siggen::wav_bytes(siggen::programme(192000, 0.5, 7), 192000)));
+    spill(dir.file("empty.kvs"), "");
+    // An FM preset with composite clipping, its RDS encoder on: the PS
+    // text shows the clock.
+    const RunResult exported =
+        run_vantrel(dir, {"-q", "-p", "EUROPE/0x27001", "-X", dir.file("fm.kvs")});
+    ASSERT_EQ(exported.exit_code, 0) << exported.err;
+    std::string fm = slurp(dir.file("fm.kvs"));
+    const std::string off = "RDS encoder enabled=0";
+    const std::size_t at = fm.find(off);
+    ASSERT_NE(at, std::string::npos);
+    fm.replace(at, off.size(), "RDS encoder enabled=1");
+    spill(dir.file("fm.kvs"), fm);
+
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;  // before the file names
+        const char* input;
+        bool transmitter;
+    };
+    const Case cases[] = {
+        {"every stage off", {"-q", "-s", dir.file("empty.kvs")}, "in.wav", false},
+        {"the default preset, its output dithered", {"-q", "-p", "GEN/0x1007"}, "in.wav", false},
+        {"RDS with composite clipping", {"-q", "-s", dir.file("fm.kvs")}, "in192.wav", true},
+        {"loudness passes", {"-q", "-1", "-s", dir.file("empty.kvs")}, "in.wav", false},
+    };
+    const ScopedEnv rds_time("VANTREL_RDS_TIME", "1797498298");
+    const ScopedEnv zone("TZ", "UTC");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = c.args;
+        args.push_back(dir.file(c.input));
+        args.push_back(dir.file("fresh.wav"));
+        RunStreams streams;
+        if (c.transmitter) streams.program = VANTREL_FMTAP_BINARY;
+        const RunResult fresh = run_vantrel(dir, args, streams);
+        ASSERT_EQ(fresh.exit_code, 0) << fresh.err;
+        const std::string reference = slurp(dir.file("fresh.wav"));
+        ASSERT_GT(reference.size(), 44u);
+        for (int run = 0; run < 2; ++run) {
+            SCOPED_TRACE(run);
+            args.back() = dir.file("here.wav");
+            args.insert(args.begin(), "vantrel");
+            std::vector<char*> argv;
+            for (auto& a : args) argv.push_back(a.data());
+            const int code =
+                run_program(static_cast<int>(argv.size()), argv.data(),
+                            c.transmitter ? ProgramOutput::Transmitter : ProgramOutput::Programme);
+            args.erase(args.begin());
+            ASSERT_EQ(code, 0);
+            EXPECT_TRUE(slurp(dir.file("here.wav")) == reference);
+        }
+    }
 }
 
 }  // namespace

@@ -108,8 +108,8 @@ TEST_F(WorkerTest, WorkerIRunsChannelIOnItsOwnThreadEveryTime) {
     EXPECT_STREQ(chain->thread_names[0].load(), "ProcessingChain Thread");
 }
 
-// A chain built on a thread of a budget of processor places starts its
-// workers in that budget. While they wait for a place the poster holds, the
+// A chain handed a budget of processor places starts its workers in that
+// budget. While they wait for a place the poster holds, the
 // poster runs every channel they have not begun, each once, and nothing
 // runs twice when the workers get a place and wake; once nobody waits for a
 // place (a poster outside the budget), the workers run their channels.
@@ -124,7 +124,8 @@ TEST(WorkerBudget, APosterWhosePlaceIsWantedRunsTheChannelsItsWorkersHaveNotBegu
     const void* declipper = nullptr;
     {
         RunBudgetSeat seat(budget, &key);
-        chain = std::make_unique<ProcessingChain>(test_fft_specs(), &table, &settings);
+        chain = std::make_unique<ProcessingChain>(test_fft_specs(), &table, &settings,
+                                                  kLiveChainLayout, budget);
         chain->threads_per_chain.store(kThreadPlaces);
         declipper = chain->slots.declipper.get();
         jobs = std::make_unique<JobRecorder>(*chain);

@@ -13,6 +13,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/engine_settings.h"
@@ -22,6 +23,7 @@
 #include "chain/processing_chain.h"
 #include "tests/chain/job_recorder.h"
 #include "platform/clock.h"
+#include "platform/run_budget.h"
 
 namespace vantrel {
 namespace {
@@ -257,6 +259,84 @@ TEST_F(WorkerCrash, AnExceptionOnAWorkerStopsProcessingAndFreesThePoster) {
     EXPECT_EQ(message(), "ProcessingChain Thread: std::bad_alloc");
     EXPECT_EQ(jobs->runs(chain->slots.declipper.get(), 3), 1) << "the other workers ran";
     // TearDown destroys the chain with worker 2 ended.
+}
+
+// A worker's channel that its chain thread runs itself (the worker waits
+// for the processor place the chain thread holds, so it has not begun)
+// faults: the chain thread loses what the worker would have lost, that
+// channel of the job and of the block's later jobs, and goes on with the
+// block; the fault is the worker's, reported and counted on its ring. It
+// once reached the chain thread's own guard, which dropped the whole block.
+TEST(WorkerCrashOnPoster, AFaultInAChannelTheChainThreadRunsLosesWhatAWorkersFaultLoses) {
+    struct Loss {
+        std::array<int, kThreadPlaces> runs{};  // per channel, after each block
+        std::vector<std::array<int, kThreadPlaces>> by_block;
+        int32_t crash_count = 0;
+        int32_t soft_errors = 0;
+        bool poster_ran = false;
+    };
+    // Three blocks of two jobs each; channel 3 of block 2's first job faults.
+    auto run = [](bool on_poster) {
+        error_slot_start();
+        error_slot().count = 0;
+        ChainSettings settings;
+        AffinityTable table = default_affinity_table();
+        // On the poster: a budget of one place, which this thread holds, so
+        // every worker waits for it. On the workers: no budget.
+        auto budget = on_poster ? std::make_shared<RunBudget>(1) : nullptr;
+        std::atomic<int64_t> key{0};
+        RunBudgetSeat seat(budget, &key);
+        Loss loss;
+        {
+            ProcessingChain chain(test_fft_specs(), &table, &settings, kLiveChainLayout, budget);
+            chain.threads_per_chain.store(kThreadPlaces);
+            JobRecorder jobs(chain);
+            std::atomic<int> block{0};
+            std::atomic<int> job{0};
+            jobs.hook = [&](const JobRun& r) {
+                if (r.channel == 3 && block.load() == 2 && job.load() == 0) read_null();
+            };
+            if (on_poster)
+                while (budget->waiters() != kThreadPlaces - 1) std::this_thread::yield();
+            const int64_t before = chain.channels_run_by_poster.load();
+            for (int b = 1; b <= 3; ++b) {
+                block = b;
+                chain.prepare_chain(0, 0, nullptr, kThreadPlaces, nullptr);
+                for (int j = 0; j < 2; ++j) {
+                    job = j;
+                    chain.post_job(0, kJobDeclip, kThreadPlaces);
+                    chain.wait_job(0, kThreadPlaces);
+                }
+                std::array<int, kThreadPlaces> runs{};
+                for (int ch = 1; ch < kThreadPlaces; ++ch)
+                    runs[static_cast<std::size_t>(ch)] = jobs.runs(chain.slots.declipper.get(), ch);
+                loss.by_block.push_back(runs);
+            }
+            loss.poster_ran = chain.channels_run_by_poster.load() > before;
+            loss.crash_count = chain.crash_count[0][3];
+            loss.soft_errors = error_slot().count.load();
+        }
+        error_slot_start();
+        error_slot().count = 0;
+        return loss;
+    };
+    const Loss worker = run(false);
+    const Loss poster = run(true);
+    EXPECT_FALSE(worker.poster_ran);
+    EXPECT_TRUE(poster.poster_ran);
+    ASSERT_EQ(worker.by_block.size(), 3u);
+    // Block 1 whole; block 2 without channel 3 of either job; block 3 whole.
+    const std::array<int, kThreadPlaces> want[] = {
+        {0, 2, 2, 2, 2, 2, 2, 2}, {0, 4, 4, 2, 4, 4, 4, 4}, {0, 6, 6, 4, 6, 6, 6, 6}};
+    for (std::size_t b = 0; b < 3; ++b) {
+        SCOPED_TRACE(b + 1);
+        EXPECT_EQ(worker.by_block[b], want[b]);
+        EXPECT_EQ(poster.by_block[b], want[b]);
+    }
+    EXPECT_EQ(worker.crash_count, 1);
+    EXPECT_EQ(poster.crash_count, 1);
+    EXPECT_EQ(worker.soft_errors, 1);
+    EXPECT_EQ(poster.soft_errors, 1);
 }
 
 // -------------------------------------------------------- chain-thread faults

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace vantrel {
@@ -104,6 +105,32 @@ TEST(LogCurveToBins, FollowsTheLogGridAndCombineModes) {
         EXPECT_LE(lo[k], out[k] + 1e-6f);
         EXPECT_GE(hi[k], out[k] - 1e-6f);
     }
+}
+
+// The memo of recent curves decides nothing: a curve worked out with it
+// empty, found in it, and worked out again after its reset gives the same
+// bits; the reset empties it.
+TEST(LogCurveToBins, TheMemoGivesTheBinsOfACurveWorkedOutAfresh) {
+    EqualizerCurve curve = flat(0.0f);
+    for (int i = 0; i < 64; ++i)
+        curve.points[static_cast<std::size_t>(i)] = 6.0f * std::sin(0.3f * static_cast<float>(i));
+    auto bins = [&curve] {
+        std::vector<float> out(2049, -99.0f);
+        log_curve_to_bins(curve, 48000.0f, 4096, out.data(), 0);
+        return out;
+    };
+    reset_log_curve_memo();
+    EXPECT_EQ(log_curve_memo_entries(), 0);
+    const std::vector<float> fresh = bins();
+    EXPECT_EQ(log_curve_memo_entries(), 1);
+    const std::vector<float> found = bins();
+    EXPECT_EQ(log_curve_memo_entries(), 1) << "asked again: found, not kept twice";
+    reset_log_curve_memo();
+    EXPECT_EQ(log_curve_memo_entries(), 0);
+    const std::vector<float> again = bins();
+    ASSERT_EQ(found.size(), fresh.size());
+    EXPECT_EQ(std::memcmp(found.data(), fresh.data(), fresh.size() * sizeof(float)), 0);
+    EXPECT_EQ(std::memcmp(again.data(), fresh.data(), fresh.size() * sizeof(float)), 0);
 }
 
 // A curve asked for again gives the same bins, and any input that decides

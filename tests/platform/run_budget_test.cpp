@@ -110,7 +110,6 @@ TEST(RunBudget, AHeldPlaceSomeoneWaitsForIsContendedAndAPauseGivesItUp) {
     std::atomic<int64_t> key{7};
     EXPECT_FALSE(run_budget_contended()) << "a thread without a seat holds no place";
     RunBudgetSeat seat(budget, &key);
-    EXPECT_EQ(current_run_budget(), budget);
     EXPECT_EQ(current_run_budget_key(), 7);
     EXPECT_FALSE(run_budget_contended());
     std::atomic<bool> in{false};
@@ -132,7 +131,6 @@ TEST(RunBudget, AHeldPlaceSomeoneWaitsForIsContendedAndAPauseGivesItUp) {
 TEST(RunBudget, SeatsOfAThreadWithoutABudgetDoNothing) {
     std::atomic<int64_t> key{0};
     RunBudgetSeat seat(nullptr, &key);
-    EXPECT_EQ(current_run_budget(), nullptr);
     RunBudgetPause pause;
     EXPECT_FALSE(run_budget_contended());
 }

@@ -40,8 +40,6 @@ TEST(Rand15, StaysInFifteenBitsAndRepeatsForASeed) {
     EXPECT_EQ(one.next(), 41);
     EXPECT_EQ(one.next(), 18467);
     EXPECT_EQ(one.next(), 6334);
-    srand15(1);
-    EXPECT_EQ(rand15(), 41);
 }
 
 class TempDir : public ::testing::Test {

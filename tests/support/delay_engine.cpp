@@ -1,17 +1,9 @@
 #include "tests/support/delay_engine.h"
 
-#include <ctime>
-
-#include "platform/random.h"
-
 namespace vantrel {
 
 StandInEngine::StandInEngine(int32_t delay)
-    : delay_(delay < 0 ? 0 : delay & ~1), ring_(static_cast<std::size_t>(delay_), 0.0f) {
-    // The engine seeds the main thread's generator with the time when it is
-    // built; the dither draws from it.
-    srand15(static_cast<uint32_t>(std::time(nullptr)));
-}
+    : delay_(delay < 0 ? 0 : delay & ~1), ring_(static_cast<std::size_t>(delay_), 0.0f) {}
 
 void StandInEngine::process_sample(float& sample, float, uint8_t, int32_t) {
     if (ring_.empty()) return;
