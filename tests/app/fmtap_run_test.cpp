@@ -28,6 +28,7 @@
 #include "r128_reference.h"
 #include "run_vantrel.h"
 #include "tests/mpx/rds_receiver.h"
+#include "tools/signal_gen.h"
 #include "wav_bytes.h"
 
 namespace vantrel::testing {
@@ -1054,35 +1055,10 @@ TEST_F(FmCompositeClip, ChainCountsAgreeFromTheFirstBlockAt192Kilohertz) {
     }
 }
 
-// Real recordings (freely licensed music; VANTREL_RECORDINGS names their
-// folder, /work/recordings when unset): `seconds` of 16-bit stereo from
-// `from` seconds on, as a canonical file of the recording's own rate.
-std::string recording_excerpt(const std::string& name, double from, double seconds) {
-    const char* folder = std::getenv("VANTREL_RECORDINGS");
-    const std::string path = std::string(folder != nullptr ? folder : "/work/recordings") + "/" + name;
-    const std::string b = slurp(path);
-    EXPECT_GE(b.size(), 44u) << "no recording " << path;
-    if (b.size() < 44) return {};
-    uint32_t rate = 0;
-    std::size_t data = 0, size = 0;
-    for (std::size_t at = 12; at + 8 <= b.size();) {
-        const uint32_t n = size_field(b, at + 4);
-        if (b.compare(at, 4, "fmt ") == 0) rate = size_field(b, at + 12);
-        if (b.compare(at, 4, "data") == 0) {
-            data = at + 8;
-            size = std::min<std::size_t>(n, b.size() - data);
-            break;
-        }
-        at += 8 + n + (n & 1);
-    }
-    EXPECT_GT(rate, 0u) << path;
-    const auto first = static_cast<std::size_t>(from * rate) * 4;
-    const auto bytes = static_cast<std::size_t>(seconds * rate) * 4;
-    EXPECT_LE(first + bytes, size) << path;
-    if (rate == 0 || first + bytes > size) return {};
-    std::vector<int16_t> samples(bytes / 2);
-    std::memcpy(samples.data(), b.data() + data + first, bytes);
-    return wav_file(samples, rate);
+// `seconds` of a programme-like signal (tones, noise bursts, transients) at
+// `rate`, as a canonical file.
+std::string programme_file(int rate, double seconds) {
+    return wav_file(siggen::programme(rate, seconds, 3), static_cast<uint32_t>(rate));
 }
 
 double rms_distance(const Composite& x, const Composite& y) {
@@ -1098,8 +1074,8 @@ double programme_lufs(const std::string& wav) {
     return reference_measure(s, static_cast<int>(size_field(wav, 24))).lufs;
 }
 
-// The composite clipper's settings of the FM road on real recordings (at
-// 192 kHz, and at 44.1 kHz with the FM signal calculated anyway) and a
+// The composite clipper's settings of the FM road on a programme-like signal
+// (at 192 kHz, and at 44.1 kHz with the FM signal calculated anyway) and a
 // 0 dBFS square, on FM Europe 0x27001 (Tarvo's CPU load trick, whose early
 // steps clip the multiplex at 4x, the Ruriravuvo mask limiting, the hard
 // limiter): each setting changes the composite, which stays within full
@@ -1121,10 +1097,10 @@ TEST_P(FmClipperSettings, ActOnTheCompositeAndAgreeOnEveryThreadCount) {
         std::string wav;
     };
     const std::string param = GetParam();
-    const Input in{GetParam(), param == "battle_192k"
-                                   ? recording_excerpt("battle_192k.wav", 4.0, 1.5)
-                                   : (param == "battle" ? recording_excerpt("battle.wav", 4.0, 2.5)
-                                                        : input_file(44100, 2.0, &full_scale_square))};
+    const Input in{GetParam(), param == "programme_192k"
+                                   ? programme_file(192000, 1.5)
+                                   : (param == "programme" ? programme_file(44100, 2.5)
+                                                           : input_file(44100, 2.0, &full_scale_square))};
     using Settings = std::vector<std::array<const char*, 3>>;
     const char* ruri = "Extra loudness - Ruriravuvo enabled";
     const char* multi = "Composite clipping - Multipath clipper";
@@ -1209,7 +1185,7 @@ TEST_P(FmClipperSettings, ActOnTheCompositeAndAgreeOnEveryThreadCount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, FmClipperSettings,
-                         ::testing::Values("battle_192k", "battle", "square"),
+                         ::testing::Values("programme_192k", "programme", "square"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);
                          });
