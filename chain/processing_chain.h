@@ -37,7 +37,7 @@
 #include "engine/spectral_filter_module.h"
 #include "engine/stage_call.h"
 #include "framework/block_chain.h"
-#include "framework/difference_monitor.h"
+#include "modules/level/difference_monitor.h"
 #include "framework/framework.h"
 #include "modules/banddyn/band_container.h"
 #include "modules/banddyn/dynamics_bands.h"

@@ -23,7 +23,7 @@
 #include "engine/engine_settings.h"
 #include "engine/scratch_pool.h"
 #include "engine/stream_format.h"
-#include "framework/difference_monitor.h"
+#include "modules/level/difference_monitor.h"
 #include "chain/processing_chain.h"
 #include "chain/slot_rows.h"
 #include "chain/stage_trace.h"
