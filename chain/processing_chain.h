@@ -67,7 +67,7 @@
 #include "modules/stereo/stereo_delay.h"
 #include "modules/stereo/stereo_phase.h"
 #include "mpx/mpx_encoder.h"
-#include "mpx/rds_settings.h"
+#include "settings/rds_settings.h"
 #include "platform/cache_line.h"
 #include "platform/event.h"
 #include "platform/memory.h"

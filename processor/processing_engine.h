@@ -35,7 +35,7 @@
 #include "mpx/mpx_encoder.h"
 #include "mpx/rds_encoder.h"
 #include "modules/stereo/phase_rotator.h"
-#include "mpx/rds_settings.h"
+#include "settings/rds_settings.h"
 #include "output/block_statistics.h"
 #include "output/output_rms_meter.h"
 #include "platform/event.h"
