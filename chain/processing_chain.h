@@ -31,9 +31,9 @@
 #include <functional>
 #include <memory>
 
-#include "engine/band_settings.h"
+#include "settings/band_settings.h"
 #include "engine/chain_module.h"
-#include "engine/engine_settings.h"
+#include "settings/engine_settings.h"
 #include "engine/spectral_filter_module.h"
 #include "engine/stage_call.h"
 #include "framework/block_chain.h"

@@ -25,7 +25,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/engine_settings.h"
+#include "settings/engine_settings.h"
 
 namespace vantrel {
 

@@ -7,7 +7,7 @@
 #include <new>
 
 #include "engine/engine_objects.h"
-#include "engine/engine_settings.h"
+#include "settings/engine_settings.h"
 #include "engine/error_slot.h"
 #include "engine/spectral_filter_module.h"
 #include "framework/chain_conversion.h"

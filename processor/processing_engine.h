@@ -26,7 +26,7 @@
 #include "engine/chain_module.h"
 #include "engine/configuration.h"
 #include "engine/engine_objects.h"
-#include "engine/engine_settings.h"
+#include "settings/engine_settings.h"
 #include "engine/spectral_filter_module.h"
 #include "engine/stream_format.h"
 #include "framework/framework.h"

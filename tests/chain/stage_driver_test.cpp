@@ -20,7 +20,7 @@
 
 #include "engine/configuration.h"
 #include "tests/support/fft_tables.h"
-#include "engine/engine_settings.h"
+#include "settings/engine_settings.h"
 #include "engine/scratch_pool.h"
 #include "engine/stream_format.h"
 #include "modules/level/difference_monitor.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/engine_objects.h"
-#include "engine/engine_settings.h"
+#include "settings/engine_settings.h"
 #include "engine/stream_format.h"
 #include "module_context_fixture.h"
 
