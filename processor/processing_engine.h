@@ -30,7 +30,6 @@
 #include "engine/spectral_filter_module.h"
 #include "engine/stream_format.h"
 #include "framework/framework.h"
-#include "chain/processing_chain.h"
 #include "mpx/composite_analyser.h"
 #include "mpx/mpx_encoder.h"
 #include "mpx/rds_encoder.h"
@@ -44,6 +43,10 @@
 #include "platform/thread.h"
 
 namespace vantrel {
+
+// The chain with its modules (chain/processing_chain.h): only the engine's
+// own code and the parts that reach into a module slot include it.
+class ProcessingChain;
 
 inline constexpr const char* kDefaultSettingsFileName = "dsp_vantrel.ini";
 inline constexpr const char* kCompositeThreadName = "Composite analysis";

@@ -8,6 +8,7 @@
 #include "tests/support/fft_tables.h"
 #include "params/parameter_set.h"
 #include "params/settings_io.h"
+#include "chain/processing_chain.h"
 #include "processor/processing_engine.h"
 
 namespace vantrel::testing {
