@@ -1,5 +1,6 @@
 #include "app/display_sources.h"
 
+#include "chain/processing_chain.h"
 #include "params/display_items.h"
 #include "params/parameter_set.h"
 #include "processor/processing_engine.h"

@@ -21,6 +21,7 @@
 #include "app/r128_passes.h"
 #include "app/settings_seam.h"
 #include "mpx/rds_group_builder.h"
+#include "engine/configuration.h"
 #include "engine/error_slot.h"
 #include "engine/fft_specs.h"
 #include "platform/env.h"
@@ -206,20 +207,17 @@ private:
 // four times the base rate.
 void report_tap_without_composite(const ProcessingEngine& engine, const char* output_name,
                                   std::FILE* con) {
-    const ChainSettings& cs = engine.chain_settings;
-    const bool fed = cs.fm_encoder.FmEnab != 0 || cs.am_transmitter.AmOn != 0 ||
-                     engine.stream_switches.transmitter != 0;
-    const bool encoders = cs.fm_encoder.FmEncSte != 0 || cs.fm_encoder.FmEncRds != 0;
+    const TransmitterFeed feed = transmitter_feed(&engine.chain_settings, &engine.stream_switches);
     const bool four_times = engine.config.internal_factor == 4;
-    if (fed && encoders && four_times) return;
+    if (feed.multiplex && four_times) return;
     const std::string name = std::string(output_name) == "-" ? "<stdout>" : output_name;
     const int rate = static_cast<int>(engine.config.internal_rate + 0.5f);
-    if (!fed) {
+    if (!feed.transmitter) {
         std::fprintf(con, "No FM composite: the FM transmitter is off, so %s holds silence.\n",
                      name.c_str());
         return;
     }
-    const char* why = !encoders
+    const char* why = !feed.encoders
                           ? "neither the stereo nor the RDS encoder is on"
                           : "the FM output is not oversampled for the multiplex (below 63 kHz "
                             "only \"Calculate FM signal even if no FM high samplerate output is "

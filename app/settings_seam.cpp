@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/display_sources.h"
+#include "chain/processing_chain.h"
 #include "params/settings_file.h"
 #include "params/settings_io.h"
 #include "presets/preset_catalogue.h"

@@ -48,6 +48,7 @@
 #include "app/settings_seam.h"
 #include "bench/block_timer_summary.h"
 #include "engine/fft_specs.h"
+#include "chain/processing_chain.h"
 #include "chain/stage_timer.h"
 #include "platform/clock.h"
 #include "presets/preset_catalogue.h"

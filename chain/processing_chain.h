@@ -31,13 +31,13 @@
 #include <functional>
 #include <memory>
 
-#include "engine/band_settings.h"
+#include "settings/band_settings.h"
 #include "engine/chain_module.h"
-#include "engine/engine_settings.h"
+#include "settings/engine_settings.h"
 #include "engine/spectral_filter_module.h"
 #include "engine/stage_call.h"
 #include "framework/block_chain.h"
-#include "framework/difference_monitor.h"
+#include "modules/level/difference_monitor.h"
 #include "framework/framework.h"
 #include "modules/banddyn/band_container.h"
 #include "modules/banddyn/dynamics_bands.h"
@@ -67,7 +67,7 @@
 #include "modules/stereo/stereo_delay.h"
 #include "modules/stereo/stereo_phase.h"
 #include "mpx/mpx_encoder.h"
-#include "mpx/rds_settings.h"
+#include "settings/rds_settings.h"
 #include "platform/cache_line.h"
 #include "platform/event.h"
 #include "platform/memory.h"

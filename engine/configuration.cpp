@@ -7,7 +7,7 @@
 
 #include "engine/chain_module.h"
 #include "engine/engine_objects.h"
-#include "engine/engine_settings.h"
+#include "settings/engine_settings.h"
 #include "engine/spectral_filter_module.h"
 #include "engine/stream_format.h"
 
@@ -47,6 +47,21 @@ float clamp_quality(float value) {
 float clamp_high_cut(float value) {
     if (std::isnan(value)) return kHighCutDefault;
     return std::clamp(value, kHighCutMin, kHighCutMax);
+}
+
+TransmitterFeed transmitter_feed(const ChainSettings* chain_settings,
+                                 const StreamSwitches* stream_switches) {
+    TransmitterFeed feed;
+    bool fm_or_am = false;
+    if (chain_settings != nullptr) {
+        const FmEncoderSettings& fm = chain_settings->fm_encoder;
+        fm_or_am = fm.FmEnab != 0 || chain_settings->am_transmitter.AmOn != 0;
+        feed.encoders = fm.FmEncSte != 0 || fm.FmEncRds != 0;
+    }
+    const bool slot_switch = stream_switches != nullptr && stream_switches->transmitter != 0;
+    feed.transmitter = fm_or_am || slot_switch;
+    feed.multiplex = fm_or_am && feed.encoders;
+    return feed;
 }
 
 void set_tap_rates(TapSet& taps, float processing_rate, float input_rate, float tap_rate,

@@ -25,7 +25,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/engine_settings.h"
+#include "settings/engine_settings.h"
 
 namespace vantrel {
 
@@ -443,6 +443,20 @@ void update_configuration(EngineConfig& config, const EngineSettings& settings,
 void fill_chain_config(EngineConfig& config, const EngineSettings& settings,
                        const ChainSettings& chain_settings, ChainConfig& record,
                        const StreamFormat& processing_format, bool renew = false);
+
+// What the FM and AM transmitter settings make of a block's output: whether
+// it feeds the transmitter (the FM or the AM transmitter on, or the stream
+// slots' transmitter switch) and whether the FM multiplex is encoded (the FM
+// or the AM transmitter on, with the stereo or the RDS encoder). The
+// framework hands both to every block; the front end tells from them why an
+// FM output held no composite. Without settings only the slot switch counts.
+struct TransmitterFeed {
+    bool transmitter = false;
+    bool encoders = false;  // the stereo or the RDS encoder is on
+    bool multiplex = false;
+};
+TransmitterFeed transmitter_feed(const ChainSettings* chain_settings,
+                                 const StreamSwitches* stream_switches);
 
 // For each of the 24 tap recorders: its rate, and its length in samples =
 // its configured count x that rate. Slots 11 and 12 run at the internal

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "engine/band_settings.h"
+#include "settings/band_settings.h"
 
 namespace vantrel {
 

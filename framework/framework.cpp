@@ -7,7 +7,7 @@
 #include <new>
 
 #include "engine/engine_objects.h"
-#include "engine/engine_settings.h"
+#include "settings/engine_settings.h"
 #include "engine/error_slot.h"
 #include "engine/spectral_filter_module.h"
 #include "framework/chain_conversion.h"
@@ -463,15 +463,9 @@ ChainBlockParams Framework::block_params_now() const {
     p.output1_flag = output1_flag;
     p.collect_affinity_code = collect_affinity.code;
     p.collect_affinity_mask = collect_affinity.mask;
-    bool fm_or_am = false;
-    bool encoders = false;
-    if (settings != nullptr) {
-        fm_or_am = settings->fm_encoder.FmEnab != 0 || settings->am_transmitter.AmOn != 0;
-        encoders = settings->fm_encoder.FmEncSte != 0 || settings->fm_encoder.FmEncRds != 0;
-    }
-    const bool slot_switch = stream_switches != nullptr && stream_switches->transmitter != 0;
-    p.transmitter = static_cast<uint8_t>(fm_or_am || slot_switch);
-    p.multiplex = static_cast<uint8_t>(fm_or_am && encoders);
+    const TransmitterFeed feed = transmitter_feed(settings, stream_switches);
+    p.transmitter = static_cast<uint8_t>(feed.transmitter);
+    p.multiplex = static_cast<uint8_t>(feed.multiplex);
     p.mpx_on = mpx_on;
     p.mpx_flags = mpx_flags;
     p.side_channels_on = side_channels_on;

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/engine_settings.h"
+#include "settings/engine_settings.h"
 #include "modules/restore/declipper.h"
 #include "params/settings_file.h"
 #include "params/settings_io.h"

@@ -21,7 +21,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/engine_settings.h"
+#include "settings/engine_settings.h"
 #include "modules/restore/declipper.h"
 #include "modules/stereo/equalizer.h"
 #include "params/parameter_set.h"

@@ -25,7 +25,7 @@
 
 #include "engine/configuration.h"
 #include "mpx/rds_group_scheduler.h"
-#include "mpx/rds_settings.h"
+#include "settings/rds_settings.h"
 
 namespace vantrel {
 

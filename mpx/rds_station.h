@@ -6,7 +6,7 @@
 // on the encoder by the settings themselves.)
 
 #include "mpx/rds_encoder.h"
-#include "mpx/rds_settings.h"
+#include "settings/rds_settings.h"
 
 namespace vantrel {
 

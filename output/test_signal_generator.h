@@ -16,7 +16,7 @@
 #include <cstdint>
 
 #include "engine/chain_module.h"
-#include "engine/engine_settings.h"
+#include "settings/engine_settings.h"
 
 namespace vantrel {
 

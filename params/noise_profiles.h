@@ -9,7 +9,7 @@
 // bounded before it is used, so a hostile or damaged file can neither reach
 // outside the profile tables nor keep the reader busy for long.
 
-#include "engine/engine_settings.h"
+#include "settings/engine_settings.h"
 #include "params/settings_file.h"
 
 namespace vantrel {

@@ -30,7 +30,7 @@
 // A field accessor may answer null (a record that does not exist): the row
 // then behaves as a row without a field.
 
-#include "engine/band_settings.h"
+#include "settings/band_settings.h"
 #include "params/display_items.h"
 #include "params/layout_items.h"
 #include "params/parameter_set.h"

@@ -7,7 +7,7 @@
 // A settings text that holds no number, or a number that is not finite,
 // leaves the value (and its reference) unchanged.
 
-#include "engine/band_settings.h"
+#include "settings/band_settings.h"
 #include "params/parameter.h"
 
 #include <cstdint>

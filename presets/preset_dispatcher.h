@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "engine/engine_settings.h"
+#include "settings/engine_settings.h"
 
 namespace vantrel {
 

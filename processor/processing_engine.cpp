@@ -10,6 +10,7 @@
 #include "engine/fft_specs.h"
 #include "modules/restore/delossifier.h"
 #include "modules/stereo/equalizer.h"
+#include "chain/processing_chain.h"
 #include "chain/statistics_sources.h"
 #include "platform/clock.h"
 #include "output/test_signal_generator.h"

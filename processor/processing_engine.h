@@ -26,16 +26,15 @@
 #include "engine/chain_module.h"
 #include "engine/configuration.h"
 #include "engine/engine_objects.h"
-#include "engine/engine_settings.h"
+#include "settings/engine_settings.h"
 #include "engine/spectral_filter_module.h"
 #include "engine/stream_format.h"
 #include "framework/framework.h"
-#include "chain/processing_chain.h"
 #include "mpx/composite_analyser.h"
 #include "mpx/mpx_encoder.h"
 #include "mpx/rds_encoder.h"
 #include "modules/stereo/phase_rotator.h"
-#include "mpx/rds_settings.h"
+#include "settings/rds_settings.h"
 #include "output/block_statistics.h"
 #include "output/output_rms_meter.h"
 #include "platform/event.h"
@@ -44,6 +43,10 @@
 #include "platform/thread.h"
 
 namespace vantrel {
+
+// The chain with its modules (chain/processing_chain.h): only the engine's
+// own code and the parts that reach into a module slot include it.
+class ProcessingChain;
 
 inline constexpr const char* kDefaultSettingsFileName = "dsp_vantrel.ini";
 inline constexpr const char* kCompositeThreadName = "Composite analysis";

@@ -38,7 +38,7 @@
 #include <memory>
 #include <mutex>
 
-#include "engine/band_settings.h"
+#include "settings/band_settings.h"
 #include "engine/chain_module.h"
 #include "engine/stage_call.h"
 #include "modules/banddyn/band_split.h"

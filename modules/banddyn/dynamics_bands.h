@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "engine/band_settings.h"
+#include "settings/band_settings.h"
 #include "engine/chain_module.h"
 #include "engine/stage_call.h"
 #include "modules/banddyn/gain_computer_band.h"

@@ -40,7 +40,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/band_settings.h"
+#include "settings/band_settings.h"
 #include "engine/chain_module.h"
 #include "engine/module_meter.h"
 #include "engine/stage_call.h"

@@ -38,7 +38,7 @@
 #include <xmmintrin.h>
 #endif
 
-#include "engine/band_settings.h"
+#include "settings/band_settings.h"
 #include "engine/chain_module.h"
 #include "engine/module_meter.h"
 #include "platform/zeroed_buffer.h"

@@ -21,7 +21,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/band_settings.h"
+#include "settings/band_settings.h"
 #include "engine/chain_module.h"
 #include "engine/module_meter.h"
 #include "engine/stage_call.h"

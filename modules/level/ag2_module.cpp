@@ -4,7 +4,7 @@
 #include <cmath>
 #include <new>
 
-#include "engine/band_settings.h"
+#include "settings/band_settings.h"
 #include "engine/band_splitter.h"
 #include "engine/error_slot.h"
 #include "engine/scratch_pool.h"

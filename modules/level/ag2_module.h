@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "engine/chain_module.h"
-#include "engine/engine_settings.h"
+#include "settings/engine_settings.h"
 #include "engine/module_meter.h"
 #include "engine/spectral_filter_module.h"
 #include "engine/stream_format.h"

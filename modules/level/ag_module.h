@@ -18,7 +18,7 @@
 
 #include "engine/module_meter.h"
 
-#include "engine/band_settings.h"
+#include "settings/band_settings.h"
 #include "engine/chain_module.h"
 #include "engine/spectral_filter_module.h"
 #include "engine/stream_format.h"

@@ -39,7 +39,7 @@
 
 #include "engine/chain_module.h"
 #include "engine/configuration.h"
-#include "engine/engine_settings.h"
+#include "settings/engine_settings.h"
 #include "engine/spectral_filter_module.h"
 #include "engine/stage_call.h"
 #include "modules/level/fft_filter_module.h"

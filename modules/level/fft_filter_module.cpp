@@ -6,7 +6,7 @@
 #include <new>
 
 #include "engine/block_helpers.h"
-#include "engine/engine_settings.h"
+#include "settings/engine_settings.h"
 #include "engine/log_curve.h"
 #include "engine/float_convert.h"
 

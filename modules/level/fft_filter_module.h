@@ -13,7 +13,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/band_settings.h"
+#include "settings/band_settings.h"
 #include "engine/chain_module.h"
 #include "engine/stream_format.h"
 #include "engine/stage_call.h"

@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "engine/chain_module.h"
-#include "engine/engine_settings.h"
+#include "settings/engine_settings.h"
 #include "engine/stream_format.h"
 #include "engine/stage_call.h"
 

@@ -13,7 +13,7 @@
 #include <cstdint>
 
 #include "engine/chain_module.h"
-#include "engine/engine_settings.h"
+#include "settings/engine_settings.h"
 #include "engine/module_meter.h"
 #include "engine/fft_upsample.h"
 #include "engine/spectral_filter_module.h"

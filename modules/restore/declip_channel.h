@@ -21,7 +21,7 @@
 #include <memory>
 
 #include "engine/chain_module.h"
-#include "engine/engine_settings.h"
+#include "settings/engine_settings.h"
 #include "engine/spectral_helpers.h"
 #include "modules/restore/input_tilt.h"
 #include "platform/memory.h"

@@ -23,7 +23,7 @@
 
 #include "engine/chain_module.h"
 #include "engine/module_meter.h"
-#include "engine/engine_settings.h"
+#include "settings/engine_settings.h"
 #include "engine/stage_call.h"
 #include "platform/memory.h"
 

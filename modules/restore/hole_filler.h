@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "engine/chain_module.h"
-#include "engine/engine_settings.h"
+#include "settings/engine_settings.h"
 #include "engine/module_meter.h"
 #include "engine/stage_call.h"
 #include "platform/random.h"

@@ -22,7 +22,7 @@
 #include <cstdint>
 
 #include "engine/chain_module.h"
-#include "engine/engine_settings.h"
+#include "settings/engine_settings.h"
 #include "engine/stage_call.h"
 #include "platform/memory.h"
 #include "platform/real_fft.h"

@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "engine/chain_module.h"
-#include "engine/engine_settings.h"
+#include "settings/engine_settings.h"
 #include "engine/stage_call.h"
 #include "modules/stereo/stereo_helpers.h"
 #include "platform/memory.h"

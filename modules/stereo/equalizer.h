@@ -11,9 +11,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/band_settings.h"
+#include "settings/band_settings.h"
 #include "engine/chain_module.h"
-#include "engine/engine_settings.h"
+#include "settings/engine_settings.h"
 #include "engine/stage_call.h"
 #include "modules/stereo/stereo_helpers.h"
 

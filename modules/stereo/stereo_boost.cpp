@@ -5,7 +5,7 @@
 #include "engine/block_helpers.h"
 #include "engine/scratch_pool.h"
 #include "engine/stream_format.h"
-#include "modules/fft/stereo_boost_bands.h"
+#include "modules/stereo/stereo_boost_bands.h"
 
 namespace vantrel {
 

@@ -16,7 +16,7 @@
 #include <memory>
 
 #include "engine/chain_module.h"
-#include "engine/engine_settings.h"
+#include "settings/engine_settings.h"
 #include "engine/module_meter.h"
 #include "engine/stage_call.h"
 #include "modules/stereo/sub_band_block.h"

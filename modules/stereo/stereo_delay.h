@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "engine/chain_module.h"
-#include "engine/engine_settings.h"
+#include "settings/engine_settings.h"
 #include "engine/module_meter.h"
 #include "engine/stage_call.h"
 #include "modules/stereo/stereo_helpers.h"

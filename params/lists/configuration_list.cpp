@@ -5,7 +5,7 @@
 // control, side channels, BS.412, Ruriravuvo, composite clipping and the AM
 // transmitter.
 #include "engine/engine_objects.h"
-#include "mpx/rds_settings.h"
+#include "settings/rds_settings.h"
 #include "params/display_items.h"
 #include "params/languages.h"
 #include "params/lists/list_records.h"

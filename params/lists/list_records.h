@@ -7,7 +7,7 @@
 // their own, so that both lists always read and write the same places.
 
 #include "engine/engine_objects.h"
-#include "mpx/rds_settings.h"
+#include "settings/rds_settings.h"
 #include "params/lists/standard_lists.h"
 
 #include <memory>

@@ -5,7 +5,7 @@
 // headers the groups use and the rows built so far; further rows are added
 // to the tables in list order.
 
-#include "engine/engine_settings.h"
+#include "settings/engine_settings.h"
 #include "params/parameter_set.h"
 
 #include <memory>

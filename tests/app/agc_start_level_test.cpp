@@ -12,6 +12,7 @@
 #include "app/settings_seam.h"
 #include "tests/support/fft_tables.h"
 #include "presets/preset_catalogue.h"
+#include "chain/processing_chain.h"
 #include "processor/processing_engine.h"
 
 namespace vantrel::testing {

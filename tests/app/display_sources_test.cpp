@@ -18,6 +18,7 @@
 #include "params/display_items.h"
 #include "params/parameter_set.h"
 #include "params/settings_io.h"
+#include "chain/processing_chain.h"
 #include "processor/processing_engine.h"
 
 namespace vantrel::testing {

@@ -22,6 +22,7 @@
 #include "app/audio_stream.h"
 #include "app/engine_adapter.h"
 #include "app/front_end.h"
+#include "chain/processing_chain.h"
 #include "tests/support/fft_tables.h"
 #include "platform/random.h"
 #include "tests/app/run_vantrel.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/engine_settings.h"
+#include "settings/engine_settings.h"
 #include "modules/restore/declipper.h"
 #include "params/settings_io.h"
 #include "params/value_parameters.h"

@@ -12,7 +12,7 @@
 
 #include "engine/block_helpers.h"
 #include "engine/configuration.h"
-#include "engine/engine_settings.h"
+#include "settings/engine_settings.h"
 #include "engine/fft_specs.h"
 #include "engine/scratch_pool.h"
 #include "engine/stream_format.h"

@@ -13,7 +13,7 @@
 
 #include "chain/processing_chain.h"
 #include "engine/configuration.h"
-#include "engine/engine_settings.h"
+#include "settings/engine_settings.h"
 #include "tests/support/fft_tables.h"
 #include "engine/scratch_pool.h"
 #include "engine/stream_format.h"

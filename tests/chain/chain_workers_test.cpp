@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/engine_settings.h"
+#include "settings/engine_settings.h"
 #include "tests/support/fft_tables.h"
 #include "engine/stream_format.h"
 #include "chain/processing_chain.h"

@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/engine_settings.h"
+#include "settings/engine_settings.h"
 #include "engine/error_slot.h"
 #include "tests/support/fft_tables.h"
 #include "framework/framework.h"

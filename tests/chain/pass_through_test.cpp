@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/configuration.h"
-#include "engine/engine_settings.h"
+#include "settings/engine_settings.h"
 #include "tests/support/fft_tables.h"
 #include "engine/stream_format.h"
 #include "framework/framework.h"

@@ -5,7 +5,7 @@
 #include <atomic>
 #include <thread>
 
-#include "engine/engine_settings.h"
+#include "settings/engine_settings.h"
 #include "tests/support/fft_tables.h"
 #include "chain/processing_chain.h"
 #include "chain/slot_rows.h"

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "engine/engine_settings.h"
+#include "settings/engine_settings.h"
 #include "engine/scratch_pool.h"
 #include "engine/stream_format.h"
 

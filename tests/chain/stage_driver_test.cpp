@@ -20,10 +20,10 @@
 
 #include "engine/configuration.h"
 #include "tests/support/fft_tables.h"
-#include "engine/engine_settings.h"
+#include "settings/engine_settings.h"
 #include "engine/scratch_pool.h"
 #include "engine/stream_format.h"
-#include "framework/difference_monitor.h"
+#include "modules/level/difference_monitor.h"
 #include "chain/processing_chain.h"
 #include "chain/slot_rows.h"
 #include "chain/stage_trace.h"

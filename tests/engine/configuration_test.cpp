@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/engine_objects.h"
-#include "engine/engine_settings.h"
+#include "settings/engine_settings.h"
 #include "engine/stream_format.h"
 #include "module_context_fixture.h"
 
@@ -747,6 +747,46 @@ TEST(ConfigurationTargets, StreamSwitchesAndFiltersTakeTheRates) {
     g.update(48000.0f);
     EXPECT_EQ(g.config.oversampling_factor, 1);
     EXPECT_FLOAT_EQ(g.config.tap_rate, 48000.0f);
+}
+
+// The transmitter feed of a block: the FM or AM transmitter (or the stream
+// slots' switch) feeds it, and only the FM or AM transmitter with an encoder
+// makes the multiplex; the slot switch alone never does.
+TEST(ConfigurationTargets, TransmitterFeedNeedsATransmitterAndAnEncoderForTheMultiplex) {
+    struct Case {
+        const char* name;
+        uint8_t fm, am, stereo, rds, slot;
+        bool transmitter, encoders, multiplex;
+    };
+    const Case cases[] = {
+        {"all off", 0, 0, 0, 0, 0, false, false, false},
+        {"FM without an encoder", 1, 0, 0, 0, 0, true, false, false},
+        {"FM with stereo", 1, 0, 1, 0, 0, true, true, true},
+        {"FM with RDS alone", 1, 0, 0, 1, 0, true, true, true},
+        {"AM with stereo", 0, 1, 1, 0, 0, true, true, true},
+        {"encoders without a transmitter", 0, 0, 1, 1, 0, false, true, false},
+        {"the slot switch alone", 0, 0, 1, 1, 1, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChainSettings cs;
+        cs.fm_encoder.FmEnab = c.fm;
+        cs.am_transmitter.AmOn = c.am;
+        cs.fm_encoder.FmEncSte = c.stereo;
+        cs.fm_encoder.FmEncRds = c.rds;
+        StreamSwitches switches;
+        switches.transmitter = c.slot;
+        const TransmitterFeed feed = transmitter_feed(&cs, &switches);
+        EXPECT_EQ(feed.transmitter, c.transmitter);
+        EXPECT_EQ(feed.encoders, c.encoders);
+        EXPECT_EQ(feed.multiplex, c.multiplex);
+    }
+    // A framework attached without settings: only the slot switch can feed
+    // the transmitter.
+    StreamSwitches on;
+    EXPECT_TRUE(transmitter_feed(nullptr, &on).transmitter);
+    EXPECT_FALSE(transmitter_feed(nullptr, &on).multiplex);
+    EXPECT_FALSE(transmitter_feed(nullptr, nullptr).transmitter);
 }
 
 TEST(ConfigurationTargets, ImageGoesToTheSecondWorkingSetAfterTheBoost) {

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/engine_settings.h"
+#include "settings/engine_settings.h"
 #include "tests/support/fft_tables.h"
 #include "engine/window_set.h"
 #include "framework/block_chain.h"

@@ -5,7 +5,7 @@
 // files.
 
 #include "engine/engine_objects.h"
-#include "mpx/rds_settings.h"
+#include "settings/rds_settings.h"
 #include "params/lists/list_records.h"
 #include "params/lists/standard_lists.h"
 #include "params/settings_file.h"

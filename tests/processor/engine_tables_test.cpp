@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/fft_specs.h"
+#include "chain/processing_chain.h"
 #include "processor/processing_engine.h"
 #include "tools/signal_gen.h"
 

@@ -15,6 +15,7 @@
 
 #include "tests/support/fft_tables.h"
 #include "platform/random.h"
+#include "chain/processing_chain.h"
 #include "processor/processing_engine.h"
 
 namespace vantrel {

@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/band_settings.h"
+#include "settings/band_settings.h"
 #include "tests/support/fft_tables.h"
 #include "engine/scratch_pool.h"
 #include "engine/stream_format.h"

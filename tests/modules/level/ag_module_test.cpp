@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "engine/engine_settings.h"
+#include "settings/engine_settings.h"
 #include "chain_block.h"
 #include "level_fixture.h"
 

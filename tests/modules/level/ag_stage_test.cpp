@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/block_helpers.h"
-#include "engine/engine_settings.h"
+#include "settings/engine_settings.h"
 #include "tests/modules/level/chain_block.h"
 #include "tests/modules/level/level_fixture.h"
 #include "modules/level/ag2_module.h"

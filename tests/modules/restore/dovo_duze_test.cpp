@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/band_settings.h"
+#include "settings/band_settings.h"
 #include "engine/spectral_filter_module.h"
 #include "tests/modules/stereo/stereo_fixture.h"
 #include "tests/support/lane_thread_jobs.h"

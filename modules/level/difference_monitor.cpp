@@ -1,5 +1,5 @@
 // The difference monitor and the spectral low-pass of the stage drivers.
-#include "framework/difference_monitor.h"
+#include "modules/level/difference_monitor.h"
 
 #include <algorithm>
 #include <cmath>

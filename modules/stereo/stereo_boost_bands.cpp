@@ -1,4 +1,4 @@
-#include "modules/fft/stereo_boost_bands.h"
+#include "modules/stereo/stereo_boost_bands.h"
 
 #include <algorithm>
 #include <cmath>

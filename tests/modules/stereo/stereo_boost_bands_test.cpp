@@ -1,7 +1,7 @@
 // The stereo boost band processor on the chain's overlapping blocks: mono
 // passes unchanged, a weak side signal is raised up to the cap, the lowest
 // band is never touched, and the record's switches act as stated.
-#include "modules/fft/stereo_boost_bands.h"
+#include "modules/stereo/stereo_boost_bands.h"
 #include "tests/support/fft_tables.h"
 
 #include <gtest/gtest.h>

@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/band_settings.h"
+#include "settings/band_settings.h"
 
 namespace vantrel {
 

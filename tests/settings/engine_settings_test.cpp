@@ -1,4 +1,4 @@
-#include "engine/engine_settings.h"
+#include "settings/engine_settings.h"
 
 #include <gtest/gtest.h>
 

@@ -18,7 +18,7 @@
 #include <array>
 #include <atomic>
 
-#include "engine/shared_value.h"
+#include "settings/shared_value.h"
 #include <cstdint>
 
 namespace vantrel {

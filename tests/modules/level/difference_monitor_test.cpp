@@ -1,6 +1,6 @@
 // The difference monitor (gain x dry - processed around a stage) and the
 // spectral low-pass with its ramp and low-bin roll-off.
-#include "framework/difference_monitor.h"
+#include "modules/level/difference_monitor.h"
 
 #include <gtest/gtest.h>
 

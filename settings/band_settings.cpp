@@ -1,4 +1,4 @@
-#include "engine/band_settings.h"
+#include "settings/band_settings.h"
 
 namespace vantrel {
 
