@@ -1,7 +1,7 @@
 #include "params/display_items.h"
 
 #include "engine/spectrum_analyser.h"
-#include "mpx/rds_settings.h"
+#include "settings/rds_settings.h"
 #include "params/layout_items.h"
 #include "params/lists/level_displays.h"
 #include "params/text_format.h"

@@ -3,7 +3,7 @@
 
 #include "params/display_items.h"
 #include "params/layout_items.h"
-#include "mpx/rds_settings.h"
+#include "settings/rds_settings.h"
 
 #include <gtest/gtest.h>
 
