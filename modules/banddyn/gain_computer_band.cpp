@@ -242,7 +242,10 @@ bool GainComputerBand::update_parameters(const StreamFormat& format, float* inpu
     if (!has_settings_ || (format.pool == nullptr && !lent)) return false;
     const int32_t size = format.size;
     const int32_t over = format.overlap;
-    if (size < 1 || size > kGainRun || over < 0 || over >= size) return false;
+    // An overlap of the whole block leaves a hop of 0: the loop saves its
+    // state at entry and the block's centre, where the minima are taken, is
+    // empty.
+    if (size < 1 || size > kGainRun || over < 0 || over > size) return false;
     const GainComputerSettings& s = settings_;
     const BandDynamicsParams& q = p();
 
@@ -398,13 +401,13 @@ void GainComputerBand::update_level_weights() {
     if (n < 2 || n / 2 + 1 > kLevelWeightFloats) return;
     if (state_.sample_rate == state_.weight_rate && head == state_.weight_head &&
         bass == state_.weight_bass && peq == state_.weight_peq && n == state_.weight_length &&
-        (peq == 0 || q.peq.version == state_.weight_version))
+        (peq == 0 || q.peq.change_counter == state_.weight_version))
         return;
     state_.weight_rate = state_.sample_rate;
     state_.weight_head = head;
     state_.weight_bass = bass;
     state_.weight_peq = peq;
-    state_.weight_version = q.peq.version;
+    state_.weight_version = q.peq.change_counter;
     state_.weight_length = n;
     // The equaliser curve's bins are read only while it is on.
     if (peq != 0) log_curve_to_bins(q.peq, state_.sample_rate, n, state_.peq_bins.data(), 0);
@@ -548,6 +551,7 @@ void open_law(GainLawState& state, LawFrame& f, const float* input, std::size_t 
 void hand_over(GainLawState& state, const LawFrame& f, std::size_t ch, bool gate) {
     const int32_t n = state.hop_length;
     state.boundary_state[ch] = f.s;
+    if (n == 0) return;  // saved at entry: the release weight stays as it came
     float weight = f.w[n - 1];
     if (gate)
         weight *= bmin(1.0f, bmax(0.0f, f.s.gate_level - state.coef.gate_threshold) *
@@ -556,10 +560,13 @@ void hand_over(GainLawState& state, const LawFrame& f, std::size_t ch, bool gate
 }
 
 // Runs `loop` over [start, end) in the ranges split at the hop and calls
-// `at_hop` where a range ends on it.
+// `at_hop` where a range ends on it (before the first sample for a hop of 0).
 template <typename Loop, typename AtHop>
 void law_ranges(int32_t start, int32_t end, int32_t n, Loop&& loop, AtHop&& at_hop) {
-    if (start < n && n < end) {
+    if (n == 0 && start == 0) {
+        at_hop();
+        loop(start, end);
+    } else if (start < n && n < end) {
         loop(start, n);
         at_hop();
         loop(n, end);
@@ -570,7 +577,7 @@ void law_ranges(int32_t start, int32_t end, int32_t n, Loop&& loop, AtHop&& at_h
 }
 
 bool law_runs(const GainLawState& state, const float* input, int32_t channel) {
-    return input != nullptr && channel >= 0 && channel < kGainChannels && state.hop_length >= 1 &&
+    return input != nullptr && channel >= 0 && channel < kGainChannels && state.hop_length >= 0 &&
            state.hop_length <= kGainRun;
 }
 
@@ -1217,22 +1224,22 @@ void GainComputerBand::release_block_buffers() {
 float GainComputerBand::median_gain(int32_t c) {
     if (c < 0 || c >= kGainChannels) return 0.0f;
     const auto ch = static_cast<std::size_t>(c);
-    if (state_.median_countdown[ch]-- > 0) return state_.cached_median[ch];
-    state_.median_countdown[ch] = 8;
+    // The cached median serves eight calls; the ninth (and every ninth
+    // after it) counts the histogram again.
+    if (++state_.median_countdown[ch] <= 8) return state_.cached_median[ch];
+    state_.median_countdown[ch] = 0;
     const uint64_t half = state_.histogram_total[ch] / 2;
-    float m = 0.0f;
+    int32_t count = 0;
     if (half > 0) {
         uint64_t run = 0;
-        for (int32_t i = 0; i < 128; ++i) {
-            run += state_.gain_histogram[ch][static_cast<std::size_t>(i)];
-            if (run >= half) {
-                m = static_cast<float>(i + 1) / 128.0f;
-                break;
-            }
+        while (count < 128) {
+            run += state_.gain_histogram[ch][static_cast<std::size_t>(count)];
+            ++count;
+            if (run >= half) break;
         }
     }
-    state_.cached_median[ch] = m;
-    return m;
+    state_.cached_median[ch] = static_cast<float>(count) / 128.0f;
+    return state_.cached_median[ch];
 }
 
 void GainComputerBand::process(const DynamicsCall& call) {

@@ -342,14 +342,14 @@ void update_weighting(Cache& cache, const BandDynamicsParams& p, const Equalizer
     const bool same = rate == cache.cached_rate && N == cache.cached_size &&
                       p.bs1770_head == cache.cached_head && p.bs1770_bass == cache.cached_bass &&
                       p.peq_on == cache.cached_peq_on &&
-                      (p.peq_on == 0 || peq.version == cache.cached_peq_version);
+                      (p.peq_on == 0 || peq.change_counter == cache.cached_peq_version);
     if (same) return;
     cache.cached_rate = rate;
     cache.cached_size = N;
     cache.cached_head = p.bs1770_head;
     cache.cached_bass = p.bs1770_bass;
     cache.cached_peq_on = p.peq_on;
-    if (p.peq_on != 0) cache.cached_peq_version = peq.version;
+    if (p.peq_on != 0) cache.cached_peq_version = peq.change_counter;
     if (p.peq_on != 0) log_curve_to_bins(peq, rate, N, cache.peq_bin_db.data(), 0);
     const float step = rate / static_cast<float>(N);
     for (int32_t i = 0; i <= N / 2; ++i) {
