@@ -28,8 +28,6 @@
 namespace vantrel {
 namespace {
 
-using gain_law::bmax;
-using gain_law::bmin;
 using gain_law::law_slice;
 using gain_law::LawFrame;
 using gain_law::LawLoop;

@@ -14,6 +14,7 @@
 #include "engine/stream_format.h"
 #include "engine/window_set.h"
 #include "modules/banddyn/dynamics_bands.h"
+#include "modules/banddyn/ordered_min_max.h"
 
 namespace vantrel {
 
@@ -664,7 +665,7 @@ void spread_and_apply_gain(SpectralDynamicsState& state, const SpectralDynamicsS
     const float* v = state.smoothed_raw_peak_per_sample_limiter + run;
     const float* p = state.smooth_peak_per_sample + run;
     float* x = state.out_block + run;
-    const float lim = params.limit_level / std::max(0.01f, state.makeup_gain);
+    const float lim = params.limit_level / bmax(0.01f, state.makeup_gain);
     const float J = state.limiter_release_factor;
     const bool spread = settings.spread_gain != 0;
     const int32_t la = std::max(0, look_ahead);
@@ -672,11 +673,11 @@ void spread_and_apply_gain(SpectralDynamicsState& state, const SpectralDynamicsS
     float mlg = state.min_limiter_gain[static_cast<std::size_t>(channel)];
     auto sample = [&](int32_t k) {
         const int32_t j = std::min(N - 1, k + la);
-        const float m = std::min(w[k], w[j]);
-        h = std::min(1.0f, h * J);
-        h = std::min(h, lim * fast_reciprocal(std::max(1.0f, m * v[k])));
-        h = std::max(h, lim * fast_reciprocal(std::max(lim, m * p[k])));
-        mlg = std::min(mlg, h);
+        const float m = bmin(w[k], w[j]);
+        h = bmin(1.0f, h * J);
+        h = bmin(h, lim * fast_reciprocal(bmax(1.0f, m * v[k])));
+        h = bmax(h, lim * fast_reciprocal(bmax(lim, m * p[k])));
+        mlg = bmin(mlg, h);
         if (spread)
             w[k] = m * h;
         else
@@ -689,11 +690,11 @@ void spread_and_apply_gain(SpectralDynamicsState& state, const SpectralDynamicsS
     if (!spread) return;
     float a = w[N - 1];
     for (int32_t k = N - 1; k >= 0; --k) {
-        a = std::min(a * 1.0075f, w[k]);
+        a = bmin(a * 1.0075f, w[k]);
         w[k] = a;
     }
     for (int32_t k = 0; k < N; ++k) {
-        a = std::min(a * 1.0075f, w[k]);
+        a = bmin(a * 1.0075f, w[k]);
         x[k] = out_gain * a * x[k];
     }
 }
