@@ -17,6 +17,7 @@
 #endif
 
 #include "engine/fft_specs.h"
+#include "engine/float_convert.h"
 #include "engine/log_curve.h"
 #include "engine/scratch_pool.h"
 #include "engine/stream_format.h"
@@ -82,13 +83,6 @@ float curve_at(const std::array<CurveSegment, N>& curve, float f) {
 }
 
 inline int32_t round_to_eight(int32_t v) { return (v + 4) & ~7; }
-
-// Truncation toward zero of a value that settings may push out of range.
-inline int32_t truncate_clamped(double v, int32_t lo, int32_t hi) {
-    if (!(v >= lo)) return lo;
-    if (v > hi) return hi;
-    return static_cast<int32_t>(v);
-}
 
 }  // namespace
 
@@ -377,7 +371,7 @@ void GainComputerBand::update_tables() {
     }
 
     // limiter ramps
-    const int32_t l2 = truncate_clamped(
+    const int32_t l2 = truncate_to_range(
         0.001 * static_cast<double>(state_.sample_rate) * s.limit_speed_ms, 0, kLimitRampMax);
     if (l2 != state_.limit_ramp_length) {
         state_.limit_ramp_length = l2;
@@ -686,7 +680,7 @@ int32_t GainComputerBand::smoothing_width() const {
     const float lowpass = settings_.lowpass_frequency_hz;
     const double half =
         lowpass > 0.0f ? 0.5 * static_cast<double>(state_.sample_rate) / lowpass : 0.0;
-    int32_t L = std::min(truncate_clamped(half, 0, kGainRun), n / 4);
+    int32_t L = std::min(truncate_to_range(half, 0, kGainRun), n / 4);
     L = round_to_eight(L);
     return L > 0 && 2 * L + 1 <= n ? L : 0;
 }
@@ -711,7 +705,7 @@ void look_ahead_minimum_of(float* g, int32_t n, int32_t D) {
 
 void GainComputerBand::look_ahead_minimum(int32_t c) {
     const int32_t n = state_.block_length;
-    int32_t D = truncate_clamped(
+    int32_t D = truncate_to_range(
         0.5 + 0.001 * static_cast<double>(state_.sample_rate) * settings_.look_ahead_ms, 0,
         kGainRun);
     D = std::min(round_to_eight(D), n);
@@ -990,7 +984,7 @@ void GainComputerBand::count_middle_gain(float mid, int32_t channel, bool mono) 
     const auto ch = static_cast<std::size_t>(channel);
     state_.histogram_rng = state_.histogram_rng * 214013u + 2531011u;
     const float r = static_cast<float>((state_.histogram_rng >> 16) & 0x7FFF);
-    const int32_t bin = truncate_clamped(128.0f * mid + r / 32768.0f, 0, 127);
+    const int32_t bin = truncate_to_range(128.0f * mid + r / 32768.0f, 0, 127);
     ++state_.gain_histogram[ch][static_cast<std::size_t>(bin)];
     ++state_.histogram_total[ch];
     if (mono && channel + 1 < kGainChannels) {
@@ -1103,7 +1097,7 @@ GainOutputPlan GainComputerBand::output_plan() const {
     r.separation = q.channel_separation;
     r.smoothed = has_settings_ && state_.block_length > 0;
     r.smoothing_width = smoothing_width();
-    const int32_t D = truncate_clamped(
+    const int32_t D = truncate_to_range(
         0.5 + 0.001 * static_cast<double>(state_.sample_rate) * settings_.look_ahead_ms, 0,
         kGainRun);
     r.look_ahead = std::min(round_to_eight(D), state_.block_length);

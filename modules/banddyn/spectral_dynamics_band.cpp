@@ -9,6 +9,8 @@
 #include <cstring>
 
 #include "engine/fft_specs.h"
+#include "engine/float_convert.h"
+
 #include "engine/log_curve.h"
 #include "engine/scratch_pool.h"
 #include "engine/stream_format.h"
@@ -19,13 +21,6 @@
 namespace vantrel {
 
 namespace {
-
-// Float to int with the Part's truncation, clamped into [lo, hi] (NaN: lo).
-int32_t trunc_clamped(float v, int32_t lo, int32_t hi) {
-    if (!(v > static_cast<float>(lo))) return lo;
-    if (v >= static_cast<float>(hi)) return hi;
-    return static_cast<int32_t>(v);
-}
 
 }  // namespace
 
@@ -261,7 +256,7 @@ bool SpectralDynamicsBand::prepare_frame(const ModuleContextPair* context,
     compute_frame_coefficients();
     if (settings_.alternative_path != 0) {
         const float rt = settings_.punch_rise_time * rate + 0.5f;
-        const int32_t R = trunc_clamped(rt, 0, 1 << 20);
+        const int32_t R = truncate_to_range(rt, 0, 1 << 20);
         build_fades(std::max(8, 8 * ((R + 4) / 8)));
     }
     return true;
@@ -535,7 +530,7 @@ void SpectralDynamicsBand::link_channel_levels() {
 void SpectralDynamicsBand::hold_and_link_gains() {
     const int32_t n = state_.frame_channels;
     const int32_t N = fft_size;
-    const int32_t la = trunc_clamped(0.001f * rate * settings_.look_ahead_ms + 0.5f, 0, 1 << 20);
+    const int32_t la = truncate_to_range(0.001f * rate * settings_.look_ahead_ms + 0.5f, 0, 1 << 20);
     const int32_t h = 8 * ((la + 4) / 8);
     if (h > 0) {
         for (int32_t c = 0; c < n; ++c) {
