@@ -4,8 +4,8 @@
 // (one sample at a time or a run of them), the delay the chain adds, the
 // progress accumulator that paces the progress line, and the two values the
 // loudness passes hand it (the run mode and the loudness gain). The
-// processing engine (and, until it exists, the stand-in) provides this; the
-// stream code knows nothing else of it.
+// processing engine provides this through the engine adapter (tests bring
+// stand-ins of their own); the stream code knows nothing else of it.
 
 #include <cstdint>
 

@@ -32,6 +32,7 @@
 #include <memory>
 
 #include "settings/band_settings.h"
+#include "engine/chain_count.h"
 #include "engine/chain_module.h"
 #include "settings/engine_settings.h"
 #include "engine/spectral_filter_module.h"
@@ -86,7 +87,6 @@ class StageTrace;
 class StageTimer;
 class StageDriver;
 
-inline constexpr int kChainCount = 7;
 inline constexpr int kThreadPlaces = 8;  // place 0 = chain thread, 1..7 = workers
 inline constexpr int kPipelineSlots = 8;
 inline constexpr int kCrashRingLength = 10;

@@ -4,17 +4,14 @@
 #include <cstring>
 
 #include "engine/fft_specs.h"
+#include "engine/float_convert.h"
 
 namespace vantrel {
 namespace {
 
 // Truncation toward zero of a bin position, held within +-2^30 first so that
 // the conversion is defined for any setting.
-int32_t trunc_bin(float v) {
-    if (!(v > -1073741824.0f)) return v != v ? 0 : -1073741824;
-    if (v > 1073741824.0f) return 1073741824;
-    return static_cast<int32_t>(v);
-}
+int32_t trunc_bin(float v) { return truncate_to_range_or_zero(v, -1073741824, 1073741824); }
 
 // The window law of one call, in bins of the module's N-point transform.
 struct BandWindowShape {

@@ -92,6 +92,7 @@ void derive_settings(EngineConfig& c, const EngineSettings& s, const ChainSettin
     c.fm_always_copy = s.FmAlways;
     c.fm_path_on = b(c.high_rate_output != 0 || s.FmAlways != 0);
     c.am_path = b(am.AmOn != 0 && !fm_on);
+    c.am_cquam = am.AmStereoCquam;
     c.lossy_opt_on = b(s.LoEnab != 0 && s.LoTime > 0.0f && !fm_on && c.am_path == 0);
     c.am_asym_on = b((am.AmOn != 0 || (fm_on && s.AmAsymFM != 0)) && am.AmAsymOn != 0);
 

@@ -25,6 +25,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/chain_count.h"
 #include "settings/engine_settings.h"
 
 namespace vantrel {
@@ -286,7 +287,7 @@ enum class PowerFeed : uint8_t {
 // switches of the stages (pre-chain and main chain) and the level values.
 // Bytes are 0/1 switches; gains are linear factors.
 struct ChainConfig {
-    static constexpr int kChains = 7;
+    static constexpr int kChains = kChainCount;
 
     // leading block
     std::array<uint8_t, kChains> chain_skip{};   // cleared by every fill

@@ -15,6 +15,12 @@ inline int32_t truncate_to_range(double v, int32_t lo, int32_t hi) {
     return static_cast<int32_t>(v);
 }
 
+// `v` truncated toward zero and held within [lo, hi]; not a number gives 0
+// (a bin or an offset that counts from 0 when nothing can be measured).
+inline int32_t truncate_to_range_or_zero(double v, int32_t lo, int32_t hi) {
+    return v == v ? truncate_to_range(v, lo, hi) : 0;
+}
+
 // `v`, or `floor` when v is below it or not a number.
 inline float at_least(float v, float floor) { return v >= floor ? v : floor; }
 

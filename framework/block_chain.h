@@ -15,6 +15,8 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/chain_count.h"
+
 namespace vantrel {
 
 struct ChainConfig;
@@ -25,7 +27,7 @@ class WorkTimer;
 // What the chain's modules are set up for: the processing format of each
 // chain's blocks and the switch record of the blocks that follow.
 struct ChainSetup {
-    static constexpr int kChains = 7;
+    static constexpr int kChains = kChainCount;
     // Chain c's processing format (null: chain c has no context yet).
     std::array<const StreamFormat*, kChains> formats{};
     const ChainConfig* switches = nullptr;  // null: every stage off

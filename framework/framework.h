@@ -43,6 +43,7 @@
 #include <memory>
 
 #include "engine/block_helpers.h"
+#include "engine/chain_count.h"
 #include "engine/chain_module.h"
 #include "engine/configuration.h"
 #include "engine/engine_objects.h"
@@ -70,7 +71,7 @@ struct ChainSettings;
 class SpectralFilterModule;
 class Framework;
 
-inline constexpr int kMaxFrameworkChains = 7;
+inline constexpr int kMaxFrameworkChains = kChainCount;
 inline constexpr int kRingFrameFloats = 8;
 inline constexpr int kFrameworkChannels = 8;
 inline constexpr int32_t kChainBufferFloats = 24576;    // per channel of a chain buffer
@@ -528,6 +529,10 @@ private:
     std::array<ChainThreadRecord, kMaxFrameworkChains> thread_records{};
     std::array<std::array<int32_t, 10>, kMaxFrameworkChains> crash_ring{};
     std::array<int32_t, kMaxFrameworkChains> crash_ring_index{};
+    // A chain whose thread has ended and is to be created again before its
+    // next block is fed (feed_block does it). The chain guard keeps the
+    // faulted thread running instead (run_chain_guarded: a new thread would
+    // come too late for a block already handed on), so nothing sets it.
     std::array<std::atomic<uint8_t>, kMaxFrameworkChains> restart{};
     std::array<int32_t, kMaxFrameworkChains> crash_count{};
     std::array<std::unique_ptr<ChainStreams>, kMaxFrameworkChains> streams;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/fft_specs.h"
+#include "engine/float_convert.h"
 #include "engine/stream_format.h"
 #include "engine/window_set.h"
 
@@ -23,10 +24,7 @@ const float* analysis_window(const StreamFormat* f) {
 }
 
 // Truncation toward zero of a float that may be out of range.
-int32_t trunc_bin(float x) {
-    if (!(x == x)) return 0;
-    return static_cast<int32_t>(std::clamp(std::trunc(x), -1.0e8f, 1.0e8f));
-}
+int32_t trunc_bin(float x) { return truncate_to_range_or_zero(x, -100000000, 100000000); }
 
 }  // namespace
 

@@ -8,7 +8,7 @@ namespace {
 
 using namespace body_tables;
 
-// In BodyId order. A body with no segments is not built yet.
+// In BodyId order.
 constexpr PresetBody kBodies[] = {
     {"preset_body_2017_fm", body_2017, 0},
     {"preset_body_4001_fm", body_4001, 0},

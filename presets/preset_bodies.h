@@ -2,8 +2,7 @@
 // Every preset body the dispatcher runs, by name: the body routines of the
 // catalogue rows and the five bodies of the BS412 FM rows that stand inside
 // the dispatcher. The registry in preset_bodies.cpp is the one place that
-// says which bodies are built; a body that is not built yet is empty, and
-// its preset runs the dispatcher's steps around nothing.
+// lists them.
 
 #include <cstdint>
 #include <span>

@@ -31,10 +31,15 @@ struct EqualizerCurve {
     std::array<float, kMaxPoints> points{};  // point values
     int32_t mode = 9;                        // curve mode word
     int32_t marker = -1;
+    // The curve's version: the parameter layer adds one for every point (or
+    // level) an edit changes; whatever is derived from the curve (responses,
+    // bin weightings) is rebuilt when it differs from the copy kept with it.
     int32_t change_counter = 0;  // first of the two words after the marker
     float level = 0.0f;          // second word
     int32_t point_count = kMaxPoints;
-    int32_t version = 0;  // version word
+    // A word of the record that no edit advances (readers key on the change
+    // counter above).
+    int32_t version = 0;
     int32_t end_marker = -2;
 
     // Clears every point and writes the values above.

@@ -1139,6 +1139,9 @@ bool BandContainer::configure_block(const BandContainerCall& call) {
     if (transforms != t) transforms = t;
     for (auto& g : gain_)
         if (g != nullptr && g->transforms != t) g->transforms = t;
+    // The spectral bands weigh their detectors with the same table.
+    for (auto& sb : spectral_)
+        if (sb != nullptr && sb->transforms != t) sb->transforms = t;
     // Geometries the tables cannot hold pass unchanged.
     if (N < 4 || N > 4096 || order_of(N) < 0 || format.pool == nullptr ||
         transform(order_of(N)) == nullptr)

@@ -17,6 +17,7 @@
 #endif
 
 #include "engine/fft_specs.h"
+#include "engine/float_convert.h"
 #include "engine/log_curve.h"
 #include "engine/scratch_pool.h"
 #include "engine/stream_format.h"
@@ -28,8 +29,6 @@
 namespace vantrel {
 namespace {
 
-using gain_law::bmax;
-using gain_law::bmin;
 using gain_law::law_slice;
 using gain_law::LawFrame;
 using gain_law::LawLoop;
@@ -84,13 +83,6 @@ float curve_at(const std::array<CurveSegment, N>& curve, float f) {
 }
 
 inline int32_t round_to_eight(int32_t v) { return (v + 4) & ~7; }
-
-// Truncation toward zero of a value that settings may push out of range.
-inline int32_t truncate_clamped(double v, int32_t lo, int32_t hi) {
-    if (!(v >= lo)) return lo;
-    if (v > hi) return hi;
-    return static_cast<int32_t>(v);
-}
 
 }  // namespace
 
@@ -242,7 +234,10 @@ bool GainComputerBand::update_parameters(const StreamFormat& format, float* inpu
     if (!has_settings_ || (format.pool == nullptr && !lent)) return false;
     const int32_t size = format.size;
     const int32_t over = format.overlap;
-    if (size < 1 || size > kGainRun || over < 0 || over >= size) return false;
+    // An overlap of the whole block leaves a hop of 0: the loop saves its
+    // state at entry and the block's centre, where the minima are taken, is
+    // empty.
+    if (size < 1 || size > kGainRun || over < 0 || over > size) return false;
     const GainComputerSettings& s = settings_;
     const BandDynamicsParams& q = p();
 
@@ -376,7 +371,7 @@ void GainComputerBand::update_tables() {
     }
 
     // limiter ramps
-    const int32_t l2 = truncate_clamped(
+    const int32_t l2 = truncate_to_range(
         0.001 * static_cast<double>(state_.sample_rate) * s.limit_speed_ms, 0, kLimitRampMax);
     if (l2 != state_.limit_ramp_length) {
         state_.limit_ramp_length = l2;
@@ -398,13 +393,13 @@ void GainComputerBand::update_level_weights() {
     if (n < 2 || n / 2 + 1 > kLevelWeightFloats) return;
     if (state_.sample_rate == state_.weight_rate && head == state_.weight_head &&
         bass == state_.weight_bass && peq == state_.weight_peq && n == state_.weight_length &&
-        (peq == 0 || q.peq.version == state_.weight_version))
+        (peq == 0 || q.peq.change_counter == state_.weight_version))
         return;
     state_.weight_rate = state_.sample_rate;
     state_.weight_head = head;
     state_.weight_bass = bass;
     state_.weight_peq = peq;
-    state_.weight_version = q.peq.version;
+    state_.weight_version = q.peq.change_counter;
     state_.weight_length = n;
     // The equaliser curve's bins are read only while it is on.
     if (peq != 0) log_curve_to_bins(q.peq, state_.sample_rate, n, state_.peq_bins.data(), 0);
@@ -548,6 +543,7 @@ void open_law(GainLawState& state, LawFrame& f, const float* input, std::size_t 
 void hand_over(GainLawState& state, const LawFrame& f, std::size_t ch, bool gate) {
     const int32_t n = state.hop_length;
     state.boundary_state[ch] = f.s;
+    if (n == 0) return;  // saved at entry: the release weight stays as it came
     float weight = f.w[n - 1];
     if (gate)
         weight *= bmin(1.0f, bmax(0.0f, f.s.gate_level - state.coef.gate_threshold) *
@@ -556,10 +552,13 @@ void hand_over(GainLawState& state, const LawFrame& f, std::size_t ch, bool gate
 }
 
 // Runs `loop` over [start, end) in the ranges split at the hop and calls
-// `at_hop` where a range ends on it.
+// `at_hop` where a range ends on it (before the first sample for a hop of 0).
 template <typename Loop, typename AtHop>
 void law_ranges(int32_t start, int32_t end, int32_t n, Loop&& loop, AtHop&& at_hop) {
-    if (start < n && n < end) {
+    if (n == 0 && start == 0) {
+        at_hop();
+        loop(start, end);
+    } else if (start < n && n < end) {
         loop(start, n);
         at_hop();
         loop(n, end);
@@ -570,7 +569,7 @@ void law_ranges(int32_t start, int32_t end, int32_t n, Loop&& loop, AtHop&& at_h
 }
 
 bool law_runs(const GainLawState& state, const float* input, int32_t channel) {
-    return input != nullptr && channel >= 0 && channel < kGainChannels && state.hop_length >= 1 &&
+    return input != nullptr && channel >= 0 && channel < kGainChannels && state.hop_length >= 0 &&
            state.hop_length <= kGainRun;
 }
 
@@ -681,7 +680,7 @@ int32_t GainComputerBand::smoothing_width() const {
     const float lowpass = settings_.lowpass_frequency_hz;
     const double half =
         lowpass > 0.0f ? 0.5 * static_cast<double>(state_.sample_rate) / lowpass : 0.0;
-    int32_t L = std::min(truncate_clamped(half, 0, kGainRun), n / 4);
+    int32_t L = std::min(truncate_to_range(half, 0, kGainRun), n / 4);
     L = round_to_eight(L);
     return L > 0 && 2 * L + 1 <= n ? L : 0;
 }
@@ -706,7 +705,7 @@ void look_ahead_minimum_of(float* g, int32_t n, int32_t D) {
 
 void GainComputerBand::look_ahead_minimum(int32_t c) {
     const int32_t n = state_.block_length;
-    int32_t D = truncate_clamped(
+    int32_t D = truncate_to_range(
         0.5 + 0.001 * static_cast<double>(state_.sample_rate) * settings_.look_ahead_ms, 0,
         kGainRun);
     D = std::min(round_to_eight(D), n);
@@ -985,7 +984,7 @@ void GainComputerBand::count_middle_gain(float mid, int32_t channel, bool mono) 
     const auto ch = static_cast<std::size_t>(channel);
     state_.histogram_rng = state_.histogram_rng * 214013u + 2531011u;
     const float r = static_cast<float>((state_.histogram_rng >> 16) & 0x7FFF);
-    const int32_t bin = truncate_clamped(128.0f * mid + r / 32768.0f, 0, 127);
+    const int32_t bin = truncate_to_range(128.0f * mid + r / 32768.0f, 0, 127);
     ++state_.gain_histogram[ch][static_cast<std::size_t>(bin)];
     ++state_.histogram_total[ch];
     if (mono && channel + 1 < kGainChannels) {
@@ -1098,7 +1097,7 @@ GainOutputPlan GainComputerBand::output_plan() const {
     r.separation = q.channel_separation;
     r.smoothed = has_settings_ && state_.block_length > 0;
     r.smoothing_width = smoothing_width();
-    const int32_t D = truncate_clamped(
+    const int32_t D = truncate_to_range(
         0.5 + 0.001 * static_cast<double>(state_.sample_rate) * settings_.look_ahead_ms, 0,
         kGainRun);
     r.look_ahead = std::min(round_to_eight(D), state_.block_length);
@@ -1217,22 +1216,22 @@ void GainComputerBand::release_block_buffers() {
 float GainComputerBand::median_gain(int32_t c) {
     if (c < 0 || c >= kGainChannels) return 0.0f;
     const auto ch = static_cast<std::size_t>(c);
-    if (state_.median_countdown[ch]-- > 0) return state_.cached_median[ch];
-    state_.median_countdown[ch] = 8;
+    // The cached median serves eight calls; the ninth (and every ninth
+    // after it) counts the histogram again.
+    if (++state_.median_countdown[ch] <= 8) return state_.cached_median[ch];
+    state_.median_countdown[ch] = 0;
     const uint64_t half = state_.histogram_total[ch] / 2;
-    float m = 0.0f;
+    int32_t count = 0;
     if (half > 0) {
         uint64_t run = 0;
-        for (int32_t i = 0; i < 128; ++i) {
-            run += state_.gain_histogram[ch][static_cast<std::size_t>(i)];
-            if (run >= half) {
-                m = static_cast<float>(i + 1) / 128.0f;
-                break;
-            }
+        while (count < 128) {
+            run += state_.gain_histogram[ch][static_cast<std::size_t>(count)];
+            ++count;
+            if (run >= half) break;
         }
     }
-    state_.cached_median[ch] = m;
-    return m;
+    state_.cached_median[ch] = static_cast<float>(count) / 128.0f;
+    return state_.cached_median[ch];
 }
 
 void GainComputerBand::process(const DynamicsCall& call) {

@@ -17,14 +17,9 @@
 #endif
 
 #include "modules/banddyn/gain_computer_band.h"
+#include "modules/banddyn/ordered_min_max.h"
 
 namespace vantrel::gain_law {
-
-// max and min with the operand order written: the first operand only when
-// the comparison holds, so the second wins on ties, on zeros of opposite
-// sign and on a NaN.
-inline float bmax(float a, float b) { return a > b ? a : b; }
-inline float bmin(float a, float b) { return a < b ? a : b; }
 
 // The reciprocal the law multiplies by (an exact division: the same result
 // on every processor).

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/fft_specs.h"
+#include "engine/float_convert.h"
 #include "modules/banddyn/spectral_dynamics_band.h"
 
 namespace vantrel {
@@ -339,10 +340,7 @@ namespace {
 
 // A time in samples rounded to a count: 0 for what is not positive, at most
 // ten million.
-int32_t sample_count(float v) {
-    if (!(v > 0.0f)) return 0;
-    return v >= 1.0e7f ? 10000000 : static_cast<int32_t>(v);
-}
+int32_t sample_count(float v) { return truncate_to_range(v, 0, 10000000); }
 
 }  // namespace
 

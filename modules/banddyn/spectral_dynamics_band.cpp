@@ -9,22 +9,18 @@
 #include <cstring>
 
 #include "engine/fft_specs.h"
+#include "engine/float_convert.h"
+
 #include "engine/log_curve.h"
 #include "engine/scratch_pool.h"
 #include "engine/stream_format.h"
 #include "engine/window_set.h"
 #include "modules/banddyn/dynamics_bands.h"
+#include "modules/banddyn/ordered_min_max.h"
 
 namespace vantrel {
 
 namespace {
-
-// Float to int with the Part's truncation, clamped into [lo, hi] (NaN: lo).
-int32_t trunc_clamped(float v, int32_t lo, int32_t hi) {
-    if (!(v > static_cast<float>(lo))) return lo;
-    if (v >= static_cast<float>(hi)) return hi;
-    return static_cast<int32_t>(v);
-}
 
 }  // namespace
 
@@ -260,7 +256,7 @@ bool SpectralDynamicsBand::prepare_frame(const ModuleContextPair* context,
     compute_frame_coefficients();
     if (settings_.alternative_path != 0) {
         const float rt = settings_.punch_rise_time * rate + 0.5f;
-        const int32_t R = trunc_clamped(rt, 0, 1 << 20);
+        const int32_t R = truncate_to_range(rt, 0, 1 << 20);
         build_fades(std::max(8, 8 * ((R + 4) / 8)));
     }
     return true;
@@ -342,14 +338,14 @@ void update_weighting(Cache& cache, const BandDynamicsParams& p, const Equalizer
     const bool same = rate == cache.cached_rate && N == cache.cached_size &&
                       p.bs1770_head == cache.cached_head && p.bs1770_bass == cache.cached_bass &&
                       p.peq_on == cache.cached_peq_on &&
-                      (p.peq_on == 0 || peq.version == cache.cached_peq_version);
+                      (p.peq_on == 0 || peq.change_counter == cache.cached_peq_version);
     if (same) return;
     cache.cached_rate = rate;
     cache.cached_size = N;
     cache.cached_head = p.bs1770_head;
     cache.cached_bass = p.bs1770_bass;
     cache.cached_peq_on = p.peq_on;
-    if (p.peq_on != 0) cache.cached_peq_version = peq.version;
+    if (p.peq_on != 0) cache.cached_peq_version = peq.change_counter;
     if (p.peq_on != 0) log_curve_to_bins(peq, rate, N, cache.peq_bin_db.data(), 0);
     const float step = rate / static_cast<float>(N);
     for (int32_t i = 0; i <= N / 2; ++i) {
@@ -534,7 +530,7 @@ void SpectralDynamicsBand::link_channel_levels() {
 void SpectralDynamicsBand::hold_and_link_gains() {
     const int32_t n = state_.frame_channels;
     const int32_t N = fft_size;
-    const int32_t la = trunc_clamped(0.001f * rate * settings_.look_ahead_ms + 0.5f, 0, 1 << 20);
+    const int32_t la = truncate_to_range(0.001f * rate * settings_.look_ahead_ms + 0.5f, 0, 1 << 20);
     const int32_t h = 8 * ((la + 4) / 8);
     if (h > 0) {
         for (int32_t c = 0; c < n; ++c) {
@@ -664,7 +660,7 @@ void spread_and_apply_gain(SpectralDynamicsState& state, const SpectralDynamicsS
     const float* v = state.smoothed_raw_peak_per_sample_limiter + run;
     const float* p = state.smooth_peak_per_sample + run;
     float* x = state.out_block + run;
-    const float lim = params.limit_level / std::max(0.01f, state.makeup_gain);
+    const float lim = params.limit_level / bmax(0.01f, state.makeup_gain);
     const float J = state.limiter_release_factor;
     const bool spread = settings.spread_gain != 0;
     const int32_t la = std::max(0, look_ahead);
@@ -672,11 +668,11 @@ void spread_and_apply_gain(SpectralDynamicsState& state, const SpectralDynamicsS
     float mlg = state.min_limiter_gain[static_cast<std::size_t>(channel)];
     auto sample = [&](int32_t k) {
         const int32_t j = std::min(N - 1, k + la);
-        const float m = std::min(w[k], w[j]);
-        h = std::min(1.0f, h * J);
-        h = std::min(h, lim * fast_reciprocal(std::max(1.0f, m * v[k])));
-        h = std::max(h, lim * fast_reciprocal(std::max(lim, m * p[k])));
-        mlg = std::min(mlg, h);
+        const float m = bmin(w[k], w[j]);
+        h = bmin(1.0f, h * J);
+        h = bmin(h, lim * fast_reciprocal(bmax(1.0f, m * v[k])));
+        h = bmax(h, lim * fast_reciprocal(bmax(lim, m * p[k])));
+        mlg = bmin(mlg, h);
         if (spread)
             w[k] = m * h;
         else
@@ -689,11 +685,11 @@ void spread_and_apply_gain(SpectralDynamicsState& state, const SpectralDynamicsS
     if (!spread) return;
     float a = w[N - 1];
     for (int32_t k = N - 1; k >= 0; --k) {
-        a = std::min(a * 1.0075f, w[k]);
+        a = bmin(a * 1.0075f, w[k]);
         w[k] = a;
     }
     for (int32_t k = 0; k < N; ++k) {
-        a = std::min(a * 1.0075f, w[k]);
+        a = bmin(a * 1.0075f, w[k]);
         x[k] = out_gain * a * x[k];
     }
 }

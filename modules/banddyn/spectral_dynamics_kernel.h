@@ -14,7 +14,8 @@
 //   R  level clamp      the main attack level capped at lim / g
 //
 // Each instance keeps only its own terms; the per-sample loops test none of
-// the six settings. The family (feedback and gass mode) also fixes how the
+// the six settings. Every float max and min is written in the order the law
+// states it (bmax, bmin: the second operand wins on a tie or a NaN). The family (feedback and gass mode) also fixes how the
 // gain-law tables are read beyond their end and where a gain that is not a
 // number counts in the histogram (`FamilyRules`). Included only by the
 // kernel's translation unit (and the test that checks the instances against
@@ -24,6 +25,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "modules/banddyn/ordered_min_max.h"
 #include "modules/banddyn/spectral_dynamics_band.h"
 
 namespace vantrel::sdk {
@@ -71,7 +73,7 @@ struct FamilyRules {
 template <bool Hold>
 [[gnu::always_inline]] inline float gain_law_lookup(const float* table, float q) {
     if constexpr (Hold) {
-        const float y = std::min(64.0f * q, 639.0f);
+        const float y = bmin(64.0f * q, 639.0f);
         const int32_t n = y >= 1.0f ? std::min(static_cast<int32_t>(y), kRatioLast) : 0;
         const float t = y - static_cast<float>(n);
         return table[n] + t * (table[n + 1] - table[n]);
@@ -81,6 +83,25 @@ template <bool Hold>
         if (j >= 0.0f && j < static_cast<float>(kRatioLast)) n = static_cast<int32_t>(j);
         const float t = j - static_cast<float>(n);
         return table[n] + t * (table[n + 1] - table[n]);
+    }
+}
+
+// An attack step from gain G toward its target Ga < G: G times the attack
+// table at the ratio G / Ga. Without `Hold` the table's last segment goes on
+// in a straight line beyond its end, which keeps falling as the ratio grows
+// and, from a ratio of about 15 to 20 (by the attack coefficient and
+// gamma), reaches zero and goes below; a gain of zero or below would mute or
+// invert the signal (and the slope limit would grow it without bound), so
+// where the factor is not above zero the step goes to the target instead.
+// Before that point the continued line may take the gain below the target,
+// as the table itself does for an attack gamma below 1.
+template <bool Hold>
+[[gnu::always_inline]] inline float attacked_gain(const float* attack_table, float G, float Ga) {
+    const float factor = gain_law_lookup<Hold>(attack_table, G * fast_reciprocal(Ga));
+    if constexpr (Hold) {
+        return G * factor;
+    } else {
+        return factor > 0.0f ? G * factor : Ga;
     }
 }
 
@@ -101,16 +122,7 @@ template <int D, bool X, bool Hold>
                                         float& y, float& z, float A, float B, float q2) {
     const float Ga = static_gain(state, A, a.knee_low, a.knee_high, a.effective_threshold);
     if (G > Ga) {
-        const float rho = G * fast_reciprocal(Ga);
-        G = G * gain_law_lookup<Hold>(t.attack, rho);
-        if constexpr (!Hold) {
-            // Beyond the table the straight extension of its last segment
-            // can fall below the target, to zero and below (a sign-inverted
-            // gain that the slope limit then grows without bound): there the
-            // step stops at the target, as the attack law itself never
-            // passes it.
-            if (!(64.0f * rho < 639.0f)) G = std::max(G, Ga);
-        }
+        G = attacked_gain<Hold>(t.attack, G, Ga);
         y = 0.0f;
         z = 0.0f;
     } else if constexpr (D != 1) {
@@ -133,10 +145,10 @@ template <int D, bool X, bool Hold>
                 delta = y * q2 * (1.0f + settings.inertia * z) * law;
             }
             z = z + delta;
-            G = std::min(G * (1.0f + delta), Gb);
+            G = bmin(G * (1.0f + delta), Gb);
         }
     }
-    if constexpr (D != 0) G = std::min(1.0f, G * (1.0f + t.gass_rise));
+    if constexpr (D != 0) G = bmin(1.0f, G * (1.0f + t.gass_rise));
 }
 
 // The feed factor of a compressor with gain G.
@@ -165,9 +177,9 @@ inline float valid_gain(float g) { return (g >= 1e-11f && g < 1e5f) ? g : 1.0f; 
 // The limiter step: h rises by at most J, falls to keep m v under lim, and
 // never further than needed to keep m p under lim.
 inline float limit_step(float h, float J, float lim, float m, float v, float p) {
-    h = std::min(1.0f, h * J);
-    h = std::min(h, lim * fast_reciprocal(std::max(1.0f, m * v)));
-    h = std::max(h, lim * fast_reciprocal(std::max(lim, m * p)));
+    h = bmin(1.0f, h * J);
+    h = bmin(h, lim * fast_reciprocal(bmax(1.0f, m * v)));
+    h = bmax(h, lim * fast_reciprocal(bmax(lim, m * p)));
     return h;
 }
 
@@ -232,14 +244,14 @@ inline Frame frame_of(SpectralDynamicsState& state, const SpectralDynamicsSettin
     f.q = state.gain.data() + run;
     const SpectralDynamicsSettings& st = settings;
     f.fb = params.feedback;
-    f.lim = params.limit_level / std::max(0.01f, state.makeup_gain);
+    f.lim = params.limit_level / bmax(0.01f, state.makeup_gain);
     f.J = state.limiter_release_factor;
     if constexpr (S) {
         const float n = 0.001f * st.look_ahead_ms * a.sample_rate + 0.5f;
-        f.la = n >= 1.0f ? static_cast<int32_t>(std::min(n, 1.0e6f)) : 0;
+        f.la = n >= 1.0f ? static_cast<int32_t>(bmin(n, 1.0e6f)) : 0;
     }
-    f.pc = 1.0f -
-           std::pow(1.0f - st.limiter_attack_distortion, 44100.0f / std::max(1.0f, a.sample_rate));
+    f.pc =
+        1.0f - std::pow(1.0f - st.limiter_attack_distortion, 44100.0f / bmax(1.0f, a.sample_rate));
     return f;
 }
 
@@ -273,15 +285,17 @@ inline Carried take_over(SpectralDynamicsState& state, int32_t c) {
 // The raw peak released backward (the limiter's look-ahead envelope, which
 // rises ahead of every peak) and then forward from where the backward pass
 // ended (raising the smooth peak so that it also holds after every peak; a
-// smooth peak that is not a number takes the envelope).
+// smooth peak that is not a number takes the envelope). The envelope closes
+// the fraction pc of its distance to a lower level, and jumps to a level
+// above it.
 inline void build_peak_envelopes(const Frame& f) {
     float e = 0.0f;
     for (int32_t k = f.N - 1; k >= 0; --k) {
-        e = std::max(f.r[k], e - f.pc * std::max(0.0f, e - f.r[k]));
+        e = bmax(e - f.pc * bmax(0.0f, e - f.r[k]), f.r[k]);
         f.v[k] = e;
     }
     for (int32_t k = 0; k < f.N; ++k) {
-        e = std::max(f.r[k], e - f.pc * std::max(0.0f, e - f.r[k]));
+        e = bmax(e - f.pc * bmax(0.0f, e - f.r[k]), f.r[k]);
         f.p[k] = f.p[k] > e ? f.p[k] : e;
     }
 }
@@ -303,21 +317,20 @@ template <int E, int D, bool X, bool Hold>
     float* q = fr.q;
     auto sample = [&](int32_t k) __attribute__((always_inline)) {
         const float m = feed<E>(fr.fb, s.f);
-        const float A = fed<E>(std::max(1.0f, r[k]), m);
+        const float A = fed<E>(bmax(1.0f, r[k]), m);
         float B = 0.0f;
         float q2 = 0.0f;
         if constexpr (D != 1) {
-            B = fed<E>(std::max(1.0f, p[k]), m);
-            const float gq = std::min(1.0f, p[k] * a.gate_reciprocal);
+            B = fed<E>(bmax(1.0f, p[k]), m);
+            const float gq = bmin(1.0f, p[k] * a.gate_reciprocal);
             q2 = gq * gq;
         }
         step<D, X, Hold>(state, settings, a, t, s.f, s.yf, s.zf, A, B, q2);
-        const float u =
-            2.0f * std::min(0.5f, std::max(0.0f, s.fp * fast_reciprocal(drop * s.f) - 1.0f));
-        s.cb = std::max(0.0f, std::min(s.g0 * fast_reciprocal(s.f) - 1.0f, std::max(u, s.cb)));
+        const float u = 2.0f * bmin(0.5f, bmax(0.0f, s.fp * fast_reciprocal(drop * s.f) - 1.0f));
+        s.cb = bmax(0.0f, bmin(bmax(u, s.cb), s.g0 * fast_reciprocal(s.f) - 1.0f));
         q[k] = s.f;
-        w[k] = std::max(0.0f, s.cb - 0.1f) * kBurstScale;
-        s.yf = std::min(1.0f, s.yf + a.soft_release_step);
+        w[k] = bmax(0.0f, s.cb - 0.1f) * kBurstScale;
+        s.yf = bmin(s.yf + a.soft_release_step, 1.0f);
     };
     const int32_t c = fr.c;
     for (int32_t k = 0; k < fr.hop; ++k) sample(k);
@@ -332,7 +345,7 @@ template <int E, int D, bool X, bool Hold>
 // one hundredth of the overlap before the frame's end.
 inline void hold_burst_weight(const Frame& fr) {
     const int32_t n = fr.N - fr.L / 100;
-    for (int32_t k = n - 2; k >= 0; --k) fr.w[k] = std::max(fr.w[k], 0.9996f * fr.w[k + 1]);
+    for (int32_t k = n - 2; k >= 0; --k) fr.w[k] = bmax(fr.w[k], 0.9996f * fr.w[k + 1]);
 }
 
 // The main compressor over the frame, blended with the fast one where a
@@ -361,25 +374,25 @@ template <int E, int D, bool S, bool C, bool X, bool R, bool Hold, bool NanInCla
     float mlg = state.min_limiter_gain[c];
     auto sample = [&](int32_t k) __attribute__((always_inline)) {
         const float m = feed<E>(fr.fb, s.g);
-        float A = std::max(1.0f, r[k]);
+        float A = bmax(1.0f, r[k]);
         if constexpr (R) {
             const float ga = s.g * A;
-            A = A * std::min(ga, lim) * fast_reciprocal(ga);
+            A = A * bmin(ga, lim) * fast_reciprocal(ga);
         }
         A = fed<E>(A, m);
         float B = 0.0f;
         float q2 = 0.0f;
         if constexpr (D != 1) {
-            B = fed<E>(std::max(1.0f, p[k]), m);
-            const float gq = std::min(1.0f, p[k] * a.gate_reciprocal);
+            B = fed<E>(bmax(1.0f, p[k]), m);
+            const float gq = bmin(1.0f, p[k] * a.gate_reciprocal);
             q2 = gq * gq;
         }
         step<D, X, Hold>(state, settings, a, t, s.g, s.y, s.z, A, B, q2);
         float o = s.g;
-        if constexpr (C) o = std::min(s.g, w[k] * ratio * q[k] + (1.0f - w[k]) * s.g);
+        if constexpr (C) o = bmin(s.g, w[k] * ratio * q[k] + (1.0f - w[k]) * s.g);
         if (in_loop_limiter) {
             s.h = limit_step(s.h, fr.J, lim, o, v[k], p[k]);
-            mlg = std::min(mlg, s.h);
+            mlg = bmin(mlg, s.h);
             if constexpr (S) {
                 q[k] = o * s.h;
             } else {
@@ -388,7 +401,7 @@ template <int E, int D, bool S, bool C, bool X, bool R, bool Hold, bool NanInCla
         } else {
             w[k] = o;
         }
-        s.y = std::min(1.0f, s.y + a.soft_release_step);
+        s.y = bmin(s.y + a.soft_release_step, 1.0f);
         last_o = o;
     };
     for (int32_t k = 0; k < fr.hop; ++k) sample(k);
@@ -413,10 +426,10 @@ inline void lookahead_limit(SpectralDynamicsState& state, const Frame& fr) {
     float mlg = state.min_limiter_gain[c];
     auto sample = [&](int32_t k) __attribute__((always_inline)) {
         const int32_t j = std::min(N - 1, k + fr.la);
-        const float o = std::min(fr.w[k], fr.w[j]);
+        const float o = bmin(fr.w[k], fr.w[j]);
         hl = limit_step(hl, fr.J, fr.lim, o, fr.v[k], fr.p[k]);
         fr.q[k] = o * hl;
-        mlg = std::min(mlg, hl);
+        mlg = bmin(mlg, hl);
     };
     for (int32_t k = 0; k < fr.hop; ++k) sample(k);
     state.limiter_gain[c] = hl;
@@ -432,11 +445,11 @@ inline void slope_limit(const Frame& fr, float output_gain) {
     float* q = fr.q;
     float s = q[fr.N - 1];
     for (int32_t k = fr.N - 1; k >= 0; --k) {
-        s = std::min(s * kSlope, q[k]);
+        s = bmin(s * kSlope, q[k]);
         q[k] = s;
     }
     for (int32_t k = 0; k < fr.N; ++k) {
-        s = std::min(s * kSlope, q[k]);
+        s = bmin(s * kSlope, q[k]);
         if constexpr (Apply) {
             fr.x[k] = fr.x[k] * output_gain * s;
         } else {

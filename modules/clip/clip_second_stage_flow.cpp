@@ -7,6 +7,7 @@
 
 #include "engine/fft_resample.h"
 #include "engine/fft_specs.h"
+#include "engine/float_convert.h"
 #include "engine/stage_call.h"
 #include "modules/clip/clip_channel.h"
 #include "modules/clip/clip_second_stage.h"
@@ -28,8 +29,7 @@ const float* run(const float* base, int32_t c) {
 }
 
 int32_t truncate_bin(float x) {
-    if (!(x > 0.0f)) return 0;
-    return x < 1.0e9f ? static_cast<int32_t>(x) : 1000000000;
+    return truncate_to_range(x, 0, 1000000000);
 }
 
 int32_t round_up8(int32_t x) { return (x + 7) & ~7; }

@@ -2,13 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/float_convert.h"
+
 namespace vantrel {
 
-int32_t trunc_limited(float x, int32_t limit) {
-    if (!(x > 0.0f)) return 0;
-    if (x >= static_cast<float>(limit)) return limit;
-    return std::min(static_cast<int32_t>(x), limit);
-}
+int32_t trunc_limited(float x, int32_t limit) { return truncate_to_range(x, 0, limit); }
 
 int32_t bin_of_frequency(float freq, int32_t n, float rate) {
     const int32_t half = n / 2;

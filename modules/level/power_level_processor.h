@@ -26,6 +26,7 @@
 #include <cstdint>
 
 #include "engine/chain_module.h"
+#include "engine/float_convert.h"
 #include "engine/stream_format.h"
 
 namespace vantrel {
@@ -33,11 +34,7 @@ namespace vantrel {
 // A level setting as the processor's integer target: truncated toward zero,
 // held at 1 .. 2^31 - 128 so that the conversion is defined and no target is
 // zero.
-inline int32_t target_of(float v) {
-    if (!(v >= 1.0f)) return 1;
-    if (v >= 2147483520.0f) return 2147483520;
-    return static_cast<int32_t>(v);
-}
+inline int32_t target_of(float v) { return truncate_to_range(v, 1, 2147483520); }
 
 // The values one run of the gain kernel hands from step to step, and the
 // sums of a channel's sub-blocks (power_level_processor.cpp).

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/chain_count.h"
 #include "engine/chain_module.h"
 #include "settings/engine_settings.h"
 #include "engine/module_meter.h"
@@ -32,7 +33,7 @@ inline constexpr int32_t kDeclipChannels = 8;
 inline constexpr int32_t kDeclipMinOrder = 6;
 // The chains that can have a block in one engine at once: each works in a
 // lane of its own (records and buffers), the history is the engine's.
-inline constexpr int32_t kDeclipLanes = 7;  // as many as the engine runs chains
+inline constexpr int32_t kDeclipLanes = kChainCount;  // one per chain
 
 class DeclipperEngine : public ChainModule {
 public:

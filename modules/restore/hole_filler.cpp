@@ -331,6 +331,10 @@ bool SpectralHoleFiller::process(const Run& run) {
     const int32_t first =
         static_cast<int32_t>(std::clamp(0.5f * lower * size / rate, 0.0f, 1.0e6f));
     const float limit = std::clamp(finite_or(upper_limit, 1.0e6f), 0.0f, 1.0e7f);
+    // A band covers the bins [lo, lo + taper length) and its full-wave
+    // rectified signal reaches twice its top bin: ending the last band at a
+    // quarter of the size keeps that within the half spectrum, so no band's
+    // rectified signal folds back below its top.
     const int32_t last = static_cast<int32_t>(
         std::clamp(std::min(static_cast<float>(half / 2 - taper_length_), size * limit / rate),
                    -1.0e6f, 1.0e6f));

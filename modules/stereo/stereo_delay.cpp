@@ -8,6 +8,7 @@
 #endif
 
 #include "engine/block_helpers.h"
+#include "engine/float_convert.h"
 #include "engine/scratch_pool.h"
 #include "engine/stream_format.h"
 
@@ -18,9 +19,7 @@ namespace {
 // A delay of d samples (a product in single precision), truncated and held
 // to the ring.
 int32_t delay_samples(float d) {
-    if (!(d >= 1.0f)) return 0;
-    return d >= static_cast<float>(DelayRing::kMaxDelay) ? DelayRing::kMaxDelay
-                                                         : static_cast<int32_t>(d);
+    return truncate_to_range(d, 0, DelayRing::kMaxDelay);
 }
 
 // A detector value that has run away (4e14 or more in magnitude, or not a

@@ -4,6 +4,7 @@
 // interface, sound cards, FM transmitter with stereo, RDS and its remote
 // control, side channels, BS.412, Ruriravuvo, composite clipping and the AM
 // transmitter.
+#include "engine/chain_count.h"
 #include "engine/engine_objects.h"
 #include "settings/rds_settings.h"
 #include "params/display_items.h"
@@ -49,7 +50,7 @@ using S = ConfigPlaces;
 using Rows = RowsFor<S>;
 using Ctx = ListContext<S>;
 
-constexpr int kChains = 7;
+constexpr int kChains = kChainCount;
 constexpr uint8_t kValuePasses = (1u << 3) | (1u << 4);
 
 // ------------------------------------------------------------ tables

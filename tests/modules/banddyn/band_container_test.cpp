@@ -921,6 +921,27 @@ TEST_F(Container, HeldSpectralBandsGiveTheSameOutputWithWorkersAndReleaseTheirBu
     }
 }
 
+TEST_F(Container, SpectralBandsTakeTheContainersTableWhenTheBlockLendsNone) {
+    // A block that lends no FFT table: the container's own serves its
+    // bands, the spectral ones as well as the gain ones, so a spectral band
+    // whose detector weighting is on has a table to filter with.
+    for (const uint8_t kind : {uint8_t{0}, uint8_t{1}}) {
+        SCOPED_TRACE(kind == 0 ? "MB3" : "ND");
+        BandContainerSettings cs{kind, 1, kind == 0 ? 3 : 1, kind};
+        cs.enabled = 1;
+        cs.band_count = 5;
+        for (auto& p : cs.band_params) p.bs1770_head = 1;
+        auto bc = std::make_unique<BandContainer>(&cs, 30, kind);
+        bc->transforms = test_fft_specs();
+        make_block(0, {{60.0, 6000.0}, {9000.0, 6000.0}});
+        run(*bc, 2, nullptr, -1, true, &cs);
+        for (int32_t b = 0; b < cs.band_count; ++b) {
+            ASSERT_NE(bc->spectral_band(b), nullptr);
+            EXPECT_EQ(bc->spectral_band(b)->transforms, test_fft_specs()) << "band " << b;
+        }
+    }
+}
+
 TEST_F(Container, CompressedGainBandsGiveTheSameBytesAndStatisticsWithWorkers) {
     // Gain bands compressed hard, with their output limiters, coupled and
     // pulled, with flat band tops, with a band monitored, handing their

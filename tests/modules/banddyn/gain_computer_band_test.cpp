@@ -693,7 +693,7 @@ TEST_F(GainBand, AnEqualiserCurveSwitchedOnLaterWeighsAsOneOnFromTheStart) {
     params.peq.reset();
     params.peq.point_count = 64;
     for (int32_t i = 32; i < 64; ++i) params.peq.points[static_cast<std::size_t>(i)] = 6.0f;
-    params.peq.version = 3;
+    params.peq.change_counter = 3;
     params.peq_on = 0;
     GainComputerBand later(&settings, &params);
     later.prepare(settings, params, &format);
@@ -704,6 +704,71 @@ TEST_F(GainBand, AnEqualiserCurveSwitchedOnLaterWeighsAsOneOnFromTheStart) {
     fresh.prepare(settings, params, &format);
     EXPECT_EQ(later.state().level_weights, fresh.state().level_weights);
     EXPECT_NE(later.state().level_weights, without);
+}
+
+TEST_F(GainBand, AnEqualiserCurveEditedAfterTheWeightingWasBuiltRebuildsIt) {
+    // An edit of the curve's points advances its change counter, as the
+    // parameter layer does; the next set-up must weigh with the new curve,
+    // exactly as a band set up with it from the start.
+    params.peq_on = 1;
+    params.peq.reset();
+    params.peq.point_count = 64;
+    GainComputerBand edited(&settings, &params);
+    edited.prepare(settings, params, &format);
+    const auto flat = edited.state().level_weights;
+    for (int32_t i = 32; i < 64; ++i) {
+        params.peq.points[static_cast<std::size_t>(i)] = 6.0f;
+        ++params.peq.change_counter;
+    }
+    edited.prepare(settings, params, &format);
+    GainComputerBand fresh(&settings, &params);
+    fresh.prepare(settings, params, &format);
+    EXPECT_EQ(edited.state().level_weights, fresh.state().level_weights);
+    EXPECT_NE(edited.state().level_weights, flat);
+}
+
+TEST_F(GainBand, TheMedianGainIsCountedOnEveryNinthCall) {
+    // The cached median serves the first eight calls (0 after a clear); the
+    // ninth, eighteenth, ... count the histogram: up to and including the
+    // class where the running count reaches half the total.
+    auto b = band();
+    b->seed_statistics(0, 1.0f, 63, 10);
+    b->seed_statistics(0, 1.0f, 64, 10);
+    for (int i = 1; i <= 8; ++i) EXPECT_EQ(b->median_gain(0), 0.0f) << "call " << i;
+    EXPECT_FLOAT_EQ(b->median_gain(0), 64.0f / 128.0f);
+    b->seed_statistics(0, 1.0f, 100, 40);  // half of 60 is reached in class 100
+    for (int i = 10; i <= 17; ++i) EXPECT_FLOAT_EQ(b->median_gain(0), 0.5f) << "call " << i;
+    EXPECT_FLOAT_EQ(b->median_gain(0), 101.0f / 128.0f);
+    EXPECT_EQ(b->median_gain(1), 0.0f) << "each channel counts its own calls";
+    b->clear_channel_states();
+    for (int i = 1; i <= 9; ++i) EXPECT_EQ(b->median_gain(0), 0.0f) << "after the clear, " << i;
+}
+
+TEST_F(GainBand, AnOverlapOfTheWholeBlockLeavesBothMinimaAtOne) {
+    // With the overlap equal to the block the hop is 0: the band still
+    // compresses the block, but the centre range the minima are taken over
+    // is empty, so both stay 1.0; the histogram counts the block as usual.
+    geometry(kSize, kSize, 44100.0f);
+    params.threshold = 1000.0f;
+    params.ratio = 4.0f;
+    params.limit_level = 2000.0f;
+    GainComputerBand b(&settings, &params);
+    auto block = make_aligned_array<float>(static_cast<std::size_t>(kGainChannels) * kGainRun);
+    uint8_t toggle = 0;
+    for (int blk = 0; blk < 3; ++blk) {
+        for (int32_t j = 0; j < kSize; ++j) {
+            block[j] = 16000.0f * static_cast<float>(std::sin(0.05 * j));
+            block[kGainRun + j] = block[j];
+        }
+        run_call(b, block.get(), toggle);
+    }
+    for (int32_t j = 0; j < kSize; ++j) ASSERT_TRUE(std::isfinite(block[j])) << j;
+    EXPECT_LT(b.smoothed_curve(0)[kSize / 2], 0.5f) << "the band compressed";
+    for (int32_t c = 0; c < 2; ++c) {
+        EXPECT_EQ(b.state().min_compressor_gain[static_cast<std::size_t>(c)], 1.0f) << c;
+        EXPECT_EQ(b.state().min_total_gain[static_cast<std::size_t>(c)], 1.0f) << c;
+        EXPECT_EQ(b.state().histogram_total[static_cast<std::size_t>(c)], 3u) << c;
+    }
 }
 
 TEST_F(GainBand, LinkedChannelsTakeTheLowerGainBySeparation) {

@@ -149,7 +149,7 @@ TEST_F(SpectralBandTest, AnEqualiserCurveSwitchedOnLaterWeighsAsOneOnFromTheStar
     params_.peq.reset();
     params_.peq.point_count = 64;
     for (int32_t i = 32; i < 64; ++i) params_.peq.points[static_cast<std::size_t>(i)] = 6.0f;
-    params_.peq.version = 3;
+    params_.peq.change_counter = 3;
     params_.peq_on = 0;
     auto later = make_band();
     later->prepare(settings_, params_, &format_);
@@ -160,6 +160,27 @@ TEST_F(SpectralBandTest, AnEqualiserCurveSwitchedOnLaterWeighsAsOneOnFromTheStar
     fresh->prepare(settings_, params_, &format_);
     EXPECT_EQ(later->state().bin_weight, fresh->state().bin_weight);
     EXPECT_NE(later->state().bin_weight, without);
+}
+
+TEST_F(SpectralBandTest, AnEqualiserCurveEditedAfterTheWeightingWasBuiltRebuildsIt) {
+    // An edit of the curve's points advances its change counter, as the
+    // parameter layer does; the next set-up weighs the bins with the new
+    // curve, as a band set up with it from the start.
+    params_.peq_on = 1;
+    params_.peq.reset();
+    params_.peq.point_count = 64;
+    auto edited = make_band();
+    edited->prepare(settings_, params_, &format_);
+    const auto flat = edited->state().bin_weight;
+    for (int32_t i = 32; i < 64; ++i) {
+        params_.peq.points[static_cast<std::size_t>(i)] = 6.0f;
+        ++params_.peq.change_counter;
+    }
+    edited->prepare(settings_, params_, &format_);
+    auto fresh = make_band();
+    fresh->prepare(settings_, params_, &format_);
+    EXPECT_EQ(edited->state().bin_weight, fresh->state().bin_weight);
+    EXPECT_NE(edited->state().bin_weight, flat);
 }
 
 TEST_F(SpectralBandTest, ChannelLinkingCases) {

@@ -21,6 +21,11 @@ namespace {
 
 // ------------------------------------------------------------ plain form
 
+// max(x, y) and min(x, y) as the laws write them: x only when the comparison
+// holds, so y on a tie or a NaN.
+float lmax(float x, float y) { return x > y ? x : y; }
+float lmin(float x, float y) { return x < y ? x : y; }
+
 float plain_curve(const float* t, float j) {
     int n = j >= 128.0f ? 128 : (j > 0.0f ? static_cast<int>(j) : 0);
     const float f = j - static_cast<float>(n);
@@ -40,7 +45,7 @@ float plain_static_gain(const SpectralDynamicsState& state, const KernelArgs& a,
 float plain_ratio(const KernelSwitches& k, const float* t, float rho) {
     float j = 64.0f * rho;
     const bool hold = k.e == 1 && k.d != 2;
-    if (hold && j > 639.0f) j = 639.0f;
+    if (hold) j = lmin(j, 639.0f);
     int n = (j >= 0.0f && j < 638.0f) ? static_cast<int>(j) : 638;
     if (hold && !(j >= 1.0f)) n = 0;
     const float f = j - static_cast<float>(n);
@@ -55,10 +60,11 @@ void plain_step(const SpectralDynamicsState& state, const SpectralDynamicsSettin
     bool attacked = false;
     if (G > Ga) {
         const float rho = G * fast_reciprocal(Ga);
-        G = G * plain_ratio(k, atk, rho);
+        const float factor = plain_ratio(k, atk, rho);
         const bool hold = k.e == 1 && k.d != 2;
-        if (!hold && !(64.0f * rho < 639.0f))
-            G = std::max(G, Ga);  // beyond the table: not below the target
+        // Beyond the table the continued line may go below the target; where
+        // it reaches zero the step goes to the target.
+        G = (hold || factor > 0.0f) ? G * factor : Ga;
         y = 0.0f;
         z = 0.0f;
         attacked = true;
@@ -77,10 +83,10 @@ void plain_step(const SpectralDynamicsState& state, const SpectralDynamicsSettin
             const float delta =
                 x ? y * ((1.0f - s1) * rate + s1 * q2 * inert * tab) : y * q2 * inert * tab;
             z = z + delta;
-            G = std::min(G * (1.0f + delta), Gb);
+            G = lmin(G * (1.0f + delta), Gb);
         }
     }
-    if (k.d != 0) G = std::min(1.0f, G * (1.0f + rise));
+    if (k.d != 0) G = lmin(1.0f, G * (1.0f + rise));
 }
 
 float plain_feed(int e, float fb, float G) {
@@ -88,9 +94,9 @@ float plain_feed(int e, float fb, float G) {
 }
 
 float plain_limiter(float h, float J, float lim, float m, float v, float p) {
-    h = std::min(1.0f, h * J);
-    h = std::min(h, lim * fast_reciprocal(std::max(1.0f, m * v)));
-    return std::max(h, lim * fast_reciprocal(std::max(lim, m * p)));
+    h = lmin(1.0f, h * J);
+    h = lmin(h, lim * fast_reciprocal(lmax(1.0f, m * v)));
+    return lmax(h, lim * fast_reciprocal(lmax(lim, m * p)));
 }
 
 void plain_kernel(SpectralDynamicsState& state, const SpectralDynamicsSettings& settings,
@@ -107,12 +113,12 @@ void plain_kernel(SpectralDynamicsState& state, const SpectralDynamicsSettings& 
     float* q = state.gain.data() + o;
     const SpectralDynamicsSettings& st = settings;
     const float fb = params.feedback;
-    const float lim = params.limit_level / std::max(0.01f, state.makeup_gain);
+    const float lim = params.limit_level / lmax(0.01f, state.makeup_gain);
     const float J = state.limiter_release_factor;
     const float laf = 0.001f * st.look_ahead_ms * a.sample_rate + 0.5f;
     const int la = (k.s && laf >= 1.0f) ? static_cast<int>(laf) : 0;
-    const float pc = 1.0f - std::pow(1.0f - st.limiter_attack_distortion,
-                                     44100.0f / std::max(1.0f, a.sample_rate));
+    const float pc =
+        1.0f - std::pow(1.0f - st.limiter_attack_distortion, 44100.0f / lmax(1.0f, a.sample_rate));
     auto ok = [](float g) { return (g >= 1e-11f && g < 1e5f) ? g : 1.0f; };
     float g = ok(state.slow_gain[c]);
     float f = ok(state.fast_gain[c]);
@@ -125,11 +131,11 @@ void plain_kernel(SpectralDynamicsState& state, const SpectralDynamicsSettings& 
 
     float e = 0.0f;
     for (int i = N - 1; i >= 0; --i) {
-        e = std::max(r[i], e - pc * std::max(0.0f, e - r[i]));
+        e = lmax(e - pc * lmax(0.0f, e - r[i]), r[i]);
         v[i] = e;
     }
     for (int i = 0; i < N; ++i) {
-        e = std::max(r[i], e - pc * std::max(0.0f, e - r[i]));
+        e = lmax(e - pc * lmax(0.0f, e - r[i]), r[i]);
         if (!(p[i] > e)) p[i] = e;
     }
     if (k.c) {
@@ -141,20 +147,19 @@ void plain_kernel(SpectralDynamicsState& state, const SpectralDynamicsSettings& 
                 state.fast_release_acc[c] = zf;
             }
             const float m = plain_feed(k.e, fb, f);
-            const float A = std::max(1.0f, r[i]) * m;
-            const float B = std::max(1.0f, p[i]) * m;
-            const float gq = std::min(1.0f, p[i] * a.gate_reciprocal);
+            const float A = lmax(1.0f, r[i]) * m;
+            const float B = lmax(1.0f, p[i]) * m;
+            const float gq = lmin(1.0f, p[i] * a.gate_reciprocal);
             plain_step(state, settings, a, k, state.fast_tables.attack.data(),
                        state.fast_tables.release.data(), a.fast_release_rate, state.fast_gass_rise,
                        f, yf, zf, A, B, gq * gq);
             const float u =
                 2.0f *
-                std::min(0.5f,
-                         std::max(0.0f, fp * fast_reciprocal(st.loud_burst_min_drop * f) - 1.0f));
-            cb = std::max(0.0f, std::min(g0 * fast_reciprocal(f) - 1.0f, std::max(u, cb)));
+                lmin(0.5f, lmax(0.0f, fp * fast_reciprocal(st.loud_burst_min_drop * f) - 1.0f));
+            cb = lmax(0.0f, lmin(lmax(u, cb), g0 * fast_reciprocal(f) - 1.0f));
             q[i] = f;
-            w[i] = std::max(0.0f, cb - 0.1f) * 1.1111112f;  // the float nearest 10/9
-            yf = std::min(1.0f, yf + a.soft_release_step);
+            w[i] = lmax(0.0f, cb - 0.1f) * 1.1111112f;  // the float nearest 10/9
+            yf = lmin(yf + a.soft_release_step, 1.0f);
         }
         if (L == 0) {
             state.fast_gain[c] = f;
@@ -162,7 +167,7 @@ void plain_kernel(SpectralDynamicsState& state, const SpectralDynamicsSettings& 
             state.burst_value[c] = cb;
             state.fast_release_acc[c] = zf;
         }
-        for (int i = N - L / 100 - 2; i >= 0; --i) w[i] = std::max(w[i], 0.9996f * w[i + 1]);
+        for (int i = N - L / 100 - 2; i >= 0; --i) w[i] = lmax(w[i], 0.9996f * w[i + 1]);
     }
     float last = 1.0f;
     float mlg = state.min_limiter_gain[c];
@@ -184,27 +189,27 @@ void plain_kernel(SpectralDynamicsState& state, const SpectralDynamicsSettings& 
     for (int i = 0; i < N; ++i) {
         if (i == N - L) boundary();
         const float m = plain_feed(k.e, fb, g);
-        float A = std::max(1.0f, r[i]);
-        if (k.r) A = A * std::min(g * A, lim) * fast_reciprocal(g * A);
+        float A = lmax(1.0f, r[i]);
+        if (k.r) A = A * lmin(g * A, lim) * fast_reciprocal(g * A);
         A = A * m;
-        const float B = std::max(1.0f, p[i]) * m;
-        const float gq = std::min(1.0f, p[i] * a.gate_reciprocal);
+        const float B = lmax(1.0f, p[i]) * m;
+        const float gq = lmin(1.0f, p[i] * a.gate_reciprocal);
         plain_step(state, settings, a, k, state.main_tables.attack.data(),
                    state.main_tables.release.data(), a.release_rate, state.gass_rise, g, y, z, A, B,
                    gq * gq);
         float out = g;
-        if (k.c) out = std::min(g, w[i] * st.fast_attack_ratio * q[i] + (1.0f - w[i]) * g);
+        if (k.c) out = lmin(g, w[i] * st.fast_attack_ratio * q[i] + (1.0f - w[i]) * g);
         if (k.s && la != 0) {
             w[i] = out;
         } else {
             h = plain_limiter(h, J, lim, out, v[i], p[i]);
-            mlg = std::min(mlg, h);
+            mlg = lmin(mlg, h);
             if (k.s)
                 q[i] = out * h;
             else
                 x[i] = x[i] * a.output_gain * out * h;
         }
-        y = std::min(1.0f, y + a.soft_release_step);
+        y = lmin(y + a.soft_release_step, 1.0f);
         last = out;
     }
     if (L == 0) boundary();
@@ -218,9 +223,9 @@ void plain_kernel(SpectralDynamicsState& state, const SpectralDynamicsSettings& 
         float hl = state.limiter_gain[c];
         for (int i = 0; i < N; ++i) {
             if (i == N - L) state.limiter_gain[c] = hl;
-            const float m = std::min(w[i], w[std::min(N - 1, i + la)]);
+            const float m = lmin(w[i], w[std::min(N - 1, i + la)]);
             hl = plain_limiter(hl, J, lim, m, v[i], p[i]);
-            state.min_limiter_gain[c] = std::min(state.min_limiter_gain[c], hl);
+            state.min_limiter_gain[c] = lmin(state.min_limiter_gain[c], hl);
             if (store)
                 q[i] = m * hl;
             else if (spread)
@@ -231,9 +236,9 @@ void plain_kernel(SpectralDynamicsState& state, const SpectralDynamicsSettings& 
         if (L == 0) state.limiter_gain[c] = hl;
         if (store || !spread) return;
         float s = w[N - 1];
-        for (int i = N - 1; i >= 0; --i) w[i] = s = std::min(s * slope, w[i]);
+        for (int i = N - 1; i >= 0; --i) w[i] = s = lmin(s * slope, w[i]);
         for (int i = 0; i < N; ++i) {
-            s = std::min(s * slope, w[i]);
+            s = lmin(s * slope, w[i]);
             x[i] = a.output_gain * s * x[i];
         }
         return;
@@ -244,9 +249,9 @@ void plain_kernel(SpectralDynamicsState& state, const SpectralDynamicsSettings& 
         return;
     }
     float s = q[N - 1];
-    for (int i = N - 1; i >= 0; --i) q[i] = s = std::min(s * slope, q[i]);
+    for (int i = N - 1; i >= 0; --i) q[i] = s = lmin(s * slope, q[i]);
     for (int i = 0; i < N; ++i) {
-        s = std::min(s * slope, q[i]);
+        s = lmin(s * slope, q[i]);
         if (store)
             q[i] = s;
         else
@@ -526,6 +531,81 @@ TEST(GainLawLookup, EachFamilyReadsItsTablesAsItsLawSays) {
             kFamilyLookup[c.e][c.d]((c.attack ? attack : release).data(), static_cast<float>(c.q));
         EXPECT_NEAR(got, c.want, 2e-6 * std::max(1.0, std::fabs(c.want))) << c.what;
     }
+}
+
+// An attack table of the band's shape for coefficient a and gamma: 1 below
+// ratio 1, then 1 / (1 + a x^(1/gamma)) with x the ratio's excess over 1.
+std::vector<float> shaped_attack_table(double a, double gamma) {
+    std::vector<float> t(kSdbRatioTable);
+    for (int j = 0; j < kSdbRatioTable; ++j)
+        t[static_cast<std::size_t>(j)] =
+            j < 64 ? 1.0f
+                   : static_cast<float>(1.0 / (1.0 + a * std::pow((j - 64) / 64.0, 1.0 / gamma)));
+    return t;
+}
+
+TEST(AttackStep, BeyondTheTableTheLineGoesOnUntilItReachesZero) {
+    // Past the table's end the attack factor is its last segment continued:
+    // the gain may fall below its target there (the first case, held at the
+    // target by a rule that stopped every ratio from 9.98 on), and only where
+    // the line reaches zero does the step go to the target instead. The
+    // holding families read entry 639 for every large ratio.
+    struct Case {
+        const char* what;
+        double gamma;
+        double ratio;
+        bool hold;
+        bool to_target;
+    };
+    const Case cases[] = {
+        {"gamma 1, ratio 12: below the target", 1.0, 12.0, false, false},
+        {"gamma 1, ratio 25: the line is below zero", 1.0, 25.0, false, true},
+        {"gamma 0.5, ratio 12", 0.5, 12.0, false, false},
+        {"gamma 0.5, ratio 17: the line is below zero", 0.5, 17.0, false, true},
+        {"gamma 5, ratio 40", 5.0, 40.0, false, false},
+        {"gamma 1, ratio 5: inside the table", 1.0, 5.0, false, false},
+        {"holding family, ratio 25", 1.0, 25.0, true, false},
+    };
+    const float target = 0.01f;
+    for (const Case& c : cases) {
+        const std::vector<float> t = shaped_attack_table(1.0, c.gamma);
+        const float G = static_cast<float>(c.ratio) * target;
+        const float got = c.hold ? sdk::attacked_gain<true>(t.data(), G, target)
+                                 : sdk::attacked_gain<false>(t.data(), G, target);
+        const double pos = c.hold ? 639.0 : 64.0 * c.ratio;
+        const int n = pos < 638.0 ? static_cast<int>(pos) : 638;
+        const double factor = t[static_cast<std::size_t>(n)] +
+                              (pos - n) * (t[static_cast<std::size_t>(n) + 1] - t[n]);
+        ASSERT_EQ(c.to_target, !(factor > 0.0)) << c.what << ": the fixture's line " << factor;
+        // The ratio is formed with the fast reciprocal (2^-11 of a
+        // position of up to 1600 moves the factor by a few parts in 10^4 of
+        // its scale).
+        const double want = c.to_target ? target : G * factor;
+        EXPECT_NEAR(got, want, 2e-3 * G) << c.what;
+        EXPECT_GT(got, 0.0f) << c.what;
+    }
+    // The case the old rule held: the continued line takes the gain below
+    // its target, and the step follows it.
+    const std::vector<float> t = shaped_attack_table(1.0, 1.0);
+    EXPECT_LT(sdk::attacked_gain<false>(t.data(), 12.0f * target, target), 0.99f * target);
+}
+
+TEST(SlopeLimit, AGainThatIsNotANumberStaysAtItsOwnSample) {
+    // Each min of the slope passes yields the value read from the row when
+    // either operand is not a number: the NaN stays where it is, and the
+    // samples around it are limited as though it were not there.
+    const float nan = std::nanf("");
+    std::vector<float> q = {1.0f, 0.5f, nan, 1.0f, 1.0f, 1.0f};
+    sdk::Frame f;
+    f.N = static_cast<int32_t>(q.size());
+    f.q = q.data();
+    sdk::slope_limit<false>(f, 1.0f);
+    EXPECT_FLOAT_EQ(q[0], 0.5f * sdk::kSlope);
+    EXPECT_EQ(q[1], 0.5f);
+    EXPECT_TRUE(std::isnan(q[2]));
+    EXPECT_EQ(q[3], 1.0f);
+    EXPECT_EQ(q[4], 1.0f);
+    EXPECT_EQ(q[5], 1.0f);
 }
 
 // The last law entry of an attack table, the one every large ratio of the
