@@ -271,13 +271,13 @@ void ProcessingChain::configure_deessers(const StreamFormat& format) {
     if (slots.es_high) slots.es_high->prepare(format, settings->common);
 }
 
-// The FM pre-emphasis filters read only the copies of the pre-emphasis
-// record and of the emphasis filters' time constant taken here; a record
-// rewritten while blocks run reaches them at the next configuration step.
+// The FM pre-emphasis filters read only the copy of the pre-emphasis
+// record taken here; a record rewritten while blocks run reaches them at the
+// next configuration step.
 void ProcessingChain::configure_emphasis_filters() {
     if (settings == nullptr) return;
     for (auto& f : slots.fm_pre_filter)
-        if (f) f->prepare(settings->pre_emphasis[0], settings->emphasis_filters);
+        if (f) f->prepare(settings->pre_emphasis[0]);
 }
 
 FftFilterModule* ProcessingChain::emphasis_filter(int32_t slot) const {

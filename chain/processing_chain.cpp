@@ -215,9 +215,8 @@ ProcessingChain::ProcessingChain(const FftSpecs* fft_specs, const AffinityTable*
                                                 rec(&ChainSettings::singleband2_params));
         sl.ildp = chain_module<IldpModule>(transforms, rec(&ChainSettings::common));
         const PreEmphasisRecord* emphasis_record = cs != nullptr ? &cs->pre_emphasis[0] : nullptr;
-        const EmphasisFilterSettings* emphasis_filters = cs != nullptr ? &cs->emphasis_filters : nullptr;
         for (auto& f : sl.fm_pre_filter)
-            f = chain_module<FftFilterModule>(transforms, uint8_t{1}, emphasis_record, emphasis_filters);
+            f = chain_module<FftFilterModule>(transforms, uint8_t{1}, emphasis_record);
         for (auto& f : sl.flat_filter)
             f = chain_module<FftFilterModule>(transforms, uint8_t{0},
                                              static_cast<const FftFilterSettings*>(nullptr));

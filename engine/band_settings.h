@@ -326,15 +326,6 @@ struct PreEmphasisRecord {
     PreEmphasisRecord();
 };
 
-// The time constant of the chain's FM pre-emphasis FFT filters. No parameter
-// shows it and no settings file reaches it: besides the defaults, only the
-// FM presets write it, so after an FM US preset these filters work at 75 us
-// until another FM preset or a reset to the defaults, whatever the
-// "Pre-emphasis time" (`FmPreTm`) of a settings file says.
-struct EmphasisFilterSettings {
-    int32_t time_constant = 0;  // 0 = 50 us (corner 3183.0989 Hz), 1 = 75 us (2122.0659 Hz)
-};
-
 // The advanced clipper and the composite (multiplex) clipping: how hard the
 // final peaks are clipped, with its distortion protection and pre-limiter.
 struct ClipperSettings {

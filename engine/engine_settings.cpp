@@ -136,7 +136,6 @@ void ChainSettings::set_defaults(bool /*full*/) {
     channel_delay = ChannelDelaySettings{};
     output_filter = OutputFilterSettings{};
     for (PreEmphasisRecord& r : pre_emphasis) r = PreEmphasisRecord{};
-    emphasis_filters = EmphasisFilterSettings{};
     noise_gate = NoiseGateSettings{};
     deravovu_vorez = DeravovuVorezSettings{};
     highs_gate = NoiseGateSettings{};

@@ -486,7 +486,6 @@ struct ChainSettings {
     ChannelDelaySettings channel_delay;
     OutputFilterSettings output_filter;               // with the FM and AM filters
     std::array<PreEmphasisRecord, 2> pre_emphasis{};  // [0] holds FmPreTm
-    EmphasisFilterSettings emphasis_filters;
     NoiseGateSettings noise_gate;
     DeravovuVorezSettings deravovu_vorez;
     // The gate of the highs "Deravovu Vorez" adds; its gate levels are

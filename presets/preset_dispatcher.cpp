@@ -39,7 +39,7 @@ enum class EngineField : uint8_t {
     MbDecaySpeeds, MbComLim, MbFiMax, MbFiDow, MbFiClp, MbPost, FiLiEnab, FiLiAmp, LdEnab, LdVal,
     SiAgc, StImPhas, StImWidt, LdBsShap, HaEnab, StAzimEn, StImagEn, StBoosEn, StBoStr, StBoMxIn,
     BpEnable, BpLowFrq, PrEnable, AmOn, AmStereo, AmPreemp, AmPreOut, FmEnab, FmPreOn, FmPreTm,
-    EmphasisTimeConstant, B412On, B412Amp, AgBS412, LoEnab,
+    B412On, B412Amp, AgBS412, LoEnab,
 };
 using F = EngineField;
 
@@ -86,11 +86,9 @@ void write(PresetEngine& e, EngineField field, float v) {
     case F::AmPreOut: c.am_transmitter.AmPreOut = on; break;
     case F::FmEnab: c.fm_encoder.FmEnab = on; break;
     case F::FmPreOn: c.fm_encoder.FmPreOn = on; break;
-    // 1 for 75 us, 0 for 50 us: the "Pre-emphasis time" of the FM
-    // transmitter, and apart from it the time constant of the chain's
-    // pre-emphasis FFT filters, which no parameter reaches.
+    // 1 for 75 us, 0 for 50 us. The chain's pre-emphasis and de-emphasis
+    // filters take their time constant from this field with every block.
     case F::FmPreTm: c.pre_emphasis[0].FmPreTm = on; break;
-    case F::EmphasisTimeConstant: c.emphasis_filters.time_constant = on; break;
     case F::B412On: c.bs412.B412On = on; break;
     case F::B412Amp: c.bs412.B412Amp = v; break;
     case F::AgBS412: c.pre_compressor.AgBS412 = on; break;
@@ -461,7 +459,6 @@ void PresetCatalogue::apply_fm(ParameterSet& set, PresetEngine& engine, int32_t 
     }
     write(engine, F::FmPreOn, 1.0f);
     write(engine, F::FmPreTm, us ? 1.0f : 0.0f);
-    write(engine, F::EmphasisTimeConstant, us ? 1.0f : 0.0f);
     write(engine, F::FmEnab, 1.0f);
 }
 

@@ -67,13 +67,11 @@ FftFilterModule::FftFilterModule(uint8_t pre, const SidechainEqSettings* s) {
     construct();
 }
 
-FftFilterModule::FftFilterModule(uint8_t pre, const PreEmphasisRecord* s,
-                                 const EmphasisFilterSettings* filters) {
+FftFilterModule::FftFilterModule(uint8_t pre, const PreEmphasisRecord* s) {
     if (s != nullptr) {
         emphasis_record_ = *s;
-        if (filters != nullptr) emphasis_filters_ = *filters;
         has_emphasis_record_ = true;
-        emphasis_time_ = &emphasis_filters_.time_constant;
+        emphasis_time_ = &emphasis_record_.FmPreTm;
         curve_enabled_word_ = &emphasis_record_.word;
         curve_ = &emphasis_record_.curve;
     }
@@ -118,11 +116,8 @@ void FftFilterModule::reset() {
     time_constant_us_ = 25.0f;
 }
 
-void FftFilterModule::prepare(const PreEmphasisRecord& record,
-                              const EmphasisFilterSettings& filters) {
-    if (!has_emphasis_record_) return;
-    emphasis_record_ = record;
-    emphasis_filters_ = filters;
+void FftFilterModule::prepare(const PreEmphasisRecord& record) {
+    if (has_emphasis_record_) emphasis_record_ = record;
 }
 
 void FftFilterModule::prepare(const StreamFormat& format) {

@@ -101,19 +101,15 @@ public:
     // The same filter reading a chain record of the same three fields.
     FftFilterModule(uint8_t pre_emphasis, const SidechainEqSettings* settings);
     // The FM pre-emphasis filter: it keeps a copy of the chain's
-    // pre-emphasis record (none without one) for its curve switch and curve,
-    // and of the emphasis filters' time constant for its emphasis, both
-    // renewed by `prepare`.
-    FftFilterModule(uint8_t pre_emphasis, const PreEmphasisRecord* settings,
-                    const EmphasisFilterSettings* filters = nullptr);
+    // pre-emphasis record (none without one), renewed by `prepare`.
+    FftFilterModule(uint8_t pre_emphasis, const PreEmphasisRecord* settings);
     FftFilterModule(uint8_t pre_emphasis, const FlatFilterCurve* settings);
     ~FftFilterModule() override;
     void reset() override;
     // The chain's configuration step: a filter built on a pre-emphasis
-    // record takes a fresh copy of it (curve switch and curve) and of the
-    // emphasis filters' time constant; its blocks read only that copy. Other
-    // filters ignore it.
-    void prepare(const PreEmphasisRecord& record, const EmphasisFilterSettings& filters);
+    // record takes a fresh copy of it (time constant, curve switch and
+    // curve); its blocks read only that copy. Other filters ignore it.
+    void prepare(const PreEmphasisRecord& record);
     // An owner's set-up of the geometry: the rate and order of `format`, and
     // the response designed for them with what the filter has been given, so
     // that blocks of that geometry only filter (a block redesigns only when
@@ -208,7 +204,6 @@ private:
     // The pre-emphasis record's copy the record pointers above read, for a
     // filter built on one.
     PreEmphasisRecord emphasis_record_;
-    EmphasisFilterSettings emphasis_filters_{};
     bool has_emphasis_record_ = false;
     // The emphasis setting of the latest emphasis set-up.
     EmphasisSetting setup_emphasis_{};

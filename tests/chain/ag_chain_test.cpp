@@ -98,9 +98,9 @@ double tilt_db(const std::vector<float>& y, int k_low, int k_high) {
 }
 
 TEST_F(ChainSlots, TheLp2EtcSlotPreEmphasisesTheBlock) {
-    // FM pre-emphasis on with the emphasis filters' time constant at 75 us:
-    // the filter of slot 123 lifts 15 kHz by 17 dB against 100 Hz.
-    settings_.emphasis_filters.time_constant = 1;
+    // FM pre-emphasis on with the "Pre-emphasis time" 75 us: the filter of
+    // slot 123 lifts 15 kHz by 17 dB against 100 Hz.
+    settings_.pre_emphasis[0].FmPreTm = 1;
     config_.preemph_filter_on = 1;
     config_.fm_preemph_on = 1;
     build_chain();
@@ -123,60 +123,28 @@ double emphasis_tilt_db(int k_low, int k_high, double tau_us) {
     return gain(k_high) - gain(k_low);
 }
 
-TEST_F(ChainSlots, ThePreEmphasisFiltersTakeTheirTimeConstantApartFromThePreEmphasisTime) {
-    // The "Pre-emphasis time" of a settings file does not reach the chain's
-    // pre-emphasis filters: with it at 75 us they keep the emphasis filters'
-    // own time constant, and follow that one alone.
-    config_.preemph_filter_on = 1;
-    config_.fm_preemph_on = 1;
-    const int k_low = 9;      // about 100 Hz
-    const int k_high = 1393;  // about 15 kHz
-    struct Case {
-        int32_t pre_emphasis_time;  // the "Pre-emphasis time" (0: 50 us, else 75 us)
-        int32_t time_constant;      // the emphasis filters' own (0: 50 us, 1: 75 us)
-        double tau_us;
-    };
-    const Case cases[] = {{1, 0, 50.0}, {0, 1, 75.0}, {1, 1, 75.0}, {0, 0, 50.0}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message()
-                     << "time " << c.pre_emphasis_time << " constant " << c.time_constant);
-        settings_.pre_emphasis[0].FmPreTm = c.pre_emphasis_time;
-        settings_.emphasis_filters.time_constant = c.time_constant;
-        chain_.reset();
-        build_chain();
-        slot_ = 0;
-        const std::vector<float> x = two_tones(k_low, k_high);
-        set_block(x.data());
-        run_block();
-        // 50 and 75 us lie 3.4 dB apart at 15 kHz; 0.2 dB is the margin of
-        // the chain's other stages (as for the single-record test above).
-        EXPECT_NEAR(tilt_db(interleaved_block(), k_low, k_high),
-                    emphasis_tilt_db(k_low, k_high, c.tau_us), 0.2);
-    }
-}
-
-TEST_F(ChainSlots, ThePreEmphasisFiltersRunOnTheTimeConstantTheConfigurationStepCopied) {
-    // A time constant written into the chain settings while blocks run
+TEST_F(ChainSlots, ThePreEmphasisFiltersRunOnTheRecordTheConfigurationStepCopied) {
+    // A "Pre-emphasis time" written into the shared record while blocks run
     // changes nothing until the next configuration step, which takes it.
     config_.preemph_filter_on = 1;
     config_.fm_preemph_on = 1;
     const int k_low = 9;      // about 100 Hz
     const int k_high = 1393;  // about 15 kHz
     struct Case {
-        int32_t first, second;  // the filters' time constant (0: 50 us, 1: 75 us)
+        int32_t first, second;  // the record's time (0: 50 us, else 75 us)
     };
     const Case cases[] = {{1, 0}, {0, 1}};
     const auto tau = [](int32_t choice) { return choice == 0 ? 50.0 : 75.0; };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "first " << c.first);
-        settings_.emphasis_filters.time_constant = c.first;
+        settings_.pre_emphasis[0].FmPreTm = c.first;
         chain_.reset();
         build_chain();
         slot_ = 0;
         const std::vector<float> x = two_tones(k_low, k_high);
         set_block(x.data());
         run_block();
-        settings_.emphasis_filters.time_constant = c.second;
+        settings_.pre_emphasis[0].FmPreTm = c.second;
         set_block(x.data());
         run_block(false);
         // 50 and 75 us lie 3.4 dB apart at 15 kHz; 0.2 dB is the margin of

@@ -97,12 +97,12 @@ void expect_response(const FftFilterModule& filter, float a, float rate) {
 TEST_F(ChainSlots, EmphasisSlotsDesignTheirResponsesInTheConfigurationStep) {
     namespace ms = module_slot;
     // FM pre-emphasis: every emphasis form but the spike filters takes the
-    // switch record's curve (the pre-emphasis filter its copy of the
-    // emphasis filters' time constant).
+    // switch record's curve (the pre-emphasis filter the record's copy of
+    // the "Pre-emphasis time").
     config_.fm_preemph_on = 1;
     config_.preemph_filter_on = 1;
     config_.fm_preemph_curve = 1;
-    settings_.emphasis_filters.time_constant = 1;
+    settings_.pre_emphasis[0].FmPreTm = 1;
     build_chain();
     set_up_chain();
     struct Case {
@@ -123,10 +123,10 @@ TEST_F(ChainSlots, EmphasisSlotsDesignTheirResponsesInTheConfigurationStep) {
         }
     };
     expect_slots(k75us, "before any block");
-    // The time constant rewritten while blocks run reaches the filters only with
+    // The record rewritten while blocks run reaches the filters only with
     // the next configuration step.
     config_.fm_preemph_curve = 0;
-    settings_.emphasis_filters.time_constant = 0;
+    settings_.pre_emphasis[0].FmPreTm = 0;
     run_block(false);
     expect_slots(k75us, "after a block of a rewritten record");
     set_up_chain();

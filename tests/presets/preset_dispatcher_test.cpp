@@ -252,32 +252,6 @@ TEST(PresetDispatcher, KindsAndRowsThatServeNothing) {
     }
 }
 
-TEST(PresetDispatcher, OnlyFmPresetsAndTheDefaultsSetTheEmphasisFiltersTimeConstant) {
-    // The chain's pre-emphasis filters keep their own time constant: an FM US
-    // preset sets it to 75 us and an FM Europe preset to 50 us, a reset to
-    // the defaults restores 50 us, and the "Pre-emphasis time" of a settings
-    // file reaches the FM transmitter but never the filters.
-    World w;
-    const auto time_constant = [&w] { return w.places.chain.emphasis_filters.time_constant; };
-    EXPECT_EQ(time_constant(), 0);
-    w.apply_row(kUs, w.row_of(kUs, 0x2017));
-    EXPECT_EQ(time_constant(), 1);
-    w.set().read_from_state();
-    w.set().get(111)->set_value_text(0, "50");  // as a settings file would
-    w.set().apply_to_state();
-    EXPECT_EQ(w.places.chain.pre_emphasis[0].FmPreTm, 0);
-    EXPECT_EQ(time_constant(), 1) << "a settings file does not reach it";
-    w.apply_row(kEurope, w.row_of(kEurope, 0x2017));
-    EXPECT_EQ(time_constant(), 0);
-    w.set().get(111)->set_value_text(0, "75");
-    w.set().apply_to_state();
-    EXPECT_EQ(w.places.chain.pre_emphasis[0].FmPreTm, 1);
-    EXPECT_EQ(time_constant(), 0) << "a settings file does not reach it";
-    w.apply_row(kUs, w.row_of(kUs, 0x2017));
-    w.apply_row(kAm, 2);  // the AM rows start from the engine's defaults
-    EXPECT_EQ(time_constant(), 0);
-}
-
 TEST(PresetDispatcher, ThePresetDecidesEveryAudioSettingItsBodySetsOrResets) {
     // The same preset twice gives the same parameters.
     World twice;
