@@ -136,11 +136,11 @@ extern const PresetSegment body_1d001[30];
 
 // The BS412 rows of the FM Europe category whose bodies stand inside the
 // dispatcher (inline_bodies.cpp).
-extern const PresetSegment inline_2011[1];
-extern const PresetSegment inline_2010[1];
-extern const PresetSegment inline_1005[1];
-extern const PresetSegment inline_16001[1];
-extern const PresetSegment inline_15001[1];
+extern const PresetSegment inline_2011[24];
+extern const PresetSegment inline_2010[26];
+extern const PresetSegment inline_1005[24];
+extern const PresetSegment inline_16001[25];
+extern const PresetSegment inline_15001[32];
 
 // Generic and Web 0x1d003, 0x1d004, 0xb0002 and 0x29001: one shared order of
 // every setting (0x1d003 with one more step).

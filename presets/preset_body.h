@@ -12,6 +12,12 @@
 //   text    the text unchanged (list entries, numbers given as text)
 //   curve   every point of an equaliser curve, element 0 upwards, each as a
 //           "%.9f" number at its element (one step per point when counted)
+//
+// A step may carry where its value comes from, as curve rows do
+// (`curve_rows::PointOrigin`, last builder argument): kGiven where the
+// preset's tables state it, kChosen where they leave the value open and it
+// was picked from a related body. The mark is for the reader and changes no
+// value; a step built without one counts as given.
 
 #include <cstddef>
 #include <cstdint>
@@ -31,6 +37,7 @@ struct PresetStep {
     const char* text = nullptr;     // Text
     const float* points = nullptr;  // Curve: points 0 .. count - 1
     int32_t count = 0;
+    curve_rows::PointOrigin origin = curve_rows::kGiven;
 
     // Setter calls the step makes: a curve makes one per point.
     constexpr int32_t calls() const { return kind == StepKind::Curve ? count : 1; }
@@ -53,6 +60,25 @@ constexpr PresetStep curve(int32_t id, const curve_rows::CurvePoints<N>& curve) 
     PresetStep s; s.kind = StepKind::Curve; s.id = id; s.points = curve.points;
     s.count = static_cast<int32_t>(N);
     return s;
+}
+
+// The same steps with where their values come from.
+constexpr PresetStep marked(PresetStep s, curve_rows::PointOrigin origin) {
+    s.origin = origin;
+    return s;
+}
+constexpr PresetStep flag(int32_t id, uint8_t on, curve_rows::PointOrigin origin) {
+    return marked(flag(id, on), origin);
+}
+constexpr PresetStep number(int32_t id, float value, curve_rows::PointOrigin origin) {
+    return marked(number(id, value), origin);
+}
+constexpr PresetStep text(int32_t id, const char* t, curve_rows::PointOrigin origin) {
+    return marked(text(id, t), origin);
+}
+template <std::size_t N>
+constexpr PresetStep curve(int32_t id, const curve_rows::CurvePoints<N>& points, curve_rows::PointOrigin origin) {
+    return marked(curve(id, points), origin);
 }
 
 }  // namespace preset_steps

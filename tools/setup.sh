@@ -10,6 +10,9 @@ packages+=(clang-tidy)
 packages+=(clang-format)
 # GNU time gives tools/measure.sh the peak memory of each run.
 packages+=(time)
+# The FM rows' run on a real recording decodes a freely licensed piece of
+# orchestral music with ffmpeg.
+packages+=(ffmpeg wesnoth-1.16-music)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

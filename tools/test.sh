@@ -71,8 +71,9 @@ asan_build() {
   configure asan Asan -DVANTREL_TEST_TIMEOUT=900 &&
     cmake --build "$here/build/asan" -j "$width" --target test_programs
 }
-# The catalogue walk (the program run twice for each of the 244 preset rows)
-# and the block-rate sideband measurements (long tones through every
+# The catalogue walk (the program run twice for each of the 244 preset rows),
+# the FM rows on a real recording (under the same EveryRow/ name) and the
+# block-rate sideband measurements (long tones through every
 # per-block stage) took half the address sanitizer lane's processor time,
 # and the preset groups' audio rows (a loud and a quiet programme through
 # each preset) half of the rest. The Release build runs them all; under the

@@ -16,10 +16,13 @@ namespace vantrel::testing {
 namespace {
 
 // The bytes of a step as the replay reads them (a curve by its array, which
-// the curve check compares by its points).
+// the curve check compares by its points), with where its value comes from:
+// a stretch whose values were chosen after another body's given ones is a
+// choice of its own, which a correction of the given stretch leaves alone.
 std::string step_bytes(const PresetStep& s) {
     std::string out;
     auto put = [&out](const void* p, std::size_t n) { out.append(static_cast<const char*>(p), n); };
+    put(&s.origin, sizeof s.origin);
     put(&s.kind, sizeof s.kind);
     put(&s.id, sizeof s.id);
     if (s.kind == StepKind::Flag) put(&s.flag, sizeof s.flag);
