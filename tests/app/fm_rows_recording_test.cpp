@@ -29,6 +29,7 @@
 
 #include "presets/preset_catalogue.h"
 #include "tests/app/fm_preset_checks.h"
+#include "tests/app/recording.h"
 
 namespace vantrel::testing {
 namespace {
@@ -36,7 +37,6 @@ namespace {
 using namespace fm_presets;
 using Complex = std::complex<double>;
 
-constexpr const char* kRecording = "/usr/share/games/wesnoth/1.16/data/core/music/battle.ogg";
 constexpr double kSeconds = 8.0;
 constexpr double kSettleSeconds = 3.0;
 
@@ -227,16 +227,7 @@ class FmRowOnARecording : public ::testing::TestWithParam<FmRow> {};
 TEST_P(FmRowOnARecording, ProcessesWithoutPassingThroughOrAddingInfrasound) {
     ScratchDir dir;
     ASSERT_FALSE(dir.path().empty());
-    RunStreams decoder;
-    decoder.program = "/usr/bin/ffmpeg";
-    const RunResult decoded =
-        run_vantrel(dir,
-                    {"-nostdin", "-loglevel", "error", "-ss", "30", "-t", std::to_string(kSeconds),
-                     "-i", kRecording, "-ac", "2", "-ar", std::to_string(kRate), "-c:a",
-                     "pcm_s16le", "-bitexact", "in.wav"},
-                    decoder);
-    ASSERT_EQ(decoded.exit_code, 0)
-        << "the recording (" << kRecording << ") or ffmpeg is missing: " << decoded.err;
+    ASSERT_TRUE(decode_recording(dir, "battle.ogg", 30.0, kSeconds, kRate, "in.wav"));
     const std::vector<int16_t> in = pcm_of(slurp(dir.file("in.wav")));
     ASSERT_GT(in.size(), static_cast<std::size_t>(2 * kSeconds * kRate * 0.99));
 

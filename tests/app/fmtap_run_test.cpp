@@ -28,7 +28,7 @@
 #include "r128_reference.h"
 #include "run_vantrel.h"
 #include "tests/mpx/rds_receiver.h"
-#include "tools/signal_gen.h"
+#include "tests/app/recording.h"
 #include "wav_bytes.h"
 
 namespace vantrel::testing {
@@ -1055,10 +1055,11 @@ TEST_F(FmCompositeClip, ChainCountsAgreeFromTheFirstBlockAt192Kilohertz) {
     }
 }
 
-// `seconds` of a programme-like signal (tones, noise bursts, transients) at
-// `rate`, as a canonical file.
-std::string programme_file(int rate, double seconds) {
-    return wav_file(siggen::programme(rate, seconds, 3), static_cast<uint32_t>(rate));
+// `seconds` of the recording from `from` seconds on at `rate`, as a file's
+// bytes (tests/app/recording.h); empty when it cannot be decoded.
+std::string recording_file(const ScratchDir& dir, int rate, double from, double seconds) {
+    if (!decode_recording(dir, "battle.ogg", from, seconds, rate, "recording.wav")) return {};
+    return slurp(dir.file("recording.wav"));
 }
 
 double rms_distance(const Composite& x, const Composite& y) {
@@ -1074,8 +1075,9 @@ double programme_lufs(const std::string& wav) {
     return reference_measure(s, static_cast<int>(size_field(wav, 24))).lufs;
 }
 
-// The composite clipper's settings of the FM road on a programme-like signal
-// (at 192 kHz, and at 44.1 kHz with the FM signal calculated anyway) and a
+// The composite clipper's settings of the FM road on a real recording
+// (tests/app/recording.h; at 192 kHz, and at 44.1 kHz with the FM signal
+// calculated anyway) and a
 // 0 dBFS square, on FM Europe 0x27001 (Tarvo's CPU load trick, whose early
 // steps clip the multiplex at 4x, the Ruriravuvo mask limiting, the hard
 // limiter): each setting changes the composite, which stays within full
@@ -1097,10 +1099,10 @@ TEST_P(FmClipperSettings, ActOnTheCompositeAndAgreeOnEveryThreadCount) {
         std::string wav;
     };
     const std::string param = GetParam();
-    const Input in{GetParam(), param == "programme_192k"
-                                   ? programme_file(192000, 1.5)
-                                   : (param == "programme" ? programme_file(44100, 2.5)
-                                                           : input_file(44100, 2.0, &full_scale_square))};
+    const Input in{GetParam(), param == "battle_192k"
+                                   ? recording_file(dir, 192000, 4.0, 1.5)
+                                   : (param == "battle" ? recording_file(dir, 44100, 4.0, 2.5)
+                                                        : input_file(44100, 2.0, &full_scale_square))};
     using Settings = std::vector<std::array<const char*, 3>>;
     const char* ruri = "Extra loudness - Ruriravuvo enabled";
     const char* multi = "Composite clipping - Multipath clipper";
@@ -1185,7 +1187,7 @@ TEST_P(FmClipperSettings, ActOnTheCompositeAndAgreeOnEveryThreadCount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, FmClipperSettings,
-                         ::testing::Values("programme_192k", "programme", "square"),
+                         ::testing::Values("battle_192k", "battle", "square"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);
                          });

@@ -116,7 +116,9 @@ void expect_claims_what_it_holds(const Scene& s, bool own_samples) {
         EXPECT_LE(riff_end, 44 + data) << "no more than the samples claimed";
     }
     EXPECT_GT(riff_end + 2 * kBlock, out.size());
-    EXPECT_GT(std::max(44 + data, riff_end) + kBlock, out.size())
+    // A kill between a block's write and its sizes leaves that whole block
+    // unclaimed.
+    EXPECT_GE(std::max(44 + data, riff_end) + kBlock, out.size())
         << "only the last block may be unclaimed";
     if (own_samples) {
         EXPECT_TRUE(out.compare(44, data, pcm_bytes(s.samples), 0, data) == 0)

@@ -1,5 +1,5 @@
 // Loudness runs (-1) of the program with the default preset on eight
-// seconds of a programme-like signal: every valid "Post amplifier", target and
+// seconds of a real recording (tests/app/recording.h): every valid "Post amplifier", target and
 // true-peak ceiling ends either within the precision of its target or, when
 // the ceiling holds the programme below it, at the loudest level the
 // ceiling allows, with the decision line saying which. The output never
@@ -11,10 +11,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "tests/app/r128_reference.h"
+#include "tests/app/recording.h"
 #include "tests/app/run_vantrel.h"
 #include "tools/signal_gen.h"
 
@@ -23,9 +25,20 @@ namespace {
 
 constexpr int kRate = 44100;
 
-// Eight seconds of a programme-like signal (tones, noise bursts, transients
-// and a pause), as samples.
-std::vector<int16_t> excerpt() { return siggen::programme(kRate, 8.0, 7); }
+// Eight seconds of the recording from its fifth second on, as samples; empty
+// when it cannot be decoded.
+std::vector<int16_t> excerpt(const ScratchDir& dir) {
+    if (!decode_recording(dir, "battle.ogg", 5.0, 8.0, kRate, "excerpt.wav")) return {};
+    const std::string bytes = slurp(dir.file("excerpt.wav"));
+    std::vector<int16_t> s;
+    if (bytes.size() < 44) return s;
+    // ffmpeg writes a LIST chunk before the samples: they follow "data".
+    const std::size_t data = bytes.find("data");
+    if (data == std::string::npos) return s;
+    s.resize((bytes.size() - data - 8) / 2);
+    std::memcpy(s.data(), bytes.data() + data + 8, s.size() * 2);
+    return s;
+}
 
 // The text with the line that starts with `key` set to `key` + `value`.
 std::string with_line(std::string text, const std::string& key, const std::string& value) {
@@ -75,7 +88,7 @@ const Case kCases[] = {
 
 TEST_P(R128Recording, EndsAtTheTargetOrAtTheCeilingOnEveryThreadCount) {
     const Case& c = GetParam();
-    const std::vector<int16_t> input = excerpt();
+    const std::vector<int16_t> input = excerpt(dir);
     ASSERT_FALSE(input.empty());
     ASSERT_TRUE(
         siggen::write_file(dir.file("in.wav"), siggen::wav_bytes(scaled(input, c.level), kRate)));
