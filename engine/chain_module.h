@@ -36,6 +36,9 @@ inline constexpr int kModuleContextCount = 7;
 // for) that a module transforms with.
 struct ModuleContextPair {
     float* block_memory = nullptr;
+    // Kept as every context's own FFT work buffer; no transform reads it,
+    // since the FFT back end works without one (it is the smallest
+    // allocation, see allocate_fft_work_buffer).
     void* fft_work = nullptr;
     const FftSpecs* transforms = nullptr;
 };
@@ -48,8 +51,8 @@ struct ModuleContext {
 };
 
 // A new 64-byte-aligned, zeroed FFT work buffer of the largest work size of
-// `transforms` (at least 64 bytes), or null. Free it with
-// free_fft_work_buffer.
+// `transforms` (at least 64 bytes; the FFT back end asks for none, so 64),
+// or null. Free it with free_fft_work_buffer.
 void* allocate_fft_work_buffer(const FftSpecs* transforms);
 void free_fft_work_buffer(void* buffer);
 
@@ -119,6 +122,8 @@ public:
     int32_t subblock_count = 0;
     int32_t subblock_margin = 0;
     int32_t fft_order = 13;
+    // Kept from the attached context; no transform reads it (the FFT back
+    // end works without a work buffer).
     void* fft_work = nullptr;
     float* scratch_left = nullptr;
     float* scratch_right = nullptr;

@@ -113,36 +113,27 @@ struct EngineConfig {
     int32_t oversampling_factor = 1;
     float oversampled_rate = 0.0f;
     float tap_rate = 0.0f;
-    float tap_rate_copy = 0.0f;
-    int32_t tap_count = 8;
     int32_t decimation_factor = 1;
     float base_rate = 0.0f;
-    float inv_input_rate = 0.0f;
     float inv_tap_rate = 0.0f;
     int32_t internal_factor = 1;
     int32_t internal_per_input = 1;  // refreshed at the end of the update
     int32_t internal_per_input_next = 1;
     float internal_rate = 0.0f;
-    float internal_rate_copy = 0.0f;
     int32_t processing_rate = 0;
     float rate_ratio = 1.0f;
 
     // ---- block geometry
     int32_t block_proc = 0;
     int32_t overlap_proc = 0;
-    int32_t hop_proc = 0;
     int32_t block_base = 0;
     int32_t overlap_base = 0;
-    int32_t overlap_base_copy = 0;
     int32_t hop_base = 0;
-    int32_t values_per_hop = 0;        // hop_base x channels
-    int32_t values_per_hop_input = 0;  // the same x decimation_factor
 
     // ---- output meter, multiplex budget, delay
     int32_t meter_step = 1;
     float meter_rate = 0.0f;
     float audio_share = 1.0f;
-    std::array<int32_t, 2> delay_fields{{2, 2}};
     int32_t chain_delay = 2;
     // What the delossifier holds the programme back by, and the plain delay
     // the phase equaliser adds to its own, in samples of the processing
@@ -157,7 +148,6 @@ struct EngineConfig {
     uint8_t multicore_active = 0;  // more than one core and `GlobMCor`
 
     // ---- derived switches (derive_settings)
-    uint8_t fm_always_copy = 0;
     uint8_t fm_path_on = 0;
     uint8_t am_path = 0;
     uint8_t lossy_opt_on = 0;
@@ -183,7 +173,6 @@ struct EngineConfig {
     uint8_t sb2_mode2 = 0;
     uint8_t fake_stereo_on = 0;
     uint8_t output_filter_on = 0;
-    uint8_t lowpass_before = 0;
     uint8_t highpass_on = 0;
     uint8_t stereo_encoder = 0;
     uint8_t polar_stereo = 0;
@@ -204,7 +193,6 @@ struct EngineConfig {
     uint8_t bass_protection_on = 0;
     uint8_t view_rf = 0;
     float bs412_target_level = 0.0f;
-    float bs412_working_level = 0.0f;
     float bs412_upper_level = 0.0f;
     float bs412_base_level = 0.0f;
     float bs412_deesser_ratio = 0.0f;
@@ -212,15 +200,12 @@ struct EngineConfig {
     uint8_t fm_audio_only = 0;
     std::array<uint8_t, 2> side_channel_on{};
     // signal paths
-    uint8_t fm_or_am_path = 0;
     uint8_t fm_chain = 0;
     uint8_t fm_chain_4x = 0;
     uint8_t rds_generation = 0;
     uint8_t overdrive_on = 0;
     uint8_t preemph_output = 0;
-    uint8_t mb_internal_boost = 0;    // the multiband compressor applies the stereo boost itself
-    int32_t analysis_block_proc = 0;  // composite analysis: block at the processing rate
-    int32_t analysis_block_base = 0;  // ... and the same span at the base rate
+    uint8_t mb_internal_boost = 0;  // the multiband compressor applies the stereo boost itself
     // The two working sets of the stereo image: the first pass ("Stereo")
     // and the pass after the stereo boost.
     std::array<StereoImageRecord, 2> image_sets{};
@@ -251,12 +236,33 @@ struct EngineConfig {
     int32_t cached_peq_count = 0;
     float cached_peq_rate = -1.0f;
     float cached_peq_lookahead = -1.0f;
-    // marker
+    // the stored copies of the geometry-change test (the marker word is kept below)
     int32_t stored_decimation = -1;
     int32_t stored_hop_base = -1;
-    int32_t marker_word = 0;  // set to -1 when the geometry changed
     // Counts the changes of the chain record (0: none filled yet).
     uint32_t configuration_serial = 0;
+
+    // ---- kept for the interface a front end polls; nothing in the
+    // command-line program reads these (the update writes them all)
+    float tap_rate_copy = 0.0f;        // the tap rate, copied once more after the switches
+    int32_t tap_count = 8;             // the fixed count stored beside the tap rate
+    float inv_input_rate = 0.0f;       // 1 / input rate (unchanged for a rate of 0 or less)
+    float internal_rate_copy = 0.0f;   // the internal rate, stored twice
+    int32_t hop_proc = 0;              // block_proc - overlap_proc
+    int32_t overlap_base_copy = 0;     // overlap_base, stored twice
+    int32_t values_per_hop = 0;        // hop_base x channels
+    int32_t values_per_hop_input = 0;  // the same x decimation_factor
+    std::array<int32_t, 2> delay_fields{{2, 2}};  // the delay before the floor of 2
+    uint8_t fm_always_copy = 0;                   // `FmAlways`
+    uint8_t lowpass_before = 0;                   // `BbLowPre`
+    float bs412_working_level = 0.0f;  // the BS.412 level the upper and base levels scale
+    uint8_t fm_or_am_path = 0;         // `FmEnab` or `AmOn`
+    // The composite analysis' block lengths on both sides of the rate
+    // conversion (what a composite request hands the analyser; the
+    // program makes none).
+    int32_t analysis_block_proc = 0;
+    int32_t analysis_block_base = 0;
+    int32_t marker_word = 0;  // set to -1 when the geometry changed
 };
 
 // The BS.412 levels of a block, derived by the configuration update: the

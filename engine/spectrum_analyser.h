@@ -78,6 +78,8 @@ public:
     int32_t weight_start = 0;
     int32_t weight_end = 0;
     int32_t weight_bins = 0;
+    // Kept though no transform reads it (the FFT back end works without a
+    // work buffer): the second context's FFT work buffer.
     void* second_fft_work = nullptr;
     float analysis_width = 0.0f;  // 0 until the first analysis at a known rate
 

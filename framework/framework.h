@@ -466,6 +466,9 @@ private:
     const int32_t chain_capacity;  // K
     const int32_t ring_length;     // L
 
+    // Kept though nothing reads it: the cycle level the collect thread
+    // writes for every chain it collects (1.0 when the chain's base and
+    // processing block sizes are equal, else 0.99).
     float cycle_level = 1.0f;
     // The chain that works on the blocks (set by the engine; null: the
     // blocks pass unchanged).

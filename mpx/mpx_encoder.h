@@ -117,6 +117,8 @@ public:
 
     // ---- what the engine, the configuration update and tests read
     // `rate` (the inherited field) is written by the configuration update.
+    // Kept though no transform reads it (the FFT back end works without a
+    // work buffer): the second context's FFT work buffer.
     void* second_fft_work = nullptr;
     float sample_rate = 0.0f;  // of the block's composite samples
     uint8_t polar_stereo = 0;

@@ -197,9 +197,7 @@ std::unique_ptr<RealFft> RealFft::create(int length) {
     return std::unique_ptr<RealFft>(new RealFft(length));
 }
 
-std::size_t RealFft::work_size() const {
-    return (static_cast<std::size_t>(n_) + 2) * sizeof(float);
-}
+std::size_t RealFft::work_size() const { return 0; }
 
 void RealFft::forward(const float* in, float* out) const {
     float* src = const_cast<float*>(in);  // FFTW does not write the input of r2c

@@ -25,8 +25,9 @@ public:
     RealFft& operator=(const RealFft&) = delete;
 
     int length() const { return n_; }
-    // Bytes of work buffer a caller provides (kept for callers that size one;
-    // this back end needs none).
+    // Bytes of work buffer a caller provides for a transform: 0, since FFTW
+    // keeps what it needs inside its plans (callers that size a work buffer
+    // from it get the smallest they allocate).
     std::size_t work_size() const;
 
     // Every transform runs the one plan of its direction and placement on

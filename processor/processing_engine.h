@@ -195,6 +195,10 @@ public:
     std::array<float, kFrameChannels> out_frame{};
     std::array<float, kFrameChannels> side_frame{};
     int32_t frames_since_stats = 0;
+    // Kept for the interface a front end polls; nothing in the command-line
+    // program reads it: the internal-rate samples entered so far, advanced
+    // by the internal samples per input sample for every sample (beside the
+    // fields the per-sample entry touches).
     int64_t internal_sample_count = 0;
     int64_t blocks_fed = 0;  // blocks handed to the chains
     int32_t side_steps = 1;

@@ -81,7 +81,9 @@ public:
     float inv_lookahead = 0.0f;
     int32_t spread = 0;
     int32_t lookahead = 0;
-    // State of the short-span path (never used by the final stage).
+    // Kept as the limiter's own state though nothing reads it: the second
+    // delay line, peak ring, gains and counters of the short-span path,
+    // which the final stage never takes (it always clears `short_span`).
     std::array<float, kLimiterDelayCapacity> short_delay{};
     std::array<float, kLimiterPeakRing> short_peaks{};
     float short_gains[2] = {1.0f, 1.0f};

@@ -24,8 +24,12 @@
 namespace vantrel {
 
 // The settings record of the band processor, in field order. The five
-// boost bands use entries 1 to 5 of the band arrays (entry 0 is not read);
-// the fields named by number are read by the band processor alone.
+// boost bands use entries 1 to 5 of the band arrays (entry 0 is not read).
+//
+// Kept in their place in the record with their reset values, though no
+// reader uses them: the fields named by number (field_N is the record's
+// Nth field) and `top_limit`, which the set-up refreshes from the
+// multiband compressor's limit.
 struct StereoBoostBandSettings {
     uint8_t field_1 = 0;
     uint8_t field_2 = 0;
