@@ -322,6 +322,7 @@ void build_block_windows(WindowSet& set, const StreamFormat& format, uint8_t ssb
     set.built_tail = geometry.tail;
     set.built_order = geometry.order;
     set.window_floor = static_cast<float>(geometry.window_floor);
+    set.slow_floor = geometry.slow_floor;
     set.built_size = S;
     set.built_overlap = O;
     set.built_ssb = ssb_mode;

@@ -64,6 +64,7 @@ public:
     float* tail_norm_floored = nullptr;    // 1, then 1/(sum + eps)
 
     float window_floor = 0.0f;  // eps of the last build
+    double slow_floor = 0.0;    // eps2 of the last build (the falling half of inv_window_asym)
     float analysis_sum = 0.0f;  // sum of analysis over the frame
     int32_t capacity = 0;
     int32_t built_size = -1;

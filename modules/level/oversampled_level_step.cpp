@@ -31,11 +31,19 @@ bool holds_spectrum(const SpectralFilterModule& module, int32_t index, int32_t o
     return (int64_t{1} << order) + 2 <= capacity;
 }
 
-// The format's per-frame tables u (synthesis window) and v (output weight),
-// or none (both 1) when the format carries no windows built for n frames.
+// The format's per-frame weights: u, the synthesis window, and v, the output
+// weight that turns a block sample back into the level it reaches the
+// output at (the reciprocal of the analysis window, floored by the window
+// set's eps2 over the whole frame: a x v stays at 1 within eps2 everywhere,
+// so each block limits its frames at their full level and the blocks'
+// overlap-add, whose weights a x u sum to 1, stays under the ceiling too;
+// the rising half's own floor eps of inv_window_asym would read those frames
+// up to 2.5 % low). Both are 1 when the format carries no windows built for
+// n frames.
 struct FrameWeights {
     const float* u = nullptr;
-    const float* v = nullptr;
+    const float* a = nullptr;
+    double floor = 0.0;
     // The running gain y after one frame's rise.
     float rise(float y, int32_t i, float r) const {
         if (u == nullptr) return y + r * y;
@@ -43,18 +51,22 @@ struct FrameWeights {
         // A window that reaches zero leaves the rise unbounded: the gain may
         // come back to any value the frame allows.
         if (!(uu > kTinyWindow)) return 1e30f;
-        return y + r * y * v[i] / uu;
+        return y + r * y * weight(i) / uu;
     }
-    float weight(int32_t i) const { return v == nullptr ? 1.0f : v[i]; }
+    float weight(int32_t i) const {
+        if (a == nullptr) return 1.0f;
+        return static_cast<float>(1.0 / ((1.0 - floor) * static_cast<double>(a[i]) + floor));
+    }
 };
 
 FrameWeights frame_weights(const StreamFormat& format, int32_t n) {
     FrameWeights w;
     const WindowSet* set = format.windows;
     if (set != nullptr && set->built_size == n && set->synthesis_ratio != nullptr &&
-        set->inv_window_asym != nullptr) {
+        set->analysis != nullptr && set->slow_floor > 0.0) {
         w.u = set->synthesis_ratio;
-        w.v = set->inv_window_asym;
+        w.a = set->analysis;
+        w.floor = set->slow_floor;
     }
     return w;
 }

@@ -4,7 +4,8 @@
 //
 // Glossary: n = frames of the block, o = its FFT order (n = 2^o), fs = rate;
 // u = the format's synthesis window (`synthesis_ratio` of its WindowSet),
-// v = its per-frame output weight (`inv_window_asym`); T0 = 32768 (full
+// v = its per-frame output weight (1 / its `analysis` window, floored by
+// the set's `slow_floor` over the whole frame); T0 = 32768 (full
 // scale); c_p, c_n = 1 / the positive and negative ceilings (at least 0.5).
 // The "oversampling area" is the HardLimitModule's table: channel 0's 4x
 // samples from its start, channel 1's from float 18,432, the multiplex

@@ -29,6 +29,7 @@
 #include "run_vantrel.h"
 #include "tests/mpx/rds_receiver.h"
 #include "tests/app/recording.h"
+#include "tools/signal_gen.h"
 #include "wav_bytes.h"
 
 namespace vantrel::testing {
@@ -1011,6 +1012,73 @@ TEST_F(FmCompositeClip, TheHardLimiterHoldsTheComposite) {
         // The limiter's ceiling is 0.9993^sqrt(13 - order) of full scale.
         EXPECT_LT(peak, 32767.0 * 0.9993);
         EXPECT_LE(peak, peak_of(free));
+    }
+}
+
+// FM rows as the program exports them, with the transmitter, stereo, RDS and
+// composite clipping on (asymmetry off), at the transmitter's own 192 kHz
+// and at 44.1 kHz with the composite worked out at 4x: a 0 dBFS square and
+// a programme keep the composite under the hard limiter's ceiling at both
+// rates, and 1 and 7 CPU threads write the same composite.
+// A band-limited 400 Hz square (its odd harmonics below 20 kHz) at 0 dBFS,
+// its overshoots clipped at full scale, as a sound editor makes one.
+std::pair<double, double> clipped_square(double t) {
+    double v = 0.0;
+    for (int k = 1; k * 400 < 20000; k += 2) v += std::sin(kTwoPi * 400.0 * k * t) / k;
+    v = std::clamp(32767.0 * 4.0 / kTwoPi * 2.0 * v, -32767.0, 32767.0);
+    return {v, v};
+}
+
+TEST_F(FmCompositeClip, TheCompositeStaysUnderTheCeilingAtBothRates) {
+    enum class Input { Square, ClippedSquare, Programme };
+    struct Case {
+        const char* preset;
+        uint32_t rate;
+        Input input;
+    };
+    const Case cases[] = {{"WEB/0x19004", 192000, Input::ClippedSquare},
+                          {"WEB/0x19004", 44100, Input::ClippedSquare},
+                          {"WEB/0x19004", 192000, Input::Square},
+                          {"WEB/0x19004", 44100, Input::Square},
+                          {"WEB/0x19004", 192000, Input::Programme},
+                          {"WEB/0x19004", 44100, Input::Programme},
+                          {"EUROPE/0x27001", 192000, Input::ClippedSquare},
+                          {"EUROPE/0x27001", 44100, Input::Square},
+                          {"EUROPE/0x27001", 192000, Input::Programme}};
+    const char* names[] = {"square", "clipped square", "programme"};
+    for (const Case& c : cases) {
+        const char* name = names[static_cast<int>(c.input)];
+        SCOPED_TRACE(std::string(c.preset) + ", " + name + " at " + std::to_string(c.rate));
+        const RunResult r = run_vantrel(dir, {"-q", "-p", c.preset, "-X", "preset.kvs"});
+        ASSERT_EQ(r.exit_code, 0) << r.err;
+        std::string s = slurp(dir.file("preset.kvs"));
+        const char* fm = "FM Transmitter";
+        s = with_setting(s, fm, "Enabled", "1");
+        s = with_setting(s, fm, "Stereo encoder enabled", "1");
+        s = with_setting(s, fm, "RDS encoder enabled", "1");
+        s = with_setting(
+            s, fm, "Calculate FM signal even if no FM high samplerate output is generated", "1");
+        s = with_setting(s, "BS412", "Use composite clipping", "1");
+        s = with_setting(s, "BS412", "Composite clipping - Allow L-R asymmetry", "0");
+        if (c.input == Input::Programme)
+            spill(dir.file("in.wav"),
+                  wav_file(siggen::programme(static_cast<int>(c.rate), 1.5, 5), c.rate));
+        else
+            spill(dir.file("in.wav"),
+                  input_file(c.rate, 1.5,
+                             c.input == Input::Square ? &full_scale_square : &clipped_square));
+        const Composite one = run_fmtap(
+            dir, with_setting(s, "Vantrel Configuration", "CPU threads", "1"), "8", "one.wav");
+        run_fmtap(dir, with_setting(s, "Vantrel Configuration", "CPU threads", "7"), "8",
+                  "seven.wav");
+        ASSERT_GE(one.c.size(), static_cast<std::size_t>(1.4 * one.rate));
+        const double peak = peak_of(one);
+        std::printf("[ ceiling ] %s %s at %u Hz: composite peak %.0f\n", c.preset, name, c.rate,
+                    peak);
+        // The limiter's ceiling at order 12: 0.9993 of full scale.
+        EXPECT_LT(peak, 32767.0 * 0.9993);
+        EXPECT_GT(peak, 32767.0 * 0.5);  // the transmitter is modulated
+        EXPECT_TRUE(slurp(dir.file("one.wav")) == slurp(dir.file("seven.wav")));
     }
 }
 

@@ -216,6 +216,58 @@ TEST_F(OversampledLevelStep, WindowedFormatsHoldTheWeightedPeakAndStayFinite) {
     }
 }
 
+// The chain hands the limiter blocks weighted by the analysis window and the
+// output overlap-adds them weighted by the synthesis window (the two
+// products summing to 1): a steady tone far over full scale, cut into
+// overlapping blocks, limited block by block and put back together, stays
+// under full scale on every frame of the overlaps, on the rising half of a
+// block as well as on its falling half.
+TEST_F(OversampledLevelStep, OverlapAddedBlocksStayUnderFullScale) {
+    struct Case {
+        const char* name;
+        int32_t overlap;
+        float rate;
+    };
+    const Case cases[] = {{"half overlap, 48 kHz", 2048, 48000.0f},
+                          {"half overlap, 44.1 kHz", 2048, 44100.0f},
+                          {"quarter overlap, 44.1 kHz", 1024, 44100.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WindowSet windows(1, 1, 0);
+        format.windows = &windows;
+        format.set(12, 4096, c.overlap, 0.5f, c.rate, 0);
+        ASSERT_EQ(windows.built_size, 4096);
+        const int32_t hop = 4096 - c.overlap;
+        // Three blocks: the middle one's frames are all covered twice over.
+        const int32_t total = 2 * hop + 4096;
+        auto tone = [&](int32_t i) {
+            return 60000.0 * std::sin(2.0 * kPi * 997.0 * i / c.rate) +
+                   20000.0 * std::sin(2.0 * kPi * 3001.0 * i / c.rate);
+        };
+        std::vector<double> out(static_cast<std::size_t>(total), 0.0);
+        for (int32_t b = 0; b < 3; ++b) {
+            for (int32_t i = 0; i < 4096; ++i) {
+                const float a = windows.analysis[i];
+                const auto x = static_cast<float>(a * tone(b * hop + i));
+                channel(0)[i] = x;
+                channel(1)[i] = -x;
+            }
+            run(0, nullptr, 2);
+            for (int32_t i = 0; i < 4096; ++i)
+                out[static_cast<std::size_t>(b * hop + i)] +=
+                    double{windows.synthesis_ratio[i]} * channel(0)[i];
+        }
+        // Frames where every block that covers them has been added.
+        double peak = 0.0;
+        for (int32_t i = hop; i < 2 * hop + c.overlap; ++i)
+            peak = std::max(peak, std::fabs(out[static_cast<std::size_t>(i)]));
+        std::printf("[ overlap ] %s: overlap-added peak %.1f\n", c.name, peak);
+        // The floor of the weights lets through 2.5e-5 of the block's edge.
+        EXPECT_LE(peak, 32768.0 * 1.0005);
+        EXPECT_GT(peak, 32768.0 * 0.98);  // limited, not silenced
+    }
+}
+
 TEST_F(OversampledLevelStep, SilenceStaysSilentInEveryMode) {
     for (uint8_t oversample : {0, 1})
         for (uint8_t multiplex : {0, 1}) {
