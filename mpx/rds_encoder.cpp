@@ -59,7 +59,7 @@ RdsEncoder::AirText RdsEncoder::air_text(int source, bool* changed) {
 
 RdsEncoder::AirText RdsEncoder::third_text(bool* changed) {
     RdsGroupBuilder& b = scheduler_.builder(RdsGroupBuilder::kSourceClockTime);
-    if (changed != nullptr) *changed = b.take_text_changed();
+    if (changed != nullptr) *changed = b.take_clock_text_changed();
     const char* text = b.clock_text();
     return {text, static_cast<int32_t>(strnlen(text, 64))};
 }

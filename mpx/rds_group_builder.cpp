@@ -122,7 +122,7 @@ void RdsGroupBuilder::init(int source, TextSegments* model, GroupCounter* counte
     ab_flag = 1;
     last_radiotext_.fill(0);
     rt_plus_announced_ = 0;
-    clock_text_valid_ = 0;
+    clock_text_valid_.store(0, std::memory_order_relaxed);
 }
 
 uint32_t RdsGroupBuilder::block2_head(uint32_t type_code) const {
@@ -330,7 +330,7 @@ bool RdsGroupBuilder::build_clock_time(RdsGroup& group) {
     std::snprintf(clock_text_.data(), clock_text_.size(), "%4d/%02d/%02d  %2d:%02d %s %02d:%02d",
                   year, month, utc.tm_mday, utc.tm_hour, utc.tm_min, u < 0 ? "-" : "+", abs_u / 2,
                   (abs_u % 2) * 30);
-    clock_text_valid_ = 1;
+    clock_text_valid_.store(1, std::memory_order_release);
     count_group();
     return true;
 }

@@ -83,6 +83,11 @@ public:
         return position == 0 || (model_ != nullptr && position >= model_->width());
     }
     const char* clock_text() const { return clock_text_.data(); }
+    // Takes and clears the clock-time text's change byte (the byte after
+    // its 64 characters), which every clock-time group sets for display.
+    bool take_clock_text_changed() {
+        return clock_text_valid_.exchange(0, std::memory_order_acquire) != 0;
+    }
     void set_time_source(RdsTimeSource clock) { clock_ = clock; }
 
     RdsGroupStation station;
@@ -120,9 +125,11 @@ private:
     // RadioText.
     std::array<char, 64> last_radiotext_{};
     uint8_t rt_plus_announced_ = 0;
-    // Clock time, for display.
+    // Clock time, for display: the text and its change byte, set (on the
+    // multiplex thread) with every clock-time group and taken by the RDS
+    // readout from another thread.
     std::array<char, 64> clock_text_{};
-    uint8_t clock_text_valid_ = 0;
+    std::atomic<uint8_t> clock_text_valid_{0};
 };
 
 }  // namespace vantrel

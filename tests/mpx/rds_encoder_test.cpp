@@ -208,6 +208,51 @@ TEST(RdsEncoderSettings, TransientValuesAreSentButNotKept) {
     EXPECT_EQ(e.scheduler().radiotext_enabled.load(), 1);
 }
 
+// The clock-time text for display: every clock-time group (one in the
+// first group of second 0 of a minute) writes the text and raises its change
+// byte, which the third text's getter takes and clears; the PS and
+// RadioText changes, which come and go meanwhile, are not the third text's.
+TEST(RdsEncoderTexts, EveryClockTimeGroupRaisesTheThirdTextsChangeByteOnce) {
+    set_clock(2026, 12, 17, 9, 5, 0);  // as VANTREL_RDS_TIME=1797498300 gives it
+    RdsEncoder e(&fixed_now);
+    e.set_option_word(1);
+    e.set_radiotext_enabled(1, 0);
+    e.set_clock_time_enabled(1);
+    e.set_ps_spec("ABCDEFGH", 0, 0);
+    e.set_rt_spec("HELLO RADIO", 0, 0);
+    bool changed = true;
+    EXPECT_EQ(e.third_text(&changed).length, 0);
+    EXPECT_FALSE(changed);
+    struct Minute {
+        int advance;  // seconds added to the clock before the groups
+        const char* text;
+    };
+    const Minute minutes[] = {{0, "2026/12/17   9:05 + 00:00"}, {60, "2026/12/17   9:06 + 00:00"}};
+    for (const Minute& m : minutes) {
+        SCOPED_TRACE(m.text);
+        g_now += m.advance;
+        int raised = 0, other_changes = 0;
+        for (int bit = 0; bit < 104 * 40; ++bit) {  // 40 groups in the same minute
+            e.scheduler().next_bit();
+            bool ps = false, rt = false;
+            e.ps_text(&ps);
+            e.radiotext(&rt);
+            other_changes += (ps ? 1 : 0) + (rt ? 1 : 0);
+            e.third_text(&changed);
+            raised += changed ? 1 : 0;
+        }
+        EXPECT_EQ(raised, 1);
+        const RdsAirTexts::AirText third = e.third_text(&changed);
+        EXPECT_FALSE(changed);
+        ASSERT_NE(third.text, nullptr);
+        EXPECT_STREQ(third.text, m.text);
+        EXPECT_EQ(third.length, static_cast<int32_t>(std::strlen(m.text)));
+        if (m.advance == 0) {
+            EXPECT_GT(other_changes, 0) << "the PS and RadioText moved on meanwhile";
+        }
+    }
+}
+
 TEST(RdsEncoderSettings, TemplatesAreKeptToTheirLimit) {
     RdsEncoder e(&fixed_now);
     const std::string longest(RdsEncoder::kSpecLimit + 100, 'p');
