@@ -70,7 +70,11 @@ constexpr HistoryRow kMeterRows[] = {
     {10654, 2, in_array<&S::stereo_histories>, 1, 4},
     {10673, 2, in_array<&S::stereo_delay_histories>, 1, 0},  // ACR stereo
     {10277, 1, single<&S::deesser_history>, 1, 0},
-    {10631, 1, single<&S::output_rms_history>, 1, 0},  // the level meter of the bottom bar
+    // The input level meter of the bottom bar, shown in place of the input
+    // and output plots: a meter shows one history and the input's levels
+    // are kept per channel, so it shows the left channel's (the input as
+    // received and after the input gains).
+    {10631, 1, in_array<&S::input_histories>, 1, 0},
     {10323, 1, single<&S::hiss_history>, 1, 0},
     {10685, 3, in_array<&S::tilt_histories>, 1, 0},  // the FM meters
 };
@@ -169,6 +173,35 @@ void bind_capture(ParameterSet& set, DeclipperWrapper& d) {
     }
 }
 
+// ---- the waveform displays: which recorders of the tap set each shows
+
+struct WaveformRow {
+    int32_t id;
+    int waveform_slot;  // 0: none
+    int data_slot;
+};
+
+// The main waveform display shows the input view recorder with the slow
+// recorder as its data; its follower in the input and output bar shows the
+// same input. The tilt correction's display, its linked second view and the
+// follower beside the FM display show the first output's oversampled
+// channel 0.
+constexpr WaveformRow kWaveformRows[] = {
+    {2612, TapSet::kInputViewTapSlot, TapSet::kSlowTapSlot},
+    {10327, TapSet::kInputViewTapSlot, 0},
+    {10321, TapSet::kTiltDisplayTapSlot, 0},
+    {10251, TapSet::kTiltDisplayTapSlot, 0},
+    {10252, TapSet::kTiltDisplayTapSlot, 0},
+};
+
+void bind_waveforms(ParameterSet& set, const TapSet& taps) {
+    for (const WaveformRow& row : kWaveformRows) {
+        Parameter* p = set.get(row.id);
+        auto* w = p != nullptr ? dynamic_cast<WaveformParameter*>(p) : nullptr;
+        if (w != nullptr) w->bind(taps.recorder(row.waveform_slot), taps.recorder(row.data_slot));
+    }
+}
+
 // ---- the change-byte readouts of the chain's modules
 
 void bind_band_curves(ParameterSet& set, int32_t id, BandContainer* container) {
@@ -220,6 +253,7 @@ void bind_display_sources(ParameterSet& parameters, ProcessingEngine& engine) {
         }
     }
     bind_levels(parameters, engine.statistics);
+    if (engine.tap_set) bind_waveforms(parameters, *engine.tap_set);
     if (!engine.chain) return;
     ModuleSlots& slots = engine.chain->slots;
     auto bind_spectra = [&](const auto& ids, HoleFillerDisplay* record) {

@@ -6,9 +6,10 @@
 // poll), the hole fillers' spectrum readouts the display records the
 // fillers write (a new block of measured frames moves the record's ring
 // index), every meter and plot its block-statistics histories, the
-// declipper's module plots its capture, and the stereo image, hiss,
-// pre-limiter, band-curve and RDS readouts their modules. The BS.412
-// statistics readouts have no source and never report.
+// declipper's module plots its capture, the waveform displays their tap
+// recorders, and the stereo image, hiss, pre-limiter, band-curve and RDS
+// readouts their modules. The BS.412 statistics readouts have no source and
+// never report.
 
 namespace vantrel {
 

@@ -1,6 +1,7 @@
 #include "params/display_items.h"
 
 #include "engine/spectrum_analyser.h"
+#include "engine/tap_recorder.h"
 #include "settings/rds_settings.h"
 #include "params/layout_items.h"
 #include "params/lists/level_displays.h"
@@ -80,7 +81,9 @@ MeterParameter::MeterParameter(TextArea* area, int32_t id, float scale, LevelHis
                                uint8_t meter_byte, uint8_t take_max, int32_t style,
                                int32_t status_index, uint8_t percent, const LabelBlock& labels)
     : Parameter(area, id, KeyBlock{}, "", "", labels),
+      scale_(scale),
       history_(history),
+      meter_byte_(meter_byte),
       take_max_(take_max),
       style_(style),
       status_index_(status_index),
@@ -147,9 +150,13 @@ PlotParameter::PlotParameter(TextArea* area, int32_t id, float scale, LevelHisto
                              LevelHistory* right, uint8_t plot_byte, uint8_t take_max,
                              int32_t number, const char* caption, int32_t number2)
     : Parameter(area, id, KeyBlock{}, "", "", LabelBlock{}),
+      scale_(scale),
       log_scale_(scale != 0.0f ? std::log10(std::exp(1.0)) / std::fabs(double(scale)) : 1.0),
       side_{{left, right}},
-      take_max_(take_max) {
+      plot_byte_(plot_byte),
+      take_max_(take_max),
+      number_a_(number),
+      number_b_(number2) {
     kind_ = ParameterKind::Plot;
     saved_ = 0;
     copy_cut(caption_, caption, 9);
@@ -218,6 +225,7 @@ ReferenceLineParameter::ReferenceLineParameter(TextArea* area, int32_t id, float
                                                float second_level, uint8_t flag)
     : Parameter(area, id, KeyBlock{}, "", "", build_label_block("")),
       line_level_(level),
+      second_level_(second_level),
       line_flag_(flag) {
     kind_ = ParameterKind::ReferenceLine;
     saved_ = 0;
@@ -246,22 +254,55 @@ float clamp_interval(float x) { return std::min(kMaxInterval, std::max(kMinInter
 float step_limit(float x) { return std::fabs(std::min(0.03333f, std::max(-0.03333f, x))); }
 }  // namespace
 
-WaveformParameter::WaveformParameter(TextArea* area, int32_t id, const void* waveform_source,
-                                     const void* data_source, WaveformParameter* master,
+WaveformParameter::WaveformParameter(TextArea* area, int32_t id, const TapRecorder* waveform_source,
+                                     const TapRecorder* data_source, WaveformParameter* master,
                                      int32_t flag, float interval, uint8_t fast, uint8_t byte,
                                      const KeyBlock& keys, const char* section, const char* name)
     : Parameter(area, id, keys, section, name, LabelBlock{}),
+      flag_(flag),
       waveform_source_(waveform_source),
       data_source_(data_source),
-      master_(master),
-      flag_(flag),
-      interval_(interval),
       fast_(fast),
+      interval_(interval),
+      master_(master),
       byte_(byte) {
     kind_ = ParameterKind::Waveform;
+    last_position_.fill(-1);
+    last_interval_.fill(-1.0f);
     const bool named = name && *name;
     saved_ = named;
     remote_settable_ = named;
+}
+
+bool WaveformParameter::take_changed(int c, double) {
+    if (!valid_consumer(c)) return false;
+    const auto i = size_t(c);
+    const float shown_interval = master_interval();
+    if (master_ != nullptr) {
+        redraw_[i] = master_->redraw_[i];
+    } else {
+        uint8_t due = 0;
+        if (const TapRecorder* source = waveform_source_) {
+            // The samples one step stands for, at most a thirtieth of a
+            // second of them.
+            const double wait = double(step_limit(shown_interval)) * double(source->sample_rate);
+            const int64_t size = source->current_size();
+            const int32_t position = source->write_index.load(std::memory_order_relaxed);
+            int64_t moved = int64_t(position) - last_position_[i];
+            if (size > 0) moved = ((moved % size) + size) % size;
+            if (double(moved) > wait) {
+                due = 1;
+                last_position_[i] = position;
+            }
+        }
+        redraw_[i] = due;
+    }
+    bool changed = redraw_[i] != 0;
+    if (shown_interval != last_interval_[i]) {
+        last_interval_[i] = shown_interval;
+        changed = true;
+    }
+    return changed;
 }
 
 float WaveformParameter::master_interval() const {
@@ -313,17 +354,18 @@ void WaveformParameter::set_normalized_value(int, float x) {
     mark_value_changed();
 }
 
-bool WaveformParameter::is_short_interval(float sample_rate) const {
-    if (master_) return master_->is_short_interval(sample_rate);
+bool WaveformParameter::is_short_interval() const {
+    if (master_) return master_->is_short_interval();
     if (!fast_) return false;
-    const float samples = interval_ < 0 ? -interval_ : interval_ * sample_rate;
-    const float step = samples / std::max(sample_rate, 1.0f);
+    const float rate = waveform_source_ != nullptr ? waveform_source_->sample_rate : 0.0f;
+    const float samples = interval_ < 0 ? -interval_ : interval_ * rate;
+    const float step = samples / std::max(rate, 1.0f);
     if (step > 0.1f) return false;
     return interval_ <= fast_limit_;
 }
 
 LinkedWaveformParameter::LinkedWaveformParameter(TextArea* area, int32_t id,
-                                                 const void* waveform_source, int32_t link,
+                                                 const TapRecorder* waveform_source, int32_t link,
                                                  uint8_t fast)
     : WaveformParameter(area, id, waveform_source, nullptr, nullptr, 0, -8192.0f, fast, 0,
                         KeyBlock{}, "", ""),
@@ -362,9 +404,12 @@ ModulePlotParameter::ModulePlotParameter(TextArea* area, int32_t id,
                                          uint8_t byte_b, uint8_t byte_c)
     : Parameter(area, id, KeyBlock{}, "", "", LabelBlock{}),
       module_change_(module_change),
+      number_(number),
       data_(data),
       master_(master),
-      byte_b_(byte_b) {
+      byte_a_(byte_a),
+      byte_b_(byte_b),
+      byte_c_(byte_c) {
     kind_ = ParameterKind::ModulePlot;
     saved_ = 0;
 }
@@ -473,12 +518,13 @@ bool ReadoutParameter47::take_changed(int consumer, double) {
 }
 
 Parameter* make_display_item(TextArea* area, int32_t id, ParameterKind kind,
-                             const LabelBlock& labels) {
+                             const LabelBlock& labels, const std::array<uint8_t, 3>& bytes) {
     switch (kind) {
         case ParameterKind::Meter:
         case ParameterKind::Plot: return make_level_display(area, id, kind, labels);
         case ParameterKind::ModulePlot:
-            return new ModulePlotParameter(area, id, nullptr, 0, {}, nullptr, 0, 0, 0);
+            return new ModulePlotParameter(area, id, nullptr, 0, {}, nullptr, bytes[0], bytes[1],
+                                           bytes[2]);
         case ParameterKind::Readout24: return new ReadoutParameter24(area, id, nullptr, {});
         case ParameterKind::Readout25: return new ReadoutParameter25(area, id, nullptr);
         case ParameterKind::Readout26:
@@ -487,6 +533,11 @@ Parameter* make_display_item(TextArea* area, int32_t id, ParameterKind kind,
         case ParameterKind::Readout46: return new ReadoutParameter46(area, id, nullptr);
         case ParameterKind::Readout47: return new ReadoutParameter47(area, id, nullptr);
         case ParameterKind::TextReadout: return new TextReadoutParameter(area, id, 0, "", labels);
+        case ParameterKind::GuiItem35:
+        case ParameterKind::GuiItem36:
+        case ParameterKind::GuiItem37:
+        case ParameterKind::GuiItem38:
+        case ParameterKind::GuiItem43: return new_gui_item(area, id, kind, labels);
         default: return new DisplayItem(area, id, kind, labels);
     }
 }
@@ -569,7 +620,7 @@ bool MessageParameter::take_acknowledged() {
 
 TextPanelParameter::TextPanelParameter(TextArea* area, int32_t id, const LabelBlock& labels,
                                        uint8_t panel_byte)
-    : Parameter(area, id, KeyBlock{}, "", "", labels) {
+    : Parameter(area, id, KeyBlock{}, "", "", labels), panel_byte_(panel_byte) {
     kind_ = ParameterKind::TextPanel;
     saved_ = 0;
     shown_ = 0;
@@ -583,6 +634,29 @@ GuiItemParameter::GuiItemParameter(TextArea* area, int32_t id, ParameterKind kin
     if (kind == ParameterKind::GuiItem43) {
         width_ = 30;
         height_ = 50;
+    }
+}
+
+GuiItemParameter35::GuiItemParameter35(TextArea* area, int32_t id, const LabelBlock& labels)
+    : GuiItemParameter(area, id, ParameterKind::GuiItem35, labels) {}
+
+GuiItemParameter36::GuiItemParameter36(TextArea* area, int32_t id, const LabelBlock& labels)
+    : GuiItemParameter(area, id, ParameterKind::GuiItem36, labels) {}
+
+GuiItemParameter37::GuiItemParameter37(TextArea* area, int32_t id, const LabelBlock& labels)
+    : GuiItemParameter(area, id, ParameterKind::GuiItem37, labels) {}
+
+GuiItemParameter38::GuiItemParameter38(TextArea* area, int32_t id, const LabelBlock& labels)
+    : GuiItemParameter(area, id, ParameterKind::GuiItem38, labels) {}
+
+GuiItemParameter* new_gui_item(TextArea* area, int32_t id, ParameterKind kind,
+                               const LabelBlock& labels) {
+    switch (kind) {
+        case ParameterKind::GuiItem35: return new GuiItemParameter35(area, id, labels);
+        case ParameterKind::GuiItem36: return new GuiItemParameter36(area, id, labels);
+        case ParameterKind::GuiItem37: return new GuiItemParameter37(area, id, labels);
+        case ParameterKind::GuiItem38: return new GuiItemParameter38(area, id, labels);
+        default: return new GuiItemParameter(area, id, kind, labels);
     }
 }
 

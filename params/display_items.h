@@ -18,6 +18,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -26,6 +27,7 @@ namespace vantrel {
 
 class RdsAirTexts;
 class SpectrumAnalyser;
+class TapRecorder;
 
 // The status source a meter may show: an audio stream object's per-stream
 // overflow and underflow flags (the lists give no meter one).
@@ -61,6 +63,13 @@ private:
     ChangeFlags pending_{};
 };
 
+// What a level display shows one consumer: the source's current value and
+// the three values of its level window.
+struct ShownLevel {
+    float current = -1.0f;
+    std::array<float, 3> window{{-1.0f, -1.0f, -1.0f}};
+};
+
 class MeterParameter : public Parameter {
 public:
     MeterParameter(TextArea* area, int32_t id, float scale, LevelHistory* history,
@@ -75,14 +84,22 @@ public:
     // The stream whose restarts the meter reports (none in every list).
     void set_status_source(const StreamStatusSource* source) { status_source_ = source; }
     const char* status_text() const { return status_text_.data(); }
+    // What consumer `c` was last given by its poll.
+    const ShownLevel& shown(int c) const { return now_[size_t(c) % kConsumerCount]; }
+    // The numbers the meter was built with, kept for a drawing front end.
+    float scale() const { return scale_; }
+    uint8_t meter_byte() const { return meter_byte_; }
+    uint8_t take_max() const { return take_max_; }
+    int32_t style() const { return style_; }
+    int32_t status_index() const { return status_index_; }
+    uint8_t percent() const { return percent_; }
 
 private:
-    struct Values {
-        float current = -1.0f;
-        std::array<float, 3> window{{-1.0f, -1.0f, -1.0f}};
-    };
+    using Values = ShownLevel;
     bool take_status();
+    float scale_;
     LevelHistory* history_;
+    uint8_t meter_byte_;
     uint8_t take_max_;
     int32_t style_, last_style_ = -1;
     std::array<char, 128> status_text_{};
@@ -109,17 +126,31 @@ public:
     // Gives a plot built without its histories their two sides.
     void bind(LevelHistory* left, LevelHistory* right) { side_ = {{left, right}}; }
     LevelHistory* side(int s) const { return side_[size_t(s & 1)]; }
+    // What consumer `c` was last given of side `s` (0 left, 1 right).
+    const ShownLevel& shown(int c, int s) const {
+        return now_[size_t(c) % kConsumerCount][size_t(s & 1)];
+    }
+    // The numbers the plot was built with, kept for a drawing front end.
+    float scale() const { return scale_; }
+    double log_scale() const { return log_scale_; }
+    uint8_t plot_byte() const { return plot_byte_; }
+    uint8_t take_max() const { return take_max_; }
+    int32_t number_a() const { return number_a_; }
+    int32_t number_b() const { return number_b_; }
+    int32_t indicator_mode() const { return indicator_mode_; }
+    int32_t indicator_size() const { return indicator_size_; }
 
 private:
-    struct Values {
-        float current = -1.0f;
-        std::array<float, 3> window{{-1.0f, -1.0f, -1.0f}};
-    };
+    using Values = ShownLevel;
+    float scale_;
     double log_scale_;
     std::array<LevelHistory*, 2> side_;
+    uint8_t plot_byte_;
     uint8_t take_max_;
+    int32_t number_a_;
     char caption_[12] = {};
     int32_t caption_number_ = -1;
+    int32_t number_b_;
     std::array<std::array<Values, 2>, kConsumerCount> now_{}, reported_{};
     ChangeFlags refresh_{};
     int32_t indicator_mode_ = 0, indicator_size_ = 0;
@@ -139,25 +170,33 @@ public:
     void set_target(Parameter* p);
     Parameter* target() const { return target_; }
     float line_level() const { return line_level_; }
+    // The second value the line was built with (4.0 beside the FM meters).
+    float second_level() const { return second_level_; }
     uint8_t line_flag() const { return line_flag_; }
 
 private:
     float line_level_;
+    float second_level_;
     Parameter* target_ = nullptr;
     uint8_t line_flag_;
 };
 
-// A waveform display. Its interval is the time one drawn step stands for
-// (seconds; a negative interval is a fixed number of samples per step); a
-// display with a master follows the master's interval. A display with a
-// display name keeps its interval in settings files.
+// A waveform display of a tap recorder. Its interval is the time one drawn
+// step stands for (seconds; a negative interval is a fixed number of
+// samples per step); a display with a master follows the master's interval
+// and redraws when the master does. A display with a display name keeps its
+// interval in settings files. Per consumer it keeps the recorder position
+// it last redrew at and the interval it last reported: a poll reports a
+// redraw once the recorder moved on by more than one step's samples (at
+// most a thirtieth of a second of them), and any new interval.
 class WaveformParameter : public Parameter {
 public:
-    WaveformParameter(TextArea* area, int32_t id, const void* waveform_source,
-                      const void* data_source, WaveformParameter* master, int32_t flag,
+    WaveformParameter(TextArea* area, int32_t id, const TapRecorder* waveform_source,
+                      const TapRecorder* data_source, WaveformParameter* master, int32_t flag,
                       float interval, uint8_t fast, uint8_t byte, const KeyBlock& keys,
                       const char* section, const char* name);
     void reset_value(int mode) override;
+    bool take_changed(int consumer, double delay_seconds) override;
     const char* value_text(int index) override;
     void set_value_text(int index, const char* text) override;
     float normalized_value(int index) override;
@@ -166,27 +205,58 @@ public:
     // The interval of the display at the end of the master chain.
     float master_interval() const;
     void zoom(float factor);
-    bool is_short_interval(float sample_rate) const;
+    // Whether the display steps fast enough to be drawn in its quick form:
+    // one step of at most 0.1 s at the waveform source's rate and an
+    // interval up to the fast limit, with the fast flag set.
+    virtual bool is_short_interval() const;
     float interval() const { return interval_; }
+    // Gives a display built without its recorders (the lists build them
+    // so) the recorders it shows.
+    void bind(const TapRecorder* waveform_source, const TapRecorder* data_source) {
+        waveform_source_ = waveform_source;
+        data_source_ = data_source;
+    }
+    const TapRecorder* waveform_source() const { return waveform_source_; }
+    const TapRecorder* data_source() const { return data_source_; }
+    const WaveformParameter* master() const { return master_; }
+    uint8_t redraw(int c) const { return redraw_[size_t(c) % kConsumerCount]; }
+    int32_t last_position(int c) const { return last_position_[size_t(c) % kConsumerCount]; }
+    float last_interval(int c) const { return last_interval_[size_t(c) % kConsumerCount]; }
+    uint8_t redraw_all() const { return redraw_all_; }
+    uint8_t redraw_all_2() const { return redraw_all_2_; }
+    float step_time() const { return step_time_; }
+    int32_t flag() const { return flag_; }
+    uint8_t fast() const { return fast_; }
+    uint8_t last_byte() const { return byte_; }
 
 protected:
-    const void* waveform_source_;
-    const void* data_source_;
-    WaveformParameter* master_;
+    // The per-consumer drawing buffers of an interface (none here).
+    std::array<std::array<std::unique_ptr<float[]>, kConsumerCount>, 3> buffers_;
     int32_t flag_;
+    const TapRecorder* waveform_source_;
+    const TapRecorder* data_source_;
+    uint8_t fast_;
     float interval_;
-    uint8_t fast_, byte_;
+    std::array<int32_t, kConsumerCount> last_position_;
+    WaveformParameter* master_;
+    std::array<int32_t, kConsumerCount> consumer_words_{};
+    ChangeFlags redraw_{};
+    uint8_t byte_;
     float step_time_ = 0.0f;
+    std::array<float, kConsumerCount> last_interval_;
     uint8_t redraw_all_ = 1, redraw_all_2_ = 1;
+    uint8_t spare_byte_ = 0;
     float fast_limit_ = 0.06f;
     std::array<std::mutex, kConsumerCount> consumer_mutex_;
 };
 
-// A second view of a waveform source at a fixed 8192 samples per step.
+// A second view of a waveform source at a fixed 8192 samples per step; it
+// is always drawn in the quick form its fast flag asks for.
 class LinkedWaveformParameter : public WaveformParameter {
 public:
-    LinkedWaveformParameter(TextArea* area, int32_t id, const void* waveform_source, int32_t link,
-                            uint8_t fast);
+    LinkedWaveformParameter(TextArea* area, int32_t id, const TapRecorder* waveform_source,
+                            int32_t link, uint8_t fast);
+    bool is_short_interval() const override { return fast_ != 0; }
     void set_link(int32_t n) { link_ = n; }
     int32_t link() const { return link_; }
 
@@ -219,6 +289,9 @@ public:
                         uint8_t byte_c);
     bool take_changed(int consumer, double delay_seconds) override;
     uint8_t second_byte() const { return byte_b_; }
+    uint8_t first_byte() const { return byte_a_; }
+    uint8_t third_byte() const { return byte_c_; }
+    int32_t number() const { return number_; }
     uint8_t kept(int consumer) const;
     const std::array<const float*, 5>& data() const { return data_; }
     // Gives a plot built without its module the module's change byte (none
@@ -231,9 +304,10 @@ public:
 
 private:
     std::atomic<uint8_t>* module_change_;
+    int32_t number_;
     std::array<const float*, 5> data_;
     ModulePlotParameter* master_;
-    uint8_t byte_b_;
+    uint8_t byte_a_, byte_b_, byte_c_;
     ChangeFlags kept_{};
 };
 
@@ -351,8 +425,9 @@ private:
 
 // The display of class `kind` for a list row that names no source: the
 // readouts above without their source objects, a generic item otherwise.
+// `bytes` are the three bytes of a module plot's row.
 Parameter* make_display_item(TextArea* area, int32_t id, ParameterKind kind,
-                             const LabelBlock& labels);
+                             const LabelBlock& labels, const std::array<uint8_t, 3>& bytes = {});
 
 // Readout of the RDS texts on air: a poll takes the three texts' change
 // flags and compares the encoder's state word with the one kept; any change
@@ -428,11 +503,19 @@ private:
     uint8_t on_close_;
 };
 
+// A text panel of the status bar: its byte, a second byte and a final byte
+// are for a drawing front end.
 class TextPanelParameter : public Parameter {
 public:
     TextPanelParameter(TextArea* area, int32_t id, const LabelBlock& labels, uint8_t panel_byte);
+    uint8_t panel_byte() const { return panel_byte_; }
+    uint8_t second_byte() const { return second_byte_; }
+    uint8_t final_byte() const { return final_byte_; }
 
 private:
+    uint8_t panel_byte_;
+    uint8_t second_byte_ = 0;
+    uint8_t final_byte_ = 0;
 };
 
 // Status-bar fields and bar items without a value (classes 35 to 38 and 43).
@@ -440,5 +523,41 @@ class GuiItemParameter : public Parameter {
 public:
     GuiItemParameter(TextArea* area, int32_t id, ParameterKind kind, const LabelBlock& labels);
 };
+
+// The status-bar fields keep the numbers a drawing front end works with,
+// from their initial values on.
+class GuiItemParameter35 : public GuiItemParameter {
+public:
+    GuiItemParameter35(TextArea* area, int32_t id, const LabelBlock& labels);
+    std::array<int32_t, 2> words{};
+    uint8_t item_byte = 1;
+};
+
+class GuiItemParameter36 : public GuiItemParameter {
+public:
+    GuiItemParameter36(TextArea* area, int32_t id, const LabelBlock& labels);
+    uint8_t item_byte = 1;
+    int32_t item_word = 50;
+    std::array<uint8_t, 3> bytes{};
+    float item_value = -1.0f;
+    std::array<uint8_t, 2> more_bytes{};
+    int32_t item_index = -1;
+};
+
+class GuiItemParameter37 : public GuiItemParameter {
+public:
+    GuiItemParameter37(TextArea* area, int32_t id, const LabelBlock& labels);
+    std::array<int32_t, 2> words{};
+};
+
+class GuiItemParameter38 : public GuiItemParameter {
+public:
+    GuiItemParameter38(TextArea* area, int32_t id, const LabelBlock& labels);
+    std::array<int32_t, 2> words{};
+};
+
+// The status-bar field or bar item of class `kind` (35 to 38, 43).
+GuiItemParameter* new_gui_item(TextArea* area, int32_t id, ParameterKind kind,
+                               const LabelBlock& labels);
 
 }  // namespace vantrel

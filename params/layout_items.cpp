@@ -96,11 +96,12 @@ BlankParameter::BlankParameter(TextArea* area)
     kind_ = ParameterKind::Blank;
 }
 
-LayoutRefParameter::LayoutRefParameter(TextArea* area, int32_t target, uint8_t, uint8_t,
+LayoutRefParameter::LayoutRefParameter(TextArea* area, int32_t target, uint8_t a, uint8_t b,
                                        int32_t width, int32_t height, int32_t auto_height)
     : Parameter(area, target, KeyBlock{}, "", "", build_label_block("")) {
     kind_ = ParameterKind::LayoutRef;
-    layout_ref_flag_ = 1;
+    layout_ref_flag_ = a;
+    layout_flag_ = b;
     if (width >= 0) width_ = width;
     if (height >= 0) height_ = height;
     if (auto_height >= 0) set_auto_height(auto_height);

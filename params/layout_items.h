@@ -17,9 +17,14 @@ public:
     SectionParameter(TextArea* area, int32_t id, int32_t level, const LabelBlock& labels);
     int32_t level() const { return level_; }
     bool is_visible() const override;
+    // Two numbers for a drawing front end (-1 from construction on).
+    int32_t first() const { return first_; }
+    int32_t last() const { return last_; }
 
 private:
     int32_t level_;
+    int32_t first_ = -1;
+    int32_t last_ = -1;
 };
 
 class MarkerParameter : public Parameter {
@@ -74,10 +79,14 @@ public:
 
 // Stands for another item in a second place of the interface; never entered
 // in the identifier map.
+// Its two bytes are the base's layout-reference and layout flags, as the
+// row gives them.
 class LayoutRefParameter : public Parameter {
 public:
     LayoutRefParameter(TextArea* area, int32_t target, uint8_t a, uint8_t b, int32_t width,
                        int32_t height, int32_t auto_height);
+    uint8_t layout_ref_flag() const { return layout_ref_flag_; }
+    uint8_t layout_flag() const { return layout_flag_; }
 };
 
 class ActionParameter : public Parameter {

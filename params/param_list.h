@@ -268,6 +268,14 @@ struct Row {
         r.field_bias = b;
         return r;
     }
+    // The three bytes of a module plot's row.
+    constexpr Row plot_bytes(uint8_t a, uint8_t b, uint8_t c) const {
+        Row r = *this;
+        r.n = a;
+        r.n2 = b;
+        r.n3 = c;
+        return r;
+    }
     constexpr Row made_by(Parameter* (*f)(Ctx&, const Row&, const RowItemTexts&)) const {
         Row r = *this;
         r.make = f;
@@ -910,7 +918,9 @@ private:
                 return new LayoutRefParameter(area, id, uint8_t(row.n), uint8_t(row.n2), row.n3,
                                               row.n4, int32_t(row.imin));
             case RowKind::Action: return new ActionParameter(area, id, labels);
-            case RowKind::Display: return make_display_item(area, id, row.display_kind, labels);
+            case RowKind::Display:
+                return make_display_item(area, id, row.display_kind, labels,
+                                         {uint8_t(row.n), uint8_t(row.n2), uint8_t(row.n3)});
             default: return new BlankParameter(area);
         }
     }

@@ -324,7 +324,8 @@ Parameter* make_host_latency(Ctx& c, const Row<S>& row, const RowItemTexts& t) {
 
 // Display rows: the meters are built without their histories, which the
 // front end gives them once the engine exists (the RDS readout likewise
-// its encoder); the BS.412 statistics readouts have no source.
+// its encoder, the waveform displays their tap recorders); the BS.412
+// statistics readouts have no source.
 Parameter* make_time_meter(Ctx&, const Row<S>&, const RowItemTexts& t) {
     return new MeterParameter(t.area, t.id, 0.0f, nullptr, 0, 0, 1, -1, 1, t.labels);
 }

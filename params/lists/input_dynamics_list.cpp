@@ -329,9 +329,9 @@ constexpr Row<S> kInputDynamicsRows[] = {
     Rows::spacer(0, 1, 1),
     Rows::caption(10979, "Declipper"),
     Rows::layout_ref(351).attributes_by(shown_while_unlocked),
-    Rows::display(10985, ParameterKind::ModulePlot).size(50, 400)
+    Rows::display(10985, ParameterKind::ModulePlot).size(50, 400).plot_bytes(0, 0, 1)
         .enabled_when(is_on<351>),
-    Rows::display(10987, ParameterKind::ModulePlot).size(50, 400)
+    Rows::display(10987, ParameterKind::ModulePlot).size(50, 400).plot_bytes(0, 0, 1)
         .enabled_when(is_on<351>),
     Rows::spacer(0, 1, 1),
     Rows::caption(10980, "Dequantizer"),
@@ -483,7 +483,7 @@ constexpr Row<S> kInputDynamicsRows[] = {
         .enabled_when(is_on<351>),
     Rows::caption(10154, "Output")
         .enabled_when(is_enabled<351>),
-    Rows::display(10405, ParameterKind::ModulePlot).size(100, 300)
+    Rows::display(10405, ParameterKind::ModulePlot).size(100, 300).plot_bytes(0, 0, 1)
         .enabled_when(is_on<351>),
     Rows::section_header(10200, 2, {"Detection"}),
     Rows::spacer(0, 1, 2),
@@ -588,46 +588,46 @@ constexpr Row<S> kInputDynamicsRows[] = {
     Rows::spacer(0, 1, 1),
     Rows::caption(10163, "Display (Left)")
         .enabled_when(is_on<351>),
-    Rows::display(10404, ParameterKind::ModulePlot).size(100, 450)
+    Rows::display(10404, ParameterKind::ModulePlot).size(100, 450).plot_bytes(1, 0, 0)
         .enabled_when(is_on<351>),
     Rows::section_header(10202, 2, {"Display (L, hor)"}),
     Rows::spacer(0, 1, 9),
     Rows::caption(10159, "Display (Left)", 1, 9, -1, -1)
         .enabled_when(is_on<351>),
-    Rows::display(10392, ParameterKind::ModulePlot).size(300, 1200)
+    Rows::display(10392, ParameterKind::ModulePlot).size(300, 1200).plot_bytes(0, 0, 1)
         .enabled_when(is_on<351>),
-    Rows::display(10393, ParameterKind::ModulePlot).size(300, 1200)
+    Rows::display(10393, ParameterKind::ModulePlot).size(300, 1200).plot_bytes(1, 0, 1)
         .enabled_when(is_on<351>),
-    Rows::display(10394, ParameterKind::ModulePlot).size(300, 1200)
+    Rows::display(10394, ParameterKind::ModulePlot).size(300, 1200).plot_bytes(0, 0, 1)
         .enabled_when(is_on<351>),
     Rows::section_header(10204, 3, {"Display (R, hor)"}),
     Rows::spacer(0, 1, 9),
     Rows::caption(10161, "Display (Right)", 1, 9, -1, -1)
         .enabled_when(is_on<351>),
-    Rows::display(10398, ParameterKind::ModulePlot).size(300, 1200)
+    Rows::display(10398, ParameterKind::ModulePlot).size(300, 1200).plot_bytes(0, 0, 1)
         .enabled_when(is_on<351>),
-    Rows::display(10399, ParameterKind::ModulePlot).size(300, 1200)
+    Rows::display(10399, ParameterKind::ModulePlot).size(300, 1200).plot_bytes(1, 0, 1)
         .enabled_when(is_on<351>),
-    Rows::display(10400, ParameterKind::ModulePlot).size(300, 1200)
+    Rows::display(10400, ParameterKind::ModulePlot).size(300, 1200).plot_bytes(0, 0, 1)
         .enabled_when(is_on<351>),
     Rows::section_header(10203, 3, {"Display (L+R)"}),
     Rows::spacer(0, 1, 9),
     Rows::caption(10160, "Display (Left)", 1, 9, -1, -1)
         .enabled_when(is_on<351>),
-    Rows::display(10395, ParameterKind::ModulePlot).size(900, 648)
+    Rows::display(10395, ParameterKind::ModulePlot).size(900, 648).plot_bytes(0, 0, 0)
         .enabled_when(is_on<351>),
-    Rows::display(10396, ParameterKind::ModulePlot).size(900, 648)
+    Rows::display(10396, ParameterKind::ModulePlot).size(900, 648).plot_bytes(1, 0, 0)
         .enabled_when(is_on<351>),
-    Rows::display(10397, ParameterKind::ModulePlot).size(900, 1200)
+    Rows::display(10397, ParameterKind::ModulePlot).size(900, 1200).plot_bytes(0, 0, 1)
         .enabled_when(is_on<351>),
     Rows::spacer(0, 1, 9),
     Rows::caption(10162, "Display (Right)", 1, 9, -1, -1)
         .enabled_when(is_on<351>),
-    Rows::display(10401, ParameterKind::ModulePlot).size(900, 648)
+    Rows::display(10401, ParameterKind::ModulePlot).size(900, 648).plot_bytes(0, 0, 0)
         .enabled_when(is_on<351>),
-    Rows::display(10402, ParameterKind::ModulePlot).size(900, 648)
+    Rows::display(10402, ParameterKind::ModulePlot).size(900, 648).plot_bytes(1, 0, 0)
         .enabled_when(is_on<351>),
-    Rows::display(10403, ParameterKind::ModulePlot).size(900, 1200)
+    Rows::display(10403, ParameterKind::ModulePlot).size(900, 1200).plot_bytes(0, 0, 1)
         .enabled_when(is_on<351>),
     Rows::section_header(10714, 1, {"Levels2"}).hidden(),
     // Dequantizer and delossifier settings.

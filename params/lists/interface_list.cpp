@@ -177,13 +177,15 @@ Parameter* make_meter(Ctx&, const Row<S>& row, const RowItemTexts& t) {
 Parameter* make_line(Ctx&, const Row<S>& row, const RowItemTexts& t) {
     return new ReferenceLineParameter(t.area, t.id, row.min, row.max, row.flag);
 }
+// The two waveform displays follow the main waveform display's interval;
+// their recorders are given once the engine exists.
 Parameter* make_waveform(Ctx& c, const Row<S>&, const RowItemTexts& t) {
     auto* master = parameter_as<WaveformParameter>(c.get(2612));
     return new WaveformParameter(t.area, t.id, nullptr, nullptr, master, 0, 0.025f, 1, 0, KeyBlock{}, "Common", "");
 }
 // Status-bar fields take their widths once, at registration.
 Parameter* make_gui_item(Ctx&, const Row<S>& row, const RowItemTexts& t) {
-    auto* p = new GuiItemParameter(t.area, t.id, row.display_kind, t.labels);
+    GuiItemParameter* p = new_gui_item(t.area, t.id, row.display_kind, t.labels);
     if (row.n > 0) p->set_width(row.n);
     if (row.n2 > 0) p->set_height(row.n2);
     return p;

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -72,6 +74,261 @@ TEST(DisplaySources, TheCurveDisplayAndTheHoleFillerSpectraWatchTheEnginesObject
         c.record->ring_index = (c.record->ring_index + 7) & 511;
         EXPECT_TRUE(r->take_changed(2, 0.0));
         EXPECT_FALSE(r->take_changed(2, 0.0));
+    }
+}
+
+// ---- which source each display shows
+
+// The engine with its parameter set, the displays bound (no block run).
+struct BoundDisplays {
+    AlignedObject<ProcessingEngine> engine;
+    std::unique_ptr<SettingsModel> model;
+    BoundDisplays() {
+        init_fft_specs();
+        engine = make_processing_engine(test_fft_specs());
+        ProcessingEngine& e = *engine;
+        const SettingsPlaces places{e.settings,
+                                    e.chain_settings,
+                                    &e.rds_station,
+                                    &e.uecp,
+                                    &e.config.mpx_output_wanted,
+                                    e.tap_set.get(),
+                                    e.rds_encoder.get()};
+        model = std::make_unique<SettingsModel>(places, ParameterSetHooks{});
+        bind_display_sources(model->parameters(), e);
+    }
+    ParameterSet& set() { return model->parameters(); }
+};
+
+// One side of a meter (side 0) or plot (0 left, 1 right) and the history it
+// must show.
+struct ShownSide {
+    int32_t id;
+    int side;
+    LevelHistory* history;
+};
+
+// The histories the rows of the lists name: the timers, the FM drive, the
+// stereo, ACR, de-esser, hiss and FM meters, the input level meter, and
+// per plot its left and right history.
+std::vector<ShownSide> level_rows(BlockStatistics& s) {
+    std::vector<ShownSide> rows;
+    auto meter = [&](int32_t id, LevelHistory& h) { rows.push_back({id, 0, &h}); };
+    auto plot = [&](int32_t id, LevelHistory& left, LevelHistory& right) {
+        rows.push_back({id, 0, &left});
+        rows.push_back({id, 1, &right});
+    };
+    for (int i = 0; i < BlockStatistics::kChainTimers; ++i)
+        meter(11046 + i, s.chain_timer_histories[size_t(i)]);
+    meter(10665, s.engine_timer_history);
+    meter(10667, s.further_timer_history);
+    meter(10391, s.hard_limit_history);
+    meter(10273, s.stereo_boost_histories[0]);
+    meter(10650, s.stereo_boost_histories[1]);
+    meter(10651, s.stereo_boost_histories[2]);
+    meter(10274, s.stereo_histories[0]);
+    meter(10652, s.stereo_histories[1]);
+    meter(10653, s.stereo_histories[2]);
+    meter(10275, s.stereo_histories[3]);
+    meter(10654, s.stereo_histories[4]);
+    meter(10655, s.stereo_histories[5]);
+    meter(10673, s.stereo_delay_histories[0]);
+    meter(10674, s.stereo_delay_histories[1]);
+    meter(10277, s.deesser_history);
+    meter(10631, s.input_histories[0]);
+    meter(10323, s.hiss_history);
+    for (int i = 0; i < 3; ++i) meter(10685 + i, s.tilt_histories[size_t(i)]);
+
+    plot(10262, s.declipper_histories[0], s.declipper_histories[1]);
+    plot(11027, s.hole_filler_histories[0], s.hole_filler_histories[1]);
+    auto bands = [&](int32_t first, int count, auto& a, int step) {
+        for (int b = 0; b < count; ++b)
+            plot(first + b, a[size_t(step * b)], a[size_t(step * b + 1)]);
+    };
+    bands(10333, 7, s.noise_gate_histories, 2);
+    bands(10865, 9, s.nd_histories, 4);
+    plot(10635, s.ag_extra_histories[0], s.ag_extra_histories[1]);
+    plot(10641, s.ag_extra_histories[2], s.ag_extra_histories[3]);
+    bands(10035, 3, s.ag_level_histories, 2);
+    plot(10278, s.ag2_histories[0], s.ag2_histories[1]);
+    plot(10456, s.post_agc_histories[0], s.post_agc_histories[1]);
+    plot(10849, s.post_agc_histories[2], s.post_agc_histories[3]);
+    plot(10890, s.true_bass_histories[0], s.true_bass_histories[1]);
+    plot(10891, s.true_bass_histories[2], s.true_bass_histories[3]);
+    bands(10464, 9, s.mb3_histories, 2);
+    bands(10024, 10, s.mb2_histories, 2);
+    bands(10806, 9, s.hiyf1_histories, 2);
+    plot(10261, s.bass_boost_histories[0], s.bass_boost_histories[1]);
+    plot(10446, s.sb2_histories[0], s.sb2_histories[1]);
+    plot(10763, s.sb2_histories[2], s.sb2_histories[3]);
+    plot(10279, s.sb1_histories[0], s.sb1_histories[1]);
+    plot(10034, s.clip_histories[0], s.clip_histories[1]);
+    plot(10276, s.clip_histories[2], s.clip_histories[3]);
+    plot(10301, s.input_histories[0], s.input_histories[1]);
+    plot(10300, s.input_histories[0], s.input_histories[1]);
+    plot(10320, s.output_histories[0], s.output_histories[1]);
+    plot(10319, s.output_histories[0], s.output_histories[1]);
+    return rows;
+}
+
+// Every meter and plot, polled through the parameter set, shows the level
+// written into just the history its row names, and no other display shows
+// that level.
+TEST(DisplaySources, EachMeterAndPlotSideShowsJustTheHistoryItsRowNames) {
+    BoundDisplays d;
+    ParameterSet& set = d.set();
+    const std::vector<ShownSide> rows = level_rows(d.engine->statistics);
+    std::vector<std::pair<Parameter*, int>> sides;  // every meter and plot side of the set
+    for (int32_t i = 0; i < set.count(); ++i) {
+        Parameter* p = set.at(i);
+        if (p->kind() == ParameterKind::Meter) sides.push_back({p, 0});
+        if (p->kind() != ParameterKind::Plot) continue;
+        sides.push_back({p, 0});
+        sides.push_back({p, 1});
+    }
+    for (const auto& [p, side] : sides) {
+        const bool listed = std::any_of(rows.begin(), rows.end(), [&](const ShownSide& r) {
+            return r.id == p->id() && r.side == side;
+        });
+        EXPECT_TRUE(listed) << p->id() << " side " << side << " has a row";
+    }
+    constexpr int kConsumer = 5;
+    auto shown = [&](Parameter* p, int side) {
+        if (auto* m = dynamic_cast<MeterParameter*>(p)) return m->shown(kConsumer).current;
+        return dynamic_cast<PlotParameter*>(p)->shown(kConsumer, side).current;
+    };
+    auto poll_all = [&] {
+        for (const auto& [p, side] : sides)
+            if (side == 0) p->take_changed(kConsumer, 0.0);
+    };
+    for (size_t k = 0; k < rows.size(); ++k) {
+        LevelHistory& h = *rows[k].history;
+        SCOPED_TRACE(::testing::Message() << rows[k].id << " side " << rows[k].side);
+        const float before = h.current;
+        const float level = 0.25f + 0.001f * float(k);
+        h.current = level;
+        poll_all();
+        for (const auto& [p, side] : sides) {
+            const bool named = std::any_of(rows.begin(), rows.end(), [&](const ShownSide& r) {
+                return r.id == p->id() && r.side == side && r.history == &h;
+            });
+            EXPECT_EQ(shown(p, side) == level, named) << "display " << p->id() << " side " << side;
+        }
+        h.current = before;
+    }
+    poll_all();
+}
+
+// The declipper's module plots: a level written into one capture array is
+// shown in just the rows of the plots whose form takes that array.
+TEST(DisplaySources, EachDeclipperPlotRowShowsJustTheCaptureArrayItsFormTakes) {
+    BoundDisplays d;
+    ParameterSet& set = d.set();
+    DeclipperWrapper* declipper = d.engine->chain->slots.declipper_wrapper.get();
+    ASSERT_NE(declipper, nullptr);
+    using W = DeclipperWrapper;
+    enum Form { Three, Five, Copy };
+    struct Case {
+        int32_t id;
+        Form form;
+        int channel;
+    };
+    const Case cases[] = {
+        {10985, Three, 0}, {10987, Copy, 0},  {10392, Three, 0}, {10393, Five, 0},
+        {10394, Copy, 0},  {10404, Five, 0},  {10398, Three, 1}, {10399, Five, 1},
+        {10400, Copy, 1},  {10395, Three, 0}, {10396, Five, 0},  {10397, Copy, 0},
+        {10401, Three, 1}, {10402, Five, 1},  {10403, Copy, 1},  {10405, Copy, 0},
+    };
+    auto rows_of = [](const Case& c) -> std::array<int, 5> {
+        const int in = W::kInput0 + c.channel, out = W::kOutput0 + c.channel;
+        const int marks = W::kUnreliable0 + c.channel;
+        switch (c.form) {
+            case Three: return {in, out, marks, -1, -1};
+            case Five:
+                return {in, W::kDetilted0 + c.channel, marks, W::kVeilPos0 + c.channel,
+                        W::kVeilNeg0 + c.channel};
+            case Copy: return {in, in, marks, -1, -1};
+        }
+        return {};
+    };
+    for (int array = W::kInput0; array <= W::kUnreliable1; ++array) {
+        SCOPED_TRACE(array);
+        auto* values = const_cast<float*>(declipper->capture(array));
+        const float before = values[0];
+        const float level = 0.5f + 0.01f * float(array);
+        values[0] = level;
+        for (const Case& c : cases) {
+            auto* p = dynamic_cast<ModulePlotParameter*>(set.get(c.id));
+            ASSERT_NE(p, nullptr) << c.id;
+            const std::array<int, 5> want = rows_of(c);
+            for (size_t r = 0; r < 5; ++r) {
+                const float* row = p->data()[r];
+                const bool shows = row != nullptr && row[0] == level;
+                EXPECT_EQ(shows, want[r] == array) << c.id << " row " << r;
+                if (want[r] < 0) {
+                    EXPECT_EQ(row, nullptr) << c.id << " row " << r;
+                }
+            }
+        }
+        values[0] = before;
+    }
+}
+
+// The waveform displays: values written into just one recorder make the
+// displays that show it redraw (a follower with its master), and no other.
+TEST(DisplaySources, EachWaveformDisplayRedrawsForJustTheRecorderItsRowNames) {
+    BoundDisplays d;
+    ParameterSet& set = d.set();
+    TapSet& taps = *d.engine->tap_set;
+    struct Case {
+        int slot;
+        std::vector<int32_t> redraw;  // in polling order: a master before its followers
+    };
+    const Case cases[] = {
+        {TapSet::kInputViewTapSlot, {2612, 10327, 10252}},  // the main display and its followers
+        {TapSet::kTiltDisplayTapSlot, {10321, 10251}},      // the tilt display and its view
+        {TapSet::kSlowTapSlot, {}},                         // the main display's data only
+        {TapSet::kInputTapSlot, {}},
+        {TapSet::kOutputTapSlot, {}},
+    };
+    const int32_t ids[] = {2612, 10327, 10252, 10321, 10251};
+    std::vector<WaveformParameter*> displays;
+    for (int32_t id : ids) {
+        auto* w = dynamic_cast<WaveformParameter*>(set.get(id));
+        ASSERT_NE(w, nullptr) << id;
+        displays.push_back(w);
+    }
+    // The followers draw their own recorders at their master's pace.
+    struct Source {
+        int32_t id;
+        int waveform_slot, data_slot;  // 0: none
+    };
+    const Source sources[] = {{2612, TapSet::kInputViewTapSlot, TapSet::kSlowTapSlot},
+                              {10327, TapSet::kInputViewTapSlot, 0},
+                              {10252, TapSet::kTiltDisplayTapSlot, 0},
+                              {10321, TapSet::kTiltDisplayTapSlot, 0},
+                              {10251, TapSet::kTiltDisplayTapSlot, 0}};
+    for (const Source& s : sources) {
+        auto* w = dynamic_cast<WaveformParameter*>(set.get(s.id));
+        EXPECT_EQ(w->waveform_source(), taps.recorder(s.waveform_slot)) << s.id;
+        EXPECT_EQ(w->data_source(), taps.recorder(s.data_slot)) << s.id;
+    }
+    constexpr int kConsumer = 2;
+    for (WaveformParameter* w : displays) w->take_changed(kConsumer, 0.0);  // the first interval
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slot);
+        TapRecorder& r = *taps.recorder(c.slot);
+        r.sample_rate = 48000.0f;
+        // More than a step of the longest interval shown (a thirtieth of a
+        // second at 48 kHz), less than the ring.
+        std::vector<float> values(size_t(std::min(2000, r.current_size() - 1)), 3000.0f);
+        r.push_values(values.data(), int32_t(values.size()), 0.5f);
+        for (WaveformParameter* w : displays) {
+            const bool want =
+                std::find(c.redraw.begin(), c.redraw.end(), w->id()) != c.redraw.end();
+            EXPECT_EQ(w->take_changed(kConsumer, 0.0), want) << w->id();
+        }
+        r.sample_rate = 0.0f;
     }
 }
 

@@ -2,6 +2,7 @@
 // meters' and plots' reports, and the waveform interval.
 
 #include "params/display_items.h"
+#include "engine/tap_recorder.h"
 #include "params/layout_items.h"
 #include "settings/rds_settings.h"
 
@@ -11,6 +12,7 @@
 #include <array>
 #include <atomic>
 #include <memory>
+#include <vector>
 
 namespace vantrel {
 namespace {
@@ -149,6 +151,10 @@ TEST(LayoutOperations, TargetsLinksAndTheMessageBoxCopy) {
     line.set_target(&line);  // the same target: no change
     EXPECT_FALSE(line.take_changed(0, 0.0));
 
+    EXPECT_EQ(line.second_level(), 0.0f);
+    ReferenceLineParameter fm_line(&area, 4, 16.0f, 4.0f, 1);
+    EXPECT_EQ(fm_line.second_level(), 4.0f);
+
     LinkedWaveformParameter linked(&area, 2, nullptr, 3, 1);
     EXPECT_EQ(linked.link(), 3);
     linked.set_link(5);
@@ -220,6 +226,103 @@ TEST(Waveform, ZoomSkipsFiveSecondsAndStopsAtTheLimits) {
     EXPECT_FLOAT_EQ(master.interval(), 0.00625f);
     EXPECT_EQ(follower.value_text(0), nullptr);  // an unnamed display keeps nothing
     EXPECT_STREQ(master.value_text(0), "0.006250");
+}
+
+// A master and two followers on one recorder of 2400 values at 48 kHz: a
+// zoom of the master (or through a follower) reaches every consumer of
+// every display once; the master redraws for a consumer once the recorder
+// moved on, counted round the ring, by more than one step's samples, and a
+// follower redraws with its master.
+TEST(Waveform, FollowersReportAZoomOncePerConsumerAndRedrawWithTheirMaster) {
+    TextArea area;
+    TapRecorder source(ModuleContextPair{}, 19200, 1);
+    ASSERT_EQ(source.current_size(), 2400);
+    source.sample_rate = 48000.0f;
+    WaveformParameter master(&area, 1, &source, nullptr, nullptr, 1, 0.0125f, 1, 0, KeyBlock{},
+                             "S", "Named");
+    WaveformParameter a(&area, 2, nullptr, nullptr, &master, 0, 0.025f, 1, 0, KeyBlock{}, "Common",
+                        "");
+    WaveformParameter b(&area, 3, nullptr, nullptr, &master, 0, 0.025f, 1, 0, KeyBlock{}, "Common",
+                        "");
+    WaveformParameter* displays[] = {&master, &a, &b};
+    auto expect_once_for_every_consumer = [&](const char* what) {
+        SCOPED_TRACE(what);
+        for (int c = 0; c < kConsumerCount; ++c)
+            for (WaveformParameter* w : displays) {
+                EXPECT_TRUE(w->take_changed(c, 0.0)) << w->id() << " consumer " << c;
+                EXPECT_FALSE(w->take_changed(c, 0.0)) << w->id() << " consumer " << c;
+            }
+    };
+    expect_once_for_every_consumer("the first interval");
+    master.zoom(2.0f);
+    expect_once_for_every_consumer("the master zoomed");
+    EXPECT_FLOAT_EQ(a.last_interval(7), 0.025f);
+    a.zoom(0.5f);  // zooms the master
+    EXPECT_FLOAT_EQ(master.interval(), 0.0125f);
+    expect_once_for_every_consumer("zoomed through a follower");
+    b.zoom(1.0f);  // no new interval: nothing to report
+    for (WaveformParameter* w : displays) EXPECT_FALSE(w->take_changed(4, 0.0)) << w->id();
+
+    // One step is 0.0125 s x 48000 = 600 samples. The recorder starts at
+    // 0 and the displays at position -1.
+    struct Step {
+        int32_t push;  // values written before the poll
+        bool redraw;
+    };
+    const Step steps[] = {{599, false}, {1, true},     {600, false}, {1, true},
+                          {2400, false},  // round the ring to the same place
+                          {2999, false}, {2, true}};
+    std::vector<float> values(3000, 1000.0f);
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.push);
+        source.push_values(values.data(), s.push, 0.5f);
+        EXPECT_EQ(master.take_changed(3, 0.0), s.redraw);
+        EXPECT_EQ(a.take_changed(3, 0.0), s.redraw);
+        EXPECT_EQ(b.take_changed(3, 0.0), s.redraw);
+        EXPECT_EQ(master.redraw(3), s.redraw ? 1 : 0);
+    }
+    EXPECT_EQ(master.last_position(3), source.write_index.load());
+    // Another consumer keeps its own position.
+    EXPECT_EQ(master.last_position(5), -1);
+    EXPECT_TRUE(master.take_changed(5, 0.0));
+    EXPECT_FALSE(a.take_changed(6, 0.0));
+}
+
+// The quick form: a display steps fast enough with its fast flag, a step
+// of at most 0.1 s at its recorder's rate and an interval up to 0.06 s; the
+// linked second view is always quick when its fast flag says so, whatever
+// its 8192 samples per step last; a follower answers as its master.
+TEST(Waveform, TheQuickFormFollowsTheFastFlagAndTheStep) {
+    TextArea area;
+    TapRecorder source(ModuleContextPair{}, 19200, 1);
+    struct Case {
+        float rate;
+        float interval;
+        uint8_t fast;
+        bool linked;
+        bool quick;
+    };
+    const Case cases[] = {
+        {44100.0f, 0.05f, 1, false, true},    {44100.0f, 0.07f, 1, false, false},
+        {44100.0f, 0.05f, 0, false, false},   {44100.0f, -4096.0f, 1, false, true},
+        {44100.0f, -8192.0f, 1, false, false}, {44100.0f, -8192.0f, 1, true, true},
+        {192000.0f, -8192.0f, 1, false, true}, {44100.0f, -8192.0f, 0, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rate << " " << c.interval << " fast " << int(c.fast)
+                                        << (c.linked ? " linked" : ""));
+        source.sample_rate = c.rate;
+        std::unique_ptr<WaveformParameter> w;
+        if (c.linked)
+            w = std::make_unique<LinkedWaveformParameter>(&area, 1, &source, 62000, c.fast);
+        else
+            w = std::make_unique<WaveformParameter>(&area, 1, &source, nullptr, nullptr, 0,
+                                                    c.interval, c.fast, 0, KeyBlock{}, "S", "");
+        EXPECT_EQ(w->is_short_interval(), c.quick);
+        WaveformParameter follower(&area, 2, nullptr, nullptr, w.get(), 0, 0.025f, 0, 0, KeyBlock{},
+                                   "S", "");
+        EXPECT_EQ(follower.is_short_interval(), c.quick);
+    }
 }
 
 }  // namespace

@@ -66,6 +66,95 @@ TEST_F(InterfaceList, WaveformDisplaysNeedAnIntervalOfTwoAndAHalfMilliseconds) {
     }
 }
 
+// The numbers and bytes the rows give the display items stay as given, for
+// a drawing front end to read: the meters' scale, bytes and style, the
+// plots' floor, bytes and numbers, the FM reference line's second value,
+// the declipper plots' three bytes, the references' two flags, and the
+// status-bar fields' initial numbers.
+TEST_F(InterfaceList, DisplayItemsKeepTheNumbersTheirRowsGive) {
+    ListsPlaces p;
+    auto set = build(p);
+    auto item = [&](int32_t id, ParameterKind kind) -> Parameter* {
+        for (int32_t pos = 0; pos < set->count(); ++pos)
+            if (set->at(pos)->id() == id && set->at(pos)->kind() == kind) return set->at(pos);
+        return nullptr;
+    };
+    struct MeterCase { int32_t id; float scale; uint8_t byte, take_max; int32_t style; };
+    const MeterCase meters[] = {{10631, 18.0f, 1, 1, 21}, {10685, 16.0f, 1, 1, 21}, {10686, 16.0f, 1, 1, 24},
+                                {10323, 12.0f, 0, 0, 6},  {10391, 0.0f, 0, 0, 13},  {10262, 0.0f, 1, 1, 5}};
+    for (const MeterCase& c : meters) {
+        SCOPED_TRACE(c.id);
+        if (c.id == 10262) {  // a plot of the input list
+            auto* plot = dynamic_cast<PlotParameter*>(item(c.id, ParameterKind::Plot));
+            ASSERT_NE(plot, nullptr);
+            EXPECT_EQ(plot->plot_byte(), c.byte);
+            EXPECT_EQ(plot->take_max(), c.take_max);
+            EXPECT_EQ(plot->number_a(), c.style);
+            continue;
+        }
+        auto* m = dynamic_cast<MeterParameter*>(item(c.id, ParameterKind::Meter));
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->scale(), c.scale);
+        EXPECT_EQ(m->meter_byte(), c.byte);
+        EXPECT_EQ(m->take_max(), c.take_max);
+        EXPECT_EQ(m->style(), c.style);
+        EXPECT_EQ(m->status_index(), -1);
+    }
+    for (int32_t id : {10301, 10320, 10300, 10319}) {
+        auto* plot = dynamic_cast<PlotParameter*>(item(id, ParameterKind::Plot));
+        ASSERT_NE(plot, nullptr) << id;
+        EXPECT_EQ(plot->scale(), -30.0f) << id;
+        EXPECT_EQ(plot->plot_byte(), 0) << id;
+        EXPECT_EQ(plot->take_max(), 1) << id;
+        EXPECT_EQ(plot->number_a(), 4) << id;
+        EXPECT_EQ(plot->number_b(), 4) << id;
+        EXPECT_EQ(plot->indicator_size(), 16) << id;
+    }
+    auto* fm_line = dynamic_cast<ReferenceLineParameter*>(item(10684, ParameterKind::ReferenceLine));
+    ASSERT_NE(fm_line, nullptr);
+    EXPECT_EQ(fm_line->line_level(), 16.0f);
+    EXPECT_EQ(fm_line->second_level(), 4.0f);
+    EXPECT_EQ(fm_line->line_flag(), 1);
+
+    struct PlotBytes { int32_t id; uint8_t a, b, c; };
+    const PlotBytes module_plots[] = {{10985, 0, 0, 1}, {10404, 1, 0, 0}, {10393, 1, 0, 1},
+                                      {10395, 0, 0, 0}, {10402, 1, 0, 0}, {10403, 0, 0, 1}};
+    for (const PlotBytes& c : module_plots) {
+        auto* plot = dynamic_cast<ModulePlotParameter*>(item(c.id, ParameterKind::ModulePlot));
+        ASSERT_NE(plot, nullptr) << c.id;
+        EXPECT_EQ(plot->first_byte(), c.a) << c.id;
+        EXPECT_EQ(plot->second_byte(), c.b) << c.id;
+        EXPECT_EQ(plot->third_byte(), c.c) << c.id;
+    }
+
+    struct RefFlags { int32_t id; uint8_t ref_flag, layout_flag; };
+    const RefFlags refs[] = {{10631, 1, 0}, {10685, 1, 1}, {2612, 0, 0}, {10262, 1, 1}, {10253, 1, 0}};
+    for (const RefFlags& c : refs) {
+        auto* ref = dynamic_cast<LayoutRefParameter*>(item(c.id, ParameterKind::LayoutRef));
+        ASSERT_NE(ref, nullptr) << c.id;
+        EXPECT_EQ(ref->layout_ref_flag(), c.ref_flag) << c.id;
+        EXPECT_EQ(ref->layout_flag(), c.layout_flag) << c.id;
+    }
+
+    auto* panel = dynamic_cast<TextPanelParameter*>(item(10418, ParameterKind::TextPanel));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->panel_byte(), 0);
+    auto* range = dynamic_cast<GuiItemParameter35*>(item(10419, ParameterKind::GuiItem35));
+    ASSERT_NE(range, nullptr);
+    EXPECT_EQ(range->item_byte, 1);
+    auto* text = dynamic_cast<GuiItemParameter36*>(item(10420, ParameterKind::GuiItem36));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->item_word, 50);
+    EXPECT_EQ(text->item_value, -1.0f);
+    EXPECT_EQ(text->item_index, -1);
+    EXPECT_NE(dynamic_cast<GuiItemParameter37*>(item(10421, ParameterKind::GuiItem37)), nullptr);
+    EXPECT_NE(dynamic_cast<GuiItemParameter38*>(item(10666, ParameterKind::GuiItem38)), nullptr);
+    auto* section = dynamic_cast<SectionParameter*>(set->get(10408));
+    ASSERT_NE(section, nullptr);
+    EXPECT_EQ(section->first(), -1);
+    EXPECT_EQ(section->last(), -1);
+}
+
 TEST_F(InterfaceList, MessageBoxesAreRegisteredWithTheirTexts) {
     ListsPlaces p;
     auto set = build(p);
