@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -467,6 +468,13 @@ TEST(DisplaySources, EveryReadoutReportsTheChangeItsModuleMadeOnceToEachConsumer
     const RdsAirTexts::AirText on_air = rds.ps_text(nullptr);
     ASSERT_NE(on_air.text, nullptr);
     EXPECT_EQ(std::strncmp(on_air.text, "DISPLAY", 7), 0);
+    // A clock-time group (the clock standing at the start of a minute)
+    // raises the clock text's own byte, which reaches every consumer once.
+    rds.set_time_source([] { return std::time_t(1797498300); });
+    const RdsGroupBuilder& clock = rds.scheduler().builder(RdsGroupBuilder::kSourceClockTime);
+    for (int i = 0; i < 20000 && clock.clock_text()[0] == '\0'; ++i) rds.scheduler().next_bit();
+    ASSERT_NE(clock.clock_text()[0], '\0');
+    expect_fan_out(*texts);
 
     // The RF spectrum follows the analyser's update count (the collect
     // thread feeds it only on the FM road; here the test feeds it, with
