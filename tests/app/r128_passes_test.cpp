@@ -263,9 +263,9 @@ TEST_F(R128Passes, EndlessCasesEndAtThePassLimit) {
 }
 
 // A ceiling so low that the limit holds the programme below the target:
-// once a pass gains less than half the rise it was asked for, the passes
-// end with the loudest result, which keeps the ceiling, instead of driving
-// the limit on towards a square wave for the rest of the pass limit.
+// once a pass no longer makes the result louder, the passes end with the
+// loudest result, which keeps the ceiling, instead of driving the limit on
+// for the rest of the pass limit.
 TEST_F(R128Passes, ACeilingThatHoldsTheProgrammeDownEndsThePasses) {
     const auto programme = siggen::programme(44100, 2.0, 9);
     for (const float ceiling : {-30.0f, -40.0f}) {
