@@ -216,6 +216,7 @@ void Normaliser::write_scaled(const PassResult& source, double gain) {
     final_source_ = source.file;
     scaling_gain_ = std::min(gain, ceiling_gain(source.peak * gain) * gain);
     if (scaling_gain_ >= gain) return;
+    target_reached_ = false;
     const double cut = db(gain) - db(scaling_gain_);
     std::fprintf(console_,
                  "R128 true-peak ceiling of %.1f dB kept: the level is reduced by %.1f dB, from "

@@ -127,6 +127,9 @@ const Case kCases[] = {
      0.1,
      E::Reached,
      kThreeCounts},
+    // Out of reach (a peak-to-loudness ratio of -17 dB): the passes drive
+    // the limits until a pass no longer gains, a dozen passes, so two
+    // thread counts.
     {"ceiling_40",
      nullptr,
      1.0,
@@ -135,7 +138,7 @@ const Case kCases[] = {
      -40.0,
      0.1,
      E::Holds,
-     kThreeCounts},
+     kTwoCounts},
     {"ceiling_70",
      nullptr,
      1.0,
