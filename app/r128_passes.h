@@ -66,8 +66,8 @@ struct R128Options {
 // What the passes did, for the caller and for tests.
 struct R128Outcome {
     int exit_code = 0;
-    int passes = 0;               // passes run, the final one included
-    double last_gain = 1.0;       // the last result of the gain search
+    int passes = 0;          // passes run, the final one included
+    double last_gain = 1.0;  // the last result of the gain search
     // False when the passes stopped short of the target, or the ceiling
     // took the result under it.
     bool target_reached = false;
