@@ -218,6 +218,15 @@ void Normaliser::write_scaled(const PassResult& source, double gain) {
     if (scaling_gain_ >= gain) return;
     target_reached_ = false;
     const double cut = db(gain) - db(scaling_gain_);
+    if (!meter_.any_block_above_gate()) {
+        // Under the gate: no loudness to tell.
+        std::fprintf(console_,
+                     "R128 true-peak ceiling of %.1f dB kept: the level is reduced by %.1f dB, "
+                     "from %.1f dBTP to %.1f dBTP.\n\n",
+                     static_cast<double>(o_.true_peak), cut, peak_dbtp(source.peak * gain),
+                     peak_dbtp(source.peak * scaling_gain_));
+        return;
+    }
     std::fprintf(console_,
                  "R128 true-peak ceiling of %.1f dB kept: the level is reduced by %.1f dB, from "
                  "%.1f LUFS at %.1f dBTP to %.1f LUFS at %.1f dBTP.\n\n",
