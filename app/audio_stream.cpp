@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstring>
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "app/wav_header.h"
 #include "platform/files.h"
@@ -53,6 +55,42 @@ bool patch_size(const AudioFile& sink, int64_t offset, int64_t value) {
     for (int i = 0; i < 4; ++i)
         bytes[i] = static_cast<uint8_t>(static_cast<uint64_t>(value) >> (8 * i));
     return ::pwrite(descriptor(sink), bytes, 4, static_cast<off_t>(offset)) == 4;
+}
+
+// Creates the file `name`, which must not exist yet, holding `bytes`, so
+// that it never appears without them: they are written into an unnamed file
+// in its folder, which then gets the name; where the file system has no
+// unnamed files, the file is created and they are written at once. The
+// descriptor, or -1 with errno (EEXIST: the name exists).
+int create_holding(const std::string& name, const std::vector<uint8_t>& bytes) {
+    const auto write_all = [&bytes](int fd) {
+        return ::pwrite(fd, bytes.data(), bytes.size(), 0) == static_cast<ssize_t>(bytes.size());
+    };
+#ifdef O_TMPFILE
+    if (!bytes.empty()) {
+        const std::size_t slash = name.rfind('/');
+        const std::string folder = slash == std::string::npos ? "."
+                                   : slash == 0               ? "/"
+                                                              : name.substr(0, slash);
+        const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            const std::string self = "/proc/self/fd/" + std::to_string(fd);
+            if (write_all(fd) &&
+                ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+                return fd;
+            const int reason = errno;
+            ::close(fd);
+            if (reason == EEXIST) {
+                errno = EEXIST;
+                return -1;
+            }
+        }
+    }
+#endif
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    // A failed write shows in the pass's own writes.
+    if (fd >= 0 && !bytes.empty()) static_cast<void>(write_all(fd));
+    return fd;
 }
 
 // The pass's open files and the state its steps share.
@@ -117,6 +155,12 @@ private:
     // Hands the header to the writer. A file output's header goes out
     // claiming no audio, its sizes then following what the file holds.
     void write_header();
+    // Whether the header's sizes follow what an output the pass opened
+    // holds: a RIFF/WAVE file output of 16-bit samples (`seekable`: the
+    // output is a file).
+    bool tracks_sizes(bool seekable) const;
+    // The header with sizes that claim no audio.
+    std::vector<uint16_t> header_claiming_no_audio() const;
     // The header's sizes once the pass is complete: those of the copied
     // header when they hold (or when the right ones are more than the
     // fields can state), else the ones the samples and trailer give.
@@ -278,9 +322,18 @@ int Pass::open_output() {
         std::fprintf(console_, "The output file is the input file; it is left unchanged.\n");
         return kPassOutputError;
     }
-    // An existing file is not emptied here but right before the first
+    // A new file of a RIFF/WAVE output is made holding the header, its
+    // sizes claiming no audio, so that not even a kill leaves a file that is
+    // not a WAV file. An existing file is not emptied here but by the first
     // write, so a pass that ends before it writes leaves it as it was.
-    int fd = ::open(s_.output_name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    std::vector<uint8_t> first_bytes;
+    if (tracks_sizes(true)) {
+        for (uint16_t word : header_claiming_no_audio()) {
+            first_bytes.push_back(static_cast<uint8_t>(word & 0xFFu));
+            first_bytes.push_back(static_cast<uint8_t>(word >> 8));
+        }
+    }
+    int fd = create_holding(s_.output_name, first_bytes);
     created_output_ = fd >= 0;
     if (fd < 0 && errno == EEXIST) fd = ::open(s_.output_name.c_str(), O_WRONLY | O_CLOEXEC);
     std::FILE* f = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
@@ -410,10 +463,25 @@ bool Pass::patch_sizes(int64_t samples, int64_t trailer_words) {
            patch_size(out_, kRiffSizeOffset, riff_bytes);
 }
 
+bool Pass::tracks_sizes(bool seekable) const {
+    return seekable && header_.kind == WavHeader::Kind::Wave && !s_.float_output &&
+           header_.words.size() >= 6;
+}
+
+std::vector<uint16_t> Pass::header_claiming_no_audio() const {
+    std::vector<uint16_t> w = header_.words;
+    // The RIFF size counts the header's chunks, the "data" size nothing.
+    const auto riff = static_cast<uint32_t>(wave_data_start() - 8);
+    w[2] = static_cast<uint16_t>(riff & 0xFFFFu);
+    w[3] = static_cast<uint16_t>(riff >> 16);
+    w[w.size() - 2] = 0;
+    w[w.size() - 1] = 0;
+    return w;
+}
+
 void Pass::write_header() {
     const std::vector<uint16_t>& w = header_.words;
-    tracked_sizes_ = own_output_ && out_.seekable && header_.kind == WavHeader::Kind::Wave &&
-                     !s_.float_output && w.size() >= 6;
+    tracked_sizes_ = own_output_ && tracks_sizes(out_.seekable);
     if (!tracked_sizes_) {
         for (uint16_t word : w) writer_.write_sample_word(word, out_);
         return;
@@ -423,14 +491,8 @@ void Pass::write_header() {
     copied_data_size_ =
         static_cast<uint32_t>(w[data_field]) | static_cast<uint32_t>(w[data_field + 1]) << 16;
     writer_.track_wave_sizes(wave_data_start(), 4);
-    // RIFF size 4 ("WAVE" alone) and "data" size 0 until blocks are on the
-    // disk.
-    for (std::size_t i = 0; i < w.size(); ++i) {
-        uint16_t word = w[i];
-        if (i == 2) word = 4;
-        if (i == 3 || i == data_field || i == data_field + 1) word = 0;
-        writer_.write_sample_word(word, out_);
-    }
+    // No audio claimed until blocks are on the disk.
+    for (uint16_t word : header_claiming_no_audio()) writer_.write_sample_word(word, out_);
 }
 
 bool Pass::write_final_sizes() {
@@ -759,11 +821,10 @@ void OutputBuffer::write_held_sizes(const AudioFile& sink) {
 void OutputBuffer::write_block(AudioFile& sink, int32_t words) {
     if (failed_ || words <= 0) return;
     const int fd = descriptor(sink);
-    if (fd < 0 || (empty_first_ && ::ftruncate(fd, 0) != 0)) {
+    if (fd < 0) {
         failed_ = true;
         return;
     }
-    empty_first_ = false;
     const auto* bytes = reinterpret_cast<const char*>(buffer_.data());
     const int64_t size = 2 * static_cast<int64_t>(words);
     int64_t done = 0;
@@ -785,6 +846,13 @@ void OutputBuffer::write_block(AudioFile& sink, int32_t words) {
             failed_ = true;  // a full disk or a file-size limit, a closed pipe, or a stop signal
             return;
         }
+    }
+    // An existing file loses what followed once the first block has
+    // replaced its start, so that it is never left empty.
+    if (empty_first_) {
+        if (::ftruncate(fd, static_cast<off_t>(file_offset_ + size)) != 0) failed_ = true;
+        empty_first_ = false;
+        written_end_ = file_offset_ + size;
     }
     write_held_sizes(sink);
 }

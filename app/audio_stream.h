@@ -16,7 +16,8 @@
 // match them.
 //
 // While a RIFF/WAVE file output is written its header's sizes say what the
-// file holds so far (the header goes out claiming no audio, and after each
+// file holds so far (a new file is created holding the header, which claims
+// no audio, so that no file of the name ever lacks it; after each
 // block the sizes are set to the whole frames on the disk), so that a file
 // cut at any moment, a kill included, never claims more than it holds;
 // once the pass ends the header holds its final sizes. A standard output

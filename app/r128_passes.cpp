@@ -13,10 +13,22 @@ namespace vantrel {
 
 namespace {
 
-// A true peak this close under the ceiling (dB) shows that the ceiling
-// holds the result down: the processing passes store the chain's full scale
-// a dB under it, and its limits keep a little more room.
-constexpr double kNearCeiling = 4.0;
+// The most a processing pass raises the drive by (dB): the top of the
+// loudness meter's gain search, 8.
+constexpr double kMaxRaise = 18.06;
+// The least rise of the drive per dB of loudness still missing: a chain
+// that limits hard gives little loudness per dB of drive, so the next pass
+// is asked for the missing loudness over the rise the last pass gave per dB.
+constexpr double kLeastSlope = 0.1;
+// A later pass that makes the result louder by less than this (LU), or by
+// less than half of what was still missing, gains nothing more.
+constexpr double kLeastGain = 0.05;
+// What the true peak may be read too low by (dB): four-times interpolators
+// of other designs read the peaks of a hard-limited programme up to a few
+// tenths of a dB higher.
+constexpr double kMeterMargin = 0.3;
+// How near a dB under the ceiling a true peak counts as at that dB (dB).
+constexpr double kNearEdge = 0.05;
 
 // The true peak of a stereo stream: the largest magnitude of the samples
 // and of three points between each two of them, interpolated with a
@@ -80,18 +92,28 @@ private:
     TruePeakMeter true_peak_;
 };
 
+// A processing pass's result: its gated loudness (LUFS), its true peak (in
+// 16-bit sample units) and the file that holds it (-1: the first pass's).
+struct PassResult {
+    double loudness = -70.0;
+    double peak = 0.0;
+    int file = -1;
+    // The loudness once the result is scaled down to keep the ceiling.
+    double kept_loudness = -200.0;
+};
+
 // The passes and the state they share.
 class Normaliser : public PassHooks {
 public:
     Normaliser(AudioStreams& streams, StreamEngine& engine, LoudnessMeter& meter,
-               TempFile& first_store, TempFile& later_store, const R128Options& options,
-               ProgressDisplay& progress, std::FILE* console)
+               TempFile& first_store, std::array<TempFile*, 2> later_stores,
+               const R128Options& options, ProgressDisplay& progress, std::FILE* console)
         : streams_(streams),
           engine_(engine),
           meter_(meter),
           feed_(meter),
           first_store_(first_store),
-          later_store_(later_store),
+          later_stores_(later_stores),
           o_(options),
           progress_(progress),
           console_(console) {}
@@ -108,7 +130,9 @@ private:
     LoudnessMeter& meter_;
     MeterFeed feed_;
     TempFile& first_store_;  // the first pass's result, read by every later pass
-    TempFile& later_store_;  // the result of the latest later processing pass
+    // The results of the later processing passes: the loudest one so far
+    // stays while the next pass writes into the other file.
+    std::array<TempFile*, 2> later_stores_;
     const R128Options& o_;
     ProgressDisplay& progress_;
     std::FILE* console_;
@@ -119,14 +143,17 @@ private:
     bool scaling_pass_ = false;
     double found_gain_ = 1.0;
     double scaling_gain_ = 1.0;  // what the scaling pass multiplies by
-    // The engine's R128 gain of the next processing pass: the product of
-    // every gain found so far over the true-peak allowance.
-    double r128_gain_ = 1.0;
-    bool later_result_ = false;  // a later processing pass has written its result
-    // The gain the previous processing pass found (the rise the latest pass
-    // was asked for) and the loudness of its result (LUFS).
-    double asked_gain_ = 1.0;
+    int written_file_ = -1;      // where the latest processing pass wrote (-1: the first store)
+    int final_source_ = -1;      // what the scaling pass reads
+    // The drive of the latest processing pass over the first pass's result
+    // (dB), with the one before and the loudness each gave, for the rise
+    // the next pass is asked for.
+    double drive_db_ = 0.0;
+    double previous_drive_db_ = 0.0;
     double previous_loudness_ = -70.0;
+    double missing_ = 0.0;  // the loudness (LU) the latest pass was asked to add
+    PassResult latest_;
+    PassResult best_;             // the loudest result once kept under the ceiling
     float pass_rate_ = 44100.0f;  // the rate the pass feeds the engine at
     float true_peak_gain_ = 1.0f;
     float precision_gain_ = 1.0f;
@@ -135,8 +162,19 @@ private:
     char report_end_[96] = {};
 
     double measured_loudness() const;
-    double ceiling_gain();
-    bool ceiling_holds(double g, double loudness) const;
+    double ceiling_gain(double peak) const;
+    static double db(double linear) { return 20.0 * std::log10(std::max(linear, 1e-10)); }
+    double peak_dbtp(double peak) const { return db(peak / 32768.0); }
+    // The scaling pass writes `source` multiplied by `gain`, less where its
+    // true peak would pass the ceiling; the console tells what that costs.
+    void write_scaled(const PassResult& source, double gain);
+    void stop_short();
+    void raise_drive(double g);
+    // The engine's R128 gain for a drive `g` times the latest one.
+    void hand_gain(double g) {
+        engine_.set_r128_gain(
+            static_cast<float>(std::pow(10.0, drive_db_ / 20.0) * g / true_peak_gain_));
+    }
     void settle_engine();
 };
 
@@ -162,26 +200,85 @@ double Normaliser::measured_loudness() const {
     return -70.0;
 }
 
-// The gain (at most 1) that keeps the true peak of the pass's result under
-// the ceiling; a result the chain's limits squeezed hard can peak between
-// its samples by more than the dB of room the passes keep.
-double Normaliser::ceiling_gain() {
-    constexpr double kMeterMargin = 0.05;  // dB, for the interpolation's error and the dither
-    const double ceiling = 32768.0 * std::pow(10.0, (o_.true_peak - kMeterMargin) / 20.0);
-    const double peak = feed_.true_peak().peak();
+// The gain (at most 1) that keeps a result of true peak `peak` under the
+// ceiling once it is dithered to 16 bits: a result the chain's limits
+// squeezed hard can peak between its samples by more than the dB of room
+// the passes keep, and a scaling gain above 1 raises its peaks with it.
+double Normaliser::ceiling_gain(double peak) const {
+    // The dither and the rounding to a word add at most one unit.
+    const double ceiling =
+        std::max(0.0, 32768.0 * std::pow(10.0, (o_.true_peak - kMeterMargin) / 20.0) - 1.0);
     return peak > ceiling ? ceiling / peak : 1.0;
 }
 
-// Whether the latest later processing pass, asked to raise the loudness,
-// gained less than half of the rise (in dB) while the result still falls
-// short of the target: the chain's limit, which the true-peak ceiling sets,
-// holds the programme below the target, and more gain would only drive the
-// limit harder (at last into a square wave, then into DC) without making
-// it louder.
-bool Normaliser::ceiling_holds(double g, double loudness) const {
-    if (first_pass_ || asked_gain_ <= 1.0 || g < precision_gain_) return false;
-    const double asked = 20.0 * std::log10(asked_gain_);
-    return loudness - previous_loudness_ < 0.5 * asked;
+void Normaliser::write_scaled(const PassResult& source, double gain) {
+    final_pass_ = true;
+    final_source_ = source.file;
+    scaling_gain_ = std::min(gain, ceiling_gain(source.peak * gain) * gain);
+    if (scaling_gain_ >= gain) return;
+    target_reached_ = false;
+    const double cut = db(gain) - db(scaling_gain_);
+    if (!meter_.any_block_above_gate()) {
+        // Under the gate: no loudness to tell.
+        std::fprintf(console_,
+                     "R128 true-peak ceiling of %.1f dB kept: the level is reduced by %.1f dB, "
+                     "from %.1f dBTP to %.1f dBTP.\n\n",
+                     static_cast<double>(o_.true_peak), cut, peak_dbtp(source.peak * gain),
+                     peak_dbtp(source.peak * scaling_gain_));
+        return;
+    }
+    std::fprintf(console_,
+                 "R128 true-peak ceiling of %.1f dB kept: the level is reduced by %.1f dB, from "
+                 "%.1f LUFS at %.1f dBTP to %.1f LUFS at %.1f dBTP.\n\n",
+                 static_cast<double>(o_.true_peak), cut, source.loudness + db(gain),
+                 peak_dbtp(source.peak * gain), source.loudness + db(scaling_gain_),
+                 peak_dbtp(source.peak * scaling_gain_));
+}
+
+// The passes no longer make the programme louder: the loudest result is
+// written, and the console names what holds it there, the ceiling or (when
+// its true peak stays more than a dB under the ceiling) the chain's own
+// limits.
+void Normaliser::stop_short() {
+    const double peak_db = peak_dbtp(best_.peak);
+    if (peak_db >= o_.true_peak - 1.0 - kNearEdge) {
+        std::fprintf(console_,
+                     "output is too soft, but the true-peak ceiling of %.1f dB holds it at %.1f "
+                     "LUFS (true peak %.1f dBTP): target level not reached, writing the loudest "
+                     "result...\n\n",
+                     static_cast<double>(o_.true_peak), best_.loudness, peak_db);
+    } else {
+        std::fprintf(console_,
+                     "output is too soft, but the chain's own limits hold it at %.1f LUFS (true "
+                     "peak %.1f dBTP, %.1f dB under the ceiling of %.1f dB): target level not "
+                     "reached, writing the loudest result...\n\n",
+                     best_.loudness, peak_db, static_cast<double>(o_.true_peak) - peak_db,
+                     static_cast<double>(o_.true_peak));
+    }
+    write_scaled(best_, 1.0);
+}
+
+// The drive of the next processing pass. A reduction, and the first raise,
+// multiply the drive by the gain found; a later raise asks for the missing
+// loudness over the loudness the last raise gave per dB, since the chain's
+// limits give less than a dB of loudness per dB of drive once they work.
+void Normaliser::raise_drive(double g) {
+    double step = db(g);
+    if (!first_pass_ && g > 1.0) {
+        const double rise = drive_db_ - previous_drive_db_;
+        double slope = 1.0;
+        if (rise > 1e-6)
+            slope = std::clamp((latest_.loudness - previous_loudness_) / rise, kLeastSlope, 1.0);
+        step = std::min(kMaxRaise, (o_.target - latest_.loudness) / slope);
+        step = std::max(step, db(g));
+    }
+    previous_drive_db_ = drive_db_;
+    previous_loudness_ = latest_.loudness;
+    missing_ = g > 1.0 ? std::max(0.0, o_.target - latest_.loudness) : 0.0;
+    // Each later pass processes the first pass's result again with the
+    // whole drive, over the true-peak allowance the passes store with.
+    hand_gain(std::pow(10.0, step / 20.0));
+    drive_db_ += step;
 }
 
 // Ends a processing pass that another one follows with silence up to the
@@ -215,77 +312,77 @@ void Normaliser::after_samples() {
     std::fputs("R128 ", console_);
     found_gain_ = meter_.find_gain(o_.target);
     const double g = found_gain_;
-    scaling_gain_ = g;
+    latest_ = PassResult{};
+    latest_.peak = feed_.true_peak().peak();
+    latest_.file = written_file_;
     // Nothing above the gate (silence, or only the chain's noise floor):
     // raising it pass after pass would only bring that floor up. The result
     // of this pass is written as it is.
     if (!meter_.any_block_above_gate()) {
-        final_pass_ = true;
-        scaling_gain_ = ceiling_gain();
         // A result whose peaks come near the ceiling is held under the gate
         // by the ceiling, not by a quiet programme.
-        const double peak_db =
-            20.0 * std::log10(std::max(feed_.true_peak().peak(), 1e-9) / 32768.0);
-        if (peak_db >= o_.true_peak - kNearCeiling) {
+        constexpr double kNearCeiling = 4.0;  // dB
+        if (peak_dbtp(latest_.peak) >= o_.true_peak - kNearCeiling) {
             std::fprintf(console_,
                          "output is too soft, but the true-peak ceiling of %.1f dB holds it under "
                          "the -70 LUFS gate: target level not reached, writing the loudest "
                          "result...\n\n",
                          static_cast<double>(o_.true_peak));
-            return;
+        } else {
+            std::fputs("no audio above the -70 LUFS gate, writing the output at its level...\n\n",
+                       console_);
         }
-        std::fputs("no audio above the -70 LUFS gate, writing the output at its level...\n\n",
-                   console_);
+        write_scaled(latest_, 1.0);
         return;
     }
-    const double loudness = measured_loudness();
-    if (ceiling_holds(g, loudness)) {
-        // The latest result is the loudest the ceiling allows: written as
-        // it is.
-        final_pass_ = true;
-        scaling_gain_ = ceiling_gain();
-        std::fprintf(console_,
-                     "output is too soft, but the true-peak ceiling of %.1f dB holds it at %.1f "
-                     "LUFS: target level not reached, writing the loudest result...\n\n",
-                     static_cast<double>(o_.true_peak),
-                     loudness + 20.0 * std::log10(scaling_gain_));
+    latest_.loudness = measured_loudness();
+    latest_.kept_loudness = latest_.loudness + db(ceiling_gain(latest_.peak));
+    // The loudest result so far that is not too loud, kept under the
+    // ceiling; a pass asked to make it louder that adds (next to) nothing
+    // no longer gains.
+    const double least_gain = std::min(kLeastGain, 0.5 * missing_);
+    const bool gained = missing_ <= 0.0 || latest_.kept_loudness > best_.kept_loudness + least_gain;
+    if (g >= 1.0 && latest_.kept_loudness > best_.kept_loudness) best_ = latest_;
+    const bool within = 1.0 / precision_gain_ < g && g < precision_gain_;
+    if (!within && g > 1.0 && !gained) {
+        stop_short();
         return;
     }
-    if (1.0 / precision_gain_ < g && g < precision_gain_) {
-        final_pass_ = true;
+    if (within) {
         target_reached_ = true;
         std::fputs("target level reached, writing output...\n\n", console_);
-    } else if (g < 1.0) {
+        hand_gain(g);
+        write_scaled(latest_, g);
+        return;
+    }
+    if (g < 1.0) {
         std::fprintf(console_, "output is too loud, needs to be reduced to %.1f%%.\n\n", g * 100.0);
+        // A first pass too loud by less than the true-peak margin goes
+        // through the chain once more, at the lower drive.
         if (!(first_pass_ && g > std::pow(10.0, o_.true_peak / 20.0))) {
-            final_pass_ = true;
             target_reached_ = true;
+            hand_gain(g);
+            write_scaled(latest_, g);
+            return;
         }
     } else if (g > 1.0) {
         std::fprintf(console_, "output is too soft, needs to be increased to %.1f%%.\n\n",
                      g * 100.0);
     }
-    // Each later pass processes the first pass's result again, so the gain
-    // found on the latest result multiplies the gain that made it.
-    if (first_pass_) r128_gain_ = 1.0 / true_peak_gain_;
-    r128_gain_ *= g;
-    engine_.set_r128_gain(static_cast<float>(r128_gain_));
+    raise_drive(g);
 
-    // The pass limit: the next pass must be the last. The stored audio is
-    // the latest (and loudest, so closest) result the chain gave; it is
-    // written as it is, since raising it by scaling alone would take its
-    // peaks past the ceiling.
-    if (!final_pass_ && pass_number_ + 1 >= kMaxPasses) {
-        final_pass_ = true;
-        scaling_gain_ = ceiling_gain();
+    // The pass limit: the next pass must be the last. The loudest result
+    // (the closest one) is written as it is, since raising it by scaling
+    // alone would take its peaks past the ceiling.
+    if (pass_number_ + 1 >= kMaxPasses) {
         std::fprintf(
             console_,
             "R128 target level not reached after %d passes, writing the closest result...\n\n",
             pass_number_);
+        write_scaled(best_, 1.0);
+        return;
     }
-    asked_gain_ = g;
-    previous_loudness_ = loudness;
-    if (!final_pass_) settle_engine();
+    settle_engine();
 }
 
 R128Outcome Normaliser::run() {
@@ -304,10 +401,14 @@ R128Outcome Normaliser::run() {
         }
         PassSettings pass;
         // A later processing pass reads the first pass's result and writes
-        // its own beside it; the scaling pass reads the latest result.
-        TempFile& store = first_pass_ ? first_store_ : later_store_;
-        TempFile& source = final_pass_ && later_result_ ? later_store_ : first_store_;
-        if (!first_pass_ && !final_pass_) later_result_ = true;
+        // its own into the later file that does not hold the loudest
+        // result; the scaling pass reads the result it writes.
+        const auto file = [this](int index) -> TempFile& {
+            return index < 0 ? first_store_ : *later_stores_[static_cast<std::size_t>(index)];
+        };
+        if (!final_pass_) written_file_ = first_pass_ ? -1 : (best_.file == 0 ? 1 : 0);
+        TempFile& store = file(written_file_);
+        TempFile& source = file(final_pass_ ? final_source_ : -1);
         if (first_pass_) {
             pass.input_name = o_.input_name;
         } else {
@@ -334,7 +435,7 @@ R128Outcome Normaliser::run() {
         // A processing pass writes the temporary file, not the output the
         // message of the pass names: the folder and the reason are added.
         const int reason = errno;
-        if (code == kPassOutputError && !final_pass_ && engine_.stopped_reason() == nullptr) {
+        if (code == kPassOutputError && !scaling_pass_ && engine_.stopped_reason() == nullptr) {
             std::fprintf(console_, "The temporary file in %s could not be written: %s\n",
                          temp_folder().c_str(),
                          reason != 0 ? std::strerror(reason) : "the write failed");
@@ -359,10 +460,12 @@ R128Outcome run_r128_passes(AudioStreams& streams, StreamEngine& engine, Loudnes
                             TempFile& temp, const R128Options& options, ProgressDisplay& progress,
                             std::FILE* console) {
     R128Outcome outcome;
-    // The later passes' results go into a second file, so that each of them
-    // starts again from the first pass's result.
-    TempFile later;
-    if (!temp.create("_vantrel_") || !later.create("_vantrel_")) {
+    // The later passes' results go into two more files, so that each of
+    // them starts again from the first pass's result and the loudest one
+    // is kept while the next is written.
+    TempFile later[2];
+    if (!temp.create("_vantrel_") || !later[0].create("_vantrel_") ||
+        !later[1].create("_vantrel_")) {
         const int reason = errno;
         std::fputs("Cannot create temporary file - sorry!\n", console);
         std::fprintf(console, "The temporary folder %s: %s\n", temp_folder().c_str(),
@@ -372,7 +475,8 @@ R128Outcome run_r128_passes(AudioStreams& streams, StreamEngine& engine, Loudnes
     }
     if (!options.quiet)
         std::fprintf(console, "R128: Using temporary file %s\n\n", temp.path().c_str());
-    Normaliser normaliser(streams, engine, meter, temp, later, options, progress, console);
+    Normaliser normaliser(streams, engine, meter, temp, {&later[0], &later[1]}, options, progress,
+                          console);
     outcome = normaliser.run();
     return outcome;
 }

@@ -12,25 +12,34 @@
 // room for the peaks between samples.
 //
 // Every later processing pass starts again from the first pass's result,
-// kept in its own temporary file, with the product of the gains found so
-// far, and writes into a second one. The level steps of the chain's last
-// stages (the final stage's pre-amp, the post amplifier) acted on that
-// result in the first pass; the engine leaves them out of the later passes,
-// which apply the loudness gain and the chain's limits only, so the gain
-// search converges for any post amplifier. A processing pass that another
+// kept in its own temporary file, with the whole drive found so far, and
+// writes into one of two more files: the other keeps the loudest result so
+// far. The first raise multiplies the drive by the gain found; a later one
+// asks for the missing loudness over the loudness the last raise gave per
+// dB of drive, since the chain's limits give less than a dB of loudness per
+// dB once they work. The level steps of the chain's last stages (the final
+// stage's pre-amp, the post amplifier) acted on that result in the first
+// pass; the engine leaves them out of the later passes, which apply the
+// loudness gain and the chain's limits only, so the gain search converges
+// for any post amplifier. A first pass too loud by less than the true-peak
+// margin also gets another processing pass. A processing pass that another
 // follows ends with silence up to the delay of the most chains, so that the
 // engine starts the next pass in the same state, and gives the same bytes,
 // for every number of "CPU threads".
 //
 // A pass that measures no block above the absolute gate (silence) ends the
-// sequence: its result is written as it is. A later pass that gains less
-// than half of the rise it was asked for, still short of the target, shows
-// that the chain's limit under the true-peak ceiling holds the programme
-// down: its result, the loudest the ceiling allows, is written and the
-// console says so. Otherwise the sequence ends after at most `kMaxPasses`
-// passes, the last processed result (the closest one) written. Both
-// endings short of the target scale the result down where its true peak
-// would pass the ceiling.
+// sequence: its result is written as it is. The passes go on while a raise
+// still makes the result louder; once one no longer does (it adds less than
+// 0.05 LU, or less than half of what was missing), the loudest result is
+// written and the console names what holds it there: the true-peak ceiling,
+// or the chain's own limits when its true peak stays more than a dB under
+// the ceiling. Otherwise the sequence ends after at most `kMaxPasses`
+// passes, the loudest result (the closest one) written. Whatever the
+// ending, the written result is scaled down where its true peak would pass
+// the ceiling, and the console tells the loudness and true peak that costs.
+// The peak-to-loudness ratio of a result can therefore never exceed the
+// ceiling minus the target: a target close to the ceiling takes heavy
+// limiting.
 
 #include <cstdint>
 #include <cstdio>
@@ -57,16 +66,19 @@ struct R128Options {
 // What the passes did, for the caller and for tests.
 struct R128Outcome {
     int exit_code = 0;
-    int passes = 0;               // passes run, the final one included
-    double last_gain = 1.0;       // the last result of the gain search
-    bool target_reached = false;  // false when the pass limit ended the run
+    int passes = 0;          // passes run, the final one included
+    double last_gain = 1.0;  // the last result of the gain search
+    // False when the passes stopped short of the target, or the ceiling
+    // took the result under it.
+    bool target_reached = false;
 };
 
 inline constexpr int kMaxPasses = 20;
 
-// Creates the two temporary files (`temp` and one of its own, both without
-// a name, so that they go when they are closed), then runs the passes; a stop signal ends them with
-// kPassStopped. Messages go to `console`.
+// Creates the three temporary files (`temp` and two of its own, all
+// without a name, so that they go when they are closed), then runs the
+// passes; a stop signal ends them with kPassStopped. Messages go to
+// `console`.
 R128Outcome run_r128_passes(AudioStreams& streams, StreamEngine& engine, LoudnessMeter& meter,
                             TempFile& temp, const R128Options& options, ProgressDisplay& progress,
                             std::FILE* console);

@@ -324,6 +324,24 @@ TEST(LostOrCorruptedAudio, NoRunDestroysOrMisstatesTheUsersAudio) {
              EXPECT_LT(s.size_of("out.wav"), static_cast<int64_t>(s.input.size()));
              expect_claims_what_it_holds(s, false);
          }},
+        // The file appears holding its header (no audio claimed yet): a
+        // kill while the chain learns its delay leaves a WAV file.
+        {"a kill right after start left a file that is not a WAV file",
+         [&](Scene& s) {
+             with(whole)(s);
+             ::unlink(s.file("out.wav").c_str());
+         },
+         {"-q", "in.wav", "out.wav"},
+         [](Scene& s, const Started& run) {
+             EXPECT_TRUE(wait_while_running(run, [&] { return s.exists("out.wav"); }));
+             ::kill(run.pid, SIGKILL);
+         },
+         -1,
+         SIGKILL,
+         nullptr,
+         [](const Scene& s) {
+             if (s.exists("out.wav")) expect_claims_what_it_holds(s, true);
+         }},
         {"a finished file's header changed",
          with(riff(fmt_chunk() + chunk("data", pcm_bytes(programme)) + chunk("LIST", "odd"))),
          {"-q", "in.wav", "out.wav"},

@@ -232,6 +232,40 @@ TEST_F(R128Passes, DecisionsFollowTheMeasuredGain) {
     }
 }
 
+// Within a wide precision at once, but scaled up by the gain found the
+// peaks would pass the ceiling: the result is scaled only as far as the
+// ceiling allows, and the console tells the loudness and true peak before
+// and after.
+TEST_F(R128Passes, ScalingThatWouldPassTheCeilingStopsAtIt) {
+    const auto programme = siggen::programme(44100, 2.0, 3);
+    ModelChain chain(1.0f, 1.0f);
+    R128Options o;
+    o.target = -5.0f;
+    o.precision = 20.0f;
+    std::string console;
+    const R128Outcome r = run(programme, chain, o, console);
+    ASSERT_EQ(r.exit_code, 0) << console;
+    EXPECT_EQ(r.passes, 2) << console;
+    EXPECT_FALSE(r.target_reached) << console;
+    const std::size_t kept = console.find(
+        "R128 target level reached, writing output...\n\nR128 true-peak ceiling of -1.0 dB kept: "
+        "the level is reduced by ");
+    ASSERT_NE(kept, std::string::npos) << console;
+    const Measured m = reference_measure(file_samples(dir.file("out.wav")), 44100);
+    EXPECT_LE(m.true_peak_db, -1.0) << console;
+    EXPECT_GE(m.true_peak_db, -1.5) << console;
+    // "from <LUFS> LUFS at <dBTP> dBTP to <LUFS> LUFS at <dBTP> dBTP."
+    const char* from = console.c_str() + console.find(" from ", kept) + 6;
+    char* end = nullptr;
+    const double lufs_before = std::strtod(from, &end);
+    const double lufs_after = std::strtod(console.c_str() + console.find(" to ", kept) + 4, &end);
+    const double peak_after = std::strtod(end + 9, nullptr);  // after " LUFS at "
+    EXPECT_NEAR(lufs_before, -5.0, 0.1) << console;
+    EXPECT_NEAR(lufs_after, m.lufs, 0.1) << console;
+    EXPECT_NEAR(peak_after, m.true_peak_db, 0.4) << console;
+    EXPECT_LT(m.lufs, -5.0 - 1.0) << console;
+}
+
 TEST_F(R128Passes, EndlessCasesEndAtThePassLimit) {
     struct Case {
         const char* name;
@@ -263,35 +297,76 @@ TEST_F(R128Passes, EndlessCasesEndAtThePassLimit) {
 }
 
 // A ceiling so low that the limit holds the programme below the target:
-// once a pass gains less than half the rise it was asked for, the passes
-// end with the loudest result, which keeps the ceiling, instead of driving
-// the limit on towards a square wave for the rest of the pass limit.
+// once a pass no longer makes the result louder, the passes end with the
+// loudest result, which keeps the ceiling, instead of driving the limit on
+// for the rest of the pass limit. The console names what holds it: the
+// ceiling when the true peak comes within a dB of it (the chain's full
+// scale lies a dB under it), the chain's own limits when a trim after the
+// limit keeps it further under.
 TEST_F(R128Passes, ACeilingThatHoldsTheProgrammeDownEndsThePasses) {
+    struct Case {
+        float ceiling;  // dB
+        float trim;     // after the model's limit
+        bool chain;     // the chain's own limits named, not the ceiling
+    };
+    const Case cases[] = {
+        {-30.0f, 1.0f, false},
+        {-40.0f, 1.0f, false},
+        // The limit 20 dB under the chain's full scale: even the peaks
+        // between the samples of a hard-limited programme stay under it.
+        {-20.0f, 0.1f, true},
+    };
     const auto programme = siggen::programme(44100, 2.0, 9);
-    for (const float ceiling : {-30.0f, -40.0f}) {
-        SCOPED_TRACE(ceiling);
-        ModelChain chain(1.0f, 1.0f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.ceiling) + " dB, trim " + std::to_string(c.trim));
+        ModelChain chain(1.0f, c.trim);
         R128Options o;
-        o.true_peak = ceiling;
+        o.true_peak = c.ceiling;
         std::string console;
         const R128Outcome r = run(programme, chain, o, console);
         ASSERT_EQ(r.exit_code, 0) << console;
         EXPECT_FALSE(r.target_reached);
-        EXPECT_LT(r.passes, 8) << console;
+        EXPECT_LT(r.passes, kMaxPasses) << console;
         char line[128];
         std::snprintf(line, sizeof line,
                       "R128 output is too soft, but the true-peak ceiling of %.1f dB holds it at ",
-                      static_cast<double>(ceiling));
-        EXPECT_NE(console.find(line), std::string::npos) << console;
+                      static_cast<double>(c.ceiling));
+        const bool ceiling_named = console.find(line) != std::string::npos;
+        const bool chain_named =
+            console.find("R128 output is too soft, but the chain's own limits hold it at ") !=
+            std::string::npos;
+        EXPECT_EQ(ceiling_named, !c.chain) << console;
+        EXPECT_EQ(chain_named, c.chain) << console;
         EXPECT_EQ(count_of(console, "target level not reached, writing the loudest result...\n\n"),
                   1)
             << console;
         const Measured m = reference_measure(file_samples(dir.file("out.wav")), 44100);
-        EXPECT_LE(m.true_peak_db, ceiling) << console;
-        EXPECT_GE(m.true_peak_db, ceiling - 3.0) << console;
+        EXPECT_LE(m.true_peak_db, c.ceiling) << console;
+        // The true peak the line names is the result's, unless the result
+        // was then scaled down to keep the ceiling (its peaks between the
+        // samples passed it): that line gives what was written.
+        const std::size_t at = console.find("LUFS (true peak ");
+        ASSERT_NE(at, std::string::npos) << console;
+        const double named = std::strtod(console.c_str() + at + 16, nullptr);
+        const std::size_t kept = console.find(" dB kept: the level is reduced by ");
+        if (kept == std::string::npos) {
+            EXPECT_NEAR(named, m.true_peak_db, 0.4) << console;
+        } else {
+            EXPECT_GT(named, c.ceiling - 0.3) << console;
+            const std::size_t to = console.find(" LUFS at ", console.find(" dBTP to ", kept));
+            ASSERT_NE(to, std::string::npos) << console;
+            EXPECT_NEAR(std::strtod(console.c_str() + to + 9, nullptr), m.true_peak_db, 0.4)
+                << console;
+        }
+        if (c.chain) {
+            EXPECT_LT(m.true_peak_db, c.ceiling - 1.0) << console;
+        } else {
+            EXPECT_GE(m.true_peak_db, c.ceiling - 1.5) << console;
+        }
         EXPECT_LT(m.lufs, -23.0) << console;
-        // Every raise but the last brought at least half of what it asked for.
-        EXPECT_GE(chain.gains.back(), chain.gains.front()) << console;
+        // The drive only ever rose.
+        for (std::size_t i = 1; i < chain.gains.size(); ++i)
+            EXPECT_GE(chain.gains[i], chain.gains[i - 1]) << console;
     }
 }
 

@@ -1,10 +1,15 @@
 // Loudness runs (-1) of the program with the default preset on eight
-// seconds of a real recording (tests/app/recording.h): every valid "Post amplifier", target and
-// true-peak ceiling ends either within the precision of its target or, when
-// the ceiling holds the programme below it, at the loudest level the
-// ceiling allows, with the decision line saying which. The output never
-// goes over the ceiling, never turns into silence or DC, and is the same
-// byte for byte at 1, 2 and 7 "CPU threads" (the later passes go on from
+// seconds of a real recording (tests/app/recording.h), one table of "Post
+// amplifier" settings, targets, precisions and true-peak ceilings. Every
+// ending keeps the ceiling (measured by the independent reference meter):
+// within the precision of the target; or scaled down to keep the ceiling,
+// the console telling what that cost; or, when the passes no longer make
+// the programme louder, at the loudest level they reached, the console
+// naming what holds it (the ceiling, or the chain's own limits when the
+// true peak stays more than a dB under the ceiling). A case that stops
+// short is never softer than a target another case reaches under the same
+// ceiling. The output never turns into silence or DC and is the same byte
+// for byte for every number of "CPU threads" (the later passes go on from
 // the engine's state after the first).
 #include <gtest/gtest.h>
 
@@ -48,14 +53,27 @@ std::string with_line(std::string text, const std::string& key, const std::strin
     return text.replace(at + 1, end - at - 1, key + value);
 }
 
+// How a case ends.
+enum class Ending {
+    Reached,    // within the precision of the target
+    Kept,       // the target's decision, then scaled down to keep the ceiling
+    Holds,      // the passes no longer make it louder: the loudest result
+    UnderGate,  // the ceiling holds it under the -70 LUFS gate
+};
+
+const std::vector<int> kThreeCounts = {1, 2, 7};
+const std::vector<int> kTwoCounts = {1, 7};
+
 struct Case {
     const char* name;
     const char* post_amplifier;  // "Post amplifier" of the settings (null: the preset's)
     double level;                // the excerpt's scale
     std::vector<std::string> options;
-    double target;   // LUFS
-    double ceiling;  // dBTP
-    bool reached;    // false: the ceiling holds the programme below the target
+    double target;     // LUFS
+    double ceiling;    // dBTP
+    double precision;  // dB
+    Ending ending;
+    std::vector<int> threads;  // the "CPU threads" that must give the same bytes
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -73,20 +91,205 @@ protected:
 };
 
 const double kQuiet = std::pow(10.0, -30.0 / 20.0);
+using E = Ending;
 
 const Case kCases[] = {
-    {"post_amplifier_0_01", "0.01", 1.0, {}, -23.0, -1.0, true},
-    {"post_amplifier_0_1", "0.1", 1.0, {}, -23.0, -1.0, true},
-    {"post_amplifier_1", "1", 1.0, {}, -23.0, -1.0, true},
-    {"quiet_to_23", nullptr, kQuiet, {}, -23.0, -1.0, true},
-    {"quiet_to_16", nullptr, kQuiet, {"--r128-target", "16"}, -16.0, -1.0, true},
-    {"ceiling_1", nullptr, 1.0, {"--r128-true-peak", "1"}, -23.0, -1.0, true},
-    {"ceiling_20", nullptr, 1.0, {"--r128-true-peak", "20"}, -23.0, -20.0, false},
-    {"ceiling_40", nullptr, 1.0, {"--r128-true-peak", "40"}, -23.0, -40.0, false},
-    {"ceiling_70", nullptr, 1.0, {"--r128-true-peak", "70"}, -23.0, -70.0, false},
+    {"post_amplifier_0_01", "0.01", 1.0, {}, -23.0, -1.0, 0.1, E::Reached, kThreeCounts},
+    {"post_amplifier_0_1", "0.1", 1.0, {}, -23.0, -1.0, 0.1, E::Reached, kThreeCounts},
+    {"post_amplifier_1", "1", 1.0, {}, -23.0, -1.0, 0.1, E::Reached, kThreeCounts},
+    {"quiet_to_23", nullptr, kQuiet, {}, -23.0, -1.0, 0.1, E::Reached, kThreeCounts},
+    {"quiet_to_16",
+     nullptr,
+     kQuiet,
+     {"--r128-target", "16"},
+     -16.0,
+     -1.0,
+     0.1,
+     E::Reached,
+     kThreeCounts},
+    {"ceiling_1",
+     nullptr,
+     1.0,
+     {"--r128-true-peak", "1"},
+     -23.0,
+     -1.0,
+     0.1,
+     E::Reached,
+     kThreeCounts},
+    // The target fits under the ceiling with heavy limiting (a
+    // peak-to-loudness ratio of 3 dB at most).
+    {"ceiling_20",
+     nullptr,
+     1.0,
+     {"--r128-true-peak", "20"},
+     -23.0,
+     -20.0,
+     0.1,
+     E::Reached,
+     kThreeCounts},
+    // Out of reach (a peak-to-loudness ratio of -17 dB): the passes drive
+    // the limits until a pass no longer gains, a dozen passes, so two
+    // thread counts.
+    {"ceiling_40",
+     nullptr,
+     1.0,
+     {"--r128-true-peak", "40"},
+     -23.0,
+     -40.0,
+     0.1,
+     E::Holds,
+     kTwoCounts},
+    {"ceiling_70",
+     nullptr,
+     1.0,
+     {"--r128-true-peak", "70"},
+     -23.0,
+     -70.0,
+     0.1,
+     E::UnderGate,
+     kThreeCounts},
+    // A post amplifier far past the chain's limit: the first pass is too
+    // loud and its scaled result would peak over the ceiling.
+    {"post_amplifier_10_to_10",
+     "10",
+     1.0,
+     {"--r128-target", "10"},
+     -10.0,
+     -1.0,
+     0.1,
+     E::Kept,
+     kTwoCounts},
+    {"precision_3_to_12",
+     nullptr,
+     1.0,
+     {"--r128-target", "12", "--r128-precision", "3"},
+     -12.0,
+     -1.0,
+     3.0,
+     E::Reached,
+     kTwoCounts},
+    // Within the precision at once, but raised by scaling alone the
+    // peaks would pass the ceiling.
+    {"precision_20_to_5",
+     nullptr,
+     1.0,
+     {"--r128-target", "5", "--r128-precision", "20"},
+     -5.0,
+     -1.0,
+     20.0,
+     E::Kept,
+     kTwoCounts},
+    {"ceiling_10_to_16",
+     nullptr,
+     1.0,
+     {"--r128-target", "16", "--r128-true-peak", "10"},
+     -16.0,
+     -10.0,
+     0.1,
+     E::Reached,
+     kTwoCounts},
+    {"ceiling_10_to_5",
+     nullptr,
+     1.0,
+     {"--r128-target", "5", "--r128-true-peak", "10"},
+     -5.0,
+     -10.0,
+     0.1,
+     E::Holds,
+     kTwoCounts},
+    {"ceiling_20_to_5",
+     nullptr,
+     1.0,
+     {"--r128-target", "5", "--r128-true-peak", "20"},
+     -5.0,
+     -20.0,
+     0.1,
+     E::Holds,
+     kTwoCounts},
 };
 
-TEST_P(R128Recording, EndsAtTheTargetOrAtTheCeilingOnEveryThreadCount) {
+// The number after `key` in `text`, or NaN.
+double number_after(const std::string& text, const std::string& key) {
+    const std::size_t at = text.find(key);
+    if (at == std::string::npos) return std::nan("");
+    return std::strtod(text.c_str() + at + key.size(), nullptr);
+}
+
+// What the console says of an ending that stops short, against the
+// measured result: the ceiling holds it when its true peak comes within a
+// dB of the ceiling, the chain's own limits when it stays further under
+// (either near the edge, where our meter and the reference may differ).
+void expect_holds_message(const std::string& err, const Case& c, const Measured& m) {
+    char ceiling_line[96];
+    std::snprintf(ceiling_line, sizeof ceiling_line,
+                  "R128 output is too soft, but the true-peak ceiling of %.1f dB holds it at ",
+                  c.ceiling);
+    const bool ceiling = err.find(ceiling_line) != std::string::npos;
+    const bool chain =
+        err.find("R128 output is too soft, but the chain's own limits hold it at ") !=
+        std::string::npos;
+    EXPECT_NE(ceiling, chain) << err;
+    const double under = c.ceiling - m.true_peak_db;
+    if (under > 1.1) {
+        EXPECT_TRUE(chain) << err;
+    }
+    if (under < 0.9) {
+        EXPECT_TRUE(ceiling) << err;
+    }
+    // The true peak it names is the result's (as far as two meters of
+    // different design agree on a hard-limited programme).
+    EXPECT_NEAR(number_after(err, "LUFS (true peak "), m.true_peak_db, 0.4) << err;
+    EXPECT_NE(err.find("target level not reached, writing the loudest result...\n"),
+              std::string::npos)
+        << err;
+    EXPECT_LT(m.lufs, c.target) << err;
+    // No other case under the same ceiling reaches a louder result: the
+    // cases that reach their target end within its precision.
+    for (const Case& other : kCases) {
+        if (other.ceiling != c.ceiling || other.ending != E::Reached) continue;
+        EXPECT_GE(m.lufs, other.target - other.precision - 0.05) << other.name << "\n" << err;
+    }
+}
+
+void expect_ending(const std::string& err, const Case& c, const Measured& m) {
+    char kept_line[64];
+    std::snprintf(kept_line, sizeof kept_line,
+                  "R128 true-peak ceiling of %.1f dB kept: ", c.ceiling);
+    const bool kept = err.find(kept_line) != std::string::npos;
+    switch (c.ending) {
+        case E::Reached: {
+            // The precision, plus what our meter and the reference may differ by.
+            EXPECT_NEAR(m.lufs, c.target, c.precision + 0.05) << err;
+            EXPECT_EQ(err.find("not reached"), std::string::npos) << err;
+            const bool reached = err.find("R128 target level reached") != std::string::npos ||
+                                 err.find("R128 output is too loud") != std::string::npos;
+            EXPECT_TRUE(reached) << err;
+            EXPECT_FALSE(kept) << err;
+            break;
+        }
+        case E::Kept: {
+            // Scaled to the ceiling: the figures it gives are the result's.
+            ASSERT_TRUE(kept) << err;
+            const std::string after = err.substr(err.find(" dBTP to ", err.find(kept_line)));
+            EXPECT_NEAR(number_after(after, " dBTP to "), m.lufs, 0.1) << err;
+            EXPECT_NEAR(number_after(after, " LUFS at "), m.true_peak_db, 0.4) << err;
+            EXPECT_GE(m.true_peak_db, c.ceiling - 0.5) << err;
+            EXPECT_LT(m.lufs, c.target) << err;
+            break;
+        }
+        case E::Holds: expect_holds_message(err, c, m); break;
+        case E::UnderGate: {
+            char line[96];
+            std::snprintf(line, sizeof line,
+                          "true-peak ceiling of %.1f dB holds it under the -70 LUFS gate",
+                          c.ceiling);
+            EXPECT_NE(err.find(line), std::string::npos) << err;
+            break;
+        }
+    }
+}
+
+TEST_P(R128Recording, EndsUnderTheCeilingAndAsLoudAsItAllowsOnEveryThreadCount) {
     const Case& c = GetParam();
     const std::vector<int16_t> input = excerpt(dir);
     ASSERT_FALSE(input.empty());
@@ -100,7 +303,7 @@ TEST_P(R128Recording, EndsAtTheTargetOrAtTheCeilingOnEveryThreadCount) {
     ASSERT_FALSE(base.empty());
 
     std::string first_output;
-    for (int threads : {1, 2, 7}) {
+    for (int threads : c.threads) {
         SCOPED_TRACE("CPU threads " + std::to_string(threads));
         const std::string settings = with_line(base, "CPU threads=", std::to_string(threads));
         ASSERT_FALSE(settings.empty());
@@ -124,29 +327,10 @@ TEST_P(R128Recording, EndsAtTheTargetOrAtTheCeilingOnEveryThreadCount) {
         for (std::size_t p = r.err.find("R128 "); p != std::string::npos;
              p = r.err.find("R128 ", p + 1))
             ++decisions;
-        std::printf("[ %-20s ] %.2f LUFS, true peak %.2f dBTP, %d decisions\n", c.name, m.lufs,
+        std::printf("[ %-23s ] %.2f LUFS, true peak %.2f dBTP, %d decisions\n", c.name, m.lufs,
                     m.true_peak_db, decisions);
         EXPECT_LE(m.true_peak_db, c.ceiling) << r.err;
-        if (c.reached) {
-            // The precision, plus what our meter and the reference may differ by.
-            EXPECT_NEAR(m.lufs, c.target, 0.1 + 0.05) << r.err;
-            EXPECT_EQ(r.err.find("not reached"), std::string::npos) << r.err;
-            const bool reached = r.err.find("R128 target level reached") != std::string::npos ||
-                                 r.err.find("R128 output is too loud") != std::string::npos;
-            EXPECT_TRUE(reached) << r.err;
-        } else {
-            char line[96];
-            std::snprintf(line, sizeof line, "true-peak ceiling of %.1f dB holds it", c.ceiling);
-            EXPECT_NE(r.err.find(line), std::string::npos) << r.err;
-            EXPECT_NE(r.err.find("target level not reached, writing the loudest result...\n"),
-                      std::string::npos)
-                << r.err;
-            EXPECT_LT(m.lufs, c.target) << r.err;
-            // The loudest the ceiling allows: the peaks come near it (the
-            // processing passes keep a dB of room under it, and the chain's
-            // limits a little more).
-            EXPECT_GE(m.true_peak_db, c.ceiling - 4.0) << r.err;
-        }
+        expect_ending(r.err, c, m);
         // Neither silence nor DC: the samples move about their mean by
         // more than the mean itself.
         for (int ch = 0; ch < 2; ++ch) {
