@@ -115,6 +115,7 @@ public:
     int32_t span = 14272;
     float rate = 0.0f;  // written by the owner
     int32_t overlap_shift = 0;
+    int32_t tail_count = 12288;  // values kept after one hop: push_count less two hops
     int32_t push_count = 14336;
     int32_t fill_count = 0;
     uint8_t primed = 0;
