@@ -68,9 +68,12 @@ public:
     ChainModule(const ChainModule&) = delete;
     ChainModule& operator=(const ChainModule&) = delete;
 
-    // The three virtual operations, in this order.
+    // The four virtual operations, in this order.
     virtual ~ChainModule();
-    virtual void reset();       // clears the block state, keeps the geometry
+    virtual void reset();  // clears the block state, keeps the geometry
+    // A hook with nine words that the base ignores; no module replaces it.
+    virtual void block_hook(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t,
+                            int32_t) {}
     virtual void push_pairs();  // the block step: base appends input to the ring
 
     static void* operator new(std::size_t bytes);
