@@ -129,6 +129,7 @@ void ChainModule::apply_overlap(int32_t shift) {
     span = 2 * n;
     push_count = 2 * (n - hop);
     ring_size = 2 * (n - hop) + 2;
+    tail_count = push_count - 2 * hop;
     read_pos = ring_size - 1;
     restart_counters();
 }
@@ -139,6 +140,7 @@ void ChainModule::apply_overlap_guarded(int32_t shift, uint8_t guard) {
     span = guard != 0 ? 2 * n - 64 : 2 * n;
     push_count = 2 * (n - hop);
     ring_size = 2 * (n - hop) + (guard != 0 ? 0 : 2);
+    tail_count = push_count - 2 * hop;
     read_pos = guard != 0 ? 0 : ring_size - 1;
     restart_counters();
     if (window != nullptr) build_fade_window();

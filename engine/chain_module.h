@@ -68,9 +68,12 @@ public:
     ChainModule(const ChainModule&) = delete;
     ChainModule& operator=(const ChainModule&) = delete;
 
-    // The three virtual operations, in this order.
+    // The four virtual operations, in this order.
     virtual ~ChainModule();
-    virtual void reset();       // clears the block state, keeps the geometry
+    virtual void reset();  // clears the block state, keeps the geometry
+    // A hook with nine words that the base ignores; no module replaces it.
+    virtual void block_hook(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t,
+                            int32_t) {}
     virtual void push_pairs();  // the block step: base appends input to the ring
 
     static void* operator new(std::size_t bytes);
@@ -115,6 +118,7 @@ public:
     int32_t span = 14272;
     float rate = 0.0f;  // written by the owner
     int32_t overlap_shift = 0;
+    int32_t tail_count = 12288;  // values kept after one hop: push_count less two hops
     int32_t push_count = 14336;
     int32_t fill_count = 0;
     uint8_t primed = 0;

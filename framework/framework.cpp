@@ -94,6 +94,7 @@ Framework::Framework(const FrameworkShape& framework_shape, const FftSpecs* tran
     write_index = 0;
     block_start = 0;
     fill_count = 0;
+    restart_fill = 0;
     out_write.fill(0);
     out_read.fill(0);
     stop.store(0);

@@ -506,6 +506,7 @@ private:
     int32_t write_index = 0;
     int32_t block_start = 0;
     int32_t fill_count = 0;
+    uint8_t restart_fill = 0;  // set: the next frame starts the hop's count afresh
     PerPort<int32_t> out_write{};
     PerPort<int32_t> out_read{};
     ZeroedArray<float> input_ring;
@@ -614,6 +615,10 @@ private:
 // out of line.
 inline FrameStep Framework::exchange_frame(float* in_frame, float* pair) {
     FrameStep step;
+    if (restart_fill != 0) {
+        restart_fill = 0;
+        fill_count = 0;
+    }
     const int k_count = std::clamp(channels, 0, kFrameworkChannels);
     const int32_t length = ring_length;
     // (Indexes stay inside the ring; a division only for one that does not.)

@@ -158,6 +158,11 @@ public:
         hide_unless_relevant_ = b;
         force_shown_ = f;
     }
+    // Shows the item only at a user level of at least `required`.
+    bool set_shown_for_level(int32_t required, int32_t current) {
+        level_shown_ = current >= required ? 1 : 0;
+        return true;
+    }
     int width() const { return width_; }
     int height() const { return height_; }
     bool hide_unless_relevant() const { return hide_unless_relevant_ != 0; }

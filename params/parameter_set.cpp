@@ -11,6 +11,8 @@ ParameterSet::ParameterSet(std::vector<std::unique_ptr<ParameterList>> lists,
     : text_area_(std::make_unique<TextArea>()), lists_(std::move(lists)), hooks_(std::move(hooks)) {
     layout_changed_.fill(1);
     list_flags_.fill(1);
+    if (hooks_.edition_bytes != nullptr)
+        edition_flag_ = (hooks_.edition_bytes[0] != 0 || hooks_.edition_bytes[1] != 0) ? 1 : 0;
     // The language table: row 0 is the built-in language; further rows are
     // added with the translations.
     languages_.push_back({0, "Standard (English)", "Standard (English)", 0});

@@ -97,6 +97,7 @@ struct ParameterSetHooks {
     uint8_t* pnr_loaded_flags = nullptr;        // two engine bytes set with it by an import
     NoiseProfileSet* noise_profiles = nullptr;  // the two profiles of the "PNR %s" sections
     uint8_t* smooth_slope_flag = nullptr;       // interface byte set by an old import
+    const uint8_t* edition_bytes = nullptr;     // the engine's two edition (sound-card) bytes
 };
 
 class ParameterSet {
@@ -174,12 +175,50 @@ public:
     int32_t window_top() const { return window_top_; }
     int32_t window_bottom() const { return window_bottom_; }
     // Written by the configuration list and the settings lock.
+    // The startup window rows 527 and 528 keep their values here.
+    int32_t startup_window_top() const { return window_top_; }
+    int32_t startup_window_bottom() const { return window_bottom_; }
     void set_window_top(int32_t id) { window_top_ = id; }
     void set_window_bottom(int32_t id) { window_bottom_ = id; }
     void set_interface_unlocked(bool unlocked) { unlocked_ = unlocked ? 1 : 0; }
     void mark_layout_changed() { layout_changed_.fill(1); }
     // A settings import is running.
     bool importing() const { return busy_ != 0; }
+
+    // Layout state the lists read. The layout level (-1) and the layout
+    // bytes are set by the constructor and changed by nothing in this
+    // program; the edition flag is set when either engine edition byte is.
+    // Of the five layout bytes (1, 1, 0, 0, 0) the second to the fourth are
+    // the group indent switch, the level meter switch and the switch that
+    // hides the level plots.
+    int32_t layout_level() const { return layout_level_; }
+    uint8_t edition_flag() const { return edition_flag_; }
+    uint8_t sound_card_mode() const { return edition_flag_; }
+    const std::array<uint8_t, 5>& layout_bytes() const { return layout_bytes_; }
+    uint8_t group_indent_switch() const { return layout_bytes_[1]; }
+    uint8_t level_meter_switch() const { return layout_bytes_[2]; }
+    uint8_t hide_level_plots() const { return layout_bytes_[3]; }
+    void set_layout_byte(std::size_t i, uint8_t value) { layout_bytes_.at(i) = value; }
+    // Written only by the interface list's passes.
+    int32_t& singleband_display_mode() { return singleband_display_mode_; }
+
+    // The entry tables of the RESET, LOAD, SAVE and PRESET menus (which
+    // nothing in this program fills) and the menus' value storage.
+    enum MenuTable : std::size_t { kResetMenu = 0, kLoadMenu = 1, kSaveMenu = 2, kPresetMenu = 3 };
+    static constexpr std::size_t kMenuTextSize = 80;
+    const std::vector<ListEntry>& menu_entries(MenuTable menu) const { return menu_entries_[menu]; }
+    char* menu_text(MenuTable menu) { return menu_text_[menu]; }
+
+    // State words of the lists: initialised here, for the lists alone.
+    struct ListStateWords {
+        int32_t a = 0;
+        int32_t b = 0;
+        int32_t c = 0;
+        uint8_t byte = 1;
+        int32_t d = 10;
+        int32_t e = 1;
+    };
+    ListStateWords& list_state_words() { return list_words_; }
     const ParameterSetHooks& hooks() const { return hooks_; }
 
 private:
@@ -207,6 +246,13 @@ private:
     std::array<int32_t, 4> label_cache_{{-1, -1, -1, -1}};
     int32_t window_top_ = 10707;
     int32_t window_bottom_ = 10340;
+    int32_t layout_level_ = -1;
+    uint8_t edition_flag_ = 0;
+    std::array<uint8_t, 5> layout_bytes_{{1, 1, 0, 0, 0}};
+    int32_t singleband_display_mode_ = 0;
+    std::array<std::vector<ListEntry>, 4> menu_entries_;
+    char menu_text_[4][kMenuTextSize] = {};
+    ListStateWords list_words_;
     uint8_t busy_ = 0;
     uint8_t visibility_running_ = 0;
     uint8_t unlocked_ = 0;

@@ -231,6 +231,18 @@ void parse_settings_text(const std::string& text, SettingsDocument& document) {
     p.finish();
 }
 
+const char* next_embedded_line(char* buffer, const char* start, int32_t length, int32_t& position) {
+    if (position < 0 || position >= length) return nullptr;
+    size_t n = 0;
+    int32_t at = position;
+    while (at < length && n < kSettingsLineMax && start[at] != '\r' && start[at] != '\n')
+        buffer[n++] = start[at++];
+    while (at < length && (start[at] == '\r' || start[at] == '\n')) ++at;
+    position = at;
+    buffer[n] = '\0';
+    return buffer;
+}
+
 bool read_settings_file(bool embedded, const std::string& name, SettingsDocument& document) {
     if (name.empty()) return false;
     if (embedded) return true;  // no embedded texts in this build: an empty text

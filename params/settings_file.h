@@ -5,6 +5,7 @@
 // "C" form. A save goes through "<path>.NEW" and "<path>.bak" so that an
 // interrupted save never leaves the user without a readable file.
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -31,6 +32,13 @@ inline constexpr long kSettingsFileMaxBytes = 4L << 20;
 // empty line, and returns false. This build carries no embedded texts: every embedded name reads as
 // an empty text (true).
 bool read_settings_file(bool embedded, const std::string& name, SettingsDocument& document);
+
+// The next line of an embedded text of `length` characters at `start`,
+// from `position` on: copies into `buffer` (room for kSettingsLineMax
+// characters and the terminator) up to a CR or LF or kSettingsLineMax
+// characters, skips the CR and LF characters that follow, advances
+// `position` and returns `buffer`; null once `position` reaches `length`.
+const char* next_embedded_line(char* buffer, const char* start, int32_t length, int32_t& position);
 
 // Parses settings text (any of CR LF, LF or CR line ends, a UTF-8 byte-order
 // mark at its start skipped) into `document`.

@@ -12,6 +12,7 @@ SettingsModel::SettingsModel(const SettingsPlaces& places, ParameterSetHooks hoo
     : places_(places) {
     if (!hooks.pnr_data_present) hooks.pnr_data_present = &places_.engine.pnr_data_present;
     if (!hooks.pnr_loaded_flags) hooks.pnr_loaded_flags = places_.engine.pnr_data_flags.data();
+    if (!hooks.edition_bytes) hooks.edition_bytes = places_.engine.sound_card_flags.data();
     if (!hooks.noise_profiles) hooks.noise_profiles = places_.chain.pnr.profiles.data();
     if (!hooks.set_default_crossovers) hooks.set_default_crossovers = set_default_crossovers;
     if (!hooks.set_all_default_crossovers)

@@ -210,6 +210,12 @@ void FloatParameter::set_max(float x) {
     mark_value_changed();
 }
 
+float FloatParameter::step_count() const {
+    const double steps = std::pow(10.0, double(decimals_)) * (double(max_) - double(min_)) *
+                         double(factor1_) * double(factor2_);
+    return float(static_cast<int64_t>(steps + 0.5));
+}
+
 float FloatParameter::position() const {
     double t = std::pow((double(value_) - min_) / (double(max_) - min_), 1.0 / double(curve_));
     float p = float(t);

@@ -69,6 +69,10 @@ public:
 
     void set_value(float v);
     float get_value() const { return value_ + offset_; }
+    // Sets the value from its outside form (the value plus the offset).
+    void set_external_value(float x) { set_value(x - offset_); }
+    // The steps of the shown precision over the range.
+    float step_count() const;
     void set_max(float x);
     void set_default(float x) { default_value_ = x; }
     float position() const;
@@ -295,6 +299,8 @@ public:
     void set_points(const EqualizerCurve& curve);
     const float* points() const { return value_.points.data(); }
     const EqualizerCurve& curve() const { return value_; }
+    // The curve mode word copied from the source curve.
+    int32_t band_setting() const { return value_.mode; }
     const EqualizerCurve& reference_curve() const { return reference_; }
     void set_level(float x);
 

@@ -117,7 +117,7 @@ float LookaheadLimiter::process_sample(float x, float& gain) {
     }
     excess += slope;
     gain = kLimiterCeiling / (kLimiterCeiling + excess);
-    const float y = a * gain;
+    const float y = output_difference != 0 ? a - a * gain : a * gain;
     delay_index = (delay_index + 1) & delay_mask;
     return y;
 }
@@ -160,6 +160,7 @@ void FcModule::prepare(const StreamFormat& format, const FinalLimiterSettings& s
     // delivers the limited signal. Handing on only the part the limiter
     // removes would leave silence for every block under the ceiling: a
     // preset with the switch set and no extra loudness would go silent.
+    limiter_->output_difference = 0;
     limiter_->short_span = 0;
     limiter_->configure();
     prepared_ = true;

@@ -60,7 +60,9 @@ public:
     // gain; the gain used goes to `gain`.
     float process_sample(float x, float& gain);
 
-    // Fields, in their order.
+    // Fields, in their order. With `output_difference` set the limiter
+    // returns the part it removes instead of the limited sample.
+    uint8_t output_difference = 0;
     int32_t length = 2048;
     int32_t segment = 512;
     uint8_t short_span = 0;

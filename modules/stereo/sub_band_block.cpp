@@ -39,14 +39,18 @@ void SubBandBlock::limit_to_reference(const ModuleContextPair* context, ScratchP
 
     if (windows_pending_ != 0) {
         windows_pending_ = 0;
-        for (int32_t i = 0; i < kSize; ++i)
-            window_[static_cast<std::size_t>(i)] =
-                std::sqrt(0.5f - 0.5f * std::cos(2.0f * kPi * static_cast<float>(i) /
-                                                 static_cast<float>(kSize)));
+        for (int32_t n = 1; n < kWindowTables; ++n) {
+            const int32_t size = int32_t{1} << n;
+            auto& table = window_tables_[static_cast<std::size_t>(n)];
+            for (int32_t i = 0; i < size; ++i)
+                table[static_cast<std::size_t>(i)] =
+                    std::sqrt(0.5f - 0.5f * std::cos(2.0f * kPi * static_cast<float>(i) /
+                                                     static_cast<float>(size)));
+        }
     }
     float* C = claim_ss_labelled(pool, "process_block_clipped_1ch");
     float* O = claim_ss_labelled(pool, "process_block_org_1ch");
-    const float* W = window_.data();
+    const float* W = window_tables_[static_cast<std::size_t>(kOrder)].data();
     const int32_t last = (length - kSize) / kHop;
     for (int32_t f = 0; f <= last; ++f) {
         const int32_t at = f * kHop;

@@ -47,8 +47,12 @@ private:
     void limit_bins(const float* o, float* c);
 
     uint8_t windows_pending_ = 1;
-    std::array<float, kSize>
-        window_{};  // sqrt of the periodic Hann window: W[i]^2 + W[i + 128]^2 = 1
+    // Table n (1 .. 11): the square root of the periodic Hann window of
+    // length 2^n (table 0 stays empty); the comparison reads table 8, for
+    // which W[i]^2 + W[i + 128]^2 = 1.
+    static constexpr int32_t kWindowTables = 12;
+    static constexpr int32_t kWindowTableSize = 2048;
+    std::array<std::array<float, kWindowTableSize>, kWindowTables> window_tables_{};
 };
 
 }  // namespace vantrel

@@ -193,6 +193,9 @@ bool any_edition(const Ctx& c) {
     return c.state.engine.sound_card_flags[0] != 0 || c.state.engine.sound_card_flags[1] != 0;
 }
 bool no_second_edition(const Ctx& c) { return c.state.engine.sound_card_flags[1] == 0; }
+bool edition_or_second(const Ctx& c) {
+    return c.set.edition_flag() != 0 || c.state.engine.sound_card_flags[1] != 0;
+}
 bool first_thread(int32_t i) { return i == 0; }
 
 // ------------------------------------------------------------ row statements
@@ -591,7 +594,7 @@ constexpr Row<S> kConfigurationRows[] = {
         .enabled_when([](const Ctx& c) { return c.on(109); }),
     Rows::boolean(114, "FmEncRds", "FM Transmitter", "RDS encoder enabled", {"Encode RDS|%s"}, 0, VT_FIELD(S, chain.fm_encoder.FmEncRds))
         .enabled_when([](const Ctx& c) { return c.on(109) && !c.on(3955); }),
-    Rows::when(any_edition, 1),
+    Rows::when(edition_or_second, 1),
     Rows::layout_ref(3837, 0, 0, -1, -1, -1),
     Rows::real(116, "FmRdsVol", "FM Transmitter", "RDS signal volume", {"RDS volume|%.2f%%"}, 0.0f, 9.0f, 100.0f, 2, 1.0f, 1.0f, VT_FIELD(S, chain.fm_encoder.FmRdsVol)).wide(50)
         .enabled_when([](const Ctx& c) { return c.on(114); }),

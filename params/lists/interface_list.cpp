@@ -16,20 +16,12 @@ namespace vantrel {
 
 namespace {
 
-// Layout switches of the list (nothing in this edition changes them) and
-// the single-band display mode it keeps from pass to pass.
-struct InterfaceState {
-    int32_t singleband_mode = 0;
-    uint8_t group_indent = 1;
-    uint8_t level_meter = 0;
-    uint8_t hide_level_plots = 0;
-};
-
+// The layout switches and the single-band display mode that the list keeps
+// from pass to pass are fields of the ParameterSet.
 struct InterfacePlaces {
     EngineSettings& engine;
     ChainSettings& chain;
     TapSet& ui;
-    InterfaceState& list;
 };
 
 using S = InterfacePlaces;
@@ -42,9 +34,9 @@ constexpr int32_t kLevelsSection = 10707;   // "Processing", where the level cap
 // ------------------------------------------------------------ layout numbers
 
 // H: the level plots are shown; M: level meters instead; S: groups indented.
-bool plots_shown(const Ctx& c) { return c.state.list.hide_level_plots == 0; }
-bool meters_shown(const Ctx& c) { return c.state.list.level_meter != 0; }
-bool indented(const Ctx& c) { return c.state.list.group_indent != 0; }
+bool plots_shown(const Ctx& c) { return c.set.hide_level_plots() == 0; }
+bool meters_shown(const Ctx& c) { return c.set.level_meter_switch() != 0; }
+bool indented(const Ctx& c) { return c.set.group_indent_switch() != 0; }
 int32_t group_indent(const Ctx& c) { return indented(c) ? 7 : 0; }          // G
 int32_t plot_indent(const Ctx& c) {                                         // P
     return indented(c) ? (meters_shown(c) ? 7 : 10) : 0;
@@ -70,7 +62,7 @@ int32_t zadozer_bands(const Ctx& c) { return count_of(c, 10569); }
 int32_t multiband_bands(const Ctx& c) { return count_of(c, 10482); }
 int32_t multiband2_bands(const Ctx& c) { return count_of(c, 10805); }
 bool fm_meters(const Ctx& c) { return c.value(10689); }
-int32_t mode(const Ctx& c) { return c.state.list.singleband_mode; }
+int32_t mode(const Ctx& c) { return c.set.singleband_display_mode(); }
 
 void set_span(Parameter& p, int32_t n) {
     if (auto* s = parameter_as<SpacerParameter>(&p)) s->set_size_b(n);
@@ -125,7 +117,7 @@ void fm_meter_ref(Ctx& c, Parameter& p) { p.set_visible(fm_meters(c)); }
 // with both off it keeps the mode it had, once it has one.
 void singleband_spacer(Ctx& c, Parameter& p) {
     indent_g(c, p);
-    int32_t& m = c.state.list.singleband_mode;
+    int32_t& m = c.set.singleband_display_mode();
     if (c.on(281) || c.on(549) || m == 0) {
         if (c.on(281)) {
             m = 1;
@@ -156,10 +148,19 @@ constexpr ListEntry kAboutEntries[] = {{0, "0", "About", 0}};
 constexpr ListEntry kHelpEntries[] = {{0, "0", "Help", 0}};
 constexpr ListEntry kDownloadEntries[] = {{0, "0", "Download", 0}};
 
-Parameter* make_menu(Ctx&, const Row<S>& row, const RowItemTexts& t) {
+// RESET, LOAD, SAVE and PRESET are built on the ParameterSet's own tables.
+Parameter* make_menu(Ctx& c, const Row<S>& row, const RowItemTexts& t) {
+    const ListEntry* table = row.table;
+    int32_t count = row.entry_count;
+    if (t.id >= 10371 && t.id <= 10374) {
+        const auto& entries =
+            c.set.menu_entries(static_cast<ParameterSet::MenuTable>(t.id - 10371));
+        table = entries.empty() ? nullptr : entries.data();
+        count = static_cast<int32_t>(entries.size());
+    }
     if (row.display_kind == ParameterKind::PresetMenu)
-        return new PresetMenuParameter(t.area, t.id, row.table, row.entry_count, t.name, t.labels);
-    return new MenuParameter(t.area, t.id, row.table, row.entry_count, t.name, t.labels);
+        return new PresetMenuParameter(t.area, t.id, table, count, t.name, t.labels);
+    return new MenuParameter(t.area, t.id, table, count, t.name, t.labels);
 }
 // The plots show the engine's input and output levels: they are built
 // without their histories, which the front end gives them.
@@ -652,7 +653,7 @@ class InterfaceList : public ParameterList {
 public:
     InterfaceList(SettingsPlaces& places, std::shared_ptr<ListRecords> records)
         : records_(std::move(records)),
-          places_{places.engine, places.chain, records_->interface_record(), state_},
+          places_{places.engine, places.chain, records_->interface_record()},
           rows_("interface", places_, kInterfaceRows, std::size(kInterfaceRows), {}) {}
 
     const char* name() const override { return rows_.name(); }
@@ -667,7 +668,6 @@ public:
 
 private:
     std::shared_ptr<ListRecords> records_;
-    InterfaceState state_;
     InterfacePlaces places_;
     RowList<InterfacePlaces> rows_;
 };

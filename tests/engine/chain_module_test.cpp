@@ -24,16 +24,16 @@ struct GeometryCase {
     int order;
     int shift;
     int guard;
-    int32_t hop, span, push_count, ring_size, read_pos, fft_size;
+    int32_t hop, span, push_count, ring_size, read_pos, fft_size, tail_count;
 };
 
 const GeometryCase kGeometryCases[] = {
-    {"fresh module keeps order 13", 0, 0, 0, 0, 1024, 14272, 14336, 14338, 14337, 8192},
-    {"order 13 quarter hop", 1, 13, 2, 0, 1024, 16384, 14336, 14338, 14337, 8192},
-    {"order 11 half hop", 1, 11, 0, 0, 1024, 4096, 2048, 2050, 2049, 2048},
-    {"order 12 eighth hop", 1, 12, 3, 0, 256, 8192, 7680, 7682, 7681, 4096},
-    {"filter order 11 guarded", 2, 11, 0, 1, 1024, 4032, 2048, 2048, 0, 2048},
-    {"filter order 11 unguarded", 2, 11, 0, 0, 1024, 4096, 2048, 2050, 2049, 2048},
+    {"fresh module keeps order 13", 0, 0, 0, 0, 1024, 14272, 14336, 14338, 14337, 8192, 12288},
+    {"order 13 quarter hop", 1, 13, 2, 0, 1024, 16384, 14336, 14338, 14337, 8192, 12288},
+    {"order 11 half hop", 1, 11, 0, 0, 1024, 4096, 2048, 2050, 2049, 2048, 0},
+    {"order 12 eighth hop", 1, 12, 3, 0, 256, 8192, 7680, 7682, 7681, 4096, 7168},
+    {"filter order 11 guarded", 2, 11, 0, 1, 1024, 4032, 2048, 2048, 0, 2048, 0},
+    {"filter order 11 unguarded", 2, 11, 0, 0, 1024, 4096, 2048, 2050, 2049, 2048, 0},
 };
 
 TEST(ChainModuleGeometry, SetOrderFamilyGivesTheBlockGeometry) {
@@ -57,6 +57,7 @@ TEST(ChainModuleGeometry, SetOrderFamilyGivesTheBlockGeometry) {
         EXPECT_EQ(m->hop, c.hop);
         EXPECT_EQ(m->span, c.span);
         EXPECT_EQ(m->push_count, c.push_count);
+        EXPECT_EQ(m->tail_count, c.tail_count);
         EXPECT_EQ(m->ring_size, c.ring_size);
         EXPECT_EQ(m->read_pos, c.read_pos);
         EXPECT_EQ(m->fft_size, c.fft_size);

@@ -262,6 +262,28 @@ TEST(FrameworkHandOff, AFramesCountBeyondTheChainBufferIsHeldAtItsSize) {
     }
 }
 
+// A set restart flag starts the hop's frame count afresh at the next frame
+// (and is cleared): the hop then needs its full count of frames again.
+TEST(FrameworkHandOff, RestartFillStartsTheHopCountAgain) {
+    Framework framework(kTwoChainFramework, test_fft_specs());
+    FrameworkProbe fw(framework);
+    small_blocks(fw);  // hops of 512 frames
+    EXPECT_EQ(fw.restart_fill, 0);
+    std::array<float, kFrameworkChannels> frame{};
+    std::array<float, 2> pair{};
+    fw.fill_count = 500;
+    fw.restart_fill = 1;
+    FrameStep step = framework.exchange_frame(frame.data(), pair.data());
+    EXPECT_EQ(fw.restart_fill, 0);
+    EXPECT_EQ(fw.fill_count, 1);
+    EXPECT_FALSE(step.handed_on);
+    for (int32_t t = 0; t < 100; ++t) {
+        step = framework.exchange_frame(frame.data(), pair.data());
+        ASSERT_FALSE(step.handed_on) << t;
+    }
+    EXPECT_EQ(fw.fill_count, 101);  // without the flag the count runs on
+}
+
 TEST(FrameworkHandOff, StopMakesAPendingHandOffReturnUntouched) {
     Framework framework(kTwoChainFramework, test_fft_specs());
     FrameworkProbe fw(framework);

@@ -8,6 +8,7 @@
 #include "params/layout_items.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace vantrel::test {
@@ -258,6 +259,85 @@ TEST_F(InterfaceList, ClearedHearSwitchesAreReadBack) {
     EXPECT_EQ(p.chain.hear.flags[16], 0);
     EXPECT_EQ(p.chain.hear.selected, 20);
     EXPECT_EQ(equalizer_hear->value(), 0);
+}
+
+
+// Layout references are not in the identifier map: the first one after
+// `from` that shows `id`.
+Parameter* layout_ref_after(ParameterSet& set, int32_t from, int32_t id) {
+    for (int32_t pos = set.position_of(from); pos >= 0 && pos < set.count(); ++pos) {
+        Parameter* item = set.at(pos);
+        if (item->kind() == ParameterKind::LayoutRef && item->id() == id) return item;
+    }
+    return nullptr;
+}
+
+TEST_F(InterfaceList, LayoutSwitchesOfTheParameterSetDecideTheVerticalLevelBar) {
+    ListsPlaces p;
+    auto set = build(p);
+    EXPECT_EQ(set->layout_level(), -1);
+    EXPECT_EQ(set->layout_bytes(), (std::array<uint8_t, 5>{{1, 1, 0, 0, 0}}));
+    EXPECT_EQ(set->group_indent_switch(), 1);
+    EXPECT_NE(set->singleband_display_mode(), 0);  // the passes chose a display mode
+    // 10346 "BOTTOM 1BVER": the plots shown unless hidden, the meter only
+    // with the level meter switch; the caption shows while either does.
+    struct Case { uint8_t meter; uint8_t hide; bool plot; bool meter_shown; bool caption; };
+    const Case cases[] = {
+        {0, 0, true, false, true},
+        {1, 0, true, true, true},
+        {0, 1, false, false, false},
+        {1, 1, false, true, true},
+    };
+    for (const Case& k : cases) {
+        set->set_layout_byte(2, k.meter);
+        set->set_layout_byte(3, k.hide);
+        ASSERT_EQ(set->level_meter_switch(), k.meter);
+        ASSERT_EQ(set->hide_level_plots(), k.hide);
+        set->update_visibility(true);
+        Parameter* plot = layout_ref_after(*set, 10346, 10301);
+        Parameter* meter = layout_ref_after(*set, 10346, 10631);
+        ASSERT_NE(plot, nullptr);
+        ASSERT_NE(meter, nullptr);
+        const int k_index = int(&k - cases);
+        EXPECT_EQ(plot->visible(), k.plot) << k_index;
+        EXPECT_EQ(meter->visible(), k.meter_shown) << k_index;
+        EXPECT_EQ(set->get(10331)->visible(), k.caption) << k_index;
+    }
+}
+
+TEST_F(InterfaceList, MenusAreBuiltOnTheParameterSetsEmptyTables) {
+    ListsPlaces p;
+    auto set = build(p);
+    const ParameterSet::MenuTable tables[] = {ParameterSet::kResetMenu, ParameterSet::kLoadMenu,
+                                              ParameterSet::kSaveMenu, ParameterSet::kPresetMenu};
+    for (ParameterSet::MenuTable t : tables) {
+        EXPECT_TRUE(set->menu_entries(t).empty());
+        EXPECT_STREQ(set->menu_text(t), "");
+        auto* menu = parameter_as<ListParameter>(set->get(10371 + int32_t(t)));
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->entry_count(false), 0);
+    }
+    // The fixed one-entry menus keep their own tables.
+    EXPECT_EQ(parameter_as<ListParameter>(set->get(10375))->entry_count(false), 1);
+    const ParameterSet::ListStateWords& words = set->list_state_words();
+    EXPECT_EQ(std::vector<int32_t>({words.a, words.b, words.c, words.byte, words.d, words.e}),
+              std::vector<int32_t>({0, 0, 0, 1, 10, 1}));
+}
+
+TEST_F(InterfaceList, EditionFlagFollowsEitherEditionByteAndGatesReference3837) {
+    struct Case { uint8_t first; uint8_t second; uint8_t flag; };
+    const Case cases[] = {{0, 0, 0}, {1, 0, 1}, {0, 1, 1}, {1, 1, 1}};
+    for (const Case& k : cases) {
+        ListsPlaces p;
+        p.engine.sound_card_flags = {k.first, k.second};
+        ParameterSetHooks hooks;
+        hooks.edition_bytes = p.engine.sound_card_flags.data();
+        ParameterSet set(make_standard_lists(p.places), hooks);
+        EXPECT_EQ(set.edition_flag(), k.flag) << int(k.first) << int(k.second);
+        EXPECT_EQ(set.sound_card_mode(), k.flag);
+        EXPECT_EQ(layout_ref_after(set, 114, 3837) != nullptr, k.flag != 0);
+        EXPECT_EQ(set.check_alignment(), 0);
+    }
 }
 
 }  // namespace

@@ -101,6 +101,33 @@ TEST(SettingsReader, LineEndingsGiveTheSameDocument) {
     EXPECT_EQ(lf, cr);
 }
 
+// Embedded texts are read line by line: CR and LF end a line and every one
+// of them that follows is skipped, an over-long line comes in pieces, and
+// the end of the text gives no line.
+TEST(SettingsReader, EmbeddedTextLines) {
+    struct Case { std::string text; std::vector<std::string> lines; };
+    const std::string long_line(kSettingsLineMax + 3, 'x');
+    const Case cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"[S]\r\nK=1\n\n\rL=2\r", {"[S]", "K=1", "L=2"}},
+        {"\n\nfirst", {"", "first"}},
+        {long_line, {long_line.substr(0, kSettingsLineMax), "xxx"}},
+    };
+    std::vector<char> buffer(kSettingsLineMax + 1);
+    for (const Case& k : cases) {
+        std::vector<std::string> got;
+        int32_t position = 0;
+        const int32_t length = static_cast<int32_t>(k.text.size());
+        while (const char* line = next_embedded_line(buffer.data(), k.text.data(), length, position)) {
+            got.emplace_back(line);
+            ASSERT_LE(got.size(), k.lines.size() + 1);
+        }
+        EXPECT_EQ(got, k.lines) << k.text.substr(0, 20);
+        EXPECT_EQ(position, length);
+    }
+}
+
 TEST(SettingsReader, LongLinesAreSplit) {
     std::string value(70000, 'v');
     SettingsDocument doc;

@@ -240,6 +240,52 @@ TEST_F(Values, PositionCurves) {
     EXPECT_FLOAT_EQ(c1->value(), 0.12f);  // rounded to the shown decimals
 }
 
+// The steps of the shown precision: 10^decimals x range x both display
+// factors, rounded; the outside value is the value plus the offset (0).
+TEST_F(Values, FloatStepCountAndExternalValue) {
+    struct Case { float min, max; int decimals; float shown_factor; float steps; };
+    const Case cases[] = {
+        {0.0f, 1.0f, 2, 1.0f, 100.0f},
+        {0.0f, 10.0f, 1, 1.0f, 100.0f},
+        {-1.0f, 1.0f, 0, 1.0f, 2.0f},
+        {0.0f, 1.2f, 1, 1.0f, 12.0f},
+        {0.0f, 1.0f, 0, 100.0f, 100.0f},   // shown as a percentage
+        {0.0f, 0.25f, 0, 1.0f, 0.0f},      // under half a step: none
+        {0.0f, 0.5f, 0, 1.0f, 1.0f},       // half a step rounds up
+    };
+    for (const Case& k : cases) {
+        auto f = make_float(k.min, k.min, k.max, 1.0f, k.decimals);
+        if (k.shown_factor != 1.0f) f->set_display_factor(k.shown_factor);
+        EXPECT_EQ(f->step_count(), k.steps) << k.min << ".." << k.max << " d" << k.decimals;
+    }
+    auto f = make_float(0.0f, -10.0f, 10.0f);
+    f->take_changed(0, 0.0);  // start from a clear flag
+    f->set_external_value(2.5f);
+    EXPECT_EQ(f->value(), 2.5f);
+    EXPECT_EQ(f->get_value(), 2.5f);
+    EXPECT_TRUE(f->take_changed(0, 0.0));
+    f->set_external_value(2.5f);
+    EXPECT_FALSE(f->take_changed(0, 0.0));  // the same value marks nothing
+}
+
+TEST_F(Values, ShownForLevelComparesTheLevels) {
+    struct Case { int32_t required, current; bool shown; };
+    const Case cases[] = {{0, 0, true}, {1, 2, true}, {2, 2, true}, {3, 2, false}, {1, -1, false}};
+    for (const Case& k : cases) {
+        auto f = make_float(0.0f);
+        EXPECT_TRUE(f->set_shown_for_level(k.required, k.current));
+        EXPECT_EQ(f->is_visible(), k.shown) << k.required << " " << k.current;
+    }
+}
+
+TEST_F(Values, EqualizerBandSettingIsTheSourceCurvesMode) {
+    EqualizerCurve src;
+    src.mode = 12;
+    EqualizerParameter e(&area, 19, 0, src, 0, keys, "Equalizer", "PEQ", build_label_block("PEQ|"));
+    EXPECT_EQ(e.band_setting(), 12);
+    EXPECT_EQ(e.curve().marker, -1);
+}
+
 TEST_F(Values, EqualizerPointNamesAndText) {
     EqualizerCurve src;
     src.points[0] = 1.25f;

@@ -28,6 +28,7 @@ struct FrameworkProbe {
           write_index(f.write_index),
           block_start(f.block_start),
           fill_count(f.fill_count),
+          restart_fill(f.restart_fill),
           output_state(f.output_state),
           taps(f.taps),
           input_ring(f.input_ring),
@@ -82,6 +83,7 @@ struct FrameworkProbe {
     int32_t& write_index;
     int32_t& block_start;
     int32_t& fill_count;
+    uint8_t& restart_fill;
     int32_t& output_state;
     TapSet*& taps;
     decltype(Framework::input_ring)& input_ring;

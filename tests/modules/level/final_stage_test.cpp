@@ -549,5 +549,32 @@ TEST_F(LookaheadLimiterStream, GainFallsBeforeAPeakAndRecoversOverSegments) {
     }
 }
 
+
+// With the difference switch the limiter hands on what it removes: limited
+// and removed parts of the same stream add up to the delayed input.
+TEST_F(LookaheadLimiterStream, DifferenceIsTheRemovedPart) {
+    LookaheadLimiter removed;
+    removed.output_difference = 1;
+    removed.length = 2048;
+    removed.segment = 512;
+    removed.configure();
+    std::vector<float> in;
+    for (int t = 0; t < 6000; ++t) in.push_back(t >= 2048 && t < 2560 ? 65534.0f : 10000.0f);
+    float peak_removed = 0.0f;
+    for (int t = 0; t < 6000; ++t) {
+        float g1 = 0.0f, g2 = 0.0f;
+        const float y = limiter.process_sample(in[static_cast<std::size_t>(t)], g1);
+        const float d = removed.process_sample(in[static_cast<std::size_t>(t)], g2);
+        ASSERT_EQ(g1, g2) << t;
+        const float delayed = t >= 1024 ? in[static_cast<std::size_t>(t - 1024)] : 0.0f;
+        ASSERT_NEAR(y + d, delayed, 1e-3f * std::max(1.0f, delayed)) << t;
+        if (g1 == 1.0f) {
+            ASSERT_EQ(d, 0.0f) << t;  // nothing removed under the ceiling
+        }
+        peak_removed = std::max(peak_removed, d);
+    }
+    EXPECT_NEAR(peak_removed, 65534.0f - 32767.0f, 4.0f);
+}
+
 }  // namespace
 }  // namespace vantrel
