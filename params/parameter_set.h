@@ -256,6 +256,9 @@ private:
     uint8_t busy_ = 0;
     uint8_t visibility_running_ = 0;
     uint8_t unlocked_ = 0;
+    // The settings import has said that the composite asymmetry does nothing
+    // under single sideband.
+    uint8_t asymmetry_told_ = 0;
     int alignment_faults_ = 0;
 };
 

@@ -5,7 +5,6 @@
 #include "params/parameter_set.h"
 #include "params/value_parameters.h"
 
-#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -432,20 +431,20 @@ bool bool_on(ParameterSet& set, int32_t id) {
 // The composite clip's L-R asymmetry rides on the composite's quadrature
 // insert, which only the double-sideband composite carries: with single
 // sideband on (and a sideband type other than the first) the asymmetry
-// does nothing. The reader says so, once a run, as it says values far
-// outside their range.
+// does nothing. The reader says so, as it says values far outside their
+// range; true when it did.
 constexpr int32_t kCompossb = 2153, kCompssbt = 2156, kCompq = 4014;
 
-void tell_if_asymmetry_under_single_sideband(ParameterSet& set) {
-    static std::atomic<bool> told{false};
+bool tell_if_asymmetry_under_single_sideband(ParameterSet& set) {
     auto* type = parameter_as<ListParameter>(set.get(kCompssbt));
     if (!bool_on(set, kCompq) || !bool_on(set, kCompossb) || type == nullptr ||
-        type->selected_value() == 0 || told.exchange(true))
-        return;
+        type->selected_value() == 0)
+        return false;
     std::fprintf(stderr,
                  "Settings: [BS412] Composite clipping - Allow L-R asymmetry=1 does nothing with "
                  "Composite clipping - Single Side Band mode=1: the asymmetry rides only on the "
                  "double-sideband composite\n");
+    return true;
 }
 
 struct AffinityDefault {
@@ -615,7 +614,9 @@ void ParameterSet::import_settings_document(const SettingsDocument& doc, int32_t
     // limit) are settled now.
     for (const NamedNumber& n : named_numbers)
         tell_if_far_outside_range(*n.parameter, n.element, n.text.c_str());
-    tell_if_asymmetry_under_single_sideband(*this);
+    // Once a run: the parameter set is the run's, and a later import of the
+    // same run (a settings file read again) does not repeat it.
+    if (asymmetry_told_ == 0 && tell_if_asymmetry_under_single_sideband(*this)) asymmetry_told_ = 1;
     busy_ = 0;
 }
 

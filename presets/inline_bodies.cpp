@@ -7,8 +7,14 @@
 //   0x2011, 0x1005  the list as it is;
 //   0x2010          the bass delay clipping after the deep bass clip level,
 //                   and the distortion protection switch at the end;
-//   0x16001         no multiplex overshoot setting, the Ruriravuvo switch
-//                   and output level at the end;
+//   0x16001         no MPX oversampling mode (it keeps the mode it had),
+//                   and at the end the Ruriravuvo switch (off) and its
+//                   output level (0.91). A settings file shows none of the
+//                   three: the mode and the level are not saved, and the
+//                   switch is off as 0x1005 leaves it. So its export
+//                   differs from that of 0x1005 only in the strict bass
+//                   clip level (0.94 against 0.79) and in the fallback
+//                   level computed from it;
 //   0x15001         the RDS encoder switch in place of the pilot volume, the
 //                   MP3 declipping switch, the pre compressor's side-chain
 //                   curve, the post AGC compressor, the equaliser and the
@@ -19,7 +25,7 @@
 // They leave the other values open: those are marked kChosen and are the
 // values of preset 0x7001, whose body sets these sections in this very order
 // (0x15001 has its whole layout but for the RDS encoder switch and the
-// multiplex overshoot mode), all but those two: the overshoot mode takes the
+// MPX oversampling mode), all but those two: the oversampling mode takes the
 // "Always" of 0x2011, the RDS encoder switch of 0x15001 is off as the reset
 // leaves it. Bodies 0x2011, 0x1005 and
 // 0x16001 end with the computed bass delay fallback level (the post-step

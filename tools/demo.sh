@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs the main job: processes IN (default: a generated
-# 10-second programme signal) with the default settings into OUT (default
-# demo-out.wav) and says what it did.
+# 10-second programme signal) with the default preset, Generic preset 0x1007
+# (soft), into OUT (default demo-out.wav) and says what it did.
 #   IN=in.wav OUT=out.wav bash tools/demo.sh
+# It installs and builds only what the program needs (no test packages, the
+# tests left out of the build); tools/test.sh adds the rest.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-bash "$here/tools/setup.sh"
+bash "$here/tools/setup.sh" --program
 # Only what the demo runs: the program and the signal generator.
-bash "$here/tools/build.sh" Release vantrel vantrel_siggen >/dev/null
+VANTREL_TESTS=OFF bash "$here/tools/build.sh" Release vantrel vantrel_siggen >/dev/null
 bin="$here/build/release"
 in=${IN:-}
 out=${OUT:-demo-out.wav}
@@ -16,5 +18,7 @@ if [[ -z "$in" ]]; then
   "$bin/vantrel_siggen" "$in" 10 44100 programme
 fi
 echo "demo: processing $in -> $out" >&2
-"$bin/vantrel" "$in" "$out"
+# The preset named, so that no settings file of the user's (~/dsp_vantrel.ini)
+# takes its place.
+"$bin/vantrel" -p "GENERIC/Generic preset 0x1007" "$in" "$out"
 echo "demo: done; output in $out" >&2

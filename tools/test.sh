@@ -23,6 +23,7 @@
 # done, with the time every phase took; any failure fails the whole run.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# Every package: the program's and what only the tests and checks need.
 bash "$here/tools/setup.sh"
 
 width=${VANTREL_TEST_JOBS:-$(nproc)}
@@ -39,7 +40,8 @@ configure() {
   local dir=$1 type=$2
   shift 2
   ${compiler:+env CC=clang CXX=clang++} cmake -S "$here" -B "$here/build/$dir" -G Ninja \
-    -DCMAKE_BUILD_TYPE="$type" -DVANTREL_SANITIZER_DEBUG_INFO=-g1 -DVANTREL_WERROR=ON "$@" >/dev/null
+    -DCMAKE_BUILD_TYPE="$type" -DVANTREL_SANITIZER_DEBUG_INFO=-g1 -DVANTREL_WERROR=ON \
+    -DVANTREL_TESTS=ON "$@" >/dev/null
 }
 
 # Runs one phase, in a process of its own so that its processor time is its

@@ -724,8 +724,11 @@ rds_receiver::Received receive_rds(const Composite& x, double seconds) {
 // The PS and RadioText on air are the settings' texts, and the export
 // gives them back: an FM preset keeps the engine's default texts (its first
 // PS word is "VAN", centred), a settings file's own texts replace them, and
-// empty texts go on air as blanks. Each text goes out and comes back in
-// through an export (-X) and an import (-s) before the tool sends it.
+// empty texts go on air as blanks. A text's first ":" ends a timing prefix
+// and "/" separates its parts, so that text before the ":" never goes on
+// air; a backslash before either makes it a character of the text. Each
+// text goes out and comes back in through an export (-X) and an import (-s)
+// before the tool sends it.
 TEST_F(FmCompositeClip, TheRdsTextsOnAirAreTheExportedOnes) {
     struct Case {
         const char* name;
@@ -741,6 +744,10 @@ TEST_F(FmCompositeClip, TheRdsTextsOnAirAreTheExportedOnes) {
         {"own texts", "RADIO 1", "Morning show", "RADIO 1", "Morning show", "RADIO 1 ",
          "Morning show "},
         {"empty texts", "", "", "", "", "        ", " "},
+        {"a colon", "RADIO 1", "Now playing: battle theme", "RADIO 1", "Now playing: battle theme",
+         "RADIO 1 ", " battle theme"},
+        {"escaped", "A\\/B", "Now playing\\: battle theme", "A\\/B",
+         "Now playing\\: battle theme", "  A/B   ", "Now playing: battle theme"},
     };
     spill(dir.file("in.wav"), input_file(192000, 3.0, [](double t) {
               const double v = 3000.0 * std::sin(kTwoPi * 700.0 * t);

@@ -4,7 +4,8 @@
 // are refused with the usage, a quiet run without -s says nothing of a
 // missing default settings file; a processing thread that fails (an
 // exception) ends the run with a message and code 2, and a block whose
-// scratch claim failed is dropped.
+// scratch claim failed is dropped; a notice given once a run is given by
+// every run of the process.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -457,6 +458,34 @@ TEST_F(InProcessRun, ABlockWhoseScratchClaimFailedIsDropped) {
     EXPECT_GT(differing, 0u) << "the block was not dropped";
     EXPECT_LT(differing, 4u * 4096u) << "only about one block's worth";
     EXPECT_LT(out_energy, 0.5 * in_energy);
+}
+
+// A notice the settings reader gives once a run is given by every run of
+// the process, not only by its first: two runs in one process, each with
+// the composite asymmetry under single sideband, each say it once.
+TEST_F(InProcessRun, EachRunSaysOnceThatTheAsymmetryDoesNothingUnderSingleSideband) {
+    ASSERT_TRUE(siggen::write_file(dir.file("in.wav"),
+                                   siggen::wav_bytes(siggen::programme(44100, 0.5, 2), 44100)));
+    spill(dir.file("ssb.kvs"),
+          "[BS412]\r\nComposite clipping - Allow L-R asymmetry=1\r\n"
+          "Composite clipping - Single Side Band mode=1\r\n");
+    const std::string notice =
+        "Settings: [BS412] Composite clipping - Allow L-R asymmetry=1 does nothing with "
+        "Composite clipping - Single Side Band mode=1: the asymmetry rides only on the "
+        "double-sideband composite\n";
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        error_slot_start();
+        std::string err;
+        EXPECT_EQ(
+            run({"-q", "-s", dir.file("ssb.kvs"), dir.file("in.wav"), dir.file("out.wav")}, err), 0)
+            << err;
+        std::size_t told = 0;
+        for (std::size_t at = err.find(notice); at != std::string::npos;
+             at = err.find(notice, at + 1))
+            ++told;
+        EXPECT_EQ(told, 1u) << err;
+    }
 }
 
 }  // namespace
