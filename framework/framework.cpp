@@ -311,7 +311,7 @@ void Framework::attach(const FrameworkLinks& links) {
     chain = links.chain;
     switches = links.switches;
     settings = links.settings;
-    stream_switches = links.stream_switches;
+    stream_slots = links.stream_slots;
 }
 
 void Framework::set_test_signals(std::unique_ptr<TestSignalGenerator> generator) {
@@ -463,7 +463,7 @@ ChainBlockParams Framework::block_params_now() const {
     p.output1_flag = output1_flag;
     p.collect_affinity_code = collect_affinity.code;
     p.collect_affinity_mask = collect_affinity.mask;
-    const TransmitterFeed feed = transmitter_feed(settings, stream_switches);
+    const TransmitterFeed feed = transmitter_feed(settings, stream_slots);
     p.transmitter = static_cast<uint8_t>(feed.transmitter);
     p.multiplex = static_cast<uint8_t>(feed.multiplex);
     p.mpx_on = mpx_on;
@@ -477,6 +477,8 @@ ChainBlockParams Framework::block_params_now() const {
     p.monitor.output_state = output_state;
     p.monitor.taps = taps;
     p.monitor.tilt = tilt;
+    // The tilt recorders take the stream scale of the stream slots.
+    if (stream_slots != nullptr) p.monitor.tap_gain = stream_slots->stream_scale;
     return p;
 }
 

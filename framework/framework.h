@@ -294,12 +294,12 @@ struct AffinitySetting {
 // What the owner links a framework to, once, before the first frame: the
 // chain that works on the blocks (null: they pass unchanged), the switch
 // record copied into each block at its hand-off (null: every stage off),
-// the chain's settings and the stream switches (read at each hand-off).
+// the chain's settings and the stream slots (read at each hand-off).
 struct FrameworkLinks {
     BlockChain* chain = nullptr;
     const ChainConfig* switches = nullptr;
     const ChainSettings* settings = nullptr;
-    StreamSwitches* stream_switches = nullptr;
+    StreamSlots* stream_slots = nullptr;
 };
 
 // What the owner hands the framework with each configuration update (the
@@ -546,7 +546,7 @@ private:
     std::array<ChainBlockParams, kMaxFrameworkChains> block_params{};
     std::array<OwnLine<std::atomic<uint8_t>>, kMaxFrameworkChains> done{};
     std::atomic<int32_t> last_done{0};
-    StreamSwitches* stream_switches = nullptr;
+    StreamSlots* stream_slots = nullptr;
     const ChainSettings* settings = nullptr;
     uint8_t tilt_on = 0;
     // The monitor switches the engine publishes (taken into each block at

@@ -3,12 +3,117 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <future>
+#include <memory>
+#include <thread>
 
 #include "module_context_fixture.h"
 #include "platform/clock.h"
 
 namespace vantrel {
 namespace {
+
+// --------------------------------------------------------------- StreamSlots
+
+TEST(StreamSlots, FreshSlotsAreStoppedAtTheDefaultRate) {
+    auto slots = std::make_unique<StreamSlots>();
+    for (int s = 0; s < StreamSlots::kSlots; ++s) {
+        SCOPED_TRACE(s);
+        EXPECT_EQ(slots->slot_state[s], -2);
+        EXPECT_EQ(slots->rates[s], 44100);
+        EXPECT_EQ(slots->slot_bytes[s], 1);
+        EXPECT_EQ(slots->stop_request[s], 1);  // every slot was stopped
+        EXPECT_EQ(slots->slot_pairs[s], (std::array<int32_t, 2>{1, 1}));
+        EXPECT_EQ(slots->second_texts[s][0], '\0');
+        const bool has_command = s == 0 || s == 4;
+        EXPECT_STREQ(slots->command_texts[s].data(),
+                     has_command ? StreamSlots::kDefaultStreamCommand : "");
+    }
+    for (const auto& record : slots->records) ASSERT_NE(record, nullptr);
+    EXPECT_EQ(slots->slot_words, (std::array<int32_t, 10>{-1, -1, -1, -1, 0, 1, -1, -1, 0, 1}));
+    EXPECT_EQ(slots->slot_markers, (std::array<int32_t, 5>{-2, -2, -1, -1, -1}));
+    EXPECT_EQ(slots->count_word, 32);
+    EXPECT_EQ(slots->marker_a, -3);
+    EXPECT_FLOAT_EQ(slots->marker_float, -1.0f);
+    EXPECT_EQ(slots->levels, (std::array<float, 6>{0.7071f, 0.5f, 1.0f, 0.7071f, 0.5f, 1.0f}));
+    EXPECT_EQ(slots->level_limits, (std::array<float, 2>{1.0f, 0.08f}));
+    EXPECT_FLOAT_EQ(slots->stream_scale, 1.0f);
+    EXPECT_EQ(slots->level_word, 1);
+    EXPECT_EQ(slots->transmitter(), 1);
+    EXPECT_EQ(slots->no_oversampling(), 0);
+    // the pending byte is taken once
+    EXPECT_FALSE(slots->take_pending_flag());
+    slots->pending = 1;
+    EXPECT_TRUE(slots->take_pending_flag());
+    EXPECT_FALSE(slots->take_pending_flag());
+}
+
+TEST(StreamSlots, ResetLevelsClearsOnlyTheEndOfTheStreamBuffer) {
+    auto slots = std::make_unique<StreamSlots>();
+    slots->stream_buffer.fill(9);
+    slots->level_flags.fill(1);
+    slots->levels.fill(0.0f);
+    slots->reset_levels();
+    const int kept = StreamSlots::kStreamBufferBytes - StreamSlots::kLevelClearBytes;
+    EXPECT_EQ(slots->stream_buffer[kept - 1], 9);
+    EXPECT_EQ(slots->stream_buffer[kept], 0);
+    EXPECT_EQ(slots->stream_buffer.back(), 0);
+    EXPECT_EQ(slots->level_flags, (std::array<uint8_t, 5>{}));
+    EXPECT_FLOAT_EQ(slots->levels[3], 0.7071f);
+}
+
+TEST(StreamSlots, WaitIdleReturnsAtOnceWhenNoSlotIsBusy) {
+    auto slots = std::make_unique<StreamSlots>();
+    slots->slot_state[2] = 1;
+    slots->stop_request[2] = 0;
+    EXPECT_TRUE(slots->wait_idle(2));
+    EXPECT_EQ(slots->slot_state[2], -2);
+    EXPECT_EQ(slots->stop_request[2], 1);
+}
+
+// A busy byte that stays set: the wait gives up after its bounded checks and
+// says the slots did not go idle, whichever of a slot's three busy bytes it
+// is; reset still stops every slot.
+TEST(StreamSlots, WaitIdleGivesUpWhileABusyByteIsHeld) {
+    struct Case {
+        const char* name;
+        int busy_slot;
+        int pair;  // -1: the slot's own busy byte
+        bool then_reset;
+    };
+    const Case cases[] = {{"own busy byte of another slot", 3, -1, true},
+                          {"first paired busy byte", 0, 0, false},
+                          {"second paired busy byte", 4, 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto slots = std::make_unique<StreamSlots>();
+        if (c.pair < 0)
+            slots->busy[c.busy_slot] = 1;
+        else
+            slots->busy_pairs[c.busy_slot][c.pair] = 1;
+        EXPECT_FALSE(slots->wait_idle(1));
+        if (!c.then_reset) continue;
+        slots->slot_state = {3, 3, 3, 3, 3};
+        slots->reset();
+        for (int s = 0; s < StreamSlots::kSlots; ++s) EXPECT_EQ(slots->slot_state[s], -2) << s;
+    }
+}
+
+TEST(StreamSlots, WaitIdleEndsWhenTheBusyByteClears) {
+    auto slots = std::make_unique<StreamSlots>();
+    slots->busy[4] = 1;
+    slots->stop_request[4] = 0;
+    std::promise<bool> result;
+    std::thread waiter([&] { result.set_value(slots->wait_idle(4)); });
+    std::future<bool> idle = result.get_future();
+    // The waiter polls the byte; once it has stopped the slot, the byte
+    // goes clear and the wait says so.
+    while (slots->stop_request[4].load() == 0) std::this_thread::yield();
+    slots->busy[4] = 0;
+    EXPECT_TRUE(idle.get());
+    waiter.join();
+}
 
 // ----------------------------------------------------------------- PerfTimer
 
