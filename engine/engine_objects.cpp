@@ -148,6 +148,9 @@ constexpr RecorderRow kRecorderRows[TapSet::kRecorders] = {
     {21, 5, 192000, 4}, {22, 5, 192000, 1}, {23, 5, 192000, 4}, {24, 5, 192000, 1},
 };
 
+// The clip recorder's length argument (its ring holds length / 8 values).
+constexpr int32_t kClipRecorderLength = 192000;
+
 }  // namespace
 
 TapSet::TapSet(const ModuleContext& context) {
@@ -158,9 +161,30 @@ TapSet::TapSet(const ModuleContext& context) {
         recorders[row.slot - 1] =
             std::make_unique<TapRecorder>(context.contexts[row.context], row.length, row.factor);
     }
+    clip_recorder = std::make_unique<TapRecorder>(context.contexts[4], kClipRecorderLength, 1);
 }
 
 TapSet::~TapSet() = default;
+
+void TapSet::record_clip_flags(bool on, const uint8_t* flags, int32_t flag_count, int32_t from,
+                               int32_t count, int32_t slot) {
+    TapRecorder* r = clip_recorder.get();
+    if (r == nullptr || count <= 0) return;
+    const std::lock_guard<std::mutex> turn(clip_writer);
+    // The recorder stores half of what it is given.
+    constexpr int32_t kRun = 256;
+    float values[kRun];
+    for (int32_t done = 0; done < count;) {
+        const int32_t n = std::min(kRun, count - done);
+        for (int32_t j = 0; j < n; ++j) {
+            const int32_t i = from + done + j;
+            const bool set = flags == nullptr || i < 0 || i >= flag_count || flags[i] != 0;
+            values[j] = on ? (set ? -4.0f : 4.0f) : 0.0f;
+        }
+        r->push_block(values, n, slot);
+        done += n;
+    }
+}
 
 void TapSet::resize(float delay_a, float delay_b, int32_t chain) {
     for (int slot = 1; slot <= kRecorders; ++slot) {

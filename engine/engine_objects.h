@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 
 #include "engine/chain_module.h"
 #include "engine/spectrum_analyser.h"
@@ -168,6 +169,15 @@ public:
     // `chain` (the latest write position for a chain outside the marks).
     void resize(float delay_a, float delay_b, int32_t chain);
 
+    // The chain-side clip recorder: from each block, `count` values from
+    // flag `from` on, 2 for a flag that is clear (a sample the declipper
+    // judged clipped) and -2 for one that is set (a flag past `flag_count`
+    // counts as set, as the declipper's flags start), or `count` zeros when
+    // `on` is false; then the recorder's mark of `slot`. The chain threads
+    // take turns.
+    void record_clip_flags(bool on, const uint8_t* flags, int32_t flag_count, int32_t from,
+                           int32_t count, int32_t slot);
+
     // The recorder of slot 1 .. 24 (TapSet order); null for any other slot.
     TapRecorder* recorder(int slot) const {
         return slot >= 1 && slot <= kRecorders ? recorders[slot - 1].get() : nullptr;
@@ -221,6 +231,10 @@ public:
     // Owned monitoring objects.
     std::array<std::unique_ptr<SpectrumAnalyser>, kAnalysers> analysers;
     std::array<std::unique_ptr<TapRecorder>, kRecorders> recorders;  // slot k at index k - 1
+    // The clip recorder that the chain threads write (the collect thread
+    // and the per-sample entry write the 24 above), and their turn.
+    std::unique_ptr<TapRecorder> clip_recorder;
+    std::mutex clip_writer;
 };
 
 // A single-channel band filter that runs sample by sample with a fixed

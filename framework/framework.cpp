@@ -469,6 +469,7 @@ ChainBlockParams Framework::block_params_now() const {
     p.mpx_on = mpx_on;
     p.mpx_flags = mpx_flags;
     p.side_channels_on = side_channels_on;
+    p.clip_tap = settings != nullptr ? settings->declipper.clip_tap_on : 0;
     p.post_gain = post_gain;
     p.monitor = monitor_switches;
     p.monitor.on = monitors_on;

@@ -279,6 +279,7 @@ struct alignas(kCacheLineBytes) ChainBlockParams {
     uint8_t mpx_on = 0;
     MultiplexFlags mpx_flags;
     uint8_t side_channels_on = 0;
+    uint8_t clip_tap = 0;  // the block's declipper flags go to the clip recorder
     int32_t collect_affinity_code = 1022;
     int32_t collect_affinity_mask = -1;
     int64_t sequence = 0;    // the block's number in the stream, counted by the feed
@@ -588,6 +589,7 @@ private:
     void configure_chain_for(const ChainBlockParams& block, const BlockConfig& geometry);
     bool chain_set_up_for(const ChainBlockParams& block, const BlockConfig& geometry) const;
     void wait_for_blocks_to_leave();
+    void record_clip_tap(int c, int32_t slot, const ChainStreams& f);
     // Per chain, the mark of the last block handed to it (feed only; 0:
     // none yet) and of the last that left it (the mark is the block's
     // number + 1, wrapped below 2^31; kStoppedMark after a stop).

@@ -7,6 +7,8 @@
 #include <future>
 #include <memory>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "module_context_fixture.h"
 #include "platform/clock.h"
@@ -200,6 +202,67 @@ TEST_F(TapSetTest, BuildsItsRecordersOnTheirContextsWithTheirRings) {
             EXPECT_EQ(a->fft_work, ctx[i == 0 ? 4 : 6].fft_work);
         }
     }
+}
+
+// The clip recorder takes one value per flag of the stretch it is given: 2
+// where the declipper judged the sample clipped (flag clear), -2 where it
+// kept it (flag set, and past the flags it has), zeros when the tap is off;
+// then the mark of the block's slot. A frozen recorder stores nothing and
+// keeps its index; the index wraps at the ring's end, counting the wraps.
+TEST_F(TapSetTest, ClipRecorderHoldsTheDeclipperFlagsOfEachStretch) {
+    auto taps = std::make_unique<TapSet>(ctx.context);
+    TapRecorder& r = *taps->clip_recorder;
+    ASSERT_EQ(r.size, 24000);
+    ASSERT_EQ(r.factor, 1);
+    std::vector<uint8_t> flags(600, 1);
+    for (int i = 100; i < 110; ++i) flags[static_cast<std::size_t>(i)] = 0;  // a clipped run
+    struct Case {
+        const char* name;
+        bool on;
+        int32_t flag_count;
+        int32_t from, count, slot;
+        std::vector<std::pair<int32_t, int16_t>> values;  // {offset in the stretch, value}
+    };
+    const Case cases[] = {
+        {"on: the clipped run and its neighbours",
+         true,
+         600,
+         96,
+         300,
+         2,
+         {{0, -2}, {3, -2}, {4, 2}, {13, 2}, {14, -2}, {299, -2}}},
+        {"on: past the flags the block has",
+         true,
+         150,
+         0,
+         300,
+         5,
+         {{105, 2}, {149, -2}, {299, -2}}},
+        {"off: zeros", false, 600, 96, 300, 3, {{0, 0}, {8, 0}, {299, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int32_t start = r.write_index;
+        taps->record_clip_flags(c.on, flags.data(), c.flag_count, c.from, c.count, c.slot);
+        EXPECT_EQ(r.write_index, start + c.count);
+        EXPECT_EQ(r.marks[static_cast<std::size_t>(c.slot)], start + c.count);
+        for (const auto& [offset, value] : c.values)
+            EXPECT_EQ(r.value(start + offset), value) << offset;
+    }
+    // Frozen: nothing stored, the index stays.
+    const int32_t at = r.write_index;
+    r.frozen = 1;
+    taps->record_clip_flags(true, flags.data(), 600, 100, 5, 1);
+    EXPECT_EQ(r.write_index, at);
+    EXPECT_EQ(r.value(at), 0);
+    r.frozen = 0;
+    // Around the ring's end.
+    const int32_t before = r.wrap_count;
+    while (r.write_index + 400 < r.size) taps->record_clip_flags(false, nullptr, 0, 0, 400, 0);
+    taps->record_clip_flags(true, flags.data(), 600, 0, 400, 0);
+    EXPECT_EQ(r.wrap_count, before + 1);
+    EXPECT_LT(r.write_index, 400);
+    EXPECT_EQ(r.value(r.write_index - 1), -2);
 }
 
 TEST(SpectrumAnalyserGeometry, SetFftOrderGivesHopAndHistory) {
