@@ -21,6 +21,7 @@
 namespace vantrel {
 
 struct PerfTimer;
+class StreamSlots;
 class TapRecorder;
 class ProcessingChain;
 
@@ -159,7 +160,8 @@ public:
     uint8_t rms_style_agc = 0;
     float output_rms = 0.0f;
     float output_rms_fill = -1.0f;
-    PerfTimer* timer = nullptr;  // the further block timer
+    StreamSlots* slots = nullptr;  // the engine's stream slots
+    PerfTimer* timer = nullptr;    // the further block timer
     std::atomic<uint8_t> display_new{0};
     std::array<TapRecorder*, kRecorderRefs>
         recorders{};  // slots 1 .. 6 and 11 .. 17 of the tap set

@@ -556,6 +556,7 @@ void ProcessingEngine::run_statistics(Framework& fw) {
             statistics.output_rms = output_rms_meter->read_rms(statistics.output_rms_fill);
         }
         flush_input_taps();  // the statistics read the input recorders
+        statistics.slots = &stream_slots;
         statistics.timer = &first_timer;
         // The input, gained input and input view recorders, then the output,
         // monitor, third output and tilt display recorders.

@@ -531,6 +531,7 @@ TEST_F(EngineTest, StatisticsRunOncePerHopOfFrames) {
     EXPECT_EQ(e.statistics.updated_pairs, hop);
     EXPECT_EQ(e.frames_since_stats, 0);
     EXPECT_FLOAT_EQ(e.statistics.decimation_factor, 1.0f);
+    EXPECT_EQ(e.statistics.slots, &e.stream_slots);
     pairs(hop);
     EXPECT_EQ(e.statistics.updated_pairs, 2 * hop);
 }
