@@ -207,7 +207,7 @@ private:
 // four times the base rate.
 void report_tap_without_composite(const ProcessingEngine& engine, const char* output_name,
                                   std::FILE* con) {
-    const TransmitterFeed feed = transmitter_feed(&engine.chain_settings, &engine.stream_switches);
+    const TransmitterFeed feed = transmitter_feed(&engine.chain_settings, &engine.stream_slots);
     const bool four_times = engine.config.internal_factor == 4;
     if (feed.multiplex && four_times) return;
     const std::string name = std::string(output_name) == "-" ? "<stdout>" : output_name;

@@ -403,6 +403,7 @@ public:
     void run_multiplex_step(int c, const MultiplexStep& step) override;
     CompositeEncoder* multiplex_encoder(int c) override;
     uint8_t quadrature_insert(int c) const override;
+    const uint8_t* declip_flags(int c, int32_t& count) const override;
     WorkTimer* work_timer() const override;
     // BS.412 measures the multiplex power of the finished output.
     bool measures_output_power() const override;

@@ -217,4 +217,10 @@ bool StageDriver::hiss_and_gate(float* incoming) {
     return section(pipeline_section::kPrechainEnd);
 }
 
+const uint8_t* ProcessingChain::declip_flags(int c, int32_t& count) const {
+    count = 0;
+    const DeclipperEngine* engine = slots.declipper.get();
+    return engine != nullptr ? engine->lane_flags(c, 0, count) : nullptr;
+}
+
 }  // namespace vantrel

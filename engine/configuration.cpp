@@ -50,7 +50,7 @@ float clamp_high_cut(float value) {
 }
 
 TransmitterFeed transmitter_feed(const ChainSettings* chain_settings,
-                                 const StreamSwitches* stream_switches) {
+                                 const StreamSlots* stream_slots) {
     TransmitterFeed feed;
     bool fm_or_am = false;
     if (chain_settings != nullptr) {
@@ -58,7 +58,7 @@ TransmitterFeed transmitter_feed(const ChainSettings* chain_settings,
         fm_or_am = fm.FmEnab != 0 || chain_settings->am_transmitter.AmOn != 0;
         feed.encoders = fm.FmEncSte != 0 || fm.FmEncRds != 0;
     }
-    const bool slot_switch = stream_switches != nullptr && stream_switches->transmitter != 0;
+    const bool slot_switch = stream_slots != nullptr && stream_slots->transmitter() != 0;
     feed.transmitter = fm_or_am || slot_switch;
     feed.multiplex = fm_or_am && feed.encoders;
     return feed;
@@ -280,7 +280,7 @@ bool derive_latency_and_floor(EngineConfig& config, const EngineSettings& settin
     return changed;
 }
 
-// The oversampling factor, the stream switches' transmitter, the tap rate and the
+// The oversampling factor, the stream slots' rates and transmitter byte, the tap rate and the
 // hard-limit switch (the output analyser takes the rate of what it is fed
 // on the collect thread).
 void derive_oversampling_and_taps(EngineConfig& config, const EngineSettings& settings,
@@ -288,7 +288,7 @@ void derive_oversampling_and_taps(EngineConfig& config, const EngineSettings& se
                                   float rate) {
     const bool fm_on = chain_settings.fm_encoder.FmEnab != 0;
     const uint8_t no_oversampling =
-        targets.stream_switches != nullptr ? targets.stream_switches->no_oversampling : 0;
+        targets.stream_slots != nullptr ? targets.stream_slots->no_oversampling() : 0;
     int32_t factor = 1;
     if (fm_on && config.fm_path_on != 0 && no_oversampling == 0 && rate > 0.0f &&
         rate < 120000.0f) {
@@ -299,7 +299,15 @@ void derive_oversampling_and_taps(EngineConfig& config, const EngineSettings& se
     config.oversampled_rate = factor == 1 ? rate : static_cast<float>(factor) * rate;
 
     const bool fm_or_am = fm_on || chain_settings.am_transmitter.AmOn != 0;
-    if (targets.stream_switches != nullptr) targets.stream_switches->transmitter = b(fm_or_am);
+    if (targets.stream_slots != nullptr) {
+        StreamSlots& slots = *targets.stream_slots;
+        slots.rates[0] = trunc_to_int(config.oversampled_rate);
+        slots.rates[1] = trunc_to_int(rate);
+        slots.rates[2] = trunc_to_int(rate);
+        slots.rates[3] = settings.sample_rate;
+        slots.rates[4] = settings.sample_rate;
+        slots.slot_bytes[0] = b(fm_or_am);
+    }
     config.tap_rate = fm_or_am && config.fm_path_on != 0 ? config.oversampled_rate : rate;
     config.tap_count = 8;
     config.hard_limit_on = settings.run_mode == 2 ? 1 : chain_settings.common.HaEnab;
@@ -632,7 +640,7 @@ void update_stream_records(const EngineConfig& config, const ConfigTargets& targ
 }
 
 // The composite analysis' block lengths, the change marker, the per-sample
-// count step.
+// count step and the stream slots' pending rate change.
 void finish_update(EngineConfig& config, const ConfigTargets& targets, bool changed) {
     // block lengths of the composite analysis, on both sides of the rate
     // conversion
@@ -648,6 +656,9 @@ void finish_update(EngineConfig& config, const ConfigTargets& targets, bool chan
 
     // the per-sample entry advances its count by the new value from now on
     config.internal_per_input = config.internal_per_input_next;
+
+    if (targets.stream_slots != nullptr && targets.stream_slots->take_pending_flag())
+        config.stream_counters.fill(0);
     config.config_pending = 0;
 }
 

@@ -35,7 +35,7 @@ class TiltFilter;
 class WindowedFftBlock;
 class SpectralFilterModule;
 class ChainModule;
-struct StreamSwitches;
+class StreamSlots;
 class TapSet;
 
 // Limits of the settings that size buffers; a value outside is held at the
@@ -71,7 +71,7 @@ struct ConfigTargets {
     SpectralFilterModule* side_band_filters[2] = {nullptr, nullptr};
     ChainModule* mpx_encoder = nullptr;       // its rate field is written
     ChainModule* output_rms_meter = nullptr;  // its rate field is written
-    StreamSwitches* stream_switches = nullptr;
+    StreamSlots* stream_slots = nullptr;
     TapSet* tap_set = nullptr;
     StreamFormat* processing_format = nullptr;  // the processing-rate stream
     StreamFormat* base_format = nullptr;        // the base-rate stream
@@ -263,6 +263,9 @@ struct EngineConfig {
     int32_t analysis_block_proc = 0;
     int32_t analysis_block_base = 0;
     int32_t marker_word = 0;  // set to -1 when the geometry changed
+    // Two counters of a stream output, set to 0 when the stream slots report
+    // a pending rate change (the command-line road runs no stream).
+    std::array<int32_t, 2> stream_counters{};
 };
 
 // The BS.412 levels of a block, derived by the configuration update: the
@@ -463,7 +466,7 @@ struct TransmitterFeed {
     bool multiplex = false;
 };
 TransmitterFeed transmitter_feed(const ChainSettings* chain_settings,
-                                 const StreamSwitches* stream_switches);
+                                 const StreamSlots* stream_slots);
 
 // For each of the 24 tap recorders: its rate, and its length in samples =
 // its configured count x that rate. Slots 11 and 12 run at the internal

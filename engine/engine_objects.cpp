@@ -2,11 +2,103 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/fft_specs.h"
 #include "platform/clock.h"
 
 namespace vantrel {
+
+// --------------------------------------------------------------- StreamSlots
+
+StreamSlots::StreamSlots() {
+    for (int s = 0; s < kSlots; ++s) {
+        slot_state[s] = -2;
+        for (auto& counters : slot_counters) counters[s] = 0;
+        slot_flags[s] = 0;
+        records[s] = std::make_unique<SlotRecord>();
+        slot_pairs[s] = {1, 1};
+    }
+    records[kSlots] = std::make_unique<SlotRecord>();
+    switch_bytes.fill(0);
+    for (auto& text : command_texts) text[0] = '\0';
+    std::strncpy(command_texts[0].data(), kDefaultStreamCommand, kTextSize - 1);
+    std::strncpy(command_texts[4].data(), kDefaultStreamCommand, kTextSize - 1);
+    pending_word = 0;
+    pending = 0;
+    pending_after = 0;
+    reset_levels();
+    reset();
+}
+
+StreamSlots::~StreamSlots() {
+    done_event.set();
+    for (auto& record : records) record.reset();
+}
+
+void StreamSlots::reset_levels() {
+    levels = {0.7071f, 0.5f, 1.0f, 0.7071f, 0.5f, 1.0f};
+    level_limits = {1.0f, 0.08f};
+    stream_scale = 1.0f;
+    level_block = {2.0f, 2.0f, 2.0f, 2.0f};
+    level_last = 2.0f;
+    level_flags.fill(0);
+    level_word = 1;
+    std::memset(stream_buffer.data() + kStreamBufferBytes - kLevelClearBytes, 0, kLevelClearBytes);
+}
+
+void StreamSlots::reset() {
+    count_word = 32;
+    tail_byte_a = 0;
+    tail_byte_b = 0;
+    slot_bytes.fill(1);
+    slot_words = {-1, -1, -1, -1, 0, 1, -1, -1, 0, 1};
+    slot_markers = {-2, -2, -1, -1, -1};
+    marker_float = -1.0f;
+    marker_a = -3;
+    marker_b = -1;
+    for (auto& p : pairs_a) p = {-1, -1};
+    for (auto& p : pairs_b) p = {-1, -1};
+    rates.fill(44100);
+    for (auto& text : second_texts) text[0] = '\0';
+    slot_flags.fill(0);
+    byte_block.fill(0);
+    byte_block[0] = 1;
+    // Each slot is stopped in turn; once a wait has run out, the others are
+    // only stopped and checked, so a slot that never goes idle costs about
+    // one second in all rather than one second per slot.
+    bool idle = true;
+    for (int s = 0; s < kSlots; ++s) {
+        if (idle) {
+            idle = wait_idle(s);
+        } else {
+            slot_state[s] = -2;
+            stop_request[s] = 1;
+            idle = !any_busy();
+        }
+    }
+}
+
+bool StreamSlots::any_busy() const {
+    for (int s = 0; s < kSlots; ++s) {
+        if (busy[s] != 0 || busy_pairs[s][0] != 0 || busy_pairs[s][1] != 0) return true;
+    }
+    return false;
+}
+
+bool StreamSlots::wait_idle(int slot) {
+    if (slot >= 0 && slot < kSlots) {
+        slot_state[slot] = -2;
+        stop_request[slot] = 1;
+    }
+    for (int check = 0; check < kIdleChecks; ++check) {
+        if (!any_busy()) return true;
+        sleep_ms(1);
+    }
+    return !any_busy();
+}
+
+bool StreamSlots::take_pending_flag() { return pending.exchange(0) != 0; }
 
 // ----------------------------------------------------------------- PerfTimer
 
@@ -56,6 +148,9 @@ constexpr RecorderRow kRecorderRows[TapSet::kRecorders] = {
     {21, 5, 192000, 4}, {22, 5, 192000, 1}, {23, 5, 192000, 4}, {24, 5, 192000, 1},
 };
 
+// The clip recorder's length argument (its ring holds length / 8 values).
+constexpr int32_t kClipRecorderLength = 192000;
+
 }  // namespace
 
 TapSet::TapSet(const ModuleContext& context) {
@@ -66,9 +161,30 @@ TapSet::TapSet(const ModuleContext& context) {
         recorders[row.slot - 1] =
             std::make_unique<TapRecorder>(context.contexts[row.context], row.length, row.factor);
     }
+    clip_recorder = std::make_unique<TapRecorder>(context.contexts[4], kClipRecorderLength, 1);
 }
 
 TapSet::~TapSet() = default;
+
+void TapSet::record_clip_flags(bool on, const uint8_t* flags, int32_t flag_count, int32_t from,
+                               int32_t count, int32_t slot) {
+    TapRecorder* r = clip_recorder.get();
+    if (r == nullptr || count <= 0) return;
+    const std::lock_guard<std::mutex> turn(clip_writer);
+    // The recorder stores half of what it is given.
+    constexpr int32_t kRun = 256;
+    float values[kRun];
+    for (int32_t done = 0; done < count;) {
+        const int32_t n = std::min(kRun, count - done);
+        for (int32_t j = 0; j < n; ++j) {
+            const int32_t i = from + done + j;
+            const bool set = flags == nullptr || i < 0 || i >= flag_count || flags[i] != 0;
+            values[j] = on ? (set ? -4.0f : 4.0f) : 0.0f;
+        }
+        r->push_block(values, n, slot);
+        done += n;
+    }
+}
 
 void TapSet::resize(float delay_a, float delay_b, int32_t chain) {
     for (int slot = 1; slot <= kRecorders; ++slot) {

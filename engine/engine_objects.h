@@ -1,12 +1,13 @@
 #pragma once
 // The records the processing engine holds besides its settings: the output
-// stream switches, the block timers, the set of monitoring taps with the
+// stream slots, the block timers, the set of monitoring taps with the
 // interface settings, and the windowed FFT analysis block.
 
 #include <array>
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 
 #include "engine/chain_module.h"
 #include "engine/spectrum_analyser.h"
@@ -15,14 +16,98 @@
 
 namespace vantrel {
 
-// The two switches of the output stream slots that the command-line road
-// still reads (it runs no stream): the transmitter switch, on until a
-// configuration step writes whether an FM or AM output runs, and the
-// no-oversampling switch of the FM path, which only a stream output would
-// set.
-struct StreamSwitches {
-    uint8_t transmitter = 1;
-    uint8_t no_oversampling = 0;
+// Five output-stream slots and their shared state. The command-line road
+// starts no stream (it opens no socket and starts no program): it reads the
+// pending rate-change byte at every configuration update, writes the slots'
+// rates and transmitter byte there, resets the slots and waits for them to
+// go idle at teardown. The level fields and the stream buffer carry their
+// initial values for a stream output.
+class StreamSlots {
+public:
+    static constexpr int kSlots = 5;
+    static constexpr int kTextSize = 1024;
+    static constexpr int kStreamBufferBytes = 4096;
+    static constexpr int kLevelClearBytes = 804;  // the end of the stream buffer
+    static constexpr int kIdleChecks = 1000;      // of 1 ms each
+    static constexpr const char* kDefaultStreamCommand =
+        "--sout=#transcode{vcodec=none,acodec=mp3,ab=128,channels=2,samplerate=44100}"
+        ":std{access=http,mux=raw,dst=127.0.0.1:8080}";
+
+    struct SlotRecord {
+        int32_t value = 0;
+        uint8_t flag = 0;
+    };
+
+    StreamSlots();
+    ~StreamSlots();
+    StreamSlots(const StreamSlots&) = delete;
+    StreamSlots& operator=(const StreamSlots&) = delete;
+
+    // The level fields at their initial values, the level flags cleared and
+    // the end of the stream buffer zeroed.
+    void reset_levels();
+    // Stops every slot (state -2, stop request) and waits for them to go
+    // idle: about one second in all when a slot never does.
+    void reset();
+    // Stops `slot` and checks the busy bytes of every slot until none is
+    // set, sleeping 1 ms between checks, at most 1000 times; true when the
+    // slots went idle.
+    bool wait_idle(int slot);
+    // The pending rate-change byte, cleared.
+    bool take_pending_flag();
+
+    // The first per-slot byte: the configuration update writes whether an
+    // FM or AM output runs; the chain feeds the transmitter while it is set.
+    uint8_t transmitter() const { return slot_bytes[0]; }
+    // The first option byte: an FM output runs without oversampling.
+    uint8_t no_oversampling() const { return option_bytes[0]; }
+
+    std::array<int32_t, kSlots> slot_state{};  // -2 = stopped
+    std::array<int32_t, 10> slot_words{};
+    std::array<uint8_t, kSlots> level_flags{};  // cleared by reset_levels
+    std::array<uint8_t, kSlots> slot_bytes{};   // [0]: the FM-or-AM output byte
+    std::array<uint8_t, kSlots> switch_bytes{};
+    std::array<uint8_t, kSlots> option_bytes{};  // [0]: the no-oversampling byte
+    // Level fields (reset_levels): three pairs of levels, the two level
+    // limits, the stream scale (of the collect thread's tilt recorders), a
+    // block of four and a last value.
+    std::array<float, 6> levels{};
+    std::array<float, 2> level_limits{};
+    float stream_scale = 0.0f;
+    std::array<float, 4> level_block{};
+    float level_last = 0.0f;
+    int32_t level_word = 0;
+    std::array<int32_t, kSlots> slot_markers{};
+    std::array<int32_t, kSlots> rates{};
+    std::array<std::array<char, kTextSize>, kSlots> command_texts{};
+    std::array<std::array<char, kTextSize>, kSlots> second_texts{};
+    std::array<uint8_t, kSlots> slot_flags{};
+    std::array<std::array<int32_t, kSlots>, 3> slot_counters{};
+    std::array<uint8_t, 8> byte_block{};  // [0] set by reset
+    int32_t count_word = 0;
+    float marker_float = 0.0f;
+    int32_t marker_a = 0;
+    int32_t marker_b = 0;
+    std::array<std::array<int32_t, 2>, kSlots> pairs_a{};
+    std::array<std::array<int32_t, 2>, kSlots> pairs_b{};
+    std::array<uint8_t, 64> zeroed_block{};
+    uint8_t tail_byte_a = 0;
+    uint8_t tail_byte_b = 0;
+    AutoResetEvent done_event;
+    std::array<std::unique_ptr<SlotRecord>, kSlots + 1> records;  // one per slot and a spare
+    uint8_t record_byte_a = 1;
+    uint8_t record_byte_b = 0;
+    int32_t pending_word = 0;
+    std::atomic<uint8_t> pending{0};
+    uint8_t pending_after = 0;
+    std::array<uint8_t, kStreamBufferBytes> stream_buffer{};
+    std::array<std::atomic<uint8_t>, kSlots> stop_request{};
+    std::array<std::atomic<uint8_t>, kSlots> busy{};
+    std::array<std::array<std::atomic<uint8_t>, 2>, kSlots> busy_pairs{};
+    std::array<std::array<int32_t, 2>, kSlots> slot_pairs{};
+
+private:
+    bool any_busy() const;
 };
 
 // One block timer: busy and idle times of the last 128 blocks in
@@ -84,6 +169,15 @@ public:
     // `chain` (the latest write position for a chain outside the marks).
     void resize(float delay_a, float delay_b, int32_t chain);
 
+    // The chain-side clip recorder: from each block, `count` values from
+    // flag `from` on, 2 for a flag that is clear (a sample the declipper
+    // judged clipped) and -2 for one that is set (a flag past `flag_count`
+    // counts as set, as the declipper's flags start), or `count` zeros when
+    // `on` is false; then the recorder's mark of `slot`. The chain threads
+    // take turns.
+    void record_clip_flags(bool on, const uint8_t* flags, int32_t flag_count, int32_t from,
+                           int32_t count, int32_t slot);
+
     // The recorder of slot 1 .. 24 (TapSet order); null for any other slot.
     TapRecorder* recorder(int slot) const {
         return slot >= 1 && slot <= kRecorders ? recorders[slot - 1].get() : nullptr;
@@ -137,6 +231,10 @@ public:
     // Owned monitoring objects.
     std::array<std::unique_ptr<SpectrumAnalyser>, kAnalysers> analysers;
     std::array<std::unique_ptr<TapRecorder>, kRecorders> recorders;  // slot k at index k - 1
+    // The clip recorder that the chain threads write (the collect thread
+    // and the per-sample entry write the 24 above), and their turn.
+    std::unique_ptr<TapRecorder> clip_recorder;
+    std::mutex clip_writer;
 };
 
 // A single-channel band filter that runs sample by sample with a fixed

@@ -88,20 +88,61 @@ struct LevelMeter {
     }
 };
 
+// A band whose gain histograms the block statistics read: the median of a
+// channel's histogram, which the band recomputes on every ninth call and
+// returns from its cache on the eight calls between (the call count and
+// the cache are the band's, cleared with its histograms).
+class GainMedianSource {
+public:
+    virtual float median_gain(int32_t channel) = 0;
+
+protected:
+    ~GainMedianSource() = default;
+};
+
+// A count that one thread at a time adds to while another reads it (a
+// band's gain histogram, read by the block statistics): each value is read
+// whole. A copy copies the value.
+class SharedCount {
+public:
+    SharedCount(uint64_t v = 0) : value_(v) {}  // NOLINT(google-explicit-constructor)
+    SharedCount(const SharedCount& other) : value_(other.get()) {}
+    SharedCount& operator=(const SharedCount& other) {
+        set(other.get());
+        return *this;
+    }
+    SharedCount& operator=(uint64_t v) {
+        set(v);
+        return *this;
+    }
+    SharedCount& operator++() {
+        set(get() + 1);
+        return *this;
+    }
+    SharedCount& operator+=(uint64_t n) {
+        set(get() + n);
+        return *this;
+    }
+    uint64_t get() const { return value_.load(std::memory_order_relaxed); }
+    operator uint64_t() const { return get(); }  // NOLINT(google-explicit-constructor)
+
+private:
+    void set(uint64_t v) { value_.store(v, std::memory_order_relaxed); }
+    std::atomic<uint64_t> value_;
+};
+
 // The meter of one dynamics band (a spectral dynamics band or a gain
 // computer band, alone or in a band container): per channel two level
 // values and the hold (the smallest gain since the statistics last took
-// it), and the medians of the band's two gain histograms, refreshed at the
-// reader's request.
+// it), and the band itself for the medians of its gain histograms.
 struct BandMeter {
     static constexpr int kChannels = 2;
     std::array<MeterValue, kChannels> first{};
     std::array<MeterValue, kChannels> second{};
     std::array<MeterValue, kChannels> hold{};
-    std::array<MeterValue, kChannels> median{};
-    MeterRequest restart_hold;  // the hold starts again from 1.0
-    MeterRequest refresh_median;
-    std::atomic<uint32_t> blocks{0};  // blocks published
+    MeterRequest restart_hold;                  // the hold starts again from 1.0
+    std::atomic<uint32_t> blocks{0};            // blocks published
+    GainMedianSource* median_source = nullptr;  // the band (set by it)
     BandMeter() {
         for (auto& v : first) v.set(1.0f);
         for (auto& v : second) v.set(1.0f);
@@ -140,13 +181,14 @@ private:
 // The median of a 128-bin histogram of 64-bit counts with total `total`:
 // the number of bins from bin 0 whose counts reach half the total, / 128
 // (0 when half the total is 0).
-inline float histogram_median_of(const uint64_t* bins, uint64_t total) {
+template <typename Count>
+float histogram_median_of(const Count* bins, uint64_t total) {
     const uint64_t half = total / 2;
     if (half == 0) return 0.0f;
     uint64_t run = 0;
     int32_t count = 0;
     while (count < 128) {
-        run += bins[count];
+        run += static_cast<uint64_t>(bins[count]);
         ++count;
         if (run >= half) break;
     }

@@ -126,6 +126,15 @@ public:
     // What the chain's composite clip left for the FM output conversion of
     // the block: 1 when the encoder is to add its quadrature insert table.
     virtual uint8_t quadrature_insert(int chain) const = 0;
+    // The declipper's per-sample flags of channel 0 as chain `chain`'s
+    // latest declipped block left them (1: the sample was kept, 0: judged
+    // clipped), and their count (0 and null: none yet). Chain thread
+    // `chain`, after its main chain.
+    virtual const uint8_t* declip_flags(int chain, int32_t& count) const {
+        (void)chain;
+        count = 0;
+        return nullptr;
+    }
     // Where the framework adds its work (null on the processing road).
     virtual WorkTimer* work_timer() const = 0;
     // Whether the chain measures the output's multiplex power, and the

@@ -312,7 +312,7 @@ void Framework::attach(const FrameworkLinks& links) {
     chain = links.chain;
     switches = links.switches;
     settings = links.settings;
-    stream_switches = links.stream_switches;
+    stream_slots = links.stream_slots;
 }
 
 void Framework::set_test_signals(std::unique_ptr<TestSignalGenerator> generator) {
@@ -464,12 +464,13 @@ ChainBlockParams Framework::block_params_now() const {
     p.output1_flag = output1_flag;
     p.collect_affinity_code = collect_affinity.code;
     p.collect_affinity_mask = collect_affinity.mask;
-    const TransmitterFeed feed = transmitter_feed(settings, stream_switches);
+    const TransmitterFeed feed = transmitter_feed(settings, stream_slots);
     p.transmitter = static_cast<uint8_t>(feed.transmitter);
     p.multiplex = static_cast<uint8_t>(feed.multiplex);
     p.mpx_on = mpx_on;
     p.mpx_flags = mpx_flags;
     p.side_channels_on = side_channels_on;
+    p.clip_tap = settings != nullptr ? settings->declipper.clip_tap_on : 0;
     p.post_gain = post_gain;
     p.monitor = monitor_switches;
     p.monitor.on = monitors_on;
@@ -478,6 +479,8 @@ ChainBlockParams Framework::block_params_now() const {
     p.monitor.output_state = output_state;
     p.monitor.taps = taps;
     p.monitor.tilt = tilt;
+    // The tilt recorders take the stream scale of the stream slots.
+    if (stream_slots != nullptr) p.monitor.tap_gain = stream_slots->stream_scale;
     return p;
 }
 

@@ -279,6 +279,7 @@ struct alignas(kCacheLineBytes) ChainBlockParams {
     uint8_t mpx_on = 0;
     MultiplexFlags mpx_flags;
     uint8_t side_channels_on = 0;
+    uint8_t clip_tap = 0;  // the block's declipper flags go to the clip recorder
     int32_t collect_affinity_code = 1022;
     int32_t collect_affinity_mask = -1;
     int64_t sequence = 0;    // the block's number in the stream, counted by the feed
@@ -294,12 +295,12 @@ struct AffinitySetting {
 // What the owner links a framework to, once, before the first frame: the
 // chain that works on the blocks (null: they pass unchanged), the switch
 // record copied into each block at its hand-off (null: every stage off),
-// the chain's settings and the stream switches (read at each hand-off).
+// the chain's settings and the stream slots (read at each hand-off).
 struct FrameworkLinks {
     BlockChain* chain = nullptr;
     const ChainConfig* switches = nullptr;
     const ChainSettings* settings = nullptr;
-    StreamSwitches* stream_switches = nullptr;
+    StreamSlots* stream_slots = nullptr;
 };
 
 // What the owner hands the framework with each configuration update (the
@@ -547,7 +548,7 @@ private:
     std::array<ChainBlockParams, kMaxFrameworkChains> block_params{};
     std::array<OwnLine<std::atomic<uint8_t>>, kMaxFrameworkChains> done{};
     std::atomic<int32_t> last_done{0};
-    StreamSwitches* stream_switches = nullptr;
+    StreamSlots* stream_slots = nullptr;
     const ChainSettings* settings = nullptr;
     uint8_t tilt_on = 0;
     // The monitor switches the engine publishes (taken into each block at
@@ -589,6 +590,7 @@ private:
     void configure_chain_for(const ChainBlockParams& block, const BlockConfig& geometry);
     bool chain_set_up_for(const ChainBlockParams& block, const BlockConfig& geometry) const;
     void wait_for_blocks_to_leave();
+    void record_clip_tap(int c, int32_t slot, const ChainStreams& f);
     // Per chain, the mark of the last block handed to it (feed only; 0:
     // none yet) and of the last that left it (the mark is the block's
     // number + 1, wrapped below 2^31; kStoppedMark after a stop).

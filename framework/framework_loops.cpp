@@ -163,6 +163,24 @@ void Framework::record_delivery(int c, int32_t slot, int32_t started_at) {
     d.post_gain = bp.post_gain;
 }
 
+// The chain-side clip tap of a block: one hop of values from half the
+// overlap on, the declipper's flags of the block when the tap is on and the
+// processing block is the base block, else zeros; the recorder marks the
+// block's slot. It only watches: the block's audio is done.
+void Framework::record_clip_tap(int c, int32_t slot, const ChainStreams& f) {
+    const ChainBlockParams& bp = block_params[c];
+    TapSet* taps = bp.monitor.taps;
+    if (taps == nullptr) return;
+    const int32_t P = f.processing.size;
+    const int32_t Op = f.processing.overlap;
+    const int32_t H = P - Op;
+    const int32_t h = Op / 2;
+    const bool on = bp.clip_tap != 0 && P == f.base.size;
+    int32_t count = 0;
+    const uint8_t* flags = on && bp.chain != nullptr ? bp.chain->declip_flags(c, count) : nullptr;
+    taps->record_clip_flags(on, flags, count, h, H, slot);
+}
+
 void Framework::chain_loop(int c) {
     // The loop runs under the chain thread's crash guard.
     run_chain_guarded(*this, c, [this, c] {
@@ -253,8 +271,9 @@ void Framework::chain_loop(int c) {
             done[c].value.store(1);
             last_done.store(c);
             timers[c].stop();
-            // The chain-side tap has no recorder yet. The outputs may be
-            // rewritten once the collect thread took the previous ones.
+            record_clip_tap(c, slot, f);
+            // The outputs may be rewritten once the collect thread took the
+            // previous ones.
             ev.collected.wait();
             if (stop.load()) return;
             if (stage_timer != nullptr) since = WorkTimer::now();

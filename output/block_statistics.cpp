@@ -90,8 +90,7 @@ void write_band_channel(LevelHistory& h, const BandMeter* band, int c, float dur
 // first values with 1 - the lower hold (which then restarts), and the two
 // histogram medians (or -1.0 where the settings hide them).
 void write_container(std::array<LevelHistory, 18>& rows,
-                     const std::array<BandMeter*, MeterSources::kBands>& bands,
-                     std::array<MedianCache, MeterSources::kBands>& medians, const uint8_t* hide,
+                     const std::array<BandMeter*, MeterSources::kBands>& bands, const uint8_t* hide,
                      float duration) {
     const bool show = hide == nullptr || *hide == 0;
     for (int b = 0; b < MeterSources::kBands; ++b) {
@@ -108,8 +107,7 @@ void write_container(std::array<LevelHistory, 18>& rows,
         values.write(band->first[0].get(), band->first[1].get(), 1.0f - hold, duration);
         band->restart_hold.ask();
         if (show)
-            median.write(histogram_median(*band, medians[i], 0),
-                         histogram_median(*band, medians[i], 1), -1.0f, duration);
+            median.write(histogram_median(*band, 0), histogram_median(*band, 1), -1.0f, duration);
         else
             median.write(-1.0f, -1.0f, -1.0f, duration);
     }
@@ -117,16 +115,8 @@ void write_container(std::array<LevelHistory, 18>& rows,
 
 }  // namespace
 
-float histogram_median(BandMeter& band, MedianCache& cache, int index) {
-    const auto i = static_cast<std::size_t>(index & 1);
-    band.refresh_median.ask();
-    if (cache.calls[i] + 1 <= 8) {
-        cache.calls[i] += 1;
-        return cache.value[i];
-    }
-    cache.calls[i] = 0;
-    cache.value[i] = band.median[i].get();
-    return cache.value[i];
+float histogram_median(BandMeter& band, int index) {
+    return band.median_source != nullptr ? band.median_source->median_gain(index & 1) : 0.0f;
 }
 
 float display_gain_law(int mode, float b, float c) {
@@ -448,8 +438,8 @@ void BlockStatistics::module_rows(float duration) {
             nd_histories[4 * b + 2 + c].write(band != nullptr ? band->hold[c].get() : 1.0f, -1.0f,
                                               -1.0f, duration);
     }
-    write_container(mb3_histories, m.mb3, mb3_medians, m.mb3_hide_median, duration);
-    write_container(hiyf1_histories, m.hiyf1, hiyf1_medians, m.hiyf1_hide_median, duration);
+    write_container(mb3_histories, m.mb3, m.mb3_hide_median, duration);
+    write_container(hiyf1_histories, m.hiyf1, m.hiyf1_hide_median, duration);
 }
 
 void BlockStatistics::stereo_rows(float duration) {

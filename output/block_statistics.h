@@ -21,6 +21,7 @@
 namespace vantrel {
 
 struct PerfTimer;
+class StreamSlots;
 class TapRecorder;
 class ProcessingChain;
 
@@ -108,17 +109,11 @@ struct MeterSources {
     const uint8_t* hiyf1_hide_median = nullptr;
 };
 
-// The every-ninth-call cache of a band's histogram median.
-struct MedianCache {
-    std::array<int32_t, 2> calls{};
-    std::array<float, 2> value{};
-};
-
-// The median of a band's gain histogram `index` (0 or 1) as the displays
-// see it: eight calls return the cached value, the ninth takes the band's
-// fresh median. Every call asks the band to keep its published median
-// fresh.
-float histogram_median(BandMeter& band, MedianCache& cache, int index);
+// The median of a band's gain histogram of channel `index` (0 or 1) as the
+// displays see it: the band's own median_gain, which serves eight calls
+// from its cache and recomputes on the ninth (0 for a meter without a
+// band).
+float histogram_median(BandMeter& band, int index);
 
 class BlockStatistics {
 public:
@@ -165,7 +160,8 @@ public:
     uint8_t rms_style_agc = 0;
     float output_rms = 0.0f;
     float output_rms_fill = -1.0f;
-    PerfTimer* timer = nullptr;  // the further block timer
+    StreamSlots* slots = nullptr;  // the engine's stream slots
+    PerfTimer* timer = nullptr;    // the further block timer
     std::atomic<uint8_t> display_new{0};
     std::array<TapRecorder*, kRecorderRefs>
         recorders{};  // slots 1 .. 6 and 11 .. 17 of the tap set
@@ -206,8 +202,6 @@ public:
     std::array<LevelHistory, 36> nd_histories;   // per band: left, right, the two holds alone
     std::array<LevelHistory, 18> mb3_histories;  // per band: values and hold, medians
     std::array<LevelHistory, 18> hiyf1_histories;
-    std::array<MedianCache, MeterSources::kBands> mb3_medians{};
-    std::array<MedianCache, MeterSources::kBands> hiyf1_medians{};
     LevelHistory output_rms_history;
     std::array<LevelHistory, 2> input_histories;   // per channel: input / gained input
     std::array<LevelHistory, 6> output_histories;  // monitor and output taps

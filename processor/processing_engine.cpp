@@ -120,8 +120,8 @@ ProcessingEngine::ProcessingEngine(const FftSpecs* fft_specs) : transforms(fft_s
         offset_random.seed(kInputOffsetSeed);
         // The chain works on the live framework's blocks; the two-chain
         // one runs only its collect thread.
-        framework1->attach({chain.get(), &chain_config, &chain_settings, &stream_switches});
-        framework2->attach({nullptr, &chain_config, &chain_settings, &stream_switches});
+        framework1->attach({chain.get(), &chain_config, &chain_settings, &stream_slots});
+        framework2->attach({nullptr, &chain_config, &chain_settings, &stream_slots});
         chain->shared_mpx = mpx_encoder.get();
         chain->rds = rds_encoder.get();
         chain->rds_station = &rds_station;
@@ -151,6 +151,12 @@ void ProcessingEngine::reset_to_defaults(bool full) {
     output_tilt_on = 0;
     if (full) {
         composite.flag = 0;
+        stream_slots.reset_levels();
+        // The stream's two level limits are held above their floors.
+        float& first_limit = stream_slots.level_limits[0];
+        float& second_limit = stream_slots.level_limits[1];
+        if (first_limit < 0.05f) first_limit = 1.0f;
+        if (second_limit < 0.03f) second_limit = 0.08f;
     }
 }
 
@@ -220,11 +226,13 @@ void ProcessingEngine::stop_composite_thread() {
 ProcessingEngine::~ProcessingEngine() { teardown(); }
 
 void ProcessingEngine::teardown() {
-    // Every thread stops before anything it uses is reset or goes: the
-    // composite analysis, then both frameworks' chain and collect threads
-    // (they run the chain's modules, read the stream switches and write the
-    // taps, the tilt filter and the statistics), then the chain's workers
-    // with the chain.
+    // The stream slots stop first: about a second at most when a slot
+    // stays busy.
+    stream_slots.reset();
+    // Every thread stops before anything it uses goes: the composite
+    // analysis, then both frameworks' chain and collect threads (they run
+    // the chain's modules and write the taps, the tilt filter and the
+    // statistics), then the chain's workers with the chain.
     stop_composite_thread();
     framework2.reset();
     framework1.reset();
@@ -238,7 +246,7 @@ void ProcessingEngine::teardown() {
 
     ProcessingEngine* self = this;
     g_engine.compare_exchange_strong(self, nullptr);
-    // The sub-objects, the settings, the stream switches and the statistics go
+    // The sub-objects, the settings, the stream slots and the statistics go
     // with the members.
 }
 
@@ -283,7 +291,7 @@ ConfigTargets ProcessingEngine::config_targets() {
     t.mpx_encoder = mpx_encoder.get();
     // The meter's rate goes to the collect thread with the monitor switches.
     t.output_rms_meter = nullptr;
-    t.stream_switches = &stream_switches;
+    t.stream_slots = &stream_slots;
     t.rds = rds_encoder.get();
     t.statistics_base_rate = &statistics.sample_rate;
     t.delossifier_extra_length = Delossifier::kDelay;
@@ -548,6 +556,7 @@ void ProcessingEngine::run_statistics(Framework& fw) {
             statistics.output_rms = output_rms_meter->read_rms(statistics.output_rms_fill);
         }
         flush_input_taps();  // the statistics read the input recorders
+        statistics.slots = &stream_slots;
         statistics.timer = &first_timer;
         // The input, gained input and input view recorders, then the output,
         // monitor, third output and tilt display recorders.

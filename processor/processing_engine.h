@@ -162,7 +162,7 @@ public:
     std::array<char, kSettingsPathSize> settings_path_1{};
     std::array<char, kSettingsPathSize> settings_path_2{};
     std::array<std::array<char, kRecentFileSize>, kRecentFiles> recent_files{};
-    StreamSwitches stream_switches;
+    StreamSlots stream_slots;
     PerfTimer first_timer;
     EngineSettings settings;
     ChainSettings chain_settings;

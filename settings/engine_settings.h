@@ -262,6 +262,9 @@ struct DeclipperSettings {
     uint8_t DcMp3 = 1;
     float DcMp3Mar = 0.925f;
     int32_t DcMp3Smp = 1;
+    // The chain-side clip tap: each block's declipper flags go to the tap
+    // set's clip recorder (no setting of this edition turns it on).
+    uint8_t clip_tap_on = 0;
 };
 
 struct DequantizerSettings {

@@ -176,6 +176,7 @@ GainComputerBand::GainComputerBand(const GainComputerSettings* band_settings,
     span = 0;
     state_.unit_release_weights.fill(1.0f);
     GainComputerBand::reset();
+    meter.median_source = this;
 }
 
 void GainComputerBand::prepare(const GainComputerSettings& band_settings,
@@ -1220,17 +1221,8 @@ float GainComputerBand::median_gain(int32_t c) {
     // after it) counts the histogram again.
     if (++state_.median_countdown[ch] <= 8) return state_.cached_median[ch];
     state_.median_countdown[ch] = 0;
-    const uint64_t half = state_.histogram_total[ch] / 2;
-    int32_t count = 0;
-    if (half > 0) {
-        uint64_t run = 0;
-        while (count < 128) {
-            run += state_.gain_histogram[ch][static_cast<std::size_t>(count)];
-            ++count;
-            if (run >= half) break;
-        }
-    }
-    state_.cached_median[ch] = static_cast<float>(count) / 128.0f;
+    state_.cached_median[ch] =
+        histogram_median_of(state_.gain_histogram[ch].data(), state_.histogram_total[ch].get());
     return state_.cached_median[ch];
 }
 
@@ -1264,16 +1256,12 @@ void GainComputerBand::process(const DynamicsCall& call) {
 
 void GainComputerBand::publish_meters() {
     const bool restart = meter.restart_hold.take();
-    const bool medians = meter.refresh_median.take();
     for (int c = 0; c < BandMeter::kChannels && c < kGainChannels; ++c) {
         const auto i = static_cast<std::size_t>(c);
         meter.first[i].set(state_.min_compressor_gain[i]);
         meter.second[i].set(state_.min_total_gain[i]);
         meter.hold[i].set(state_.held_min_gain[i]);
         if (restart) state_.held_min_gain[i] = 1.0f;
-        if (medians)
-            meter.median[i].set(
-                histogram_median_of(state_.gain_histogram[i].data(), state_.histogram_total[i]));
     }
     meter.published();
 }

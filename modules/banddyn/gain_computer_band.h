@@ -203,8 +203,9 @@ struct GainLawState {
     float weight_rate = -1.0f;
     int32_t weight_length = -1;
 
-    std::array<std::array<uint64_t, 128>, kGainChannels> gain_histogram{};
-    std::array<uint64_t, kGainChannels> histogram_total{};
+    // Added to on the chain threads, read by the block statistics.
+    std::array<std::array<SharedCount, 128>, kGainChannels> gain_histogram{};
+    std::array<SharedCount, kGainChannels> histogram_total{};
     std::array<int32_t, kGainChannels> median_countdown{};
     std::array<float, kGainChannels> cached_median{};
     uint32_t histogram_rng = 0;
@@ -231,7 +232,7 @@ struct GainLawState {
     }
 };
 
-class GainComputerBand : public ChainModule {
+class GainComputerBand : public ChainModule, public GainMedianSource {
 public:
     // Takes copies of the settings record (none: the band processes nothing
     // until a set-up step hands it one) and of `band_params`, the compressor
@@ -329,7 +330,10 @@ public:
     // them once it has recorded the block's statistics).
     void release_block_buffers();
     void release_buffers();
-    float median_gain(int32_t channel);
+    // The median class of the channel's gain histogram / 128, recomputed on
+    // every ninth call (the block statistics call it once per display tick;
+    // only they and clear_channel_states touch its count and cache).
+    float median_gain(int32_t channel) override;
 
     // The gain law's variant for the band's settings.
     GainLawVariant variant() const;
@@ -376,8 +380,8 @@ public:
     // Display meter, published as the block's buffers are released: per
     // channel the lowest compressor gain and the lowest total gain of the
     // block and the held minimum since the statistics last took it (their
-    // request restarts it at 1.0), and on request the medians of the gain
-    // histograms.
+    // request restarts it at 1.0); the statistics take the medians from the
+    // band itself.
     BandMeter meter;
     void publish_meters();
 

@@ -37,6 +37,7 @@ SpectralDynamicsBand::SpectralDynamicsBand(const SpectralDynamicsSettings* band_
         t->release_key = {-1.0f, -1.0f};
     }
     SpectralDynamicsBand::reset();
+    meter.median_source = this;
 }
 
 SpectralDynamicsBand::~SpectralDynamicsBand() = default;
@@ -122,17 +123,8 @@ float SpectralDynamicsBand::median_gain(int32_t channel) {
     const auto c = static_cast<std::size_t>(channel);
     if (++state_.median_calls[c] <= 8) return state_.gain_median[c];
     state_.median_calls[c] = 0;
-    const uint64_t half = state_.histogram_total[c] / 2;
-    int32_t count = 0;
-    if (half != 0) {
-        uint64_t run = 0;
-        while (count < kSdbHistogram) {
-            run += state_.gain_histogram[c][static_cast<std::size_t>(count)];
-            ++count;
-            if (run >= half) break;
-        }
-    }
-    state_.gain_median[c] = static_cast<float>(count) / 128.0f;
+    state_.gain_median[c] =
+        histogram_median_of(state_.gain_histogram[c].data(), state_.histogram_total[c].get());
     return state_.gain_median[c];
 }
 
@@ -266,10 +258,9 @@ void SpectralDynamicsBand::build_curve_tables() {
     const BandDynamicsParams& p = params_;
     const float e = 1.0f - 1.0f / std::max(1.0f, p.ratio);
     const float k = 1.0f / std::pow(10.0f, 0.05f * p.knee);
-    // A threshold below 0.01 is taken as 0.01, as in the kernel's threshold,
-    // so that no curve divides by zero.
-    const float T =
-        std::max(0.01f, p.threshold) * state_.threshold_factor * state_.detection_factor;
+    // The curve's threshold as the settings give it (the kernel's own
+    // threshold argument is held at 0.01 or above, this one is not).
+    const float T = p.threshold * state_.threshold_factor * state_.detection_factor;
     if (e == state_.curve_cache[0] && k == state_.curve_cache[1] && T == state_.curve_cache[2])
         return;
     state_.curve_cache = {e, k, T};
@@ -287,7 +278,15 @@ void SpectralDynamicsBand::build_curve_tables() {
     for (int32_t i = 0; i < kSdbCurve; ++i) {
         const float x = i / 128.0f;
         const float px = P * x;
-        const float lambda = px == 0.0f ? -1000000.0f : std::log(px / T);
+        // A threshold of 0 leaves P x / T without a value: it takes its
+        // limit, the value every other threshold gives (x / k).
+        float lambda;
+        if (T != 0.0f) {
+            lambda = px == 0.0f ? -1000000.0f : std::log(px / T);
+        } else {
+            const float limit = k > 0.0f ? x / k : 1000000.0f * x;
+            lambda = limit == 0.0f ? -1000000.0f : std::log(limit);
+        }
         const float t = lambda * Q;
         const float s = 0.5f * std::max(0.0f, std::min(2.0f, 1.0f - t));
         const float w = std::pow(s, 1.0f - 0.70710677f * s);
@@ -724,16 +723,12 @@ void SpectralDynamicsBand::seed_statistics(int32_t c, float min_limiter_gain, in
 
 void SpectralDynamicsBand::publish_meters() {
     const bool restart = meter.restart_hold.take();
-    const bool medians = meter.refresh_median.take();
     for (int c = 0; c < BandMeter::kChannels && c < kChannels; ++c) {
         const auto i = static_cast<std::size_t>(c);
         meter.first[i].set(state_.slow_gain_readout[i]);
         meter.second[i].set(state_.out_gain_readout[i]);
         meter.hold[i].set(state_.min_limiter_gain[i]);
         if (restart) state_.min_limiter_gain[i] = 1.0f;
-        if (medians)
-            meter.median[i].set(
-                histogram_median_of(state_.gain_histogram[i].data(), state_.histogram_total[i]));
     }
     meter.published();
 }

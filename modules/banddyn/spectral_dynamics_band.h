@@ -166,8 +166,9 @@ struct SpectralDynamicsState {
     std::array<float, kSdbChannels * kSdbGroups> group_abs_sum{};
 
     // ----- histogram
-    std::array<std::array<uint64_t, kSdbHistogram>, kSdbChannels> gain_histogram{};
-    std::array<uint64_t, kSdbChannels> histogram_total{};
+    // Added to on the chain threads, read by the block statistics.
+    std::array<std::array<SharedCount, kSdbHistogram>, kSdbChannels> gain_histogram{};
+    std::array<SharedCount, kSdbChannels> histogram_total{};
     std::array<int32_t, kSdbChannels> median_calls{};
     ChannelFloats gain_median{};
     // The histogram's dither generator, shared by the channels: each call
@@ -300,7 +301,7 @@ struct SpectralAnalysisLane {
     bool ready = false;
 };
 
-class SpectralDynamicsBand : public ChainModule {
+class SpectralDynamicsBand : public ChainModule, public GainMedianSource {
 public:
     static constexpr int32_t kChannels = kSdbChannels;
     using ChannelFloats = SpectralDynamicsState::ChannelFloats;
@@ -410,13 +411,14 @@ public:
     KernelSwitches kernel_switches(uint8_t store_mode) const;
 
     // The median class of the channel's gain histogram / 128, recomputed on
-    // every ninth call.
-    float median_gain(int32_t channel);
+    // every ninth call (the block statistics call it once per display tick;
+    // only they and clear_channel_states touch its count and cache).
+    float median_gain(int32_t channel) override;
 
     // Display meter, published as each frame is released: per channel the
     // slow gain, the output gain and the lowest limiter gain since the
-    // statistics last took it (their request restarts it at 1.0), and on
-    // request the medians of the gain histograms.
+    // statistics last took it (their request restarts it at 1.0); the
+    // statistics take the medians from the band itself.
     BandMeter meter;
     void publish_meters();
 

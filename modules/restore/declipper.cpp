@@ -241,6 +241,18 @@ void DeclipperEngine::finish(int32_t lane_index) {
                         reliable_.get() + static_cast<std::ptrdiff_t>(k) * kChannelStride);
         }
     }
+    if (mode == kDeclip) lane.flag_count = N;
+}
+
+const uint8_t* DeclipperEngine::lane_flags(int32_t lane_index, int32_t k, int32_t& count) const {
+    count = 0;
+    if (lane_index < 0 || lane_index >= kDeclipLanes || k < 0 || k >= kDeclipChannels)
+        return nullptr;
+    const Lane& lane = *lanes_[static_cast<std::size_t>(lane_index)];
+    const DeclipperChannel* record = lane.channels[static_cast<std::size_t>(k)].get();
+    if (record == nullptr || record->reliable.get() == nullptr) return nullptr;
+    count = std::min(lane.flag_count, kDeclipMaxSize);
+    return record->reliable.get();
 }
 
 void DeclipperEngine::run_step(Lane& lane) {

@@ -103,6 +103,11 @@ public:
     const uint8_t* reliable_flags(int32_t channel) const {
         return reliable_.get() + static_cast<std::ptrdiff_t>(channel) * kChannelStride;
     }
+    // The same flags of channel `k` as the latest block that lane `lane`
+    // finished left them (what finish copied into the engine's flags), for
+    // the lane's own chain thread while the other chains go on; `count` is
+    // the number of flags (0 before the lane finished a declip block).
+    const uint8_t* lane_flags(int32_t lane, int32_t k, int32_t& count) const;
     std::array<uint8_t, kDeclipChannels> declipped{};
     std::array<float, kDeclipChannels> statistics{};
     std::array<float, kDeclipChannels> peaks{};
@@ -125,8 +130,9 @@ private:
         std::array<float, kDeclipChannels> statistics{};
         std::array<float, kDeclipChannels> peaks{};
         int32_t iteration_count = 0;
-        int32_t order = -1;  // the order of the records (-1: not set yet)
-        int32_t size = 0;    // samples per channel of the block (0: the block passes)
+        int32_t order = -1;      // the order of the records (-1: not set yet)
+        int32_t flag_count = 0;  // flags of the latest declip block finished
+        int32_t size = 0;        // samples per channel of the block (0: the block passes)
         int32_t step = kMeasure;
         uint8_t use_workers = 0;
         // The block.

@@ -361,6 +361,22 @@ TEST(ConfigurationChange, EachGeometryInputCountsAsAChange) {
     }
 }
 
+TEST(ConfigurationChange, PendingRateChangeResetsTheStreamCountersOnce) {
+    ConfigFixture f;
+    auto slots = std::make_unique<StreamSlots>();
+    f.targets.stream_slots = slots.get();
+    f.config.stream_counters = {7, 9};
+    f.update(44100.0f);
+    EXPECT_EQ(f.config.stream_counters, (std::array<int32_t, 2>{7, 9}));
+    slots->pending = 1;
+    f.update(44100.0f);
+    EXPECT_EQ(f.config.stream_counters, (std::array<int32_t, 2>{0, 0}));
+    EXPECT_EQ(slots->pending, 0);  // taken and cleared
+    f.config.stream_counters = {5, 5};
+    f.update(44100.0f);
+    EXPECT_EQ(f.config.stream_counters, (std::array<int32_t, 2>{5, 5}));
+}
+
 // ----------------------------------------------------- hostile settings
 
 TEST(ConfigurationClamps, HostileSettingsStillGiveAValidGeometry) {
@@ -727,23 +743,33 @@ TEST_F(ConfigurationTapSet, RecordersRunAtTheirStreamsRate) {
     }
 }
 
-TEST(ConfigurationTargets, StreamSwitchesAndFiltersTakeTheRates) {
+TEST(ConfigurationTargets, StreamSlotsAndFiltersTakeTheRates) {
     ConfigFixture f;
-    StreamSwitches switches;
-    switches.transmitter = 0;
+    auto slots = std::make_unique<StreamSlots>();
+    slots->slot_bytes[0] = 0;
     f.fm_on();
-    f.targets.stream_switches = &switches;
+    f.targets.stream_slots = slots.get();
     f.update(48000.0f);
-    EXPECT_EQ(switches.transmitter, 1);
+    EXPECT_EQ(slots->transmitter(), 1);
+    // the oversampled rate, the input rate twice, the engine's rate twice
+    EXPECT_EQ(slots->rates,
+              (std::array<int32_t, StreamSlots::kSlots>{
+                  192000, 48000, 48000, f.settings.sample_rate, f.settings.sample_rate}));
     EXPECT_EQ(f.config.oversampling_factor, 4);
     EXPECT_FLOAT_EQ(f.config.tap_rate, 192000.0f);
 
-    // the no-oversampling switch keeps the input rate
+    // without an FM or AM output the transmitter byte goes off
+    f.chain.fm_encoder.FmEnab = 0;
+    f.update(48000.0f);
+    EXPECT_EQ(slots->transmitter(), 0);
+
+    // the no-oversampling byte keeps the input rate
     ConfigFixture g;
-    StreamSwitches plain;
-    plain.no_oversampling = 1;
+    auto plain_slots = std::make_unique<StreamSlots>();
+    StreamSlots& plain = *plain_slots;
+    plain.option_bytes[0] = 1;
     g.fm_on();
-    g.targets.stream_switches = &plain;
+    g.targets.stream_slots = &plain;
     g.update(48000.0f);
     EXPECT_EQ(g.config.oversampling_factor, 1);
     EXPECT_FLOAT_EQ(g.config.tap_rate, 48000.0f);
@@ -774,18 +800,18 @@ TEST(ConfigurationTargets, TransmitterFeedNeedsATransmitterAndAnEncoderForTheMul
         cs.am_transmitter.AmOn = c.am;
         cs.fm_encoder.FmEncSte = c.stereo;
         cs.fm_encoder.FmEncRds = c.rds;
-        StreamSwitches switches;
-        switches.transmitter = c.slot;
-        const TransmitterFeed feed = transmitter_feed(&cs, &switches);
+        auto slots = std::make_unique<StreamSlots>();
+        slots->slot_bytes[0] = c.slot;
+        const TransmitterFeed feed = transmitter_feed(&cs, slots.get());
         EXPECT_EQ(feed.transmitter, c.transmitter);
         EXPECT_EQ(feed.encoders, c.encoders);
         EXPECT_EQ(feed.multiplex, c.multiplex);
     }
     // A framework attached without settings: only the slot switch can feed
     // the transmitter.
-    StreamSwitches on;
-    EXPECT_TRUE(transmitter_feed(nullptr, &on).transmitter);
-    EXPECT_FALSE(transmitter_feed(nullptr, &on).multiplex);
+    auto on = std::make_unique<StreamSlots>();  // the byte is on after a reset
+    EXPECT_TRUE(transmitter_feed(nullptr, on.get()).transmitter);
+    EXPECT_FALSE(transmitter_feed(nullptr, on.get()).multiplex);
     EXPECT_FALSE(transmitter_feed(nullptr, nullptr).transmitter);
 }
 

@@ -157,17 +157,22 @@ TEST(BlockStatistics, HistogramMedianIsTheBinCountReachingHalfTheTotal) {
     EXPECT_FLOAT_EQ(histogram_median_of(bins.data(), 1005), 1.0f);  // every bin
 }
 
-TEST(BlockStatistics, HistogramMedianRefreshesEveryNinthCall) {
+// The median row asks the meter's band for the median of each channel; a
+// meter without a band reads 0.
+TEST(BlockStatistics, HistogramMedianAsksTheMetersBand) {
+    struct Band : GainMedianSource {
+        float median_gain(int32_t channel) override {
+            calls.push_back(channel);
+            return 0.25f * static_cast<float>(channel + 1);
+        }
+        std::vector<int32_t> calls;
+    } source;
     BandMeter band;
-    MedianCache cache;
-    band.median[0].set(0.25f);
-    for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(histogram_median(band, cache, 0), 0.0f) << i;  // the cached value
-    EXPECT_TRUE(band.refresh_median.pending());                  // the band keeps it fresh
-    EXPECT_EQ(histogram_median(band, cache, 0), 0.25f);
-    band.median[0].set(0.5f);
-    EXPECT_EQ(histogram_median(band, cache, 0), 0.25f);
-    EXPECT_EQ(histogram_median(band, cache, 1), 0.0f);  // each index counts apart
+    EXPECT_EQ(histogram_median(band, 1), 0.0f);
+    band.median_source = &source;
+    EXPECT_EQ(histogram_median(band, 0), 0.25f);
+    EXPECT_EQ(histogram_median(band, 1), 0.5f);
+    EXPECT_EQ(source.calls, (std::vector<int32_t>{0, 1}));
 }
 
 TEST(BlockStatistics, ModuleRowsComeFromThePublishedMetersAndRestartTheirHolds) {

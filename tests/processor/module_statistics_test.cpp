@@ -11,11 +11,14 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "tests/support/fft_tables.h"
 #include "platform/random.h"
 #include "chain/processing_chain.h"
+#include "modules/banddyn/gain_computer_band.h"
+#include "modules/banddyn/spectral_dynamics_band.h"
 #include "processor/processing_engine.h"
 
 namespace vantrel {
@@ -256,6 +259,62 @@ TEST(ModuleStatistics, BandContainerRowsShowTheBandsGainsAndMedians) {
         if (hide == 0) {
             EXPECT_GT(highest_median, 0.0f) << "no band counted its gains";
         }
+    }
+}
+
+// The median rows take each band's median through the band's own
+// median_gain: eight ticks from the band's cache, the ninth recounts the
+// histogram; once the band's histograms are cleared (a preset is applied)
+// the rows read 0 again until the ninth tick, then the new median. A cache
+// kept by the statistics, or a band cache the clear left behind, would show
+// the old median in those ticks.
+TEST(ModuleStatistics, MedianRowsReadTheBandsMedianAndItsClear) {
+    auto spectral = std::make_unique<SpectralDynamicsBand>(nullptr);
+    auto gain = std::make_unique<GainComputerBand>(nullptr);
+    struct Case {
+        const char* band;
+        BandMeter* meter;
+        std::function<void(int32_t, int32_t)> seed;  // channel, class: 10 gains
+        std::function<void()> clear;
+        const LevelHistory& (*row)(const BlockStatistics&);
+    };
+    const Case cases[] = {
+        {"spectral band of MB3", &spectral->meter,
+         [&](int32_t c, int32_t cls) { spectral->seed_statistics(c, 1.0f, cls, 10); },
+         [&] { spectral->clear_channel_states(); },
+         [](const BlockStatistics& s) -> const LevelHistory& { return s.mb3_histories[1]; }},
+        {"gain band of HIYF1", &gain->meter,
+         [&](int32_t c, int32_t cls) { gain->seed_statistics(c, 1.0f, cls, 10); },
+         [&] { gain->clear_channel_states(); },
+         [](const BlockStatistics& s) -> const LevelHistory& { return s.hiyf1_histories[1]; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.band);
+        auto s = std::make_unique<BlockStatistics>();
+        s->sample_rate = kRate;
+        s->sources.mb3[0] = c.meter == &spectral->meter ? c.meter : nullptr;
+        s->sources.hiyf1[0] = c.meter == &gain->meter ? c.meter : nullptr;
+        ASSERT_NE(c.meter->median_source, nullptr);
+        c.seed(0, 63);  // median 64 / 128
+        c.seed(1, 31);  // median 32 / 128
+        auto tick = [&] { s->update(BlockStatistics::kTickFrames, nullptr); };
+        for (int i = 1; i <= 8; ++i) {
+            tick();
+            EXPECT_EQ(newest(c.row(*s), 0), 0.0f) << "tick " << i;
+        }
+        tick();
+        EXPECT_FLOAT_EQ(newest(c.row(*s), 0), 64.0f / 128.0f);
+        EXPECT_FLOAT_EQ(newest(c.row(*s), 1), 32.0f / 128.0f);
+        // The preset clear, and new gains.
+        c.clear();
+        c.seed(0, 95);
+        for (int i = 1; i <= 8; ++i) {
+            tick();
+            EXPECT_EQ(newest(c.row(*s), 0), 0.0f) << "tick " << i << " after the clear";
+        }
+        tick();
+        EXPECT_FLOAT_EQ(newest(c.row(*s), 0), 96.0f / 128.0f);
+        EXPECT_EQ(newest(c.row(*s), 1), 0.0f);  // channel 1 was cleared and not seeded
     }
 }
 

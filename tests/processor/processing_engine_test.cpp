@@ -146,13 +146,13 @@ TEST_F(EngineTest, ConstructionBuildsItsObjectsAndHandsThemToTheFrameworks) {
 
     // Shared objects handed to the frameworks.
     FrameworkProbe live(e.live_framework());
-    EXPECT_EQ(live.stream_switches, &e.stream_switches);
+    EXPECT_EQ(live.stream_slots, &e.stream_slots);
     EXPECT_EQ(live.chain, e.chain.get());
     EXPECT_EQ(live.switches, &e.chain_config);
     EXPECT_EQ(live.settings, &e.chain_settings);
     EXPECT_EQ(live.context_made[0], 1);
     FrameworkProbe second(e.second_framework());
-    EXPECT_EQ(second.stream_switches, &e.stream_switches);
+    EXPECT_EQ(second.stream_slots, &e.stream_slots);
     EXPECT_EQ(second.settings, &e.chain_settings);
     EXPECT_EQ(second.chain, nullptr);  // it runs only its collect thread
 }
@@ -303,6 +303,9 @@ TEST_F(EngineTest, ResetToDefaultsFullAndPartial) {
         e.composite.flag = 1;
         e.chain_settings.fm_encoder.FmEnab = 1;
         e.chain_settings.stereo_delay.StDlOn = 1;  // kept by every reset
+        e.stream_slots.level_limits = {0.01f, 0.01f};
+        e.stream_slots.levels[0] = 0.25f;
+        e.stream_slots.stream_buffer.back() = 7;
     };
     spoil();
     e.reset_to_defaults(false);
@@ -312,6 +315,9 @@ TEST_F(EngineTest, ResetToDefaultsFullAndPartial) {
     EXPECT_FLOAT_EQ(e.settings.FmSca1Vo, 50.0f);
     EXPECT_EQ(e.composite.flag, 1);
     EXPECT_EQ(e.chain_settings.stereo_delay.StDlOn, 1);
+    // the stream slots' levels are kept
+    EXPECT_FLOAT_EQ(e.stream_slots.level_limits[0], 0.01f);
+    EXPECT_FLOAT_EQ(e.stream_slots.levels[0], 0.25f);
 
     spoil();
     e.reset_to_defaults(true);
@@ -320,6 +326,12 @@ TEST_F(EngineTest, ResetToDefaultsFullAndPartial) {
     EXPECT_FLOAT_EQ(e.settings.FmSca1Vo, 10.0f);
     EXPECT_EQ(e.composite.flag, 0);
     EXPECT_EQ(e.chain_settings.stereo_delay.StDlOn, 1);
+    // the stream slots' levels at their initial values, the limits above
+    // their floors, the end of the stream buffer cleared
+    EXPECT_FLOAT_EQ(e.stream_slots.levels[0], 0.7071f);
+    EXPECT_FLOAT_EQ(e.stream_slots.level_limits[0], 1.0f);
+    EXPECT_FLOAT_EQ(e.stream_slots.level_limits[1], 0.08f);
+    EXPECT_EQ(e.stream_slots.stream_buffer.back(), 0);
 }
 
 TEST_F(EngineTest, R128SettersWriteRunModeAndGain) {
@@ -519,6 +531,7 @@ TEST_F(EngineTest, StatisticsRunOncePerHopOfFrames) {
     EXPECT_EQ(e.statistics.updated_pairs, hop);
     EXPECT_EQ(e.frames_since_stats, 0);
     EXPECT_FLOAT_EQ(e.statistics.decimation_factor, 1.0f);
+    EXPECT_EQ(e.statistics.slots, &e.stream_slots);
     pairs(hop);
     EXPECT_EQ(e.statistics.updated_pairs, 2 * hop);
 }

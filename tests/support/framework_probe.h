@@ -17,7 +17,7 @@ struct FrameworkProbe {
           chain(f.chain),
           switches(f.switches),
           settings(f.settings),
-          stream_switches(f.stream_switches),
+          stream_slots(f.stream_slots),
           timers(f.timers),
           chain_count(f.chain_count),
           run_budget(*f.run_budget_),
@@ -72,7 +72,7 @@ struct FrameworkProbe {
     BlockChain*& chain;
     const ChainConfig*& switches;
     const ChainSettings*& settings;
-    StreamSwitches*& stream_switches;
+    StreamSlots*& stream_slots;
     decltype(Framework::timers)& timers;
     int32_t& chain_count;
     RunBudget& run_budget;

@@ -54,6 +54,34 @@ TEST_F(SpectralBandTest, StaticCurveFollowsRatioAndKnee) {
     }
 }
 
+// The curve takes the threshold as the settings give it, however small: its
+// knee has the same shape for every threshold (it is drawn over the level
+// relative to the threshold), and a threshold of 0, where that relation has
+// no value, gets the same shape too rather than a curve without a knee.
+TEST_F(SpectralBandTest, StaticCurveKeepsSmallThresholdsAndTheShapeAtZero) {
+    params_.ratio = 4.0f;
+    params_.knee = 6.0f;
+    params_.threshold = 1000.0f;
+    auto reference = make_band();
+    OPEN_FRAME(*reference);
+    const auto knee = reference->state().knee_curve;
+    reference->release_frame();
+    const float thresholds[] = {0.005f, 1e-30f, 0.0f};
+    for (float threshold : thresholds) {
+        SCOPED_TRACE(threshold);
+        params_.threshold = threshold;
+        auto band = make_band();
+        OPEN_FRAME(*band);
+        EXPECT_EQ(band->state().curve_cache[2], threshold);  // no floor
+        for (std::size_t i = 0; i < knee.size(); ++i) {
+            const float v = band->state().knee_curve[i];
+            ASSERT_TRUE(std::isfinite(v)) << i;
+            EXPECT_NEAR(v, knee[i], 1e-5f * knee[i]) << i;
+        }
+        band->release_frame();
+    }
+}
+
 TEST_F(SpectralBandTest, DetectionTypeOneRaisesTheThresholdByOnePointThree) {
     const int32_t types[] = {0, 1, 2, 3, 4};
     const float factor[] = {1.0f, 1.3f, 1.0f, 1.0f, 1.0f};

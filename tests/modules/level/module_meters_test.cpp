@@ -37,15 +37,12 @@ TEST(ModuleMeters, DynamicsBandsPublishTheirHoldAndRestartItOnRequest) {
         c.seed();
         c.publish();
         EXPECT_FLOAT_EQ(c.meter->hold[0].get(), 0.3f);
-        EXPECT_FLOAT_EQ(c.hold(), 0.3f);            // held until asked
-        EXPECT_EQ(c.meter->median[0].get(), 0.0f);  // no median asked for
+        EXPECT_FLOAT_EQ(c.hold(), 0.3f);  // held until asked
         c.meter->restart_hold.ask();
-        c.meter->refresh_median.ask();
         c.publish();
         EXPECT_FLOAT_EQ(c.meter->hold[0].get(), 0.3f);  // the period's value
         EXPECT_FLOAT_EQ(c.hold(), 1.0f);                // and a new period
         EXPECT_FALSE(c.meter->restart_hold.pending());
-        EXPECT_FLOAT_EQ(c.meter->median[0].get(), 64.0f / 128.0f);
         EXPECT_EQ(c.meter->blocks.load(), 2u);
     }
 }
