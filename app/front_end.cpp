@@ -52,9 +52,6 @@ std::string default_settings_path() {
     return kDefaultSettingsFile;
 }
 
-// Everything the run owns. Released in this order when it ends: the
-// temporary file, the parameters (they point into the engine's settings),
-// the engine, the catalogue, then the FFT set-ups.
 // The RDS clock of a run: its start, and the groups its encoder has sent
 // since (read on the thread that sends them).
 struct RdsStreamClock {
@@ -67,6 +64,9 @@ struct RdsStreamClock {
     }
 };
 
+// Everything the run owns. Released in this order when it ends: the
+// temporary file, the parameters (they point into the engine's settings),
+// the engine, the catalogue, then the FFT set-ups.
 struct Run {
     ~Run() {
         temp.remove();
