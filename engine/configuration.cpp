@@ -7,6 +7,7 @@
 
 #include "engine/chain_module.h"
 #include "engine/engine_objects.h"
+#include "engine/float_convert.h"
 #include "settings/engine_settings.h"
 #include "engine/spectral_filter_module.h"
 #include "engine/stream_format.h"
@@ -16,15 +17,6 @@ namespace vantrel {
 namespace {
 
 constexpr int32_t kChannelCount = 2;
-
-// trunc(v) as int32, with values the type cannot hold brought to its range
-// and not-a-number to 0.
-int32_t trunc_to_int(double v) {
-    if (!(v == v)) return 0;
-    if (v >= 2147483647.0) return std::numeric_limits<int32_t>::max();
-    if (v <= -2147483648.0) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(v);
-}
 
 uint8_t b(bool v) { return v ? 1 : 0; }
 
@@ -266,7 +258,7 @@ bool derive_latency_and_floor(EngineConfig& config, const EngineSettings& settin
     }
     const float floor = 2.0f * bandwidth;
     config.bandwidth_floor = floor;
-    const int32_t floor_int = trunc_to_int(floor);
+    const int32_t floor_int = trunc_to_i32(floor);
 
     const bool changed = quality != config.stored_quality || latency != config.stored_latency ||
                          kChannelCount != config.stored_channels || rate != config.stored_rate ||
@@ -358,9 +350,9 @@ void derive_processing_rate(EngineConfig& config, const EngineSettings& settings
                             const ConfigTargets& targets) {
     const float base = config.base_rate;
     const int32_t latency = config.latency_index;
-    const int32_t floor_int = trunc_to_int(config.bandwidth_floor);
+    const int32_t floor_int = trunc_to_i32(config.bandwidth_floor);
     const int32_t size_proc = int32_t{1} << latency;
-    const int32_t base_int = trunc_to_int(base);
+    const int32_t base_int = trunc_to_i32(base);
     const int32_t glob38k = settings.Glob38K;
     if (glob38k != config.cached_38k || latency != config.cached_latency ||
         base_int != config.cached_base_rate || floor_int != config.cached_floor) {
@@ -371,12 +363,12 @@ void derive_processing_rate(EngineConfig& config, const EngineSettings& settings
         if (glob38k != 0 && base_int > 0) {
             const int64_t frames = static_cast<int64_t>(size_proc) * base_int;
             int64_t found =
-                trunc_to_int(std::max(static_cast<float>(floor_int), base * 0.6666667f));
+                trunc_to_i32(std::max(static_cast<float>(floor_int), base * 0.6666667f));
             while (found > 0 && (frames % found != 0 || (frames / found) % 32 != 0) &&
                    base > static_cast<float>(found)) {
                 ++found;
             }
-            found = trunc_to_int(std::min(static_cast<float>(found), base));
+            found = trunc_to_i32(std::min(static_cast<float>(found), base));
             config.cached_processing_rate = static_cast<int32_t>(found);
             config.cached_block_base = static_cast<int32_t>(frames / found);
         } else {
@@ -405,7 +397,7 @@ void derive_block_geometry(EngineConfig& config) {
     const int32_t size_proc = int32_t{1} << config.latency_index;
     config.block_proc = size_proc;
     const int32_t first_overlap =
-        16 * trunc_to_int(static_cast<float>(size_proc / 32) * config.quality);
+        16 * trunc_to_i32(static_cast<float>(size_proc / 32) * config.quality);
     if (first_overlap != config.cached_c0 || config.block_base != config.cached_block_base_12 ||
         size_proc != config.cached_block_size) {
         config.cached_c0 = first_overlap;
