@@ -228,6 +228,66 @@ void report_tap_without_composite(const ProcessingEngine& engine, const char* ou
                  why, name.c_str(), rate);
 }
 
+// The console lines of a run once its parameters exist: what it converts
+// (or that it skips processing) and which settings it uses.
+void announce_run(const CommandLineOptions& options, const std::string& settings_path,
+                  const PresetCatalogue& catalogue, std::FILE* con) {
+    if (!options.quiet) {
+        erase(con, 33, 34, 34);
+        std::fputs("\n", con);
+        if (options.file_name_count == 2) {
+            const std::string in = options.input_name;
+            const std::string out = options.output_name;
+            std::fprintf(con, "Converting %s to %s", in == "-" ? "<stdin>" : in.c_str(),
+                         out == "-" ? "<stdout>" : out.c_str());
+        } else {
+            std::fputs("Skipping processing;\n", con);
+        }
+        if (options.unmatched_preset != nullptr) {
+            std::fprintf(con, "\nNo preset matches %s", options.unmatched_preset);
+        }
+        if (!options.preset_selected()) {
+            if (!settings_path.empty()) {
+                std::fprintf(con, "\nusing settings from %s", settings_path.c_str());
+            } else {
+                std::fputs("\nno preset or KVS file specified, using default settings", con);
+            }
+        } else {
+            std::fprintf(
+                con, "\nusing preset %s/%s",
+                console_text(catalogue.category(options.preset_category).name).c_str(),
+                console_text(catalogue.row(options.preset_category, options.preset_row).name)
+                    .c_str());
+        }
+        std::fputs("\n\n", con);
+    } else if (options.unmatched_preset != nullptr) {
+        // The only sign that the run goes on with other settings.
+        std::fprintf(con, "No preset matches %s\n", options.unmatched_preset);
+    }
+}
+
+// The export of -x and -X; false when the file could not be written (the
+// console says so).
+bool export_settings(const CommandLineOptions& options, SettingsSeam& settings, std::FILE* con) {
+    if (!options.quiet) {
+        std::fprintf(con, "Saving current settings%s to %s\n",
+                     options.include_configuration ? "+configuration" : "", options.export_path);
+    }
+    settings.read_from_state();
+    if (!settings.save_settings_file(options.export_path, options.include_configuration)) {
+        std::fprintf(con, "Error writing file %s\n", options.export_path);
+        // A save that wrote the new settings whole but could not put
+        // them in place (the old file could not be moved aside) keeps
+        // them beside it.
+        const std::string kept = std::string(options.export_path) + ".NEW";
+        struct stat st {};
+        if (::lstat(kept.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            std::fprintf(con, "The new settings are kept in %s.\n", kept.c_str());
+        return false;
+    }
+    return true;
+}
+
 int run(int argc, char** argv, Run& run, int closed_streams, ProgramOutput output) {
     std::FILE* const con = stderr;
     const char* program = argc > 0 ? argv[0] : "vantrel";
@@ -260,38 +320,7 @@ int run(int argc, char** argv, Run& run, int closed_streams, ProgramOutput outpu
         std::fputs("Creating parameter set objects...", con);
     }
     run.settings->create_parameter_set();
-    if (!options.quiet) {
-        erase(con, 33, 34, 34);
-        std::fputs("\n", con);
-        if (two_files) {
-            const std::string in = options.input_name;
-            const std::string out = options.output_name;
-            std::fprintf(con, "Converting %s to %s", in == "-" ? "<stdin>" : in.c_str(),
-                         out == "-" ? "<stdout>" : out.c_str());
-        } else {
-            std::fputs("Skipping processing;\n", con);
-        }
-        if (options.unmatched_preset != nullptr) {
-            std::fprintf(con, "\nNo preset matches %s", options.unmatched_preset);
-        }
-        if (!options.preset_selected()) {
-            if (!settings_path.empty()) {
-                std::fprintf(con, "\nusing settings from %s", settings_path.c_str());
-            } else {
-                std::fputs("\nno preset or KVS file specified, using default settings", con);
-            }
-        } else {
-            std::fprintf(
-                con, "\nusing preset %s/%s",
-                console_text(run.catalogue->category(options.preset_category).name).c_str(),
-                console_text(run.catalogue->row(options.preset_category, options.preset_row).name)
-                    .c_str());
-        }
-        std::fputs("\n\n", con);
-    } else if (options.unmatched_preset != nullptr) {
-        // The only sign that the run goes on with other settings.
-        std::fprintf(con, "No preset matches %s\n", options.unmatched_preset);
-    }
+    announce_run(options, settings_path, *run.catalogue, con);
     const std::string rule(76, '=');
     if (options.full_verbose) std::fprintf(con, "VERBOSE INFO:\n%s\n", rule.c_str());
 
@@ -310,25 +339,7 @@ int run(int argc, char** argv, Run& run, int closed_streams, ProgramOutput outpu
     if (options.full_verbose) std::fprintf(con, "%s\n\n", rule.c_str());
     if (options.verbose) run.settings->print_settings_summary(con);
 
-    if (options.export_path != nullptr) {
-        if (!options.quiet) {
-            std::fprintf(con, "Saving current settings%s to %s\n",
-                         options.include_configuration ? "+configuration" : "",
-                         options.export_path);
-        }
-        run.settings->read_from_state();
-        if (!run.settings->save_settings_file(options.export_path, options.include_configuration)) {
-            std::fprintf(con, "Error writing file %s\n", options.export_path);
-            // A save that wrote the new settings whole but could not put
-            // them in place (the old file could not be moved aside) keeps
-            // them beside it.
-            const std::string kept = std::string(options.export_path) + ".NEW";
-            struct stat st {};
-            if (::lstat(kept.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-                std::fprintf(con, "The new settings are kept in %s.\n", kept.c_str());
-            return 2;
-        }
-    }
+    if (options.export_path != nullptr && !export_settings(options, *run.settings, con)) return 2;
     if (!two_files) return 0;
     if (stop_signal() != 0) return kPassStopped;
 

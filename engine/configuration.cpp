@@ -74,6 +74,56 @@ void set_tap_rates(TapSet& taps, float processing_rate, float input_rate, float 
     }
 }
 
+namespace {
+
+// The stereo stages' paths.
+void derive_stereo_paths(EngineConfig& c, const StereoImageRecord& st) {
+    c.stereo_processing_on = b(st.StAzimEn != 0 || st.StImagEn != 0);
+    c.stereo_image_not_neutral =
+        b(st.StImagEn != 0 && (outside_open(st.StImPhAmp, 0.991f, 1.009f) || st.StImLim < 0.999f ||
+                               st.StImMxPh < 0.999f || st.StImCBas != 0 ||
+                               !(st.StImWidt >= 0.99f && st.StImWidt <= 1.01f) ||
+                               outside_open(st.StImStSt, -0.01f, 0.01f)));
+    c.stereo_boost_image_path =
+        b(c.stereo_processing_on != 0 && st.StImagEn != 0 && st.StBoosEn != 0 &&
+          (outside_open(st.StImPhas, -0.01f, 0.01f) || c.stereo_image_not_neutral != 0));
+    c.stereo_image_path = b(c.stereo_processing_on != 0 &&
+                            (c.stereo_boost_image_path == 0 ||
+                             (st.StBoosEn != 0 && st.StAzimEn != 0 && st.StAzLim > 0.0f)));
+}
+
+// The BS.412 levels (after the encoder switches and composite clipping).
+void derive_bs412_levels(EngineConfig& c, const ChainSettings& cs, bool fm_on) {
+    const FmEncoderSettings& fm = cs.fm_encoder;
+    const Bs412Settings& bs = cs.bs412;
+    const float target = level_power(bs.B412Tar) * 5869.854f;
+    c.bs412_target_level = target;
+    float working = target;
+    if (fm_on && (c.stereo_encoder != 0 || c.rds_on != 0)) {
+        float sq = target * target;
+        if (c.rds_on != 0) {
+            const float r = 231.70474f * fm.FmRdsVol;
+            sq -= r * r;
+        }
+        if (c.stereo_encoder != 0 && c.no_pilot == 0) {
+            const float p = 231.70474f * fm.FmPilVol;
+            sq -= p * p;
+        }
+        // carriers above the target leave no room: level 0, never NaN
+        working = std::sqrt(std::max(sq, 0.0f));
+    }
+    if (c.composite_clip_on == 0 && c.audio_share > 0.0f) working /= c.audio_share;
+    c.bs412_working_level = working;
+    const float h = std::sqrt(std::max(1.0f - 0.1f * bs.B412Head, 0.0f));
+    const float dyn = level_power(bs.B412Dyn);
+    c.bs412_upper_level = dyn * h * working;
+    c.bs412_base_level = h * working;
+    c.bs412_deesser_ratio = level_power(bs.B412DeE) / dyn * h;
+    c.bs412_debasser_ratio = level_power(bs.B412DeB) / dyn * h;
+}
+
+}  // namespace
+
 void derive_settings(EngineConfig& c, const EngineSettings& s, const ChainSettings& cs) {
     const FmEncoderSettings& fm = cs.fm_encoder;
     const AmTransmitterSettings& am = cs.am_transmitter;
@@ -88,19 +138,7 @@ void derive_settings(EngineConfig& c, const EngineSettings& s, const ChainSettin
     c.lossy_opt_on = b(s.LoEnab != 0 && s.LoTime > 0.0f && !fm_on && c.am_path == 0);
     c.am_asym_on = b((am.AmOn != 0 || (fm_on && s.AmAsymFM != 0)) && am.AmAsymOn != 0);
 
-    // stereo
-    c.stereo_processing_on = b(st.StAzimEn != 0 || st.StImagEn != 0);
-    c.stereo_image_not_neutral =
-        b(st.StImagEn != 0 && (outside_open(st.StImPhAmp, 0.991f, 1.009f) || st.StImLim < 0.999f ||
-                               st.StImMxPh < 0.999f || st.StImCBas != 0 ||
-                               !(st.StImWidt >= 0.99f && st.StImWidt <= 1.01f) ||
-                               outside_open(st.StImStSt, -0.01f, 0.01f)));
-    c.stereo_boost_image_path =
-        b(c.stereo_processing_on != 0 && st.StImagEn != 0 && st.StBoosEn != 0 &&
-          (outside_open(st.StImPhas, -0.01f, 0.01f) || c.stereo_image_not_neutral != 0));
-    c.stereo_image_path = b(c.stereo_processing_on != 0 &&
-                            (c.stereo_boost_image_path == 0 ||
-                             (st.StBoosEn != 0 && st.StAzimEn != 0 && st.StAzLim > 0.0f)));
+    derive_stereo_paths(c, st);
 
     // pre-compressor
     const bool agc = cs.pre_compressor.AgEnable != 0;
@@ -178,34 +216,7 @@ void derive_settings(EngineConfig& c, const EngineSettings& s, const ChainSettin
                   (preemph_valid || c.mpx_output_wanted != 0) &&
                   (c.tap_rate > 120000.0f || s.FmAlways != 0));
 
-    // BS.412 levels
-    {
-        const Bs412Settings& bs = cs.bs412;
-        const float target = level_power(bs.B412Tar) * 5869.854f;
-        c.bs412_target_level = target;
-        float working = target;
-        if (fm_on && (c.stereo_encoder != 0 || c.rds_on != 0)) {
-            float sq = target * target;
-            if (c.rds_on != 0) {
-                const float r = 231.70474f * fm.FmRdsVol;
-                sq -= r * r;
-            }
-            if (c.stereo_encoder != 0 && c.no_pilot == 0) {
-                const float p = 231.70474f * fm.FmPilVol;
-                sq -= p * p;
-            }
-            // carriers above the target leave no room: level 0, never NaN
-            working = std::sqrt(std::max(sq, 0.0f));
-        }
-        if (c.composite_clip_on == 0 && c.audio_share > 0.0f) working /= c.audio_share;
-        c.bs412_working_level = working;
-        const float h = std::sqrt(std::max(1.0f - 0.1f * bs.B412Head, 0.0f));
-        const float dyn = level_power(bs.B412Dyn);
-        c.bs412_upper_level = dyn * h * working;
-        c.bs412_base_level = h * working;
-        c.bs412_deesser_ratio = level_power(bs.B412DeE) / dyn * h;
-        c.bs412_debasser_ratio = level_power(bs.B412DeB) / dyn * h;
-    }
+    derive_bs412_levels(c, cs, fm_on);
 
     c.fm_audio_only = b(fm_on && ((preemph_valid && c.mpx_output_wanted == 0) ||
                                   (c.stereo_encoder == 0 && c.rds_on == 0)));
