@@ -20,6 +20,7 @@
 #include "app/options.h"
 #include "app/r128_passes.h"
 #include "app/settings_seam.h"
+#include "processor/engine_door.h"
 #include "mpx/rds_group_builder.h"
 #include "engine/configuration.h"
 #include "engine/error_slot.h"
@@ -169,7 +170,8 @@ bool quiet_anywhere(int argc, char** argv) {
 // VANTREL_RDS_TIME that is not a whole number of seconds from 0 on is
 // ignored, and the console says so once.
 void start_rds_clock(ProcessingEngine& engine, RdsStreamClock& clock, std::FILE* con) {
-    if (engine.rds_encoder == nullptr) return;
+    RdsEncoder* const rds = EngineDoor(engine).rds_encoder();
+    if (rds == nullptr) return;
     clock.start = std::time(nullptr);
     if (const std::optional<std::string> text = env_get("VANTREL_RDS_TIME")) {
         char* end = nullptr;
@@ -184,34 +186,35 @@ void start_rds_clock(ProcessingEngine& engine, RdsStreamClock& clock, std::FILE*
                          text->c_str());
         }
     }
-    clock.groups = &engine.rds_encoder->scheduler().counter();
-    engine.rds_encoder->set_time_source([&clock] { return clock.now(); });
+    clock.groups = &rds->scheduler().counter();
+    rds->set_time_source([&clock] { return clock.now(); });
 }
 
 // The FM output as the measuring tool writes it.
 class TransmitterTap final : public OutputTap {
 public:
     explicit TransmitterTap(ProcessingEngine& engine) : engine_(engine) {
-        engine_.transmitter_tap_on = 1;
+        engine_.open_transmitter_tap();
     }
-    int32_t frames_per_frame() const override { return engine_.transmitter_frames; }
-    const float* frames() const override { return engine_.transmitter_returned.data(); }
+    int32_t frames_per_frame() const override { return engine_.transmitter_frames(); }
+    const float* frames() const override { return engine_.transmitter_returned(); }
 
 private:
-    ProcessingEngine& engine_;
+    const EngineDoor engine_;
 };
 
 // What the measuring tool wrote when the FM output held no multiplex
 // composite (nothing when it did): the composite needs the FM (or AM)
 // transmitter, the stereo or the RDS encoder and the transmitter rate at
 // four times the base rate.
-void report_tap_without_composite(const ProcessingEngine& engine, const char* output_name,
+void report_tap_without_composite(const EngineDoor& engine, const char* output_name,
                                   std::FILE* con) {
-    const TransmitterFeed feed = transmitter_feed(&engine.chain_settings, &engine.stream_switches);
-    const bool four_times = engine.config.internal_factor == 4;
+    const TransmitterFeed feed =
+        transmitter_feed(&engine.chain_settings(), &engine.stream_switches());
+    const bool four_times = engine.config().internal_factor == 4;
     if (feed.multiplex && four_times) return;
     const std::string name = std::string(output_name) == "-" ? "<stdout>" : output_name;
-    const int rate = static_cast<int>(engine.config.internal_rate + 0.5f);
+    const int rate = static_cast<int>(engine.config().internal_rate + 0.5f);
     if (!feed.transmitter) {
         std::fprintf(con, "No FM composite: the FM transmitter is off, so %s holds silence.\n",
                      name.c_str());
@@ -385,7 +388,7 @@ int run(int argc, char** argv, Run& run, int closed_streams, ProgramOutput outpu
         code != kPassOk) {
         return code;
     }
-    if (tapped) report_tap_without_composite(engine, options.output_name, con);
+    if (tapped) report_tap_without_composite(EngineDoor(engine), options.output_name, con);
     if (!options.quiet) std::fputs("Done.\n", con);
     return 0;
 }
