@@ -291,7 +291,7 @@ void ProcessingChain::start_worker(int c, int w) {
     slot.done.reset();  // a crashed worker's last done signal is not for the new thread
     slot.claimed.store(1);  // no job is waiting for the new thread
     slot.budget = run_budget;
-    slot.budget_key.store(current_run_budget_key(), std::memory_order_relaxed);
+    slot.budget_key.store(block_sequence[static_cast<std::size_t>(c)], std::memory_order_relaxed);
     restart[c][w].store(0);
     running[c][w].store(1);
     if (!slot.thread.start(kChainThreadName, kWorkerStackBytes,

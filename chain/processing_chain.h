@@ -187,7 +187,7 @@ struct WorkerSlot {
     std::atomic<int32_t> priority{static_cast<int32_t>(ThreadPriority::Normal)};
     // The processor places the worker shares with its chain thread (the
     // chain's budget; null: no limit), and the key it takes a place with:
-    // its poster's.
+    // the number of the block its poster works on.
     std::shared_ptr<RunBudget> budget;
     std::atomic<int64_t> budget_key{0};
 };

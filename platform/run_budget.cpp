@@ -98,8 +98,6 @@ RunBudgetSeat::~RunBudgetSeat() {
     t_seat = outer_;
 }
 
-int64_t current_run_budget_key() { return t_seat != nullptr ? t_seat->key() : 0; }
-
 RunBudgetPause::RunBudgetPause() : seat_(t_seat) {
     if (seat_ == nullptr || seat_->budget_ == nullptr || !seat_->held_) {
         seat_ = nullptr;
