@@ -48,9 +48,13 @@ SettingsSeam::~SettingsSeam() = default;
 void SettingsSeam::create_parameter_set() {
     if (model_) return;
     const EngineDoor e(engine_);
-    const SettingsPlaces places{e.settings(),       e.chain_settings(), &e.rds_station(),
-                                &e.uecp(),          &e.config().mpx_output_wanted,
-                                e.tap_set(),        e.rds_encoder()};
+    const SettingsPlaces places{e.settings(),
+                                e.chain_settings(),
+                                &e.rds_station(),
+                                &e.uecp(),
+                                &e.config().mpx_output_wanted,
+                                e.tap_set(),
+                                e.rds_encoder()};
     ParameterSetHooks hooks;
     if (e.tap_set() != nullptr) hooks.smooth_slope_flag = &e.tap_set()->smooth_slope_flag;
     PresetEngine* pe = preset_engine_.get();

@@ -140,7 +140,8 @@ const StageSwitch kStageSwitches[] = {
     {"mb5", [](const vantrel::EngineDoor& e) { e.chain_settings().multiband5.enabled = 1; }},
     {"nd", [](const vantrel::EngineDoor& e) { e.chain_settings().zadozer2.enabled = 1; }},
     // ICN2: "Singleband Compressor 2" of the new type (the gain computer)
-    {"icn2", [](const vantrel::EngineDoor& e) { e.chain_settings().singleband2_params.enabled = 1; }},
+    {"icn2",
+     [](const vantrel::EngineDoor& e) { e.chain_settings().singleband2_params.enabled = 1; }},
     {"stboost",
      [](const vantrel::EngineDoor& e) {
          // ST: the stereo boost stage runs while MB2 is off

@@ -243,7 +243,8 @@ void StageDriver::output_level_step(const OutputPlan& plan) {
     // The level step of the output, on a level-adjusted copy under
     // overdrive.
     float* adjusted = nullptr;
-    if (plan.overdrive && !(k.composite_clip_on != 0 && plan.index == 0) && k.overdrive_volume != 1.0f) {
+    if (plan.overdrive && !(k.composite_clip_on != 0 && plan.index == 0) &&
+        k.overdrive_volume != 1.0f) {
         adjusted = claim("leveladjusted");
         gain_[h] = k.overdrive_volume;
         const float g = k.overdrive_volume * (1.0f - k.mpx_reserve);

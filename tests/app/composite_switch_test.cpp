@@ -44,9 +44,9 @@ struct ClipSeen {
 TEST(CompositeSwitch, TheRecordTheClipCallAndTheEncoderAgreeInEveryBlock) {
     struct Case {
         const char* name;
-        uint8_t compos;            // "Use composite clipping" at the start
-        uint8_t single_sideband;   // `COMPOSSB`, with type 1
-        int64_t change_every;      // samples between toggles (0: none)
+        uint8_t compos;              // "Use composite clipping" at the start
+        uint8_t single_sideband;     // `COMPOSSB`, with type 1
+        int64_t change_every;        // samples between toggles (0: none)
         bool blocks_on, blocks_off;  // which states the blocks must show
     };
     const int64_t hop_samples = 2 * 8192;  // a block's hop at this rate
@@ -123,8 +123,7 @@ TEST(CompositeSwitch, TheRecordTheClipCallAndTheEncoderAgreeInEveryBlock) {
             // The framework's published flag comes from the same update.
             for (int k = 0; k < kMaxFrameworkChains; ++k) {
                 const ChainBlockParams& p = probe.block_params[static_cast<std::size_t>(k)];
-                if (p.sequence == handed[static_cast<std::size_t>(k)] || !p.has_switches)
-                    continue;
+                if (p.sequence == handed[static_cast<std::size_t>(k)] || !p.has_switches) continue;
                 handed[static_cast<std::size_t>(k)] = p.sequence;
                 EXPECT_EQ(p.switches.composite_clip_on, p.mpx_flags.composite_clip_on)
                     << "block " << p.sequence;

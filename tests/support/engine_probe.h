@@ -26,7 +26,9 @@ struct ChainProbe {
         return chain.block_config[static_cast<std::size_t>(c)];
     }
     const MpxEncoder* encoder(int c) const { return chain.mpx[static_cast<std::size_t>(c)].get(); }
-    int64_t block_sequence(int c) const { return chain.block_sequence[static_cast<std::size_t>(c)]; }
+    int64_t block_sequence(int c) const {
+        return chain.block_sequence[static_cast<std::size_t>(c)];
+    }
     void attach_trace(StageTrace* t) { chain.trace = t; }
     ProcessingChain& chain;
 };
