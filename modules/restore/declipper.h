@@ -29,7 +29,7 @@
 
 namespace vantrel {
 
-struct WindowSet;
+class WindowSet;
 
 inline constexpr int32_t kDeclipChannels = 8;
 inline constexpr int32_t kDeclipMinOrder = 6;
