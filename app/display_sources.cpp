@@ -3,6 +3,7 @@
 #include "chain/processing_chain.h"
 #include "params/display_items.h"
 #include "params/parameter_set.h"
+#include "processor/engine_door.h"
 #include "processor/processing_engine.h"
 
 namespace vantrel {
@@ -213,8 +214,7 @@ void bind_band_curves(ParameterSet& set, int32_t id, BandContainer* container) {
     r->bind_bands(container->settings().monitor.data(), &container->settings().band_count);
 }
 
-void bind_modules(ParameterSet& set, ProcessingChain& chain, RdsEncoder* rds) {
-    ModuleSlots& slots = chain.slots;
+void bind_modules(ParameterSet& set, ModuleSlots& slots, RdsEncoder* rds) {
     if (StereoPhaseProcessor* st = slots.stereo.get())
         if (auto* r =
                 readout<ReadoutParameter25>(set, kStereoImageDisplay, ParameterKind::Readout25))
@@ -242,20 +242,21 @@ void bind_modules(ParameterSet& set, ProcessingChain& chain, RdsEncoder* rds) {
 }  // namespace
 
 void bind_display_sources(ParameterSet& parameters, ProcessingEngine& engine) {
-    if (PhaseRotator* rotator = engine.curve_rotator.get()) {
+    const EngineDoor door(engine);
+    if (PhaseRotator* rotator = door.curve_rotator()) {
         if (auto* r =
                 readout<ReadoutParameter24>(parameters, kCurveDisplay, ParameterKind::Readout24)) {
-            const PhaseRotatorSettings* settings = &engine.chain_settings.phase_rotator;
+            const PhaseRotatorSettings* settings = &door.chain_settings().phase_rotator;
             r->bind(&rotator->curve_changed, [rotator, settings] {
                 rotator->take_settings(*settings);
                 rotator->update_curve();
             });
         }
     }
-    bind_levels(parameters, engine.statistics);
-    if (engine.tap_set) bind_waveforms(parameters, *engine.tap_set);
-    if (!engine.chain) return;
-    ModuleSlots& slots = engine.chain->slots;
+    bind_levels(parameters, door.statistics());
+    if (door.tap_set() != nullptr) bind_waveforms(parameters, *door.tap_set());
+    if (door.display_modules() == nullptr) return;
+    ModuleSlots& slots = *door.display_modules();
     auto bind_spectra = [&](const auto& ids, HoleFillerDisplay* record) {
         if (record == nullptr) return;
         for (int32_t id : ids)
@@ -264,7 +265,7 @@ void bind_display_sources(ParameterSet& parameters, ProcessingEngine& engine) {
     };
     bind_spectra(kDelossifierSpectra, slots.dl_hole_display.get());
     bind_spectra(kHighsSpectra, slots.hiyf_display.get());
-    bind_modules(parameters, *engine.chain, engine.rds_encoder.get());
+    bind_modules(parameters, slots, door.rds_encoder());
 }
 
 }  // namespace vantrel

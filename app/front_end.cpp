@@ -20,6 +20,7 @@
 #include "app/options.h"
 #include "app/r128_passes.h"
 #include "app/settings_seam.h"
+#include "processor/engine_door.h"
 #include "mpx/rds_group_builder.h"
 #include "engine/configuration.h"
 #include "engine/error_slot.h"
@@ -52,9 +53,6 @@ std::string default_settings_path() {
     return kDefaultSettingsFile;
 }
 
-// Everything the run owns. Released in this order when it ends: the
-// temporary file, the parameters (they point into the engine's settings),
-// the engine, the catalogue, then the FFT set-ups.
 // The RDS clock of a run: its start, and the groups its encoder has sent
 // since (read on the thread that sends them).
 struct RdsStreamClock {
@@ -67,6 +65,9 @@ struct RdsStreamClock {
     }
 };
 
+// Everything the run owns. Released in this order when it ends: the
+// temporary file, the parameters (they point into the engine's settings),
+// the engine, the catalogue, then the FFT set-ups.
 struct Run {
     ~Run() {
         temp.remove();
@@ -169,7 +170,8 @@ bool quiet_anywhere(int argc, char** argv) {
 // VANTREL_RDS_TIME that is not a whole number of seconds from 0 on is
 // ignored, and the console says so once.
 void start_rds_clock(ProcessingEngine& engine, RdsStreamClock& clock, std::FILE* con) {
-    if (engine.rds_encoder == nullptr) return;
+    RdsEncoder* const rds = EngineDoor(engine).rds_encoder();
+    if (rds == nullptr) return;
     clock.start = std::time(nullptr);
     if (const std::optional<std::string> text = env_get("VANTREL_RDS_TIME")) {
         char* end = nullptr;
@@ -184,34 +186,35 @@ void start_rds_clock(ProcessingEngine& engine, RdsStreamClock& clock, std::FILE*
                          text->c_str());
         }
     }
-    clock.groups = &engine.rds_encoder->scheduler().counter();
-    engine.rds_encoder->set_time_source([&clock] { return clock.now(); });
+    clock.groups = &rds->scheduler().counter();
+    rds->set_time_source([&clock] { return clock.now(); });
 }
 
 // The FM output as the measuring tool writes it.
 class TransmitterTap final : public OutputTap {
 public:
     explicit TransmitterTap(ProcessingEngine& engine) : engine_(engine) {
-        engine_.transmitter_tap_on = 1;
+        engine_.open_transmitter_tap();
     }
-    int32_t frames_per_frame() const override { return engine_.transmitter_frames; }
-    const float* frames() const override { return engine_.transmitter_returned.data(); }
+    int32_t frames_per_frame() const override { return engine_.transmitter_frames(); }
+    const float* frames() const override { return engine_.transmitter_returned(); }
 
 private:
-    ProcessingEngine& engine_;
+    const EngineDoor engine_;
 };
 
 // What the measuring tool wrote when the FM output held no multiplex
 // composite (nothing when it did): the composite needs the FM (or AM)
 // transmitter, the stereo or the RDS encoder and the transmitter rate at
 // four times the base rate.
-void report_tap_without_composite(const ProcessingEngine& engine, const char* output_name,
+void report_tap_without_composite(const EngineDoor& engine, const char* output_name,
                                   std::FILE* con) {
-    const TransmitterFeed feed = transmitter_feed(&engine.chain_settings, &engine.stream_slots);
-    const bool four_times = engine.config.internal_factor == 4;
+    const TransmitterFeed feed =
+        transmitter_feed(&engine.chain_settings(), &engine.stream_slots());
+    const bool four_times = engine.config().internal_factor == 4;
     if (feed.multiplex && four_times) return;
     const std::string name = std::string(output_name) == "-" ? "<stdout>" : output_name;
-    const int rate = static_cast<int>(engine.config.internal_rate + 0.5f);
+    const int rate = static_cast<int>(engine.config().internal_rate + 0.5f);
     if (!feed.transmitter) {
         std::fprintf(con, "No FM composite: the FM transmitter is off, so %s holds silence.\n",
                      name.c_str());
@@ -226,6 +229,66 @@ void report_tap_without_composite(const ProcessingEngine& engine, const char* ou
                  "No FM composite: %s, so %s holds the FM output's left channel of programme "
                  "audio at %d Hz, without pilot, stereo subcarrier or RDS.\n",
                  why, name.c_str(), rate);
+}
+
+// The console lines of a run once its parameters exist: what it converts
+// (or that it skips processing) and which settings it uses.
+void announce_run(const CommandLineOptions& options, const std::string& settings_path,
+                  const PresetCatalogue& catalogue, std::FILE* con) {
+    if (!options.quiet) {
+        erase(con, 33, 34, 34);
+        std::fputs("\n", con);
+        if (options.file_name_count == 2) {
+            const std::string in = options.input_name;
+            const std::string out = options.output_name;
+            std::fprintf(con, "Converting %s to %s", in == "-" ? "<stdin>" : in.c_str(),
+                         out == "-" ? "<stdout>" : out.c_str());
+        } else {
+            std::fputs("Skipping processing;\n", con);
+        }
+        if (options.unmatched_preset != nullptr) {
+            std::fprintf(con, "\nNo preset matches %s", options.unmatched_preset);
+        }
+        if (!options.preset_selected()) {
+            if (!settings_path.empty()) {
+                std::fprintf(con, "\nusing settings from %s", settings_path.c_str());
+            } else {
+                std::fputs("\nno preset or KVS file specified, using default settings", con);
+            }
+        } else {
+            std::fprintf(
+                con, "\nusing preset %s/%s",
+                console_text(catalogue.category(options.preset_category).name).c_str(),
+                console_text(catalogue.row(options.preset_category, options.preset_row).name)
+                    .c_str());
+        }
+        std::fputs("\n\n", con);
+    } else if (options.unmatched_preset != nullptr) {
+        // The only sign that the run goes on with other settings.
+        std::fprintf(con, "No preset matches %s\n", options.unmatched_preset);
+    }
+}
+
+// The export of -x and -X; false when the file could not be written (the
+// console says so).
+bool export_settings(const CommandLineOptions& options, SettingsSeam& settings, std::FILE* con) {
+    if (!options.quiet) {
+        std::fprintf(con, "Saving current settings%s to %s\n",
+                     options.include_configuration ? "+configuration" : "", options.export_path);
+    }
+    settings.read_from_state();
+    if (!settings.save_settings_file(options.export_path, options.include_configuration)) {
+        std::fprintf(con, "Error writing file %s\n", options.export_path);
+        // A save that wrote the new settings whole but could not put
+        // them in place (the old file could not be moved aside) keeps
+        // them beside it.
+        const std::string kept = std::string(options.export_path) + ".NEW";
+        struct stat st {};
+        if (::lstat(kept.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            std::fprintf(con, "The new settings are kept in %s.\n", kept.c_str());
+        return false;
+    }
+    return true;
 }
 
 int run(int argc, char** argv, Run& run, int closed_streams, ProgramOutput output) {
@@ -260,38 +323,7 @@ int run(int argc, char** argv, Run& run, int closed_streams, ProgramOutput outpu
         std::fputs("Creating parameter set objects...", con);
     }
     run.settings->create_parameter_set();
-    if (!options.quiet) {
-        erase(con, 33, 34, 34);
-        std::fputs("\n", con);
-        if (two_files) {
-            const std::string in = options.input_name;
-            const std::string out = options.output_name;
-            std::fprintf(con, "Converting %s to %s", in == "-" ? "<stdin>" : in.c_str(),
-                         out == "-" ? "<stdout>" : out.c_str());
-        } else {
-            std::fputs("Skipping processing;\n", con);
-        }
-        if (options.unmatched_preset != nullptr) {
-            std::fprintf(con, "\nNo preset matches %s", options.unmatched_preset);
-        }
-        if (!options.preset_selected()) {
-            if (!settings_path.empty()) {
-                std::fprintf(con, "\nusing settings from %s", settings_path.c_str());
-            } else {
-                std::fputs("\nno preset or KVS file specified, using default settings", con);
-            }
-        } else {
-            std::fprintf(
-                con, "\nusing preset %s/%s",
-                console_text(run.catalogue->category(options.preset_category).name).c_str(),
-                console_text(run.catalogue->row(options.preset_category, options.preset_row).name)
-                    .c_str());
-        }
-        std::fputs("\n\n", con);
-    } else if (options.unmatched_preset != nullptr) {
-        // The only sign that the run goes on with other settings.
-        std::fprintf(con, "No preset matches %s\n", options.unmatched_preset);
-    }
+    announce_run(options, settings_path, *run.catalogue, con);
     const std::string rule(76, '=');
     if (options.full_verbose) std::fprintf(con, "VERBOSE INFO:\n%s\n", rule.c_str());
 
@@ -310,25 +342,7 @@ int run(int argc, char** argv, Run& run, int closed_streams, ProgramOutput outpu
     if (options.full_verbose) std::fprintf(con, "%s\n\n", rule.c_str());
     if (options.verbose) run.settings->print_settings_summary(con);
 
-    if (options.export_path != nullptr) {
-        if (!options.quiet) {
-            std::fprintf(con, "Saving current settings%s to %s\n",
-                         options.include_configuration ? "+configuration" : "",
-                         options.export_path);
-        }
-        run.settings->read_from_state();
-        if (!run.settings->save_settings_file(options.export_path, options.include_configuration)) {
-            std::fprintf(con, "Error writing file %s\n", options.export_path);
-            // A save that wrote the new settings whole but could not put
-            // them in place (the old file could not be moved aside) keeps
-            // them beside it.
-            const std::string kept = std::string(options.export_path) + ".NEW";
-            struct stat st {};
-            if (::lstat(kept.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-                std::fprintf(con, "The new settings are kept in %s.\n", kept.c_str());
-            return 2;
-        }
-    }
+    if (options.export_path != nullptr && !export_settings(options, *run.settings, con)) return 2;
     if (!two_files) return 0;
     if (stop_signal() != 0) return kPassStopped;
 
@@ -374,7 +388,7 @@ int run(int argc, char** argv, Run& run, int closed_streams, ProgramOutput outpu
         code != kPassOk) {
         return code;
     }
-    if (tapped) report_tap_without_composite(engine, options.output_name, con);
+    if (tapped) report_tap_without_composite(EngineDoor(engine), options.output_name, con);
     if (!options.quiet) std::fputs("Done.\n", con);
     return 0;
 }

@@ -3,7 +3,7 @@
 #include <cinttypes>
 
 #include "output/block_statistics.h"
-#include "processor/processing_engine.h"
+#include "processor/engine_door.h"
 
 namespace vantrel {
 
@@ -35,7 +35,7 @@ void append_level_cells(std::string& line, double a, double b) {
     append_meter_cells(line, 7, 7.5, a, b);
 }
 
-float ConsoleProgress::refresh_speed() const { return engine_.settings.GlobRefr; }
+float ConsoleProgress::refresh_speed() const { return EngineDoor(engine_).settings().GlobRefr; }
 
 std::string ConsoleProgress::build_line(int64_t bytes_read) {
     line_.clear();
@@ -43,14 +43,14 @@ std::string ConsoleProgress::build_line(int64_t bytes_read) {
     std::snprintf(head, sizeof head, "%10" PRId64 "K", bytes_read / 1024);
     line_ += head;
     // The band meters as the block statistics found them in the chain.
-    const BlockStatistics& statistics = engine_.statistics;
+    BlockStatistics& statistics = EngineDoor(engine_).statistics();
     for (int m = 1; m <= MeterSources::kMb2Bands; ++m) {
         const double a = statistics.mb2_meter(m, 0);
         const double b = statistics.mb2_meter(m, 1);
         line_.push_back(' ');
         append_band_cells(line_, (a + 0.01) * kBandRange, (b + 0.01) * kBandRange);
     }
-    const auto peaks = engine_.statistics.take_progress_peaks();
+    const auto peaks = statistics.take_progress_peaks();
     line_.push_back(' ');
     append_level_cells(line_, peaks[0] / 32768.0, peaks[1] / 32768.0);
     line_.push_back(' ');

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "app/display_sources.h"
-#include "chain/processing_chain.h"
 #include "params/settings_file.h"
 #include "params/settings_io.h"
 #include "presets/preset_catalogue.h"
 #include "presets/preset_dispatcher.h"
+#include "processor/engine_door.h"
 #include "processor/processing_engine.h"
 
 namespace vantrel {
@@ -25,43 +25,42 @@ constexpr int32_t kLatency4096 = 12;
 bool settings_file_exists(const std::string& path) { return settings_file_or_backup_exists(path); }
 
 SettingsSeam::SettingsSeam(ProcessingEngine& engine) : engine_(engine) {
+    const EngineDoor door(engine);
     preset_engine_ =
-        std::make_unique<PresetEngine>(PresetEngine{engine.settings, engine.chain_settings});
+        std::make_unique<PresetEngine>(PresetEngine{door.settings(), door.chain_settings()});
     PresetEngine& pe = *preset_engine_;
     ProcessingEngine* e = &engine;
-    pe.reset_to_defaults = [e] {
-        e->settings.GlobLate = kLatency4096;
-        if (e->mpx_encoder) e->mpx_encoder->reset();
-        if (e->tap_set && e->tap_set->analysers[0] != nullptr) e->tap_set->analysers[0]->reset();
-        if (e->output_rms_meter) e->output_rms_meter->reset();
+    pe.reset_to_defaults = [door, e] {
+        door.settings().GlobLate = kLatency4096;
+        door.reset_monitors();
         e->reset_to_defaults(false);
     };
     // The start-up phase lasts until the first block goes to the chains.
-    pe.startup_phase = [e] { return e->blocks_fed == 0; };
+    pe.startup_phase = [door] { return door.blocks_fed() == 0; };
     // The start level goes to the AGC of the chain, the band clear to the
     // MB3 band container (either may be missing when memory ran out).
-    pe.set_agc_start_level = [e](float level) {
-        if (e->chain && e->chain->slots.ag) e->chain->slots.ag->set_level(level);
-    };
-    pe.clear_band_states = [e] {
-        if (e->chain && e->chain->slots.mb3) e->chain->slots.mb3->clear_band_states();
-    };
+    pe.set_agc_start_level = [door](float level) { door.set_agc_start_level(level); };
+    pe.clear_band_states = [door] { door.clear_band_states(); };
 }
 
 SettingsSeam::~SettingsSeam() = default;
 
 void SettingsSeam::create_parameter_set() {
     if (model_) return;
-    ProcessingEngine& e = engine_;
-    const SettingsPlaces places{
-        e.settings,      e.chain_settings,   &e.rds_station, &e.uecp, &e.config.mpx_output_wanted,
-        e.tap_set.get(), e.rds_encoder.get()};
+    const EngineDoor e(engine_);
+    const SettingsPlaces places{e.settings(),
+                                e.chain_settings(),
+                                &e.rds_station(),
+                                &e.uecp(),
+                                &e.config().mpx_output_wanted,
+                                e.tap_set(),
+                                e.rds_encoder()};
     ParameterSetHooks hooks;
-    if (e.tap_set) hooks.smooth_slope_flag = &e.tap_set->smooth_slope_flag;
+    if (e.tap_set() != nullptr) hooks.smooth_slope_flag = &e.tap_set()->smooth_slope_flag;
     PresetEngine* pe = preset_engine_.get();
     hooks.update_agc_start_level = [pe] { update_agc_start_level(*pe); };
     model_ = std::make_unique<SettingsModel>(places, std::move(hooks));
-    bind_display_sources(model_->parameters(), e);
+    bind_display_sources(model_->parameters(), engine_);
 }
 
 bool SettingsSeam::load_settings_file(const std::string& path, bool listing) {
@@ -103,8 +102,8 @@ const char* on_off(bool on) { return on ? "ON" : "OFF"; }
 }  // namespace
 
 void SettingsSeam::print_settings_summary(std::FILE* out) {
-    const EngineSettings& e = engine_.settings;
-    const ChainSettings& c = engine_.chain_settings;
+    const EngineSettings& e = EngineDoor(engine_).settings();
+    const ChainSettings& c = EngineDoor(engine_).chain_settings();
     const std::string rule(76, '-');
     std::fprintf(out, "%s\n", rule.c_str());
     std::fprintf(out, "DECLIPPER:      %s\n", on_off(c.declipper.DcEnable != 0));

@@ -48,10 +48,10 @@
 #include "app/settings_seam.h"
 #include "bench/block_timer_summary.h"
 #include "engine/fft_specs.h"
-#include "chain/processing_chain.h"
 #include "chain/stage_timer.h"
 #include "platform/clock.h"
 #include "presets/preset_catalogue.h"
+#include "processor/engine_door.h"
 #include "processor/processing_engine.h"
 #include "platform/fpu.h"
 #include "tools/signal_gen.h"
@@ -92,122 +92,123 @@ void feed(vantrel::ProcessingEngine& engine, const int16_t* pcm, std::size_t cou
 // settings that switch its stage on.
 struct StageSwitch {
     const char* name;
-    void (*on)(vantrel::ProcessingEngine& engine);
+    void (*on)(const vantrel::EngineDoor& engine);
 };
 
 const StageSwitch kStageSwitches[] = {
-    {"agc", [](vantrel::ProcessingEngine& e) { e.chain_settings.pre_compressor.AgEnable = 1; }},
+    {"agc", [](const vantrel::EngineDoor& e) { e.chain_settings().pre_compressor.AgEnable = 1; }},
     {"declip",
-     [](vantrel::ProcessingEngine& e) {
-         e.chain_settings.declipper.DcEnable = 1;
+     [](const vantrel::EngineDoor& e) {
+         e.chain_settings().declipper.DcEnable = 1;
      }},  // DC of the pre-chain
     {"dequant",
-     [](vantrel::ProcessingEngine& e) {
-         e.chain_settings.dequantizer.DqEnable = 1;
+     [](const vantrel::EngineDoor& e) {
+         e.chain_settings().dequantizer.DqEnable = 1;
      }},  // DQ of the pre-chain
     // The post-AGC compressor on its spectral path (it runs behind the AGC),
     // its threshold 20 dB under the AGC's maximum volume so that it works.
     {"agcc",
-     [](vantrel::ProcessingEngine& e) {
-         e.chain_settings.pre_compressor.AgEnable = 1;
-         e.chain_settings.post_agc_params.enabled = 1;
-         e.chain_settings.post_agc_params.compressor_type = 1;
-         e.chain_settings.post_agc_params.threshold = 0.1f;
+     [](const vantrel::EngineDoor& e) {
+         e.chain_settings().pre_compressor.AgEnable = 1;
+         e.chain_settings().post_agc_params.enabled = 1;
+         e.chain_settings().post_agc_params.compressor_type = 1;
+         e.chain_settings().post_agc_params.threshold = 0.1f;
      }},
     // The singleband compressor SB2 on its spectral path, threshold -24 dBFS.
     {"sb2",
-     [](vantrel::ProcessingEngine& e) {
-         e.chain_settings.singleband2_params.enabled = 1;
-         e.chain_settings.singleband2_params.compressor_type = 1;
-         e.chain_settings.singleband2_params.threshold = 2048.0f;
+     [](const vantrel::EngineDoor& e) {
+         e.chain_settings().singleband2_params.enabled = 1;
+         e.chain_settings().singleband2_params.compressor_type = 1;
+         e.chain_settings().singleband2_params.threshold = 2048.0f;
      }},
     {"final",
-     [](vantrel::ProcessingEngine& e) {
-         e.chain_settings.final_limiter.FiLiEnab = 1;
-         e.chain_settings.final_limiter.FiLiPrOn = 1;  // with its look-ahead limiter
+     [](const vantrel::EngineDoor& e) {
+         e.chain_settings().final_limiter.FiLiEnab = 1;
+         e.chain_settings().final_limiter.FiLiPrOn = 1;  // with its look-ahead limiter
      }},
     {"rotator",
-     [](vantrel::ProcessingEngine& e) {
-         e.settings.PhEnable = 1;
-         e.chain_settings.phase_rotator.PrEnable = 1;
+     [](const vantrel::EngineDoor& e) {
+         e.settings().PhEnable = 1;
+         e.chain_settings().phase_rotator.PrEnable = 1;
      }},
-    {"limit", [](vantrel::ProcessingEngine& e) { e.chain_settings.common.HaEnab = 1; }},
+    {"limit", [](const vantrel::EngineDoor& e) { e.chain_settings().common.HaEnab = 1; }},
     {"gate",
-     [](vantrel::ProcessingEngine& e) { e.chain_settings.noise_gate.NoisEnab = 1; }},  // NG ETC
-    {"mb2", [](vantrel::ProcessingEngine& e) { e.chain_settings.multiband.MbEnable = 1; }},
+     [](const vantrel::EngineDoor& e) { e.chain_settings().noise_gate.NoisEnab = 1; }},  // NG ETC
+    {"mb2", [](const vantrel::EngineDoor& e) { e.chain_settings().multiband.MbEnable = 1; }},
     // The band containers: MB3 and MB5 run their gain bands.
-    {"mb3", [](vantrel::ProcessingEngine& e) { e.chain_settings.multiband3.enabled = 1; }},
-    {"mb5", [](vantrel::ProcessingEngine& e) { e.chain_settings.multiband5.enabled = 1; }},
-    {"nd", [](vantrel::ProcessingEngine& e) { e.chain_settings.zadozer2.enabled = 1; }},
+    {"mb3", [](const vantrel::EngineDoor& e) { e.chain_settings().multiband3.enabled = 1; }},
+    {"mb5", [](const vantrel::EngineDoor& e) { e.chain_settings().multiband5.enabled = 1; }},
+    {"nd", [](const vantrel::EngineDoor& e) { e.chain_settings().zadozer2.enabled = 1; }},
     // ICN2: "Singleband Compressor 2" of the new type (the gain computer)
-    {"icn2", [](vantrel::ProcessingEngine& e) { e.chain_settings.singleband2_params.enabled = 1; }},
+    {"icn2",
+     [](const vantrel::EngineDoor& e) { e.chain_settings().singleband2_params.enabled = 1; }},
     {"stboost",
-     [](vantrel::ProcessingEngine& e) {
+     [](const vantrel::EngineDoor& e) {
          // ST: the stereo boost stage runs while MB2 is off
-         e.settings.StEnable = 1;
-         e.chain_settings.stereo_image[0].StBoosEn = 1;
+         e.settings().StEnable = 1;
+         e.chain_settings().stereo_image[0].StBoosEn = 1;
      }},
     // The bass boost runs with "All bass/highs effects" (on by default).
-    {"bass", [](vantrel::ProcessingEngine& e) { e.chain_settings.bass_boost.BbEnable = 1; }},
+    {"bass", [](const vantrel::EngineDoor& e) { e.chain_settings().bass_boost.BbEnable = 1; }},
     {"ildp",
-     [](vantrel::ProcessingEngine& e) {
-         e.settings.LdEnab = 1;  // the bass protection runs with the extra loudness
-         e.chain_settings.common.LdBsPrEn = 1;
+     [](const vantrel::EngineDoor& e) {
+         e.settings().LdEnab = 1;  // the bass protection runs with the extra loudness
+         e.chain_settings().common.LdBsPrEn = 1;
      }},
     {"bs412",
-     [](vantrel::ProcessingEngine& e) {
-         e.chain_settings.fm_encoder.FmEnab = 1;  // BS.412 limits the FM output
-         e.chain_settings.bs412.B412On = 1;
+     [](const vantrel::EngineDoor& e) {
+         e.chain_settings().fm_encoder.FmEnab = 1;  // BS.412 limits the FM output
+         e.chain_settings().bs412.B412On = 1;
      }},
-    {"fm", [](vantrel::ProcessingEngine& e) { e.chain_settings.fm_encoder.FmEnab = 1; }},
-    {"sb1", [](vantrel::ProcessingEngine& e) { e.chain_settings.singleband.SiEnab = 1; }},
+    {"fm", [](const vantrel::EngineDoor& e) { e.chain_settings().fm_encoder.FmEnab = 1; }},
+    {"sb1", [](const vantrel::EngineDoor& e) { e.chain_settings().singleband.SiEnab = 1; }},
     {"deesser",
-     [](vantrel::ProcessingEngine& e) {
-         e.settings.LdEnab = 1;
-         e.chain_settings.common.LdHiDees = 20000.0f;  // below 199999: on
+     [](const vantrel::EngineDoor& e) {
+         e.settings().LdEnab = 1;
+         e.chain_settings().common.LdHiDees = 20000.0f;  // below 199999: on
      }},
     // The extra loudness: the clipper at "Multipath Stereo".
-    {"extra", [](vantrel::ProcessingEngine& e) { e.settings.LdEnab = 1; }},
+    {"extra", [](const vantrel::EngineDoor& e) { e.settings().LdEnab = 1; }},
     {"clipbass",
-     [](vantrel::ProcessingEngine& e) {
-         e.chain_settings.clipper.LdBsEnab = 1;
+     [](const vantrel::EngineDoor& e) {
+         e.chain_settings().clipper.LdBsEnab = 1;
      }},  // the clipper's bass protection
     {"hpf",
-     [](vantrel::ProcessingEngine& e) {
-         e.settings.BpEnable = 1;  // the output highpass, 20 Hz
-         e.settings.BpPlMode = 2;  // never phase linear: the recursive filter
+     [](const vantrel::EngineDoor& e) {
+         e.settings().BpEnable = 1;  // the output highpass, 20 Hz
+         e.settings().BpPlMode = 2;  // never phase linear: the recursive filter
      }},
     {"convolver",
-     [](vantrel::ProcessingEngine& e) {
-         e.settings.PhEnable = 1;  // the rotator at 1024 samples: its short-latency form
-         e.chain_settings.phase_rotator.PrEnable = 1;
-         e.settings.GlobLate = 10;
+     [](const vantrel::EngineDoor& e) {
+         e.settings().PhEnable = 1;  // the rotator at 1024 samples: its short-latency form
+         e.chain_settings().phase_rotator.PrEnable = 1;
+         e.settings().GlobLate = 10;
      }},
     {"image",
-     [](vantrel::ProcessingEngine& e) {
-         e.chain_settings.stereo_image[0].StAzimEn = 1;  // azimuth correction and a wider image
-         e.chain_settings.stereo_image[0].StImagEn = 1;
-         e.chain_settings.stereo_image[0].StImWidt = 1.5f;
+     [](const vantrel::EngineDoor& e) {
+         e.chain_settings().stereo_image[0].StAzimEn = 1;  // azimuth correction and a wider image
+         e.chain_settings().stereo_image[0].StImagEn = 1;
+         e.chain_settings().stereo_image[0].StImWidt = 1.5f;
      }},
-    {"acr", [](vantrel::ProcessingEngine& e) { e.chain_settings.stereo_delay.StDlOn = 1; }},
+    {"acr", [](const vantrel::EngineDoor& e) { e.chain_settings().stereo_delay.StDlOn = 1; }},
     {"fake",
-     [](vantrel::ProcessingEngine& e) {
-         e.chain_settings.channel_delay.StAzFake = 1;
-         e.chain_settings.channel_delay.StAzChan = 0.001f;  // 1 ms
+     [](const vantrel::EngineDoor& e) {
+         e.chain_settings().channel_delay.StAzFake = 1;
+         e.chain_settings().channel_delay.StAzChan = 0.001f;  // 1 ms
      }},
-    {"peq", [](vantrel::ProcessingEngine& e) { e.chain_settings.phase_equalizer.PhEqOn = 1; }},
-    {"eq", [](vantrel::ProcessingEngine& e) { e.chain_settings.equalizer.EqOn = 1; }},
+    {"peq", [](const vantrel::EngineDoor& e) { e.chain_settings().phase_equalizer.PhEqOn = 1; }},
+    {"eq", [](const vantrel::EngineDoor& e) { e.chain_settings().equalizer.EqOn = 1; }},
     // The delossifier: the pre-ringing killer and its hole filler.
-    {"deloss", [](vantrel::ProcessingEngine& e) { e.chain_settings.delossifier.DLPrEnab = 1; }},
+    {"deloss", [](const vantrel::EngineDoor& e) { e.chain_settings().delossifier.DLPrEnab = 1; }},
     {"highs",
-     [](vantrel::ProcessingEngine& e) {
-         e.chain_settings.deravovu_vorez.HiyfOn = 1;
+     [](const vantrel::EngineDoor& e) {
+         e.chain_settings().deravovu_vorez.HiyfOn = 1;
      }},  // Deravovu Vorez
     {"dovo",
-     [](vantrel::ProcessingEngine& e) { e.chain_settings.dovo_duze.BiyfOn12 = 1; }},  // Dovo Duze
+     [](const vantrel::EngineDoor& e) { e.chain_settings().dovo_duze.BiyfOn12 = 1; }},  // Dovo Duze
     // The collect thread's monitors (taps, meter, analyser), which the
     // program always runs.
-    {"monitors", [](vantrel::ProcessingEngine& e) { e.live_framework().set_monitors_on(true); }},
+    {"monitors", [](const vantrel::EngineDoor& e) { e.live_framework().set_monitors_on(true); }},
 };
 
 // Switches on the stages named in the comma-separated list; false for a
@@ -222,7 +223,7 @@ bool switch_on(vantrel::ProcessingEngine& engine, const std::string& list) {
         const auto it = std::find_if(std::begin(kStageSwitches), std::end(kStageSwitches),
                                      [&](const StageSwitch& s) { return name == s.name; });
         if (it == std::end(kStageSwitches)) return false;
-        it->on(engine);
+        it->on(vantrel::EngineDoor(engine));
     }
     return true;
 }
@@ -354,11 +355,12 @@ int main(int argc, char** argv) {
         if (stage_times) stage_timer = std::make_unique<vantrel::StageTimer>();
         {
             auto engine = vantrel::make_processing_engine(&transforms);
-            engine->chain->stage_timer = stage_timer.get();
+            const vantrel::EngineDoor door(*engine);
+            door.attach_stage_timer(stage_timer.get());
             apply_preset(*engine, catalogue, choice);
-            engine->settings.GlobTHRD = chains;
-            engine->offset_random.seed(1);
-            engine->live_framework().set_monitors_on(false);  // unless --stages names them
+            door.settings().GlobTHRD = chains;
+            door.seed_input_offset(1);
+            door.live_framework().set_monitors_on(false);  // unless --stages names them
             if (!switch_on(*engine, stages)) {
                 std::fprintf(stderr, "vantrel_bench: unknown stage in --stages=%s (%s)\n",
                              stages.c_str(), stage_names().c_str());
@@ -375,7 +377,7 @@ int main(int argc, char** argv) {
                  hash);
             wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
             cpu = cpu_seconds() - cpu0;
-            blocks = engine->blocks_fed;
+            blocks = door.blocks_fed();
             hop = engine->live_framework().hop_frames();
             timer_lines = block_timer_lines(engine->live_framework().block_timers(), chains);
         }

@@ -199,7 +199,9 @@ void ProcessingChain::post_job(int c, int32_t code, int32_t channels) {
     const int32_t n = workers_for(channels);
     if (n == 0) return;
     const auto priority = static_cast<int32_t>(current_thread_priority());
-    const int64_t key = current_run_budget_key();
+    // The workers take their places with the key of the block they work on:
+    // the chain's current block's number, the key its chain thread holds.
+    const int64_t key = block_sequence[static_cast<std::size_t>(c)];
     for (int w = 1; w <= n; ++w) {
         WorkerSlot& slot = workers[c][w];
         // A worker whose job faulted on this poster runs no more of the

@@ -100,18 +100,7 @@ ProcessingChain::ProcessingChain(const FftSpecs* fft_specs, const AffinityTable*
         jobs[c].bind(this, c);
     }
     try {
-        // Work memory of every chain the layout builds and its thread places.
-        for (int c = 0; c < layout.chains; ++c) {
-            ChainRecord& record = records[c];
-            record.block_memory = make_zeroed_array<float>(kChainBlockMemoryFloats);
-            record.primary = ModuleContextPair{record.block_memory.get(),
-                                               allocate_fft_work_buffer(transforms), transforms};
-            record.secondary =
-                ModuleContextPair{nullptr, allocate_fft_work_buffer(transforms), transforms};
-            for (auto& context : worker_contexts[c])
-                context =
-                    ModuleContextPair{nullptr, allocate_fft_work_buffer(transforms), transforms};
-        }
+        allocate_work_memory();
 
         // The pipeline: the first block (slot 0) finds its predecessor (the
         // ring's last slot) finished.
@@ -156,76 +145,7 @@ ProcessingChain::ProcessingChain(const FftSpecs* fft_specs, const AffinityTable*
         build_chain(0);
         built[0] = 1;
 
-        // The chain-wide modules, in this order. Each takes its settings
-        // record once the settings exist (null until then).
-        const ChainSettings* cs = settings;
-        auto rec = [cs](auto member) { return cs != nullptr ? &(cs->*member) : nullptr; };
-        auto& sl = slots;
-        sl.anal_fm_de = chain_module<FftFilterModule>(transforms, 
-            uint8_t{0}, static_cast<const FftFilterSettings*>(nullptr));
-        sl.pn = chain_module<PnModule>(transforms, rec(&ChainSettings::pnr));
-        sl.declipper = chain_module<DeclipperEngine>(transforms, rec(&ChainSettings::declipper), kJobDeclip);
-        sl.declipper_wrapper = chain_module<DeclipperWrapper>(transforms);
-        sl.dequantizer =
-            chain_module<DeclipperEngine>(transforms, rec(&ChainSettings::dequantizer), kJobDequantize);
-        sl.dequantizer_wrapper = chain_module<DeclipperWrapper>(transforms);
-        sl.delossifier = chain_module<Delossifier>(transforms);
-        sl.output_filter = chain_module<TabulatedBiquad>(transforms, rec(&ChainSettings::output_filter));
-        sl.dovo_duze_filter = chain_module<TabulatedBiquad>(transforms, rec(&ChainSettings::output_filter));
-        sl.convolver = chain_module<ImpulseResponseConvolver>(transforms);
-        sl.fm_hiss = chain_module<FhModule>(transforms, rec(&ChainSettings::fm_hiss));
-        sl.noise_gate = chain_module<NoiseGate>(transforms, kChainCount);
-        sl.phase_rotator = chain_module<PhaseRotator>(transforms, rec(&ChainSettings::phase_rotator));
-        sl.pr_filter = chain_module<SpectralFilterModule>(transforms, 0, 0, 0, uint8_t{0});
-        sl.lp_etc_filter = chain_module<SpectralFilterModule>(transforms, 0, 0, 0, uint8_t{0});
-        sl.dovo_duze_spectral = chain_module<SpectralFilterModule>(transforms, 0, 0, 0, uint8_t{0});
-        sl.stereo = chain_module<StereoPhaseProcessor>(transforms);
-        sl.stereo_second = chain_module<StereoPhaseProcessor>(transforms);
-        sl.stereo_boost = chain_module<StereoBoost>(transforms, rec(&ChainSettings::StBoRevb));
-        sl.stereo_delay = chain_module<StereoDelay>(transforms);
-        sl.channel_delay = chain_module<ChannelDelay>(transforms);
-        sl.nd = chain_module<BandContainer>(transforms, rec(&ChainSettings::zadozer2), kJobNdBase, 1);
-        sl.ag = chain_module<AgModule>(transforms);
-        sl.ag2 = chain_module<Ag2Module>(transforms);
-        sl.phase_equalizer = chain_module<PhaseEqualizer>(transforms, rec(&ChainSettings::phase_equalizer));
-        sl.ag_c = chain_module<SpectralDynamicsBand>(transforms, rec(&ChainSettings::post_agc),
-                                                    rec(&ChainSettings::post_agc_params));
-        sl.ag_c->use_lanes(kChainCount);
-        sl.ag_c2 = chain_module<GainComputerBand>(transforms, rec(&ChainSettings::post_agc_gain),
-                                                 rec(&ChainSettings::post_agc_params));
-        sl.equalizer = chain_module<Equalizer>(transforms, rec(&ChainSettings::equalizer));
-        sl.true_bass =
-            chain_module<TrueBass>(transforms, rec(&ChainSettings::dovo_duze), kJobTrueBassAnalysis);
-        sl.hiyf_display = make_record<HoleFillerDisplay>();
-        sl.hiyf = chain_module<SpectralHoleFiller>(transforms, rec(&ChainSettings::deravovu_vorez), kJobHiyfFill,
-                                                  sl.hiyf_display.get());
-        sl.hiyf_noise_gate = chain_module<NoiseGate>(transforms);
-        sl.mb2 = chain_module<Multiband2>(transforms);
-        sl.mb3 = chain_module<BandContainer>(transforms, rec(&ChainSettings::multiband3), kJobMb3Base, 0);
-        sl.hiyf1 = chain_module<BandContainer>(transforms, rec(&ChainSettings::multiband5), kJobHiyf1Base, 0);
-        sl.bass_boost = chain_module<BassBoostModule>(transforms, rec(&ChainSettings::bass_boost));
-        sl.lp_etc_spectral = chain_module<SpectralFilterModule>(transforms, 0, 0, 0, uint8_t{0});
-        sl.lp2_etc_spectral = chain_module<SpectralFilterModule>(transforms, 0, 0, 0, uint8_t{0});
-        sl.bs412 =
-            chain_module<Bs412Module>(transforms, rec(&ChainSettings::bs412), rec(&ChainSettings::singleband));
-        sl.sb1_power = chain_module<Sb1PowerModule>(transforms, rec(&ChainSettings::singleband));
-        sl.sb1_spectrum = chain_module<Sb1SpectrumModule>(transforms, rec(&ChainSettings::singleband));
-        sl.sb2 = chain_module<SpectralDynamicsBand>(transforms, rec(&ChainSettings::singleband2),
-                                                   rec(&ChainSettings::singleband2_params));
-        sl.icn2 = chain_module<GainComputerBand>(transforms, rec(&ChainSettings::singleband2_gain),
-                                                rec(&ChainSettings::singleband2_params));
-        sl.ildp = chain_module<IldpModule>(transforms, rec(&ChainSettings::common));
-        const PreEmphasisRecord* emphasis_record = cs != nullptr ? &cs->pre_emphasis[0] : nullptr;
-        for (auto& f : sl.fm_pre_filter)
-            f = chain_module<FftFilterModule>(transforms, uint8_t{1}, emphasis_record);
-        for (auto& f : sl.flat_filter)
-            f = chain_module<FftFilterModule>(transforms, uint8_t{0},
-                                             static_cast<const FftFilterSettings*>(nullptr));
-        sl.es_high = chain_module<EsHighModule>(transforms);
-        sl.es = chain_module<EsModule>(transforms, rec(&ChainSettings::common));
-        sl.fc = chain_module<FcModule>(transforms);
-        sl.pn_clip = chain_module<Clip>(transforms, kJobNone);
-        sl.icn2_clip = chain_module<Clip>(transforms, kJobNone, kChainCount, kJobIcn2ClipSecond);
+        build_shared_modules();
 
         latest_clip.store(slots.clip[0].get());
         latest_hard_limit.store(slots.hard_limit_pair[0].get());
@@ -235,6 +155,94 @@ ProcessingChain::ProcessingChain(const FftSpecs* fft_specs, const AffinityTable*
         release_memory();
         throw;
     }
+}
+
+// Work memory of every chain the layout builds and its thread places.
+void ProcessingChain::allocate_work_memory() {
+    for (int c = 0; c < layout.chains; ++c) {
+        ChainRecord& record = records[c];
+        record.block_memory = make_zeroed_array<float>(kChainBlockMemoryFloats);
+        record.primary = ModuleContextPair{record.block_memory.get(),
+                                           allocate_fft_work_buffer(transforms), transforms};
+        record.secondary =
+            ModuleContextPair{nullptr, allocate_fft_work_buffer(transforms), transforms};
+        for (auto& context : worker_contexts[c])
+            context =
+                ModuleContextPair{nullptr, allocate_fft_work_buffer(transforms), transforms};
+    }
+}
+
+// The chain-wide modules, in this order. Each takes its settings record
+// once the settings exist (null until then).
+void ProcessingChain::build_shared_modules() {
+    const ChainSettings* cs = settings;
+    auto rec = [cs](auto member) { return cs != nullptr ? &(cs->*member) : nullptr; };
+    auto& sl = slots;
+    sl.anal_fm_de = chain_module<FftFilterModule>(transforms, 
+        uint8_t{0}, static_cast<const FftFilterSettings*>(nullptr));
+    sl.pn = chain_module<PnModule>(transforms, rec(&ChainSettings::pnr));
+    sl.declipper = chain_module<DeclipperEngine>(transforms, rec(&ChainSettings::declipper), kJobDeclip);
+    sl.declipper_wrapper = chain_module<DeclipperWrapper>(transforms);
+    sl.dequantizer =
+        chain_module<DeclipperEngine>(transforms, rec(&ChainSettings::dequantizer), kJobDequantize);
+    sl.dequantizer_wrapper = chain_module<DeclipperWrapper>(transforms);
+    sl.delossifier = chain_module<Delossifier>(transforms);
+    sl.output_filter = chain_module<TabulatedBiquad>(transforms, rec(&ChainSettings::output_filter));
+    sl.dovo_duze_filter = chain_module<TabulatedBiquad>(transforms, rec(&ChainSettings::output_filter));
+    sl.convolver = chain_module<ImpulseResponseConvolver>(transforms);
+    sl.fm_hiss = chain_module<FhModule>(transforms, rec(&ChainSettings::fm_hiss));
+    sl.noise_gate = chain_module<NoiseGate>(transforms, kChainCount);
+    sl.phase_rotator = chain_module<PhaseRotator>(transforms, rec(&ChainSettings::phase_rotator));
+    sl.pr_filter = chain_module<SpectralFilterModule>(transforms, 0, 0, 0, uint8_t{0});
+    sl.lp_etc_filter = chain_module<SpectralFilterModule>(transforms, 0, 0, 0, uint8_t{0});
+    sl.dovo_duze_spectral = chain_module<SpectralFilterModule>(transforms, 0, 0, 0, uint8_t{0});
+    sl.stereo = chain_module<StereoPhaseProcessor>(transforms);
+    sl.stereo_second = chain_module<StereoPhaseProcessor>(transforms);
+    sl.stereo_boost = chain_module<StereoBoost>(transforms, rec(&ChainSettings::StBoRevb));
+    sl.stereo_delay = chain_module<StereoDelay>(transforms);
+    sl.channel_delay = chain_module<ChannelDelay>(transforms);
+    sl.nd = chain_module<BandContainer>(transforms, rec(&ChainSettings::zadozer2), kJobNdBase, 1);
+    sl.ag = chain_module<AgModule>(transforms);
+    sl.ag2 = chain_module<Ag2Module>(transforms);
+    sl.phase_equalizer = chain_module<PhaseEqualizer>(transforms, rec(&ChainSettings::phase_equalizer));
+    sl.ag_c = chain_module<SpectralDynamicsBand>(transforms, rec(&ChainSettings::post_agc),
+                                                rec(&ChainSettings::post_agc_params));
+    sl.ag_c->use_lanes(kChainCount);
+    sl.ag_c2 = chain_module<GainComputerBand>(transforms, rec(&ChainSettings::post_agc_gain),
+                                             rec(&ChainSettings::post_agc_params));
+    sl.equalizer = chain_module<Equalizer>(transforms, rec(&ChainSettings::equalizer));
+    sl.true_bass =
+        chain_module<TrueBass>(transforms, rec(&ChainSettings::dovo_duze), kJobTrueBassAnalysis);
+    sl.hiyf_display = make_record<HoleFillerDisplay>();
+    sl.hiyf = chain_module<SpectralHoleFiller>(transforms, rec(&ChainSettings::deravovu_vorez), kJobHiyfFill,
+                                              sl.hiyf_display.get());
+    sl.hiyf_noise_gate = chain_module<NoiseGate>(transforms);
+    sl.mb2 = chain_module<Multiband2>(transforms);
+    sl.mb3 = chain_module<BandContainer>(transforms, rec(&ChainSettings::multiband3), kJobMb3Base, 0);
+    sl.hiyf1 = chain_module<BandContainer>(transforms, rec(&ChainSettings::multiband5), kJobHiyf1Base, 0);
+    sl.bass_boost = chain_module<BassBoostModule>(transforms, rec(&ChainSettings::bass_boost));
+    sl.lp_etc_spectral = chain_module<SpectralFilterModule>(transforms, 0, 0, 0, uint8_t{0});
+    sl.lp2_etc_spectral = chain_module<SpectralFilterModule>(transforms, 0, 0, 0, uint8_t{0});
+    sl.bs412 =
+        chain_module<Bs412Module>(transforms, rec(&ChainSettings::bs412), rec(&ChainSettings::singleband));
+    sl.sb1_power = chain_module<Sb1PowerModule>(transforms, rec(&ChainSettings::singleband));
+    sl.sb1_spectrum = chain_module<Sb1SpectrumModule>(transforms, rec(&ChainSettings::singleband));
+    sl.sb2 = chain_module<SpectralDynamicsBand>(transforms, rec(&ChainSettings::singleband2),
+                                               rec(&ChainSettings::singleband2_params));
+    sl.icn2 = chain_module<GainComputerBand>(transforms, rec(&ChainSettings::singleband2_gain),
+                                            rec(&ChainSettings::singleband2_params));
+    sl.ildp = chain_module<IldpModule>(transforms, rec(&ChainSettings::common));
+    const PreEmphasisRecord* emphasis_record = cs != nullptr ? &cs->pre_emphasis[0] : nullptr;
+    for (auto& f : sl.fm_pre_filter)
+        f = chain_module<FftFilterModule>(transforms, uint8_t{1}, emphasis_record);
+    for (auto& f : sl.flat_filter)
+        f = chain_module<FftFilterModule>(transforms, uint8_t{0},
+                                         static_cast<const FftFilterSettings*>(nullptr));
+    sl.es_high = chain_module<EsHighModule>(transforms);
+    sl.es = chain_module<EsModule>(transforms, rec(&ChainSettings::common));
+    sl.fc = chain_module<FcModule>(transforms);
+    sl.pn_clip = chain_module<Clip>(transforms, kJobNone);
+    sl.icn2_clip = chain_module<Clip>(transforms, kJobNone, kChainCount, kJobIcn2ClipSecond);
 }
 
 ProcessingChain::~ProcessingChain() {
@@ -283,7 +291,7 @@ void ProcessingChain::start_worker(int c, int w) {
     slot.done.reset();  // a crashed worker's last done signal is not for the new thread
     slot.claimed.store(1);  // no job is waiting for the new thread
     slot.budget = run_budget;
-    slot.budget_key.store(current_run_budget_key(), std::memory_order_relaxed);
+    slot.budget_key.store(block_sequence[static_cast<std::size_t>(c)], std::memory_order_relaxed);
     restart[c][w].store(0);
     running[c][w].store(1);
     if (!slot.thread.start(kChainThreadName, kWorkerStackBytes,

@@ -187,7 +187,7 @@ struct WorkerSlot {
     std::atomic<int32_t> priority{static_cast<int32_t>(ThreadPriority::Normal)};
     // The processor places the worker shares with its chain thread (the
     // chain's budget; null: no limit), and the key it takes a place with:
-    // its poster's.
+    // the number of the block its poster works on.
     std::shared_ptr<RunBudget> budget;
     std::atomic<int64_t> budget_key{0};
 };
@@ -519,12 +519,6 @@ public:
     const FftSpecs* transforms = nullptr;  // the set-ups in every context of the chain
     std::array<uint8_t, kChainCount> built{};
     const ChainSettings* settings = nullptr;
-    // The engine's shared multiplex encoder, which builds every block's
-    // carriers, its RDS encoder and the station data the configuration step
-    // gives that (each null: no multiplex, no RDS station data).
-    MpxEncoder* shared_mpx = nullptr;
-    RdsEncoder* rds = nullptr;
-    const RdsStationSettings* rds_station = nullptr;
     // Bit 0 of the mode word lets the pre-chain restore the input; the trace
     // (null on the processing road) sees every step of the drivers.
     int32_t mode_word = 1;
@@ -570,9 +564,27 @@ public:
     // and the setting the configuration step gave the slot's filter.
     FftFilterModule* emphasis_filter(int32_t slot) const;
     const EmphasisSetting& emphasis_setting(int32_t slot) const;
+    // The engine's shared multiplex encoder, which builds every block's
+    // carriers, its RDS encoder and the station data the configuration step
+    // gives that (each null: no multiplex, no RDS station data); set once by
+    // the engine that owns them, before the first block.
+    void attach_engine_encoders(MpxEncoder* shared, RdsEncoder* rds_encoder,
+                                const RdsStationSettings* station) {
+        shared_mpx = shared;
+        rds = rds_encoder;
+        rds_station = station;
+    }
 
 private:
     friend class StageDriver;
+    // The engine's encoders and station data (attach_engine_encoders).
+    MpxEncoder* shared_mpx = nullptr;
+    RdsEncoder* rds = nullptr;
+    const RdsStationSettings* rds_station = nullptr;
+    // The construction's parts: the work memory of every chain the layout
+    // builds, and the chain-wide modules.
+    void allocate_work_memory();
+    void build_shared_modules();
     // The configuration step's parts: the modules all chains share, and
     // chain c's own (also run when chain c is built on its first block).
     void configure_shared_modules(const StreamFormat& format);

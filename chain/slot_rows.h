@@ -17,10 +17,9 @@
 namespace vantrel {
 
 // The pipeline sections of a block, in the order a block enters them; a
-// chain waits at each until the block before has moved past it. They are
-// finer than the chain's stage numbers of old (pre-chain 1 and 4 to 10,
-// main chain 15 to 26), so their numbers differ from those; only a finished
-// block's progress keeps its number, 99 (kPipelineFinished).
+// chain waits at each until the block before has moved past it. A block's
+// progress is the number of the section it has entered; a finished block's
+// is 99 (kPipelineFinished), above every section.
 namespace pipeline_section {
 inline constexpr int32_t kPrechainStart = 1;
 // The declipper and the dequantiser walk theirs themselves when they run:

@@ -45,6 +45,7 @@ void StageDriver::note(StageEvent::Kind kind, const char* text, int32_t section_
     e.kind = kind;
     e.text = text;
     e.section = section_number;
+    const std::lock_guard<std::mutex> hold(trace_->lock);
     trace_->events.push_back(std::move(e));
 }
 
@@ -120,8 +121,11 @@ void StageDriver::trace_call(StageOp op, const void* module, StageCall args) {
     e.op = op;
     e.call = std::move(args);
     e.module = module;
-    trace_->events.push_back(std::move(e));
-    if (trace_->on_call) trace_->on_call(trace_->events.back());
+    {
+        const std::lock_guard<std::mutex> hold(trace_->lock);
+        trace_->events.push_back(e);
+    }
+    if (trace_->on_call) trace_->on_call(e);
 }
 
 void StageDriver::lowpass(SpectralFilterModule* module, float* signal, uint8_t* toggle,

@@ -262,7 +262,6 @@ private:
         float* signal = nullptr;
         bool bs412_drive = false;
         bool divezo = false;
-        bool composite = false;
         bool overdrive = false;
         bool preemph_fm_out = false;
         bool ms_mono = false;       // AM stereo folded to mono

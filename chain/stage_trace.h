@@ -7,6 +7,7 @@
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -119,8 +120,12 @@ class StageTrace {
 public:
     std::vector<StageEvent> events;
     // Called for every module call after it is recorded and before the
-    // module runs (tests look at and fill the buffers at that point).
+    // module runs (tests look at and fill the buffers at that point), on
+    // the thread of the chain that calls.
     std::function<void(const StageEvent&)> on_call;
+    // Held while an entry is recorded: the chain threads of an engine
+    // record into one trace one at a time.
+    std::mutex lock;
     // When set, answers the level values in place of the modules.
     std::function<float(const void* module, StageValue)> value;
 };

@@ -13,12 +13,15 @@ void ProcessingChain::run_multiplex_step(int c, const MultiplexStep& step) {
     if (c < 0 || c >= kChainCount) return;
     MpxEncoder* own = mpx[static_cast<std::size_t>(c)].get();
     if (shared_mpx == nullptr || own == nullptr) return;
+    // Composite clipping is the block's switch record's: the encoders' bytes
+    // are filled from it here, and the clipper reads the record itself.
+    const ChainConfig* k = block_config[static_cast<std::size_t>(c)];
     MultiplexSettings s = multiplex_settings_;
-    s.composite_clip_on = step.composite_clip_on;
+    s.composite_clip_on = k != nullptr ? k->composite_clip_on : 0;
     s.stereo_switch = step.stereo_encoder;
     s.rds_switch = step.rds_generation;
-    s.multiplex_needed = static_cast<uint8_t>(step.composite_clip_on != 0 ||
-                                              step.overdrive_on != 0 || step.stereo_encoder != 0);
+    s.multiplex_needed = static_cast<uint8_t>(s.composite_clip_on != 0 || step.overdrive_on != 0 ||
+                                              step.stereo_encoder != 0);
     // The shared encoder is touched only inside the section, one block at
     // a time.
     if (!enter_section(c, pipeline_section::kMultiplex)) {
@@ -36,7 +39,7 @@ void ProcessingChain::run_multiplex_step(int c, const MultiplexStep& step) {
     }
     shared_mpx->set_settings(s);
     own->set_settings(s);
-    own->composite_clip_on_2 = step.composite_clip_on;
+    own->composite_clip_on_2 = s.composite_clip_on;
     shared_mpx->build_block(step.format, rds, 0, step.additive);
     own->copy_state(step.format, *shared_mpx);
 }

@@ -55,7 +55,6 @@ StageDriver::OutputPlan StageDriver::plan_output(int32_t index, float* output_a)
     plan.signal = main ? block_ : output_a;
     plan.bs412_drive = k.bs412_on && main;
     plan.divezo = k.divezo_on && main;
-    plan.composite = k.composite_clip_on && main;
     plan.overdrive = k.overdrive_on && main;
     plan.preemph_fm_out = k.preemph_out_on && k.fm_preemph_on && main;
     plan.ms_mono = k.am_cquam && main && channels_ == 2;
@@ -102,7 +101,7 @@ void StageDriver::output_step(const OutputPlan& plan) {
         f.lowpass_hz = plan.fm_am_cut ? plan.cutoff : final_cut_;
         lowpass(sl.band_splitter[c_], plan.signal, &toggle_, f);
     }
-    const float share = plan.composite ? 1.0f : 1.0f - k.mpx_reserve;
+    const float share = k.composite_clip_on != 0 && plan.index == 0 ? 1.0f : 1.0f - k.mpx_reserve;
     if (k.hard_limit_on) output_level_step(plan);
     pc_.audio_share_result[c_] = share;
     if (plan.ms_split) sum_difference(0.5f);
@@ -159,19 +158,18 @@ float StageDriver::output_drive(const OutputPlan& plan, bool& scaled) {
 
 void StageDriver::clip_copy(const OutputPlan& plan, float* copy) {
     const ChainConfig& k = *cfg_;
-    // The composite clip runs on the main output under composite clipping
-    // (the plan, from the block's switch record) when the chain's encoder
-    // was asked for it too: its second switch byte, which the block's
-    // multiplex step fills from the same update, so the two always agree.
+    // The composite clip runs on the main output under composite clipping,
+    // as the block's switch record says (the block's multiplex step filled
+    // the chain's encoder bytes from the same record).
     MpxEncoder* mpx = pc_.mpx[static_cast<std::size_t>(c_)].get();
-    const bool mpx_flag = mpx != nullptr && mpx->composite_clip_on_2 != 0;
     ClipCall a;
     a.signal = copy;
     a.source = plan.signal;
     a.destination = copy;
     a.oversampled = k.oversampled_clip_on;
     a.mode = 0;
-    a.composite = (plan.composite && k.oversampled_clip_on && mpx_flag) ? 1.0f : 0.0f;
+    a.composite =
+        (k.composite_clip_on != 0 && plan.index == 0 && k.oversampled_clip_on) ? 1.0f : 0.0f;
     a.setting = &pc_.clip_setting[c_];
     a.mpx = mpx;
     // The join of the asymmetry signal's blocks passes from block to block
@@ -245,7 +243,8 @@ void StageDriver::output_level_step(const OutputPlan& plan) {
     // The level step of the output, on a level-adjusted copy under
     // overdrive.
     float* adjusted = nullptr;
-    if (plan.overdrive && !plan.composite && k.overdrive_volume != 1.0f) {
+    if (plan.overdrive && !(k.composite_clip_on != 0 && plan.index == 0) &&
+        k.overdrive_volume != 1.0f) {
         adjusted = claim("leveladjusted");
         gain_[h] = k.overdrive_volume;
         const float g = k.overdrive_volume * (1.0f - k.mpx_reserve);
@@ -267,7 +266,7 @@ void StageDriver::output_level_step(const OutputPlan& plan) {
     LevelStepCall a;
     a.signal = adjusted != nullptr ? adjusted : plan.signal;
     a.toggle = &toggle_;
-    a.composite = plan.composite || plan.overdrive;
+    a.composite = (k.composite_clip_on != 0 && plan.index == 0) || plan.overdrive;
     a.with_encoder = plan.index == 0 ? 1 : 0;
     a.setting = &ls;
     // The main output's step limits the composite of the chain's encoder.

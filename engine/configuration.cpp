@@ -7,6 +7,7 @@
 
 #include "engine/chain_module.h"
 #include "engine/engine_objects.h"
+#include "engine/float_convert.h"
 #include "settings/engine_settings.h"
 #include "engine/spectral_filter_module.h"
 #include "engine/stream_format.h"
@@ -16,15 +17,6 @@ namespace vantrel {
 namespace {
 
 constexpr int32_t kChannelCount = 2;
-
-// trunc(v) as int32, with values the type cannot hold brought to its range
-// and not-a-number to 0.
-int32_t trunc_to_int(double v) {
-    if (!(v == v)) return 0;
-    if (v >= 2147483647.0) return std::numeric_limits<int32_t>::max();
-    if (v <= -2147483648.0) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(v);
-}
 
 uint8_t b(bool v) { return v ? 1 : 0; }
 
@@ -82,6 +74,56 @@ void set_tap_rates(TapSet& taps, float processing_rate, float input_rate, float 
     }
 }
 
+namespace {
+
+// The stereo stages' paths.
+void derive_stereo_paths(EngineConfig& c, const StereoImageRecord& st) {
+    c.stereo_processing_on = b(st.StAzimEn != 0 || st.StImagEn != 0);
+    c.stereo_image_not_neutral =
+        b(st.StImagEn != 0 && (outside_open(st.StImPhAmp, 0.991f, 1.009f) || st.StImLim < 0.999f ||
+                               st.StImMxPh < 0.999f || st.StImCBas != 0 ||
+                               !(st.StImWidt >= 0.99f && st.StImWidt <= 1.01f) ||
+                               outside_open(st.StImStSt, -0.01f, 0.01f)));
+    c.stereo_boost_image_path =
+        b(c.stereo_processing_on != 0 && st.StImagEn != 0 && st.StBoosEn != 0 &&
+          (outside_open(st.StImPhas, -0.01f, 0.01f) || c.stereo_image_not_neutral != 0));
+    c.stereo_image_path = b(c.stereo_processing_on != 0 &&
+                            (c.stereo_boost_image_path == 0 ||
+                             (st.StBoosEn != 0 && st.StAzimEn != 0 && st.StAzLim > 0.0f)));
+}
+
+// The BS.412 levels (after the encoder switches and composite clipping).
+void derive_bs412_levels(EngineConfig& c, const ChainSettings& cs, bool fm_on) {
+    const FmEncoderSettings& fm = cs.fm_encoder;
+    const Bs412Settings& bs = cs.bs412;
+    const float target = level_power(bs.B412Tar) * 5869.854f;
+    c.bs412_target_level = target;
+    float working = target;
+    if (fm_on && (c.stereo_encoder != 0 || c.rds_on != 0)) {
+        float sq = target * target;
+        if (c.rds_on != 0) {
+            const float r = 231.70474f * fm.FmRdsVol;
+            sq -= r * r;
+        }
+        if (c.stereo_encoder != 0 && c.no_pilot == 0) {
+            const float p = 231.70474f * fm.FmPilVol;
+            sq -= p * p;
+        }
+        // carriers above the target leave no room: level 0, never NaN
+        working = std::sqrt(std::max(sq, 0.0f));
+    }
+    if (c.composite_clip_on == 0 && c.audio_share > 0.0f) working /= c.audio_share;
+    c.bs412_working_level = working;
+    const float h = std::sqrt(std::max(1.0f - 0.1f * bs.B412Head, 0.0f));
+    const float dyn = level_power(bs.B412Dyn);
+    c.bs412_upper_level = dyn * h * working;
+    c.bs412_base_level = h * working;
+    c.bs412_deesser_ratio = level_power(bs.B412DeE) / dyn * h;
+    c.bs412_debasser_ratio = level_power(bs.B412DeB) / dyn * h;
+}
+
+}  // namespace
+
 void derive_settings(EngineConfig& c, const EngineSettings& s, const ChainSettings& cs) {
     const FmEncoderSettings& fm = cs.fm_encoder;
     const AmTransmitterSettings& am = cs.am_transmitter;
@@ -96,19 +138,7 @@ void derive_settings(EngineConfig& c, const EngineSettings& s, const ChainSettin
     c.lossy_opt_on = b(s.LoEnab != 0 && s.LoTime > 0.0f && !fm_on && c.am_path == 0);
     c.am_asym_on = b((am.AmOn != 0 || (fm_on && s.AmAsymFM != 0)) && am.AmAsymOn != 0);
 
-    // stereo
-    c.stereo_processing_on = b(st.StAzimEn != 0 || st.StImagEn != 0);
-    c.stereo_image_not_neutral =
-        b(st.StImagEn != 0 && (outside_open(st.StImPhAmp, 0.991f, 1.009f) || st.StImLim < 0.999f ||
-                               st.StImMxPh < 0.999f || st.StImCBas != 0 ||
-                               !(st.StImWidt >= 0.99f && st.StImWidt <= 1.01f) ||
-                               outside_open(st.StImStSt, -0.01f, 0.01f)));
-    c.stereo_boost_image_path =
-        b(c.stereo_processing_on != 0 && st.StImagEn != 0 && st.StBoosEn != 0 &&
-          (outside_open(st.StImPhas, -0.01f, 0.01f) || c.stereo_image_not_neutral != 0));
-    c.stereo_image_path = b(c.stereo_processing_on != 0 &&
-                            (c.stereo_boost_image_path == 0 ||
-                             (st.StBoosEn != 0 && st.StAzimEn != 0 && st.StAzLim > 0.0f)));
+    derive_stereo_paths(c, st);
 
     // pre-compressor
     const bool agc = cs.pre_compressor.AgEnable != 0;
@@ -186,34 +216,7 @@ void derive_settings(EngineConfig& c, const EngineSettings& s, const ChainSettin
                   (preemph_valid || c.mpx_output_wanted != 0) &&
                   (c.tap_rate > 120000.0f || s.FmAlways != 0));
 
-    // BS.412 levels
-    {
-        const Bs412Settings& bs = cs.bs412;
-        const float target = level_power(bs.B412Tar) * 5869.854f;
-        c.bs412_target_level = target;
-        float working = target;
-        if (fm_on && (c.stereo_encoder != 0 || c.rds_on != 0)) {
-            float sq = target * target;
-            if (c.rds_on != 0) {
-                const float r = 231.70474f * fm.FmRdsVol;
-                sq -= r * r;
-            }
-            if (c.stereo_encoder != 0 && c.no_pilot == 0) {
-                const float p = 231.70474f * fm.FmPilVol;
-                sq -= p * p;
-            }
-            // carriers above the target leave no room: level 0, never NaN
-            working = std::sqrt(std::max(sq, 0.0f));
-        }
-        if (c.composite_clip_on == 0 && c.audio_share > 0.0f) working /= c.audio_share;
-        c.bs412_working_level = working;
-        const float h = std::sqrt(std::max(1.0f - 0.1f * bs.B412Head, 0.0f));
-        const float dyn = level_power(bs.B412Dyn);
-        c.bs412_upper_level = dyn * h * working;
-        c.bs412_base_level = h * working;
-        c.bs412_deesser_ratio = level_power(bs.B412DeE) / dyn * h;
-        c.bs412_debasser_ratio = level_power(bs.B412DeB) / dyn * h;
-    }
+    derive_bs412_levels(c, cs, fm_on);
 
     c.fm_audio_only = b(fm_on && ((preemph_valid && c.mpx_output_wanted == 0) ||
                                   (c.stereo_encoder == 0 && c.rds_on == 0)));
@@ -266,7 +269,7 @@ bool derive_latency_and_floor(EngineConfig& config, const EngineSettings& settin
     }
     const float floor = 2.0f * bandwidth;
     config.bandwidth_floor = floor;
-    const int32_t floor_int = trunc_to_int(floor);
+    const int32_t floor_int = trunc_to_i32(floor);
 
     const bool changed = quality != config.stored_quality || latency != config.stored_latency ||
                          kChannelCount != config.stored_channels || rate != config.stored_rate ||
@@ -301,9 +304,9 @@ void derive_oversampling_and_taps(EngineConfig& config, const EngineSettings& se
     const bool fm_or_am = fm_on || chain_settings.am_transmitter.AmOn != 0;
     if (targets.stream_slots != nullptr) {
         StreamSlots& slots = *targets.stream_slots;
-        slots.rates[0] = trunc_to_int(config.oversampled_rate);
-        slots.rates[1] = trunc_to_int(rate);
-        slots.rates[2] = trunc_to_int(rate);
+        slots.rates[0] = trunc_to_i32(config.oversampled_rate);
+        slots.rates[1] = trunc_to_i32(rate);
+        slots.rates[2] = trunc_to_i32(rate);
         slots.rates[3] = settings.sample_rate;
         slots.rates[4] = settings.sample_rate;
         slots.slot_bytes[0] = b(fm_or_am);
@@ -366,9 +369,9 @@ void derive_processing_rate(EngineConfig& config, const EngineSettings& settings
                             const ConfigTargets& targets) {
     const float base = config.base_rate;
     const int32_t latency = config.latency_index;
-    const int32_t floor_int = trunc_to_int(config.bandwidth_floor);
+    const int32_t floor_int = trunc_to_i32(config.bandwidth_floor);
     const int32_t size_proc = int32_t{1} << latency;
-    const int32_t base_int = trunc_to_int(base);
+    const int32_t base_int = trunc_to_i32(base);
     const int32_t glob38k = settings.Glob38K;
     if (glob38k != config.cached_38k || latency != config.cached_latency ||
         base_int != config.cached_base_rate || floor_int != config.cached_floor) {
@@ -379,12 +382,12 @@ void derive_processing_rate(EngineConfig& config, const EngineSettings& settings
         if (glob38k != 0 && base_int > 0) {
             const int64_t frames = static_cast<int64_t>(size_proc) * base_int;
             int64_t found =
-                trunc_to_int(std::max(static_cast<float>(floor_int), base * 0.6666667f));
+                trunc_to_i32(std::max(static_cast<float>(floor_int), base * 0.6666667f));
             while (found > 0 && (frames % found != 0 || (frames / found) % 32 != 0) &&
                    base > static_cast<float>(found)) {
                 ++found;
             }
-            found = trunc_to_int(std::min(static_cast<float>(found), base));
+            found = trunc_to_i32(std::min(static_cast<float>(found), base));
             config.cached_processing_rate = static_cast<int32_t>(found);
             config.cached_block_base = static_cast<int32_t>(frames / found);
         } else {
@@ -413,7 +416,7 @@ void derive_block_geometry(EngineConfig& config) {
     const int32_t size_proc = int32_t{1} << config.latency_index;
     config.block_proc = size_proc;
     const int32_t first_overlap =
-        16 * trunc_to_int(static_cast<float>(size_proc / 32) * config.quality);
+        16 * trunc_to_i32(static_cast<float>(size_proc / 32) * config.quality);
     if (first_overlap != config.cached_c0 || config.block_base != config.cached_block_base_12 ||
         size_proc != config.cached_block_size) {
         config.cached_c0 = first_overlap;

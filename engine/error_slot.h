@@ -3,6 +3,18 @@
 // returns errors along the chain: a part that meets a failure it cannot
 // handle records it here and carries on (or stops producing, when fatal).
 // Nothing on the command-line road reads it back; a host would show it.
+//
+// It is the process's, not a run's, because most of its writers have no
+// run within reach: a fault caught by a thread's crash guard (on the
+// faulting thread, with only that thread's own state), an allocation that
+// fails inside any module's construction, the FFT set-ups shared by every
+// engine, an assertion of a scratch pool. The program makes one engine per
+// process and its front end starts the record afresh (error_slot_start)
+// before it; the record's `stopped` flag, set when a processing thread
+// failed for good, is what ends that run with an error (exit code 2), and
+// the engine reads it beside its own frameworks' failure flags. A process
+// that makes several engines one after another (the tests) starts the
+// record again before each.
 
 #include <atomic>
 #include <cstdint>

@@ -5,6 +5,7 @@
 // whose result would be undefined.
 
 #include <cstdint>
+#include <limits>
 
 namespace vantrel {
 
@@ -19,6 +20,15 @@ inline int32_t truncate_to_range(double v, int32_t lo, int32_t hi) {
 // (a bin or an offset that counts from 0 when nothing can be measured).
 inline int32_t truncate_to_range_or_zero(double v, int32_t lo, int32_t hi) {
     return v == v ? truncate_to_range(v, lo, hi) : 0;
+}
+
+// trunc(x) as int32, with values the type cannot hold brought to its range
+// and not-a-number to 0.
+inline int32_t trunc_to_i32(double x) {
+    if (!(x == x)) return 0;
+    if (x >= 2147483647.0) return std::numeric_limits<int32_t>::max();
+    if (x <= -2147483648.0) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(x);
 }
 
 // `v`, or `floor` when v is below it or not a number.

@@ -43,8 +43,9 @@ struct ChainBlockStart {
 };
 
 // The FM transmitter's four multiplex switches as the engine publishes them
-// for the coming blocks. `composite_clip_on` is the switch the block's
-// switch record carries (ChainConfig), filled from the same update.
+// for the coming blocks. `composite_clip_on` is published beside the other
+// three from the same update as the block's switch record (ChainConfig);
+// the chain reads composite clipping from the block's switch record only.
 struct MultiplexFlags {
     uint8_t composite_clip_on = 0;
     uint8_t stereo_encoder = 0;
@@ -55,12 +56,12 @@ struct MultiplexFlags {
 // What the multiplex step of a block needs: the stream the shared
 // multiplex encoder builds (the processing format oversampled to the
 // transmitter rate), one value of additive input per new sample of it (the
-// side channels, or zeros), and the block's multiplex switches.
+// side channels, or zeros), and the block's multiplex switches (composite
+// clipping comes with the block's switch record).
 struct MultiplexStep {
     const StreamFormat* format = nullptr;
     const float* additive = nullptr;
     uint8_t fm_on = 0;  // the FM transmitter: without it nothing is built
-    uint8_t composite_clip_on = 0;
     uint8_t stereo_encoder = 0;
     uint8_t rds_generation = 0;
     uint8_t overdrive_on = 0;

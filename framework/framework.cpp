@@ -422,8 +422,8 @@ void Framework::configure_chain_for(const ChainBlockParams& block, const BlockCo
     // The FFT plans of the first blocks are made beside the set-up: FFTW
     // plans one at a time, but most of the set-up makes no plan, and the
     // chain threads would otherwise make them on the first block, with
-    // every other block of the start waiting behind it. Without a helper
-    // the first blocks make them as before.
+    // every other block of the start waiting behind it. When no helper
+    // thread starts, the chain threads make them on the first blocks.
     Thread planner;
     BlockChain* const chain_to_set_up = block.chain;
     const bool planning =

@@ -613,8 +613,8 @@ private:
 };
 
 // Per frame on the feeding thread: in the header, so that the owner's
-// per-sample loop inlines it as before; the hand-off of a completed hop is
-// out of line.
+// per-sample loop inlines it; the hand-off of a completed hop is out of
+// line.
 inline FrameStep Framework::exchange_frame(float* in_frame, float* pair) {
     FrameStep step;
     if (restart_fill != 0) {

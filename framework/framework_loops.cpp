@@ -243,7 +243,6 @@ void Framework::chain_loop(int c) {
                     bp.side_channels_on != 0 && f.internal.size == f.internal_base.size;
                 step.additive = own_side ? side_block[c].get() : side_b.get();
                 step.fm_on = bp.mpx_on;
-                step.composite_clip_on = bp.mpx_flags.composite_clip_on;
                 step.stereo_encoder = bp.mpx_flags.stereo_encoder;
                 step.rds_generation = bp.mpx_flags.rds_generation;
                 step.overdrive_on = bp.mpx_flags.overdrive_on;

@@ -1,5 +1,6 @@
 #include "params/value_parameters.h"
 
+#include "engine/float_convert.h"
 #include "params/text_format.h"
 
 #include <cmath>
@@ -43,13 +44,6 @@ int64_t trunc_to_i64(double x) {
     if (x >= 9.2233720368547758e18) return std::numeric_limits<int64_t>::max();
     if (x <= -9.2233720368547758e18) return std::numeric_limits<int64_t>::min();
     return int64_t(x);
-}
-
-int32_t trunc_to_i32(double x) {
-    if (!(x == x)) return 0;
-    if (x >= 2147483647.0) return std::numeric_limits<int32_t>::max();
-    if (x <= -2147483648.0) return std::numeric_limits<int32_t>::min();
-    return int32_t(x);
 }
 
 // Reads a settings number that must be usable as a float.

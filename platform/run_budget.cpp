@@ -81,6 +81,11 @@ void RunBudget::release() {
 }
 
 namespace {
+// The calling thread's seat: the thread's own, not a run's. The waits of an
+// event and of the FFT back end's lock give the thread's place up and take
+// it again (RunBudgetPause) without being handed the seat, and a poster asks
+// whether its place is wanted (run_budget_contended); the key the places are
+// taken with is the seat's own (the block the thread works on).
 thread_local RunBudgetSeat* t_seat = nullptr;
 }  // namespace
 
@@ -97,8 +102,6 @@ RunBudgetSeat::~RunBudgetSeat() {
     if (budget_ != nullptr && held_) budget_->release();
     t_seat = outer_;
 }
-
-int64_t current_run_budget_key() { return t_seat != nullptr ? t_seat->key() : 0; }
 
 RunBudgetPause::RunBudgetPause() : seat_(t_seat) {
     if (seat_ == nullptr || seat_->budget_ == nullptr || !seat_->held_) {

@@ -81,9 +81,6 @@ private:
     bool held_ = false;
 };
 
-// The key the calling thread's seat takes places with (0 without a seat).
-int64_t current_run_budget_key();
-
 // Gives the calling thread's place up for the pause's life and takes one
 // again at its end (with the seat's key then); nothing without a seat.
 class RunBudgetPause {

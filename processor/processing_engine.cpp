@@ -122,9 +122,7 @@ ProcessingEngine::ProcessingEngine(const FftSpecs* fft_specs) : transforms(fft_s
         // one runs only its collect thread.
         framework1->attach({chain.get(), &chain_config, &chain_settings, &stream_slots});
         framework2->attach({nullptr, &chain_config, &chain_settings, &stream_slots});
-        chain->shared_mpx = mpx_encoder.get();
-        chain->rds = rds_encoder.get();
-        chain->rds_station = &rds_station;
+        chain->attach_engine_encoders(mpx_encoder.get(), rds_encoder.get(), &rds_station);
         apply_startup_defaults();
     } catch (...) {
         // Whatever was built is taken down the same way as at the end.

@@ -155,13 +155,15 @@ public:
 
     // ---- members. The destructor stops every thread first (the composite
     // analysis, both frameworks, then the chain with its workers); the
-    // rest goes with the members in reverse order of declaration.
+    // rest goes with the members in reverse order of declaration. The
+    // program's front end and the benchmark reach them through EngineDoor
+    // (processor/engine_door.h) only; those still public here are the ones
+    // the engine's tests set up and look at.
     const FftSpecs* transforms;  // the run's FFT set-ups, in every context below
     ModuleContext context;       // the engine's work memory (freed by the destructor)
     BlockStatistics statistics;
     std::array<char, kSettingsPathSize> settings_path_1{};
     std::array<char, kSettingsPathSize> settings_path_2{};
-    std::array<std::array<char, kRecentFileSize>, kRecentFiles> recent_files{};
     StreamSlots stream_slots;
     PerfTimer first_timer;
     EngineSettings settings;
@@ -191,21 +193,28 @@ public:
     Rand15 offset_random;      // the input offset's generator
     float input_offset = 0.0f;
     uint8_t input_tilt_on = 0;
-    std::array<float, kFrameChannels> in_frame{};
     std::array<float, kFrameChannels> out_frame{};
-    std::array<float, kFrameChannels> side_frame{};
     int32_t frames_since_stats = 0;
+    int64_t blocks_fed = 0;  // blocks handed to the chains
+    int32_t side_steps = 1;
+    uint8_t output_meter_on = 1;  // the output RMS meter is fed
+    uint8_t first_output_flag = 0;
+
+private:
+    // What only the engine's own code reaches: the recent files of the
+    // interface, the per-sample entry's frames and subcarrier phases, the
+    // input recorders' staging and the measuring tool's transmitter tap
+    // (which the door opens).
+    std::array<std::array<char, kRecentFileSize>, kRecentFiles> recent_files{};
+    std::array<float, kFrameChannels> in_frame{};
+    std::array<float, kFrameChannels> side_frame{};
     // Kept for the interface a front end polls; nothing in the command-line
     // program reads it: the internal-rate samples entered so far, advanced
     // by the internal samples per input sample for every sample (beside the
     // fields the per-sample entry touches).
     int64_t internal_sample_count = 0;
-    int64_t blocks_fed = 0;  // blocks handed to the chains
-    int32_t side_steps = 1;
     std::array<float, 2> side_phase{};  // subcarrier phases, radians
     uint8_t output_tilt_on = 0;
-    uint8_t output_meter_on = 1;  // the output RMS meter is fed
-    uint8_t first_output_flag = 0;
     // The input recorders' values (slots 1 .. 6: the raw input and the
     // conditioned input of channels 0 and 1), kept per channel and written
     // to the recorders in one go at each configuration update, block
@@ -225,6 +234,7 @@ public:
     std::array<float, kMaxTransmitterFrames> transmitter_pending{};
     std::array<float, kMaxTransmitterFrames> transmitter_returned{};
 
+public:
     // Held in place; optional only so that the destructor can stop their
     // threads before anything else goes. Declared last: they run on
     // everything above.
@@ -232,6 +242,7 @@ public:
     std::optional<Framework> framework2;
 
 private:
+    friend class EngineDoor;
     // One sample of process_sample, `channel` in range.
     void take_sample(Framework& fw, float& sample, float rate, bool tick, int c);
     void start_composite_thread();

@@ -67,8 +67,9 @@ struct ClipCall {
     float* destination = nullptr;
     int32_t oversampled = 0;  // the clip steps may run at 2x and 4x
     int32_t mode = 0;         // 1: the final-stage path, 0: the outputs step
-    float composite =
-        0.0f;  // nonzero when the multiplex encoder's copy asks for the composite clip
+    // Nonzero: the composite clip of the main output, under the composite
+    // clipping of the block's switch record.
+    float composite = 0.0f;
     const ClipSetting* setting = nullptr;
     MpxEncoder* mpx = nullptr;  // the chain's multiplex state (the composite clip needs it)
 };

@@ -572,9 +572,9 @@ void ClipSecondStage::process(float* scratch, const float* input, const float* c
     t.asymmetry_carrier_half = mpx->subcarrier_cosine_working();
     t.ssb_mode = mpx->settings().ssb_on;
     // The asymmetry signal rides on the composite as its quadrature insert,
-    // which only the double-sideband composite carries.
-    const bool asym = block.allow_asymmetry != 0 && mpx->settings().composite_clip_on != 0 &&
-                      t.ssb_mode == 0 && level_curve_ != nullptr;
+    // which only the double-sideband composite carries (this stage runs
+    // only for the composite clip the call asks for).
+    const bool asym = block.allow_asymmetry != 0 && t.ssb_mode == 0 && level_curve_ != nullptr;
     asymmetry_inserted = 0;
     if (asym) {
         // Its limit follows the ceiling envelope, one value per 4x sample;

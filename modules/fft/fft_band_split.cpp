@@ -3,26 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "engine/block_helpers.h"
 #include "engine/fft_specs.h"
+#include "engine/sse_pairs.h"
 #include "engine/stream_format.h"
 #include "engine/window_set.h"
 
 namespace vantrel {
-
-#if defined(__SSE2__)
-namespace {
-// Two floats into the low half of a register without an alignment
-// requirement (the pair may start at any float).
-inline __m128 load_two(const float* p) {
-    return _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
-}
-}  // namespace
-#endif
 
 namespace {
 

@@ -1,28 +1,12 @@
 #include "modules/fft/noise_gate.h"
 
+#include "engine/sse_pairs.h"
 #include "engine/stream_format.h"
 
 #include <algorithm>
 #include <cmath>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace vantrel {
-
-#if defined(__SSE2__)
-namespace {
-// Two floats in the low half of a register, loaded or stored without an
-// alignment requirement (the pair may start at any float).
-inline __m128 load_two(const float* p) {
-    return _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
-}
-inline void store_two(float* p, __m128 v) {
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(p), _mm_castps_si128(v));
-}
-}  // namespace
-#endif
 
 namespace {
 

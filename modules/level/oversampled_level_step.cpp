@@ -134,6 +134,48 @@ void HardLimiter::level_step(const LevelStepCall& call) {
     meter_hold.set(hold_since_read_);
 }
 
+namespace {
+
+// The gains `levels` of each channel of `block` smoothed (instant fall,
+// bounded rise, both ways; channels in reverse when `downward`) and
+// applied; `seen` takes each channel's weighted peak and lowest gain.
+void smooth_and_apply(float* block, float* levels, int32_t channels, int32_t n,
+                      const FrameWeights& w, float r, bool downward, LimiterReading& seen) {
+    auto gains_of = [&](int32_t c) {
+        return levels + static_cast<std::ptrdiff_t>(c) * kChannelStride;
+    };
+    auto channel = [&](int32_t c) {
+        return block + static_cast<std::ptrdiff_t>(c) * kChannelStride;
+    };
+    for (int32_t kc = 0; kc < channels; ++kc) {
+        const int32_t c = downward ? channels - 1 - kc : kc;
+        float* x = channel(c);
+        float* g = gains_of(c);
+        float y = 1.0f;
+        for (int32_t i = 0; i < n; ++i) {
+            y = w.rise(y, i, r);
+            if (g[i] < y) y = g[i];
+            g[i] = y;
+        }
+        for (int32_t i = n - 1; i >= 0; --i) {
+            y = w.rise(y, i, r);
+            if (g[i] < y) y = g[i];
+            g[i] = y;
+        }
+        float peak = seen.peak;
+        float lowest = seen.lowest_gain;
+        for (int32_t i = 0; i < n; ++i) {
+            peak = std::max(peak, std::fabs(x[i]) * w.weight(i));
+            lowest = std::min(lowest, g[i]);
+            x[i] *= g[i];
+        }
+        seen.peak = peak;
+        seen.lowest_gain = lowest;
+    }
+}
+
+}  // namespace
+
 LimiterReading compute_oversampled_levels(HardLimitModule& module, const HardLimitFields& fields,
                                           const ModuleContextPair& context,
                                           const StreamFormat& format, float* block,
@@ -249,32 +291,7 @@ LimiterReading compute_oversampled_levels(HardLimitModule& module, const HardLim
     }
 
     // Smoothing and application: instant fall, bounded rise, both ways.
-    const bool downward = next_order();
-    for (int32_t kc = 0; kc < channels; ++kc) {
-        const int32_t c = downward ? channels - 1 - kc : kc;
-        float* x = channel(c);
-        float* g = gains_of(c);
-        float y = 1.0f;
-        for (int32_t i = 0; i < n; ++i) {
-            y = w.rise(y, i, r);
-            if (g[i] < y) y = g[i];
-            g[i] = y;
-        }
-        for (int32_t i = n - 1; i >= 0; --i) {
-            y = w.rise(y, i, r);
-            if (g[i] < y) y = g[i];
-            g[i] = y;
-        }
-        float peak = seen.peak;
-        float lowest = seen.lowest_gain;
-        for (int32_t i = 0; i < n; ++i) {
-            peak = std::max(peak, std::fabs(x[i]) * w.weight(i));
-            lowest = std::min(lowest, g[i]);
-            x[i] *= g[i];
-        }
-        seen.peak = peak;
-        seen.lowest_gain = lowest;
-    }
+    smooth_and_apply(block, levels, channels, n, w, r, next_order(), seen);
     release_ss(*format.pool, levels);
     return seen;
 }

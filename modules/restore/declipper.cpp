@@ -406,28 +406,7 @@ void DeclipperWrapper::process(const DeclipCall& call) {
     const float* O = low_floor ? ws.taper : ws.analysis;
     const float* tail = low_floor ? ws.inv_taper_floored : ws.inv_window;
     const float* R = low_floor ? ws.inv_taper : ws.inv_analysis;
-    if (follow_on_mode) {
-        float edge = 0.0f;
-        float peak = 1.0f;
-        for (int32_t c = 0; c < n; ++c) {
-            const float* xc = ch(x, c);
-            edge = std::max({edge, std::fabs(xc[0]), std::fabs(xc[N - 1])});
-            for (int32_t i = 0; i < N; ++i) peak = std::max(peak, xc[i]);
-        }
-        const float f = std::min(0.5f, edge * 4.0f / peak);
-        const float a = ws.window_floor;
-        float* o2 = follow_on_.get() + static_cast<std::ptrdiff_t>(lane) * 3 * kChannelStride;
-        float* t2 = o2 + kChannelStride;
-        float* r2 = t2 + kChannelStride;
-        for (int32_t i = 0; i < N; ++i) {
-            o2[i] = f + (1.0f - f) * O[i];
-            t2[i] = 1.0f / (a + (1.0f - a) * o2[i]);
-            r2[i] = 1.0f / std::max(o2[i], 1e-10f);
-        }
-        O = o2;
-        tail = t2;
-        R = r2;
-    }
+    if (follow_on_mode) follow_on_weights(x, n, lane, ws, O, tail, R);
 
     float* incoming_copy = claim_ss_labelled(pool, "DeclipperWrapper::incoming_copy");
     for (int32_t c = 0; c < n; ++c) std::copy_n(ch(x, c), N, ch(incoming_copy, c));
@@ -468,30 +447,8 @@ void DeclipperWrapper::process(const DeclipCall& call) {
 
     // The display capture: the middle of the block, once per reader request.
     if (engine->mode == DeclipperEngine::kDeclip &&
-        capture_ready.load(std::memory_order_relaxed) == 0 && !capture_hold) {
-        const int32_t L = std::min(N, kCaptureFloats) / 8 * 8;
-        const int32_t m = (N - L) / 2;
-        float* cap = capture_.get();
-        auto arr = [&](int32_t which) {
-            return cap + static_cast<std::ptrdiff_t>(which) * kCaptureFloats;
-        };
-        for (int32_t c = 0; c < 2; ++c) {
-            const DeclipperChannel& rec = engine->channel(lane, c);
-            const float* xc = ch(x, c);
-            const float* dc = ch(declipped, c);
-            const uint8_t* rel = engine->reliable_flags(c);
-            for (int32_t j = 0; j < L; ++j) {
-                const int32_t i = m + j;
-                arr(kInput0 + c)[j] = xc[i] * R[i];
-                arr(kDetilted0 + c)[j] = rec.detilted[i];
-                arr(kVeilPos0 + c)[j] = rec.veil_pos[i];
-                arr(kVeilNeg0 + c)[j] = rec.veil_neg[i];
-                arr(kOutput0 + c)[j] = R[i] * dc[i];
-                arr(kUnreliable0 + c)[j] = rel[i] == 0 ? 1.0f : 0.0f;
-            }
-        }
-        capture_count = L;
-    }
+        capture_ready.load(std::memory_order_relaxed) == 0 && !capture_hold)
+        capture_display(*engine, lane, x, declipped, R);
     if (low_floor)
         for (int32_t c = 0; c < n; ++c)
             for (int32_t i = 0; i < N; ++i) ch(declipped, c)[i] *= ws.analysis_over_taper[i];
@@ -509,6 +466,65 @@ void DeclipperWrapper::process(const DeclipCall& call) {
 
     for (int32_t c = 0; c < n; ++c) std::copy_n(ch(declipped, c), N, ch(x, c));
     release_ss_forward(pool, declipped);
+}
+
+void DeclipperWrapper::follow_on_weights(const float* x, int32_t n, int32_t lane,
+                                         const WindowSet& ws, const float*& O, const float*& tail,
+                                         const float*& R) {
+    const int32_t N = fft_size;
+    auto ch = [](const float* p, int32_t c) {
+        return p + static_cast<std::ptrdiff_t>(c) * kChannelStride;
+    };
+    float edge = 0.0f;
+    float peak = 1.0f;
+    for (int32_t c = 0; c < n; ++c) {
+        const float* xc = ch(x, c);
+        edge = std::max({edge, std::fabs(xc[0]), std::fabs(xc[N - 1])});
+        for (int32_t i = 0; i < N; ++i) peak = std::max(peak, xc[i]);
+    }
+    const float f = std::min(0.5f, edge * 4.0f / peak);
+    const float a = ws.window_floor;
+    float* o2 = follow_on_.get() + static_cast<std::ptrdiff_t>(lane) * 3 * kChannelStride;
+    float* t2 = o2 + kChannelStride;
+    float* r2 = t2 + kChannelStride;
+    for (int32_t i = 0; i < N; ++i) {
+        o2[i] = f + (1.0f - f) * O[i];
+        t2[i] = 1.0f / (a + (1.0f - a) * o2[i]);
+        r2[i] = 1.0f / std::max(o2[i], 1e-10f);
+    }
+    O = o2;
+    tail = t2;
+    R = r2;
+}
+
+void DeclipperWrapper::capture_display(DeclipperEngine& engine, int32_t lane, const float* x,
+                                       const float* declipped, const float* R) {
+    const int32_t N = fft_size;
+    auto ch = [](const float* p, int32_t c) {
+        return p + static_cast<std::ptrdiff_t>(c) * kChannelStride;
+    };
+    const int32_t L = std::min(N, kCaptureFloats) / 8 * 8;
+    const int32_t m = (N - L) / 2;
+    float* cap = capture_.get();
+    auto arr = [&](int32_t which) {
+        return cap + static_cast<std::ptrdiff_t>(which) * kCaptureFloats;
+    };
+    for (int32_t c = 0; c < 2; ++c) {
+        const DeclipperChannel& rec = engine.channel(lane, c);
+        const float* xc = ch(x, c);
+        const float* dc = ch(declipped, c);
+        const uint8_t* rel = engine.reliable_flags(c);
+        for (int32_t j = 0; j < L; ++j) {
+            const int32_t i = m + j;
+            arr(kInput0 + c)[j] = xc[i] * R[i];
+            arr(kDetilted0 + c)[j] = rec.detilted[i];
+            arr(kVeilPos0 + c)[j] = rec.veil_pos[i];
+            arr(kVeilNeg0 + c)[j] = rec.veil_neg[i];
+            arr(kOutput0 + c)[j] = R[i] * dc[i];
+            arr(kUnreliable0 + c)[j] = rel[i] == 0 ? 1.0f : 0.0f;
+        }
+    }
+    capture_count = L;
 }
 
 void DeclipperWrapper::publish_meters() {

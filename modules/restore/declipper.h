@@ -29,6 +29,8 @@
 
 namespace vantrel {
 
+class WindowSet;
+
 inline constexpr int32_t kDeclipChannels = 8;
 inline constexpr int32_t kDeclipMinOrder = 6;
 // The chains that can have a block in one engine at once: each works in a
@@ -238,6 +240,15 @@ public:
     }
 
 private:
+    // The weights of a block after an earlier restoration stage, rebuilt
+    // from the block `x` (n channels) in the lane's buffers: `O`, `tail` and
+    // `R` point at them afterwards.
+    void follow_on_weights(const float* x, int32_t n, int32_t lane, const WindowSet& ws,
+                           const float*& O, const float*& tail, const float*& R);
+    // The display capture of the middle of the block `x` and its
+    // reconstruction `declipped` (R: the reciprocal output window).
+    void capture_display(DeclipperEngine& engine, int32_t lane, const float* x,
+                         const float* declipped, const float* R);
     AlignedArray<float>
         follow_on_;                // per lane: output, tail and reciprocal output window, 4608 each
     AlignedArray<float> capture_;  // kCaptureArrays x kCaptureFloats

@@ -200,7 +200,7 @@ TEST_F(NoiseReductionRun, AProfileReadsBackAsItWasWrittenAndOnlyItsBlockSizeIsRe
 // A learnt profile holds spectrum magnitudes, their minimum and their
 // spread: a value below 0, or above what any 16-bit block can give, is no
 // learnt value. Such a profile is refused with one line, and the run goes on
-// as without a profile, where it used to silence the output.
+// as without a profile: its output is that of the run without one.
 TEST_F(NoiseReductionRun, AProfileNoRecordingCanGiveIsRefusedWithALine) {
     const std::vector<int16_t> off = run(kvs({"[PNR]", "Enabled=0"}));
     struct Case {

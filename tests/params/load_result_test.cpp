@@ -2,10 +2,10 @@
 // with its reference (floats to the bit), the enabled and visible flags, the
 // console lines and the export of the engine settings after each of a run of
 // varied documents loaded into one model, as the program and the fuzz
-// harness load them. The figures were taken from the load as it was before
-// its passes were made cheaper; a load that is faster must leave exactly the
-// same state, so a change of a figure means a change of what a load does,
-// to be checked by hand before the figure is renewed.
+// harness load them. The figures are those a load leaves now; a load made
+// faster must leave exactly the same state, so a change of a figure means a
+// change of what a load does, to be checked by hand before the figure is
+// renewed.
 
 #include "params/settings_io.h"
 #include "params/settings_file.h"

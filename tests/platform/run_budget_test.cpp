@@ -110,7 +110,7 @@ TEST(RunBudget, AHeldPlaceSomeoneWaitsForIsContendedAndAPauseGivesItUp) {
     std::atomic<int64_t> key{7};
     EXPECT_FALSE(run_budget_contended()) << "a thread without a seat holds no place";
     RunBudgetSeat seat(budget, &key);
-    EXPECT_EQ(current_run_budget_key(), 7);
+    EXPECT_EQ(seat.key(), 7);
     EXPECT_FALSE(run_budget_contended());
     std::atomic<bool> in{false};
     std::thread t([&] {
