@@ -21,7 +21,7 @@
 #include "app/r128_passes.h"
 #include "app/settings_seam.h"
 #include "mpx/rds_group_builder.h"
-#include "engine/configuration.h"
+#include "engine/config/configuration.h"
 #include "engine/error_slot.h"
 #include "engine/fft_specs.h"
 #include "platform/env.h"

@@ -1,6 +1,6 @@
 #include "framework/chain_conversion.h"
 
-#include "engine/fft_upsample.h"
+#include "engine/dsp/fft_upsample.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,7 @@
 #include "engine/error_slot.h"
 #include "engine/fft_specs.h"
 #include "engine/float_convert.h"
-#include "engine/spectral_filter_module.h"
+#include "engine/dsp/spectral_filter_module.h"
 #include "engine/window_set.h"
 #include "output/test_signal_generator.h"
 

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <new>
 
-#include "engine/engine_objects.h"
+#include "engine/config/engine_objects.h"
 #include "settings/engine_settings.h"
 #include "engine/error_slot.h"
-#include "engine/spectral_filter_module.h"
+#include "engine/dsp/spectral_filter_module.h"
 #include "framework/chain_conversion.h"
 #include "platform/clock.h"
 

@@ -24,7 +24,7 @@
 #include <memory>
 
 #include "engine/chain_module.h"
-#include "engine/engine_objects.h"
+#include "engine/config/engine_objects.h"
 #include "mpx/block_tail_blend.h"
 #include "mpx/composite_encoder.h"
 #include "mpx/rds_encoder.h"

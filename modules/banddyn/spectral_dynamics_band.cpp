@@ -11,7 +11,7 @@
 #include "engine/fft_specs.h"
 #include "engine/float_convert.h"
 
-#include "engine/log_curve.h"
+#include "engine/dsp/log_curve.h"
 #include "engine/scratch_pool.h"
 #include "engine/stream_format.h"
 #include "engine/window_set.h"

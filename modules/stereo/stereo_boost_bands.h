@@ -24,7 +24,7 @@
 
 #include "engine/chain_module.h"
 #include "engine/stage_call.h"
-#include "modules/fft/fft_band_split.h"
+#include "modules/shared/fft_band_split.h"
 #include "modules/stereo/stereo_boost.h"
 
 namespace vantrel {

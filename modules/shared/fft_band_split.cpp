@@ -1,4 +1,4 @@
-#include "modules/fft/fft_band_split.h"
+#include "modules/shared/fft_band_split.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 // The output highpass: its designs, the grid it quantises the cutoff to,
 // its response, and its state across the chain's overlapping blocks.
-#include "modules/stereo/output_filter.h"
+#include "modules/shared/output_filter.h"
 
 #include <gtest/gtest.h>
 

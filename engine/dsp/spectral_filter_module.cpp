@@ -1,9 +1,9 @@
-#include "engine/spectral_filter_module.h"
+#include "engine/dsp/spectral_filter_module.h"
 
 #include <algorithm>
 #include <cstddef>
 
-#include "engine/band_splitter.h"
+#include "engine/dsp/band_splitter.h"
 #include "platform/memory.h"
 
 namespace vantrel {

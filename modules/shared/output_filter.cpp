@@ -1,10 +1,10 @@
-#include "modules/stereo/output_filter.h"
+#include "modules/shared/output_filter.h"
 
 #include <cmath>
 #include <complex>
 
 #include "engine/stream_format.h"
-#include "modules/stereo/stereo_helpers.h"
+#include "modules/shared/stereo_helpers.h"
 
 namespace vantrel {
 

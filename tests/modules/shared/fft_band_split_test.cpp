@@ -1,6 +1,6 @@
 // The band split's own steps: the band limit of the input spectra and the
 // width of the recombination ramps.
-#include "modules/fft/fft_band_split.h"
+#include "modules/shared/fft_band_split.h"
 
 #include <gtest/gtest.h>
 

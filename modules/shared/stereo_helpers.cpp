@@ -1,4 +1,4 @@
-#include "modules/stereo/stereo_helpers.h"
+#include "modules/shared/stereo_helpers.h"
 
 #include "engine/window_set.h"
 

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "engine/chain_module.h"
-#include "engine/spectrum_analyser.h"
+#include "engine/dsp/spectrum_analyser.h"
 #include "engine/tap_recorder.h"
 #include "platform/event.h"
 

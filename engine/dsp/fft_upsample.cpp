@@ -1,4 +1,4 @@
-#include "engine/fft_upsample.h"
+#include "engine/dsp/fft_upsample.h"
 
 #include <algorithm>
 

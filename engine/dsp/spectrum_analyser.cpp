@@ -1,6 +1,6 @@
 // The spectrum analyser: frame, 4x interpolation, frequency modulation,
 // peak spectra and the columns; the window and mask tables.
-#include "engine/spectrum_analyser.h"
+#include "engine/dsp/spectrum_analyser.h"
 
 #include <algorithm>
 #include <cmath>

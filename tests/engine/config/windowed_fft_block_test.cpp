@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/engine_objects.h"
-#include "module_context_fixture.h"
+#include "engine/config/engine_objects.h"
+#include "tests/engine/module_context_fixture.h"
 
 namespace vantrel {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/configuration.h"
+#include "engine/config/configuration.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/engine_objects.h"
+#include "engine/config/engine_objects.h"
 #include "settings/engine_settings.h"
 #include "engine/stream_format.h"
-#include "module_context_fixture.h"
+#include "tests/engine/module_context_fixture.h"
 
 namespace vantrel {
 namespace {

@@ -1,11 +1,11 @@
-#include "engine/spectral_filter_module.h"
+#include "engine/dsp/spectral_filter_module.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "module_context_fixture.h"
+#include "tests/engine/module_context_fixture.h"
 
 namespace vantrel {
 namespace {

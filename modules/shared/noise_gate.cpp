@@ -1,4 +1,4 @@
-#include "modules/fft/noise_gate.h"
+#include "modules/shared/noise_gate.h"
 
 #include "engine/stream_format.h"
 

@@ -1,4 +1,4 @@
-#include "engine/configuration.h"
+#include "engine/config/configuration.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,9 +6,9 @@
 #include <numeric>
 
 #include "engine/chain_module.h"
-#include "engine/engine_objects.h"
+#include "engine/config/engine_objects.h"
 #include "settings/engine_settings.h"
-#include "engine/spectral_filter_module.h"
+#include "engine/dsp/spectral_filter_module.h"
 #include "engine/stream_format.h"
 
 namespace vantrel {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/spectrum_analyser.h"
+#include "engine/dsp/spectrum_analyser.h"
 #include "tests/engine/module_context_fixture.h"
 
 namespace vantrel {

@@ -2,7 +2,7 @@
 // attenuation its law gives a steady tone under, at and over the gate level,
 // the "Difference" output as the complement of the gated output, silence,
 // and the gate of the highs that stays off at its default threshold.
-#include "modules/fft/noise_gate.h"
+#include "modules/shared/noise_gate.h"
 #include "tests/support/fft_tables.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 #include <cstring>
 #include <vector>
 
-#include "tests/modules/fft/band_stream.h"
+#include "tests/modules/shared/band_stream.h"
 
 namespace vantrel {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/log_curve.h"
+#include "engine/dsp/log_curve.h"
 
 #include <algorithm>
 #include <array>

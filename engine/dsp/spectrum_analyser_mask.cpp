@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/fft_specs.h"
-#include "engine/spectrum_analyser.h"
+#include "engine/dsp/spectrum_analyser.h"
 
 namespace vantrel {
 namespace {

@@ -1,10 +1,10 @@
-#include "engine/engine_objects.h"
+#include "engine/config/engine_objects.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "module_context_fixture.h"
+#include "tests/engine/module_context_fixture.h"
 #include "platform/clock.h"
 
 namespace vantrel {

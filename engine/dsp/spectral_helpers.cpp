@@ -1,4 +1,4 @@
-#include "engine/spectral_helpers.h"
+#include "engine/dsp/spectral_helpers.h"
 
 #include <algorithm>
 #include <cmath>

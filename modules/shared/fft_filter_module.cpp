@@ -1,4 +1,4 @@
-#include "modules/level/fft_filter_module.h"
+#include "modules/shared/fft_filter_module.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 
 #include "engine/block_helpers.h"
 #include "settings/engine_settings.h"
-#include "engine/log_curve.h"
+#include "engine/dsp/log_curve.h"
 #include "engine/float_convert.h"
 
 namespace vantrel {

@@ -1,4 +1,4 @@
-#include "engine/engine_objects.h"
+#include "engine/config/engine_objects.h"
 
 #include <algorithm>
 #include <cmath>
