@@ -61,10 +61,6 @@
 
 namespace vantrel {
 
-class ProcessingEngine;
-class MpxEncoder;
-class RdsEncoder;
-class BlockStatistics;
 class OutputRmsMeter;
 class TestSignalGenerator;
 struct ChainSettings;

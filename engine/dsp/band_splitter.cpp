@@ -182,6 +182,9 @@ void apply_band_window(SpectralFilterModule& m, float* spectrum) {
     scale_dc_pair(m, s);
 }
 
+// The module's own band window is this one.
+void SpectralFilterModule::apply_band_window(float* s) { vantrel::apply_band_window(*this, s); }
+
 void split_bands(SpectralFilterModule& m, const ModuleContextPair* context, float* band_buffer,
                  float* spectrum_buffer, float* block, float* out1, float* out2, int32_t frames,
                  int32_t block_mode, int32_t out1_mode, int32_t out2_mode) {

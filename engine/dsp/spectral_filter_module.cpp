@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "engine/dsp/band_splitter.h"
 #include "platform/memory.h"
 
 namespace vantrel {
@@ -147,8 +146,6 @@ void SpectralFilterModule::process_block() {
     apply_band_window(spectrum);
     synthesise_block(*this, spectrum, synthesis_tail);
 }
-
-void SpectralFilterModule::apply_band_window(float* s) { vantrel::apply_band_window(*this, s); }
 
 void SpectralFilterModule::analyse(float* tail, float* s, int32_t shift) {
     if (tail == nullptr || s == nullptr || block_memory == nullptr || window == nullptr ||
