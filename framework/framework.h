@@ -235,9 +235,7 @@ struct alignas(kCacheLineBytes) DeliveredBlock {
     int32_t base_size = 0;  // base format
     int32_t base_overlap = 0;
     float base_rate = 0.0f;
-    int32_t processing_size = 0;  // processing format
-    int32_t processing_hop = 0;
-    int32_t internal_base_size = 0;          // internal base format
+    int32_t processing_size = 0;             // processing format
     int64_t sequence = 0;                    // the block's number in the stream
     PowerFeed power_feed = PowerFeed::None;  // the output whose multiplex power BS.412 measures
     float power_rate = 0.0f;                 // its rate (Hz)
@@ -462,10 +460,14 @@ private:
     const int32_t chain_capacity;  // K
     const int32_t ring_length;     // L
 
-    // Kept though nothing reads it: the cycle level the collect thread
-    // writes for every chain it collects (1.0 when the chain's base and
-    // processing block sizes are equal, else 0.99).
+    // ---- kept for the interface: what the collect thread writes and
+    // nothing in the command-line program reads: the cycle level of every
+    // chain it collects (1.0 when the chain's base and processing block
+    // sizes are equal, else 0.99) and its copy of the cycle's chain count
     float cycle_level = 1.0f;
+    int32_t cycle_chains_collect = 1;
+
+    // ---- live: read by the feeding, chain and collect threads
     // The chain that works on the blocks (set by the engine; null: the
     // blocks pass unchanged).
     BlockChain* chain = nullptr;
@@ -496,7 +498,6 @@ private:
     std::array<BlockConfig, kMaxFrameworkChains> chain_config{};
     int32_t cycle_chains = 1;
     int32_t cycle_chains_chain = 1;
-    int32_t cycle_chains_collect = 1;
     int32_t current_chain = 0;
     int32_t channels = 2;
     int32_t write_index = 0;

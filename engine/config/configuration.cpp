@@ -633,7 +633,7 @@ void update_stream_records(const EngineConfig& config, const ConfigTargets& targ
 
 // The composite analysis' block lengths, the change marker, the per-sample
 // count step.
-void finish_update(EngineConfig& config, const ConfigTargets& targets, bool changed) {
+void finish_update(EngineConfig& config, bool changed) {
     // block lengths of the composite analysis, on both sides of the rate
     // conversion
     config.analysis_block_proc = config.block_proc;
@@ -669,7 +669,7 @@ void update_configuration(EngineConfig& config, const EngineSettings& settings,
     derive_chain_delay(config, settings, chain_settings, targets);
     derive_further_switches(config, settings, chain_settings, targets, changed);
     update_stream_records(config, targets);
-    finish_update(config, targets, changed);
+    finish_update(config, changed);
 }
 
 namespace {

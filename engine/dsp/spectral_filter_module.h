@@ -19,19 +19,23 @@ namespace vantrel {
 // The band a SpectralFilterModule passes, in Hz. How the edges shape a
 // spectrum belongs to the level stages' band-window step.
 struct BandWindowSettings {
-    uint8_t flag_a = 0;
-    uint8_t flag_b = 0;
+    // ---- live: read by the band window
     float upper_edge = 20000.0f;
-    float second_frequency = 15500.0f;
-    uint8_t second_frequency_on = 1;
-    float third_frequency = 4500.0f;
-    uint8_t third_frequency_on = 1;
     float upper_ramp_start = -1.0f;  // negative: automatic
     uint8_t upper_hard_edge = 0;     // set: the fall starts at the edge itself
     float lower_edge = 20.0f;
     uint8_t lower_edge_on = 0;
     uint8_t lower_fractional_edge = 0;
     uint8_t lower_edge_adjust = 1;
+
+    // ---- kept for the interface: the record's members for other users of
+    // the module, which nothing in the command-line program reads
+    uint8_t flag_a = 0;
+    uint8_t flag_b = 0;
+    float second_frequency = 15500.0f;
+    uint8_t second_frequency_on = 1;
+    float third_frequency = 4500.0f;
+    uint8_t third_frequency_on = 1;
 };
 
 // The filter setting a stage hands the spectral low-pass: cutoffs in Hz
@@ -84,11 +88,11 @@ public:
     void analyse(float* tail, float* spectrum, int32_t shift);
     void apply_band_window(float* spectrum);
 
+    // ---- live: read by the filter, the band split, the upsampler and the
+    // oversampled level step
     int32_t decimation_shift = 0;
-    int32_t synthesis_argument = 0;
     float* spectrum = nullptr;
     float* extra_spectra[3] = {nullptr, nullptr, nullptr};
-    float* side_spectrum = nullptr;
     float* previous_tail = nullptr;
     float* synthesis_tail = nullptr;
     float* big_buffer = nullptr;
@@ -101,6 +105,11 @@ public:
     float frame_mean[2] = {0.0f, 0.0f};
     // |order| of the constructor: the largest order the buffers hold.
     int32_t buffer_order = 0;
+
+    // ---- kept for the interface: made and cleared with the module, which
+    // nothing in the command-line program reads
+    int32_t synthesis_argument = 0;
+    float* side_spectrum = nullptr;  // the side spectrum (with an extra buffer)
 
     // The decimation shift the steps use: held within 0 .. fft_order - 1.
     int32_t effective_shift(int32_t shift) const;

@@ -49,8 +49,8 @@ public:
         return column_peaks[static_cast<std::size_t>(c)].load(std::memory_order_relaxed);
     }
 
-    // ---- fields (`rate` of the base is the sample rate of what is fed)
-    std::atomic<int32_t> reset_flag{0};
+    // ---- live: read by the analysis, the clipper's mask measurement and the
+    // displays (`rate` of the base is the sample rate of what is fed)
     std::array<std::atomic<float>, 256> column_peaks{};
     std::array<std::atomic<float>, 256> column_holds{};
     std::atomic<int32_t> update_count{0};
@@ -67,21 +67,30 @@ public:
     float column_fractions[kColumns] = {};
     float window_sum = 0.0f;
     float window_length = -1.0f;
-    int32_t history_size = 0;
-    float clip_rate = -1.0f;
     float built_rate = -1.0f;
     float built_width = -1.0f;
     int32_t built_size = -1;
+    float sine_table[4096] = {};
+    float analysis_width = 0.0f;  // 0 until the first analysis at a known rate
+
+    // ---- kept for the interface: the clipper's and a host's fields of the
+    // analyser, which nothing in the command-line program reads (the
+    // analysis writes those it owns)
+    std::atomic<int32_t> reset_flag{0};  // set by reset
+    int32_t history_size = 0;            // 4 x size
+    // Four times the rate, and two sets of four, the clipper's own; -1 until
+    // it writes them (it does not yet).
+    float clip_rate = -1.0f;
     int32_t clip_sizes[4] = {-1, -1, -1, -1};
     float clip_levels[4] = {-1.0f, -1.0f, -1.0f, -1.0f};
-    float sine_table[4096] = {};
+    // The weighted run of bins (rounded to multiples of 8) and the count of
+    // weighted bins of the first build.
     int32_t weight_start = 0;
     int32_t weight_end = 0;
     int32_t weight_bins = 0;
-    // Kept though no transform reads it (the FFT back end works without a
-    // work buffer): the second context's FFT work buffer.
+    // The second context's FFT work buffer (the FFT back end works without
+    // a work buffer).
     void* second_fft_work = nullptr;
-    float analysis_width = 0.0f;  // 0 until the first analysis at a known rate
 
     // ---- the clipper's emission-mask measurement (on the clipper's own
     // analyser). It frequency-modulates the carrier at a quarter of the 16x
