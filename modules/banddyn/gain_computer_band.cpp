@@ -23,7 +23,7 @@
 #include "engine/stream_format.h"
 #include "engine/window_set.h"
 #include "platform/fpu.h"
-#include "modules/banddyn/dynamics_bands.h"
+#include "modules/banddyn/dynamics_call.h"
 #include "modules/banddyn/gain_law_kernels.h"
 
 namespace vantrel {

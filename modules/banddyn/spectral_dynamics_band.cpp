@@ -15,7 +15,7 @@
 #include "engine/scratch_pool.h"
 #include "engine/stream_format.h"
 #include "engine/window_set.h"
-#include "modules/banddyn/dynamics_bands.h"
+#include "modules/banddyn/dynamics_call.h"
 #include "modules/banddyn/ordered_min_max.h"
 
 namespace vantrel {

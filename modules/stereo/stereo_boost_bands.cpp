@@ -7,8 +7,6 @@
 #include <emmintrin.h>
 #endif
 
-#include "modules/stereo/stereo_boost.h"
-
 namespace vantrel {
 
 #if defined(__SSE2__)
