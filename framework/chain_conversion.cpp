@@ -16,6 +16,19 @@
 
 namespace vantrel {
 
+// ------------------------------------------------------------ ChainConverter
+
+ChainConverter::ChainConverter() { channel_count = 2; }
+
+ChainConverter::~ChainConverter() = default;
+
+void ChainConverter::attach(const ModuleContextPair* chain_context) {
+    attach_context(chain_context);
+    context = chain_context;
+    // Without its memory the conversions run without it.
+    if (upsampler == nullptr) upsampler = make_module<SpectralFilterModule>(-14, 1, 1, uint8_t{0});
+}
+
 namespace {
 
 constexpr const char* kDftInitFailed = "ippsDFTInitAlloc_R_32f failed, unable to proceed.";

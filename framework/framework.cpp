@@ -36,19 +36,6 @@ constexpr int32_t kContextBlockFloats = kBlockMemoryFloats;  // 263,200
 
 }  // namespace
 
-// ------------------------------------------------------------ ChainConverter
-
-ChainConverter::ChainConverter() { channel_count = 2; }
-
-ChainConverter::~ChainConverter() = default;
-
-void ChainConverter::attach(const ModuleContextPair* chain_context) {
-    attach_context(chain_context);
-    context = chain_context;
-    // Without its memory the conversions run without it.
-    if (upsampler == nullptr) upsampler = make_module<SpectralFilterModule>(-14, 1, 1, uint8_t{0});
-}
-
 BlockConfig block_config_from(const EngineConfig& config, float input_rate) {
     BlockConfig b;
     b.latency_index = config.latency_index;

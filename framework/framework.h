@@ -51,6 +51,7 @@
 #include "engine/stream_format.h"
 #include "engine/window_set.h"
 #include "framework/block_chain.h"
+#include "framework/chain_conversion.h"
 #include "platform/cache_line.h"
 #include "platform/event.h"
 #include "platform/memory.h"
@@ -69,10 +70,7 @@ class Framework;
 
 inline constexpr int kMaxFrameworkChains = kChainCount;
 inline constexpr int kRingFrameFloats = 8;
-inline constexpr int kFrameworkChannels = 8;
-inline constexpr int32_t kChainBufferFloats = 24576;    // per channel of a chain buffer
-inline constexpr int32_t kChainBlockFloats = 36864;     // processed and alternate output blocks
-inline constexpr int32_t kProcessedBlockFloats = 4608;  // per channel of the processed block
+inline constexpr int32_t kChainBlockFloats = 36864;  // processed and alternate output blocks
 inline constexpr int32_t kStreamFormatsPerChain = 5;
 inline constexpr int32_t kOutputRings = 4;
 inline constexpr int32_t kFrameworkPipelineSlots = 8;  // slots counted without a chain
@@ -161,29 +159,6 @@ struct BlockConfig {
 
 // The block geometry a configuration gives, for input at `input_rate`.
 BlockConfig block_config_from(const EngineConfig& config, float input_rate);
-
-// Converts a chain's blocks between stream formats (rate changes through a
-// real DFT, upsampling through a spectral filter). Holds the DFT set-up it
-// makes on demand and the upsampler it creates on first attach.
-class ChainConverter : public ChainModule {
-public:
-    ChainConverter();
-    ~ChainConverter() override;
-    void reset() override {}
-
-    // Attaches the chain's context; the first attach also creates the
-    // upsampler (order code -14; arguments 1, 1, 0, 0).
-    void attach(const ModuleContextPair* chain_context);
-
-    std::unique_ptr<RealFft> dft;  // DFT set-up of dft_length (made by the conversions)
-    int32_t dft_length = 0;
-    int32_t work_size = 0;
-    AlignedArray<float> work_buffer;  // DFT work buffer of work_size floats
-    std::unique_ptr<SpectralFilterModule> upsampler;
-    const ModuleContextPair* context = nullptr;
-    int32_t channel_count = 2;
-    alignas(64) float work_area[kFrameworkChannels * kProcessedBlockFloats] = {};
-};
 
 // Makes a stream format empty (no geometry) and stores its windows and pool.
 void init_buffer_set(StreamFormat& format, WindowSet* windows, ScratchPool* pool);
