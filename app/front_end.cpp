@@ -22,7 +22,7 @@
 #include "app/settings_seam.h"
 #include "processor/engine_door.h"
 #include "mpx/rds_group_builder.h"
-#include "engine/configuration.h"
+#include "engine/config/configuration.h"
 #include "engine/error_slot.h"
 #include "engine/fft_specs.h"
 #include "platform/env.h"

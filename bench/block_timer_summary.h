@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/engine_objects.h"
+#include "engine/config/engine_objects.h"
 
 namespace vantrel {
 

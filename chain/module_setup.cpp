@@ -10,7 +10,7 @@
 #include "chain/processing_chain.h"
 #include "chain/slot_rows.h"
 #include "engine/fft_specs.h"
-#include "engine/spectral_filter_module.h"
+#include "engine/dsp/spectral_filter_module.h"
 #include "mpx/rds_station.h"
 #include "platform/real_fft.h"
 

@@ -8,7 +8,7 @@
 
 #include "engine/error_slot.h"
 #include "engine/scratch_pool.h"
-#include "engine/spectral_filter_module.h"
+#include "engine/dsp/spectral_filter_module.h"
 #include "engine/stream_format.h"
 #include "chain/stage_timer.h"
 #include "platform/clock.h"

@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "engine/configuration.h"
+#include "engine/config/configuration.h"
 #include "engine/scratch_pool.h"
 #include "engine/stream_format.h"
 #include "chain/processing_chain.h"

@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "chain/stage_driver.h"
+#include "chain/slot_rows.h"
+#include "engine/chain_count.h"
 
 namespace vantrel {
 

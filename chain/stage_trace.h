@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/spectral_filter_module.h"
+#include "engine/dsp/spectral_filter_module.h"
 
 namespace vantrel {
 

@@ -2,7 +2,9 @@
 # built as one static library; its tests are every *_test.cpp below
 # tests/<layer>/, built as one test program with the shared files of
 # tests/support/ (the test entry among them). New files are picked up
-# without editing this file.
+# without editing this file. Every layer sees the whole root as its include
+# folder; tools/layer_check.py keeps the includes in the order of the
+# README's Layout table (no file includes a header of a layer after its own).
 
 function(vantrel_layer name dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)

@@ -1,7 +1,5 @@
 #include "engine/stream_format.h"
 
-#include "engine/window_set.h"
-
 namespace vantrel {
 
 void StreamFormat::set(int32_t new_order, int32_t new_size, int32_t new_overlap, float new_ratio,
@@ -13,12 +11,6 @@ void StreamFormat::set(int32_t new_order, int32_t new_size, int32_t new_overlap,
     order = new_order;
     rate = new_rate;
     update_hop(ssb_mode);
-}
-
-void StreamFormat::update_hop(uint8_t flag) {
-    hop = size - overlap;
-    large_overlap = overlap > size / 2 ? 1 : 0;
-    if (windows != nullptr) build_block_windows(*windows, *this, flag);
 }
 
 }  // namespace vantrel

@@ -5,7 +5,8 @@
 // rewritten at the start of every block; the engine keeps its own, which have
 // no windows and no pool.
 //
-// Only the record and its two setters live here; the framework's
+// Only the record and its setters live here (`update_hop`, which builds the
+// windows, with the window builder in window_set.cpp); the framework's
 // `init_buffer_set` and the block driver fill it.
 
 #include <cstdint>

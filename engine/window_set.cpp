@@ -364,4 +364,11 @@ void build_block_windows(WindowSet& set, const StreamFormat& format, uint8_t ssb
     write_tail_normalisers(set, geometry, t);
 }
 
+// The stream format's hop setter builds its windows, so it lives here.
+void StreamFormat::update_hop(uint8_t flag) {
+    hop = size - overlap;
+    large_overlap = overlap > size / 2 ? 1 : 0;
+    if (windows != nullptr) build_block_windows(*windows, *this, flag);
+}
+
 }  // namespace vantrel

@@ -1,6 +1,6 @@
 #include "framework/chain_conversion.h"
 
-#include "engine/fft_upsample.h"
+#include "engine/dsp/fft_upsample.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,11 +10,24 @@
 #include "engine/error_slot.h"
 #include "engine/fft_specs.h"
 #include "engine/float_convert.h"
-#include "engine/spectral_filter_module.h"
+#include "engine/dsp/spectral_filter_module.h"
 #include "engine/window_set.h"
 #include "output/test_signal_generator.h"
 
 namespace vantrel {
+
+// ------------------------------------------------------------ ChainConverter
+
+ChainConverter::ChainConverter() { channel_count = 2; }
+
+ChainConverter::~ChainConverter() = default;
+
+void ChainConverter::attach(const ModuleContextPair* chain_context) {
+    attach_context(chain_context);
+    context = chain_context;
+    // Without its memory the conversions run without it.
+    if (upsampler == nullptr) upsampler = make_module<SpectralFilterModule>(-14, 1, 1, uint8_t{0});
+}
 
 namespace {
 

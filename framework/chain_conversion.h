@@ -21,15 +21,48 @@
 // which then goes on alone and is copied into every other channel.
 
 #include <cstdint>
+#include <memory>
 
+#include "engine/chain_module.h"
 #include "engine/stream_format.h"
-#include "framework/framework.h"
 #include "mpx/composite_encoder.h"
+#include "platform/memory.h"
+#include "platform/real_fft.h"
 
 namespace vantrel {
 
 class TestSignalGenerator;
 class SpectralFilterModule;
+
+// The block layout the conversions and the framework share: channels of a
+// block, floats per channel of a chain's input buffer and of the processed
+// block.
+inline constexpr int kFrameworkChannels = 8;
+inline constexpr int32_t kChainBufferFloats = 24576;    // per channel of a chain buffer
+inline constexpr int32_t kProcessedBlockFloats = 4608;  // per channel of the processed block
+
+// Converts a chain's blocks between stream formats (rate changes through a
+// real DFT, upsampling through a spectral filter). Holds the DFT set-up it
+// makes on demand and the upsampler it creates on first attach.
+class ChainConverter : public ChainModule {
+public:
+    ChainConverter();
+    ~ChainConverter() override;
+    void reset() override {}
+
+    // Attaches the chain's context; the first attach also creates the
+    // upsampler (order code -14; arguments 1, 1, 0, 0).
+    void attach(const ModuleContextPair* chain_context);
+
+    std::unique_ptr<RealFft> dft;  // DFT set-up of dft_length (made by the conversions)
+    int32_t dft_length = 0;
+    int32_t work_size = 0;
+    AlignedArray<float> work_buffer;  // DFT work buffer of work_size floats
+    std::unique_ptr<SpectralFilterModule> upsampler;
+    const ModuleContextPair* context = nullptr;
+    int32_t channel_count = 2;
+    alignas(64) float work_area[kFrameworkChannels * kProcessedBlockFloats] = {};
+};
 
 inline constexpr float kInputBandLimit = 0.4875f;  // of the processing rate
 inline constexpr int32_t kInputBandMargin = 12;    // bins above the cut frequency

@@ -7,8 +7,8 @@
 // positions follow the block's latency.
 #include <algorithm>
 
-#include "engine/engine_objects.h"
-#include "engine/spectrum_analyser.h"
+#include "engine/config/engine_objects.h"
+#include "engine/dsp/spectrum_analyser.h"
 #include "engine/tap_recorder.h"
 #include "engine/block_helpers.h"
 #include "framework/framework.h"

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <new>
 
-#include "engine/engine_objects.h"
+#include "engine/config/engine_objects.h"
 #include "settings/engine_settings.h"
 #include "engine/error_slot.h"
-#include "engine/spectral_filter_module.h"
+#include "engine/dsp/spectral_filter_module.h"
 #include "framework/chain_conversion.h"
 #include "platform/clock.h"
 
@@ -35,19 +35,6 @@ constexpr StreamRow kStreamRows[kStreamFormatsPerChain] = {
 constexpr int32_t kContextBlockFloats = kBlockMemoryFloats;  // 263,200
 
 }  // namespace
-
-// ------------------------------------------------------------ ChainConverter
-
-ChainConverter::ChainConverter() { channel_count = 2; }
-
-ChainConverter::~ChainConverter() = default;
-
-void ChainConverter::attach(const ModuleContextPair* chain_context) {
-    attach_context(chain_context);
-    context = chain_context;
-    // Without its memory the conversions run without it.
-    if (upsampler == nullptr) upsampler = make_module<SpectralFilterModule>(-14, 1, 1, uint8_t{0});
-}
 
 BlockConfig block_config_from(const EngineConfig& config, float input_rate) {
     BlockConfig b;

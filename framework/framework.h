@@ -45,12 +45,13 @@
 #include "engine/block_helpers.h"
 #include "engine/chain_count.h"
 #include "engine/chain_module.h"
-#include "engine/configuration.h"
-#include "engine/engine_objects.h"
+#include "engine/config/configuration.h"
+#include "engine/config/engine_objects.h"
 #include "engine/scratch_pool.h"
 #include "engine/stream_format.h"
 #include "engine/window_set.h"
 #include "framework/block_chain.h"
+#include "framework/chain_conversion.h"
 #include "platform/cache_line.h"
 #include "platform/event.h"
 #include "platform/memory.h"
@@ -61,10 +62,6 @@
 
 namespace vantrel {
 
-class ProcessingEngine;
-class MpxEncoder;
-class RdsEncoder;
-class BlockStatistics;
 class OutputRmsMeter;
 class TestSignalGenerator;
 struct ChainSettings;
@@ -73,10 +70,7 @@ class Framework;
 
 inline constexpr int kMaxFrameworkChains = kChainCount;
 inline constexpr int kRingFrameFloats = 8;
-inline constexpr int kFrameworkChannels = 8;
-inline constexpr int32_t kChainBufferFloats = 24576;    // per channel of a chain buffer
-inline constexpr int32_t kChainBlockFloats = 36864;     // processed and alternate output blocks
-inline constexpr int32_t kProcessedBlockFloats = 4608;  // per channel of the processed block
+inline constexpr int32_t kChainBlockFloats = 36864;  // processed and alternate output blocks
 inline constexpr int32_t kStreamFormatsPerChain = 5;
 inline constexpr int32_t kOutputRings = 4;
 inline constexpr int32_t kFrameworkPipelineSlots = 8;  // slots counted without a chain
@@ -166,29 +160,6 @@ struct BlockConfig {
 // The block geometry a configuration gives, for input at `input_rate`.
 BlockConfig block_config_from(const EngineConfig& config, float input_rate);
 
-// Converts a chain's blocks between stream formats (rate changes through a
-// real DFT, upsampling through a spectral filter). Holds the DFT set-up it
-// makes on demand and the upsampler it creates on first attach.
-class ChainConverter : public ChainModule {
-public:
-    ChainConverter();
-    ~ChainConverter() override;
-    void reset() override {}
-
-    // Attaches the chain's context; the first attach also creates the
-    // upsampler (order code -14; arguments 1, 1, 0, 0).
-    void attach(const ModuleContextPair* chain_context);
-
-    std::unique_ptr<RealFft> dft;  // DFT set-up of dft_length (made by the conversions)
-    int32_t dft_length = 0;
-    int32_t work_size = 0;
-    AlignedArray<float> work_buffer;  // DFT work buffer of work_size floats
-    std::unique_ptr<SpectralFilterModule> upsampler;
-    const ModuleContextPair* context = nullptr;
-    int32_t channel_count = 2;
-    alignas(64) float work_area[kFrameworkChannels * kProcessedBlockFloats] = {};
-};
-
 // Makes a stream format empty (no geometry) and stores its windows and pool.
 void init_buffer_set(StreamFormat& format, WindowSet* windows, ScratchPool* pool);
 
@@ -239,9 +210,7 @@ struct alignas(kCacheLineBytes) DeliveredBlock {
     int32_t base_size = 0;  // base format
     int32_t base_overlap = 0;
     float base_rate = 0.0f;
-    int32_t processing_size = 0;  // processing format
-    int32_t processing_hop = 0;
-    int32_t internal_base_size = 0;          // internal base format
+    int32_t processing_size = 0;             // processing format
     int64_t sequence = 0;                    // the block's number in the stream
     PowerFeed power_feed = PowerFeed::None;  // the output whose multiplex power BS.412 measures
     float power_rate = 0.0f;                 // its rate (Hz)
@@ -467,10 +436,14 @@ private:
     const int32_t chain_capacity;  // K
     const int32_t ring_length;     // L
 
-    // Kept though nothing reads it: the cycle level the collect thread
-    // writes for every chain it collects (1.0 when the chain's base and
-    // processing block sizes are equal, else 0.99).
+    // ---- kept for the interface: what the collect thread writes and
+    // nothing in the command-line program reads: the cycle level of every
+    // chain it collects (1.0 when the chain's base and processing block
+    // sizes are equal, else 0.99) and its copy of the cycle's chain count
     float cycle_level = 1.0f;
+    int32_t cycle_chains_collect = 1;
+
+    // ---- live: read by the feeding, chain and collect threads
     // The chain that works on the blocks (set by the engine; null: the
     // blocks pass unchanged).
     BlockChain* chain = nullptr;
@@ -501,7 +474,6 @@ private:
     std::array<BlockConfig, kMaxFrameworkChains> chain_config{};
     int32_t cycle_chains = 1;
     int32_t cycle_chains_chain = 1;
-    int32_t cycle_chains_collect = 1;
     int32_t current_chain = 0;
     int32_t channels = 2;
     int32_t write_index = 0;

@@ -151,8 +151,6 @@ void Framework::record_delivery(int c, int32_t slot, int32_t started_at) {
     d.base_overlap = f.base.overlap;
     d.base_rate = f.base.rate;
     d.processing_size = f.processing.size;
-    d.processing_hop = f.processing.hop;
-    d.internal_base_size = f.internal_base.size;
     d.sequence = bp.sequence;
     d.power_feed = bp.has_switches ? bp.switches.power_feed : PowerFeed::None;
     d.power_rate = bp.switches.bs412_levels.output_rate;

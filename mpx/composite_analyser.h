@@ -21,7 +21,7 @@
 #include <memory>
 
 #include "engine/chain_module.h"
-#include "engine/engine_objects.h"
+#include "engine/config/engine_objects.h"
 #include "mpx/rds_encoder.h"
 
 namespace vantrel {

@@ -24,7 +24,7 @@
 #include <memory>
 
 #include "engine/chain_module.h"
-#include "engine/engine_objects.h"
+#include "engine/config/engine_objects.h"
 #include "mpx/block_tail_blend.h"
 #include "mpx/composite_encoder.h"
 #include "mpx/rds_encoder.h"
@@ -115,13 +115,17 @@ public:
     // removed, over `count` samples of the composite (in place).
     void filter_sideband(int32_t mode, float* composite, int32_t count);
 
-    // ---- what the engine, the configuration update and tests read
+    // ---- live: read by the block's build
     // `rate` (the inherited field) is written by the configuration update.
-    // Kept though no transform reads it (the FFT back end works without a
-    // work buffer): the second context's FFT work buffer.
-    void* second_fft_work = nullptr;
     float sample_rate = 0.0f;  // of the block's composite samples
-    uint8_t polar_stereo = 0;
+
+    // ---- kept for the interface: the encoder's fields that the build and
+    // the reset write and nothing in the command-line program reads, but for
+    // the chain's copy of the composite clipping switch, which the chain's
+    // output stages read. The second context's FFT work buffer is kept
+    // though no transform reads it (the FFT back end works without one).
+    void* second_fft_work = nullptr;
+    uint8_t polar_stereo = 0;  // the RDS encoder's polar stereo switch of the block
     uint8_t clipper_block_flag = 0;
     uint8_t composite_clip_on_2 = 0;  // the chain's second copy of the composite clipping switch
     int32_t clipper_value = 22;

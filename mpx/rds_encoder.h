@@ -23,7 +23,7 @@
 #include <mutex>
 #include <vector>
 
-#include "engine/configuration.h"
+#include "engine/config/configuration.h"
 #include "mpx/rds_group_scheduler.h"
 #include "settings/rds_settings.h"
 

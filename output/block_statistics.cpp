@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/block_helpers.h"
-#include "engine/engine_objects.h"
+#include "engine/config/engine_objects.h"
 #include "engine/tap_recorder.h"
 
 namespace vantrel {

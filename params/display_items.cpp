@@ -1,6 +1,6 @@
 #include "params/display_items.h"
 
-#include "engine/spectrum_analyser.h"
+#include "engine/dsp/spectrum_analyser.h"
 #include "engine/tap_recorder.h"
 #include "settings/rds_settings.h"
 #include "params/layout_items.h"

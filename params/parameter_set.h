@@ -10,7 +10,7 @@
 // drivers take no engine argument.
 
 #include "params/parameter.h"
-#include "params/settings_file.h"
+#include "params/settings_document.h"
 #include "params/value_parameters.h"
 
 #include <array>

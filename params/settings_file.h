@@ -9,15 +9,12 @@
 #include <map>
 #include <string>
 
+#include "params/settings_document.h"
+
 namespace vantrel {
 
 class Parameter;
 class ParameterSet;
-
-// Section name -> key -> value, both levels in byte order; texts exactly as
-// written (no trimming, no case folding).
-using SettingsSection = std::map<std::string, std::string>;
-using SettingsDocument = std::map<std::string, SettingsSection>;
 
 inline constexpr size_t kSettingsLineMax = 65535;
 // The largest settings file read: a full export is a few hundred KB.

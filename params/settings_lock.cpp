@@ -1,6 +1,6 @@
 #include "params/settings_lock.h"
 
-#include "engine/engine_objects.h"
+#include "engine/config/engine_objects.h"
 #include "params/text_format.h"
 
 #include <crypt.h>

@@ -24,10 +24,10 @@
 #include <optional>
 
 #include "engine/chain_module.h"
-#include "engine/configuration.h"
-#include "engine/engine_objects.h"
+#include "engine/config/configuration.h"
+#include "engine/config/engine_objects.h"
 #include "settings/engine_settings.h"
-#include "engine/spectral_filter_module.h"
+#include "engine/dsp/spectral_filter_module.h"
 #include "engine/stream_format.h"
 #include "framework/framework.h"
 #include "mpx/composite_analyser.h"

@@ -24,6 +24,8 @@ if [[ ${1:-} != --program ]]; then
   packages+=(clang-tidy)
   # clang-format checks the house format (tools/format.sh).
   packages+=(clang-format)
+  # python3 runs the include-direction check (tools/layer_check.py).
+  packages+=(python3)
   # GNU time gives tools/measure.sh the peak memory of each run.
   packages+=(time)
   # The FM rows' run on a real recording decodes a freely licensed piece of

@@ -15,6 +15,8 @@
 # built, clang-tidy checks the program's sources with its compile commands
 # beside the Release tests (tools/tidy.sh: a function over 150 lines fails
 # the run), and tools/format.sh checks the house format (.clang-format).
+# From the start, beside the builds, tools/layer_check.py checks that no
+# file includes a header of a layer above its own (the `layers` phase).
 # Two lanes run side by side: the address sanitizer build with its tests
 # (the longest), and the other three builds one after another, each build's
 # tests starting as soon as it is built while the next one builds.
@@ -181,6 +183,9 @@ release_shuffled() {
       { tail -n 40 "$log"; echo "shuffled: $2 (shard $3 of $4) failed or hung (log: $log)"; exit 1; }' _ "$skip"
 }
 tidy() { VANTREL_TEST_JOBS=$half bash "$here/tools/tidy.sh" "$here/build/release"; }
+# The include direction: no file includes a header of a layer the README's
+# Layout table lists after its own (tools/layer_check.py). It needs no build.
+layers() { python3 "$here/tools/layer_check.py" "$here"; }
 format() { VANTREL_TEST_JOBS=$half bash "$here/tools/format.sh"; }
 
 fuzz_build() {
@@ -221,6 +226,8 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 echo "== test: $width cores; logs in $logs" >&2
+phase layers layers &
+lane_layers=$!
 (phase asan-build asan_build && phase asan-tests asan_tests) &
 lane_asan=$!
 (
@@ -243,10 +250,11 @@ lane_asan=$!
 ) &
 lane_rest=$!
 failed=0
+wait "$lane_layers" || failed=1
 wait "$lane_asan" || failed=1
 wait "$lane_rest" || failed=1
 
-for name in tsan-build tsan-tests release-build release-tests tidy format asan-build asan-tests fuzz-build fuzz-runs; do
+for name in layers tsan-build tsan-tests release-build release-tests tidy format asan-build asan-tests fuzz-build fuzz-runs; do
   [[ -f $logs/$name.log ]] || continue
   echo "== $name" >&2
   if [[ $name == *-build ]]; then
@@ -261,7 +269,7 @@ for name in tsan-build tsan-tests release-build release-tests tidy format asan-b
   fi
 done
 echo "== phases: ended after (s), wall, user and system seconds, exit status" >&2
-for name in tsan-build tsan-tests release-build release-tests tidy format asan-build asan-tests fuzz-build fuzz-runs; do
+for name in layers tsan-build tsan-tests release-build release-tests tidy format asan-build asan-tests fuzz-build fuzz-runs; do
   if [[ -f $logs/$name.status ]]; then
     read -r rc ended wall user sys <"$logs/$name.status"
     printf '%-14s %5d %8s %8s %8s   %s\n' "$name" "$ended" "$wall" "$user" "$sys" "$rc" >&2

@@ -3,26 +3,13 @@
 // compressor of the post-AGC compressor and of the singleband compressor
 // SB2; spectral_dynamics_band.h) and the gain computer band (its
 // per-sample gain law, also ICN2's and AG-C2's; gain_computer_band.h), with
-// the call both take.
+// the call both take (dynamics_call.h).
 
 #include <cstdint>
 
 #include "settings/band_settings.h"
 #include "engine/chain_module.h"
 #include "engine/stage_call.h"
+#include "modules/banddyn/dynamics_call.h"
 #include "modules/banddyn/gain_computer_band.h"
 #include "modules/banddyn/spectral_dynamics_band.h"
-
-namespace vantrel {
-
-struct DynamicsCall {
-    StageBlock block;
-    float* signal = nullptr;
-    uint8_t* toggle = nullptr;
-    int32_t mode = 0;
-    float target = 0.0f;        // the AGC's target level
-    float target_scale = 0.0f;  // the same on the unit scale
-    int32_t lane = -1;          // the chain's lane of the analysis ahead (-1: none)
-};
-
-}  // namespace vantrel

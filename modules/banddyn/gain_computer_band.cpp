@@ -18,12 +18,12 @@
 
 #include "engine/fft_specs.h"
 #include "engine/float_convert.h"
-#include "engine/log_curve.h"
+#include "engine/dsp/log_curve.h"
 #include "engine/scratch_pool.h"
 #include "engine/stream_format.h"
 #include "engine/window_set.h"
 #include "platform/fpu.h"
-#include "modules/banddyn/dynamics_bands.h"
+#include "modules/banddyn/dynamics_call.h"
 #include "modules/banddyn/gain_law_kernels.h"
 
 namespace vantrel {

@@ -16,7 +16,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "modules/banddyn/gain_computer_band.h"
+#include "modules/banddyn/gain_law_records.h"
 #include "modules/banddyn/ordered_min_max.h"
 
 namespace vantrel::gain_law {

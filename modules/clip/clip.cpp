@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/log_curve.h"
+#include "engine/dsp/log_curve.h"
 #include "engine/scratch_pool.h"
 #include "engine/stream_format.h"
 #include "engine/fft_resample.h"

@@ -133,7 +133,8 @@ public:
     // Channels keep their bass history in `histories` (null: their own).
     void share_bass_history(ClipBassHistories* histories);
 
-    // The caller's members (the stage driver's `ClipSetting`).
+    // ---- live: read by the clip (the caller's members, the stage driver's
+    // `ClipSetting`, first)
     uint8_t multicore = 1;
     uint8_t stats_enabled = 1;
     uint8_t side_limit = 0;
@@ -152,12 +153,8 @@ public:
     std::array<uint8_t, 2> stat_first{{1, 1}};
     std::array<float, 2> stat_min_1{{1.0f, 1.0f}};
     std::array<float, 2> stat_max_2{{0.0f, 0.0f}};
-    std::array<float, 2> stat_min_3{{2.0f, 2.0f}};
     std::array<float, 2> stat_last_4{{1.0f, 1.0f}};
     std::array<float, 2> stat_published_4{{1.0f, 1.0f}};
-    int32_t stat_updates = 0;
-    int32_t stat_updates_b = 0;
-    uint8_t second_stage_ran = 0;
     // Set by a composite call whose asymmetry signal went into the chain
     // encoder's quadrature insert, for the steps that build the composite.
     uint8_t quadrature_insert = 0;
@@ -178,6 +175,15 @@ public:
     int32_t per_size = -1;
     int32_t sqrt_window_size = -1;
     int32_t sqrt_window_hop = -1;
+
+    // ---- kept for the interface: what the clip writes and nothing in the
+    // command-line program reads: the statistics' running minimum of the
+    // third value, their two counters (one step per channel and block each)
+    // and whether the last call ran the second stage
+    std::array<float, 2> stat_min_3{{2.0f, 2.0f}};
+    int32_t stat_updates = 0;
+    int32_t stat_updates_b = 0;
+    uint8_t second_stage_ran = 0;
 
 private:
     // The scratch blocks of one call, in the order they are claimed.

@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "engine/fft_resample.h"
-#include "engine/spectrum_analyser.h"
+#include "engine/dsp/spectrum_analyser.h"
 #include "modules/clip/clip_channel.h"
 #include "platform/zeroed_buffer.h"
 

@@ -25,7 +25,7 @@
 #include "settings/engine_settings.h"
 #include "engine/module_meter.h"
 #include "engine/stage_call.h"
-#include "modules/fft/fft_band_split.h"
+#include "modules/shared/fft_band_split.h"
 
 namespace vantrel {
 

@@ -5,7 +5,7 @@
 #include <new>
 
 #include "settings/band_settings.h"
-#include "engine/band_splitter.h"
+#include "engine/dsp/band_splitter.h"
 #include "engine/error_slot.h"
 #include "engine/scratch_pool.h"
 

@@ -6,7 +6,7 @@
 #include <limits>
 #include <new>
 
-#include "engine/band_splitter.h"
+#include "engine/dsp/band_splitter.h"
 #include "engine/error_slot.h"
 #include "engine/float_convert.h"
 #include "engine/scratch_pool.h"

@@ -20,10 +20,10 @@
 
 #include "settings/band_settings.h"
 #include "engine/chain_module.h"
-#include "engine/spectral_filter_module.h"
+#include "engine/dsp/spectral_filter_module.h"
 #include "engine/stream_format.h"
 #include "engine/stage_call.h"
-#include "modules/level/fft_filter_module.h"
+#include "modules/shared/fft_filter_module.h"
 #include "modules/level/power_level_processor.h"
 
 namespace vantrel {

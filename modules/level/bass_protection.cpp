@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/band_splitter.h"
+#include "engine/dsp/band_splitter.h"
 #include "engine/scratch_pool.h"
 #include "engine/stream_format.h"
 #include "engine/window_set.h"

@@ -16,7 +16,7 @@
 #include "engine/chain_module.h"
 #include "settings/engine_settings.h"
 #include "engine/module_meter.h"
-#include "engine/spectral_filter_module.h"
+#include "engine/dsp/spectral_filter_module.h"
 #include "engine/stage_call.h"
 
 namespace vantrel {

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <new>
 
-#include "engine/band_splitter.h"
+#include "engine/dsp/band_splitter.h"
 #include "engine/block_helpers.h"
 #include "engine/scratch_pool.h"
 #include "engine/stream_format.h"

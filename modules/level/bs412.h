@@ -38,11 +38,11 @@
 #include <vector>
 
 #include "engine/chain_module.h"
-#include "engine/configuration.h"
+#include "engine/config/configuration.h"
 #include "settings/engine_settings.h"
-#include "engine/spectral_filter_module.h"
+#include "engine/dsp/spectral_filter_module.h"
 #include "engine/stage_call.h"
-#include "modules/level/fft_filter_module.h"
+#include "modules/shared/fft_filter_module.h"
 #include "modules/level/power_level_processor.h"
 
 namespace vantrel {

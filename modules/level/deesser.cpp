@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/band_splitter.h"
+#include "engine/dsp/band_splitter.h"
 #include "engine/scratch_pool.h"
 #include "engine/stream_format.h"
 

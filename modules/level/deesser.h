@@ -13,10 +13,10 @@
 #include "engine/chain_module.h"
 #include "settings/engine_settings.h"
 #include "engine/module_meter.h"
-#include "engine/spectral_filter_module.h"
+#include "engine/dsp/spectral_filter_module.h"
 #include "engine/stage_call.h"
 #include "engine/stream_format.h"
-#include "modules/level/fft_filter_module.h"
+#include "modules/shared/fft_filter_module.h"
 #include "modules/level/power_level_processor.h"
 
 namespace vantrel {

@@ -8,7 +8,7 @@
 #include "engine/fft_specs.h"
 #include "engine/float_convert.h"
 #include "engine/scratch_pool.h"
-#include "engine/spectral_filter_module.h"
+#include "engine/dsp/spectral_filter_module.h"
 #include "engine/stream_format.h"
 
 namespace vantrel {

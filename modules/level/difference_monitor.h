@@ -17,7 +17,7 @@
 #include <cstdint>
 
 #include "engine/chain_module.h"
-#include "engine/spectral_filter_module.h"
+#include "engine/dsp/spectral_filter_module.h"
 
 namespace vantrel {
 

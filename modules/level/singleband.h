@@ -12,7 +12,7 @@
 #include "engine/chain_module.h"
 #include "settings/engine_settings.h"
 #include "engine/module_meter.h"
-#include "engine/spectral_helpers.h"
+#include "engine/dsp/spectral_helpers.h"
 #include "engine/stage_call.h"
 #include "modules/level/power_level_processor.h"
 

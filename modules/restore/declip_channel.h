@@ -22,7 +22,7 @@
 
 #include "engine/chain_module.h"
 #include "settings/engine_settings.h"
-#include "engine/spectral_helpers.h"
+#include "engine/dsp/spectral_helpers.h"
 #include "modules/restore/input_tilt.h"
 #include "platform/memory.h"
 

@@ -7,7 +7,7 @@
 
 #include "engine/fft_resample.h"
 #include "engine/stream_format.h"
-#include "modules/stereo/stereo_helpers.h"
+#include "modules/shared/stereo_helpers.h"
 
 namespace vantrel {
 

@@ -11,10 +11,10 @@
 
 #include "engine/fft_specs.h"
 #include "engine/scratch_pool.h"
-#include "engine/spectral_filter_module.h"
+#include "engine/dsp/spectral_filter_module.h"
 #include "engine/stream_format.h"
-#include "modules/stereo/output_filter.h"
-#include "modules/stereo/stereo_helpers.h"
+#include "modules/shared/output_filter.h"
+#include "modules/shared/stereo_helpers.h"
 
 namespace vantrel {
 

@@ -11,7 +11,7 @@
 #include "engine/stream_format.h"
 #include "engine/window_math.h"
 #include "engine/window_set.h"
-#include "modules/fft/noise_gate.h"
+#include "modules/shared/noise_gate.h"
 
 namespace vantrel {
 

@@ -6,7 +6,7 @@
 
 #include "engine/block_helpers.h"
 #include "modules/stereo/phase_rotator.h"
-#include "modules/stereo/stereo_helpers.h"
+#include "modules/shared/stereo_helpers.h"
 
 namespace vantrel {
 

@@ -17,7 +17,7 @@
 #include "engine/chain_module.h"
 #include "settings/engine_settings.h"
 #include "engine/stage_call.h"
-#include "modules/stereo/stereo_helpers.h"
+#include "modules/shared/stereo_helpers.h"
 #include "platform/memory.h"
 
 namespace vantrel {

@@ -11,9 +11,9 @@
 
 #include "engine/block_helpers.h"
 #include "engine/float_convert.h"
-#include "engine/log_curve.h"
+#include "engine/dsp/log_curve.h"
 #include "engine/stream_format.h"
-#include "modules/level/fft_filter_module.h"
+#include "modules/shared/fft_filter_module.h"
 
 namespace vantrel {
 

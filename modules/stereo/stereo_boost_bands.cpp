@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/sse_pairs.h"
-#include "modules/stereo/stereo_boost.h"
 
 namespace vantrel {
 

@@ -24,10 +24,68 @@
 
 #include "engine/chain_module.h"
 #include "engine/stage_call.h"
-#include "modules/fft/fft_band_split.h"
-#include "modules/stereo/stereo_boost.h"
+#include "modules/shared/fft_band_split.h"
 
 namespace vantrel {
+
+// The settings record of the band processor, in field order. The five
+// boost bands use entries 1 to 5 of the band arrays (entry 0 is not read).
+//
+// Kept in their place in the record with their reset values, though no
+// reader uses them: the fields named by number (field_N is the record's
+// Nth field) and `top_limit`, which the set-up refreshes from the
+// multiband compressor's limit.
+struct StereoBoostBandSettings {
+    uint8_t field_1 = 0;
+    uint8_t field_2 = 0;
+    std::array<float, 6> band_maximum{};  // level a band's side is boosted against (16-bit scale)
+    std::array<float, 6> band_attack{};   // per-sample speed
+    std::array<float, 6> band_decay{};    // per-sample speed
+    std::array<float, 6> field_6{};
+    uint8_t band_factors_on = 0;
+    uint8_t band_factors_scale_maxima = 0;
+    float top_limit = 1.0f;
+    float field_10 = 2.5f;
+    float field_11 = 1.0f;
+    float field_12 = 0.0f;
+    uint8_t field_13 = 0;
+    uint8_t field_14 = 0;
+    uint8_t frequency_limit_on = 0;
+    float frequency_limit = 24000.0f;  // Hz
+    uint8_t band_boost_on = 1;
+    float strength = 1.0f;
+    float maximum_amplification = 3.0f;  // negative: no cap
+    float multiplier = 1.0f;
+    uint8_t never_below_input_level = 1;
+    uint8_t slope_shape = 0;  // the band split's slopes (a change rebuilds the bands)
+    uint8_t field_23 = 1;
+    float field_24 = 0.3f;
+    int32_t field_25 = 0;
+    std::array<float, 6> band_frequency{};  // a change of entries 1 to 5 rebuilds the bands
+    std::array<float, 6> band_factor{};
+    float field_28 = 1.0f;
+    int32_t field_29 = 4;
+    int32_t field_30 = 7;
+};
+
+// What the boost hands its band processor for one block.
+struct StereoBoostBandRun {
+    const StreamFormat* format = nullptr;        // geometry, rate, windows, overlap
+    const ModuleContextPair* context = nullptr;  // the chain's context
+    float* work_a = nullptr;                     // the chain's band work areas (4096 floats each)
+    float* work_b = nullptr;
+    float* block = nullptr;  // channels 0 and 1, in place
+    const StereoBoostBandSettings* settings = nullptr;
+};
+
+// The band processor as the boost sees it: splits channels 0 and 1 of the
+// block into its bands, boosts each band's side against its mid and sums
+// the bands back, in place.
+class StereoBoostBandStep {
+public:
+    virtual ~StereoBoostBandStep() = default;
+    virtual void run_bands(const StereoBoostBandRun& run) = 0;
+};
 
 class StereoBoostBandProcessor : public ChainModule, public StereoBoostBandStep {
 public:

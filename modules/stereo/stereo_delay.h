@@ -10,7 +10,7 @@
 #include "settings/engine_settings.h"
 #include "engine/module_meter.h"
 #include "engine/stage_call.h"
-#include "modules/stereo/stereo_helpers.h"
+#include "modules/shared/stereo_helpers.h"
 
 namespace vantrel {
 

@@ -5,7 +5,7 @@
 // control, side channels, BS.412, Ruriravuvo, composite clipping and the AM
 // transmitter.
 #include "engine/chain_count.h"
-#include "engine/engine_objects.h"
+#include "engine/config/engine_objects.h"
 #include "settings/rds_settings.h"
 #include "params/display_items.h"
 #include "params/languages.h"

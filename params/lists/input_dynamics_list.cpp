@@ -5,7 +5,7 @@
 // before it is heard (`hear_allows`), a setting while its switch is off. The
 // rules of other passes (orderings, floors, derived fields, display factors)
 // are named functions attached to the row after which they run.
-#include "engine/engine_objects.h"
+#include "engine/config/engine_objects.h"
 #include "params/lists/list_rows.h"
 
 #include <algorithm>

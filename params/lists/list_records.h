@@ -6,7 +6,7 @@
 // byte. Where the engine does not hand them in, the lists keep records of
 // their own, so that both lists always read and write the same places.
 
-#include "engine/engine_objects.h"
+#include "engine/config/engine_objects.h"
 #include "settings/rds_settings.h"
 #include "params/lists/standard_lists.h"
 

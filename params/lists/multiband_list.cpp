@@ -12,7 +12,7 @@
 // that is not registered reads as off, disabled or 0.
 #include "params/lists/list_rows.h"
 
-#include "engine/engine_objects.h"
+#include "engine/config/engine_objects.h"
 #include "params/text_format.h"
 
 #include <algorithm>

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "tests/support/fft_tables.h"
-#include "engine/spectrum_analyser.h"
+#include "engine/dsp/spectrum_analyser.h"
 #include "processor/processing_engine.h"
 #include "platform/real_fft.h"
 #include "r128_reference.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/block_helpers.h"
-#include "engine/configuration.h"
+#include "engine/config/configuration.h"
 #include "settings/engine_settings.h"
 #include "engine/fft_specs.h"
 #include "engine/scratch_pool.h"
@@ -20,7 +20,7 @@
 #include "chain/processing_chain.h"
 #include "modules/level/ag2_module.h"
 #include "modules/level/ag_module.h"
-#include "modules/level/fft_filter_module.h"
+#include "modules/shared/fft_filter_module.h"
 #include "platform/fpu.h"
 #include "platform/random.h"
 #include "tests/chain/chain_slots_fixture.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "chain/processing_chain.h"
-#include "engine/configuration.h"
+#include "engine/config/configuration.h"
 #include "settings/engine_settings.h"
 #include "tests/support/fft_tables.h"
 #include "engine/scratch_pool.h"

@@ -12,8 +12,8 @@
 
 #include "chain/processing_chain.h"
 #include "chain/slot_rows.h"
-#include "modules/level/fft_filter_module.h"
-#include "engine/spectral_filter_module.h"
+#include "modules/shared/fft_filter_module.h"
+#include "engine/dsp/spectral_filter_module.h"
 #include "engine/stream_format.h"
 #include "tests/chain/chain_slots_fixture.h"
 

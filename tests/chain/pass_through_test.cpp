@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/configuration.h"
+#include "engine/config/configuration.h"
 #include "settings/engine_settings.h"
 #include "tests/support/fft_tables.h"
 #include "engine/stream_format.h"

@@ -18,7 +18,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/configuration.h"
+#include "engine/config/configuration.h"
 #include "tests/support/fft_tables.h"
 #include "settings/engine_settings.h"
 #include "engine/scratch_pool.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/spectral_filter_module.h"
+#include "engine/dsp/spectral_filter_module.h"
 #include "module_context_fixture.h"
 #include "platform/memory.h"
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/chain_module.h"
-#include "engine/engine_objects.h"
+#include "engine/config/engine_objects.h"
 #include "engine/error_slot.h"
-#include "engine/spectrum_analyser.h"
+#include "engine/dsp/spectrum_analyser.h"
 #include "engine/tap_recorder.h"
 #include "tests/engine/module_context_fixture.h"
 

@@ -11,7 +11,7 @@
 #include "engine/error_slot.h"
 #include "tests/support/fft_tables.h"
 #include "engine/scratch_pool.h"
-#include "engine/spectral_filter_module.h"
+#include "engine/dsp/spectral_filter_module.h"
 #include "engine/window_set.h"
 #include "output/test_signal_generator.h"
 #include "platform/zeroed_buffer.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/chain_module.h"
-#include "engine/engine_objects.h"
+#include "engine/config/engine_objects.h"
 #include "tests/support/fft_tables.h"
 #include "engine/tap_recorder.h"
 

@@ -4,7 +4,7 @@
 // folder of their own, with helpers to write, import and export settings
 // files.
 
-#include "engine/engine_objects.h"
+#include "engine/config/engine_objects.h"
 #include "settings/rds_settings.h"
 #include "params/lists/list_records.h"
 #include "params/lists/standard_lists.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tests/support/fft_tables.h"
-#include "engine/spectrum_analyser.h"
+#include "engine/dsp/spectrum_analyser.h"
 #include "modules/clip/clip_second_stage.h"
 
 namespace vantrel::testing {

@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <numbers>
 
-#include "tests/modules/fft/band_stream.h"
+#include "tests/modules/shared/band_stream.h"
 
 namespace vantrel {
 namespace {

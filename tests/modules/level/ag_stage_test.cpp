@@ -16,7 +16,7 @@
 #include "tests/modules/level/level_fixture.h"
 #include "modules/level/ag2_module.h"
 #include "modules/level/ag_module.h"
-#include "modules/level/fft_filter_module.h"
+#include "modules/shared/fft_filter_module.h"
 #include "platform/random.h"
 #include "platform/real_fft.h"
 

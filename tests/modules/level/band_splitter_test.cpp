@@ -1,4 +1,4 @@
-#include "engine/band_splitter.h"
+#include "engine/dsp/band_splitter.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 
 #include "tests/support/fft_tables.h"
 #include "engine/scratch_pool.h"
-#include "engine/spectral_filter_module.h"
+#include "engine/dsp/spectral_filter_module.h"
 #include "engine/stream_format.h"
 #include "platform/memory.h"
 #include "platform/random.h"

@@ -1,4 +1,4 @@
-#include "modules/level/fft_filter_module.h"
+#include "modules/shared/fft_filter_module.h"
 
 #include <gtest/gtest.h>
 

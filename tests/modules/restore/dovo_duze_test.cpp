@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "settings/band_settings.h"
-#include "engine/spectral_filter_module.h"
+#include "engine/dsp/spectral_filter_module.h"
 #include "tests/modules/stereo/stereo_fixture.h"
 #include "tests/support/lane_thread_jobs.h"
 

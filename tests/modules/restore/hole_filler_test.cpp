@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/fft_resample.h"
-#include "modules/fft/noise_gate.h"
+#include "modules/shared/noise_gate.h"
 #include "platform/random.h"
 #include "tests/modules/stereo/stereo_fixture.h"
 

@@ -7,7 +7,7 @@
 #include <complex>
 
 #include "modules/stereo/phase_rotator.h"
-#include "modules/stereo/stereo_helpers.h"
+#include "modules/shared/stereo_helpers.h"
 #include "tests/modules/stereo/stereo_fixture.h"
 
 namespace vantrel {

@@ -9,7 +9,7 @@
 #include <cstdio>
 
 #include "modules/stereo/stereo_boost.h"
-#include "tests/modules/fft/band_stream.h"
+#include "tests/modules/shared/band_stream.h"
 
 namespace vantrel {
 namespace {
