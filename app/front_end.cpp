@@ -209,8 +209,7 @@ private:
 // four times the base rate.
 void report_tap_without_composite(const EngineDoor& engine, const char* output_name,
                                   std::FILE* con) {
-    const TransmitterFeed feed =
-        transmitter_feed(&engine.chain_settings(), &engine.stream_slots());
+    const TransmitterFeed feed = transmitter_feed(&engine.chain_settings(), &engine.stream_slots());
     const bool four_times = engine.config().internal_factor == 4;
     if (feed.multiplex && four_times) return;
     const std::string name = std::string(output_name) == "-" ? "<stdout>" : output_name;
