@@ -645,16 +645,16 @@ constexpr PresetStep kNoiseGateB_1007_fm_28001[] = {
 };
 
 constexpr PresetStep kNoiseGateC_1007_fm_1008_1009_28001[] = {
-    number(218, 1.0870092f),            // NoisLvl%d
-    number(219, 1.3624573f),            // NoisLvl%d
-    number(220, 1.6113403f),            // NoisLvl%d
-    number(221, 2.2980883f),            // NoisLvl%d
-    number(222, 3.6047795f),            // NoisLvl%d
-    number(223, 8.635927f),             // NoisLvl%d
+    number(218, 1.0870092f),            // NoisLvl1
+    number(219, 1.3624573f),            // NoisLvl2
+    number(220, 1.6113403f),            // NoisLvl3
+    number(221, 2.2980883f),            // NoisLvl4
+    number(222, 3.6047795f),            // NoisLvl5
+    number(223, 8.635927f),             // NoisLvl6
 };
 
 constexpr PresetStep kNoiseGateD_1007_fm_1008_28001[] = {
-    number(224, 8.600145f),             // NoisLvl%d
+    number(224, 8.600145f),             // NoisLvl7
 };
 
 constexpr PresetStep kCommonA_1007_fm_1008[] = {
@@ -726,38 +726,38 @@ constexpr PresetStep kZadozerEdovovuz2L_1007_fm_1008_28001[] = {
     number(2381, 0.08f),                // XpSmR
     number(2372, 0.9f),                 // XpSmL
     number(2382, 0.09f),                // XpSmR
-    number(2204, 46.30255f),            // Mb3Frq%02d
+    number(2204, 46.30255f),            // Mb3Frq01
     number(2224, 12.0f),                // Mb3Steep
     number(2759, 0.75f),                // NDFlatV
-    number(2205, 91.47525f),            // Mb3Frq%02d
+    number(2205, 91.47525f),            // Mb3Frq02
     number(2215, 6.0f),                 // Mb3Steep
     number(2225, 16.0f),                // Mb3Steep
     number(2760, 0.75f),                // NDFlatV
-    number(2206, 196.64749f),           // Mb3Frq%02d
+    number(2206, 196.64749f),           // Mb3Frq03
     number(2216, 14.0f),                // Mb3Steep
     number(2226, 25.0f),                // Mb3Steep
     number(2761, 0.75f),                // NDFlatV
-    number(2207, 763.4188f),            // Mb3Frq%02d
+    number(2207, 763.4188f),            // Mb3Frq04
     number(2217, 26.0f),                // Mb3Steep
     number(2227, 17.0f),                // Mb3Steep
     number(2762, 0.75f),                // NDFlatV
-    number(2208, 1866.4514f),           // Mb3Frq%02d
+    number(2208, 1866.4514f),           // Mb3Frq05
     number(2218, 16.0f),                // Mb3Steep
     number(2228, 32.0f),                // Mb3Steep
     number(2763, 0.75f),                // NDFlatV
-    number(2209, 6077.707f),            // Mb3Frq%02d
+    number(2209, 6077.707f),            // Mb3Frq06
     number(2219, 23.0f),                // Mb3Steep
     number(2229, 29.0f),                // Mb3Steep
     number(2764, 0.75f),                // NDFlatV
-    number(2210, 13907.952f),           // Mb3Frq%02d
+    number(2210, 13907.952f),           // Mb3Frq07
     number(2220, 17.0f),                // Mb3Steep
     number(2230, 23.0f),                // Mb3Steep
     number(2765, 0.75f),                // NDFlatV
-    number(2211, 18000.0f),             // Mb3Frq%02d
+    number(2211, 18000.0f),             // Mb3Frq08
     number(2221, 27.0f),                // Mb3Steep
     number(2231, 21.0f),                // Mb3Steep
     number(2766, 0.75f),                // NDFlatV
-    number(2212, 21000.0f),             // Mb3Frq%02d
+    number(2212, 21000.0f),             // Mb3Frq09
     number(2222, 23.0f),                // Mb3Steep
     number(2767, 0.75f),                // NDFlatV
     number(2234, 0.0f),                 // NDChSe
@@ -846,17 +846,17 @@ constexpr PresetStep kPreCompressorA_1007_fm_1008[] = {
 };
 
 constexpr PresetStep kPreCompressorB_1007_fm[] = {
-    number(29, 6.907e-6f),              // AgUp_B%02d
+    number(29, 6.907e-6f),              // AgUp_B01
 };
 
 constexpr PresetStep kPreCompressorC_1007_fm_1008[] = {
-    number(31, 0.00018241f),            // AgDn_B%02d
+    number(31, 0.00018241f),            // AgDn_B01
 };
 
 constexpr PresetStep kPreCompressorD_1007_fm_1008_1009[] = {
     number(256, 5.0f),                  // AgRmPA1
-    number(30, 1.5783e-5f),             // AgUp_B%02d
-    number(32, 5.4e-8f),                // AgDn_B%02d
+    number(30, 1.5783e-5f),             // AgUp_B03
+    number(32, 5.4e-8f),                // AgDn_B03
     number(378, 5.0f),                  // AgRmPA2
     flag(2593, 1),                      // AgImpRel
     text(2594, "Follow latency"),       // AgBLat
@@ -1053,9 +1053,9 @@ constexpr PresetStep kMultibandCompressor3B_1007_fm_1008[] = {
     flag(1893, 0),                      // Mb3HiMed
     number(829, 7.0f),                  // Mb3Bands
     number(1866, 0.0f),                 // Mb3Flat
-    flag(2770, 1),                      // Mb3FlatTp
+    flag(2770, 1),                      // Mb3FlatT
     number(2480, 0.0f),                 // Mb3Flat
-    flag(3811, 0),                      // Mb4FlatBF
+    flag(3811, 0),                      // Mb4FlatB
     number(3790, 4.0f),                 // M4GSpdW
     number(3791, 0.0f),                 // M4GStpW
     number(3792, 512.0f),               // Mb4GatW
@@ -1074,42 +1074,42 @@ constexpr PresetStep kMultibandCompressor3C_1007_fm_28001[] = {
 };
 
 constexpr PresetStep kMultibandCompressor3D_1007_fm[] = {
-    number(833, 64.69634f),             // Mb3Frq%02d
+    number(833, 64.69634f),             // Mb3Frq01
     number(903, 18.876318f),            // Si2Rat
     number(913, 355.21185f),            // Si2Dwn
     number(923, 546.79926f),            // Si2Ups
     number(933, 0.0f),                  // Si2Brak
-    number(834, 82.505356f),            // Mb3Frq%02d
+    number(834, 82.505356f),            // Mb3Frq02
     number(904, 8.499523f),             // Si2Rat
     number(914, 174.68271f),            // Si2Dwn
     number(924, 327.44537f),            // Si2Ups
     number(934, 0.0f),                  // Si2Brak
-    number(835, 218.6714f),             // Mb3Frq%02d
+    number(835, 218.6714f),             // Mb3Frq03
     number(905, 7.4941964f),            // Si2Rat
     number(915, 196.35274f),            // Si2Dwn
     number(925, 378.98056f),            // Si2Ups
     number(935, 0.0f),                  // Si2Brak
-    number(836, 634.7252f),             // Mb3Frq%02d
+    number(836, 634.7252f),             // Mb3Frq04
     number(906, 8.053438f),             // Si2Rat
     number(916, 89.43755f),             // Si2Dwn
     number(926, 346.74255f),            // Si2Ups
     number(936, 0.0f),                  // Si2Brak
-    number(837, 1885.8168f),            // Mb3Frq%02d
+    number(837, 1885.8168f),            // Mb3Frq05
     number(907, 8.045982f),             // Si2Rat
     number(917, 69.81478f),             // Si2Dwn
     number(927, 428.50806f),            // Si2Ups
     number(937, 0.0f),                  // Si2Brak
-    number(838, 4875.0957f),            // Mb3Frq%02d
+    number(838, 4875.0957f),            // Mb3Frq06
     number(908, 8.045982f),             // Si2Rat
     number(918, 77.199905f),            // Si2Dwn
     number(928, 387.3017f),             // Si2Ups
     number(938, 0.0f),                  // Si2Brak
-    number(839, 15145.609f),            // Mb3Frq%02d
+    number(839, 15145.609f),            // Mb3Frq07
     number(909, 7.998614f),             // Si2Rat
     number(919, 90.80405f),             // Si2Dwn
     number(929, 383.29922f),            // Si2Ups
     number(939, 0.0f),                  // Si2Brak
-    number(840, 18000.0f),              // Mb3Frq%02d
+    number(840, 18000.0f),              // Mb3Frq08
     number(910, 1000.0f),               // Si2Rat
     number(920, 1.4956e-5f),            // Si2Dwn
 };
@@ -1117,7 +1117,7 @@ constexpr PresetStep kMultibandCompressor3D_1007_fm[] = {
 constexpr PresetStep kMultibandCompressor3E_1007_fm_1008[] = {
     number(930, 0.001f),                // Si2Ups
     number(940, 0.0f),                  // Si2Brak
-    number(841, 21000.0f),              // Mb3Frq%02d
+    number(841, 21000.0f),              // Mb3Frq09
     number(911, 1000.0f),               // Si2Rat
     number(921, 8.1278e-5f),            // Si2Dwn
     number(931, 0.001f),                // Si2Ups
@@ -1670,132 +1670,132 @@ constexpr PresetStep kMultibandCompressorB_1007_fm_1008_28001[] = {
 };
 
 constexpr PresetStep kMultibandCompressorF_1007_fm_28001[] = {
-    number(320, 54.701233f),            // MbFrqB%02d
-    number(75, 1.3562274f),             // MbEquB%02d
-    number(35, 5149.0f),                // MbMaxB%02d
-    number(45, 9.777e-6f),              // MbUp_B%02d
-    number(55, 6.6267e-5f),             // MbDowB%02d
+    number(320, 54.701233f),            // MbFrqB01
+    number(75, 1.3562274f),             // MbEquB01
+    number(35, 5149.0f),                // MbMaxB01
+    number(45, 9.777e-6f),              // MbUp_B01
+    number(55, 6.6267e-5f),             // MbDowB01
 };
 
 constexpr PresetStep kMultibandCompressorC_1007_fm[] = {
-    number(65, 2.0671854f),             // MbClpB%02d
-    number(321, 110.15463f),            // MbFrqB%02d
-    number(76, 1.3338927f),             // MbEquB%02d
-    number(36, 5534.0f),                // MbMaxB%02d
-    number(46, 2.3436e-5f),             // MbUp_B%02d
-    number(56, 0.000192302f),           // MbDowB%02d
-    number(66, 2.0671854f),             // MbClpB%02d
-    number(322, 191.34758f),            // MbFrqB%02d
-    number(77, 1.374663f),              // MbEquB%02d
-    number(37, 6314.0f),                // MbMaxB%02d
-    number(47, 7.4691e-5f),             // MbUp_B%02d
-    number(57, 0.000358778f),           // MbDowB%02d
-    number(67, 2.0671854f),             // MbClpB%02d
-    number(323, 400.04718f),            // MbFrqB%02d
-    number(78, 1.237536f),              // MbEquB%02d
-    number(38, 6062.0f),                // MbMaxB%02d
-    number(48, 7.0258e-5f),             // MbUp_B%02d
-    number(58, 0.000853011f),           // MbDowB%02d
-    number(68, 2.0671854f),             // MbClpB%02d
-    number(324, 800.11536f),            // MbFrqB%02d
-    number(79, 1.5000432f),             // MbEquB%02d
-    number(39, 6396.0f),                // MbMaxB%02d
-    number(49, 6.3046e-5f),             // MbUp_B%02d
-    number(59, 0.000854655f),           // MbDowB%02d
-    number(69, 2.0671854f),             // MbClpB%02d
-    number(325, 1398.768f),             // MbFrqB%02d
-    number(80, 1.2556977f),             // MbEquB%02d
-    number(40, 6590.0f),                // MbMaxB%02d
-    number(50, 5.9459e-5f),             // MbUp_B%02d
-    number(60, 0.000806134f),           // MbDowB%02d
-    number(70, 1.9757946f),             // MbClpB%02d
-    number(326, 2756.25f),              // MbFrqB%02d
-    number(81, 1.2989281f),             // MbEquB%02d
-    number(41, 6812.0f),                // MbMaxB%02d
-    number(51, 5.2542e-5f),             // MbUp_B%02d
-    number(61, 0.000804106f),           // MbDowB%02d
-    number(71, 1.8823478f),             // MbClpB%02d
-    number(327, 5570.0815f),            // MbFrqB%02d
-    number(82, 1.3553225f),             // MbEquB%02d
-    number(42, 6174.0f),                // MbMaxB%02d
-    number(52, 4.7483e-5f),             // MbUp_B%02d
-    number(62, 0.000917948f),           // MbDowB%02d
-    number(72, 1.8789744f),             // MbClpB%02d
-    number(328, 8122.889f),             // MbFrqB%02d
-    number(83, 1.4585323f),             // MbEquB%02d
-    number(43, 5881.0f),                // MbMaxB%02d
-    number(53, 3.688e-5f),              // MbUp_B%02d
-    number(63, 0.00112235f),            // MbDowB%02d
-    number(73, 1.7385494f),             // MbClpB%02d
-    number(329, 12921.783f),            // MbFrqB%02d
-    number(84, 1.5673363f),             // MbEquB%02d
-    number(44, 4902.0f),                // MbMaxB%02d
-    number(54, 3.7066e-5f),             // MbUp_B%02d
-    number(64, 0.004810817f),           // MbDowB%02d
-    number(74, 1.7173886f),             // MbClpB%02d
+    number(65, 2.0671854f),             // MbClpB01
+    number(321, 110.15463f),            // MbFrqB02
+    number(76, 1.3338927f),             // MbEquB02
+    number(36, 5534.0f),                // MbMaxB02
+    number(46, 2.3436e-5f),             // MbUp_B02
+    number(56, 0.000192302f),           // MbDowB02
+    number(66, 2.0671854f),             // MbClpB02
+    number(322, 191.34758f),            // MbFrqB03
+    number(77, 1.374663f),              // MbEquB03
+    number(37, 6314.0f),                // MbMaxB03
+    number(47, 7.4691e-5f),             // MbUp_B03
+    number(57, 0.000358778f),           // MbDowB03
+    number(67, 2.0671854f),             // MbClpB03
+    number(323, 400.04718f),            // MbFrqB04
+    number(78, 1.237536f),              // MbEquB04
+    number(38, 6062.0f),                // MbMaxB04
+    number(48, 7.0258e-5f),             // MbUp_B04
+    number(58, 0.000853011f),           // MbDowB04
+    number(68, 2.0671854f),             // MbClpB04
+    number(324, 800.11536f),            // MbFrqB05
+    number(79, 1.5000432f),             // MbEquB05
+    number(39, 6396.0f),                // MbMaxB05
+    number(49, 6.3046e-5f),             // MbUp_B05
+    number(59, 0.000854655f),           // MbDowB05
+    number(69, 2.0671854f),             // MbClpB05
+    number(325, 1398.768f),             // MbFrqB06
+    number(80, 1.2556977f),             // MbEquB06
+    number(40, 6590.0f),                // MbMaxB06
+    number(50, 5.9459e-5f),             // MbUp_B06
+    number(60, 0.000806134f),           // MbDowB06
+    number(70, 1.9757946f),             // MbClpB06
+    number(326, 2756.25f),              // MbFrqB07
+    number(81, 1.2989281f),             // MbEquB07
+    number(41, 6812.0f),                // MbMaxB07
+    number(51, 5.2542e-5f),             // MbUp_B07
+    number(61, 0.000804106f),           // MbDowB07
+    number(71, 1.8823478f),             // MbClpB07
+    number(327, 5570.0815f),            // MbFrqB08
+    number(82, 1.3553225f),             // MbEquB08
+    number(42, 6174.0f),                // MbMaxB08
+    number(52, 4.7483e-5f),             // MbUp_B08
+    number(62, 0.000917948f),           // MbDowB08
+    number(72, 1.8789744f),             // MbClpB08
+    number(328, 8122.889f),             // MbFrqB09
+    number(83, 1.4585323f),             // MbEquB09
+    number(43, 5881.0f),                // MbMaxB09
+    number(53, 3.688e-5f),              // MbUp_B09
+    number(63, 0.00112235f),            // MbDowB09
+    number(73, 1.7385494f),             // MbClpB09
+    number(329, 12921.783f),            // MbFrqB10
+    number(84, 1.5673363f),             // MbEquB10
+    number(44, 4902.0f),                // MbMaxB10
+    number(54, 3.7066e-5f),             // MbUp_B10
+    number(64, 0.004810817f),           // MbDowB10
+    number(74, 1.7173886f),             // MbClpB10
 };
 
 constexpr PresetStep kMultibandCompressorG_1008[] = {
-    number(320, 54.7f),                 // MbFrqB%02d
-    number(75, 1.356f),                 // MbEquB%02d
-    number(35, 5149.0f),                // MbMaxB%02d
-    number(45, 9.777e-6f),              // MbUp_B%02d
-    number(55, 6.627e-5f),              // MbDowB%02d
-    number(65, 2.067f),                 // MbClpB%02d
-    number(321, 110.2f),                // MbFrqB%02d
-    number(76, 1.334f),                 // MbEquB%02d
-    number(36, 5534.0f),                // MbMaxB%02d
-    number(46, 2.344e-5f),              // MbUp_B%02d
-    number(56, 0.0001923f),             // MbDowB%02d
-    number(66, 2.067f),                 // MbClpB%02d
-    number(322, 191.3f),                // MbFrqB%02d
-    number(77, 1.375f),                 // MbEquB%02d
-    number(37, 6314.0f),                // MbMaxB%02d
-    number(47, 7.469e-5f),              // MbUp_B%02d
-    number(57, 0.0003588f),             // MbDowB%02d
-    number(67, 2.067f),                 // MbClpB%02d
-    number(323, 400.0f),                // MbFrqB%02d
-    number(78, 1.238f),                 // MbEquB%02d
-    number(38, 6062.0f),                // MbMaxB%02d
-    number(48, 7.026e-5f),              // MbUp_B%02d
-    number(58, 0.000853f),              // MbDowB%02d
-    number(68, 2.067f),                 // MbClpB%02d
-    number(324, 800.1f),                // MbFrqB%02d
-    number(79, 1.5f),                   // MbEquB%02d
-    number(39, 6396.0f),                // MbMaxB%02d
-    number(49, 6.305e-5f),              // MbUp_B%02d
-    number(59, 0.0008547f),             // MbDowB%02d
-    number(69, 2.067f),                 // MbClpB%02d
-    number(325, 1398.768f),             // MbFrqB%02d
-    number(80, 1.256f),                 // MbEquB%02d
-    number(40, 6590.0f),                // MbMaxB%02d
-    number(50, 5.946e-5f),              // MbUp_B%02d
-    number(60, 0.0008061f),             // MbDowB%02d
-    number(70, 1.976f),                 // MbClpB%02d
-    number(326, 2756.25f),              // MbFrqB%02d
-    number(81, 1.299f),                 // MbEquB%02d
-    number(41, 6812.0f),                // MbMaxB%02d
-    number(51, 5.254e-5f),              // MbUp_B%02d
-    number(61, 0.0008041f),             // MbDowB%02d
-    number(71, 1.882f),                 // MbClpB%02d
-    number(327, 5570.0815f),            // MbFrqB%02d
-    number(82, 1.355f),                 // MbEquB%02d
-    number(42, 6174.0f),                // MbMaxB%02d
-    number(52, 4.748e-5f),              // MbUp_B%02d
-    number(62, 0.0009179f),             // MbDowB%02d
-    number(72, 1.879f),                 // MbClpB%02d
-    number(328, 8122.889f),             // MbFrqB%02d
-    number(83, 1.459f),                 // MbEquB%02d
-    number(43, 5881.0f),                // MbMaxB%02d
-    number(53, 3.688e-5f),              // MbUp_B%02d
-    number(63, 0.001122f),              // MbDowB%02d
-    number(73, 1.739f),                 // MbClpB%02d
-    number(329, 12921.783f),            // MbFrqB%02d
-    number(84, 1.567f),                 // MbEquB%02d
-    number(44, 4902.0f),                // MbMaxB%02d
-    number(54, 3.707e-5f),              // MbUp_B%02d
-    number(64, 0.004811f),              // MbDowB%02d
-    number(74, 1.717f),                 // MbClpB%02d
+    number(320, 54.7f),                 // MbFrqB01
+    number(75, 1.356f),                 // MbEquB01
+    number(35, 5149.0f),                // MbMaxB01
+    number(45, 9.777e-6f),              // MbUp_B01
+    number(55, 6.627e-5f),              // MbDowB01
+    number(65, 2.067f),                 // MbClpB01
+    number(321, 110.2f),                // MbFrqB02
+    number(76, 1.334f),                 // MbEquB02
+    number(36, 5534.0f),                // MbMaxB02
+    number(46, 2.344e-5f),              // MbUp_B02
+    number(56, 0.0001923f),             // MbDowB02
+    number(66, 2.067f),                 // MbClpB02
+    number(322, 191.3f),                // MbFrqB03
+    number(77, 1.375f),                 // MbEquB03
+    number(37, 6314.0f),                // MbMaxB03
+    number(47, 7.469e-5f),              // MbUp_B03
+    number(57, 0.0003588f),             // MbDowB03
+    number(67, 2.067f),                 // MbClpB03
+    number(323, 400.0f),                // MbFrqB04
+    number(78, 1.238f),                 // MbEquB04
+    number(38, 6062.0f),                // MbMaxB04
+    number(48, 7.026e-5f),              // MbUp_B04
+    number(58, 0.000853f),              // MbDowB04
+    number(68, 2.067f),                 // MbClpB04
+    number(324, 800.1f),                // MbFrqB05
+    number(79, 1.5f),                   // MbEquB05
+    number(39, 6396.0f),                // MbMaxB05
+    number(49, 6.305e-5f),              // MbUp_B05
+    number(59, 0.0008547f),             // MbDowB05
+    number(69, 2.067f),                 // MbClpB05
+    number(325, 1398.768f),             // MbFrqB06
+    number(80, 1.256f),                 // MbEquB06
+    number(40, 6590.0f),                // MbMaxB06
+    number(50, 5.946e-5f),              // MbUp_B06
+    number(60, 0.0008061f),             // MbDowB06
+    number(70, 1.976f),                 // MbClpB06
+    number(326, 2756.25f),              // MbFrqB07
+    number(81, 1.299f),                 // MbEquB07
+    number(41, 6812.0f),                // MbMaxB07
+    number(51, 5.254e-5f),              // MbUp_B07
+    number(61, 0.0008041f),             // MbDowB07
+    number(71, 1.882f),                 // MbClpB07
+    number(327, 5570.0815f),            // MbFrqB08
+    number(82, 1.355f),                 // MbEquB08
+    number(42, 6174.0f),                // MbMaxB08
+    number(52, 4.748e-5f),              // MbUp_B08
+    number(62, 0.0009179f),             // MbDowB08
+    number(72, 1.879f),                 // MbClpB08
+    number(328, 8122.889f),             // MbFrqB09
+    number(83, 1.459f),                 // MbEquB09
+    number(43, 5881.0f),                // MbMaxB09
+    number(53, 3.688e-5f),              // MbUp_B09
+    number(63, 0.001122f),              // MbDowB09
+    number(73, 1.739f),                 // MbClpB09
+    number(329, 12921.783f),            // MbFrqB10
+    number(84, 1.567f),                 // MbEquB10
+    number(44, 4902.0f),                // MbMaxB10
+    number(54, 3.707e-5f),              // MbUp_B10
+    number(64, 0.004811f),              // MbDowB10
+    number(74, 1.717f),                 // MbClpB10
 };
 
 constexpr PresetStep kMultibandCompressor5B_1007_fm[] = {
@@ -1811,9 +1811,9 @@ constexpr PresetStep kMultibandCompressor5C_1007_fm_1008[] = {
     flag(3191, 0),                      // Mb5HiMed
     number(3193, 7.0f),                 // Mb5Bands
     number(3194, 0.5048477f),           // Mb5Flat
-    flag(3195, 0),                      // Mb5FlatTp
+    flag(3195, 0),                      // Mb5FlatT
     number(3196, 0.54f),                // Mb5Flat
-    flag(3812, 1),                      // Mb5FlatBF
+    flag(3812, 1),                      // Mb5FlatB
     number(3793, 4.0f),                 // M5GSpdW
     number(3794, 0.0f),                 // M5GStpW
     number(3795, 512.0f),               // Mb5GatW
@@ -1821,7 +1821,7 @@ constexpr PresetStep kMultibandCompressor5C_1007_fm_1008[] = {
 };
 
 constexpr PresetStep kMultibandCompressor5E_1007_fm_1008_1009[] = {
-    number(3207, 40.0f),                // Mb5Frq%02d
+    number(3207, 40.0f),                // Mb5Frq01
 };
 
 constexpr PresetStep kMultibandCompressor5F_1007_fm_1008[] = {
@@ -1837,7 +1837,7 @@ constexpr PresetStep kMultibandCompressor5G_1007_fm_1008_1009_28001[] = {
 };
 
 constexpr PresetStep kMultibandCompressor5H_1007_fm_1008_1009[] = {
-    number(3208, 130.0f),               // Mb5Frq%02d
+    number(3208, 130.0f),               // Mb5Frq02
 };
 
 constexpr PresetStep kMultibandCompressor5I_1007_fm_1008_1009_28001[] = {
@@ -1850,7 +1850,7 @@ constexpr PresetStep kMultibandCompressor5I_1007_fm_1008_1009_28001[] = {
 };
 
 constexpr PresetStep kMultibandCompressor5J_1007_fm_1008_1009[] = {
-    number(3209, 330.0f),               // Mb5Frq%02d
+    number(3209, 330.0f),               // Mb5Frq03
 };
 
 constexpr PresetStep kMultibandCompressor5K_1007_fm_1008_1009_28001[] = {
@@ -1863,7 +1863,7 @@ constexpr PresetStep kMultibandCompressor5K_1007_fm_1008_1009_28001[] = {
 };
 
 constexpr PresetStep kMultibandCompressor5L_1007_fm_1008_1009[] = {
-    number(3210, 860.0f),               // Mb5Frq%02d
+    number(3210, 860.0f),               // Mb5Frq04
 };
 
 constexpr PresetStep kMultibandCompressor5M_1007_fm_1008_1009_28001[] = {
@@ -1876,7 +1876,7 @@ constexpr PresetStep kMultibandCompressor5M_1007_fm_1008_1009_28001[] = {
 };
 
 constexpr PresetStep kMultibandCompressor5N_1007_fm_1008_1009[] = {
-    number(3211, 2240.0f),              // Mb5Frq%02d
+    number(3211, 2240.0f),              // Mb5Frq05
 };
 
 constexpr PresetStep kMultibandCompressor5O_1007_fm_1008_1009_28001[] = {
@@ -1889,7 +1889,7 @@ constexpr PresetStep kMultibandCompressor5O_1007_fm_1008_1009_28001[] = {
 };
 
 constexpr PresetStep kMultibandCompressor5P_1007_fm_1008_1009[] = {
-    number(3212, 5800.0f),              // Mb5Frq%02d
+    number(3212, 5800.0f),              // Mb5Frq06
 };
 
 constexpr PresetStep kMultibandCompressor5Q_1007_fm_1008_1009_28001[] = {
@@ -1902,7 +1902,7 @@ constexpr PresetStep kMultibandCompressor5Q_1007_fm_1008_1009_28001[] = {
 };
 
 constexpr PresetStep kMultibandCompressor5R_1007_fm_1008_1009[] = {
-    number(3213, 15000.0f),             // Mb5Frq%02d
+    number(3213, 15000.0f),             // Mb5Frq07
 };
 
 constexpr PresetStep kMultibandCompressor5S_1007_fm_1008_1009_28001[] = {
@@ -1915,7 +1915,7 @@ constexpr PresetStep kMultibandCompressor5S_1007_fm_1008_1009_28001[] = {
 };
 
 constexpr PresetStep kMultibandCompressor5T_1007_fm_1008[] = {
-    number(3214, 20000.0f),             // Mb5Frq%02d
+    number(3214, 20000.0f),             // Mb5Frq08
 };
 
 constexpr PresetStep kMultibandCompressor5U_1007_fm_1008_1009_28001[] = {
@@ -1928,7 +1928,7 @@ constexpr PresetStep kMultibandCompressor5U_1007_fm_1008_1009_28001[] = {
 };
 
 constexpr PresetStep kMultibandCompressor5V_1007_fm_1008[] = {
-    number(3215, 22000.0f),             // Mb5Frq%02d
+    number(3215, 22000.0f),             // Mb5Frq09
 };
 
 constexpr PresetStep kMultibandCompressor5W_1007_fm_1008_1009_28001[] = {
@@ -2516,7 +2516,7 @@ constexpr PresetStep kPhaseRotatorC_1008[] = {
 };
 
 constexpr PresetStep kPreCompressorH_1008[] = {
-    number(29, 6.229e-6f),              // AgUp_B%02d
+    number(29, 6.229e-6f),              // AgUp_B01
 };
 
 constexpr PresetStep kPreCompressorI_1008[] = {
@@ -2570,42 +2570,42 @@ constexpr PresetStep kMultibandCompressor3Z36_1008[] = {
     number(3012, 0.0f),                 // Mb3L2_1
     number(3013, 0.0f),                 // Mb3LN2N1
     number(3014, 0.0f),                 // Mb3LN1N
-    number(833, 64.69634f),             // Mb3Frq%02d
+    number(833, 64.69634f),             // Mb3Frq01
     number(903, 18.035458f),            // Si2Rat
     number(913, 335.87912f),            // Si2Dwn
     number(923, 490.50894f),            // Si2Ups
     number(933, 0.0f),                  // Si2Brak
-    number(834, 82.505356f),            // Mb3Frq%02d
+    number(834, 82.505356f),            // Mb3Frq02
     number(904, 8.499523f),             // Si2Rat
     number(914, 95.01531f),             // Si2Dwn
     number(924, 304.99405f),            // Si2Ups
     number(934, 0.0f),                  // Si2Brak
-    number(835, 218.6714f),             // Mb3Frq%02d
+    number(835, 218.6714f),             // Mb3Frq03
     number(905, 8.487795f),             // Si2Rat
     number(915, 111.458244f),           // Si2Dwn
     number(925, 333.79514f),            // Si2Ups
     number(935, 0.0f),                  // Si2Brak
-    number(836, 634.7252f),             // Mb3Frq%02d
+    number(836, 634.7252f),             // Mb3Frq04
     number(906, 8.495279f),             // Si2Rat
     number(916, 76.76563f),             // Si2Dwn
     number(926, 369.75934f),            // Si2Ups
     number(936, 0.0f),                  // Si2Brak
-    number(837, 1885.8168f),            // Mb3Frq%02d
+    number(837, 1885.8168f),            // Mb3Frq05
     number(907, 8.053961f),             // Si2Rat
     number(917, 51.043705f),            // Si2Dwn
     number(927, 314.17474f),            // Si2Ups
     number(937, 0.0f),                  // Si2Brak
-    number(838, 4875.0957f),            // Mb3Frq%02d
+    number(838, 4875.0957f),            // Mb3Frq06
     number(908, 8.045982f),             // Si2Rat
     number(918, 99.29673f),             // Si2Dwn
     number(928, 569.8862f),             // Si2Ups
     number(938, 0.0f),                  // Si2Brak
-    number(839, 15145.609f),            // Mb3Frq%02d
+    number(839, 15145.609f),            // Mb3Frq07
     number(909, 7.998614f),             // Si2Rat
     number(919, 95.17543f),             // Si2Dwn
     number(929, 587.7994f),             // Si2Ups
     number(939, 0.0f),                  // Si2Brak
-    number(840, 18000.0f),              // Mb3Frq%02d
+    number(840, 18000.0f),              // Mb3Frq08
     number(910, 1000.0f),               // Si2Rat
     number(920, 4.1558e-5f),            // Si2Dwn
 };
@@ -2898,7 +2898,7 @@ constexpr PresetStep kNoiseGateG_1009[] = {
 };
 
 constexpr PresetStep kNoiseGateH_1009[] = {
-    number(224, 10.0f),                 // NoisLvl%d
+    number(224, 10.0f),                 // NoisLvl7
 };
 
 constexpr PresetStep kZadozerEdovovuz2N_1009[] = {
@@ -3037,38 +3037,38 @@ constexpr PresetStep kZadozerEdovovuz2N_1009[] = {
     number(2381, 0.14904909f),          // XpSmR
     number(2372, 10.0f),                // XpSmL
     number(2382, 0.16197401f),          // XpSmR
-    number(2204, 25.64921f),            // Mb3Frq%02d
+    number(2204, 25.64921f),            // Mb3Frq01
     number(2224, 32.0f),                // Mb3Steep
     number(2759, 0.83f),                // NDFlatV
-    number(2205, 59.287186f),           // Mb3Frq%02d
+    number(2205, 59.287186f),           // Mb3Frq02
     number(2215, 32.0f),                // Mb3Steep
     number(2225, 32.0f),                // Mb3Steep
     number(2760, 0.79f),                // NDFlatV
-    number(2206, 131.17726f),           // Mb3Frq%02d
+    number(2206, 131.17726f),           // Mb3Frq03
     number(2216, 32.0f),                // Mb3Steep
     number(2226, 32.0f),                // Mb3Steep
     number(2761, 0.79f),                // NDFlatV
-    number(2207, 295.83823f),           // Mb3Frq%02d
+    number(2207, 295.83823f),           // Mb3Frq04
     number(2217, 32.0f),                // Mb3Steep
     number(2227, 32.0f),                // Mb3Steep
     number(2762, 0.79f),                // NDFlatV
-    number(2208, 676.567f),             // Mb3Frq%02d
+    number(2208, 676.567f),             // Mb3Frq05
     number(2218, 32.0f),                // Mb3Steep
     number(2228, 32.0f),                // Mb3Steep
     number(2763, 0.79f),                // NDFlatV
-    number(2209, 1575.2921f),           // Mb3Frq%02d
+    number(2209, 1575.2921f),           // Mb3Frq06
     number(2219, 32.0f),                // Mb3Steep
     number(2229, 32.0f),                // Mb3Steep
     number(2764, 0.79f),                // NDFlatV
-    number(2210, 3471.4065f),           // Mb3Frq%02d
+    number(2210, 3471.4065f),           // Mb3Frq07
     number(2220, 32.0f),                // Mb3Steep
     number(2230, 32.0f),                // Mb3Steep
     number(2765, 0.79f),                // NDFlatV
-    number(2211, 7388.104f),            // Mb3Frq%02d
+    number(2211, 7388.104f),            // Mb3Frq08
     number(2221, 32.0f),                // Mb3Steep
     number(2231, 32.0f),                // Mb3Steep
     number(2766, 0.79f),                // NDFlatV
-    number(2212, 14765.096f),           // Mb3Frq%02d
+    number(2212, 14765.096f),           // Mb3Frq09
     number(2222, 32.0f),                // Mb3Steep
     number(2767, 0.83f),                // NDFlatV
     number(2234, 1.0f),                 // NDChSe
@@ -3172,8 +3172,8 @@ constexpr PresetStep kPreCompressorJ_1009[] = {
     number(350, 0.6f),                  // AgStart
     number(338, 0.0f),                  // AgUpPush
     number(254, 1.0f),                  // AgBands
-    number(29, 5.822e-6f),              // AgUp_B%02d
-    number(31, 0.000185093f),           // AgDn_B%02d
+    number(29, 5.822e-6f),              // AgUp_B01
+    number(31, 0.000185093f),           // AgDn_B01
 };
 
 constexpr PresetStep kPreCompressorK_1009[] = {
@@ -3287,9 +3287,9 @@ constexpr PresetStep kMultibandCompressor3Z45_1009[] = {
     flag(1893, 1),                      // Mb3HiMed
     number(829, 6.0f),                  // Mb3Bands
     number(1866, 0.01f),                // Mb3Flat
-    flag(2770, 1),                      // Mb3FlatTp
+    flag(2770, 1),                      // Mb3FlatT
     number(2480, 0.01f),                // Mb3Flat
-    flag(3811, 0),                      // Mb4FlatBF
+    flag(3811, 0),                      // Mb4FlatB
     number(3790, 4.0f),                 // M4GSpdW
     number(3791, 0.0f),                 // M4GStpW
     number(3792, 512.0f),               // Mb4GatW
@@ -3302,47 +3302,47 @@ constexpr PresetStep kMultibandCompressor3Z45_1009[] = {
     number(3012, 0.1f),                 // Mb3L2_1
     number(3013, 0.1f),                 // Mb3LN2N1
     number(3014, 0.2f),                 // Mb3LN1N
-    number(833, 51.148f),               // Mb3Frq%02d
+    number(833, 51.148f),               // Mb3Frq01
     number(903, 4.2368355f),            // Si2Rat
     number(913, 64.96683f),             // Si2Dwn
     number(923, 298.6268f),             // Si2Ups
     number(933, 0.0f),                  // Si2Brak
-    number(834, 86.33172f),             // Mb3Frq%02d
+    number(834, 86.33172f),             // Mb3Frq02
     number(904, 4.244915f),             // Si2Rat
     number(914, 24.638987f),            // Si2Dwn
     number(924, 143.55202f),            // Si2Ups
     number(934, 0.0f),                  // Si2Brak
-    number(835, 286.85504f),            // Mb3Frq%02d
+    number(835, 286.85504f),            // Mb3Frq03
     number(905, 4.23981f),              // Si2Rat
     number(915, 20.208242f),            // Si2Dwn
     number(925, 142.69365f),            // Si2Ups
     number(935, 0.0f),                  // Si2Brak
-    number(836, 784.09326f),            // Mb3Frq%02d
+    number(836, 784.09326f),            // Mb3Frq04
     number(906, 4.2364607f),            // Si2Rat
     number(916, 10.8799715f),           // Si2Dwn
     number(926, 163.30849f),            // Si2Ups
     number(936, 0.0f),                  // Si2Brak
-    number(837, 2715.9148f),            // Mb3Frq%02d
+    number(837, 2715.9148f),            // Mb3Frq05
     number(907, 4.2435894f),            // Si2Rat
     number(917, 12.227865f),            // Si2Dwn
     number(927, 226.11324f),            // Si2Ups
     number(937, 0.0f),                  // Si2Brak
-    number(838, 9999.85f),              // Mb3Frq%02d
+    number(838, 9999.85f),              // Mb3Frq06
     number(908, 4.250018f),             // Si2Rat
     number(918, 20.422165f),            // Si2Dwn
     number(928, 230.87025f),            // Si2Ups
     number(938, 0.0f),                  // Si2Brak
-    number(839, 17250.0f),              // Mb3Frq%02d
+    number(839, 17250.0f),              // Mb3Frq07
     number(909, 2.9655552f),            // Si2Rat
     number(919, 3.9899354f),            // Si2Dwn
     number(929, 251.72406f),            // Si2Ups
     number(939, 25.0f),                 // Si2Brak
-    number(840, 19500.0f),              // Mb3Frq%02d
+    number(840, 19500.0f),              // Mb3Frq08
     number(910, 3.0f),                  // Si2Rat
     number(920, 4.0f),                  // Si2Dwn
     number(930, 250.07825f),            // Si2Ups
     number(940, 25.52f),                // Si2Brak
-    number(841, 21750.0f),              // Mb3Frq%02d
+    number(841, 21750.0f),              // Mb3Frq09
     number(911, 3.0f),                  // Si2Rat
     number(921, 4.0f),                  // Si2Dwn
     number(931, 250.0f),                // Si2Ups
@@ -3826,66 +3826,66 @@ constexpr PresetStep kMultibandCompressorD_1009_5003[] = {
     number(93, 1.0f),                   // MbFiMax
     number(94, 0.0007f),                // MbFiDow
     number(95, 2.5f),                   // MbFiClp
-    number(320, 43.066406f),            // MbFrqB%02d
-    number(75, 1.0f),                   // MbEquB%02d
-    number(35, 6270.0f),                // MbMaxB%02d
-    number(45, 5e-5f),                  // MbUp_B%02d
-    number(55, 0.0004f),                // MbDowB%02d
-    number(65, 3.0f),                   // MbClpB%02d
-    number(321, 86.13281f),             // MbFrqB%02d
-    number(76, 1.0f),                   // MbEquB%02d
-    number(36, 7290.0f),                // MbMaxB%02d
-    number(46, 5e-5f),                  // MbUp_B%02d
-    number(56, 0.0004f),                // MbDowB%02d
-    number(66, 3.0f),                   // MbClpB%02d
-    number(322, 172.26562f),            // MbFrqB%02d
-    number(77, 1.0f),                   // MbEquB%02d
-    number(37, 7290.0f),                // MbMaxB%02d
-    number(47, 5e-5f),                  // MbUp_B%02d
-    number(57, 0.0004f),                // MbDowB%02d
-    number(67, 2.5f),                   // MbClpB%02d
-    number(323, 344.53125f),            // MbFrqB%02d
-    number(78, 1.0f),                   // MbEquB%02d
-    number(38, 7120.0f),                // MbMaxB%02d
-    number(48, 5e-5f),                  // MbUp_B%02d
-    number(58, 0.0004f),                // MbDowB%02d
-    number(68, 2.0f),                   // MbClpB%02d
-    number(324, 689.0625f),             // MbFrqB%02d
-    number(79, 1.0f),                   // MbEquB%02d
-    number(39, 7120.0f),                // MbMaxB%02d
-    number(49, 5e-5f),                  // MbUp_B%02d
-    number(59, 0.0004f),                // MbDowB%02d
-    number(69, 2.0f),                   // MbClpB%02d
-    number(325, 1378.125f),             // MbFrqB%02d
-    number(80, 1.0f),                   // MbEquB%02d
-    number(40, 6780.0f),                // MbMaxB%02d
-    number(50, 5e-5f),                  // MbUp_B%02d
-    number(60, 0.0004f),                // MbDowB%02d
-    number(70, 2.0f),                   // MbClpB%02d
-    number(326, 2756.25f),              // MbFrqB%02d
-    number(81, 1.0f),                   // MbEquB%02d
-    number(41, 5420.0f),                // MbMaxB%02d
-    number(51, 5e-5f),                  // MbUp_B%02d
-    number(61, 0.0004f),                // MbDowB%02d
-    number(71, 2.0f),                   // MbClpB%02d
-    number(327, 5512.5f),               // MbFrqB%02d
-    number(82, 1.0f),                   // MbEquB%02d
-    number(42, 3560.0f),                // MbMaxB%02d
-    number(52, 5e-5f),                  // MbUp_B%02d
-    number(62, 0.0004f),                // MbDowB%02d
-    number(72, 2.0f),                   // MbClpB%02d
-    number(328, 10000.0f),              // MbFrqB%02d
-    number(83, 1.0f),                   // MbEquB%02d
-    number(43, 2200.0f),                // MbMaxB%02d
-    number(53, 5e-5f),                  // MbUp_B%02d
-    number(63, 0.0004f),                // MbDowB%02d
-    number(73, 2.0f),                   // MbClpB%02d
-    number(329, 15000.0f),              // MbFrqB%02d
-    number(84, 1.0f),                   // MbEquB%02d
-    number(44, 1190.0f),                // MbMaxB%02d
-    number(54, 5e-5f),                  // MbUp_B%02d
-    number(64, 0.0004f),                // MbDowB%02d
-    number(74, 2.0f),                   // MbClpB%02d
+    number(320, 43.066406f),            // MbFrqB01
+    number(75, 1.0f),                   // MbEquB01
+    number(35, 6270.0f),                // MbMaxB01
+    number(45, 5e-5f),                  // MbUp_B01
+    number(55, 0.0004f),                // MbDowB01
+    number(65, 3.0f),                   // MbClpB01
+    number(321, 86.13281f),             // MbFrqB02
+    number(76, 1.0f),                   // MbEquB02
+    number(36, 7290.0f),                // MbMaxB02
+    number(46, 5e-5f),                  // MbUp_B02
+    number(56, 0.0004f),                // MbDowB02
+    number(66, 3.0f),                   // MbClpB02
+    number(322, 172.26562f),            // MbFrqB03
+    number(77, 1.0f),                   // MbEquB03
+    number(37, 7290.0f),                // MbMaxB03
+    number(47, 5e-5f),                  // MbUp_B03
+    number(57, 0.0004f),                // MbDowB03
+    number(67, 2.5f),                   // MbClpB03
+    number(323, 344.53125f),            // MbFrqB04
+    number(78, 1.0f),                   // MbEquB04
+    number(38, 7120.0f),                // MbMaxB04
+    number(48, 5e-5f),                  // MbUp_B04
+    number(58, 0.0004f),                // MbDowB04
+    number(68, 2.0f),                   // MbClpB04
+    number(324, 689.0625f),             // MbFrqB05
+    number(79, 1.0f),                   // MbEquB05
+    number(39, 7120.0f),                // MbMaxB05
+    number(49, 5e-5f),                  // MbUp_B05
+    number(59, 0.0004f),                // MbDowB05
+    number(69, 2.0f),                   // MbClpB05
+    number(325, 1378.125f),             // MbFrqB06
+    number(80, 1.0f),                   // MbEquB06
+    number(40, 6780.0f),                // MbMaxB06
+    number(50, 5e-5f),                  // MbUp_B06
+    number(60, 0.0004f),                // MbDowB06
+    number(70, 2.0f),                   // MbClpB06
+    number(326, 2756.25f),              // MbFrqB07
+    number(81, 1.0f),                   // MbEquB07
+    number(41, 5420.0f),                // MbMaxB07
+    number(51, 5e-5f),                  // MbUp_B07
+    number(61, 0.0004f),                // MbDowB07
+    number(71, 2.0f),                   // MbClpB07
+    number(327, 5512.5f),               // MbFrqB08
+    number(82, 1.0f),                   // MbEquB08
+    number(42, 3560.0f),                // MbMaxB08
+    number(52, 5e-5f),                  // MbUp_B08
+    number(62, 0.0004f),                // MbDowB08
+    number(72, 2.0f),                   // MbClpB08
+    number(328, 10000.0f),              // MbFrqB09
+    number(83, 1.0f),                   // MbEquB09
+    number(43, 2200.0f),                // MbMaxB09
+    number(53, 5e-5f),                  // MbUp_B09
+    number(63, 0.0004f),                // MbDowB09
+    number(73, 2.0f),                   // MbClpB09
+    number(329, 15000.0f),              // MbFrqB10
+    number(84, 1.0f),                   // MbEquB10
+    number(44, 1190.0f),                // MbMaxB10
+    number(54, 5e-5f),                  // MbUp_B10
+    number(64, 0.0004f),                // MbDowB10
+    number(74, 2.0f),                   // MbClpB10
 };
 
 constexpr PresetStep kMultibandCompressor5Z43_1009[] = {
@@ -3899,9 +3899,9 @@ constexpr PresetStep kMultibandCompressor5Z43_1009[] = {
     flag(3191, 0),                      // Mb5HiMed
     number(3193, 7.0f),                 // Mb5Bands
     number(3194, 0.0f),                 // Mb5Flat
-    flag(3195, 0),                      // Mb5FlatTp
+    flag(3195, 0),                      // Mb5FlatT
     number(3196, 0.0f),                 // Mb5Flat
-    flag(3812, 0),                      // Mb5FlatBF
+    flag(3812, 0),                      // Mb5FlatB
     number(3793, 1.0f),                 // M5GSpdW
     number(3794, 0.0f),                 // M5GStpW
     number(3795, 0.0f),                 // Mb5GatW
@@ -3912,11 +3912,11 @@ constexpr PresetStep kMultibandCompressor5Z44_1009_28001[] = {
 };
 
 constexpr PresetStep kMultibandCompressor5Z46_1009[] = {
-    number(3214, 18000.0f),             // Mb5Frq%02d
+    number(3214, 18000.0f),             // Mb5Frq08
 };
 
 constexpr PresetStep kMultibandCompressor5Z47_1009[] = {
-    number(3215, 21000.0f),             // Mb5Frq%02d
+    number(3215, 21000.0f),             // Mb5Frq09
 };
 
 constexpr PresetStep kMultibandCompressor5Z48_1009[] = {
@@ -4187,11 +4187,11 @@ constexpr PresetStep kPreCompressorL_28001[] = {
     number(350, 0.6f),                  // AgStart
     number(338, 1.5f),                  // AgUpPush
     number(254, 3.0f),                  // AgBands
-    number(29, 3.931e-6f),              // AgUp_B%02d
-    number(31, 8.0475e-5f),             // AgDn_B%02d
+    number(29, 3.931e-6f),              // AgUp_B01
+    number(31, 8.0475e-5f),             // AgDn_B01
     number(256, 5.0f),                  // AgRmPA1
-    number(30, 3.93e-6f),               // AgUp_B%02d
-    number(32, 8.0474e-5f),             // AgDn_B%02d
+    number(30, 3.93e-6f),               // AgUp_B03
+    number(32, 8.0474e-5f),             // AgDn_B03
     number(378, 5.0f),                  // AgRmPA2
     flag(2593, 1),                      // AgImpRel
     text(2594, "Follow latency"),       // AgBLat
@@ -4294,9 +4294,9 @@ constexpr PresetStep kMultibandCompressor3Z58_28001[] = {
     flag(1893, 0),                      // Mb3HiMed
     number(829, 5.0f),                  // Mb3Bands
     number(1866, 0.0f),                 // Mb3Flat
-    flag(2770, 1),                      // Mb3FlatTp
+    flag(2770, 1),                      // Mb3FlatT
     number(2480, 0.0f),                 // Mb3Flat
-    flag(3811, 0),                      // Mb4FlatBF
+    flag(3811, 0),                      // Mb4FlatB
     number(3790, 4.0f),                 // M4GSpdW
     number(3791, 2064.6235f),           // M4GStpW
     number(3792, 5192.0127f),           // Mb4GatW
@@ -4304,47 +4304,47 @@ constexpr PresetStep kMultibandCompressor3Z58_28001[] = {
 };
 
 constexpr PresetStep kMultibandCompressor3Z59_28001[] = {
-    number(833, 69.78384f),             // Mb3Frq%02d
+    number(833, 69.78384f),             // Mb3Frq01
     number(903, 5.0031695f),            // Si2Rat
     number(913, 697.8569f),             // Si2Dwn
     number(923, 625.116f),              // Si2Ups
     number(933, 0.0f),                  // Si2Brak
-    number(834, 359.93298f),            // Mb3Frq%02d
+    number(834, 359.93298f),            // Mb3Frq02
     number(904, 4.997667f),             // Si2Rat
     number(914, 599.11475f),            // Si2Dwn
     number(924, 625.1289f),             // Si2Ups
     number(934, 0.0f),                  // Si2Brak
-    number(835, 1450.4598f),            // Mb3Frq%02d
+    number(835, 1450.4598f),            // Mb3Frq03
     number(905, 5.002916f),             // Si2Rat
     number(915, 498.5583f),             // Si2Dwn
     number(925, 500.08347f),            // Si2Ups
     number(935, 0.0f),                  // Si2Brak
-    number(836, 4399.915f),             // Mb3Frq%02d
+    number(836, 4399.915f),             // Mb3Frq04
     number(906, 5.00011f),              // Si2Rat
     number(916, 399.43344f),            // Si2Dwn
     number(926, 468.84314f),            // Si2Ups
     number(936, 0.0f),                  // Si2Brak
-    number(837, 9999.85f),              // Mb3Frq%02d
+    number(837, 9999.85f),              // Mb3Frq05
     number(907, 4.9993043f),            // Si2Rat
     number(917, 299.0791f),             // Si2Dwn
     number(927, 468.84183f),            // Si2Ups
     number(937, 0.0f),                  // Si2Brak
-    number(838, 16800.0f),              // Mb3Frq%02d
+    number(838, 16800.0f),              // Mb3Frq06
     number(908, 2.9972074f),            // Si2Rat
     number(918, 399.4203f),             // Si2Dwn
     number(928, 468.84183f),            // Si2Ups
     number(938, 0.0f),                  // Si2Brak
-    number(839, 18600.0f),              // Mb3Frq%02d
+    number(839, 18600.0f),              // Mb3Frq07
     number(909, 3.000211f),             // Si2Rat
     number(919, 399.43344f),            // Si2Dwn
     number(929, 437.5893f),             // Si2Ups
     number(939, 0.0f),                  // Si2Brak
-    number(840, 20400.0f),              // Mb3Frq%02d
+    number(840, 20400.0f),              // Mb3Frq08
     number(910, 1000.0f),               // Si2Rat
     number(920, 1.4956e-5f),            // Si2Dwn
     number(930, 0.001f),                // Si2Ups
     number(940, 0.0f),                  // Si2Brak
-    number(841, 22200.0f),              // Mb3Frq%02d
+    number(841, 22200.0f),              // Mb3Frq09
     number(911, 1000.0f),               // Si2Rat
     number(921, 8.5821e-5f),            // Si2Dwn
     number(931, 0.001f),                // Si2Ups
@@ -4576,61 +4576,61 @@ constexpr PresetStep kMultibandCompressor3Z72_28001_5003[] = {
 };
 
 constexpr PresetStep kMultibandCompressorE_28001[] = {
-    number(65, 2.067f),                 // MbClpB%02d
-    number(321, 110.15463f),            // MbFrqB%02d
-    number(76, 1.3338927f),             // MbEquB%02d
-    number(36, 5534.0f),                // MbMaxB%02d
-    number(46, 2.3436e-5f),             // MbUp_B%02d
-    number(56, 0.000192302f),           // MbDowB%02d
-    number(66, 2.067f),                 // MbClpB%02d
-    number(322, 191.34758f),            // MbFrqB%02d
-    number(77, 1.374663f),              // MbEquB%02d
-    number(37, 6314.0f),                // MbMaxB%02d
-    number(47, 7.4691e-5f),             // MbUp_B%02d
-    number(57, 0.000358778f),           // MbDowB%02d
-    number(67, 2.067f),                 // MbClpB%02d
-    number(323, 400.04718f),            // MbFrqB%02d
-    number(78, 1.237536f),              // MbEquB%02d
-    number(38, 6062.0f),                // MbMaxB%02d
-    number(48, 7.0258e-5f),             // MbUp_B%02d
-    number(58, 0.000853011f),           // MbDowB%02d
-    number(68, 2.067f),                 // MbClpB%02d
-    number(324, 800.11536f),            // MbFrqB%02d
-    number(79, 1.5000432f),             // MbEquB%02d
-    number(39, 6396.0f),                // MbMaxB%02d
-    number(49, 6.3046e-5f),             // MbUp_B%02d
-    number(59, 0.000854655f),           // MbDowB%02d
-    number(69, 2.067f),                 // MbClpB%02d
-    number(325, 1398.768f),             // MbFrqB%02d
-    number(80, 1.2556977f),             // MbEquB%02d
-    number(40, 6590.0f),                // MbMaxB%02d
-    number(50, 5.9459e-5f),             // MbUp_B%02d
-    number(60, 0.000806134f),           // MbDowB%02d
-    number(70, 1.976f),                 // MbClpB%02d
-    number(326, 2756.25f),              // MbFrqB%02d
-    number(81, 1.2989281f),             // MbEquB%02d
-    number(41, 6812.0f),                // MbMaxB%02d
-    number(51, 5.2542e-5f),             // MbUp_B%02d
-    number(61, 0.000804106f),           // MbDowB%02d
-    number(71, 1.882f),                 // MbClpB%02d
-    number(327, 5570.0815f),            // MbFrqB%02d
-    number(82, 1.3553225f),             // MbEquB%02d
-    number(42, 6174.0f),                // MbMaxB%02d
-    number(52, 4.7483e-5f),             // MbUp_B%02d
-    number(62, 0.000917948f),           // MbDowB%02d
-    number(72, 1.879f),                 // MbClpB%02d
-    number(328, 8122.889f),             // MbFrqB%02d
-    number(83, 1.4585323f),             // MbEquB%02d
-    number(43, 5881.0f),                // MbMaxB%02d
-    number(53, 3.688e-5f),              // MbUp_B%02d
-    number(63, 0.00112235f),            // MbDowB%02d
-    number(73, 1.739f),                 // MbClpB%02d
-    number(329, 12921.783f),            // MbFrqB%02d
-    number(84, 1.5673363f),             // MbEquB%02d
-    number(44, 4902.0f),                // MbMaxB%02d
-    number(54, 3.7066e-5f),             // MbUp_B%02d
-    number(64, 0.004810817f),           // MbDowB%02d
-    number(74, 1.717f),                 // MbClpB%02d
+    number(65, 2.067f),                 // MbClpB01
+    number(321, 110.15463f),            // MbFrqB02
+    number(76, 1.3338927f),             // MbEquB02
+    number(36, 5534.0f),                // MbMaxB02
+    number(46, 2.3436e-5f),             // MbUp_B02
+    number(56, 0.000192302f),           // MbDowB02
+    number(66, 2.067f),                 // MbClpB02
+    number(322, 191.34758f),            // MbFrqB03
+    number(77, 1.374663f),              // MbEquB03
+    number(37, 6314.0f),                // MbMaxB03
+    number(47, 7.4691e-5f),             // MbUp_B03
+    number(57, 0.000358778f),           // MbDowB03
+    number(67, 2.067f),                 // MbClpB03
+    number(323, 400.04718f),            // MbFrqB04
+    number(78, 1.237536f),              // MbEquB04
+    number(38, 6062.0f),                // MbMaxB04
+    number(48, 7.0258e-5f),             // MbUp_B04
+    number(58, 0.000853011f),           // MbDowB04
+    number(68, 2.067f),                 // MbClpB04
+    number(324, 800.11536f),            // MbFrqB05
+    number(79, 1.5000432f),             // MbEquB05
+    number(39, 6396.0f),                // MbMaxB05
+    number(49, 6.3046e-5f),             // MbUp_B05
+    number(59, 0.000854655f),           // MbDowB05
+    number(69, 2.067f),                 // MbClpB05
+    number(325, 1398.768f),             // MbFrqB06
+    number(80, 1.2556977f),             // MbEquB06
+    number(40, 6590.0f),                // MbMaxB06
+    number(50, 5.9459e-5f),             // MbUp_B06
+    number(60, 0.000806134f),           // MbDowB06
+    number(70, 1.976f),                 // MbClpB06
+    number(326, 2756.25f),              // MbFrqB07
+    number(81, 1.2989281f),             // MbEquB07
+    number(41, 6812.0f),                // MbMaxB07
+    number(51, 5.2542e-5f),             // MbUp_B07
+    number(61, 0.000804106f),           // MbDowB07
+    number(71, 1.882f),                 // MbClpB07
+    number(327, 5570.0815f),            // MbFrqB08
+    number(82, 1.3553225f),             // MbEquB08
+    number(42, 6174.0f),                // MbMaxB08
+    number(52, 4.7483e-5f),             // MbUp_B08
+    number(62, 0.000917948f),           // MbDowB08
+    number(72, 1.879f),                 // MbClpB08
+    number(328, 8122.889f),             // MbFrqB09
+    number(83, 1.4585323f),             // MbEquB09
+    number(43, 5881.0f),                // MbMaxB09
+    number(53, 3.688e-5f),              // MbUp_B09
+    number(63, 0.00112235f),            // MbDowB09
+    number(73, 1.739f),                 // MbClpB09
+    number(329, 12921.783f),            // MbFrqB10
+    number(84, 1.5673363f),             // MbEquB10
+    number(44, 4902.0f),                // MbMaxB10
+    number(54, 3.7066e-5f),             // MbUp_B10
+    number(64, 0.004810817f),           // MbDowB10
+    number(74, 1.717f),                 // MbClpB10
 };
 
 constexpr PresetStep kMultibandCompressor5Z51_28001[] = {
@@ -4645,48 +4645,48 @@ constexpr PresetStep kMultibandCompressor5Z51_28001[] = {
     flag(3191, 0),                      // Mb5HiMed
     number(3193, 6.0f),                 // Mb5Bands
     number(3194, 0.50484765f),          // Mb5Flat
-    flag(3195, 1),                      // Mb5FlatTp
+    flag(3195, 1),                      // Mb5FlatT
     number(3196, 0.54f),                // Mb5Flat
-    flag(3812, 1),                      // Mb5FlatBF
+    flag(3812, 1),                      // Mb5FlatB
     number(3793, 4.0f),                 // M5GSpdW
     number(3794, 0.0f),                 // M5GStpW
     number(3795, 512.0f),               // Mb5GatW
 };
 
 constexpr PresetStep kMultibandCompressor5Z52_28001[] = {
-    number(3207, 64.94686f),            // Mb5Frq%02d
+    number(3207, 64.94686f),            // Mb5Frq01
 };
 
 constexpr PresetStep kMultibandCompressor5Z53_28001[] = {
-    number(3208, 199.93155f),           // Mb5Frq%02d
+    number(3208, 199.93155f),           // Mb5Frq02
 };
 
 constexpr PresetStep kMultibandCompressor5Z54_28001[] = {
-    number(3209, 599.749f),             // Mb5Frq%02d
+    number(3209, 599.749f),             // Mb5Frq03
 };
 
 constexpr PresetStep kMultibandCompressor5Z55_28001[] = {
-    number(3210, 1800.2603f),           // Mb5Frq%02d
+    number(3210, 1800.2603f),           // Mb5Frq04
 };
 
 constexpr PresetStep kMultibandCompressor5Z56_28001[] = {
-    number(3211, 5000.1997f),           // Mb5Frq%02d
+    number(3211, 5000.1997f),           // Mb5Frq05
 };
 
 constexpr PresetStep kMultibandCompressor5Z57_28001[] = {
-    number(3212, 12000.1045f),          // Mb5Frq%02d
+    number(3212, 12000.1045f),          // Mb5Frq06
 };
 
 constexpr PresetStep kMultibandCompressor5Z58_28001[] = {
-    number(3213, 17250.0f),             // Mb5Frq%02d
+    number(3213, 17250.0f),             // Mb5Frq07
 };
 
 constexpr PresetStep kMultibandCompressor5Z59_28001[] = {
-    number(3214, 19500.0f),             // Mb5Frq%02d
+    number(3214, 19500.0f),             // Mb5Frq08
 };
 
 constexpr PresetStep kMultibandCompressor5Z60_28001[] = {
-    number(3215, 21750.0f),             // Mb5Frq%02d
+    number(3215, 21750.0f),             // Mb5Frq09
 };
 
 constexpr PresetStep kMultibandCompressor5Z61_28001[] = {
@@ -4917,13 +4917,13 @@ constexpr PresetStep kNoiseGateJ_5003[] = {
     flag(11, 1),                        // NoisEnab
     flag(12, 0),                        // NoisDiff
     number(13, 0.18092659f),            // NoisLevl
-    number(218, 3.0040338f),            // NoisLvl%d
-    number(219, 3.5792975f),            // NoisLvl%d
-    number(220, 1.4660805f),            // NoisLvl%d
-    number(221, 3.2822225f),            // NoisLvl%d
-    number(222, 2.7439165f),            // NoisLvl%d
-    number(223, 2.6610873f),            // NoisLvl%d
-    number(224, 4.471348f),             // NoisLvl%d
+    number(218, 3.0040338f),            // NoisLvl1
+    number(219, 3.5792975f),            // NoisLvl2
+    number(220, 1.4660805f),            // NoisLvl3
+    number(221, 3.2822225f),            // NoisLvl4
+    number(222, 2.7439165f),            // NoisLvl5
+    number(223, 2.6610873f),            // NoisLvl6
+    number(224, 4.471348f),             // NoisLvl7
 };
 
 constexpr PresetStep kZadozerEdovovuz2O_5003[] = {
@@ -4983,38 +4983,38 @@ constexpr PresetStep kZadozerEdovovuz2T_5003[] = {
     number(2381, 0.08f),                // XpSmR
     number(2372, 0.9f),                 // XpSmL
     number(2382, 0.09f),                // XpSmR
-    number(2204, 40.311985f),           // Mb3Frq%02d
+    number(2204, 40.311985f),           // Mb3Frq01
     number(2224, 32.0f),                // Mb3Steep
     number(2759, 1.0f),                 // NDFlatV
-    number(2205, 90.465034f),           // Mb3Frq%02d
+    number(2205, 90.465034f),           // Mb3Frq02
     number(2215, 32.0f),                // Mb3Steep
     number(2225, 32.0f),                // Mb3Steep
     number(2760, 1.0f),                 // NDFlatV
-    number(2206, 214.89432f),           // Mb3Frq%02d
+    number(2206, 214.89432f),           // Mb3Frq03
     number(2216, 32.0f),                // Mb3Steep
     number(2226, 32.0f),                // Mb3Steep
     number(2761, 1.0f),                 // NDFlatV
-    number(2207, 669.8003f),            // Mb3Frq%02d
+    number(2207, 669.8003f),            // Mb3Frq04
     number(2217, 32.0f),                // Mb3Steep
     number(2227, 32.0f),                // Mb3Steep
     number(2762, 1.0f),                 // NDFlatV
-    number(2208, 1868.2809f),           // Mb3Frq%02d
+    number(2208, 1868.2809f),           // Mb3Frq05
     number(2218, 32.0f),                // Mb3Steep
     number(2228, 32.0f),                // Mb3Steep
     number(2763, 1.0f),                 // NDFlatV
-    number(2209, 4810.542f),            // Mb3Frq%02d
+    number(2209, 4810.542f),            // Mb3Frq06
     number(2219, 32.0f),                // Mb3Steep
     number(2229, 32.0f),                // Mb3Steep
     number(2764, 1.0f),                 // NDFlatV
-    number(2210, 12435.012f),           // Mb3Frq%02d
+    number(2210, 12435.012f),           // Mb3Frq07
     number(2220, 32.0f),                // Mb3Steep
     number(2230, 21.0f),                // Mb3Steep
     number(2765, 1.0f),                 // NDFlatV
-    number(2211, 12435.012f),           // Mb3Frq%02d
+    number(2211, 12435.012f),           // Mb3Frq08
     number(2221, 17.0f),                // Mb3Steep
     number(2231, 21.0f),                // Mb3Steep
     number(2766, 0.75f),                // NDFlatV
-    number(2212, 12435.012f),           // Mb3Frq%02d
+    number(2212, 12435.012f),           // Mb3Frq09
     number(2222, 17.0f),                // Mb3Steep
     number(2767, 0.75f),                // NDFlatV
     number(2234, 0.0f),                 // NDChSe
@@ -5100,11 +5100,11 @@ constexpr PresetStep kPreCompressorM_5003[] = {
     number(350, 0.55f),                 // AgStart
     number(338, 0.9f),                  // AgUpPush
     number(254, 1.0f),                  // AgBands
-    number(29, 3.073e-6f),              // AgUp_B%02d
-    number(31, 0.000171898f),           // AgDn_B%02d
+    number(29, 3.073e-6f),              // AgUp_B01
+    number(31, 0.000171898f),           // AgDn_B01
     number(256, 2.6f),                  // AgRmPA1
-    number(30, 2.096e-6f),              // AgUp_B%02d
-    number(32, 0.00026822f),            // AgDn_B%02d
+    number(30, 2.096e-6f),              // AgUp_B03
+    number(32, 0.00026822f),            // AgDn_B03
     number(378, 1.3f),                  // AgRmPA2
     flag(2593, 1),                      // AgImpRel
     text(2594, "Follow latency"),       // AgBLat
@@ -5220,50 +5220,50 @@ constexpr PresetStep kMultibandCompressor3Z73_5003[] = {
     number(1880, 0.8f),                 // Mb3LoLo
     number(1881, 0.64f),                // Mb3LoHi
     number(1866, 0.5048477f),           // Mb3Flat
-    flag(2770, 1),                      // Mb3FlatTp
+    flag(2770, 1),                      // Mb3FlatT
     number(2480, 0.54f),                // Mb3Flat
     flag(1893, 1),                      // Mb3HiMed
-    number(833, 40.0f),                 // Mb3Frq%02d
+    number(833, 40.0f),                 // Mb3Frq01
     number(903, 45.023983f),            // Si2Rat
     number(913, 156.87497f),            // Si2Dwn
     number(923, 739.3538f),             // Si2Ups
     number(933, 0.17731278f),           // Si2Brak
-    number(834, 89.74296f),             // Mb3Frq%02d
+    number(834, 89.74296f),             // Mb3Frq02
     number(904, 49.83975f),             // Si2Rat
     number(914, 211.18231f),            // Si2Dwn
     number(924, 493.4359f),             // Si2Ups
     number(934, 3.3623748f),            // Si2Brak
-    number(835, 214.98593f),            // Mb3Frq%02d
+    number(835, 214.98593f),            // Mb3Frq03
     number(905, 7.002959f),             // Si2Rat
     number(915, 195.64162f),            // Si2Dwn
     number(925, 684.1002f),             // Si2Ups
     number(935, 2.2525287f),            // Si2Brak
-    number(836, 669.8206f),             // Mb3Frq%02d
+    number(836, 669.8206f),             // Mb3Frq04
     number(906, 7.002959f),             // Si2Rat
     number(916, 166.88535f),            // Si2Dwn
     number(926, 1067.4269f),            // Si2Ups
     number(936, 11.924927f),            // Si2Brak
-    number(837, 1868.3783f),            // Mb3Frq%02d
+    number(837, 1868.3783f),            // Mb3Frq05
     number(907, 7.002959f),             // Si2Rat
     number(917, 118.108215f),           // Si2Dwn
     number(927, 994.4689f),             // Si2Ups
     number(937, 5.113753f),             // Si2Brak
-    number(838, 4811.23f),              // Mb3Frq%02d
+    number(838, 4811.23f),              // Mb3Frq06
     number(908, 6.696751f),             // Si2Rat
     number(918, 88.5334f),              // Si2Dwn
     number(928, 582.93945f),            // Si2Ups
     number(938, 2.2525287f),            // Si2Brak
-    number(839, 12435.65f),             // Mb3Frq%02d
+    number(839, 12435.65f),             // Mb3Frq07
     number(909, 7.3221946f),            // Si2Rat
     number(919, 54.129044f),            // Si2Dwn
     number(929, 299.93872f),            // Si2Ups
     number(939, 5.454561f),             // Si2Brak
-    number(840, 24000.0f),              // Mb3Frq%02d
+    number(840, 24000.0f),              // Mb3Frq08
     number(910, 3.0f),                  // Si2Rat
     number(920, 4.0f),                  // Si2Dwn
     number(930, 250.0f),                // Si2Ups
     number(940, 25.0f),                 // Si2Brak
-    number(841, 24000.0f),              // Mb3Frq%02d
+    number(841, 24000.0f),              // Mb3Frq09
     number(911, 3.0f),                  // Si2Rat
     number(921, 4.0f),                  // Si2Dwn
     number(931, 250.0f),                // Si2Ups

@@ -224,38 +224,38 @@ constexpr PresetStep kZadozerEdovovuz2_11001[] = {
     number(2381, 0.08f),                // XpSmR
     number(2372, 0.9f),                 // XpSmL
     number(2382, 0.09f),                // XpSmR
-    number(2204, 40.0f),                // Mb3Frq%02d
+    number(2204, 40.0f),                // Mb3Frq01
     number(2224, 32.0f),                // Mb3Steep
     number(2759, 0.75f),                // NDFlatV
-    number(2205, 130.0f),               // Mb3Frq%02d
+    number(2205, 130.0f),               // Mb3Frq02
     number(2215, 32.0f),                // Mb3Steep
     number(2225, 32.0f),                // Mb3Steep
     number(2760, 0.75f),                // NDFlatV
-    number(2206, 330.0f),               // Mb3Frq%02d
+    number(2206, 330.0f),               // Mb3Frq03
     number(2216, 32.0f),                // Mb3Steep
     number(2226, 32.0f),                // Mb3Steep
     number(2761, 0.75f),                // NDFlatV
-    number(2207, 860.0f),               // Mb3Frq%02d
+    number(2207, 860.0f),               // Mb3Frq04
     number(2217, 32.0f),                // Mb3Steep
     number(2227, 32.0f),                // Mb3Steep
     number(2762, 0.75f),                // NDFlatV
-    number(2208, 2240.0f),              // Mb3Frq%02d
+    number(2208, 2240.0f),              // Mb3Frq05
     number(2218, 32.0f),                // Mb3Steep
     number(2228, 32.0f),                // Mb3Steep
     number(2763, 0.75f),                // NDFlatV
-    number(2209, 5800.0f),              // Mb3Frq%02d
+    number(2209, 5800.0f),              // Mb3Frq06
     number(2219, 32.0f),                // Mb3Steep
     number(2229, 32.0f),                // Mb3Steep
     number(2764, 0.75f),                // NDFlatV
-    number(2210, 15000.0f),             // Mb3Frq%02d
+    number(2210, 15000.0f),             // Mb3Frq07
     number(2220, 32.0f),                // Mb3Steep
     number(2230, 32.0f),                // Mb3Steep
     number(2765, 0.75f),                // NDFlatV
-    number(2211, 18000.0f),             // Mb3Frq%02d
+    number(2211, 18000.0f),             // Mb3Frq08
     number(2221, 32.0f),                // Mb3Steep
     number(2231, 32.0f),                // Mb3Steep
     number(2766, 0.75f),                // NDFlatV
-    number(2212, 21000.0f),             // Mb3Frq%02d
+    number(2212, 21000.0f),             // Mb3Frq09
     number(2222, 32.0f),                // Mb3Steep
     number(2767, 0.75f),                // NDFlatV
     number(2234, 0.0f),                 // NDChSe
@@ -352,11 +352,11 @@ constexpr PresetStep kPreCompressor_11001[] = {
     number(350, 0.0f),                  // AgStart
     number(338, 0.0f),                  // AgUpPush
     number(254, 2.0f),                  // AgBands
-    number(29, 9.707e-06f),             // AgUp_B%02d
-    number(31, 9.1535e-05f),            // AgDn_B%02d
+    number(29, 9.707e-06f),             // AgUp_B01
+    number(31, 9.1535e-05f),            // AgDn_B01
     number(256, 1.61f),                 // AgRmPA1
-    number(30, 3.007e-06f),             // AgUp_B%02d
-    number(32, 0.00019322f),            // AgDn_B%02d
+    number(30, 3.007e-06f),             // AgUp_B03
+    number(32, 0.00019322f),            // AgDn_B03
     number(378, 1.3f),                  // AgRmPA2
     flag(2593, 1),                      // AgImpRel
     text(2594, "Follow latency"),       // AgBLat
@@ -489,7 +489,7 @@ constexpr PresetStep kMultibandCompressor3_11001[] = {
     flag(1893, 0),                      // Mb3HiMed
     number(829, 7.0f),                  // Mb3Bands
     number(1866, 0.5048477f),           // Mb3Flat
-    flag(2770, 0),                      // Mb3FlatTp
+    flag(2770, 0),                      // Mb3FlatT
     number(2480, 0.54f),                // Mb3Flat
     number(3790, 4.0f),                 // M4GSpdW
     number(3791, 0.0f),                 // M4GStpW
@@ -503,47 +503,47 @@ constexpr PresetStep kMultibandCompressor3_11001[] = {
     number(3012, 0.0f),                 // Mb3L2_1
     number(3013, 0.0f),                 // Mb3LN2N1
     number(3014, 0.0f),                 // Mb3LN1N
-    number(833, 40.0f),                 // Mb3Frq%02d
+    number(833, 40.0f),                 // Mb3Frq01
     number(903, 20.600729f),            // Si2Rat
     number(913, 1.8257887f),            // Si2Dwn
     number(923, 19.344162f),            // Si2Ups
     number(933, 0.0f),                  // Si2Brak
-    number(834, 130.0f),                // Mb3Frq%02d
+    number(834, 130.0f),                // Mb3Frq02
     number(904, 18.324188f),            // Si2Rat
     number(914, 1.8257887f),            // Si2Dwn
     number(924, 28.89633f),             // Si2Ups
     number(934, 0.0f),                  // Si2Brak
-    number(835, 330.0f),                // Mb3Frq%02d
+    number(835, 330.0f),                // Mb3Frq03
     number(905, 23.110544f),            // Si2Rat
     number(915, 1.8257887f),            // Si2Dwn
     number(925, 11.702422f),            // Si2Ups
     number(935, 0.0f),                  // Si2Brak
-    number(836, 860.0f),                // Mb3Frq%02d
+    number(836, 860.0f),                // Mb3Frq04
     number(906, 23.110544f),            // Si2Rat
     number(916, 1.8257887f),            // Si2Dwn
     number(926, 8.5979595f),            // Si2Ups
     number(936, 0.0f),                  // Si2Brak
-    number(837, 2240.0f),               // Mb3Frq%02d
+    number(837, 2240.0f),               // Mb3Frq05
     number(907, 12.731717f),            // Si2Rat
     number(917, 1.8257887f),            // Si2Dwn
     number(927, 23.881443f),            // Si2Ups
     number(937, 18.962967f),            // Si2Brak
-    number(838, 5800.0f),               // Mb3Frq%02d
+    number(838, 5800.0f),               // Mb3Frq06
     number(908, 9.885732f),             // Si2Rat
     number(918, 8.507835f),             // Si2Dwn
     number(928, 15.284484f),            // Si2Ups
     number(938, 27.000002f),            // Si2Brak
-    number(839, 15000.0f),              // Mb3Frq%02d
+    number(839, 15000.0f),              // Mb3Frq07
     number(909, 18.324188f),            // Si2Rat
     number(919, 8.557944f),             // Si2Dwn
     number(929, 20.223278f),            // Si2Ups
     number(939, 44.94925f),             // Si2Brak
-    number(840, 18000.0f),              // Mb3Frq%02d
+    number(840, 18000.0f),              // Mb3Frq08
     number(910, 2.1514752f),            // Si2Rat
     number(920, 2.5356877f),            // Si2Dwn
     number(930, 30.209581f),            // Si2Ups
     number(940, 4.0265775f),            // Si2Brak
-    number(841, 21000.0f),              // Mb3Frq%02d
+    number(841, 21000.0f),              // Mb3Frq09
     number(911, 1.9219956f),            // Si2Rat
     number(921, 2.5356877f),            // Si2Dwn
     number(931, 30.209581f),            // Si2Ups
@@ -1090,66 +1090,66 @@ constexpr PresetStep kMultibandCompressor_11001[] = {
     number(93, 1.0f),                   // MbFiMax
     number(94, 0.005548391f),           // MbFiDow
     number(95, 3.0f),                   // MbFiClp
-    number(320, 43.066406f),            // MbFrqB%02d
-    number(75, 1.247191f),              // MbEquB%02d
-    number(35, 10000.0f),               // MbMaxB%02d
-    number(45, 9.0152e-05f),            // MbUp_B%02d
-    number(55, 0.002081846f),           // MbDowB%02d
-    number(65, 3.0f),                   // MbClpB%02d
-    number(321, 86.13281f),             // MbFrqB%02d
-    number(76, 1.247191f),              // MbEquB%02d
-    number(36, 10000.0f),               // MbMaxB%02d
-    number(46, 9.0152e-05f),            // MbUp_B%02d
-    number(56, 0.002081846f),           // MbDowB%02d
-    number(66, 3.0f),                   // MbClpB%02d
-    number(322, 172.26562f),            // MbFrqB%02d
-    number(77, 1.0f),                   // MbEquB%02d
-    number(37, 10000.0f),               // MbMaxB%02d
-    number(47, 9.0152e-05f),            // MbUp_B%02d
-    number(57, 0.002081846f),           // MbDowB%02d
-    number(67, 2.5087717f),             // MbClpB%02d
-    number(323, 344.53125f),            // MbFrqB%02d
-    number(78, 1.0f),                   // MbEquB%02d
-    number(38, 10000.0f),               // MbMaxB%02d
-    number(48, 9.0152e-05f),            // MbUp_B%02d
-    number(58, 0.002081846f),           // MbDowB%02d
-    number(68, 1.9850748f),             // MbClpB%02d
-    number(324, 689.0625f),             // MbFrqB%02d
-    number(79, 1.0f),                   // MbEquB%02d
-    number(39, 10000.0f),               // MbMaxB%02d
-    number(49, 9.0152e-05f),            // MbUp_B%02d
-    number(59, 0.002081846f),           // MbDowB%02d
-    number(69, 1.9850748f),             // MbClpB%02d
-    number(325, 1378.125f),             // MbFrqB%02d
-    number(80, 1.0f),                   // MbEquB%02d
-    number(40, 10000.0f),               // MbMaxB%02d
-    number(50, 9.0152e-05f),            // MbUp_B%02d
-    number(60, 0.002081846f),           // MbDowB%02d
-    number(70, 1.9850748f),             // MbClpB%02d
-    number(326, 2756.25f),              // MbFrqB%02d
-    number(81, 1.0f),                   // MbEquB%02d
-    number(41, 10000.0f),               // MbMaxB%02d
-    number(51, 9.0152e-05f),            // MbUp_B%02d
-    number(61, 0.002081846f),           // MbDowB%02d
-    number(71, 1.9850748f),             // MbClpB%02d
-    number(327, 5512.5f),               // MbFrqB%02d
-    number(82, 1.0f),                   // MbEquB%02d
-    number(42, 10000.0f),               // MbMaxB%02d
-    number(52, 9.0152e-05f),            // MbUp_B%02d
-    number(62, 0.002081846f),           // MbDowB%02d
-    number(72, 1.9850748f),             // MbClpB%02d
-    number(328, 10000.0f),              // MbFrqB%02d
-    number(83, 1.0f),                   // MbEquB%02d
-    number(43, 10000.0f),               // MbMaxB%02d
-    number(53, 9.0152e-05f),            // MbUp_B%02d
-    number(63, 0.002081846f),           // MbDowB%02d
-    number(73, 0.8018018f),             // MbClpB%02d
-    number(329, 15000.0f),              // MbFrqB%02d
-    number(84, 1.0f),                   // MbEquB%02d
-    number(44, 10000.0f),               // MbMaxB%02d
-    number(54, 9.0152e-05f),            // MbUp_B%02d
-    number(64, 0.002081846f),           // MbDowB%02d
-    number(74, 0.8018018f),             // MbClpB%02d
+    number(320, 43.066406f),            // MbFrqB01
+    number(75, 1.247191f),              // MbEquB01
+    number(35, 10000.0f),               // MbMaxB01
+    number(45, 9.0152e-05f),            // MbUp_B01
+    number(55, 0.002081846f),           // MbDowB01
+    number(65, 3.0f),                   // MbClpB01
+    number(321, 86.13281f),             // MbFrqB02
+    number(76, 1.247191f),              // MbEquB02
+    number(36, 10000.0f),               // MbMaxB02
+    number(46, 9.0152e-05f),            // MbUp_B02
+    number(56, 0.002081846f),           // MbDowB02
+    number(66, 3.0f),                   // MbClpB02
+    number(322, 172.26562f),            // MbFrqB03
+    number(77, 1.0f),                   // MbEquB03
+    number(37, 10000.0f),               // MbMaxB03
+    number(47, 9.0152e-05f),            // MbUp_B03
+    number(57, 0.002081846f),           // MbDowB03
+    number(67, 2.5087717f),             // MbClpB03
+    number(323, 344.53125f),            // MbFrqB04
+    number(78, 1.0f),                   // MbEquB04
+    number(38, 10000.0f),               // MbMaxB04
+    number(48, 9.0152e-05f),            // MbUp_B04
+    number(58, 0.002081846f),           // MbDowB04
+    number(68, 1.9850748f),             // MbClpB04
+    number(324, 689.0625f),             // MbFrqB05
+    number(79, 1.0f),                   // MbEquB05
+    number(39, 10000.0f),               // MbMaxB05
+    number(49, 9.0152e-05f),            // MbUp_B05
+    number(59, 0.002081846f),           // MbDowB05
+    number(69, 1.9850748f),             // MbClpB05
+    number(325, 1378.125f),             // MbFrqB06
+    number(80, 1.0f),                   // MbEquB06
+    number(40, 10000.0f),               // MbMaxB06
+    number(50, 9.0152e-05f),            // MbUp_B06
+    number(60, 0.002081846f),           // MbDowB06
+    number(70, 1.9850748f),             // MbClpB06
+    number(326, 2756.25f),              // MbFrqB07
+    number(81, 1.0f),                   // MbEquB07
+    number(41, 10000.0f),               // MbMaxB07
+    number(51, 9.0152e-05f),            // MbUp_B07
+    number(61, 0.002081846f),           // MbDowB07
+    number(71, 1.9850748f),             // MbClpB07
+    number(327, 5512.5f),               // MbFrqB08
+    number(82, 1.0f),                   // MbEquB08
+    number(42, 10000.0f),               // MbMaxB08
+    number(52, 9.0152e-05f),            // MbUp_B08
+    number(62, 0.002081846f),           // MbDowB08
+    number(72, 1.9850748f),             // MbClpB08
+    number(328, 10000.0f),              // MbFrqB09
+    number(83, 1.0f),                   // MbEquB09
+    number(43, 10000.0f),               // MbMaxB09
+    number(53, 9.0152e-05f),            // MbUp_B09
+    number(63, 0.002081846f),           // MbDowB09
+    number(73, 0.8018018f),             // MbClpB09
+    number(329, 15000.0f),              // MbFrqB10
+    number(84, 1.0f),                   // MbEquB10
+    number(44, 10000.0f),               // MbMaxB10
+    number(54, 9.0152e-05f),            // MbUp_B10
+    number(64, 0.002081846f),           // MbDowB10
+    number(74, 0.8018018f),             // MbClpB10
 };
 
 constexpr PresetStep kMultibandCompressor5_11001[] = {
@@ -1163,7 +1163,7 @@ constexpr PresetStep kMultibandCompressor5_11001[] = {
     flag(3191, 0),                      // Mb5HiMed
     number(3193, 7.0f),                 // Mb5Bands
     number(3194, 0.5048477f),           // Mb5Flat
-    flag(3195, 0),                      // Mb5FlatTp
+    flag(3195, 0),                      // Mb5FlatT
     number(3196, 0.54f),                // Mb5Flat
     number(3793, 4.0f),                 // M5GSpdW
     number(3794, 0.0f),                 // M5GStpW
@@ -1177,63 +1177,63 @@ constexpr PresetStep kMultibandCompressor5_11001[] = {
     number(3204, 0.0f),                 // Mb5L2_1
     number(3205, 0.0f),                 // Mb5LN2N1
     number(3206, 0.0f),                 // Mb5LN1N
-    number(3207, 40.0f),                // Mb5Frq%02d
+    number(3207, 40.0f),                // Mb5Frq01
     number(3217, 1.8000001f),           // Si2Dwn
     number(3227, 50.0f),                // M4AThres
     flag(3766, 1),                      // M5NSlAuA
     number(3237, 1.0f),                 // M4NSlowA
     number(3247, 0.1f),                 // M4ASlow
     number(3257, 0.05f),                // M4ATSpd
-    number(3208, 130.0f),               // Mb5Frq%02d
+    number(3208, 130.0f),               // Mb5Frq02
     number(3218, 1.2f),                 // Si2Dwn
     number(3228, 50.0f),                // M4AThres
     flag(3767, 1),                      // M5NSlAuA
     number(3238, 1.0f),                 // M4NSlowA
     number(3248, 0.1f),                 // M4ASlow
     number(3258, 0.05f),                // M4ATSpd
-    number(3209, 330.0f),               // Mb5Frq%02d
+    number(3209, 330.0f),               // Mb5Frq03
     number(3219, 0.6f),                 // Si2Dwn
     number(3229, 50.0f),                // M4AThres
     flag(3768, 1),                      // M5NSlAuA
     number(3239, 1.0f),                 // M4NSlowA
     number(3249, 0.1f),                 // M4ASlow
     number(3259, 0.05f),                // M4ATSpd
-    number(3210, 860.0f),               // Mb5Frq%02d
+    number(3210, 860.0f),               // Mb5Frq04
     number(3220, 0.6f),                 // Si2Dwn
     number(3230, 50.0f),                // M4AThres
     flag(3769, 1),                      // M5NSlAuA
     number(3240, 1.0f),                 // M4NSlowA
     number(3250, 0.1f),                 // M4ASlow
     number(3260, 0.05f),                // M4ATSpd
-    number(3211, 2240.0f),              // Mb5Frq%02d
+    number(3211, 2240.0f),              // Mb5Frq05
     number(3221, 0.6f),                 // Si2Dwn
     number(3231, 50.0f),                // M4AThres
     flag(3770, 1),                      // M5NSlAuA
     number(3241, 1.0f),                 // M4NSlowA
     number(3251, 0.1f),                 // M4ASlow
     number(3261, 0.05f),                // M4ATSpd
-    number(3212, 5800.0f),              // Mb5Frq%02d
+    number(3212, 5800.0f),              // Mb5Frq06
     number(3222, 0.6f),                 // Si2Dwn
     number(3232, 50.0f),                // M4AThres
     flag(3771, 1),                      // M5NSlAuA
     number(3242, 1.0f),                 // M4NSlowA
     number(3252, 0.1f),                 // M4ASlow
     number(3262, 0.05f),                // M4ATSpd
-    number(3213, 15000.0f),             // Mb5Frq%02d
+    number(3213, 15000.0f),             // Mb5Frq07
     number(3223, 0.6f),                 // Si2Dwn
     number(3233, 50.0f),                // M4AThres
     flag(3772, 1),                      // M5NSlAuA
     number(3243, 1.0f),                 // M4NSlowA
     number(3253, 0.1f),                 // M4ASlow
     number(3263, 0.05f),                // M4ATSpd
-    number(3214, 18000.0f),             // Mb5Frq%02d
+    number(3214, 18000.0f),             // Mb5Frq08
     number(3224, 0.6f),                 // Si2Dwn
     number(3234, 50.0f),                // M4AThres
     flag(3773, 1),                      // M5NSlAuA
     number(3244, 1.0f),                 // M4NSlowA
     number(3254, 0.1f),                 // M4ASlow
     number(3264, 0.05f),                // M4ATSpd
-    number(3215, 21000.0f),             // Mb5Frq%02d
+    number(3215, 21000.0f),             // Mb5Frq09
     number(3225, 0.6f),                 // Si2Dwn
     number(3235, 50.0f),                // M4AThres
     flag(3774, 1),                      // M5NSlAuA

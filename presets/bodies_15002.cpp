@@ -528,7 +528,7 @@ constexpr PresetStep kMb3[] = {
     flag(1893, 1),                      // Mb3HiMed Hide median
     number(829, 4.0f),                  // Mb3Bands Number of bands
     number(1866, 0.5048477f),           // Mb3Flat Flat frequency response
-    flag(2770, 1),                      // Mb3FlatTp Flat band tops
+    flag(2770, 1),                      // Mb3FlatT Flat band tops
     number(2480, 0.54f),                // Mb3Flat Flat frequency response new
     number(1879, 0.0f),                 // Mb3Coup Band coupling
     flag(3015, 0),                      // Mb3CoDo Band coupling - only pull down

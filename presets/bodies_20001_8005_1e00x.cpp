@@ -1613,7 +1613,7 @@ constexpr PresetStep kMb3MainPart1_20001[] = {
     flag(1893, 1),  // Mb3HiMed Hide median
     number(829, 5.0f),  // Mb3Bands Number of bands
     number(1866, 0.73147494f),  // Mb3Flat Flat frequency response
-    flag(2770, 1),  // Mb3FlatTp Flat band tops
+    flag(2770, 1),                      // Mb3FlatT Flat band tops
     number(2480, 0.65f),  // Mb3Flat Flat frequency response new
 };
 constexpr PresetStep kMb3MainPart1_8005[] = {
@@ -1629,7 +1629,7 @@ constexpr PresetStep kMb3MainPart1_8005[] = {
     flag(1893, 1),  // Mb3HiMed Hide median
     number(829, 9.0f),  // Mb3Bands Number of bands
     number(1866, 0.01731302f),  // Mb3Flat Flat frequency response
-    flag(2770, 1),  // Mb3FlatTp Flat band tops
+    flag(2770, 1),                      // Mb3FlatT Flat band tops
     number(2480, 0.1f),  // Mb3Flat Flat frequency response new
 };
 constexpr PresetStep kMb3MainPart1_1e002[] = {
@@ -1645,7 +1645,7 @@ constexpr PresetStep kMb3MainPart1_1e002[] = {
     flag(1893, 1),  // Mb3HiMed Hide median
     number(829, 3.0f),  // Mb3Bands Number of bands
     number(1866, 0.0f),  // Mb3Flat Flat frequency response
-    flag(2770, 0),  // Mb3FlatTp Flat band tops
+    flag(2770, 0),                      // Mb3FlatT Flat band tops
     number(2480, 0.0f),  // Mb3Flat Flat frequency response new
 };
 constexpr PresetStep kMb3MainPart1_1e003_1e004[] = {
@@ -1661,11 +1661,11 @@ constexpr PresetStep kMb3MainPart1_1e003_1e004[] = {
     flag(1893, 1),  // Mb3HiMed Hide median
     number(829, 9.0f),  // Mb3Bands Number of bands
     number(1866, 0.01f),  // Mb3Flat Flat frequency response
-    flag(2770, 1),  // Mb3FlatTp Flat band tops
+    flag(2770, 1),                      // Mb3FlatT Flat band tops
     number(2480, 0.07f),  // Mb3Flat Flat frequency response new
 };
 constexpr PresetStep kMb3MainPart2_20001[] = {
-    flag(3811, 0),  // Mb4FlatBF Flat Frequency Response compatibility mode (bad
+    flag(3811, 0),                      // Mb4FlatB Flat Frequency Response compatibility mode (bad
     number(3790, 4.0f),  // M4GSpdW Release Gate Speed
     number(3791, 0.0f),  // M4GStpW Release Gate Stop
     number(3792, 512.0f),  // Mb4GatW Gate level
@@ -1680,7 +1680,7 @@ constexpr PresetStep kMb3MainPart2_20001[] = {
     number(3014, 0.0f),  // Mb3LN1N Band coupling - N-1 -> N
 };
 constexpr PresetStep kMb3MainPart2_8005[] = {
-    flag(3811, 0),  // Mb4FlatBF Flat Frequency Response compatibility mode (bad
+    flag(3811, 0),                      // Mb4FlatB Flat Frequency Response compatibility mode (bad
     number(3790, 4.0f),  // M4GSpdW Release Gate Speed
     number(3791, 0.0f),  // M4GStpW Release Gate Stop
     number(3792, 512.0f),  // Mb4GatW Gate level
@@ -1695,7 +1695,7 @@ constexpr PresetStep kMb3MainPart2_8005[] = {
     number(3014, 0.0f),  // Mb3LN1N Band coupling - N-1 -> N
 };
 constexpr PresetStep kMb3MainPart2_1e002_1e003_1e004[] = {
-    flag(3811, 0),  // Mb4FlatBF Flat Frequency Response compatibility mode (bad
+    flag(3811, 0),                      // Mb4FlatB Flat Frequency Response compatibility mode (bad
     number(3790, 4.0f),  // M4GSpdW Release Gate Speed
     number(3791, 0.0f),  // M4GStpW Release Gate Stop
     number(3792, 512.0f),  // Mb4GatW Gate level
@@ -3574,9 +3574,9 @@ constexpr PresetStep kMb5Main_20001[] = {
     flag(3191, 1),                      // Mb5HiMed Hide median
     number(3193, 9.0f),                 // Mb5Bands Number of bands
     number(3194, 0.73147494f),          // Mb5Flat Flat frequency response
-    flag(3195, 1),                      // Mb5FlatTp Flat band tops
+    flag(3195, 1),                      // Mb5FlatT Flat band tops
     number(3196, 0.65f),                // Mb5Flat Flat frequency response new
-    flag(3812, 0),                      // Mb5FlatBF Flat Frequency Response compatibility mode (bad
+    flag(3812, 0),                      // Mb5FlatB Flat Frequency Response compatibility mode (bad
     number(3793, 4.0f),                 // M5GSpdW Release Gate Speed
     number(3794, 0.0f),                 // M5GStpW Release Gate Stop
     number(3795, 512.0f),               // Mb5GatW Gate level
@@ -3602,9 +3602,9 @@ constexpr PresetStep kMb5Main_8005[] = {
     flag(3191, 1),                      // Mb5HiMed Hide median
     number(3193, 3.0f),                 // Mb5Bands Number of bands
     number(3194, 0.5048477f),           // Mb5Flat Flat frequency response
-    flag(3195, 1),                      // Mb5FlatTp Flat band tops
+    flag(3195, 1),                      // Mb5FlatT Flat band tops
     number(3196, 0.54f),                // Mb5Flat Flat frequency response new
-    flag(3812, 0),                      // Mb5FlatBF Flat Frequency Response compatibility mode (bad
+    flag(3812, 0),                      // Mb5FlatB Flat Frequency Response compatibility mode (bad
     number(3793, 4.0f),                 // M5GSpdW Release Gate Speed
     number(3794, 326.6964f),            // M5GStpW Release Gate Stop
     number(3795, 1035.9509f),           // Mb5GatW Gate level
@@ -3630,9 +3630,9 @@ constexpr PresetStep kMb5Main_1e002[] = {
     flag(3191, 1),                      // Mb5HiMed Hide median
     number(3193, 9.0f),                 // Mb5Bands Number of bands
     number(3194, 0.01f),                // Mb5Flat Flat frequency response
-    flag(3195, 1),                      // Mb5FlatTp Flat band tops
+    flag(3195, 1),                      // Mb5FlatT Flat band tops
     number(3196, 0.07f),                // Mb5Flat Flat frequency response new
-    flag(3812, 0),                      // Mb5FlatBF Flat Frequency Response compatibility mode (bad
+    flag(3812, 0),                      // Mb5FlatB Flat Frequency Response compatibility mode (bad
     number(3793, 4.0f),                 // M5GSpdW Release Gate Speed
     number(3794, 3.2028036f),           // M5GStpW Release Gate Stop
     number(3795, 512.0f),               // Mb5GatW Gate level
@@ -3658,9 +3658,9 @@ constexpr PresetStep kMb5Main_1e003[] = {
     flag(3191, 1),                      // Mb5HiMed Hide median
     number(3193, 9.0f),                 // Mb5Bands Number of bands
     number(3194, 0.01f),                // Mb5Flat Flat frequency response
-    flag(3195, 1),                      // Mb5FlatTp Flat band tops
+    flag(3195, 1),                      // Mb5FlatT Flat band tops
     number(3196, 0.07f),                // Mb5Flat Flat frequency response new
-    flag(3812, 0),                      // Mb5FlatBF Flat Frequency Response compatibility mode (bad
+    flag(3812, 0),                      // Mb5FlatB Flat Frequency Response compatibility mode (bad
     number(3793, 4.0f),                 // M5GSpdW Release Gate Speed
     number(3794, 3.2028036f),           // M5GStpW Release Gate Stop
     number(3795, 512.0f),               // Mb5GatW Gate level
@@ -3686,9 +3686,9 @@ constexpr PresetStep kMb5Main_1e004[] = {
     flag(3191, 1),                      // Mb5HiMed Hide median
     number(3193, 9.0f),                 // Mb5Bands Number of bands
     number(3194, 0.50484765f),          // Mb5Flat Flat frequency response
-    flag(3195, 1),                      // Mb5FlatTp Flat band tops
+    flag(3195, 1),                      // Mb5FlatT Flat band tops
     number(3196, 0.54f),                // Mb5Flat Flat frequency response new
-    flag(3812, 0),                      // Mb5FlatBF Flat Frequency Response compatibility mode (bad
+    flag(3812, 0),                      // Mb5FlatB Flat Frequency Response compatibility mode (bad
     number(3793, 4.0f),                 // M5GSpdW Release Gate Speed
     number(3794, 3.2028036f),           // M5GStpW Release Gate Stop
     number(3795, 512.0f),               // Mb5GatW Gate level

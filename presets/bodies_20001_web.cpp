@@ -238,38 +238,38 @@ constexpr PresetStep kZadozerEdovovuz2_20001[] = {
     number(2381, 0.14904909f),          // XpSmR
     number(2372, 4.0f),                 // XpSmL
     number(2382, 0.16197401f),          // XpSmR
-    number(2204, 25.64921f),            // Mb3Frq%02d
+    number(2204, 25.64921f),            // Mb3Frq01
     number(2224, 32.0f),                // Mb3Steep
     number(2759, 1.0f),                 // NDFlatV
-    number(2205, 59.287186f),           // Mb3Frq%02d
+    number(2205, 59.287186f),           // Mb3Frq02
     number(2215, 32.0f),                // Mb3Steep
     number(2225, 32.0f),                // Mb3Steep
     number(2760, 1.0f),                 // NDFlatV
-    number(2206, 131.17726f),           // Mb3Frq%02d
+    number(2206, 131.17726f),           // Mb3Frq03
     number(2216, 32.0f),                // Mb3Steep
     number(2226, 32.0f),                // Mb3Steep
     number(2761, 1.0f),                 // NDFlatV
-    number(2207, 295.83823f),           // Mb3Frq%02d
+    number(2207, 295.83823f),           // Mb3Frq04
     number(2217, 32.0f),                // Mb3Steep
     number(2227, 32.0f),                // Mb3Steep
     number(2762, 1.0f),                 // NDFlatV
-    number(2208, 676.567f),             // Mb3Frq%02d
+    number(2208, 676.567f),             // Mb3Frq05
     number(2218, 32.0f),                // Mb3Steep
     number(2228, 32.0f),                // Mb3Steep
     number(2763, 1.0f),                 // NDFlatV
-    number(2209, 1575.2921f),           // Mb3Frq%02d
+    number(2209, 1575.2921f),           // Mb3Frq06
     number(2219, 32.0f),                // Mb3Steep
     number(2229, 32.0f),                // Mb3Steep
     number(2764, 1.0f),                 // NDFlatV
-    number(2210, 3471.4065f),           // Mb3Frq%02d
+    number(2210, 3471.4065f),           // Mb3Frq07
     number(2220, 32.0f),                // Mb3Steep
     number(2230, 32.0f),                // Mb3Steep
     number(2765, 1.0f),                 // NDFlatV
-    number(2211, 7388.104f),            // Mb3Frq%02d
+    number(2211, 7388.104f),            // Mb3Frq08
     number(2221, 32.0f),                // Mb3Steep
     number(2231, 32.0f),                // Mb3Steep
     number(2766, 1.0f),                 // NDFlatV
-    number(2212, 14765.096f),           // Mb3Frq%02d
+    number(2212, 14765.096f),           // Mb3Frq09
     number(2222, 32.0f),                // Mb3Steep
     number(2767, 1.0f),                 // NDFlatV
     number(2234, 0.0f),                 // NDChSe
@@ -357,11 +357,11 @@ constexpr PresetStep kPreCompressor_20001[] = {
     number(350, 0.3f),                  // AgStart
     number(338, 1.5f),                  // AgUpPush
     number(254, 3.0f),                  // AgBands
-    number(29, 1.31e-06f),              // AgUp_B%02d
-    number(31, 0.00026822f),            // AgDn_B%02d
+    number(29, 1.31e-06f),              // AgUp_B01
+    number(31, 0.00026822f),            // AgDn_B01
     number(256, 1.25f),                 // AgRmPA1
-    number(30, 2.096e-06f),             // AgUp_B%02d
-    number(32, 0.00026822f),            // AgDn_B%02d
+    number(30, 2.096e-06f),             // AgUp_B03
+    number(32, 0.00026822f),            // AgDn_B03
     number(378, 1.13f),                 // AgRmPA2
     flag(2593, 1),                      // AgImpRel
     text(2594, "Follow latency"),       // AgBLat
@@ -504,9 +504,9 @@ constexpr PresetStep kMultibandCompressor3_20001[] = {
     flag(1893, 1),                      // Mb3HiMed
     number(829, 5.0f),                  // Mb3Bands
     number(1866, 0.73147494f),          // Mb3Flat
-    flag(2770, 1),                      // Mb3FlatTp
+    flag(2770, 1),                      // Mb3FlatT
     number(2480, 0.65f),                // Mb3Flat
-    flag(3811, 0),                      // Mb4FlatBF
+    flag(3811, 0),                      // Mb4FlatB
     number(3790, 4.0f),                 // M4GSpdW
     number(3791, 0.0f),                 // M4GStpW
     number(3792, 512.0f),               // Mb4GatW
@@ -519,47 +519,47 @@ constexpr PresetStep kMultibandCompressor3_20001[] = {
     number(3012, 0.0f),                 // Mb3L2_1
     number(3013, 0.0f),                 // Mb3LN2N1
     number(3014, 0.0f),                 // Mb3LN1N
-    number(833, 50.42963f),             // Mb3Frq%02d
+    number(833, 50.42963f),             // Mb3Frq01
     number(903, 1.2844971f),            // Si2Rat
     number(913, 160.93117f),            // Si2Dwn
     number(923, 6250.005f),             // Si2Ups
     number(933, 0.4551662f),            // Si2Brak
-    number(834, 164.616f),              // Mb3Frq%02d
+    number(834, 164.616f),              // Mb3Frq02
     number(904, 1.283769f),             // Si2Rat
     number(914, 160.93117f),            // Si2Dwn
     number(924, 6250.005f),             // Si2Ups
     number(934, 0.4551662f),            // Si2Brak
-    number(835, 680.10626f),            // Mb3Frq%02d
+    number(835, 680.10626f),            // Mb3Frq03
     number(905, 1.2757471f),            // Si2Rat
     number(915, 160.93117f),            // Si2Dwn
     number(925, 6119.4536f),            // Si2Ups
     number(935, 0.4551662f),            // Si2Brak
-    number(836, 3600.0f),               // Mb3Frq%02d
+    number(836, 3600.0f),               // Mb3Frq04
     number(906, 1.2758224f),            // Si2Rat
     number(916, 160.93117f),            // Si2Dwn
     number(926, 6250.005f),             // Si2Ups
     number(936, 0.4551662f),            // Si2Brak
-    number(837, 15000.0f),              // Mb3Frq%02d
+    number(837, 15000.0f),              // Mb3Frq05
     number(907, 1.2823174f),            // Si2Rat
     number(917, 160.93117f),            // Si2Dwn
     number(927, 6250.005f),             // Si2Ups
     number(937, 0.4551662f),            // Si2Brak
-    number(838, 16800.0f),              // Mb3Frq%02d
+    number(838, 16800.0f),              // Mb3Frq06
     number(908, 3.0f),                  // Si2Rat
     number(918, 4.0f),                  // Si2Dwn
     number(928, 250.0f),                // Si2Ups
     number(938, 25.0f),                 // Si2Brak
-    number(839, 18600.0f),              // Mb3Frq%02d
+    number(839, 18600.0f),              // Mb3Frq07
     number(909, 3.0f),                  // Si2Rat
     number(919, 4.0f),                  // Si2Dwn
     number(929, 250.0f),                // Si2Ups
     number(939, 25.0f),                 // Si2Brak
-    number(840, 20400.0f),              // Mb3Frq%02d
+    number(840, 20400.0f),              // Mb3Frq08
     number(910, 3.0f),                  // Si2Rat
     number(920, 4.0f),                  // Si2Dwn
     number(930, 250.0f),                // Si2Ups
     number(940, 25.0f),                 // Si2Brak
-    number(841, 22200.0f),              // Mb3Frq%02d
+    number(841, 22200.0f),              // Mb3Frq09
     number(911, 3.0f),                  // Si2Rat
     number(921, 4.0f),                  // Si2Dwn
     number(931, 250.0f),                // Si2Ups
@@ -1127,9 +1127,9 @@ constexpr PresetStep kMultibandCompressor5_20001[] = {
     flag(3191, 1),                      // Mb5HiMed
     number(3193, 9.0f),                 // Mb5Bands
     number(3194, 0.73147494f),          // Mb5Flat
-    flag(3195, 1),                      // Mb5FlatTp
+    flag(3195, 1),                      // Mb5FlatT
     number(3196, 0.65f),                // Mb5Flat
-    flag(3812, 0),                      // Mb5FlatBF
+    flag(3812, 0),                      // Mb5FlatB
     number(3793, 4.0f),                 // M5GSpdW
     number(3794, 0.0f),                 // M5GStpW
     number(3795, 512.0f),               // Mb5GatW
@@ -1142,63 +1142,63 @@ constexpr PresetStep kMultibandCompressor5_20001[] = {
     number(3204, 0.09f),                // Mb5L2_1
     number(3205, 0.09f),                // Mb5LN2N1
     number(3206, 0.07f),                // Mb5LN1N
-    number(3207, 40.0f),                // Mb5Frq%02d
+    number(3207, 40.0f),                // Mb5Frq01
     number(3217, 295.84644f),           // Si2Dwn
     number(3227, 9.602503f),            // M4AThres
     flag(3766, 1),                      // M5NSlAuA
     number(3237, 1.0f),                 // M4NSlowA
     number(3247, 0.1f),                 // M4ASlow
     number(3257, 0.05f),                // M4ATSpd
-    number(3208, 100.0f),               // Mb5Frq%02d
+    number(3208, 100.0f),               // Mb5Frq02
     number(3218, 295.82358f),           // Si2Dwn
     number(3228, 8.825037f),            // M4AThres
     flag(3767, 1),                      // M5NSlAuA
     number(3238, 1.0f),                 // M4NSlowA
     number(3248, 0.1f),                 // M4ASlow
     number(3258, 0.05f),                // M4ATSpd
-    number(3209, 210.0f),               // Mb5Frq%02d
+    number(3209, 210.0f),               // Mb5Frq03
     number(3219, 295.8665f),            // Si2Dwn
     number(3229, 9.869333f),            // M4AThres
     flag(3768, 1),                      // M5NSlAuA
     number(3239, 1.0f),                 // M4NSlowA
     number(3249, 0.1f),                 // M4ASlow
     number(3259, 0.05f),                // M4ATSpd
-    number(3210, 420.0f),               // Mb5Frq%02d
+    number(3210, 420.0f),               // Mb5Frq04
     number(3220, 202.88438f),           // Si2Dwn
     number(3230, 10.330346f),           // M4AThres
     flag(3769, 1),                      // M5NSlAuA
     number(3240, 1.0f),                 // M4NSlowA
     number(3250, 0.1f),                 // M4ASlow
     number(3260, 0.05f),                // M4ATSpd
-    number(3211, 850.0f),               // Mb5Frq%02d
+    number(3211, 850.0f),               // Mb5Frq05
     number(3221, 205.2264f),            // Si2Dwn
     number(3231, 11.508705f),           // M4AThres
     flag(3770, 1),                      // M5NSlAuA
     number(3241, 1.0f),                 // M4NSlowA
     number(3251, 0.1f),                 // M4ASlow
     number(3261, 0.05f),                // M4ATSpd
-    number(3212, 1750.0f),              // Mb5Frq%02d
+    number(3212, 1750.0f),              // Mb5Frq06
     number(3222, 205.21542f),           // Si2Dwn
     number(3232, 11.508705f),           // M4AThres
     flag(3771, 1),                      // M5NSlAuA
     number(3242, 1.0f),                 // M4NSlowA
     number(3252, 0.1f),                 // M4ASlow
     number(3262, 0.05f),                // M4ATSpd
-    number(3213, 3600.0f),              // Mb5Frq%02d
+    number(3213, 3600.0f),              // Mb5Frq07
     number(3223, 179.77783f),           // Si2Dwn
     number(3233, 12.355145f),           // M4AThres
     flag(3772, 1),                      // M5NSlAuA
     number(3243, 1.0f),                 // M4NSlowA
     number(3253, 0.1f),                 // M4ASlow
     number(3263, 0.050101906f),         // M4ATSpd
-    number(3214, 7350.0f),              // Mb5Frq%02d
+    number(3214, 7350.0f),              // Mb5Frq08
     number(3224, 179.76025f),           // Si2Dwn
     number(3234, 12.797454f),           // M4AThres
     flag(3773, 1),                      // M5NSlAuA
     number(3244, 1.0f),                 // M4NSlowA
     number(3254, 0.1f),                 // M4ASlow
     number(3264, 0.05f),                // M4ATSpd
-    number(3215, 15000.0f),             // Mb5Frq%02d
+    number(3215, 15000.0f),             // Mb5Frq09
     number(3225, 179.76025f),           // Si2Dwn
     number(3235, 12.797454f),           // M4AThres
     flag(3774, 1),                      // M5NSlAuA

@@ -373,13 +373,13 @@ constexpr PresetStep kNoiseGate_20002[] = {
     flag(11, 1),                        // NoisEnab
     flag(12, 0),                        // NoisDiff
     number(13, 0.11968125f),            // NoisLevl
-    number(218, 0.2293709f),            // NoisLvl%d
-    number(219, 0.34121174f),           // NoisLvl%d
-    number(220, 0.46960145f),           // NoisLvl%d
-    number(221, 0.6389271f),            // NoisLvl%d
-    number(222, 0.72188044f),           // NoisLvl%d
-    number(223, 1.156121f),             // NoisLvl%d
-    number(224, 1.1325122f),            // NoisLvl%d
+    number(218, 0.2293709f),            // NoisLvl1
+    number(219, 0.34121174f),           // NoisLvl2
+    number(220, 0.46960145f),           // NoisLvl3
+    number(221, 0.6389271f),            // NoisLvl4
+    number(222, 0.72188044f),           // NoisLvl5
+    number(223, 1.156121f),             // NoisLvl6
+    number(224, 1.1325122f),            // NoisLvl7
 };
 
 constexpr PresetStep kMainGains_20002[] = {
@@ -524,38 +524,38 @@ constexpr PresetStep kZadozerEdovovuz2_20002[] = {
     number(2381, 0.08f),                // XpSmR
     number(2372, 0.9f),                 // XpSmL
     number(2382, 0.09f),                // XpSmR
-    number(2204, 39.931576f),           // Mb3Frq%02d
+    number(2204, 39.931576f),           // Mb3Frq01
     number(2224, 18.0f),                // Mb3Steep
     number(2759, 0.75f),                // NDFlatV
-    number(2205, 99.7694f),             // Mb3Frq%02d
+    number(2205, 99.7694f),             // Mb3Frq02
     number(2215, 6.0f),                 // Mb3Steep
     number(2225, 23.0f),                // Mb3Steep
     number(2760, 0.75f),                // NDFlatV
-    number(2206, 210.06953f),           // Mb3Frq%02d
+    number(2206, 210.06953f),           // Mb3Frq03
     number(2216, 18.0f),                // Mb3Steep
     number(2226, 32.0f),                // Mb3Steep
     number(2761, 0.75f),                // NDFlatV
-    number(2207, 419.79822f),           // Mb3Frq%02d
+    number(2207, 419.79822f),           // Mb3Frq04
     number(2217, 23.0f),                // Mb3Steep
     number(2227, 32.0f),                // Mb3Steep
     number(2762, 0.75f),                // NDFlatV
-    number(2208, 849.98505f),           // Mb3Frq%02d
+    number(2208, 849.98505f),           // Mb3Frq05
     number(2218, 23.0f),                // Mb3Steep
     number(2228, 32.0f),                // Mb3Steep
     number(2763, 0.75f),                // NDFlatV
-    number(2209, 1749.9763f),           // Mb3Frq%02d
+    number(2209, 1749.9763f),           // Mb3Frq06
     number(2219, 23.0f),                // Mb3Steep
     number(2229, 32.0f),                // Mb3Steep
     number(2764, 0.75f),                // NDFlatV
-    number(2210, 3599.846f),            // Mb3Frq%02d
+    number(2210, 3599.846f),            // Mb3Frq07
     number(2220, 23.0f),                // Mb3Steep
     number(2230, 32.0f),                // Mb3Steep
     number(2765, 0.75f),                // NDFlatV
-    number(2211, 7349.7734f),           // Mb3Frq%02d
+    number(2211, 7349.7734f),           // Mb3Frq08
     number(2221, 23.0f),                // Mb3Steep
     number(2231, 32.0f),                // Mb3Steep
     number(2766, 0.75f),                // NDFlatV
-    number(2212, 15001.049f),           // Mb3Frq%02d
+    number(2212, 15001.049f),           // Mb3Frq09
     number(2222, 23.0f),                // Mb3Steep
     number(2767, 0.75f),                // NDFlatV
     number(2234, 0.0f),                 // NDChSe
@@ -659,11 +659,11 @@ constexpr PresetStep kPreCompressor_20002[] = {
     number(350, 0.3f),                  // AgStart
     number(338, 1.5f),                  // AgUpPush
     number(254, 1.0f),                  // AgBands
-    number(29, 1.489e-06f),             // AgUp_B%02d
-    number(31, 8.4774e-05f),            // AgDn_B%02d
+    number(29, 1.489e-06f),             // AgUp_B01
+    number(31, 8.4774e-05f),            // AgDn_B01
     number(256, 1.15f),                 // AgRmPA1
-    number(30, 1.5783e-05f),            // AgUp_B%02d
-    number(32, 5.4e-08f),               // AgDn_B%02d
+    number(30, 1.5783e-05f),            // AgUp_B03
+    number(32, 5.4e-08f),               // AgDn_B03
     number(378, 1.13f),                 // AgRmPA2
     flag(2593, 1),                      // AgImpRel
     text(2594, "Follow latency"),       // AgBLat
@@ -823,9 +823,9 @@ constexpr PresetStep kMultibandCompressor3_20002[] = {
     flag(1893, 0),                      // Mb3HiMed
     number(829, 9.0f),                  // Mb3Bands
     number(1866, 0.0f),                 // Mb3Flat
-    flag(2770, 0),                      // Mb3FlatTp
+    flag(2770, 0),                      // Mb3FlatT
     number(2480, 0.0f),                 // Mb3Flat
-    flag(3811, 0),                      // Mb4FlatBF
+    flag(3811, 0),                      // Mb4FlatB
     number(3790, 1.0f),                 // M4GSpdW
     number(3791, 0.0f),                 // M4GStpW
     number(3792, 0.0f),                 // Mb4GatW
@@ -838,47 +838,47 @@ constexpr PresetStep kMultibandCompressor3_20002[] = {
     number(3012, 0.03f),                // Mb3L2_1
     number(3013, 0.05f),                // Mb3LN2N1
     number(3014, 0.12f),                // Mb3LN1N
-    number(833, 40.0f),                 // Mb3Frq%02d
+    number(833, 40.0f),                 // Mb3Frq01
     number(903, 3.0f),                  // Si2Rat
     number(913, 65.60176f),             // Si2Dwn
     number(923, 0.001f),                // Si2Ups
     number(933, 25.0f),                 // Si2Brak
-    number(834, 100.0f),                // Mb3Frq%02d
+    number(834, 100.0f),                // Mb3Frq02
     number(904, 3.0f),                  // Si2Rat
     number(914, 65.65954f),             // Si2Dwn
     number(924, 0.001f),                // Si2Ups
     number(934, 25.0f),                 // Si2Brak
-    number(835, 210.0f),                // Mb3Frq%02d
+    number(835, 210.0f),                // Mb3Frq03
     number(905, 3.0f),                  // Si2Rat
     number(915, 65.65954f),             // Si2Dwn
     number(925, 0.001f),                // Si2Ups
     number(935, 25.0f),                 // Si2Brak
-    number(836, 420.0f),                // Mb3Frq%02d
+    number(836, 420.0f),                // Mb3Frq04
     number(906, 3.0f),                  // Si2Rat
     number(916, 65.65954f),             // Si2Dwn
     number(926, 0.001f),                // Si2Ups
     number(936, 25.0f),                 // Si2Brak
-    number(837, 850.0f),                // Mb3Frq%02d
+    number(837, 850.0f),                // Mb3Frq05
     number(907, 3.0f),                  // Si2Rat
     number(917, 65.63986f),             // Si2Dwn
     number(927, 0.001f),                // Si2Ups
     number(937, 25.0f),                 // Si2Brak
-    number(838, 1750.0f),               // Mb3Frq%02d
+    number(838, 1750.0f),               // Mb3Frq06
     number(908, 3.0f),                  // Si2Rat
     number(918, 4.0f),                  // Si2Dwn
     number(928, 0.001f),                // Si2Ups
     number(938, 25.0f),                 // Si2Brak
-    number(839, 3600.0f),               // Mb3Frq%02d
+    number(839, 3600.0f),               // Mb3Frq07
     number(909, 3.0f),                  // Si2Rat
     number(919, 4.0f),                  // Si2Dwn
     number(929, 0.001f),                // Si2Ups
     number(939, 25.0f),                 // Si2Brak
-    number(840, 7350.0f),               // Mb3Frq%02d
+    number(840, 7350.0f),               // Mb3Frq08
     number(910, 3.0f),                  // Si2Rat
     number(920, 4.0f),                  // Si2Dwn
     number(930, 0.001f),                // Si2Ups
     number(940, 25.0f),                 // Si2Brak
-    number(841, 15000.0f),              // Mb3Frq%02d
+    number(841, 15000.0f),              // Mb3Frq09
     number(911, 3.0f),                  // Si2Rat
     number(921, 4.0f),                  // Si2Dwn
     number(931, 0.001f),                // Si2Ups
@@ -1416,9 +1416,9 @@ constexpr PresetStep kMultibandCompressor5_20002[] = {
     flag(3191, 0),                      // Mb5HiMed
     number(3193, 7.0f),                 // Mb5Bands
     number(3194, 0.0f),                 // Mb5Flat
-    flag(3195, 1),                      // Mb5FlatTp
+    flag(3195, 1),                      // Mb5FlatT
     number(3196, 0.0f),                 // Mb5Flat
-    flag(3812, 0),                      // Mb5FlatBF
+    flag(3812, 0),                      // Mb5FlatB
     number(3793, 1.0f),                 // M5GSpdW
     number(3794, 0.0f),                 // M5GStpW
     number(3795, 0.0f),                 // Mb5GatW
@@ -1431,63 +1431,63 @@ constexpr PresetStep kMultibandCompressor5_20002[] = {
     number(3204, 0.15f),                // Mb5L2_1
     number(3205, 0.48f),                // Mb5LN2N1
     number(3206, 0.58f),                // Mb5LN1N
-    number(3207, 40.0f),                // Mb5Frq%02d
+    number(3207, 40.0f),                // Mb5Frq01
     number(3217, 0.6745657f),           // Si2Dwn
     number(3227, 50.0f),                // M4AThres
     flag(3766, 1),                      // M5NSlAuA
     number(3237, 1.0f),                 // M4NSlowA
     number(3247, 0.1f),                 // M4ASlow
     number(3257, 0.05f),                // M4ATSpd
-    number(3208, 130.0f),               // Mb5Frq%02d
+    number(3208, 130.0f),               // Mb5Frq02
     number(3218, 0.6921218f),           // Si2Dwn
     number(3228, 50.0f),                // M4AThres
     flag(3767, 1),                      // M5NSlAuA
     number(3238, 1.0f),                 // M4NSlowA
     number(3248, 0.1f),                 // M4ASlow
     number(3258, 0.05f),                // M4ATSpd
-    number(3209, 330.0f),               // Mb5Frq%02d
+    number(3209, 330.0f),               // Mb5Frq03
     number(3219, 0.6745657f),           // Si2Dwn
     number(3229, 50.0f),                // M4AThres
     flag(3768, 1),                      // M5NSlAuA
     number(3239, 1.0f),                 // M4NSlowA
     number(3249, 0.1f),                 // M4ASlow
     number(3259, 0.05f),                // M4ATSpd
-    number(3210, 860.0f),               // Mb5Frq%02d
+    number(3210, 860.0f),               // Mb5Frq04
     number(3220, 0.6745657f),           // Si2Dwn
     number(3230, 50.0f),                // M4AThres
     flag(3769, 1),                      // M5NSlAuA
     number(3240, 1.0f),                 // M4NSlowA
     number(3250, 0.1f),                 // M4ASlow
     number(3260, 0.05f),                // M4ATSpd
-    number(3211, 2240.0f),              // Mb5Frq%02d
+    number(3211, 2240.0f),              // Mb5Frq05
     number(3221, 0.6745657f),           // Si2Dwn
     number(3231, 50.0f),                // M4AThres
     flag(3770, 1),                      // M5NSlAuA
     number(3241, 1.0f),                 // M4NSlowA
     number(3251, 0.1f),                 // M4ASlow
     number(3261, 0.05f),                // M4ATSpd
-    number(3212, 5800.0f),              // Mb5Frq%02d
+    number(3212, 5800.0f),              // Mb5Frq06
     number(3222, 0.6745657f),           // Si2Dwn
     number(3232, 50.0f),                // M4AThres
     flag(3771, 1),                      // M5NSlAuA
     number(3242, 1.0f),                 // M4NSlowA
     number(3252, 0.1f),                 // M4ASlow
     number(3262, 0.05f),                // M4ATSpd
-    number(3213, 15000.0f),             // Mb5Frq%02d
+    number(3213, 15000.0f),             // Mb5Frq07
     number(3223, 0.6745657f),           // Si2Dwn
     number(3233, 50.0f),                // M4AThres
     flag(3772, 1),                      // M5NSlAuA
     number(3243, 1.0f),                 // M4NSlowA
     number(3253, 0.1f),                 // M4ASlow
     number(3263, 0.05f),                // M4ATSpd
-    number(3214, 18000.0f),             // Mb5Frq%02d
+    number(3214, 18000.0f),             // Mb5Frq08
     number(3224, 0.6f),                 // Si2Dwn
     number(3234, 50.0f),                // M4AThres
     flag(3773, 1),                      // M5NSlAuA
     number(3244, 1.0f),                 // M4NSlowA
     number(3254, 0.1f),                 // M4ASlow
     number(3264, 0.05f),                // M4ATSpd
-    number(3215, 21000.0f),             // Mb5Frq%02d
+    number(3215, 21000.0f),             // Mb5Frq09
     number(3225, 0.6f),                 // Si2Dwn
     number(3235, 50.0f),                // M4AThres
     flag(3774, 1),                      // M5NSlAuA
@@ -2039,13 +2039,13 @@ constexpr PresetStep kNoiseGate_21001[] = {
     flag(11, 1),                        // NoisEnab
     flag(12, 0),                        // NoisDiff
     number(13, 0.1f),                   // NoisLevl
-    number(218, 0.1f),                  // NoisLvl%d
-    number(219, 0.1f),                  // NoisLvl%d
-    number(220, 0.1f),                  // NoisLvl%d
-    number(221, 0.1f),                  // NoisLvl%d
-    number(222, 0.1f),                  // NoisLvl%d
-    number(223, 0.1f),                  // NoisLvl%d
-    number(224, 0.1f),                  // NoisLvl%d
+    number(218, 0.1f),                  // NoisLvl1
+    number(219, 0.1f),                  // NoisLvl2
+    number(220, 0.1f),                  // NoisLvl3
+    number(221, 0.1f),                  // NoisLvl4
+    number(222, 0.1f),                  // NoisLvl5
+    number(223, 0.1f),                  // NoisLvl6
+    number(224, 0.1f),                  // NoisLvl7
 };
 
 constexpr PresetStep kMainGains_21001[] = {
@@ -2190,38 +2190,38 @@ constexpr PresetStep kZadozerEdovovuz2_21001[] = {
     number(2381, 0.08f),                // XpSmR
     number(2372, 0.9f),                 // XpSmL
     number(2382, 0.09f),                // XpSmR
-    number(2204, 40.0f),                // Mb3Frq%02d
+    number(2204, 40.0f),                // Mb3Frq01
     number(2224, 34.0f),                // Mb3Steep
     number(2759, 0.75f),                // NDFlatV
-    number(2205, 120.0f),               // Mb3Frq%02d
+    number(2205, 120.0f),               // Mb3Frq02
     number(2215, 31.0f),                // Mb3Steep
     number(2225, 25.0f),                // Mb3Steep
     number(2760, 0.75f),                // NDFlatV
-    number(2206, 240.0f),               // Mb3Frq%02d
+    number(2206, 240.0f),               // Mb3Frq03
     number(2216, 22.0f),                // Mb3Steep
     number(2226, 27.0f),                // Mb3Steep
     number(2761, 0.75f),                // NDFlatV
-    number(2207, 500.0f),               // Mb3Frq%02d
+    number(2207, 500.0f),               // Mb3Frq04
     number(2217, 29.0f),                // Mb3Steep
     number(2227, 26.0f),                // Mb3Steep
     number(2762, 0.75f),                // NDFlatV
-    number(2208, 1000.0f),              // Mb3Frq%02d
+    number(2208, 1000.0f),              // Mb3Frq05
     number(2218, 29.0f),                // Mb3Steep
     number(2228, 26.0f),                // Mb3Steep
     number(2763, 0.75f),                // NDFlatV
-    number(2209, 2000.0f),              // Mb3Frq%02d
+    number(2209, 2000.0f),              // Mb3Frq06
     number(2219, 28.0f),                // Mb3Steep
     number(2229, 27.0f),                // Mb3Steep
     number(2764, 0.75f),                // NDFlatV
-    number(2210, 4000.0f),              // Mb3Frq%02d
+    number(2210, 4000.0f),              // Mb3Frq07
     number(2220, 28.0f),                // Mb3Steep
     number(2230, 27.0f),                // Mb3Steep
     number(2765, 0.75f),                // NDFlatV
-    number(2211, 8000.0f),              // Mb3Frq%02d
+    number(2211, 8000.0f),              // Mb3Frq08
     number(2221, 28.0f),                // Mb3Steep
     number(2231, 27.0f),                // Mb3Steep
     number(2766, 0.75f),                // NDFlatV
-    number(2212, 16000.0f),             // Mb3Frq%02d
+    number(2212, 16000.0f),             // Mb3Frq09
     number(2222, 28.0f),                // Mb3Steep
     number(2767, 0.75f),                // NDFlatV
     number(2234, 0.0f),                 // NDChSe
@@ -2318,11 +2318,11 @@ constexpr PresetStep kPreCompressor_21001[] = {
     number(350, 0.35f),                 // AgStart
     number(338, 1.5f),                  // AgUpPush
     number(254, 1.0f),                  // AgBands
-    number(29, 3.929e-06f),             // AgUp_B%02d
-    number(31, 0.000201182f),           // AgDn_B%02d
+    number(29, 3.929e-06f),             // AgUp_B01
+    number(31, 0.000201182f),           // AgDn_B01
     number(256, 1.6f),                  // AgRmPA1
-    number(30, 2.096e-06f),             // AgUp_B%02d
-    number(32, 0.000536654f),           // AgDn_B%02d
+    number(30, 2.096e-06f),             // AgUp_B03
+    number(32, 0.000536654f),           // AgDn_B03
     number(378, 1.6f),                  // AgRmPA2
     flag(2593, 1),                      // AgImpRel
     text(2594, "Follow latency"),       // AgBLat
@@ -2472,9 +2472,9 @@ constexpr PresetStep kMultibandCompressor3_21001[] = {
     flag(1893, 1),                      // Mb3HiMed
     number(829, 9.0f),                  // Mb3Bands
     number(1866, 0.5048477f),           // Mb3Flat
-    flag(2770, 1),                      // Mb3FlatTp
+    flag(2770, 1),                      // Mb3FlatT
     number(2480, 0.54f),                // Mb3Flat
-    flag(3811, 0),                      // Mb4FlatBF
+    flag(3811, 0),                      // Mb4FlatB
     number(3790, 4.0f),                 // M4GSpdW
     number(3791, 0.0f),                 // M4GStpW
     number(3792, 206.75f),              // Mb4GatW
@@ -2487,47 +2487,47 @@ constexpr PresetStep kMultibandCompressor3_21001[] = {
     number(3012, 0.0f),                 // Mb3L2_1
     number(3013, 0.0f),                 // Mb3LN2N1
     number(3014, 0.0f),                 // Mb3LN1N
-    number(833, 40.0f),                 // Mb3Frq%02d
+    number(833, 40.0f),                 // Mb3Frq01
     number(903, 2.0f),                  // Si2Rat
     number(913, 200.0f),                // Si2Dwn
     number(923, 80.625f),               // Si2Ups
     number(933, 0.0f),                  // Si2Brak
-    number(834, 120.0f),                // Mb3Frq%02d
+    number(834, 120.0f),                // Mb3Frq02
     number(904, 2.0f),                  // Si2Rat
     number(914, 140.0f),                // Si2Dwn
     number(924, 75.0f),                 // Si2Ups
     number(934, 0.0f),                  // Si2Brak
-    number(835, 240.0f),                // Mb3Frq%02d
+    number(835, 240.0f),                // Mb3Frq03
     number(905, 2.0f),                  // Si2Rat
     number(915, 40.0f),                 // Si2Dwn
     number(925, 250.0f),                // Si2Ups
     number(935, 0.0f),                  // Si2Brak
-    number(836, 500.0f),                // Mb3Frq%02d
+    number(836, 500.0f),                // Mb3Frq04
     number(906, 2.5f),                  // Si2Rat
     number(916, 20.0f),                 // Si2Dwn
     number(926, 125.0f),                // Si2Ups
     number(936, 0.0f),                  // Si2Brak
-    number(837, 1000.0f),               // Mb3Frq%02d
+    number(837, 1000.0f),               // Mb3Frq05
     number(907, 3.0f),                  // Si2Rat
     number(917, 14.0f),                 // Si2Dwn
     number(927, 125.0f),                // Si2Ups
     number(937, 0.0f),                  // Si2Brak
-    number(838, 2000.0f),               // Mb3Frq%02d
+    number(838, 2000.0f),               // Mb3Frq06
     number(908, 3.0f),                  // Si2Rat
     number(918, 14.0f),                 // Si2Dwn
     number(928, 75.0f),                 // Si2Ups
     number(938, 0.0f),                  // Si2Brak
-    number(839, 4000.0f),               // Mb3Frq%02d
+    number(839, 4000.0f),               // Mb3Frq07
     number(909, 3.0f),                  // Si2Rat
     number(919, 24.0f),                 // Si2Dwn
     number(929, 75.0f),                 // Si2Ups
     number(939, 0.0f),                  // Si2Brak
-    number(840, 8000.0f),               // Mb3Frq%02d
+    number(840, 8000.0f),               // Mb3Frq08
     number(910, 4.0f),                  // Si2Rat
     number(920, 6.0f),                  // Si2Dwn
     number(930, 62.5f),                 // Si2Ups
     number(940, 0.0f),                  // Si2Brak
-    number(841, 16000.0f),              // Mb3Frq%02d
+    number(841, 16000.0f),              // Mb3Frq09
     number(911, 4.0f),                  // Si2Rat
     number(921, 5.1f),                  // Si2Dwn
     number(931, 25.0f),                 // Si2Ups
@@ -3074,66 +3074,66 @@ constexpr PresetStep kMultibandCompressor_21001[] = {
     number(93, 1.0f),                   // MbFiMax
     number(94, 0.0007f),                // MbFiDow
     number(95, 2.5f),                   // MbFiClp
-    number(320, 43.066406f),            // MbFrqB%02d
-    number(75, 1.0f),                   // MbEquB%02d
-    number(35, 6270.0f),                // MbMaxB%02d
-    number(45, 5e-05f),                 // MbUp_B%02d
-    number(55, 0.0004f),                // MbDowB%02d
-    number(65, 3.0f),                   // MbClpB%02d
-    number(321, 86.13281f),             // MbFrqB%02d
-    number(76, 1.0f),                   // MbEquB%02d
-    number(36, 7290.0f),                // MbMaxB%02d
-    number(46, 5e-05f),                 // MbUp_B%02d
-    number(56, 0.0004f),                // MbDowB%02d
-    number(66, 3.0f),                   // MbClpB%02d
-    number(322, 172.26562f),            // MbFrqB%02d
-    number(77, 1.0f),                   // MbEquB%02d
-    number(37, 7290.0f),                // MbMaxB%02d
-    number(47, 5e-05f),                 // MbUp_B%02d
-    number(57, 0.0004f),                // MbDowB%02d
-    number(67, 2.5f),                   // MbClpB%02d
-    number(323, 344.53125f),            // MbFrqB%02d
-    number(78, 1.0f),                   // MbEquB%02d
-    number(38, 7120.0f),                // MbMaxB%02d
-    number(48, 5e-05f),                 // MbUp_B%02d
-    number(58, 0.0004f),                // MbDowB%02d
-    number(68, 2.0f),                   // MbClpB%02d
-    number(324, 689.0625f),             // MbFrqB%02d
-    number(79, 1.0f),                   // MbEquB%02d
-    number(39, 7120.0f),                // MbMaxB%02d
-    number(49, 5e-05f),                 // MbUp_B%02d
-    number(59, 0.0004f),                // MbDowB%02d
-    number(69, 2.0f),                   // MbClpB%02d
-    number(325, 1378.125f),             // MbFrqB%02d
-    number(80, 1.0f),                   // MbEquB%02d
-    number(40, 6780.0f),                // MbMaxB%02d
-    number(50, 5e-05f),                 // MbUp_B%02d
-    number(60, 0.0004f),                // MbDowB%02d
-    number(70, 2.0f),                   // MbClpB%02d
-    number(326, 2756.25f),              // MbFrqB%02d
-    number(81, 1.0f),                   // MbEquB%02d
-    number(41, 5420.0f),                // MbMaxB%02d
-    number(51, 5e-05f),                 // MbUp_B%02d
-    number(61, 0.0004f),                // MbDowB%02d
-    number(71, 2.0f),                   // MbClpB%02d
-    number(327, 5512.5f),               // MbFrqB%02d
-    number(82, 1.0f),                   // MbEquB%02d
-    number(42, 3560.0f),                // MbMaxB%02d
-    number(52, 5e-05f),                 // MbUp_B%02d
-    number(62, 0.0004f),                // MbDowB%02d
-    number(72, 2.0f),                   // MbClpB%02d
-    number(328, 10000.0f),              // MbFrqB%02d
-    number(83, 1.0f),                   // MbEquB%02d
-    number(43, 2200.0f),                // MbMaxB%02d
-    number(53, 5e-05f),                 // MbUp_B%02d
-    number(63, 0.0004f),                // MbDowB%02d
-    number(73, 2.0f),                   // MbClpB%02d
-    number(329, 15000.0f),              // MbFrqB%02d
-    number(84, 1.0f),                   // MbEquB%02d
-    number(44, 1190.0f),                // MbMaxB%02d
-    number(54, 5e-05f),                 // MbUp_B%02d
-    number(64, 0.0004f),                // MbDowB%02d
-    number(74, 2.0f),                   // MbClpB%02d
+    number(320, 43.066406f),            // MbFrqB01
+    number(75, 1.0f),                   // MbEquB01
+    number(35, 6270.0f),                // MbMaxB01
+    number(45, 5e-05f),                 // MbUp_B01
+    number(55, 0.0004f),                // MbDowB01
+    number(65, 3.0f),                   // MbClpB01
+    number(321, 86.13281f),             // MbFrqB02
+    number(76, 1.0f),                   // MbEquB02
+    number(36, 7290.0f),                // MbMaxB02
+    number(46, 5e-05f),                 // MbUp_B02
+    number(56, 0.0004f),                // MbDowB02
+    number(66, 3.0f),                   // MbClpB02
+    number(322, 172.26562f),            // MbFrqB03
+    number(77, 1.0f),                   // MbEquB03
+    number(37, 7290.0f),                // MbMaxB03
+    number(47, 5e-05f),                 // MbUp_B03
+    number(57, 0.0004f),                // MbDowB03
+    number(67, 2.5f),                   // MbClpB03
+    number(323, 344.53125f),            // MbFrqB04
+    number(78, 1.0f),                   // MbEquB04
+    number(38, 7120.0f),                // MbMaxB04
+    number(48, 5e-05f),                 // MbUp_B04
+    number(58, 0.0004f),                // MbDowB04
+    number(68, 2.0f),                   // MbClpB04
+    number(324, 689.0625f),             // MbFrqB05
+    number(79, 1.0f),                   // MbEquB05
+    number(39, 7120.0f),                // MbMaxB05
+    number(49, 5e-05f),                 // MbUp_B05
+    number(59, 0.0004f),                // MbDowB05
+    number(69, 2.0f),                   // MbClpB05
+    number(325, 1378.125f),             // MbFrqB06
+    number(80, 1.0f),                   // MbEquB06
+    number(40, 6780.0f),                // MbMaxB06
+    number(50, 5e-05f),                 // MbUp_B06
+    number(60, 0.0004f),                // MbDowB06
+    number(70, 2.0f),                   // MbClpB06
+    number(326, 2756.25f),              // MbFrqB07
+    number(81, 1.0f),                   // MbEquB07
+    number(41, 5420.0f),                // MbMaxB07
+    number(51, 5e-05f),                 // MbUp_B07
+    number(61, 0.0004f),                // MbDowB07
+    number(71, 2.0f),                   // MbClpB07
+    number(327, 5512.5f),               // MbFrqB08
+    number(82, 1.0f),                   // MbEquB08
+    number(42, 3560.0f),                // MbMaxB08
+    number(52, 5e-05f),                 // MbUp_B08
+    number(62, 0.0004f),                // MbDowB08
+    number(72, 2.0f),                   // MbClpB08
+    number(328, 10000.0f),              // MbFrqB09
+    number(83, 1.0f),                   // MbEquB09
+    number(43, 2200.0f),                // MbMaxB09
+    number(53, 5e-05f),                 // MbUp_B09
+    number(63, 0.0004f),                // MbDowB09
+    number(73, 2.0f),                   // MbClpB09
+    number(329, 15000.0f),              // MbFrqB10
+    number(84, 1.0f),                   // MbEquB10
+    number(44, 1190.0f),                // MbMaxB10
+    number(54, 5e-05f),                 // MbUp_B10
+    number(64, 0.0004f),                // MbDowB10
+    number(74, 2.0f),                   // MbClpB10
 };
 
 constexpr PresetStep kMultibandCompressor5_21001[] = {
@@ -3147,9 +3147,9 @@ constexpr PresetStep kMultibandCompressor5_21001[] = {
     flag(3191, 1),                      // Mb5HiMed
     number(3193, 9.0f),                 // Mb5Bands
     number(3194, 0.5048477f),           // Mb5Flat
-    flag(3195, 0),                      // Mb5FlatTp
+    flag(3195, 0),                      // Mb5FlatT
     number(3196, 0.54f),                // Mb5Flat
-    flag(3812, 0),                      // Mb5FlatBF
+    flag(3812, 0),                      // Mb5FlatB
     number(3793, 4.0f),                 // M5GSpdW
     number(3794, 0.0f),                 // M5GStpW
     number(3795, 206.75f),              // Mb5GatW
@@ -3162,63 +3162,63 @@ constexpr PresetStep kMultibandCompressor5_21001[] = {
     number(3204, 0.0f),                 // Mb5L2_1
     number(3205, 0.0f),                 // Mb5LN2N1
     number(3206, 0.0f),                 // Mb5LN1N
-    number(3207, 40.0f),                // Mb5Frq%02d
+    number(3207, 40.0f),                // Mb5Frq01
     number(3217, 200.0f),               // Si2Dwn
     number(3227, 12.0f),                // M4AThres
     flag(3766, 1),                      // M5NSlAuA
     number(3237, 1.0f),                 // M4NSlowA
     number(3247, 0.1f),                 // M4ASlow
     number(3257, 0.05f),                // M4ATSpd
-    number(3208, 120.0f),               // Mb5Frq%02d
+    number(3208, 120.0f),               // Mb5Frq02
     number(3218, 140.0f),               // Si2Dwn
     number(3228, 12.0f),                // M4AThres
     flag(3767, 1),                      // M5NSlAuA
     number(3238, 1.0f),                 // M4NSlowA
     number(3248, 0.1f),                 // M4ASlow
     number(3258, 0.05f),                // M4ATSpd
-    number(3209, 240.0f),               // Mb5Frq%02d
+    number(3209, 240.0f),               // Mb5Frq03
     number(3219, 40.0f),                // Si2Dwn
     number(3229, 12.0f),                // M4AThres
     flag(3768, 1),                      // M5NSlAuA
     number(3239, 1.0f),                 // M4NSlowA
     number(3249, 0.1f),                 // M4ASlow
     number(3259, 0.05f),                // M4ATSpd
-    number(3210, 500.0f),               // Mb5Frq%02d
+    number(3210, 500.0f),               // Mb5Frq04
     number(3220, 20.0f),                // Si2Dwn
     number(3230, 12.0f),                // M4AThres
     flag(3769, 1),                      // M5NSlAuA
     number(3240, 1.0f),                 // M4NSlowA
     number(3250, 0.1f),                 // M4ASlow
     number(3260, 0.05f),                // M4ATSpd
-    number(3211, 1000.0f),              // Mb5Frq%02d
+    number(3211, 1000.0f),              // Mb5Frq05
     number(3221, 14.0f),                // Si2Dwn
     number(3231, 12.0f),                // M4AThres
     flag(3770, 1),                      // M5NSlAuA
     number(3241, 1.0f),                 // M4NSlowA
     number(3251, 0.1f),                 // M4ASlow
     number(3261, 0.05f),                // M4ATSpd
-    number(3212, 2000.0f),              // Mb5Frq%02d
+    number(3212, 2000.0f),              // Mb5Frq06
     number(3222, 14.0f),                // Si2Dwn
     number(3232, 12.0f),                // M4AThres
     flag(3771, 1),                      // M5NSlAuA
     number(3242, 1.0f),                 // M4NSlowA
     number(3252, 0.1f),                 // M4ASlow
     number(3262, 0.05f),                // M4ATSpd
-    number(3213, 4000.0f),              // Mb5Frq%02d
+    number(3213, 4000.0f),              // Mb5Frq07
     number(3223, 24.0f),                // Si2Dwn
     number(3233, 12.0f),                // M4AThres
     flag(3772, 1),                      // M5NSlAuA
     number(3243, 1.0f),                 // M4NSlowA
     number(3253, 0.1f),                 // M4ASlow
     number(3263, 0.050101906f),         // M4ATSpd
-    number(3214, 8000.0f),              // Mb5Frq%02d
+    number(3214, 8000.0f),              // Mb5Frq08
     number(3224, 6.0f),                 // Si2Dwn
     number(3234, 12.0f),                // M4AThres
     flag(3773, 1),                      // M5NSlAuA
     number(3244, 1.0f),                 // M4NSlowA
     number(3254, 0.1f),                 // M4ASlow
     number(3264, 0.05f),                // M4ATSpd
-    number(3215, 16000.0f),             // Mb5Frq%02d
+    number(3215, 16000.0f),             // Mb5Frq09
     number(3225, 5.1f),                 // Si2Dwn
     number(3235, 12.0f),                // M4AThres
     flag(3774, 1),                      // M5NSlAuA
@@ -3875,38 +3875,38 @@ constexpr PresetStep kZadozerEdovovuz2_22005[] = {
     number(2381, 0.08f),                // XpSmR
     number(2372, 0.9f),                 // XpSmL
     number(2382, 0.09f),                // XpSmR
-    number(2204, 40.0f),                // Mb3Frq%02d
+    number(2204, 40.0f),                // Mb3Frq01
     number(2224, 31.0f),                // Mb3Steep
     number(2759, 0.75f),                // NDFlatV
-    number(2205, 130.0f),               // Mb3Frq%02d
+    number(2205, 130.0f),               // Mb3Frq02
     number(2215, 12.0f),                // Mb3Steep
     number(2225, 23.0f),                // Mb3Steep
     number(2760, 0.75f),                // NDFlatV
-    number(2206, 330.0f),               // Mb3Frq%02d
+    number(2206, 330.0f),               // Mb3Frq03
     number(2216, 13.0f),                // Mb3Steep
     number(2226, 26.0f),                // Mb3Steep
     number(2761, 0.75f),                // NDFlatV
-    number(2207, 860.0f),               // Mb3Frq%02d
+    number(2207, 860.0f),               // Mb3Frq04
     number(2217, 24.0f),                // Mb3Steep
     number(2227, 20.0f),                // Mb3Steep
     number(2762, 0.75f),                // NDFlatV
-    number(2208, 2240.0f),              // Mb3Frq%02d
+    number(2208, 2240.0f),              // Mb3Frq05
     number(2218, 19.0f),                // Mb3Steep
     number(2228, 26.0f),                // Mb3Steep
     number(2763, 0.75f),                // NDFlatV
-    number(2209, 5800.0f),              // Mb3Frq%02d
+    number(2209, 5800.0f),              // Mb3Frq06
     number(2219, 24.0f),                // Mb3Steep
     number(2229, 20.0f),                // Mb3Steep
     number(2764, 0.75f),                // NDFlatV
-    number(2210, 15000.0f),             // Mb3Frq%02d
+    number(2210, 15000.0f),             // Mb3Frq07
     number(2220, 19.0f),                // Mb3Steep
     number(2230, 23.0f),                // Mb3Steep
     number(2765, 0.75f),                // NDFlatV
-    number(2211, 18000.0f),             // Mb3Frq%02d
+    number(2211, 18000.0f),             // Mb3Frq08
     number(2221, 27.0f),                // Mb3Steep
     number(2231, 21.0f),                // Mb3Steep
     number(2766, 0.75f),                // NDFlatV
-    number(2212, 21000.0f),             // Mb3Frq%02d
+    number(2212, 21000.0f),             // Mb3Frq09
     number(2222, 23.0f),                // Mb3Steep
     number(2767, 0.75f),                // NDFlatV
     number(2234, 0.0f),                 // NDChSe
@@ -4001,11 +4001,11 @@ constexpr PresetStep kPreCompressor_22005[] = {
     number(350, 0.99f),                 // AgStart
     number(338, 1.5f),                  // AgUpPush
     number(254, 1.0f),                  // AgBands
-    number(29, 5.768e-06f),             // AgUp_B%02d
-    number(31, 0.000342214f),           // AgDn_B%02d
+    number(29, 5.768e-06f),             // AgUp_B01
+    number(31, 0.000342214f),           // AgDn_B01
     number(256, 5.0f),                  // AgRmPA1
-    number(30, 5.767e-06f),             // AgUp_B%02d
-    number(32, 0.000342246f),           // AgDn_B%02d
+    number(30, 5.767e-06f),             // AgUp_B03
+    number(32, 0.000342246f),           // AgDn_B03
     number(378, 5.0f),                  // AgRmPA2
     flag(2593, 1),                      // AgImpRel
     text(2594, "Follow latency"),       // AgBLat
@@ -4192,9 +4192,9 @@ constexpr PresetStep kMultibandCompressor3_22005[] = {
     flag(1893, 0),                      // Mb3HiMed
     number(829, 7.0f),                  // Mb3Bands
     number(1866, 0.22000001f),          // Mb3Flat
-    flag(2770, 1),                      // Mb3FlatTp
+    flag(2770, 1),                      // Mb3FlatT
     number(2480, 0.3564716f),           // Mb3Flat
-    flag(3811, 0),                      // Mb4FlatBF
+    flag(3811, 0),                      // Mb4FlatB
     number(3790, 4.0f),                 // M4GSpdW
     number(3791, 0.0f),                 // M4GStpW
     number(3792, 512.0f),               // Mb4GatW
@@ -4207,47 +4207,47 @@ constexpr PresetStep kMultibandCompressor3_22005[] = {
     number(3012, 0.0f),                 // Mb3L2_1
     number(3013, 0.0f),                 // Mb3LN2N1
     number(3014, 0.0f),                 // Mb3LN1N
-    number(833, 40.0f),                 // Mb3Frq%02d
+    number(833, 40.0f),                 // Mb3Frq01
     number(903, 2.5030632f),            // Si2Rat
     number(913, 662.58704f),            // Si2Dwn
     number(923, 9770.792f),             // Si2Ups
     number(933, 46.25837f),             // Si2Brak
-    number(834, 130.0f),                // Mb3Frq%02d
+    number(834, 130.0f),                // Mb3Frq02
     number(904, 2.5026615f),            // Si2Rat
     number(914, 624.3706f),             // Si2Dwn
     number(924, 8519.085f),             // Si2Ups
     number(934, 46.25837f),             // Si2Brak
-    number(835, 330.0f),                // Mb3Frq%02d
+    number(835, 330.0f),                // Mb3Frq03
     number(905, 2.5022483f),            // Si2Rat
     number(915, 397.13467f),            // Si2Dwn
     number(925, 8519.085f),             // Si2Ups
     number(935, 43.03225f),             // Si2Brak
-    number(836, 860.0f),                // Mb3Frq%02d
+    number(836, 860.0f),                // Mb3Frq04
     number(906, 2.4961023f),            // Si2Rat
     number(916, 397.13467f),            // Si2Dwn
     number(926, 7378.573f),             // Si2Ups
     number(936, 73.45657f),             // Si2Brak
-    number(837, 2240.0f),               // Mb3Frq%02d
+    number(837, 2240.0f),               // Mb3Frq05
     number(907, 2.5003314f),            // Si2Rat
     number(917, 187.7876f),             // Si2Dwn
     number(927, 7378.573f),             // Si2Ups
     number(937, 73.45657f),             // Si2Brak
-    number(838, 5800.0f),               // Mb3Frq%02d
+    number(838, 5800.0f),               // Mb3Frq06
     number(908, 2.5015872f),            // Si2Rat
     number(918, 179.50407f),            // Si2Dwn
     number(928, 4893.7754f),            // Si2Ups
     number(938, 13.793624f),            // Si2Brak
-    number(839, 15000.0f),              // Mb3Frq%02d
+    number(839, 15000.0f),              // Mb3Frq07
     number(909, 2.4975684f),            // Si2Rat
     number(919, 174.26056f),            // Si2Dwn
     number(929, 2738.0237f),            // Si2Ups
     number(939, 5.782296f),             // Si2Brak
-    number(840, 18000.0f),              // Mb3Frq%02d
+    number(840, 18000.0f),              // Mb3Frq08
     number(910, 4.1372824f),            // Si2Rat
     number(920, 4.0f),                  // Si2Dwn
     number(930, 3554.6902f),            // Si2Ups
     number(940, 18.224234f),            // Si2Brak
-    number(841, 21000.0f),              // Mb3Frq%02d
+    number(841, 21000.0f),              // Mb3Frq09
     number(911, 4.1372824f),            // Si2Rat
     number(921, 4.0f),                  // Si2Dwn
     number(931, 5927.486f),             // Si2Ups
@@ -4823,66 +4823,66 @@ constexpr PresetStep kMultibandCompressor_22005[] = {
     number(93, 1.0f),                   // MbFiMax
     number(94, 0.0007f),                // MbFiDow
     number(95, 20.0f),                  // MbFiClp
-    number(320, 54.701233f),            // MbFrqB%02d
-    number(75, 1.0f),                   // MbEquB%02d
-    number(35, 5149.0f),                // MbMaxB%02d
-    number(45, 9.777e-06f),             // MbUp_B%02d
-    number(55, 6.6267e-05f),            // MbDowB%02d
-    number(65, 3.0f),                   // MbClpB%02d
-    number(321, 110.15463f),            // MbFrqB%02d
-    number(76, 1.0f),                   // MbEquB%02d
-    number(36, 5534.0f),                // MbMaxB%02d
-    number(46, 2.3436e-05f),            // MbUp_B%02d
-    number(56, 0.000192302f),           // MbDowB%02d
-    number(66, 3.0f),                   // MbClpB%02d
-    number(322, 191.34758f),            // MbFrqB%02d
-    number(77, 1.0f),                   // MbEquB%02d
-    number(37, 6314.0f),                // MbMaxB%02d
-    number(47, 7.4691e-05f),            // MbUp_B%02d
-    number(57, 0.000358778f),           // MbDowB%02d
-    number(67, 2.5f),                   // MbClpB%02d
-    number(323, 400.04718f),            // MbFrqB%02d
-    number(78, 1.0f),                   // MbEquB%02d
-    number(38, 6062.0f),                // MbMaxB%02d
-    number(48, 7.0258e-05f),            // MbUp_B%02d
-    number(58, 0.000853011f),           // MbDowB%02d
-    number(68, 2.0f),                   // MbClpB%02d
-    number(324, 800.11536f),            // MbFrqB%02d
-    number(79, 1.0f),                   // MbEquB%02d
-    number(39, 6396.0f),                // MbMaxB%02d
-    number(49, 6.3046e-05f),            // MbUp_B%02d
-    number(59, 0.000854655f),           // MbDowB%02d
-    number(69, 2.0f),                   // MbClpB%02d
-    number(325, 1398.768f),             // MbFrqB%02d
-    number(80, 1.0f),                   // MbEquB%02d
-    number(40, 6590.0f),                // MbMaxB%02d
-    number(50, 5.9459e-05f),            // MbUp_B%02d
-    number(60, 0.000806134f),           // MbDowB%02d
-    number(70, 2.0f),                   // MbClpB%02d
-    number(326, 2756.25f),              // MbFrqB%02d
-    number(81, 1.0f),                   // MbEquB%02d
-    number(41, 6812.0f),                // MbMaxB%02d
-    number(51, 5.2542e-05f),            // MbUp_B%02d
-    number(61, 0.000804106f),           // MbDowB%02d
-    number(71, 2.0f),                   // MbClpB%02d
-    number(327, 5570.0815f),            // MbFrqB%02d
-    number(82, 1.0f),                   // MbEquB%02d
-    number(42, 6174.0f),                // MbMaxB%02d
-    number(52, 4.7483e-05f),            // MbUp_B%02d
-    number(62, 0.000917948f),           // MbDowB%02d
-    number(72, 2.0f),                   // MbClpB%02d
-    number(328, 8122.889f),             // MbFrqB%02d
-    number(83, 1.0f),                   // MbEquB%02d
-    number(43, 5881.0f),                // MbMaxB%02d
-    number(53, 3.688e-05f),             // MbUp_B%02d
-    number(63, 0.00112235f),            // MbDowB%02d
-    number(73, 2.0f),                   // MbClpB%02d
-    number(329, 12921.783f),            // MbFrqB%02d
-    number(84, 1.0f),                   // MbEquB%02d
-    number(44, 4902.0f),                // MbMaxB%02d
-    number(54, 3.7066e-05f),            // MbUp_B%02d
-    number(64, 0.004810817f),           // MbDowB%02d
-    number(74, 2.0f),                   // MbClpB%02d
+    number(320, 54.701233f),            // MbFrqB01
+    number(75, 1.0f),                   // MbEquB01
+    number(35, 5149.0f),                // MbMaxB01
+    number(45, 9.777e-06f),             // MbUp_B01
+    number(55, 6.6267e-05f),            // MbDowB01
+    number(65, 3.0f),                   // MbClpB01
+    number(321, 110.15463f),            // MbFrqB02
+    number(76, 1.0f),                   // MbEquB02
+    number(36, 5534.0f),                // MbMaxB02
+    number(46, 2.3436e-05f),            // MbUp_B02
+    number(56, 0.000192302f),           // MbDowB02
+    number(66, 3.0f),                   // MbClpB02
+    number(322, 191.34758f),            // MbFrqB03
+    number(77, 1.0f),                   // MbEquB03
+    number(37, 6314.0f),                // MbMaxB03
+    number(47, 7.4691e-05f),            // MbUp_B03
+    number(57, 0.000358778f),           // MbDowB03
+    number(67, 2.5f),                   // MbClpB03
+    number(323, 400.04718f),            // MbFrqB04
+    number(78, 1.0f),                   // MbEquB04
+    number(38, 6062.0f),                // MbMaxB04
+    number(48, 7.0258e-05f),            // MbUp_B04
+    number(58, 0.000853011f),           // MbDowB04
+    number(68, 2.0f),                   // MbClpB04
+    number(324, 800.11536f),            // MbFrqB05
+    number(79, 1.0f),                   // MbEquB05
+    number(39, 6396.0f),                // MbMaxB05
+    number(49, 6.3046e-05f),            // MbUp_B05
+    number(59, 0.000854655f),           // MbDowB05
+    number(69, 2.0f),                   // MbClpB05
+    number(325, 1398.768f),             // MbFrqB06
+    number(80, 1.0f),                   // MbEquB06
+    number(40, 6590.0f),                // MbMaxB06
+    number(50, 5.9459e-05f),            // MbUp_B06
+    number(60, 0.000806134f),           // MbDowB06
+    number(70, 2.0f),                   // MbClpB06
+    number(326, 2756.25f),              // MbFrqB07
+    number(81, 1.0f),                   // MbEquB07
+    number(41, 6812.0f),                // MbMaxB07
+    number(51, 5.2542e-05f),            // MbUp_B07
+    number(61, 0.000804106f),           // MbDowB07
+    number(71, 2.0f),                   // MbClpB07
+    number(327, 5570.0815f),            // MbFrqB08
+    number(82, 1.0f),                   // MbEquB08
+    number(42, 6174.0f),                // MbMaxB08
+    number(52, 4.7483e-05f),            // MbUp_B08
+    number(62, 0.000917948f),           // MbDowB08
+    number(72, 2.0f),                   // MbClpB08
+    number(328, 8122.889f),             // MbFrqB09
+    number(83, 1.0f),                   // MbEquB09
+    number(43, 5881.0f),                // MbMaxB09
+    number(53, 3.688e-05f),             // MbUp_B09
+    number(63, 0.00112235f),            // MbDowB09
+    number(73, 2.0f),                   // MbClpB09
+    number(329, 12921.783f),            // MbFrqB10
+    number(84, 1.0f),                   // MbEquB10
+    number(44, 4902.0f),                // MbMaxB10
+    number(54, 3.7066e-05f),            // MbUp_B10
+    number(64, 0.004810817f),           // MbDowB10
+    number(74, 2.0f),                   // MbClpB10
 };
 
 constexpr PresetStep kMultibandCompressor5_22005[] = {
@@ -4897,9 +4897,9 @@ constexpr PresetStep kMultibandCompressor5_22005[] = {
     flag(3191, 1),                      // Mb5HiMed
     number(3193, 7.0f),                 // Mb5Bands
     number(3194, 0.01f),                // Mb5Flat
-    flag(3195, 1),                      // Mb5FlatTp
+    flag(3195, 1),                      // Mb5FlatT
     number(3196, 0.07f),                // Mb5Flat
-    flag(3812, 0),                      // Mb5FlatBF
+    flag(3812, 0),                      // Mb5FlatB
     number(3793, 4.0f),                 // M5GSpdW
     number(3794, 3.2028036f),           // M5GStpW
     number(3795, 512.0f),               // Mb5GatW
@@ -4912,63 +4912,63 @@ constexpr PresetStep kMultibandCompressor5_22005[] = {
     number(3204, 0.0f),                 // Mb5L2_1
     number(3205, 0.0f),                 // Mb5LN2N1
     number(3206, 0.0f),                 // Mb5LN1N
-    number(3207, 40.0f),                // Mb5Frq%02d
+    number(3207, 40.0f),                // Mb5Frq01
     number(3217, 485.29025f),           // Si2Dwn
     number(3227, 50.0f),                // M4AThres
     flag(3766, 1),                      // M5NSlAuA
     number(3237, 133.39258f),           // M4NSlowA
     number(3247, 0.1f),                 // M4ASlow
     number(3257, 0.05f),                // M4ATSpd
-    number(3208, 130.0f),               // Mb5Frq%02d
+    number(3208, 130.0f),               // Mb5Frq02
     number(3218, 485.28964f),           // Si2Dwn
     number(3228, 50.0f),                // M4AThres
     flag(3767, 1),                      // M5NSlAuA
     number(3238, 133.61295f),           // M4NSlowA
     number(3248, 0.1f),                 // M4ASlow
     number(3258, 0.05f),                // M4ATSpd
-    number(3209, 330.0f),               // Mb5Frq%02d
+    number(3209, 330.0f),               // Mb5Frq03
     number(3219, 485.2899f),            // Si2Dwn
     number(3229, 50.0f),                // M4AThres
     flag(3768, 1),                      // M5NSlAuA
     number(3239, 133.61295f),           // M4NSlowA
     number(3249, 0.1f),                 // M4ASlow
     number(3259, 0.05f),                // M4ATSpd
-    number(3210, 860.0f),               // Mb5Frq%02d
+    number(3210, 860.0f),               // Mb5Frq04
     number(3220, 485.38782f),           // Si2Dwn
     number(3230, 50.0f),                // M4AThres
     flag(3769, 1),                      // M5NSlAuA
     number(3240, 133.99928f),           // M4NSlowA
     number(3250, 0.1f),                 // M4ASlow
     number(3260, 0.05f),                // M4ATSpd
-    number(3211, 2240.0f),              // Mb5Frq%02d
+    number(3211, 2240.0f),              // Mb5Frq05
     number(3221, 485.28946f),           // Si2Dwn
     number(3231, 50.0f),                // M4AThres
     flag(3770, 1),                      // M5NSlAuA
     number(3241, 133.51f),              // M4NSlowA
     number(3251, 0.1f),                 // M4ASlow
     number(3261, 0.05f),                // M4ATSpd
-    number(3212, 5800.0f),              // Mb5Frq%02d
+    number(3212, 5800.0f),              // Mb5Frq06
     number(3222, 485.28867f),           // Si2Dwn
     number(3232, 50.0f),                // M4AThres
     flag(3771, 1),                      // M5NSlAuA
     number(3242, 133.43895f),           // M4NSlowA
     number(3252, 0.1f),                 // M4ASlow
     number(3262, 0.05f),                // M4ATSpd
-    number(3213, 15000.0f),             // Mb5Frq%02d
+    number(3213, 15000.0f),             // Mb5Frq07
     number(3223, 485.28964f),           // Si2Dwn
     number(3233, 50.0f),                // M4AThres
     flag(3772, 1),                      // M5NSlAuA
     number(3243, 133.51f),              // M4NSlowA
     number(3253, 0.1f),                 // M4ASlow
     number(3263, 0.050101906f),         // M4ATSpd
-    number(3214, 18000.0f),             // Mb5Frq%02d
+    number(3214, 18000.0f),             // Mb5Frq08
     number(3224, 485.0699f),            // Si2Dwn
     number(3234, 50.0f),                // M4AThres
     flag(3773, 1),                      // M5NSlAuA
     number(3244, 133.24593f),           // M4NSlowA
     number(3254, 0.1f),                 // M4ASlow
     number(3264, 0.05f),                // M4ATSpd
-    number(3215, 21000.0f),             // Mb5Frq%02d
+    number(3215, 21000.0f),             // Mb5Frq09
     number(3225, 485.14557f),           // Si2Dwn
     number(3235, 50.0f),                // M4AThres
     flag(3774, 1),                      // M5NSlAuA

@@ -360,38 +360,38 @@ constexpr PresetStep kZadozerEdovovuz2_2001[] = {
     number(2381, 0.08f),                // XpSmR
     number(2372, 0.9f),                 // XpSmL
     number(2382, 0.09f),                // XpSmR
-    number(2204, 46.30255f),            // Mb3Frq%02d
+    number(2204, 46.30255f),            // Mb3Frq01
     number(2224, 12.0f),                // Mb3Steep
     number(2759, 0.75f),                // NDFlatV
-    number(2205, 91.47525f),            // Mb3Frq%02d
+    number(2205, 91.47525f),            // Mb3Frq02
     number(2215, 6.0f),                 // Mb3Steep
     number(2225, 16.0f),                // Mb3Steep
     number(2760, 0.75f),                // NDFlatV
-    number(2206, 196.64749f),           // Mb3Frq%02d
+    number(2206, 196.64749f),           // Mb3Frq03
     number(2216, 14.0f),                // Mb3Steep
     number(2226, 25.0f),                // Mb3Steep
     number(2761, 0.75f),                // NDFlatV
-    number(2207, 763.4188f),            // Mb3Frq%02d
+    number(2207, 763.4188f),            // Mb3Frq04
     number(2217, 26.0f),                // Mb3Steep
     number(2227, 17.0f),                // Mb3Steep
     number(2762, 0.75f),                // NDFlatV
-    number(2208, 1866.4514f),           // Mb3Frq%02d
+    number(2208, 1866.4514f),           // Mb3Frq05
     number(2218, 16.0f),                // Mb3Steep
     number(2228, 32.0f),                // Mb3Steep
     number(2763, 0.75f),                // NDFlatV
-    number(2209, 6077.707f),            // Mb3Frq%02d
+    number(2209, 6077.707f),            // Mb3Frq06
     number(2219, 23.0f),                // Mb3Steep
     number(2229, 29.0f),                // Mb3Steep
     number(2764, 0.75f),                // NDFlatV
-    number(2210, 13907.952f),           // Mb3Frq%02d
+    number(2210, 13907.952f),           // Mb3Frq07
     number(2220, 17.0f),                // Mb3Steep
     number(2230, 23.0f),                // Mb3Steep
     number(2765, 0.75f),                // NDFlatV
-    number(2211, 18000.0f),             // Mb3Frq%02d
+    number(2211, 18000.0f),             // Mb3Frq08
     number(2221, 27.0f),                // Mb3Steep
     number(2231, 21.0f),                // Mb3Steep
     number(2766, 0.75f),                // NDFlatV
-    number(2212, 21000.0f),             // Mb3Frq%02d
+    number(2212, 21000.0f),             // Mb3Frq09
     number(2222, 23.0f),                // Mb3Steep
     number(2767, 0.75f),                // NDFlatV
     number(2234, 0.0f),                 // NDChSe
@@ -484,11 +484,11 @@ constexpr PresetStep kPreCompressor_2001[] = {
     number(350, 0.6f),                  // AgStart
     number(338, 0.0f),                  // AgUpPush
     number(254, 1.0f),                  // AgBands
-    number(29, 6.229e-06f),             // AgUp_B%02d
-    number(31, 0.00018241f),            // AgDn_B%02d
+    number(29, 6.229e-06f),             // AgUp_B01
+    number(31, 0.00018241f),            // AgDn_B01
     number(256, 5.0f),                  // AgRmPA1
-    number(30, 1.5783e-05f),            // AgUp_B%02d
-    number(32, 5.4e-08f),               // AgDn_B%02d
+    number(30, 1.5783e-05f),            // AgUp_B03
+    number(32, 5.4e-08f),               // AgDn_B03
     number(378, 5.0f),                  // AgRmPA2
     flag(2593, 1),                      // AgImpRel
     text(2594, "Follow latency"),       // AgBLat
@@ -571,7 +571,7 @@ constexpr PresetStep kMultibandCompressor3_2001[] = {
     flag(1893, 1),                      // Mb3HiMed
     number(829, 7.0f),                  // Mb3Bands
     number(1866, 0.0f),                 // Mb3Flat
-    flag(2770, 1),                      // Mb3FlatTp
+    flag(2770, 1),                      // Mb3FlatT
     number(2480, 0.0f),                 // Mb3Flat
     number(1879, 0.0f),                 // Mb3Coup
     flag(3015, 1),                      // Mb3CoDo
@@ -582,47 +582,47 @@ constexpr PresetStep kMultibandCompressor3_2001[] = {
     number(3012, 0.0f),                 // Mb3L2_1
     number(3013, 0.09f),                // Mb3LN2N1
     number(3014, 0.2f),                 // Mb3LN1N
-    number(833, 64.69634f),             // Mb3Frq%02d
+    number(833, 64.69634f),             // Mb3Frq01
     number(903, 18.876318f),            // Si2Rat
     number(913, 355.21185f),            // Si2Dwn
     number(923, 546.79926f),            // Si2Ups
     number(933, 0.0f),                  // Si2Brak
-    number(834, 82.505356f),            // Mb3Frq%02d
+    number(834, 82.505356f),            // Mb3Frq02
     number(904, 8.499523f),             // Si2Rat
     number(914, 174.68271f),            // Si2Dwn
     number(924, 327.44537f),            // Si2Ups
     number(934, 0.0f),                  // Si2Brak
-    number(835, 218.6714f),             // Mb3Frq%02d
+    number(835, 218.6714f),             // Mb3Frq03
     number(905, 7.4941964f),            // Si2Rat
     number(915, 196.35274f),            // Si2Dwn
     number(925, 378.98056f),            // Si2Ups
     number(935, 0.0f),                  // Si2Brak
-    number(836, 634.7252f),             // Mb3Frq%02d
+    number(836, 634.7252f),             // Mb3Frq04
     number(906, 8.053438f),             // Si2Rat
     number(916, 89.43755f),             // Si2Dwn
     number(926, 346.74255f),            // Si2Ups
     number(936, 0.0f),                  // Si2Brak
-    number(837, 1885.8168f),            // Mb3Frq%02d
+    number(837, 1885.8168f),            // Mb3Frq05
     number(907, 8.045982f),             // Si2Rat
     number(917, 69.81478f),             // Si2Dwn
     number(927, 428.50806f),            // Si2Ups
     number(937, 0.0f),                  // Si2Brak
-    number(838, 4875.0957f),            // Mb3Frq%02d
+    number(838, 4875.0957f),            // Mb3Frq06
     number(908, 8.045982f),             // Si2Rat
     number(918, 77.199905f),            // Si2Dwn
     number(928, 387.3017f),             // Si2Ups
     number(938, 0.0f),                  // Si2Brak
-    number(839, 15145.609f),            // Mb3Frq%02d
+    number(839, 15145.609f),            // Mb3Frq07
     number(909, 7.998614f),             // Si2Rat
     number(919, 90.80405f),             // Si2Dwn
     number(929, 383.29922f),            // Si2Ups
     number(939, 0.0f),                  // Si2Brak
-    number(840, 18000.0f),              // Mb3Frq%02d
+    number(840, 18000.0f),              // Mb3Frq08
     number(910, 1000.0f),               // Si2Rat
     number(920, 1.4956e-05f),           // Si2Dwn
     number(930, 0.001f),                // Si2Ups
     number(940, 0.0f),                  // Si2Brak
-    number(841, 21000.0f),              // Mb3Frq%02d
+    number(841, 21000.0f),              // Mb3Frq09
     number(911, 1000.0f),               // Si2Rat
     number(921, 8.1278e-05f),           // Si2Dwn
     number(931, 0.001f),                // Si2Ups

@@ -418,20 +418,20 @@ constexpr PresetStep kNoiseGate_2003_1[] = {
 };
 
 constexpr PresetStep kNoiseGate_2004_2003_2[] = {
-    number(218, 1.0870092f),            // NoisLvl%d
-    number(219, 1.3624573f),            // NoisLvl%d
-    number(220, 1.6628101f),            // NoisLvl%d
-    number(221, 2.5038078f),            // NoisLvl%d
-    number(222, 3.7743351f),            // NoisLvl%d
-    number(223, 5.6278496f),            // NoisLvl%d
+    number(218, 1.0870092f),            // NoisLvl1
+    number(219, 1.3624573f),            // NoisLvl2
+    number(220, 1.6628101f),            // NoisLvl3
+    number(221, 2.5038078f),            // NoisLvl4
+    number(222, 3.7743351f),            // NoisLvl5
+    number(223, 5.6278496f),            // NoisLvl6
 };
 
 constexpr PresetStep kNoiseGate_2004_3[] = {
-    number(224, 5.05351f),              // NoisLvl%d
+    number(224, 5.05351f),              // NoisLvl7
 };
 
 constexpr PresetStep kNoiseGate_2003_3[] = {
-    number(224, 5.6587844f),            // NoisLvl%d
+    number(224, 5.6587844f),            // NoisLvl7
 };
 
 constexpr PresetStep kZadozerEdovovuz2_2004_1[] = {
@@ -644,25 +644,25 @@ constexpr PresetStep kZadozerEdovovuz2_2004_2003_8[] = {
     number(2381, 0.08f),                // XpSmR
     number(2372, 0.9f),                 // XpSmL
     number(2382, 0.09f),                // XpSmR
-    number(2204, 46.30255f),            // Mb3Frq%02d
+    number(2204, 46.30255f),            // Mb3Frq01
     number(2224, 12.0f),                // Mb3Steep
     number(2759, 0.75f),                // NDFlatV
-    number(2205, 91.47525f),            // Mb3Frq%02d
+    number(2205, 91.47525f),            // Mb3Frq02
     number(2215, 6.0f),                 // Mb3Steep
     number(2225, 16.0f),                // Mb3Steep
     number(2760, 0.75f),                // NDFlatV
-    number(2206, 196.64749f),           // Mb3Frq%02d
+    number(2206, 196.64749f),           // Mb3Frq03
     number(2216, 14.0f),                // Mb3Steep
     number(2226, 25.0f),                // Mb3Steep
     number(2761, 0.75f),                // NDFlatV
 };
 
 constexpr PresetStep kZadozerEdovovuz2_2004_9[] = {
-    number(2207, 725.80695f),           // Mb3Frq%02d
+    number(2207, 725.80695f),           // Mb3Frq04
 };
 
 constexpr PresetStep kZadozerEdovovuz2_2003_9[] = {
-    number(2207, 763.4188f),            // Mb3Frq%02d
+    number(2207, 763.4188f),            // Mb3Frq04
 };
 
 constexpr PresetStep kPreCompressor_2004_2003_1[] = {
@@ -696,22 +696,22 @@ constexpr PresetStep kPreCompressor_2004_4[] = {
     number(350, 0.7f),                  // AgStart
     number(338, 0.0f),                  // AgUpPush
     number(254, 1.0f),                  // AgBands
-    number(29, 6.985e-06f),             // AgUp_B%02d
-    number(31, 0.000208634f),           // AgDn_B%02d
+    number(29, 6.985e-06f),             // AgUp_B01
+    number(31, 0.000208634f),           // AgDn_B01
 };
 
 constexpr PresetStep kPreCompressor_2003_4[] = {
     number(350, 0.8f),                  // AgStart
     number(338, 0.0f),                  // AgUpPush
     number(254, 2.0f),                  // AgBands
-    number(29, 5.181e-06f),             // AgUp_B%02d
-    number(31, 0.000187953f),           // AgDn_B%02d
+    number(29, 5.181e-06f),             // AgUp_B01
+    number(31, 0.000187953f),           // AgDn_B01
 };
 
 constexpr PresetStep kPreCompressor_2004_2003_5[] = {
     number(256, 5.0f),                  // AgRmPA1
-    number(30, 1.573e-05f),             // AgUp_B%02d
-    number(32, 5.4e-08f),               // AgDn_B%02d
+    number(30, 1.573e-05f),             // AgUp_B03
+    number(32, 5.4e-08f),               // AgDn_B03
     number(378, 5.0f),                  // AgRmPA2
     flag(2593, 1),                      // AgImpRel
     text(2594, "Follow latency"),       // AgBLat
@@ -889,10 +889,10 @@ constexpr PresetStep kMultibandCompressor3_2004_2003_2[] = {
     number(1880, 0.0f),                 // Mb3LoLo
     number(1881, 1.0f),                 // Mb3LoHi
     number(1866, 0.0f),                 // Mb3Flat
-    flag(2770, 1),                      // Mb3FlatTp
+    flag(2770, 1),                      // Mb3FlatT
     number(2480, 0.0f),                 // Mb3Flat
     flag(1893, 1),                      // Mb3HiMed
-    number(833, 42.64301f),             // Mb3Frq%02d
+    number(833, 42.64301f),             // Mb3Frq01
 };
 
 constexpr PresetStep kMultibandCompressor3_2004_3[] = {
@@ -900,32 +900,32 @@ constexpr PresetStep kMultibandCompressor3_2004_3[] = {
     number(913, 721.6611f),             // Si2Dwn
     number(923, 655.48f),               // Si2Ups
     number(933, 0.0f),                  // Si2Brak
-    number(834, 79.98172f),             // Mb3Frq%02d
+    number(834, 79.98172f),             // Mb3Frq02
     number(904, 5.453239f),             // Si2Rat
     number(914, 252.8168f),             // Si2Dwn
     number(924, 222.66412f),            // Si2Ups
     number(934, 0.0f),                  // Si2Brak
-    number(835, 266.77542f),            // Mb3Frq%02d
+    number(835, 266.77542f),            // Mb3Frq03
     number(905, 5.111112f),             // Si2Rat
     number(915, 327.33267f),            // Si2Dwn
     number(925, 227.51202f),            // Si2Ups
     number(935, 0.0f),                  // Si2Brak
-    number(836, 940.7026f),             // Mb3Frq%02d
+    number(836, 940.7026f),             // Mb3Frq04
     number(906, 5.5089507f),            // Si2Rat
     number(916, 243.25392f),            // Si2Dwn
     number(926, 142.45892f),            // Si2Ups
     number(936, 0.0f),                  // Si2Brak
-    number(837, 3777.625f),             // Mb3Frq%02d
+    number(837, 3777.625f),             // Mb3Frq05
     number(907, 5.5061316f),            // Si2Rat
     number(917, 307.6635f),             // Si2Dwn
     number(927, 485.83377f),            // Si2Ups
     number(937, 0.0f),                  // Si2Brak
-    number(838, 12765.443f),            // Mb3Frq%02d
+    number(838, 12765.443f),            // Mb3Frq06
     number(908, 5.5061316f),            // Si2Rat
     number(918, 504.55426f),            // Si2Dwn
     number(928, 541.4741f),             // Si2Ups
     number(938, 0.0f),                  // Si2Brak
-    number(839, 17250.0f),              // Mb3Frq%02d
+    number(839, 17250.0f),              // Mb3Frq07
     number(909, 995.01f),               // Si2Rat
     number(919, 0.0f),                  // Si2Dwn
 };
@@ -935,32 +935,32 @@ constexpr PresetStep kMultibandCompressor3_2003_3[] = {
     number(913, 315.7956f),             // Si2Dwn
     number(923, 733.25867f),            // Si2Ups
     number(933, 28.163313f),            // Si2Brak
-    number(834, 79.98172f),             // Mb3Frq%02d
+    number(834, 79.98172f),             // Mb3Frq02
     number(904, 8.585534f),             // Si2Rat
     number(914, 230.90709f),            // Si2Dwn
     number(924, 242.79591f),            // Si2Ups
     number(934, 25.0f),                 // Si2Brak
-    number(835, 271.4343f),             // Mb3Frq%02d
+    number(835, 271.4343f),             // Mb3Frq03
     number(905, 1000.0f),               // Si2Rat
     number(915, 271.96057f),            // Si2Dwn
     number(925, 154.99689f),            // Si2Ups
     number(935, 38.417164f),            // Si2Brak
-    number(836, 940.7026f),             // Mb3Frq%02d
+    number(836, 940.7026f),             // Mb3Frq04
     number(906, 1000.0f),               // Si2Rat
     number(916, 284.47855f),            // Si2Dwn
     number(926, 142.95038f),            // Si2Ups
     number(936, 48.10107f),             // Si2Brak
-    number(837, 3777.625f),             // Mb3Frq%02d
+    number(837, 3777.625f),             // Mb3Frq05
     number(907, 1000.0f),               // Si2Rat
     number(917, 355.57864f),            // Si2Dwn
     number(927, 327.72482f),            // Si2Ups
     number(937, 249.039f),              // Si2Brak
-    number(838, 12765.443f),            // Mb3Frq%02d
+    number(838, 12765.443f),            // Mb3Frq06
     number(908, 1000.0f),               // Si2Rat
     number(918, 458.9199f),             // Si2Dwn
     number(928, 314.06314f),            // Si2Ups
     number(938, 348.4733f),             // Si2Brak
-    number(839, 17250.0f),              // Mb3Frq%02d
+    number(839, 17250.0f),              // Mb3Frq07
     number(909, 995.01f),               // Si2Rat
     number(919, 1.757e-06f),            // Si2Dwn
 };

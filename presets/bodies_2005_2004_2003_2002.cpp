@@ -1469,7 +1469,7 @@ constexpr PresetStep kMb3LevelsPart1_2004_75_50[] = {
     number(1880, 0.0f),  // Mb3LoLo Band coupling - First band freedom
     number(1881, 1.0f),  // Mb3LoHi Band coupling - Last band freedom
     number(1866, 0.0f),  // Mb3Flat Flat frequency response
-    flag(2770, 1),  // Mb3FlatTp Flat band tops
+    flag(2770, 1),                      // Mb3FlatT Flat band tops
     number(2480, 0.0f),  // Mb3Flat Flat frequency response new
     flag(1893, 1),  // Mb3HiMed Hide median
     number(833, 42.64301f),  // Mb3Frq01 Center frequency band 1
@@ -1493,7 +1493,7 @@ constexpr PresetStep kMb3LevelsPart1_2003[] = {
     number(1880, 0.0f),  // Mb3LoLo Band coupling - First band freedom
     number(1881, 1.0f),  // Mb3LoHi Band coupling - Last band freedom
     number(1866, 0.0f),  // Mb3Flat Flat frequency response
-    flag(2770, 1),  // Mb3FlatTp Flat band tops
+    flag(2770, 1),                      // Mb3FlatT Flat band tops
     number(2480, 0.0f),  // Mb3Flat Flat frequency response new
     flag(1893, 1),  // Mb3HiMed Hide median
     number(833, 42.64301f),  // Mb3Frq01 Center frequency band 1
@@ -2845,7 +2845,7 @@ constexpr PresetStep kMb3Levels_2002[] = {
     flag(1893, 1),                      // Mb3HiMed Hide median
     number(829, 7.0f),                  // Mb3Bands Number of bands
     number(1866, 0.0f),                 // Mb3Flat Flat frequency response
-    flag(2770, 1),                      // Mb3FlatTp Flat band tops
+    flag(2770, 1),                      // Mb3FlatT Flat band tops
     number(2480, 0.0f),                 // Mb3Flat Flat frequency response new
     number(1879, 0.0f),                 // Mb3Coup Band coupling
     flag(3015, 0),                      // Mb3CoDo Band coupling - only pull down

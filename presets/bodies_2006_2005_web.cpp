@@ -472,30 +472,30 @@ constexpr PresetStep kZadozerEdovovuz2_2006_2005_4[] = {
     number(2381, 0.08f),                // XpSmR
     number(2372, 0.9f),                 // XpSmL
     number(2382, 0.09f),                // XpSmR
-    number(2204, 46.30255f),            // Mb3Frq%02d
+    number(2204, 46.30255f),            // Mb3Frq01
     number(2224, 12.0f),                // Mb3Steep
-    number(2205, 91.47525f),            // Mb3Frq%02d
+    number(2205, 91.47525f),            // Mb3Frq02
     number(2215, 6.0f),                 // Mb3Steep
     number(2225, 16.0f),                // Mb3Steep
-    number(2206, 196.64749f),           // Mb3Frq%02d
+    number(2206, 196.64749f),           // Mb3Frq03
     number(2216, 14.0f),                // Mb3Steep
     number(2226, 25.0f),                // Mb3Steep
-    number(2207, 725.80695f),           // Mb3Frq%02d
+    number(2207, 725.80695f),           // Mb3Frq04
     number(2217, 26.0f),                // Mb3Steep
     number(2227, 17.0f),                // Mb3Steep
-    number(2208, 1866.4514f),           // Mb3Frq%02d
+    number(2208, 1866.4514f),           // Mb3Frq05
     number(2218, 16.0f),                // Mb3Steep
     number(2228, 32.0f),                // Mb3Steep
-    number(2209, 6077.707f),            // Mb3Frq%02d
+    number(2209, 6077.707f),            // Mb3Frq06
     number(2219, 23.0f),                // Mb3Steep
     number(2229, 29.0f),                // Mb3Steep
-    number(2210, 13907.952f),           // Mb3Frq%02d
+    number(2210, 13907.952f),           // Mb3Frq07
     number(2220, 17.0f),                // Mb3Steep
     number(2230, 23.0f),                // Mb3Steep
-    number(2211, 18000.0f),             // Mb3Frq%02d
+    number(2211, 18000.0f),             // Mb3Frq08
     number(2221, 27.0f),                // Mb3Steep
     number(2231, 21.0f),                // Mb3Steep
-    number(2212, 21000.0f),             // Mb3Frq%02d
+    number(2212, 21000.0f),             // Mb3Frq09
     number(2222, 23.0f),                // Mb3Steep
     number(2234, 0.0f),                 // NDChSe
     text(2244, "Peak"),                 // NDDete
@@ -583,18 +583,18 @@ constexpr PresetStep kPreCompressor_2006_2005_1[] = {
 };
 
 constexpr PresetStep kPreCompressor_2006_2[] = {
-    number(29, 4.375e-06f),             // AgUp_B%02d
+    number(29, 4.375e-06f),             // AgUp_B01
 };
 
 constexpr PresetStep kPreCompressor_2005_2[] = {
-    number(29, 4.425e-06f),             // AgUp_B%02d
+    number(29, 4.425e-06f),             // AgUp_B01
 };
 
 constexpr PresetStep kPreCompressor_2006_2005_3[] = {
-    number(31, 0.000178827f),           // AgDn_B%02d
+    number(31, 0.000178827f),           // AgDn_B01
     number(256, 5.0f),                  // AgRmPA1
-    number(30, 1.573e-05f),             // AgUp_B%02d
-    number(32, 5.4e-08f),               // AgDn_B%02d
+    number(30, 1.573e-05f),             // AgUp_B03
+    number(32, 5.4e-08f),               // AgDn_B03
     number(378, 5.0f),                  // AgRmPA2
     flag(2593, 1),                      // AgImpRel
 };
@@ -739,74 +739,74 @@ constexpr PresetStep kMultibandCompressor3_2006_2005_2[] = {
 };
 
 constexpr PresetStep kMultibandCompressor3_2006_3[] = {
-    number(833, 45.72678f),             // Mb3Frq%02d
+    number(833, 45.72678f),             // Mb3Frq01
     number(903, 1000.0f),               // Si2Rat
     number(913, 835.72516f),            // Si2Dwn
     number(923, 200.24411f),            // Si2Ups
     number(933, 0.0f),                  // Si2Brak
-    number(834, 91.47567f),             // Mb3Frq%02d
+    number(834, 91.47567f),             // Mb3Frq02
     number(904, 1000.0f),               // Si2Rat
     number(914, 1000.0f),               // Si2Dwn
     number(924, 192.03058f),            // Si2Ups
     number(934, 0.0f),                  // Si2Brak
-    number(835, 196.89256f),            // Mb3Frq%02d
+    number(835, 196.89256f),            // Mb3Frq03
     number(905, 1000.0f),               // Si2Rat
     number(915, 1000.0f),               // Si2Dwn
     number(925, 107.19127f),            // Si2Ups
     number(935, 0.0f),                  // Si2Brak
-    number(836, 726.3897f),             // Mb3Frq%02d
+    number(836, 726.3897f),             // Mb3Frq04
     number(906, 989.0486f),             // Si2Rat
     number(916, 651.8558f),             // Si2Dwn
     number(926, 91.84798f),             // Si2Ups
     number(936, 0.0f),                  // Si2Brak
-    number(837, 1866.451f),             // Mb3Frq%02d
+    number(837, 1866.451f),             // Mb3Frq05
     number(907, 984.1024f),             // Si2Rat
     number(917, 512.0f),                // Si2Dwn
     number(927, 123.59717f),            // Si2Ups
     number(937, 0.0f),                  // Si2Brak
-    number(838, 6077.7324f),            // Mb3Frq%02d
+    number(838, 6077.7324f),            // Mb3Frq06
     number(908, 1000.0f),               // Si2Rat
     number(918, 347.7638f),             // Si2Dwn
     number(928, 146.50957f),            // Si2Ups
     number(938, 0.0f),                  // Si2Brak
-    number(839, 13907.144f),            // Mb3Frq%02d
+    number(839, 13907.144f),            // Mb3Frq07
     number(909, 1000.0f),               // Si2Rat
     number(919, 414.225f),              // Si2Dwn
     number(929, 135.28252f),            // Si2Ups
 };
 
 constexpr PresetStep kMultibandCompressor3_2005_3[] = {
-    number(833, 45.819046f),            // Mb3Frq%02d
+    number(833, 45.819046f),            // Mb3Frq01
     number(903, 1000.0f),               // Si2Rat
     number(913, 952.33246f),            // Si2Dwn
     number(923, 200.24411f),            // Si2Ups
     number(933, 0.0f),                  // Si2Brak
-    number(834, 86.37641f),             // Mb3Frq%02d
+    number(834, 86.37641f),             // Mb3Frq02
     number(904, 1000.0f),               // Si2Rat
     number(914, 993.9565f),             // Si2Dwn
     number(924, 178.79016f),            // Si2Ups
     number(934, 0.0f),                  // Si2Brak
-    number(835, 196.89256f),            // Mb3Frq%02d
+    number(835, 196.89256f),            // Mb3Frq03
     number(905, 995.01f),               // Si2Rat
     number(915, 582.3261f),             // Si2Dwn
     number(925, 136.76968f),            // Si2Ups
     number(935, 0.0f),                  // Si2Brak
-    number(836, 726.3897f),             // Mb3Frq%02d
+    number(836, 726.3897f),             // Mb3Frq04
     number(906, 989.0486f),             // Si2Rat
     number(916, 593.3251f),             // Si2Dwn
     number(926, 95.37006f),             // Si2Ups
     number(936, 0.0f),                  // Si2Brak
-    number(837, 1866.451f),             // Mb3Frq%02d
+    number(837, 1866.451f),             // Mb3Frq05
     number(907, 984.1024f),             // Si2Rat
     number(917, 478.27554f),            // Si2Dwn
     number(927, 91.65962f),             // Si2Ups
     number(937, 0.0f),                  // Si2Brak
-    number(838, 6077.7324f),            // Mb3Frq%02d
+    number(838, 6077.7324f),            // Mb3Frq06
     number(908, 1000.0f),               // Si2Rat
     number(918, 365.34476f),            // Si2Dwn
     number(928, 105.313736f),           // Si2Ups
     number(938, 0.0f),                  // Si2Brak
-    number(839, 12149.699f),            // Mb3Frq%02d
+    number(839, 12149.699f),            // Mb3Frq07
     number(909, 1000.0f),               // Si2Rat
     number(919, 460.06558f),            // Si2Dwn
     number(929, 166.24419f),            // Si2Ups
@@ -814,12 +814,12 @@ constexpr PresetStep kMultibandCompressor3_2005_3[] = {
 
 constexpr PresetStep kMultibandCompressor3_2006_2005_4[] = {
     number(939, 0.0f),                  // Si2Brak
-    number(840, 18000.0f),              // Mb3Frq%02d
+    number(840, 18000.0f),              // Mb3Frq08
     number(910, 1.0f),                  // Si2Rat
     number(920, 0.000296296f),          // Si2Dwn
     number(930, 0.001f),                // Si2Ups
     number(940, 0.0f),                  // Si2Brak
-    number(841, 21000.0f),              // Mb3Frq%02d
+    number(841, 21000.0f),              // Mb3Frq09
     number(911, 1.0f),                  // Si2Rat
     number(921, 0.002699538f),          // Si2Dwn
     number(931, 0.001001409f),          // Si2Ups

@@ -673,13 +673,13 @@ constexpr PresetStep kDelossifierC_4009_400a[] = {
 
 constexpr PresetStep kNoiseGateB_4009_4008_400a[] = {
     number(13, 0.072215624f),           // NoisLevl
-    number(218, 1.0870092f),            // NoisLvl%d
-    number(219, 1.3624573f),            // NoisLvl%d
-    number(220, 1.6113403f),            // NoisLvl%d
-    number(221, 2.2980883f),            // NoisLvl%d
-    number(222, 3.6047795f),            // NoisLvl%d
-    number(223, 8.635927f),             // NoisLvl%d
-    number(224, 8.600145f),             // NoisLvl%d
+    number(218, 1.0870092f),            // NoisLvl1
+    number(219, 1.3624573f),            // NoisLvl2
+    number(220, 1.6113403f),            // NoisLvl3
+    number(221, 2.2980883f),            // NoisLvl4
+    number(222, 3.6047795f),            // NoisLvl5
+    number(223, 8.635927f),             // NoisLvl6
+    number(224, 8.600145f),             // NoisLvl7
 };
 
 constexpr PresetStep kCommonB_4009_4008[] = {
@@ -754,38 +754,38 @@ constexpr PresetStep kZadozerEdovovuz2N_4009_4008_400a[] = {
     number(2381, 0.08f),                // XpSmR
     number(2372, 0.9f),                 // XpSmL
     number(2382, 0.09f),                // XpSmR
-    number(2204, 46.30255f),            // Mb3Frq%02d
+    number(2204, 46.30255f),            // Mb3Frq01
     number(2224, 12.0f),                // Mb3Steep
     number(2759, 0.75f),                // NDFlatV
-    number(2205, 91.47525f),            // Mb3Frq%02d
+    number(2205, 91.47525f),            // Mb3Frq02
     number(2215, 6.0f),                 // Mb3Steep
     number(2225, 16.0f),                // Mb3Steep
     number(2760, 0.75f),                // NDFlatV
-    number(2206, 196.64749f),           // Mb3Frq%02d
+    number(2206, 196.64749f),           // Mb3Frq03
     number(2216, 14.0f),                // Mb3Steep
     number(2226, 25.0f),                // Mb3Steep
     number(2761, 0.75f),                // NDFlatV
-    number(2207, 763.4188f),            // Mb3Frq%02d
+    number(2207, 763.4188f),            // Mb3Frq04
     number(2217, 26.0f),                // Mb3Steep
     number(2227, 17.0f),                // Mb3Steep
     number(2762, 0.75f),                // NDFlatV
-    number(2208, 1866.4514f),           // Mb3Frq%02d
+    number(2208, 1866.4514f),           // Mb3Frq05
     number(2218, 16.0f),                // Mb3Steep
     number(2228, 32.0f),                // Mb3Steep
     number(2763, 0.75f),                // NDFlatV
-    number(2209, 6077.707f),            // Mb3Frq%02d
+    number(2209, 6077.707f),            // Mb3Frq06
     number(2219, 23.0f),                // Mb3Steep
     number(2229, 29.0f),                // Mb3Steep
     number(2764, 0.75f),                // NDFlatV
-    number(2210, 13907.952f),           // Mb3Frq%02d
+    number(2210, 13907.952f),           // Mb3Frq07
     number(2220, 17.0f),                // Mb3Steep
     number(2230, 23.0f),                // Mb3Steep
     number(2765, 0.75f),                // NDFlatV
-    number(2211, 18000.0f),             // Mb3Frq%02d
+    number(2211, 18000.0f),             // Mb3Frq08
     number(2221, 27.0f),                // Mb3Steep
     number(2231, 21.0f),                // Mb3Steep
     number(2766, 0.75f),                // NDFlatV
-    number(2212, 21000.0f),             // Mb3Frq%02d
+    number(2212, 21000.0f),             // Mb3Frq09
     number(2222, 23.0f),                // Mb3Steep
     number(2767, 0.75f),                // NDFlatV
     number(2234, 0.0f),                 // NDChSe
@@ -872,11 +872,11 @@ constexpr PresetStep kPreCompressorD_4009_4008_400a_4001[] = {
 };
 
 constexpr PresetStep kPreCompressorE_4009_4008_400a[] = {
-    number(29, 3.157e-6f),              // AgUp_B%02d
-    number(31, 6.8848e-5f),             // AgDn_B%02d
+    number(29, 3.157e-6f),              // AgUp_B01
+    number(31, 6.8848e-5f),             // AgDn_B01
     number(256, 5.0f),                  // AgRmPA1
-    number(30, 4.401e-6f),              // AgUp_B%02d
-    number(32, 7.8809e-5f),             // AgDn_B%02d
+    number(30, 4.401e-6f),              // AgUp_B03
+    number(32, 7.8809e-5f),             // AgDn_B03
     number(378, 5.0f),                  // AgRmPA2
     flag(2593, 1),                      // AgImpRel
     text(2594, "Follow latency"),       // AgBLat
@@ -1078,9 +1078,9 @@ constexpr PresetStep kMultibandCompressor3D_4009_400a[] = {
     flag(1893, 0),                      // Mb3HiMed
     number(829, 8.0f),                  // Mb3Bands
     number(1866, 0.0f),                 // Mb3Flat
-    flag(2770, 1),                      // Mb3FlatTp
+    flag(2770, 1),                      // Mb3FlatT
     number(2480, 0.0f),                 // Mb3Flat
-    flag(3811, 0),                      // Mb4FlatBF
+    flag(3811, 0),                      // Mb4FlatB
     number(3790, 4.0f),                 // M4GSpdW
     number(3791, 21.957827f),           // M4GStpW
 };
@@ -1099,7 +1099,7 @@ constexpr PresetStep kMultibandCompressor3E_4009_4008_400a[] = {
 constexpr PresetStep kMultibandCompressor3F_4009_400a[] = {
     number(3013, 0.07f),                // Mb3LN2N1
     number(3014, 0.13f),                // Mb3LN1N
-    number(833, 64.69634f),             // Mb3Frq%02d
+    number(833, 64.69634f),             // Mb3Frq01
     number(903, 49.23457f),             // Si2Rat
 };
 
@@ -1107,7 +1107,7 @@ constexpr PresetStep kMultibandCompressor3G_4009[] = {
     number(913, 180.36897f),            // Si2Dwn
     number(923, 546.79926f),            // Si2Ups
     number(933, 0.0f),                  // Si2Brak
-    number(834, 82.505356f),            // Mb3Frq%02d
+    number(834, 82.505356f),            // Mb3Frq02
     number(904, 20.384392f),            // Si2Rat
     number(914, 155.80952f),            // Si2Dwn
 };
@@ -1115,17 +1115,17 @@ constexpr PresetStep kMultibandCompressor3G_4009[] = {
 constexpr PresetStep kMultibandCompressor3H_4009_4008[] = {
     number(924, 327.44537f),            // Si2Ups
     number(934, 0.0f),                  // Si2Brak
-    number(835, 218.6714f),             // Mb3Frq%02d
+    number(835, 218.6714f),             // Mb3Frq03
     number(905, 7.4941964f),            // Si2Rat
     number(915, 93.42743f),             // Si2Dwn
     number(925, 378.98056f),            // Si2Ups
     number(935, 0.0f),                  // Si2Brak
-    number(836, 634.7252f),             // Mb3Frq%02d
+    number(836, 634.7252f),             // Mb3Frq04
     number(906, 8.053438f),             // Si2Rat
     number(916, 89.43755f),             // Si2Dwn
     number(926, 346.74255f),            // Si2Ups
     number(936, 0.0f),                  // Si2Brak
-    number(837, 1885.8168f),            // Mb3Frq%02d
+    number(837, 1885.8168f),            // Mb3Frq05
     number(907, 8.045982f),             // Si2Rat
     number(917, 69.81478f),             // Si2Dwn
 };
@@ -1133,17 +1133,17 @@ constexpr PresetStep kMultibandCompressor3H_4009_4008[] = {
 constexpr PresetStep kMultibandCompressor3I_4009[] = {
     number(927, 505.1465f),             // Si2Ups
     number(937, 0.0f),                  // Si2Brak
-    number(838, 3975.8716f),            // Mb3Frq%02d
+    number(838, 3975.8716f),            // Mb3Frq06
     number(908, 8.045982f),             // Si2Rat
     number(918, 77.199905f),            // Si2Dwn
     number(928, 516.91864f),            // Si2Ups
     number(938, 0.0f),                  // Si2Brak
-    number(839, 6448.0757f),            // Mb3Frq%02d
+    number(839, 6448.0757f),            // Mb3Frq07
     number(909, 15.999271f),            // Si2Rat
     number(919, 90.80405f),             // Si2Dwn
     number(929, 383.29922f),            // Si2Ups
     number(939, 0.0f),                  // Si2Brak
-    number(840, 12418.262f),            // Mb3Frq%02d
+    number(840, 12418.262f),            // Mb3Frq08
     number(910, 15.999271f),            // Si2Rat
 };
 
@@ -1151,7 +1151,7 @@ constexpr PresetStep kMultibandCompressor3J_4009_4008[] = {
     number(920, 1.4956e-5f),            // Si2Dwn
     number(930, 0.001f),                // Si2Ups
     number(940, 0.0f),                  // Si2Brak
-    number(841, 21000.0f),              // Mb3Frq%02d
+    number(841, 21000.0f),              // Mb3Frq09
     number(911, 1000.0f),               // Si2Rat
 };
 
@@ -1741,9 +1741,9 @@ constexpr PresetStep kMultibandCompressor5C_4009_4008_400a[] = {
     flag(3191, 0),                      // Mb5HiMed
     number(3193, 7.0f),                 // Mb5Bands
     number(3194, 0.50484765f),          // Mb5Flat
-    flag(3195, 0),                      // Mb5FlatTp
+    flag(3195, 0),                      // Mb5FlatT
     number(3196, 0.54f),                // Mb5Flat
-    flag(3812, 1),                      // Mb5FlatBF
+    flag(3812, 1),                      // Mb5FlatB
     number(3793, 4.0f),                 // M5GSpdW
     number(3794, 0.0f),                 // M5GStpW
     number(3795, 3199.146f),            // Mb5GatW
@@ -1751,7 +1751,7 @@ constexpr PresetStep kMultibandCompressor5C_4009_4008_400a[] = {
 };
 
 constexpr PresetStep kMultibandCompressor5E_4009_4008_400a[] = {
-    number(3207, 60.054222f),           // Mb5Frq%02d
+    number(3207, 60.054222f),           // Mb5Frq01
 };
 
 constexpr PresetStep kMultibandCompressor5G_4009_4008_400a[] = {
@@ -1760,7 +1760,7 @@ constexpr PresetStep kMultibandCompressor5G_4009_4008_400a[] = {
     number(3237, 1.0f),                 // M4NSlowA
     number(3247, 0.1f),                 // M4ASlow
     number(3257, 0.05f),                // M4ATSpd
-    number(3208, 130.0f),               // Mb5Frq%02d
+    number(3208, 130.0f),               // Mb5Frq02
 };
 
 constexpr PresetStep kMultibandCompressor5H_4009_4008[] = {
@@ -1773,49 +1773,49 @@ constexpr PresetStep kMultibandCompressor5I_4009_4008_400a[] = {
     number(3238, 1.0f),                 // M4NSlowA
     number(3248, 0.1f),                 // M4ASlow
     number(3258, 0.05f),                // M4ATSpd
-    number(3209, 330.0f),               // Mb5Frq%02d
+    number(3209, 330.0f),               // Mb5Frq03
     number(3219, 0.6f),                 // Si2Dwn
     number(3229, 50.0f),                // M4AThres
     flag(3768, 1),                      // M5NSlAuA
     number(3239, 1.0f),                 // M4NSlowA
     number(3249, 0.1f),                 // M4ASlow
     number(3259, 0.05f),                // M4ATSpd
-    number(3210, 860.0f),               // Mb5Frq%02d
+    number(3210, 860.0f),               // Mb5Frq04
     number(3220, 0.6f),                 // Si2Dwn
     number(3230, 50.0f),                // M4AThres
     flag(3769, 1),                      // M5NSlAuA
     number(3240, 1.0f),                 // M4NSlowA
     number(3250, 0.1f),                 // M4ASlow
     number(3260, 0.05f),                // M4ATSpd
-    number(3211, 2240.0f),              // Mb5Frq%02d
+    number(3211, 2240.0f),              // Mb5Frq05
     number(3221, 0.6f),                 // Si2Dwn
     number(3231, 50.0f),                // M4AThres
     flag(3770, 1),                      // M5NSlAuA
     number(3241, 1.0f),                 // M4NSlowA
     number(3251, 0.1f),                 // M4ASlow
     number(3261, 0.05f),                // M4ATSpd
-    number(3212, 5841.9995f),           // Mb5Frq%02d
+    number(3212, 5841.9995f),           // Mb5Frq06
     number(3222, 0.6f),                 // Si2Dwn
     number(3232, 50.0f),                // M4AThres
     flag(3771, 1),                      // M5NSlAuA
     number(3242, 1.0f),                 // M4NSlowA
     number(3252, 0.1f),                 // M4ASlow
     number(3262, 0.05f),                // M4ATSpd
-    number(3213, 12418.262f),           // Mb5Frq%02d
+    number(3213, 12418.262f),           // Mb5Frq07
     number(3223, 0.6f),                 // Si2Dwn
     number(3233, 50.0f),                // M4AThres
     flag(3772, 1),                      // M5NSlAuA
     number(3243, 1.0f),                 // M4NSlowA
     number(3253, 0.1f),                 // M4ASlow
     number(3263, 0.05f),                // M4ATSpd
-    number(3214, 20000.0f),             // Mb5Frq%02d
+    number(3214, 20000.0f),             // Mb5Frq08
     number(3224, 0.6f),                 // Si2Dwn
     number(3234, 50.0f),                // M4AThres
     flag(3773, 1),                      // M5NSlAuA
     number(3244, 1.0f),                 // M4NSlowA
     number(3254, 0.1f),                 // M4ASlow
     number(3264, 0.05f),                // M4ATSpd
-    number(3215, 22000.0f),             // Mb5Frq%02d
+    number(3215, 22000.0f),             // Mb5Frq09
     number(3225, 0.6f),                 // Si2Dwn
     number(3235, 50.0f),                // M4AThres
     flag(3774, 1),                      // M5NSlAuA
@@ -2492,9 +2492,9 @@ constexpr PresetStep kMultibandCompressor3Z55_4008[] = {
     flag(1893, 0),                      // Mb3HiMed
     number(829, 7.0f),                  // Mb3Bands
     number(1866, 0.0f),                 // Mb3Flat
-    flag(2770, 1),                      // Mb3FlatTp
+    flag(2770, 1),                      // Mb3FlatT
     number(2480, 0.0f),                 // Mb3Flat
-    flag(3811, 0),                      // Mb4FlatBF
+    flag(3811, 0),                      // Mb4FlatB
     number(3790, 4.0f),                 // M4GSpdW
     number(3791, 0.0f),                 // M4GStpW
 };
@@ -2502,12 +2502,12 @@ constexpr PresetStep kMultibandCompressor3Z55_4008[] = {
 constexpr PresetStep kMultibandCompressor3Z56_4008[] = {
     number(3013, 0.09f),                // Mb3LN2N1
     number(3014, 0.2f),                 // Mb3LN1N
-    number(833, 64.69634f),             // Mb3Frq%02d
+    number(833, 64.69634f),             // Mb3Frq01
     number(903, 18.876318f),            // Si2Rat
     number(913, 79.77447f),             // Si2Dwn
     number(923, 546.79926f),            // Si2Ups
     number(933, 0.0f),                  // Si2Brak
-    number(834, 82.505356f),            // Mb3Frq%02d
+    number(834, 82.505356f),            // Mb3Frq02
     number(904, 8.499523f),             // Si2Rat
     number(914, 91.77226f),             // Si2Dwn
 };
@@ -2515,17 +2515,17 @@ constexpr PresetStep kMultibandCompressor3Z56_4008[] = {
 constexpr PresetStep kMultibandCompressor3Z57_4008[] = {
     number(927, 428.50806f),            // Si2Ups
     number(937, 0.0f),                  // Si2Brak
-    number(838, 4875.0957f),            // Mb3Frq%02d
+    number(838, 4875.0957f),            // Mb3Frq06
     number(908, 8.045982f),             // Si2Rat
     number(918, 77.199905f),            // Si2Dwn
     number(928, 387.3017f),             // Si2Ups
     number(938, 0.0f),                  // Si2Brak
-    number(839, 15145.609f),            // Mb3Frq%02d
+    number(839, 15145.609f),            // Mb3Frq07
     number(909, 7.998614f),             // Si2Rat
     number(919, 90.80405f),             // Si2Dwn
     number(929, 383.29922f),            // Si2Ups
     number(939, 0.0f),                  // Si2Brak
-    number(840, 18000.0f),              // Mb3Frq%02d
+    number(840, 18000.0f),              // Mb3Frq08
     number(910, 1000.0f),               // Si2Rat
 };
 
@@ -2766,9 +2766,9 @@ constexpr PresetStep kPostAgcCompressorJ_400a[] = {
 };
 
 constexpr PresetStep kPostAgcCompressorK_400a[] = {
-    flag(4147, 0),                      // 
+    flag(4147, 0),                      // no list registers this identifier
     number(1263, 24.139196f),           // PACRat
-    number(4125, 1.0f),                 // 
+    number(4125, 1.0f),                 // no list registers this identifier
     number(4020, 0.0f),                 // PACWin
 };
 
@@ -2827,55 +2827,55 @@ constexpr PresetStep kMultibandCompressor3Z66_400a[] = {
 };
 
 constexpr PresetStep kMultibandCompressor3Z67_400a[] = {
-    number(4126, 1.0f),                 // 
+    number(4126, 1.0f),                 // no list registers this identifier
     number(913, 180.36897f),            // Si2Dwn
     number(923, 546.79926f),            // Si2Ups
     number(933, 0.0f),                  // Si2Brak
-    number(834, 82.505356f),            // Mb3Frq%02d
+    number(834, 82.505356f),            // Mb3Frq02
     number(904, 20.384392f),            // Si2Rat
-    number(4127, 1.0f),                 // 
+    number(4127, 1.0f),                 // no list registers this identifier
     number(914, 155.80952f),            // Si2Dwn
     number(924, 327.44537f),            // Si2Ups
     number(934, 0.0f),                  // Si2Brak
-    number(835, 218.6714f),             // Mb3Frq%02d
+    number(835, 218.6714f),             // Mb3Frq03
     number(905, 7.4941964f),            // Si2Rat
-    number(4128, 1.0f),                 // 
+    number(4128, 1.0f),                 // no list registers this identifier
     number(915, 93.42743f),             // Si2Dwn
     number(925, 378.98056f),            // Si2Ups
     number(935, 0.0f),                  // Si2Brak
-    number(836, 634.7252f),             // Mb3Frq%02d
+    number(836, 634.7252f),             // Mb3Frq04
     number(906, 8.053438f),             // Si2Rat
-    number(4129, 1.0f),                 // 
+    number(4129, 1.0f),                 // no list registers this identifier
     number(916, 89.43755f),             // Si2Dwn
     number(926, 346.74255f),            // Si2Ups
     number(936, 0.0f),                  // Si2Brak
-    number(837, 1885.8168f),            // Mb3Frq%02d
+    number(837, 1885.8168f),            // Mb3Frq05
     number(907, 8.045982f),             // Si2Rat
-    number(4130, 1.0f),                 // 
+    number(4130, 1.0f),                 // no list registers this identifier
     number(917, 69.81478f),             // Si2Dwn
     number(927, 505.1465f),             // Si2Ups
     number(937, 0.0f),                  // Si2Brak
-    number(838, 3975.8716f),            // Mb3Frq%02d
+    number(838, 3975.8716f),            // Mb3Frq06
     number(908, 8.045982f),             // Si2Rat
-    number(4131, 1.0f),                 // 
+    number(4131, 1.0f),                 // no list registers this identifier
     number(918, 77.199905f),            // Si2Dwn
     number(928, 516.91864f),            // Si2Ups
     number(938, 0.0f),                  // Si2Brak
-    number(839, 8359.681f),             // Mb3Frq%02d
+    number(839, 8359.681f),             // Mb3Frq07
     number(909, 15.999271f),            // Si2Rat
-    number(4132, 1.0f),                 // 
+    number(4132, 1.0f),                 // no list registers this identifier
     number(919, 90.80405f),             // Si2Dwn
     number(929, 383.29922f),            // Si2Ups
     number(939, 0.0f),                  // Si2Brak
-    number(840, 12418.262f),            // Mb3Frq%02d
+    number(840, 12418.262f),            // Mb3Frq08
     number(910, 15.999271f),            // Si2Rat
-    number(4133, 1.0f),                 // 
+    number(4133, 1.0f),                 // no list registers this identifier
     number(920, 53.442657f),            // Si2Dwn
     number(930, 179.54054f),            // Si2Ups
     number(940, 0.0f),                  // Si2Brak
-    number(841, 21000.0f),              // Mb3Frq%02d
+    number(841, 21000.0f),              // Mb3Frq09
     number(911, 1000.0f),               // Si2Rat
-    number(4134, 1.0f),                 // 
+    number(4134, 1.0f),                 // no list registers this identifier
 };
 
 constexpr PresetStep kMultibandCompressor3Z68_400a[] = {
@@ -2925,55 +2925,55 @@ constexpr PresetStep kMultibandCompressor3Z73_400a[] = {
     number(3603, 11.415194f),           // M4LTIME
     number(3604, 12.803659f),           // M4LTIME
     number(3605, 4.0f),                 // M4LTIME
-    flag(4148, 0),                      // 
+    flag(4148, 0),                      // no list registers this identifier
     number(4022, 0.9f),                 // M4Win
     number(3151, 1.0f),                 // M4Peak
     flag(3131, 0),                      // M4B1770
     number(3171, 5.0f),                 // M4Ahead
     number(3161, 200.0f),               // M4LPFS
-    flag(4149, 0),                      // 
+    flag(4149, 0),                      // no list registers this identifier
     number(4023, 1.0f),                 // M4Win
     number(3152, 1.0f),                 // M4Peak
     flag(3132, 0),                      // M4B1770
     number(3172, 2.61f),                // M4Ahead
     number(3162, 200.0f),               // M4LPFS
-    flag(4150, 0),                      // 
+    flag(4150, 0),                      // no list registers this identifier
     number(4024, 1.5f),                 // M4Win
     number(3153, 1.0f),                 // M4Peak
     flag(3133, 0),                      // M4B1770
     number(3173, 0.0f),                 // M4Ahead
     number(3163, 200.0f),               // M4LPFS
-    flag(4151, 0),                      // 
+    flag(4151, 0),                      // no list registers this identifier
     number(4025, 1.8f),                 // M4Win
     number(3154, 1.0f),                 // M4Peak
     flag(3134, 0),                      // M4B1770
     number(3174, 0.0f),                 // M4Ahead
     number(3164, 200.0f),               // M4LPFS
-    flag(4152, 0),                      // 
+    flag(4152, 0),                      // no list registers this identifier
     number(4026, 1.9f),                 // M4Win
     number(3155, 1.0f),                 // M4Peak
     flag(3135, 0),                      // M4B1770
     number(3175, 0.0f),                 // M4Ahead
     number(3165, 200.0f),               // M4LPFS
-    flag(4153, 0),                      // 
+    flag(4153, 0),                      // no list registers this identifier
     number(4027, 2.7f),                 // M4Win
     number(3156, 1.0f),                 // M4Peak
     flag(3136, 0),                      // M4B1770
     number(3176, 0.0f),                 // M4Ahead
     number(3166, 200.0f),               // M4LPFS
-    flag(4154, 0),                      // 
+    flag(4154, 0),                      // no list registers this identifier
     number(4028, 2.8f),                 // M4Win
     number(3157, 1.0f),                 // M4Peak
     flag(3137, 0),                      // M4B1770
     number(3177, 0.0f),                 // M4Ahead
     number(3167, 200.0f),               // M4LPFS
-    flag(4155, 0),                      // 
+    flag(4155, 0),                      // no list registers this identifier
     number(4029, 3.5f),                 // M4Win
     number(3158, 1.0f),                 // M4Peak
     flag(3138, 0),                      // M4B1770
     number(3178, 0.0f),                 // M4Ahead
     number(3168, 200.0f),               // M4LPFS
-    flag(4156, 0),                      // 
+    flag(4156, 0),                      // no list registers this identifier
     number(4030, 0.0f),                 // M4Win
 };
 
@@ -3035,65 +3035,65 @@ constexpr PresetStep kMultibandCompressor5Z49_400a[] = {
 };
 
 constexpr PresetStep kMultibandCompressor5Z50_400a[] = {
-    flag(4158, 0),                      // 
+    flag(4158, 0),                      // no list registers this identifier
     number(3407, 1000.0f),              // Mb5Rat
-    number(4136, 1.0f),                 // 
+    number(4136, 1.0f),                 // no list registers this identifier
     number(4032, 0.0f),                 // Si2Win
 };
 
 constexpr PresetStep kMultibandCompressor5Z51_400a[] = {
-    flag(4159, 0),                      // 
+    flag(4159, 0),                      // no list registers this identifier
     number(3408, 1000.0f),              // Mb5Rat
-    number(4137, 1.0f),                 // 
+    number(4137, 1.0f),                 // no list registers this identifier
     number(4033, 0.0f),                 // Si2Win
 };
 
 constexpr PresetStep kMultibandCompressor5Z52_400a[] = {
-    flag(4160, 0),                      // 
+    flag(4160, 0),                      // no list registers this identifier
     number(3409, 1000.0f),              // Mb5Rat
-    number(4138, 1.0f),                 // 
+    number(4138, 1.0f),                 // no list registers this identifier
     number(4034, 0.0f),                 // Si2Win
 };
 
 constexpr PresetStep kMultibandCompressor5Z53_400a[] = {
-    flag(4161, 0),                      // 
+    flag(4161, 0),                      // no list registers this identifier
     number(3410, 1000.0f),              // Mb5Rat
-    number(4139, 1.0f),                 // 
+    number(4139, 1.0f),                 // no list registers this identifier
     number(4035, 0.0f),                 // Si2Win
 };
 
 constexpr PresetStep kMultibandCompressor5Z54_400a[] = {
-    flag(4162, 0),                      // 
+    flag(4162, 0),                      // no list registers this identifier
     number(3411, 1000.0f),              // Mb5Rat
-    number(4140, 1.0f),                 // 
+    number(4140, 1.0f),                 // no list registers this identifier
     number(4036, 0.0f),                 // Si2Win
 };
 
 constexpr PresetStep kMultibandCompressor5Z55_400a[] = {
-    flag(4163, 0),                      // 
+    flag(4163, 0),                      // no list registers this identifier
     number(3412, 1000.0f),              // Mb5Rat
-    number(4141, 1.0f),                 // 
+    number(4141, 1.0f),                 // no list registers this identifier
     number(4037, 0.0f),                 // Si2Win
 };
 
 constexpr PresetStep kMultibandCompressor5Z56_400a[] = {
-    flag(4164, 0),                      // 
+    flag(4164, 0),                      // no list registers this identifier
     number(3413, 1000.0f),              // Mb5Rat
-    number(4142, 1.0f),                 // 
+    number(4142, 1.0f),                 // no list registers this identifier
     number(4038, 0.0f),                 // Si2Win
 };
 
 constexpr PresetStep kMultibandCompressor5Z57_400a[] = {
-    flag(4165, 0),                      // 
+    flag(4165, 0),                      // no list registers this identifier
     number(3414, 1000.0f),              // Mb5Rat
-    number(4143, 1.0f),                 // 
+    number(4143, 1.0f),                 // no list registers this identifier
     number(4039, 0.0f),                 // Si2Win
 };
 
 constexpr PresetStep kMultibandCompressor5Z58_400a[] = {
-    flag(4166, 0),                      // 
+    flag(4166, 0),                      // no list registers this identifier
     number(3415, 1000.0f),              // Mb5Rat
-    number(4144, 1.0f),                 // 
+    number(4144, 1.0f),                 // no list registers this identifier
     number(4040, 0.0f),                 // Si2Win
 };
 
@@ -3129,9 +3129,9 @@ constexpr PresetStep kSinglebandCompressor2G_400a[] = {
 };
 
 constexpr PresetStep kSinglebandCompressor2H_400a[] = {
-    flag(4168, 0),                      // 
+    flag(4168, 0),                      // no list registers this identifier
     number(553, 1000.0f),               // Si2Rat
-    number(4146, 1.0f),                 // 
+    number(4146, 1.0f),                 // no list registers this identifier
     number(4021, 0.0f),                 // Si2Win
 };
 
@@ -3336,38 +3336,38 @@ constexpr PresetStep kZadozerEdovovuz2R_2017[] = {
     number(2381, 0.14904909f),          // XpSmR
     number(2372, 10.0f),                // XpSmL
     number(2382, 0.16197401f),          // XpSmR
-    number(2204, 25.64921f),            // Mb3Frq%02d
+    number(2204, 25.64921f),            // Mb3Frq01
     number(2224, 32.0f),                // Mb3Steep
     number(2759, 0.83f),                // NDFlatV
-    number(2205, 59.287186f),           // Mb3Frq%02d
+    number(2205, 59.287186f),           // Mb3Frq02
     number(2215, 32.0f),                // Mb3Steep
     number(2225, 32.0f),                // Mb3Steep
     number(2760, 0.79f),                // NDFlatV
-    number(2206, 131.17726f),           // Mb3Frq%02d
+    number(2206, 131.17726f),           // Mb3Frq03
     number(2216, 32.0f),                // Mb3Steep
     number(2226, 32.0f),                // Mb3Steep
     number(2761, 0.79f),                // NDFlatV
-    number(2207, 295.83823f),           // Mb3Frq%02d
+    number(2207, 295.83823f),           // Mb3Frq04
     number(2217, 32.0f),                // Mb3Steep
     number(2227, 32.0f),                // Mb3Steep
     number(2762, 0.79f),                // NDFlatV
-    number(2208, 676.567f),             // Mb3Frq%02d
+    number(2208, 676.567f),             // Mb3Frq05
     number(2218, 32.0f),                // Mb3Steep
     number(2228, 32.0f),                // Mb3Steep
     number(2763, 0.79f),                // NDFlatV
-    number(2209, 1575.2921f),           // Mb3Frq%02d
+    number(2209, 1575.2921f),           // Mb3Frq06
     number(2219, 32.0f),                // Mb3Steep
     number(2229, 32.0f),                // Mb3Steep
     number(2764, 0.79f),                // NDFlatV
-    number(2210, 3471.4065f),           // Mb3Frq%02d
+    number(2210, 3471.4065f),           // Mb3Frq07
     number(2220, 32.0f),                // Mb3Steep
     number(2230, 32.0f),                // Mb3Steep
     number(2765, 0.79f),                // NDFlatV
-    number(2211, 7388.104f),            // Mb3Frq%02d
+    number(2211, 7388.104f),            // Mb3Frq08
     number(2221, 32.0f),                // Mb3Steep
     number(2231, 32.0f),                // Mb3Steep
     number(2766, 0.79f),                // NDFlatV
-    number(2212, 14765.096f),           // Mb3Frq%02d
+    number(2212, 14765.096f),           // Mb3Frq09
     number(2222, 32.0f),                // Mb3Steep
     number(2767, 0.83f),                // NDFlatV
     number(2234, 1.0f),                 // NDChSe
@@ -3464,11 +3464,11 @@ constexpr PresetStep kPreCompressorH_2017[] = {
     number(350, 0.99f),                 // AgStart
     number(338, 0.0f),                  // AgUpPush
     number(254, 1.0f),                  // AgBands
-    number(29, 5.823e-6f),              // AgUp_B%02d
-    number(31, 0.000110278f),           // AgDn_B%02d
+    number(29, 5.823e-6f),              // AgUp_B01
+    number(31, 0.000110278f),           // AgDn_B01
     number(256, 5.0f),                  // AgRmPA1
-    number(30, 1.5836e-5f),             // AgUp_B%02d
-    number(32, 5.4e-8f),                // AgDn_B%02d
+    number(30, 1.5836e-5f),             // AgUp_B03
+    number(32, 5.4e-8f),                // AgDn_B03
     number(378, 5.0f),                  // AgRmPA2
     flag(2593, 1),                      // AgImpRel
     text(2594, "Follow latency"),       // AgBLat
@@ -3617,9 +3617,9 @@ constexpr PresetStep kMultibandCompressor3Z75_2017[] = {
     flag(1893, 1),                      // Mb3HiMed
     number(829, 7.0f),                  // Mb3Bands
     number(1866, 0.0f),                 // Mb3Flat
-    flag(2770, 1),                      // Mb3FlatTp
+    flag(2770, 1),                      // Mb3FlatT
     number(2480, 0.0f),                 // Mb3Flat
-    flag(3811, 0),                      // Mb4FlatBF
+    flag(3811, 0),                      // Mb4FlatB
     number(3790, 7.0f),                 // M4GSpdW
     number(3791, 787.87756f),           // M4GStpW
     number(3792, 0.0f),                 // Mb4GatW
@@ -3632,47 +3632,47 @@ constexpr PresetStep kMultibandCompressor3Z75_2017[] = {
     number(3012, 0.0f),                 // Mb3L2_1
     number(3013, 0.03f),                // Mb3LN2N1
     number(3014, 0.05f),                // Mb3LN1N
-    number(833, 45.922367f),            // Mb3Frq%02d
+    number(833, 45.922367f),            // Mb3Frq01
     number(903, 5.60447f),              // Si2Rat
     number(913, 63.12517f),             // Si2Dwn
     number(923, 5192.946f),             // Si2Ups
     number(933, 0.0f),                  // Si2Brak
-    number(834, 80.61607f),             // Mb3Frq%02d
+    number(834, 80.61607f),             // Mb3Frq02
     number(904, 5.60382f),              // Si2Rat
     number(914, 13.6604185f),           // Si2Dwn
     number(924, 3869.931f),             // Si2Ups
     number(934, 0.0f),                  // Si2Brak
-    number(835, 220.59439f),            // Mb3Frq%02d
+    number(835, 220.59439f),            // Mb3Frq03
     number(905, 5.5987735f),            // Si2Rat
     number(915, 16.780405f),            // Si2Dwn
     number(925, 3721.2058f),            // Si2Ups
     number(935, 0.0f),                  // Si2Brak
-    number(836, 659.5212f),             // Mb3Frq%02d
+    number(836, 659.5212f),             // Mb3Frq04
     number(906, 5.604389f),             // Si2Rat
     number(916, 7.71842f),              // Si2Dwn
     number(926, 3568.971f),             // Si2Ups
     number(936, 0.0f),                  // Si2Brak
-    number(837, 1910.1616f),            // Mb3Frq%02d
+    number(837, 1910.1616f),            // Mb3Frq05
     number(907, 5.6020617f),            // Si2Rat
     number(917, 7.1991143f),            // Si2Dwn
     number(927, 3835.0952f),            // Si2Ups
     number(937, 0.0f),                  // Si2Brak
-    number(838, 5399.566f),             // Mb3Frq%02d
+    number(838, 5399.566f),             // Mb3Frq06
     number(908, 5.6020694f),            // Si2Rat
     number(918, 13.839131f),            // Si2Dwn
     number(928, 3952.5198f),            // Si2Ups
     number(938, 0.0f),                  // Si2Brak
-    number(839, 16525.814f),            // Mb3Frq%02d
+    number(839, 16525.814f),            // Mb3Frq07
     number(909, 5.603836f),             // Si2Rat
     number(919, 15.740482f),            // Si2Dwn
     number(929, 3885.4497f),            // Si2Ups
     number(939, 25.0f),                 // Si2Brak
-    number(840, 19500.0f),              // Mb3Frq%02d
+    number(840, 19500.0f),              // Mb3Frq08
     number(910, 3.0f),                  // Si2Rat
     number(920, 4.0f),                  // Si2Dwn
     number(930, 252.5589f),             // Si2Ups
     number(940, 25.516499f),            // Si2Brak
-    number(841, 21750.0f),              // Mb3Frq%02d
+    number(841, 21750.0f),              // Mb3Frq09
     number(911, 3.0f),                  // Si2Rat
     number(921, 4.0f),                  // Si2Dwn
     number(931, 250.0f),                // Si2Ups
@@ -4139,9 +4139,9 @@ constexpr PresetStep kMultibandCompressor5Z59_2017[] = {
     flag(3191, 1),                      // Mb5HiMed
     number(3193, 3.0f),                 // Mb5Bands
     number(3194, 0.056094185f),         // Mb5Flat
-    flag(3195, 1),                      // Mb5FlatTp
+    flag(3195, 1),                      // Mb5FlatT
     number(3196, 0.18f),                // Mb5Flat
-    flag(3812, 0),                      // Mb5FlatBF
+    flag(3812, 0),                      // Mb5FlatB
     number(3793, 20.0f),                // M5GSpdW
     number(3794, 0.0f),                 // M5GStpW
     number(3795, 0.0f),                 // Mb5GatW
@@ -4149,63 +4149,63 @@ constexpr PresetStep kMultibandCompressor5Z59_2017[] = {
 };
 
 constexpr PresetStep kMultibandCompressor5Z60_2017[] = {
-    number(3207, 58.401726f),           // Mb5Frq%02d
+    number(3207, 58.401726f),           // Mb5Frq01
     number(3217, 381.26163f),           // Si2Dwn
     number(3227, 3.213057f),            // M4AThres
     flag(3766, 0),                      // M5NSlAuA
     number(3237, 484.22937f),           // M4NSlowA
     number(3247, 0.1f),                 // M4ASlow
     number(3257, 0.05f),                // M4ATSpd
-    number(3208, 365.93402f),           // Mb5Frq%02d
+    number(3208, 365.93402f),           // Mb5Frq02
     number(3218, 4000.0f),              // Si2Dwn
     number(3228, 50.0f),                // M4AThres
     flag(3767, 0),                      // M5NSlAuA
     number(3238, 1.0f),                 // M4NSlowA
     number(3248, 0.1f),                 // M4ASlow
     number(3258, 0.05f),                // M4ATSpd
-    number(3209, 16125.0f),             // Mb5Frq%02d
+    number(3209, 16125.0f),             // Mb5Frq03
     number(3219, 4000.0f),              // Si2Dwn
     number(3229, 50.0f),                // M4AThres
     flag(3768, 0),                      // M5NSlAuA
     number(3239, 1.0f),                 // M4NSlowA
     number(3249, 0.1f),                 // M4ASlow
     number(3259, 0.05f),                // M4ATSpd
-    number(3210, 17250.0f),             // Mb5Frq%02d
+    number(3210, 17250.0f),             // Mb5Frq04
     number(3220, 4.0f),                 // Si2Dwn
     number(3230, 50.0f),                // M4AThres
     flag(3769, 1),                      // M5NSlAuA
     number(3240, 1.0f),                 // M4NSlowA
     number(3250, 0.1f),                 // M4ASlow
     number(3260, 0.05f),                // M4ATSpd
-    number(3211, 18375.0f),             // Mb5Frq%02d
+    number(3211, 18375.0f),             // Mb5Frq05
     number(3221, 4.0f),                 // Si2Dwn
     number(3231, 50.0f),                // M4AThres
     flag(3770, 1),                      // M5NSlAuA
     number(3241, 1.0f),                 // M4NSlowA
     number(3251, 0.1f),                 // M4ASlow
     number(3261, 0.05f),                // M4ATSpd
-    number(3212, 19500.0f),             // Mb5Frq%02d
+    number(3212, 19500.0f),             // Mb5Frq06
     number(3222, 4.0f),                 // Si2Dwn
     number(3232, 50.0f),                // M4AThres
     flag(3771, 1),                      // M5NSlAuA
     number(3242, 1.0f),                 // M4NSlowA
     number(3252, 0.1f),                 // M4ASlow
     number(3262, 0.05f),                // M4ATSpd
-    number(3213, 20625.0f),             // Mb5Frq%02d
+    number(3213, 20625.0f),             // Mb5Frq07
     number(3223, 4.0f),                 // Si2Dwn
     number(3233, 50.0f),                // M4AThres
     flag(3772, 1),                      // M5NSlAuA
     number(3243, 1.0f),                 // M4NSlowA
     number(3253, 0.1f),                 // M4ASlow
     number(3263, 0.05f),                // M4ATSpd
-    number(3214, 21750.0f),             // Mb5Frq%02d
+    number(3214, 21750.0f),             // Mb5Frq08
     number(3224, 4.0f),                 // Si2Dwn
     number(3234, 50.0f),                // M4AThres
     flag(3773, 1),                      // M5NSlAuA
     number(3244, 1.0f),                 // M4NSlowA
     number(3254, 0.1f),                 // M4ASlow
     number(3264, 0.05f),                // M4ATSpd
-    number(3215, 22875.0f),             // Mb5Frq%02d
+    number(3215, 22875.0f),             // Mb5Frq09
     number(3225, 4.0f),                 // Si2Dwn
     number(3235, 50.0f),                // M4AThres
     flag(3774, 1),                      // M5NSlAuA
@@ -4663,13 +4663,13 @@ constexpr PresetStep kNoiseGateE_4001[] = {
     flag(11, 1),                        // NoisEnab
     flag(12, 0),                        // NoisDiff
     number(13, 1.0347494f),             // NoisLevl
-    number(218, 1.3665146f),            // NoisLvl%d
-    number(219, 0.82363135f),           // NoisLvl%d
-    number(220, 1.0f),                  // NoisLvl%d
-    number(221, 0.94174767f),           // NoisLvl%d
-    number(222, 0.92898786f),           // NoisLvl%d
-    number(223, 0.5034492f),            // NoisLvl%d
-    number(224, 0.32944515f),           // NoisLvl%d
+    number(218, 1.3665146f),            // NoisLvl1
+    number(219, 0.82363135f),           // NoisLvl2
+    number(220, 1.0f),                  // NoisLvl3
+    number(221, 0.94174767f),           // NoisLvl4
+    number(222, 0.92898786f),           // NoisLvl5
+    number(223, 0.5034492f),            // NoisLvl6
+    number(224, 0.32944515f),           // NoisLvl7
 };
 
 constexpr PresetStep kZadozerEdovovuz2S_4001[] = {
@@ -4720,38 +4720,38 @@ constexpr PresetStep kZadozerEdovovuz2X_4001[] = {
     number(2381, 0.08f),                // XpSmR
     number(2372, 0.9f),                 // XpSmL
     number(2382, 0.09f),                // XpSmR
-    number(2204, 760.0733f),            // Mb3Frq%02d
+    number(2204, 760.0733f),            // Mb3Frq01
     number(2224, 55.0f),                // Mb3Steep
     number(2759, 0.75f),                // NDFlatV
-    number(2205, 3370.194f),            // Mb3Frq%02d
+    number(2205, 3370.194f),            // Mb3Frq02
     number(2215, 44.0f),                // Mb3Steep
     number(2225, 22.0f),                // Mb3Steep
     number(2760, 0.75f),                // NDFlatV
-    number(2206, 5760.623f),            // Mb3Frq%02d
+    number(2206, 5760.623f),            // Mb3Frq03
     number(2216, 20.0f),                // Mb3Steep
     number(2226, 21.0f),                // Mb3Steep
     number(2761, 0.75f),                // NDFlatV
-    number(2207, 10413.718f),           // Mb3Frq%02d
+    number(2207, 10413.718f),           // Mb3Frq04
     number(2217, 31.0f),                // Mb3Steep
     number(2227, 32.0f),                // Mb3Steep
     number(2762, 0.75f),                // NDFlatV
-    number(2208, 10413.718f),           // Mb3Frq%02d
+    number(2208, 10413.718f),           // Mb3Frq05
     number(2218, 32.0f),                // Mb3Steep
     number(2228, 32.0f),                // Mb3Steep
     number(2763, 0.75f),                // NDFlatV
-    number(2209, 10413.718f),           // Mb3Frq%02d
+    number(2209, 10413.718f),           // Mb3Frq06
     number(2219, 32.0f),                // Mb3Steep
     number(2229, 32.0f),                // Mb3Steep
     number(2764, 0.75f),                // NDFlatV
-    number(2210, 10413.718f),           // Mb3Frq%02d
+    number(2210, 10413.718f),           // Mb3Frq07
     number(2220, 32.0f),                // Mb3Steep
     number(2230, 32.0f),                // Mb3Steep
     number(2765, 0.75f),                // NDFlatV
-    number(2211, 10413.718f),           // Mb3Frq%02d
+    number(2211, 10413.718f),           // Mb3Frq08
     number(2221, 32.0f),                // Mb3Steep
     number(2231, 32.0f),                // Mb3Steep
     number(2766, 0.75f),                // NDFlatV
-    number(2212, 14765.0f),             // Mb3Frq%02d
+    number(2212, 14765.0f),             // Mb3Frq09
     number(2222, 32.0f),                // Mb3Steep
     number(2767, 0.75f),                // NDFlatV
     number(2234, 0.0f),                 // NDChSe
@@ -4798,11 +4798,11 @@ constexpr PresetStep kPreCompressorI_4001[] = {
 };
 
 constexpr PresetStep kPreCompressorJ_4001[] = {
-    number(29, 2.438e-6f),              // AgUp_B%02d
-    number(31, 0.003472501f),           // AgDn_B%02d
+    number(29, 2.438e-6f),              // AgUp_B01
+    number(31, 0.003472501f),           // AgDn_B01
     number(256, 5.0f),                  // AgRmPA1
-    number(30, 2.438e-6f),              // AgUp_B%02d
-    number(32, 0.000859251f),           // AgDn_B%02d
+    number(30, 2.438e-6f),              // AgUp_B03
+    number(32, 0.000859251f),           // AgDn_B03
     number(378, 5.0f),                  // AgRmPA2
     flag(2593, 1),                      // AgImpRel
     text(2594, "Follow latency"),       // AgBLat
@@ -4895,53 +4895,53 @@ constexpr PresetStep kMultibandCompressor3Z85_4001[] = {
     number(1882, 0.1f),                 // Mb3ReHM
     flag(1893, 0),                      // Mb3HiMed
     number(829, 9.0f),                  // Mb3Bands
-    flag(2770, 1),                      // Mb3FlatTp
+    flag(2770, 1),                      // Mb3FlatT
     number(1879, 0.06f),                // Mb3Coup
     number(1880, 0.34f),                // Mb3LoLo
     number(1881, 0.64f),                // Mb3LoHi
     number(1866, 0.45031163f),          // Mb3Flat
     number(2480, 0.51f),                // Mb3Flat
-    number(833, 52.659283f),            // Mb3Frq%02d
+    number(833, 52.659283f),            // Mb3Frq01
     number(903, 15.733832f),            // Si2Rat
     number(913, 32.377914f),            // Si2Dwn
     number(923, 38.760773f),            // Si2Ups
     number(933, 2.0721865f),            // Si2Brak
-    number(834, 116.85714f),            // Mb3Frq%02d
+    number(834, 116.85714f),            // Mb3Frq02
     number(904, 4.949912f),             // Si2Rat
     number(914, 41.606125f),            // Si2Dwn
     number(924, 58.50449f),             // Si2Ups
     number(934, 4.3584337f),            // Si2Brak
-    number(835, 185.56477f),            // Mb3Frq%02d
+    number(835, 185.56477f),            // Mb3Frq03
     number(905, 4.0855484f),            // Si2Rat
     number(915, 50.866016f),            // Si2Dwn
     number(925, 85.55728f),             // Si2Ups
     number(935, 6.5655704f),            // Si2Brak
-    number(836, 298.29297f),            // Mb3Frq%02d
+    number(836, 298.29297f),            // Mb3Frq04
     number(906, 3.379596f),             // Si2Rat
     number(916, 49.242756f),            // Si2Dwn
     number(926, 110.142044f),           // Si2Ups
     number(936, 17.366766f),            // Si2Brak
-    number(837, 644.3458f),             // Mb3Frq%02d
+    number(837, 644.3458f),             // Mb3Frq05
     number(907, 3.078793f),             // Si2Rat
     number(917, 59.519203f),            // Si2Dwn
     number(927, 144.59106f),            // Si2Ups
     number(937, 32.377914f),            // Si2Brak
-    number(838, 888.55566f),            // Mb3Frq%02d
+    number(838, 888.55566f),            // Mb3Frq06
     number(908, 2.9402578f),            // Si2Rat
     number(918, 88.84499f),             // Si2Dwn
     number(928, 217.67938f),            // Si2Ups
     number(938, 55.94903f),             // Si2Brak
-    number(839, 3261.4863f),            // Mb3Frq%02d
+    number(839, 3261.4863f),            // Mb3Frq07
     number(909, 2.8092089f),            // Si2Rat
     number(919, 101.282974f),           // Si2Dwn
     number(929, 348.67953f),            // Si2Ups
     number(939, 77.4694f),              // Si2Brak
-    number(840, 7293.4385f),            // Mb3Frq%02d
+    number(840, 7293.4385f),            // Mb3Frq08
     number(910, 2.568348f),             // Si2Rat
     number(920, 106.56627f),            // Si2Dwn
     number(930, 422.82617f),            // Si2Ups
     number(940, 98.70811f),             // Si2Brak
-    number(841, 15000.0f),              // Mb3Frq%02d
+    number(841, 15000.0f),              // Mb3Frq09
     number(911, 2.2557888f),            // Si2Rat
     number(921, 126.49999f),            // Si2Dwn
     number(931, 555.4581f),             // Si2Ups

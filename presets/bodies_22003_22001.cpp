@@ -272,13 +272,13 @@ constexpr PresetStep kNoiseGate_22003[] = {
     flag(11, 1),                        // NoisEnab
     flag(12, 0),                        // NoisDiff
     number(13, 0.9976118f),             // NoisLevl
-    number(218, 1.0f),                  // NoisLvl%d
-    number(219, 1.0f),                  // NoisLvl%d
-    number(220, 1.0f),                  // NoisLvl%d
-    number(221, 1.0f),                  // NoisLvl%d
-    number(222, 0.99753016f),           // NoisLvl%d
-    number(223, 0.9964578f),            // NoisLvl%d
-    number(224, 0.6859196f),            // NoisLvl%d
+    number(218, 1.0f),                  // NoisLvl1
+    number(219, 1.0f),                  // NoisLvl2
+    number(220, 1.0f),                  // NoisLvl3
+    number(221, 1.0f),                  // NoisLvl4
+    number(222, 0.99753016f),           // NoisLvl5
+    number(223, 0.9964578f),            // NoisLvl6
+    number(224, 0.6859196f),            // NoisLvl7
 };
 
 constexpr PresetStep kMainGains_22003[] = {
@@ -423,38 +423,38 @@ constexpr PresetStep kZadozerEdovovuz2_22003[] = {
     number(2381, 0.08f),                // XpSmR
     number(2372, 0.9f),                 // XpSmL
     number(2382, 0.09f),                // XpSmR
-    number(2204, 4.0e+01f),             // Mb3Frq%02d
+    number(2204, 4.0e+01f),             // Mb3Frq01
     number(2224, 32.0f),                // Mb3Steep
     number(2759, 0.75f),                // NDFlatV
-    number(2205, 1.3e+02f),             // Mb3Frq%02d
+    number(2205, 1.3e+02f),             // Mb3Frq02
     number(2215, 32.0f),                // Mb3Steep
     number(2225, 32.0f),                // Mb3Steep
     number(2760, 0.75f),                // NDFlatV
-    number(2206, 3.3e+02f),             // Mb3Frq%02d
+    number(2206, 3.3e+02f),             // Mb3Frq03
     number(2216, 32.0f),                // Mb3Steep
     number(2226, 32.0f),                // Mb3Steep
     number(2761, 0.75f),                // NDFlatV
-    number(2207, 8.6e+02f),             // Mb3Frq%02d
+    number(2207, 8.6e+02f),             // Mb3Frq04
     number(2217, 32.0f),                // Mb3Steep
     number(2227, 32.0f),                // Mb3Steep
     number(2762, 0.75f),                // NDFlatV
-    number(2208, 2.24e+03f),            // Mb3Frq%02d
+    number(2208, 2.24e+03f),            // Mb3Frq05
     number(2218, 32.0f),                // Mb3Steep
     number(2228, 32.0f),                // Mb3Steep
     number(2763, 0.75f),                // NDFlatV
-    number(2209, 5.8e+03f),             // Mb3Frq%02d
+    number(2209, 5.8e+03f),             // Mb3Frq06
     number(2219, 32.0f),                // Mb3Steep
     number(2229, 32.0f),                // Mb3Steep
     number(2764, 0.75f),                // NDFlatV
-    number(2210, 1.5e+04f),             // Mb3Frq%02d
+    number(2210, 1.5e+04f),             // Mb3Frq07
     number(2220, 32.0f),                // Mb3Steep
     number(2230, 32.0f),                // Mb3Steep
     number(2765, 0.75f),                // NDFlatV
-    number(2211, 1.8e+04f),             // Mb3Frq%02d
+    number(2211, 1.8e+04f),             // Mb3Frq08
     number(2221, 32.0f),                // Mb3Steep
     number(2231, 32.0f),                // Mb3Steep
     number(2766, 0.75f),                // NDFlatV
-    number(2212, 2.1e+04f),             // Mb3Frq%02d
+    number(2212, 2.1e+04f),             // Mb3Frq09
     number(2222, 32.0f),                // Mb3Steep
     number(2767, 0.75f),                // NDFlatV
     number(2234, 0.0f),                 // NDChSe
@@ -558,11 +558,11 @@ constexpr PresetStep kPreCompressor_22003[] = {
     number(350, 0.0f),                  // AgStart
     number(338, 1.51f),                 // AgUpPush
     number(254, 1.0f),                  // AgBands
-    number(29, 2.918e-06f),             // AgUp_B%02d
-    number(31, 0.000160951f),           // AgDn_B%02d
+    number(29, 2.918e-06f),             // AgUp_B01
+    number(31, 0.000160951f),           // AgDn_B01
     number(256, 1.75f),                 // AgRmPA1
-    number(30, 2.62e-06f),              // AgUp_B%02d
-    number(32, 0.000120713f),           // AgDn_B%02d
+    number(30, 2.62e-06f),              // AgUp_B03
+    number(32, 0.000120713f),           // AgDn_B03
     number(378, 1.75f),                 // AgRmPA2
     flag(2593, 1),                      // AgImpRel
     text(2594, "Follow latency"),       // AgBLat
@@ -694,9 +694,9 @@ constexpr PresetStep kMultibandCompressor3_22003[] = {
     flag(1893, 0),                      // Mb3HiMed
     number(829, 7.0f),                  // Mb3Bands
     number(1866, 0.43282548f),          // Mb3Flat
-    flag(2770, 1),                      // Mb3FlatTp
+    flag(2770, 1),                      // Mb3FlatT
     number(2480, 0.5f),                 // Mb3Flat
-    flag(3811, 0),                      // Mb4FlatBF
+    flag(3811, 0),                      // Mb4FlatB
     number(3790, 4.0f),                 // M4GSpdW
     number(3791, 0.0f),                 // M4GStpW
     number(3792, 512.0f),               // Mb4GatW
@@ -709,47 +709,47 @@ constexpr PresetStep kMultibandCompressor3_22003[] = {
     number(3012, 0.0f),                 // Mb3L2_1
     number(3013, 0.0f),                 // Mb3LN2N1
     number(3014, 0.0f),                 // Mb3LN1N
-    number(833, 4.0e+01f),              // Mb3Frq%02d
+    number(833, 4.0e+01f),              // Mb3Frq01
     number(903, 3.5017586f),            // Si2Rat
     number(913, 310.01227f),            // Si2Dwn
     number(923, 536.3286f),             // Si2Ups
     number(933, 0.4551662f),            // Si2Brak
-    number(834, 1.3e+02f),              // Mb3Frq%02d
+    number(834, 1.3e+02f),              // Mb3Frq02
     number(904, 3.0f),                  // Si2Rat
     number(914, 158.72632f),            // Si2Dwn
     number(924, 454.68372f),            // Si2Ups
     number(934, 0.4551662f),            // Si2Brak
-    number(835, 3.3e+02f),              // Mb3Frq%02d
+    number(835, 3.3e+02f),              // Mb3Frq03
     number(905, 3.0f),                  // Si2Rat
     number(915, 80.06726f),             // Si2Dwn
     number(925, 330.07007f),            // Si2Ups
     number(935, 0.4551662f),            // Si2Brak
-    number(836, 8.6e+02f),              // Mb3Frq%02d
+    number(836, 8.6e+02f),              // Mb3Frq04
     number(906, 3.0f),                  // Si2Rat
     number(916, 73.31989f),             // Si2Dwn
     number(926, 2.5e+02f),              // Si2Ups
     number(936, 0.4551662f),            // Si2Brak
-    number(837, 2.24e+03f),             // Mb3Frq%02d
+    number(837, 2.24e+03f),             // Mb3Frq05
     number(907, 3.5017412f),            // Si2Rat
     number(917, 50.31004f),             // Si2Dwn
     number(927, 219.68077f),            // Si2Ups
     number(937, 0.4551662f),            // Si2Brak
-    number(838, 5.8e+03f),              // Mb3Frq%02d
+    number(838, 5.8e+03f),              // Mb3Frq06
     number(908, 3.9981585f),            // Si2Rat
     number(918, 22.67119f),             // Si2Dwn
     number(928, 139.61151f),            // Si2Ups
     number(938, 25.0f),                 // Si2Brak
-    number(839, 1.5e+04f),              // Mb3Frq%02d
+    number(839, 1.5e+04f),              // Mb3Frq07
     number(909, 4.996704f),             // Si2Rat
     number(919, 17.256344f),            // Si2Dwn
     number(929, 110.94948f),            // Si2Ups
     number(939, 25.0f),                 // Si2Brak
-    number(840, 1.8e+04f),              // Mb3Frq%02d
+    number(840, 1.8e+04f),              // Mb3Frq08
     number(910, 3.0f),                  // Si2Rat
     number(920, 4.0f),                  // Si2Dwn
     number(930, 2.5e+02f),              // Si2Ups
     number(940, 25.0f),                 // Si2Brak
-    number(841, 2.1e+04f),              // Mb3Frq%02d
+    number(841, 2.1e+04f),              // Mb3Frq09
     number(911, 3.0f),                  // Si2Rat
     number(921, 4.0f),                  // Si2Dwn
     number(931, 2.5e+02f),              // Si2Ups
@@ -1325,66 +1325,66 @@ constexpr PresetStep kMultibandCompressor_22003[] = {
     number(93, 1.0f),                   // MbFiMax
     number(94, 0.0007f),                // MbFiDow
     number(95, 2.5f),                   // MbFiClp
-    number(320, 43.066406f),            // MbFrqB%02d
-    number(75, 1.0f),                   // MbEquB%02d
-    number(35, 6.27e+03f),              // MbMaxB%02d
-    number(45, 5.0e-05f),               // MbUp_B%02d
-    number(55, 0.0004f),                // MbDowB%02d
-    number(65, 3.0f),                   // MbClpB%02d
-    number(321, 86.13281f),             // MbFrqB%02d
-    number(76, 1.0f),                   // MbEquB%02d
-    number(36, 7.29e+03f),              // MbMaxB%02d
-    number(46, 5.0e-05f),               // MbUp_B%02d
-    number(56, 0.0004f),                // MbDowB%02d
-    number(66, 3.0f),                   // MbClpB%02d
-    number(322, 172.26562f),            // MbFrqB%02d
-    number(77, 1.0f),                   // MbEquB%02d
-    number(37, 7.29e+03f),              // MbMaxB%02d
-    number(47, 5.0e-05f),               // MbUp_B%02d
-    number(57, 0.0004f),                // MbDowB%02d
-    number(67, 2.5f),                   // MbClpB%02d
-    number(323, 344.53125f),            // MbFrqB%02d
-    number(78, 1.0f),                   // MbEquB%02d
-    number(38, 7.12e+03f),              // MbMaxB%02d
-    number(48, 5.0e-05f),               // MbUp_B%02d
-    number(58, 0.0004f),                // MbDowB%02d
-    number(68, 2.0f),                   // MbClpB%02d
-    number(324, 689.0625f),             // MbFrqB%02d
-    number(79, 1.0f),                   // MbEquB%02d
-    number(39, 7.12e+03f),              // MbMaxB%02d
-    number(49, 5.0e-05f),               // MbUp_B%02d
-    number(59, 0.0004f),                // MbDowB%02d
-    number(69, 2.0f),                   // MbClpB%02d
-    number(325, 1378.125f),             // MbFrqB%02d
-    number(80, 1.0f),                   // MbEquB%02d
-    number(40, 6.78e+03f),              // MbMaxB%02d
-    number(50, 5.0e-05f),               // MbUp_B%02d
-    number(60, 0.0004f),                // MbDowB%02d
-    number(70, 2.0f),                   // MbClpB%02d
-    number(326, 2756.25f),              // MbFrqB%02d
-    number(81, 1.0f),                   // MbEquB%02d
-    number(41, 5.42e+03f),              // MbMaxB%02d
-    number(51, 5.0e-05f),               // MbUp_B%02d
-    number(61, 0.0004f),                // MbDowB%02d
-    number(71, 2.0f),                   // MbClpB%02d
-    number(327, 5512.5f),               // MbFrqB%02d
-    number(82, 1.0f),                   // MbEquB%02d
-    number(42, 3.56e+03f),              // MbMaxB%02d
-    number(52, 5.0e-05f),               // MbUp_B%02d
-    number(62, 0.0004f),                // MbDowB%02d
-    number(72, 2.0f),                   // MbClpB%02d
-    number(328, 1.0e+04f),              // MbFrqB%02d
-    number(83, 1.0f),                   // MbEquB%02d
-    number(43, 2.2e+03f),               // MbMaxB%02d
-    number(53, 5.0e-05f),               // MbUp_B%02d
-    number(63, 0.0004f),                // MbDowB%02d
-    number(73, 2.0f),                   // MbClpB%02d
-    number(329, 1.5e+04f),              // MbFrqB%02d
-    number(84, 1.0f),                   // MbEquB%02d
-    number(44, 1.19e+03f),              // MbMaxB%02d
-    number(54, 5.0e-05f),               // MbUp_B%02d
-    number(64, 0.0004f),                // MbDowB%02d
-    number(74, 2.0f),                   // MbClpB%02d
+    number(320, 43.066406f),            // MbFrqB01
+    number(75, 1.0f),                   // MbEquB01
+    number(35, 6.27e+03f),              // MbMaxB01
+    number(45, 5.0e-05f),               // MbUp_B01
+    number(55, 0.0004f),                // MbDowB01
+    number(65, 3.0f),                   // MbClpB01
+    number(321, 86.13281f),             // MbFrqB02
+    number(76, 1.0f),                   // MbEquB02
+    number(36, 7.29e+03f),              // MbMaxB02
+    number(46, 5.0e-05f),               // MbUp_B02
+    number(56, 0.0004f),                // MbDowB02
+    number(66, 3.0f),                   // MbClpB02
+    number(322, 172.26562f),            // MbFrqB03
+    number(77, 1.0f),                   // MbEquB03
+    number(37, 7.29e+03f),              // MbMaxB03
+    number(47, 5.0e-05f),               // MbUp_B03
+    number(57, 0.0004f),                // MbDowB03
+    number(67, 2.5f),                   // MbClpB03
+    number(323, 344.53125f),            // MbFrqB04
+    number(78, 1.0f),                   // MbEquB04
+    number(38, 7.12e+03f),              // MbMaxB04
+    number(48, 5.0e-05f),               // MbUp_B04
+    number(58, 0.0004f),                // MbDowB04
+    number(68, 2.0f),                   // MbClpB04
+    number(324, 689.0625f),             // MbFrqB05
+    number(79, 1.0f),                   // MbEquB05
+    number(39, 7.12e+03f),              // MbMaxB05
+    number(49, 5.0e-05f),               // MbUp_B05
+    number(59, 0.0004f),                // MbDowB05
+    number(69, 2.0f),                   // MbClpB05
+    number(325, 1378.125f),             // MbFrqB06
+    number(80, 1.0f),                   // MbEquB06
+    number(40, 6.78e+03f),              // MbMaxB06
+    number(50, 5.0e-05f),               // MbUp_B06
+    number(60, 0.0004f),                // MbDowB06
+    number(70, 2.0f),                   // MbClpB06
+    number(326, 2756.25f),              // MbFrqB07
+    number(81, 1.0f),                   // MbEquB07
+    number(41, 5.42e+03f),              // MbMaxB07
+    number(51, 5.0e-05f),               // MbUp_B07
+    number(61, 0.0004f),                // MbDowB07
+    number(71, 2.0f),                   // MbClpB07
+    number(327, 5512.5f),               // MbFrqB08
+    number(82, 1.0f),                   // MbEquB08
+    number(42, 3.56e+03f),              // MbMaxB08
+    number(52, 5.0e-05f),               // MbUp_B08
+    number(62, 0.0004f),                // MbDowB08
+    number(72, 2.0f),                   // MbClpB08
+    number(328, 1.0e+04f),              // MbFrqB09
+    number(83, 1.0f),                   // MbEquB09
+    number(43, 2.2e+03f),               // MbMaxB09
+    number(53, 5.0e-05f),               // MbUp_B09
+    number(63, 0.0004f),                // MbDowB09
+    number(73, 2.0f),                   // MbClpB09
+    number(329, 1.5e+04f),              // MbFrqB10
+    number(84, 1.0f),                   // MbEquB10
+    number(44, 1.19e+03f),              // MbMaxB10
+    number(54, 5.0e-05f),               // MbUp_B10
+    number(64, 0.0004f),                // MbDowB10
+    number(74, 2.0f),                   // MbClpB10
 };
 
 constexpr PresetStep kMultibandCompressor5Part1_22003[] = {
@@ -1398,9 +1398,9 @@ constexpr PresetStep kMultibandCompressor5Part1_22003[] = {
     flag(3191, 0),                      // Mb5HiMed
     number(3193, 7.0f),                 // Mb5Bands
     number(3194, 0.15581718f),          // Mb5Flat
-    flag(3195, 0),                      // Mb5FlatTp
+    flag(3195, 0),                      // Mb5FlatT
     number(3196, 0.3f),                 // Mb5Flat
-    flag(3812, 0),                      // Mb5FlatBF
+    flag(3812, 0),                      // Mb5FlatB
     number(3793, 4.0f),                 // M5GSpdW
     number(3794, 0.0f),                 // M5GStpW
     number(3795, 512.0f),               // Mb5GatW
@@ -1413,63 +1413,63 @@ constexpr PresetStep kMultibandCompressor5Part1_22003[] = {
     number(3204, 0.05f),                // Mb5L2_1
     number(3205, 0.0f),                 // Mb5LN2N1
     number(3206, 0.0f),                 // Mb5LN1N
-    number(3207, 4.0e+01f),             // Mb5Frq%02d
+    number(3207, 4.0e+01f),             // Mb5Frq01
     number(3217, 1.8000001f),           // Si2Dwn
     number(3227, 9.602503f),            // M4AThres
     flag(3766, 1),                      // M5NSlAuA
     number(3237, 1.0f),                 // M4NSlowA
     number(3247, 0.1f),                 // M4ASlow
     number(3257, 0.05f),                // M4ATSpd
-    number(3208, 1.3e+02f),             // Mb5Frq%02d
+    number(3208, 1.3e+02f),             // Mb5Frq02
     number(3218, 1.2f),                 // Si2Dwn
     number(3228, 8.825037f),            // M4AThres
     flag(3767, 1),                      // M5NSlAuA
     number(3238, 1.0f),                 // M4NSlowA
     number(3248, 0.1f),                 // M4ASlow
     number(3258, 0.05f),                // M4ATSpd
-    number(3209, 3.3e+02f),             // Mb5Frq%02d
+    number(3209, 3.3e+02f),             // Mb5Frq03
     number(3219, 0.6f),                 // Si2Dwn
     number(3229, 9.869333f),            // M4AThres
     flag(3768, 1),                      // M5NSlAuA
     number(3239, 1.0f),                 // M4NSlowA
     number(3249, 0.1f),                 // M4ASlow
     number(3259, 0.05f),                // M4ATSpd
-    number(3210, 8.6e+02f),             // Mb5Frq%02d
+    number(3210, 8.6e+02f),             // Mb5Frq04
     number(3220, 0.6f),                 // Si2Dwn
     number(3230, 10.330346f),           // M4AThres
     flag(3769, 1),                      // M5NSlAuA
     number(3240, 1.0f),                 // M4NSlowA
     number(3250, 0.1f),                 // M4ASlow
     number(3260, 0.05f),                // M4ATSpd
-    number(3211, 2.24e+03f),            // Mb5Frq%02d
+    number(3211, 2.24e+03f),            // Mb5Frq05
     number(3221, 0.6f),                 // Si2Dwn
     number(3231, 11.508705f),           // M4AThres
     flag(3770, 1),                      // M5NSlAuA
     number(3241, 1.0f),                 // M4NSlowA
     number(3251, 0.1f),                 // M4ASlow
     number(3261, 0.05f),                // M4ATSpd
-    number(3212, 5.8e+03f),             // Mb5Frq%02d
+    number(3212, 5.8e+03f),             // Mb5Frq06
     number(3222, 0.6f),                 // Si2Dwn
     number(3232, 11.508705f),           // M4AThres
     flag(3771, 1),                      // M5NSlAuA
     number(3242, 1.0f),                 // M4NSlowA
     number(3252, 0.1f),                 // M4ASlow
     number(3262, 0.05f),                // M4ATSpd
-    number(3213, 1.5e+04f),             // Mb5Frq%02d
+    number(3213, 1.5e+04f),             // Mb5Frq07
     number(3223, 0.6f),                 // Si2Dwn
     number(3233, 12.355145f),           // M4AThres
     flag(3772, 1),                      // M5NSlAuA
     number(3243, 1.0f),                 // M4NSlowA
     number(3253, 0.1f),                 // M4ASlow
     number(3263, 0.050101906f),         // M4ATSpd
-    number(3214, 1.8e+04f),             // Mb5Frq%02d
+    number(3214, 1.8e+04f),             // Mb5Frq08
     number(3224, 0.6f),                 // Si2Dwn
     number(3234, 12.797454f),           // M4AThres
     flag(3773, 1),                      // M5NSlAuA
     number(3244, 1.0f),                 // M4NSlowA
     number(3254, 0.1f),                 // M4ASlow
     number(3264, 0.05f),                // M4ATSpd
-    number(3215, 2.1e+04f),             // Mb5Frq%02d
+    number(3215, 2.1e+04f),             // Mb5Frq09
     number(3225, 0.6f),                 // Si2Dwn
     number(3235, 12.797454f),           // M4AThres
     flag(3774, 1),                      // M5NSlAuA
@@ -2115,38 +2115,38 @@ constexpr PresetStep kZadozerEdovovuz2_22001[] = {
     number(2381, 0.08f),                // XpSmR
     number(2372, 0.9f),                 // XpSmL
     number(2382, 0.09f),                // XpSmR
-    number(2204, 4.0e+01f),             // Mb3Frq%02d
+    number(2204, 4.0e+01f),             // Mb3Frq01
     number(2224, 32.0f),                // Mb3Steep
     number(2759, 0.75f),                // NDFlatV
-    number(2205, 1.3e+02f),             // Mb3Frq%02d
+    number(2205, 1.3e+02f),             // Mb3Frq02
     number(2215, 32.0f),                // Mb3Steep
     number(2225, 32.0f),                // Mb3Steep
     number(2760, 0.75f),                // NDFlatV
-    number(2206, 3.3e+02f),             // Mb3Frq%02d
+    number(2206, 3.3e+02f),             // Mb3Frq03
     number(2216, 32.0f),                // Mb3Steep
     number(2226, 32.0f),                // Mb3Steep
     number(2761, 0.75f),                // NDFlatV
-    number(2207, 8.6e+02f),             // Mb3Frq%02d
+    number(2207, 8.6e+02f),             // Mb3Frq04
     number(2217, 32.0f),                // Mb3Steep
     number(2227, 32.0f),                // Mb3Steep
     number(2762, 0.75f),                // NDFlatV
-    number(2208, 2.24e+03f),            // Mb3Frq%02d
+    number(2208, 2.24e+03f),            // Mb3Frq05
     number(2218, 32.0f),                // Mb3Steep
     number(2228, 32.0f),                // Mb3Steep
     number(2763, 0.75f),                // NDFlatV
-    number(2209, 5.8e+03f),             // Mb3Frq%02d
+    number(2209, 5.8e+03f),             // Mb3Frq06
     number(2219, 32.0f),                // Mb3Steep
     number(2229, 32.0f),                // Mb3Steep
     number(2764, 0.75f),                // NDFlatV
-    number(2210, 1.5e+04f),             // Mb3Frq%02d
+    number(2210, 1.5e+04f),             // Mb3Frq07
     number(2220, 32.0f),                // Mb3Steep
     number(2230, 32.0f),                // Mb3Steep
     number(2765, 0.75f),                // NDFlatV
-    number(2211, 1.8e+04f),             // Mb3Frq%02d
+    number(2211, 1.8e+04f),             // Mb3Frq08
     number(2221, 32.0f),                // Mb3Steep
     number(2231, 32.0f),                // Mb3Steep
     number(2766, 0.75f),                // NDFlatV
-    number(2212, 2.1e+04f),             // Mb3Frq%02d
+    number(2212, 2.1e+04f),             // Mb3Frq09
     number(2222, 32.0f),                // Mb3Steep
     number(2767, 0.75f),                // NDFlatV
     number(2234, 0.0f),                 // NDChSe
@@ -2243,11 +2243,11 @@ constexpr PresetStep kPreCompressor_22001[] = {
     number(350, 0.7f),                  // AgStart
     number(338, 0.0f),                  // AgUpPush
     number(254, 1.0f),                  // AgBands
-    number(29, 4.3375e-05f),            // AgUp_B%02d
-    number(31, 0.000693284f),           // AgDn_B%02d
+    number(29, 4.3375e-05f),            // AgUp_B01
+    number(31, 0.000693284f),           // AgDn_B01
     number(256, 5.0f),                  // AgRmPA1
-    number(30, 3.237e-06f),             // AgUp_B%02d
-    number(32, 4.814e-05f),             // AgDn_B%02d
+    number(30, 3.237e-06f),             // AgUp_B03
+    number(32, 4.814e-05f),             // AgDn_B03
     number(378, 2.5025227f),            // AgRmPA2
     flag(2593, 1),                      // AgImpRel
     text(2594, "Follow latency"),       // AgBLat
@@ -2379,9 +2379,9 @@ constexpr PresetStep kMultibandCompressor3_22001[] = {
     flag(1893, 0),                      // Mb3HiMed
     number(829, 7.0f),                  // Mb3Bands
     number(1866, 0.22000003f),          // Mb3Flat
-    flag(2770, 1),                      // Mb3FlatTp
+    flag(2770, 1),                      // Mb3FlatT
     number(2480, 0.3564716f),           // Mb3Flat
-    flag(3811, 0),                      // Mb4FlatBF
+    flag(3811, 0),                      // Mb4FlatB
     number(3790, 4.0f),                 // M4GSpdW
     number(3791, 0.0f),                 // M4GStpW
     number(3792, 512.0f),               // Mb4GatW
@@ -2394,47 +2394,47 @@ constexpr PresetStep kMultibandCompressor3_22001[] = {
     number(3012, 0.1f),                 // Mb3L2_1
     number(3013, 0.05f),                // Mb3LN2N1
     number(3014, 0.05f),                // Mb3LN1N
-    number(833, 45.54843f),             // Mb3Frq%02d
+    number(833, 45.54843f),             // Mb3Frq01
     number(903, 2.00312f),              // Si2Rat
     number(913, 74.00724f),             // Si2Dwn
     number(923, 173.19022f),            // Si2Ups
     number(933, 0.4551662f),            // Si2Brak
-    number(834, 94.642586f),            // Mb3Frq%02d
+    number(834, 94.642586f),            // Mb3Frq02
     number(904, 2.0031934f),            // Si2Rat
     number(914, 55.123184f),            // Si2Dwn
     number(924, 113.90721f),            // Si2Ups
     number(934, 0.4551662f),            // Si2Brak
-    number(835, 275.1062f),             // Mb3Frq%02d
+    number(835, 275.1062f),             // Mb3Frq03
     number(905, 1.753185f),             // Si2Rat
     number(915, 60.38088f),             // Si2Dwn
     number(925, 99.226036f),            // Si2Ups
     number(935, 0.4551662f),            // Si2Brak
-    number(836, 888.889f),              // Mb3Frq%02d
+    number(836, 888.889f),              // Mb3Frq04
     number(906, 1.6450995f),            // Si2Rat
     number(916, 53.039986f),            // Si2Dwn
     number(926, 141.54727f),            // Si2Ups
     number(936, 0.4551662f),            // Si2Brak
-    number(837, 2009.5803f),            // Mb3Frq%02d
+    number(837, 2009.5803f),            // Mb3Frq05
     number(907, 1.7040801f),            // Si2Rat
     number(917, 35.662018f),            // Si2Dwn
     number(927, 161.38489f),            // Si2Ups
     number(937, 0.4551662f),            // Si2Brak
-    number(838, 4885.99f),              // Mb3Frq%02d
+    number(838, 4885.99f),              // Mb3Frq06
     number(908, 1.7017646f),            // Si2Rat
     number(918, 23.426163f),            // Si2Dwn
     number(928, 107.137276f),           // Si2Ups
     number(938, 25.0f),                 // Si2Brak
-    number(839, 12393.43f),             // Mb3Frq%02d
+    number(839, 12393.43f),             // Mb3Frq07
     number(909, 1.6979046f),            // Si2Rat
     number(919, 21.253536f),            // Si2Dwn
     number(929, 71.13129f),             // Si2Ups
     number(939, 25.0f),                 // Si2Brak
-    number(840, 14345.224f),            // Mb3Frq%02d
+    number(840, 14345.224f),            // Mb3Frq08
     number(910, 4.1372824f),            // Si2Rat
     number(920, 4.0f),                  // Si2Dwn
     number(930, 3554.6902f),            // Si2Ups
     number(940, 25.0f),                 // Si2Brak
-    number(841, 14345.224f),            // Mb3Frq%02d
+    number(841, 14345.224f),            // Mb3Frq09
     number(911, 4.1372824f),            // Si2Rat
     number(921, 4.0f),                  // Si2Dwn
     number(931, 5927.486f),             // Si2Ups
@@ -2972,9 +2972,9 @@ constexpr PresetStep kMultibandCompressor5_22001[] = {
     flag(3191, 0),                      // Mb5HiMed
     number(3193, 7.0f),                 // Mb5Bands
     number(3194, 0.06925208f),          // Mb5Flat
-    flag(3195, 0),                      // Mb5FlatTp
+    flag(3195, 0),                      // Mb5FlatT
     number(3196, 0.2f),                 // Mb5Flat
-    flag(3812, 0),                      // Mb5FlatBF
+    flag(3812, 0),                      // Mb5FlatB
     number(3793, 4.0f),                 // M5GSpdW
     number(3794, 0.0f),                 // M5GStpW
     number(3795, 512.0f),               // Mb5GatW
@@ -2987,63 +2987,63 @@ constexpr PresetStep kMultibandCompressor5_22001[] = {
     number(3204, 0.0f),                 // Mb5L2_1
     number(3205, 0.0f),                 // Mb5LN2N1
     number(3206, 0.0f),                 // Mb5LN1N
-    number(3207, 4.0e+01f),             // Mb5Frq%02d
+    number(3207, 4.0e+01f),             // Mb5Frq01
     number(3217, 1.8000001f),           // Si2Dwn
     number(3227, 9.602503f),            // M4AThres
     flag(3766, 1),                      // M5NSlAuA
     number(3237, 1.0f),                 // M4NSlowA
     number(3247, 0.1f),                 // M4ASlow
     number(3257, 0.05f),                // M4ATSpd
-    number(3208, 1.3e+02f),             // Mb5Frq%02d
+    number(3208, 1.3e+02f),             // Mb5Frq02
     number(3218, 1.2f),                 // Si2Dwn
     number(3228, 8.825037f),            // M4AThres
     flag(3767, 1),                      // M5NSlAuA
     number(3238, 1.0f),                 // M4NSlowA
     number(3248, 0.1f),                 // M4ASlow
     number(3258, 0.05f),                // M4ATSpd
-    number(3209, 3.3e+02f),             // Mb5Frq%02d
+    number(3209, 3.3e+02f),             // Mb5Frq03
     number(3219, 0.6f),                 // Si2Dwn
     number(3229, 9.869333f),            // M4AThres
     flag(3768, 1),                      // M5NSlAuA
     number(3239, 1.0f),                 // M4NSlowA
     number(3249, 0.1f),                 // M4ASlow
     number(3259, 0.05f),                // M4ATSpd
-    number(3210, 8.6e+02f),             // Mb5Frq%02d
+    number(3210, 8.6e+02f),             // Mb5Frq04
     number(3220, 0.6f),                 // Si2Dwn
     number(3230, 10.330346f),           // M4AThres
     flag(3769, 1),                      // M5NSlAuA
     number(3240, 1.0f),                 // M4NSlowA
     number(3250, 0.1f),                 // M4ASlow
     number(3260, 0.05f),                // M4ATSpd
-    number(3211, 2.24e+03f),            // Mb5Frq%02d
+    number(3211, 2.24e+03f),            // Mb5Frq05
     number(3221, 0.6f),                 // Si2Dwn
     number(3231, 11.508705f),           // M4AThres
     flag(3770, 1),                      // M5NSlAuA
     number(3241, 1.0f),                 // M4NSlowA
     number(3251, 0.1f),                 // M4ASlow
     number(3261, 0.05f),                // M4ATSpd
-    number(3212, 5.8e+03f),             // Mb5Frq%02d
+    number(3212, 5.8e+03f),             // Mb5Frq06
     number(3222, 0.6f),                 // Si2Dwn
     number(3232, 11.508705f),           // M4AThres
     flag(3771, 1),                      // M5NSlAuA
     number(3242, 1.0f),                 // M4NSlowA
     number(3252, 0.1f),                 // M4ASlow
     number(3262, 0.05f),                // M4ATSpd
-    number(3213, 1.5e+04f),             // Mb5Frq%02d
+    number(3213, 1.5e+04f),             // Mb5Frq07
     number(3223, 0.6f),                 // Si2Dwn
     number(3233, 12.355145f),           // M4AThres
     flag(3772, 1),                      // M5NSlAuA
     number(3243, 1.0f),                 // M4NSlowA
     number(3253, 0.1f),                 // M4ASlow
     number(3263, 0.050101906f),         // M4ATSpd
-    number(3214, 1.8e+04f),             // Mb5Frq%02d
+    number(3214, 1.8e+04f),             // Mb5Frq08
     number(3224, 0.6f),                 // Si2Dwn
     number(3234, 12.797454f),           // M4AThres
     flag(3773, 1),                      // M5NSlAuA
     number(3244, 1.0f),                 // M4NSlowA
     number(3254, 0.1f),                 // M4ASlow
     number(3264, 0.05f),                // M4ATSpd
-    number(3215, 2.1e+04f),             // Mb5Frq%02d
+    number(3215, 2.1e+04f),             // Mb5Frq09
     number(3225, 0.6f),                 // Si2Dwn
     number(3235, 12.797454f),           // M4AThres
     flag(3774, 1),                      // M5NSlAuA

@@ -567,38 +567,38 @@ constexpr PresetStep kZadozerEdovovuz2_22004[] = {
     number(2381, 0.14904909f),          // XpSmR
     number(2372, 4.0f),                 // XpSmL
     number(2382, 0.16197401f),          // XpSmR
-    number(2204, 46.30255f),            // Mb3Frq%02d
+    number(2204, 46.30255f),            // Mb3Frq01
     number(2224, 32.0f),                // Mb3Steep
     number(2759, 1.0f),                 // NDFlatV
-    number(2205, 91.47525f),            // Mb3Frq%02d
+    number(2205, 91.47525f),            // Mb3Frq02
     number(2215, 32.0f),                // Mb3Steep
     number(2225, 32.0f),                // Mb3Steep
     number(2760, 1.0f),                 // NDFlatV
-    number(2206, 196.64749f),           // Mb3Frq%02d
+    number(2206, 196.64749f),           // Mb3Frq03
     number(2216, 32.0f),                // Mb3Steep
     number(2226, 32.0f),                // Mb3Steep
     number(2761, 1.0f),                 // NDFlatV
-    number(2207, 725.80695f),           // Mb3Frq%02d
+    number(2207, 725.80695f),           // Mb3Frq04
     number(2217, 32.0f),                // Mb3Steep
     number(2227, 32.0f),                // Mb3Steep
     number(2762, 1.0f),                 // NDFlatV
-    number(2208, 1661.2952f),           // Mb3Frq%02d
+    number(2208, 1661.2952f),           // Mb3Frq05
     number(2218, 32.0f),                // Mb3Steep
     number(2228, 32.0f),                // Mb3Steep
     number(2763, 1.0f),                 // NDFlatV
-    number(2209, 5823.153f),            // Mb3Frq%02d
+    number(2209, 5823.153f),            // Mb3Frq06
     number(2219, 32.0f),                // Mb3Steep
     number(2229, 32.0f),                // Mb3Steep
     number(2764, 1.0f),                 // NDFlatV
-    number(2210, 14054.44f),            // Mb3Frq%02d
+    number(2210, 14054.44f),            // Mb3Frq07
     number(2220, 32.0f),                // Mb3Steep
     number(2230, 32.0f),                // Mb3Steep
     number(2765, 1.0f),                 // NDFlatV
-    number(2211, 1.8e+04f),             // Mb3Frq%02d
+    number(2211, 1.8e+04f),             // Mb3Frq08
     number(2221, 32.0f),                // Mb3Steep
     number(2231, 32.0f),                // Mb3Steep
     number(2766, 1.0f),                 // NDFlatV
-    number(2212, 2.1e+04f),             // Mb3Frq%02d
+    number(2212, 2.1e+04f),             // Mb3Frq09
     number(2222, 32.0f),                // Mb3Steep
     number(2767, 1.0f),                 // NDFlatV
     number(2234, 0.0f),                 // NDChSe
@@ -702,11 +702,11 @@ constexpr PresetStep kPreCompressor_22004[] = {
     number(350, 1.0f),                  // AgStart
     number(338, 4.0f),                  // AgUpPush
     number(254, 1.0f),                  // AgBands
-    number(29, 5.603e-06f),             // AgUp_B%02d
-    number(31, 0.000206716f),           // AgDn_B%02d
+    number(29, 5.603e-06f),             // AgUp_B01
+    number(31, 0.000206716f),           // AgDn_B01
     number(256, 5.0f),                  // AgRmPA1
-    number(30, 1.573e-05f),             // AgUp_B%02d
-    number(32, 5.4e-08f),               // AgDn_B%02d
+    number(30, 1.573e-05f),             // AgUp_B03
+    number(32, 5.4e-08f),               // AgDn_B03
     number(378, 5.0f),                  // AgRmPA2
     flag(2593, 1),                      // AgImpRel
     text(2594, "2048"),                 // AgBLat
@@ -893,9 +893,9 @@ constexpr PresetStep kMultibandCompressor3_22004[] = {
     flag(1893, 1),                      // Mb3HiMed
     number(829, 7.0f),                  // Mb3Bands
     number(1866, 0.0f),                 // Mb3Flat
-    flag(2770, 1),                      // Mb3FlatTp
+    flag(2770, 1),                      // Mb3FlatT
     number(2480, 0.0f),                 // Mb3Flat
-    flag(3811, 0),                      // Mb4FlatBF
+    flag(3811, 0),                      // Mb4FlatB
     number(3790, 4.0f),                 // M4GSpdW
     number(3791, 0.0f),                 // M4GStpW
     number(3792, 512.0f),               // Mb4GatW
@@ -908,47 +908,47 @@ constexpr PresetStep kMultibandCompressor3_22004[] = {
     number(3012, 0.0f),                 // Mb3L2_1
     number(3013, 0.0f),                 // Mb3LN2N1
     number(3014, 0.0f),                 // Mb3LN1N
-    number(833, 4.0e+01f),              // Mb3Frq%02d
+    number(833, 4.0e+01f),              // Mb3Frq01
     number(903, 1.0e+03f),              // Si2Rat
     number(913, 634.8842f),             // Si2Dwn
     number(923, 280.70148f),            // Si2Ups
     number(933, 0.4551662f),            // Si2Brak
-    number(834, 1.3e+02f),              // Mb3Frq%02d
+    number(834, 1.3e+02f),              // Mb3Frq02
     number(904, 1.0e+03f),              // Si2Rat
     number(914, 784.7653f),             // Si2Dwn
     number(924, 161.46854f),            // Si2Ups
     number(934, 0.4551662f),            // Si2Brak
-    number(835, 3.3e+02f),              // Mb3Frq%02d
+    number(835, 3.3e+02f),              // Mb3Frq03
     number(905, 1.0e+03f),              // Si2Rat
     number(915, 1.0e+03f),              // Si2Dwn
     number(925, 94.5548f),              // Si2Ups
     number(935, 0.4551662f),            // Si2Brak
-    number(836, 8.6e+02f),              // Mb3Frq%02d
+    number(836, 8.6e+02f),              // Mb3Frq04
     number(906, 443.2822f),             // Si2Rat
     number(916, 692.32855f),            // Si2Dwn
     number(926, 91.00852f),             // Si2Ups
     number(936, 0.4551662f),            // Si2Brak
-    number(837, 2.24e+03f),             // Mb3Frq%02d
+    number(837, 2.24e+03f),             // Mb3Frq05
     number(907, 293.06128f),            // Si2Rat
     number(917, 335.8451f),             // Si2Dwn
     number(927, 93.853584f),            // Si2Ups
     number(937, 0.4551662f),            // Si2Brak
-    number(838, 5.8e+03f),              // Mb3Frq%02d
+    number(838, 5.8e+03f),              // Mb3Frq06
     number(908, 47.448303f),            // Si2Rat
     number(918, 290.6399f),             // Si2Dwn
     number(928, 123.59575f),            // Si2Ups
     number(938, 25.0f),                 // Si2Brak
-    number(839, 1.5e+04f),              // Mb3Frq%02d
+    number(839, 1.5e+04f),              // Mb3Frq07
     number(909, 1.0e+03f),              // Si2Rat
     number(919, 422.75983f),            // Si2Dwn
     number(929, 143.91142f),            // Si2Ups
     number(939, 25.0f),                 // Si2Brak
-    number(840, 1.8e+04f),              // Mb3Frq%02d
+    number(840, 1.8e+04f),              // Mb3Frq08
     number(910, 1.0f),                  // Si2Rat
     number(920, 0.000296296f),          // Si2Dwn
     number(930, 0.001f),                // Si2Ups
     number(940, 25.0f),                 // Si2Brak
-    number(841, 2.1e+04f),              // Mb3Frq%02d
+    number(841, 2.1e+04f),              // Mb3Frq09
     number(911, 1.0f),                  // Si2Rat
     number(921, 0.002699538f),          // Si2Dwn
     number(931, 0.001001409f),          // Si2Ups
@@ -1516,9 +1516,9 @@ constexpr PresetStep kMultibandCompressor5_22004[] = {
     flag(3191, 0),                      // Mb5HiMed
     number(3193, 7.0f),                 // Mb5Bands
     number(3194, 0.43282548f),          // Mb5Flat
-    flag(3195, 1),                      // Mb5FlatTp
+    flag(3195, 1),                      // Mb5FlatT
     number(3196, 0.5f),                 // Mb5Flat
-    flag(3812, 0),                      // Mb5FlatBF
+    flag(3812, 0),                      // Mb5FlatB
     number(3793, 4.0f),                 // M5GSpdW
     number(3794, 0.0f),                 // M5GStpW
     number(3795, 512.0f),               // Mb5GatW
@@ -1531,63 +1531,63 @@ constexpr PresetStep kMultibandCompressor5_22004[] = {
     number(3204, 0.0f),                 // Mb5L2_1
     number(3205, 0.0f),                 // Mb5LN2N1
     number(3206, 0.0f),                 // Mb5LN1N
-    number(3207, 4.0e+01f),             // Mb5Frq%02d
+    number(3207, 4.0e+01f),             // Mb5Frq01
     number(3217, 1.8000001f),           // Si2Dwn
     number(3227, 9.602503f),            // M4AThres
     flag(3766, 1),                      // M5NSlAuA
     number(3237, 1.0f),                 // M4NSlowA
     number(3247, 0.1f),                 // M4ASlow
     number(3257, 0.05f),                // M4ATSpd
-    number(3208, 1.3e+02f),             // Mb5Frq%02d
+    number(3208, 1.3e+02f),             // Mb5Frq02
     number(3218, 1.2f),                 // Si2Dwn
     number(3228, 8.825037f),            // M4AThres
     flag(3767, 1),                      // M5NSlAuA
     number(3238, 1.0f),                 // M4NSlowA
     number(3248, 0.1f),                 // M4ASlow
     number(3258, 0.05f),                // M4ATSpd
-    number(3209, 3.3e+02f),             // Mb5Frq%02d
+    number(3209, 3.3e+02f),             // Mb5Frq03
     number(3219, 0.6f),                 // Si2Dwn
     number(3229, 9.869333f),            // M4AThres
     flag(3768, 1),                      // M5NSlAuA
     number(3239, 1.0f),                 // M4NSlowA
     number(3249, 0.1f),                 // M4ASlow
     number(3259, 0.05f),                // M4ATSpd
-    number(3210, 8.6e+02f),             // Mb5Frq%02d
+    number(3210, 8.6e+02f),             // Mb5Frq04
     number(3220, 0.6f),                 // Si2Dwn
     number(3230, 10.330346f),           // M4AThres
     flag(3769, 1),                      // M5NSlAuA
     number(3240, 1.0f),                 // M4NSlowA
     number(3250, 0.1f),                 // M4ASlow
     number(3260, 0.05f),                // M4ATSpd
-    number(3211, 2.24e+03f),            // Mb5Frq%02d
+    number(3211, 2.24e+03f),            // Mb5Frq05
     number(3221, 0.6f),                 // Si2Dwn
     number(3231, 11.508705f),           // M4AThres
     flag(3770, 1),                      // M5NSlAuA
     number(3241, 1.0f),                 // M4NSlowA
     number(3251, 0.1f),                 // M4ASlow
     number(3261, 0.05f),                // M4ATSpd
-    number(3212, 5.8e+03f),             // Mb5Frq%02d
+    number(3212, 5.8e+03f),             // Mb5Frq06
     number(3222, 0.6f),                 // Si2Dwn
     number(3232, 11.508705f),           // M4AThres
     flag(3771, 1),                      // M5NSlAuA
     number(3242, 1.0f),                 // M4NSlowA
     number(3252, 0.1f),                 // M4ASlow
     number(3262, 0.05f),                // M4ATSpd
-    number(3213, 1.5e+04f),             // Mb5Frq%02d
+    number(3213, 1.5e+04f),             // Mb5Frq07
     number(3223, 0.6f),                 // Si2Dwn
     number(3233, 12.355145f),           // M4AThres
     flag(3772, 1),                      // M5NSlAuA
     number(3243, 1.0f),                 // M4NSlowA
     number(3253, 0.1f),                 // M4ASlow
     number(3263, 0.050101906f),         // M4ATSpd
-    number(3214, 2.0e+04f),             // Mb5Frq%02d
+    number(3214, 2.0e+04f),             // Mb5Frq08
     number(3224, 0.6f),                 // Si2Dwn
     number(3234, 12.797454f),           // M4AThres
     flag(3773, 1),                      // M5NSlAuA
     number(3244, 1.0f),                 // M4NSlowA
     number(3254, 0.1f),                 // M4ASlow
     number(3264, 0.05f),                // M4ATSpd
-    number(3215, 2.2e+04f),             // Mb5Frq%02d
+    number(3215, 2.2e+04f),             // Mb5Frq09
     number(3225, 0.6f),                 // Si2Dwn
     number(3235, 12.797454f),           // M4AThres
     flag(3774, 1),                      // M5NSlAuA
@@ -2286,38 +2286,38 @@ constexpr PresetStep kZadozerEdovovuz2_22002[] = {
     number(2381, 0.08f),                // XpSmR
     number(2372, 0.9f),                 // XpSmL
     number(2382, 0.09f),                // XpSmR
-    number(2204, 4.0e+01f),             // Mb3Frq%02d
+    number(2204, 4.0e+01f),             // Mb3Frq01
     number(2224, 64.0f),                // Mb3Steep
     number(2759, 0.75f),                // NDFlatV
-    number(2205, 2.1e+02f),             // Mb3Frq%02d
+    number(2205, 2.1e+02f),             // Mb3Frq02
     number(2215, 32.0f),                // Mb3Steep
     number(2225, 32.0f),                // Mb3Steep
     number(2760, 0.75f),                // NDFlatV
-    number(2206, 8.6e+02f),             // Mb3Frq%02d
+    number(2206, 8.6e+02f),             // Mb3Frq03
     number(2216, 32.0f),                // Mb3Steep
     number(2226, 32.0f),                // Mb3Steep
     number(2761, 0.75f),                // NDFlatV
-    number(2207, 3.6e+03f),             // Mb3Frq%02d
+    number(2207, 3.6e+03f),             // Mb3Frq04
     number(2217, 32.0f),                // Mb3Steep
     number(2227, 32.0f),                // Mb3Steep
     number(2762, 0.75f),                // NDFlatV
-    number(2208, 1.5e+04f),             // Mb3Frq%02d
+    number(2208, 1.5e+04f),             // Mb3Frq05
     number(2218, 64.0f),                // Mb3Steep
     number(2228, 32.0f),                // Mb3Steep
     number(2763, 0.75f),                // NDFlatV
-    number(2209, 1.68e+04f),            // Mb3Frq%02d
+    number(2209, 1.68e+04f),            // Mb3Frq06
     number(2219, 32.0f),                // Mb3Steep
     number(2229, 32.0f),                // Mb3Steep
     number(2764, 0.75f),                // NDFlatV
-    number(2210, 1.86e+04f),            // Mb3Frq%02d
+    number(2210, 1.86e+04f),            // Mb3Frq07
     number(2220, 32.0f),                // Mb3Steep
     number(2230, 32.0f),                // Mb3Steep
     number(2765, 0.75f),                // NDFlatV
-    number(2211, 2.04e+04f),            // Mb3Frq%02d
+    number(2211, 2.04e+04f),            // Mb3Frq08
     number(2221, 32.0f),                // Mb3Steep
     number(2231, 32.0f),                // Mb3Steep
     number(2766, 0.75f),                // NDFlatV
-    number(2212, 2.22e+04f),            // Mb3Frq%02d
+    number(2212, 2.22e+04f),            // Mb3Frq09
     number(2222, 32.0f),                // Mb3Steep
     number(2767, 0.75f),                // NDFlatV
     number(2234, 0.8f),                 // NDChSe
@@ -2410,11 +2410,11 @@ constexpr PresetStep kPreCompressor_22002[] = {
     number(350, 0.4f),                  // AgStart
     number(338, 2.0f),                  // AgUpPush
     number(254, 1.0f),                  // AgBands
-    number(29, 5.691e-06f),             // AgUp_B%02d
-    number(31, 0.000252059f),           // AgDn_B%02d
+    number(29, 5.691e-06f),             // AgUp_B01
+    number(31, 0.000252059f),           // AgDn_B01
     number(256, 5.0f),                  // AgRmPA1
-    number(30, 2.096e-06f),             // AgUp_B%02d
-    number(32, 0.00026822f),            // AgDn_B%02d
+    number(30, 2.096e-06f),             // AgUp_B03
+    number(32, 0.00026822f),            // AgDn_B03
     number(378, 1.3f),                  // AgRmPA2
     flag(2593, 1),                      // AgImpRel
     text(2594, "Follow latency"),       // AgBLat
@@ -2577,9 +2577,9 @@ constexpr PresetStep kMultibandCompressor3_22002[] = {
     flag(1893, 1),                      // Mb3HiMed
     number(829, 9.0f),                  // Mb3Bands
     number(1866, 0.43282548f),          // Mb3Flat
-    flag(2770, 1),                      // Mb3FlatTp
+    flag(2770, 1),                      // Mb3FlatT
     number(2480, 0.5f),                 // Mb3Flat
-    flag(3811, 0),                      // Mb4FlatBF
+    flag(3811, 0),                      // Mb4FlatB
     number(3790, 4.0f),                 // M4GSpdW
     number(3791, 0.0f),                 // M4GStpW
     number(3792, 512.0f),               // Mb4GatW
@@ -2592,47 +2592,47 @@ constexpr PresetStep kMultibandCompressor3_22002[] = {
     number(3012, 0.0f),                 // Mb3L2_1
     number(3013, 0.0f),                 // Mb3LN2N1
     number(3014, 0.01f),                // Mb3LN1N
-    number(833, 29.976622f),            // Mb3Frq%02d
+    number(833, 29.976622f),            // Mb3Frq01
     number(903, 4.9998674f),            // Si2Rat
     number(913, 54.013187f),            // Si2Dwn
     number(923, 550.0437f),             // Si2Ups
     number(933, 0.4551662f),            // Si2Brak
-    number(834, 80.25695f),             // Mb3Frq%02d
+    number(834, 80.25695f),             // Mb3Frq02
     number(904, 4.9998617f),            // Si2Rat
     number(914, 77.2069f),              // Si2Dwn
     number(924, 550.03613f),            // Si2Ups
     number(934, 0.4551662f),            // Si2Brak
-    number(835, 174.95593f),            // Mb3Frq%02d
+    number(835, 174.95593f),            // Mb3Frq03
     number(905, 3.001211f),             // Si2Rat
     number(915, 85.025665f),            // Si2Dwn
     number(925, 600.03687f),            // Si2Ups
     number(935, 0.4551662f),            // Si2Brak
-    number(836, 4.2e+02f),              // Mb3Frq%02d
+    number(836, 4.2e+02f),              // Mb3Frq04
     number(906, 2.0044188f),            // Si2Rat
     number(916, 50.03189f),             // Si2Dwn
     number(926, 650.022f),              // Si2Ups
     number(936, 0.4551662f),            // Si2Brak
-    number(837, 8.5e+02f),              // Mb3Frq%02d
+    number(837, 8.5e+02f),              // Mb3Frq05
     number(907, 1.7477059f),            // Si2Rat
     number(917, 50.01132f),             // Si2Dwn
     number(927, 650.00684f),            // Si2Ups
     number(937, 0.4551662f),            // Si2Brak
-    number(838, 1.75e+03f),             // Mb3Frq%02d
+    number(838, 1.75e+03f),             // Mb3Frq06
     number(908, 1.7477064f),            // Si2Rat
     number(918, 35.000618f),            // Si2Dwn
     number(928, 650.0569f),             // Si2Ups
     number(938, 25.0f),                 // Si2Brak
-    number(839, 3.6e+03f),              // Mb3Frq%02d
+    number(839, 3.6e+03f),              // Mb3Frq07
     number(909, 1.7536805f),            // Si2Rat
     number(919, 35.000618f),            // Si2Dwn
     number(929, 500.0423f),             // Si2Ups
     number(939, 25.0f),                 // Si2Brak
-    number(840, 7.35e+03f),             // Mb3Frq%02d
+    number(840, 7.35e+03f),             // Mb3Frq08
     number(910, 1.7484176f),            // Si2Rat
     number(920, 15.011964f),            // Si2Dwn
     number(930, 425.15265f),            // Si2Ups
     number(940, 25.0f),                 // Si2Brak
-    number(841, 1.5e+04f),              // Mb3Frq%02d
+    number(841, 1.5e+04f),              // Mb3Frq09
     number(911, 1.4978492f),            // Si2Rat
     number(921, 10.013077f),            // Si2Dwn
     number(931, 350.00827f),            // Si2Ups
@@ -3199,9 +3199,9 @@ constexpr PresetStep kMultibandCompressor5Part1_22002[] = {
     flag(3191, 0),                      // Mb5HiMed
     number(3193, 7.0f),                 // Mb5Bands
     number(3194, 0.3505886f),           // Mb5Flat
-    flag(3195, 0),                      // Mb5FlatTp
+    flag(3195, 0),                      // Mb5FlatT
     number(3196, 0.45f),                // Mb5Flat
-    flag(3812, 0),                      // Mb5FlatBF
+    flag(3812, 0),                      // Mb5FlatB
     number(3793, 4.0f),                 // M5GSpdW
     number(3794, 0.0f),                 // M5GStpW
     number(3795, 512.0f),               // Mb5GatW
@@ -3214,63 +3214,63 @@ constexpr PresetStep kMultibandCompressor5Part1_22002[] = {
     number(3204, 0.0f),                 // Mb5L2_1
     number(3205, 0.0f),                 // Mb5LN2N1
     number(3206, 0.05f),                // Mb5LN1N
-    number(3207, 79.74555f),            // Mb5Frq%02d
+    number(3207, 79.74555f),            // Mb5Frq01
     number(3217, 1.8000001f),           // Si2Dwn
     number(3227, 9.602503f),            // M4AThres
     flag(3766, 1),                      // M5NSlAuA
     number(3237, 1.0f),                 // M4NSlowA
     number(3247, 0.1f),                 // M4ASlow
     number(3257, 0.05f),                // M4ATSpd
-    number(3208, 175.33586f),           // Mb5Frq%02d
+    number(3208, 175.33586f),           // Mb5Frq02
     number(3218, 1.2f),                 // Si2Dwn
     number(3228, 8.825037f),            // M4AThres
     flag(3767, 1),                      // M5NSlAuA
     number(3238, 1.0f),                 // M4NSlowA
     number(3248, 0.1f),                 // M4ASlow
     number(3258, 0.05f),                // M4ATSpd
-    number(3209, 419.70743f),           // Mb5Frq%02d
+    number(3209, 419.70743f),           // Mb5Frq03
     number(3219, 0.6f),                 // Si2Dwn
     number(3229, 9.869333f),            // M4AThres
     flag(3768, 1),                      // M5NSlAuA
     number(3239, 1.0f),                 // M4NSlowA
     number(3249, 0.1f),                 // M4ASlow
     number(3259, 0.05f),                // M4ATSpd
-    number(3210, 849.93207f),           // Mb5Frq%02d
+    number(3210, 849.93207f),           // Mb5Frq04
     number(3220, 0.6f),                 // Si2Dwn
     number(3230, 10.330346f),           // M4AThres
     flag(3769, 1),                      // M5NSlAuA
     number(3240, 1.0f),                 // M4NSlowA
     number(3250, 0.1f),                 // M4ASlow
     number(3260, 0.05f),                // M4ATSpd
-    number(3211, 1749.9779f),           // Mb5Frq%02d
+    number(3211, 1749.9779f),           // Mb5Frq05
     number(3221, 0.6f),                 // Si2Dwn
     number(3231, 11.508705f),           // M4AThres
     flag(3770, 1),                      // M5NSlAuA
     number(3241, 1.0f),                 // M4NSlowA
     number(3251, 0.1f),                 // M4ASlow
     number(3261, 0.05f),                // M4ATSpd
-    number(3212, 3600.1475f),           // Mb5Frq%02d
+    number(3212, 3600.1475f),           // Mb5Frq06
     number(3222, 0.6f),                 // Si2Dwn
     number(3232, 11.508705f),           // M4AThres
     flag(3771, 1),                      // M5NSlAuA
     number(3242, 1.0f),                 // M4NSlowA
     number(3252, 0.1f),                 // M4ASlow
     number(3262, 0.05f),                // M4ATSpd
-    number(3213, 7350.2153f),           // Mb5Frq%02d
+    number(3213, 7350.2153f),           // Mb5Frq07
     number(3223, 0.6f),                 // Si2Dwn
     number(3233, 12.355145f),           // M4AThres
     flag(3772, 1),                      // M5NSlAuA
     number(3243, 1.0f),                 // M4NSlowA
     number(3253, 0.1f),                 // M4ASlow
     number(3263, 0.050101906f),         // M4ATSpd
-    number(3214, 1.8e+04f),             // Mb5Frq%02d
+    number(3214, 1.8e+04f),             // Mb5Frq08
     number(3224, 0.6f),                 // Si2Dwn
     number(3234, 12.797454f),           // M4AThres
     flag(3773, 1),                      // M5NSlAuA
     number(3244, 1.0f),                 // M4NSlowA
     number(3254, 0.1f),                 // M4ASlow
     number(3264, 0.05f),                // M4ATSpd
-    number(3215, 2.1e+04f),             // Mb5Frq%02d
+    number(3215, 2.1e+04f),             // Mb5Frq09
     number(3225, 0.6f),                 // Si2Dwn
     number(3235, 12.797454f),           // M4AThres
     flag(3774, 1),                      // M5NSlAuA

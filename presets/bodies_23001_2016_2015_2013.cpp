@@ -2667,9 +2667,9 @@ constexpr PresetStep kMb3Core_75_50_3[] = {
     flag(1893, 1),                      // Mb3HiMed Hide median
     number(829, 6.0f),                  // Mb3Bands Number of bands
     number(1866, 0.01731302f),          // Mb3Flat Flat frequency response
-    flag(2770, 1),                      // Mb3FlatTp Flat band tops
+    flag(2770, 1),                      // Mb3FlatT Flat band tops
     number(2480, 0.1f),                 // Mb3Flat Flat frequency response new
-    flag(3811, 0),                      // Mb4FlatBF Flat Frequency Response compatibility mode (bad
+    flag(3811, 0),                      // Mb4FlatB Flat Frequency Response compatibility mode (bad
     number(3790, 4.0f),                 // M4GSpdW Release Gate Speed
     number(3791, 0.0f),                 // M4GStpW Release Gate Stop
     number(3792, 7087.343f),            // Mb4GatW Gate level
@@ -2852,9 +2852,9 @@ constexpr PresetStep kMb3Core_2016[] = {
     flag(1893, 1),                      // Mb3HiMed Hide median
     number(829, 6.0f),                  // Mb3Bands Number of bands
     number(1866, 0.01f),                // Mb3Flat Flat frequency response
-    flag(2770, 0),                      // Mb3FlatTp Flat band tops
+    flag(2770, 0),                      // Mb3FlatT Flat band tops
     number(2480, 0.02f),                // Mb3Flat Flat frequency response new
-    flag(3811, 0),                      // Mb4FlatBF Flat Frequency Response compatibility mode (bad
+    flag(3811, 0),                      // Mb4FlatB Flat Frequency Response compatibility mode (bad
     number(3790, 4.0f),                 // M4GSpdW Release Gate Speed
     number(3791, 330.4288f),            // M4GStpW Release Gate Stop
     number(3792, 0.0f),                 // Mb4GatW Gate level
@@ -3026,9 +3026,9 @@ constexpr PresetStep kMb3Core_2015[] = {
     flag(1893, 1),                      // Mb3HiMed Hide median
     number(829, 6.0f),                  // Mb3Bands Number of bands
     number(1866, 0.01f),                // Mb3Flat Flat frequency response
-    flag(2770, 0),                      // Mb3FlatTp Flat band tops
+    flag(2770, 0),                      // Mb3FlatT Flat band tops
     number(2480, 0.02f),                // Mb3Flat Flat frequency response new
-    flag(3811, 0),                      // Mb4FlatBF Flat Frequency Response compatibility mode (bad
+    flag(3811, 0),                      // Mb4FlatB Flat Frequency Response compatibility mode (bad
     number(3790, 4.0f),                 // M4GSpdW Release Gate Speed
     number(3791, 330.4288f),            // M4GStpW Release Gate Stop
     number(3792, 0.0f),                 // Mb4GatW Gate level
@@ -3200,9 +3200,9 @@ constexpr PresetStep kMb3Core_2013[] = {
     flag(1893, 1),                      // Mb3HiMed Hide median
     number(829, 6.0f),                  // Mb3Bands Number of bands
     number(1866, 0.01f),                // Mb3Flat Flat frequency response
-    flag(2770, 1),                      // Mb3FlatTp Flat band tops
+    flag(2770, 1),                      // Mb3FlatT Flat band tops
     number(2480, 0.01f),                // Mb3Flat Flat frequency response new
-    flag(3811, 0),                      // Mb4FlatBF Flat Frequency Response compatibility mode (bad
+    flag(3811, 0),                      // Mb4FlatB Flat Frequency Response compatibility mode (bad
     number(3790, 20.0f),                // M4GSpdW Release Gate Speed
     number(3791, 2097152.0f),           // M4GStpW Release Gate Stop
     number(3792, 512.0f),               // Mb4GatW Gate level
@@ -5155,9 +5155,9 @@ constexpr PresetStep kMultibandCompressor5_2016[] = {
     flag(3191, 1),                      // Mb5HiMed Hide median
     number(3193, 2.0f),                 // Mb5Bands Number of bands
     number(3194, 0.1885388f),           // Mb5Flat Flat frequency response
-    flag(3195, 0),                      // Mb5FlatTp Flat band tops
+    flag(3195, 0),                      // Mb5FlatT Flat band tops
     number(3196, 0.33f),                // Mb5Flat Flat frequency response new
-    flag(3812, 0),                      // Mb5FlatBF Flat Frequency Response compatibility mode (bad
+    flag(3812, 0),                      // Mb5FlatB Flat Frequency Response compatibility mode (bad
     number(3793, 20.0f),                // M5GSpdW Release Gate Speed
     number(3794, 316.44427f),           // M5GStpW Release Gate Stop
     number(3795, 0.0f),                 // Mb5GatW Gate level
@@ -5624,9 +5624,9 @@ constexpr PresetStep kMultibandCompressor5_2015[] = {
     flag(3191, 1),                      // Mb5HiMed Hide median
     number(3193, 2.0f),                 // Mb5Bands Number of bands
     number(3194, 0.50484765f),          // Mb5Flat Flat frequency response
-    flag(3195, 0),                      // Mb5FlatTp Flat band tops
+    flag(3195, 0),                      // Mb5FlatT Flat band tops
     number(3196, 0.54f),                // Mb5Flat Flat frequency response new
-    flag(3812, 0),                      // Mb5FlatBF Flat Frequency Response compatibility mode (bad
+    flag(3812, 0),                      // Mb5FlatB Flat Frequency Response compatibility mode (bad
     number(3793, 20.0f),                // M5GSpdW Release Gate Speed
     number(3794, 316.44427f),           // M5GStpW Release Gate Stop
     number(3795, 0.0f),                 // Mb5GatW Gate level

@@ -2258,9 +2258,9 @@ constexpr PresetStep kMultibandCompressor3_24001[] = {
     flag(1893, 0),                      // Mb3HiMed Hide median
     number(829, 9.0f),                  // Mb3Bands Number of bands
     number(1866, 0.43282548f),          // Mb3Flat Flat frequency response
-    flag(2770, 1),                      // Mb3FlatTp Flat band tops
+    flag(2770, 1),                      // Mb3FlatT Flat band tops
     number(2480, 0.5f),                 // Mb3Flat Flat frequency response new
-    flag(3811, 0),                      // Mb4FlatBF Flat Frequency Response compatibility mode (bad
+    flag(3811, 0),                      // Mb4FlatB Flat Frequency Response compatibility mode (bad
     number(3790, 3.0f),                 // M4GSpdW Release Gate Speed
     number(3791, 3139.1895f),           // M4GStpW Release Gate Stop
     number(3792, 6533.0825f),           // Mb4GatW Gate level
@@ -2881,7 +2881,7 @@ constexpr PresetStep kMultibandCompressor3_1c001[] = {
     flag(1893, 0),                      // Mb3HiMed Hide median
     number(829, 7.0f),                  // Mb3Bands Number of bands
     number(1866, 0.33518004f),          // Mb3Flat Flat frequency response
-    flag(2770, 0),                      // Mb3FlatTp Flat band tops
+    flag(2770, 0),                      // Mb3FlatT Flat band tops
     number(2480, 0.44f),                // Mb3Flat Flat frequency response new
     number(1879, 0.08f),                // Mb3Coup Band coupling
     flag(3015, 0),                      // Mb3CoDo Band coupling - only pull down
@@ -3293,7 +3293,7 @@ constexpr PresetStep kMultibandCompressor3_13001[] = {
     number(1880, 0.71f),                // Mb3LoLo Band coupling - First band freedom
     number(1881, 0.71f),                // Mb3LoHi Band coupling - Last band freedom
     number(1866, 0.0f),                 // Mb3Flat Flat frequency response
-    flag(2770, 1),                      // Mb3FlatTp Flat band tops
+    flag(2770, 1),                      // Mb3FlatT Flat band tops
     number(2480, 0.0f),                 // Mb3Flat Flat frequency response new
     flag(1893, 0),                      // Mb3HiMed Hide median
     number(833, 36.23273f),             // Mb3Frq01 Center frequency band 1
@@ -3597,9 +3597,9 @@ constexpr PresetStep kMultibandCompressor3_b0002[] = {
     flag(1893, 0),                      // Mb3HiMed Hide median
     number(829, 4.0f),                  // Mb3Bands Number of bands
     number(1866, 1.0f),                 // Mb3Flat Flat frequency response
-    flag(2770, 1),                      // Mb3FlatTp Flat band tops
+    flag(2770, 1),                      // Mb3FlatT Flat band tops
     number(2480, 1.0f),                 // Mb3Flat Flat frequency response new
-    flag(3811, 0),                      // Mb4FlatBF Flat Frequency Response compatibility mode (bad
+    flag(3811, 0),                      // Mb4FlatB Flat Frequency Response compatibility mode (bad
     number(3790, 4.0f),                 // M4GSpdW Release Gate Speed
     number(3791, 0.0f),                 // M4GStpW Release Gate Stop
     number(3792, 512.0f),               // Mb4GatW Gate level
@@ -4383,9 +4383,9 @@ constexpr PresetStep kMultibandCompressor5_24001[] = {
     flag(3191, 0),                      // Mb5HiMed Hide median
     number(3193, 5.0f),                 // Mb5Bands Number of bands
     number(3194, 0.50484765f),          // Mb5Flat Flat frequency response
-    flag(3195, 1),                      // Mb5FlatTp Flat band tops
+    flag(3195, 1),                      // Mb5FlatT Flat band tops
     number(3196, 0.54f),                // Mb5Flat Flat frequency response new
-    flag(3812, 0),                      // Mb5FlatBF Flat Frequency Response compatibility mode (bad
+    flag(3812, 0),                      // Mb5FlatB Flat Frequency Response compatibility mode (bad
     number(3793, 6.0f),                 // M5GSpdW Release Gate Speed
     number(3794, 32.569767f),           // M5GStpW Release Gate Stop
     number(3795, 512.0f),               // Mb5GatW Gate level
@@ -4852,9 +4852,9 @@ constexpr PresetStep kMultibandCompressor5_b0002[] = {
     flag(3191, 0),                      // Mb5HiMed Hide median
     number(3193, 7.0f),                 // Mb5Bands Number of bands
     number(3194, 0.50484765f),          // Mb5Flat Flat frequency response
-    flag(3195, 1),                      // Mb5FlatTp Flat band tops
+    flag(3195, 1),                      // Mb5FlatT Flat band tops
     number(3196, 0.54f),                // Mb5Flat Flat frequency response new
-    flag(3812, 0),                      // Mb5FlatBF Flat Frequency Response compatibility mode (bad
+    flag(3812, 0),                      // Mb5FlatB Flat Frequency Response compatibility mode (bad
     number(3793, 4.0f),                 // M5GSpdW Release Gate Speed
     number(3794, 81.339455f),           // M5GStpW Release Gate Stop
     number(3795, 512.0f),               // Mb5GatW Gate level

@@ -594,7 +594,7 @@ constexpr PresetStep kMb3[] = {
     number(1880, 0.35f),                // Mb3LoLo Band coupling - First band freedom
     number(1881, 0.4f),                 // Mb3LoHi Band coupling - Last band freedom
     number(1866, 0.97385734f),          // Mb3Flat Flat frequency response
-    flag(2770, 1),                      // Mb3FlatTp Flat band tops
+    flag(2770, 1),                      // Mb3FlatT Flat band tops
     number(2480, 0.75f),                // Mb3Flat Flat frequency response new
     flag(1893, 1),                      // Mb3HiMed Hide median
     number(833, 46.91486f),             // Mb3Frq01 Center frequency band 1

@@ -552,7 +552,7 @@ constexpr PresetStep kMb3[] = {
     flag(1893, 1),                      // Mb3HiMed Hide median
     number(829, 7.0f),                  // Mb3Bands Number of bands
     number(1866, 0.0f),                 // Mb3Flat Flat frequency response
-    flag(2770, 1),                      // Mb3FlatTp Flat band tops
+    flag(2770, 1),                      // Mb3FlatT Flat band tops
     number(2480, 0.0f),                 // Mb3Flat Flat frequency response new
     number(3790, 4.0f),                 // M4GSpdW Release Gate Speed
     number(3791, 0.0f),                 // M4GStpW Release Gate Stop
@@ -1226,7 +1226,7 @@ constexpr PresetStep kMb5[] = {
     flag(3191, 1),                      // Mb5HiMed Hide median
     number(3193, 6.0f),                 // Mb5Bands Number of bands
     number(3194, 0.43282548f),          // Mb5Flat Flat frequency response
-    flag(3195, 1),                      // Mb5FlatTp Flat band tops
+    flag(3195, 1),                      // Mb5FlatT Flat band tops
     number(3196, 0.5f),                 // Mb5Flat Flat frequency response new
     number(3793, 4.0f),                 // M5GSpdW Release Gate Speed
     number(3794, 0.0f),                 // M5GStpW Release Gate Stop

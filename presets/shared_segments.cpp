@@ -151,9 +151,17 @@ constexpr PresetStep kBassBoostBbEnableOnBbDrive0_02[11] = {
 };
 
 constexpr PresetStep kBassBoostBbEnableOnBbDrive0_5[11] = {
-    flag(244, 1), flag(245, 0), number(2857, 0.5f), number(529, 0.9f), number(247, 46.0f),
-    number(248, 300.0f), number(249, 300.0f), number(250, 350.0f), flag(252, 1), number(251, 1.2f),
-    flag(253, 1),
+    flag(244, 1),                       // BbEnable Enabled
+    flag(245, 0),                       // BbDiff Difference
+    number(2857, 0.5f),                 // BbDrive Drive
+    number(529, 0.9f),                  // BbStren Strength
+    number(247, 46.0f),                 // BbFrq1 Start lowpass frequency of input filter
+    number(248, 300.0f),                // BbFrq2 End lowpass frequency of input filter
+    number(249, 300.0f),                // BbHFrq1 Start lowpass frequency of output filter
+    number(250, 350.0f),                // BbHFrq2 End lowpass frequency of output filter
+    flag(252, 1),                       // BbClpRel Clip level is relative to estimated maximum leve
+    number(251, 1.2f),                  // BbClp Clip level
+    flag(253, 1),                       // BbPreLou Preserve louder peaks
 };
 
 constexpr PresetStep kBassBoostBbEnableOnBbStren0_9[10] = {
@@ -329,7 +337,9 @@ constexpr PresetStep kCommonLevelsMainPreA23_037[3] = {
 };
 
 constexpr PresetStep kCommonLevelsMainPreA25_689[3] = {
-    number(6, 25.689f), number(7, 1.0f), flag(540, 1),
+    number(6, 25.689f),                 // MainPreA Pre amplifier
+    number(7, 1.0f),                    // MainPosA Post amplifier
+    flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
 };
 
 constexpr PresetStep kCommonLevelsMainPreA26_65[3] = {
@@ -339,9 +349,9 @@ constexpr PresetStep kCommonLevelsMainPreA26_65[3] = {
 };
 
 constexpr PresetStep kCommonMainPreA0_53[3] = {
-    number(6, 0.53f),
-    number(7, 1.0f),
-    flag(540, 1),
+    number(6, 0.53f),                   // MainPreA Pre amplifier
+    number(7, 1.0f),                    // MainPosA Post amplifier
+    flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
 };
 
 constexpr PresetStep kCommonMainPreA1[3] = {
@@ -351,11 +361,15 @@ constexpr PresetStep kCommonMainPreA1[3] = {
 };
 
 constexpr PresetStep kCommonMainPreA12_588[3] = {
-    number(6, 12.588f), number(7, 1.0f), flag(540, 1),
+    number(6, 12.588f),                 // MainPreA Pre amplifier
+    number(7, 1.0f),                    // MainPosA Post amplifier
+    flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
 };
 
 constexpr PresetStep kCommonMainPreA3_983[3] = {
-    number(6, 3.983f), number(7, 0.95f), flag(540, 1),
+    number(6, 3.983f),                  // MainPreA Pre amplifier
+    number(7, 0.95f),                   // MainPosA Post amplifier
+    flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
 };
 
 constexpr PresetStep kCommonZ35LdDisSprOn[5] = {
@@ -635,27 +649,30 @@ constexpr PresetStep kDelossifierDLPrEnabOffDLPrEff2[4] = {
 };
 
 constexpr PresetStep kDelossifierDLPrEnabOffDLPrEnabOn[17] = {
-    flag(2782, 0),
-    flag(3960, 1),
-    flag(2783, 0),
-    number(2784, 1.5f),
-    flag(2785, 0),
-    flag(3961, 1),
-    flag(3962, 0),
-    number(3971, 1.41f),
-    number(3972, 5.0f),
-    flag(4000, 1),
-    number(3980, 6e+02f),
-    flag(3974, 1),
-    flag(3975, 1),
-    flag(3976, 1),
-    flag(3977, 0),
-    flag(3973, 0),
-    flag(3970, 0),
+    flag(2782, 0),                      // DLPrEnab Enabled
+    flag(3960, 1),                      // DLPrEnab Pre-ringing killer enabled
+    flag(2783, 0),                      // DLPrDiff Difference
+    number(2784, 1.5f),                 // DLPrEff Maximum relative volume reduction
+    flag(2785, 0),                      // DLPrTEST Left channel only (testing)
+    flag(3961, 1),                      // DLPrHole Spectral hole filler - Enabled
+    flag(3962, 0),                      // DLPrHoDf Spectral hole filler - Difference
+    number(3971, 1.41f),                // DLPrHoVo Spectral hole filler - strength
+    number(3972, 5.0f),                 // DLPrHoTh Spectral hole filler - threshold
+    flag(4000, 1),                      // DLPrDMP3 Spectral hole filler - Detect MPEG
+    number(3980, 6e+02f),               // DLHF Spectral hole filler - Minimum frequency
+    flag(3974, 1),                      // DLPrHoTN Spectral hole filler - Reconstruct top part if l
+    flag(3975, 1),                      // DLPrHoTS Spectral hole filler - Reconstruct top part if l
+    flag(3976, 1),                      // DLPrHoTF Spectral hole filler - Reconstruct top part if l
+    flag(3977, 0),                      // DLPrHoTS Spectral hole filler - Reconstruct top part if l
+    flag(3973, 0),                      // DLPrHoTp Spectral hole filler - Reconstruct top part
+    flag(3970, 0),                      // DLPrHist Spectral hole filler - Show histograms
 };
 
 constexpr PresetStep kDelossifierDLPrEnabOnDLPrEff1_5[4] = {
-    flag(2782, 1), flag(2783, 0), number(2784, 1.5f), flag(2785, 0),
+    flag(2782, 1),                      // DLPrEnab Enabled
+    flag(2783, 0),                      // DLPrDiff Difference
+    number(2784, 1.5f),                 // DLPrEff Maximum relative volume reduction
+    flag(2785, 0),                      // DLPrTEST Left channel only (testing)
 };
 
 constexpr PresetStep kDelossifierDLPrEnabOnDLPrEff2[4] = {
@@ -666,23 +683,23 @@ constexpr PresetStep kDelossifierDLPrEnabOnDLPrEff2[4] = {
 };
 
 constexpr PresetStep kDelossifierDLPrEnabOnDLPrEnabOn[17] = {
-    flag(2782, 1),
-    flag(3960, 1),
-    flag(2783, 0),
-    number(2784, 1.5f),
-    flag(2785, 0),
-    flag(3961, 1),
-    flag(3962, 0),
-    number(3971, 1.41f),
-    number(3972, 5.0f),
-    flag(4000, 1),
-    number(3980, 6e+02f),
-    flag(3974, 1),
-    flag(3975, 1),
-    flag(3976, 1),
-    flag(3977, 0),
-    flag(3973, 0),
-    flag(3970, 0),
+    flag(2782, 1),                      // DLPrEnab Enabled
+    flag(3960, 1),                      // DLPrEnab Pre-ringing killer enabled
+    flag(2783, 0),                      // DLPrDiff Difference
+    number(2784, 1.5f),                 // DLPrEff Maximum relative volume reduction
+    flag(2785, 0),                      // DLPrTEST Left channel only (testing)
+    flag(3961, 1),                      // DLPrHole Spectral hole filler - Enabled
+    flag(3962, 0),                      // DLPrHoDf Spectral hole filler - Difference
+    number(3971, 1.41f),                // DLPrHoVo Spectral hole filler - strength
+    number(3972, 5.0f),                 // DLPrHoTh Spectral hole filler - threshold
+    flag(4000, 1),                      // DLPrDMP3 Spectral hole filler - Detect MPEG
+    number(3980, 6e+02f),               // DLHF Spectral hole filler - Minimum frequency
+    flag(3974, 1),                      // DLPrHoTN Spectral hole filler - Reconstruct top part if l
+    flag(3975, 1),                      // DLPrHoTS Spectral hole filler - Reconstruct top part if l
+    flag(3976, 1),                      // DLPrHoTF Spectral hole filler - Reconstruct top part if l
+    flag(3977, 0),                      // DLPrHoTS Spectral hole filler - Reconstruct top part if l
+    flag(3973, 0),                      // DLPrHoTp Spectral hole filler - Reconstruct top part
+    flag(3970, 0),                      // DLPrHist Spectral hole filler - Show histograms
 };
 
 constexpr PresetStep kDequantizerDqBits16[6] = {
@@ -723,10 +740,22 @@ constexpr PresetStep kDequantizerDqEnableOnDqBits16[7] = {
 };
 
 constexpr PresetStep kDeravovuVorezHiyfOnOffHiyfBLOCOff[16] = {
-    flag(3953, 0), flag(3967, 0), flag(3995, 1), text(3969, "After Multibands"), flag(3994, 0),
-    number(3966, 1.0f), number(3956, 32.0f), number(3957, 0.5f), number(3965, 9200.0f),
-    number(3964, 11025.0f), number(3968, 2.5f), number(4019, 1000.0f), flag(3958, 0), flag(3959, 0),
-    flag(3954, 0), number(4018, 0.0f),
+    flag(3953, 0),                      // HiyfOn Highs On
+    flag(3967, 0),                      // HiyfDiff Difference
+    flag(3995, 1),                      // HiyfHpMp Highpass filter follows Delossifier
+    text(3969, "After Multibands"),     // HiyfBefM Before Multibands
+    flag(3994, 0),                      // HiyfHpAu Auto detect highpass filter
+    number(3966, 1.0f),                 // HiyfVol Effect strength
+    number(3956, 32.0f),                // HiyfSW Highs - Shape width
+    number(3957, 0.5f),                 // HiyfSD Highs - Band distance
+    number(3965, 9200.0f),              // HiyfEF Maximum working above
+    number(3964, 11025.0f),             // HiyfSF Slope up to
+    number(3968, 2.5f),                 // HiyfPDM Peak Distance Multiplier
+    number(4019, 1000.0f),              // HiyfPDX Peak Distance Maximum
+    flag(3958, 0),                      // HiyfBLOC Highs - Block during collection of shape
+    flag(3959, 0),                      // HiyfX4 Highs - Oversampled
+    flag(3954, 0),                      // Hiyf008 Highs - 1 Band (7.85 BETA008)
+    number(4018, 0.0f),                 // HiyfNL Threshold (gate)
 };
 
 constexpr PresetStep kDeravovuVorezHiyfOnOffHiyfBLOCOn[16] = {
@@ -841,7 +870,12 @@ constexpr PresetStep kEqualizerEqOnOnEqPeqKEqualizerLift15[2] = {
 };
 
 constexpr PresetStep kFinalLimiterFiLiEnabOffFiLiAmp0_6[6] = {
-    flag(105, 0), flag(106, 0), number(107, 0.6f), flag(206, 0), flag(204, 1), number(205, 1.75f),
+    flag(105, 0),                       // FiLiEnab Enabled
+    flag(106, 0),                       // FiLiDiff Difference
+    number(107, 0.6f),                  // FiLiAmp Pre-amp
+    flag(206, 0),                       // FiLiLoCp Reduced CPU processing
+    flag(204, 1),                       // FiLiPrOn Pre-limiter enabled
+    number(205, 1.75f),                 // FiLiPrAm Pre-limiter relative volume
 };
 
 constexpr PresetStep kFinalLimiterFiLiEnabOffFiLiAmp0_9971428[6] = {
@@ -863,12 +897,12 @@ constexpr PresetStep kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75[6] = {
 };
 
 constexpr PresetStep kFinalLimiterFiLiEnabOffFiLiAmp1_5[6] = {
-    flag(105, 0),
-    flag(106, 0),
-    number(107, 1.5f),
-    flag(206, 0),
-    flag(204, 1),
-    number(205, 1.75f),
+    flag(105, 0),                       // FiLiEnab Enabled
+    flag(106, 0),                       // FiLiDiff Difference
+    number(107, 1.5f),                  // FiLiAmp Pre-amp
+    flag(206, 0),                       // FiLiLoCp Reduced CPU processing
+    flag(204, 1),                       // FiLiPrOn Pre-limiter enabled
+    number(205, 1.75f),                 // FiLiPrAm Pre-limiter relative volume
 };
 
 constexpr PresetStep kFinalLimiterFiLiEnabOffFiLiPrAm1_5[6] = {
@@ -998,7 +1032,8 @@ constexpr PresetStep kLossyCompressionOutputOptimizationLoEnabOffLoTime15_000001
 };
 
 constexpr PresetStep kLossyCompressionOutputOptimizationLoEnabOffLoTime20[2] = {
-    flag(278, 0), number(279, 20.0f),
+    flag(278, 0),                       // LoEnab Enabled
+    number(279, 20.0f),                 // LoTime Spike Protation pre-emphasis time
 };
 
 constexpr PresetStep kLossyCompressionOutputOptimizationLoEnabOn[1] = {
@@ -1011,7 +1046,10 @@ constexpr PresetStep kLossyCompressionOutputOptimizationLoEnabOnLoTime10[2] = {
 };
 
 constexpr PresetStep kLossyCompressionOutputOptimizationLoEnabOnLoTime10LoEnabFMOff[4] = {
-    flag(278, 1), number(279, 10.0f), flag(3941, 0), number(3942, 0.0f),
+    flag(278, 1),                       // LoEnab Enabled
+    number(279, 10.0f),                 // LoTime Spike Protation pre-emphasis time
+    flag(3941, 0),                      // LoEnabFM Enabled FM
+    number(3942, 0.0f),                 // LoTimeFM Spike Protation pre-emphasis time FM
 };
 
 constexpr PresetStep kLossyCompressionOutputOptimizationLoEnabOnLoTime15[2] = {
@@ -1020,14 +1058,15 @@ constexpr PresetStep kLossyCompressionOutputOptimizationLoEnabOnLoTime15[2] = {
 };
 
 constexpr PresetStep kLossyCompressionOutputOptimizationLoEnabOnLoTime15LoEnabFMOff[4] = {
-    flag(278, 1),
-    number(279, 15.0f),
-    flag(3941, 0),
-    number(3942, 0.0f),
+    flag(278, 1),                       // LoEnab Enabled
+    number(279, 15.0f),                 // LoTime Spike Protation pre-emphasis time
+    flag(3941, 0),                      // LoEnabFM Enabled FM
+    number(3942, 0.0f),                 // LoTimeFM Spike Protation pre-emphasis time FM
 };
 
 constexpr PresetStep kLossyCompressionOutputOptimizationLoEnabOnLoTime17[2] = {
-    flag(278, 1), number(279, 17.0f),
+    flag(278, 1),                       // LoEnab Enabled
+    number(279, 17.0f),                 // LoTime Spike Protation pre-emphasis time
 };
 
 constexpr PresetStep kLossyCompressionOutputOptimizationLoEnabOnLoTime19_759119[2] = {
@@ -1253,16 +1292,16 @@ constexpr PresetStep kMultibandCompressor3Mb3Coup0Mb3CoupAOn[6] = {
 };
 
 constexpr PresetStep kMultibandCompressor3Mb3Coup0Mb3CoupAOnV2[10] = {
-    number(2895, 0.0f),
-    number(2896, 0.0f),
-    number(2897, 0.0f),
-    number(2898, 0.0f),
-    number(2899, 0.0f),
-    flag(2982, 1),
-    flag(2992, 1),
-    number(2901, 0.0f),
-    number(2902, 0.0f),
-    number(2903, 1.0f),
+    number(2895, 0.0f),                 // Mb3Coup Band 2 coupling to band 5
+    number(2896, 0.0f),                 // Mb3Coup Band 2 coupling to band 6
+    number(2897, 0.0f),                 // Mb3Coup Band 2 coupling to band 7
+    number(2898, 0.0f),                 // Mb3Coup Band 2 coupling to band 8
+    number(2899, 0.0f),                 // Mb3Coup Band 2 coupling to band 9
+    flag(2982, 1),                      // Mb3CoupA Band 2 coupling automatic
+    flag(2992, 1),                      // Mb3CoupN Band 2 coupling normalize
+    number(2901, 0.0f),                 // Mb3Coup Band 3 coupling to band 1
+    number(2902, 0.0f),                 // Mb3Coup Band 3 coupling to band 2
+    number(2903, 1.0f),                 // Mb3Coup Band 3 coupling to band 3
 };
 
 constexpr PresetStep kMultibandCompressor3Mb3Thre520[18] = {
@@ -1403,12 +1442,12 @@ constexpr PresetStep kMultibandCompressor3MbAtGa4_15[24] = {
 constexpr PresetStep kMultibandCompressor3Si2Ups0_001[14] = {
     number(929, 0.001f),                // Si2Ups
     number(939, 0.0f),                  // Si2Brak
-    number(840, 19500.0f),              // Mb3Frq%02d
+    number(840, 19500.0f),              // Mb3Frq08
     number(910, 1000.0f),               // Si2Rat
     number(920, 0.0f),                  // Si2Dwn
     number(930, 0.001f),                // Si2Ups
     number(940, 0.0f),                  // Si2Brak
-    number(841, 21750.0f),              // Mb3Frq%02d
+    number(841, 21750.0f),              // Mb3Frq09
     number(911, 1000.0f),               // Si2Rat
     number(921, 0.0f),                  // Si2Dwn
     number(931, 0.001001409f),          // Si2Ups
@@ -1574,17 +1613,17 @@ constexpr PresetStep kMultibandCompressor3Z79Mb3Coup0_25[9] = {
 };
 
 constexpr PresetStep kMultibandCompressor5M5LTIME4[11] = {
-    number(3613, 4.0f),
-    flag(3693, 0),
-    number(3624, 2097152.0f),
-    number(3614, 4.0f),
-    flag(3694, 0),
-    number(3625, 2097152.0f),
-    number(3615, 4.0f),
-    flag(3695, 0),
-    number(3397, 1.0f),
-    number(3407, 3.0f),
-    number(3347, 0.0f),
+    number(3613, 4.0f),                 // M5LTIME Limit speed band 7
+    flag(3693, 0),                      // M5LBC Limit before compress band 7
+    number(3624, 2097152.0f),           // Mb5Lim Limit level band 8
+    number(3614, 4.0f),                 // M5LTIME Limit speed band 8
+    flag(3694, 0),                      // M5LBC Limit before compress band 8
+    number(3625, 2097152.0f),           // Mb5Lim Limit level band 9
+    number(3615, 4.0f),                 // M5LTIME Limit speed band 9
+    flag(3695, 0),                      // M5LBC Limit before compress band 9
+    number(3397, 1.0f),                 // Mb5FB Feedback band 1
+    number(3407, 3.0f),                 // Mb5Rat Ratio band 1
+    number(3347, 0.0f),                 // Mb5ChSe Channel separation band 1
 };
 
 constexpr PresetStep kMultibandCompressor5Mb5CoDoOff[8] = {
@@ -1599,31 +1638,31 @@ constexpr PresetStep kMultibandCompressor5Mb5CoDoOff[8] = {
 };
 
 constexpr PresetStep kMultibandCompressor5Mb5Coup0Mb5Coup0[11] = {
-    number(3547, 0.0f),
-    number(3548, 0.0f),
-    number(3549, 0.0f),
-    number(3550, 0.0f),
-    number(3551, 0.0f),
-    number(3552, 0.0f),
-    number(3553, 0.0f),
-    number(3554, 0.0f),
-    number(3555, 1.0f),
-    flag(3575, 1),
-    flag(3585, 1),
+    number(3547, 0.0f),                 // Mb5Coup Band 9 coupling to band 1
+    number(3548, 0.0f),                 // Mb5Coup Band 9 coupling to band 2
+    number(3549, 0.0f),                 // Mb5Coup Band 9 coupling to band 3
+    number(3550, 0.0f),                 // Mb5Coup Band 9 coupling to band 4
+    number(3551, 0.0f),                 // Mb5Coup Band 9 coupling to band 5
+    number(3552, 0.0f),                 // Mb5Coup Band 9 coupling to band 6
+    number(3553, 0.0f),                 // Mb5Coup Band 9 coupling to band 7
+    number(3554, 0.0f),                 // Mb5Coup Band 9 coupling to band 8
+    number(3555, 1.0f),                 // Mb5Coup Band 9 coupling to band 9
+    flag(3575, 1),                      // Mb5CoupA Band 9 coupling automatic
+    flag(3585, 1),                      // Mb5CoupN Band 9 coupling normalize
 };
 
 constexpr PresetStep kMultibandCompressor5Mb5Coup0Mb5Coup1[11] = {
-    number(3497, 0.0f),
-    number(3498, 0.0f),
-    number(3499, 0.0f),
-    number(3500, 1.0f),
-    number(3501, 0.0f),
-    number(3502, 0.0f),
-    number(3503, 0.0f),
-    number(3504, 0.0f),
-    number(3505, 0.0f),
-    flag(3570, 1),
-    flag(3580, 1),
+    number(3497, 0.0f),                 // Mb5Coup Band 4 coupling to band 1
+    number(3498, 0.0f),                 // Mb5Coup Band 4 coupling to band 2
+    number(3499, 0.0f),                 // Mb5Coup Band 4 coupling to band 3
+    number(3500, 1.0f),                 // Mb5Coup Band 4 coupling to band 4
+    number(3501, 0.0f),                 // Mb5Coup Band 4 coupling to band 5
+    number(3502, 0.0f),                 // Mb5Coup Band 4 coupling to band 6
+    number(3503, 0.0f),                 // Mb5Coup Band 4 coupling to band 7
+    number(3504, 0.0f),                 // Mb5Coup Band 4 coupling to band 8
+    number(3505, 0.0f),                 // Mb5Coup Band 4 coupling to band 9
+    flag(3570, 1),                      // Mb5CoupA Band 4 coupling automatic
+    flag(3580, 1),                      // Mb5CoupN Band 4 coupling normalize
 };
 
 constexpr PresetStep kMultibandCompressor5Mb5Coup1[27] = {
@@ -1657,14 +1696,14 @@ constexpr PresetStep kMultibandCompressor5Mb5Coup1[27] = {
 };
 
 constexpr PresetStep kMultibandCompressor5Mb5DetePeak[8] = {
-    text(3360, "Peak"),
-    number(3370, 1.0f),
-    flag(3380, 0),
-    number(3430, 0.0f),
-    number(3420, 200.0f),
-    number(3401, 1.0f),
-    number(3411, 3.0f),
-    number(3351, 0.0f),
+    text(3360, "Peak"),                 // Mb5Dete Detection type band 4
+    number(3370, 1.0f),                 // M4Peak Peak mode band 4
+    flag(3380, 0),                      // M4B1770 ITU-BS.1770 band 4
+    number(3430, 0.0f),                 // M4Ahead Lookahead (ms) band 4
+    number(3420, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
+    number(3401, 1.0f),                 // Mb5FB Feedback band 5
+    number(3411, 3.0f),                 // Mb5Rat Ratio band 5
+    number(3351, 0.0f),                 // Mb5ChSe Channel separation band 5
 };
 
 constexpr PresetStep kMultibandCompressor5Mb5EnabOn[1] = {
@@ -1682,9 +1721,9 @@ constexpr PresetStep kMultibandCompressor5Mb5EnabOnMb5Aggr0_7960029[466] = {
     flag(3191, 0),                      // Mb5HiMed Hide median
     number(3193, 5.0f),                 // Mb5Bands Number of bands
     number(3194, 0.01731302f),          // Mb5Flat Flat frequency response
-    flag(3195, 1),                      // Mb5FlatTp Flat band tops
+    flag(3195, 1),                      // Mb5FlatT Flat band tops
     number(3196, 0.1f),                 // Mb5Flat Flat frequency response new
-    flag(3812, 0),                      // Mb5FlatBF Flat Frequency Response compatibility mode (bad
+    flag(3812, 0),                      // Mb5FlatB Flat Frequency Response compatibility mode (bad
     number(3793, 4.0f),                 // M5GSpdW Release Gate Speed
     number(3794, 1027.888f),            // M5GStpW Release Gate Stop
     number(3795, 512.0f),               // Mb5GatW Gate level
@@ -2151,9 +2190,9 @@ constexpr PresetStep kMultibandCompressor5Mb5EnabOnMb5Aggr1[437] = {
     flag(3191, 1),                      // Mb5HiMed
     number(3193, 2.0f),                 // Mb5Bands
     number(3194, 0.01f),                // Mb5Flat
-    flag(3195, 0),                      // Mb5FlatTp
+    flag(3195, 0),                      // Mb5FlatT
     number(3196, 0.01f),                // Mb5Flat
-    flag(3812, 0),                      // Mb5FlatBF
+    flag(3812, 0),                      // Mb5FlatB
     number(3793, 4.0f),                 // M5GSpdW
     number(3794, 13.787438f),           // M5GStpW
     number(3795, 16.940926f),           // Mb5GatW
@@ -2166,69 +2205,69 @@ constexpr PresetStep kMultibandCompressor5Mb5EnabOnMb5Aggr1[437] = {
     number(3204, 0.0f),                 // Mb5L2_1
     number(3205, 0.0f),                 // Mb5LN2N1
     number(3206, 0.0f),                 // Mb5LN1N
-    number(3207, 60.211273f),           // Mb5Frq%02d
+    number(3207, 60.211273f),           // Mb5Frq01
     number(3217, 4000.0f),              // Si2Dwn
     number(3227, 1.0004251f),           // M4AThres
     flag(3766, 1),                      // M5NSlAuA
     number(3237, 1.0f),                 // M4NSlowA
     number(3247, 0.1f),                 // M4ASlow
     number(3257, 0.05f),                // M4ATSpd
-    number(3208, 568.4082f),            // Mb5Frq%02d
-    number(3218, 4000.0f),
-    number(3228, 0.9995948f),
+    number(3208, 568.4082f),            // Mb5Frq02
+    number(3218, 4000.0f),              // Si2Dwn
+    number(3228, 0.9995948f),           // M4AThres
     flag(3767, 1),                      // M5NSlAuA
-    number(3238, 351.54556f),
-    number(3248, 0.1f),
-    number(3258, 0.05f),
-    number(3209, 16125.0f),             // Mb5Frq%02d
-    number(3219, 4.0f),
-    number(3229, 50.0f),
+    number(3238, 351.54556f),           // M4NSlowA
+    number(3248, 0.1f),                 // M4ASlow
+    number(3258, 0.05f),                // M4ATSpd
+    number(3209, 16125.0f),             // Mb5Frq03
+    number(3219, 4.0f),                 // Si2Dwn
+    number(3229, 50.0f),                // M4AThres
     flag(3768, 1),                      // M5NSlAuA
-    number(3239, 1.0f),
-    number(3249, 0.1f),
-    number(3259, 0.05f),
-    number(3210, 17250.0f),             // Mb5Frq%02d
-    number(3220, 4.0f),
-    number(3230, 50.0f),
+    number(3239, 1.0f),                 // M4NSlowA
+    number(3249, 0.1f),                 // M4ASlow
+    number(3259, 0.05f),                // M4ATSpd
+    number(3210, 17250.0f),             // Mb5Frq04
+    number(3220, 4.0f),                 // Si2Dwn
+    number(3230, 50.0f),                // M4AThres
     flag(3769, 1),                      // M5NSlAuA
-    number(3240, 1.0f),
-    number(3250, 0.1f),
-    number(3260, 0.05f),
-    number(3211, 18375.0f),             // Mb5Frq%02d
-    number(3221, 4.0f),
-    number(3231, 50.0f),
+    number(3240, 1.0f),                 // M4NSlowA
+    number(3250, 0.1f),                 // M4ASlow
+    number(3260, 0.05f),                // M4ATSpd
+    number(3211, 18375.0f),             // Mb5Frq05
+    number(3221, 4.0f),                 // Si2Dwn
+    number(3231, 50.0f),                // M4AThres
     flag(3770, 1),                      // M5NSlAuA
-    number(3241, 1.0f),
-    number(3251, 0.1f),
-    number(3261, 0.05f),
-    number(3212, 19500.0f),             // Mb5Frq%02d
-    number(3222, 4.0f),
-    number(3232, 50.0f),
+    number(3241, 1.0f),                 // M4NSlowA
+    number(3251, 0.1f),                 // M4ASlow
+    number(3261, 0.05f),                // M4ATSpd
+    number(3212, 19500.0f),             // Mb5Frq06
+    number(3222, 4.0f),                 // Si2Dwn
+    number(3232, 50.0f),                // M4AThres
     flag(3771, 1),                      // M5NSlAuA
-    number(3242, 1.0f),
-    number(3252, 0.1f),
-    number(3262, 0.05f),
-    number(3213, 20625.0f),             // Mb5Frq%02d
-    number(3223, 4.0f),
-    number(3233, 50.0f),
+    number(3242, 1.0f),                 // M4NSlowA
+    number(3252, 0.1f),                 // M4ASlow
+    number(3262, 0.05f),                // M4ATSpd
+    number(3213, 20625.0f),             // Mb5Frq07
+    number(3223, 4.0f),                 // Si2Dwn
+    number(3233, 50.0f),                // M4AThres
     flag(3772, 1),                      // M5NSlAuA
-    number(3243, 1.0f),
-    number(3253, 0.1f),
-    number(3263, 0.05f),
-    number(3214, 21750.0f),             // Mb5Frq%02d
-    number(3224, 4.0f),
-    number(3234, 50.0f),
+    number(3243, 1.0f),                 // M4NSlowA
+    number(3253, 0.1f),                 // M4ASlow
+    number(3263, 0.05f),                // M4ATSpd
+    number(3214, 21750.0f),             // Mb5Frq08
+    number(3224, 4.0f),                 // Si2Dwn
+    number(3234, 50.0f),                // M4AThres
     flag(3773, 1),                      // M5NSlAuA
-    number(3244, 1.0f),
-    number(3254, 0.1f),
-    number(3264, 0.05f),
-    number(3215, 22875.0f),             // Mb5Frq%02d
-    number(3225, 4.0f),
-    number(3235, 50.0f),
+    number(3244, 1.0f),                 // M4NSlowA
+    number(3254, 0.1f),                 // M4ASlow
+    number(3264, 0.05f),                // M4ATSpd
+    number(3215, 22875.0f),             // Mb5Frq09
+    number(3225, 4.0f),                 // Si2Dwn
+    number(3235, 50.0f),                // M4AThres
     flag(3774, 1),                      // M5NSlAuA
-    number(3245, 1.0f),
-    number(3255, 0.1f),
-    number(3265, 0.05f),
+    number(3245, 1.0f),                 // M4NSlowA
+    number(3255, 0.1f),                 // M4ASlow
+    number(3265, 0.05f),                // M4ATSpd
     number(3267, 0.001f),               // M5Ups
     number(3277, 50.0f),                // M5RThres
     flag(3776, 1),                      // M5NSlAuR
@@ -2236,125 +2275,125 @@ constexpr PresetStep kMultibandCompressor5Mb5EnabOnMb5Aggr1[437] = {
     number(3297, 0.0f),                 // M5RSlow
     number(3307, 0.00025f),             // M5RTSpd
     number(3317, 0.0f),                 // M5RNonL
-    number(3268, 0.001f),
-    number(3278, 50.0f),
+    number(3268, 0.001f),               // M5Ups
+    number(3278, 50.0f),                // M5RThres
     flag(3777, 1),                      // M5NSlAuR
-    number(3288, 1.0f),
-    number(3298, 0.0f),
-    number(3308, 0.00025f),
-    number(3318, 0.0f),
-    number(3269, 250.0f),
-    number(3279, 50.0f),
+    number(3288, 1.0f),                 // M5NSlowR
+    number(3298, 0.0f),                 // M5RSlow
+    number(3308, 0.00025f),             // M5RTSpd
+    number(3318, 0.0f),                 // M5RNonL
+    number(3269, 250.0f),               // M5Ups
+    number(3279, 50.0f),                // M5RThres
     flag(3778, 1),                      // M5NSlAuR
-    number(3289, 1.0f),
-    number(3299, 0.0f),
-    number(3309, 0.00025f),
-    number(3319, 0.0f),
-    number(3270, 250.0f),
-    number(3280, 50.0f),
+    number(3289, 1.0f),                 // M5NSlowR
+    number(3299, 0.0f),                 // M5RSlow
+    number(3309, 0.00025f),             // M5RTSpd
+    number(3319, 0.0f),                 // M5RNonL
+    number(3270, 250.0f),               // M5Ups
+    number(3280, 50.0f),                // M5RThres
     flag(3779, 1),                      // M5NSlAuR
-    number(3290, 1.0f),
-    number(3300, 0.0f),
-    number(3310, 0.00025f),
-    number(3320, 0.0f),
-    number(3271, 250.0f),
-    number(3281, 50.0f),
+    number(3290, 1.0f),                 // M5NSlowR
+    number(3300, 0.0f),                 // M5RSlow
+    number(3310, 0.00025f),             // M5RTSpd
+    number(3320, 0.0f),                 // M5RNonL
+    number(3271, 250.0f),               // M5Ups
+    number(3281, 50.0f),                // M5RThres
     flag(3780, 1),                      // M5NSlAuR
-    number(3291, 1.0f),
-    number(3301, 0.0f),
-    number(3311, 0.00025f),
-    number(3321, 0.0f),
-    number(3272, 250.0f),
-    number(3282, 50.0f),
+    number(3291, 1.0f),                 // M5NSlowR
+    number(3301, 0.0f),                 // M5RSlow
+    number(3311, 0.00025f),             // M5RTSpd
+    number(3321, 0.0f),                 // M5RNonL
+    number(3272, 250.0f),               // M5Ups
+    number(3282, 50.0f),                // M5RThres
     flag(3781, 1),                      // M5NSlAuR
-    number(3292, 1.0f),
-    number(3302, 0.0f),
-    number(3312, 0.00025f),
-    number(3322, 0.0f),
-    number(3273, 250.0f),
-    number(3283, 50.0f),
+    number(3292, 1.0f),                 // M5NSlowR
+    number(3302, 0.0f),                 // M5RSlow
+    number(3312, 0.00025f),             // M5RTSpd
+    number(3322, 0.0f),                 // M5RNonL
+    number(3273, 250.0f),               // M5Ups
+    number(3283, 50.0f),                // M5RThres
     flag(3782, 1),                      // M5NSlAuR
-    number(3293, 1.0f),
-    number(3303, 0.0f),
-    number(3313, 0.00025f),
-    number(3323, 0.0f),
-    number(3274, 250.0f),
-    number(3284, 50.0f),
+    number(3293, 1.0f),                 // M5NSlowR
+    number(3303, 0.0f),                 // M5RSlow
+    number(3313, 0.00025f),             // M5RTSpd
+    number(3323, 0.0f),                 // M5RNonL
+    number(3274, 250.0f),               // M5Ups
+    number(3284, 50.0f),                // M5RThres
     flag(3783, 1),                      // M5NSlAuR
-    number(3294, 1.0f),
-    number(3304, 0.0f),
-    number(3314, 0.00025f),
-    number(3324, 0.0f),
-    number(3275, 250.0f),
-    number(3285, 50.0f),
+    number(3294, 1.0f),                 // M5NSlowR
+    number(3304, 0.0f),                 // M5RSlow
+    number(3314, 0.00025f),             // M5RTSpd
+    number(3324, 0.0f),                 // M5RNonL
+    number(3275, 250.0f),               // M5Ups
+    number(3285, 50.0f),                // M5RThres
     flag(3784, 1),                      // M5NSlAuR
-    number(3295, 1.0f),
-    number(3305, 0.0f),
-    number(3315, 0.00025f),
-    number(3325, 0.0f),
+    number(3295, 1.0f),                 // M5NSlowR
+    number(3305, 0.0f),                 // M5RSlow
+    number(3315, 0.00025f),             // M5RTSpd
+    number(3325, 0.0f),                 // M5RNonL
     number(3657, 1.0f),                 // M4GSpd
     number(3667, 0.0f),                 // M4GStp
     number(3677, 0.1f),                 // M4GSlw
-    number(3658, 1.0f),
-    number(3668, 0.0f),
-    number(3678, 0.1f),
-    number(3659, 4.0f),
-    number(3669, 0.0f),
-    number(3679, 512.0f),
-    number(3660, 4.0f),
-    number(3670, 0.0f),
-    number(3680, 512.0f),
-    number(3661, 4.0f),
-    number(3671, 0.0f),
-    number(3681, 512.0f),
-    number(3662, 4.0f),
-    number(3672, 0.0f),
-    number(3682, 512.0f),
-    number(3663, 4.0f),
-    number(3673, 0.0f),
-    number(3683, 512.0f),
-    number(3664, 4.0f),
-    number(3674, 0.0f),
-    number(3684, 512.0f),
-    number(3665, 4.0f),
-    number(3675, 0.0f),
-    number(3685, 512.0f),
+    number(3658, 1.0f),                 // M4GSpd
+    number(3668, 0.0f),                 // M4GStp
+    number(3678, 0.1f),                 // M4GSlw
+    number(3659, 4.0f),                 // M4GSpd
+    number(3669, 0.0f),                 // M4GStp
+    number(3679, 512.0f),               // M4GSlw
+    number(3660, 4.0f),                 // M4GSpd
+    number(3670, 0.0f),                 // M4GStp
+    number(3680, 512.0f),               // M4GSlw
+    number(3661, 4.0f),                 // M4GSpd
+    number(3671, 0.0f),                 // M4GStp
+    number(3681, 512.0f),               // M4GSlw
+    number(3662, 4.0f),                 // M4GSpd
+    number(3672, 0.0f),                 // M4GStp
+    number(3682, 512.0f),               // M4GSlw
+    number(3663, 4.0f),                 // M4GSpd
+    number(3673, 0.0f),                 // M4GStp
+    number(3683, 512.0f),               // M4GSlw
+    number(3664, 4.0f),                 // M4GSpd
+    number(3674, 0.0f),                 // M4GStp
+    number(3684, 512.0f),               // M4GSlw
+    number(3665, 4.0f),                 // M4GSpd
+    number(3675, 0.0f),                 // M4GStp
+    number(3685, 512.0f),               // M4GSlw
     number(3736, 1.0f),                 // Mb5Dens
     number(3327, 131072.0f),            // Mb5Thre
     number(3337, 0.0f),                 // Si2Knee
     number(3387, 1.23f),                // Mb5AmpO
-    number(3737, 1.0f),
+    number(3737, 1.0f),                 // Mb5Dens
     number(3328, 131072.0f),            // Mb5Thre
-    number(3338, 0.0f),
-    number(3388, 1.0f),
-    number(3738, 1.0f),
+    number(3338, 0.0f),                 // Si2Knee
+    number(3388, 1.0f),                 // Mb5AmpO
+    number(3738, 1.0f),                 // Mb5Dens
     number(3329, 8192.0f),              // Mb5Thre
-    number(3339, 10.0f),
-    number(3389, 1.0f),
-    number(3739, 1.0f),
+    number(3339, 10.0f),                // Si2Knee
+    number(3389, 1.0f),                 // Mb5AmpO
+    number(3739, 1.0f),                 // Mb5Dens
     number(3330, 8192.0f),              // Mb5Thre
-    number(3340, 10.0f),
-    number(3390, 1.0f),
-    number(3740, 1.0f),
+    number(3340, 10.0f),                // Si2Knee
+    number(3390, 1.0f),                 // Mb5AmpO
+    number(3740, 1.0f),                 // Mb5Dens
     number(3331, 8192.0f),              // Mb5Thre
-    number(3341, 10.0f),
-    number(3391, 1.0f),
-    number(3741, 1.0f),
+    number(3341, 10.0f),                // Si2Knee
+    number(3391, 1.0f),                 // Mb5AmpO
+    number(3741, 1.0f),                 // Mb5Dens
     number(3332, 8192.0f),              // Mb5Thre
-    number(3342, 10.0f),
-    number(3392, 1.0f),
-    number(3742, 1.0f),
+    number(3342, 10.0f),                // Si2Knee
+    number(3392, 1.0f),                 // Mb5AmpO
+    number(3742, 1.0f),                 // Mb5Dens
     number(3333, 8192.0f),              // Mb5Thre
-    number(3343, 10.0f),
-    number(3393, 1.0f),
-    number(3743, 1.0f),
+    number(3343, 10.0f),                // Si2Knee
+    number(3393, 1.0f),                 // Mb5AmpO
+    number(3743, 1.0f),                 // Mb5Dens
     number(3334, 8192.0f),              // Mb5Thre
-    number(3344, 10.0f),
-    number(3394, 1.0f),
-    number(3744, 1.0f),
+    number(3344, 10.0f),                // Si2Knee
+    number(3394, 1.0f),                 // Mb5AmpO
+    number(3744, 1.0f),                 // Mb5Dens
     number(3335, 8192.0f),              // Mb5Thre
-    number(3345, 10.0f),
-    number(3395, 1.0f),
+    number(3345, 10.0f),                // Si2Knee
+    number(3395, 1.0f),                 // Mb5AmpO
     number(3617, 20425.85f),            // Mb5Lim
     number(3607, 7.8036942f),           // M5LTIME
     flag(3687, 0),                      // M5LBC
@@ -2390,192 +2429,192 @@ constexpr PresetStep kMultibandCompressor5Mb5EnabOnMb5Aggr1[437] = {
     flag(3377, 0),                      // M4B1770
     number(3427, 1.0f),                 // M4Ahead
     number(3417, 200.0f),               // M4LPFS
-    number(3398, 0.0f),
+    number(3398, 0.0f),                 // Mb5FB
     number(3408, 1.0f),                 // Mb5Rat
-    number(3348, 0.0f),
+    number(3348, 0.0f),                 // Mb5ChSe
     text(3358, "Peak"),                 // Mb5Dete
-    number(3368, 1.0f),
+    number(3368, 1.0f),                 // M4Peak
     flag(3378, 0),                      // M4B1770
-    number(3428, 0.97f),
+    number(3428, 0.97f),                // M4Ahead
     number(3418, 200.0f),               // M4LPFS
-    number(3399, 1.0f),
+    number(3399, 1.0f),                 // Mb5FB
     number(3409, 3.0f),                 // Mb5Rat
-    number(3349, 0.0f),
+    number(3349, 0.0f),                 // Mb5ChSe
     text(3359, "Peak"),                 // Mb5Dete
-    number(3369, 1.0f),
+    number(3369, 1.0f),                 // M4Peak
     flag(3379, 0),                      // M4B1770
-    number(3429, 0.0f),
+    number(3429, 0.0f),                 // M4Ahead
     number(3419, 200.0f),               // M4LPFS
-    number(3400, 1.0f),
+    number(3400, 1.0f),                 // Mb5FB
     number(3410, 3.0f),                 // Mb5Rat
-    number(3350, 0.0f),
+    number(3350, 0.0f),                 // Mb5ChSe
     text(3360, "Peak"),                 // Mb5Dete
-    number(3370, 1.0f),
+    number(3370, 1.0f),                 // M4Peak
     flag(3380, 0),                      // M4B1770
-    number(3430, 0.0f),
+    number(3430, 0.0f),                 // M4Ahead
     number(3420, 200.0f),               // M4LPFS
-    number(3401, 1.0f),
+    number(3401, 1.0f),                 // Mb5FB
     number(3411, 3.0f),                 // Mb5Rat
-    number(3351, 0.0f),
+    number(3351, 0.0f),                 // Mb5ChSe
     text(3361, "Peak"),                 // Mb5Dete
-    number(3371, 1.0f),
+    number(3371, 1.0f),                 // M4Peak
     flag(3381, 0),                      // M4B1770
-    number(3431, 0.0f),
+    number(3431, 0.0f),                 // M4Ahead
     number(3421, 200.0f),               // M4LPFS
-    number(3402, 1.0f),
+    number(3402, 1.0f),                 // Mb5FB
     number(3412, 3.0f),                 // Mb5Rat
-    number(3352, 0.0f),
+    number(3352, 0.0f),                 // Mb5ChSe
     text(3362, "Peak"),                 // Mb5Dete
-    number(3372, 1.0f),
+    number(3372, 1.0f),                 // M4Peak
     flag(3382, 0),                      // M4B1770
-    number(3432, 0.0f),
+    number(3432, 0.0f),                 // M4Ahead
     number(3422, 200.0f),               // M4LPFS
-    number(3403, 1.0f),
+    number(3403, 1.0f),                 // Mb5FB
     number(3413, 3.0f),                 // Mb5Rat
-    number(3353, 0.0f),
+    number(3353, 0.0f),                 // Mb5ChSe
     text(3363, "Peak"),                 // Mb5Dete
-    number(3373, 1.0f),
+    number(3373, 1.0f),                 // M4Peak
     flag(3383, 0),                      // M4B1770
-    number(3433, 0.0f),
+    number(3433, 0.0f),                 // M4Ahead
     number(3423, 200.0f),               // M4LPFS
-    number(3404, 1.0f),
+    number(3404, 1.0f),                 // Mb5FB
     number(3414, 3.0f),                 // Mb5Rat
-    number(3354, 0.0f),
+    number(3354, 0.0f),                 // Mb5ChSe
     text(3364, "Peak"),                 // Mb5Dete
-    number(3374, 1.0f),
+    number(3374, 1.0f),                 // M4Peak
     flag(3384, 0),                      // M4B1770
-    number(3434, 0.0f),
+    number(3434, 0.0f),                 // M4Ahead
     number(3424, 200.0f),               // M4LPFS
-    number(3405, 1.0f),
+    number(3405, 1.0f),                 // Mb5FB
     number(3415, 3.0f),                 // Mb5Rat
-    number(3355, 0.0f),
+    number(3355, 0.0f),                 // Mb5ChSe
     text(3365, "Peak"),                 // Mb5Dete
-    number(3375, 1.0f),
+    number(3375, 1.0f),                 // M4Peak
     flag(3385, 0),                      // M4B1770
-    number(3435, 0.0f),
+    number(3435, 0.0f),                 // M4Ahead
     number(3425, 200.0f),               // M4LPFS
     number(3447, 38.0f),                // Mb5Steep
     number(3457, 0.99f),                // Mb5FlatV
-    number(3438, 35.0f),
-    number(3448, 43.0f),
-    number(3458, 0.83f),
-    number(3439, 32.0f),
-    number(3449, 42.0f),
-    number(3459, 0.75f),
-    number(3440, 32.0f),
-    number(3450, 32.0f),
-    number(3460, 0.85f),
-    number(3441, 32.0f),
-    number(3451, 32.0f),
-    number(3461, 0.75f),
-    number(3442, 32.0f),
-    number(3452, 32.0f),
-    number(3462, 0.75f),
-    number(3443, 32.0f),
-    number(3453, 32.0f),
-    number(3463, 0.75f),
-    number(3444, 32.0f),
-    number(3454, 32.0f),
-    number(3464, 0.75f),
-    number(3445, 32.0f),
-    number(3465, 0.75f),
-    number(3467, 1.0f),
-    number(3468, 0.0f),
-    number(3469, 0.0f),
-    number(3470, 0.0f),
-    number(3471, 0.0f),
-    number(3472, 0.0f),
-    number(3473, 0.0f),
-    number(3474, 0.0f),
-    number(3475, 0.0f),
+    number(3438, 35.0f),                // Mb5Steep
+    number(3448, 43.0f),                // Mb5Steep
+    number(3458, 0.83f),                // Mb5FlatV
+    number(3439, 32.0f),                // Mb5Steep
+    number(3449, 42.0f),                // Mb5Steep
+    number(3459, 0.75f),                // Mb5FlatV
+    number(3440, 32.0f),                // Mb5Steep
+    number(3450, 32.0f),                // Mb5Steep
+    number(3460, 0.85f),                // Mb5FlatV
+    number(3441, 32.0f),                // Mb5Steep
+    number(3451, 32.0f),                // Mb5Steep
+    number(3461, 0.75f),                // Mb5FlatV
+    number(3442, 32.0f),                // Mb5Steep
+    number(3452, 32.0f),                // Mb5Steep
+    number(3462, 0.75f),                // Mb5FlatV
+    number(3443, 32.0f),                // Mb5Steep
+    number(3453, 32.0f),                // Mb5Steep
+    number(3463, 0.75f),                // Mb5FlatV
+    number(3444, 32.0f),                // Mb5Steep
+    number(3454, 32.0f),                // Mb5Steep
+    number(3464, 0.75f),                // Mb5FlatV
+    number(3445, 32.0f),                // Mb5Steep
+    number(3465, 0.75f),                // Mb5FlatV
+    number(3467, 1.0f),                 // Mb5Coup
+    number(3468, 0.0f),                 // Mb5Coup
+    number(3469, 0.0f),                 // Mb5Coup
+    number(3470, 0.0f),                 // Mb5Coup
+    number(3471, 0.0f),                 // Mb5Coup
+    number(3472, 0.0f),                 // Mb5Coup
+    number(3473, 0.0f),                 // Mb5Coup
+    number(3474, 0.0f),                 // Mb5Coup
+    number(3475, 0.0f),                 // Mb5Coup
     flag(3567, 1),                      // Mb5CoupA
     flag(3577, 1),                      // Mb5CoupN
-    number(3477, 0.0f),
-    number(3478, 1.0f),
-    number(3479, 0.0f),
-    number(3480, 0.0f),
-    number(3481, 0.0f),
-    number(3482, 0.0f),
-    number(3483, 0.0f),
-    number(3484, 0.0f),
-    number(3485, 0.0f),
+    number(3477, 0.0f),                 // Mb5Coup
+    number(3478, 1.0f),                 // Mb5Coup
+    number(3479, 0.0f),                 // Mb5Coup
+    number(3480, 0.0f),                 // Mb5Coup
+    number(3481, 0.0f),                 // Mb5Coup
+    number(3482, 0.0f),                 // Mb5Coup
+    number(3483, 0.0f),                 // Mb5Coup
+    number(3484, 0.0f),                 // Mb5Coup
+    number(3485, 0.0f),                 // Mb5Coup
     flag(3568, 1),                      // Mb5CoupA
     flag(3578, 1),                      // Mb5CoupN
-    number(3487, 0.0f),
-    number(3488, 0.0f),
-    number(3489, 1.0f),
-    number(3490, 0.0f),
-    number(3491, 0.0f),
-    number(3492, 0.0f),
-    number(3493, 0.0f),
-    number(3494, 0.0f),
-    number(3495, 0.0f),
+    number(3487, 0.0f),                 // Mb5Coup
+    number(3488, 0.0f),                 // Mb5Coup
+    number(3489, 1.0f),                 // Mb5Coup
+    number(3490, 0.0f),                 // Mb5Coup
+    number(3491, 0.0f),                 // Mb5Coup
+    number(3492, 0.0f),                 // Mb5Coup
+    number(3493, 0.0f),                 // Mb5Coup
+    number(3494, 0.0f),                 // Mb5Coup
+    number(3495, 0.0f),                 // Mb5Coup
     flag(3569, 1),                      // Mb5CoupA
     flag(3579, 1),                      // Mb5CoupN
-    number(3497, 0.0f),
-    number(3498, 0.0f),
-    number(3499, 0.0f),
-    number(3500, 1.0f),
-    number(3501, 0.0f),
-    number(3502, 0.0f),
-    number(3503, 0.0f),
-    number(3504, 0.0f),
-    number(3505, 0.0f),
+    number(3497, 0.0f),                 // Mb5Coup
+    number(3498, 0.0f),                 // Mb5Coup
+    number(3499, 0.0f),                 // Mb5Coup
+    number(3500, 1.0f),                 // Mb5Coup
+    number(3501, 0.0f),                 // Mb5Coup
+    number(3502, 0.0f),                 // Mb5Coup
+    number(3503, 0.0f),                 // Mb5Coup
+    number(3504, 0.0f),                 // Mb5Coup
+    number(3505, 0.0f),                 // Mb5Coup
     flag(3570, 1),                      // Mb5CoupA
     flag(3580, 1),                      // Mb5CoupN
-    number(3507, 0.0f),
-    number(3508, 0.0f),
-    number(3509, 0.0f),
-    number(3510, 0.0f),
-    number(3511, 1.0f),
-    number(3512, 0.0f),
-    number(3513, 0.0f),
-    number(3514, 0.0f),
-    number(3515, 0.0f),
+    number(3507, 0.0f),                 // Mb5Coup
+    number(3508, 0.0f),                 // Mb5Coup
+    number(3509, 0.0f),                 // Mb5Coup
+    number(3510, 0.0f),                 // Mb5Coup
+    number(3511, 1.0f),                 // Mb5Coup
+    number(3512, 0.0f),                 // Mb5Coup
+    number(3513, 0.0f),                 // Mb5Coup
+    number(3514, 0.0f),                 // Mb5Coup
+    number(3515, 0.0f),                 // Mb5Coup
     flag(3571, 1),                      // Mb5CoupA
     flag(3581, 1),                      // Mb5CoupN
-    number(3517, 0.0f),
-    number(3518, 0.0f),
-    number(3519, 0.0f),
-    number(3520, 0.0f),
-    number(3521, 0.0f),
-    number(3522, 1.0f),
-    number(3523, 0.0f),
-    number(3524, 0.0f),
-    number(3525, 0.0f),
+    number(3517, 0.0f),                 // Mb5Coup
+    number(3518, 0.0f),                 // Mb5Coup
+    number(3519, 0.0f),                 // Mb5Coup
+    number(3520, 0.0f),                 // Mb5Coup
+    number(3521, 0.0f),                 // Mb5Coup
+    number(3522, 1.0f),                 // Mb5Coup
+    number(3523, 0.0f),                 // Mb5Coup
+    number(3524, 0.0f),                 // Mb5Coup
+    number(3525, 0.0f),                 // Mb5Coup
     flag(3572, 1),                      // Mb5CoupA
     flag(3582, 1),                      // Mb5CoupN
-    number(3527, 0.0f),
-    number(3528, 0.0f),
-    number(3529, 0.0f),
-    number(3530, 0.0f),
-    number(3531, 0.0f),
-    number(3532, 0.0f),
-    number(3533, 1.0f),
-    number(3534, 0.0f),
-    number(3535, 0.0f),
+    number(3527, 0.0f),                 // Mb5Coup
+    number(3528, 0.0f),                 // Mb5Coup
+    number(3529, 0.0f),                 // Mb5Coup
+    number(3530, 0.0f),                 // Mb5Coup
+    number(3531, 0.0f),                 // Mb5Coup
+    number(3532, 0.0f),                 // Mb5Coup
+    number(3533, 1.0f),                 // Mb5Coup
+    number(3534, 0.0f),                 // Mb5Coup
+    number(3535, 0.0f),                 // Mb5Coup
     flag(3573, 1),                      // Mb5CoupA
     flag(3583, 1),                      // Mb5CoupN
-    number(3537, 0.0f),
-    number(3538, 0.0f),
-    number(3539, 0.0f),
-    number(3540, 0.0f),
-    number(3541, 0.0f),
-    number(3542, 0.0f),
-    number(3543, 0.0f),
-    number(3544, 1.0f),
-    number(3545, 0.0f),
+    number(3537, 0.0f),                 // Mb5Coup
+    number(3538, 0.0f),                 // Mb5Coup
+    number(3539, 0.0f),                 // Mb5Coup
+    number(3540, 0.0f),                 // Mb5Coup
+    number(3541, 0.0f),                 // Mb5Coup
+    number(3542, 0.0f),                 // Mb5Coup
+    number(3543, 0.0f),                 // Mb5Coup
+    number(3544, 1.0f),                 // Mb5Coup
+    number(3545, 0.0f),                 // Mb5Coup
     flag(3574, 1),                      // Mb5CoupA
     flag(3584, 1),                      // Mb5CoupN
-    number(3547, 0.0f),
-    number(3548, 0.0f),
-    number(3549, 0.0f),
-    number(3550, 0.0f),
-    number(3551, 0.0f),
-    number(3552, 0.0f),
-    number(3553, 0.0f),
-    number(3554, 0.0f),
-    number(3555, 1.0f),
+    number(3547, 0.0f),                 // Mb5Coup
+    number(3548, 0.0f),                 // Mb5Coup
+    number(3549, 0.0f),                 // Mb5Coup
+    number(3550, 0.0f),                 // Mb5Coup
+    number(3551, 0.0f),                 // Mb5Coup
+    number(3552, 0.0f),                 // Mb5Coup
+    number(3553, 0.0f),                 // Mb5Coup
+    number(3554, 0.0f),                 // Mb5Coup
+    number(3555, 1.0f),                 // Mb5Coup
     flag(3575, 1),                      // Mb5CoupA
     flag(3585, 1),                      // Mb5CoupN
 };
@@ -3138,144 +3177,144 @@ constexpr PresetStep kMultibandCompressorMbEnableOffMbEnEqOnMbComLim1[79] = {
     number(93, 1.0f),                   // MbFiMax
     number(94, 0.0007f),                // MbFiDow
     number(95, 2.5f),                   // MbFiClp
-    number(320, 43.066406f),            // MbFrqB%02d
-    number(75, 1.0f),                   // MbEquB%02d
-    number(35, 6.27e+03f),              // MbMaxB%02d
-    number(45, 5.0e-05f),               // MbUp_B%02d
-    number(55, 0.0004f),                // MbDowB%02d
-    number(65, 3.0f),                   // MbClpB%02d
-    number(321, 86.13281f),             // MbFrqB%02d
-    number(76, 1.0f),                   // MbEquB%02d
-    number(36, 7.29e+03f),              // MbMaxB%02d
-    number(46, 5.0e-05f),               // MbUp_B%02d
-    number(56, 0.0004f),                // MbDowB%02d
-    number(66, 3.0f),                   // MbClpB%02d
-    number(322, 172.26562f),            // MbFrqB%02d
-    number(77, 1.0f),                   // MbEquB%02d
-    number(37, 7.29e+03f),              // MbMaxB%02d
-    number(47, 5.0e-05f),               // MbUp_B%02d
-    number(57, 0.0004f),                // MbDowB%02d
-    number(67, 2.5f),                   // MbClpB%02d
-    number(323, 344.53125f),            // MbFrqB%02d
-    number(78, 1.0f),                   // MbEquB%02d
-    number(38, 7.12e+03f),              // MbMaxB%02d
-    number(48, 5.0e-05f),               // MbUp_B%02d
-    number(58, 0.0004f),                // MbDowB%02d
-    number(68, 2.0f),                   // MbClpB%02d
-    number(324, 689.0625f),             // MbFrqB%02d
-    number(79, 1.0f),                   // MbEquB%02d
-    number(39, 7.12e+03f),              // MbMaxB%02d
-    number(49, 5.0e-05f),               // MbUp_B%02d
-    number(59, 0.0004f),                // MbDowB%02d
-    number(69, 2.0f),                   // MbClpB%02d
-    number(325, 1378.125f),             // MbFrqB%02d
-    number(80, 1.0f),                   // MbEquB%02d
-    number(40, 6.78e+03f),              // MbMaxB%02d
-    number(50, 5.0e-05f),               // MbUp_B%02d
-    number(60, 0.0004f),                // MbDowB%02d
-    number(70, 2.0f),                   // MbClpB%02d
-    number(326, 2756.25f),              // MbFrqB%02d
-    number(81, 1.0f),                   // MbEquB%02d
-    number(41, 5.42e+03f),              // MbMaxB%02d
-    number(51, 5.0e-05f),               // MbUp_B%02d
-    number(61, 0.0004f),                // MbDowB%02d
-    number(71, 2.0f),                   // MbClpB%02d
-    number(327, 5512.5f),               // MbFrqB%02d
-    number(82, 1.0f),                   // MbEquB%02d
-    number(42, 3.56e+03f),              // MbMaxB%02d
-    number(52, 5.0e-05f),               // MbUp_B%02d
-    number(62, 0.0004f),                // MbDowB%02d
-    number(72, 2.0f),                   // MbClpB%02d
-    number(328, 1.0e+04f),              // MbFrqB%02d
-    number(83, 1.0f),                   // MbEquB%02d
-    number(43, 2.2e+03f),               // MbMaxB%02d
-    number(53, 5.0e-05f),               // MbUp_B%02d
-    number(63, 0.0004f),                // MbDowB%02d
-    number(73, 2.0f),                   // MbClpB%02d
-    number(329, 1.5e+04f),              // MbFrqB%02d
-    number(84, 1.0f),                   // MbEquB%02d
-    number(44, 1.19e+03f),              // MbMaxB%02d
-    number(54, 5.0e-05f),               // MbUp_B%02d
-    number(64, 0.0004f),                // MbDowB%02d
-    number(74, 2.0f),                   // MbClpB%02d
+    number(320, 43.066406f),            // MbFrqB01
+    number(75, 1.0f),                   // MbEquB01
+    number(35, 6.27e+03f),              // MbMaxB01
+    number(45, 5.0e-05f),               // MbUp_B01
+    number(55, 0.0004f),                // MbDowB01
+    number(65, 3.0f),                   // MbClpB01
+    number(321, 86.13281f),             // MbFrqB02
+    number(76, 1.0f),                   // MbEquB02
+    number(36, 7.29e+03f),              // MbMaxB02
+    number(46, 5.0e-05f),               // MbUp_B02
+    number(56, 0.0004f),                // MbDowB02
+    number(66, 3.0f),                   // MbClpB02
+    number(322, 172.26562f),            // MbFrqB03
+    number(77, 1.0f),                   // MbEquB03
+    number(37, 7.29e+03f),              // MbMaxB03
+    number(47, 5.0e-05f),               // MbUp_B03
+    number(57, 0.0004f),                // MbDowB03
+    number(67, 2.5f),                   // MbClpB03
+    number(323, 344.53125f),            // MbFrqB04
+    number(78, 1.0f),                   // MbEquB04
+    number(38, 7.12e+03f),              // MbMaxB04
+    number(48, 5.0e-05f),               // MbUp_B04
+    number(58, 0.0004f),                // MbDowB04
+    number(68, 2.0f),                   // MbClpB04
+    number(324, 689.0625f),             // MbFrqB05
+    number(79, 1.0f),                   // MbEquB05
+    number(39, 7.12e+03f),              // MbMaxB05
+    number(49, 5.0e-05f),               // MbUp_B05
+    number(59, 0.0004f),                // MbDowB05
+    number(69, 2.0f),                   // MbClpB05
+    number(325, 1378.125f),             // MbFrqB06
+    number(80, 1.0f),                   // MbEquB06
+    number(40, 6.78e+03f),              // MbMaxB06
+    number(50, 5.0e-05f),               // MbUp_B06
+    number(60, 0.0004f),                // MbDowB06
+    number(70, 2.0f),                   // MbClpB06
+    number(326, 2756.25f),              // MbFrqB07
+    number(81, 1.0f),                   // MbEquB07
+    number(41, 5.42e+03f),              // MbMaxB07
+    number(51, 5.0e-05f),               // MbUp_B07
+    number(61, 0.0004f),                // MbDowB07
+    number(71, 2.0f),                   // MbClpB07
+    number(327, 5512.5f),               // MbFrqB08
+    number(82, 1.0f),                   // MbEquB08
+    number(42, 3.56e+03f),              // MbMaxB08
+    number(52, 5.0e-05f),               // MbUp_B08
+    number(62, 0.0004f),                // MbDowB08
+    number(72, 2.0f),                   // MbClpB08
+    number(328, 1.0e+04f),              // MbFrqB09
+    number(83, 1.0f),                   // MbEquB09
+    number(43, 2.2e+03f),               // MbMaxB09
+    number(53, 5.0e-05f),               // MbUp_B09
+    number(63, 0.0004f),                // MbDowB09
+    number(73, 2.0f),                   // MbClpB09
+    number(329, 1.5e+04f),              // MbFrqB10
+    number(84, 1.0f),                   // MbEquB10
+    number(44, 1.19e+03f),              // MbMaxB10
+    number(54, 5.0e-05f),               // MbUp_B10
+    number(64, 0.0004f),                // MbDowB10
+    number(74, 2.0f),                   // MbClpB10
 };
 
 constexpr PresetStep kMultibandCompressorMbEquB071[23] = {
-    number(81, 1.0f),
-    number(41, 5.42e3f),
-    number(51, 5.0e-5f),
-    number(61, 0.0004f),
-    number(71, 2.0f),
-    number(327, 5512.5f),
-    number(82, 1.0f),
-    number(42, 3.56e3f),
-    number(52, 5.0e-5f),
-    number(62, 0.0004f),
-    number(72, 2.0f),
-    number(328, 1.0e4f),
-    number(83, 1.0f),
-    number(43, 2.2e3f),
-    number(53, 5.0e-5f),
-    number(63, 0.0004f),
-    number(73, 2.0f),
-    number(329, 1.5e4f),
-    number(84, 1.0f),
-    number(44, 1.19e3f),
-    number(54, 5.0e-5f),
-    number(64, 0.0004f),
-    number(74, 2.0f),
+    number(81, 1.0f),                   // MbEquB07 Equalizer position - Band 5
+    number(41, 5.42e3f),                // MbMaxB07 Maximum volume - Band 5
+    number(51, 5.0e-5f),                // MbUp_B07 Attack speed - Band 5
+    number(61, 0.0004f),                // MbDowB07 Decay speed - Band 5
+    number(71, 2.0f),                   // MbClpB07 Relative clip position - Band 5
+    number(327, 5512.5f),               // MbFrqB08 Center frequency - Band 6
+    number(82, 1.0f),                   // MbEquB08 Equalizer position - Band 6
+    number(42, 3.56e3f),                // MbMaxB08 Maximum volume - Band 6
+    number(52, 5.0e-5f),                // MbUp_B08 Attack speed - Band 6
+    number(62, 0.0004f),                // MbDowB08 Decay speed - Band 6
+    number(72, 2.0f),                   // MbClpB08 Relative clip position - Band 6
+    number(328, 1.0e4f),                // MbFrqB09 Center frequency - Band 7
+    number(83, 1.0f),                   // MbEquB09 Equalizer position - Band 7
+    number(43, 2.2e3f),                 // MbMaxB09 Maximum volume - Band 7
+    number(53, 5.0e-5f),                // MbUp_B09 Attack speed - Band 7
+    number(63, 0.0004f),                // MbDowB09 Decay speed - Band 7
+    number(73, 2.0f),                   // MbClpB09 Relative clip position - Band 7
+    number(329, 1.5e4f),                // MbFrqB10 Center frequency - Band 8
+    number(84, 1.0f),                   // MbEquB10 Equalizer position - Band 8
+    number(44, 1.19e3f),                // MbMaxB10 Maximum volume - Band 8
+    number(54, 5.0e-5f),                // MbUp_B10 Attack speed - Band 8
+    number(64, 0.0004f),                // MbDowB10 Decay speed - Band 8
+    number(74, 2.0f),                   // MbClpB10 Relative clip position - Band 8
 };
 
 constexpr PresetStep kMultibandCompressorMbEquB071_2989281[23] = {
-    number(81, 1.2989281f),
-    number(41, 6812.0f),
-    number(51, 5.2542e-5f),
-    number(61, 0.000804106f),
-    number(71, 1.8823478f),
-    number(327, 5570.0815f),
-    number(82, 1.3553225f),
-    number(42, 6174.0f),
-    number(52, 4.7483e-5f),
-    number(62, 0.000917948f),
-    number(72, 1.8789744f),
-    number(328, 8122.889f),
-    number(83, 1.4585323f),
-    number(43, 5881.0f),
-    number(53, 3.688e-5f),
-    number(63, 0.00112235f),
-    number(73, 1.7385494f),
-    number(329, 12921.783f),
-    number(84, 1.5673363f),
-    number(44, 4902.0f),
-    number(54, 3.7066e-5f),
-    number(64, 0.004810817f),
-    number(74, 1.7173886f),
+    number(81, 1.2989281f),             // MbEquB07 Equalizer position - Band 5
+    number(41, 6812.0f),                // MbMaxB07 Maximum volume - Band 5
+    number(51, 5.2542e-5f),             // MbUp_B07 Attack speed - Band 5
+    number(61, 0.000804106f),           // MbDowB07 Decay speed - Band 5
+    number(71, 1.8823478f),             // MbClpB07 Relative clip position - Band 5
+    number(327, 5570.0815f),            // MbFrqB08 Center frequency - Band 6
+    number(82, 1.3553225f),             // MbEquB08 Equalizer position - Band 6
+    number(42, 6174.0f),                // MbMaxB08 Maximum volume - Band 6
+    number(52, 4.7483e-5f),             // MbUp_B08 Attack speed - Band 6
+    number(62, 0.000917948f),           // MbDowB08 Decay speed - Band 6
+    number(72, 1.8789744f),             // MbClpB08 Relative clip position - Band 6
+    number(328, 8122.889f),             // MbFrqB09 Center frequency - Band 7
+    number(83, 1.4585323f),             // MbEquB09 Equalizer position - Band 7
+    number(43, 5881.0f),                // MbMaxB09 Maximum volume - Band 7
+    number(53, 3.688e-5f),              // MbUp_B09 Attack speed - Band 7
+    number(63, 0.00112235f),            // MbDowB09 Decay speed - Band 7
+    number(73, 1.7385494f),             // MbClpB09 Relative clip position - Band 7
+    number(329, 12921.783f),            // MbFrqB10 Center frequency - Band 8
+    number(84, 1.5673363f),             // MbEquB10 Equalizer position - Band 8
+    number(44, 4902.0f),                // MbMaxB10 Maximum volume - Band 8
+    number(54, 3.7066e-5f),             // MbUp_B10 Attack speed - Band 8
+    number(64, 0.004810817f),           // MbDowB10 Decay speed - Band 8
+    number(74, 1.7173886f),             // MbClpB10 Relative clip position - Band 8
 };
 
 constexpr PresetStep kMultibandCompressorMbMaxB092200[10] = {
-    number(43, 2.2e+03f),
-    number(53, 5e-05f),
-    number(63, 0.0004f),
-    number(73, 2.0f),
-    number(329, 1.5e+04f),
-    number(84, 1.0f),
-    number(44, 1.19e+03f),
-    number(54, 5e-05f),
-    number(64, 0.0004f),
-    number(74, 2.0f),
+    number(43, 2.2e+03f),               // MbMaxB09 Maximum volume - Band 7
+    number(53, 5e-05f),                 // MbUp_B09 Attack speed - Band 7
+    number(63, 0.0004f),                // MbDowB09 Decay speed - Band 7
+    number(73, 2.0f),                   // MbClpB09 Relative clip position - Band 7
+    number(329, 1.5e+04f),              // MbFrqB10 Center frequency - Band 8
+    number(84, 1.0f),                   // MbEquB10 Equalizer position - Band 8
+    number(44, 1.19e+03f),              // MbMaxB10 Maximum volume - Band 8
+    number(54, 5e-05f),                 // MbUp_B10 Attack speed - Band 8
+    number(64, 0.0004f),                // MbDowB10 Decay speed - Band 8
+    number(74, 2.0f),                   // MbClpB10 Relative clip position - Band 8
 };
 
 constexpr PresetStep kMultibandCompressorMbMaxB095881[10] = {
-    number(43, 5881.0f),
-    number(53, 3.688e-05f),
-    number(63, 0.00112235f),
-    number(73, 1.7385494f),
-    number(329, 12921.783f),
-    number(84, 1.5673363f),
-    number(44, 4902.0f),
-    number(54, 3.7066e-05f),
-    number(64, 0.004810817f),
-    number(74, 1.7173886f),
+    number(43, 5881.0f),                // MbMaxB09 Maximum volume - Band 7
+    number(53, 3.688e-05f),             // MbUp_B09 Attack speed - Band 7
+    number(63, 0.00112235f),            // MbDowB09 Decay speed - Band 7
+    number(73, 1.7385494f),             // MbClpB09 Relative clip position - Band 7
+    number(329, 12921.783f),            // MbFrqB10 Center frequency - Band 8
+    number(84, 1.5673363f),             // MbEquB10 Equalizer position - Band 8
+    number(44, 4902.0f),                // MbMaxB10 Maximum volume - Band 8
+    number(54, 3.7066e-05f),            // MbUp_B10 Attack speed - Band 8
+    number(64, 0.004810817f),           // MbDowB10 Decay speed - Band 8
+    number(74, 1.7173886f),             // MbClpB10 Relative clip position - Band 8
 };
 
 constexpr PresetStep kNoiseGateNoisEnabOff[10] = {
@@ -3331,9 +3370,16 @@ constexpr PresetStep kNoiseGateNoisEnabOnNoisLevl0_036781214[10] = {
 };
 
 constexpr PresetStep kNoiseGateNoisEnabOnNoisLevl0_04632577[10] = {
-    flag(11, 1), flag(12, 0), number(13, 0.04632577f), number(218, 1.0870092f),
-    number(219, 1.3624573f), number(220, 1.5810378f), number(221, 2.5898433f),
-    number(222, 3.8912413f), number(223, 5.6278496f), number(224, 4.9968596f),
+    flag(11, 1),                        // NoisEnab Enabled
+    flag(12, 0),                        // NoisDiff Difference
+    number(13, 0.04632577f),            // NoisLevl Noise level
+    number(218, 1.0870092f),            // NoisLvl1 Relative noise gate level - Band 1
+    number(219, 1.3624573f),            // NoisLvl2 Relative noise gate level - Band 2
+    number(220, 1.5810378f),            // NoisLvl3 Relative noise gate level - Band 3
+    number(221, 2.5898433f),            // NoisLvl4 Relative noise gate level - Band 4
+    number(222, 3.8912413f),            // NoisLvl5 Relative noise gate level - Band 5
+    number(223, 5.6278496f),            // NoisLvl6 Relative noise gate level - Band 6
+    number(224, 4.9968596f),            // NoisLvl7 Relative noise gate level - Band 7
 };
 
 constexpr PresetStep kNoiseGateNoisEnabOnNoisLevl0_049626302[10] = {
@@ -3389,9 +3435,16 @@ constexpr PresetStep kNoiseGateNoisEnabOnNoisLevl0_10107365[10] = {
 };
 
 constexpr PresetStep kNoiseGateNoisEnabOnNoisLevl0_10364759[10] = {
-    flag(11, 1), flag(12, 0), number(13, 0.10364759f), number(218, 1.2533362f),
-    number(219, 1.5924654f), number(220, 1.8028461f), number(221, 2.7261224f),
-    number(222, 3.9455106f), number(223, 5.754509f), number(224, 10.0f),
+    flag(11, 1),                        // NoisEnab Enabled
+    flag(12, 0),                        // NoisDiff Difference
+    number(13, 0.10364759f),            // NoisLevl Noise level
+    number(218, 1.2533362f),            // NoisLvl1 Relative noise gate level - Band 1
+    number(219, 1.5924654f),            // NoisLvl2 Relative noise gate level - Band 2
+    number(220, 1.8028461f),            // NoisLvl3 Relative noise gate level - Band 3
+    number(221, 2.7261224f),            // NoisLvl4 Relative noise gate level - Band 4
+    number(222, 3.9455106f),            // NoisLvl5 Relative noise gate level - Band 5
+    number(223, 5.754509f),             // NoisLvl6 Relative noise gate level - Band 6
+    number(224, 10.0f),                 // NoisLvl7 Relative noise gate level - Band 7
 };
 
 constexpr PresetStep kNoiseGateNoisEnabOnNoisLevl0_11458556[10] = {
@@ -3408,28 +3461,42 @@ constexpr PresetStep kNoiseGateNoisEnabOnNoisLevl0_11458556[10] = {
 };
 
 constexpr PresetStep kNoiseGateNoisEnabOnNoisLevl0_13252243[10] = {
-    flag(11, 1), flag(12, 0), number(13, 0.13252243f), number(218, 10.0f), number(219, 3.5012782f),
-    number(220, 3.1640625f), number(221, 3.2736301f), number(222, 2.9532003f),
-    number(223, 3.392014f), number(224, 3.4630651f),
+    flag(11, 1),                        // NoisEnab Enabled
+    flag(12, 0),                        // NoisDiff Difference
+    number(13, 0.13252243f),            // NoisLevl Noise level
+    number(218, 10.0f),                 // NoisLvl1 Relative noise gate level - Band 1
+    number(219, 3.5012782f),            // NoisLvl2 Relative noise gate level - Band 2
+    number(220, 3.1640625f),            // NoisLvl3 Relative noise gate level - Band 3
+    number(221, 3.2736301f),            // NoisLvl4 Relative noise gate level - Band 4
+    number(222, 2.9532003f),            // NoisLvl5 Relative noise gate level - Band 5
+    number(223, 3.392014f),             // NoisLvl6 Relative noise gate level - Band 6
+    number(224, 3.4630651f),            // NoisLvl7 Relative noise gate level - Band 7
 };
 
 constexpr PresetStep kNoiseGateNoisEnabOnNoisLevl0_15427707[10] = {
-    flag(11, 1), flag(12, 0), number(13, 0.15427707f), number(218, 1.2533362f),
-    number(219, 1.5924654f), number(220, 1.8028461f), number(221, 2.7261224f),
-    number(222, 3.9455106f), number(223, 5.754509f), number(224, 10.0f),
+    flag(11, 1),                        // NoisEnab Enabled
+    flag(12, 0),                        // NoisDiff Difference
+    number(13, 0.15427707f),            // NoisLevl Noise level
+    number(218, 1.2533362f),            // NoisLvl1 Relative noise gate level - Band 1
+    number(219, 1.5924654f),            // NoisLvl2 Relative noise gate level - Band 2
+    number(220, 1.8028461f),            // NoisLvl3 Relative noise gate level - Band 3
+    number(221, 2.7261224f),            // NoisLvl4 Relative noise gate level - Band 4
+    number(222, 3.9455106f),            // NoisLvl5 Relative noise gate level - Band 5
+    number(223, 5.754509f),             // NoisLvl6 Relative noise gate level - Band 6
+    number(224, 10.0f),                 // NoisLvl7 Relative noise gate level - Band 7
 };
 
 constexpr PresetStep kNoiseGateNoisEnabOnNoisLevl0_29747468[10] = {
-    flag(11, 1),
-    flag(12, 0),
-    number(13, 0.29747468f),
-    number(218, 1.2553443f),
-    number(219, 1.1113474f),
-    number(220, 0.625f),
-    number(221, 0.51418906f),
-    number(222, 0.5233557f),
-    number(223, 0.5729026f),
-    number(224, 0.5957653f),
+    flag(11, 1),                        // NoisEnab Enabled
+    flag(12, 0),                        // NoisDiff Difference
+    number(13, 0.29747468f),            // NoisLevl Noise level
+    number(218, 1.2553443f),            // NoisLvl1 Relative noise gate level - Band 1
+    number(219, 1.1113474f),            // NoisLvl2 Relative noise gate level - Band 2
+    number(220, 0.625f),                // NoisLvl3 Relative noise gate level - Band 3
+    number(221, 0.51418906f),           // NoisLvl4 Relative noise gate level - Band 4
+    number(222, 0.5233557f),            // NoisLvl5 Relative noise gate level - Band 5
+    number(223, 0.5729026f),            // NoisLvl6 Relative noise gate level - Band 6
+    number(224, 0.5957653f),            // NoisLvl7 Relative noise gate level - Band 7
 };
 
 constexpr PresetStep kNoiseGateNoisEnabOnNoisLevl0_93084276[10] = {
@@ -3449,13 +3516,13 @@ constexpr PresetStep kNoiseGateNoisEnabOnNoisLevl1NoisLvl11[10] = {
     flag(11, 1),                        // NoisEnab
     flag(12, 0),                        // NoisDiff
     number(13, 1.0f),                   // NoisLevl
-    number(218, 1.0f),                  // NoisLvl%d
-    number(219, 1.0f),                  // NoisLvl%d
-    number(220, 1.0f),                  // NoisLvl%d
-    number(221, 1.0f),                  // NoisLvl%d
-    number(222, 1.0f),                  // NoisLvl%d
-    number(223, 1.0f),                  // NoisLvl%d
-    number(224, 1.0f),                  // NoisLvl%d
+    number(218, 1.0f),                  // NoisLvl1
+    number(219, 1.0f),                  // NoisLvl2
+    number(220, 1.0f),                  // NoisLvl3
+    number(221, 1.0f),                  // NoisLvl4
+    number(222, 1.0f),                  // NoisLvl5
+    number(223, 1.0f),                  // NoisLvl6
+    number(224, 1.0f),                  // NoisLvl7
 };
 
 constexpr PresetStep kNoiseGateNoisEnabOnNoisLvl12_8764298[10] = {
@@ -3477,43 +3544,43 @@ constexpr PresetStep kNoiseGateNoisEnabOnV2[2] = {
 };
 
 constexpr PresetStep kOldMultibandMbEnableOffMbEnEqOff[17] = {
-    flag(33, 0),
-    flag(34, 0),
-    flag(91, 0),
-    flag(92, 0),
-    flag(90, 1),
-    number(85, 1.0f),
-    flag(290, 1),
-    number(405, 1.0f),
-    number(455, 4.0f),
-    number(456, 7.0f),
-    number(406, 0.0f),
-    flag(334, 1),
-    number(331, 0.3f),
-    flag(87, 0),
-    flag(88, 0),
-    flag(89, 0),
-    number(93, 1.0f),
+    flag(33, 0),                        // MbEnable Enabled
+    flag(34, 0),                        // MbDiff Difference
+    flag(91, 0),                        // MbEnEq Equalizer enabled
+    flag(92, 0),                        // MbEnEqBf Equalize after multiband compression
+    flag(90, 1),                        // MbEnClip Clipping enabled
+    number(85, 1.0f),                   // MbComLim Above Top Limiter
+    flag(290, 1),                       // MbFlat Flat frequency response enabled
+    number(405, 1.0f),                  // MbVoicPr Voice protection strength
+    number(455, 4.0f),                  // MbVoicB1 Voice protection first band
+    number(456, 7.0f),                  // MbVoicB2 Voice protection last band
+    number(406, 0.0f),                  // MbLckB12 Band 1+2 locking strength
+    flag(334, 1),                       // MbSteeOn Channel separation steepness protection enabled
+    number(331, 0.3f),                  // MbSteep Channel separation steepness (maximum artifact st
+    flag(87, 0),                        // MbPost Postprocessing enabled
+    flag(88, 0),                        // MbLinkAt Attack speeds linked
+    flag(89, 0),                        // MbLinkDc Decay speeds linked
+    number(93, 1.0f),                   // MbFiMax Final limiter value
 };
 
 constexpr PresetStep kOldMultibandMbEnableOffMbEnEqOn[17] = {
-    flag(33, 0),
-    flag(34, 0),
-    flag(91, 1),
-    flag(92, 0),
-    flag(90, 1),
-    number(85, 0.4f),
-    flag(290, 1),
-    number(405, 1.2f),
-    number(455, 1.0f),
-    number(456, 7.0f),
-    number(406, 0.23f),
-    flag(334, 1),
-    number(331, 0.59f),
-    flag(87, 1),
-    flag(88, 0),
-    flag(89, 0),
-    number(93, 1.0f),
+    flag(33, 0),                        // MbEnable Enabled
+    flag(34, 0),                        // MbDiff Difference
+    flag(91, 1),                        // MbEnEq Equalizer enabled
+    flag(92, 0),                        // MbEnEqBf Equalize after multiband compression
+    flag(90, 1),                        // MbEnClip Clipping enabled
+    number(85, 0.4f),                   // MbComLim Above Top Limiter
+    flag(290, 1),                       // MbFlat Flat frequency response enabled
+    number(405, 1.2f),                  // MbVoicPr Voice protection strength
+    number(455, 1.0f),                  // MbVoicB1 Voice protection first band
+    number(456, 7.0f),                  // MbVoicB2 Voice protection last band
+    number(406, 0.23f),                 // MbLckB12 Band 1+2 locking strength
+    flag(334, 1),                       // MbSteeOn Channel separation steepness protection enabled
+    number(331, 0.59f),                 // MbSteep Channel separation steepness (maximum artifact st
+    flag(87, 1),                        // MbPost Postprocessing enabled
+    flag(88, 0),                        // MbLinkAt Attack speeds linked
+    flag(89, 0),                        // MbLinkDc Decay speeds linked
+    number(93, 1.0f),                   // MbFiMax Final limiter value
 };
 
 constexpr PresetStep kOldMultibandMbEnableOn[79] = {
@@ -3599,87 +3666,87 @@ constexpr PresetStep kOldMultibandMbEnableOn[79] = {
 };
 
 constexpr PresetStep kOldMultibandMbFiDow0_0007[39] = {
-    number(94, 0.0007f),
-    number(95, 2.5f),
-    number(320, 43.066406f),
-    number(75, 1.0f),
-    number(35, 6.27e3f),
-    number(45, 5.0e-5f),
-    number(55, 0.0004f),
-    number(65, 3.0f),
-    number(321, 86.13281f),
-    number(76, 1.0f),
-    number(36, 7.29e3f),
-    number(46, 5.0e-5f),
-    number(56, 0.0004f),
-    number(66, 3.0f),
-    number(322, 172.26562f),
-    number(77, 1.0f),
-    number(37, 7.29e3f),
-    number(47, 5.0e-5f),
-    number(57, 0.0004f),
-    number(67, 2.5f),
-    number(323, 344.53125f),
-    number(78, 1.0f),
-    number(38, 7.12e3f),
-    number(48, 5.0e-5f),
-    number(58, 0.0004f),
-    number(68, 2.0f),
-    number(324, 689.0625f),
-    number(79, 1.0f),
-    number(39, 7.12e3f),
-    number(49, 5.0e-5f),
-    number(59, 0.0004f),
-    number(69, 2.0f),
-    number(325, 1378.125f),
-    number(80, 1.0f),
-    number(40, 6.78e3f),
-    number(50, 5.0e-5f),
-    number(60, 0.0004f),
-    number(70, 2.0f),
-    number(326, 2756.25f),
+    number(94, 0.0007f),                // MbFiDow Final limiter decay speed
+    number(95, 2.5f),                   // MbFiClp Final limiter clipping
+    number(320, 43.066406f),            // MbFrqB01 Center frequency - Band -1
+    number(75, 1.0f),                   // MbEquB01 Equalizer position - Band -1
+    number(35, 6.27e3f),                // MbMaxB01 Maximum volume - Band -1
+    number(45, 5.0e-5f),                // MbUp_B01 Attack speed - Band -1
+    number(55, 0.0004f),                // MbDowB01 Decay speed - Band -1
+    number(65, 3.0f),                   // MbClpB01 Relative clip position - Band -1
+    number(321, 86.13281f),             // MbFrqB02 Center frequency - Band 0
+    number(76, 1.0f),                   // MbEquB02 Equalizer position - Band 0
+    number(36, 7.29e3f),                // MbMaxB02 Maximum volume - Band 0
+    number(46, 5.0e-5f),                // MbUp_B02 Attack speed - Band 0
+    number(56, 0.0004f),                // MbDowB02 Decay speed - Band 0
+    number(66, 3.0f),                   // MbClpB02 Relative clip position - Band 0
+    number(322, 172.26562f),            // MbFrqB03 Center frequency - Band 1
+    number(77, 1.0f),                   // MbEquB03 Equalizer position - Band 1
+    number(37, 7.29e3f),                // MbMaxB03 Maximum volume - Band 1
+    number(47, 5.0e-5f),                // MbUp_B03 Attack speed - Band 1
+    number(57, 0.0004f),                // MbDowB03 Decay speed - Band 1
+    number(67, 2.5f),                   // MbClpB03 Relative clip position - Band 1
+    number(323, 344.53125f),            // MbFrqB04 Center frequency - Band 2
+    number(78, 1.0f),                   // MbEquB04 Equalizer position - Band 2
+    number(38, 7.12e3f),                // MbMaxB04 Maximum volume - Band 2
+    number(48, 5.0e-5f),                // MbUp_B04 Attack speed - Band 2
+    number(58, 0.0004f),                // MbDowB04 Decay speed - Band 2
+    number(68, 2.0f),                   // MbClpB04 Relative clip position - Band 2
+    number(324, 689.0625f),             // MbFrqB05 Center frequency - Band 3
+    number(79, 1.0f),                   // MbEquB05 Equalizer position - Band 3
+    number(39, 7.12e3f),                // MbMaxB05 Maximum volume - Band 3
+    number(49, 5.0e-5f),                // MbUp_B05 Attack speed - Band 3
+    number(59, 0.0004f),                // MbDowB05 Decay speed - Band 3
+    number(69, 2.0f),                   // MbClpB05 Relative clip position - Band 3
+    number(325, 1378.125f),             // MbFrqB06 Center frequency - Band 4
+    number(80, 1.0f),                   // MbEquB06 Equalizer position - Band 4
+    number(40, 6.78e3f),                // MbMaxB06 Maximum volume - Band 4
+    number(50, 5.0e-5f),                // MbUp_B06 Attack speed - Band 4
+    number(60, 0.0004f),                // MbDowB06 Decay speed - Band 4
+    number(70, 2.0f),                   // MbClpB06 Relative clip position - Band 4
+    number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 5
 };
 
 constexpr PresetStep kOldMultibandMbFiDow0_23633708[39] = {
-    number(94, 0.23633708f),
-    number(95, 2.0e1f),
-    number(320, 54.701233f),
-    number(75, 1.3562274f),
-    number(35, 5149.0f),
-    number(45, 9.777e-6f),
-    number(55, 6.6267e-5f),
-    number(65, 2.0671854f),
-    number(321, 110.15463f),
-    number(76, 1.3338927f),
-    number(36, 5534.0f),
-    number(46, 2.3436e-5f),
-    number(56, 0.000192302f),
-    number(66, 2.0671854f),
-    number(322, 191.34758f),
-    number(77, 1.374663f),
-    number(37, 6314.0f),
-    number(47, 7.4691e-5f),
-    number(57, 0.000358778f),
-    number(67, 2.0671854f),
-    number(323, 400.04718f),
-    number(78, 1.237536f),
-    number(38, 6062.0f),
-    number(48, 7.0258e-5f),
-    number(58, 0.000853011f),
-    number(68, 2.0671854f),
-    number(324, 800.11536f),
-    number(79, 1.5000432f),
-    number(39, 6396.0f),
-    number(49, 6.3046e-5f),
-    number(59, 0.000854655f),
-    number(69, 2.0671854f),
-    number(325, 1398.768f),
-    number(80, 1.2556977f),
-    number(40, 6.59e3f),
-    number(50, 5.9459e-5f),
-    number(60, 0.000806134f),
-    number(70, 1.9757946f),
-    number(326, 2756.25f),
+    number(94, 0.23633708f),            // MbFiDow Final limiter decay speed
+    number(95, 2.0e1f),                 // MbFiClp Final limiter clipping
+    number(320, 54.701233f),            // MbFrqB01 Center frequency - Band -1
+    number(75, 1.3562274f),             // MbEquB01 Equalizer position - Band -1
+    number(35, 5149.0f),                // MbMaxB01 Maximum volume - Band -1
+    number(45, 9.777e-6f),              // MbUp_B01 Attack speed - Band -1
+    number(55, 6.6267e-5f),             // MbDowB01 Decay speed - Band -1
+    number(65, 2.0671854f),             // MbClpB01 Relative clip position - Band -1
+    number(321, 110.15463f),            // MbFrqB02 Center frequency - Band 0
+    number(76, 1.3338927f),             // MbEquB02 Equalizer position - Band 0
+    number(36, 5534.0f),                // MbMaxB02 Maximum volume - Band 0
+    number(46, 2.3436e-5f),             // MbUp_B02 Attack speed - Band 0
+    number(56, 0.000192302f),           // MbDowB02 Decay speed - Band 0
+    number(66, 2.0671854f),             // MbClpB02 Relative clip position - Band 0
+    number(322, 191.34758f),            // MbFrqB03 Center frequency - Band 1
+    number(77, 1.374663f),              // MbEquB03 Equalizer position - Band 1
+    number(37, 6314.0f),                // MbMaxB03 Maximum volume - Band 1
+    number(47, 7.4691e-5f),             // MbUp_B03 Attack speed - Band 1
+    number(57, 0.000358778f),           // MbDowB03 Decay speed - Band 1
+    number(67, 2.0671854f),             // MbClpB03 Relative clip position - Band 1
+    number(323, 400.04718f),            // MbFrqB04 Center frequency - Band 2
+    number(78, 1.237536f),              // MbEquB04 Equalizer position - Band 2
+    number(38, 6062.0f),                // MbMaxB04 Maximum volume - Band 2
+    number(48, 7.0258e-5f),             // MbUp_B04 Attack speed - Band 2
+    number(58, 0.000853011f),           // MbDowB04 Decay speed - Band 2
+    number(68, 2.0671854f),             // MbClpB04 Relative clip position - Band 2
+    number(324, 800.11536f),            // MbFrqB05 Center frequency - Band 3
+    number(79, 1.5000432f),             // MbEquB05 Equalizer position - Band 3
+    number(39, 6396.0f),                // MbMaxB05 Maximum volume - Band 3
+    number(49, 6.3046e-5f),             // MbUp_B05 Attack speed - Band 3
+    number(59, 0.000854655f),           // MbDowB05 Decay speed - Band 3
+    number(69, 2.0671854f),             // MbClpB05 Relative clip position - Band 3
+    number(325, 1398.768f),             // MbFrqB06 Center frequency - Band 4
+    number(80, 1.2556977f),             // MbEquB06 Equalizer position - Band 4
+    number(40, 6.59e3f),                // MbMaxB06 Maximum volume - Band 4
+    number(50, 5.9459e-5f),             // MbUp_B06 Attack speed - Band 4
+    number(60, 0.000806134f),           // MbDowB06 Decay speed - Band 4
+    number(70, 1.9757946f),             // MbClpB06 Relative clip position - Band 4
+    number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 5
 };
 
 constexpr PresetStep kOutputFilterBpEnableOn[1] = {
@@ -3764,8 +3831,14 @@ constexpr PresetStep kOutputFilterBpEnableOnBpHigFrq50[8] = {
 };
 
 constexpr PresetStep kOutputFilterBpEnableOnBpLowFrq15600[8] = {
-    flag(98, 1), number(100, 30.0f), text(243, "No"), text(379, "6"), flag(407, 1), flag(408, 1),
-    number(99, 15600.0f), flag(1884, 1),
+    flag(98, 1),                        // BpEnable Enabled
+    number(100, 30.0f),                 // BpHigFrq Highpass filter
+    text(243, "No"),                    // BpPlMode Highpass filter linearity
+    text(379, "6"),                     // BpPlOrd Non-phase-linear highpass filter order
+    flag(407, 1),                       // BpPost Highpass post filter
+    flag(408, 1),                       // BpPost Highpass post filter - avoid artifacts
+    number(99, 15600.0f),               // BpLowFrq Lowpass filter
+    flag(1884, 1),                      // BbLowPre Lowpass filter before processing
 };
 
 constexpr PresetStep kOutputFilterBpEnableOnBpLowFrq15635[8] = {
@@ -3780,8 +3853,14 @@ constexpr PresetStep kOutputFilterBpEnableOnBpLowFrq15635[8] = {
 };
 
 constexpr PresetStep kOutputFilterBpEnableOnBpLowFrq18500[8] = {
-    flag(98, 1), number(100, 28.0f), text(243, "Yes"), text(379, "4"), flag(407, 1), flag(408, 1),
-    number(99, 18500.0f), flag(1884, 1),
+    flag(98, 1),                        // BpEnable Enabled
+    number(100, 28.0f),                 // BpHigFrq Highpass filter
+    text(243, "Yes"),                   // BpPlMode Highpass filter linearity
+    text(379, "4"),                     // BpPlOrd Non-phase-linear highpass filter order
+    flag(407, 1),                       // BpPost Highpass post filter
+    flag(408, 1),                       // BpPost Highpass post filter - avoid artifacts
+    number(99, 18500.0f),               // BpLowFrq Lowpass filter
+    flag(1884, 1),                      // BbLowPre Lowpass filter before processing
 };
 
 constexpr PresetStep kOutputFilterBpEnableOnBpLowFrq19010[8] = {
@@ -3844,8 +3923,14 @@ constexpr PresetStep kPhaseRotatorPrEarlyOff[7] = {
 };
 
 constexpr PresetStep kPhaseRotatorPrEnableOffMbIBack128[8] = {
-    flag(257, 0), flag(2455, 0), number(258, 700.0f), number(259, 1400.0f), number(260, 4.0f),
-    number(261, 0.98f), number(332, 128.0f), number(333, 32.0f),
+    flag(257, 0),                       // PrEnable Enabled
+    flag(2455, 0),                      // PrEarly As early as possible
+    number(258, 700.0f),                // PrFrq Start frequency
+    number(259, 1400.0f),               // PrSpd Start speed
+    number(260, 4.0f),                  // PrRot Number of rotations
+    number(261, 0.98f),                 // PrSmoot Smoothness
+    number(332, 128.0f),                // MbIBack Low latency look back samples
+    number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
 };
 
 constexpr PresetStep kPhaseRotatorPrEnableOffPrFrq700_00006[8] = {
@@ -3860,8 +3945,14 @@ constexpr PresetStep kPhaseRotatorPrEnableOffPrFrq700_00006[8] = {
 };
 
 constexpr PresetStep kPhaseRotatorPrEnableOffPrRot1_6[8] = {
-    flag(257, 0), flag(2455, 0), number(258, 700.0f), number(259, 1400.0f), number(260, 1.6f),
-    number(261, 0.98f), number(332, 112.0f), number(333, 20.0f),
+    flag(257, 0),                       // PrEnable Enabled
+    flag(2455, 0),                      // PrEarly As early as possible
+    number(258, 700.0f),                // PrFrq Start frequency
+    number(259, 1400.0f),               // PrSpd Start speed
+    number(260, 1.6f),                  // PrRot Number of rotations
+    number(261, 0.98f),                 // PrSmoot Smoothness
+    number(332, 112.0f),                // MbIBack Low latency look back samples
+    number(333, 20.0f),                 // MbIAhead Low latency look ahead samples
 };
 
 constexpr PresetStep kPhaseRotatorPrEnableOn[1] = {
@@ -3935,35 +4026,47 @@ constexpr PresetStep kPhaseRotatorPrEnableOnPrFrq37[8] = {
 };
 
 constexpr PresetStep kPhaseRotatorPrEnableOnPrFrq400[8] = {
-    flag(257, 1), flag(2455, 1), number(258, 400.0f), number(259, 800.0f), number(260, 1.62f),
-    number(261, 0.98f), number(332, 128.0f), number(333, 32.0f),
+    flag(257, 1),                       // PrEnable Enabled
+    flag(2455, 1),                      // PrEarly As early as possible
+    number(258, 400.0f),                // PrFrq Start frequency
+    number(259, 800.0f),                // PrSpd Start speed
+    number(260, 1.62f),                 // PrRot Number of rotations
+    number(261, 0.98f),                 // PrSmoot Smoothness
+    number(332, 128.0f),                // MbIBack Low latency look back samples
+    number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
 };
 
 constexpr PresetStep kPhaseRotatorPrEnableOnPrFrq42[8] = {
-    flag(257, 1), flag(2455, 0), number(258, 42.0f), number(259, 46.0f), number(260, 0.53f),
-    number(261, 0.974f), number(332, 112.0f), number(333, 20.0f),
+    flag(257, 1),                       // PrEnable Enabled
+    flag(2455, 0),                      // PrEarly As early as possible
+    number(258, 42.0f),                 // PrFrq Start frequency
+    number(259, 46.0f),                 // PrSpd Start speed
+    number(260, 0.53f),                 // PrRot Number of rotations
+    number(261, 0.974f),                // PrSmoot Smoothness
+    number(332, 112.0f),                // MbIBack Low latency look back samples
+    number(333, 20.0f),                 // MbIAhead Low latency look ahead samples
 };
 
 constexpr PresetStep kPhaseRotatorPrEnableOnPrFrq510[8] = {
-    flag(257, 1),
-    flag(2455, 0),
-    number(258, 5.1e+02f),
-    number(259, 2.05e+03f),
-    number(260, 4.0f),
-    number(261, 1.0f),
-    number(332, 128.0f),
-    number(333, 32.0f),
+    flag(257, 1),                       // PrEnable Enabled
+    flag(2455, 0),                      // PrEarly As early as possible
+    number(258, 5.1e+02f),              // PrFrq Start frequency
+    number(259, 2.05e+03f),             // PrSpd Start speed
+    number(260, 4.0f),                  // PrRot Number of rotations
+    number(261, 1.0f),                  // PrSmoot Smoothness
+    number(332, 128.0f),                // MbIBack Low latency look back samples
+    number(333, 32.0f),                 // MbIAhead Low latency look ahead samples
 };
 
 constexpr PresetStep kPhaseRotatorPrEnableOnPrFrq700PrRot4[8] = {
-    flag(257, 1),
-    flag(2455, 1),
-    number(258, 7e+02f),
-    number(259, 1.4e+03f),
-    number(260, 4.0f),
-    number(261, 0.98f),
-    number(332, 112.0f),
-    number(333, 2e+01f),
+    flag(257, 1),                       // PrEnable Enabled
+    flag(2455, 1),                      // PrEarly As early as possible
+    number(258, 7e+02f),                // PrFrq Start frequency
+    number(259, 1.4e+03f),              // PrSpd Start speed
+    number(260, 4.0f),                  // PrRot Number of rotations
+    number(261, 0.98f),                 // PrSmoot Smoothness
+    number(332, 112.0f),                // MbIBack Low latency look back samples
+    number(333, 2e+01f),                // MbIAhead Low latency look ahead samples
 };
 
 constexpr PresetStep kPhaseRotatorPrEnableOnPrRot0_71[8] = {
@@ -4204,13 +4307,19 @@ constexpr PresetStep kPreCompressorBassAbEnabOnAbRelMax0_7[5] = {
 };
 
 constexpr PresetStep kPreCompressorBassAbEnabOnAbRelMax0_79[5] = {
-    flag(340, 1), number(341, 0.79f), number(342, 0.001399646f), number(343, 0.033989638f),
-    number(344, 1.4f),
+    flag(340, 1),                       // AbEnab Enabled
+    number(341, 0.79f),                 // AbRelMax Maximum relative volume
+    number(342, 0.001399646f),          // AbUp Attack speed
+    number(343, 0.033989638f),          // AbDn Decay speed
+    number(344, 1.4f),                  // AbRmPA Remove remaining peaks above (relative to maximum
 };
 
 constexpr PresetStep kPreCompressorBassAbEnabOnAbRelMax1_01[5] = {
-    flag(340, 1), number(341, 1.01f), number(342, 1.2491e-05f), number(343, 0.000183568f),
-    number(344, 5.0f),
+    flag(340, 1),                       // AbEnab Enabled
+    number(341, 1.01f),                 // AbRelMax Maximum relative volume
+    number(342, 1.2491e-05f),           // AbUp Attack speed
+    number(343, 0.000183568f),          // AbDn Decay speed
+    number(344, 5.0f),                  // AbRmPA Remove remaining peaks above (relative to maximum
 };
 
 constexpr PresetStep kRuriravuvoLdDivezoOn[3] = {
@@ -4311,16 +4420,16 @@ constexpr PresetStep kSinglebandCompressor2S3RThres50[6] = {
 };
 
 constexpr PresetStep kSinglebandCompressor2Si2EnabOff[10] = {
-    flag(549, 0),
-    flag(550, 0),
-    text(3699, "Old"),
-    number(1887, 1.0f),
-    number(1888, 1.0f),
-    number(551, 1.0f),
-    number(823, 1.0f),
-    number(552, 16384.0f),
-    number(557, 1.0f),
-    number(555, 4.0f),
+    flag(549, 0),                       // Si2Enab Enabled
+    flag(550, 0),                       // Si2Diff Difference
+    text(3699, "Old"),                  // Sb12 Compressor Type
+    number(1887, 1.0f),                 // Si2Dens Density
+    number(1888, 1.0f),                 // Si2Aggr Aggressiveness
+    number(551, 1.0f),                  // Si2Amp Singleband Drive
+    number(823, 1.0f),                  // Si2AmpO Output Level
+    number(552, 16384.0f),              // Si2Thre Threshold level
+    number(557, 1.0f),                  // Si2Knee Knee
+    number(555, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms)
 };
 
 constexpr PresetStep kSinglebandCompressor2Si2FAOnOff[8] = {
@@ -4341,17 +4450,17 @@ constexpr PresetStep kSinglebandCompressor412Up2_2565eMinus05[3] = {
 };
 
 constexpr PresetStep kSinglebandCompressorSiEnabOffSiAgMaxV35000[11] = {
-    flag(281, 0),
-    flag(282, 0),
-    flag(287, 0),
-    number(283, 1.5f),
-    number(284, 0.004095f),
-    number(285, 0.000539601f),
-    number(286, 0.0f),
-    number(288, 3.5e+04f),
-    number(447, 7e-06f),
-    number(448, 0.000241506f),
-    number(289, 1.5f),
+    flag(281, 0),                       // SiEnab Enabled
+    flag(282, 0),                       // SiDiff Difference
+    flag(287, 0),                       // SiAgc AGC RMS style Enabled
+    number(283, 1.5f),                  // SiMaxVol Maximum volume
+    number(284, 0.004095f),             // SiUpSp Attack speed
+    number(285, 0.000539601f),          // SiDownSp Decay speed
+    number(286, 0.0f),                  // SiCoLi Above Top Limiter
+    number(288, 3.5e+04f),              // SiAgMaxV AGC RMS style Target RMS level
+    number(447, 7e-06f),                // SiAgUpSp AGC RMS style Attack speed
+    number(448, 0.000241506f),          // SiAgDnSp AGC RMS style Decay speed
+    number(289, 1.5f),                  // SiRmPA1 AGC RMS style Remove remaining peaks above
 };
 
 constexpr PresetStep kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5[11] = {
@@ -4608,29 +4717,29 @@ constexpr PresetStep kStereoStAzimEnOffStAzLim80[8] = {
 };
 
 constexpr PresetStep kStereoStBoMxIn1StImPhas0_99[10] = {
-    number(230, 1.0f),
-    flag(226, 0),
-    flag(15, 0),
-    flag(16, 0),
-    number(23, 0.0f),
-    number(19, 0.99f),
-    number(22, 1.0f),
-    number(21, 0.25f),
-    number(20, 1.0f),
-    number(24, 0.0f),
+    number(230, 1.0f),                  // StBoMxIn Stereo Boost multiplier
+    flag(226, 0),                       // StImagEn Stereo Image Enabled
+    flag(15, 0),                        // StImDiff Stereo Image Difference
+    flag(16, 0),                        // StImCBas Center bass
+    number(23, 0.0f),                   // StImPhas Extra phase shift
+    number(19, 0.99f),                  // StImPhas Image phase amplifier
+    number(22, 1.0f),                   // StImWidt Image width amplifier
+    number(21, 0.25f),                  // StImMxPh Image phase amplifier maximum separation strengt
+    number(20, 1.0f),                   // StImLim Image phase amplifier maximum angle (new)
+    number(24, 0.0f),                   // StImStSt Mono or stereo only
 };
 
 constexpr PresetStep kStereoStBoMxIn1StImPhas1[10] = {
-    number(230, 1.0f),
-    flag(226, 0),
-    flag(15, 0),
-    flag(16, 0),
-    number(23, 0.0f),
-    number(19, 1.0f),
-    number(22, 1.0f),
-    number(21, 1.0f),
-    number(20, 1.0f),
-    number(24, 0.0f),
+    number(230, 1.0f),                  // StBoMxIn Stereo Boost multiplier
+    flag(226, 0),                       // StImagEn Stereo Image Enabled
+    flag(15, 0),                        // StImDiff Stereo Image Difference
+    flag(16, 0),                        // StImCBas Center bass
+    number(23, 0.0f),                   // StImPhas Extra phase shift
+    number(19, 1.0f),                   // StImPhas Image phase amplifier
+    number(22, 1.0f),                   // StImWidt Image width amplifier
+    number(21, 1.0f),                   // StImMxPh Image phase amplifier maximum separation strengt
+    number(20, 1.0f),                   // StImLim Image phase amplifier maximum angle (new)
+    number(24, 0.0f),                   // StImStSt Mono or stereo only
 };
 
 constexpr PresetStep kStereoStEnableOn[1] = {
@@ -4660,10 +4769,25 @@ constexpr PresetStep kStereoStEnableOnStAzLim66[19] = {
 };
 
 constexpr PresetStep kStereoStEnableOnStAzSpd1_6[19] = {
-    flag(14, 1), flag(225, 1), number(17, 6.0e1f), number(18, 1.6f), flag(227, 1), flag(242, 0),
-    flag(231, 0), number(228, 0.99f), number(229, 1.28f), number(230, 1.0f), flag(226, 0),
-    flag(15, 0), flag(16, 0), number(23, 0.0f), number(19, 1.0f), number(22, 1.0f),
-    number(21, 0.25f), number(20, 1.0f), number(24, 0.0f),
+    flag(14, 1),                        // StEnable Enabled
+    flag(225, 1),                       // StAzimEn Stereo AZIMUTH Enabled
+    number(17, 6.0e1f),                 // StAzLim AZIMUTH limit
+    number(18, 1.6f),                   // StAzSpd AZIMUTH change speed
+    flag(227, 1),                       // StBoosEn Stereo Boost Enabled
+    flag(242, 0),                       // StBoRevb Stereo Boost Excessive Reverb Protection Enabled
+    flag(231, 0),                       // StBoAbov Stereo Boost - Never reduce below original level
+    number(228, 0.99f),                 // StBoStr Stereo Boost strength
+    number(229, 1.28f),                 // StBoMxIn Stereo Boost maximum amplification
+    number(230, 1.0f),                  // StBoMxIn Stereo Boost multiplier
+    flag(226, 0),                       // StImagEn Stereo Image Enabled
+    flag(15, 0),                        // StImDiff Stereo Image Difference
+    flag(16, 0),                        // StImCBas Center bass
+    number(23, 0.0f),                   // StImPhas Extra phase shift
+    number(19, 1.0f),                   // StImPhas Image phase amplifier
+    number(22, 1.0f),                   // StImWidt Image width amplifier
+    number(21, 0.25f),                  // StImMxPh Image phase amplifier maximum separation strengt
+    number(20, 1.0f),                   // StImLim Image phase amplifier maximum angle (new)
+    number(24, 0.0f),                   // StImStSt Mono or stereo only
 };
 
 constexpr PresetStep kStereoStEnableOnStAzimEnOff[9] = {
@@ -4709,157 +4833,157 @@ constexpr PresetStep kStereoStImMxPh1[3] = {
 };
 
 constexpr PresetStep kZadozerEdovovuz2Mb3EnabOnXpMultTt0_5956042[26] = {
-    flag(2176, 1),
-    flag(2177, 0),
-    number(2517, 0.5956042f),
-    number(2178, 7.0f),
-    number(2179, 0.2f),
-    number(2180, 0.61f),
-    number(2181, 0.61f),
-    flag(2758, 0),
-    number(2182, 0.44f),
-    number(2264, 0.30213f),
-    number(2274, 0.2f),
-    number(2265, 0.30213f),
-    number(2275, 0.2f),
-    number(2266, 0.25f),
-    number(2276, 0.2f),
-    number(2267, 0.25f),
-    number(2277, 0.2f),
-    number(2268, 0.40488115f),
-    number(2278, 0.2f),
-    number(2269, 0.40366584f),
-    number(2279, 0.2f),
-    number(2270, 0.40366584f),
-    number(2280, 0.2f),
-    number(2271, 0.3016932f),
-    number(2281, 0.2f),
-    number(2272, 0.25f),
+    flag(2176, 1),                      // Mb3Enab Enabled
+    flag(2177, 0),                      // NDDiff Difference
+    number(2517, 0.5956042f),           // XpMultTt Global multiplier
+    number(2178, 7.0f),                 // Mb3Bands Number of bands
+    number(2179, 0.2f),                 // Mb3Coup Band coupling
+    number(2180, 0.61f),                // Mb3LoLo Band coupling - First band freedom
+    number(2181, 0.61f),                // Mb3LoHi Band coupling - Last band freedom
+    flag(2758, 0),                      // NDFlatTp Flat band tops
+    number(2182, 0.44f),                // Mb3Flat Flat frequency response
+    number(2264, 0.30213f),             // XpMult Multiplier - band 1
+    number(2274, 0.2f),                 // XpDetct Dynamics Detection - band 1
+    number(2265, 0.30213f),             // XpMult Multiplier - band 2
+    number(2275, 0.2f),                 // XpDetct Dynamics Detection - band 2
+    number(2266, 0.25f),                // XpMult Multiplier - band 3
+    number(2276, 0.2f),                 // XpDetct Dynamics Detection - band 3
+    number(2267, 0.25f),                // XpMult Multiplier - band 4
+    number(2277, 0.2f),                 // XpDetct Dynamics Detection - band 4
+    number(2268, 0.40488115f),          // XpMult Multiplier - band 5
+    number(2278, 0.2f),                 // XpDetct Dynamics Detection - band 5
+    number(2269, 0.40366584f),          // XpMult Multiplier - band 6
+    number(2279, 0.2f),                 // XpDetct Dynamics Detection - band 6
+    number(2270, 0.40366584f),          // XpMult Multiplier - band 7
+    number(2280, 0.2f),                 // XpDetct Dynamics Detection - band 7
+    number(2271, 0.3016932f),           // XpMult Multiplier - band 8
+    number(2281, 0.2f),                 // XpDetct Dynamics Detection - band 8
+    number(2272, 0.25f),                // XpMult Multiplier - band 9
 };
 
 constexpr PresetStep kZadozerEdovovuz2Mb3EnabOnXpMultTt1[26] = {
-    flag(2176, 1),
-    flag(2177, 0),
-    number(2517, 1.0f),
-    number(2178, 9.0f),
-    number(2179, 0.2f),
-    number(2180, 0.61f),
-    number(2181, 0.61f),
-    flag(2758, 0),
-    number(2182, 0.44f),
-    number(2264, 0.88f),
-    number(2274, 0.2f),
-    number(2265, 0.88f),
-    number(2275, 0.2f),
-    number(2266, 0.88f),
-    number(2276, 0.2f),
-    number(2267, 0.88f),
-    number(2277, 0.2f),
-    number(2268, 0.88f),
-    number(2278, 0.2f),
-    number(2269, 0.86f),
-    number(2279, 0.2f),
-    number(2270, 0.84f),
-    number(2280, 0.2f),
-    number(2271, 0.82f),
-    number(2281, 0.2f),
-    number(2272, 0.8f),
+    flag(2176, 1),                      // Mb3Enab Enabled
+    flag(2177, 0),                      // NDDiff Difference
+    number(2517, 1.0f),                 // XpMultTt Global multiplier
+    number(2178, 9.0f),                 // Mb3Bands Number of bands
+    number(2179, 0.2f),                 // Mb3Coup Band coupling
+    number(2180, 0.61f),                // Mb3LoLo Band coupling - First band freedom
+    number(2181, 0.61f),                // Mb3LoHi Band coupling - Last band freedom
+    flag(2758, 0),                      // NDFlatTp Flat band tops
+    number(2182, 0.44f),                // Mb3Flat Flat frequency response
+    number(2264, 0.88f),                // XpMult Multiplier - band 1
+    number(2274, 0.2f),                 // XpDetct Dynamics Detection - band 1
+    number(2265, 0.88f),                // XpMult Multiplier - band 2
+    number(2275, 0.2f),                 // XpDetct Dynamics Detection - band 2
+    number(2266, 0.88f),                // XpMult Multiplier - band 3
+    number(2276, 0.2f),                 // XpDetct Dynamics Detection - band 3
+    number(2267, 0.88f),                // XpMult Multiplier - band 4
+    number(2277, 0.2f),                 // XpDetct Dynamics Detection - band 4
+    number(2268, 0.88f),                // XpMult Multiplier - band 5
+    number(2278, 0.2f),                 // XpDetct Dynamics Detection - band 5
+    number(2269, 0.86f),                // XpMult Multiplier - band 6
+    number(2279, 0.2f),                 // XpDetct Dynamics Detection - band 6
+    number(2270, 0.84f),                // XpMult Multiplier - band 7
+    number(2280, 0.2f),                 // XpDetct Dynamics Detection - band 7
+    number(2271, 0.82f),                // XpMult Multiplier - band 8
+    number(2281, 0.2f),                 // XpDetct Dynamics Detection - band 8
+    number(2272, 0.8f),                 // XpMult Multiplier - band 9
 };
 
 constexpr PresetStep kZadozerEdovovuz2NDChSe0NDLook0_7[45] = {
-    number(2240, 0.0f),
-    text(2250, "Peak"),
-    number(2260, 0.9f),
-    number(2241, 0.0f),
-    text(2251, "Peak"),
-    number(2261, 0.7f),
-    number(2242, 0.0f),
-    text(2252, "Peak"),
-    number(2262, 0.5f),
-    number(2621, 4e+01f),
-    number(2631, 1.5678f),
-    number(2641, 1.6e+02f),
-    number(2651, 3.0f),
-    number(2622, 36.577065f),
-    number(2632, 1.5678f),
-    number(2642, 1.6e+02f),
-    number(2652, 3.0f),
-    number(2623, 17.572876f),
-    number(2633, 1.5678f),
-    number(2643, 1.6e+02f),
-    number(2653, 3.0f),
-    number(2624, 8.89205f),
-    number(2634, 1.5678f),
-    number(2644, 1.6e+02f),
-    number(2654, 3.0f),
-    number(2625, 5.013363f),
-    number(2635, 1.5678f),
-    number(2645, 1.6e+02f),
-    number(2655, 3.0f),
-    number(2626, 3.2952678f),
-    number(2636, 1.5678f),
-    number(2646, 1.6e+02f),
-    number(2656, 3.0f),
-    number(2627, 2.5877404f),
-    number(2637, 1.5678f),
-    number(2647, 1.6e+02f),
-    number(2657, 3.0f),
-    number(2628, 2.2761297f),
-    number(2638, 1.5678f),
-    number(2648, 1.6e+02f),
-    number(2658, 3.0f),
-    number(2629, 2.1381679f),
-    number(2639, 1.5678f),
-    number(2649, 1.6e+02f),
-    number(2659, 3.0f),
+    number(2240, 0.0f),                 // NDChSe Channel separation band 7
+    text(2250, "Peak"),                 // NDDete Detection type band 7
+    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
+    number(2241, 0.0f),                 // NDChSe Channel separation band 8
+    text(2251, "Peak"),                 // NDDete Detection type band 8
+    number(2261, 0.7f),                 // NDLook Look-ahead time band 8
+    number(2242, 0.0f),                 // NDChSe Channel separation band 9
+    text(2252, "Peak"),                 // NDDete Detection type band 9
+    number(2262, 0.5f),                 // NDLook Look-ahead time band 9
+    number(2621, 4e+01f),               // NDRmsBS RMS block size band 1
+    number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
+    number(2641, 1.6e+02f),             // NDPkBS Peak bass detection band 1
+    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
+    number(2622, 36.577065f),           // NDRmsBS RMS block size band 2
+    number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
+    number(2642, 1.6e+02f),             // NDPkBS Peak bass detection band 2
+    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
+    number(2623, 17.572876f),           // NDRmsBS RMS block size band 3
+    number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
+    number(2643, 1.6e+02f),             // NDPkBS Peak bass detection band 3
+    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
+    number(2624, 8.89205f),             // NDRmsBS RMS block size band 4
+    number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
+    number(2644, 1.6e+02f),             // NDPkBS Peak bass detection band 4
+    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
+    number(2625, 5.013363f),            // NDRmsBS RMS block size band 5
+    number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
+    number(2645, 1.6e+02f),             // NDPkBS Peak bass detection band 5
+    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
+    number(2626, 3.2952678f),           // NDRmsBS RMS block size band 6
+    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
+    number(2646, 1.6e+02f),             // NDPkBS Peak bass detection band 6
+    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
+    number(2627, 2.5877404f),           // NDRmsBS RMS block size band 7
+    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
+    number(2647, 1.6e+02f),             // NDPkBS Peak bass detection band 7
+    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
+    number(2628, 2.2761297f),           // NDRmsBS RMS block size band 8
+    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
+    number(2648, 1.6e+02f),             // NDPkBS Peak bass detection band 8
+    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
+    number(2629, 2.1381679f),           // NDRmsBS RMS block size band 9
+    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
+    number(2649, 1.6e+02f),             // NDPkBS Peak bass detection band 9
+    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kZadozerEdovovuz2NDChSe0NDLook0_9[45] = {
-    number(2240, 0.0f),
-    text(2250, "Peak"),
-    number(2260, 0.9f),
-    number(2241, 0.0f),
-    text(2251, "Peak"),
-    number(2261, 0.9f),
-    number(2242, 0.0f),
-    text(2252, "Peak"),
-    number(2262, 0.9f),
-    number(2621, 1e+01f),
-    number(2631, 1.5678f),
-    number(2641, 1.6e+02f),
-    number(2651, 3.0f),
-    number(2622, 1e+01f),
-    number(2632, 1.5678f),
-    number(2642, 1.6e+02f),
-    number(2652, 3.0f),
-    number(2623, 1e+01f),
-    number(2633, 1.5678f),
-    number(2643, 1.6e+02f),
-    number(2653, 3.0f),
-    number(2624, 1e+01f),
-    number(2634, 1.5678f),
-    number(2644, 1.6e+02f),
-    number(2654, 3.0f),
-    number(2625, 1e+01f),
-    number(2635, 1.5678f),
-    number(2645, 1.6e+02f),
-    number(2655, 3.0f),
-    number(2626, 1e+01f),
-    number(2636, 1.5678f),
-    number(2646, 1.6e+02f),
-    number(2656, 3.0f),
-    number(2627, 1e+01f),
-    number(2637, 1.5678f),
-    number(2647, 1.6e+02f),
-    number(2657, 3.0f),
-    number(2628, 1e+01f),
-    number(2638, 1.5678f),
-    number(2648, 1.6e+02f),
-    number(2658, 3.0f),
-    number(2629, 1e+01f),
-    number(2639, 1.5678f),
-    number(2649, 1.6e+02f),
-    number(2659, 3.0f),
+    number(2240, 0.0f),                 // NDChSe Channel separation band 7
+    text(2250, "Peak"),                 // NDDete Detection type band 7
+    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
+    number(2241, 0.0f),                 // NDChSe Channel separation band 8
+    text(2251, "Peak"),                 // NDDete Detection type band 8
+    number(2261, 0.9f),                 // NDLook Look-ahead time band 8
+    number(2242, 0.0f),                 // NDChSe Channel separation band 9
+    text(2252, "Peak"),                 // NDDete Detection type band 9
+    number(2262, 0.9f),                 // NDLook Look-ahead time band 9
+    number(2621, 1e+01f),               // NDRmsBS RMS block size band 1
+    number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
+    number(2641, 1.6e+02f),             // NDPkBS Peak bass detection band 1
+    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
+    number(2622, 1e+01f),               // NDRmsBS RMS block size band 2
+    number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
+    number(2642, 1.6e+02f),             // NDPkBS Peak bass detection band 2
+    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
+    number(2623, 1e+01f),               // NDRmsBS RMS block size band 3
+    number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
+    number(2643, 1.6e+02f),             // NDPkBS Peak bass detection band 3
+    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
+    number(2624, 1e+01f),               // NDRmsBS RMS block size band 4
+    number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
+    number(2644, 1.6e+02f),             // NDPkBS Peak bass detection band 4
+    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
+    number(2625, 1e+01f),               // NDRmsBS RMS block size band 5
+    number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
+    number(2645, 1.6e+02f),             // NDPkBS Peak bass detection band 5
+    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
+    number(2626, 1e+01f),               // NDRmsBS RMS block size band 6
+    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
+    number(2646, 1.6e+02f),             // NDPkBS Peak bass detection band 6
+    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
+    number(2627, 1e+01f),               // NDRmsBS RMS block size band 7
+    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
+    number(2647, 1.6e+02f),             // NDPkBS Peak bass detection band 7
+    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
+    number(2628, 1e+01f),               // NDRmsBS RMS block size band 8
+    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
+    number(2648, 1.6e+02f),             // NDPkBS Peak bass detection band 8
+    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
+    number(2629, 1e+01f),               // NDRmsBS RMS block size band 9
+    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
+    number(2649, 1.6e+02f),             // NDPkBS Peak bass detection band 9
+    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kZadozerEdovovuz2Si2DiffOn[1] = {
@@ -5006,52 +5130,52 @@ constexpr PresetStep kZadozerEdovovuz2XpRsLMul3_5[13] = {
 };
 
 constexpr PresetStep kZadozerEdovovuz2XpSmL0_43228582[10] = {
-    number(2366, 0.43228582f),
-    number(2376, 0.031517293f),
-    number(2367, 0.49999997f),
-    number(2377, 0.044898674f),
-    number(2368, 0.7435049f),
-    number(2378, 0.0430715f),
-    number(2369, 0.77322143f),
-    number(2379, 0.047736272f),
-    number(2370, 0.8f),
-    number(2380, 0.06849035f),
+    number(2366, 0.43228582f),          // XpSmL Smooth time Left (dB/ms) - band 3
+    number(2376, 0.031517293f),         // XpSmR Smooth time Right (dB/ms) - band 3
+    number(2367, 0.49999997f),          // XpSmL Smooth time Left (dB/ms) - band 4
+    number(2377, 0.044898674f),         // XpSmR Smooth time Right (dB/ms) - band 4
+    number(2368, 0.7435049f),           // XpSmL Smooth time Left (dB/ms) - band 5
+    number(2378, 0.0430715f),           // XpSmR Smooth time Right (dB/ms) - band 5
+    number(2369, 0.77322143f),          // XpSmL Smooth time Left (dB/ms) - band 6
+    number(2379, 0.047736272f),         // XpSmR Smooth time Right (dB/ms) - band 6
+    number(2370, 0.8f),                 // XpSmL Smooth time Left (dB/ms) - band 7
+    number(2380, 0.06849035f),          // XpSmR Smooth time Right (dB/ms) - band 7
 };
 
 constexpr PresetStep kZadozerEdovovuz2XpSmL0_85Mb3Frq0126[15] = {
-    number(2371, 0.85f),
-    number(2381, 0.08f),
-    number(2372, 0.9f),
-    number(2382, 0.09f),
-    number(2204, 26.0f),
-    number(2224, 32.0f),
-    number(2759, 0.75f),
-    number(2205, 59.0f),
-    number(2215, 32.0f),
-    number(2225, 32.0f),
-    number(2760, 0.75f),
-    number(2206, 131.0f),
-    number(2216, 32.0f),
-    number(2226, 32.0f),
-    number(2761, 0.75f),
+    number(2371, 0.85f),                // XpSmL Smooth time Left (dB/ms) - band 8
+    number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
+    number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
+    number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
+    number(2204, 26.0f),                // Mb3Frq01 Center frequency band 1
+    number(2224, 32.0f),                // Mb3Steep Steepness right band 1
+    number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
+    number(2205, 59.0f),                // Mb3Frq02 Center frequency band 2
+    number(2215, 32.0f),                // Mb3Steep Steepness left band 2
+    number(2225, 32.0f),                // Mb3Steep Steepness right band 2
+    number(2760, 0.75f),                // NDFlatV Flat band tops value band 2
+    number(2206, 131.0f),               // Mb3Frq03 Center frequency band 3
+    number(2216, 32.0f),                // Mb3Steep Steepness left band 3
+    number(2226, 32.0f),                // Mb3Steep Steepness right band 3
+    number(2761, 0.75f),                // NDFlatV Flat band tops value band 3
 };
 
 constexpr PresetStep kZadozerEdovovuz2XpSmL0_85Mb3Frq0146_30255[15] = {
-    number(2371, 0.85f),
-    number(2381, 0.08f),
-    number(2372, 0.9f),
-    number(2382, 0.09f),
-    number(2204, 46.30255f),
-    number(2224, 12.0f),
-    number(2759, 0.75f),
-    number(2205, 91.47525f),
-    number(2215, 6.0f),
-    number(2225, 16.0f),
-    number(2760, 0.75f),
-    number(2206, 196.64749f),
-    number(2216, 14.0f),
-    number(2226, 25.0f),
-    number(2761, 0.75f),
+    number(2371, 0.85f),                // XpSmL Smooth time Left (dB/ms) - band 8
+    number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
+    number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
+    number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
+    number(2204, 46.30255f),            // Mb3Frq01 Center frequency band 1
+    number(2224, 12.0f),                // Mb3Steep Steepness right band 1
+    number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
+    number(2205, 91.47525f),            // Mb3Frq02 Center frequency band 2
+    number(2215, 6.0f),                 // Mb3Steep Steepness left band 2
+    number(2225, 16.0f),                // Mb3Steep Steepness right band 2
+    number(2760, 0.75f),                // NDFlatV Flat band tops value band 2
+    number(2206, 196.64749f),           // Mb3Frq03 Center frequency band 3
+    number(2216, 14.0f),                // Mb3Steep Steepness left band 3
+    number(2226, 25.0f),                // Mb3Steep Steepness right band 3
+    number(2761, 0.75f),                // NDFlatV Flat band tops value band 3
 };
 
 constexpr PresetStep kZadozerEdovovuz2XpSmR0_4[10] = {
@@ -5252,23 +5376,23 @@ constexpr PresetStep kZadozerMb3Steep26[85] = {
     number(2217, 26.0f),                // Mb3Steep
     number(2227, 17.0f),                // Mb3Steep
     number(2762, 0.75f),                // NDFlatV
-    number(2208, 1866.4514f),           // Mb3Frq%02d
+    number(2208, 1866.4514f),           // Mb3Frq05
     number(2218, 16.0f),                // Mb3Steep
     number(2228, 32.0f),                // Mb3Steep
     number(2763, 0.75f),                // NDFlatV
-    number(2209, 6077.707f),            // Mb3Frq%02d
+    number(2209, 6077.707f),            // Mb3Frq06
     number(2219, 23.0f),                // Mb3Steep
     number(2229, 29.0f),                // Mb3Steep
     number(2764, 0.75f),                // NDFlatV
-    number(2210, 13907.952f),           // Mb3Frq%02d
+    number(2210, 13907.952f),           // Mb3Frq07
     number(2220, 17.0f),                // Mb3Steep
     number(2230, 23.0f),                // Mb3Steep
     number(2765, 0.75f),                // NDFlatV
-    number(2211, 18000.0f),             // Mb3Frq%02d
+    number(2211, 18000.0f),             // Mb3Frq08
     number(2221, 27.0f),                // Mb3Steep
     number(2231, 21.0f),                // Mb3Steep
     number(2766, 0.75f),                // NDFlatV
-    number(2212, 21000.0f),             // Mb3Frq%02d
+    number(2212, 21000.0f),             // Mb3Frq09
     number(2222, 23.0f),                // Mb3Steep
     number(2767, 0.75f),                // NDFlatV
     number(2234, 0.0f),                 // NDChSe
