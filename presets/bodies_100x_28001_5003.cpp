@@ -1226,153 +1226,6 @@ constexpr PresetStep kMultibandCompressor3I_1007_fm_28001[] = {
 };
 
 constexpr PresetStep kMultibandCompressor3J_1007_fm_1008_28001[] = {
-    number(2467, 4.0f),                 // MbAtGa
-    number(2477, 1.0f),                 // MbRlGa
-    number(2502, 0.0f),                 // Si2UpTr
-    number(2725, 0.0f),                 // MB3Spri
-    number(2468, 4.0f),                 // MbAtGa
-    number(2478, 4.0f),                 // MbRlGa
-    number(2503, 0.0f),                 // Si2UpTr
-    number(2726, 0.0f),                 // MB3Spri
-    flag(1810, 0),                      // Mb3FAOn
-    number(1820, 1.1f),                 // Mb3FARat
-    number(1830, 0.0f),                 // Mb3FAttF
-    number(1840, 1.0f),                 // Mb3FRelF
-    number(1856, 1.0f),                 // Mb3FMin
-    flag(1811, 0),                      // Mb3FAOn
-    number(1821, 1.3826799f),           // Mb3FARat
-    number(1831, 20.848955f),           // Mb3FAttF
-    number(1841, 1.0f),                 // Mb3FRelF
-    number(1857, 1.0f),                 // Mb3FMin
-    flag(1812, 0),                      // Mb3FAOn
-    number(1822, 2.559905f),            // Mb3FARat
-    number(1832, 0.0f),                 // Mb3FAttF
-    number(1842, 1.1961854f),           // Mb3FRelF
-    number(1858, 1.0f),                 // Mb3FMin
-    flag(1813, 0),                      // Mb3FAOn
-    number(1823, 1.89224f),             // Mb3FARat
-    number(1833, 5.32185f),             // Mb3FAttF
-    number(1843, 1.5306005f),           // Mb3FRelF
-    number(1859, 1.0f),                 // Mb3FMin
-    flag(1814, 0),                      // Mb3FAOn
-    number(1824, 1.5572912f),           // Mb3FARat
-    number(1834, 4.377673f),            // Mb3FAttF
-    number(1844, 1.4062408f),           // Mb3FRelF
-    number(1860, 1.0001725f),           // Mb3FMin
-    flag(1815, 0),                      // Mb3FAOn
-    number(1825, 1.5392022f),           // Mb3FARat
-    number(1835, 3.6886852f),           // Mb3FAttF
-    number(1845, 1.2285104f),           // Mb3FRelF
-    number(1861, 1.0f),                 // Mb3FMin
-    flag(1816, 0),                      // Mb3FAOn
-    number(1826, 1.5512347f),           // Mb3FARat
-    number(1836, 3.5874736f),           // Mb3FAttF
-    number(1846, 1.0998614f),           // Mb3FRelF
-    number(1862, 1.0f),                 // Mb3FMin
-    flag(1817, 0),                      // Mb3FAOn
-    number(1827, 1.2953676f),           // Mb3FARat
-    number(1837, 2.7e-8f),              // Mb3FAttF
-    number(1847, 1.0f),                 // Mb3FRelF
-    number(1863, 1.0f),                 // Mb3FMin
-    flag(1818, 0),                      // Mb3FAOn
-    number(1828, 1.25f),                // Mb3FARat
-    number(1838, 0.0f),                 // Mb3FAttF
-    number(1848, 1.0f),                 // Mb3FRelF
-    number(1864, 1.0f),                 // Mb3FMin
-    number(3041, 50.0f),                // M4AThres
-    flag(3746, 1),                      // M4NSlAuA
-    number(3051, 1.0f),                 // M4NSlowA
-    number(3061, 0.1f),                 // M4ASlow
-    number(3071, 0.05f),                // M4ATSpd
-    number(3042, 50.0f),                // M4AThres
-    flag(3747, 1),                      // M4NSlAuA
-    number(3052, 1.0f),                 // M4NSlowA
-    number(3062, 0.1f),                 // M4ASlow
-    number(3072, 0.05f),                // M4ATSpd
-    number(3043, 50.0f),                // M4AThres
-    flag(3748, 1),                      // M4NSlAuA
-    number(3053, 1.0f),                 // M4NSlowA
-    number(3063, 0.1f),                 // M4ASlow
-    number(3073, 0.05f),                // M4ATSpd
-    number(3044, 50.0f),                // M4AThres
-    flag(3749, 1),                      // M4NSlAuA
-    number(3054, 1.0f),                 // M4NSlowA
-    number(3064, 0.1f),                 // M4ASlow
-    number(3074, 0.05f),                // M4ATSpd
-    number(3045, 50.0f),                // M4AThres
-    flag(3750, 1),                      // M4NSlAuA
-    number(3055, 1.0f),                 // M4NSlowA
-    number(3065, 0.1f),                 // M4ASlow
-    number(3075, 0.05f),                // M4ATSpd
-    number(3046, 50.0f),                // M4AThres
-    flag(3751, 1),                      // M4NSlAuA
-    number(3056, 1.0f),                 // M4NSlowA
-    number(3066, 0.1f),                 // M4ASlow
-    number(3076, 0.05f),                // M4ATSpd
-    number(3047, 50.0f),                // M4AThres
-    flag(3752, 1),                      // M4NSlAuA
-    number(3057, 1.0f),                 // M4NSlowA
-    number(3067, 0.1f),                 // M4ASlow
-    number(3077, 0.05f),                // M4ATSpd
-    number(3048, 50.0f),                // M4AThres
-    flag(3753, 1),                      // M4NSlAuA
-    number(3058, 1.0f),                 // M4NSlowA
-    number(3068, 0.1f),                 // M4ASlow
-    number(3078, 0.05f),                // M4ATSpd
-    number(3049, 50.0f),                // M4AThres
-    flag(3754, 1),                      // M4NSlAuA
-    number(3059, 1.0f),                 // M4NSlowA
-    number(3069, 0.1f),                 // M4ASlow
-    number(3079, 0.05f),                // M4ATSpd
-    number(3081, 50.0f),                // M4RThres
-    flag(3756, 1),                      // M4NSlAuR
-    number(3091, 1.0f),                 // M4NSlowR
-    number(3101, 0.0f),                 // M4RSlow
-    number(3111, 0.025f),               // M4RTSpd
-    number(3121, 0.0f),                 // M4RNonL
-    number(3082, 50.0f),                // M4RThres
-    flag(3757, 1),                      // M4NSlAuR
-    number(3092, 1.0f),                 // M4NSlowR
-    number(3102, 0.0f),                 // M4RSlow
-    number(3112, 0.025f),               // M4RTSpd
-    number(3122, 0.0f),                 // M4RNonL
-    number(3083, 50.0f),                // M4RThres
-    flag(3758, 1),                      // M4NSlAuR
-    number(3093, 1.0f),                 // M4NSlowR
-    number(3103, 0.0f),                 // M4RSlow
-    number(3113, 0.025f),               // M4RTSpd
-    number(3123, 0.0f),                 // M4RNonL
-    number(3084, 50.0f),                // M4RThres
-    flag(3759, 1),                      // M4NSlAuR
-    number(3094, 1.0f),                 // M4NSlowR
-    number(3104, 0.0f),                 // M4RSlow
-    number(3114, 0.025f),               // M4RTSpd
-    number(3124, 0.0f),                 // M4RNonL
-    number(3085, 50.0f),                // M4RThres
-    flag(3760, 1),                      // M4NSlAuR
-    number(3095, 1.0f),                 // M4NSlowR
-    number(3105, 0.0f),                 // M4RSlow
-    number(3115, 0.025f),               // M4RTSpd
-    number(3125, 0.0f),                 // M4RNonL
-    number(3086, 50.0f),                // M4RThres
-    flag(3761, 1),                      // M4NSlAuR
-    number(3096, 1.0f),                 // M4NSlowR
-    number(3106, 0.0f),                 // M4RSlow
-    number(3116, 0.025f),               // M4RTSpd
-    number(3126, 0.0f),                 // M4RNonL
-    number(3087, 50.0f),                // M4RThres
-    flag(3762, 1),                      // M4NSlAuR
-    number(3097, 1.0f),                 // M4NSlowR
-    number(3107, 0.0f),                 // M4RSlow
-    number(3117, 0.025f),               // M4RTSpd
-    number(3127, 0.0f),                 // M4RNonL
-    number(3088, 50.0f),                // M4RThres
-    flag(3763, 1),                      // M4NSlAuR
-    number(3098, 1.0f),                 // M4NSlowR
-    number(3108, 0.0f),                 // M4RSlow
-    number(3118, 0.025f),               // M4RTSpd
-    number(3128, 0.0f),                 // M4RNonL
-    number(3089, 50.0f),                // M4RThres
     flag(3764, 1),                      // M4NSlAuR
     number(3099, 1.0f),                 // M4NSlowR
     number(3109, 0.0f),                 // M4RSlow
@@ -5595,69 +5448,73 @@ constexpr PresetStep kCommonZ42_5003[] = {
 }  // namespace
 
 const PresetSegment body_1007_fm[] = {
-    kFMTransmitterA_1007_fm, kBs412B412OnOffB412Amp1, kBS412B, kSinglebandCompressor412Up2_2565eMinus05, kBs412B412Dow3,
-    kBs412B412Head0_15, kBS412E_1007_fm, kBS412F_1007_fm_1008_28001_5003,
-    kBs412COMPLimPOff, kPnrPnEnableOff, kDeclipperA_1007_fm_1008_1009,
-    kDeclipperB_1007_fm_1008_1009_28001, kDeclipperC, kDeclipperD_1007_fm_1008_1009_28001,
-    kDeclipperE_1007_fm_1008_28001, kDeclipperF_1007_fm_1008_1009_28001, kDeclipperG,
-    kDeclipperH_1007_fm_1008_1009_28001, kDeclipperI, kDequantizerDqEnableOffDqBits16,
-    kDelossifierDLPrEnabOff, kDelossifierDLPrDiffOff, kNoiseGateA_1007_fm, kNoiseGateB_1007_fm_28001,
-    kNoiseGateC_1007_fm_1008_1009_28001, kNoiseGateD_1007_fm_1008_28001, kFmHissFmHiEnabOffV2,
-    kFmHissFmHiHiMe7_5021214, kCommonA_1007_fm_1008, kCommonB_1007_fm, kZadozerEdovovuz2A_1007_fm_28001,
+    kFMTransmitterA_1007_fm, kBs412B412OnOffB412Amp1, kBS412B,
+    kSinglebandCompressor412Up2_2565eMinus05, kBs412B412Dow3, kBs412B412Head0_15, kBS412E_1007_fm,
+    kBS412F_1007_fm_1008_28001_5003, kBs412COMPLimPOff, kPnrPnEnableOff,
+    kDeclipperA_1007_fm_1008_1009, kDeclipperB_1007_fm_1008_1009_28001, kDeclipperC,
+    kDeclipperD_1007_fm_1008_1009_28001, kDeclipperE_1007_fm_1008_28001,
+    kDeclipperF_1007_fm_1008_1009_28001, kDeclipperG, kDeclipperH_1007_fm_1008_1009_28001,
+    kDeclipperI, kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOff, kDelossifierDLPrDiffOff,
+    kNoiseGateA_1007_fm, kNoiseGateB_1007_fm_28001, kNoiseGateC_1007_fm_1008_1009_28001,
+    kNoiseGateD_1007_fm_1008_28001, kFmHissFmHiEnabOffV2, kFmHissFmHiHiMe7_5021214,
+    kCommonA_1007_fm_1008, kCommonB_1007_fm, kZadozerEdovovuz2A_1007_fm_28001,
     kZadozerEdovovuz2B_1007_fm_1008_28001, kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_13,
-    kZadozerEdovovuz2XpFoll1_062eMinus05, kZadozerEdovovuz2XpSmR0_4,
-    kZadozerEdovovuz2XpSmR0_98, kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_5,
-    kZadozerEdovovuz2XpRsLMul1_05, kZadozerEdovovuz2XpRsLMul0,
-    kZadozerEdovovuz2XpRsLMul00041, kZadozerEdovovuz2XpRsLMul3_5,
+    kZadozerEdovovuz2XpFoll1_062eMinus05, kZadozerEdovovuz2XpSmR0_4, kZadozerEdovovuz2XpSmR0_98,
+    kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_5, kZadozerEdovovuz2XpRsLMul1_05,
+    kZadozerEdovovuz2XpRsLMul0, kZadozerEdovovuz2XpRsLMul00041, kZadozerEdovovuz2XpRsLMul3_5,
     kZadozerEdovovuz2L_1007_fm_1008_28001, kPhaseRotatorPrEnableOn, kPhaseRotatorPrEarlyOff,
     kPhaseEqualizerPhEqOnOnPhLookA1, kPreCompressorA_1007_fm_1008, kPreCompressorB_1007_fm,
     kPreCompressorC_1007_fm_1008, kPreCompressorD_1007_fm_1008_1009, kPreCompressorE_1007_fm,
     kPreCompressorF_1007_fm_1009, kPreCompressorG_1007_fm_1009_28001,
     kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorA_1007_fm_1008_1009_28001,
-    kPostAgcCompressorB_1007_fm_1008, kPostAgcCompressorC_1007_fm_1008_28001, kPostAgcCompressorD_1007_fm_1008,
-    kPostAgcCompressorE_1007_fm_1008_28001, kPostAgcCompressorF_1007_fm_1008,
-    kPostAgcCompressorG_1007_fm_1008_28001, kPostAgcCompressorH_1007_fm_1008_1009_28001, kPostAgcCompressorI,
+    kPostAgcCompressorB_1007_fm_1008, kPostAgcCompressorC_1007_fm_1008_28001,
+    kPostAgcCompressorD_1007_fm_1008, kPostAgcCompressorE_1007_fm_1008_28001,
+    kPostAgcCompressorF_1007_fm_1008, kPostAgcCompressorG_1007_fm_1008_28001,
+    kPostAgcCompressorH_1007_fm_1008_1009_28001, kPostAgcCompressorI,
     kPostAgcCompressorJ_1007_fm_1008, kStereoStEnableOn, kStereoB_1007_fm_1008_1009,
-    kStereoC_1007_fm_1008_1009_28001, kStereoD_1007_fm_28001, kStereoE_1007_fm_1008_28001_5003, kStereoF,
-    kStereoDelayStDlOnOnV2, kStereoDelayB_1007_fm_1008_1009, kStereoDelayC_1007_fm_1009, kStereoDelayD_1007_fm_1008_1009,
-    kStereoDelayE_1007_fm_1008_28001, kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0,
-    kEqualizerEqOnOn, kEqualizerB_1007_fm, kMultibandCompressor3A_1007_fm,
-    kMultibandCompressor3B_1007_fm_1008, kMultibandCompressor3C_1007_fm_28001, kMultibandCompressor3D_1007_fm,
+    kStereoC_1007_fm_1008_1009_28001, kStereoD_1007_fm_28001, kStereoE_1007_fm_1008_28001_5003,
+    kStereoF, kStereoDelayStDlOnOnV2, kStereoDelayB_1007_fm_1008_1009, kStereoDelayC_1007_fm_1009,
+    kStereoDelayD_1007_fm_1008_1009, kStereoDelayE_1007_fm_1008_28001,
+    kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOn,
+    kEqualizerB_1007_fm, kMultibandCompressor3A_1007_fm, kMultibandCompressor3B_1007_fm_1008,
+    kMultibandCompressor3C_1007_fm_28001, kMultibandCompressor3D_1007_fm,
     kMultibandCompressor3E_1007_fm_1008, kMultibandCompressor3F_1007_fm,
     kMultibandCompressor3G_1007_fm_1008_28001, kMultibandCompressor3H_1007_fm_1008_28001,
-    kMultibandCompressor3I_1007_fm_28001, kMultibandCompressor3J_1007_fm_1008_28001,
-    kMultibandCompressor3K_1007_fm_1008_1009_28001, kMultibandCompressor3L_1007_fm_1009_28001,
-    kMultibandCompressor3M_1007_fm_1008_1009_28001, kMultibandCompressor3N_1007_fm_1008_1009,
-    kMb3SoundM4LPFS200, kMultibandCompressor3P_1007_fm_1008,
-    kMultibandCompressor3Q_1007_fm, kMultibandCompressor3R_1007_fm_1008,
-    kMultibandCompressor3S_1007_fm_1008_28001, kMultibandCompressor3Mb3Coup0Mb3Coup1,
-    kMultibandCompressor3Mb3Coup0Mb3CoupAOn, kMultibandCompressor3V_1007_fm_1008,
-    kMultibandCompressor3W_1007_fm_1008_28001, kMultibandCompressor3X_1007_fm_1008,
-    kMultibandCompressor3Y_1007_fm_1008_28001, kMultibandCompressor3Mb3Coup0Mb3Coup0V2,
-    kMultibandCompressor3Z26_1007_fm_1008_28001, kMultibandCompressor3Z27_1007_fm_1008_1009_28001,
-    kMultibandCompressor3Z28_1007_fm_1008, kMultibandCompressor3Z29_1007_fm,
-    kMultibandCompressor3Z30_1007_fm_1008, kMultibandCompressor3Z31_1007_fm_1008_28001,
-    kMultibandCompressor3Z32Mb3Look0, kMultibandCompressor3Z33MB3RmsBS21_902617, kMultibandCompressor3Z34MB3PkBV1_5678,
-    kMultibandCompressorA, kMultibandCompressorB_1007_fm_1008_28001, kMultibandCompressorF_1007_fm_28001,
-    kMultibandCompressorC_1007_fm, kMultibandCompressor5Mb5EnabOn, kMultibandCompressor5B_1007_fm,
-    kMultibandCompressor5C_1007_fm_1008,
-    kMultibandCompressor5Mb5CoDoOff, kMultibandCompressor5E_1007_fm_1008_1009,
-    kMultibandCompressor5F_1007_fm_1008, kMultibandCompressor5G_1007_fm_1008_1009_28001,
-    kMultibandCompressor5H_1007_fm_1008_1009, kMultibandCompressor5I_1007_fm_1008_1009_28001,
-    kMultibandCompressor5J_1007_fm_1008_1009, kMultibandCompressor5K_1007_fm_1008_1009_28001,
-    kMultibandCompressor5L_1007_fm_1008_1009, kMultibandCompressor5M_1007_fm_1008_1009_28001,
-    kMultibandCompressor5N_1007_fm_1008_1009, kMultibandCompressor5O_1007_fm_1008_1009_28001,
-    kMultibandCompressor5P_1007_fm_1008_1009, kMultibandCompressor5Q_1007_fm_1008_1009_28001,
-    kMultibandCompressor5R_1007_fm_1008_1009, kMultibandCompressor5S_1007_fm_1008_1009_28001,
-    kMultibandCompressor5T_1007_fm_1008, kMultibandCompressor5U_1007_fm_1008_1009_28001,
-    kMultibandCompressor5V_1007_fm_1008, kMultibandCompressor5W_1007_fm_1008_1009_28001,
-    kMultibandCompressor5X_1007_fm_1008_1009, kMultibandCompressor5Y_1007_fm_1008_1009_28001,
-    kMultibandCompressor5Z_1007_fm_28001, kMultibandCompressor5Z26_1007_fm_1008_1009_28001,
-    kMultibandCompressor5Z27_1007_fm_1008_1009, kMultibandCompressor5Z28_1007_fm_1008,
-    kMultibandCompressor5Z29_1007_fm_1008_28001, kMultibandCompressor5Z30_1007_fm_1008_1009_28001,
-    kMultibandCompressor5Z31_1007_fm_1008_28001, kMultibandCompressor5Z32Mb5FB1,
-    kMultibandCompressor5Z33_1007_fm_1008_1009, kMultibandCompressor5Z34_1007_fm_1008_1009_28001,
-    kMultibandCompressor5Z35_1007_fm_1008_1009, kMultibandCompressor5Z36_1007_fm_1008_1009_28001,
+    kMultibandCompressor3I_1007_fm_28001, kMultibandCompressor3MbAtGa4,
+    kMultibandCompressor3J_1007_fm_1008_28001, kMultibandCompressor3K_1007_fm_1008_1009_28001,
+    kMultibandCompressor3L_1007_fm_1009_28001, kMultibandCompressor3M_1007_fm_1008_1009_28001,
+    kMultibandCompressor3N_1007_fm_1008_1009, kMb3SoundM4LPFS200,
+    kMultibandCompressor3P_1007_fm_1008, kMultibandCompressor3Q_1007_fm,
+    kMultibandCompressor3R_1007_fm_1008, kMultibandCompressor3S_1007_fm_1008_28001,
+    kMultibandCompressor3Mb3Coup0Mb3Coup1, kMultibandCompressor3Mb3Coup0Mb3CoupAOn,
+    kMultibandCompressor3V_1007_fm_1008, kMultibandCompressor3W_1007_fm_1008_28001,
+    kMultibandCompressor3X_1007_fm_1008, kMultibandCompressor3Y_1007_fm_1008_28001,
+    kMultibandCompressor3Mb3Coup0Mb3Coup0V2, kMultibandCompressor3Z26_1007_fm_1008_28001,
+    kMultibandCompressor3Z27_1007_fm_1008_1009_28001, kMultibandCompressor3Z28_1007_fm_1008,
+    kMultibandCompressor3Z29_1007_fm, kMultibandCompressor3Z30_1007_fm_1008,
+    kMultibandCompressor3Z31_1007_fm_1008_28001, kMultibandCompressor3Z32Mb3Look0,
+    kMultibandCompressor3Z33MB3RmsBS21_902617, kMultibandCompressor3Z34MB3PkBV1_5678,
+    kMultibandCompressorA, kMultibandCompressorB_1007_fm_1008_28001,
+    kMultibandCompressorF_1007_fm_28001, kMultibandCompressorC_1007_fm,
+    kMultibandCompressor5Mb5EnabOn, kMultibandCompressor5B_1007_fm,
+    kMultibandCompressor5C_1007_fm_1008, kMultibandCompressor5Mb5CoDoOff,
+    kMultibandCompressor5E_1007_fm_1008_1009, kMultibandCompressor5F_1007_fm_1008,
+    kMultibandCompressor5G_1007_fm_1008_1009_28001, kMultibandCompressor5H_1007_fm_1008_1009,
+    kMultibandCompressor5I_1007_fm_1008_1009_28001, kMultibandCompressor5J_1007_fm_1008_1009,
+    kMultibandCompressor5K_1007_fm_1008_1009_28001, kMultibandCompressor5L_1007_fm_1008_1009,
+    kMultibandCompressor5M_1007_fm_1008_1009_28001, kMultibandCompressor5N_1007_fm_1008_1009,
+    kMultibandCompressor5O_1007_fm_1008_1009_28001, kMultibandCompressor5P_1007_fm_1008_1009,
+    kMultibandCompressor5Q_1007_fm_1008_1009_28001, kMultibandCompressor5R_1007_fm_1008_1009,
+    kMultibandCompressor5S_1007_fm_1008_1009_28001, kMultibandCompressor5T_1007_fm_1008,
+    kMultibandCompressor5U_1007_fm_1008_1009_28001, kMultibandCompressor5V_1007_fm_1008,
+    kMultibandCompressor5W_1007_fm_1008_1009_28001, kMultibandCompressor5X_1007_fm_1008_1009,
+    kMultibandCompressor5Y_1007_fm_1008_1009_28001, kMultibandCompressor5Z_1007_fm_28001,
+    kMultibandCompressor5Z26_1007_fm_1008_1009_28001, kMultibandCompressor5Z27_1007_fm_1008_1009,
+    kMultibandCompressor5Z28_1007_fm_1008, kMultibandCompressor5Z29_1007_fm_1008_28001,
+    kMultibandCompressor5Z30_1007_fm_1008_1009_28001, kMultibandCompressor5Z31_1007_fm_1008_28001,
+    kMultibandCompressor5Z32Mb5FB1, kMultibandCompressor5Z33_1007_fm_1008_1009,
+    kMultibandCompressor5Z34_1007_fm_1008_1009_28001, kMultibandCompressor5Z35_1007_fm_1008_1009,
+    kMultibandCompressor5Z36_1007_fm_1008_1009_28001,
     kMultibandCompressor5Z37_1007_fm_1008_1009_28001, kMultibandCompressor5Z38Mb5Coup0_061055545,
     kMultibandCompressor5Mb5Coup1, kOutputFilterBpEnableOn, kOutputFilterB_1007_fm,
     kBassBoostA_1007_fm, kBassBoostB_1007_fm_28001, kSinglebandCompressor2A_1007_fm_28001,
@@ -5665,93 +5522,99 @@ const PresetSegment body_1007_fm[] = {
     kSinglebandCompressor2S3RThres50, kSinglebandCompressor2E_1007_fm_28001,
     kSinglebandCompressor2F_1007_fm_1008_28001, kSinglebandCompressor2G_1007_fm_1008_1009_28001,
     kSinglebandCompressor2H_1007_fm_1008_28001, kSinglebandCompressor2Si2FAOnOff,
-    kSinglebandCompressor2J_1007_fm_1008_28001, kSinglebandCompressor2K_1007_fm, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5,
-    kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOn,
-    kLossyCompressionOutputOptimizationLoTime15, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommonLdEnabOn, kCommonE_1007_fm,
+    kSinglebandCompressor2J_1007_fm_1008_28001, kSinglebandCompressor2K_1007_fm,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOn, kLossyCompressionOutputOptimizationLoTime15,
+    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommonLdEnabOn, kCommonE_1007_fm,
     kCommonF_1007_fm_28001, kCommonG_1007_fm_1009_28001, kCommonH_1007_fm_1008_1009_28001,
-    kCommonLdBsDcOff, kCommonLdBsPrEnOff, kCommonK_1007_fm_28001,
-    kCommonL_1007_fm_1008_1009_28001, kCommonM_1007_fm_1008, kCommonN_1007_fm, kCommonO_1007_fm_28001,
-    kCommonP_1007_fm_28001, kCommonQ_1007_fm_1009_28001, kCommonR_1007_fm_1008_1009_28001,
-    kCommonS_1007_fm_1008_28001, kCommonT_1007_fm_28001, kCommonU_1007_fm_1009_28001,
-    kCommonV_1007_fm_1008_1009_28001, kCommonW_1007_fm_1008, kDovoDuzeA_1007_fm_1008, kDovoDuzeB_1007_fm,
-    kDovoDuzeC_1007_fm_1008,
+    kCommonLdBsDcOff, kCommonLdBsPrEnOff, kCommonK_1007_fm_28001, kCommonL_1007_fm_1008_1009_28001,
+    kCommonM_1007_fm_1008, kCommonN_1007_fm, kCommonO_1007_fm_28001, kCommonP_1007_fm_28001,
+    kCommonQ_1007_fm_1009_28001, kCommonR_1007_fm_1008_1009_28001, kCommonS_1007_fm_1008_28001,
+    kCommonT_1007_fm_28001, kCommonU_1007_fm_1009_28001, kCommonV_1007_fm_1008_1009_28001,
+    kCommonW_1007_fm_1008, kDovoDuzeA_1007_fm_1008, kDovoDuzeB_1007_fm, kDovoDuzeC_1007_fm_1008,
 };
 
 const PresetSegment body_1008[] = {
-    kFMTransmitterB_1008, kBS412H_1008, kBS412B, kSinglebandCompressor412Up2_2565eMinus05, kBs412B412Dow3,
-    kBs412B412Head0_15, kBS412I_1008_1009_5003, kBS412F_1007_fm_1008_28001_5003,
+    kFMTransmitterB_1008, kBS412H_1008, kBS412B, kSinglebandCompressor412Up2_2565eMinus05,
+    kBs412B412Dow3, kBs412B412Head0_15, kBS412I_1008_1009_5003, kBS412F_1007_fm_1008_28001_5003,
     kBs412COMPLimPOff, kPnrPnEnableOff, kDeclipperA_1007_fm_1008_1009,
     kDeclipperB_1007_fm_1008_1009_28001, kDeclipperC, kDeclipperD_1007_fm_1008_1009_28001,
     kDeclipperE_1007_fm_1008_28001, kDeclipperF_1007_fm_1008_1009_28001, kDeclipperG,
     kDeclipperH_1007_fm_1008_1009_28001, kDeclipperI, kDequantizerDqEnableOffDqBits16,
-    kDelossifierDLPrEnabOnDLPrEff2, kNoiseGateNoisEnabOnV2, kNoiseGateF_1008, kNoiseGateC_1007_fm_1008_1009_28001,
-    kNoiseGateD_1007_fm_1008_28001, kFmHissFmHiEnabOffV2, kFmHissFmHiHiMe7_5021214, kCommonA_1007_fm_1008,
-    kCommonX_1008, kZadozerEdovovuz2M_1008, kZadozerEdovovuz2B_1007_fm_1008_28001,
-    kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_13, kZadozerEdovovuz2XpFoll1_062eMinus05,
-    kZadozerEdovovuz2XpSmR0_4, kZadozerEdovovuz2XpSmR0_98,
+    kDelossifierDLPrEnabOnDLPrEff2, kNoiseGateNoisEnabOnV2, kNoiseGateF_1008,
+    kNoiseGateC_1007_fm_1008_1009_28001, kNoiseGateD_1007_fm_1008_28001, kFmHissFmHiEnabOffV2,
+    kFmHissFmHiHiMe7_5021214, kCommonA_1007_fm_1008, kCommonX_1008, kZadozerEdovovuz2M_1008,
+    kZadozerEdovovuz2B_1007_fm_1008_28001, kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_13,
+    kZadozerEdovovuz2XpFoll1_062eMinus05, kZadozerEdovovuz2XpSmR0_4, kZadozerEdovovuz2XpSmR0_98,
     kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_5, kZadozerEdovovuz2XpRsLMul1_05,
-    kZadozerEdovovuz2XpRsLMul0, kZadozerEdovovuz2XpRsLMul00041,
-    kZadozerEdovovuz2XpRsLMul3_5, kZadozerEdovovuz2L_1007_fm_1008_28001,
-    kPhaseRotatorPrEnableOn, kPhaseRotatorC_1008, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressorA_1007_fm_1008,
-    kPreCompressorH_1008, kPreCompressorC_1007_fm_1008, kPreCompressorD_1007_fm_1008_1009, kPreCompressorI_1008,
+    kZadozerEdovovuz2XpRsLMul0, kZadozerEdovovuz2XpRsLMul00041, kZadozerEdovovuz2XpRsLMul3_5,
+    kZadozerEdovovuz2L_1007_fm_1008_28001, kPhaseRotatorPrEnableOn, kPhaseRotatorC_1008,
+    kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressorA_1007_fm_1008, kPreCompressorH_1008,
+    kPreCompressorC_1007_fm_1008, kPreCompressorD_1007_fm_1008_1009, kPreCompressorI_1008,
     kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorA_1007_fm_1008_1009_28001,
-    kPostAgcCompressorB_1007_fm_1008, kPostAgcCompressorC_1007_fm_1008_28001, kPostAgcCompressorD_1007_fm_1008,
-    kPostAgcCompressorE_1007_fm_1008_28001, kPostAgcCompressorF_1007_fm_1008,
-    kPostAgcCompressorG_1007_fm_1008_28001, kPostAgcCompressorH_1007_fm_1008_1009_28001, kPostAgcCompressorI,
+    kPostAgcCompressorB_1007_fm_1008, kPostAgcCompressorC_1007_fm_1008_28001,
+    kPostAgcCompressorD_1007_fm_1008, kPostAgcCompressorE_1007_fm_1008_28001,
+    kPostAgcCompressorF_1007_fm_1008, kPostAgcCompressorG_1007_fm_1008_28001,
+    kPostAgcCompressorH_1007_fm_1008_1009_28001, kPostAgcCompressorI,
     kPostAgcCompressorJ_1007_fm_1008, kStereoStEnableOn, kStereoB_1007_fm_1008_1009,
-    kStereoC_1007_fm_1008_1009_28001, kStereoG_1008, kStereoE_1007_fm_1008_28001_5003, kStereoF, kStereoDelayStDlOnOnV2,
-    kStereoDelayB_1007_fm_1008_1009, kStereoDelayG_1008, kStereoDelayD_1007_fm_1008_1009,
-    kStereoDelayE_1007_fm_1008_28001, kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0,
-    kEqualizerEqOnOn, kEqualizerC_1008, kMultibandCompressor3Z35_1008,
-    kMultibandCompressor3B_1007_fm_1008, kMultibandCompressor3Z36_1008, kMultibandCompressor3E_1007_fm_1008,
+    kStereoC_1007_fm_1008_1009_28001, kStereoG_1008, kStereoE_1007_fm_1008_28001_5003, kStereoF,
+    kStereoDelayStDlOnOnV2, kStereoDelayB_1007_fm_1008_1009, kStereoDelayG_1008,
+    kStereoDelayD_1007_fm_1008_1009, kStereoDelayE_1007_fm_1008_28001,
+    kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOn,
+    kEqualizerC_1008, kMultibandCompressor3Z35_1008, kMultibandCompressor3B_1007_fm_1008,
+    kMultibandCompressor3Z36_1008, kMultibandCompressor3E_1007_fm_1008,
     kMultibandCompressor3Z37_1008, kMultibandCompressor3Z38_1008_28001,
     kMultibandCompressor3G_1007_fm_1008_28001, kMultibandCompressor3Z39_1008_28001,
     kMultibandCompressor3H_1007_fm_1008_28001, kMultibandCompressor3Z40_1008,
-    kMultibandCompressor3J_1007_fm_1008_28001, kMultibandCompressor3K_1007_fm_1008_1009_28001,
-    kMultibandCompressor3Z41_1008, kMultibandCompressor3M_1007_fm_1008_1009_28001,
-    kMultibandCompressor3N_1007_fm_1008_1009, kMb3SoundM4LPFS200,
-    kMultibandCompressor3P_1007_fm_1008, kMultibandCompressor3Z42_1008, kMultibandCompressor3R_1007_fm_1008,
-    kMultibandCompressor3S_1007_fm_1008_28001, kMultibandCompressor3Mb3Coup0Mb3Coup1,
-    kMultibandCompressor3Mb3Coup0Mb3CoupAOn, kMultibandCompressor3V_1007_fm_1008,
-    kMultibandCompressor3W_1007_fm_1008_28001, kMultibandCompressor3X_1007_fm_1008,
-    kMultibandCompressor3Y_1007_fm_1008_28001, kMultibandCompressor3Mb3Coup0Mb3Coup0V2,
-    kMultibandCompressor3Z26_1007_fm_1008_28001, kMultibandCompressor3Z27_1007_fm_1008_1009_28001,
-    kMultibandCompressor3Z28_1007_fm_1008, kMultibandCompressor3Z43_1008, kMultibandCompressor3Z30_1007_fm_1008,
+    kMultibandCompressor3MbAtGa4, kMultibandCompressor3J_1007_fm_1008_28001,
+    kMultibandCompressor3K_1007_fm_1008_1009_28001, kMultibandCompressor3Z41_1008,
+    kMultibandCompressor3M_1007_fm_1008_1009_28001, kMultibandCompressor3N_1007_fm_1008_1009,
+    kMb3SoundM4LPFS200, kMultibandCompressor3P_1007_fm_1008, kMultibandCompressor3Z42_1008,
+    kMultibandCompressor3R_1007_fm_1008, kMultibandCompressor3S_1007_fm_1008_28001,
+    kMultibandCompressor3Mb3Coup0Mb3Coup1, kMultibandCompressor3Mb3Coup0Mb3CoupAOn,
+    kMultibandCompressor3V_1007_fm_1008, kMultibandCompressor3W_1007_fm_1008_28001,
+    kMultibandCompressor3X_1007_fm_1008, kMultibandCompressor3Y_1007_fm_1008_28001,
+    kMultibandCompressor3Mb3Coup0Mb3Coup0V2, kMultibandCompressor3Z26_1007_fm_1008_28001,
+    kMultibandCompressor3Z27_1007_fm_1008_1009_28001, kMultibandCompressor3Z28_1007_fm_1008,
+    kMultibandCompressor3Z43_1008, kMultibandCompressor3Z30_1007_fm_1008,
     kMultibandCompressor3Z31_1007_fm_1008_28001, kMultibandCompressor3Z32Mb3Look0,
-    kMultibandCompressor3Z33MB3RmsBS21_902617, kMultibandCompressor3Z34MB3PkBV1_5678, kMultibandCompressorA,
-    kMultibandCompressorB_1007_fm_1008_28001, kMultibandCompressorG_1008,
-    kMultibandCompressor5Mb5EnabOn, kMultibandCompressor5Z40_1008, kMultibandCompressor5C_1007_fm_1008,
-    kMultibandCompressor5Mb5CoDoOff, kMultibandCompressor5E_1007_fm_1008_1009,
-    kMultibandCompressor5F_1007_fm_1008, kMultibandCompressor5G_1007_fm_1008_1009_28001,
-    kMultibandCompressor5H_1007_fm_1008_1009, kMultibandCompressor5I_1007_fm_1008_1009_28001,
-    kMultibandCompressor5J_1007_fm_1008_1009, kMultibandCompressor5K_1007_fm_1008_1009_28001,
-    kMultibandCompressor5L_1007_fm_1008_1009, kMultibandCompressor5M_1007_fm_1008_1009_28001,
-    kMultibandCompressor5N_1007_fm_1008_1009, kMultibandCompressor5O_1007_fm_1008_1009_28001,
-    kMultibandCompressor5P_1007_fm_1008_1009, kMultibandCompressor5Q_1007_fm_1008_1009_28001,
-    kMultibandCompressor5R_1007_fm_1008_1009, kMultibandCompressor5S_1007_fm_1008_1009_28001,
-    kMultibandCompressor5T_1007_fm_1008, kMultibandCompressor5U_1007_fm_1008_1009_28001,
-    kMultibandCompressor5V_1007_fm_1008, kMultibandCompressor5W_1007_fm_1008_1009_28001,
-    kMultibandCompressor5X_1007_fm_1008_1009, kMultibandCompressor5Y_1007_fm_1008_1009_28001,
-    kMultibandCompressor5Z41_1008_1009, kMultibandCompressor5Z26_1007_fm_1008_1009_28001,
-    kMultibandCompressor5Z27_1007_fm_1008_1009, kMultibandCompressor5Z28_1007_fm_1008,
-    kMultibandCompressor5Z29_1007_fm_1008_28001, kMultibandCompressor5Z30_1007_fm_1008_1009_28001,
-    kMultibandCompressor5Z31_1007_fm_1008_28001, kMultibandCompressor5Z32Mb5FB1,
-    kMultibandCompressor5Z33_1007_fm_1008_1009, kMultibandCompressor5Z34_1007_fm_1008_1009_28001,
-    kMultibandCompressor5Z35_1007_fm_1008_1009, kMultibandCompressor5Z36_1007_fm_1008_1009_28001,
+    kMultibandCompressor3Z33MB3RmsBS21_902617, kMultibandCompressor3Z34MB3PkBV1_5678,
+    kMultibandCompressorA, kMultibandCompressorB_1007_fm_1008_28001, kMultibandCompressorG_1008,
+    kMultibandCompressor5Mb5EnabOn, kMultibandCompressor5Z40_1008,
+    kMultibandCompressor5C_1007_fm_1008, kMultibandCompressor5Mb5CoDoOff,
+    kMultibandCompressor5E_1007_fm_1008_1009, kMultibandCompressor5F_1007_fm_1008,
+    kMultibandCompressor5G_1007_fm_1008_1009_28001, kMultibandCompressor5H_1007_fm_1008_1009,
+    kMultibandCompressor5I_1007_fm_1008_1009_28001, kMultibandCompressor5J_1007_fm_1008_1009,
+    kMultibandCompressor5K_1007_fm_1008_1009_28001, kMultibandCompressor5L_1007_fm_1008_1009,
+    kMultibandCompressor5M_1007_fm_1008_1009_28001, kMultibandCompressor5N_1007_fm_1008_1009,
+    kMultibandCompressor5O_1007_fm_1008_1009_28001, kMultibandCompressor5P_1007_fm_1008_1009,
+    kMultibandCompressor5Q_1007_fm_1008_1009_28001, kMultibandCompressor5R_1007_fm_1008_1009,
+    kMultibandCompressor5S_1007_fm_1008_1009_28001, kMultibandCompressor5T_1007_fm_1008,
+    kMultibandCompressor5U_1007_fm_1008_1009_28001, kMultibandCompressor5V_1007_fm_1008,
+    kMultibandCompressor5W_1007_fm_1008_1009_28001, kMultibandCompressor5X_1007_fm_1008_1009,
+    kMultibandCompressor5Y_1007_fm_1008_1009_28001, kMultibandCompressor5Z41_1008_1009,
+    kMultibandCompressor5Z26_1007_fm_1008_1009_28001, kMultibandCompressor5Z27_1007_fm_1008_1009,
+    kMultibandCompressor5Z28_1007_fm_1008, kMultibandCompressor5Z29_1007_fm_1008_28001,
+    kMultibandCompressor5Z30_1007_fm_1008_1009_28001, kMultibandCompressor5Z31_1007_fm_1008_28001,
+    kMultibandCompressor5Z32Mb5FB1, kMultibandCompressor5Z33_1007_fm_1008_1009,
+    kMultibandCompressor5Z34_1007_fm_1008_1009_28001, kMultibandCompressor5Z35_1007_fm_1008_1009,
+    kMultibandCompressor5Z36_1007_fm_1008_1009_28001,
     kMultibandCompressor5Z37_1007_fm_1008_1009_28001, kMultibandCompressor5Z42Mb5Coup0,
     kMultibandCompressor5Mb5Coup1, kOutputFilterBpEnableOn, kOutputFilterC_1008,
-    kBassBoostBbEnableOffBbDrive1_28, kSinglebandCompressor2L_1008, kSinglebandCompressor2B_1007_fm_1008_28001,
-    kSinglebandCompressor2M_1008, kSinglebandCompressor2S3RThres50, kSinglebandCompressor2N_1008,
+    kBassBoostBbEnableOffBbDrive1_28, kSinglebandCompressor2L_1008,
+    kSinglebandCompressor2B_1007_fm_1008_28001, kSinglebandCompressor2M_1008,
+    kSinglebandCompressor2S3RThres50, kSinglebandCompressor2N_1008,
     kSinglebandCompressor2F_1007_fm_1008_28001, kSinglebandCompressor2G_1007_fm_1008_1009_28001,
     kSinglebandCompressor2H_1007_fm_1008_28001, kSinglebandCompressor2Si2FAOnOff,
-    kSinglebandCompressor2J_1007_fm_1008_28001, kSinglebandCompressor2O_1008, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
-    kLossyCompressionOutputOptimizationLoEnabOn,
-    kLossyCompressionOutputOptimizationC_1008_1009, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommonLdEnabOn, kCommonY_1008,
-    kCommonH_1007_fm_1008_1009_28001, kCommonLdBsDcOff, kCommonLdBsPrEnOff,
-    kCommonZ_1008, kCommonL_1007_fm_1008_1009_28001, kCommonM_1007_fm_1008, kCommonZ26_1008,
+    kSinglebandCompressor2J_1007_fm_1008_28001, kSinglebandCompressor2O_1008,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOn, kLossyCompressionOutputOptimizationC_1008_1009,
+    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommonLdEnabOn, kCommonY_1008,
+    kCommonH_1007_fm_1008_1009_28001, kCommonLdBsDcOff, kCommonLdBsPrEnOff, kCommonZ_1008,
+    kCommonL_1007_fm_1008_1009_28001, kCommonM_1007_fm_1008, kCommonZ26_1008,
     kCommonR_1007_fm_1008_1009_28001, kCommonS_1007_fm_1008_28001, kCommonZ27_1008,
-    kCommonV_1007_fm_1008_1009_28001, kCommonW_1007_fm_1008, kDovoDuzeA_1007_fm_1008, kDovoDuzeD_1008,
-    kDovoDuzeC_1007_fm_1008,
+    kCommonV_1007_fm_1008_1009_28001, kCommonW_1007_fm_1008, kDovoDuzeA_1007_fm_1008,
+    kDovoDuzeD_1008, kDovoDuzeC_1007_fm_1008,
 };
 
 const PresetSegment body_1009[] = {
@@ -5813,81 +5676,87 @@ const PresetSegment body_1009[] = {
 };
 
 const PresetSegment body_28001[] = {
-    kFMTransmitterD_28001, kBs412B412OnOffB412Amp0_31, kBS412B, kSinglebandCompressor412Up2_2565eMinus05, kBs412B412Dow3, kBS412M_28001,
-    kBS412F_1007_fm_1008_28001_5003, kBs412COMPLimPOff, kBs412COMPQOff,
-    kPnrPnEnableOff, kDeclipperK_28001, kDeclipperB_1007_fm_1008_1009_28001, kDeclipperC,
-    kDeclipperD_1007_fm_1008_1009_28001, kDeclipperE_1007_fm_1008_28001, kDeclipperF_1007_fm_1008_1009_28001,
-    kDeclipperG, kDeclipperH_1007_fm_1008_1009_28001, kDeclipperI, kDequantizerDqEnableOffDqBits16,
-    kDelossifierDLPrEnabOff, kDelossifierD_28001, kNoiseGateI_28001, kNoiseGateB_1007_fm_28001,
-    kNoiseGateC_1007_fm_1008_1009_28001, kNoiseGateD_1007_fm_1008_28001, kFmHissFmHiEnabOffV2,
-    kFmHissFmHiHiMe7_5021214, kCommonZ37_28001, kZadozerEdovovuz2A_1007_fm_28001,
-    kZadozerEdovovuz2B_1007_fm_1008_28001, kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_13,
-    kZadozerEdovovuz2XpFoll1_062eMinus05, kZadozerEdovovuz2XpSmR0_4,
-    kZadozerEdovovuz2XpSmR0_98, kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_5,
-    kZadozerEdovovuz2XpRsLMul1_05, kZadozerEdovovuz2XpRsLMul0,
-    kZadozerEdovovuz2XpRsLMul00041, kZadozerEdovovuz2XpRsLMul3_5,
-    kZadozerEdovovuz2L_1007_fm_1008_28001, kPhaseRotatorPrEnableOn, kPhaseRotatorPrEarlyOff,
-    kPhaseEqualizerPhEqOnOffPhEqPeqKPhaseEqualizerBass124, kPreCompressorL_28001, kPreCompressorG_1007_fm_1009_28001,
-    kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorA_1007_fm_1008_1009_28001,
-    kPostAgcCompressorK_1009_28001, kPostAgcCompressorN_28001, kPostAgcCompressorC_1007_fm_1008_28001,
-    kPostAgcCompressorO_28001, kPostAgcCompressorE_1007_fm_1008_28001, kPostAgcCompressorP_28001,
-    kPostAgcCompressorG_1007_fm_1008_28001, kPostAgcCompressorH_1007_fm_1008_1009_28001, kPostAgcCompressorI,
-    kPostAgcCompressorQ_28001, kStereoI_28001, kStereoC_1007_fm_1008_1009_28001, kStereoD_1007_fm_28001,
-    kStereoE_1007_fm_1008_28001_5003, kStereoF, kStereoDelayStDlOnOnV2, kStereoDelayI_28001,
-    kStereoDelayE_1007_fm_1008_28001, kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0,
-    kEqualizerEqOnOn, kEqualizerE_28001, kDovoDuzeI_28001, kDovoDuzeF_1009_28001,
-    kDovoDuzeJ_28001, kDovoDuzeBiy2LPPF4, kMultibandCompressor3Z44_1009_28001,
-    kMultibandCompressor3Z58_28001, kMultibandCompressor3C_1007_fm_28001, kMultibandCompressor3Z59_28001,
+    kFMTransmitterD_28001, kBs412B412OnOffB412Amp0_31, kBS412B,
+    kSinglebandCompressor412Up2_2565eMinus05, kBs412B412Dow3, kBS412M_28001,
+    kBS412F_1007_fm_1008_28001_5003, kBs412COMPLimPOff, kBs412COMPQOff, kPnrPnEnableOff,
+    kDeclipperK_28001, kDeclipperB_1007_fm_1008_1009_28001, kDeclipperC,
+    kDeclipperD_1007_fm_1008_1009_28001, kDeclipperE_1007_fm_1008_28001,
+    kDeclipperF_1007_fm_1008_1009_28001, kDeclipperG, kDeclipperH_1007_fm_1008_1009_28001,
+    kDeclipperI, kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOff, kDelossifierD_28001,
+    kNoiseGateI_28001, kNoiseGateB_1007_fm_28001, kNoiseGateC_1007_fm_1008_1009_28001,
+    kNoiseGateD_1007_fm_1008_28001, kFmHissFmHiEnabOffV2, kFmHissFmHiHiMe7_5021214,
+    kCommonZ37_28001, kZadozerEdovovuz2A_1007_fm_28001, kZadozerEdovovuz2B_1007_fm_1008_28001,
+    kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_13, kZadozerEdovovuz2XpFoll1_062eMinus05,
+    kZadozerEdovovuz2XpSmR0_4, kZadozerEdovovuz2XpSmR0_98, kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_5,
+    kZadozerEdovovuz2XpRsLMul1_05, kZadozerEdovovuz2XpRsLMul0, kZadozerEdovovuz2XpRsLMul00041,
+    kZadozerEdovovuz2XpRsLMul3_5, kZadozerEdovovuz2L_1007_fm_1008_28001, kPhaseRotatorPrEnableOn,
+    kPhaseRotatorPrEarlyOff, kPhaseEqualizerPhEqOnOffPhEqPeqKPhaseEqualizerBass124,
+    kPreCompressorL_28001, kPreCompressorG_1007_fm_1009_28001, kPreCompressorBassAbEnabOffAbRelMax2,
+    kPostAgcCompressorA_1007_fm_1008_1009_28001, kPostAgcCompressorK_1009_28001,
+    kPostAgcCompressorN_28001, kPostAgcCompressorC_1007_fm_1008_28001, kPostAgcCompressorO_28001,
+    kPostAgcCompressorE_1007_fm_1008_28001, kPostAgcCompressorP_28001,
+    kPostAgcCompressorG_1007_fm_1008_28001, kPostAgcCompressorH_1007_fm_1008_1009_28001,
+    kPostAgcCompressorI, kPostAgcCompressorQ_28001, kStereoI_28001,
+    kStereoC_1007_fm_1008_1009_28001, kStereoD_1007_fm_28001, kStereoE_1007_fm_1008_28001_5003,
+    kStereoF, kStereoDelayStDlOnOnV2, kStereoDelayI_28001, kStereoDelayE_1007_fm_1008_28001,
+    kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOn,
+    kEqualizerE_28001, kDovoDuzeI_28001, kDovoDuzeF_1009_28001, kDovoDuzeJ_28001,
+    kDovoDuzeBiy2LPPF4, kMultibandCompressor3Z44_1009_28001, kMultibandCompressor3Z58_28001,
+    kMultibandCompressor3C_1007_fm_28001, kMultibandCompressor3Z59_28001,
     kMultibandCompressor3Z38_1008_28001, kMultibandCompressor3G_1007_fm_1008_28001,
     kMultibandCompressor3Z39_1008_28001, kMultibandCompressor3H_1007_fm_1008_28001,
-    kMultibandCompressor3I_1007_fm_28001, kMultibandCompressor3J_1007_fm_1008_28001,
-    kMultibandCompressor3K_1007_fm_1008_1009_28001, kMultibandCompressor3L_1007_fm_1009_28001,
-    kMultibandCompressor3M_1007_fm_1008_1009_28001, kMultibandCompressor3Z60_28001,
-    kMb3SoundM4LPFS200, kMultibandCompressor3Z61_28001,
+    kMultibandCompressor3I_1007_fm_28001, kMultibandCompressor3MbAtGa4,
+    kMultibandCompressor3J_1007_fm_1008_28001, kMultibandCompressor3K_1007_fm_1008_1009_28001,
+    kMultibandCompressor3L_1007_fm_1009_28001, kMultibandCompressor3M_1007_fm_1008_1009_28001,
+    kMultibandCompressor3Z60_28001, kMb3SoundM4LPFS200, kMultibandCompressor3Z61_28001,
     kMultibandCompressor3Z53_1009_28001, kMultibandCompressor3Z62_28001,
     kMultibandCompressor3S_1007_fm_1008_28001, kMultibandCompressor3Z63_28001,
     kMultibandCompressor3Mb3Coup0Mb3CoupAOn, kMultibandCompressor3Z64_28001,
     kMultibandCompressor3W_1007_fm_1008_28001, kMultibandCompressor3Z65_28001,
     kMultibandCompressor3Y_1007_fm_1008_28001, kMultibandCompressor3Z66_28001,
     kMultibandCompressor3Z26_1007_fm_1008_28001, kMultibandCompressor3Z27_1007_fm_1008_1009_28001,
-    kMultibandCompressor3Z67_28001, kMultibandCompressor3Z31_1007_fm_1008_28001, kMultibandCompressor3Z32Mb3Look0,
-    kMultibandCompressor3Z68_28001_5003, kMultibandCompressor3Z69_28001, kMultibandCompressor3Z70_28001_5003,
-    kMultibandCompressor3Z71_28001, kMultibandCompressor3Z72_28001_5003, kMultibandCompressor3Z34MB3PkBV1_5678,
-    kMultibandCompressorA, kMultibandCompressorB_1007_fm_1008_28001, kMultibandCompressorF_1007_fm_28001,
-    kMultibandCompressorE_28001, kMultibandCompressor5Z51_28001, kMultibandCompressor5Z44_1009_28001,
-    kMultibandCompressor5Mb5CoDoOff, kMultibandCompressor5Z52_28001,
-    kMultibandCompressor5Z45Si2Dwn1_8000001, kMultibandCompressor5G_1007_fm_1008_1009_28001,
-    kMultibandCompressor5Z53_28001, kMultibandCompressor5I_1007_fm_1008_1009_28001,
-    kMultibandCompressor5Z54_28001, kMultibandCompressor5K_1007_fm_1008_1009_28001,
-    kMultibandCompressor5Z55_28001, kMultibandCompressor5M_1007_fm_1008_1009_28001,
-    kMultibandCompressor5Z56_28001, kMultibandCompressor5O_1007_fm_1008_1009_28001,
-    kMultibandCompressor5Z57_28001, kMultibandCompressor5Q_1007_fm_1008_1009_28001,
-    kMultibandCompressor5Z58_28001, kMultibandCompressor5S_1007_fm_1008_1009_28001,
-    kMultibandCompressor5Z59_28001, kMultibandCompressor5U_1007_fm_1008_1009_28001,
-    kMultibandCompressor5Z60_28001, kMultibandCompressor5W_1007_fm_1008_1009_28001,
-    kMultibandCompressor5Z61_28001, kMultibandCompressor5Y_1007_fm_1008_1009_28001,
-    kMultibandCompressor5Z_1007_fm_28001, kMultibandCompressor5Z26_1007_fm_1008_1009_28001,
-    kMultibandCompressor5Z62_28001, kMultibandCompressor5Z29_1007_fm_1008_28001,
-    kMultibandCompressor5Z30_1007_fm_1008_1009_28001, kMultibandCompressor5Z31_1007_fm_1008_28001,
-    kMultibandCompressor5Z32Mb5FB1, kMultibandCompressor5Z63_28001,
-    kMultibandCompressor5Z34_1007_fm_1008_1009_28001, kMultibandCompressor5Z64_28001,
-    kMultibandCompressor5Z36_1007_fm_1008_1009_28001, kMb5SpectralBalanceMb5SBCOnOff,
-    kMultibandCompressor5Z37_1007_fm_1008_1009_28001, kMultibandCompressor5Z42Mb5Coup0,
-    kMultibandCompressor5Mb5Coup1, kDeravovuVorez_28001, kOutputFilterBpEnableOnBpHigFrq20,
-    kBassBoostE_28001, kBassBoostB_1007_fm_28001, kSinglebandCompressor2A_1007_fm_28001,
-    kSinglebandCompressor2B_1007_fm_1008_28001, kSinglebandCompressor2C_1007_fm_28001,
-    kSinglebandCompressor2S3RThres50, kSinglebandCompressor2E_1007_fm_28001,
-    kSinglebandCompressor2F_1007_fm_1008_28001, kSinglebandCompressor2G_1007_fm_1008_1009_28001,
-    kSinglebandCompressor2H_1007_fm_1008_28001, kSinglebandCompressor2Si2FAOnOff,
-    kSinglebandCompressor2J_1007_fm_1008_28001, kSinglebandCompressor2S_28001, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
-    kLossyCompressionOutputOptimizationLoEnabOn,
+    kMultibandCompressor3Z67_28001, kMultibandCompressor3Z31_1007_fm_1008_28001,
+    kMultibandCompressor3Z32Mb3Look0, kMultibandCompressor3Z68_28001_5003,
+    kMultibandCompressor3Z69_28001, kMultibandCompressor3Z70_28001_5003,
+    kMultibandCompressor3Z71_28001, kMultibandCompressor3Z72_28001_5003,
+    kMultibandCompressor3Z34MB3PkBV1_5678, kMultibandCompressorA,
+    kMultibandCompressorB_1007_fm_1008_28001, kMultibandCompressorF_1007_fm_28001,
+    kMultibandCompressorE_28001, kMultibandCompressor5Z51_28001,
+    kMultibandCompressor5Z44_1009_28001, kMultibandCompressor5Mb5CoDoOff,
+    kMultibandCompressor5Z52_28001, kMultibandCompressor5Z45Si2Dwn1_8000001,
+    kMultibandCompressor5G_1007_fm_1008_1009_28001, kMultibandCompressor5Z53_28001,
+    kMultibandCompressor5I_1007_fm_1008_1009_28001, kMultibandCompressor5Z54_28001,
+    kMultibandCompressor5K_1007_fm_1008_1009_28001, kMultibandCompressor5Z55_28001,
+    kMultibandCompressor5M_1007_fm_1008_1009_28001, kMultibandCompressor5Z56_28001,
+    kMultibandCompressor5O_1007_fm_1008_1009_28001, kMultibandCompressor5Z57_28001,
+    kMultibandCompressor5Q_1007_fm_1008_1009_28001, kMultibandCompressor5Z58_28001,
+    kMultibandCompressor5S_1007_fm_1008_1009_28001, kMultibandCompressor5Z59_28001,
+    kMultibandCompressor5U_1007_fm_1008_1009_28001, kMultibandCompressor5Z60_28001,
+    kMultibandCompressor5W_1007_fm_1008_1009_28001, kMultibandCompressor5Z61_28001,
+    kMultibandCompressor5Y_1007_fm_1008_1009_28001, kMultibandCompressor5Z_1007_fm_28001,
+    kMultibandCompressor5Z26_1007_fm_1008_1009_28001, kMultibandCompressor5Z62_28001,
+    kMultibandCompressor5Z29_1007_fm_1008_28001, kMultibandCompressor5Z30_1007_fm_1008_1009_28001,
+    kMultibandCompressor5Z31_1007_fm_1008_28001, kMultibandCompressor5Z32Mb5FB1,
+    kMultibandCompressor5Z63_28001, kMultibandCompressor5Z34_1007_fm_1008_1009_28001,
+    kMultibandCompressor5Z64_28001, kMultibandCompressor5Z36_1007_fm_1008_1009_28001,
+    kMb5SpectralBalanceMb5SBCOnOff, kMultibandCompressor5Z37_1007_fm_1008_1009_28001,
+    kMultibandCompressor5Z42Mb5Coup0, kMultibandCompressor5Mb5Coup1, kDeravovuVorez_28001,
+    kOutputFilterBpEnableOnBpHigFrq20, kBassBoostE_28001, kBassBoostB_1007_fm_28001,
+    kSinglebandCompressor2A_1007_fm_28001, kSinglebandCompressor2B_1007_fm_1008_28001,
+    kSinglebandCompressor2C_1007_fm_28001, kSinglebandCompressor2S3RThres50,
+    kSinglebandCompressor2E_1007_fm_28001, kSinglebandCompressor2F_1007_fm_1008_28001,
+    kSinglebandCompressor2G_1007_fm_1008_1009_28001, kSinglebandCompressor2H_1007_fm_1008_28001,
+    kSinglebandCompressor2Si2FAOnOff, kSinglebandCompressor2J_1007_fm_1008_28001,
+    kSinglebandCompressor2S_28001, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5,
+    kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOn,
     kLossyCompressionOutputOptimizationLoTime15, kLossyCompressionOutputOptimizationD_1009_28001,
-    kLossyCompressionOutputOptimizationE_1009_28001, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommonLdEnabOn, kCommonZ38_28001,
-    kCommonF_1007_fm_28001, kCommonG_1007_fm_1009_28001, kCommonH_1007_fm_1008_1009_28001,
-    kCommonLdBsPrEnOff, kCommonK_1007_fm_28001, kCommonL_1007_fm_1008_1009_28001,
-    kCommonZ31_1009_28001, kCommonZ39_28001, kCommonO_1007_fm_28001, kCommonZ40LdMdClip1_19, kCommonP_1007_fm_28001,
-    kCommonZ33_1009_28001, kCommonQ_1007_fm_1009_28001, kCommonR_1007_fm_1008_1009_28001,
-    kCommonS_1007_fm_1008_28001, kCommonT_1007_fm_28001, kCommonZ35LdDisSprOn, kCommonU_1007_fm_1009_28001,
+    kLossyCompressionOutputOptimizationE_1009_28001, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75,
+    kCommonLdEnabOn, kCommonZ38_28001, kCommonF_1007_fm_28001, kCommonG_1007_fm_1009_28001,
+    kCommonH_1007_fm_1008_1009_28001, kCommonLdBsPrEnOff, kCommonK_1007_fm_28001,
+    kCommonL_1007_fm_1008_1009_28001, kCommonZ31_1009_28001, kCommonZ39_28001,
+    kCommonO_1007_fm_28001, kCommonZ40LdMdClip1_19, kCommonP_1007_fm_28001, kCommonZ33_1009_28001,
+    kCommonQ_1007_fm_1009_28001, kCommonR_1007_fm_1008_1009_28001, kCommonS_1007_fm_1008_28001,
+    kCommonT_1007_fm_28001, kCommonZ35LdDisSprOn, kCommonU_1007_fm_1009_28001,
     kCommonV_1007_fm_1008_1009_28001, kCommonZ36_1009_28001,
 };
 

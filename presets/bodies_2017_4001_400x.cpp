@@ -1295,153 +1295,6 @@ constexpr PresetStep kMultibandCompressor3Z_4009_4008_400a[] = {
     number(2476, 0.6f),                 // MbRlGa
     number(2501, 1.45f),                // Si2UpTr
     number(2724, 0.24f),                // MB3Spri
-    number(2467, 4.0f),                 // MbAtGa
-    number(2477, 1.0f),                 // MbRlGa
-    number(2502, 0.0f),                 // Si2UpTr
-    number(2725, 0.0f),                 // MB3Spri
-    number(2468, 4.0f),                 // MbAtGa
-    number(2478, 4.0f),                 // MbRlGa
-    number(2503, 0.0f),                 // Si2UpTr
-    number(2726, 0.0f),                 // MB3Spri
-    flag(1810, 0),                      // Mb3FAOn
-    number(1820, 1.1f),                 // Mb3FARat
-    number(1830, 0.0f),                 // Mb3FAttF
-    number(1840, 1.0f),                 // Mb3FRelF
-    number(1856, 1.0f),                 // Mb3FMin
-    flag(1811, 0),                      // Mb3FAOn
-    number(1821, 1.3826799f),           // Mb3FARat
-    number(1831, 20.848955f),           // Mb3FAttF
-    number(1841, 1.0f),                 // Mb3FRelF
-    number(1857, 1.0f),                 // Mb3FMin
-    flag(1812, 0),                      // Mb3FAOn
-    number(1822, 2.559905f),            // Mb3FARat
-    number(1832, 0.0f),                 // Mb3FAttF
-    number(1842, 1.1961854f),           // Mb3FRelF
-    number(1858, 1.0f),                 // Mb3FMin
-    flag(1813, 0),                      // Mb3FAOn
-    number(1823, 1.89224f),             // Mb3FARat
-    number(1833, 5.32185f),             // Mb3FAttF
-    number(1843, 1.5306005f),           // Mb3FRelF
-    number(1859, 1.0f),                 // Mb3FMin
-    flag(1814, 0),                      // Mb3FAOn
-    number(1824, 1.5572912f),           // Mb3FARat
-    number(1834, 4.377673f),            // Mb3FAttF
-    number(1844, 1.4062408f),           // Mb3FRelF
-    number(1860, 1.0001725f),           // Mb3FMin
-    flag(1815, 0),                      // Mb3FAOn
-    number(1825, 1.5392022f),           // Mb3FARat
-    number(1835, 3.6886852f),           // Mb3FAttF
-    number(1845, 1.2285104f),           // Mb3FRelF
-    number(1861, 1.0f),                 // Mb3FMin
-    flag(1816, 0),                      // Mb3FAOn
-    number(1826, 1.5512347f),           // Mb3FARat
-    number(1836, 3.5874736f),           // Mb3FAttF
-    number(1846, 1.0998614f),           // Mb3FRelF
-    number(1862, 1.0f),                 // Mb3FMin
-    flag(1817, 0),                      // Mb3FAOn
-    number(1827, 1.2953676f),           // Mb3FARat
-    number(1837, 2.7e-8f),              // Mb3FAttF
-    number(1847, 1.0f),                 // Mb3FRelF
-    number(1863, 1.0f),                 // Mb3FMin
-    flag(1818, 0),                      // Mb3FAOn
-    number(1828, 1.25f),                // Mb3FARat
-    number(1838, 0.0f),                 // Mb3FAttF
-    number(1848, 1.0f),                 // Mb3FRelF
-    number(1864, 1.0f),                 // Mb3FMin
-    number(3041, 50.0f),                // M4AThres
-    flag(3746, 1),                      // M4NSlAuA
-    number(3051, 1.0f),                 // M4NSlowA
-    number(3061, 0.1f),                 // M4ASlow
-    number(3071, 0.05f),                // M4ATSpd
-    number(3042, 50.0f),                // M4AThres
-    flag(3747, 1),                      // M4NSlAuA
-    number(3052, 1.0f),                 // M4NSlowA
-    number(3062, 0.1f),                 // M4ASlow
-    number(3072, 0.05f),                // M4ATSpd
-    number(3043, 50.0f),                // M4AThres
-    flag(3748, 1),                      // M4NSlAuA
-    number(3053, 1.0f),                 // M4NSlowA
-    number(3063, 0.1f),                 // M4ASlow
-    number(3073, 0.05f),                // M4ATSpd
-    number(3044, 50.0f),                // M4AThres
-    flag(3749, 1),                      // M4NSlAuA
-    number(3054, 1.0f),                 // M4NSlowA
-    number(3064, 0.1f),                 // M4ASlow
-    number(3074, 0.05f),                // M4ATSpd
-    number(3045, 50.0f),                // M4AThres
-    flag(3750, 1),                      // M4NSlAuA
-    number(3055, 1.0f),                 // M4NSlowA
-    number(3065, 0.1f),                 // M4ASlow
-    number(3075, 0.05f),                // M4ATSpd
-    number(3046, 50.0f),                // M4AThres
-    flag(3751, 1),                      // M4NSlAuA
-    number(3056, 1.0f),                 // M4NSlowA
-    number(3066, 0.1f),                 // M4ASlow
-    number(3076, 0.05f),                // M4ATSpd
-    number(3047, 50.0f),                // M4AThres
-    flag(3752, 1),                      // M4NSlAuA
-    number(3057, 1.0f),                 // M4NSlowA
-    number(3067, 0.1f),                 // M4ASlow
-    number(3077, 0.05f),                // M4ATSpd
-    number(3048, 50.0f),                // M4AThres
-    flag(3753, 1),                      // M4NSlAuA
-    number(3058, 1.0f),                 // M4NSlowA
-    number(3068, 0.1f),                 // M4ASlow
-    number(3078, 0.05f),                // M4ATSpd
-    number(3049, 50.0f),                // M4AThres
-    flag(3754, 1),                      // M4NSlAuA
-    number(3059, 1.0f),                 // M4NSlowA
-    number(3069, 0.1f),                 // M4ASlow
-    number(3079, 0.05f),                // M4ATSpd
-    number(3081, 50.0f),                // M4RThres
-    flag(3756, 1),                      // M4NSlAuR
-    number(3091, 1.0f),                 // M4NSlowR
-    number(3101, 0.0f),                 // M4RSlow
-    number(3111, 0.025f),               // M4RTSpd
-    number(3121, 0.0f),                 // M4RNonL
-    number(3082, 50.0f),                // M4RThres
-    flag(3757, 1),                      // M4NSlAuR
-    number(3092, 1.0f),                 // M4NSlowR
-    number(3102, 0.0f),                 // M4RSlow
-    number(3112, 0.025f),               // M4RTSpd
-    number(3122, 0.0f),                 // M4RNonL
-    number(3083, 50.0f),                // M4RThres
-    flag(3758, 1),                      // M4NSlAuR
-    number(3093, 1.0f),                 // M4NSlowR
-    number(3103, 0.0f),                 // M4RSlow
-    number(3113, 0.025f),               // M4RTSpd
-    number(3123, 0.0f),                 // M4RNonL
-    number(3084, 50.0f),                // M4RThres
-    flag(3759, 1),                      // M4NSlAuR
-    number(3094, 1.0f),                 // M4NSlowR
-    number(3104, 0.0f),                 // M4RSlow
-    number(3114, 0.025f),               // M4RTSpd
-    number(3124, 0.0f),                 // M4RNonL
-    number(3085, 50.0f),                // M4RThres
-    flag(3760, 1),                      // M4NSlAuR
-    number(3095, 1.0f),                 // M4NSlowR
-    number(3105, 0.0f),                 // M4RSlow
-    number(3115, 0.025f),               // M4RTSpd
-    number(3125, 0.0f),                 // M4RNonL
-    number(3086, 50.0f),                // M4RThres
-    flag(3761, 1),                      // M4NSlAuR
-    number(3096, 1.0f),                 // M4NSlowR
-    number(3106, 0.0f),                 // M4RSlow
-    number(3116, 0.025f),               // M4RTSpd
-    number(3126, 0.0f),                 // M4RNonL
-    number(3087, 50.0f),                // M4RThres
-    flag(3762, 1),                      // M4NSlAuR
-    number(3097, 1.0f),                 // M4NSlowR
-    number(3107, 0.0f),                 // M4RSlow
-    number(3117, 0.025f),               // M4RTSpd
-    number(3127, 0.0f),                 // M4RNonL
-    number(3088, 50.0f),                // M4RThres
-    flag(3763, 1),                      // M4NSlAuR
-    number(3098, 1.0f),                 // M4NSlowR
-    number(3108, 0.0f),                 // M4RSlow
-    number(3118, 0.025f),               // M4RTSpd
-    number(3128, 0.0f),                 // M4RNonL
-    number(3089, 50.0f),                // M4RThres
 };
 
 constexpr PresetStep kMultibandCompressor3Z26_4009_4008_400a_2017[] = {
@@ -5314,40 +5167,46 @@ constexpr PresetStep kCommonX_4001[] = {
 }  // namespace
 
 const PresetSegment body_4009[] = {
-    kFmTransmitterFmEnabOnFmLowP15500V2, kBs412B412OnOffB412Amp0_31, kBS412B_4009_4008_2017_4001, kBS412C,
-    kSinglebandCompressor412Up2_2565eMinus05, kBs412B412Dow3, kBS412E_4009_400a, kBs412B412Head0_15, kBS412G_4009_4008,
-    kBs412COMPQOff, kCommonLdBsDcOff, kPnrPnEnableOff, kDeclipperDcEnableOn,
-    kDeclipperB_4009_4008_400a_2017, kDeclipperC, kDeclipperD_4009_4008_400a_2017, kDeclipperE_4009_4008_400a,
-    kDeclipperF_4009_4008_400a_2017, kDequantizerDqEnableOff, kDequantizerDqBits16,
-    kDelossifierDLPrEnabOff, kDelossifierB_4009, kDelossifierC_4009_400a, kNoiseGateNoisEnabOnV2,
-    kNoiseGateB_4009_4008_400a, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonB_4009_4008, kZadozerEdovovuz2A_4009_4008,
+    kFmTransmitterFmEnabOnFmLowP15500V2, kBs412B412OnOffB412Amp0_31, kBS412B_4009_4008_2017_4001,
+    kBS412C, kSinglebandCompressor412Up2_2565eMinus05, kBs412B412Dow3, kBS412E_4009_400a,
+    kBs412B412Head0_15, kBS412G_4009_4008, kBs412COMPQOff, kCommonLdBsDcOff, kPnrPnEnableOff,
+    kDeclipperDcEnableOn, kDeclipperB_4009_4008_400a_2017, kDeclipperC,
+    kDeclipperD_4009_4008_400a_2017, kDeclipperE_4009_4008_400a, kDeclipperF_4009_4008_400a_2017,
+    kDequantizerDqEnableOff, kDequantizerDqBits16, kDelossifierDLPrEnabOff, kDelossifierB_4009,
+    kDelossifierC_4009_400a, kNoiseGateNoisEnabOnV2, kNoiseGateB_4009_4008_400a,
+    kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonB_4009_4008, kZadozerEdovovuz2A_4009_4008,
     kZadozerEdovovuz2B_4009_4008_400a, kZadozerEdovovuz2C_4009_4008_400a_4001,
     kZadozerEdovovuz2D_4009_4008_4001, kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_13,
-    kZadozerEdovovuz2XpFoll1_062eMinus05, kZadozerEdovovuz2XpSmR0_4,
-    kZadozerEdovovuz2XpSmR0_98, kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_5,
-    kZadozerEdovovuz2XpRsLMul1_05, kZadozerEdovovuz2XpRsLMul0,
-    kZadozerEdovovuz2XpRsLMul00041, kZadozerEdovovuz2XpRsLMul3_5,
+    kZadozerEdovovuz2XpFoll1_062eMinus05, kZadozerEdovovuz2XpSmR0_4, kZadozerEdovovuz2XpSmR0_98,
+    kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_5, kZadozerEdovovuz2XpRsLMul1_05,
+    kZadozerEdovovuz2XpRsLMul0, kZadozerEdovovuz2XpRsLMul00041, kZadozerEdovovuz2XpRsLMul3_5,
     kZadozerEdovovuz2N_4009_4008_400a, kZadozerNDRmsBS10, kPhaseRotatorPrEnableOn,
-    kPhaseRotatorB_4009_4008_400a, kPhaseRotatorC_4009_4008_400a_2017, kPhaseEqualizerA_4009_4008_400a_2017,
-    kPhaseEqualizerB_4009_4008, kPreCompressorA_4009_4008, kPreCompressorB_4009, kPreCompressorC_4009_4008_400a,
-    kPreCompressorD_4009_4008_400a_4001, kPreCompressorE_4009_4008_400a, kPreCompressorF_4009_4008_400a_4001,
-    kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorA_4009_4008_400a_4001, kPostAgcCompressorB_4009_4008_400a,
-    kPostAgcCompressorC_4009_4008_400a_2017, kPostAgcCompressorD_4009_4008_400a, kPostAgcCompressorE_4009_4008,
-    kPostAgcCompressorF_4009_4008_400a, kPostAgcCompressorG_4009_4008_400a_4001, kPostAgcCompressorH,
-    kPostAgcCompressorI_4009_4008_400a, kStereoA_4009_4008, kStereoB_4009_4008_2017, kStereoStBoMxIn1StImPhas1, kStereoDelayStDlOnOnV2,
+    kPhaseRotatorB_4009_4008_400a, kPhaseRotatorC_4009_4008_400a_2017,
+    kPhaseEqualizerA_4009_4008_400a_2017, kPhaseEqualizerB_4009_4008, kPreCompressorA_4009_4008,
+    kPreCompressorB_4009, kPreCompressorC_4009_4008_400a, kPreCompressorD_4009_4008_400a_4001,
+    kPreCompressorE_4009_4008_400a, kPreCompressorF_4009_4008_400a_4001,
+    kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorA_4009_4008_400a_4001,
+    kPostAgcCompressorB_4009_4008_400a, kPostAgcCompressorC_4009_4008_400a_2017,
+    kPostAgcCompressorD_4009_4008_400a, kPostAgcCompressorE_4009_4008,
+    kPostAgcCompressorF_4009_4008_400a, kPostAgcCompressorG_4009_4008_400a_4001,
+    kPostAgcCompressorH, kPostAgcCompressorI_4009_4008_400a, kStereoA_4009_4008,
+    kStereoB_4009_4008_2017, kStereoStBoMxIn1StImPhas1, kStereoDelayStDlOnOnV2,
     kStereoDelayB_4009_4008, kStereoDelayC_4009_4008_400a, kChannelDelayStAzFakeOffStAzChan0,
     kEqualizerEqOnOn, kEqualizerB_4009, kDovoDuzeA_4009_4008_400a, kDovoDuzeBiy2LPPF4,
     kMultibandCompressor3A_4009_4008_400a_2017, kMultibandCompressor3B_4009_4008_2017,
-    kMultibandCompressor3C_4009, kMultibandCompressor3D_4009_400a, kMultibandCompressor3E_4009_4008_400a,
-    kMultibandCompressor3F_4009_400a, kMultibandCompressor3G_4009, kMultibandCompressor3H_4009_4008,
-    kMultibandCompressor3I_4009, kMultibandCompressor3J_4009_4008, kMultibandCompressor3K_4009_4008_400a,
+    kMultibandCompressor3C_4009, kMultibandCompressor3D_4009_400a,
+    kMultibandCompressor3E_4009_4008_400a, kMultibandCompressor3F_4009_400a,
+    kMultibandCompressor3G_4009, kMultibandCompressor3H_4009_4008, kMultibandCompressor3I_4009,
+    kMultibandCompressor3J_4009_4008, kMultibandCompressor3K_4009_4008_400a,
     kMultibandCompressor3L_4009_400a, kMultibandCompressor3M_4009, kMultibandCompressor3N_4009_400a,
     kMultibandCompressor3O_4009, kMultibandCompressor3P_4009_4008_400a, kMultibandCompressor3Q_4009,
-    kMultibandCompressor3R_4009_4008, kMultibandCompressor3S_4009_4008_400a, kMultibandCompressor3T_4009_400a,
-    kMultibandCompressor3U_4009_4008_400a, kMultibandCompressor3V_4009_4008,
-    kMultibandCompressor3W_4009_4008_400a, kMultibandCompressor3X_4009_400a, kMultibandCompressor3Y_4009,
-    kMultibandCompressor3Z_4009_4008_400a, kMultibandCompressor3Z26_4009_4008_400a_2017,
-    kMultibandCompressor3Z27_4009_4008_400a, kMultibandCompressor3Z28_4009_400a, kMultibandCompressor3Z29_4009,
+    kMultibandCompressor3R_4009_4008, kMultibandCompressor3S_4009_4008_400a,
+    kMultibandCompressor3T_4009_400a, kMultibandCompressor3U_4009_4008_400a,
+    kMultibandCompressor3V_4009_4008, kMultibandCompressor3W_4009_4008_400a,
+    kMultibandCompressor3X_4009_400a, kMultibandCompressor3Y_4009,
+    kMultibandCompressor3Z_4009_4008_400a, kMultibandCompressor3MbAtGa4,
+    kMultibandCompressor3Z26_4009_4008_400a_2017, kMultibandCompressor3Z27_4009_4008_400a,
+    kMultibandCompressor3Z28_4009_400a, kMultibandCompressor3Z29_4009,
     kMultibandCompressor3Z30_4009_4008, kMultibandCompressor3Z31_4009_4008_2017,
     kMultibandCompressor3Z32_4009_4008_400a_2017, kMultibandCompressor3Z33_4009_4008_400a,
     kMultibandCompressor3Z34_4009_400a, kMultibandCompressor3Z35_4009_4008_400a,
@@ -5356,15 +5215,16 @@ const PresetSegment body_4009[] = {
     kMultibandCompressor3Mb3Coup0Mb3CoupAOn, kMultibandCompressor3Z41_4009_4008_400a,
     kMultibandCompressor3Z42_4009_4008_400a_2017, kMultibandCompressor3Z43_4009_4008_400a,
     kMultibandCompressor3Z44_4009_4008_400a_2017, kMultibandCompressor3Z45_4009_4008_400a,
-    kMb3CouplingMb3Coup1, kMultibandCompressor3Z47_4009_400a,
-    kMultibandCompressor3Z48_4009, kMultibandCompressor3Z49_4009_4008, kMultibandCompressor3Z50_4009,
+    kMb3CouplingMb3Coup1, kMultibandCompressor3Z47_4009_400a, kMultibandCompressor3Z48_4009,
+    kMultibandCompressor3Z49_4009_4008, kMultibandCompressor3Z50_4009,
     kMultibandCompressor3Z51_4009_400a, kMultibandCompressor3Z32Mb3Look0,
     kMultibandCompressor3Z33MB3RmsBS21_902617, kMultibandCompressor3Z34MB3PkBV1_5678,
     kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressor5Mb5EnabOn,
     kMultibandCompressor5B_4009_4008, kMultibandCompressor5C_4009_4008_400a,
     kMultibandCompressor5Mb5CoDoOff, kMultibandCompressor5E_4009_4008_400a,
-    kMultibandCompressor5Z45Si2Dwn1_8000001, kMultibandCompressor5G_4009_4008_400a, kMultibandCompressor5H_4009_4008,
-    kMultibandCompressor5I_4009_4008_400a, kMultibandCompressor5J_4009_4008, kMultibandCompressor5K_4009,
+    kMultibandCompressor5Z45Si2Dwn1_8000001, kMultibandCompressor5G_4009_4008_400a,
+    kMultibandCompressor5H_4009_4008, kMultibandCompressor5I_4009_4008_400a,
+    kMultibandCompressor5J_4009_4008, kMultibandCompressor5K_4009,
     kMultibandCompressor5L_4009_4008_400a, kMultibandCompressor5M_4009_4008_400a_2017,
     kMultibandCompressor5N_4009_4008_400a, kMultibandCompressor5O_4009_4008_400a_2017,
     kMultibandCompressor5Z32Mb5FB1, kMultibandCompressor5Q_4009_4008,
@@ -5387,53 +5247,60 @@ const PresetSegment body_4009[] = {
     kSinglebandCompressor2A_4009_4008_400a, kSinglebandCompressor2B_4009_4008_400a,
     kSingleband2Si2Rat1000, kSinglebandCompressor2D_4009_4008_400a,
     kSinglebandCompressor2Si2FAOnOff, kSinglebandCompressor2F_4009_4008_400a,
-    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOn,
-    kLossyCompressionOutputOptimizationLoTime15, kLossyCompressionOutputOptimizationLoEnabFMOff,
-    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommonLdEnabOn, kCommonE_4009_4008, kCommonF_4009_400a,
-    kCommonG_4009_4008, kCommonH_4009_4008_400a, kCommonI_4009_4008_400a_2017, kCommonLdBsPrEnOff,
-    kCommonK_4009_4008, kCommonL_4009_4008_400a, kCommonM_4009_4008,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOn, kLossyCompressionOutputOptimizationLoTime15,
+    kLossyCompressionOutputOptimizationLoEnabFMOff, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75,
+    kCommonLdEnabOn, kCommonE_4009_4008, kCommonF_4009_400a, kCommonG_4009_4008,
+    kCommonH_4009_4008_400a, kCommonI_4009_4008_400a_2017, kCommonLdBsPrEnOff, kCommonK_4009_4008,
+    kCommonL_4009_4008_400a, kCommonM_4009_4008,
 };
 
 const PresetSegment body_4008[] = {
-    kFmTransmitterFmEnabOnFmLowP15500V2, kBs412B412OnOffB412Amp0_31, kBS412B_4009_4008_2017_4001, kBS412C,
-    kSinglebandCompressor412Up2_2565eMinus05, kBs412B412Dow3, kBs412B412Head0_15, kBS412G_4009_4008, kPnrPnEnableOff,
-    kDeclipperDcEnableOn, kDeclipperB_4009_4008_400a_2017, kDeclipperC, kDeclipperD_4009_4008_400a_2017,
-    kDeclipperE_4009_4008_400a, kDeclipperF_4009_4008_400a_2017, kDequantizerDqEnableOff,
-    kDequantizerDqBits16, kDelossifierDLPrEnabOff, kDelossifierDLPrDiffOff,
-    kNoiseGateNoisEnabOnV2, kNoiseGateB_4009_4008_400a, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonB_4009_4008,
-    kZadozerEdovovuz2A_4009_4008, kZadozerEdovovuz2B_4009_4008_400a, kZadozerEdovovuz2C_4009_4008_400a_4001,
-    kZadozerEdovovuz2D_4009_4008_4001, kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_13,
-    kZadozerEdovovuz2XpFoll1_062eMinus05, kZadozerEdovovuz2XpSmR0_4,
-    kZadozerEdovovuz2XpSmR0_98, kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_5,
-    kZadozerEdovovuz2XpRsLMul1_05, kZadozerEdovovuz2XpRsLMul0,
-    kZadozerEdovovuz2XpRsLMul00041, kZadozerEdovovuz2XpRsLMul3_5,
-    kZadozerEdovovuz2N_4009_4008_400a, kZadozerNDRmsBS10, kPhaseRotatorPrEnableOn,
-    kPhaseRotatorB_4009_4008_400a, kPhaseRotatorC_4009_4008_400a_2017, kPhaseEqualizerA_4009_4008_400a_2017,
-    kPhaseEqualizerB_4009_4008, kPreCompressorA_4009_4008, kPreCompressorC_4009_4008_400a,
-    kPreCompressorD_4009_4008_400a_4001, kPreCompressorE_4009_4008_400a, kPreCompressorF_4009_4008_400a_4001,
-    kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorA_4009_4008_400a_4001, kPostAgcCompressorB_4009_4008_400a,
-    kPostAgcCompressorC_4009_4008_400a_2017, kPostAgcCompressorD_4009_4008_400a, kPostAgcCompressorE_4009_4008,
-    kPostAgcCompressorF_4009_4008_400a, kPostAgcCompressorG_4009_4008_400a_4001, kPostAgcCompressorH,
-    kPostAgcCompressorI_4009_4008_400a, kStereoA_4009_4008, kStereoB_4009_4008_2017, kStereoStBoMxIn1StImPhas1, kStereoDelayStDlOnOnV2,
+    kFmTransmitterFmEnabOnFmLowP15500V2, kBs412B412OnOffB412Amp0_31, kBS412B_4009_4008_2017_4001,
+    kBS412C, kSinglebandCompressor412Up2_2565eMinus05, kBs412B412Dow3, kBs412B412Head0_15,
+    kBS412G_4009_4008, kPnrPnEnableOff, kDeclipperDcEnableOn, kDeclipperB_4009_4008_400a_2017,
+    kDeclipperC, kDeclipperD_4009_4008_400a_2017, kDeclipperE_4009_4008_400a,
+    kDeclipperF_4009_4008_400a_2017, kDequantizerDqEnableOff, kDequantizerDqBits16,
+    kDelossifierDLPrEnabOff, kDelossifierDLPrDiffOff, kNoiseGateNoisEnabOnV2,
+    kNoiseGateB_4009_4008_400a, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonB_4009_4008,
+    kZadozerEdovovuz2A_4009_4008, kZadozerEdovovuz2B_4009_4008_400a,
+    kZadozerEdovovuz2C_4009_4008_400a_4001, kZadozerEdovovuz2D_4009_4008_4001,
+    kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_13, kZadozerEdovovuz2XpFoll1_062eMinus05,
+    kZadozerEdovovuz2XpSmR0_4, kZadozerEdovovuz2XpSmR0_98, kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_5,
+    kZadozerEdovovuz2XpRsLMul1_05, kZadozerEdovovuz2XpRsLMul0, kZadozerEdovovuz2XpRsLMul00041,
+    kZadozerEdovovuz2XpRsLMul3_5, kZadozerEdovovuz2N_4009_4008_400a, kZadozerNDRmsBS10,
+    kPhaseRotatorPrEnableOn, kPhaseRotatorB_4009_4008_400a, kPhaseRotatorC_4009_4008_400a_2017,
+    kPhaseEqualizerA_4009_4008_400a_2017, kPhaseEqualizerB_4009_4008, kPreCompressorA_4009_4008,
+    kPreCompressorC_4009_4008_400a, kPreCompressorD_4009_4008_400a_4001,
+    kPreCompressorE_4009_4008_400a, kPreCompressorF_4009_4008_400a_4001,
+    kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorA_4009_4008_400a_4001,
+    kPostAgcCompressorB_4009_4008_400a, kPostAgcCompressorC_4009_4008_400a_2017,
+    kPostAgcCompressorD_4009_4008_400a, kPostAgcCompressorE_4009_4008,
+    kPostAgcCompressorF_4009_4008_400a, kPostAgcCompressorG_4009_4008_400a_4001,
+    kPostAgcCompressorH, kPostAgcCompressorI_4009_4008_400a, kStereoA_4009_4008,
+    kStereoB_4009_4008_2017, kStereoStBoMxIn1StImPhas1, kStereoDelayStDlOnOnV2,
     kStereoDelayB_4009_4008, kStereoDelayC_4009_4008_400a, kChannelDelayStAzFakeOffStAzChan0,
     kEqualizerEqOnOn, kEqualizerC_4008, kDovoDuzeA_4009_4008_400a, kDovoDuzeBiy2LPPF4,
     kMultibandCompressor3A_4009_4008_400a_2017, kMultibandCompressor3B_4009_4008_2017,
-    kMultibandCompressor3Z55_4008, kMultibandCompressor3E_4009_4008_400a, kMultibandCompressor3Z56_4008,
-    kMultibandCompressor3H_4009_4008, kMultibandCompressor3Z57_4008, kMultibandCompressor3J_4009_4008,
-    kMultibandCompressor3K_4009_4008_400a, kMultibandCompressor3Z58_4008, kMultibandCompressor3P_4009_4008_400a,
-    kMultibandCompressor3Z59_4008, kMultibandCompressor3R_4009_4008, kMultibandCompressor3S_4009_4008_400a,
-    kMultibandCompressor3Z60_4008, kMultibandCompressor3U_4009_4008_400a, kMultibandCompressor3V_4009_4008,
-    kMultibandCompressor3W_4009_4008_400a, kMultibandCompressor3Z61_4008, kMultibandCompressor3Z_4009_4008_400a,
+    kMultibandCompressor3Z55_4008, kMultibandCompressor3E_4009_4008_400a,
+    kMultibandCompressor3Z56_4008, kMultibandCompressor3H_4009_4008, kMultibandCompressor3Z57_4008,
+    kMultibandCompressor3J_4009_4008, kMultibandCompressor3K_4009_4008_400a,
+    kMultibandCompressor3Z58_4008, kMultibandCompressor3P_4009_4008_400a,
+    kMultibandCompressor3Z59_4008, kMultibandCompressor3R_4009_4008,
+    kMultibandCompressor3S_4009_4008_400a, kMultibandCompressor3Z60_4008,
+    kMultibandCompressor3U_4009_4008_400a, kMultibandCompressor3V_4009_4008,
+    kMultibandCompressor3W_4009_4008_400a, kMultibandCompressor3Z61_4008,
+    kMultibandCompressor3Z_4009_4008_400a, kMultibandCompressor3MbAtGa4,
     kMultibandCompressor3Z26_4009_4008_400a_2017, kMultibandCompressor3Z27_4009_4008_400a,
-    kMultibandCompressor3Z62_4008, kMultibandCompressor3Z30_4009_4008, kMultibandCompressor3Z31_4009_4008_2017,
-    kMultibandCompressor3Z32_4009_4008_400a_2017, kMultibandCompressor3Z33_4009_4008_400a,
-    kMultibandCompressor3Z63_4008, kMultibandCompressor3Z35_4009_4008_400a,
-    kMultibandCompressor3Z36_4009_4008_400a_2017, kMultibandCompressor3Z26Mb3Coup0,
-    kMultibandCompressor3Z27Mb3Coup0, kMultibandCompressor3Mb3Coup0Mb3Coup1,
-    kMultibandCompressor3Mb3Coup0Mb3CoupAOn, kMultibandCompressor3Z41_4009_4008_400a,
-    kMultibandCompressor3Z42_4009_4008_400a_2017, kMultibandCompressor3Z43_4009_4008_400a,
-    kMultibandCompressor3Z44_4009_4008_400a_2017, kMultibandCompressor3Z45_4009_4008_400a,
-    kMb3CouplingMb3Coup1, kMultibandCompressor3Z64_4008,
+    kMultibandCompressor3Z62_4008, kMultibandCompressor3Z30_4009_4008,
+    kMultibandCompressor3Z31_4009_4008_2017, kMultibandCompressor3Z32_4009_4008_400a_2017,
+    kMultibandCompressor3Z33_4009_4008_400a, kMultibandCompressor3Z63_4008,
+    kMultibandCompressor3Z35_4009_4008_400a, kMultibandCompressor3Z36_4009_4008_400a_2017,
+    kMultibandCompressor3Z26Mb3Coup0, kMultibandCompressor3Z27Mb3Coup0,
+    kMultibandCompressor3Mb3Coup0Mb3Coup1, kMultibandCompressor3Mb3Coup0Mb3CoupAOn,
+    kMultibandCompressor3Z41_4009_4008_400a, kMultibandCompressor3Z42_4009_4008_400a_2017,
+    kMultibandCompressor3Z43_4009_4008_400a, kMultibandCompressor3Z44_4009_4008_400a_2017,
+    kMultibandCompressor3Z45_4009_4008_400a, kMb3CouplingMb3Coup1, kMultibandCompressor3Z64_4008,
     kMultibandCompressor3Z49_4009_4008, kMultibandCompressor3Z65_4008,
     kMultibandCompressor3Z32Mb3Look0, kMultibandCompressor3Z33MB3RmsBS21_902617,
     kMultibandCompressor3Z34MB3PkBV1_5678, kMultibandCompressorMbEnableOffMbComLim0_4,
@@ -5441,88 +5308,98 @@ const PresetSegment body_4008[] = {
     kMultibandCompressor5C_4009_4008_400a, kMultibandCompressor5Mb5CoDoOff,
     kMultibandCompressor5E_4009_4008_400a, kMultibandCompressor5Z45Si2Dwn1_8000001,
     kMultibandCompressor5G_4009_4008_400a, kMultibandCompressor5H_4009_4008,
-    kMultibandCompressor5I_4009_4008_400a, kMultibandCompressor5J_4009_4008, kMultibandCompressor5Z45_4008,
-    kMultibandCompressor5L_4009_4008_400a, kMultibandCompressor5M_4009_4008_400a_2017,
-    kMultibandCompressor5N_4009_4008_400a, kMultibandCompressor5O_4009_4008_400a_2017,
-    kMultibandCompressor5Z32Mb5FB1, kMultibandCompressor5Q_4009_4008,
-    kMultibandCompressor5R_4009_4008_400a, kMultibandCompressor5S_4009_4008,
-    kMultibandCompressor5T_4009_4008_400a, kMultibandCompressor5U_4009_4008,
-    kMultibandCompressor5V_4009_4008_400a, kMultibandCompressor5W_4009_4008_400a_2017,
-    kMultibandCompressor5X_4009_4008, kMultibandCompressor5Y_4009_4008_400a,
-    kMultibandCompressor5Z_4009_4008_400a_2017, kMultibandCompressor5Z26_4009_4008,
-    kMultibandCompressor5Z27_4009_4008_400a, kMultibandCompressor5Z28_4009_4008_400a_2017,
-    kMultibandCompressor5Z29_4009_4008, kMultibandCompressor5Z30_4009_4008_400a,
-    kMultibandCompressor5Z31_4009_4008_400a_2017, kMultibandCompressor5Z32_4009_4008,
-    kMultibandCompressor5Z33_4009_4008_400a, kMultibandCompressor5Z34_4009_4008_400a_2017,
-    kMultibandCompressor5Z35_4009_4008, kMultibandCompressor5Z36_4009_4008_400a,
-    kMultibandCompressor5Z37_4009_4008_400a_2017, kMultibandCompressor5Z38_4009_4008,
-    kMultibandCompressor5Z39_4009_4008_400a, kMultibandCompressor5Z40_4009_4008_400a_2017,
-    kMultibandCompressor5Z41_4009_4008_400a, kMultibandCompressor5Z42_4009_4008_400a_2017,
-    kMultibandCompressor5Z43_4009_4008_400a, kMultibandCompressor5Mb5Coup1,
-    kOutputFilterBpEnableOn, kOutputFilterB_4009_4008_400a, kOutputFilterC_4009_4008,
-    kBassBoostBbEnableOffV2, kBassBoostBbDrive0_5, kSinglebandCompressor2A_4009_4008_400a,
-    kSinglebandCompressor2B_4009_4008_400a, kSingleband2Si2Rat1000,
-    kSinglebandCompressor2D_4009_4008_400a, kSinglebandCompressor2Si2FAOnOff,
-    kSinglebandCompressor2F_4009_4008_400a, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
+    kMultibandCompressor5I_4009_4008_400a, kMultibandCompressor5J_4009_4008,
+    kMultibandCompressor5Z45_4008, kMultibandCompressor5L_4009_4008_400a,
+    kMultibandCompressor5M_4009_4008_400a_2017, kMultibandCompressor5N_4009_4008_400a,
+    kMultibandCompressor5O_4009_4008_400a_2017, kMultibandCompressor5Z32Mb5FB1,
+    kMultibandCompressor5Q_4009_4008, kMultibandCompressor5R_4009_4008_400a,
+    kMultibandCompressor5S_4009_4008, kMultibandCompressor5T_4009_4008_400a,
+    kMultibandCompressor5U_4009_4008, kMultibandCompressor5V_4009_4008_400a,
+    kMultibandCompressor5W_4009_4008_400a_2017, kMultibandCompressor5X_4009_4008,
+    kMultibandCompressor5Y_4009_4008_400a, kMultibandCompressor5Z_4009_4008_400a_2017,
+    kMultibandCompressor5Z26_4009_4008, kMultibandCompressor5Z27_4009_4008_400a,
+    kMultibandCompressor5Z28_4009_4008_400a_2017, kMultibandCompressor5Z29_4009_4008,
+    kMultibandCompressor5Z30_4009_4008_400a, kMultibandCompressor5Z31_4009_4008_400a_2017,
+    kMultibandCompressor5Z32_4009_4008, kMultibandCompressor5Z33_4009_4008_400a,
+    kMultibandCompressor5Z34_4009_4008_400a_2017, kMultibandCompressor5Z35_4009_4008,
+    kMultibandCompressor5Z36_4009_4008_400a, kMultibandCompressor5Z37_4009_4008_400a_2017,
+    kMultibandCompressor5Z38_4009_4008, kMultibandCompressor5Z39_4009_4008_400a,
+    kMultibandCompressor5Z40_4009_4008_400a_2017, kMultibandCompressor5Z41_4009_4008_400a,
+    kMultibandCompressor5Z42_4009_4008_400a_2017, kMultibandCompressor5Z43_4009_4008_400a,
+    kMultibandCompressor5Mb5Coup1, kOutputFilterBpEnableOn, kOutputFilterB_4009_4008_400a,
+    kOutputFilterC_4009_4008, kBassBoostBbEnableOffV2, kBassBoostBbDrive0_5,
+    kSinglebandCompressor2A_4009_4008_400a, kSinglebandCompressor2B_4009_4008_400a,
+    kSingleband2Si2Rat1000, kSinglebandCompressor2D_4009_4008_400a,
+    kSinglebandCompressor2Si2FAOnOff, kSinglebandCompressor2F_4009_4008_400a,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOn, kLossyCompressionOutputOptimizationLoTime15,
     kLossyCompressionOutputOptimizationLoEnabFMOff, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75,
     kCommonLdEnabOn, kCommonE_4009_4008, kCommonLdValNor1, kCommonG_4009_4008,
-    kCommonH_4009_4008_400a, kCommonI_4009_4008_400a_2017, kCommonLdBsDcOff,
-    kCommonLdBsPrEnOff, kCommonK_4009_4008, kCommonL_4009_4008_400a, kCommonM_4009_4008,
+    kCommonH_4009_4008_400a, kCommonI_4009_4008_400a_2017, kCommonLdBsDcOff, kCommonLdBsPrEnOff,
+    kCommonK_4009_4008, kCommonL_4009_4008_400a, kCommonM_4009_4008,
 };
 
 const PresetSegment body_400a[] = {
     kFMTransmitterB_400a, kBs412B412OnOffB412Tar0, kCommonO_400a, kBS412J_400a, kCommonF_4009_400a,
     kPnrPnEnableOff, kDeclipperG_400a, kDeclipperB_4009_4008_400a_2017, kDeclipperC,
     kDeclipperD_4009_4008_400a_2017, kDeclipperE_4009_4008_400a, kDeclipperF_4009_4008_400a_2017,
-    kDequantizerDqEnableOff, kDequantizerC_400a, kDequantizerDqBits16,
-    kDelossifierE_400a_2017, kDelossifierF_400a, kDelossifierC_4009_400a, kNoiseGateNoisEnabOnV2,
-    kNoiseGateC_400a, kNoiseGateB_4009_4008_400a, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kBS412K_400a, kBS412C, kSinglebandCompressor412Up2_2565eMinus05,
-    kBs412B412Dow3, kBS412E_4009_400a, kCommonP_400a, kZadozerEdovovuz2P_400a, kZadozerEdovovuz2B_4009_4008_400a,
-    kZadozerEdovovuz2C_4009_4008_400a_4001, kZadozerEdovovuz2Q_400a, kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_13,
-    kZadozerEdovovuz2XpFoll1_062eMinus05, kZadozerEdovovuz2XpSmR0_4,
-    kZadozerEdovovuz2XpSmR0_98, kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_5,
-    kZadozerEdovovuz2XpRsLMul1_05, kZadozerEdovovuz2XpRsLMul0,
-    kZadozerEdovovuz2XpRsLMul00041, kZadozerEdovovuz2XpRsLMul3_5,
-    kZadozerEdovovuz2N_4009_4008_400a, kZadozerNDRmsBS10, kPhaseRotatorD_400a,
-    kPhaseRotatorB_4009_4008_400a, kPhaseRotatorC_4009_4008_400a_2017, kPhaseEqualizerA_4009_4008_400a_2017,
-    kPhaseEqualizerC_400a, kPreCompressorG_400a, kPreCompressorC_4009_4008_400a,
-    kPreCompressorD_4009_4008_400a_4001, kPreCompressorE_4009_4008_400a, kPreCompressorF_4009_4008_400a_4001,
-    kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorA_4009_4008_400a_4001, kPostAgcCompressorJ_400a,
-    kPostAgcCompressorB_4009_4008_400a, kPostAgcCompressorC_4009_4008_400a_2017,
-    kPostAgcCompressorD_4009_4008_400a, kPostAgcCompressorK_400a, kPostAgcCompressorF_4009_4008_400a,
-    kPostAgcCompressorG_4009_4008_400a_4001, kPostAgcCompressorH, kPostAgcCompressorI_4009_4008_400a,
-    kStereoD_400a, kStereoStBoMxIn1StImPhas1, kStereoDelayStDlOnOnV2, kStereoDelayD_400a, kStereoDelayC_4009_4008_400a,
+    kDequantizerDqEnableOff, kDequantizerC_400a, kDequantizerDqBits16, kDelossifierE_400a_2017,
+    kDelossifierF_400a, kDelossifierC_4009_400a, kNoiseGateNoisEnabOnV2, kNoiseGateC_400a,
+    kNoiseGateB_4009_4008_400a, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kBS412K_400a, kBS412C,
+    kSinglebandCompressor412Up2_2565eMinus05, kBs412B412Dow3, kBS412E_4009_400a, kCommonP_400a,
+    kZadozerEdovovuz2P_400a, kZadozerEdovovuz2B_4009_4008_400a,
+    kZadozerEdovovuz2C_4009_4008_400a_4001, kZadozerEdovovuz2Q_400a,
+    kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_13, kZadozerEdovovuz2XpFoll1_062eMinus05,
+    kZadozerEdovovuz2XpSmR0_4, kZadozerEdovovuz2XpSmR0_98, kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_5,
+    kZadozerEdovovuz2XpRsLMul1_05, kZadozerEdovovuz2XpRsLMul0, kZadozerEdovovuz2XpRsLMul00041,
+    kZadozerEdovovuz2XpRsLMul3_5, kZadozerEdovovuz2N_4009_4008_400a, kZadozerNDRmsBS10,
+    kPhaseRotatorD_400a, kPhaseRotatorB_4009_4008_400a, kPhaseRotatorC_4009_4008_400a_2017,
+    kPhaseEqualizerA_4009_4008_400a_2017, kPhaseEqualizerC_400a, kPreCompressorG_400a,
+    kPreCompressorC_4009_4008_400a, kPreCompressorD_4009_4008_400a_4001,
+    kPreCompressorE_4009_4008_400a, kPreCompressorF_4009_4008_400a_4001,
+    kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorA_4009_4008_400a_4001,
+    kPostAgcCompressorJ_400a, kPostAgcCompressorB_4009_4008_400a,
+    kPostAgcCompressorC_4009_4008_400a_2017, kPostAgcCompressorD_4009_4008_400a,
+    kPostAgcCompressorK_400a, kPostAgcCompressorF_4009_4008_400a,
+    kPostAgcCompressorG_4009_4008_400a_4001, kPostAgcCompressorH,
+    kPostAgcCompressorI_4009_4008_400a, kStereoD_400a, kStereoStBoMxIn1StImPhas1,
+    kStereoDelayStDlOnOnV2, kStereoDelayD_400a, kStereoDelayC_4009_4008_400a,
     kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOn, kEqualizerD_400a, kDovoDuzeC_400a,
     kDovoDuzeA_4009_4008_400a, kDovoDuzeBiy2LPPF4, kMultibandCompressor3A_4009_4008_400a_2017,
-    kMultibandCompressor3Z66_400a, kMultibandCompressor3D_4009_400a, kMultibandCompressor3E_4009_4008_400a,
-    kMultibandCompressor3F_4009_400a, kMultibandCompressor3Z67_400a, kMultibandCompressor3K_4009_4008_400a,
-    kMultibandCompressor3L_4009_400a, kMultibandCompressor3Z68_400a, kMultibandCompressor3N_4009_400a,
-    kMultibandCompressor3Z69_400a, kMultibandCompressor3P_4009_4008_400a, kMultibandCompressor3Z70_400a,
+    kMultibandCompressor3Z66_400a, kMultibandCompressor3D_4009_400a,
+    kMultibandCompressor3E_4009_4008_400a, kMultibandCompressor3F_4009_400a,
+    kMultibandCompressor3Z67_400a, kMultibandCompressor3K_4009_4008_400a,
+    kMultibandCompressor3L_4009_400a, kMultibandCompressor3Z68_400a,
+    kMultibandCompressor3N_4009_400a, kMultibandCompressor3Z69_400a,
+    kMultibandCompressor3P_4009_4008_400a, kMultibandCompressor3Z70_400a,
     kMultibandCompressor3S_4009_4008_400a, kMultibandCompressor3T_4009_400a,
-    kMultibandCompressor3U_4009_4008_400a, kMultibandCompressor3Z71_400a, kMultibandCompressor3W_4009_4008_400a,
-    kMultibandCompressor3X_4009_400a, kMultibandCompressor3Z72_400a, kMultibandCompressor3Z_4009_4008_400a,
-    kMultibandCompressor3Z26_4009_4008_400a_2017, kMultibandCompressor3Z27_4009_4008_400a,
-    kMultibandCompressor3Z28_4009_400a, kMultibandCompressor3Z73_400a,
-    kMultibandCompressor3Z32_4009_4008_400a_2017, kMultibandCompressor3Z33_4009_4008_400a,
-    kMultibandCompressor3Z34_4009_400a, kMultibandCompressor3Z35_4009_4008_400a,
-    kMultibandCompressor3Z36_4009_4008_400a_2017, kMultibandCompressor3Z26Mb3Coup0,
-    kMultibandCompressor3Z27Mb3Coup0, kMultibandCompressor3Mb3Coup0Mb3Coup1,
-    kMultibandCompressor3Mb3Coup0Mb3CoupAOn, kMultibandCompressor3Z41_4009_4008_400a,
-    kMultibandCompressor3Z42_4009_4008_400a_2017, kMultibandCompressor3Z43_4009_4008_400a,
-    kMultibandCompressor3Z44_4009_4008_400a_2017, kMultibandCompressor3Z45_4009_4008_400a,
-    kMb3CouplingMb3Coup1, kMultibandCompressor3Z47_4009_400a,
-    kMultibandCompressor3Z74_400a, kMultibandCompressor3Z51_4009_400a,
-    kMultibandCompressor3Z32Mb3Look0, kMultibandCompressor3Z33MB3RmsBS21_902617,
-    kMultibandCompressor3Z34MB3PkBV1_5678, kMultibandCompressorMbEnableOffMbComLim0_4,
-    kMultibandCompressor5Mb5EnabOn, kMultibandCompressor5Z46_400a, kMultibandCompressor5C_4009_4008_400a,
+    kMultibandCompressor3U_4009_4008_400a, kMultibandCompressor3Z71_400a,
+    kMultibandCompressor3W_4009_4008_400a, kMultibandCompressor3X_4009_400a,
+    kMultibandCompressor3Z72_400a, kMultibandCompressor3Z_4009_4008_400a,
+    kMultibandCompressor3MbAtGa4, kMultibandCompressor3Z26_4009_4008_400a_2017,
+    kMultibandCompressor3Z27_4009_4008_400a, kMultibandCompressor3Z28_4009_400a,
+    kMultibandCompressor3Z73_400a, kMultibandCompressor3Z32_4009_4008_400a_2017,
+    kMultibandCompressor3Z33_4009_4008_400a, kMultibandCompressor3Z34_4009_400a,
+    kMultibandCompressor3Z35_4009_4008_400a, kMultibandCompressor3Z36_4009_4008_400a_2017,
+    kMultibandCompressor3Z26Mb3Coup0, kMultibandCompressor3Z27Mb3Coup0,
+    kMultibandCompressor3Mb3Coup0Mb3Coup1, kMultibandCompressor3Mb3Coup0Mb3CoupAOn,
+    kMultibandCompressor3Z41_4009_4008_400a, kMultibandCompressor3Z42_4009_4008_400a_2017,
+    kMultibandCompressor3Z43_4009_4008_400a, kMultibandCompressor3Z44_4009_4008_400a_2017,
+    kMultibandCompressor3Z45_4009_4008_400a, kMb3CouplingMb3Coup1,
+    kMultibandCompressor3Z47_4009_400a, kMultibandCompressor3Z74_400a,
+    kMultibandCompressor3Z51_4009_400a, kMultibandCompressor3Z32Mb3Look0,
+    kMultibandCompressor3Z33MB3RmsBS21_902617, kMultibandCompressor3Z34MB3PkBV1_5678,
+    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressor5Mb5EnabOn,
+    kMultibandCompressor5Z46_400a, kMultibandCompressor5C_4009_4008_400a,
     kMultibandCompressor5Mb5CoDoOff, kMultibandCompressor5E_4009_4008_400a,
-    kMultibandCompressor5Z47_400a, kMultibandCompressor5G_4009_4008_400a, kMultibandCompressor5Z48_400a,
-    kMultibandCompressor5I_4009_4008_400a, kMultibandCompressor5Z49_400a, kMultibandCompressor5L_4009_4008_400a,
+    kMultibandCompressor5Z47_400a, kMultibandCompressor5G_4009_4008_400a,
+    kMultibandCompressor5Z48_400a, kMultibandCompressor5I_4009_4008_400a,
+    kMultibandCompressor5Z49_400a, kMultibandCompressor5L_4009_4008_400a,
     kMultibandCompressor5M_4009_4008_400a_2017, kMultibandCompressor5N_4009_4008_400a,
     kMultibandCompressor5O_4009_4008_400a_2017, kMultibandCompressor5Z32Mb5FB1,
-    kMultibandCompressor5Z50_400a, kMultibandCompressor5R_4009_4008_400a, kMultibandCompressor5Z51_400a,
-    kMultibandCompressor5T_4009_4008_400a, kMultibandCompressor5Z52_400a, kMultibandCompressor5V_4009_4008_400a,
+    kMultibandCompressor5Z50_400a, kMultibandCompressor5R_4009_4008_400a,
+    kMultibandCompressor5Z51_400a, kMultibandCompressor5T_4009_4008_400a,
+    kMultibandCompressor5Z52_400a, kMultibandCompressor5V_4009_4008_400a,
     kMultibandCompressor5W_4009_4008_400a_2017, kMultibandCompressor5Z53_400a,
     kMultibandCompressor5Y_4009_4008_400a, kMultibandCompressor5Z_4009_4008_400a_2017,
     kMultibandCompressor5Z54_400a, kMultibandCompressor5Z27_4009_4008_400a,
@@ -5539,10 +5416,12 @@ const PresetSegment body_400a[] = {
     kBassBoostBbDrive0_5, kSinglebandCompressor2A_4009_4008_400a, kSinglebandCompressor2G_400a,
     kSinglebandCompressor2B_4009_4008_400a, kSinglebandCompressor2H_400a,
     kSinglebandCompressor2D_4009_4008_400a, kSinglebandCompressor2Si2FAOnOff,
-    kSinglebandCompressor2F_4009_4008_400a, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
-    kLossyCompressionOutputOptimizationLoEnabOffLoTime15, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommonLdEnabOn,
-    kCommonQ_400a, kCommonH_4009_4008_400a, kCommonI_4009_4008_400a_2017, kCommonLdBsDcOff,
-    kCommonR_400a, kCommonL_4009_4008_400a, kCommonS_400a,
+    kSinglebandCompressor2F_4009_4008_400a,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOffLoTime15,
+    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommonLdEnabOn, kCommonQ_400a,
+    kCommonH_4009_4008_400a, kCommonI_4009_4008_400a_2017, kCommonLdBsDcOff, kCommonR_400a,
+    kCommonL_4009_4008_400a, kCommonS_400a,
 };
 
 const PresetSegment body_2017[] = {

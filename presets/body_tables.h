@@ -30,16 +30,16 @@ extern const PresetSegment body_15002[30];
 extern const PresetSegment body_3001_fm[26];
 
 // FM 0x1007, 0x1008, 0x1009, 0x28001 and 0x5003.
-extern const PresetSegment body_1007_fm[200];
-extern const PresetSegment body_1008[190];
+extern const PresetSegment body_1007_fm[201];
+extern const PresetSegment body_1008[191];
 extern const PresetSegment body_1009[156];
-extern const PresetSegment body_28001[198];
+extern const PresetSegment body_28001[199];
 extern const PresetSegment body_5003[72];
 
 // FM 0x2017, 0x4001, 0x4008, 0x4009 and 0x400a.
-extern const PresetSegment body_4009[204];
-extern const PresetSegment body_4008[189];
-extern const PresetSegment body_400a[192];
+extern const PresetSegment body_4009[205];
+extern const PresetSegment body_4008[190];
+extern const PresetSegment body_400a[193];
 extern const PresetSegment body_2017[108];
 extern const PresetSegment body_4001[58];
 
@@ -67,9 +67,9 @@ extern const PresetSegment body_b0002_fm[35];
 // BS412 row 0x2014 of FM Europe).
 extern const PresetSegment body_23001_fm75[36];
 extern const PresetSegment body_23001_fm50[36];
-extern const PresetSegment body_2016[14];
+extern const PresetSegment body_2016[15];
 extern const PresetSegment body_2015[14];
-extern const PresetSegment body_2013_fm[14];
+extern const PresetSegment body_2013_fm[15];
 
 // Web 0x1A001 and 0xC004 (one order, other values), Web 0x2009, 0x2017 (the
 // web row and the generic "(soft)" row) and Generic 0x1006.
@@ -169,7 +169,7 @@ extern const PresetSegment body_22005[30];
 extern const PresetSegment body_f001[24];
 
 // Generic and Web 0x2013 (the FM rows run body_2013_fm).
-extern const PresetSegment body_2013_web[28];
+extern const PresetSegment body_2013_web[29];
 
 // Generic and Web 0x200b (the FM rows run body_200b_fm).
 extern const PresetSegment body_200b_web[22];
@@ -180,11 +180,11 @@ extern const PresetSegment body_2007_web[23];
 // Generic and Web 0x22004 and 0x22002: one segment per section (0x22002's
 // Multiband Compressor 5 in three, its middle stretch the one 0x22003 sends).
 extern const PresetSegment body_22004[29];
-extern const PresetSegment body_22002[31];
+extern const PresetSegment body_22002[33];
 
 // Generic (soft) and Web 0xc005 and 0xc006.
-extern const PresetSegment body_c005[29];
-extern const PresetSegment body_c006[29];
+extern const PresetSegment body_c005[31];
+extern const PresetSegment body_c006[31];
 
 // Generic (soft) and Web 0xd001.
 extern const PresetSegment body_d001[23];
@@ -200,8 +200,8 @@ extern const PresetSegment body_18001_fm[77];
 
 // Generic and Web 0x22003 and 0x22001: one segment per section (0x22003's
 // Multiband Compressor 5 in three, its middle stretch the one 0x22002 sends).
-extern const PresetSegment body_22003[31];
-extern const PresetSegment body_22001[27];
+extern const PresetSegment body_22003[33];
+extern const PresetSegment body_22001[29];
 
 // Generic and Web 0x2006 and 0x2005: one order of settings, values apart.
 extern const PresetSegment body_2006[50];

@@ -1304,6 +1304,111 @@ constexpr PresetStep kMultibandCompressor3Mb3Coup0Mb3CoupAOnV2[10] = {
     number(2903, 1.0f),                 // Mb3Coup Band 3 coupling to band 3
 };
 
+constexpr PresetStep kMultibandCompressor3Mb3FARat1_25[102] = {
+    number(1826, 1.25f),                // Mb3FARat Fast Attack Ratio band 7
+    number(1836, 0.0f),                 // Mb3FAttF Fast Attack band 7
+    number(1846, 1.0f),                 // Mb3FRelF Fast Release speedup band 7
+    number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
+    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
+    number(1827, 2.0f),                 // Mb3FARat Fast Attack Ratio band 8
+    number(1837, 1.5f),                 // Mb3FAttF Fast Attack band 8
+    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
+    number(1863, 4.0f),                 // Mb3FMin Loud burst minimum drop band 8
+    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
+    number(1828, 2.0f),                 // Mb3FARat Fast Attack Ratio band 9
+    number(1838, 1.5f),                 // Mb3FAttF Fast Attack band 9
+    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
+    number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
+    number(3041, 100.0f),               // M4AThres Max Attack Speed band 1
+    flag(3746, 1),                      // M4NSlAuA Auto Fix Attack Shape band 1
+    number(3051, 1.0f),                 // M4NSlowA Attack Shape band 1
+    number(3061, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
+    number(3071, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
+    number(3042, 100.0f),               // M4AThres Max Attack Speed band 2
+    flag(3747, 1),                      // M4NSlAuA Auto Fix Attack Shape band 2
+    number(3052, 1.0f),                 // M4NSlowA Attack Shape band 2
+    number(3062, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
+    number(3072, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
+    number(3043, 100.0f),               // M4AThres Max Attack Speed band 3
+    flag(3748, 1),                      // M4NSlAuA Auto Fix Attack Shape band 3
+    number(3053, 1.0f),                 // M4NSlowA Attack Shape band 3
+    number(3063, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
+    number(3073, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
+    number(3044, 100.0f),               // M4AThres Max Attack Speed band 4
+    flag(3749, 1),                      // M4NSlAuA Auto Fix Attack Shape band 4
+    number(3054, 1.0f),                 // M4NSlowA Attack Shape band 4
+    number(3064, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
+    number(3074, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
+    number(3045, 100.0f),               // M4AThres Max Attack Speed band 5
+    flag(3750, 1),                      // M4NSlAuA Auto Fix Attack Shape band 5
+    number(3055, 1.0f),                 // M4NSlowA Attack Shape band 5
+    number(3065, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
+    number(3075, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
+    number(3046, 100.0f),               // M4AThres Max Attack Speed band 6
+    flag(3751, 1),                      // M4NSlAuA Auto Fix Attack Shape band 6
+    number(3056, 1.0f),                 // M4NSlowA Attack Shape band 6
+    number(3066, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
+    number(3076, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
+    number(3047, 100.0f),               // M4AThres Max Attack Speed band 7
+    flag(3752, 1),                      // M4NSlAuA Auto Fix Attack Shape band 7
+    number(3057, 1.0f),                 // M4NSlowA Attack Shape band 7
+    number(3067, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
+    number(3077, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
+    number(3048, 100.0f),               // M4AThres Max Attack Speed band 8
+    flag(3753, 1),                      // M4NSlAuA Auto Fix Attack Shape band 8
+    number(3058, 1.0f),                 // M4NSlowA Attack Shape band 8
+    number(3068, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
+    number(3078, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
+    number(3049, 100.0f),               // M4AThres Max Attack Speed band 9
+    flag(3754, 1),                      // M4NSlAuA Auto Fix Attack Shape band 9
+    number(3059, 1.0f),                 // M4NSlowA Attack Shape band 9
+    number(3069, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
+    number(3079, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
+    number(3081, 100.0f),               // M4RThres Max Release Speed band 1
+    flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
+    number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
+    number(3101, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 1
+    number(3111, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 1
+    number(3121, 0.0f),                 // M4RNonL Exponential Release band 1
+    number(3082, 100.0f),               // M4RThres Max Release Speed band 2
+    flag(3757, 1),                      // M4NSlAuR Auto Fix Release Shape band 2
+    number(3092, 1.0f),                 // M4NSlowR Release Shape band 2
+    number(3102, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 2
+    number(3112, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 2
+    number(3122, 0.0f),                 // M4RNonL Exponential Release band 2
+    number(3083, 100.0f),               // M4RThres Max Release Speed band 3
+    flag(3758, 1),                      // M4NSlAuR Auto Fix Release Shape band 3
+    number(3093, 1.0f),                 // M4NSlowR Release Shape band 3
+    number(3103, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 3
+    number(3113, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 3
+    number(3123, 0.0f),                 // M4RNonL Exponential Release band 3
+    number(3084, 100.0f),               // M4RThres Max Release Speed band 4
+    flag(3759, 1),                      // M4NSlAuR Auto Fix Release Shape band 4
+    number(3094, 1.0f),                 // M4NSlowR Release Shape band 4
+    number(3104, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 4
+    number(3114, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 4
+    number(3124, 0.0f),                 // M4RNonL Exponential Release band 4
+    number(3085, 100.0f),               // M4RThres Max Release Speed band 5
+    flag(3760, 1),                      // M4NSlAuR Auto Fix Release Shape band 5
+    number(3095, 1.0f),                 // M4NSlowR Release Shape band 5
+    number(3105, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 5
+    number(3115, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 5
+    number(3125, 0.0f),                 // M4RNonL Exponential Release band 5
+    number(3086, 100.0f),               // M4RThres Max Release Speed band 6
+    flag(3761, 1),                      // M4NSlAuR Auto Fix Release Shape band 6
+    number(3096, 1.0f),                 // M4NSlowR Release Shape band 6
+    number(3106, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 6
+    number(3116, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 6
+    number(3126, 0.0f),                 // M4RNonL Exponential Release band 6
+    number(3087, 100.0f),               // M4RThres Max Release Speed band 7
+    flag(3762, 1),                      // M4NSlAuR Auto Fix Release Shape band 7
+    number(3097, 1.0f),                 // M4NSlowR Release Shape band 7
+    number(3107, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 7
+    number(3117, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 7
+    number(3127, 0.0f),                 // M4RNonL Exponential Release band 7
+    number(3088, 100.0f),               // M4RThres Max Release Speed band 8
+};
+
 constexpr PresetStep kMultibandCompressor3Mb3Thre520[18] = {
     number(899, 520.0f),                // Mb3Thre
     number(949, 0.0f),                  // Si2Knee
@@ -1410,6 +1515,156 @@ constexpr PresetStep kMultibandCompressor3MbAtGa3_05[57] = {
     number(1838, 0.0f),                 // Mb3FAttF
     number(1848, 1.0f),                 // Mb3FRelF
     number(1864, 1.0f),                 // Mb3FMin
+};
+
+constexpr PresetStep kMultibandCompressor3MbAtGa4[147] = {
+    number(2467, 4.0f),                 // MbAtGa Attack Gamma band 8
+    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
+    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
+    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
+    number(2468, 4.0f),                 // MbAtGa Attack Gamma band 9
+    number(2478, 4.0f),                 // MbRlGa Release Gamma band 9
+    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
+    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
+    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
+    number(1820, 1.1f),                 // Mb3FARat Fast Attack Ratio band 1
+    number(1830, 0.0f),                 // Mb3FAttF Fast Attack band 1
+    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
+    number(1856, 1.0f),                 // Mb3FMin Loud burst minimum drop band 1
+    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
+    number(1821, 1.3826799f),           // Mb3FARat Fast Attack Ratio band 2
+    number(1831, 20.848955f),           // Mb3FAttF Fast Attack band 2
+    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
+    number(1857, 1.0f),                 // Mb3FMin Loud burst minimum drop band 2
+    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
+    number(1822, 2.559905f),            // Mb3FARat Fast Attack Ratio band 3
+    number(1832, 0.0f),                 // Mb3FAttF Fast Attack band 3
+    number(1842, 1.1961854f),           // Mb3FRelF Fast Release speedup band 3
+    number(1858, 1.0f),                 // Mb3FMin Loud burst minimum drop band 3
+    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
+    number(1823, 1.89224f),             // Mb3FARat Fast Attack Ratio band 4
+    number(1833, 5.32185f),             // Mb3FAttF Fast Attack band 4
+    number(1843, 1.5306005f),           // Mb3FRelF Fast Release speedup band 4
+    number(1859, 1.0f),                 // Mb3FMin Loud burst minimum drop band 4
+    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
+    number(1824, 1.5572912f),           // Mb3FARat Fast Attack Ratio band 5
+    number(1834, 4.377673f),            // Mb3FAttF Fast Attack band 5
+    number(1844, 1.4062408f),           // Mb3FRelF Fast Release speedup band 5
+    number(1860, 1.0001725f),           // Mb3FMin Loud burst minimum drop band 5
+    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
+    number(1825, 1.5392022f),           // Mb3FARat Fast Attack Ratio band 6
+    number(1835, 3.6886852f),           // Mb3FAttF Fast Attack band 6
+    number(1845, 1.2285104f),           // Mb3FRelF Fast Release speedup band 6
+    number(1861, 1.0f),                 // Mb3FMin Loud burst minimum drop band 6
+    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
+    number(1826, 1.5512347f),           // Mb3FARat Fast Attack Ratio band 7
+    number(1836, 3.5874736f),           // Mb3FAttF Fast Attack band 7
+    number(1846, 1.0998614f),           // Mb3FRelF Fast Release speedup band 7
+    number(1862, 1.0f),                 // Mb3FMin Loud burst minimum drop band 7
+    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
+    number(1827, 1.2953676f),           // Mb3FARat Fast Attack Ratio band 8
+    number(1837, 2.7e-8f),              // Mb3FAttF Fast Attack band 8
+    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
+    number(1863, 1.0f),                 // Mb3FMin Loud burst minimum drop band 8
+    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
+    number(1828, 1.25f),                // Mb3FARat Fast Attack Ratio band 9
+    number(1838, 0.0f),                 // Mb3FAttF Fast Attack band 9
+    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
+    number(1864, 1.0f),                 // Mb3FMin Loud burst minimum drop band 9
+    number(3041, 50.0f),                // M4AThres Max Attack Speed band 1
+    flag(3746, 1),                      // M4NSlAuA Auto Fix Attack Shape band 1
+    number(3051, 1.0f),                 // M4NSlowA Attack Shape band 1
+    number(3061, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
+    number(3071, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
+    number(3042, 50.0f),                // M4AThres Max Attack Speed band 2
+    flag(3747, 1),                      // M4NSlAuA Auto Fix Attack Shape band 2
+    number(3052, 1.0f),                 // M4NSlowA Attack Shape band 2
+    number(3062, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
+    number(3072, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
+    number(3043, 50.0f),                // M4AThres Max Attack Speed band 3
+    flag(3748, 1),                      // M4NSlAuA Auto Fix Attack Shape band 3
+    number(3053, 1.0f),                 // M4NSlowA Attack Shape band 3
+    number(3063, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
+    number(3073, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
+    number(3044, 50.0f),                // M4AThres Max Attack Speed band 4
+    flag(3749, 1),                      // M4NSlAuA Auto Fix Attack Shape band 4
+    number(3054, 1.0f),                 // M4NSlowA Attack Shape band 4
+    number(3064, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
+    number(3074, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
+    number(3045, 50.0f),                // M4AThres Max Attack Speed band 5
+    flag(3750, 1),                      // M4NSlAuA Auto Fix Attack Shape band 5
+    number(3055, 1.0f),                 // M4NSlowA Attack Shape band 5
+    number(3065, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
+    number(3075, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
+    number(3046, 50.0f),                // M4AThres Max Attack Speed band 6
+    flag(3751, 1),                      // M4NSlAuA Auto Fix Attack Shape band 6
+    number(3056, 1.0f),                 // M4NSlowA Attack Shape band 6
+    number(3066, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
+    number(3076, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
+    number(3047, 50.0f),                // M4AThres Max Attack Speed band 7
+    flag(3752, 1),                      // M4NSlAuA Auto Fix Attack Shape band 7
+    number(3057, 1.0f),                 // M4NSlowA Attack Shape band 7
+    number(3067, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
+    number(3077, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
+    number(3048, 50.0f),                // M4AThres Max Attack Speed band 8
+    flag(3753, 1),                      // M4NSlAuA Auto Fix Attack Shape band 8
+    number(3058, 1.0f),                 // M4NSlowA Attack Shape band 8
+    number(3068, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
+    number(3078, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
+    number(3049, 50.0f),                // M4AThres Max Attack Speed band 9
+    flag(3754, 1),                      // M4NSlAuA Auto Fix Attack Shape band 9
+    number(3059, 1.0f),                 // M4NSlowA Attack Shape band 9
+    number(3069, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
+    number(3079, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
+    number(3081, 50.0f),                // M4RThres Max Release Speed band 1
+    flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
+    number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
+    number(3101, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 1
+    number(3111, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 1
+    number(3121, 0.0f),                 // M4RNonL Exponential Release band 1
+    number(3082, 50.0f),                // M4RThres Max Release Speed band 2
+    flag(3757, 1),                      // M4NSlAuR Auto Fix Release Shape band 2
+    number(3092, 1.0f),                 // M4NSlowR Release Shape band 2
+    number(3102, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 2
+    number(3112, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 2
+    number(3122, 0.0f),                 // M4RNonL Exponential Release band 2
+    number(3083, 50.0f),                // M4RThres Max Release Speed band 3
+    flag(3758, 1),                      // M4NSlAuR Auto Fix Release Shape band 3
+    number(3093, 1.0f),                 // M4NSlowR Release Shape band 3
+    number(3103, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 3
+    number(3113, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 3
+    number(3123, 0.0f),                 // M4RNonL Exponential Release band 3
+    number(3084, 50.0f),                // M4RThres Max Release Speed band 4
+    flag(3759, 1),                      // M4NSlAuR Auto Fix Release Shape band 4
+    number(3094, 1.0f),                 // M4NSlowR Release Shape band 4
+    number(3104, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 4
+    number(3114, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 4
+    number(3124, 0.0f),                 // M4RNonL Exponential Release band 4
+    number(3085, 50.0f),                // M4RThres Max Release Speed band 5
+    flag(3760, 1),                      // M4NSlAuR Auto Fix Release Shape band 5
+    number(3095, 1.0f),                 // M4NSlowR Release Shape band 5
+    number(3105, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 5
+    number(3115, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 5
+    number(3125, 0.0f),                 // M4RNonL Exponential Release band 5
+    number(3086, 50.0f),                // M4RThres Max Release Speed band 6
+    flag(3761, 1),                      // M4NSlAuR Auto Fix Release Shape band 6
+    number(3096, 1.0f),                 // M4NSlowR Release Shape band 6
+    number(3106, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 6
+    number(3116, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 6
+    number(3126, 0.0f),                 // M4RNonL Exponential Release band 6
+    number(3087, 50.0f),                // M4RThres Max Release Speed band 7
+    flag(3762, 1),                      // M4NSlAuR Auto Fix Release Shape band 7
+    number(3097, 1.0f),                 // M4NSlowR Release Shape band 7
+    number(3107, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 7
+    number(3117, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 7
+    number(3127, 0.0f),                 // M4RNonL Exponential Release band 7
+    number(3088, 50.0f),                // M4RThres Max Release Speed band 8
+    flag(3763, 1),                      // M4NSlAuR Auto Fix Release Shape band 8
+    number(3098, 1.0f),                 // M4NSlowR Release Shape band 8
+    number(3108, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 8
+    number(3118, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 8
+    number(3128, 0.0f),                 // M4RNonL Exponential Release band 8
+    number(3089, 50.0f),                // M4RThres Max Release Speed band 9
 };
 
 constexpr PresetStep kMultibandCompressor3MbAtGa4_15[24] = {
@@ -2753,6 +3008,120 @@ constexpr PresetStep kMultibandCompressor5Mb5Lim2097152[133] = {
     number(3900, 3.0f),                 // Mb5SBCSl
     number(3910, 3.8f),                 // Mb5SBCPw
     number(3467, 1.0f),                 // Mb5Coup
+};
+
+constexpr PresetStep kMultibandCompressor5Si2Dwn0_6[111] = {
+    number(3223, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(3233, 12.355145f),           // M4AThres Max Attack Speed band 7
+    flag(3772, 1),                      // M5NSlAuA Auto Fix Attack Shape band 7
+    number(3243, 1.0f),                 // M4NSlowA Attack Shape band 7
+    number(3253, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
+    number(3263, 0.050101906f),         // M4ATSpd Attack Oil Temperature Rise Speed band 7
+    number(3214, 1.8e+04f),             // Mb5Frq08 Center frequency band 8
+    number(3224, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 8
+    number(3234, 12.797454f),           // M4AThres Max Attack Speed band 8
+    flag(3773, 1),                      // M5NSlAuA Auto Fix Attack Shape band 8
+    number(3244, 1.0f),                 // M4NSlowA Attack Shape band 8
+    number(3254, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
+    number(3264, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
+    number(3215, 2.1e+04f),             // Mb5Frq09 Center frequency band 9
+    number(3225, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(3235, 12.797454f),           // M4AThres Max Attack Speed band 9
+    flag(3774, 1),                      // M5NSlAuA Auto Fix Attack Shape band 9
+    number(3245, 1.0f),                 // M4NSlowA Attack Shape band 9
+    number(3255, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
+    number(3265, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
+    number(3267, 5.625f),               // M5Ups Release (time to rise 10 dB in ms) band 1
+    number(3277, 0.65221924f),          // M5RThres Max Release Speed band 1
+    flag(3776, 1),                      // M5NSlAuR Auto Fix Release Shape band 1
+    number(3287, 1.0f),                 // M5NSlowR Release Shape band 1
+    number(3297, 0.27f),                // M5RSlow Release Oil Temperature Effect band 1
+    number(3307, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 1
+    number(3317, 0.0f),                 // M5RNonL Exponential Release band 1
+    number(3268, 3.75f),                // M5Ups Release (time to rise 10 dB in ms) band 2
+    number(3278, 0.65221924f),          // M5RThres Max Release Speed band 2
+    flag(3777, 1),                      // M5NSlAuR Auto Fix Release Shape band 2
+    number(3288, 1.0f),                 // M5NSlowR Release Shape band 2
+    number(3298, 0.27f),                // M5RSlow Release Oil Temperature Effect band 2
+    number(3308, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 2
+    number(3318, 0.0f),                 // M5RNonL Exponential Release band 2
+    number(3269, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 3
+    number(3279, 0.65221924f),          // M5RThres Max Release Speed band 3
+    flag(3778, 1),                      // M5NSlAuR Auto Fix Release Shape band 3
+    number(3289, 1.0f),                 // M5NSlowR Release Shape band 3
+    number(3299, 0.27f),                // M5RSlow Release Oil Temperature Effect band 3
+    number(3309, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 3
+    number(3319, 0.0f),                 // M5RNonL Exponential Release band 3
+    number(3270, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 4
+    number(3280, 0.65221924f),          // M5RThres Max Release Speed band 4
+    flag(3779, 1),                      // M5NSlAuR Auto Fix Release Shape band 4
+    number(3290, 1.0f),                 // M5NSlowR Release Shape band 4
+    number(3300, 0.27f),                // M5RSlow Release Oil Temperature Effect band 4
+    number(3310, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 4
+    number(3320, 0.0f),                 // M5RNonL Exponential Release band 4
+    number(3271, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 5
+    number(3281, 0.65221924f),          // M5RThres Max Release Speed band 5
+    flag(3780, 1),                      // M5NSlAuR Auto Fix Release Shape band 5
+    number(3291, 1.0f),                 // M5NSlowR Release Shape band 5
+    number(3301, 0.27f),                // M5RSlow Release Oil Temperature Effect band 5
+    number(3311, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 5
+    number(3321, 0.0f),                 // M5RNonL Exponential Release band 5
+    number(3272, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 6
+    number(3282, 0.65221924f),          // M5RThres Max Release Speed band 6
+    flag(3781, 1),                      // M5NSlAuR Auto Fix Release Shape band 6
+    number(3292, 1.0f),                 // M5NSlowR Release Shape band 6
+    number(3302, 0.27f),                // M5RSlow Release Oil Temperature Effect band 6
+    number(3312, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 6
+    number(3322, 0.0f),                 // M5RNonL Exponential Release band 6
+    number(3273, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 7
+    number(3283, 0.65221924f),          // M5RThres Max Release Speed band 7
+    flag(3782, 1),                      // M5NSlAuR Auto Fix Release Shape band 7
+    number(3293, 1.0f),                 // M5NSlowR Release Shape band 7
+    number(3303, 0.27f),                // M5RSlow Release Oil Temperature Effect band 7
+    number(3313, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 7
+    number(3323, 0.0f),                 // M5RNonL Exponential Release band 7
+    number(3274, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 8
+    number(3284, 0.65221924f),          // M5RThres Max Release Speed band 8
+    flag(3783, 1),                      // M5NSlAuR Auto Fix Release Shape band 8
+    number(3294, 1.0f),                 // M5NSlowR Release Shape band 8
+    number(3304, 0.27f),                // M5RSlow Release Oil Temperature Effect band 8
+    number(3314, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 8
+    number(3324, 0.0f),                 // M5RNonL Exponential Release band 8
+    number(3275, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 9
+    number(3285, 0.65221924f),          // M5RThres Max Release Speed band 9
+    flag(3784, 1),                      // M5NSlAuR Auto Fix Release Shape band 9
+    number(3295, 1.0f),                 // M5NSlowR Release Shape band 9
+    number(3305, 0.27f),                // M5RSlow Release Oil Temperature Effect band 9
+    number(3315, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 9
+    number(3325, 0.0f),                 // M5RNonL Exponential Release band 9
+    number(3657, 4.0f),                 // M4GSpd Release Gate Speed band 1
+    number(3667, 0.0f),                 // M4GStp Release Gate Stop band 1
+    number(3677, 292.85208f),           // M4GSlw Release Gate Slowdown band 1
+    number(3658, 4.0f),                 // M4GSpd Release Gate Speed band 2
+    number(3668, 0.0f),                 // M4GStp Release Gate Stop band 2
+    number(3678, 292.85208f),           // M4GSlw Release Gate Slowdown band 2
+    number(3659, 4.0f),                 // M4GSpd Release Gate Speed band 3
+    number(3669, 0.0f),                 // M4GStp Release Gate Stop band 3
+    number(3679, 292.85208f),           // M4GSlw Release Gate Slowdown band 3
+    number(3660, 4.0f),                 // M4GSpd Release Gate Speed band 4
+    number(3670, 0.0f),                 // M4GStp Release Gate Stop band 4
+    number(3680, 292.8584f),            // M4GSlw Release Gate Slowdown band 4
+    number(3661, 4.0f),                 // M4GSpd Release Gate Speed band 5
+    number(3671, 0.0f),                 // M4GStp Release Gate Stop band 5
+    number(3681, 292.85208f),           // M4GSlw Release Gate Slowdown band 5
+    number(3662, 4.0f),                 // M4GSpd Release Gate Speed band 6
+    number(3672, 0.0f),                 // M4GStp Release Gate Stop band 6
+    number(3682, 292.85852f),           // M4GSlw Release Gate Slowdown band 6
+    number(3663, 4.0f),                 // M4GSpd Release Gate Speed band 7
+    number(3673, 0.0f),                 // M4GStp Release Gate Stop band 7
+    number(3683, 292.85208f),           // M4GSlw Release Gate Slowdown band 7
+    number(3664, 4.0f),                 // M4GSpd Release Gate Speed band 8
+    number(3674, 0.0f),                 // M4GStp Release Gate Stop band 8
+    number(3684, 292.85208f),           // M4GSlw Release Gate Slowdown band 8
+    number(3665, 4.0f),                 // M4GSpd Release Gate Speed band 9
+    number(3675, 0.0f),                 // M4GStp Release Gate Stop band 9
+    number(3685, 319.60037f),           // M4GSlw Release Gate Slowdown band 9
+    number(3736, 1.0f),                 // Mb5Dens Density drive band 1
 };
 
 constexpr PresetStep kMultibandCompressor5Z32Mb5FB1[1] = {
@@ -5509,6 +5878,215 @@ constexpr PresetStep kZadozerNDRmsBS10[36] = {
     number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
     number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
     number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
+};
+
+constexpr PresetStep kZadozerXpDetct0XpFoll6_0473eMinus05[206] = {
+    number(2282, 0.0f),                 // XpDetct Dynamics Detection - band 9
+    number(2434, 6.0473e-05f),          // XpFoll Follow speed - band 1
+    number(2404, 0.8070768f),           // XpSmR New method Multiply - band 1
+    number(2414, 0.26981166f),          // XpSmR New method Subtract - band 1
+    number(2424, 2.5f),                 // XpSmR New method Max - band 1
+    number(2435, 9.87e-06f),            // XpFoll Follow speed - band 2
+    number(2405, 0.8070768f),           // XpSmR New method Multiply - band 2
+    number(2415, 0.26981166f),          // XpSmR New method Subtract - band 2
+    number(2425, 3.0f),                 // XpSmR New method Max - band 2
+    number(2436, 5e-06f),               // XpFoll Follow speed - band 3
+    number(2406, 0.8070768f),           // XpSmR New method Multiply - band 3
+    number(2416, 0.26580834f),          // XpSmR New method Subtract - band 3
+    number(2426, 3.5f),                 // XpSmR New method Max - band 3
+    number(2437, 2.636e-06f),           // XpFoll Follow speed - band 4
+    number(2407, 0.8082962f),           // XpSmR New method Multiply - band 4
+    number(2417, 0.26580834f),          // XpSmR New method Subtract - band 4
+    number(2427, 4.0f),                 // XpSmR New method Max - band 4
+    number(2438, 1.485e-06f),           // XpFoll Follow speed - band 5
+    number(2408, 0.8070768f),           // XpSmR New method Multiply - band 5
+    number(2418, 0.26981166f),          // XpSmR New method Subtract - band 5
+    number(2428, 4.0f),                 // XpSmR New method Max - band 5
+    number(2439, 1.144e-06f),           // XpFoll Follow speed - band 6
+    number(2409, 0.8058568f),           // XpSmR New method Multiply - band 6
+    number(2419, 0.26580834f),          // XpSmR New method Subtract - band 6
+    number(2429, 3.5f),                 // XpSmR New method Max - band 6
+    number(2440, 1.043e-06f),           // XpFoll Follow speed - band 7
+    number(2410, 0.8070768f),           // XpSmR New method Multiply - band 7
+    number(2420, 0.26981166f),          // XpSmR New method Subtract - band 7
+    number(2430, 3.0f),                 // XpSmR New method Max - band 7
+    number(2441, 1.013e-06f),           // XpFoll Follow speed - band 8
+    number(2411, 0.8107376f),           // XpSmR New method Multiply - band 8
+    number(2421, 0.26580834f),          // XpSmR New method Subtract - band 8
+    number(2431, 2.66f),                // XpSmR New method Max - band 8
+    number(2442, 1.001e-06f),           // XpFoll Follow speed - band 9
+    number(2412, 0.811959f),            // XpSmR New method Multiply - band 9
+    number(2422, 0.2669769f),           // XpSmR New method Subtract - band 9
+    number(2432, 2.33f),                // XpSmR New method Max - band 9
+    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
+    number(2324, 0.81f),                // XpRsLMul Punch Multiplier - band 1
+    number(2334, 0.26644975f),          // XpRsLMul Punch Subtract - band 1
+    text(2344, "0.029999999"),          // XpRsLMul Punch rise time - band 1
+    number(2354, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 1
+    number(2444, 5.0f),                 // XpRsLMul Punch big spike removal - band 1
+    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
+    number(2325, 0.81f),                // XpRsLMul Punch Multiplier - band 2
+    number(2335, 0.26644972f),          // XpRsLMul Punch Subtract - band 2
+    text(2345, "0.017200001"),          // XpRsLMul Punch rise time - band 2
+    number(2355, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 2
+    number(2445, 5.0f),                 // XpRsLMul Punch big spike removal - band 2
+    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
+    number(2326, 0.81f),                // XpRsLMul Punch Multiplier - band 3
+    number(2336, 0.26644966f),          // XpRsLMul Punch Subtract - band 3
+    text(2346, "0.0096"),               // XpRsLMul Punch rise time - band 3
+    number(2356, 1.3f),                 // XpRsLMul Punch spread time multiplier - band 3
+    number(2446, 5.0f),                 // XpRsLMul Punch big spike removal - band 3
+    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
+    number(2327, 0.81f),                // XpRsLMul Punch Multiplier - band 4
+    number(2337, 0.26644966f),          // XpRsLMul Punch Subtract - band 4
+    text(2347, "0.0056"),               // XpRsLMul Punch rise time - band 4
+    number(2357, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 4
+    number(2447, 5.0f),                 // XpRsLMul Punch big spike removal - band 4
+    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
+    number(2328, 0.81f),                // XpRsLMul Punch Multiplier - band 5
+    number(2338, 0.26644975f),          // XpRsLMul Punch Subtract - band 5
+    text(2348, "0.0032"),               // XpRsLMul Punch rise time - band 5
+    number(2358, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 5
+    number(2448, 5.0f),                 // XpRsLMul Punch big spike removal - band 5
+    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
+    number(2329, 0.81f),                // XpRsLMul Punch Multiplier - band 6
+    number(2339, 0.26644975f),          // XpRsLMul Punch Subtract - band 6
+    text(2349, "0.0028"),               // XpRsLMul Punch rise time - band 6
+    number(2359, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 6
+    number(2449, 5.0f),                 // XpRsLMul Punch big spike removal - band 6
+    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
+    number(2330, 0.81f),                // XpRsLMul Punch Multiplier - band 7
+    number(2340, 0.26644972f),          // XpRsLMul Punch Subtract - band 7
+    text(2350, "0.0012"),               // XpRsLMul Punch rise time - band 7
+    number(2360, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 7
+    number(2450, 5.0f),                 // XpRsLMul Punch big spike removal - band 7
+    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
+    number(2331, 0.81f),                // XpRsLMul Punch Multiplier - band 8
+    number(2341, 0.26644972f),          // XpRsLMul Punch Subtract - band 8
+    text(2351, "0.0004"),               // XpRsLMul Punch rise time - band 8
+    number(2361, 1.5f),                 // XpRsLMul Punch spread time multiplier - band 8
+    number(2451, 4.0f),                 // XpRsLMul Punch big spike removal - band 8
+    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
+    number(2332, 0.81f),                // XpRsLMul Punch Multiplier - band 9
+    number(2342, 0.26644975f),          // XpRsLMul Punch Subtract - band 9
+    text(2352, "0.0001"),               // XpRsLMul Punch rise time - band 9
+    number(2362, 2.0f),                 // XpRsLMul Punch spread time multiplier - band 9
+    number(2452, 3.2f),                 // XpRsLMul Punch big spike removal - band 9
+    number(2364, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 1
+    number(2374, 0.17396016f),          // XpSmR Smooth time Right (dB/ms) - band 1
+    number(2365, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 2
+    number(2375, 0.16197406f),          // XpSmR Smooth time Right (dB/ms) - band 2
+    number(2366, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 3
+    number(2376, 0.14987938f),          // XpSmR Smooth time Right (dB/ms) - band 3
+    number(2367, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 4
+    number(2377, 0.12539153f),          // XpSmR Smooth time Right (dB/ms) - band 4
+    number(2368, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 5
+    number(2378, 0.096437395f),         // XpSmR Smooth time Right (dB/ms) - band 5
+    number(2369, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 6
+    number(2379, 0.11563313f),          // XpSmR Smooth time Right (dB/ms) - band 6
+    number(2370, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 7
+    number(2380, 0.12903315f),          // XpSmR Smooth time Right (dB/ms) - band 7
+    number(2371, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 8
+    number(2381, 0.14904909f),          // XpSmR Smooth time Right (dB/ms) - band 8
+    number(2372, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 9
+    number(2382, 0.16197401f),          // XpSmR Smooth time Right (dB/ms) - band 9
+    number(2204, 25.64921f),            // Mb3Frq01 Center frequency band 1
+    number(2224, 32.0f),                // Mb3Steep Steepness right band 1
+    number(2759, 0.83f),                // NDFlatV Flat band tops value band 1
+    number(2205, 59.287186f),           // Mb3Frq02 Center frequency band 2
+    number(2215, 32.0f),                // Mb3Steep Steepness left band 2
+    number(2225, 32.0f),                // Mb3Steep Steepness right band 2
+    number(2760, 0.79f),                // NDFlatV Flat band tops value band 2
+    number(2206, 131.17726f),           // Mb3Frq03 Center frequency band 3
+    number(2216, 32.0f),                // Mb3Steep Steepness left band 3
+    number(2226, 32.0f),                // Mb3Steep Steepness right band 3
+    number(2761, 0.79f),                // NDFlatV Flat band tops value band 3
+    number(2207, 295.83823f),           // Mb3Frq04 Center frequency band 4
+    number(2217, 32.0f),                // Mb3Steep Steepness left band 4
+    number(2227, 32.0f),                // Mb3Steep Steepness right band 4
+    number(2762, 0.79f),                // NDFlatV Flat band tops value band 4
+    number(2208, 676.567f),             // Mb3Frq05 Center frequency band 5
+    number(2218, 32.0f),                // Mb3Steep Steepness left band 5
+    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
+    number(2763, 0.79f),                // NDFlatV Flat band tops value band 5
+    number(2209, 1575.2921f),           // Mb3Frq06 Center frequency band 6
+    number(2219, 32.0f),                // Mb3Steep Steepness left band 6
+    number(2229, 32.0f),                // Mb3Steep Steepness right band 6
+    number(2764, 0.79f),                // NDFlatV Flat band tops value band 6
+    number(2210, 3471.4065f),           // Mb3Frq07 Center frequency band 7
+    number(2220, 32.0f),                // Mb3Steep Steepness left band 7
+    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
+    number(2765, 0.79f),                // NDFlatV Flat band tops value band 7
+    number(2211, 7388.104f),            // Mb3Frq08 Center frequency band 8
+    number(2221, 32.0f),                // Mb3Steep Steepness left band 8
+    number(2231, 32.0f),                // Mb3Steep Steepness right band 8
+    number(2766, 0.79f),                // NDFlatV Flat band tops value band 8
+    number(2212, 14765.096f),           // Mb3Frq09 Center frequency band 9
+    number(2222, 32.0f),                // Mb3Steep Steepness left band 9
+    number(2767, 0.83f),                // NDFlatV Flat band tops value band 9
+    number(2234, 1.0f),                 // NDChSe Channel separation band 1
+    text(2244, "Peak"),                 // NDDete Detection type band 1
+    number(2254, 4.0f),                 // NDLook Look-ahead time band 1
+    number(2235, 1.0f),                 // NDChSe Channel separation band 2
+    text(2245, "Peak"),                 // NDDete Detection type band 2
+    number(2255, 3.1f),                 // NDLook Look-ahead time band 2
+    number(2236, 1.0f),                 // NDChSe Channel separation band 3
+    text(2246, "Peak"),                 // NDDete Detection type band 3
+    number(2256, 2.6f),                 // NDLook Look-ahead time band 3
+    number(2237, 1.0f),                 // NDChSe Channel separation band 4
+    text(2247, "Peak"),                 // NDDete Detection type band 4
+    number(2257, 2.1f),                 // NDLook Look-ahead time band 4
+    number(2238, 1.0f),                 // NDChSe Channel separation band 5
+    text(2248, "Peak"),                 // NDDete Detection type band 5
+    number(2258, 1.5f),                 // NDLook Look-ahead time band 5
+    number(2239, 1.0f),                 // NDChSe Channel separation band 6
+    text(2249, "Peak"),                 // NDDete Detection type band 6
+    number(2259, 1.1f),                 // NDLook Look-ahead time band 6
+    number(2240, 1.0f),                 // NDChSe Channel separation band 7
+    text(2250, "Peak"),                 // NDDete Detection type band 7
+    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
+    number(2241, 1.0f),                 // NDChSe Channel separation band 8
+    text(2251, "Peak"),                 // NDDete Detection type band 8
+    number(2261, 0.7f),                 // NDLook Look-ahead time band 8
+    number(2242, 1.0f),                 // NDChSe Channel separation band 9
+    text(2252, "Peak"),                 // NDDete Detection type band 9
+    number(2262, 0.5f),                 // NDLook Look-ahead time band 9
+    number(2621, 40.0f),                // NDRmsBS RMS block size band 1
+    number(2631, 4.0f),                 // NDPkBV Peak smoothing ms band 1
+    number(2641, 40.0f),                // NDPkBS Peak bass detection band 1
+    number(2651, 1.0f),                 // NDPkBP Smoothing bass power band 1
+    number(2622, 36.577065f),           // NDRmsBS RMS block size band 2
+    number(2632, 3.1f),                 // NDPkBV Peak smoothing ms band 2
+    number(2642, 52.0f),                // NDPkBS Peak bass detection band 2
+    number(2652, 1.0f),                 // NDPkBP Smoothing bass power band 2
+    number(2623, 17.572876f),           // NDRmsBS RMS block size band 3
+    number(2633, 2.6f),                 // NDPkBV Peak smoothing ms band 3
+    number(2643, 68.0f),                // NDPkBS Peak bass detection band 3
+    number(2653, 0.0f),                 // NDPkBP Smoothing bass power band 3
+    number(2624, 8.89205f),             // NDRmsBS RMS block size band 4
+    number(2634, 2.1f),                 // NDPkBV Peak smoothing ms band 4
+    number(2644, 152.0f),               // NDPkBS Peak bass detection band 4
+    number(2654, 0.0f),                 // NDPkBP Smoothing bass power band 4
+    number(2625, 5.013363f),            // NDRmsBS RMS block size band 5
+    number(2635, 1.5f),                 // NDPkBV Peak smoothing ms band 5
+    number(2645, 245.0f),               // NDPkBS Peak bass detection band 5
+    number(2655, 0.0f),                 // NDPkBP Smoothing bass power band 5
+    number(2626, 3.2952678f),           // NDRmsBS RMS block size band 6
+    number(2636, 1.1f),                 // NDPkBV Peak smoothing ms band 6
+    number(2646, 400.0f),               // NDPkBS Peak bass detection band 6
+    number(2656, 0.0f),                 // NDPkBP Smoothing bass power band 6
+    number(2627, 2.5877404f),           // NDRmsBS RMS block size band 7
+    number(2637, 0.9f),                 // NDPkBV Peak smoothing ms band 7
+    number(2647, 400.0f),               // NDPkBS Peak bass detection band 7
+    number(2657, 0.0f),                 // NDPkBP Smoothing bass power band 7
+    number(2628, 2.2761297f),           // NDRmsBS RMS block size band 8
+    number(2638, 0.7f),                 // NDPkBV Peak smoothing ms band 8
+    number(2648, 400.0f),               // NDPkBS Peak bass detection band 8
+    number(2658, 0.0f),                 // NDPkBP Smoothing bass power band 8
+    number(2629, 2.1381679f),           // NDRmsBS RMS block size band 9
+    number(2639, 0.5f),                 // NDPkBV Peak smoothing ms band 9
+    number(2649, 400.0f),               // NDPkBS Peak bass detection band 9
+    number(2659, 0.0f),                 // NDPkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kZadozerXpFoll1eMinus05XpRsLMul1[18] = {
