@@ -2467,69 +2467,6 @@ constexpr PresetStep kMb3CouplingA_27002[] = {
     number(2891, 0.0855852f),           // Mb3Coup Band 2 coupling to band 1
 };
 
-constexpr PresetStep kMb3CouplingB_1007_28002[] = {
-    number(2892, 1.0f),                 // Mb3Coup Band 2 coupling to band 2
-    number(2893, 0.0f),                 // Mb3Coup Band 2 coupling to band 3
-    number(2894, 0.0f),                 // Mb3Coup Band 2 coupling to band 4
-    number(2895, 0.0f),                 // Mb3Coup Band 2 coupling to band 5
-    number(2896, 0.0f),                 // Mb3Coup Band 2 coupling to band 6
-    number(2897, 0.0f),                 // Mb3Coup Band 2 coupling to band 7
-    number(2898, 0.0f),                 // Mb3Coup Band 2 coupling to band 8
-    number(2899, 0.0f),                 // Mb3Coup Band 2 coupling to band 9
-    flag(2982, 1),                      // Mb3CoupA Band 2 coupling automatic
-    flag(2992, 1),                      // Mb3CoupN Band 2 coupling normalize
-    number(2901, 0.0f),                 // Mb3Coup Band 3 coupling to band 1
-    number(2902, 0.0f),                 // Mb3Coup Band 3 coupling to band 2
-    number(2903, 1.0f),                 // Mb3Coup Band 3 coupling to band 3
-    number(2904, 0.0f),                 // Mb3Coup Band 3 coupling to band 4
-    number(2905, 0.0f),                 // Mb3Coup Band 3 coupling to band 5
-    number(2906, 0.0f),                 // Mb3Coup Band 3 coupling to band 6
-    number(2907, 0.0f),                 // Mb3Coup Band 3 coupling to band 7
-    number(2908, 0.0f),                 // Mb3Coup Band 3 coupling to band 8
-    number(2909, 0.0f),                 // Mb3Coup Band 3 coupling to band 9
-    flag(2983, 1),                      // Mb3CoupA Band 3 coupling automatic
-    flag(2993, 1),                      // Mb3CoupN Band 3 coupling normalize
-    number(2911, 0.0f),                 // Mb3Coup Band 4 coupling to band 1
-    number(2912, 0.0f),                 // Mb3Coup Band 4 coupling to band 2
-    number(2913, 0.0f),                 // Mb3Coup Band 4 coupling to band 3
-    number(2914, 1.0f),                 // Mb3Coup Band 4 coupling to band 4
-    number(2915, 0.0f),                 // Mb3Coup Band 4 coupling to band 5
-    number(2916, 0.0f),                 // Mb3Coup Band 4 coupling to band 6
-    number(2917, 0.0f),                 // Mb3Coup Band 4 coupling to band 7
-    number(2918, 0.0f),                 // Mb3Coup Band 4 coupling to band 8
-    number(2919, 0.0f),                 // Mb3Coup Band 4 coupling to band 9
-    flag(2984, 1),                      // Mb3CoupA Band 4 coupling automatic
-    flag(2994, 1),                      // Mb3CoupN Band 4 coupling normalize
-    number(2921, 0.0f),                 // Mb3Coup Band 5 coupling to band 1
-    number(2922, 0.0f),                 // Mb3Coup Band 5 coupling to band 2
-    number(2923, 0.0f),                 // Mb3Coup Band 5 coupling to band 3
-    number(2924, 0.0f),                 // Mb3Coup Band 5 coupling to band 4
-    number(2925, 1.0f),                 // Mb3Coup Band 5 coupling to band 5
-    number(2926, 0.0f),                 // Mb3Coup Band 5 coupling to band 6
-    number(2927, 0.0f),                 // Mb3Coup Band 5 coupling to band 7
-    number(2928, 0.0f),                 // Mb3Coup Band 5 coupling to band 8
-    number(2929, 0.0f),                 // Mb3Coup Band 5 coupling to band 9
-    flag(2985, 1),                      // Mb3CoupA Band 5 coupling automatic
-    flag(2995, 1),                      // Mb3CoupN Band 5 coupling normalize
-    number(2931, 0.0f),                 // Mb3Coup Band 6 coupling to band 1
-    number(2932, 0.0f),                 // Mb3Coup Band 6 coupling to band 2
-    number(2933, 0.0f),                 // Mb3Coup Band 6 coupling to band 3
-    number(2934, 0.0f),                 // Mb3Coup Band 6 coupling to band 4
-    number(2935, 0.0f),                 // Mb3Coup Band 6 coupling to band 5
-    number(2936, 1.0f),                 // Mb3Coup Band 6 coupling to band 6
-    number(2937, 0.0f),                 // Mb3Coup Band 6 coupling to band 7
-    number(2938, 0.0f),                 // Mb3Coup Band 6 coupling to band 8
-    number(2939, 0.0f),                 // Mb3Coup Band 6 coupling to band 9
-    flag(2986, 1),                      // Mb3CoupA Band 6 coupling automatic
-    flag(2996, 1),                      // Mb3CoupN Band 6 coupling normalize
-    number(2941, 0.0f),                 // Mb3Coup Band 7 coupling to band 1
-    number(2942, 0.0f),                 // Mb3Coup Band 7 coupling to band 2
-    number(2943, 0.0f),                 // Mb3Coup Band 7 coupling to band 3
-    number(2944, 0.0f),                 // Mb3Coup Band 7 coupling to band 4
-    number(2945, 0.0f),                 // Mb3Coup Band 7 coupling to band 5
-    number(2946, 0.0f),                 // Mb3Coup Band 7 coupling to band 6
-};
-
 constexpr PresetStep kMb3CouplingB_2700x[] = {
     number(2892, 1.0f),                 // Mb3Coup Band 2 coupling to band 2
     number(2893, 0.044403285f),         // Mb3Coup Band 2 coupling to band 3
@@ -4030,50 +3967,57 @@ constexpr PresetStep kCompositeClippingB[] = {
 }  // namespace
 
 const PresetSegment body_1007_web[] = {
-    kPnrPnEnableOff, kDeclipperA_1007, kDeclipperB_1007_28002_27001_27002, kDeclipperDcStrMar0_45DcIfMar0_92,
-    kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOffDLPrEff2, kNoiseGate_1007, kFmHissFmHiEnabOffFmHiHiMe7_5021214,
-    kCommonLevelsMainPreA10MainPosA1, kZadozerMainA_1007, kZadozerMainB_1007_28002, kZadozerStrength_1007_28002,
-    kZadozerInitialBoost_1007_28002, kZadozerPunchA, kZadozerPunchB_1007_28002, kZadozerPunchC,
-    kZadozerSmoothing_1007_28002, kZadozerBands_1007_28002, kZadozerDetection_1007_28002,
-    kZadozerNDRmsBS10, kPhaseRotator_1007_28002, kPhaseEqualizerPhEqOnOnPhLookA1, kPreCompressor_1007,
+    kPnrPnEnableOff, kDeclipperA_1007, kDeclipperB_1007_28002_27001_27002,
+    kDeclipperDcStrMar0_45DcIfMar0_92, kDequantizerDqEnableOffDqBits16,
+    kDelossifierDLPrEnabOffDLPrEff2, kNoiseGate_1007, kFmHissFmHiEnabOffFmHiHiMe7_5021214,
+    kCommonLevelsMainPreA10MainPosA1, kZadozerMainA_1007, kZadozerMainB_1007_28002,
+    kZadozerStrength_1007_28002, kZadozerInitialBoost_1007_28002, kZadozerPunchA,
+    kZadozerPunchB_1007_28002, kZadozerPunchC, kZadozerSmoothing_1007_28002,
+    kZadozerBands_1007_28002, kZadozerDetection_1007_28002, kZadozerNDRmsBS10,
+    kPhaseRotator_1007_28002, kPhaseEqualizerPhEqOnOnPhLookA1, kPreCompressor_1007,
     kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorA_1007_27002, kPostAgcCompressorB_1007,
-    kPostAgcCompressorC_1007, kPostAgcCompressorD_1007, kStereo_1007, kStereoDelayStDlOnOnStDlPVES0_6V2,
-    kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_1007, kMb3Main_1007, kMb3Speeds_1007, kMb3Levels_1007,
-    kMb3Behaviour_1007_28002, kMb3Burst_1007_28002, kMb3Attack, kMb3Release, kMb3ReleaseGate,
-    kMb3Density, kMb3Limiters_1007, kMb3SoundA_1007_2700x, kMb3SoundM4LPFS200, kMb3BandsA_1007, kMb3BandsB,
-    kMb3CouplingA_1007_28002, kMb3CouplingB_1007_28002, kMb3CouplingMb3Coup1, kMb3DetectionA_1007,
-    kMb3DetectionB, kMb3TweaksA, kMb3TweaksB_1007_28002, kMb3TweaksC, kMultibandCompressorMbEnableOffMbComLim0_4, kMb5Main_1007,
-    kMb5Attack, kMb5Release, kMb5ReleaseGate, kMb5Levels, kMb5Limiters, kMb5Sound, kMb5Bands,
-    kMb5CouplingA, kMb5CouplingB_1007_28002_27002_27003, kMb5CouplingC,
-    kMb5CouplingD_1007_28002_27002_27003, kMb5CouplingE, kOutputFilter_1007,
-    kBassBoostBbEnableOffV2, kBassBoostBbDrive0_5, kSingleband2_1007_28002,
-    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kLimitingLossy_1007, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75,
-    kAdvancedClipper_1007, kMb5FlatCompatMb5FlatBOn, kDovoDuze_1007,
+    kPostAgcCompressorC_1007, kPostAgcCompressorD_1007, kStereo_1007,
+    kStereoDelayStDlOnOnStDlPVES0_6V2, kStereoDelayStDlMETH4eMinus05,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizer_1007, kMb3Main_1007, kMb3Speeds_1007,
+    kMb3Levels_1007, kMb3Behaviour_1007_28002, kMb3Burst_1007_28002, kMb3Attack, kMb3Release,
+    kMb3ReleaseGate, kMb3Density, kMb3Limiters_1007, kMb3SoundA_1007_2700x, kMb3SoundM4LPFS200,
+    kMb3BandsA_1007, kMb3BandsB, kMb3CouplingA_1007_28002, kMultibandCompressor3Mb3Coup1,
+    kMb3CouplingMb3Coup1, kMb3DetectionA_1007, kMb3DetectionB, kMb3TweaksA, kMb3TweaksB_1007_28002,
+    kMb3TweaksC, kMultibandCompressorMbEnableOffMbComLim0_4, kMb5Main_1007, kMb5Attack, kMb5Release,
+    kMb5ReleaseGate, kMb5Levels, kMb5Limiters, kMb5Sound, kMb5Bands, kMb5CouplingA,
+    kMb5CouplingB_1007_28002_27002_27003, kMb5CouplingC, kMb5CouplingD_1007_28002_27002_27003,
+    kMb5CouplingE, kOutputFilter_1007, kBassBoostBbEnableOffV2, kBassBoostBbDrive0_5,
+    kSingleband2_1007_28002, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5,
+    kLimitingLossy_1007, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kAdvancedClipper_1007,
+    kMb5FlatCompatMb5FlatBOn, kDovoDuze_1007,
 };
 
 const PresetSegment body_28002[] = {
     kPnrPnEnableOff, kDeclipperA_28002_27003, kDeclipperB_1007_28002_27001_27002,
     kDeclipperDcStrMar0_45DcIfMar0_92, kDequantizerDqEnableOffDqBits16, kDelossifierA_28002,
-    kDelossifierB_28002_27002_27003, kNoiseGateNoisEnabOff, kFmHissFmHiEnabOffFmHiHiMe7_5, kCommonLevels_28002,
-    kZadozerMainMb3EnabOn, kZadozerMainB_1007_28002, kZadozerStrength_1007_28002,
-    kZadozerInitialBoost_1007_28002, kZadozerPunchA, kZadozerPunchB_1007_28002, kZadozerPunchC,
-    kZadozerSmoothing_1007_28002, kZadozerBands_1007_28002, kZadozerDetection_1007_28002,
-    kZadozerNDRmsBS10, kPhaseRotator_1007_28002, kPhaseEqualizerPhEqOnOffPhEqPeqKPhaseEqualizerBass124, kPreCompressorA_28002,
-    kPreCompressorB_28002, kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorA_28002,
-    kPostAgcCompressorB_28002, kPostAgcCompressorC_28002_27001, kPostAgcCompressorD_28002,
-    kStereoA_28002, kStereoB_28002, kStereoStImMxPh1, kStereoDelayA_28002, kStereoDelayStDlMETH4eMinus05,
-    kChannelDelayStAzFakeOffStAzChan0, kEqualizer_28002, kDovoDuzeA_28002, kDovoDuzeBiy2LPPF4, kMb3MainA_28002,
-    kMb3MainB_28002, kMb3Speeds_28002, kMb3Levels_28002, kMb3Behaviour_1007_28002,
-    kMb3Burst_1007_28002, kMb3Attack, kMb3Release, kMb3ReleaseGate, kMb3Density,
-    kMb3Limiters_28002_2700x, kMb3SoundA_28002, kMb3SoundM4LPFS200, kMb3BandsA_28002, kMb3BandsB,
-    kMb3SpectralBalance, kMb3CouplingA_1007_28002, kMb3CouplingB_1007_28002, kMb3CouplingMb3Coup1,
-    kMb3DetectionA_28002, kMb3DetectionB, kMb3TweaksA, kMb3TweaksB_1007_28002, kMb3TweaksC,
-    kMultibandCompressorMbEnableOffMbComLim0_4, kMb5MainA_28002, kMb5MainB_28002_27003, kMb5MainC_28002_2700x, kMb5Attack,
-    kMb5Release, kMb5ReleaseGate, kMb5Levels, kMb5Limiters, kMb5Sound, kMb5Bands,
-    kMb5SpectralBalanceMb5SBCOnOff, kMb5CouplingA, kMb5CouplingB_1007_28002_27002_27003, kMb5CouplingC,
+    kDelossifierB_28002_27002_27003, kNoiseGateNoisEnabOff, kFmHissFmHiEnabOffFmHiHiMe7_5,
+    kCommonLevels_28002, kZadozerMainMb3EnabOn, kZadozerMainB_1007_28002,
+    kZadozerStrength_1007_28002, kZadozerInitialBoost_1007_28002, kZadozerPunchA,
+    kZadozerPunchB_1007_28002, kZadozerPunchC, kZadozerSmoothing_1007_28002,
+    kZadozerBands_1007_28002, kZadozerDetection_1007_28002, kZadozerNDRmsBS10,
+    kPhaseRotator_1007_28002, kPhaseEqualizerPhEqOnOffPhEqPeqKPhaseEqualizerBass124,
+    kPreCompressorA_28002, kPreCompressorB_28002, kPreCompressorBassAbEnabOffAbRelMax2,
+    kPostAgcCompressorA_28002, kPostAgcCompressorB_28002, kPostAgcCompressorC_28002_27001,
+    kPostAgcCompressorD_28002, kStereoA_28002, kStereoB_28002, kStereoStImMxPh1,
+    kStereoDelayA_28002, kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0,
+    kEqualizer_28002, kDovoDuzeA_28002, kDovoDuzeBiy2LPPF4, kMb3MainA_28002, kMb3MainB_28002,
+    kMb3Speeds_28002, kMb3Levels_28002, kMb3Behaviour_1007_28002, kMb3Burst_1007_28002, kMb3Attack,
+    kMb3Release, kMb3ReleaseGate, kMb3Density, kMb3Limiters_28002_2700x, kMb3SoundA_28002,
+    kMb3SoundM4LPFS200, kMb3BandsA_28002, kMb3BandsB, kMb3SpectralBalance, kMb3CouplingA_1007_28002,
+    kMultibandCompressor3Mb3Coup1, kMb3CouplingMb3Coup1, kMb3DetectionA_28002, kMb3DetectionB,
+    kMb3TweaksA, kMb3TweaksB_1007_28002, kMb3TweaksC, kMultibandCompressorMbEnableOffMbComLim0_4,
+    kMb5MainA_28002, kMb5MainB_28002_27003, kMb5MainC_28002_2700x, kMb5Attack, kMb5Release,
+    kMb5ReleaseGate, kMb5Levels, kMb5Limiters, kMb5Sound, kMb5Bands, kMb5SpectralBalanceMb5SBCOnOff,
+    kMb5CouplingA, kMb5CouplingB_1007_28002_27002_27003, kMb5CouplingC,
     kMb5CouplingD_1007_28002_27002_27003, kMb5CouplingE, kDeravovuVorezA_28002,
     kDeravovuVorezB_28002_27002_27003, kOutputFilterBpEnableOnBpHigFrq20, kBassBoostBbEnableOffV2,
-    kBassBoostB_28002, kSingleband2_1007_28002, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kLimitingLossy_28002,
+    kBassBoostB_28002, kSingleband2_1007_28002,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kLimitingLossy_28002,
     kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kAdvancedClipperA_28002, kAdvancedClipperB_28002,
     kAdvancedClipperC_28002_2700x, kAdvancedClipperD_28002, kAdvancedClipperE_28002,
 };

@@ -5720,58 +5720,6 @@ constexpr PresetStep kZadozerEdovovuz2Part1_1006[] = {
     number(2272, 0.8f),                 // XpMult Multiplier - band 9
 };
 constexpr PresetStep kZadozerEdovovuz2Part2_1a001_1006[] = {
-    number(2282, 0.2f),                 // XpDetct Dynamics Detection - band 9
-    number(2434, 1e-05f),               // XpFoll Follow speed - band 1
-    number(2404, 0.4f),                 // XpSmR New method Multiply - band 1
-    number(2414, 0.15f),                // XpSmR New method Subtract - band 1
-    number(2424, 1.0f),                 // XpSmR New method Max - band 1
-    number(2435, 1e-05f),               // XpFoll Follow speed - band 2
-    number(2405, 0.4f),                 // XpSmR New method Multiply - band 2
-    number(2415, 0.15f),                // XpSmR New method Subtract - band 2
-    number(2425, 1.0f),                 // XpSmR New method Max - band 2
-    number(2436, 1e-05f),               // XpFoll Follow speed - band 3
-    number(2406, 0.4f),                 // XpSmR New method Multiply - band 3
-    number(2416, 0.13f),                // XpSmR New method Subtract - band 3
-    number(2426, 1.0f),                 // XpSmR New method Max - band 3
-    number(2437, 1e-05f),               // XpFoll Follow speed - band 4
-    number(2407, 0.4f),                 // XpSmR New method Multiply - band 4
-    number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
-    number(2427, 1.0f),                 // XpSmR New method Max - band 4
-    number(2438, 1e-05f),               // XpFoll Follow speed - band 5
-    number(2408, 0.4f),                 // XpSmR New method Multiply - band 5
-    number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
-    number(2428, 1.0f),                 // XpSmR New method Max - band 5
-    number(2439, 1e-05f),               // XpFoll Follow speed - band 6
-    number(2409, 0.4f),                 // XpSmR New method Multiply - band 6
-    number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
-    number(2429, 1.0f),                 // XpSmR New method Max - band 6
-    number(2440, 1e-05f),               // XpFoll Follow speed - band 7
-    number(2410, 0.4f),                 // XpSmR New method Multiply - band 7
-    number(2420, 0.13f),                // XpSmR New method Subtract - band 7
-    number(2430, 1.0f),                 // XpSmR New method Max - band 7
-    number(2441, 1e-05f),               // XpFoll Follow speed - band 8
-    number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
-    number(2421, 0.33f),                // XpSmR New method Subtract - band 8
-    number(2431, 1.0f),                 // XpSmR New method Max - band 8
-    number(2442, 1e-05f),               // XpFoll Follow speed - band 9
-    number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
-    number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
-    number(2432, 1.0f),                 // XpSmR New method Max - band 9
-    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
-    number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
-    number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
-    text(2344, "0.015699999"),          // XpRsLMul Punch rise time - band 1
-    number(2354, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 1
-    number(2444, 3.5f),                 // XpRsLMul Punch big spike removal - band 1
-    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
-    number(2325, 1.0f),                 // XpRsLMul Punch Multiplier - band 2
-    number(2335, 0.0f),                 // XpRsLMul Punch Subtract - band 2
-    text(2345, "0.0078"),               // XpRsLMul Punch rise time - band 2
-    number(2355, 2.6f),                 // XpRsLMul Punch spread time multiplier - band 2
-    number(2445, 3.5f),                 // XpRsLMul Punch big spike removal - band 2
-    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
-    number(2326, 1.0f),                 // XpRsLMul Punch Multiplier - band 3
-    number(2336, 0.0f),                 // XpRsLMul Punch Subtract - band 3
     text(2346, "0.0062"),               // XpRsLMul Punch rise time - band 3
     number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
     number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
@@ -5814,58 +5762,6 @@ constexpr PresetStep kZadozerEdovovuz2Part2_1a001_1006[] = {
     number(2364, 0.15f),                // XpSmL Smooth time Left (dB/ms) - band 1
 };
 constexpr PresetStep kZadozerEdovovuz2Part2_c004_web[] = {
-    number(2282, 0.2f),                 // XpDetct Dynamics Detection - band 9
-    number(2434, 1e-05f),               // XpFoll Follow speed - band 1
-    number(2404, 0.4f),                 // XpSmR New method Multiply - band 1
-    number(2414, 0.15f),                // XpSmR New method Subtract - band 1
-    number(2424, 1.0f),                 // XpSmR New method Max - band 1
-    number(2435, 1e-05f),               // XpFoll Follow speed - band 2
-    number(2405, 0.4f),                 // XpSmR New method Multiply - band 2
-    number(2415, 0.15f),                // XpSmR New method Subtract - band 2
-    number(2425, 1.0f),                 // XpSmR New method Max - band 2
-    number(2436, 1e-05f),               // XpFoll Follow speed - band 3
-    number(2406, 0.4f),                 // XpSmR New method Multiply - band 3
-    number(2416, 0.13f),                // XpSmR New method Subtract - band 3
-    number(2426, 1.0f),                 // XpSmR New method Max - band 3
-    number(2437, 1e-05f),               // XpFoll Follow speed - band 4
-    number(2407, 0.4f),                 // XpSmR New method Multiply - band 4
-    number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
-    number(2427, 1.0f),                 // XpSmR New method Max - band 4
-    number(2438, 1e-05f),               // XpFoll Follow speed - band 5
-    number(2408, 0.4f),                 // XpSmR New method Multiply - band 5
-    number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
-    number(2428, 1.0f),                 // XpSmR New method Max - band 5
-    number(2439, 1e-05f),               // XpFoll Follow speed - band 6
-    number(2409, 0.4f),                 // XpSmR New method Multiply - band 6
-    number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
-    number(2429, 1.0f),                 // XpSmR New method Max - band 6
-    number(2440, 1e-05f),               // XpFoll Follow speed - band 7
-    number(2410, 0.4f),                 // XpSmR New method Multiply - band 7
-    number(2420, 0.13f),                // XpSmR New method Subtract - band 7
-    number(2430, 1.0f),                 // XpSmR New method Max - band 7
-    number(2441, 1e-05f),               // XpFoll Follow speed - band 8
-    number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
-    number(2421, 0.33f),                // XpSmR New method Subtract - band 8
-    number(2431, 1.0f),                 // XpSmR New method Max - band 8
-    number(2442, 1e-05f),               // XpFoll Follow speed - band 9
-    number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
-    number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
-    number(2432, 1.0f),                 // XpSmR New method Max - band 9
-    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
-    number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
-    number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
-    text(2344, "0.015699999"),          // XpRsLMul Punch rise time - band 1
-    number(2354, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 1
-    number(2444, 3.5f),                 // XpRsLMul Punch big spike removal - band 1
-    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
-    number(2325, 1.0f),                 // XpRsLMul Punch Multiplier - band 2
-    number(2335, 0.0f),                 // XpRsLMul Punch Subtract - band 2
-    text(2345, "0.0078"),               // XpRsLMul Punch rise time - band 2
-    number(2355, 2.6f),                 // XpRsLMul Punch spread time multiplier - band 2
-    number(2445, 3.5f),                 // XpRsLMul Punch big spike removal - band 2
-    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
-    number(2326, 1.0f),                 // XpRsLMul Punch Multiplier - band 3
-    number(2336, 0.0f),                 // XpRsLMul Punch Subtract - band 3
     text(2346, "0.0062"),               // XpRsLMul Punch rise time - band 3
     number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
     number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
@@ -7152,15 +7048,16 @@ constexpr PresetStep kCommonC_1006[] = {
 
 const PresetSegment body_1a001[] = {
     kPNR_1a001, kDeclipperPart1_1a001, kDeclipperPart2_1a001_c004_web,
-    kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOnDLPrEff1_5, kNoiseGateNoisEnabOnNoisLevl0_15427707,
-    kFmHissFmHiEnabOffFmHiHiMe7_5, kCommon_1a001, kZadozerEdovovuz2Mb3EnabOnXpMultTt1,
+    kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOnDLPrEff1_5,
+    kNoiseGateNoisEnabOnNoisLevl0_15427707, kFmHissFmHiEnabOffFmHiHiMe7_5, kCommon_1a001,
+    kZadozerEdovovuz2Mb3EnabOnXpMultTt1, kZadozerEdovovuz2XpDetct0_2,
     kZadozerEdovovuz2Part2_1a001_1006, kZadozerEdovovuz2Part3_1a001_1006,
-    kZadozerEdovovuz2Part4_1a001_c004_web_1006, kZadozerEdovovuz2Part5_1a001, kPhaseRotatorPrEnableOnPrFrq42,
-    kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressorPart1_1a001, kPreCompressorPart2_1a001,
-    kPreCompressorPart3_1a001_1006, kPreCompressorBassAbEnabOnAbRelMax1_01, kPostAgcCompressorPart1_1a001,
+    kZadozerEdovovuz2Part4_1a001_c004_web_1006, kZadozerEdovovuz2Part5_1a001,
+    kPhaseRotatorPrEnableOnPrFrq42, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256,
+    kPreCompressorPart1_1a001, kPreCompressorPart2_1a001, kPreCompressorPart3_1a001_1006,
+    kPreCompressorBassAbEnabOnAbRelMax1_01, kPostAgcCompressorPart1_1a001,
     kPostAgcCompressorPart2_1a001, kPostAgcCompressorPart3_1a001, kStereoPart1_1a001,
-    kStereoPart2_1a001, kStereoDelayStDlOnOff,
-    kChannelDelayStAzFakeOffStAzChan0, kEqualizer_1a001,
+    kStereoPart2_1a001, kStereoDelayStDlOnOff, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_1a001,
     kMultibandCompressor3Part1_1a001, kMultibandCompressor3Part2_1a001,
     kMultibandCompressor3Part3_1a001, kMultibandCompressor3Part4_1a001,
     kMultibandCompressor3Part5_1a001_c004_web, kMultibandCompressor3Part6_1a001,
@@ -7186,21 +7083,21 @@ const PresetSegment body_1a001[] = {
     kMultibandCompressor5Part23_1a001, kMultibandCompressor5Mb5Coup1,
     kOutputFilterBpEnableOnBpLowFrq15600, kBassBoost_1a001, kSinglebandCompressor2Part1_1a001,
     kSinglebandCompressor2Part2_1a001, kSinglebandCompressor2Part3_1a001,
-    kSinglebandCompressor2Part4_1a001, kSinglebandCompressorSiEnabOffSiMaxVol0_8,
-    kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime17,
-    kFinalLimiterFiLiEnabOffFiLiAmp0_9971428, kCommonCPart1_1a001, kCommonCPart2_1a001, kCommonCPart3_1a001,
+    kSinglebandCompressor2Part4_1a001, kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOnLoTime17, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428,
+    kCommonCPart1_1a001, kCommonCPart2_1a001, kCommonCPart3_1a001,
 };
 
 const PresetSegment body_c004_web[] = {
     kPnrPnEnableOff, kDeclipperPart1_c004_web, kDeclipperPart2_1a001_c004_web,
     kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOffDLPrEff1_5,
     kNoiseGateNoisEnabOnNoisLevl0_10364759, kFmHissFmHiEnabOffFmHiHiMe7_5, kCommonMainPreA3_983,
-    kZadozerEdovovuz2Mb3EnabOnXpMultTt0_5956042, kZadozerEdovovuz2Part2_c004_web,
-    kZadozerEdovovuz2Part3_c004_web, kZadozerEdovovuz2Part4_1a001_c004_web_1006,
-    kZadozerEdovovuz2Part5_c004_web, kPhaseRotatorPrEnableOffPrRot1_6,
-    kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressorPart1_c004_web,
-    kPreCompressorPart2_c004_web, kPreCompressorPart3_c004_web, kPreCompressorBass_c004_web,
-    kPostAgcCompressorPart1_c004_web, kPostAgcCompressorPart2_c004_web,
+    kZadozerEdovovuz2Mb3EnabOnXpMultTt0_5956042, kZadozerEdovovuz2XpDetct0_2,
+    kZadozerEdovovuz2Part2_c004_web, kZadozerEdovovuz2Part3_c004_web,
+    kZadozerEdovovuz2Part4_1a001_c004_web_1006, kZadozerEdovovuz2Part5_c004_web,
+    kPhaseRotatorPrEnableOffPrRot1_6, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256,
+    kPreCompressorPart1_c004_web, kPreCompressorPart2_c004_web, kPreCompressorPart3_c004_web,
+    kPreCompressorBass_c004_web, kPostAgcCompressorPart1_c004_web, kPostAgcCompressorPart2_c004_web,
     kPostAgcCompressorPart3_c004_web, kStereoPart1_c004_web, kStereoPart2_c004_web,
     kStereoDelayStDlOnOnStDlHipS40, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_c004_web,
     kMultibandCompressor3Part1_c004_web, kMultibandCompressor3Part2_c004_web,
@@ -7268,17 +7165,19 @@ const PresetSegment body_2017_web[] = {
 
 const PresetSegment body_1006[] = {
     kPNR_1006, kDeclipperPart1_1006, kDeclipperPart2_1006, kDelossifierDLPrEnabOffDLPrEff1_5,
-    kNoiseGate_1006, kFmHissFmHiEnabOffFmHiHiMe7_5, kCommon_1006,
-    kZadozerEdovovuz2Part1_1006, kZadozerEdovovuz2Part2_1a001_1006,
+    kNoiseGate_1006, kFmHissFmHiEnabOffFmHiHiMe7_5, kCommon_1006, kZadozerEdovovuz2Part1_1006,
+    kZadozerEdovovuz2XpDetct0_2, kZadozerEdovovuz2Part2_1a001_1006,
     kZadozerEdovovuz2Part3_1a001_1006, kZadozerEdovovuz2Part4_1a001_c004_web_1006,
-    kZadozerEdovovuz2Part5_1006, kPhaseRotatorPrEnableOffMbIBack128, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256,
-    kPreCompressorPart1_1006, kPreCompressorPart2_1006, kPreCompressorPart3_1a001_1006,
-    kPreCompressorBassAbEnabOffAbRmPA1, kPostAgcCompressorPACEnabOffSi1Aggr1, kStereoPart1_1006, kStereoStBoMxIn1StImPhas1,
+    kZadozerEdovovuz2Part5_1006, kPhaseRotatorPrEnableOffMbIBack128,
+    kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressorPart1_1006, kPreCompressorPart2_1006,
+    kPreCompressorPart3_1a001_1006, kPreCompressorBassAbEnabOffAbRmPA1,
+    kPostAgcCompressorPACEnabOffSi1Aggr1, kStereoPart1_1006, kStereoStBoMxIn1StImPhas1,
     kStereoDelayStDlOnOff, kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOff,
     kMultibandCompressor3_1006, kMultibandCompressorPart1_2017_web_1006,
     kMultibandCompressorPart2_2017_web_1006, kOutputFilter_1006, kBassBoostBbEnableOffBbHFrq2250,
-    kSinglebandCompressor2_1006, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOff,
-    kLossyCompressionOutputOptimizationLoEnabOffLoTime15, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommonC_1006,
+    kSinglebandCompressor2_1006, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5,
+    kCommonHaEnabOff, kLossyCompressionOutputOptimizationLoEnabOffLoTime15,
+    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommonC_1006,
 };
 
 }  // namespace vantrel::body_tables

@@ -1143,136 +1143,6 @@ constexpr PresetStep kMultibandCompressor3Z20_1e003_web_1e004_web[] = {
     number(1864, 3.1626465f),           // Mb3FMin Loud burst minimum drop band 9
 };
 
-constexpr PresetStep kMultibandCompressor3Z21[] = {
-    number(3041, 50.0f),                // M4AThres Max Attack Speed band 1
-    flag(3746, 1),                      // M4NSlAuA Auto Fix Attack Shape band 1
-    number(3051, 1.0f),                 // M4NSlowA Attack Shape band 1
-    number(3061, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
-    number(3071, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
-    number(3042, 50.0f),                // M4AThres Max Attack Speed band 2
-    flag(3747, 1),                      // M4NSlAuA Auto Fix Attack Shape band 2
-    number(3052, 1.0f),                 // M4NSlowA Attack Shape band 2
-    number(3062, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
-    number(3072, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
-    number(3043, 50.0f),                // M4AThres Max Attack Speed band 3
-    flag(3748, 1),                      // M4NSlAuA Auto Fix Attack Shape band 3
-    number(3053, 1.0f),                 // M4NSlowA Attack Shape band 3
-    number(3063, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
-    number(3073, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
-    number(3044, 50.0f),                // M4AThres Max Attack Speed band 4
-    flag(3749, 1),                      // M4NSlAuA Auto Fix Attack Shape band 4
-    number(3054, 1.0f),                 // M4NSlowA Attack Shape band 4
-    number(3064, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
-    number(3074, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
-    number(3045, 50.0f),                // M4AThres Max Attack Speed band 5
-    flag(3750, 1),                      // M4NSlAuA Auto Fix Attack Shape band 5
-    number(3055, 1.0f),                 // M4NSlowA Attack Shape band 5
-    number(3065, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
-    number(3075, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
-    number(3046, 50.0f),                // M4AThres Max Attack Speed band 6
-    flag(3751, 1),                      // M4NSlAuA Auto Fix Attack Shape band 6
-    number(3056, 1.0f),                 // M4NSlowA Attack Shape band 6
-    number(3066, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
-    number(3076, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
-    number(3047, 50.0f),                // M4AThres Max Attack Speed band 7
-    flag(3752, 1),                      // M4NSlAuA Auto Fix Attack Shape band 7
-    number(3057, 1.0f),                 // M4NSlowA Attack Shape band 7
-    number(3067, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
-    number(3077, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
-    number(3048, 50.0f),                // M4AThres Max Attack Speed band 8
-    flag(3753, 1),                      // M4NSlAuA Auto Fix Attack Shape band 8
-    number(3058, 1.0f),                 // M4NSlowA Attack Shape band 8
-    number(3068, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
-    number(3078, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3049, 50.0f),                // M4AThres Max Attack Speed band 9
-    flag(3754, 1),                      // M4NSlAuA Auto Fix Attack Shape band 9
-    number(3059, 1.0f),                 // M4NSlowA Attack Shape band 9
-    number(3069, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
-    number(3079, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
-    number(3081, 50.0f),                // M4RThres Max Release Speed band 1
-    flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
-    number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
-    number(3101, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 1
-    number(3111, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 1
-    number(3121, 0.0f),                 // M4RNonL Exponential Release band 1
-    number(3082, 50.0f),                // M4RThres Max Release Speed band 2
-    flag(3757, 1),                      // M4NSlAuR Auto Fix Release Shape band 2
-    number(3092, 1.0f),                 // M4NSlowR Release Shape band 2
-    number(3102, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 2
-    number(3112, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 2
-    number(3122, 0.0f),                 // M4RNonL Exponential Release band 2
-    number(3083, 50.0f),                // M4RThres Max Release Speed band 3
-    flag(3758, 1),                      // M4NSlAuR Auto Fix Release Shape band 3
-    number(3093, 1.0f),                 // M4NSlowR Release Shape band 3
-    number(3103, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 3
-    number(3113, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 3
-    number(3123, 0.0f),                 // M4RNonL Exponential Release band 3
-    number(3084, 50.0f),                // M4RThres Max Release Speed band 4
-    flag(3759, 1),                      // M4NSlAuR Auto Fix Release Shape band 4
-    number(3094, 1.0f),                 // M4NSlowR Release Shape band 4
-    number(3104, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 4
-    number(3114, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 4
-    number(3124, 0.0f),                 // M4RNonL Exponential Release band 4
-    number(3085, 50.0f),                // M4RThres Max Release Speed band 5
-    flag(3760, 1),                      // M4NSlAuR Auto Fix Release Shape band 5
-    number(3095, 1.0f),                 // M4NSlowR Release Shape band 5
-    number(3105, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 5
-    number(3115, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 5
-    number(3125, 0.0f),                 // M4RNonL Exponential Release band 5
-    number(3086, 50.0f),                // M4RThres Max Release Speed band 6
-    flag(3761, 1),                      // M4NSlAuR Auto Fix Release Shape band 6
-    number(3096, 1.0f),                 // M4NSlowR Release Shape band 6
-    number(3106, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 6
-    number(3116, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 6
-    number(3126, 0.0f),                 // M4RNonL Exponential Release band 6
-    number(3087, 50.0f),                // M4RThres Max Release Speed band 7
-    flag(3762, 1),                      // M4NSlAuR Auto Fix Release Shape band 7
-    number(3097, 1.0f),                 // M4NSlowR Release Shape band 7
-    number(3107, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 7
-    number(3117, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 7
-    number(3127, 0.0f),                 // M4RNonL Exponential Release band 7
-    number(3088, 50.0f),                // M4RThres Max Release Speed band 8
-    flag(3763, 1),                      // M4NSlAuR Auto Fix Release Shape band 8
-    number(3098, 1.0f),                 // M4NSlowR Release Shape band 8
-    number(3108, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 8
-    number(3118, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 8
-    number(3128, 0.0f),                 // M4RNonL Exponential Release band 8
-    number(3089, 50.0f),                // M4RThres Max Release Speed band 9
-    flag(3764, 1),                      // M4NSlAuR Auto Fix Release Shape band 9
-    number(3099, 1.0f),                 // M4NSlowR Release Shape band 9
-    number(3109, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 9
-    number(3119, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 9
-    number(3129, 0.0f),                 // M4RNonL Exponential Release band 9
-    number(3627, 4.0f),                 // M4GSpd Release Gate Speed band 1
-    number(3637, 0.0f),                 // M4GStp Release Gate Stop band 1
-    number(3628, 4.0f),                 // M4GSpd Release Gate Speed band 2
-    number(3638, 0.0f),                 // M4GStp Release Gate Stop band 2
-    number(3629, 4.0f),                 // M4GSpd Release Gate Speed band 3
-    number(3639, 0.0f),                 // M4GStp Release Gate Stop band 3
-    number(3630, 4.0f),                 // M4GSpd Release Gate Speed band 4
-    number(3640, 0.0f),                 // M4GStp Release Gate Stop band 4
-    number(3631, 4.0f),                 // M4GSpd Release Gate Speed band 5
-    number(3641, 0.0f),                 // M4GStp Release Gate Stop band 5
-    number(3632, 4.0f),                 // M4GSpd Release Gate Speed band 6
-    number(3642, 0.0f),                 // M4GStp Release Gate Stop band 6
-    number(3633, 4.0f),                 // M4GSpd Release Gate Speed band 7
-    number(3643, 0.0f),                 // M4GStp Release Gate Stop band 7
-    number(3634, 4.0f),                 // M4GSpd Release Gate Speed band 8
-    number(3644, 0.0f),                 // M4GStp Release Gate Stop band 8
-    number(3635, 4.0f),                 // M4GSpd Release Gate Speed band 9
-    number(3645, 0.0f),                 // M4GStp Release Gate Stop band 9
-    number(3726, 1.0f),                 // Mb4Dens Density drive band 1
-    number(3727, 1.0f),                 // Mb4Dens Density drive band 2
-    number(3728, 1.0f),                 // Mb4Dens Density drive band 3
-    number(3729, 1.0f),                 // Mb4Dens Density drive band 4
-    number(3730, 1.0f),                 // Mb4Dens Density drive band 5
-    number(3731, 1.0f),                 // Mb4Dens Density drive band 6
-    number(3732, 1.0f),                 // Mb4Dens Density drive band 7
-    number(3733, 1.0f),                 // Mb4Dens Density drive band 8
-    number(3734, 1.0f),                 // Mb4Dens Density drive band 9
-    number(3597, 4.0f),                 // M4LTIME Limit speed band 1
-};
-
 constexpr PresetStep kMultibandCompressor3Z22_1e003_web_1e004_web_26001[] = {
     number(3598, 4.0f),                 // M4LTIME Limit speed band 2
     number(3599, 4.0f),                 // M4LTIME Limit speed band 3
@@ -5081,9 +4951,9 @@ constexpr PresetStep kCommonT_26001[] = {
 }  // namespace
 
 const PresetSegment body_1e003_web[] = {
-    kPnrPnEnableOff, kDeclipperA_1e003_web, kDeclipperB, kDeclipperC_1e003_web_1e004_web, kDeclipperD,
-    kDeclipperE_1e003_web_1e004_web, kDeclipperF, kDequantizerDqEnableOn, kDequantizerDqBits16,
-    kDelossifierDLPrEnabOnDLPrEff2, kNoiseGateA_1e003_web_1e004_web,
+    kPnrPnEnableOff, kDeclipperA_1e003_web, kDeclipperB, kDeclipperC_1e003_web_1e004_web,
+    kDeclipperD, kDeclipperE_1e003_web_1e004_web, kDeclipperF, kDequantizerDqEnableOn,
+    kDequantizerDqBits16, kDelossifierDLPrEnabOnDLPrEff2, kNoiseGateA_1e003_web_1e004_web,
     kNoiseGateB_1e003_web_1e004_web_26001, kFmHissFmHiEnabOffV2, kFmHissFmHiHiMe7_5000005,
     kCommonMainPreA1, kZadozerEdovovuz2A_1e003_web_1e004_web,
     kZadozerEdovovuz2B_1e003_web_1e004_web, kZadozerEdovovuz2C,
@@ -5115,13 +4985,14 @@ const PresetSegment body_1e003_web[] = {
     kPostAgcCompressorB_1e003_web_1e004_web_1f001, kPostAgcCompressorC,
     kPostAgcCompressorD_1e003_web_1e004_web, kPostAgcCompressorE,
     kPostAgcCompressorF_1e003_web_1e004_web, kPostAgcCompressorPACFRelF1,
-    kPostAgcCompressorPACPkBV1_5677999, kPostAgcCompressorPACPEQKFlat256, kStereoA_1e003_web_1e004_web,
-    kStereoB_1e003_web_1e004_web, kStereoC_1e003_web_1e004_web, kStereoD,
-    kStereoE_1e003_web_1e004_web_1f001, kStereoF, kStereoDelayA, kStereoDelayB_1e003_web_1e004_web,
-    kStereoDelayC, kStereoDelayD_1e003_web_1e004_web, kStereoDelayE, kChannelDelayStAzFakeOffStAzChan0,
-    kEqualizerEqOnOff, kMultibandCompressor3A_1e003_web_1e004_web,
-    kMultibandCompressor3B_1e003_web_1e004_web, kMultibandCompressor3C_1e003_web_1e004_web,
-    kMultibandCompressor3M4GSpdW4, kMultibandCompressor3E_1e003_web_1e004_web, kMultibandCompressor3F,
+    kPostAgcCompressorPACPkBV1_5677999, kPostAgcCompressorPACPEQKFlat256,
+    kStereoA_1e003_web_1e004_web, kStereoB_1e003_web_1e004_web, kStereoC_1e003_web_1e004_web,
+    kStereoD, kStereoE_1e003_web_1e004_web_1f001, kStereoF, kStereoDelayA,
+    kStereoDelayB_1e003_web_1e004_web, kStereoDelayC, kStereoDelayD_1e003_web_1e004_web,
+    kStereoDelayE, kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOff,
+    kMultibandCompressor3A_1e003_web_1e004_web, kMultibandCompressor3B_1e003_web_1e004_web,
+    kMultibandCompressor3C_1e003_web_1e004_web, kMultibandCompressor3M4GSpdW4,
+    kMultibandCompressor3E_1e003_web_1e004_web, kMultibandCompressor3F,
     kMultibandCompressor3G_1e003_web_1e004_web, kMultibandCompressor3H_1e003_web_1e004_web,
     kMultibandCompressor3I_1e003_web_1e004_web, kMultibandCompressor3J_1e003_web_1e004_web,
     kMultibandCompressor3K_1e003_web_1e004_web, kMultibandCompressor3L_1e003_web_1e004_web,
@@ -5141,11 +5012,10 @@ const PresetSegment body_1e003_web[] = {
     kMultibandCompressor3Z14MbAtGa0_5, kMultibandCompressor3Z15MB3Spri0,
     kMultibandCompressor3Z16MbAtGa0_5, kMultibandCompressor3Z17,
     kMultibandCompressor3Z18_1e003_web_1e004_web, kMultibandCompressor3Z19,
-    kMultibandCompressor3Z20_1e003_web_1e004_web, kMultibandCompressor3Z21,
+    kMultibandCompressor3Z20_1e003_web_1e004_web, kMultibandCompressor3M4AThres50,
     kMultibandCompressor3Z22_1e003_web_1e004_web_26001, kMultibandCompressor3Z23,
-    kMultibandCompressor3Z24Mb3Steep32,
-    kMultibandCompressor3Z25_1e003_web_1e004_web_26001, kMultibandCompressor3Z26Mb3Coup0,
-    kMultibandCompressor3Z27Mb3Coup0,
+    kMultibandCompressor3Z24Mb3Steep32, kMultibandCompressor3Z25_1e003_web_1e004_web_26001,
+    kMultibandCompressor3Z26Mb3Coup0, kMultibandCompressor3Z27Mb3Coup0,
     kMultibandCompressor3Z28_1e003_web_1e004_web,
     kMultibandCompressor3Z29_1e003_web_1e004_web_1f001,
     kMultibandCompressor3Z30_1e003_web_1e004_web,
@@ -5157,8 +5027,7 @@ const PresetSegment body_1e003_web[] = {
     kMultibandCompressor3Z40_1e003_web_1e004_web, kMultibandCompressor3Z41_1e003_web_1e004_web,
     kMultibandCompressor3Z42_1e003_web_1e004_web, kMultibandCompressor3Z43_1e003_web_1e004_web,
     kMultibandCompressor3Z44_1e003_web_1e004_web, kMultibandCompressor3Z45Mb3Coup0,
-    kMultibandCompressor3Z46_1e003_web_1e004_web,
-    kMultibandCompressor3Z47Mb3Coup0,
+    kMultibandCompressor3Z46_1e003_web_1e004_web, kMultibandCompressor3Z47Mb3Coup0,
     kMultibandCompressor3Z48_1e003_web_1e004_web,
     kMultibandCompressor3Z49_1e003_web_1e004_web_26001, kMultibandCompressor3Z50Mb3Coup0,
     kMultibandCompressor3Z51_1e003_web_1e004_web, kMultibandCompressor3Z52_1e003_web_1e004_web,
@@ -5237,9 +5106,9 @@ const PresetSegment body_1e003_web[] = {
 };
 
 const PresetSegment body_1e004_web[] = {
-    kPnrPnEnableOff, kDeclipperG_1e004_web, kDeclipperB, kDeclipperC_1e003_web_1e004_web, kDeclipperD,
-    kDeclipperE_1e003_web_1e004_web, kDeclipperF, kDequantizerDqEnableOn, kDequantizerDqBits16,
-    kDelossifierDLPrEnabOnDLPrEff2, kNoiseGateA_1e003_web_1e004_web,
+    kPnrPnEnableOff, kDeclipperG_1e004_web, kDeclipperB, kDeclipperC_1e003_web_1e004_web,
+    kDeclipperD, kDeclipperE_1e003_web_1e004_web, kDeclipperF, kDequantizerDqEnableOn,
+    kDequantizerDqBits16, kDelossifierDLPrEnabOnDLPrEff2, kNoiseGateA_1e003_web_1e004_web,
     kNoiseGateB_1e003_web_1e004_web_26001, kFmHissFmHiEnabOffV2, kFmHissFmHiHiMe7_5000005,
     kCommonMainPreA1, kZadozerEdovovuz2A_1e003_web_1e004_web,
     kZadozerEdovovuz2B_1e003_web_1e004_web, kZadozerEdovovuz2C,
@@ -5271,13 +5140,14 @@ const PresetSegment body_1e004_web[] = {
     kPostAgcCompressorB_1e003_web_1e004_web_1f001, kPostAgcCompressorC,
     kPostAgcCompressorD_1e003_web_1e004_web, kPostAgcCompressorE,
     kPostAgcCompressorF_1e003_web_1e004_web, kPostAgcCompressorPACFRelF1,
-    kPostAgcCompressorPACPkBV1_5677999, kPostAgcCompressorPACPEQKFlat256, kStereoA_1e003_web_1e004_web,
-    kStereoB_1e003_web_1e004_web, kStereoC_1e003_web_1e004_web, kStereoD,
-    kStereoE_1e003_web_1e004_web_1f001, kStereoF, kStereoDelayA, kStereoDelayB_1e003_web_1e004_web,
-    kStereoDelayC, kStereoDelayD_1e003_web_1e004_web, kStereoDelayE, kChannelDelayStAzFakeOffStAzChan0,
-    kEqualizerEqOnOff, kMultibandCompressor3A_1e003_web_1e004_web,
-    kMultibandCompressor3B_1e003_web_1e004_web, kMultibandCompressor3C_1e003_web_1e004_web,
-    kMultibandCompressor3M4GSpdW4, kMultibandCompressor3E_1e003_web_1e004_web, kMultibandCompressor3F,
+    kPostAgcCompressorPACPkBV1_5677999, kPostAgcCompressorPACPEQKFlat256,
+    kStereoA_1e003_web_1e004_web, kStereoB_1e003_web_1e004_web, kStereoC_1e003_web_1e004_web,
+    kStereoD, kStereoE_1e003_web_1e004_web_1f001, kStereoF, kStereoDelayA,
+    kStereoDelayB_1e003_web_1e004_web, kStereoDelayC, kStereoDelayD_1e003_web_1e004_web,
+    kStereoDelayE, kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOff,
+    kMultibandCompressor3A_1e003_web_1e004_web, kMultibandCompressor3B_1e003_web_1e004_web,
+    kMultibandCompressor3C_1e003_web_1e004_web, kMultibandCompressor3M4GSpdW4,
+    kMultibandCompressor3E_1e003_web_1e004_web, kMultibandCompressor3F,
     kMultibandCompressor3G_1e003_web_1e004_web, kMultibandCompressor3H_1e003_web_1e004_web,
     kMultibandCompressor3I_1e003_web_1e004_web, kMultibandCompressor3J_1e003_web_1e004_web,
     kMultibandCompressor3K_1e003_web_1e004_web, kMultibandCompressor3L_1e003_web_1e004_web,
@@ -5297,11 +5167,10 @@ const PresetSegment body_1e004_web[] = {
     kMultibandCompressor3Z14MbAtGa0_5, kMultibandCompressor3Z15MB3Spri0,
     kMultibandCompressor3Z16MbAtGa0_5, kMultibandCompressor3Z17,
     kMultibandCompressor3Z18_1e003_web_1e004_web, kMultibandCompressor3Z19,
-    kMultibandCompressor3Z20_1e003_web_1e004_web, kMultibandCompressor3Z21,
+    kMultibandCompressor3Z20_1e003_web_1e004_web, kMultibandCompressor3M4AThres50,
     kMultibandCompressor3Z22_1e003_web_1e004_web_26001, kMultibandCompressor3Z23,
-    kMultibandCompressor3Z24Mb3Steep32,
-    kMultibandCompressor3Z25_1e003_web_1e004_web_26001, kMultibandCompressor3Z26Mb3Coup0,
-    kMultibandCompressor3Z27Mb3Coup0,
+    kMultibandCompressor3Z24Mb3Steep32, kMultibandCompressor3Z25_1e003_web_1e004_web_26001,
+    kMultibandCompressor3Z26Mb3Coup0, kMultibandCompressor3Z27Mb3Coup0,
     kMultibandCompressor3Z28_1e003_web_1e004_web,
     kMultibandCompressor3Z29_1e003_web_1e004_web_1f001,
     kMultibandCompressor3Z30_1e003_web_1e004_web,
@@ -5313,8 +5182,7 @@ const PresetSegment body_1e004_web[] = {
     kMultibandCompressor3Z40_1e003_web_1e004_web, kMultibandCompressor3Z41_1e003_web_1e004_web,
     kMultibandCompressor3Z42_1e003_web_1e004_web, kMultibandCompressor3Z43_1e003_web_1e004_web,
     kMultibandCompressor3Z44_1e003_web_1e004_web, kMultibandCompressor3Z45Mb3Coup0,
-    kMultibandCompressor3Z46_1e003_web_1e004_web,
-    kMultibandCompressor3Z47Mb3Coup0,
+    kMultibandCompressor3Z46_1e003_web_1e004_web, kMultibandCompressor3Z47Mb3Coup0,
     kMultibandCompressor3Z48_1e003_web_1e004_web,
     kMultibandCompressor3Z49_1e003_web_1e004_web_26001, kMultibandCompressor3Z50Mb3Coup0,
     kMultibandCompressor3Z51_1e003_web_1e004_web, kMultibandCompressor3Z52_1e003_web_1e004_web,
@@ -5393,31 +5261,33 @@ const PresetSegment body_1e004_web[] = {
 const PresetSegment body_1f001[] = {
     kPnrPnEnableOff, kDeclipperH_1f001, kDeclipperB, kDeclipperI_1f001_26001, kDeclipperD,
     kDeclipperJ_1f001_26001, kDeclipperF, kDequantizerDqEnableOff, kDequantizerDqBits16,
-    kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateC_1f001, kFmHissFmHiEnabOffV2, kFmHissFmHiHiMe7_5021214, kCommonLevelsMainPreA10MainPosA1,
-    kZadozerEdovovuz2ZPart1_12_1f001, kZadozerEdovovuz2ZPart2_12_1f001,
-    kZadozerEdovovuz2Z13_1f001_26001, kZadozerEdovovuz2C, kZadozerEdovovuz2Z14XpRsLMul1,
-    kZadozerEdovovuz2Si2DiffOn, kZadozerEdovovuz2Z15XpRsLMul1, kZadozerEdovovuz2Z16XpRsLMul2_5,
-    kZadozerEdovovuz2Z17XpRsLMul1, kZadozerEdovovuz2Z18XpRsLMul2_5, kZadozerEdovovuz2Z19XpRsLMul1,
-    kZadozerEdovovuz2Si2DiffOnV2, kZadozerEdovovuz2Z20XpRsLMul1, kZadozerEdovovuz2Z21XpRsLMul2_5,
-    kZadozerEdovovuz2Z22XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV3, kZadozerEdovovuz2Z23XpRsLMul1,
-    kZadozerEdovovuz2Si2DiffOnV4, kZadozerEdovovuz2Z24XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV5,
-    kZadozerEdovovuz2Z25XpRsLMul1, kZadozerEdovovuz2ZPart1_26_1f001,
+    kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateC_1f001, kFmHissFmHiEnabOffV2,
+    kFmHissFmHiHiMe7_5021214, kCommonLevelsMainPreA10MainPosA1, kZadozerEdovovuz2ZPart1_12_1f001,
+    kZadozerEdovovuz2ZPart2_12_1f001, kZadozerEdovovuz2Z13_1f001_26001, kZadozerEdovovuz2C,
+    kZadozerEdovovuz2Z14XpRsLMul1, kZadozerEdovovuz2Si2DiffOn, kZadozerEdovovuz2Z15XpRsLMul1,
+    kZadozerEdovovuz2Z16XpRsLMul2_5, kZadozerEdovovuz2Z17XpRsLMul1, kZadozerEdovovuz2Z18XpRsLMul2_5,
+    kZadozerEdovovuz2Z19XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV2, kZadozerEdovovuz2Z20XpRsLMul1,
+    kZadozerEdovovuz2Z21XpRsLMul2_5, kZadozerEdovovuz2Z22XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV3,
+    kZadozerEdovovuz2Z23XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV4, kZadozerEdovovuz2Z24XpRsLMul1,
+    kZadozerEdovovuz2Si2DiffOnV5, kZadozerEdovovuz2Z25XpRsLMul1, kZadozerEdovovuz2ZPart1_26_1f001,
     kZadozerEdovovuz2ZPart2_26_1f001, kZadozerEdovovuz2ZPart3_26_1f001,
     kZadozerEdovovuz2ZPart4_26_1f001, kZadozerEdovovuz2ZPart5_26_1f001,
-    kZadozerEdovovuz2Z27NDPkBV1_5678, kZadozerEdovovuz2Z28NDRmsBS2_2237523, kZadozerEdovovuz2Z29NDPkBV1_5678,
-    kZadozerEdovovuz2Z30NDRmsBS2_2040093, kZadozerEdovovuz2Z31NDPkBV1_5678, kZadozerEdovovuz2Z32NDRmsBS2_187468,
+    kZadozerEdovovuz2Z27NDPkBV1_5678, kZadozerEdovovuz2Z28NDRmsBS2_2237523,
+    kZadozerEdovovuz2Z29NDPkBV1_5678, kZadozerEdovovuz2Z30NDRmsBS2_2040093,
+    kZadozerEdovovuz2Z31NDPkBV1_5678, kZadozerEdovovuz2Z32NDRmsBS2_187468,
     kZadozerEdovovuz2Z33NDPkBV1_5678, kPhaseRotatorB_1f001, kPhaseEqualizerC_1f001,
     kPreCompressorL_1f001, kPreCompressorM_1f001_26001, kPreCompressorN_1f001,
     kPreCompressorO_1f001_26001, kPreCompressorP_1f001, kPreCompressorBassA,
     kPreCompressorBassC_1f001_26001, kPostAgcCompressorA,
     kPostAgcCompressorB_1e003_web_1e004_web_1f001, kPostAgcCompressorC,
     kPostAgcCompressorJ_1f001_26001, kPostAgcCompressorE, kPostAgcCompressorK_1f001_26001,
-    kPostAgcCompressorPACFRelF1, kPostAgcCompressorL_1f001_26001, kPostAgcCompressorPACPEQKFlat256, kStereoG_1f001,
-    kStereoD, kStereoE_1e003_web_1e004_web_1f001, kStereoF, kStereoDelayA, kStereoDelayF_1f001,
-    kStereoDelayC, kStereoDelayG_1f001_26001, kStereoDelayE, kChannelDelayStAzFakeOffStAzChan0, kEqualizerB_1f001,
-    kMultibandCompressor3Z58_1f001, kMultibandCompressor3M4GSpdW4, kMultibandCompressor3Z59_1f001,
-    kMultibandCompressor3F, kMultibandCompressor3Z60_1f001, kMultibandCompressor3Z61_1f001_26001,
-    kMultibandCompressor3Z1, kMultibandCompressor3Z62_1f001_26001, kMultibandCompressor3Z3,
+    kPostAgcCompressorPACFRelF1, kPostAgcCompressorL_1f001_26001, kPostAgcCompressorPACPEQKFlat256,
+    kStereoG_1f001, kStereoD, kStereoE_1e003_web_1e004_web_1f001, kStereoF, kStereoDelayA,
+    kStereoDelayF_1f001, kStereoDelayC, kStereoDelayG_1f001_26001, kStereoDelayE,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizerB_1f001, kMultibandCompressor3Z58_1f001,
+    kMultibandCompressor3M4GSpdW4, kMultibandCompressor3Z59_1f001, kMultibandCompressor3F,
+    kMultibandCompressor3Z60_1f001, kMultibandCompressor3Z61_1f001_26001, kMultibandCompressor3Z1,
+    kMultibandCompressor3Z62_1f001_26001, kMultibandCompressor3Z3,
     kMultibandCompressor3Z63_1f001_26001, kMultibandCompressor3Z5,
     kMultibandCompressor3Z64_1f001_26001, kMultibandCompressor3Z7,
     kMultibandCompressor3Z65_1f001_26001, kMultibandCompressor3Z9,
@@ -5426,13 +5296,14 @@ const PresetSegment body_1f001[] = {
     kMultibandCompressor3Z68_1f001_26001, kMultibandCompressor3Z15MB3Spri0,
     kMultibandCompressor3Z69_1f001_26001, kMultibandCompressor3Z17,
     kMultibandCompressor3Z70_1f001_26001, kMultibandCompressor3Z19,
-    kMultibandCompressor3Z71_1f001_26001, kMultibandCompressor3Z21, kMultibandCompressor3Z72_1f001,
-    kMultibandCompressor3Z23, kMultibandCompressor3Z73_1f001, kMultibandCompressor3Z26Mb3Coup0,
-    kMultibandCompressor3Z74_1f001, kMultibandCompressor3Z29_1e003_web_1e004_web_1f001,
-    kMultibandCompressor3Z75_1f001, kMultibandCompressor3Z31_1e003_web_1e004_web_1f001,
-    kMultibandCompressor3Z76_1f001, kMultibandCompressor3Z77_1f001_26001,
-    kMultibandCompressor3Z78_1f001, kMultibandCompressor3Z47Mb3Coup0,
-    kMultibandCompressor3Z79Mb3Coup0_25, kMultibandCompressor3Z50Mb3Coup0, kMultibandCompressor3Z8Part1_0_1f001,
+    kMultibandCompressor3Z71_1f001_26001, kMultibandCompressor3M4AThres50,
+    kMultibandCompressor3Z72_1f001, kMultibandCompressor3Z23, kMultibandCompressor3Z73_1f001,
+    kMultibandCompressor3Z26Mb3Coup0, kMultibandCompressor3Z74_1f001,
+    kMultibandCompressor3Z29_1e003_web_1e004_web_1f001, kMultibandCompressor3Z75_1f001,
+    kMultibandCompressor3Z31_1e003_web_1e004_web_1f001, kMultibandCompressor3Z76_1f001,
+    kMultibandCompressor3Z77_1f001_26001, kMultibandCompressor3Z78_1f001,
+    kMultibandCompressor3Z47Mb3Coup0, kMultibandCompressor3Z79Mb3Coup0_25,
+    kMultibandCompressor3Z50Mb3Coup0, kMultibandCompressor3Z8Part1_0_1f001,
     kMultibandCompressor3Z8Part2_0_1f001, kMultibandCompressorA_1e003_web_1e004_web_1f001,
     kMultibandCompressorB, kMultibandCompressorC_1e003_web_1e004_web_1f001,
     kMultibandCompressorD_1e003_web_1e004_web_1f001,
@@ -5488,16 +5359,16 @@ const PresetSegment body_1f001[] = {
     kOutputFilterB_1f001, kBassBoostD_1f001, kSinglebandCompressor2L_1f001, kSinglebandCompressor2C,
     kSinglebandCompressor2M_1f001, kSinglebandCompressor2S3RThres50, kSinglebandCompressor2N_1f001,
     kSinglebandCompressor2G, kSinglebandCompressor2O_1f001, kSinglebandCompressor2P_1f001_26001,
-    kSinglebandCompressor2Q_1f001, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
-    kLossyCompressionOutputOptimizationB_1f001, kFinalLimiterFiLiEnabOffFiLiPrAm1_5, kCommonO_1f001, kCommonE,
-    kCommonP_1f001,
+    kSinglebandCompressor2Q_1f001, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5,
+    kCommonHaEnabOn, kLossyCompressionOutputOptimizationB_1f001,
+    kFinalLimiterFiLiEnabOffFiLiPrAm1_5, kCommonO_1f001, kCommonE, kCommonP_1f001,
 };
 
 const PresetSegment body_26001[] = {
     kPnrPnEnableOff, kDeclipperK_26001, kDeclipperB, kDeclipperI_1f001_26001, kDeclipperD,
     kDeclipperJ_1f001_26001, kDeclipperF, kDequantizerDqEnableOff, kDequantizerDqBits16,
-    kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateD_26001, kNoiseGateB_1e003_web_1e004_web_26001, kFmHissFmHiEnabOffV2,
-    kFmHissFmHiHiMe7_5, kCommonQ_26001, kZadozerEdovovuz2ZPart1_34_26001,
+    kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateD_26001, kNoiseGateB_1e003_web_1e004_web_26001,
+    kFmHissFmHiEnabOffV2, kFmHissFmHiHiMe7_5, kCommonQ_26001, kZadozerEdovovuz2ZPart1_34_26001,
     kZadozerEdovovuz2ZPart2_34_26001, kZadozerEdovovuz2Z13_1f001_26001, kZadozerEdovovuz2C,
     kZadozerEdovovuz2Z14XpRsLMul1, kZadozerEdovovuz2Si2DiffOn, kZadozerEdovovuz2Z15XpRsLMul1,
     kZadozerEdovovuz2Z35XpRsLMul2_6, kZadozerEdovovuz2Z17XpRsLMul1, kZadozerEdovovuz2Z36XpRsLMul2_7,
@@ -5517,13 +5388,14 @@ const PresetSegment body_26001[] = {
     kPreCompressorBassC_1f001_26001, kPostAgcCompressorA, kPostAgcCompressorM_26001,
     kPostAgcCompressorC, kPostAgcCompressorJ_1f001_26001, kPostAgcCompressorE,
     kPostAgcCompressorK_1f001_26001, kPostAgcCompressorPACFRelF1, kPostAgcCompressorL_1f001_26001,
-    kPostAgcCompressorPACPEQKFlat256, kStereoH_26001, kStereoD, kStereoI_26001, kStereoF, kStereoDelayA,
-    kStereoDelayH_26001, kStereoDelayC, kStereoDelayG_1f001_26001, kStereoDelayE, kChannelDelayStAzFakeOffStAzChan0,
-    kEqualizerEqOnOff, kDovoDuzeF_26001, kDovoDuzeB_1e003_web_1e004_web_26001,
-    kDovoDuzeG_26001, kDovoDuzeD_1e003_web_1e004_web_26001, kDovoDuzeH_26001,
-    kMultibandCompressor3Z81_26001, kMultibandCompressor3M4GSpdW4, kMultibandCompressor3Z82_26001,
-    kMultibandCompressor3F, kMultibandCompressor3Z83_26001, kMultibandCompressor3Z61_1f001_26001,
-    kMultibandCompressor3Z1, kMultibandCompressor3Z62_1f001_26001, kMultibandCompressor3Z3,
+    kPostAgcCompressorPACPEQKFlat256, kStereoH_26001, kStereoD, kStereoI_26001, kStereoF,
+    kStereoDelayA, kStereoDelayH_26001, kStereoDelayC, kStereoDelayG_1f001_26001, kStereoDelayE,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOff, kDovoDuzeF_26001,
+    kDovoDuzeB_1e003_web_1e004_web_26001, kDovoDuzeG_26001, kDovoDuzeD_1e003_web_1e004_web_26001,
+    kDovoDuzeH_26001, kMultibandCompressor3Z81_26001, kMultibandCompressor3M4GSpdW4,
+    kMultibandCompressor3Z82_26001, kMultibandCompressor3F, kMultibandCompressor3Z83_26001,
+    kMultibandCompressor3Z61_1f001_26001, kMultibandCompressor3Z1,
+    kMultibandCompressor3Z62_1f001_26001, kMultibandCompressor3Z3,
     kMultibandCompressor3Z63_1f001_26001, kMultibandCompressor3Z5,
     kMultibandCompressor3Z64_1f001_26001, kMultibandCompressor3Z7,
     kMultibandCompressor3Z65_1f001_26001, kMultibandCompressor3Z9,
@@ -5532,7 +5404,7 @@ const PresetSegment body_26001[] = {
     kMultibandCompressor3Z68_1f001_26001, kMultibandCompressor3Z15MB3Spri0,
     kMultibandCompressor3Z69_1f001_26001, kMultibandCompressor3Z17,
     kMultibandCompressor3Z70_1f001_26001, kMultibandCompressor3Z19,
-    kMultibandCompressor3Z71_1f001_26001, kMultibandCompressor3Z21,
+    kMultibandCompressor3Z71_1f001_26001, kMultibandCompressor3M4AThres50,
     kMultibandCompressor3Z22_1e003_web_1e004_web_26001, kMultibandCompressor3Z23,
     kMultibandCompressor3Z84_26001, kMultibandCompressor3Z25_1e003_web_1e004_web_26001,
     kMultibandCompressor3Z26Mb3Coup0, kMultibandCompressor3Z27Mb3Coup0,
@@ -5560,8 +5432,8 @@ const PresetSegment body_26001[] = {
     kSinglebandCompressor2S3RThres50, kSinglebandCompressor2T_26001, kSinglebandCompressor2G,
     kSinglebandCompressor2U_26001, kSinglebandCompressor2P_1f001_26001,
     kSinglebandCompressor2V_26001, kSinglebandCompressorC_26001, kCommonHaEnabOn,
-    kLossyCompressionOutputOptimizationLoEnabOffLoEnabFMOff, kFinalLimiterC_26001, kCommonR_26001, kCommonE,
-    kCommonS_26001, kCommonZ35LdDisSprOn, kCommonT_26001,
+    kLossyCompressionOutputOptimizationLoEnabOffLoEnabFMOff, kFinalLimiterC_26001, kCommonR_26001,
+    kCommonE, kCommonS_26001, kCommonZ35LdDisSprOn, kCommonT_26001,
     kCommonM_1e003_web_1e004_web_26001,
 };
 

@@ -708,133 +708,9 @@ constexpr PresetStep kMultibandCompressor3_20001[] = {
     number(1838, 1.5f),                 // Mb3FAttF
     number(1848, 1.0f),                 // Mb3FRelF
     number(1864, 4.0f),                 // Mb3FMin
-    number(3041, 50.0f),                // M4AThres
-    flag(3746, 1),                      // M4NSlAuA
-    number(3051, 1.0f),                 // M4NSlowA
-    number(3061, 0.1f),                 // M4ASlow
-    number(3071, 0.05f),                // M4ATSpd
-    number(3042, 50.0f),                // M4AThres
-    flag(3747, 1),                      // M4NSlAuA
-    number(3052, 1.0f),                 // M4NSlowA
-    number(3062, 0.1f),                 // M4ASlow
-    number(3072, 0.05f),                // M4ATSpd
-    number(3043, 50.0f),                // M4AThres
-    flag(3748, 1),                      // M4NSlAuA
-    number(3053, 1.0f),                 // M4NSlowA
-    number(3063, 0.1f),                 // M4ASlow
-    number(3073, 0.05f),                // M4ATSpd
-    number(3044, 50.0f),                // M4AThres
-    flag(3749, 1),                      // M4NSlAuA
-    number(3054, 1.0f),                 // M4NSlowA
-    number(3064, 0.1f),                 // M4ASlow
-    number(3074, 0.05f),                // M4ATSpd
-    number(3045, 50.0f),                // M4AThres
-    flag(3750, 1),                      // M4NSlAuA
-    number(3055, 1.0f),                 // M4NSlowA
-    number(3065, 0.1f),                 // M4ASlow
-    number(3075, 0.05f),                // M4ATSpd
-    number(3046, 50.0f),                // M4AThres
-    flag(3751, 1),                      // M4NSlAuA
-    number(3056, 1.0f),                 // M4NSlowA
-    number(3066, 0.1f),                 // M4ASlow
-    number(3076, 0.05f),                // M4ATSpd
-    number(3047, 50.0f),                // M4AThres
-    flag(3752, 1),                      // M4NSlAuA
-    number(3057, 1.0f),                 // M4NSlowA
-    number(3067, 0.1f),                 // M4ASlow
-    number(3077, 0.05f),                // M4ATSpd
-    number(3048, 50.0f),                // M4AThres
-    flag(3753, 1),                      // M4NSlAuA
-    number(3058, 1.0f),                 // M4NSlowA
-    number(3068, 0.1f),                 // M4ASlow
-    number(3078, 0.05f),                // M4ATSpd
-    number(3049, 50.0f),                // M4AThres
-    flag(3754, 1),                      // M4NSlAuA
-    number(3059, 1.0f),                 // M4NSlowA
-    number(3069, 0.1f),                 // M4ASlow
-    number(3079, 0.05f),                // M4ATSpd
-    number(3081, 50.0f),                // M4RThres
-    flag(3756, 1),                      // M4NSlAuR
-    number(3091, 1.0f),                 // M4NSlowR
-    number(3101, 0.0f),                 // M4RSlow
-    number(3111, 0.025f),               // M4RTSpd
-    number(3121, 0.0f),                 // M4RNonL
-    number(3082, 50.0f),                // M4RThres
-    flag(3757, 1),                      // M4NSlAuR
-    number(3092, 1.0f),                 // M4NSlowR
-    number(3102, 0.0f),                 // M4RSlow
-    number(3112, 0.025f),               // M4RTSpd
-    number(3122, 0.0f),                 // M4RNonL
-    number(3083, 50.0f),                // M4RThres
-    flag(3758, 1),                      // M4NSlAuR
-    number(3093, 1.0f),                 // M4NSlowR
-    number(3103, 0.0f),                 // M4RSlow
-    number(3113, 0.025f),               // M4RTSpd
-    number(3123, 0.0f),                 // M4RNonL
-    number(3084, 50.0f),                // M4RThres
-    flag(3759, 1),                      // M4NSlAuR
-    number(3094, 1.0f),                 // M4NSlowR
-    number(3104, 0.0f),                 // M4RSlow
-    number(3114, 0.025f),               // M4RTSpd
-    number(3124, 0.0f),                 // M4RNonL
-    number(3085, 50.0f),                // M4RThres
-    flag(3760, 1),                      // M4NSlAuR
-    number(3095, 1.0f),                 // M4NSlowR
-    number(3105, 0.0f),                 // M4RSlow
-    number(3115, 0.025f),               // M4RTSpd
-    number(3125, 0.0f),                 // M4RNonL
-    number(3086, 50.0f),                // M4RThres
-    flag(3761, 1),                      // M4NSlAuR
-    number(3096, 1.0f),                 // M4NSlowR
-    number(3106, 0.0f),                 // M4RSlow
-    number(3116, 0.025f),               // M4RTSpd
-    number(3126, 0.0f),                 // M4RNonL
-    number(3087, 50.0f),                // M4RThres
-    flag(3762, 1),                      // M4NSlAuR
-    number(3097, 1.0f),                 // M4NSlowR
-    number(3107, 0.0f),                 // M4RSlow
-    number(3117, 0.025f),               // M4RTSpd
-    number(3127, 0.0f),                 // M4RNonL
-    number(3088, 50.0f),                // M4RThres
-    flag(3763, 1),                      // M4NSlAuR
-    number(3098, 1.0f),                 // M4NSlowR
-    number(3108, 0.0f),                 // M4RSlow
-    number(3118, 0.025f),               // M4RTSpd
-    number(3128, 0.0f),                 // M4RNonL
-    number(3089, 50.0f),                // M4RThres
-    flag(3764, 1),                      // M4NSlAuR
-    number(3099, 1.0f),                 // M4NSlowR
-    number(3109, 0.0f),                 // M4RSlow
-    number(3119, 0.025f),               // M4RTSpd
-    number(3129, 0.0f),                 // M4RNonL
-    number(3627, 4.0f),                 // M4GSpd
-    number(3637, 0.0f),                 // M4GStp
-    number(3628, 4.0f),                 // M4GSpd
-    number(3638, 0.0f),                 // M4GStp
-    number(3629, 4.0f),                 // M4GSpd
-    number(3639, 0.0f),                 // M4GStp
-    number(3630, 4.0f),                 // M4GSpd
-    number(3640, 0.0f),                 // M4GStp
-    number(3631, 4.0f),                 // M4GSpd
-    number(3641, 0.0f),                 // M4GStp
-    number(3632, 4.0f),                 // M4GSpd
-    number(3642, 0.0f),                 // M4GStp
-    number(3633, 4.0f),                 // M4GSpd
-    number(3643, 0.0f),                 // M4GStp
-    number(3634, 4.0f),                 // M4GSpd
-    number(3644, 0.0f),                 // M4GStp
-    number(3635, 4.0f),                 // M4GSpd
-    number(3645, 0.0f),                 // M4GStp
-    number(3726, 1.0f),                 // Mb4Dens
-    number(3727, 1.0f),                 // Mb4Dens
-    number(3728, 1.0f),                 // Mb4Dens
-    number(3729, 1.0f),                 // Mb4Dens
-    number(3730, 1.0f),                 // Mb4Dens
-    number(3731, 1.0f),                 // Mb4Dens
-    number(3732, 1.0f),                 // Mb4Dens
-    number(3733, 1.0f),                 // Mb4Dens
-    number(3734, 1.0f),                 // Mb4Dens
-    number(3597, 4.0f),                 // M4LTIME
+};
+
+constexpr PresetStep kMultibandCompressor3_20001_2[] = {
     number(3598, 4.0f),                 // M4LTIME
     number(3599, 4.0f),                 // M4LTIME
     number(3600, 4.0f),                 // M4LTIME
@@ -945,66 +821,9 @@ constexpr PresetStep kMultibandCompressor3_20001[] = {
     flag(2981, 1),                      // Mb3CoupA
     flag(2991, 1),                      // Mb3CoupN
     number(2891, 0.0f),                 // Mb3Coup
-    number(2892, 1.0f),                 // Mb3Coup
-    number(2893, 0.0f),                 // Mb3Coup
-    number(2894, 0.0f),                 // Mb3Coup
-    number(2895, 0.0f),                 // Mb3Coup
-    number(2896, 0.0f),                 // Mb3Coup
-    number(2897, 0.0f),                 // Mb3Coup
-    number(2898, 0.0f),                 // Mb3Coup
-    number(2899, 0.0f),                 // Mb3Coup
-    flag(2982, 1),                      // Mb3CoupA
-    flag(2992, 1),                      // Mb3CoupN
-    number(2901, 0.0f),                 // Mb3Coup
-    number(2902, 0.0f),                 // Mb3Coup
-    number(2903, 1.0f),                 // Mb3Coup
-    number(2904, 0.0f),                 // Mb3Coup
-    number(2905, 0.0f),                 // Mb3Coup
-    number(2906, 0.0f),                 // Mb3Coup
-    number(2907, 0.0f),                 // Mb3Coup
-    number(2908, 0.0f),                 // Mb3Coup
-    number(2909, 0.0f),                 // Mb3Coup
-    flag(2983, 1),                      // Mb3CoupA
-    flag(2993, 1),                      // Mb3CoupN
-    number(2911, 0.0f),                 // Mb3Coup
-    number(2912, 0.0f),                 // Mb3Coup
-    number(2913, 0.0f),                 // Mb3Coup
-    number(2914, 1.0f),                 // Mb3Coup
-    number(2915, 0.0f),                 // Mb3Coup
-    number(2916, 0.0f),                 // Mb3Coup
-    number(2917, 0.0f),                 // Mb3Coup
-    number(2918, 0.0f),                 // Mb3Coup
-    number(2919, 0.0f),                 // Mb3Coup
-    flag(2984, 1),                      // Mb3CoupA
-    flag(2994, 1),                      // Mb3CoupN
-    number(2921, 0.0f),                 // Mb3Coup
-    number(2922, 0.0f),                 // Mb3Coup
-    number(2923, 0.0f),                 // Mb3Coup
-    number(2924, 0.0f),                 // Mb3Coup
-    number(2925, 1.0f),                 // Mb3Coup
-    number(2926, 0.0f),                 // Mb3Coup
-    number(2927, 0.0f),                 // Mb3Coup
-    number(2928, 0.0f),                 // Mb3Coup
-    number(2929, 0.0f),                 // Mb3Coup
-    flag(2985, 1),                      // Mb3CoupA
-    flag(2995, 1),                      // Mb3CoupN
-    number(2931, 0.0f),                 // Mb3Coup
-    number(2932, 0.0f),                 // Mb3Coup
-    number(2933, 0.0f),                 // Mb3Coup
-    number(2934, 0.0f),                 // Mb3Coup
-    number(2935, 0.0f),                 // Mb3Coup
-    number(2936, 1.0f),                 // Mb3Coup
-    number(2937, 0.0f),                 // Mb3Coup
-    number(2938, 0.0f),                 // Mb3Coup
-    number(2939, 0.0f),                 // Mb3Coup
-    flag(2986, 1),                      // Mb3CoupA
-    flag(2996, 1),                      // Mb3CoupN
-    number(2941, 0.0f),                 // Mb3Coup
-    number(2942, 0.0f),                 // Mb3Coup
-    number(2943, 0.0f),                 // Mb3Coup
-    number(2944, 0.0f),                 // Mb3Coup
-    number(2945, 0.0f),                 // Mb3Coup
-    number(2946, 0.0f),                 // Mb3Coup
+};
+
+constexpr PresetStep kMultibandCompressor3_20001_2_2[] = {
     number(2947, 1.0f),                 // Mb3Coup
     number(2948, 0.0f),                 // Mb3Coup
     number(2949, 0.0f),                 // Mb3Coup
@@ -1785,6 +1604,10 @@ const PresetSegment body_20001_web[] = {
     kEqualizerEqOnOff,
     kDovoDuze_20001,
     kMultibandCompressor3_20001,
+    kMultibandCompressor3M4AThres50,
+    kMultibandCompressor3_20001_2,
+    kMultibandCompressor3Mb3Coup1,
+    kMultibandCompressor3_20001_2_2,
     kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff,
     kMultibandCompressor5_20001,
     kDeravovuVorezHiyfOnOffHiyfBLOCOn,

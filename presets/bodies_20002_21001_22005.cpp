@@ -1235,66 +1235,9 @@ constexpr PresetStep kMultibandCompressor3_20002[] = {
     flag(2981, 1),                      // Mb3CoupA
     flag(2991, 1),                      // Mb3CoupN
     number(2891, 0.0f),                 // Mb3Coup
-    number(2892, 1.0f),                 // Mb3Coup
-    number(2893, 0.0f),                 // Mb3Coup
-    number(2894, 0.0f),                 // Mb3Coup
-    number(2895, 0.0f),                 // Mb3Coup
-    number(2896, 0.0f),                 // Mb3Coup
-    number(2897, 0.0f),                 // Mb3Coup
-    number(2898, 0.0f),                 // Mb3Coup
-    number(2899, 0.0f),                 // Mb3Coup
-    flag(2982, 1),                      // Mb3CoupA
-    flag(2992, 1),                      // Mb3CoupN
-    number(2901, 0.0f),                 // Mb3Coup
-    number(2902, 0.0f),                 // Mb3Coup
-    number(2903, 1.0f),                 // Mb3Coup
-    number(2904, 0.0f),                 // Mb3Coup
-    number(2905, 0.0f),                 // Mb3Coup
-    number(2906, 0.0f),                 // Mb3Coup
-    number(2907, 0.0f),                 // Mb3Coup
-    number(2908, 0.0f),                 // Mb3Coup
-    number(2909, 0.0f),                 // Mb3Coup
-    flag(2983, 1),                      // Mb3CoupA
-    flag(2993, 1),                      // Mb3CoupN
-    number(2911, 0.0f),                 // Mb3Coup
-    number(2912, 0.0f),                 // Mb3Coup
-    number(2913, 0.0f),                 // Mb3Coup
-    number(2914, 1.0f),                 // Mb3Coup
-    number(2915, 0.0f),                 // Mb3Coup
-    number(2916, 0.0f),                 // Mb3Coup
-    number(2917, 0.0f),                 // Mb3Coup
-    number(2918, 0.0f),                 // Mb3Coup
-    number(2919, 0.0f),                 // Mb3Coup
-    flag(2984, 1),                      // Mb3CoupA
-    flag(2994, 1),                      // Mb3CoupN
-    number(2921, 0.0f),                 // Mb3Coup
-    number(2922, 0.0f),                 // Mb3Coup
-    number(2923, 0.0f),                 // Mb3Coup
-    number(2924, 0.0f),                 // Mb3Coup
-    number(2925, 1.0f),                 // Mb3Coup
-    number(2926, 0.0f),                 // Mb3Coup
-    number(2927, 0.0f),                 // Mb3Coup
-    number(2928, 0.0f),                 // Mb3Coup
-    number(2929, 0.0f),                 // Mb3Coup
-    flag(2985, 1),                      // Mb3CoupA
-    flag(2995, 1),                      // Mb3CoupN
-    number(2931, 0.0f),                 // Mb3Coup
-    number(2932, 0.0f),                 // Mb3Coup
-    number(2933, 0.0f),                 // Mb3Coup
-    number(2934, 0.0f),                 // Mb3Coup
-    number(2935, 0.0f),                 // Mb3Coup
-    number(2936, 1.0f),                 // Mb3Coup
-    number(2937, 0.0f),                 // Mb3Coup
-    number(2938, 0.0f),                 // Mb3Coup
-    number(2939, 0.0f),                 // Mb3Coup
-    flag(2986, 1),                      // Mb3CoupA
-    flag(2996, 1),                      // Mb3CoupN
-    number(2941, 0.0f),                 // Mb3Coup
-    number(2942, 0.0f),                 // Mb3Coup
-    number(2943, 0.0f),                 // Mb3Coup
-    number(2944, 0.0f),                 // Mb3Coup
-    number(2945, 0.0f),                 // Mb3Coup
-    number(2946, 0.0f),                 // Mb3Coup
+};
+
+constexpr PresetStep kMultibandCompressor3_20002_2[] = {
     number(2947, 1.0f),                 // Mb3Coup
     number(2948, 0.0f),                 // Mb3Coup
     number(2949, 0.0f),                 // Mb3Coup
@@ -3766,58 +3709,9 @@ constexpr PresetStep kZadozerEdovovuz2_22005[] = {
     number(2271, 0.75198334f),          // XpMult
     number(2281, 0.2f),                 // XpDetct
     number(2272, 0.82233995f),          // XpMult
-    number(2282, 0.2f),                 // XpDetct
-    number(2434, 1e-05f),               // XpFoll
-    number(2404, 0.4f),                 // XpSmR
-    number(2414, 0.15f),                // XpSmR
-    number(2424, 1.0f),                 // XpSmR
-    number(2435, 1e-05f),               // XpFoll
-    number(2405, 0.4f),                 // XpSmR
-    number(2415, 0.15f),                // XpSmR
-    number(2425, 1.0f),                 // XpSmR
-    number(2436, 1e-05f),               // XpFoll
-    number(2406, 0.4f),                 // XpSmR
-    number(2416, 0.13f),                // XpSmR
-    number(2426, 1.0f),                 // XpSmR
-    number(2437, 1e-05f),               // XpFoll
-    number(2407, 0.4f),                 // XpSmR
-    number(2417, 0.1f),                 // XpSmR
-    number(2427, 1.0f),                 // XpSmR
-    number(2438, 1e-05f),               // XpFoll
-    number(2408, 0.4f),                 // XpSmR
-    number(2418, 0.1f),                 // XpSmR
-    number(2428, 1.0f),                 // XpSmR
-    number(2439, 1e-05f),               // XpFoll
-    number(2409, 0.4f),                 // XpSmR
-    number(2419, 0.1f),                 // XpSmR
-    number(2429, 1.0f),                 // XpSmR
-    number(2440, 1e-05f),               // XpFoll
-    number(2410, 0.4f),                 // XpSmR
-    number(2420, 0.13f),                // XpSmR
-    number(2430, 1.0f),                 // XpSmR
-    number(2441, 1e-05f),               // XpFoll
-    number(2411, 0.4f),                 // XpSmR
-    number(2421, 0.33f),                // XpSmR
-    number(2431, 1.0f),                 // XpSmR
-    number(2442, 1e-05f),               // XpFoll
-    number(2412, 0.4f),                 // XpSmR
-    number(2422, 0.5f),                 // XpSmR
-    number(2432, 1.0f),                 // XpSmR
-    flag(2314, 1),                      // Si2Diff
-    number(2324, 1.0f),                 // XpRsLMul
-    number(2334, 0.0f),                 // XpRsLMul
-    text(2344, "0.015699999"),          // XpRsLMul
-    number(2354, 2.5f),                 // XpRsLMul
-    number(2444, 3.5f),                 // XpRsLMul
-    flag(2315, 1),                      // Si2Diff
-    number(2325, 1.0f),                 // XpRsLMul
-    number(2335, 0.0f),                 // XpRsLMul
-    text(2345, "0.0078"),               // XpRsLMul
-    number(2355, 2.6f),                 // XpRsLMul
-    number(2445, 3.5f),                 // XpRsLMul
-    flag(2316, 1),                      // Si2Diff
-    number(2326, 1.0f),                 // XpRsLMul
-    number(2336, 0.0f),                 // XpRsLMul
+};
+
+constexpr PresetStep kZadozerEdovovuz2_22005_2[] = {
     text(2346, "0.0077"),               // XpRsLMul
     number(2356, 2.7f),                 // XpRsLMul
     number(2446, 3.5f),                 // XpRsLMul
@@ -4633,66 +4527,9 @@ constexpr PresetStep kMultibandCompressor3_22005[] = {
     flag(2981, 1),                      // Mb3CoupA
     flag(2991, 1),                      // Mb3CoupN
     number(2891, 0.0f),                 // Mb3Coup
-    number(2892, 1.0f),                 // Mb3Coup
-    number(2893, 0.0f),                 // Mb3Coup
-    number(2894, 0.0f),                 // Mb3Coup
-    number(2895, 0.0f),                 // Mb3Coup
-    number(2896, 0.0f),                 // Mb3Coup
-    number(2897, 0.0f),                 // Mb3Coup
-    number(2898, 0.0f),                 // Mb3Coup
-    number(2899, 0.0f),                 // Mb3Coup
-    flag(2982, 1),                      // Mb3CoupA
-    flag(2992, 1),                      // Mb3CoupN
-    number(2901, 0.0f),                 // Mb3Coup
-    number(2902, 0.0f),                 // Mb3Coup
-    number(2903, 1.0f),                 // Mb3Coup
-    number(2904, 0.0f),                 // Mb3Coup
-    number(2905, 0.0f),                 // Mb3Coup
-    number(2906, 0.0f),                 // Mb3Coup
-    number(2907, 0.0f),                 // Mb3Coup
-    number(2908, 0.0f),                 // Mb3Coup
-    number(2909, 0.0f),                 // Mb3Coup
-    flag(2983, 1),                      // Mb3CoupA
-    flag(2993, 1),                      // Mb3CoupN
-    number(2911, 0.0f),                 // Mb3Coup
-    number(2912, 0.0f),                 // Mb3Coup
-    number(2913, 0.0f),                 // Mb3Coup
-    number(2914, 1.0f),                 // Mb3Coup
-    number(2915, 0.0f),                 // Mb3Coup
-    number(2916, 0.0f),                 // Mb3Coup
-    number(2917, 0.0f),                 // Mb3Coup
-    number(2918, 0.0f),                 // Mb3Coup
-    number(2919, 0.0f),                 // Mb3Coup
-    flag(2984, 1),                      // Mb3CoupA
-    flag(2994, 1),                      // Mb3CoupN
-    number(2921, 0.0f),                 // Mb3Coup
-    number(2922, 0.0f),                 // Mb3Coup
-    number(2923, 0.0f),                 // Mb3Coup
-    number(2924, 0.0f),                 // Mb3Coup
-    number(2925, 1.0f),                 // Mb3Coup
-    number(2926, 0.0f),                 // Mb3Coup
-    number(2927, 0.0f),                 // Mb3Coup
-    number(2928, 0.0f),                 // Mb3Coup
-    number(2929, 0.0f),                 // Mb3Coup
-    flag(2985, 1),                      // Mb3CoupA
-    flag(2995, 1),                      // Mb3CoupN
-    number(2931, 0.0f),                 // Mb3Coup
-    number(2932, 0.0f),                 // Mb3Coup
-    number(2933, 0.0f),                 // Mb3Coup
-    number(2934, 0.0f),                 // Mb3Coup
-    number(2935, 0.0f),                 // Mb3Coup
-    number(2936, 1.0f),                 // Mb3Coup
-    number(2937, 0.0f),                 // Mb3Coup
-    number(2938, 0.0f),                 // Mb3Coup
-    number(2939, 0.0f),                 // Mb3Coup
-    flag(2986, 1),                      // Mb3CoupA
-    flag(2996, 1),                      // Mb3CoupN
-    number(2941, 0.0f),                 // Mb3Coup
-    number(2942, 0.0f),                 // Mb3Coup
-    number(2943, 0.0f),                 // Mb3Coup
-    number(2944, 0.0f),                 // Mb3Coup
-    number(2945, 0.0f),                 // Mb3Coup
-    number(2946, 0.0f),                 // Mb3Coup
+};
+
+constexpr PresetStep kMultibandCompressor3_22005_2[] = {
     number(2947, 1.0f),                 // Mb3Coup
     number(2948, 0.0f),                 // Mb3Coup
     number(2949, 0.0f),                 // Mb3Coup
@@ -5556,6 +5393,8 @@ const PresetSegment body_20002[] = {
     kChannelDelay_20002,
     kEqualizer_20002,
     kMultibandCompressor3_20002,
+    kMultibandCompressor3Mb3Coup1,
+    kMultibandCompressor3_20002_2,
     kMultibandCompressorMbEnableOffMbComLim0_4,
     kMultibandCompressor5_20002,
     kOutputFilter_20002,
@@ -5607,6 +5446,8 @@ const PresetSegment body_22005[] = {
     kFmHissFmHiEnabOffFmHiHiMe7_5021214,
     kMainGains_22005,
     kZadozerEdovovuz2_22005,
+    kZadozerEdovovuz2XpDetct0_2,
+    kZadozerEdovovuz2_22005_2,
     kPhaseRotatorPrEnableOffPrRot1_6,
     kPhaseEqualizer_22005,
     kPreCompressor_22005,
@@ -5618,6 +5459,8 @@ const PresetSegment body_22005[] = {
     kEqualizer_22005,
     kDovoDuze_22005,
     kMultibandCompressor3_22005,
+    kMultibandCompressor3Mb3Coup1,
+    kMultibandCompressor3_22005_2,
     kMultibandCompressor_22005,
     kMultibandCompressor5_22005,
     kDeravovuVorezHiyfOnOffHiyfBLOCOn,

@@ -982,58 +982,9 @@ constexpr PresetStep kZadozer_3002[] = {
     number(2271, 0.8278244f),           // XpMult Multiplier - band 8
     number(2281, 0.2f),                 // XpDetct Dynamics Detection - band 8
     number(2272, 0.82233995f),          // XpMult Multiplier - band 9
-    number(2282, 0.2f),                 // XpDetct Dynamics Detection - band 9
-    number(2434, 1e-05f),               // XpFoll Follow speed - band 1
-    number(2404, 0.4f),                 // XpSmR New method Multiply - band 1
-    number(2414, 0.15f),                // XpSmR New method Subtract - band 1
-    number(2424, 1.0f),                 // XpSmR New method Max - band 1
-    number(2435, 1e-05f),               // XpFoll Follow speed - band 2
-    number(2405, 0.4f),                 // XpSmR New method Multiply - band 2
-    number(2415, 0.15f),                // XpSmR New method Subtract - band 2
-    number(2425, 1.0f),                 // XpSmR New method Max - band 2
-    number(2436, 1e-05f),               // XpFoll Follow speed - band 3
-    number(2406, 0.4f),                 // XpSmR New method Multiply - band 3
-    number(2416, 0.13f),                // XpSmR New method Subtract - band 3
-    number(2426, 1.0f),                 // XpSmR New method Max - band 3
-    number(2437, 1e-05f),               // XpFoll Follow speed - band 4
-    number(2407, 0.4f),                 // XpSmR New method Multiply - band 4
-    number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
-    number(2427, 1.0f),                 // XpSmR New method Max - band 4
-    number(2438, 1e-05f),               // XpFoll Follow speed - band 5
-    number(2408, 0.4f),                 // XpSmR New method Multiply - band 5
-    number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
-    number(2428, 1.0f),                 // XpSmR New method Max - band 5
-    number(2439, 1e-05f),               // XpFoll Follow speed - band 6
-    number(2409, 0.4f),                 // XpSmR New method Multiply - band 6
-    number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
-    number(2429, 1.0f),                 // XpSmR New method Max - band 6
-    number(2440, 1e-05f),               // XpFoll Follow speed - band 7
-    number(2410, 0.4f),                 // XpSmR New method Multiply - band 7
-    number(2420, 0.13f),                // XpSmR New method Subtract - band 7
-    number(2430, 1.0f),                 // XpSmR New method Max - band 7
-    number(2441, 1e-05f),               // XpFoll Follow speed - band 8
-    number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
-    number(2421, 0.33f),                // XpSmR New method Subtract - band 8
-    number(2431, 1.0f),                 // XpSmR New method Max - band 8
-    number(2442, 1e-05f),               // XpFoll Follow speed - band 9
-    number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
-    number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
-    number(2432, 1.0f),                 // XpSmR New method Max - band 9
-    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
-    number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
-    number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
-    text(2344, "0.015699999"),          // XpRsLMul Punch rise time - band 1
-    number(2354, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 1
-    number(2444, 3.5f),                 // XpRsLMul Punch big spike removal - band 1
-    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
-    number(2325, 1.0f),                 // XpRsLMul Punch Multiplier - band 2
-    number(2335, 0.0f),                 // XpRsLMul Punch Subtract - band 2
-    text(2345, "0.0078"),               // XpRsLMul Punch rise time - band 2
-    number(2355, 2.6f),                 // XpRsLMul Punch spread time multiplier - band 2
-    number(2445, 3.5f),                 // XpRsLMul Punch big spike removal - band 2
-    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
-    number(2326, 1.0f),                 // XpRsLMul Punch Multiplier - band 3
-    number(2336, 0.0f),                 // XpRsLMul Punch Subtract - band 3
+};
+
+constexpr PresetStep kZadozer_3002_2[] = {
     text(2346, "0.0077"),               // XpRsLMul Punch rise time - band 3
     number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
     number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
@@ -5230,66 +5181,9 @@ constexpr PresetStep kMb3_300a[] = {
     flag(2981, 1),                      // Mb3CoupA Band 1 coupling automatic
     flag(2991, 1),                      // Mb3CoupN Band 1 coupling normalize
     number(2891, 0.0f),                 // Mb3Coup Band 2 coupling to band 1
-    number(2892, 1.0f),                 // Mb3Coup Band 2 coupling to band 2
-    number(2893, 0.0f),                 // Mb3Coup Band 2 coupling to band 3
-    number(2894, 0.0f),                 // Mb3Coup Band 2 coupling to band 4
-    number(2895, 0.0f),                 // Mb3Coup Band 2 coupling to band 5
-    number(2896, 0.0f),                 // Mb3Coup Band 2 coupling to band 6
-    number(2897, 0.0f),                 // Mb3Coup Band 2 coupling to band 7
-    number(2898, 0.0f),                 // Mb3Coup Band 2 coupling to band 8
-    number(2899, 0.0f),                 // Mb3Coup Band 2 coupling to band 9
-    flag(2982, 1),                      // Mb3CoupA Band 2 coupling automatic
-    flag(2992, 1),                      // Mb3CoupN Band 2 coupling normalize
-    number(2901, 0.0f),                 // Mb3Coup Band 3 coupling to band 1
-    number(2902, 0.0f),                 // Mb3Coup Band 3 coupling to band 2
-    number(2903, 1.0f),                 // Mb3Coup Band 3 coupling to band 3
-    number(2904, 0.0f),                 // Mb3Coup Band 3 coupling to band 4
-    number(2905, 0.0f),                 // Mb3Coup Band 3 coupling to band 5
-    number(2906, 0.0f),                 // Mb3Coup Band 3 coupling to band 6
-    number(2907, 0.0f),                 // Mb3Coup Band 3 coupling to band 7
-    number(2908, 0.0f),                 // Mb3Coup Band 3 coupling to band 8
-    number(2909, 0.0f),                 // Mb3Coup Band 3 coupling to band 9
-    flag(2983, 1),                      // Mb3CoupA Band 3 coupling automatic
-    flag(2993, 1),                      // Mb3CoupN Band 3 coupling normalize
-    number(2911, 0.0f),                 // Mb3Coup Band 4 coupling to band 1
-    number(2912, 0.0f),                 // Mb3Coup Band 4 coupling to band 2
-    number(2913, 0.0f),                 // Mb3Coup Band 4 coupling to band 3
-    number(2914, 1.0f),                 // Mb3Coup Band 4 coupling to band 4
-    number(2915, 0.0f),                 // Mb3Coup Band 4 coupling to band 5
-    number(2916, 0.0f),                 // Mb3Coup Band 4 coupling to band 6
-    number(2917, 0.0f),                 // Mb3Coup Band 4 coupling to band 7
-    number(2918, 0.0f),                 // Mb3Coup Band 4 coupling to band 8
-    number(2919, 0.0f),                 // Mb3Coup Band 4 coupling to band 9
-    flag(2984, 1),                      // Mb3CoupA Band 4 coupling automatic
-    flag(2994, 1),                      // Mb3CoupN Band 4 coupling normalize
-    number(2921, 0.0f),                 // Mb3Coup Band 5 coupling to band 1
-    number(2922, 0.0f),                 // Mb3Coup Band 5 coupling to band 2
-    number(2923, 0.0f),                 // Mb3Coup Band 5 coupling to band 3
-    number(2924, 0.0f),                 // Mb3Coup Band 5 coupling to band 4
-    number(2925, 1.0f),                 // Mb3Coup Band 5 coupling to band 5
-    number(2926, 0.0f),                 // Mb3Coup Band 5 coupling to band 6
-    number(2927, 0.0f),                 // Mb3Coup Band 5 coupling to band 7
-    number(2928, 0.0f),                 // Mb3Coup Band 5 coupling to band 8
-    number(2929, 0.0f),                 // Mb3Coup Band 5 coupling to band 9
-    flag(2985, 1),                      // Mb3CoupA Band 5 coupling automatic
-    flag(2995, 1),                      // Mb3CoupN Band 5 coupling normalize
-    number(2931, 0.0f),                 // Mb3Coup Band 6 coupling to band 1
-    number(2932, 0.0f),                 // Mb3Coup Band 6 coupling to band 2
-    number(2933, 0.0f),                 // Mb3Coup Band 6 coupling to band 3
-    number(2934, 0.0f),                 // Mb3Coup Band 6 coupling to band 4
-    number(2935, 0.0f),                 // Mb3Coup Band 6 coupling to band 5
-    number(2936, 1.0f),                 // Mb3Coup Band 6 coupling to band 6
-    number(2937, 0.0f),                 // Mb3Coup Band 6 coupling to band 7
-    number(2938, 0.0f),                 // Mb3Coup Band 6 coupling to band 8
-    number(2939, 0.0f),                 // Mb3Coup Band 6 coupling to band 9
-    flag(2986, 1),                      // Mb3CoupA Band 6 coupling automatic
-    flag(2996, 1),                      // Mb3CoupN Band 6 coupling normalize
-    number(2941, 0.0f),                 // Mb3Coup Band 7 coupling to band 1
-    number(2942, 0.0f),                 // Mb3Coup Band 7 coupling to band 2
-    number(2943, 0.0f),                 // Mb3Coup Band 7 coupling to band 3
-    number(2944, 0.0f),                 // Mb3Coup Band 7 coupling to band 4
-    number(2945, 0.0f),                 // Mb3Coup Band 7 coupling to band 5
-    number(2946, 0.0f),                 // Mb3Coup Band 7 coupling to band 6
+};
+
+constexpr PresetStep kMb3_300a_2[] = {
     number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
     number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
     number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
@@ -6010,16 +5904,19 @@ const PresetSegment body_3001_web[] = {
 
 const PresetSegment body_3002[] = {
     kCommonLevels_3002_3004, kDeclipperPart1_3002_3004, kDeclipperPart2_3002_3004,
-    kDeclipperDcStrMar0_45DcIfMar0_92, kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateNoisEnabOnNoisLevl0_08245867,
-    kFmHissFmHiEnabOffFmHiHiMe7_5, kZadozer_3002, kPreCompressorPart1_3002_3004, kPreCompressorPart2_3002_3004,
-    kPreCompressorPart3_3002_3004, kPreCompressorNewStyle_3002, kPreCompressorBass_3002_3003_3004_3006,
-    kPostAgcCompressorPart1_3002_3004, kPostAgcCompressorPart2_3002_3004,
-    kPostAgcCompressorPart3_3002_3004, kStereoPart1_3002, kStereoPart2_3002, kChannelDelayStAzFakeOffStAzChanMinus0_028,
-    kEqualizer_3002, kMb3_3002, kOldMultiband, kOutputFilterBpEnableOnBpHigFrq50, kBassBoost_3002,
-    kPhaseRotator_3002, kPhaseEqualizer_3002, kSingleband2Part1_3002, kSingleband2Part2_3002,
-    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime15,
-    kFinalLimiterFiLiEnabOffFiLiAmp0_9971428, kExtraLoudnessPart1_3002, kExtraLoudnessPart2_3002,
-    kExtraLoudnessPart3_3002, kExtraLoudnessPart4_3002,
+    kDeclipperDcStrMar0_45DcIfMar0_92, kDelossifierDLPrEnabOffDLPrEff1_5,
+    kNoiseGateNoisEnabOnNoisLevl0_08245867, kFmHissFmHiEnabOffFmHiHiMe7_5, kZadozer_3002,
+    kZadozerEdovovuz2XpDetct0_2, kZadozer_3002_2, kPreCompressorPart1_3002_3004,
+    kPreCompressorPart2_3002_3004, kPreCompressorPart3_3002_3004, kPreCompressorNewStyle_3002,
+    kPreCompressorBass_3002_3003_3004_3006, kPostAgcCompressorPart1_3002_3004,
+    kPostAgcCompressorPart2_3002_3004, kPostAgcCompressorPart3_3002_3004, kStereoPart1_3002,
+    kStereoPart2_3002, kChannelDelayStAzFakeOffStAzChanMinus0_028, kEqualizer_3002, kMb3_3002,
+    kOldMultiband, kOutputFilterBpEnableOnBpHigFrq50, kBassBoost_3002, kPhaseRotator_3002,
+    kPhaseEqualizer_3002, kSingleband2Part1_3002, kSingleband2Part2_3002,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOnLoTime15, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428,
+    kExtraLoudnessPart1_3002, kExtraLoudnessPart2_3002, kExtraLoudnessPart3_3002,
+    kExtraLoudnessPart4_3002,
 };
 
 const PresetSegment body_3003[] = {
@@ -6077,18 +5974,21 @@ const PresetSegment body_3006[] = {
 
 const PresetSegment body_300a_web[] = {
     kPnrPnEnableOff, kDeclipperPart1_3006_300a, kDeclipperPart2_3003_3006_300a,
-    kDeclipperDcStrMar0_45DcIfMar0_92, kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOnDLPrEff2,
-    kNoiseGateNoisEnabOnNoisLevl0_018053332, kFmHissFmHiEnabOffFmHiHiMe7_5, kCommonLevels_300a, kZadozerPart1_300a, kZadozerPart2_3006_300a,
-    kZadozerPart3_3001_300a, kZadozerXpSmR0_4XpSmR0_98, kZadozerXpFoll1eMinus05XpRsLMul1, kZadozerPart6_300a,
-    kZadozerEdovovuz2XpRsLMul00041, kZadozerPart8_300a, kZadozerPart9_300a, kZadozerXpSmL0_85Mb3Frq04763_4188,
-    kZadozerMb3Steep26, kPhaseRotatorPrEnableOffMbIBack128, kPhaseEqualizer_300a,
-    kPreCompressorPart1_300a, kPreCompressorPart2_300a, kPreCompressorPart3_300a,
-    kPreCompressorNewStyle_300a, kPreCompressorBassAbEnabOffAbRmPA99, kPostAgcCompressor_300a,
-    kStereoPart1_300a, kStereoStBoMxIn1StImPhas1, kStereoDelayPart1_300a,
+    kDeclipperDcStrMar0_45DcIfMar0_92, kDequantizerDqEnableOffDqBits16,
+    kDelossifierDLPrEnabOnDLPrEff2, kNoiseGateNoisEnabOnNoisLevl0_018053332,
+    kFmHissFmHiEnabOffFmHiHiMe7_5, kCommonLevels_300a, kZadozerPart1_300a, kZadozerPart2_3006_300a,
+    kZadozerPart3_3001_300a, kZadozerXpSmR0_4XpSmR0_98, kZadozerXpFoll1eMinus05XpRsLMul1,
+    kZadozerPart6_300a, kZadozerEdovovuz2XpRsLMul00041, kZadozerPart8_300a, kZadozerPart9_300a,
+    kZadozerXpSmL0_85Mb3Frq04763_4188, kZadozerMb3Steep26, kPhaseRotatorPrEnableOffMbIBack128,
+    kPhaseEqualizer_300a, kPreCompressorPart1_300a, kPreCompressorPart2_300a,
+    kPreCompressorPart3_300a, kPreCompressorNewStyle_300a, kPreCompressorBassAbEnabOffAbRmPA99,
+    kPostAgcCompressor_300a, kStereoPart1_300a, kStereoStBoMxIn1StImPhas1, kStereoDelayPart1_300a,
     kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_300a, kMb3_300a,
-    kOldMultiband, kMb5_300a, kOutputFilterBpEnableOnBpHigFrq25, kBassBoost_300a, kSingleband2_300a,
-    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime9_84, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75,
-    kExtraLoudness_300a,
+    kMultibandCompressor3Mb3Coup1, kMb3_300a_2, kOldMultiband, kMb5_300a,
+    kOutputFilterBpEnableOnBpHigFrq25, kBassBoost_300a, kSingleband2_300a,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOnLoTime9_84,
+    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kExtraLoudness_300a,
 };
 
 }  // namespace vantrel::body_tables

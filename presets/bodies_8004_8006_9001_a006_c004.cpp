@@ -4806,66 +4806,9 @@ constexpr PresetStep kMultibandCompressor3_a006[] = {
     flag(2981, 1),                      // Mb3CoupA Band 1 coupling automatic
     flag(2991, 1),                      // Mb3CoupN Band 1 coupling normalize
     number(2891, 0.0f),                 // Mb3Coup Band 2 coupling to band 1
-    number(2892, 1.0f),                 // Mb3Coup Band 2 coupling to band 2
-    number(2893, 0.0f),                 // Mb3Coup Band 2 coupling to band 3
-    number(2894, 0.0f),                 // Mb3Coup Band 2 coupling to band 4
-    number(2895, 0.0f),                 // Mb3Coup Band 2 coupling to band 5
-    number(2896, 0.0f),                 // Mb3Coup Band 2 coupling to band 6
-    number(2897, 0.0f),                 // Mb3Coup Band 2 coupling to band 7
-    number(2898, 0.0f),                 // Mb3Coup Band 2 coupling to band 8
-    number(2899, 0.0f),                 // Mb3Coup Band 2 coupling to band 9
-    flag(2982, 1),                      // Mb3CoupA Band 2 coupling automatic
-    flag(2992, 1),                      // Mb3CoupN Band 2 coupling normalize
-    number(2901, 0.0f),                 // Mb3Coup Band 3 coupling to band 1
-    number(2902, 0.0f),                 // Mb3Coup Band 3 coupling to band 2
-    number(2903, 1.0f),                 // Mb3Coup Band 3 coupling to band 3
-    number(2904, 0.0f),                 // Mb3Coup Band 3 coupling to band 4
-    number(2905, 0.0f),                 // Mb3Coup Band 3 coupling to band 5
-    number(2906, 0.0f),                 // Mb3Coup Band 3 coupling to band 6
-    number(2907, 0.0f),                 // Mb3Coup Band 3 coupling to band 7
-    number(2908, 0.0f),                 // Mb3Coup Band 3 coupling to band 8
-    number(2909, 0.0f),                 // Mb3Coup Band 3 coupling to band 9
-    flag(2983, 1),                      // Mb3CoupA Band 3 coupling automatic
-    flag(2993, 1),                      // Mb3CoupN Band 3 coupling normalize
-    number(2911, 0.0f),                 // Mb3Coup Band 4 coupling to band 1
-    number(2912, 0.0f),                 // Mb3Coup Band 4 coupling to band 2
-    number(2913, 0.0f),                 // Mb3Coup Band 4 coupling to band 3
-    number(2914, 1.0f),                 // Mb3Coup Band 4 coupling to band 4
-    number(2915, 0.0f),                 // Mb3Coup Band 4 coupling to band 5
-    number(2916, 0.0f),                 // Mb3Coup Band 4 coupling to band 6
-    number(2917, 0.0f),                 // Mb3Coup Band 4 coupling to band 7
-    number(2918, 0.0f),                 // Mb3Coup Band 4 coupling to band 8
-    number(2919, 0.0f),                 // Mb3Coup Band 4 coupling to band 9
-    flag(2984, 1),                      // Mb3CoupA Band 4 coupling automatic
-    flag(2994, 1),                      // Mb3CoupN Band 4 coupling normalize
-    number(2921, 0.0f),                 // Mb3Coup Band 5 coupling to band 1
-    number(2922, 0.0f),                 // Mb3Coup Band 5 coupling to band 2
-    number(2923, 0.0f),                 // Mb3Coup Band 5 coupling to band 3
-    number(2924, 0.0f),                 // Mb3Coup Band 5 coupling to band 4
-    number(2925, 1.0f),                 // Mb3Coup Band 5 coupling to band 5
-    number(2926, 0.0f),                 // Mb3Coup Band 5 coupling to band 6
-    number(2927, 0.0f),                 // Mb3Coup Band 5 coupling to band 7
-    number(2928, 0.0f),                 // Mb3Coup Band 5 coupling to band 8
-    number(2929, 0.0f),                 // Mb3Coup Band 5 coupling to band 9
-    flag(2985, 1),                      // Mb3CoupA Band 5 coupling automatic
-    flag(2995, 1),                      // Mb3CoupN Band 5 coupling normalize
-    number(2931, 0.0f),                 // Mb3Coup Band 6 coupling to band 1
-    number(2932, 0.0f),                 // Mb3Coup Band 6 coupling to band 2
-    number(2933, 0.0f),                 // Mb3Coup Band 6 coupling to band 3
-    number(2934, 0.0f),                 // Mb3Coup Band 6 coupling to band 4
-    number(2935, 0.0f),                 // Mb3Coup Band 6 coupling to band 5
-    number(2936, 1.0f),                 // Mb3Coup Band 6 coupling to band 6
-    number(2937, 0.0f),                 // Mb3Coup Band 6 coupling to band 7
-    number(2938, 0.0f),                 // Mb3Coup Band 6 coupling to band 8
-    number(2939, 0.0f),                 // Mb3Coup Band 6 coupling to band 9
-    flag(2986, 1),                      // Mb3CoupA Band 6 coupling automatic
-    flag(2996, 1),                      // Mb3CoupN Band 6 coupling normalize
-    number(2941, 0.0f),                 // Mb3Coup Band 7 coupling to band 1
-    number(2942, 0.0f),                 // Mb3Coup Band 7 coupling to band 2
-    number(2943, 0.0f),                 // Mb3Coup Band 7 coupling to band 3
-    number(2944, 0.0f),                 // Mb3Coup Band 7 coupling to band 4
-    number(2945, 0.0f),                 // Mb3Coup Band 7 coupling to band 5
-    number(2946, 0.0f),                 // Mb3Coup Band 7 coupling to band 6
+};
+
+constexpr PresetStep kMultibandCompressor3_a006_2[] = {
     number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
     number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
     number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
@@ -6764,23 +6707,26 @@ const PresetSegment body_9001[] = {
 };
 
 const PresetSegment body_a006[] = {
-    kPnrPnEnableOff, kDeclipper_a006, kDequantizerDqEnableOnDqBits16, kDelossifierDLPrEnabOffDLPrEff1_5,
-    kNoiseGateNoisEnabOnNoisLevl1NoisLvl11, kFmHissFmHiEnabOffFmHiHiMe7_5, kCommon_a006, kZadozerEdovovuz2Mb3EnabOnXpMultTt1,
+    kPnrPnEnableOff, kDeclipper_a006, kDequantizerDqEnableOnDqBits16,
+    kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateNoisEnabOnNoisLevl1NoisLvl11,
+    kFmHissFmHiEnabOffFmHiHiMe7_5, kCommon_a006, kZadozerEdovovuz2Mb3EnabOnXpMultTt1,
     kZadozerEdovovuz2Part2_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part3_a006_c004_generic,
     kZadozerEdovovuz2Part4_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part5_a006_c004_generic,
     kZadozerEdovovuz2Part6_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part7_a006,
     kZadozerEdovovuz2Part8_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part9_a006,
     kZadozerEdovovuz2Part10_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part11_a006,
-    kPhaseRotator_a006, kPhaseEqualizer_a006, kPreCompressor_a006, kPreCompressorBassAbEnabOffAbRmPA1,
-    kPostAgcCompressorPart1_a006, kPostAgcCompressorPart2_8004_8006_a006_c004_generic,
-    kPostAgcCompressorPart3_a006, kPostAgcCompressorPart4_8004_8006_a006_c004_generic,
-    kPostAgcCompressorPart5_8004_8006_a006, kPostAgcCompressorPart6_8004_8006_a006_c004_generic,
-    kPostAgcCompressorPart7_a006, kStereoPart1_a006, kStereoStBoMxIn1StImPhas1, kStereoDelayPart1_a006,
-    kStereoDelayStDlPDFS0_001, kChannelDelayStAzFakeOffStAzChan0,
-    kEqualizer_a006, kDovoDuze_a006, kMultibandCompressor3_a006,
-    kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMultibandCompressor5_a006, kOutputFilter_a006,
-    kBassBoost_a006, kSinglebandCompressor2_a006, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5,
-    kCommonHaEnabOn, kLossyCompressionOutputOptimization_a006, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75,
+    kPhaseRotator_a006, kPhaseEqualizer_a006, kPreCompressor_a006,
+    kPreCompressorBassAbEnabOffAbRmPA1, kPostAgcCompressorPart1_a006,
+    kPostAgcCompressorPart2_8004_8006_a006_c004_generic, kPostAgcCompressorPart3_a006,
+    kPostAgcCompressorPart4_8004_8006_a006_c004_generic, kPostAgcCompressorPart5_8004_8006_a006,
+    kPostAgcCompressorPart6_8004_8006_a006_c004_generic, kPostAgcCompressorPart7_a006,
+    kStereoPart1_a006, kStereoStBoMxIn1StImPhas1, kStereoDelayPart1_a006, kStereoDelayStDlPDFS0_001,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizer_a006, kDovoDuze_a006, kMultibandCompressor3_a006,
+    kMultibandCompressor3Mb3Coup1, kMultibandCompressor3_a006_2,
+    kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMultibandCompressor5_a006,
+    kOutputFilter_a006, kBassBoost_a006, kSinglebandCompressor2_a006,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimization_a006, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75,
     kCommonC_a006,
 };
 

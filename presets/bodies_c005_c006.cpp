@@ -212,85 +212,7 @@ constexpr PresetStep kCommon_c005[] = {
     flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
 };
 
-constexpr PresetStep kZadozerEdovovuz2_c005_c006[] = {
-    flag(2176, 1),                      // Mb3Enab Enabled
-    flag(2177, 0),                      // NDDiff Difference
-    number(2517, 0.5956042f),           // XpMultTt Global multiplier
-    number(2178, 7.0f),                 // Mb3Bands Number of bands
-    number(2179, 0.2f),                 // Mb3Coup Band coupling
-    number(2180, 0.61f),                // Mb3LoLo Band coupling - First band freedom
-    number(2181, 0.61f),                // Mb3LoHi Band coupling - Last band freedom
-    flag(2758, 0),                      // NDFlatTp Flat band tops
-    number(2182, 0.44f),                // Mb3Flat Flat frequency response
-    number(2264, 0.30213f),             // XpMult Multiplier - band 1
-    number(2274, 0.2f),                 // XpDetct Dynamics Detection - band 1
-    number(2265, 0.30213f),             // XpMult Multiplier - band 2
-    number(2275, 0.2f),                 // XpDetct Dynamics Detection - band 2
-    number(2266, 0.25f),                // XpMult Multiplier - band 3
-    number(2276, 0.2f),                 // XpDetct Dynamics Detection - band 3
-    number(2267, 0.25f),                // XpMult Multiplier - band 4
-    number(2277, 0.2f),                 // XpDetct Dynamics Detection - band 4
-    number(2268, 0.40488115f),          // XpMult Multiplier - band 5
-    number(2278, 0.2f),                 // XpDetct Dynamics Detection - band 5
-    number(2269, 0.40366584f),          // XpMult Multiplier - band 6
-    number(2279, 0.2f),                 // XpDetct Dynamics Detection - band 6
-    number(2270, 0.40366584f),          // XpMult Multiplier - band 7
-    number(2280, 0.2f),                 // XpDetct Dynamics Detection - band 7
-    number(2271, 0.3016932f),           // XpMult Multiplier - band 8
-    number(2281, 0.2f),                 // XpDetct Dynamics Detection - band 8
-    number(2272, 0.25f),                // XpMult Multiplier - band 9
-    number(2282, 0.2f),                 // XpDetct Dynamics Detection - band 9
-    number(2434, 1e-05f),               // XpFoll Follow speed - band 1
-    number(2404, 0.4f),                 // XpSmR New method Multiply - band 1
-    number(2414, 0.15f),                // XpSmR New method Subtract - band 1
-    number(2424, 1.0f),                 // XpSmR New method Max - band 1
-    number(2435, 1e-05f),               // XpFoll Follow speed - band 2
-    number(2405, 0.4f),                 // XpSmR New method Multiply - band 2
-    number(2415, 0.15f),                // XpSmR New method Subtract - band 2
-    number(2425, 1.0f),                 // XpSmR New method Max - band 2
-    number(2436, 1e-05f),               // XpFoll Follow speed - band 3
-    number(2406, 0.4f),                 // XpSmR New method Multiply - band 3
-    number(2416, 0.13f),                // XpSmR New method Subtract - band 3
-    number(2426, 1.0f),                 // XpSmR New method Max - band 3
-    number(2437, 1e-05f),               // XpFoll Follow speed - band 4
-    number(2407, 0.4f),                 // XpSmR New method Multiply - band 4
-    number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
-    number(2427, 1.0f),                 // XpSmR New method Max - band 4
-    number(2438, 1e-05f),               // XpFoll Follow speed - band 5
-    number(2408, 0.4f),                 // XpSmR New method Multiply - band 5
-    number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
-    number(2428, 1.0f),                 // XpSmR New method Max - band 5
-    number(2439, 1e-05f),               // XpFoll Follow speed - band 6
-    number(2409, 0.4f),                 // XpSmR New method Multiply - band 6
-    number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
-    number(2429, 1.0f),                 // XpSmR New method Max - band 6
-    number(2440, 1e-05f),               // XpFoll Follow speed - band 7
-    number(2410, 0.4f),                 // XpSmR New method Multiply - band 7
-    number(2420, 0.13f),                // XpSmR New method Subtract - band 7
-    number(2430, 1.0f),                 // XpSmR New method Max - band 7
-    number(2441, 1e-05f),               // XpFoll Follow speed - band 8
-    number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
-    number(2421, 0.33f),                // XpSmR New method Subtract - band 8
-    number(2431, 1.0f),                 // XpSmR New method Max - band 8
-    number(2442, 1e-05f),               // XpFoll Follow speed - band 9
-    number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
-    number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
-    number(2432, 1.0f),                 // XpSmR New method Max - band 9
-    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
-    number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
-    number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
-    text(2344, "0.015699999"),          // XpRsLMul Punch rise time - band 1
-    number(2354, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 1
-    number(2444, 3.5f),                 // XpRsLMul Punch big spike removal - band 1
-    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
-    number(2325, 1.0f),                 // XpRsLMul Punch Multiplier - band 2
-    number(2335, 0.0f),                 // XpRsLMul Punch Subtract - band 2
-    text(2345, "0.0078"),               // XpRsLMul Punch rise time - band 2
-    number(2355, 2.6f),                 // XpRsLMul Punch spread time multiplier - band 2
-    number(2445, 3.5f),                 // XpRsLMul Punch big spike removal - band 2
-    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
-    number(2326, 1.0f),                 // XpRsLMul Punch Multiplier - band 3
-    number(2336, 0.0f),                 // XpRsLMul Punch Subtract - band 3
+constexpr PresetStep kZadozerEdovovuz2_c005_c006_2[] = {
     text(2346, "0.0062"),               // XpRsLMul Punch rise time - band 3
     number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
     number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
@@ -2855,8 +2777,9 @@ constexpr PresetStep kCommonC_c006[] = {
 const PresetSegment body_c005[] = {
     kPnrPnEnableOff, kDeclipperDcEnableOffDcMp3Smp0, kDequantizerDqEnableOffDqBits16,
     kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateNoisEnabOnNoisLevl0_10364759,
-    kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommon_c005, kZadozerEdovovuz2_c005_c006,
-    kPhaseRotatorPrEnableOffPrRot1_6, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressor_c005,
+    kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommon_c005, kZadozerEdovovuz2Mb3EnabOnXpMultTt0_5956042,
+    kZadozerEdovovuz2XpDetct0_2, kZadozerEdovovuz2_c005_c006_2, kPhaseRotatorPrEnableOffPrRot1_6,
+    kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressor_c005,
     kPreCompressorBassAbEnabOnAbRelMax0_79, kPostAgcCompressor_c005, kStereoStEnableOnStAzSpd1_6,
     kStereoDelayStDlOnOnStDlHipS40, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_c005,
     kMultibandCompressor3_c005, kMultibandCompressor3Mb3FARat1_25, kMultibandCompressor3_c005_2,
@@ -2870,11 +2793,12 @@ const PresetSegment body_c005[] = {
 const PresetSegment body_c006[] = {
     kPnrAPnEnableOff, kDeclipperDcEnableOffDcMp3Smp0, kDequantizerDqEnableOffDqBits16,
     kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateNoisEnabOnNoisLevl0_10364759,
-    kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommon_c006, kZadozerEdovovuz2_c005_c006,
-    kPhaseRotatorPrEnableOffPrRot1_6, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressor_c006,
-    kPreCompressorBass_c006, kPostAgcCompressor_c006, kStereoStEnableOnStAzSpd1_6,
-    kStereoDelayStDlOnOnStDlHipS40, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_c006,
-    kMultibandCompressor3_c006, kMultibandCompressor3Mb3FARat1_25, kMultibandCompressor3_c006_2,
+    kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommon_c006, kZadozerEdovovuz2Mb3EnabOnXpMultTt0_5956042,
+    kZadozerEdovovuz2XpDetct0_2, kZadozerEdovovuz2_c005_c006_2, kPhaseRotatorPrEnableOffPrRot1_6,
+    kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressor_c006, kPreCompressorBass_c006,
+    kPostAgcCompressor_c006, kStereoStEnableOnStAzSpd1_6, kStereoDelayStDlOnOnStDlHipS40,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizer_c006, kMultibandCompressor3_c006,
+    kMultibandCompressor3Mb3FARat1_25, kMultibandCompressor3_c006_2,
     kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressor5_c006,
     kOutputFilterBpEnableOnBpLowFrq18500, kBassBoostBbEnableOnBbDrive0_5,
     kSinglebandCompressor2_c006, kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,

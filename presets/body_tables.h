@@ -24,10 +24,10 @@ extern const PresetSegment body_1e004_fm[110];
 extern const PresetSegment body_3005[21];
 
 // FM 0x15002 in both FM categories.
-extern const PresetSegment body_15002[30];
+extern const PresetSegment body_15002[35];
 
 // FM 0x3001 in both FM categories, and the BS412 row 0x3007 of FM Europe.
-extern const PresetSegment body_3001_fm[26];
+extern const PresetSegment body_3001_fm[28];
 
 // FM 0x1007, 0x1008, 0x1009, 0x28001 and 0x5003.
 extern const PresetSegment body_1007_fm[201];
@@ -47,37 +47,37 @@ extern const PresetSegment body_4001[58];
 extern const PresetSegment body_12001[27];
 
 // FM 0x300a in both FM categories.
-extern const PresetSegment body_300a_fm[32];
+extern const PresetSegment body_300a_fm[36];
 
 // FM 0x2005, 0x2003 and 0x2002 in both FM categories; FM 0x2004 with its US
 // (75 us) and its Europe (50 us) body.
-extern const PresetSegment body_2005_fm[34];
+extern const PresetSegment body_2005_fm[36];
 extern const PresetSegment body_2004_fm75[56];
 extern const PresetSegment body_2004_fm50[56];
 extern const PresetSegment body_2003_fm[59];
-extern const PresetSegment body_2002[48];
+extern const PresetSegment body_2002[50];
 
 // FM 0x24001, 0x1c001, 0x13001 and 0xb0002, each in both FM categories.
-extern const PresetSegment body_24001[33];
-extern const PresetSegment body_1c001[30];
+extern const PresetSegment body_24001[35];
+extern const PresetSegment body_1c001[32];
 extern const PresetSegment body_13001[28];
-extern const PresetSegment body_b0002_fm[35];
+extern const PresetSegment body_b0002_fm[39];
 
 // FM 0x23001 (one body per FM category), 0x2016, 0x2015 and 0x2013 (also the
 // BS412 row 0x2014 of FM Europe).
-extern const PresetSegment body_23001_fm75[36];
-extern const PresetSegment body_23001_fm50[36];
+extern const PresetSegment body_23001_fm75[38];
+extern const PresetSegment body_23001_fm50[38];
 extern const PresetSegment body_2016[15];
 extern const PresetSegment body_2015[14];
 extern const PresetSegment body_2013_fm[15];
 
 // Web 0x1A001 and 0xC004 (one order, other values), Web 0x2009, 0x2017 (the
 // web row and the generic "(soft)" row) and Generic 0x1006.
-extern const PresetSegment body_1a001[86];
-extern const PresetSegment body_c004_web[86];
+extern const PresetSegment body_1a001[87];
+extern const PresetSegment body_c004_web[87];
 extern const PresetSegment body_2009_web[29];
 extern const PresetSegment body_2017_web[41];
-extern const PresetSegment body_1006[35];
+extern const PresetSegment body_1006[36];
 
 // 0x27004 and 0x27005 in every category; Generic and Web 0x25001 to 0x25003.
 extern const PresetSegment body_27004[120];
@@ -97,23 +97,23 @@ extern const PresetSegment body_4004[166];
 // Web/DAB/HD and Generic (soft) 0x3001, 0x3002, 0x3003, 0x3004, 0x3006 and
 // 0x300a.
 extern const PresetSegment body_3001_web[58];
-extern const PresetSegment body_3002[36];
+extern const PresetSegment body_3002[38];
 extern const PresetSegment body_3003[52];
 extern const PresetSegment body_3004[52];
 extern const PresetSegment body_3006[57];
-extern const PresetSegment body_300a_web[45];
+extern const PresetSegment body_300a_web[47];
 
 // FM 0x2001 in both FM categories, and the BS412 row 0x2012 of FM Europe;
 // FM 0x200d, 0x200b, 0x2009, 0x2008 and 0x2007, each in both FM categories.
-extern const PresetSegment body_2001_fm[42];
+extern const PresetSegment body_2001_fm[44];
 extern const PresetSegment body_200d[31];
-extern const PresetSegment body_200b_fm[46];
+extern const PresetSegment body_200b_fm[48];
 extern const PresetSegment body_2009_fm[64];
 extern const PresetSegment body_2008[64];
 extern const PresetSegment body_2007_fm[64];
 
 // Generic and Web 0x20001.
-extern const PresetSegment body_20001_web[30];
+extern const PresetSegment body_20001_web[34];
 
 // Generic and Web 0x1e003, 0x1e004, 0x1f001 and 0x26001.
 extern const PresetSegment body_1e003_web[278];
@@ -122,17 +122,17 @@ extern const PresetSegment body_1f001[205];
 extern const PresetSegment body_26001[181];
 
 // 0x5001 in all four categories; Generic and Web 0x3009.
-extern const PresetSegment body_5001[36];
+extern const PresetSegment body_5001[39];
 extern const PresetSegment body_3009[35];
 
 // 0x19004 in all four categories.
-extern const PresetSegment body_19004[39];
+extern const PresetSegment body_19004[43];
 
 // Web 0x19002.
-extern const PresetSegment body_19002[28];
+extern const PresetSegment body_19002[34];
 
 // Generic and Web 0x1d001.
-extern const PresetSegment body_1d001[30];
+extern const PresetSegment body_1d001[34];
 
 // The BS412 rows of the FM Europe category whose bodies stand inside the
 // dispatcher (inline_bodies.cpp).
@@ -155,18 +155,18 @@ extern const PresetSegment body_7001[25];
 // settings (0x8006 and 0xa006 without some switches, with steps of their own).
 extern const PresetSegment body_8004[64];
 extern const PresetSegment body_8006[45];
-extern const PresetSegment body_a006[47];
+extern const PresetSegment body_a006[49];
 extern const PresetSegment body_c004_generic[64];
 // Generic and Web 0x9001: fewer settings in an order of its own.
 extern const PresetSegment body_9001[22];
 
 // Generic and Web 0x20002, 0x21001 and 0x22005.
-extern const PresetSegment body_20002[27];
+extern const PresetSegment body_20002[29];
 extern const PresetSegment body_21001[27];
-extern const PresetSegment body_22005[30];
+extern const PresetSegment body_22005[34];
 
 // Generic and Web 0xf001.
-extern const PresetSegment body_f001[24];
+extern const PresetSegment body_f001[27];
 
 // Generic and Web 0x2013 (the FM rows run body_2013_fm).
 extern const PresetSegment body_2013_web[29];
@@ -179,24 +179,24 @@ extern const PresetSegment body_2007_web[23];
 
 // Generic and Web 0x22004 and 0x22002: one segment per section (0x22002's
 // Multiband Compressor 5 in three, its middle stretch the one 0x22003 sends).
-extern const PresetSegment body_22004[29];
+extern const PresetSegment body_22004[31];
 extern const PresetSegment body_22002[33];
 
 // Generic (soft) and Web 0xc005 and 0xc006.
-extern const PresetSegment body_c005[31];
-extern const PresetSegment body_c006[31];
+extern const PresetSegment body_c005[33];
+extern const PresetSegment body_c006[33];
 
 // Generic (soft) and Web 0xd001.
 extern const PresetSegment body_d001[23];
 
 // Generic (soft) and Web 0x23001.
-extern const PresetSegment body_23001_web[29];
+extern const PresetSegment body_23001_web[31];
 
 // 0x18001: the generic, the web and the FM body (the FM body serves both FM
 // categories).
-extern const PresetSegment body_18001_generic[73];
-extern const PresetSegment body_18001_web[73];
-extern const PresetSegment body_18001_fm[77];
+extern const PresetSegment body_18001_generic[76];
+extern const PresetSegment body_18001_web[76];
+extern const PresetSegment body_18001_fm[80];
 
 // Generic and Web 0x22003 and 0x22001: one segment per section (0x22003's
 // Multiband Compressor 5 in three, its middle stretch the one 0x22002 sends).
@@ -204,14 +204,14 @@ extern const PresetSegment body_22003[33];
 extern const PresetSegment body_22001[29];
 
 // Generic and Web 0x2006 and 0x2005: one order of settings, values apart.
-extern const PresetSegment body_2006[50];
-extern const PresetSegment body_2005_web[50];
+extern const PresetSegment body_2006[52];
+extern const PresetSegment body_2005_web[52];
 // Generic and Web 0x2004 and 0x2003: one order of settings, 0x2003 with the
 // stereo delay besides.
 extern const PresetSegment body_2004_web[61];
 extern const PresetSegment body_2003_web[62];
 // Generic and Web 0x2001.
-extern const PresetSegment body_2001_web[26];
+extern const PresetSegment body_2001_web[28];
 // Generic and Web 0x11001.
-extern const PresetSegment body_11001[28];
+extern const PresetSegment body_11001[32];
 }  // namespace vantrel::body_tables
