@@ -2114,54 +2114,6 @@ constexpr PresetStep kMb3Burst_2700x[] = {
     number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
 };
 
-constexpr PresetStep kMb3Attack[] = {
-    number(3041, 50.0f),                // M4AThres Max Attack Speed band 1
-    flag(3746, 1),                      // M4NSlAuA Auto Fix Attack Shape band 1
-    number(3051, 1.0f),                 // M4NSlowA Attack Shape band 1
-    number(3061, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
-    number(3071, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
-    number(3042, 50.0f),                // M4AThres Max Attack Speed band 2
-    flag(3747, 1),                      // M4NSlAuA Auto Fix Attack Shape band 2
-    number(3052, 1.0f),                 // M4NSlowA Attack Shape band 2
-    number(3062, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
-    number(3072, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
-    number(3043, 50.0f),                // M4AThres Max Attack Speed band 3
-    flag(3748, 1),                      // M4NSlAuA Auto Fix Attack Shape band 3
-    number(3053, 1.0f),                 // M4NSlowA Attack Shape band 3
-    number(3063, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
-    number(3073, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
-    number(3044, 50.0f),                // M4AThres Max Attack Speed band 4
-    flag(3749, 1),                      // M4NSlAuA Auto Fix Attack Shape band 4
-    number(3054, 1.0f),                 // M4NSlowA Attack Shape band 4
-    number(3064, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
-    number(3074, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
-    number(3045, 50.0f),                // M4AThres Max Attack Speed band 5
-    flag(3750, 1),                      // M4NSlAuA Auto Fix Attack Shape band 5
-    number(3055, 1.0f),                 // M4NSlowA Attack Shape band 5
-    number(3065, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
-    number(3075, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
-    number(3046, 50.0f),                // M4AThres Max Attack Speed band 6
-    flag(3751, 1),                      // M4NSlAuA Auto Fix Attack Shape band 6
-    number(3056, 1.0f),                 // M4NSlowA Attack Shape band 6
-    number(3066, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
-    number(3076, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
-    number(3047, 50.0f),                // M4AThres Max Attack Speed band 7
-    flag(3752, 1),                      // M4NSlAuA Auto Fix Attack Shape band 7
-    number(3057, 1.0f),                 // M4NSlowA Attack Shape band 7
-    number(3067, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
-    number(3077, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
-    number(3048, 50.0f),                // M4AThres Max Attack Speed band 8
-    flag(3753, 1),                      // M4NSlAuA Auto Fix Attack Shape band 8
-    number(3058, 1.0f),                 // M4NSlowA Attack Shape band 8
-    number(3068, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
-    number(3078, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3049, 50.0f),                // M4AThres Max Attack Speed band 9
-    flag(3754, 1),                      // M4NSlAuA Auto Fix Attack Shape band 9
-    number(3059, 1.0f),                 // M4NSlowA Attack Shape band 9
-    number(3069, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
-    number(3079, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
-};
-
 constexpr PresetStep kMb3Release[] = {
     number(3081, 50.0f),                // M4RThres Max Release Speed band 1
     flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
@@ -2860,72 +2812,6 @@ constexpr PresetStep kMb5Attack[] = {
     number(3265, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
 };
 
-constexpr PresetStep kMb5Release[] = {
-    number(3267, 5.625f),               // M5Ups Release (time to rise 10 dB in ms) band 1
-    number(3277, 50.0f),                // M5RThres Max Release Speed band 1
-    flag(3776, 1),                      // M5NSlAuR Auto Fix Release Shape band 1
-    number(3287, 1.0f),                 // M5NSlowR Release Shape band 1
-    number(3297, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 1
-    number(3307, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 1
-    number(3317, 0.0f),                 // M5RNonL Exponential Release band 1
-    number(3268, 3.75f),                // M5Ups Release (time to rise 10 dB in ms) band 2
-    number(3278, 50.0f),                // M5RThres Max Release Speed band 2
-    flag(3777, 1),                      // M5NSlAuR Auto Fix Release Shape band 2
-    number(3288, 1.0f),                 // M5NSlowR Release Shape band 2
-    number(3298, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 2
-    number(3308, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 2
-    number(3318, 0.0f),                 // M5RNonL Exponential Release band 2
-    number(3269, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 3
-    number(3279, 50.0f),                // M5RThres Max Release Speed band 3
-    flag(3778, 1),                      // M5NSlAuR Auto Fix Release Shape band 3
-    number(3289, 1.0f),                 // M5NSlowR Release Shape band 3
-    number(3299, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 3
-    number(3309, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 3
-    number(3319, 0.0f),                 // M5RNonL Exponential Release band 3
-    number(3270, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 4
-    number(3280, 50.0f),                // M5RThres Max Release Speed band 4
-    flag(3779, 1),                      // M5NSlAuR Auto Fix Release Shape band 4
-    number(3290, 1.0f),                 // M5NSlowR Release Shape band 4
-    number(3300, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 4
-    number(3310, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 4
-    number(3320, 0.0f),                 // M5RNonL Exponential Release band 4
-    number(3271, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 5
-    number(3281, 50.0f),                // M5RThres Max Release Speed band 5
-    flag(3780, 1),                      // M5NSlAuR Auto Fix Release Shape band 5
-    number(3291, 1.0f),                 // M5NSlowR Release Shape band 5
-    number(3301, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 5
-    number(3311, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 5
-    number(3321, 0.0f),                 // M5RNonL Exponential Release band 5
-    number(3272, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 6
-    number(3282, 50.0f),                // M5RThres Max Release Speed band 6
-    flag(3781, 1),                      // M5NSlAuR Auto Fix Release Shape band 6
-    number(3292, 1.0f),                 // M5NSlowR Release Shape band 6
-    number(3302, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 6
-    number(3312, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 6
-    number(3322, 0.0f),                 // M5RNonL Exponential Release band 6
-    number(3273, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 7
-    number(3283, 50.0f),                // M5RThres Max Release Speed band 7
-    flag(3782, 1),                      // M5NSlAuR Auto Fix Release Shape band 7
-    number(3293, 1.0f),                 // M5NSlowR Release Shape band 7
-    number(3303, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 7
-    number(3313, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 7
-    number(3323, 0.0f),                 // M5RNonL Exponential Release band 7
-    number(3274, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 8
-    number(3284, 50.0f),                // M5RThres Max Release Speed band 8
-    flag(3783, 1),                      // M5NSlAuR Auto Fix Release Shape band 8
-    number(3294, 1.0f),                 // M5NSlowR Release Shape band 8
-    number(3304, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 8
-    number(3314, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 8
-    number(3324, 0.0f),                 // M5RNonL Exponential Release band 8
-    number(3275, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 9
-    number(3285, 50.0f),                // M5RThres Max Release Speed band 9
-    flag(3784, 1),                      // M5NSlAuR Auto Fix Release Shape band 9
-    number(3295, 1.0f),                 // M5NSlowR Release Shape band 9
-    number(3305, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 9
-    number(3315, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 9
-    number(3325, 0.0f),                 // M5RNonL Exponential Release band 9
-};
-
 constexpr PresetStep kMb5ReleaseGate[] = {
     number(3657, 4.0f),                 // M4GSpd Release Gate Speed band 1
     number(3667, 0.0f),                 // M4GStp Release Gate Stop band 1
@@ -3023,81 +2909,6 @@ constexpr PresetStep kMb5Limiters[] = {
     number(3625, 2097152.0f),           // Mb5Lim Limit level band 9
     number(3615, 4.0f),                 // M5LTIME Limit speed band 9
     flag(3695, 0),                      // M5LBC Limit before compress band 9
-};
-
-constexpr PresetStep kMb5Sound[] = {
-    number(3397, 1.0f),                 // Mb5FB Feedback band 1
-    number(3407, 1000.0f),              // Mb5Rat Ratio band 1
-    number(3347, 1.0f),                 // Mb5ChSe Channel separation band 1
-    text(3357, "Peak"),                 // Mb5Dete Detection type band 1
-    number(3367, 1.0f),                 // M4Peak Peak mode band 1
-    flag(3377, 0),                      // M4B1770 ITU-BS.1770 band 1
-    number(3427, 0.0f),                 // M4Ahead Lookahead (ms) band 1
-    number(3417, 200.0f),               // M4LPFS Lowpass Filter frequency band 1
-    number(3398, 1.0f),                 // Mb5FB Feedback band 2
-    number(3408, 1000.0f),              // Mb5Rat Ratio band 2
-    number(3348, 1.0f),                 // Mb5ChSe Channel separation band 2
-    text(3358, "Peak"),                 // Mb5Dete Detection type band 2
-    number(3368, 1.0f),                 // M4Peak Peak mode band 2
-    flag(3378, 0),                      // M4B1770 ITU-BS.1770 band 2
-    number(3428, 0.0f),                 // M4Ahead Lookahead (ms) band 2
-    number(3418, 200.0f),               // M4LPFS Lowpass Filter frequency band 2
-    number(3399, 1.0f),                 // Mb5FB Feedback band 3
-    number(3409, 1000.0f),              // Mb5Rat Ratio band 3
-    number(3349, 1.0f),                 // Mb5ChSe Channel separation band 3
-    text(3359, "Peak"),                 // Mb5Dete Detection type band 3
-    number(3369, 1.0f),                 // M4Peak Peak mode band 3
-    flag(3379, 0),                      // M4B1770 ITU-BS.1770 band 3
-    number(3429, 0.0f),                 // M4Ahead Lookahead (ms) band 3
-    number(3419, 200.0f),               // M4LPFS Lowpass Filter frequency band 3
-    number(3400, 1.0f),                 // Mb5FB Feedback band 4
-    number(3410, 1000.0f),              // Mb5Rat Ratio band 4
-    number(3350, 1.0f),                 // Mb5ChSe Channel separation band 4
-    text(3360, "Peak"),                 // Mb5Dete Detection type band 4
-    number(3370, 1.0f),                 // M4Peak Peak mode band 4
-    flag(3380, 0),                      // M4B1770 ITU-BS.1770 band 4
-    number(3430, 0.0f),                 // M4Ahead Lookahead (ms) band 4
-    number(3420, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
-    number(3401, 1.0f),                 // Mb5FB Feedback band 5
-    number(3411, 1000.0f),              // Mb5Rat Ratio band 5
-    number(3351, 1.0f),                 // Mb5ChSe Channel separation band 5
-    text(3361, "Peak"),                 // Mb5Dete Detection type band 5
-    number(3371, 1.0f),                 // M4Peak Peak mode band 5
-    flag(3381, 0),                      // M4B1770 ITU-BS.1770 band 5
-    number(3431, 0.0f),                 // M4Ahead Lookahead (ms) band 5
-    number(3421, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
-    number(3402, 1.0f),                 // Mb5FB Feedback band 6
-    number(3412, 1000.0f),              // Mb5Rat Ratio band 6
-    number(3352, 1.0f),                 // Mb5ChSe Channel separation band 6
-    text(3362, "Peak"),                 // Mb5Dete Detection type band 6
-    number(3372, 1.0f),                 // M4Peak Peak mode band 6
-    flag(3382, 0),                      // M4B1770 ITU-BS.1770 band 6
-    number(3432, 0.0f),                 // M4Ahead Lookahead (ms) band 6
-    number(3422, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
-    number(3403, 1.0f),                 // Mb5FB Feedback band 7
-    number(3413, 1000.0f),              // Mb5Rat Ratio band 7
-    number(3353, 1.0f),                 // Mb5ChSe Channel separation band 7
-    text(3363, "Peak"),                 // Mb5Dete Detection type band 7
-    number(3373, 1.0f),                 // M4Peak Peak mode band 7
-    flag(3383, 0),                      // M4B1770 ITU-BS.1770 band 7
-    number(3433, 0.0f),                 // M4Ahead Lookahead (ms) band 7
-    number(3423, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
-    number(3404, 1.0f),                 // Mb5FB Feedback band 8
-    number(3414, 1000.0f),              // Mb5Rat Ratio band 8
-    number(3354, 1.0f),                 // Mb5ChSe Channel separation band 8
-    text(3364, "Peak"),                 // Mb5Dete Detection type band 8
-    number(3374, 1.0f),                 // M4Peak Peak mode band 8
-    flag(3384, 0),                      // M4B1770 ITU-BS.1770 band 8
-    number(3434, 0.0f),                 // M4Ahead Lookahead (ms) band 8
-    number(3424, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
-    number(3405, 1.0f),                 // Mb5FB Feedback band 9
-    number(3415, 1000.0f),              // Mb5Rat Ratio band 9
-    number(3355, 1.0f),                 // Mb5ChSe Channel separation band 9
-    text(3365, "Peak"),                 // Mb5Dete Detection type band 9
-    number(3375, 1.0f),                 // M4Peak Peak mode band 9
-    flag(3385, 0),                      // M4B1770 ITU-BS.1770 band 9
-    number(3435, 0.0f),                 // M4Ahead Lookahead (ms) band 9
-    number(3425, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
 };
 
 constexpr PresetStep kMb5Bands[] = {
@@ -3979,17 +3790,19 @@ const PresetSegment body_1007_web[] = {
     kPostAgcCompressorC_1007, kPostAgcCompressorD_1007, kStereo_1007,
     kStereoDelayStDlOnOnStDlPVES0_6V2, kStereoDelayStDlMETH4eMinus05,
     kChannelDelayStAzFakeOffStAzChan0, kEqualizer_1007, kMb3Main_1007, kMb3Speeds_1007,
-    kMb3Levels_1007, kMb3Behaviour_1007_28002, kMb3Burst_1007_28002, kMb3Attack, kMb3Release,
-    kMb3ReleaseGate, kMb3Density, kMb3Limiters_1007, kMb3SoundA_1007_2700x, kMb3SoundM4LPFS200,
-    kMb3BandsA_1007, kMb3BandsB, kMb3CouplingA_1007_28002, kMultibandCompressor3Mb3Coup1,
-    kMb3CouplingMb3Coup1, kMb3DetectionA_1007, kMb3DetectionB, kMb3TweaksA, kMb3TweaksB_1007_28002,
-    kMb3TweaksC, kMultibandCompressorMbEnableOffMbComLim0_4, kMb5Main_1007, kMb5Attack, kMb5Release,
-    kMb5ReleaseGate, kMb5Levels, kMb5Limiters, kMb5Sound, kMb5Bands, kMb5CouplingA,
-    kMb5CouplingB_1007_28002_27002_27003, kMb5CouplingC, kMb5CouplingD_1007_28002_27002_27003,
-    kMb5CouplingE, kOutputFilter_1007, kBassBoostBbEnableOffV2, kBassBoostBbDrive0_5,
-    kSingleband2_1007_28002, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5,
-    kLimitingLossy_1007, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kAdvancedClipper_1007,
-    kMb5FlatCompatMb5FlatBOn, kDovoDuze_1007,
+    kMb3Levels_1007, kMb3Behaviour_1007_28002, kMb3Burst_1007_28002,
+    kMultibandCompressor3M4AThres50V3, kMb3Release, kMb3ReleaseGate, kMb3Density, kMb3Limiters_1007,
+    kMb3SoundA_1007_2700x, kMb3SoundM4LPFS200, kMb3BandsA_1007, kMb3BandsB,
+    kMb3CouplingA_1007_28002, kMultibandCompressor3Mb3Coup1, kMb3CouplingMb3Coup1,
+    kMb3DetectionA_1007, kMb3DetectionB, kMb3TweaksA, kMb3TweaksB_1007_28002, kMb3TweaksC,
+    kMultibandCompressorMbEnableOffMbComLim0_4, kMb5Main_1007, kMb5Attack,
+    kMultibandCompressor5M5Ups5_625, kMb5ReleaseGate, kMb5Levels, kMb5Limiters,
+    kMultibandCompressor5Mb5FB1, kMb5Bands, kMb5CouplingA, kMb5CouplingB_1007_28002_27002_27003,
+    kMb5CouplingC, kMb5CouplingD_1007_28002_27002_27003, kMb5CouplingE, kOutputFilter_1007,
+    kBassBoostBbEnableOffV2, kBassBoostBbDrive0_5, kSingleband2_1007_28002,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kLimitingLossy_1007,
+    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kAdvancedClipper_1007, kMb5FlatCompatMb5FlatBOn,
+    kDovoDuze_1007,
 };
 
 const PresetSegment body_28002[] = {
@@ -4006,13 +3819,14 @@ const PresetSegment body_28002[] = {
     kPostAgcCompressorD_28002, kStereoA_28002, kStereoB_28002, kStereoStImMxPh1,
     kStereoDelayA_28002, kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0,
     kEqualizer_28002, kDovoDuzeA_28002, kDovoDuzeBiy2LPPF4, kMb3MainA_28002, kMb3MainB_28002,
-    kMb3Speeds_28002, kMb3Levels_28002, kMb3Behaviour_1007_28002, kMb3Burst_1007_28002, kMb3Attack,
-    kMb3Release, kMb3ReleaseGate, kMb3Density, kMb3Limiters_28002_2700x, kMb3SoundA_28002,
-    kMb3SoundM4LPFS200, kMb3BandsA_28002, kMb3BandsB, kMb3SpectralBalance, kMb3CouplingA_1007_28002,
-    kMultibandCompressor3Mb3Coup1, kMb3CouplingMb3Coup1, kMb3DetectionA_28002, kMb3DetectionB,
-    kMb3TweaksA, kMb3TweaksB_1007_28002, kMb3TweaksC, kMultibandCompressorMbEnableOffMbComLim0_4,
-    kMb5MainA_28002, kMb5MainB_28002_27003, kMb5MainC_28002_2700x, kMb5Attack, kMb5Release,
-    kMb5ReleaseGate, kMb5Levels, kMb5Limiters, kMb5Sound, kMb5Bands, kMb5SpectralBalanceMb5SBCOnOff,
+    kMb3Speeds_28002, kMb3Levels_28002, kMb3Behaviour_1007_28002, kMb3Burst_1007_28002,
+    kMultibandCompressor3M4AThres50V3, kMb3Release, kMb3ReleaseGate, kMb3Density,
+    kMb3Limiters_28002_2700x, kMb3SoundA_28002, kMb3SoundM4LPFS200, kMb3BandsA_28002, kMb3BandsB,
+    kMb3SpectralBalance, kMb3CouplingA_1007_28002, kMultibandCompressor3Mb3Coup1,
+    kMb3CouplingMb3Coup1, kMb3DetectionA_28002, kMb3DetectionB, kMb3TweaksA, kMb3TweaksB_1007_28002,
+    kMb3TweaksC, kMultibandCompressorMbEnableOffMbComLim0_4, kMb5MainA_28002, kMb5MainB_28002_27003,
+    kMb5MainC_28002_2700x, kMb5Attack, kMultibandCompressor5M5Ups5_625, kMb5ReleaseGate, kMb5Levels,
+    kMb5Limiters, kMultibandCompressor5Mb5FB1, kMb5Bands, kMb5SpectralBalanceMb5SBCOnOff,
     kMb5CouplingA, kMb5CouplingB_1007_28002_27002_27003, kMb5CouplingC,
     kMb5CouplingD_1007_28002_27002_27003, kMb5CouplingE, kDeravovuVorezA_28002,
     kDeravovuVorezB_28002_27002_27003, kOutputFilterBpEnableOnBpHigFrq20, kBassBoostBbEnableOffV2,
@@ -4024,26 +3838,30 @@ const PresetSegment body_28002[] = {
 
 const PresetSegment body_27001[] = {
     kFmTransmitter_27001, kBs412A_27001_27002, kBs412B, kCompositeClippingA_27001_27002,
-    kCompositeClippingB, kDeclipperA_27001_27002, kDeclipperB_1007_28002_27001_27002, kDeclipperDcStrMar0_45DcIfMar0_92,
-    kDequantizerDqEnableOnDqBits16, kDelossifier_27001, kNoiseGate_27001_27002, kFmHissFmHiEnabOffFmHiHiMe7_5021214,
-    kCommonLevels_27001_27002, kZadozerMainMb3EnabOn, kZadozerMainB_2700x,
-    kZadozerStrength_2700x, kZadozerInitialBoost_2700x, kZadozerPunchA, kZadozerPunchB_2700x,
-    kZadozerPunchC, kZadozerSmoothing_2700x, kZadozerBands_2700x, kZadozerDetection_2700x,
-    kZadozerNDRmsBS10, kPhaseRotatorPrEnableOnPrEarlyOffPrRot1_62, kPhaseEqualizer_2700x, kPreCompressorA_27001,
+    kCompositeClippingB, kDeclipperA_27001_27002, kDeclipperB_1007_28002_27001_27002,
+    kDeclipperDcStrMar0_45DcIfMar0_92, kDequantizerDqEnableOnDqBits16, kDelossifier_27001,
+    kNoiseGate_27001_27002, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonLevels_27001_27002,
+    kZadozerMainMb3EnabOn, kZadozerMainB_2700x, kZadozerStrength_2700x, kZadozerInitialBoost_2700x,
+    kZadozerPunchA, kZadozerPunchB_2700x, kZadozerPunchC, kZadozerSmoothing_2700x,
+    kZadozerBands_2700x, kZadozerDetection_2700x, kZadozerNDRmsBS10,
+    kPhaseRotatorPrEnableOnPrEarlyOffPrRot1_62, kPhaseEqualizer_2700x, kPreCompressorA_27001,
     kPreCompressorB_2700x, kPreCompressorBassAbEnabOffAbRelMax1_01, kPostAgcCompressorA_27001,
     kPostAgcCompressorB_2700x, kPostAgcCompressorC_28002_27001, kPostAgcCompressorD_2700x,
-    kStereoA_2700x, kStereoB_27001, kStereoStImMxPh1, kStereoDelayA_2700x, kStereoDelayStDlMETH4eMinus05,
-    kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOnEqPeqKEqualizerLift15, kDovoDuzeA_27001, kDovoDuzeBiy2LPPF4, kMb3MainA_27001,
+    kStereoA_2700x, kStereoB_27001, kStereoStImMxPh1, kStereoDelayA_2700x,
+    kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0,
+    kEqualizerEqOnOnEqPeqKEqualizerLift15, kDovoDuzeA_27001, kDovoDuzeBiy2LPPF4, kMb3MainA_27001,
     kMb3MainB_2700x, kMb3Speeds_2700x, kMb3Levels_2700x, kMb3Behaviour_2700x, kMb3Burst_2700x,
-    kMb3Attack, kMb3Release, kMb3ReleaseGate, kMb3Density, kMb3Limiters_28002_2700x,
-    kMb3SoundA_1007_2700x, kMb3SoundM4LPFS200, kMb3BandsA_2700x, kMb3BandsB, kMb3SpectralBalance,
-    kMb3CouplingA_27001_27003, kMb3CouplingB_2700x, kMb3CouplingMb3Coup1, kMb3DetectionA_2700x,
-    kMb3DetectionB, kMb3TweaksA, kMb3TweaksB_2700x, kMb3TweaksC, kMultibandCompressorMbEnableOffMbComLim0_4, kMb5MainA_2700x,
-    kMb5MainB_27001, kMb5MainC_28002_2700x, kMb5Attack, kMb5Release, kMb5ReleaseGate, kMb5Levels,
-    kMb5Limiters, kMb5Sound, kMb5Bands, kMb5SpectralBalanceMb5SBCOnOff, kMb5CouplingA, kMb5CouplingB_27001,
-    kMb5CouplingC, kMb5CouplingD_27001, kMb5CouplingE, kDeravovuVorez_27001, kOutputFilterBpEnableOnBpLowFrq19010,
-    kBassBoostBbEnableOffV2, kBassBoostB_27001_27002, kSingleband2_2700x,
-    kSinglebandCompressorSiEnabOffSiMaxVol0_8, kLimitingLossy_2700x, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428, kAdvancedClipperA_27001,
+    kMultibandCompressor3M4AThres50V3, kMb3Release, kMb3ReleaseGate, kMb3Density,
+    kMb3Limiters_28002_2700x, kMb3SoundA_1007_2700x, kMb3SoundM4LPFS200, kMb3BandsA_2700x,
+    kMb3BandsB, kMb3SpectralBalance, kMb3CouplingA_27001_27003, kMb3CouplingB_2700x,
+    kMb3CouplingMb3Coup1, kMb3DetectionA_2700x, kMb3DetectionB, kMb3TweaksA, kMb3TweaksB_2700x,
+    kMb3TweaksC, kMultibandCompressorMbEnableOffMbComLim0_4, kMb5MainA_2700x, kMb5MainB_27001,
+    kMb5MainC_28002_2700x, kMb5Attack, kMultibandCompressor5M5Ups5_625, kMb5ReleaseGate, kMb5Levels,
+    kMb5Limiters, kMultibandCompressor5Mb5FB1, kMb5Bands, kMb5SpectralBalanceMb5SBCOnOff,
+    kMb5CouplingA, kMb5CouplingB_27001, kMb5CouplingC, kMb5CouplingD_27001, kMb5CouplingE,
+    kDeravovuVorez_27001, kOutputFilterBpEnableOnBpLowFrq19010, kBassBoostBbEnableOffV2,
+    kBassBoostB_27001_27002, kSingleband2_2700x, kSinglebandCompressorSiEnabOffSiMaxVol0_8,
+    kLimitingLossy_2700x, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428, kAdvancedClipperA_27001,
     kAdvancedClipperB_2700x, kAdvancedClipperC_28002_2700x, kAdvancedClipperD_27001_27002,
     kAdvancedClipperE_2700x, kRuriravuvoLdDivezoOn,
 };
@@ -4051,57 +3869,66 @@ const PresetSegment body_27001[] = {
 const PresetSegment body_27002[] = {
     kFmTransmitter_27002, kBs412A_27001_27002, kBs412B, kCompositeClippingA_27001_27002,
     kCompositeClippingB, kRepairSwitches_27002_27003, kDeclipperA_27001_27002,
-    kDeclipperB_1007_28002_27001_27002, kDeclipperDcStrMar0_45DcIfMar0_92, kDequantizerDqEnableOnDqBits16, kDelossifierA_27002,
-    kDelossifierB_28002_27002_27003, kNoiseGate_27001_27002, kFmHissFmHiEnabOffFmHiHiMe7_5021214,
-    kCommonLevels_27001_27002, kZadozerMainMb3EnabOn, kZadozerMainB_2700x,
-    kZadozerStrength_2700x, kZadozerInitialBoost_2700x, kZadozerPunchA, kZadozerPunchB_2700x,
-    kZadozerPunchC, kZadozerSmoothing_2700x, kZadozerBands_2700x, kZadozerDetection_2700x,
-    kZadozerNDRmsBS10, kPhaseRotatorPrEnableOnPrEarlyOffPrRot1_62, kPhaseEqualizer_2700x, kPreCompressorA_27002,
+    kDeclipperB_1007_28002_27001_27002, kDeclipperDcStrMar0_45DcIfMar0_92,
+    kDequantizerDqEnableOnDqBits16, kDelossifierA_27002, kDelossifierB_28002_27002_27003,
+    kNoiseGate_27001_27002, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonLevels_27001_27002,
+    kZadozerMainMb3EnabOn, kZadozerMainB_2700x, kZadozerStrength_2700x, kZadozerInitialBoost_2700x,
+    kZadozerPunchA, kZadozerPunchB_2700x, kZadozerPunchC, kZadozerSmoothing_2700x,
+    kZadozerBands_2700x, kZadozerDetection_2700x, kZadozerNDRmsBS10,
+    kPhaseRotatorPrEnableOnPrEarlyOffPrRot1_62, kPhaseEqualizer_2700x, kPreCompressorA_27002,
     kPreCompressorB_2700x, kPreCompressorBassAbEnabOffAbRelMax1_01, kPostAgcCompressorA_1007_27002,
     kPostAgcCompressorB_2700x, kPostAgcCompressorC_27002_27003, kPostAgcCompressorD_2700x,
-    kStereoA_2700x, kStereoB_27002, kStereoStImMxPh1, kStereoDelayA_2700x, kStereoDelayStDlMETH4eMinus05,
-    kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOnEqPeqKEqualizerLift15, kDovoDuzeA_27002_27003, kDovoDuzeBiy2LPPF4,
+    kStereoA_2700x, kStereoB_27002, kStereoStImMxPh1, kStereoDelayA_2700x,
+    kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0,
+    kEqualizerEqOnOnEqPeqKEqualizerLift15, kDovoDuzeA_27002_27003, kDovoDuzeBiy2LPPF4,
     kMb3MainA_27002, kMb3MainB_2700x, kMb3Speeds_2700x, kMb3Levels_2700x, kMb3Behaviour_2700x,
-    kMb3Burst_2700x, kMb3Attack, kMb3Release, kMb3ReleaseGate, kMb3Density,
-    kMb3Limiters_28002_2700x, kMb3SoundA_1007_2700x, kMb3SoundM4LPFS200, kMb3BandsA_2700x, kMb3BandsB,
-    kMb3SpectralBalance, kMb3CouplingA_27002, kMb3CouplingB_2700x, kMb3CouplingMb3Coup1,
+    kMb3Burst_2700x, kMultibandCompressor3M4AThres50V3, kMb3Release, kMb3ReleaseGate, kMb3Density,
+    kMb3Limiters_28002_2700x, kMb3SoundA_1007_2700x, kMb3SoundM4LPFS200, kMb3BandsA_2700x,
+    kMb3BandsB, kMb3SpectralBalance, kMb3CouplingA_27002, kMb3CouplingB_2700x, kMb3CouplingMb3Coup1,
     kMb3DetectionA_2700x, kMb3DetectionB, kMb3TweaksA, kMb3TweaksB_2700x, kMb3TweaksC,
-    kMultibandCompressorMbEnableOffMbComLim0_4, kMb5MainA_2700x, kMb5MainB_27002, kMb5MainC_28002_2700x, kMb5Attack, kMb5Release,
-    kMb5ReleaseGate, kMb5Levels, kMb5Limiters, kMb5Sound, kMb5Bands, kMb5SpectralBalanceMb5SBCOnOff,
+    kMultibandCompressorMbEnableOffMbComLim0_4, kMb5MainA_2700x, kMb5MainB_27002,
+    kMb5MainC_28002_2700x, kMb5Attack, kMultibandCompressor5M5Ups5_625, kMb5ReleaseGate, kMb5Levels,
+    kMb5Limiters, kMultibandCompressor5Mb5FB1, kMb5Bands, kMb5SpectralBalanceMb5SBCOnOff,
     kMb5CouplingA, kMb5CouplingB_1007_28002_27002_27003, kMb5CouplingC,
     kMb5CouplingD_1007_28002_27002_27003, kMb5CouplingE, kDeravovuVorezA_27002_27003,
     kDeravovuVorezB_28002_27002_27003, kOutputFilterBpEnableOnBpLowFrq19010, kBassBoostA_27002,
-    kBassBoostB_27001_27002, kSingleband2_2700x, kSinglebandCompressorSiEnabOffSiMaxVol0_8, kLimitingLossy_2700x,
-    kFinalLimiterFiLiEnabOffFiLiAmp0_9971428, kAdvancedClipperA_27002, kAdvancedClipperB_2700x,
-    kAdvancedClipperC_28002_2700x, kAdvancedClipperD_27001_27002, kAdvancedClipperE_2700x,
-    kRuriravuvoLdDivezoOn,
+    kBassBoostB_27001_27002, kSingleband2_2700x, kSinglebandCompressorSiEnabOffSiMaxVol0_8,
+    kLimitingLossy_2700x, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428, kAdvancedClipperA_27002,
+    kAdvancedClipperB_2700x, kAdvancedClipperC_28002_2700x, kAdvancedClipperD_27001_27002,
+    kAdvancedClipperE_2700x, kRuriravuvoLdDivezoOn,
 };
 
 const PresetSegment body_27003[] = {
-    kFmTransmitter_27003, kBs412B412OnOffB412Amp1, kBs412B, kCompositeClippingA_27003, kCompositeClippingB,
-    kRepairSwitches_27002_27003, kDeclipperA_28002_27003, kDeclipperB_27003, kDeclipperDcStrMar0_45DcIfMar0_92,
-    kDequantizerDqEnableOffDqBits16, kDelossifierA_27003, kDelossifierB_28002_27002_27003,
-    kNoiseGateNoisEnabOnNoisLevl0_049626302, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonLevelsMainPreA15_854, kZadozerMainMb3EnabOn,
+    kFmTransmitter_27003, kBs412B412OnOffB412Amp1, kBs412B, kCompositeClippingA_27003,
+    kCompositeClippingB, kRepairSwitches_27002_27003, kDeclipperA_28002_27003, kDeclipperB_27003,
+    kDeclipperDcStrMar0_45DcIfMar0_92, kDequantizerDqEnableOffDqBits16, kDelossifierA_27003,
+    kDelossifierB_28002_27002_27003, kNoiseGateNoisEnabOnNoisLevl0_049626302,
+    kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonLevelsMainPreA15_854, kZadozerMainMb3EnabOn,
     kZadozerMainB_2700x, kZadozerStrength_2700x, kZadozerInitialBoost_2700x, kZadozerPunchA,
     kZadozerPunchB_2700x, kZadozerPunchC, kZadozerSmoothing_2700x, kZadozerBands_2700x,
-    kZadozerDetection_2700x, kZadozerNDRmsBS10, kPhaseRotatorPrEnableOnPrEarlyOffPrRot1_62, kPhaseEqualizer_2700x,
-    kPreCompressorA_27003, kPreCompressorB_2700x, kPreCompressorBassAbEnabOffAbRelMax1_01,
-    kPostAgcCompressorA_27003, kPostAgcCompressorB_2700x, kPostAgcCompressorC_27002_27003,
-    kPostAgcCompressorD_2700x, kStereoA_2700x, kStereoB_27003, kStereoStImMxPh1,
-    kStereoDelayA_2700x, kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOnEqPeqKEqualizerLift15, kDovoDuzeA_27002_27003,
-    kDovoDuzeBiy2LPPF4, kMb3MainA_27003, kMb3MainB_2700x, kMb3Speeds_2700x, kMb3Levels_2700x,
-    kMb3Behaviour_2700x, kMb3Burst_2700x, kMb3Attack, kMb3Release, kMb3ReleaseGate, kMb3Density,
-    kMb3Limiters_28002_2700x, kMb3SoundA_1007_2700x, kMb3SoundM4LPFS200, kMb3BandsA_2700x, kMb3BandsB,
-    kMb3SpectralBalance, kMb3CouplingA_27001_27003, kMb3CouplingB_2700x, kMb3CouplingMb3Coup1,
-    kMb3DetectionA_2700x, kMb3DetectionB, kMb3TweaksA, kMb3TweaksB_2700x, kMb3TweaksC,
-    kMultibandCompressorMbEnableOffMbComLim0_4, kMb5MainA_2700x, kMb5MainB_28002_27003, kMb5MainC_28002_2700x, kMb5Attack,
-    kMb5Release, kMb5ReleaseGate, kMb5Levels, kMb5Limiters, kMb5Sound, kMb5Bands,
-    kMb5SpectralBalanceMb5SBCOnOff, kMb5CouplingA, kMb5CouplingB_1007_28002_27002_27003, kMb5CouplingC,
+    kZadozerDetection_2700x, kZadozerNDRmsBS10, kPhaseRotatorPrEnableOnPrEarlyOffPrRot1_62,
+    kPhaseEqualizer_2700x, kPreCompressorA_27003, kPreCompressorB_2700x,
+    kPreCompressorBassAbEnabOffAbRelMax1_01, kPostAgcCompressorA_27003, kPostAgcCompressorB_2700x,
+    kPostAgcCompressorC_27002_27003, kPostAgcCompressorD_2700x, kStereoA_2700x, kStereoB_27003,
+    kStereoStImMxPh1, kStereoDelayA_2700x, kStereoDelayStDlMETH4eMinus05,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOnEqPeqKEqualizerLift15,
+    kDovoDuzeA_27002_27003, kDovoDuzeBiy2LPPF4, kMb3MainA_27003, kMb3MainB_2700x, kMb3Speeds_2700x,
+    kMb3Levels_2700x, kMb3Behaviour_2700x, kMb3Burst_2700x, kMultibandCompressor3M4AThres50V3,
+    kMb3Release, kMb3ReleaseGate, kMb3Density, kMb3Limiters_28002_2700x, kMb3SoundA_1007_2700x,
+    kMb3SoundM4LPFS200, kMb3BandsA_2700x, kMb3BandsB, kMb3SpectralBalance,
+    kMb3CouplingA_27001_27003, kMb3CouplingB_2700x, kMb3CouplingMb3Coup1, kMb3DetectionA_2700x,
+    kMb3DetectionB, kMb3TweaksA, kMb3TweaksB_2700x, kMb3TweaksC,
+    kMultibandCompressorMbEnableOffMbComLim0_4, kMb5MainA_2700x, kMb5MainB_28002_27003,
+    kMb5MainC_28002_2700x, kMb5Attack, kMultibandCompressor5M5Ups5_625, kMb5ReleaseGate, kMb5Levels,
+    kMb5Limiters, kMultibandCompressor5Mb5FB1, kMb5Bands, kMb5SpectralBalanceMb5SBCOnOff,
+    kMb5CouplingA, kMb5CouplingB_1007_28002_27002_27003, kMb5CouplingC,
     kMb5CouplingD_1007_28002_27002_27003, kMb5CouplingE, kDeravovuVorezA_27002_27003,
-    kDeravovuVorezB_28002_27002_27003, kOutputFilterBpEnableOnBpLowFrq19010, kBassBoostBbEnableOffV2,
-    kBassBoostB_27003, kSingleband2_2700x, kSinglebandCompressorSiEnabOffSiMaxVol0_8, kLimitingLossy_2700x,
+    kDeravovuVorezB_28002_27002_27003, kOutputFilterBpEnableOnBpLowFrq19010,
+    kBassBoostBbEnableOffV2, kBassBoostB_27003, kSingleband2_2700x,
+    kSinglebandCompressorSiEnabOffSiMaxVol0_8, kLimitingLossy_2700x,
     kFinalLimiterFiLiEnabOffFiLiAmp0_9971428, kAdvancedClipperA_27003, kAdvancedClipperB_2700x,
-    kAdvancedClipperC_28002_2700x, kAdvancedClipperD_27003, kAdvancedClipperE_2700x, kRuriravuvoLdDivezoOn,
+    kAdvancedClipperC_28002_2700x, kAdvancedClipperD_27003, kAdvancedClipperE_2700x,
+    kRuriravuvoLdDivezoOn,
 };
 
 }  // namespace vantrel::body_tables

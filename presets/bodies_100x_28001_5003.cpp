@@ -1791,69 +1791,9 @@ constexpr PresetStep kMultibandCompressor5W_1007_fm_1008_1009_28001[] = {
     number(3245, 1.0f),                 // M4NSlowA
     number(3255, 0.1f),                 // M4ASlow
     number(3265, 0.05f),                // M4ATSpd
-    number(3267, 5.625f),               // M5Ups
-    number(3277, 50.0f),                // M5RThres
-    flag(3776, 1),                      // M5NSlAuR
-    number(3287, 1.0f),                 // M5NSlowR
-    number(3297, 0.0f),                 // M5RSlow
-    number(3307, 0.025f),               // M5RTSpd
-    number(3317, 0.0f),                 // M5RNonL
-    number(3268, 3.75f),                // M5Ups
-    number(3278, 50.0f),                // M5RThres
-    flag(3777, 1),                      // M5NSlAuR
-    number(3288, 1.0f),                 // M5NSlowR
-    number(3298, 0.0f),                 // M5RSlow
-    number(3308, 0.025f),               // M5RTSpd
-    number(3318, 0.0f),                 // M5RNonL
-    number(3269, 1.875f),               // M5Ups
-    number(3279, 50.0f),                // M5RThres
-    flag(3778, 1),                      // M5NSlAuR
-    number(3289, 1.0f),                 // M5NSlowR
-    number(3299, 0.0f),                 // M5RSlow
-    number(3309, 0.025f),               // M5RTSpd
-    number(3319, 0.0f),                 // M5RNonL
-    number(3270, 1.875f),               // M5Ups
-    number(3280, 50.0f),                // M5RThres
-    flag(3779, 1),                      // M5NSlAuR
-    number(3290, 1.0f),                 // M5NSlowR
-    number(3300, 0.0f),                 // M5RSlow
-    number(3310, 0.025f),               // M5RTSpd
-    number(3320, 0.0f),                 // M5RNonL
-    number(3271, 1.875f),               // M5Ups
-    number(3281, 50.0f),                // M5RThres
-    flag(3780, 1),                      // M5NSlAuR
-    number(3291, 1.0f),                 // M5NSlowR
-    number(3301, 0.0f),                 // M5RSlow
-    number(3311, 0.025f),               // M5RTSpd
-    number(3321, 0.0f),                 // M5RNonL
-    number(3272, 1.875f),               // M5Ups
-    number(3282, 50.0f),                // M5RThres
-    flag(3781, 1),                      // M5NSlAuR
-    number(3292, 1.0f),                 // M5NSlowR
-    number(3302, 0.0f),                 // M5RSlow
-    number(3312, 0.025f),               // M5RTSpd
-    number(3322, 0.0f),                 // M5RNonL
-    number(3273, 1.875f),               // M5Ups
-    number(3283, 50.0f),                // M5RThres
-    flag(3782, 1),                      // M5NSlAuR
-    number(3293, 1.0f),                 // M5NSlowR
-    number(3303, 0.0f),                 // M5RSlow
-    number(3313, 0.025f),               // M5RTSpd
-    number(3323, 0.0f),                 // M5RNonL
-    number(3274, 1.875f),               // M5Ups
-    number(3284, 50.0f),                // M5RThres
-    flag(3783, 1),                      // M5NSlAuR
-    number(3294, 1.0f),                 // M5NSlowR
-    number(3304, 0.0f),                 // M5RSlow
-    number(3314, 0.025f),               // M5RTSpd
-    number(3324, 0.0f),                 // M5RNonL
-    number(3275, 1.875f),               // M5Ups
-    number(3285, 50.0f),                // M5RThres
-    flag(3784, 1),                      // M5NSlAuR
-    number(3295, 1.0f),                 // M5NSlowR
-    number(3305, 0.0f),                 // M5RSlow
-    number(3315, 0.025f),               // M5RTSpd
-    number(3325, 0.0f),                 // M5RNonL
+};
+
+constexpr PresetStep kMultibandCompressor5W_1007_fm_1008_1009_28001_2[] = {
     number(3657, 4.0f),                 // M4GSpd
     number(3667, 0.0f),                 // M4GStp
 };
@@ -2048,24 +1988,6 @@ constexpr PresetStep kMultibandCompressor5Z34_1007_fm_1008_1009_28001[] = {
     flag(3385, 0),                      // M4B1770
     number(3435, 0.0f),                 // M4Ahead
     number(3425, 200.0f),               // M4LPFS
-};
-
-constexpr PresetStep kMultibandCompressor5Z35_1007_fm_1008_1009[] = {
-    number(3447, 32.0f),                // Mb5Steep
-    number(3457, 0.75f),                // Mb5FlatV
-    number(3438, 32.0f),                // Mb5Steep
-    number(3448, 32.0f),                // Mb5Steep
-    number(3458, 0.75f),                // Mb5FlatV
-    number(3439, 32.0f),                // Mb5Steep
-    number(3449, 32.0f),                // Mb5Steep
-    number(3459, 0.75f),                // Mb5FlatV
-    number(3440, 32.0f),                // Mb5Steep
-    number(3450, 32.0f),                // Mb5Steep
-    number(3460, 0.75f),                // Mb5FlatV
-    number(3441, 32.0f),                // Mb5Steep
-    number(3451, 32.0f),                // Mb5Steep
-    number(3461, 0.75f),                // Mb5FlatV
-    number(3442, 32.0f),                // Mb5Steep
 };
 
 constexpr PresetStep kMultibandCompressor5Z36_1007_fm_1008_1009_28001[] = {
@@ -2871,122 +2793,6 @@ constexpr PresetStep kZadozerEdovovuz2N_1009[] = {
     number(2342, 0.2664f),              // XpRsLMul
     text(2352, "0.0001"),               // XpRsLMul
     number(2362, 2.0f),                 // XpRsLMul
-    number(2452, 3.2f),                 // XpRsLMul
-    number(2364, 10.0f),                // XpSmL
-    number(2374, 0.17396016f),          // XpSmR
-    number(2365, 10.0f),                // XpSmL
-    number(2375, 0.16197406f),          // XpSmR
-    number(2366, 10.0f),                // XpSmL
-    number(2376, 0.14987938f),          // XpSmR
-    number(2367, 10.0f),                // XpSmL
-    number(2377, 0.12539153f),          // XpSmR
-    number(2368, 10.0f),                // XpSmL
-    number(2378, 0.096437395f),         // XpSmR
-    number(2369, 10.0f),                // XpSmL
-    number(2379, 0.11563313f),          // XpSmR
-    number(2370, 10.0f),                // XpSmL
-    number(2380, 0.12903315f),          // XpSmR
-    number(2371, 10.0f),                // XpSmL
-    number(2381, 0.14904909f),          // XpSmR
-    number(2372, 10.0f),                // XpSmL
-    number(2382, 0.16197401f),          // XpSmR
-    number(2204, 25.64921f),            // Mb3Frq01
-    number(2224, 32.0f),                // Mb3Steep
-    number(2759, 0.83f),                // NDFlatV
-    number(2205, 59.287186f),           // Mb3Frq02
-    number(2215, 32.0f),                // Mb3Steep
-    number(2225, 32.0f),                // Mb3Steep
-    number(2760, 0.79f),                // NDFlatV
-    number(2206, 131.17726f),           // Mb3Frq03
-    number(2216, 32.0f),                // Mb3Steep
-    number(2226, 32.0f),                // Mb3Steep
-    number(2761, 0.79f),                // NDFlatV
-    number(2207, 295.83823f),           // Mb3Frq04
-    number(2217, 32.0f),                // Mb3Steep
-    number(2227, 32.0f),                // Mb3Steep
-    number(2762, 0.79f),                // NDFlatV
-    number(2208, 676.567f),             // Mb3Frq05
-    number(2218, 32.0f),                // Mb3Steep
-    number(2228, 32.0f),                // Mb3Steep
-    number(2763, 0.79f),                // NDFlatV
-    number(2209, 1575.2921f),           // Mb3Frq06
-    number(2219, 32.0f),                // Mb3Steep
-    number(2229, 32.0f),                // Mb3Steep
-    number(2764, 0.79f),                // NDFlatV
-    number(2210, 3471.4065f),           // Mb3Frq07
-    number(2220, 32.0f),                // Mb3Steep
-    number(2230, 32.0f),                // Mb3Steep
-    number(2765, 0.79f),                // NDFlatV
-    number(2211, 7388.104f),            // Mb3Frq08
-    number(2221, 32.0f),                // Mb3Steep
-    number(2231, 32.0f),                // Mb3Steep
-    number(2766, 0.79f),                // NDFlatV
-    number(2212, 14765.096f),           // Mb3Frq09
-    number(2222, 32.0f),                // Mb3Steep
-    number(2767, 0.83f),                // NDFlatV
-    number(2234, 1.0f),                 // NDChSe
-    text(2244, "Peak"),                 // NDDete
-    number(2254, 4.0f),                 // NDLook
-    number(2235, 1.0f),                 // NDChSe
-    text(2245, "Peak"),                 // NDDete
-    number(2255, 3.1f),                 // NDLook
-    number(2236, 1.0f),                 // NDChSe
-    text(2246, "Peak"),                 // NDDete
-    number(2256, 2.6f),                 // NDLook
-    number(2237, 1.0f),                 // NDChSe
-    text(2247, "Peak"),                 // NDDete
-    number(2257, 2.1f),                 // NDLook
-    number(2238, 1.0f),                 // NDChSe
-    text(2248, "Peak"),                 // NDDete
-    number(2258, 1.5f),                 // NDLook
-    number(2239, 1.0f),                 // NDChSe
-    text(2249, "Peak"),                 // NDDete
-    number(2259, 1.1f),                 // NDLook
-    number(2240, 1.0f),                 // NDChSe
-    text(2250, "Peak"),                 // NDDete
-    number(2260, 0.9f),                 // NDLook
-    number(2241, 1.0f),                 // NDChSe
-    text(2251, "Peak"),                 // NDDete
-    number(2261, 0.7f),                 // NDLook
-    number(2242, 1.0f),                 // NDChSe
-    text(2252, "Peak"),                 // NDDete
-    number(2262, 0.5f),                 // NDLook
-    number(2621, 40.0f),                // NDRmsBS
-    number(2631, 4.0f),                 // NDPkBV
-    number(2641, 40.0f),                // NDPkBS
-    number(2651, 1.0f),                 // NDPkBP
-    number(2622, 36.577065f),           // NDRmsBS
-    number(2632, 3.1f),                 // NDPkBV
-    number(2642, 52.0f),                // NDPkBS
-    number(2652, 1.0f),                 // NDPkBP
-    number(2623, 17.572876f),           // NDRmsBS
-    number(2633, 2.6f),                 // NDPkBV
-    number(2643, 68.0f),                // NDPkBS
-    number(2653, 0.0f),                 // NDPkBP
-    number(2624, 8.89205f),             // NDRmsBS
-    number(2634, 2.1f),                 // NDPkBV
-    number(2644, 152.0f),               // NDPkBS
-    number(2654, 0.0f),                 // NDPkBP
-    number(2625, 5.013363f),            // NDRmsBS
-    number(2635, 1.5f),                 // NDPkBV
-    number(2645, 245.0f),               // NDPkBS
-    number(2655, 0.0f),                 // NDPkBP
-    number(2626, 3.2952678f),           // NDRmsBS
-    number(2636, 1.1f),                 // NDPkBV
-    number(2646, 400.0f),               // NDPkBS
-    number(2656, 0.0f),                 // NDPkBP
-    number(2627, 2.5877404f),           // NDRmsBS
-    number(2637, 0.9f),                 // NDPkBV
-    number(2647, 400.0f),               // NDPkBS
-    number(2657, 0.0f),                 // NDPkBP
-    number(2628, 2.2761297f),           // NDRmsBS
-    number(2638, 0.7f),                 // NDPkBV
-    number(2648, 400.0f),               // NDPkBS
-    number(2658, 0.0f),                 // NDPkBP
-    number(2629, 2.1381679f),           // NDRmsBS
-    number(2639, 0.5f),                 // NDPkBV
-    number(2649, 400.0f),               // NDPkBS
-    number(2659, 0.0f),                 // NDPkBP
 };
 
 constexpr PresetStep kPhaseRotatorD_1009[] = {
@@ -5481,6 +5287,7 @@ const PresetSegment body_1007_fm[] = {
     kMultibandCompressor3E_1007_fm_1008, kMultibandCompressor3F_1007_fm,
     kMultibandCompressor3G_1007_fm_1008_28001, kMultibandCompressor3H_1007_fm_1008_28001,
     kMultibandCompressor3I_1007_fm_28001, kMultibandCompressor3MbAtGa4,
+    kMultibandCompressor3M4AThres50V3, kMultibandCompressor3MbAtGa4_2,
     kMultibandCompressor3J_1007_fm_1008_28001, kMultibandCompressor3K_1007_fm_1008_1009_28001,
     kMultibandCompressor3L_1007_fm_1009_28001, kMultibandCompressor3M_1007_fm_1008_1009_28001,
     kMultibandCompressor3N_1007_fm_1008_1009, kMb3SoundM4LPFS200,
@@ -5507,13 +5314,14 @@ const PresetSegment body_1007_fm[] = {
     kMultibandCompressor5Q_1007_fm_1008_1009_28001, kMultibandCompressor5R_1007_fm_1008_1009,
     kMultibandCompressor5S_1007_fm_1008_1009_28001, kMultibandCompressor5T_1007_fm_1008,
     kMultibandCompressor5U_1007_fm_1008_1009_28001, kMultibandCompressor5V_1007_fm_1008,
-    kMultibandCompressor5W_1007_fm_1008_1009_28001, kMultibandCompressor5X_1007_fm_1008_1009,
+    kMultibandCompressor5W_1007_fm_1008_1009_28001, kMultibandCompressor5M5Ups5_625,
+    kMultibandCompressor5W_1007_fm_1008_1009_28001_2, kMultibandCompressor5X_1007_fm_1008_1009,
     kMultibandCompressor5Y_1007_fm_1008_1009_28001, kMultibandCompressor5Z_1007_fm_28001,
     kMultibandCompressor5Z26_1007_fm_1008_1009_28001, kMultibandCompressor5Z27_1007_fm_1008_1009,
     kMultibandCompressor5Z28_1007_fm_1008, kMultibandCompressor5Z29_1007_fm_1008_28001,
     kMultibandCompressor5Z30_1007_fm_1008_1009_28001, kMultibandCompressor5Z31_1007_fm_1008_28001,
     kMultibandCompressor5Z32Mb5FB1, kMultibandCompressor5Z33_1007_fm_1008_1009,
-    kMultibandCompressor5Z34_1007_fm_1008_1009_28001, kMultibandCompressor5Z35_1007_fm_1008_1009,
+    kMultibandCompressor5Z34_1007_fm_1008_1009_28001, kMultibandCompressor5Mb5Steep32V3,
     kMultibandCompressor5Z36_1007_fm_1008_1009_28001,
     kMultibandCompressor5Z37_1007_fm_1008_1009_28001, kMultibandCompressor5Z38Mb5Coup0_061055545,
     kMultibandCompressor5Mb5Coup1, kOutputFilterBpEnableOn, kOutputFilterB_1007_fm,
@@ -5566,10 +5374,11 @@ const PresetSegment body_1008[] = {
     kMultibandCompressor3Z37_1008, kMultibandCompressor3Z38_1008_28001,
     kMultibandCompressor3G_1007_fm_1008_28001, kMultibandCompressor3Z39_1008_28001,
     kMultibandCompressor3H_1007_fm_1008_28001, kMultibandCompressor3Z40_1008,
-    kMultibandCompressor3MbAtGa4, kMultibandCompressor3J_1007_fm_1008_28001,
-    kMultibandCompressor3K_1007_fm_1008_1009_28001, kMultibandCompressor3Z41_1008,
-    kMultibandCompressor3M_1007_fm_1008_1009_28001, kMultibandCompressor3N_1007_fm_1008_1009,
-    kMb3SoundM4LPFS200, kMultibandCompressor3P_1007_fm_1008, kMultibandCompressor3Z42_1008,
+    kMultibandCompressor3MbAtGa4, kMultibandCompressor3M4AThres50V3, kMultibandCompressor3MbAtGa4_2,
+    kMultibandCompressor3J_1007_fm_1008_28001, kMultibandCompressor3K_1007_fm_1008_1009_28001,
+    kMultibandCompressor3Z41_1008, kMultibandCompressor3M_1007_fm_1008_1009_28001,
+    kMultibandCompressor3N_1007_fm_1008_1009, kMb3SoundM4LPFS200,
+    kMultibandCompressor3P_1007_fm_1008, kMultibandCompressor3Z42_1008,
     kMultibandCompressor3R_1007_fm_1008, kMultibandCompressor3S_1007_fm_1008_28001,
     kMultibandCompressor3Mb3Coup0Mb3Coup1, kMultibandCompressor3Mb3Coup0Mb3CoupAOn,
     kMultibandCompressor3V_1007_fm_1008, kMultibandCompressor3W_1007_fm_1008_28001,
@@ -5591,13 +5400,14 @@ const PresetSegment body_1008[] = {
     kMultibandCompressor5Q_1007_fm_1008_1009_28001, kMultibandCompressor5R_1007_fm_1008_1009,
     kMultibandCompressor5S_1007_fm_1008_1009_28001, kMultibandCompressor5T_1007_fm_1008,
     kMultibandCompressor5U_1007_fm_1008_1009_28001, kMultibandCompressor5V_1007_fm_1008,
-    kMultibandCompressor5W_1007_fm_1008_1009_28001, kMultibandCompressor5X_1007_fm_1008_1009,
+    kMultibandCompressor5W_1007_fm_1008_1009_28001, kMultibandCompressor5M5Ups5_625,
+    kMultibandCompressor5W_1007_fm_1008_1009_28001_2, kMultibandCompressor5X_1007_fm_1008_1009,
     kMultibandCompressor5Y_1007_fm_1008_1009_28001, kMultibandCompressor5Z41_1008_1009,
     kMultibandCompressor5Z26_1007_fm_1008_1009_28001, kMultibandCompressor5Z27_1007_fm_1008_1009,
     kMultibandCompressor5Z28_1007_fm_1008, kMultibandCompressor5Z29_1007_fm_1008_28001,
     kMultibandCompressor5Z30_1007_fm_1008_1009_28001, kMultibandCompressor5Z31_1007_fm_1008_28001,
     kMultibandCompressor5Z32Mb5FB1, kMultibandCompressor5Z33_1007_fm_1008_1009,
-    kMultibandCompressor5Z34_1007_fm_1008_1009_28001, kMultibandCompressor5Z35_1007_fm_1008_1009,
+    kMultibandCompressor5Z34_1007_fm_1008_1009_28001, kMultibandCompressor5Mb5Steep32V3,
     kMultibandCompressor5Z36_1007_fm_1008_1009_28001,
     kMultibandCompressor5Z37_1007_fm_1008_1009_28001, kMultibandCompressor5Z42Mb5Coup0,
     kMultibandCompressor5Mb5Coup1, kOutputFilterBpEnableOn, kOutputFilterC_1008,
@@ -5618,61 +5428,68 @@ const PresetSegment body_1008[] = {
 };
 
 const PresetSegment body_1009[] = {
-    kFMTransmitterC_1009, kBS412J_1009, kBS412B, kSinglebandCompressor412Up2_2565eMinus05, kBs412B412Dow3,
-    kBs412B412Head0_15, kBS412I_1008_1009_5003, kBS412K_1009, kBs412COMPLimPOff,
+    kFMTransmitterC_1009, kBS412J_1009, kBS412B, kSinglebandCompressor412Up2_2565eMinus05,
+    kBs412B412Dow3, kBs412B412Head0_15, kBS412I_1008_1009_5003, kBS412K_1009, kBs412COMPLimPOff,
     kPnrPnEnableOff, kDeclipperA_1007_fm_1008_1009, kDeclipperB_1007_fm_1008_1009_28001,
-    kDeclipperC, kDeclipperD_1007_fm_1008_1009_28001, kDeclipperJ_1009, kDeclipperF_1007_fm_1008_1009_28001,
-    kDeclipperG, kDeclipperH_1007_fm_1008_1009_28001, kDeclipperI, kDequantizerDqEnableOffDqBits16,
-    kDelossifierDLPrEnabOnDLPrEff2, kNoiseGateNoisEnabOnV2, kNoiseGateG_1009, kNoiseGateC_1007_fm_1008_1009_28001,
-    kNoiseGateH_1009, kFmHissFmHiEnabOffV2, kFmHissFmHiHiMe7_5021214, kCommonLevelsMainPreA12_91, kZadozerEdovovuz2N_1009,
-    kPhaseRotatorD_1009, kPhaseEqualizerC_1009, kPreCompressorJ_1009, kPreCompressorD_1007_fm_1008_1009,
+    kDeclipperC, kDeclipperD_1007_fm_1008_1009_28001, kDeclipperJ_1009,
+    kDeclipperF_1007_fm_1008_1009_28001, kDeclipperG, kDeclipperH_1007_fm_1008_1009_28001,
+    kDeclipperI, kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOnDLPrEff2,
+    kNoiseGateNoisEnabOnV2, kNoiseGateG_1009, kNoiseGateC_1007_fm_1008_1009_28001, kNoiseGateH_1009,
+    kFmHissFmHiEnabOffV2, kFmHissFmHiHiMe7_5021214, kCommonLevelsMainPreA12_91,
+    kZadozerEdovovuz2N_1009, kZadozerEdovovuz2XpRsLMul3_2, kPhaseRotatorD_1009,
+    kPhaseEqualizerC_1009, kPreCompressorJ_1009, kPreCompressorD_1007_fm_1008_1009,
     kPreCompressorK_1009, kPreCompressorF_1007_fm_1009, kPreCompressorG_1007_fm_1009_28001,
     kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorA_1007_fm_1008_1009_28001,
-    kPostAgcCompressorK_1009_28001, kPostAgcCompressorL_1009, kPostAgcCompressorH_1007_fm_1008_1009_28001,
-    kPostAgcCompressorI, kPostAgcCompressorM_1009, kStereoB_1007_fm_1008_1009, kStereoC_1007_fm_1008_1009_28001,
-    kStereoH_1009, kStereoF, kStereoDelayStDlOnOnV2, kStereoDelayB_1007_fm_1008_1009, kStereoDelayC_1007_fm_1009,
-    kStereoDelayD_1007_fm_1008_1009, kStereoDelayH_1009, kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0,
-    kEqualizerEqOnOn, kEqualizerD_1009, kDovoDuzeE_1009, kDovoDuzeF_1009_28001,
-    kDovoDuzeG_1009, kDovoDuzeBiy2LPPF4, kMultibandCompressor3Z44_1009_28001, kMultibandCompressor3Z45_1009,
-    kMultibandCompressor3Z46_1009_5003, kMultibandCompressor3Z47_1009, kMultibandCompressor3Z48_1009_5003,
-    kMultibandCompressor3Z49_1009, kMultibandCompressor3Z50_1009_5003, kMultibandCompressor3Z51_1009,
-    kMultibandCompressor3K_1007_fm_1008_1009_28001, kMultibandCompressor3L_1007_fm_1009_28001,
-    kMultibandCompressor3M_1007_fm_1008_1009_28001, kMultibandCompressor3N_1007_fm_1008_1009,
-    kMb3SoundM4LPFS200, kMultibandCompressor3Z52_1009,
+    kPostAgcCompressorK_1009_28001, kPostAgcCompressorL_1009,
+    kPostAgcCompressorH_1007_fm_1008_1009_28001, kPostAgcCompressorI, kPostAgcCompressorM_1009,
+    kStereoB_1007_fm_1008_1009, kStereoC_1007_fm_1008_1009_28001, kStereoH_1009, kStereoF,
+    kStereoDelayStDlOnOnV2, kStereoDelayB_1007_fm_1008_1009, kStereoDelayC_1007_fm_1009,
+    kStereoDelayD_1007_fm_1008_1009, kStereoDelayH_1009, kStereoDelayStDlMETH4eMinus05,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOn, kEqualizerD_1009, kDovoDuzeE_1009,
+    kDovoDuzeF_1009_28001, kDovoDuzeG_1009, kDovoDuzeBiy2LPPF4, kMultibandCompressor3Z44_1009_28001,
+    kMultibandCompressor3Z45_1009, kMultibandCompressor3Z46_1009_5003,
+    kMultibandCompressor3Z47_1009, kMultibandCompressor3Z48_1009_5003,
+    kMultibandCompressor3Z49_1009, kMultibandCompressor3Z50_1009_5003,
+    kMultibandCompressor3Z51_1009, kMultibandCompressor3K_1007_fm_1008_1009_28001,
+    kMultibandCompressor3L_1007_fm_1009_28001, kMultibandCompressor3M_1007_fm_1008_1009_28001,
+    kMultibandCompressor3N_1007_fm_1008_1009, kMb3SoundM4LPFS200, kMultibandCompressor3Z52_1009,
     kMultibandCompressor3Z53_1009_28001, kMultibandCompressor3Z54_1009,
     kMultibandCompressor3Z27_1007_fm_1008_1009_28001, kMultibandCompressor3Z55_1009,
-    kMultibandCompressor3Z56_1009_5003, kMultibandCompressor3Z32Mb3Look0, kMultibandCompressor3Z57_1009,
-    kMultibandCompressor3Z34MB3PkBV1_5678, kMultibandCompressorA, kMultibandCompressorD_1009_5003,
-    kMultibandCompressor5Z43_1009, kMultibandCompressor5Z44_1009_28001,
-    kMultibandCompressor5Mb5CoDoOff, kMultibandCompressor5E_1007_fm_1008_1009,
-    kMultibandCompressor5Z45Si2Dwn1_8000001, kMultibandCompressor5G_1007_fm_1008_1009_28001,
-    kMultibandCompressor5H_1007_fm_1008_1009, kMultibandCompressor5I_1007_fm_1008_1009_28001,
-    kMultibandCompressor5J_1007_fm_1008_1009, kMultibandCompressor5K_1007_fm_1008_1009_28001,
-    kMultibandCompressor5L_1007_fm_1008_1009, kMultibandCompressor5M_1007_fm_1008_1009_28001,
-    kMultibandCompressor5N_1007_fm_1008_1009, kMultibandCompressor5O_1007_fm_1008_1009_28001,
-    kMultibandCompressor5P_1007_fm_1008_1009, kMultibandCompressor5Q_1007_fm_1008_1009_28001,
-    kMultibandCompressor5R_1007_fm_1008_1009, kMultibandCompressor5S_1007_fm_1008_1009_28001,
-    kMultibandCompressor5Z46_1009, kMultibandCompressor5U_1007_fm_1008_1009_28001,
-    kMultibandCompressor5Z47_1009, kMultibandCompressor5W_1007_fm_1008_1009_28001,
-    kMultibandCompressor5X_1007_fm_1008_1009, kMultibandCompressor5Y_1007_fm_1008_1009_28001,
-    kMultibandCompressor5Z41_1008_1009, kMultibandCompressor5Z26_1007_fm_1008_1009_28001,
-    kMultibandCompressor5Z27_1007_fm_1008_1009, kMultibandCompressor5Z48_1009,
-    kMultibandCompressor5Z30_1007_fm_1008_1009_28001, kMultibandCompressor5Z49_1009,
-    kMultibandCompressor5Z32Mb5FB1, kMultibandCompressor5Z33_1007_fm_1008_1009,
-    kMultibandCompressor5Z34_1007_fm_1008_1009_28001, kMultibandCompressor5Z35_1007_fm_1008_1009,
-    kMultibandCompressor5Z36_1007_fm_1008_1009_28001, kMb5SpectralBalanceMb5SBCOnOff,
-    kMultibandCompressor5Z37_1007_fm_1008_1009_28001, kMultibandCompressor5Z42Mb5Coup0,
-    kMultibandCompressor5Mb5Coup1, kOutputFilterBpEnableOn, kOutputFilterD_1009,
-    kBassBoostBbEnableOffBbDrive1, kSinglebandCompressor2P_1009, kSinglebandCompressor2G_1007_fm_1008_1009_28001,
-    kSinglebandCompressor2Q_1009, kSinglebandCompressor2Si2FAOnOff, kSinglebandCompressor2R_1009,
-    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOn,
-    kLossyCompressionOutputOptimizationC_1008_1009, kLossyCompressionOutputOptimizationD_1009_28001,
-    kLossyCompressionOutputOptimizationE_1009_28001, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommonLdEnabOn, kCommonZ29_1009,
-    kCommonG_1007_fm_1009_28001, kCommonH_1007_fm_1008_1009_28001, kCommonLdBsDcOff,
-    kCommonLdBsPrEnOff, kCommonZ30_1009, kCommonL_1007_fm_1008_1009_28001, kCommonZ31_1009_28001,
-    kCommonZ32_1009, kCommonZ33_1009_28001, kCommonQ_1007_fm_1009_28001, kCommonR_1007_fm_1008_1009_28001,
-    kCommonZ34_1009, kCommonZ35LdDisSprOn, kCommonU_1007_fm_1009_28001, kCommonV_1007_fm_1008_1009_28001,
-    kCommonZ36_1009_28001,
+    kMultibandCompressor3Z56_1009_5003, kMultibandCompressor3Z32Mb3Look0,
+    kMultibandCompressor3Z57_1009, kMultibandCompressor3Z34MB3PkBV1_5678, kMultibandCompressorA,
+    kMultibandCompressorD_1009_5003, kMultibandCompressor5Z43_1009,
+    kMultibandCompressor5Z44_1009_28001, kMultibandCompressor5Mb5CoDoOff,
+    kMultibandCompressor5E_1007_fm_1008_1009, kMultibandCompressor5Z45Si2Dwn1_8000001,
+    kMultibandCompressor5G_1007_fm_1008_1009_28001, kMultibandCompressor5H_1007_fm_1008_1009,
+    kMultibandCompressor5I_1007_fm_1008_1009_28001, kMultibandCompressor5J_1007_fm_1008_1009,
+    kMultibandCompressor5K_1007_fm_1008_1009_28001, kMultibandCompressor5L_1007_fm_1008_1009,
+    kMultibandCompressor5M_1007_fm_1008_1009_28001, kMultibandCompressor5N_1007_fm_1008_1009,
+    kMultibandCompressor5O_1007_fm_1008_1009_28001, kMultibandCompressor5P_1007_fm_1008_1009,
+    kMultibandCompressor5Q_1007_fm_1008_1009_28001, kMultibandCompressor5R_1007_fm_1008_1009,
+    kMultibandCompressor5S_1007_fm_1008_1009_28001, kMultibandCompressor5Z46_1009,
+    kMultibandCompressor5U_1007_fm_1008_1009_28001, kMultibandCompressor5Z47_1009,
+    kMultibandCompressor5W_1007_fm_1008_1009_28001, kMultibandCompressor5M5Ups5_625,
+    kMultibandCompressor5W_1007_fm_1008_1009_28001_2, kMultibandCompressor5X_1007_fm_1008_1009,
+    kMultibandCompressor5Y_1007_fm_1008_1009_28001, kMultibandCompressor5Z41_1008_1009,
+    kMultibandCompressor5Z26_1007_fm_1008_1009_28001, kMultibandCompressor5Z27_1007_fm_1008_1009,
+    kMultibandCompressor5Z48_1009, kMultibandCompressor5Z30_1007_fm_1008_1009_28001,
+    kMultibandCompressor5Z49_1009, kMultibandCompressor5Z32Mb5FB1,
+    kMultibandCompressor5Z33_1007_fm_1008_1009, kMultibandCompressor5Z34_1007_fm_1008_1009_28001,
+    kMultibandCompressor5Mb5Steep32V3, kMultibandCompressor5Z36_1007_fm_1008_1009_28001,
+    kMb5SpectralBalanceMb5SBCOnOff, kMultibandCompressor5Z37_1007_fm_1008_1009_28001,
+    kMultibandCompressor5Z42Mb5Coup0, kMultibandCompressor5Mb5Coup1, kOutputFilterBpEnableOn,
+    kOutputFilterD_1009, kBassBoostBbEnableOffBbDrive1, kSinglebandCompressor2P_1009,
+    kSinglebandCompressor2G_1007_fm_1008_1009_28001, kSinglebandCompressor2Q_1009,
+    kSinglebandCompressor2Si2FAOnOff, kSinglebandCompressor2R_1009,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOn, kLossyCompressionOutputOptimizationC_1008_1009,
+    kLossyCompressionOutputOptimizationD_1009_28001,
+    kLossyCompressionOutputOptimizationE_1009_28001, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75,
+    kCommonLdEnabOn, kCommonZ29_1009, kCommonG_1007_fm_1009_28001, kCommonH_1007_fm_1008_1009_28001,
+    kCommonLdBsDcOff, kCommonLdBsPrEnOff, kCommonZ30_1009, kCommonL_1007_fm_1008_1009_28001,
+    kCommonZ31_1009_28001, kCommonZ32_1009, kCommonZ33_1009_28001, kCommonQ_1007_fm_1009_28001,
+    kCommonR_1007_fm_1008_1009_28001, kCommonZ34_1009, kCommonZ35LdDisSprOn,
+    kCommonU_1007_fm_1009_28001, kCommonV_1007_fm_1008_1009_28001, kCommonZ36_1009_28001,
 };
 
 const PresetSegment body_28001[] = {
@@ -5706,6 +5523,7 @@ const PresetSegment body_28001[] = {
     kMultibandCompressor3Z38_1008_28001, kMultibandCompressor3G_1007_fm_1008_28001,
     kMultibandCompressor3Z39_1008_28001, kMultibandCompressor3H_1007_fm_1008_28001,
     kMultibandCompressor3I_1007_fm_28001, kMultibandCompressor3MbAtGa4,
+    kMultibandCompressor3M4AThres50V3, kMultibandCompressor3MbAtGa4_2,
     kMultibandCompressor3J_1007_fm_1008_28001, kMultibandCompressor3K_1007_fm_1008_1009_28001,
     kMultibandCompressor3L_1007_fm_1009_28001, kMultibandCompressor3M_1007_fm_1008_1009_28001,
     kMultibandCompressor3Z60_28001, kMb3SoundM4LPFS200, kMultibandCompressor3Z61_28001,
@@ -5732,7 +5550,8 @@ const PresetSegment body_28001[] = {
     kMultibandCompressor5Q_1007_fm_1008_1009_28001, kMultibandCompressor5Z58_28001,
     kMultibandCompressor5S_1007_fm_1008_1009_28001, kMultibandCompressor5Z59_28001,
     kMultibandCompressor5U_1007_fm_1008_1009_28001, kMultibandCompressor5Z60_28001,
-    kMultibandCompressor5W_1007_fm_1008_1009_28001, kMultibandCompressor5Z61_28001,
+    kMultibandCompressor5W_1007_fm_1008_1009_28001, kMultibandCompressor5M5Ups5_625,
+    kMultibandCompressor5W_1007_fm_1008_1009_28001_2, kMultibandCompressor5Z61_28001,
     kMultibandCompressor5Y_1007_fm_1008_1009_28001, kMultibandCompressor5Z_1007_fm_28001,
     kMultibandCompressor5Z26_1007_fm_1008_1009_28001, kMultibandCompressor5Z62_28001,
     kMultibandCompressor5Z29_1007_fm_1008_28001, kMultibandCompressor5Z30_1007_fm_1008_1009_28001,

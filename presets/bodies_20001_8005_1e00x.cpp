@@ -2479,51 +2479,6 @@ constexpr PresetStep kMb3BandsPart9_1e003_1e004[] = {
     number(1864, 3.1626465f),  // Mb3FMin Loud burst minimum drop band 9
 };
 constexpr PresetStep kMb3BandsPart10_20001_1e003_1e004[] = {
-    number(3041, 50.0f),  // M4AThres Max Attack Speed band 1
-    flag(3746, 1),  // M4NSlAuA Auto Fix Attack Shape band 1
-    number(3051, 1.0f),  // M4NSlowA Attack Shape band 1
-    number(3061, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 1
-    number(3071, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 1
-    number(3042, 50.0f),  // M4AThres Max Attack Speed band 2
-    flag(3747, 1),  // M4NSlAuA Auto Fix Attack Shape band 2
-    number(3052, 1.0f),  // M4NSlowA Attack Shape band 2
-    number(3062, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 2
-    number(3072, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 2
-    number(3043, 50.0f),  // M4AThres Max Attack Speed band 3
-    flag(3748, 1),  // M4NSlAuA Auto Fix Attack Shape band 3
-    number(3053, 1.0f),  // M4NSlowA Attack Shape band 3
-    number(3063, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 3
-    number(3073, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 3
-    number(3044, 50.0f),  // M4AThres Max Attack Speed band 4
-    flag(3749, 1),  // M4NSlAuA Auto Fix Attack Shape band 4
-    number(3054, 1.0f),  // M4NSlowA Attack Shape band 4
-    number(3064, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 4
-    number(3074, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 4
-    number(3045, 50.0f),  // M4AThres Max Attack Speed band 5
-    flag(3750, 1),  // M4NSlAuA Auto Fix Attack Shape band 5
-    number(3055, 1.0f),  // M4NSlowA Attack Shape band 5
-    number(3065, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 5
-    number(3075, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 5
-    number(3046, 50.0f),  // M4AThres Max Attack Speed band 6
-    flag(3751, 1),  // M4NSlAuA Auto Fix Attack Shape band 6
-    number(3056, 1.0f),  // M4NSlowA Attack Shape band 6
-    number(3066, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 6
-    number(3076, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 6
-    number(3047, 50.0f),  // M4AThres Max Attack Speed band 7
-    flag(3752, 1),  // M4NSlAuA Auto Fix Attack Shape band 7
-    number(3057, 1.0f),  // M4NSlowA Attack Shape band 7
-    number(3067, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 7
-    number(3077, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 7
-    number(3048, 50.0f),  // M4AThres Max Attack Speed band 8
-    flag(3753, 1),  // M4NSlAuA Auto Fix Attack Shape band 8
-    number(3058, 1.0f),  // M4NSlowA Attack Shape band 8
-    number(3068, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 8
-    number(3078, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3049, 50.0f),  // M4AThres Max Attack Speed band 9
-    flag(3754, 1),  // M4NSlAuA Auto Fix Attack Shape band 9
-    number(3059, 1.0f),  // M4NSlowA Attack Shape band 9
-    number(3069, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 9
-    number(3079, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 9
     number(3081, 50.0f),  // M4RThres Max Release Speed band 1
     flag(3756, 1),  // M4NSlAuR Auto Fix Release Shape band 1
     number(3091, 1.0f),  // M4NSlowR Release Shape band 1
@@ -5755,41 +5710,44 @@ constexpr PresetStep kRuriravuvo_1e002_1e003_1e004[] = {
 }  // namespace
 
 const PresetSegment body_20001_fm[] = {
-    kFmTransmitterFmEnabOnFmPilVol9, kBs412_20001, kPnrPnEnableOff, kDeclipperPart1_20001, kDeclipperPart2_20001,
-    kDeclipperDcStrMar0_45DcIfMar0_92, kDequantizerDqEnableOnDqBits16, kDelossifierDLPrEnabOnDLPrEff1_5,
-    kNoiseGateNoisEnabOnNoisLevl0_11458556, kFmHissFmHiEnabOffFmHiHiMe7_5, kCommonLevels_20001, kZadozerPart1_20001,
-    kZadozerPart2_20001, kZadozerPart3_20001, kZadozerPart4_20001, kZadozerPart5_20001,
-    kZadozerPart6_20001, kZadozerPart7_20001_1e002_1e003_1e004,
-    kZadozerPart8_20001_1e002_1e003_1e004, kZadozerPart9_20001_1e002_1e003_1e004,
-    kPhaseRotatorPrEnableOnPrRot2_38, kPhaseEqualizerPhEqOnOnPhLookA2, kPreCompressorPart1_20001,
-    kPreCompressorPart2_20001, kPreCompressorPart3_20001, kPreCompressorBassAbEnabOffAbRelMax0_4,
+    kFmTransmitterFmEnabOnFmPilVol9, kBs412_20001, kPnrPnEnableOff, kDeclipperPart1_20001,
+    kDeclipperPart2_20001, kDeclipperDcStrMar0_45DcIfMar0_92, kDequantizerDqEnableOnDqBits16,
+    kDelossifierDLPrEnabOnDLPrEff1_5, kNoiseGateNoisEnabOnNoisLevl0_11458556,
+    kFmHissFmHiEnabOffFmHiHiMe7_5, kCommonLevels_20001, kZadozerPart1_20001, kZadozerPart2_20001,
+    kZadozerPart3_20001, kZadozerPart4_20001, kZadozerPart5_20001, kZadozerPart6_20001,
+    kZadozerPart7_20001_1e002_1e003_1e004, kZadozerPart8_20001_1e002_1e003_1e004,
+    kZadozerPart9_20001_1e002_1e003_1e004, kPhaseRotatorPrEnableOnPrRot2_38,
+    kPhaseEqualizerPhEqOnOnPhLookA2, kPreCompressorPart1_20001, kPreCompressorPart2_20001,
+    kPreCompressorPart3_20001, kPreCompressorBassAbEnabOffAbRelMax0_4,
     kPostAgcCompressorPart1_20001, kPostAgcCompressorPart2_20001, kPostAgcCompressorPart3_20001,
     kPostAgcCompressorPart4_20001, kPostAgcCompressorPart5_20001, kStereoPart1_20001,
-    kStereoPart2_20001, kStereoDelayPart1_20001, kStereoDelayStDlPDFS0_001, kChannelDelayStAzFakeOffStAzChan0,
-    kEqualizerEqOnOff, kMb3MainPart1_20001, kMb3MainPart2_20001,
+    kStereoPart2_20001, kStereoDelayPart1_20001, kStereoDelayStDlPDFS0_001,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOff, kMb3MainPart1_20001, kMb3MainPart2_20001,
     kMb3BandsPart1_20001, kMb3BandsPart2_20001, kMb3BandsPart3_20001, kMb3BandsPart4_20001,
     kMb3BandsPart5_20001, kMb3BandsPart6_20001, kMb3BandsPart7_20001, kMb3BandsPart8_20001,
-    kMb3BandsPart9_20001_8005, kMb3BandsPart10_20001_1e003_1e004, kMb3BandsPart11_20001_1e003_1e004,
-    kMb3BandsPart12_20001_1e002_1e003_1e004, kMb3BandsPart13_20001_1e003_1e004,
-    kMb3BandsM4Ahead0, kMb3BandsPart15_20001,
+    kMb3BandsPart9_20001_8005, kMultibandCompressor3M4AThres50V3, kMb3BandsPart10_20001_1e003_1e004,
+    kMb3BandsPart11_20001_1e003_1e004, kMb3BandsPart12_20001_1e002_1e003_1e004,
+    kMb3BandsPart13_20001_1e003_1e004, kMb3BandsM4Ahead0, kMb3BandsPart15_20001,
     kMb3SpectralBalancePart1_20001_1e003_1e004, kMb3SpectralBalancePart2_20001_1e003_1e004_1e002,
     kMb3CouplingPart1_20001_1e002_1e003_1e004, kMultibandCompressor3Mb3Coup0Mb3CoupAOnV2,
     kMb3CouplingPart3_20001_1e002_1e003_1e004, kMb3CouplingPart4_20001_1e002_1e003_1e004,
     kMb3CouplingMb3Coup0, kMb3CouplingPart6_20001_1e002_1e003_1e004,
     kMb3CouplingPart7_20001_1e002_1e003_1e004, kMb3CouplingPart8_20001_1e002_1e003_1e004,
     kMb3DetectionPart1_20001, kMb3DetectionPart2_20001, kMb3DetectionPart3_20001, kMb3Tweaks_20001,
-    kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMb5Main_20001, kMb5BandsPart1_20001, kMb5BandsPart2_20001, kMb5BandsPart3_20001,
-    kMb5BandsPart4_20001, kMb5BandsPart5_20001, kMb5BandsPart6_20001, kMb5BandsPart7_20001_8005,
-    kMb5BandsPart8_20001, kMb5BandsPart9_20001, kMb5BandsPart10_20001, kMb5BandsPart11_20001,
-    kMb5BandsPart12_20001, kMb5BandsPart13_20001, kMb5BandsPart14_20001,
-    kMb5SpectralBalanceMb5SBCOnOff, kMb5CouplingPart1_20001, kMb5CouplingPart2_20001,
-    kMb5CouplingPart3_20001, kMb5CouplingPart4_20001, kMb5CouplingPart5_20001,
-    kMb5CouplingPart6_20001, kMb5CouplingPart7_20001, kMb5CouplingPart8_20001, kDovoDuzeBiyfOn12Off,
-    kOutputFilter_20001, kBassBoost_20001, kSingleband2Part1_20001, kSingleband2Part2_20001,
-    kSingleband2Part3_20001, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime15,
-    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kAdvancedClipperPart1_20001, kAdvancedClipperPart2_20001,
-    kAdvancedClipperPart3_20001, kAdvancedClipperPart4_20001, kAdvancedClipperPart5_20001,
-    kRuriravuvo_20001,
+    kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMb5Main_20001, kMb5BandsPart1_20001,
+    kMb5BandsPart2_20001, kMb5BandsPart3_20001, kMb5BandsPart4_20001, kMb5BandsPart5_20001,
+    kMb5BandsPart6_20001, kMb5BandsPart7_20001_8005, kMb5BandsPart8_20001, kMb5BandsPart9_20001,
+    kMb5BandsPart10_20001, kMb5BandsPart11_20001, kMb5BandsPart12_20001, kMb5BandsPart13_20001,
+    kMb5BandsPart14_20001, kMb5SpectralBalanceMb5SBCOnOff, kMb5CouplingPart1_20001,
+    kMb5CouplingPart2_20001, kMb5CouplingPart3_20001, kMb5CouplingPart4_20001,
+    kMb5CouplingPart5_20001, kMb5CouplingPart6_20001, kMb5CouplingPart7_20001,
+    kMb5CouplingPart8_20001, kDovoDuzeBiyfOn12Off, kOutputFilter_20001, kBassBoost_20001,
+    kSingleband2Part1_20001, kSingleband2Part2_20001, kSingleband2Part3_20001,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOnLoTime15,
+    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kAdvancedClipperPart1_20001,
+    kAdvancedClipperPart2_20001, kAdvancedClipperPart3_20001, kAdvancedClipperPart4_20001,
+    kAdvancedClipperPart5_20001, kRuriravuvo_20001,
 };
 
 const PresetSegment body_8005[] = {
@@ -5873,29 +5831,28 @@ const PresetSegment body_1e002_fm[] = {
 };
 
 const PresetSegment body_1e003_fm[] = {
-    kFmTransmitter_1e002_1e003_1e004, kBs412Part1_1e003, kBs412Part2_1e002_1e003_1e004, kPnrPnEnableOff,
-    kDeclipperPart1_1e002_1e003, kDeclipperPart2_1e002_1e003_1e004,
+    kFmTransmitter_1e002_1e003_1e004, kBs412Part1_1e003, kBs412Part2_1e002_1e003_1e004,
+    kPnrPnEnableOff, kDeclipperPart1_1e002_1e003, kDeclipperPart2_1e002_1e003_1e004,
     kDeclipperDcStrMar0_45DcIfMar0_91999996, kDequantizerDqEnableOnDqBits16,
     kDelossifierDLPrEnabOnDLPrEff2, kNoiseGate_1e003_1e004, kFmHiss_1e002_1e003_1e004,
-    kCommonMainPreA1, kZadozerPart1_1e002_1e003_1e004,
-    kZadozerPart2_1e002_1e003_1e004, kZadozerPart3_1e002_1e003_1e004,
-    kZadozerPart4_1e002_1e003_1e004, kZadozerPart5_1e002_1e003_1e004,
-    kZadozerPart6_1e002_1e003_1e004, kZadozerPart7_20001_1e002_1e003_1e004,
-    kZadozerPart8_20001_1e002_1e003_1e004, kZadozerPart9_20001_1e002_1e003_1e004,
-    kPhaseRotatorPrEnableOffPrFrq700_00006, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256,
-    kPreCompressorPart1_1e003_1e004, kPreCompressorPart2_1e002_1e003_1e004,
-    kPreCompressorPart3_1e002_1e003_1e004, kPreCompressorBassAbEnabOffAbRmPA99,
-    kPostAgcCompressorPart1_8005_1e002_1e003_1e004, kPostAgcCompressorPart2_8005_1e002_1e003_1e004,
-    kPostAgcCompressorPart3_8005_1e002_1e003_1e004, kPostAgcCompressorPart4_1e002_1e003_1e004,
-    kPostAgcCompressorPart5_1e002_1e003_1e004, kStereoStAzimEnOffStAzLim20,
-    kStereoStBoMxIn1StImPhas1, kStereoDelayPart1_1e002_1e003_1e004,
+    kCommonMainPreA1, kZadozerPart1_1e002_1e003_1e004, kZadozerPart2_1e002_1e003_1e004,
+    kZadozerPart3_1e002_1e003_1e004, kZadozerPart4_1e002_1e003_1e004,
+    kZadozerPart5_1e002_1e003_1e004, kZadozerPart6_1e002_1e003_1e004,
+    kZadozerPart7_20001_1e002_1e003_1e004, kZadozerPart8_20001_1e002_1e003_1e004,
+    kZadozerPart9_20001_1e002_1e003_1e004, kPhaseRotatorPrEnableOffPrFrq700_00006,
+    kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressorPart1_1e003_1e004,
+    kPreCompressorPart2_1e002_1e003_1e004, kPreCompressorPart3_1e002_1e003_1e004,
+    kPreCompressorBassAbEnabOffAbRmPA99, kPostAgcCompressorPart1_8005_1e002_1e003_1e004,
+    kPostAgcCompressorPart2_8005_1e002_1e003_1e004, kPostAgcCompressorPart3_8005_1e002_1e003_1e004,
+    kPostAgcCompressorPart4_1e002_1e003_1e004, kPostAgcCompressorPart5_1e002_1e003_1e004,
+    kStereoStAzimEnOffStAzLim20, kStereoStBoMxIn1StImPhas1, kStereoDelayPart1_1e002_1e003_1e004,
     kStereoDelayPart2_1e002_1e003_1e004, kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOff,
     kMb3MainPart1_1e003_1e004, kMb3MainPart2_1e002_1e003_1e004, kMb3BandsPart1_1e003_1e004,
     kMb3BandsPart2_1e003_1e004, kMb3BandsPart3_1e003_1e004, kMb3BandsPart4_1e003_1e004,
     kMb3BandsPart5_1e003_1e004, kMb3BandsPart6_1e002_1e003_1e004, kMb3BandsPart7_1e002_1e003_1e004,
-    kMb3BandsPart8_1e003_1e004, kMb3BandsPart9_1e003_1e004, kMb3BandsPart10_20001_1e003_1e004,
-    kMb3BandsPart11_20001_1e003_1e004, kMb3BandsPart12_20001_1e002_1e003_1e004,
-    kMb3BandsPart13_20001_1e003_1e004, kMb3BandsM4Ahead0,
+    kMb3BandsPart8_1e003_1e004, kMb3BandsPart9_1e003_1e004, kMultibandCompressor3M4AThres50V3,
+    kMb3BandsPart10_20001_1e003_1e004, kMb3BandsPart11_20001_1e003_1e004,
+    kMb3BandsPart12_20001_1e002_1e003_1e004, kMb3BandsPart13_20001_1e003_1e004, kMb3BandsM4Ahead0,
     kMultibandCompressor3Z24Mb3Steep32, kMb3SpectralBalancePart1_20001_1e003_1e004,
     kMb3SpectralBalancePart2_20001_1e003_1e004_1e002, kMb3CouplingPart1_20001_1e002_1e003_1e004,
     kMultibandCompressor3Mb3Coup0Mb3CoupAOnV2, kMb3CouplingPart3_20001_1e002_1e003_1e004,
@@ -5903,8 +5860,8 @@ const PresetSegment body_1e003_fm[] = {
     kMb3CouplingPart6_20001_1e002_1e003_1e004, kMb3CouplingPart7_20001_1e002_1e003_1e004,
     kMb3CouplingPart8_20001_1e002_1e003_1e004, kMb3DetectionPart1_1e003_1e004,
     kMb3DetectionPart2_1e003_1e004, kMb3DetectionPart3_1e003_1e004, kMb3Tweaks_1e003_1e004,
-    kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMb5Main_1e003, kMb5BandsPart1_1e003_1e004, kMb5BandsPart2_1e003_1e004,
-    kMb5BandsPart3_1e002_1e003_1e004, kMb5BandsPart4_1e002_1e003_1e004,
+    kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMb5Main_1e003, kMb5BandsPart1_1e003_1e004,
+    kMb5BandsPart2_1e003_1e004, kMb5BandsPart3_1e002_1e003_1e004, kMb5BandsPart4_1e002_1e003_1e004,
     kMb5BandsPart5_1e002_1e003_1e004, kMb5BandsPart6_1e003_1e004, kMb5BandsPart7_1e003_1e004,
     kMb5BandsPart8_1e002_1e003_1e004, kMb5BandsPart9_1e002_1e003_1e004, kMb5BandsPart10_1e003_1e004,
     kMb5BandsPart11_1e003_1e004, kMb5BandsPart12_1e002_1e003_1e004,
@@ -5916,36 +5873,36 @@ const PresetSegment body_1e003_fm[] = {
     kMultibandCompressor5Mb5Coup0Mb5Coup0, kDovoDuzeBiyfOn12Off, kOutputFilterBpEnableOnBpHigFrq15,
     kBassBoostBbEnableOffBbHFrq2250_00002, kSingleband2Part1_1e002_1e003_1e004,
     kSingleband2Part2_1e002_1e003_1e004, kSingleband2Part3_1e002_1e003_1e004,
-    kSinglebandCompressorSiEnabOffSiRmPA199, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOffLoTime15_000001,
-    kSimpleClipper_1e002_1e003_1e004, kAdvancedClipperPart1_1e002_1e003_1e004,
-    kAdvancedClipperPart2_1e002_1e003_1e004, kAdvancedClipperPart3_1e002_1e003_1e004,
-    kAdvancedClipperPart4_1e002_1e003_1e004, kAdvancedClipperPart5_1e002_1e003_1e004,
-    kRuriravuvo_1e002_1e003_1e004,
+    kSinglebandCompressorSiEnabOffSiRmPA199, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOffLoTime15_000001, kSimpleClipper_1e002_1e003_1e004,
+    kAdvancedClipperPart1_1e002_1e003_1e004, kAdvancedClipperPart2_1e002_1e003_1e004,
+    kAdvancedClipperPart3_1e002_1e003_1e004, kAdvancedClipperPart4_1e002_1e003_1e004,
+    kAdvancedClipperPart5_1e002_1e003_1e004, kRuriravuvo_1e002_1e003_1e004,
 };
 
 const PresetSegment body_1e004_fm[] = {
-    kFmTransmitter_1e002_1e003_1e004, kBs412Part1_1e004, kBs412Part2_1e002_1e003_1e004, kPnrPnEnableOff,
-    kDeclipperPart1_1e004, kDeclipperPart2_1e002_1e003_1e004, kDeclipperDcStrMar0_45DcIfMar0_91999996,
-    kDequantizerDqEnableOnDqBits16, kDelossifierDLPrEnabOnDLPrEff2, kNoiseGate_1e003_1e004,
-    kFmHiss_1e002_1e003_1e004, kCommonMainPreA1, kZadozerPart1_1e002_1e003_1e004,
-    kZadozerPart2_1e002_1e003_1e004, kZadozerPart3_1e002_1e003_1e004,
-    kZadozerPart4_1e002_1e003_1e004, kZadozerPart5_1e002_1e003_1e004,
-    kZadozerPart6_1e002_1e003_1e004, kZadozerPart7_20001_1e002_1e003_1e004,
-    kZadozerPart8_20001_1e002_1e003_1e004, kZadozerPart9_20001_1e002_1e003_1e004,
-    kPhaseRotatorPrEnableOffPrFrq700_00006, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256,
-    kPreCompressorPart1_1e003_1e004, kPreCompressorPart2_1e002_1e003_1e004,
-    kPreCompressorPart3_1e002_1e003_1e004, kPreCompressorBassAbEnabOffAbRmPA99,
-    kPostAgcCompressorPart1_8005_1e002_1e003_1e004, kPostAgcCompressorPart2_8005_1e002_1e003_1e004,
-    kPostAgcCompressorPart3_8005_1e002_1e003_1e004, kPostAgcCompressorPart4_1e002_1e003_1e004,
-    kPostAgcCompressorPart5_1e002_1e003_1e004, kStereoStAzimEnOffStAzLim20,
-    kStereoStBoMxIn1StImPhas1, kStereoDelayPart1_1e002_1e003_1e004,
+    kFmTransmitter_1e002_1e003_1e004, kBs412Part1_1e004, kBs412Part2_1e002_1e003_1e004,
+    kPnrPnEnableOff, kDeclipperPart1_1e004, kDeclipperPart2_1e002_1e003_1e004,
+    kDeclipperDcStrMar0_45DcIfMar0_91999996, kDequantizerDqEnableOnDqBits16,
+    kDelossifierDLPrEnabOnDLPrEff2, kNoiseGate_1e003_1e004, kFmHiss_1e002_1e003_1e004,
+    kCommonMainPreA1, kZadozerPart1_1e002_1e003_1e004, kZadozerPart2_1e002_1e003_1e004,
+    kZadozerPart3_1e002_1e003_1e004, kZadozerPart4_1e002_1e003_1e004,
+    kZadozerPart5_1e002_1e003_1e004, kZadozerPart6_1e002_1e003_1e004,
+    kZadozerPart7_20001_1e002_1e003_1e004, kZadozerPart8_20001_1e002_1e003_1e004,
+    kZadozerPart9_20001_1e002_1e003_1e004, kPhaseRotatorPrEnableOffPrFrq700_00006,
+    kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressorPart1_1e003_1e004,
+    kPreCompressorPart2_1e002_1e003_1e004, kPreCompressorPart3_1e002_1e003_1e004,
+    kPreCompressorBassAbEnabOffAbRmPA99, kPostAgcCompressorPart1_8005_1e002_1e003_1e004,
+    kPostAgcCompressorPart2_8005_1e002_1e003_1e004, kPostAgcCompressorPart3_8005_1e002_1e003_1e004,
+    kPostAgcCompressorPart4_1e002_1e003_1e004, kPostAgcCompressorPart5_1e002_1e003_1e004,
+    kStereoStAzimEnOffStAzLim20, kStereoStBoMxIn1StImPhas1, kStereoDelayPart1_1e002_1e003_1e004,
     kStereoDelayPart2_1e002_1e003_1e004, kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOff,
     kMb3MainPart1_1e003_1e004, kMb3MainPart2_1e002_1e003_1e004, kMb3BandsPart1_1e003_1e004,
     kMb3BandsPart2_1e003_1e004, kMb3BandsPart3_1e003_1e004, kMb3BandsPart4_1e003_1e004,
     kMb3BandsPart5_1e003_1e004, kMb3BandsPart6_1e002_1e003_1e004, kMb3BandsPart7_1e002_1e003_1e004,
-    kMb3BandsPart8_1e003_1e004, kMb3BandsPart9_1e003_1e004, kMb3BandsPart10_20001_1e003_1e004,
-    kMb3BandsPart11_20001_1e003_1e004, kMb3BandsPart12_20001_1e002_1e003_1e004,
-    kMb3BandsPart13_20001_1e003_1e004, kMb3BandsM4Ahead0,
+    kMb3BandsPart8_1e003_1e004, kMb3BandsPart9_1e003_1e004, kMultibandCompressor3M4AThres50V3,
+    kMb3BandsPart10_20001_1e003_1e004, kMb3BandsPart11_20001_1e003_1e004,
+    kMb3BandsPart12_20001_1e002_1e003_1e004, kMb3BandsPart13_20001_1e003_1e004, kMb3BandsM4Ahead0,
     kMultibandCompressor3Z24Mb3Steep32, kMb3SpectralBalancePart1_20001_1e003_1e004,
     kMb3SpectralBalancePart2_20001_1e003_1e004_1e002, kMb3CouplingPart1_20001_1e002_1e003_1e004,
     kMultibandCompressor3Mb3Coup0Mb3CoupAOnV2, kMb3CouplingPart3_20001_1e002_1e003_1e004,
@@ -5953,8 +5910,8 @@ const PresetSegment body_1e004_fm[] = {
     kMb3CouplingPart6_20001_1e002_1e003_1e004, kMb3CouplingPart7_20001_1e002_1e003_1e004,
     kMb3CouplingPart8_20001_1e002_1e003_1e004, kMb3DetectionPart1_1e003_1e004,
     kMb3DetectionPart2_1e003_1e004, kMb3DetectionPart3_1e003_1e004, kMb3Tweaks_1e003_1e004,
-    kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMb5Main_1e004, kMb5BandsPart1_1e003_1e004, kMb5BandsPart2_1e003_1e004,
-    kMb5BandsPart3_1e002_1e003_1e004, kMb5BandsPart4_1e002_1e003_1e004,
+    kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMb5Main_1e004, kMb5BandsPart1_1e003_1e004,
+    kMb5BandsPart2_1e003_1e004, kMb5BandsPart3_1e002_1e003_1e004, kMb5BandsPart4_1e002_1e003_1e004,
     kMb5BandsPart5_1e002_1e003_1e004, kMb5BandsPart6_1e003_1e004, kMb5BandsPart7_1e003_1e004,
     kMb5BandsPart8_1e002_1e003_1e004, kMb5BandsPart9_1e002_1e003_1e004, kMb5BandsPart10_1e003_1e004,
     kMb5BandsPart11_1e003_1e004, kMb5BandsPart12_1e002_1e003_1e004,
@@ -5962,8 +5919,8 @@ const PresetSegment body_1e004_fm[] = {
     kMb5CouplingPart1_1e002_1e003_1e004, kMb5CouplingPart2_1e002_1e003_1e004,
     kMb5CouplingPart3_8005_1e002_1e003_1e004, kMultibandCompressor5Mb5Coup0Mb5Coup1,
     kMb5CouplingPart5_1e002_1e003_1e004, kMb5CouplingPart6_8005_1e002_1e003_1e004,
-    kMb5CouplingPart7_8005_1e002_1e003_1e004, kMultibandCompressor5Mb5Coup0Mb5Coup0, kDovoDuzeBiyfOn12Off,
-    kOutputFilterBpEnableOnBpHigFrq15, kBassBoostBbEnableOffBbHFrq2250_00002,
+    kMb5CouplingPart7_8005_1e002_1e003_1e004, kMultibandCompressor5Mb5Coup0Mb5Coup0,
+    kDovoDuzeBiyfOn12Off, kOutputFilterBpEnableOnBpHigFrq15, kBassBoostBbEnableOffBbHFrq2250_00002,
     kSingleband2Part1_1e002_1e003_1e004, kSingleband2Part2_1e002_1e003_1e004,
     kSingleband2Part3_1e002_1e003_1e004, kSinglebandCompressorSiEnabOffSiRmPA199, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOffLoTime15_000001, kSimpleClipper_1e002_1e003_1e004,

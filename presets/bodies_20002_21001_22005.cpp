@@ -1027,51 +1027,9 @@ constexpr PresetStep kMultibandCompressor3_20002[] = {
     number(1838, 1.5f),                 // Mb3FAttF
     number(1848, 1.4957461f),           // Mb3FRelF
     number(1864, 4.0f),                 // Mb3FMin
-    number(3041, 50.0f),                // M4AThres
-    flag(3746, 1),                      // M4NSlAuA
-    number(3051, 1.0f),                 // M4NSlowA
-    number(3061, 0.1f),                 // M4ASlow
-    number(3071, 0.05f),                // M4ATSpd
-    number(3042, 50.0f),                // M4AThres
-    flag(3747, 1),                      // M4NSlAuA
-    number(3052, 1.0f),                 // M4NSlowA
-    number(3062, 0.1f),                 // M4ASlow
-    number(3072, 0.05f),                // M4ATSpd
-    number(3043, 50.0f),                // M4AThres
-    flag(3748, 1),                      // M4NSlAuA
-    number(3053, 1.0f),                 // M4NSlowA
-    number(3063, 0.1f),                 // M4ASlow
-    number(3073, 0.05f),                // M4ATSpd
-    number(3044, 50.0f),                // M4AThres
-    flag(3749, 1),                      // M4NSlAuA
-    number(3054, 1.0f),                 // M4NSlowA
-    number(3064, 0.1f),                 // M4ASlow
-    number(3074, 0.05f),                // M4ATSpd
-    number(3045, 50.0f),                // M4AThres
-    flag(3750, 1),                      // M4NSlAuA
-    number(3055, 1.0f),                 // M4NSlowA
-    number(3065, 0.1f),                 // M4ASlow
-    number(3075, 0.05f),                // M4ATSpd
-    number(3046, 50.0f),                // M4AThres
-    flag(3751, 1),                      // M4NSlAuA
-    number(3056, 1.0f),                 // M4NSlowA
-    number(3066, 0.1f),                 // M4ASlow
-    number(3076, 0.05f),                // M4ATSpd
-    number(3047, 50.0f),                // M4AThres
-    flag(3752, 1),                      // M4NSlAuA
-    number(3057, 1.0f),                 // M4NSlowA
-    number(3067, 0.1f),                 // M4ASlow
-    number(3077, 0.05f),                // M4ATSpd
-    number(3048, 50.0f),                // M4AThres
-    flag(3753, 1),                      // M4NSlAuA
-    number(3058, 1.0f),                 // M4NSlowA
-    number(3068, 0.1f),                 // M4ASlow
-    number(3078, 0.05f),                // M4ATSpd
-    number(3049, 50.0f),                // M4AThres
-    flag(3754, 1),                      // M4NSlAuA
-    number(3059, 1.0f),                 // M4NSlowA
-    number(3069, 0.1f),                 // M4ASlow
-    number(3079, 0.05f),                // M4ATSpd
+};
+
+constexpr PresetStep kMultibandCompressor3_20002_3[] = {
     number(3081, 50.0f),                // M4RThres
     flag(3756, 1),                      // M4NSlAuR
     number(3091, 1.0f),                 // M4NSlowR
@@ -2538,87 +2496,9 @@ constexpr PresetStep kMultibandCompressor3_21001[] = {
     flag(3655, 1),                      // M4LBC
     number(2711, 100.0f),               // Mb3LimRl
     number(871, 1.1220185f),            // Mb3AmpO
-    number(2460, 1.0f),                 // MbAtGa
-    number(2470, 1.0f),                 // MbRlGa
-    number(2495, 0.36f),                // Si2UpTr
-    number(2718, 0.1f),                 // MB3Spri
-    number(2461, 1.0f),                 // MbAtGa
-    number(2471, 1.0f),                 // MbRlGa
-    number(2496, 0.36f),                // Si2UpTr
-    number(2719, 0.1f),                 // MB3Spri
-    number(2462, 1.0f),                 // MbAtGa
-    number(2472, 1.0f),                 // MbRlGa
-    number(2497, 0.36f),                // Si2UpTr
-    number(2720, 0.1f),                 // MB3Spri
-    number(2463, 1.0f),                 // MbAtGa
-    number(2473, 1.0f),                 // MbRlGa
-    number(2498, 0.36f),                // Si2UpTr
-    number(2721, 0.1f),                 // MB3Spri
-    number(2464, 1.0f),                 // MbAtGa
-    number(2474, 1.0f),                 // MbRlGa
-    number(2499, 0.36f),                // Si2UpTr
-    number(2722, 0.1f),                 // MB3Spri
-    number(2465, 1.0f),                 // MbAtGa
-    number(2475, 1.0f),                 // MbRlGa
-    number(2500, 0.0f),                 // Si2UpTr
-    number(2723, 0.0f),                 // MB3Spri
-    number(2466, 1.0f),                 // MbAtGa
-    number(2476, 1.0f),                 // MbRlGa
-    number(2501, 0.0f),                 // Si2UpTr
-    number(2724, 0.0f),                 // MB3Spri
-    number(2467, 1.0f),                 // MbAtGa
-    number(2477, 1.0f),                 // MbRlGa
-    number(2502, 0.0f),                 // Si2UpTr
-    number(2725, 0.0f),                 // MB3Spri
-    number(2468, 1.0f),                 // MbAtGa
-    number(2478, 1.0f),                 // MbRlGa
-    number(2503, 0.0f),                 // Si2UpTr
-    number(2726, 0.0f),                 // MB3Spri
-    flag(1810, 0),                      // Mb3FAOn
-    number(1820, 1.2978363f),           // Mb3FARat
-    number(1830, 1.5f),                 // Mb3FAttF
-    number(1840, 1.0f),                 // Mb3FRelF
-    number(1856, 4.0f),                 // Mb3FMin
-    flag(1811, 0),                      // Mb3FAOn
-    number(1821, 1.3024449f),           // Mb3FARat
-    number(1831, 1.5f),                 // Mb3FAttF
-    number(1841, 1.0f),                 // Mb3FRelF
-    number(1857, 4.0f),                 // Mb3FMin
-    flag(1812, 0),                      // Mb3FAOn
-    number(1822, 1.3024449f),           // Mb3FARat
-    number(1832, 1.5f),                 // Mb3FAttF
-    number(1842, 1.0f),                 // Mb3FRelF
-    number(1858, 4.0f),                 // Mb3FMin
-    flag(1813, 0),                      // Mb3FAOn
-    number(1823, 1.3028039f),           // Mb3FARat
-    number(1833, 1.5f),                 // Mb3FAttF
-    number(1843, 1.0f),                 // Mb3FRelF
-    number(1859, 4.0f),                 // Mb3FMin
-    flag(1814, 0),                      // Mb3FAOn
-    number(1824, 1.2990246f),           // Mb3FARat
-    number(1834, 1.5f),                 // Mb3FAttF
-    number(1844, 1.0f),                 // Mb3FRelF
-    number(1860, 4.0f),                 // Mb3FMin
-    flag(1815, 0),                      // Mb3FAOn
-    number(1825, 2.0f),                 // Mb3FARat
-    number(1835, 1.5f),                 // Mb3FAttF
-    number(1845, 1.0f),                 // Mb3FRelF
-    number(1861, 4.0f),                 // Mb3FMin
-    flag(1816, 0),                      // Mb3FAOn
-    number(1826, 2.0f),                 // Mb3FARat
-    number(1836, 1.5f),                 // Mb3FAttF
-    number(1846, 1.0f),                 // Mb3FRelF
-    number(1862, 4.0f),                 // Mb3FMin
-    flag(1817, 0),                      // Mb3FAOn
-    number(1827, 2.0f),                 // Mb3FARat
-    number(1837, 1.5f),                 // Mb3FAttF
-    number(1847, 1.0f),                 // Mb3FRelF
-    number(1863, 4.0f),                 // Mb3FMin
-    flag(1818, 0),                      // Mb3FAOn
-    number(1828, 2.0f),                 // Mb3FARat
-    number(1838, 1.5f),                 // Mb3FAttF
-    number(1848, 1.0f),                 // Mb3FRelF
-    number(1864, 4.0f),                 // Mb3FMin
+};
+
+constexpr PresetStep kMultibandCompressor3_21001_2[] = {
     number(3041, 12.0f),                // M4AThres
     flag(3746, 1),                      // M4NSlAuA
     number(3051, 1.0f),                 // M4NSlowA
@@ -2746,50 +2626,9 @@ constexpr PresetStep kMultibandCompressor3_21001[] = {
     number(3733, 1.0f),                 // Mb4Dens
     number(3734, 1.0f),                 // Mb4Dens
     number(3597, 4.0f),                 // M4LTIME
-    number(3598, 4.0f),                 // M4LTIME
-    number(3599, 4.0f),                 // M4LTIME
-    number(3600, 4.0f),                 // M4LTIME
-    number(3601, 4.0f),                 // M4LTIME
-    number(3602, 4.0f),                 // M4LTIME
-    number(3603, 4.0f),                 // M4LTIME
-    number(3604, 4.0f),                 // M4LTIME
-    number(3605, 4.0f),                 // M4LTIME
-    number(3151, 1.0f),                 // M4Peak
-    flag(3131, 0),                      // M4B1770
-    number(3171, 0.0f),                 // M4Ahead
-    number(3161, 200.0f),               // M4LPFS
-    number(3152, 1.0f),                 // M4Peak
-    flag(3132, 0),                      // M4B1770
-    number(3172, 0.0f),                 // M4Ahead
-    number(3162, 200.0f),               // M4LPFS
-    number(3153, 1.0f),                 // M4Peak
-    flag(3133, 0),                      // M4B1770
-    number(3173, 0.0f),                 // M4Ahead
-    number(3163, 200.0f),               // M4LPFS
-    number(3154, 1.0f),                 // M4Peak
-    flag(3134, 0),                      // M4B1770
-    number(3174, 0.0f),                 // M4Ahead
-    number(3164, 200.0f),               // M4LPFS
-    number(3155, 1.0f),                 // M4Peak
-    flag(3135, 0),                      // M4B1770
-    number(3175, 0.0f),                 // M4Ahead
-    number(3165, 200.0f),               // M4LPFS
-    number(3156, 1.0f),                 // M4Peak
-    flag(3136, 0),                      // M4B1770
-    number(3176, 0.0f),                 // M4Ahead
-    number(3166, 200.0f),               // M4LPFS
-    number(3157, 1.0f),                 // M4Peak
-    flag(3137, 0),                      // M4B1770
-    number(3177, 0.0f),                 // M4Ahead
-    number(3167, 200.0f),               // M4LPFS
-    number(3158, 1.0f),                 // M4Peak
-    flag(3138, 0),                      // M4B1770
-    number(3178, 0.0f),                 // M4Ahead
-    number(3168, 200.0f),               // M4LPFS
-    number(3159, 1.0f),                 // M4Peak
-    flag(3139, 0),                      // M4B1770
-    number(3179, 0.0f),                 // M4Ahead
-    number(3169, 200.0f),               // M4LPFS
+};
+
+constexpr PresetStep kMultibandCompressor3_21001_3[] = {
     number(993, 34.0f),                 // Mb3Steep
     number(2771, 0.75f),                // Mb3FlatV
     number(984, 31.0f),                 // Mb3Steep
@@ -4290,51 +4129,9 @@ constexpr PresetStep kMultibandCompressor3_22005[] = {
     number(1838, 1.5f),                 // Mb3FAttF
     number(1848, 1.0f),                 // Mb3FRelF
     number(1864, 4.0f),                 // Mb3FMin
-    number(3041, 50.0f),                // M4AThres
-    flag(3746, 1),                      // M4NSlAuA
-    number(3051, 1.0f),                 // M4NSlowA
-    number(3061, 0.1f),                 // M4ASlow
-    number(3071, 0.05f),                // M4ATSpd
-    number(3042, 50.0f),                // M4AThres
-    flag(3747, 1),                      // M4NSlAuA
-    number(3052, 1.0f),                 // M4NSlowA
-    number(3062, 0.1f),                 // M4ASlow
-    number(3072, 0.05f),                // M4ATSpd
-    number(3043, 50.0f),                // M4AThres
-    flag(3748, 1),                      // M4NSlAuA
-    number(3053, 1.0f),                 // M4NSlowA
-    number(3063, 0.1f),                 // M4ASlow
-    number(3073, 0.05f),                // M4ATSpd
-    number(3044, 50.0f),                // M4AThres
-    flag(3749, 1),                      // M4NSlAuA
-    number(3054, 1.0f),                 // M4NSlowA
-    number(3064, 0.1f),                 // M4ASlow
-    number(3074, 0.05f),                // M4ATSpd
-    number(3045, 50.0f),                // M4AThres
-    flag(3750, 1),                      // M4NSlAuA
-    number(3055, 1.0f),                 // M4NSlowA
-    number(3065, 0.1f),                 // M4ASlow
-    number(3075, 0.05f),                // M4ATSpd
-    number(3046, 50.0f),                // M4AThres
-    flag(3751, 1),                      // M4NSlAuA
-    number(3056, 1.0f),                 // M4NSlowA
-    number(3066, 0.1f),                 // M4ASlow
-    number(3076, 0.05f),                // M4ATSpd
-    number(3047, 50.0f),                // M4AThres
-    flag(3752, 1),                      // M4NSlAuA
-    number(3057, 1.0f),                 // M4NSlowA
-    number(3067, 0.1f),                 // M4ASlow
-    number(3077, 0.05f),                // M4ATSpd
-    number(3048, 50.0f),                // M4AThres
-    flag(3753, 1),                      // M4NSlAuA
-    number(3058, 1.0f),                 // M4NSlowA
-    number(3068, 0.1f),                 // M4ASlow
-    number(3078, 0.05f),                // M4ATSpd
-    number(3049, 50.0f),                // M4AThres
-    flag(3754, 1),                      // M4NSlAuA
-    number(3059, 1.0f),                 // M4NSlowA
-    number(3069, 0.1f),                 // M4ASlow
-    number(3079, 0.05f),                // M4ATSpd
+};
+
+constexpr PresetStep kMultibandCompressor3_22005_3[] = {
     number(3081, 50.0f),                // M4RThres
     flag(3756, 1),                      // M4NSlAuR
     number(3091, 1.0f),                 // M4NSlowR
@@ -5115,81 +4912,6 @@ constexpr PresetStep kMultibandCompressor5_22005[] = {
     flag(3578, 1),                      // Mb5CoupN
     number(3487, 0.0f),                 // Mb5Coup
     number(3488, 0.0f),                 // Mb5Coup
-    number(3489, 1.0f),                 // Mb5Coup
-    number(3490, 0.0f),                 // Mb5Coup
-    number(3491, 0.0f),                 // Mb5Coup
-    number(3492, 0.0f),                 // Mb5Coup
-    number(3493, 0.0f),                 // Mb5Coup
-    number(3494, 0.0f),                 // Mb5Coup
-    number(3495, 0.0f),                 // Mb5Coup
-    flag(3569, 1),                      // Mb5CoupA
-    flag(3579, 1),                      // Mb5CoupN
-    number(3497, 0.0f),                 // Mb5Coup
-    number(3498, 0.0f),                 // Mb5Coup
-    number(3499, 0.0f),                 // Mb5Coup
-    number(3500, 1.0f),                 // Mb5Coup
-    number(3501, 0.0f),                 // Mb5Coup
-    number(3502, 0.0f),                 // Mb5Coup
-    number(3503, 0.0f),                 // Mb5Coup
-    number(3504, 0.0f),                 // Mb5Coup
-    number(3505, 0.0f),                 // Mb5Coup
-    flag(3570, 1),                      // Mb5CoupA
-    flag(3580, 1),                      // Mb5CoupN
-    number(3507, 0.0f),                 // Mb5Coup
-    number(3508, 0.0f),                 // Mb5Coup
-    number(3509, 0.0f),                 // Mb5Coup
-    number(3510, 0.0f),                 // Mb5Coup
-    number(3511, 1.0f),                 // Mb5Coup
-    number(3512, 0.0f),                 // Mb5Coup
-    number(3513, 0.0f),                 // Mb5Coup
-    number(3514, 0.0f),                 // Mb5Coup
-    number(3515, 0.0f),                 // Mb5Coup
-    flag(3571, 1),                      // Mb5CoupA
-    flag(3581, 1),                      // Mb5CoupN
-    number(3517, 0.0f),                 // Mb5Coup
-    number(3518, 0.0f),                 // Mb5Coup
-    number(3519, 0.0f),                 // Mb5Coup
-    number(3520, 0.0f),                 // Mb5Coup
-    number(3521, 0.0f),                 // Mb5Coup
-    number(3522, 1.0f),                 // Mb5Coup
-    number(3523, 0.0f),                 // Mb5Coup
-    number(3524, 0.0f),                 // Mb5Coup
-    number(3525, 0.0f),                 // Mb5Coup
-    flag(3572, 1),                      // Mb5CoupA
-    flag(3582, 1),                      // Mb5CoupN
-    number(3527, 0.0f),                 // Mb5Coup
-    number(3528, 0.0f),                 // Mb5Coup
-    number(3529, 0.0f),                 // Mb5Coup
-    number(3530, 0.0f),                 // Mb5Coup
-    number(3531, 0.0f),                 // Mb5Coup
-    number(3532, 0.0f),                 // Mb5Coup
-    number(3533, 1.0f),                 // Mb5Coup
-    number(3534, 0.0f),                 // Mb5Coup
-    number(3535, 0.0f),                 // Mb5Coup
-    flag(3573, 1),                      // Mb5CoupA
-    flag(3583, 1),                      // Mb5CoupN
-    number(3537, 0.0f),                 // Mb5Coup
-    number(3538, 0.0f),                 // Mb5Coup
-    number(3539, 0.0f),                 // Mb5Coup
-    number(3540, 0.0f),                 // Mb5Coup
-    number(3541, 0.0f),                 // Mb5Coup
-    number(3542, 0.0f),                 // Mb5Coup
-    number(3543, 0.0f),                 // Mb5Coup
-    number(3544, 1.0f),                 // Mb5Coup
-    number(3545, 0.0f),                 // Mb5Coup
-    flag(3574, 1),                      // Mb5CoupA
-    flag(3584, 1),                      // Mb5CoupN
-    number(3547, 0.0f),                 // Mb5Coup
-    number(3548, 0.0f),                 // Mb5Coup
-    number(3549, 0.0f),                 // Mb5Coup
-    number(3550, 0.0f),                 // Mb5Coup
-    number(3551, 0.0f),                 // Mb5Coup
-    number(3552, 0.0f),                 // Mb5Coup
-    number(3553, 0.0f),                 // Mb5Coup
-    number(3554, 0.0f),                 // Mb5Coup
-    number(3555, 1.0f),                 // Mb5Coup
-    flag(3575, 1),                      // Mb5CoupA
-    flag(3585, 1),                      // Mb5CoupN
 };
 
 constexpr PresetStep kBassBoost_22005[] = {
@@ -5393,6 +5115,8 @@ const PresetSegment body_20002[] = {
     kChannelDelay_20002,
     kEqualizer_20002,
     kMultibandCompressor3_20002,
+    kMultibandCompressor3M4AThres50V3,
+    kMultibandCompressor3_20002_3,
     kMultibandCompressor3Mb3Coup1,
     kMultibandCompressor3_20002_2,
     kMultibandCompressorMbEnableOffMbComLim0_4,
@@ -5425,6 +5149,10 @@ const PresetSegment body_21001[] = {
     kChannelDelayStAzFakeOffStAzChan0,
     kEqualizerEqOnOff,
     kMultibandCompressor3_21001,
+    kMultibandCompressor3MbAtGa1,
+    kMultibandCompressor3_21001_2,
+    kMultibandCompressor3M4LTIME4,
+    kMultibandCompressor3_21001_3,
     kMultibandCompressor_21001,
     kMultibandCompressor5_21001,
     kOutputFilter_21001,
@@ -5459,10 +5187,13 @@ const PresetSegment body_22005[] = {
     kEqualizer_22005,
     kDovoDuze_22005,
     kMultibandCompressor3_22005,
+    kMultibandCompressor3M4AThres50V3,
+    kMultibandCompressor3_22005_3,
     kMultibandCompressor3Mb3Coup1,
     kMultibandCompressor3_22005_2,
     kMultibandCompressor_22005,
     kMultibandCompressor5_22005,
+    kMultibandCompressor5Mb5Coup1V2,
     kDeravovuVorezHiyfOnOffHiyfBLOCOn,
     kOutputFilterBpEnableOnBpLowFrq18500,
     kBassBoost_22005,

@@ -1675,69 +1675,9 @@ constexpr PresetStep kMultibandCompressor5I_4009_4008_400a[] = {
     number(3245, 1.0f),                 // M4NSlowA
     number(3255, 0.1f),                 // M4ASlow
     number(3265, 0.05f),                // M4ATSpd
-    number(3267, 5.625f),               // M5Ups
-    number(3277, 50.0f),                // M5RThres
-    flag(3776, 1),                      // M5NSlAuR
-    number(3287, 1.0f),                 // M5NSlowR
-    number(3297, 0.0f),                 // M5RSlow
-    number(3307, 0.025f),               // M5RTSpd
-    number(3317, 0.0f),                 // M5RNonL
-    number(3268, 3.75f),                // M5Ups
-    number(3278, 50.0f),                // M5RThres
-    flag(3777, 1),                      // M5NSlAuR
-    number(3288, 1.0f),                 // M5NSlowR
-    number(3298, 0.0f),                 // M5RSlow
-    number(3308, 0.025f),               // M5RTSpd
-    number(3318, 0.0f),                 // M5RNonL
-    number(3269, 1.875f),               // M5Ups
-    number(3279, 50.0f),                // M5RThres
-    flag(3778, 1),                      // M5NSlAuR
-    number(3289, 1.0f),                 // M5NSlowR
-    number(3299, 0.0f),                 // M5RSlow
-    number(3309, 0.025f),               // M5RTSpd
-    number(3319, 0.0f),                 // M5RNonL
-    number(3270, 1.875f),               // M5Ups
-    number(3280, 50.0f),                // M5RThres
-    flag(3779, 1),                      // M5NSlAuR
-    number(3290, 1.0f),                 // M5NSlowR
-    number(3300, 0.0f),                 // M5RSlow
-    number(3310, 0.025f),               // M5RTSpd
-    number(3320, 0.0f),                 // M5RNonL
-    number(3271, 1.875f),               // M5Ups
-    number(3281, 50.0f),                // M5RThres
-    flag(3780, 1),                      // M5NSlAuR
-    number(3291, 1.0f),                 // M5NSlowR
-    number(3301, 0.0f),                 // M5RSlow
-    number(3311, 0.025f),               // M5RTSpd
-    number(3321, 0.0f),                 // M5RNonL
-    number(3272, 1.875f),               // M5Ups
-    number(3282, 50.0f),                // M5RThres
-    flag(3781, 1),                      // M5NSlAuR
-    number(3292, 1.0f),                 // M5NSlowR
-    number(3302, 0.0f),                 // M5RSlow
-    number(3312, 0.025f),               // M5RTSpd
-    number(3322, 0.0f),                 // M5RNonL
-    number(3273, 1.875f),               // M5Ups
-    number(3283, 50.0f),                // M5RThres
-    flag(3782, 1),                      // M5NSlAuR
-    number(3293, 1.0f),                 // M5NSlowR
-    number(3303, 0.0f),                 // M5RSlow
-    number(3313, 0.025f),               // M5RTSpd
-    number(3323, 0.0f),                 // M5RNonL
-    number(3274, 1.875f),               // M5Ups
-    number(3284, 50.0f),                // M5RThres
-    flag(3783, 1),                      // M5NSlAuR
-    number(3294, 1.0f),                 // M5NSlowR
-    number(3304, 0.0f),                 // M5RSlow
-    number(3314, 0.025f),               // M5RTSpd
-    number(3324, 0.0f),                 // M5RNonL
-    number(3275, 1.875f),               // M5Ups
-    number(3285, 50.0f),                // M5RThres
-    flag(3784, 1),                      // M5NSlAuR
-    number(3295, 1.0f),                 // M5NSlowR
-    number(3305, 0.0f),                 // M5RSlow
-    number(3315, 0.025f),               // M5RTSpd
-    number(3325, 0.0f),                 // M5RNonL
+};
+
+constexpr PresetStep kMultibandCompressor5I_4009_4008_400a_2[] = {
     number(3657, 4.0f),                 // M4GSpd
     number(3667, 0.0f),                 // M4GStp
     number(3677, 0.0f),                 // M4GSlw
@@ -3170,122 +3110,6 @@ constexpr PresetStep kZadozerEdovovuz2R_2017[] = {
     number(2342, 0.26644975f),          // XpRsLMul
     text(2352, "0.0001"),               // XpRsLMul
     number(2362, 1.0f),                 // XpRsLMul
-    number(2452, 3.2f),                 // XpRsLMul
-    number(2364, 10.0f),                // XpSmL
-    number(2374, 0.17396016f),          // XpSmR
-    number(2365, 10.0f),                // XpSmL
-    number(2375, 0.16197406f),          // XpSmR
-    number(2366, 10.0f),                // XpSmL
-    number(2376, 0.14987938f),          // XpSmR
-    number(2367, 10.0f),                // XpSmL
-    number(2377, 0.12539153f),          // XpSmR
-    number(2368, 10.0f),                // XpSmL
-    number(2378, 0.096437395f),         // XpSmR
-    number(2369, 10.0f),                // XpSmL
-    number(2379, 0.11563313f),          // XpSmR
-    number(2370, 10.0f),                // XpSmL
-    number(2380, 0.12903315f),          // XpSmR
-    number(2371, 10.0f),                // XpSmL
-    number(2381, 0.14904909f),          // XpSmR
-    number(2372, 10.0f),                // XpSmL
-    number(2382, 0.16197401f),          // XpSmR
-    number(2204, 25.64921f),            // Mb3Frq01
-    number(2224, 32.0f),                // Mb3Steep
-    number(2759, 0.83f),                // NDFlatV
-    number(2205, 59.287186f),           // Mb3Frq02
-    number(2215, 32.0f),                // Mb3Steep
-    number(2225, 32.0f),                // Mb3Steep
-    number(2760, 0.79f),                // NDFlatV
-    number(2206, 131.17726f),           // Mb3Frq03
-    number(2216, 32.0f),                // Mb3Steep
-    number(2226, 32.0f),                // Mb3Steep
-    number(2761, 0.79f),                // NDFlatV
-    number(2207, 295.83823f),           // Mb3Frq04
-    number(2217, 32.0f),                // Mb3Steep
-    number(2227, 32.0f),                // Mb3Steep
-    number(2762, 0.79f),                // NDFlatV
-    number(2208, 676.567f),             // Mb3Frq05
-    number(2218, 32.0f),                // Mb3Steep
-    number(2228, 32.0f),                // Mb3Steep
-    number(2763, 0.79f),                // NDFlatV
-    number(2209, 1575.2921f),           // Mb3Frq06
-    number(2219, 32.0f),                // Mb3Steep
-    number(2229, 32.0f),                // Mb3Steep
-    number(2764, 0.79f),                // NDFlatV
-    number(2210, 3471.4065f),           // Mb3Frq07
-    number(2220, 32.0f),                // Mb3Steep
-    number(2230, 32.0f),                // Mb3Steep
-    number(2765, 0.79f),                // NDFlatV
-    number(2211, 7388.104f),            // Mb3Frq08
-    number(2221, 32.0f),                // Mb3Steep
-    number(2231, 32.0f),                // Mb3Steep
-    number(2766, 0.79f),                // NDFlatV
-    number(2212, 14765.096f),           // Mb3Frq09
-    number(2222, 32.0f),                // Mb3Steep
-    number(2767, 0.83f),                // NDFlatV
-    number(2234, 1.0f),                 // NDChSe
-    text(2244, "Peak"),                 // NDDete
-    number(2254, 4.0f),                 // NDLook
-    number(2235, 1.0f),                 // NDChSe
-    text(2245, "Peak"),                 // NDDete
-    number(2255, 3.1f),                 // NDLook
-    number(2236, 1.0f),                 // NDChSe
-    text(2246, "Peak"),                 // NDDete
-    number(2256, 2.6f),                 // NDLook
-    number(2237, 1.0f),                 // NDChSe
-    text(2247, "Peak"),                 // NDDete
-    number(2257, 2.1f),                 // NDLook
-    number(2238, 1.0f),                 // NDChSe
-    text(2248, "Peak"),                 // NDDete
-    number(2258, 1.5f),                 // NDLook
-    number(2239, 1.0f),                 // NDChSe
-    text(2249, "Peak"),                 // NDDete
-    number(2259, 1.1f),                 // NDLook
-    number(2240, 1.0f),                 // NDChSe
-    text(2250, "Peak"),                 // NDDete
-    number(2260, 0.9f),                 // NDLook
-    number(2241, 1.0f),                 // NDChSe
-    text(2251, "Peak"),                 // NDDete
-    number(2261, 0.7f),                 // NDLook
-    number(2242, 1.0f),                 // NDChSe
-    text(2252, "Peak"),                 // NDDete
-    number(2262, 0.5f),                 // NDLook
-    number(2621, 40.0f),                // NDRmsBS
-    number(2631, 4.0f),                 // NDPkBV
-    number(2641, 40.0f),                // NDPkBS
-    number(2651, 1.0f),                 // NDPkBP
-    number(2622, 36.577065f),           // NDRmsBS
-    number(2632, 3.1f),                 // NDPkBV
-    number(2642, 52.0f),                // NDPkBS
-    number(2652, 1.0f),                 // NDPkBP
-    number(2623, 17.572876f),           // NDRmsBS
-    number(2633, 2.6f),                 // NDPkBV
-    number(2643, 68.0f),                // NDPkBS
-    number(2653, 0.0f),                 // NDPkBP
-    number(2624, 8.89205f),             // NDRmsBS
-    number(2634, 2.1f),                 // NDPkBV
-    number(2644, 152.0f),               // NDPkBS
-    number(2654, 0.0f),                 // NDPkBP
-    number(2625, 5.013363f),            // NDRmsBS
-    number(2635, 1.5f),                 // NDPkBV
-    number(2645, 245.0f),               // NDPkBS
-    number(2655, 0.0f),                 // NDPkBP
-    number(2626, 3.2952678f),           // NDRmsBS
-    number(2636, 1.1f),                 // NDPkBV
-    number(2646, 400.0f),               // NDPkBS
-    number(2656, 0.0f),                 // NDPkBP
-    number(2627, 2.5877404f),           // NDRmsBS
-    number(2637, 0.9f),                 // NDPkBV
-    number(2647, 400.0f),               // NDPkBS
-    number(2657, 0.0f),                 // NDPkBP
-    number(2628, 2.2761297f),           // NDRmsBS
-    number(2638, 0.7f),                 // NDPkBV
-    number(2648, 400.0f),               // NDPkBS
-    number(2658, 0.0f),                 // NDPkBP
-    number(2629, 2.1381679f),           // NDRmsBS
-    number(2639, 0.5f),                 // NDPkBV
-    number(2649, 400.0f),               // NDPkBS
-    number(2659, 0.0f),                 // NDPkBP
 };
 
 constexpr PresetStep kPhaseRotatorE_2017[] = {
@@ -3629,51 +3453,9 @@ constexpr PresetStep kMultibandCompressor3Z75_2017[] = {
     number(2478, 1.0f),                 // MbRlGa
     number(2503, 0.0f),                 // Si2UpTr
     number(2726, 0.0f),                 // MB3Spri
-    flag(1810, 0),                      // Mb3FAOn
-    number(1820, 2.0f),                 // Mb3FARat
-    number(1830, 1.5f),                 // Mb3FAttF
-    number(1840, 1.0f),                 // Mb3FRelF
-    number(1856, 4.0f),                 // Mb3FMin
-    flag(1811, 0),                      // Mb3FAOn
-    number(1821, 2.0f),                 // Mb3FARat
-    number(1831, 1.5f),                 // Mb3FAttF
-    number(1841, 1.0f),                 // Mb3FRelF
-    number(1857, 4.0f),                 // Mb3FMin
-    flag(1812, 0),                      // Mb3FAOn
-    number(1822, 2.0f),                 // Mb3FARat
-    number(1832, 1.5f),                 // Mb3FAttF
-    number(1842, 1.0f),                 // Mb3FRelF
-    number(1858, 4.0f),                 // Mb3FMin
-    flag(1813, 0),                      // Mb3FAOn
-    number(1823, 2.0f),                 // Mb3FARat
-    number(1833, 1.5f),                 // Mb3FAttF
-    number(1843, 1.0f),                 // Mb3FRelF
-    number(1859, 4.0f),                 // Mb3FMin
-    flag(1814, 0),                      // Mb3FAOn
-    number(1824, 2.0f),                 // Mb3FARat
-    number(1834, 1.5f),                 // Mb3FAttF
-    number(1844, 1.0f),                 // Mb3FRelF
-    number(1860, 4.0f),                 // Mb3FMin
-    flag(1815, 0),                      // Mb3FAOn
-    number(1825, 2.0f),                 // Mb3FARat
-    number(1835, 1.5f),                 // Mb3FAttF
-    number(1845, 1.0f),                 // Mb3FRelF
-    number(1861, 4.0f),                 // Mb3FMin
-    flag(1816, 0),                      // Mb3FAOn
-    number(1826, 2.0f),                 // Mb3FARat
-    number(1836, 1.5f),                 // Mb3FAttF
-    number(1846, 1.0f),                 // Mb3FRelF
-    number(1862, 4.0f),                 // Mb3FMin
-    flag(1817, 0),                      // Mb3FAOn
-    number(1827, 2.0f),                 // Mb3FARat
-    number(1837, 1.5f),                 // Mb3FAttF
-    number(1847, 1.0f),                 // Mb3FRelF
-    number(1863, 4.0f),                 // Mb3FMin
-    flag(1818, 0),                      // Mb3FAOn
-    number(1828, 2.0f),                 // Mb3FARat
-    number(1838, 1.5f),                 // Mb3FAttF
-    number(1848, 1.0f),                 // Mb3FRelF
-    number(1864, 4.0f),                 // Mb3FMin
+};
+
+constexpr PresetStep kMultibandCompressor3Z75_2017_2[] = {
     number(3041, 0.5f),                 // M4AThres
     flag(3746, 0),                      // M4NSlAuA
     number(3051, 320.7897f),            // M4NSlowA
@@ -5205,6 +4987,7 @@ const PresetSegment body_4009[] = {
     kMultibandCompressor3V_4009_4008, kMultibandCompressor3W_4009_4008_400a,
     kMultibandCompressor3X_4009_400a, kMultibandCompressor3Y_4009,
     kMultibandCompressor3Z_4009_4008_400a, kMultibandCompressor3MbAtGa4,
+    kMultibandCompressor3M4AThres50V3, kMultibandCompressor3MbAtGa4_2,
     kMultibandCompressor3Z26_4009_4008_400a_2017, kMultibandCompressor3Z27_4009_4008_400a,
     kMultibandCompressor3Z28_4009_400a, kMultibandCompressor3Z29_4009,
     kMultibandCompressor3Z30_4009_4008, kMultibandCompressor3Z31_4009_4008_2017,
@@ -5224,6 +5007,7 @@ const PresetSegment body_4009[] = {
     kMultibandCompressor5Mb5CoDoOff, kMultibandCompressor5E_4009_4008_400a,
     kMultibandCompressor5Z45Si2Dwn1_8000001, kMultibandCompressor5G_4009_4008_400a,
     kMultibandCompressor5H_4009_4008, kMultibandCompressor5I_4009_4008_400a,
+    kMultibandCompressor5M5Ups5_625, kMultibandCompressor5I_4009_4008_400a_2,
     kMultibandCompressor5J_4009_4008, kMultibandCompressor5K_4009,
     kMultibandCompressor5L_4009_4008_400a, kMultibandCompressor5M_4009_4008_400a_2017,
     kMultibandCompressor5N_4009_4008_400a, kMultibandCompressor5O_4009_4008_400a_2017,
@@ -5291,6 +5075,7 @@ const PresetSegment body_4008[] = {
     kMultibandCompressor3U_4009_4008_400a, kMultibandCompressor3V_4009_4008,
     kMultibandCompressor3W_4009_4008_400a, kMultibandCompressor3Z61_4008,
     kMultibandCompressor3Z_4009_4008_400a, kMultibandCompressor3MbAtGa4,
+    kMultibandCompressor3M4AThres50V3, kMultibandCompressor3MbAtGa4_2,
     kMultibandCompressor3Z26_4009_4008_400a_2017, kMultibandCompressor3Z27_4009_4008_400a,
     kMultibandCompressor3Z62_4008, kMultibandCompressor3Z30_4009_4008,
     kMultibandCompressor3Z31_4009_4008_2017, kMultibandCompressor3Z32_4009_4008_400a_2017,
@@ -5308,7 +5093,8 @@ const PresetSegment body_4008[] = {
     kMultibandCompressor5C_4009_4008_400a, kMultibandCompressor5Mb5CoDoOff,
     kMultibandCompressor5E_4009_4008_400a, kMultibandCompressor5Z45Si2Dwn1_8000001,
     kMultibandCompressor5G_4009_4008_400a, kMultibandCompressor5H_4009_4008,
-    kMultibandCompressor5I_4009_4008_400a, kMultibandCompressor5J_4009_4008,
+    kMultibandCompressor5I_4009_4008_400a, kMultibandCompressor5M5Ups5_625,
+    kMultibandCompressor5I_4009_4008_400a_2, kMultibandCompressor5J_4009_4008,
     kMultibandCompressor5Z45_4008, kMultibandCompressor5L_4009_4008_400a,
     kMultibandCompressor5M_4009_4008_400a_2017, kMultibandCompressor5N_4009_4008_400a,
     kMultibandCompressor5O_4009_4008_400a_2017, kMultibandCompressor5Z32Mb5FB1,
@@ -5376,17 +5162,17 @@ const PresetSegment body_400a[] = {
     kMultibandCompressor3U_4009_4008_400a, kMultibandCompressor3Z71_400a,
     kMultibandCompressor3W_4009_4008_400a, kMultibandCompressor3X_4009_400a,
     kMultibandCompressor3Z72_400a, kMultibandCompressor3Z_4009_4008_400a,
-    kMultibandCompressor3MbAtGa4, kMultibandCompressor3Z26_4009_4008_400a_2017,
-    kMultibandCompressor3Z27_4009_4008_400a, kMultibandCompressor3Z28_4009_400a,
-    kMultibandCompressor3Z73_400a, kMultibandCompressor3Z32_4009_4008_400a_2017,
-    kMultibandCompressor3Z33_4009_4008_400a, kMultibandCompressor3Z34_4009_400a,
-    kMultibandCompressor3Z35_4009_4008_400a, kMultibandCompressor3Z36_4009_4008_400a_2017,
-    kMultibandCompressor3Z26Mb3Coup0, kMultibandCompressor3Z27Mb3Coup0,
-    kMultibandCompressor3Mb3Coup0Mb3Coup1, kMultibandCompressor3Mb3Coup0Mb3CoupAOn,
-    kMultibandCompressor3Z41_4009_4008_400a, kMultibandCompressor3Z42_4009_4008_400a_2017,
-    kMultibandCompressor3Z43_4009_4008_400a, kMultibandCompressor3Z44_4009_4008_400a_2017,
-    kMultibandCompressor3Z45_4009_4008_400a, kMb3CouplingMb3Coup1,
-    kMultibandCompressor3Z47_4009_400a, kMultibandCompressor3Z74_400a,
+    kMultibandCompressor3MbAtGa4, kMultibandCompressor3M4AThres50V3, kMultibandCompressor3MbAtGa4_2,
+    kMultibandCompressor3Z26_4009_4008_400a_2017, kMultibandCompressor3Z27_4009_4008_400a,
+    kMultibandCompressor3Z28_4009_400a, kMultibandCompressor3Z73_400a,
+    kMultibandCompressor3Z32_4009_4008_400a_2017, kMultibandCompressor3Z33_4009_4008_400a,
+    kMultibandCompressor3Z34_4009_400a, kMultibandCompressor3Z35_4009_4008_400a,
+    kMultibandCompressor3Z36_4009_4008_400a_2017, kMultibandCompressor3Z26Mb3Coup0,
+    kMultibandCompressor3Z27Mb3Coup0, kMultibandCompressor3Mb3Coup0Mb3Coup1,
+    kMultibandCompressor3Mb3Coup0Mb3CoupAOn, kMultibandCompressor3Z41_4009_4008_400a,
+    kMultibandCompressor3Z42_4009_4008_400a_2017, kMultibandCompressor3Z43_4009_4008_400a,
+    kMultibandCompressor3Z44_4009_4008_400a_2017, kMultibandCompressor3Z45_4009_4008_400a,
+    kMb3CouplingMb3Coup1, kMultibandCompressor3Z47_4009_400a, kMultibandCompressor3Z74_400a,
     kMultibandCompressor3Z51_4009_400a, kMultibandCompressor3Z32Mb3Look0,
     kMultibandCompressor3Z33MB3RmsBS21_902617, kMultibandCompressor3Z34MB3PkBV1_5678,
     kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressor5Mb5EnabOn,
@@ -5394,6 +5180,7 @@ const PresetSegment body_400a[] = {
     kMultibandCompressor5Mb5CoDoOff, kMultibandCompressor5E_4009_4008_400a,
     kMultibandCompressor5Z47_400a, kMultibandCompressor5G_4009_4008_400a,
     kMultibandCompressor5Z48_400a, kMultibandCompressor5I_4009_4008_400a,
+    kMultibandCompressor5M5Ups5_625, kMultibandCompressor5I_4009_4008_400a_2,
     kMultibandCompressor5Z49_400a, kMultibandCompressor5L_4009_4008_400a,
     kMultibandCompressor5M_4009_4008_400a_2017, kMultibandCompressor5N_4009_4008_400a,
     kMultibandCompressor5O_4009_4008_400a_2017, kMultibandCompressor5Z32Mb5FB1,
@@ -5425,27 +5212,30 @@ const PresetSegment body_400a[] = {
 };
 
 const PresetSegment body_2017[] = {
-    kFmTransmitterFmEnabOnFmLowP15500V2, kBs412B412OnOffB412Amp1, kBS412B_4009_4008_2017_4001, kBS412C, kSinglebandCompressor412Up2_2565eMinus05,
-    kBs412B412Dow3, kBs412B412Head0_15, kBS412M_2017, kPnrPnEnableOff, kDeclipperDcEnableOn,
-    kDeclipperB_4009_4008_400a_2017, kDeclipperC, kDeclipperD_4009_4008_400a_2017, kDeclipperH_2017,
-    kDeclipperF_4009_4008_400a_2017, kDequantizerDqEnableOff, kDequantizerDqBits16,
-    kDelossifierE_400a_2017, kDelossifierDLPrDiffOff, kNoiseGateNoisEnabOnNoisLevl0_13252243, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonT_2017,
-    kZadozerEdovovuz2R_2017, kPhaseRotatorE_2017, kPhaseRotatorC_4009_4008_400a_2017,
-    kPhaseEqualizerA_4009_4008_400a_2017, kPhaseEqualizerD_2017, kPreCompressorH_2017, kPreCompressorBassAbEnabOffAbRelMax2,
-    kPostAgcCompressorL_2017, kPostAgcCompressorC_4009_4008_400a_2017, kPostAgcCompressorM_2017,
-    kPostAgcCompressorH, kPostAgcCompressorN_2017, kStereoE_2017, kStereoB_4009_4008_2017, kStereoStBoMxIn1StImPhas1,
-    kStereoDelayStDlOnOnV2, kStereoDelayE_2017, kChannelDelayStAzFakeOffStAzChan0, kEqualizerE_2017, kDovoDuzeD_2017,
-    kDovoDuzeBiy2LPPF4, kMultibandCompressor3A_4009_4008_400a_2017,
+    kFmTransmitterFmEnabOnFmLowP15500V2, kBs412B412OnOffB412Amp1, kBS412B_4009_4008_2017_4001,
+    kBS412C, kSinglebandCompressor412Up2_2565eMinus05, kBs412B412Dow3, kBs412B412Head0_15,
+    kBS412M_2017, kPnrPnEnableOff, kDeclipperDcEnableOn, kDeclipperB_4009_4008_400a_2017,
+    kDeclipperC, kDeclipperD_4009_4008_400a_2017, kDeclipperH_2017, kDeclipperF_4009_4008_400a_2017,
+    kDequantizerDqEnableOff, kDequantizerDqBits16, kDelossifierE_400a_2017, kDelossifierDLPrDiffOff,
+    kNoiseGateNoisEnabOnNoisLevl0_13252243, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonT_2017,
+    kZadozerEdovovuz2R_2017, kZadozerEdovovuz2XpRsLMul3_2, kPhaseRotatorE_2017,
+    kPhaseRotatorC_4009_4008_400a_2017, kPhaseEqualizerA_4009_4008_400a_2017, kPhaseEqualizerD_2017,
+    kPreCompressorH_2017, kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorL_2017,
+    kPostAgcCompressorC_4009_4008_400a_2017, kPostAgcCompressorM_2017, kPostAgcCompressorH,
+    kPostAgcCompressorN_2017, kStereoE_2017, kStereoB_4009_4008_2017, kStereoStBoMxIn1StImPhas1,
+    kStereoDelayStDlOnOnV2, kStereoDelayE_2017, kChannelDelayStAzFakeOffStAzChan0, kEqualizerE_2017,
+    kDovoDuzeD_2017, kDovoDuzeBiy2LPPF4, kMultibandCompressor3A_4009_4008_400a_2017,
     kMultibandCompressor3B_4009_4008_2017, kMultibandCompressor3Z75_2017,
+    kMultibandCompressor3Mb3FAOnOff, kMultibandCompressor3Z75_2017_2,
     kMultibandCompressor3Z26_4009_4008_400a_2017, kMultibandCompressor3Z76_2017,
     kMultibandCompressor3Z31_4009_4008_2017, kMultibandCompressor3Z32_4009_4008_400a_2017,
-    kMultibandCompressor3Z77_2017, kMultibandCompressor3Z36_4009_4008_400a_2017, kMultibandCompressor3Z78_2017,
-    kMultibandCompressor3Z27Mb3Coup0, kMultibandCompressor3Z79_2017,
+    kMultibandCompressor3Z77_2017, kMultibandCompressor3Z36_4009_4008_400a_2017,
+    kMultibandCompressor3Z78_2017, kMultibandCompressor3Z27Mb3Coup0, kMultibandCompressor3Z79_2017,
     kMultibandCompressor3Mb3Coup0Mb3CoupAOn, kMultibandCompressor3Z80_2017,
     kMultibandCompressor3Z42_4009_4008_400a_2017, kMultibandCompressor3Z81_2017,
     kMultibandCompressor3Z44_4009_4008_400a_2017, kMultibandCompressor3Z82_2017,
-    kMb3CouplingMb3Coup1, kMultibandCompressor3Z83_2017,
-    kMultibandCompressor3Z32Mb3Look0, kMultibandCompressor3Z84_2017, kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff,
+    kMb3CouplingMb3Coup1, kMultibandCompressor3Z83_2017, kMultibandCompressor3Z32Mb3Look0,
+    kMultibandCompressor3Z84_2017, kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff,
     kMultibandCompressor5Z59_2017, kMultibandCompressor5Mb5CoDoOff, kMultibandCompressor5Z60_2017,
     kMultibandCompressor5M_4009_4008_400a_2017, kMultibandCompressor5Z61_2017,
     kMultibandCompressor5O_4009_4008_400a_2017, kMultibandCompressor5Z62_2017,
@@ -5457,9 +5247,9 @@ const PresetSegment body_2017[] = {
     kMultibandCompressor5Z37_4009_4008_400a_2017, kMultibandCompressor5Z68_2017,
     kMultibandCompressor5Z40_4009_4008_400a_2017, kMultibandCompressor5Z69_2017,
     kMultibandCompressor5Z42_4009_4008_400a_2017, kMultibandCompressor5Z42Mb5Coup0,
-    kMultibandCompressor5Mb5Coup1, kOutputFilterBpEnableOn, kOutputFilterE_2017,
-    kBassBoostD_2017, kSinglebandCompressor2I_2017, kSinglebandCompressor2Si2FAOnOff,
-    kSinglebandCompressor2J_2017, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
+    kMultibandCompressor5Mb5Coup1, kOutputFilterBpEnableOn, kOutputFilterE_2017, kBassBoostD_2017,
+    kSinglebandCompressor2I_2017, kSinglebandCompressor2Si2FAOnOff, kSinglebandCompressor2J_2017,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOn, kLossyCompressionOutputOptimizationE_2017,
     kLossyCompressionOutputOptimizationLoEnabFMOff, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75,
     kCommonLdEnabOn, kCommonU_2017, kCommonI_4009_4008_400a_2017, kCommonLdBsDcOff,

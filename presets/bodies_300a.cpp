@@ -1623,9 +1623,10 @@ const PresetSegment body_300a_fm[] = {
     kPhaseRotatorPrEnableOffMbIBack128, kPhaseEqualizer, kPreCompressor,
     kPreCompressorBassAbEnabOffAbRmPA99, kPostAgcCompressor, kStereoStEnableOnStAzLim66,
     kStereoDelayStDlOnOnStDlPVES0_6StDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0, kEqualizer,
-    kMb3, kMultibandCompressor3M4AThres50, kMb3_2, kMultibandCompressor3Mb3Coup1, kMb3_2_2,
-    kOldMultiband, kMb5, kOutputFilterBpEnableOnBpHigFrq25, kBassBoostBbEnableOffBbStren0_2,
-    kSingleband2, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
+    kMb3, kMultibandCompressor3M4AThres50V3, kMultibandCompressor3M4AThres50, kMb3_2,
+    kMultibandCompressor3Mb3Coup1, kMb3_2_2, kOldMultiband, kMb5, kOutputFilterBpEnableOnBpHigFrq25,
+    kBassBoostBbEnableOffBbStren0_2, kSingleband2,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOnLoTime9_84,
     kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kAdvancedClipper,
 };

@@ -1965,81 +1965,6 @@ constexpr PresetStep kMultibandCompressor5Z33_300b_1e002_web[] = {
     flag(3578, 1),                      // Mb5CoupN Band 2 coupling normalize
     number(3487, 0.0f),                 // Mb5Coup Band 3 coupling to band 1
     number(3488, 0.0f),                 // Mb5Coup Band 3 coupling to band 2
-    number(3489, 1.0f),                 // Mb5Coup Band 3 coupling to band 3
-    number(3490, 0.0f),                 // Mb5Coup Band 3 coupling to band 4
-    number(3491, 0.0f),                 // Mb5Coup Band 3 coupling to band 5
-    number(3492, 0.0f),                 // Mb5Coup Band 3 coupling to band 6
-    number(3493, 0.0f),                 // Mb5Coup Band 3 coupling to band 7
-    number(3494, 0.0f),                 // Mb5Coup Band 3 coupling to band 8
-    number(3495, 0.0f),                 // Mb5Coup Band 3 coupling to band 9
-    flag(3569, 1),                      // Mb5CoupA Band 3 coupling automatic
-    flag(3579, 1),                      // Mb5CoupN Band 3 coupling normalize
-    number(3497, 0.0f),                 // Mb5Coup Band 4 coupling to band 1
-    number(3498, 0.0f),                 // Mb5Coup Band 4 coupling to band 2
-    number(3499, 0.0f),                 // Mb5Coup Band 4 coupling to band 3
-    number(3500, 1.0f),                 // Mb5Coup Band 4 coupling to band 4
-    number(3501, 0.0f),                 // Mb5Coup Band 4 coupling to band 5
-    number(3502, 0.0f),                 // Mb5Coup Band 4 coupling to band 6
-    number(3503, 0.0f),                 // Mb5Coup Band 4 coupling to band 7
-    number(3504, 0.0f),                 // Mb5Coup Band 4 coupling to band 8
-    number(3505, 0.0f),                 // Mb5Coup Band 4 coupling to band 9
-    flag(3570, 1),                      // Mb5CoupA Band 4 coupling automatic
-    flag(3580, 1),                      // Mb5CoupN Band 4 coupling normalize
-    number(3507, 0.0f),                 // Mb5Coup Band 5 coupling to band 1
-    number(3508, 0.0f),                 // Mb5Coup Band 5 coupling to band 2
-    number(3509, 0.0f),                 // Mb5Coup Band 5 coupling to band 3
-    number(3510, 0.0f),                 // Mb5Coup Band 5 coupling to band 4
-    number(3511, 1.0f),                 // Mb5Coup Band 5 coupling to band 5
-    number(3512, 0.0f),                 // Mb5Coup Band 5 coupling to band 6
-    number(3513, 0.0f),                 // Mb5Coup Band 5 coupling to band 7
-    number(3514, 0.0f),                 // Mb5Coup Band 5 coupling to band 8
-    number(3515, 0.0f),                 // Mb5Coup Band 5 coupling to band 9
-    flag(3571, 1),                      // Mb5CoupA Band 5 coupling automatic
-    flag(3581, 1),                      // Mb5CoupN Band 5 coupling normalize
-    number(3517, 0.0f),                 // Mb5Coup Band 6 coupling to band 1
-    number(3518, 0.0f),                 // Mb5Coup Band 6 coupling to band 2
-    number(3519, 0.0f),                 // Mb5Coup Band 6 coupling to band 3
-    number(3520, 0.0f),                 // Mb5Coup Band 6 coupling to band 4
-    number(3521, 0.0f),                 // Mb5Coup Band 6 coupling to band 5
-    number(3522, 1.0f),                 // Mb5Coup Band 6 coupling to band 6
-    number(3523, 0.0f),                 // Mb5Coup Band 6 coupling to band 7
-    number(3524, 0.0f),                 // Mb5Coup Band 6 coupling to band 8
-    number(3525, 0.0f),                 // Mb5Coup Band 6 coupling to band 9
-    flag(3572, 1),                      // Mb5CoupA Band 6 coupling automatic
-    flag(3582, 1),                      // Mb5CoupN Band 6 coupling normalize
-    number(3527, 0.0f),                 // Mb5Coup Band 7 coupling to band 1
-    number(3528, 0.0f),                 // Mb5Coup Band 7 coupling to band 2
-    number(3529, 0.0f),                 // Mb5Coup Band 7 coupling to band 3
-    number(3530, 0.0f),                 // Mb5Coup Band 7 coupling to band 4
-    number(3531, 0.0f),                 // Mb5Coup Band 7 coupling to band 5
-    number(3532, 0.0f),                 // Mb5Coup Band 7 coupling to band 6
-    number(3533, 1.0f),                 // Mb5Coup Band 7 coupling to band 7
-    number(3534, 0.0f),                 // Mb5Coup Band 7 coupling to band 8
-    number(3535, 0.0f),                 // Mb5Coup Band 7 coupling to band 9
-    flag(3573, 1),                      // Mb5CoupA Band 7 coupling automatic
-    flag(3583, 1),                      // Mb5CoupN Band 7 coupling normalize
-    number(3537, 0.0f),                 // Mb5Coup Band 8 coupling to band 1
-    number(3538, 0.0f),                 // Mb5Coup Band 8 coupling to band 2
-    number(3539, 0.0f),                 // Mb5Coup Band 8 coupling to band 3
-    number(3540, 0.0f),                 // Mb5Coup Band 8 coupling to band 4
-    number(3541, 0.0f),                 // Mb5Coup Band 8 coupling to band 5
-    number(3542, 0.0f),                 // Mb5Coup Band 8 coupling to band 6
-    number(3543, 0.0f),                 // Mb5Coup Band 8 coupling to band 7
-    number(3544, 1.0f),                 // Mb5Coup Band 8 coupling to band 8
-    number(3545, 0.0f),                 // Mb5Coup Band 8 coupling to band 9
-    flag(3574, 1),                      // Mb5CoupA Band 8 coupling automatic
-    flag(3584, 1),                      // Mb5CoupN Band 8 coupling normalize
-    number(3547, 0.0f),                 // Mb5Coup Band 9 coupling to band 1
-    number(3548, 0.0f),                 // Mb5Coup Band 9 coupling to band 2
-    number(3549, 0.0f),                 // Mb5Coup Band 9 coupling to band 3
-    number(3550, 0.0f),                 // Mb5Coup Band 9 coupling to band 4
-    number(3551, 0.0f),                 // Mb5Coup Band 9 coupling to band 5
-    number(3552, 0.0f),                 // Mb5Coup Band 9 coupling to band 6
-    number(3553, 0.0f),                 // Mb5Coup Band 9 coupling to band 7
-    number(3554, 0.0f),                 // Mb5Coup Band 9 coupling to band 8
-    number(3555, 1.0f),                 // Mb5Coup Band 9 coupling to band 9
-    flag(3575, 1),                      // Mb5CoupA Band 9 coupling automatic
-    flag(3585, 1),                      // Mb5CoupN Band 9 coupling normalize
 };
 
 constexpr PresetStep kOutputFilterA_300b[] = {
@@ -5699,52 +5624,49 @@ const PresetSegment body_300b[] = {
     kPnrPnEnableOff, kDeclipperA_300b_4004, kDeclipperB_300b_1e002_web, kDeclipperPart1_C_300b,
     kDeclipperPart2_C_300b, kDeclipperD_300b_1e002_web, kDeclipperE_300b_4001_web_4003_4004,
     kDeclipperF_300b_1e002_web, kDeclipperG, kDequantizerDqEnableOff, kDequantizerDqBits16,
-    kDelossifierDLPrEnabOnDLPrEff1_5, kNoiseGateA_300b, kFmHissFmHiEnabOffV2, kFmHissFmHiHiMe7_5, kCommonLevelsMainPreA10MainPosA1,
-    kZadozerEdovovuz2Part1_A_300b, kZadozerEdovovuz2Part2_A_300b_Z21_4001_web,
-    kZadozerEdovovuz2B_300b_4001_web_4003_4004, kZadozerEdovovuz2C_300b_4001_web_4003,
-    kZadozerEdovovuz2D_300b_4001_web_4003_4004, kZadozerEdovovuz2E_300b_4001_web_4003,
-    kZadozerEdovovuz2F_300b_4001_web_4003_4004, kZadozerEdovovuz2G_300b_4001_web_4003,
-    kZadozerEdovovuz2H_300b_4001_web_4003_4004, kZadozerEdovovuz2I_300b_4001_web_4003,
-    kZadozerEdovovuz2J_300b_4001_web_4003_4004, kZadozerEdovovuz2K_300b_4001_web_4003,
-    kZadozerEdovovuz2L_300b_4001_web_4003_4004, kZadozerEdovovuz2M_300b_4001_web_4003,
-    kZadozerEdovovuz2N_300b_4001_web_4003_4004, kZadozerEdovovuz2O_300b_4001_web_4003,
-    kZadozerEdovovuz2P_300b_4001_web_4003_4004, kZadozerEdovovuz2XpSmR1,
-    kZadozerEdovovuz2R_300b_4001_web_4003_4004, kZadozerEdovovuz2S_300b_4001_web_4003,
-    kZadozerEdovovuz2Z14XpRsLMul1, kZadozerEdovovuz2Si2DiffOn,
-    kZadozerEdovovuz2Z15XpRsLMul1, kZadozerEdovovuz2Z16XpRsLMul2_5,
-    kZadozerEdovovuz2Z17XpRsLMul1, kZadozerEdovovuz2Z18XpRsLMul2_5,
-    kZadozerEdovovuz2Z19XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV2,
-    kZadozerEdovovuz2Z20XpRsLMul1, kZadozerEdovovuz2Z21XpRsLMul2_5,
-    kZadozerEdovovuz2Z22XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV3,
-    kZadozerEdovovuz2Z23XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV4,
-    kZadozerEdovovuz2Z24XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV5,
-    kZadozerEdovovuz2Z25XpRsLMul1, kZadozerEdovovuz2ZPart1_12_300b,
-    kZadozerEdovovuz2ZPart2_12_300b, kZadozerEdovovuz2ZPart3_12_300b,
-    kZadozerEdovovuz2ZPart4_12_300b, kZadozerEdovovuz2Z27NDPkBV1_5678,
-    kZadozerEdovovuz2Z28NDRmsBS2_2237523, kZadozerEdovovuz2Z29NDPkBV1_5678,
-    kZadozerEdovovuz2Z30NDRmsBS2_2040093, kZadozerEdovovuz2Z31NDPkBV1_5678,
-    kZadozerEdovovuz2Z32NDRmsBS2_187468, kZadozerEdovovuz2Z33NDPkBV1_5678, kPhaseRotatorA_300b,
-    kPhaseEqualizerA_300b, kPreCompressorA_300b, kPreCompressorBassA_300b, kPostAgcCompressorA_300b,
+    kDelossifierDLPrEnabOnDLPrEff1_5, kNoiseGateA_300b, kFmHissFmHiEnabOffV2, kFmHissFmHiHiMe7_5,
+    kCommonLevelsMainPreA10MainPosA1, kZadozerEdovovuz2Part1_A_300b,
+    kZadozerEdovovuz2Part2_A_300b_Z21_4001_web, kZadozerEdovovuz2B_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2C_300b_4001_web_4003, kZadozerEdovovuz2D_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2E_300b_4001_web_4003, kZadozerEdovovuz2F_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2G_300b_4001_web_4003, kZadozerEdovovuz2H_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2I_300b_4001_web_4003, kZadozerEdovovuz2J_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2K_300b_4001_web_4003, kZadozerEdovovuz2L_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2M_300b_4001_web_4003, kZadozerEdovovuz2N_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2O_300b_4001_web_4003, kZadozerEdovovuz2P_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2XpSmR1, kZadozerEdovovuz2R_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2S_300b_4001_web_4003, kZadozerEdovovuz2Z14XpRsLMul1,
+    kZadozerEdovovuz2Si2DiffOn, kZadozerEdovovuz2Z15XpRsLMul1, kZadozerEdovovuz2Z16XpRsLMul2_5,
+    kZadozerEdovovuz2Z17XpRsLMul1, kZadozerEdovovuz2Z18XpRsLMul2_5, kZadozerEdovovuz2Z19XpRsLMul1,
+    kZadozerEdovovuz2Si2DiffOnV2, kZadozerEdovovuz2Z20XpRsLMul1, kZadozerEdovovuz2Z21XpRsLMul2_5,
+    kZadozerEdovovuz2Z22XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV3, kZadozerEdovovuz2Z23XpRsLMul1,
+    kZadozerEdovovuz2Si2DiffOnV4, kZadozerEdovovuz2Z24XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV5,
+    kZadozerEdovovuz2Z25XpRsLMul1, kZadozerEdovovuz2ZPart1_12_300b, kZadozerEdovovuz2ZPart2_12_300b,
+    kZadozerEdovovuz2ZPart3_12_300b, kZadozerEdovovuz2ZPart4_12_300b,
+    kZadozerEdovovuz2Z27NDPkBV1_5678, kZadozerEdovovuz2Z28NDRmsBS2_2237523,
+    kZadozerEdovovuz2Z29NDPkBV1_5678, kZadozerEdovovuz2Z30NDRmsBS2_2040093,
+    kZadozerEdovovuz2Z31NDPkBV1_5678, kZadozerEdovovuz2Z32NDRmsBS2_187468,
+    kZadozerEdovovuz2Z33NDPkBV1_5678, kPhaseRotatorA_300b, kPhaseEqualizerA_300b,
+    kPreCompressorA_300b, kPreCompressorBassA_300b, kPostAgcCompressorA_300b,
     kPostAgcCompressorB_300b_1e002_web, kPostAgcCompressorC_300b,
     kPostAgcCompressorD_300b_1e002_web, kPostAgcCompressorE_300b, kPostAgcCompressorPACFRelF1,
-    kPostAgcCompressorG_300b, kStereoA_300b, kStereoB, kStereoStImMxPh1,
-    kStereoDelayA_300b, kStereoDelayB_300b_1e002_web, kChannelDelayStAzFakeOffStAzChan0,
-    kEqualizerA_300b, kMultibandCompressor3A_300b, kMultibandCompressor3M4GSpdW4,
-    kMultibandCompressor3C_300b, kMultibandCompressor3Z12MbAtGa0_5,
-    kMultibandCompressor3Z13MB3Spri0, kMultibandCompressor3Z14MbAtGa0_5,
-    kMultibandCompressor3Z15MB3Spri0, kMultibandCompressor3Z16MbAtGa0_5,
-    kMultibandCompressor3I_300b, kMultibandCompressor3J_300b_1e002_web,
-    kMultibandCompressor3K_300b_4004, kMultibandCompressor3L_300b_1e002_web,
-    kMultibandCompressor3M_300b_4004, kMultibandCompressor3N_300b_1e002_web,
-    kMultibandCompressor3O_300b_4004, kMultibandCompressor3P_300b_1e002_web,
-    kMultibandCompressor3Q_300b_4004, kMultibandCompressor3R_300b_1e002_web,
-    kMultibandCompressor3S_300b_4004, kMultibandCompressor3T_300b_1e002_web,
-    kMultibandCompressor3U_300b_4003_4004, kMultibandCompressor3V_300b_1e002_web,
-    kMultibandCompressor3W_300b_4003_4004, kMultibandCompressor3X_300b_1e002_web,
-    kMultibandCompressor3Y_300b, kMultibandCompressor3Z1_300b_1e002_web,
-    kMultibandCompressor3Z2_300b, kMultibandCompressor3Z3_300b_1e002_web,
-    kMultibandCompressor3Z4_300b, kMultibandCompressor3Z5_300b_1e002_web,
-    kMultibandCompressor3Z6_300b, kMb3BandsM4Ahead0,
+    kPostAgcCompressorG_300b, kStereoA_300b, kStereoB, kStereoStImMxPh1, kStereoDelayA_300b,
+    kStereoDelayB_300b_1e002_web, kChannelDelayStAzFakeOffStAzChan0, kEqualizerA_300b,
+    kMultibandCompressor3A_300b, kMultibandCompressor3M4GSpdW4, kMultibandCompressor3C_300b,
+    kMultibandCompressor3Z12MbAtGa0_5, kMultibandCompressor3Z13MB3Spri0,
+    kMultibandCompressor3Z14MbAtGa0_5, kMultibandCompressor3Z15MB3Spri0,
+    kMultibandCompressor3Z16MbAtGa0_5, kMultibandCompressor3I_300b,
+    kMultibandCompressor3J_300b_1e002_web, kMultibandCompressor3K_300b_4004,
+    kMultibandCompressor3L_300b_1e002_web, kMultibandCompressor3M_300b_4004,
+    kMultibandCompressor3N_300b_1e002_web, kMultibandCompressor3O_300b_4004,
+    kMultibandCompressor3P_300b_1e002_web, kMultibandCompressor3Q_300b_4004,
+    kMultibandCompressor3R_300b_1e002_web, kMultibandCompressor3S_300b_4004,
+    kMultibandCompressor3T_300b_1e002_web, kMultibandCompressor3U_300b_4003_4004,
+    kMultibandCompressor3V_300b_1e002_web, kMultibandCompressor3W_300b_4003_4004,
+    kMultibandCompressor3X_300b_1e002_web, kMultibandCompressor3Y_300b,
+    kMultibandCompressor3Z1_300b_1e002_web, kMultibandCompressor3Z2_300b,
+    kMultibandCompressor3Z3_300b_1e002_web, kMultibandCompressor3Z4_300b,
+    kMultibandCompressor3Z5_300b_1e002_web, kMultibandCompressor3Z6_300b, kMb3BandsM4Ahead0,
     kMultibandCompressor3Z8_300b, kMultibandCompressor3Z9_300b_1e002_web,
     kMultibandCompressor3Z10_300b, kMultibandCompressor3Z11_300b_1e002_web,
     kMultibandCompressor3Z12_300b, kMultibandCompressor3Z13_300b_1e002_web,
@@ -5762,11 +5684,10 @@ const PresetSegment body_300b[] = {
     kMultibandCompressor3Z36_300b, kMultibandCompressor3Z37_300b_1e002_web,
     kMultibandCompressor3Z38_300b, kMultibandCompressor3Z39_300b_1e002_web,
     kMultibandCompressor3Z40_300b, kMultibandCompressor3Z41_300b_1e002_web,
-    kMultibandCompressor3Z42_300b, kMultibandCompressor3Z43_300b_1e002_web,
-    kMb3TweaksMB3RmsBS40, kMultibandCompressorA_300b_1e002_web,
-    kMultibandCompressorB, kMultibandCompressorC_300b_1e002_web, kMultibandCompressorD,
-    kMultibandCompressorMbEquB071, kMultibandCompressor5A_300b,
-    kMultibandCompressor5Mb5CoDoOff, kMultibandCompressor5C_300b,
+    kMultibandCompressor3Z42_300b, kMultibandCompressor3Z43_300b_1e002_web, kMb3TweaksMB3RmsBS40,
+    kMultibandCompressorA_300b_1e002_web, kMultibandCompressorB,
+    kMultibandCompressorC_300b_1e002_web, kMultibandCompressorD, kMultibandCompressorMbEquB071,
+    kMultibandCompressor5A_300b, kMultibandCompressor5Mb5CoDoOff, kMultibandCompressor5C_300b,
     kMultibandCompressor5D_300b_1e002_web, kMultibandCompressor5E_300b,
     kMultibandCompressor5F_300b_1e002_web, kMultibandCompressor5G_300b,
     kMultibandCompressor5H_300b_1e002_web, kMultibandCompressor5I_300b,
@@ -5794,31 +5715,34 @@ const PresetSegment body_300b[] = {
     kMultibandCompressor5Z26_300b, kMultibandCompressor5Z27_300b_1e002_web,
     kMultibandCompressor5Z28_300b, kMultibandCompressor5Z29_300b_1e002_web,
     kMultibandCompressor5Z30_300b, kMultibandCompressor5Z31_300b_1e002_web,
-    kMultibandCompressor5Z32_300b, kMultibandCompressor5Z33_300b_1e002_web, kOutputFilterA_300b,
-    kBassBoostA_300b, kSinglebandCompressor2A_300b, kSinglebandCompressor2B_300b_1e002_web,
+    kMultibandCompressor5Z32_300b, kMultibandCompressor5Z33_300b_1e002_web,
+    kMultibandCompressor5Mb5Coup1V2, kOutputFilterA_300b, kBassBoostA_300b,
+    kSinglebandCompressor2A_300b, kSinglebandCompressor2B_300b_1e002_web,
     kSinglebandCompressor2C_300b, kSinglebandCompressor2D_300b_1e002_web,
     kSinglebandCompressor2E_300b, kSinglebandCompressor2F_300b_1e002_web,
     kSinglebandCompressor2G_300b_4001_web_4003_4004, kSinglebandCompressor2H_300b_1e002_web,
     kSinglebandCompressor2I_300b, kSinglebandCompressorA, kSinglebandCompressorB_300b_1e002_web,
     kSinglebandCompressorC_300b_4001_web_4003_4004, kCommonHaEnabOn,
-    kLossyCompressionOutputOptimizationLoEnabOnLoTime15, kFinalLimiterFiLiEnabOffFiLiPrAm1_5, kCommonC_300b,
-    kCommonD_300b_1e002_web, kCommonE_300b, kCommonF_300b_1e002_web, kCommonG_300b, kCommonH,
+    kLossyCompressionOutputOptimizationLoEnabOnLoTime15, kFinalLimiterFiLiEnabOffFiLiPrAm1_5,
+    kCommonC_300b, kCommonD_300b_1e002_web, kCommonE_300b, kCommonF_300b_1e002_web, kCommonG_300b,
+    kCommonH,
 };
 
 const PresetSegment body_1e002_web[] = {
     kPNRB_1e002_web, kDeclipperH_1e002_web, kDeclipperB_300b_1e002_web, kDeclipperPart1_I_1e002_web,
     kDeclipperPart2_I_1e002_web, kDeclipperD_300b_1e002_web, kDeclipperJ_1e002_web,
     kDeclipperF_300b_1e002_web, kDeclipperG, kDequantizerDqEnableOn, kDequantizerDqBits16,
-    kDelossifierDLPrEnabOnDLPrEff2, kNoiseGateNoisEnabOnNoisLevl0_099964075, kFmHissFmHiEnabOffV2, kFmHissFmHiHiMe7_5000005,
-    kCommonMainPreA1, kZadozerEdovovuz2Z20_1e002_web, kPhaseRotatorB_1e002_web,
-    kPhaseRotatorC_1e002_web_4001_web_4003_4004, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256,
-    kPreCompressorPart1_B_1e002_web, kPreCompressorPart2_B_1e002_web,
-    kPreCompressorPart3_B_1e002_web, kPreCompressorC_1e002_web_4001_web, kPreCompressorD_1e002_web,
+    kDelossifierDLPrEnabOnDLPrEff2, kNoiseGateNoisEnabOnNoisLevl0_099964075, kFmHissFmHiEnabOffV2,
+    kFmHissFmHiHiMe7_5000005, kCommonMainPreA1, kZadozerEdovovuz2Z20_1e002_web,
+    kPhaseRotatorB_1e002_web, kPhaseRotatorC_1e002_web_4001_web_4003_4004,
+    kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressorPart1_B_1e002_web,
+    kPreCompressorPart2_B_1e002_web, kPreCompressorPart3_B_1e002_web,
+    kPreCompressorC_1e002_web_4001_web, kPreCompressorD_1e002_web,
     kPreCompressorBassAbEnabOffAbRmPA99, kPostAgcCompressorPACEnabOffPA12Old,
     kPostAgcCompressorB_300b_1e002_web, kPostAgcCompressorI_1e002_web,
     kPostAgcCompressorD_300b_1e002_web, kPostAgcCompressorJ_1e002_web, kPostAgcCompressorPACFRelF1,
-    kPostAgcCompressorPACPkBV1_5677999, kPostAgcCompressorPACPEQKFlat256, kStereoStAzimEnOffStAzLim20,
-    kStereoB, kStereoStImMxPh1, kStereoDelayC_1e002_web,
+    kPostAgcCompressorPACPkBV1_5677999, kPostAgcCompressorPACPEQKFlat256,
+    kStereoStAzimEnOffStAzLim20, kStereoB, kStereoStImMxPh1, kStereoDelayC_1e002_web,
     kStereoDelayB_300b_1e002_web, kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOff,
     kMultibandCompressor3Z45_1e002_web, kMultibandCompressor3M4GSpdW4,
     kMultibandCompressor3Z46_1e002_web, kMultibandCompressor3Z12MbAtGa0_5,
@@ -5835,67 +5759,67 @@ const PresetSegment body_1e002_web[] = {
     kMultibandCompressor3Z55_1e002_web, kMultibandCompressor3Z1_300b_1e002_web,
     kMultibandCompressor3Z56_1e002_web, kMultibandCompressor3Z3_300b_1e002_web,
     kMultibandCompressor3Z57_1e002_web, kMultibandCompressor3Z5_300b_1e002_web,
-    kMultibandCompressor3Z58_1e002_web, kMb3BandsM4Ahead0,
-    kMultibandCompressor3Z59_1e002_web, kMultibandCompressor3Z9_300b_1e002_web,
-    kMultibandCompressor3Z60_1e002_web, kMultibandCompressor3Z11_300b_1e002_web,
-    kMultibandCompressor3Z61_1e002_web, kMultibandCompressor3Z13_300b_1e002_web,
-    kMultibandCompressor3Z62_1e002_web, kMultibandCompressor3Z15_300b_1e002_web,
-    kMultibandCompressor3Z63_1e002_web, kMultibandCompressor3Z17_300b_1e002_web,
-    kMultibandCompressor3Z64_1e002_web, kMultibandCompressor3Z19_300b_1e002_web,
-    kMultibandCompressor3Z45Mb3Coup0, kMultibandCompressor3Z21_300b_1e002_web,
-    kMultibandCompressor3Z66_1e002_web, kMultibandCompressor3Z47Mb3Coup0,
-    kMultibandCompressor3Z67_1e002_web, kMultibandCompressor3Z50Mb3Coup0,
-    kMultibandCompressor3Z68_1e002_web, kMultibandCompressor3Z27_300b_1e002_web,
-    kMultibandCompressor3Z69_1e002_web, kMultibandCompressor3Z29_300b_1e002_web,
-    kMultibandCompressor3Z70_1e002_web, kMultibandCompressor3Z31_300b_1e002_web,
-    kMultibandCompressor3Z71_1e002_web, kMultibandCompressor3Z33_300b_1e002_web,
-    kMultibandCompressor3Z72_1e002_web, kMultibandCompressor3Z35_300b_1e002_web,
-    kMultibandCompressor3Z73_1e002_web, kMultibandCompressor3Z37_300b_1e002_web,
-    kMultibandCompressor3Z74_1e002_web, kMultibandCompressor3Z39_300b_1e002_web,
-    kMultibandCompressor3Z75_1e002_web, kMultibandCompressor3Z41_300b_1e002_web,
-    kMultibandCompressor3Z76_1e002_web, kMultibandCompressor3Z43_300b_1e002_web,
-    kMb3TweaksMB3RmsBS40, kMultibandCompressorA_300b_1e002_web,
-    kMultibandCompressorB, kMultibandCompressorC_300b_1e002_web, kMultibandCompressorD,
-    kMultibandCompressorMbEquB071, kMultibandCompressor5Z34_1e002_web,
-    kMultibandCompressor5Mb5CoDoOff, kMultibandCompressor5Z35_1e002_web,
-    kMultibandCompressor5D_300b_1e002_web, kMultibandCompressor5Z36_1e002_web,
-    kMultibandCompressor5F_300b_1e002_web, kMultibandCompressor5Z37_1e002_web,
-    kMultibandCompressor5H_300b_1e002_web, kMultibandCompressor5Z38_1e002_web,
-    kMultibandCompressor5J_300b_1e002_web, kMultibandCompressor5Z39_1e002_web,
-    kMultibandCompressor5L_300b_1e002_web, kMultibandCompressor5Z40_1e002_web,
-    kMultibandCompressor5N_300b_1e002_web, kMultibandCompressor5Z41_1e002_web,
-    kMultibandCompressor5P_300b_1e002_web, kMultibandCompressor5Z42_1e002_web,
-    kMultibandCompressor5R_300b_1e002_web, kMultibandCompressor5Z43_1e002_web,
-    kMultibandCompressor5T_300b_1e002_web, kMultibandCompressor5Z44_1e002_web,
-    kMultibandCompressor5V_300b_1e002_web, kMultibandCompressor5Z45_1e002_web,
-    kMultibandCompressor5X_300b_1e002_web, kMultibandCompressor5Z46_1e002_web,
-    kMultibandCompressor5Z1_300b_1e002_web, kMultibandCompressor5Z47_1e002_web,
-    kMultibandCompressor5Z3_300b_1e002_web, kMultibandCompressor5Z48_1e002_web,
-    kMultibandCompressor5Z5_300b_1e002_web, kMultibandCompressor5Z49_1e002_web,
-    kMultibandCompressor5Z7_300b_1e002_web, kMultibandCompressor5Z50_1e002_web,
-    kMultibandCompressor5Z9_300b_1e002_web, kMultibandCompressor5Z51_1e002_web,
-    kMultibandCompressor5Z11_300b_1e002_web, kMultibandCompressor5Z52_1e002_web,
-    kMultibandCompressor5Z13_300b_1e002_web, kMultibandCompressor5ZPart1_53_1e002_web,
-    kMultibandCompressor5ZPart2_53_1e002_web, kMultibandCompressor5Z15_300b_1e002_web,
-    kMultibandCompressor5Z54_1e002_web, kMultibandCompressor5Z17_300b_1e002_web,
-    kMultibandCompressor5Z55_1e002_web, kMultibandCompressor5Z19_300b_1e002_web,
-    kMultibandCompressor5Z56_1e002_web, kMultibandCompressor5Z21_300b_1e002_web,
-    kMultibandCompressor5Z57_1e002_web, kMultibandCompressor5Z23_300b_1e002_web,
-    kMultibandCompressor5Z58_1e002_web, kMultibandCompressor5Z25_300b_1e002_web,
-    kMultibandCompressor5Z59_1e002_web, kMultibandCompressor5Z27_300b_1e002_web,
-    kMultibandCompressor5Z60_1e002_web, kMultibandCompressor5Z29_300b_1e002_web,
-    kMultibandCompressor5Z61_1e002_web, kMultibandCompressor5Z31_300b_1e002_web,
-    kMultibandCompressor5Z62_1e002_web, kMultibandCompressor5Z33_300b_1e002_web,
-    kDovoDuzeBiyfOn12Off, kOutputFilterBpEnableOnBpHigFrq15, kBassBoostBbEnableOffBbHFrq2250_00002,
+    kMultibandCompressor3Z58_1e002_web, kMb3BandsM4Ahead0, kMultibandCompressor3Z59_1e002_web,
+    kMultibandCompressor3Z9_300b_1e002_web, kMultibandCompressor3Z60_1e002_web,
+    kMultibandCompressor3Z11_300b_1e002_web, kMultibandCompressor3Z61_1e002_web,
+    kMultibandCompressor3Z13_300b_1e002_web, kMultibandCompressor3Z62_1e002_web,
+    kMultibandCompressor3Z15_300b_1e002_web, kMultibandCompressor3Z63_1e002_web,
+    kMultibandCompressor3Z17_300b_1e002_web, kMultibandCompressor3Z64_1e002_web,
+    kMultibandCompressor3Z19_300b_1e002_web, kMultibandCompressor3Z45Mb3Coup0,
+    kMultibandCompressor3Z21_300b_1e002_web, kMultibandCompressor3Z66_1e002_web,
+    kMultibandCompressor3Z47Mb3Coup0, kMultibandCompressor3Z67_1e002_web,
+    kMultibandCompressor3Z50Mb3Coup0, kMultibandCompressor3Z68_1e002_web,
+    kMultibandCompressor3Z27_300b_1e002_web, kMultibandCompressor3Z69_1e002_web,
+    kMultibandCompressor3Z29_300b_1e002_web, kMultibandCompressor3Z70_1e002_web,
+    kMultibandCompressor3Z31_300b_1e002_web, kMultibandCompressor3Z71_1e002_web,
+    kMultibandCompressor3Z33_300b_1e002_web, kMultibandCompressor3Z72_1e002_web,
+    kMultibandCompressor3Z35_300b_1e002_web, kMultibandCompressor3Z73_1e002_web,
+    kMultibandCompressor3Z37_300b_1e002_web, kMultibandCompressor3Z74_1e002_web,
+    kMultibandCompressor3Z39_300b_1e002_web, kMultibandCompressor3Z75_1e002_web,
+    kMultibandCompressor3Z41_300b_1e002_web, kMultibandCompressor3Z76_1e002_web,
+    kMultibandCompressor3Z43_300b_1e002_web, kMb3TweaksMB3RmsBS40,
+    kMultibandCompressorA_300b_1e002_web, kMultibandCompressorB,
+    kMultibandCompressorC_300b_1e002_web, kMultibandCompressorD, kMultibandCompressorMbEquB071,
+    kMultibandCompressor5Z34_1e002_web, kMultibandCompressor5Mb5CoDoOff,
+    kMultibandCompressor5Z35_1e002_web, kMultibandCompressor5D_300b_1e002_web,
+    kMultibandCompressor5Z36_1e002_web, kMultibandCompressor5F_300b_1e002_web,
+    kMultibandCompressor5Z37_1e002_web, kMultibandCompressor5H_300b_1e002_web,
+    kMultibandCompressor5Z38_1e002_web, kMultibandCompressor5J_300b_1e002_web,
+    kMultibandCompressor5Z39_1e002_web, kMultibandCompressor5L_300b_1e002_web,
+    kMultibandCompressor5Z40_1e002_web, kMultibandCompressor5N_300b_1e002_web,
+    kMultibandCompressor5Z41_1e002_web, kMultibandCompressor5P_300b_1e002_web,
+    kMultibandCompressor5Z42_1e002_web, kMultibandCompressor5R_300b_1e002_web,
+    kMultibandCompressor5Z43_1e002_web, kMultibandCompressor5T_300b_1e002_web,
+    kMultibandCompressor5Z44_1e002_web, kMultibandCompressor5V_300b_1e002_web,
+    kMultibandCompressor5Z45_1e002_web, kMultibandCompressor5X_300b_1e002_web,
+    kMultibandCompressor5Z46_1e002_web, kMultibandCompressor5Z1_300b_1e002_web,
+    kMultibandCompressor5Z47_1e002_web, kMultibandCompressor5Z3_300b_1e002_web,
+    kMultibandCompressor5Z48_1e002_web, kMultibandCompressor5Z5_300b_1e002_web,
+    kMultibandCompressor5Z49_1e002_web, kMultibandCompressor5Z7_300b_1e002_web,
+    kMultibandCompressor5Z50_1e002_web, kMultibandCompressor5Z9_300b_1e002_web,
+    kMultibandCompressor5Z51_1e002_web, kMultibandCompressor5Z11_300b_1e002_web,
+    kMultibandCompressor5Z52_1e002_web, kMultibandCompressor5Z13_300b_1e002_web,
+    kMultibandCompressor5ZPart1_53_1e002_web, kMultibandCompressor5ZPart2_53_1e002_web,
+    kMultibandCompressor5Z15_300b_1e002_web, kMultibandCompressor5Z54_1e002_web,
+    kMultibandCompressor5Z17_300b_1e002_web, kMultibandCompressor5Z55_1e002_web,
+    kMultibandCompressor5Z19_300b_1e002_web, kMultibandCompressor5Z56_1e002_web,
+    kMultibandCompressor5Z21_300b_1e002_web, kMultibandCompressor5Z57_1e002_web,
+    kMultibandCompressor5Z23_300b_1e002_web, kMultibandCompressor5Z58_1e002_web,
+    kMultibandCompressor5Z25_300b_1e002_web, kMultibandCompressor5Z59_1e002_web,
+    kMultibandCompressor5Z27_300b_1e002_web, kMultibandCompressor5Z60_1e002_web,
+    kMultibandCompressor5Z29_300b_1e002_web, kMultibandCompressor5Z61_1e002_web,
+    kMultibandCompressor5Z31_300b_1e002_web, kMultibandCompressor5Z62_1e002_web,
+    kMultibandCompressor5Z33_300b_1e002_web, kMultibandCompressor5Mb5Coup1V2, kDovoDuzeBiyfOn12Off,
+    kOutputFilterBpEnableOnBpHigFrq15, kBassBoostBbEnableOffBbHFrq2250_00002,
     kSinglebandCompressor2J_1e002_web, kSinglebandCompressor2B_300b_1e002_web,
     kSinglebandCompressor2K_1e002_web, kSinglebandCompressor2D_300b_1e002_web,
     kSinglebandCompressor2L_1e002_web, kSinglebandCompressor2F_300b_1e002_web,
     kSinglebandCompressor2M_1e002_web, kSinglebandCompressor2H_300b_1e002_web,
     kSinglebandCompressor2N_1e002_web, kSinglebandCompressorA,
-    kSinglebandCompressorB_300b_1e002_web, kSinglebandCompressorD_1e002_web,
-    kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOffLoTime15_000001,
-    kFinalLimiterFiLiEnabOnFiLiPrAm1, kCommonJ_1e002_web, kCommonD_300b_1e002_web, kCommonK_1e002_web,
-    kCommonF_300b_1e002_web, kCommonL_1e002_web, kCommonH, kCommonLdDivezoOff,
+    kSinglebandCompressorB_300b_1e002_web, kSinglebandCompressorD_1e002_web, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOffLoTime15_000001, kFinalLimiterFiLiEnabOnFiLiPrAm1,
+    kCommonJ_1e002_web, kCommonD_300b_1e002_web, kCommonK_1e002_web, kCommonF_300b_1e002_web,
+    kCommonL_1e002_web, kCommonH, kCommonLdDivezoOff,
 };
 
 const PresetSegment body_4001_web[] = {

@@ -1243,52 +1243,345 @@ constexpr PresetStep kMb5SpectralBalanceMb5SBCOnOff[29] = {
     number(3910, 2.0f),                 // Mb5SBCPw Band 9 SBC power
 };
 
-constexpr PresetStep kMultibandCompressor3M4AThres50[127] = {
-    number(3041, 50.0f),                // M4AThres Max Attack Speed band 1
+constexpr PresetStep kMultibandCompressor3M4AThres1[127] = {
+    number(3041, 1.0f),                 // M4AThres Max Attack Speed band 1
     flag(3746, 1),                      // M4NSlAuA Auto Fix Attack Shape band 1
     number(3051, 1.0f),                 // M4NSlowA Attack Shape band 1
     number(3061, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
     number(3071, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
-    number(3042, 50.0f),                // M4AThres Max Attack Speed band 2
+    number(3042, 1.0f),                 // M4AThres Max Attack Speed band 2
     flag(3747, 1),                      // M4NSlAuA Auto Fix Attack Shape band 2
     number(3052, 1.0f),                 // M4NSlowA Attack Shape band 2
     number(3062, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
     number(3072, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
-    number(3043, 50.0f),                // M4AThres Max Attack Speed band 3
+    number(3043, 1.0f),                 // M4AThres Max Attack Speed band 3
     flag(3748, 1),                      // M4NSlAuA Auto Fix Attack Shape band 3
     number(3053, 1.0f),                 // M4NSlowA Attack Shape band 3
     number(3063, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
     number(3073, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
-    number(3044, 50.0f),                // M4AThres Max Attack Speed band 4
+    number(3044, 1.0f),                 // M4AThres Max Attack Speed band 4
     flag(3749, 1),                      // M4NSlAuA Auto Fix Attack Shape band 4
     number(3054, 1.0f),                 // M4NSlowA Attack Shape band 4
     number(3064, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
     number(3074, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
-    number(3045, 50.0f),                // M4AThres Max Attack Speed band 5
+    number(3045, 1.0f),                 // M4AThres Max Attack Speed band 5
     flag(3750, 1),                      // M4NSlAuA Auto Fix Attack Shape band 5
     number(3055, 1.0f),                 // M4NSlowA Attack Shape band 5
     number(3065, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
     number(3075, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
-    number(3046, 50.0f),                // M4AThres Max Attack Speed band 6
+    number(3046, 1.0f),                 // M4AThres Max Attack Speed band 6
     flag(3751, 1),                      // M4NSlAuA Auto Fix Attack Shape band 6
     number(3056, 1.0f),                 // M4NSlowA Attack Shape band 6
     number(3066, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
     number(3076, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
-    number(3047, 50.0f),                // M4AThres Max Attack Speed band 7
+    number(3047, 1.0f),                 // M4AThres Max Attack Speed band 7
     flag(3752, 1),                      // M4NSlAuA Auto Fix Attack Shape band 7
     number(3057, 1.0f),                 // M4NSlowA Attack Shape band 7
     number(3067, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
     number(3077, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
-    number(3048, 50.0f),                // M4AThres Max Attack Speed band 8
+    number(3048, 1.0f),                 // M4AThres Max Attack Speed band 8
     flag(3753, 1),                      // M4NSlAuA Auto Fix Attack Shape band 8
     number(3058, 1.0f),                 // M4NSlowA Attack Shape band 8
     number(3068, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
     number(3078, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3049, 50.0f),                // M4AThres Max Attack Speed band 9
+    number(3049, 1.0f),                 // M4AThres Max Attack Speed band 9
     flag(3754, 1),                      // M4NSlAuA Auto Fix Attack Shape band 9
     number(3059, 1.0f),                 // M4NSlowA Attack Shape band 9
     number(3069, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
     number(3079, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
+    number(3081, 1.0f),                 // M4RThres Max Release Speed band 1
+    flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
+    number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
+    number(3101, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 1
+    number(3111, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 1
+    number(3121, 0.0f),                 // M4RNonL Exponential Release band 1
+    number(3082, 1.0f),                 // M4RThres Max Release Speed band 2
+    flag(3757, 1),                      // M4NSlAuR Auto Fix Release Shape band 2
+    number(3092, 1.0f),                 // M4NSlowR Release Shape band 2
+    number(3102, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 2
+    number(3112, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 2
+    number(3122, 0.0f),                 // M4RNonL Exponential Release band 2
+    number(3083, 1.0f),                 // M4RThres Max Release Speed band 3
+    flag(3758, 1),                      // M4NSlAuR Auto Fix Release Shape band 3
+    number(3093, 1.0f),                 // M4NSlowR Release Shape band 3
+    number(3103, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 3
+    number(3113, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 3
+    number(3123, 0.0f),                 // M4RNonL Exponential Release band 3
+    number(3084, 1.0f),                 // M4RThres Max Release Speed band 4
+    flag(3759, 1),                      // M4NSlAuR Auto Fix Release Shape band 4
+    number(3094, 1.0f),                 // M4NSlowR Release Shape band 4
+    number(3104, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 4
+    number(3114, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 4
+    number(3124, 0.0f),                 // M4RNonL Exponential Release band 4
+    number(3085, 1.0f),                 // M4RThres Max Release Speed band 5
+    flag(3760, 1),                      // M4NSlAuR Auto Fix Release Shape band 5
+    number(3095, 1.0f),                 // M4NSlowR Release Shape band 5
+    number(3105, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 5
+    number(3115, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 5
+    number(3125, 0.0f),                 // M4RNonL Exponential Release band 5
+    number(3086, 1.0f),                 // M4RThres Max Release Speed band 6
+    flag(3761, 1),                      // M4NSlAuR Auto Fix Release Shape band 6
+    number(3096, 1.0f),                 // M4NSlowR Release Shape band 6
+    number(3106, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 6
+    number(3116, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 6
+    number(3126, 0.0f),                 // M4RNonL Exponential Release band 6
+    number(3087, 1.0f),                 // M4RThres Max Release Speed band 7
+    flag(3762, 1),                      // M4NSlAuR Auto Fix Release Shape band 7
+    number(3097, 1.0f),                 // M4NSlowR Release Shape band 7
+    number(3107, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 7
+    number(3117, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 7
+    number(3127, 0.0f),                 // M4RNonL Exponential Release band 7
+    number(3088, 1.0f),                 // M4RThres Max Release Speed band 8
+    flag(3763, 1),                      // M4NSlAuR Auto Fix Release Shape band 8
+    number(3098, 1.0f),                 // M4NSlowR Release Shape band 8
+    number(3108, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 8
+    number(3118, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 8
+    number(3128, 0.0f),                 // M4RNonL Exponential Release band 8
+    number(3089, 1.0f),                 // M4RThres Max Release Speed band 9
+    flag(3764, 1),                      // M4NSlAuR Auto Fix Release Shape band 9
+    number(3099, 1.0f),                 // M4NSlowR Release Shape band 9
+    number(3109, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 9
+    number(3119, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 9
+    number(3129, 0.0f),                 // M4RNonL Exponential Release band 9
+    number(3627, 4.0f),                 // M4GSpd Release Gate Speed band 1
+    number(3637, 0.0f),                 // M4GStp Release Gate Stop band 1
+    number(3628, 4.0f),                 // M4GSpd Release Gate Speed band 2
+    number(3638, 0.0f),                 // M4GStp Release Gate Stop band 2
+    number(3629, 4.0f),                 // M4GSpd Release Gate Speed band 3
+    number(3639, 0.0f),                 // M4GStp Release Gate Stop band 3
+    number(3630, 4.0f),                 // M4GSpd Release Gate Speed band 4
+    number(3640, 0.0f),                 // M4GStp Release Gate Stop band 4
+    number(3631, 4.0f),                 // M4GSpd Release Gate Speed band 5
+    number(3641, 0.0f),                 // M4GStp Release Gate Stop band 5
+    number(3632, 4.0f),                 // M4GSpd Release Gate Speed band 6
+    number(3642, 0.0f),                 // M4GStp Release Gate Stop band 6
+    number(3633, 4.0f),                 // M4GSpd Release Gate Speed band 7
+    number(3643, 0.0f),                 // M4GStp Release Gate Stop band 7
+    number(3634, 4.0f),                 // M4GSpd Release Gate Speed band 8
+    number(3644, 0.0f),                 // M4GStp Release Gate Stop band 8
+    number(3635, 4.0f),                 // M4GSpd Release Gate Speed band 9
+    number(3645, 0.0f),                 // M4GStp Release Gate Stop band 9
+    number(3726, 1.0f),                 // Mb4Dens Density drive band 1
+    number(3727, 1.0f),                 // Mb4Dens Density drive band 2
+    number(3728, 1.0f),                 // Mb4Dens Density drive band 3
+    number(3729, 1.0f),                 // Mb4Dens Density drive band 4
+    number(3730, 1.0f),                 // Mb4Dens Density drive band 5
+    number(3731, 1.0f),                 // Mb4Dens Density drive band 6
+    number(3732, 1.0f),                 // Mb4Dens Density drive band 7
+    number(3733, 1.0f),                 // Mb4Dens Density drive band 8
+    number(3734, 1.0f),                 // Mb4Dens Density drive band 9
+    number(3597, 4.0f),                 // M4LTIME Limit speed band 1
+};
+
+constexpr PresetStep kMultibandCompressor3M4AThres1_2[205] = {
+    number(993, 10.0f),                 // Mb3Steep Steepness right band 1
+    number(2771, 0.74f),                // Mb3FlatV Flat band tops value band 1
+    number(984, 6.0f),                  // Mb3Steep Steepness left band 2
+    number(994, 24.0f),                 // Mb3Steep Steepness right band 2
+    number(2772, 0.65f),                // Mb3FlatV Flat band tops value band 2
+    number(985, 24.0f),                 // Mb3Steep Steepness left band 3
+    number(995, 24.0f),                 // Mb3Steep Steepness right band 3
+    number(2773, 0.63f),                // Mb3FlatV Flat band tops value band 3
+    number(986, 20.0f),                 // Mb3Steep Steepness left band 4
+    number(996, 36.0f),                 // Mb3Steep Steepness right band 4
+    number(2774, 0.64f),                // Mb3FlatV Flat band tops value band 4
+    number(987, 29.0f),                 // Mb3Steep Steepness left band 5
+    number(997, 35.0f),                 // Mb3Steep Steepness right band 5
+    number(2775, 0.76f),                // Mb3FlatV Flat band tops value band 5
+    number(988, 24.0f),                 // Mb3Steep Steepness left band 6
+    number(998, 32.0f),                 // Mb3Steep Steepness right band 6
+    number(2776, 0.92f),                // Mb3FlatV Flat band tops value band 6
+    number(989, 32.0f),                 // Mb3Steep Steepness left band 7
+    number(999, 32.0f),                 // Mb3Steep Steepness right band 7
+    number(2777, 0.75f),                // Mb3FlatV Flat band tops value band 7
+    number(990, 32.0f),                 // Mb3Steep Steepness left band 8
+    number(1000, 32.0f),                // Mb3Steep Steepness right band 8
+    number(2778, 0.75f),                // Mb3FlatV Flat band tops value band 8
+    number(991, 32.0f),                 // Mb3Steep Steepness left band 9
+    number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
+    number(2881, 1.0f),                 // Mb3Coup Band 1 coupling to band 1
+    number(2882, 0.39264137f),          // Mb3Coup Band 1 coupling to band 2
+    number(2883, 0.045991354f),         // Mb3Coup Band 1 coupling to band 3
+    number(2884, 0.007634401f),         // Mb3Coup Band 1 coupling to band 4
+    number(2885, 0.00083025f),          // Mb3Coup Band 1 coupling to band 5
+    number(2886, 0.000107673f),         // Mb3Coup Band 1 coupling to band 6
+    number(2887, 0.0f),                 // Mb3Coup Band 1 coupling to band 7
+    number(2888, 0.0f),                 // Mb3Coup Band 1 coupling to band 8
+    number(2889, 0.0f),                 // Mb3Coup Band 1 coupling to band 9
+    flag(2981, 1),                      // Mb3CoupA Band 1 coupling automatic
+    flag(2991, 1),                      // Mb3CoupN Band 1 coupling normalize
+    number(2891, 0.39264137f),          // Mb3Coup Band 2 coupling to band 1
+    number(2892, 1.0f),                 // Mb3Coup Band 2 coupling to band 2
+    number(2893, 0.11713322f),          // Mb3Coup Band 2 coupling to band 3
+    number(2894, 0.019443706f),         // Mb3Coup Band 2 coupling to band 4
+    number(2895, 0.002114525f),         // Mb3Coup Band 2 coupling to band 5
+    number(2896, 0.00027422f),          // Mb3Coup Band 2 coupling to band 6
+    number(2897, 0.0f),                 // Mb3Coup Band 2 coupling to band 7
+    number(2898, 0.0f),                 // Mb3Coup Band 2 coupling to band 8
+    number(2899, 0.0f),                 // Mb3Coup Band 2 coupling to band 9
+    flag(2982, 1),                      // Mb3CoupA Band 2 coupling automatic
+    flag(2992, 1),                      // Mb3CoupN Band 2 coupling normalize
+    number(2901, 0.045991354f),         // Mb3Coup Band 3 coupling to band 1
+    number(2902, 0.11713326f),          // Mb3Coup Band 3 coupling to band 2
+    number(2903, 1.0f),                 // Mb3Coup Band 3 coupling to band 3
+    number(2904, 0.16599652f),          // Mb3Coup Band 3 coupling to band 4
+    number(2905, 0.018052312f),         // Mb3Coup Band 3 coupling to band 5
+    number(2906, 0.00234019f),          // Mb3Coup Band 3 coupling to band 6
+    number(2907, 0.0f),                 // Mb3Coup Band 3 coupling to band 7
+    number(2908, 0.0f),                 // Mb3Coup Band 3 coupling to band 8
+    number(2909, 0.0f),                 // Mb3Coup Band 3 coupling to band 9
+    flag(2983, 1),                      // Mb3CoupA Band 3 coupling automatic
+    flag(2993, 1),                      // Mb3CoupN Band 3 coupling normalize
+    number(2911, 0.007634406f),         // Mb3Coup Band 4 coupling to band 1
+    number(2912, 0.019443706f),         // Mb3Coup Band 4 coupling to band 2
+    number(2913, 0.1659965f),           // Mb3Coup Band 4 coupling to band 3
+    number(2914, 1.0f),                 // Mb3Coup Band 4 coupling to band 4
+    number(2915, 0.10875117f),          // Mb3Coup Band 4 coupling to band 5
+    number(2916, 0.014066882f),         // Mb3Coup Band 4 coupling to band 6
+    number(2917, 0.0f),                 // Mb3Coup Band 4 coupling to band 7
+    number(2918, 0.0f),                 // Mb3Coup Band 4 coupling to band 8
+    number(2919, 0.0f),                 // Mb3Coup Band 4 coupling to band 9
+    flag(2984, 1),                      // Mb3CoupA Band 4 coupling automatic
+    flag(2994, 1),                      // Mb3CoupN Band 4 coupling normalize
+    number(2921, 0.00083025f),          // Mb3Coup Band 5 coupling to band 1
+    number(2922, 0.002114525f),         // Mb3Coup Band 5 coupling to band 2
+    number(2923, 0.018052312f),         // Mb3Coup Band 5 coupling to band 3
+    number(2924, 0.10875117f),          // Mb3Coup Band 5 coupling to band 4
+    number(2925, 1.0f),                 // Mb3Coup Band 5 coupling to band 5
+    number(2926, 0.12655267f),          // Mb3Coup Band 5 coupling to band 6
+    number(2927, 0.0f),                 // Mb3Coup Band 5 coupling to band 7
+    number(2928, 0.0f),                 // Mb3Coup Band 5 coupling to band 8
+    number(2929, 0.0f),                 // Mb3Coup Band 5 coupling to band 9
+    flag(2985, 1),                      // Mb3CoupA Band 5 coupling automatic
+    flag(2995, 1),                      // Mb3CoupN Band 5 coupling normalize
+    number(2931, 5.4243e-05f),          // Mb3Coup Band 6 coupling to band 1
+    number(2932, 0.000138148f),         // Mb3Coup Band 6 coupling to band 2
+    number(2933, 0.001179408f),         // Mb3Coup Band 6 coupling to band 3
+    number(2934, 0.007105018f),         // Mb3Coup Band 6 coupling to band 4
+    number(2935, 0.06533279f),          // Mb3Coup Band 6 coupling to band 5
+    number(2936, 1.0f),                 // Mb3Coup Band 6 coupling to band 6
+    number(2937, 0.0f),                 // Mb3Coup Band 6 coupling to band 7
+    number(2938, 0.0f),                 // Mb3Coup Band 6 coupling to band 8
+    number(2939, 0.0f),                 // Mb3Coup Band 6 coupling to band 9
+    flag(2986, 1),                      // Mb3CoupA Band 6 coupling automatic
+    flag(2996, 1),                      // Mb3CoupN Band 6 coupling normalize
+    number(2941, 0.0f),                 // Mb3Coup Band 7 coupling to band 1
+    number(2942, 0.0f),                 // Mb3Coup Band 7 coupling to band 2
+    number(2943, 0.0f),                 // Mb3Coup Band 7 coupling to band 3
+    number(2944, 0.0f),                 // Mb3Coup Band 7 coupling to band 4
+    number(2945, 0.0f),                 // Mb3Coup Band 7 coupling to band 5
+    number(2946, 0.0f),                 // Mb3Coup Band 7 coupling to band 6
+    number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
+    number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
+    number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
+    flag(2987, 1),                      // Mb3CoupA Band 7 coupling automatic
+    flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
+    number(2951, 0.0f),                 // Mb3Coup Band 8 coupling to band 1
+    number(2952, 0.0f),                 // Mb3Coup Band 8 coupling to band 2
+    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
+    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
+    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
+    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
+    number(2957, 0.0f),                 // Mb3Coup Band 8 coupling to band 7
+    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
+    number(2959, 0.0f),                 // Mb3Coup Band 8 coupling to band 9
+    flag(2988, 1),                      // Mb3CoupA Band 8 coupling automatic
+    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
+    number(2961, 0.0f),                 // Mb3Coup Band 9 coupling to band 1
+    number(2962, 0.0f),                 // Mb3Coup Band 9 coupling to band 2
+    number(2963, 0.0f),                 // Mb3Coup Band 9 coupling to band 3
+    number(2964, 0.0f),                 // Mb3Coup Band 9 coupling to band 4
+    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
+    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
+    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
+    number(2968, 0.0f),                 // Mb3Coup Band 9 coupling to band 8
+    number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
+    flag(2989, 1),                      // Mb3CoupA Band 9 coupling automatic
+    flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
+    number(853, 0.4f),                  // Mb3ChSe Channel separation band 1
+    text(873, "Peak"),                  // Mb3Dete Detection type band 1
+    number(883, 0.3f),                  // Mb3FB Feedback band 1
+    number(1867, 2.0f),                 // Mb3Look Look-ahead time band 1
+    number(2507, 0.0025f),              // Mb3LimD Limiter attack distortion band 1
+    number(854, 0.4f),                  // Mb3ChSe Channel separation band 2
+    text(874, "Peak"),                  // Mb3Dete Detection type band 2
+    number(884, 0.3f),                  // Mb3FB Feedback band 2
+    number(1868, 2.0f),                 // Mb3Look Look-ahead time band 2
+    number(2508, 0.01f),                // Mb3LimD Limiter attack distortion band 2
+    number(855, 0.35f),                 // Mb3ChSe Channel separation band 3
+    text(875, "Peak"),                  // Mb3Dete Detection type band 3
+    number(885, 0.3f),                  // Mb3FB Feedback band 3
+    number(1869, 2.0f),                 // Mb3Look Look-ahead time band 3
+    number(2509, 0.007f),               // Mb3LimD Limiter attack distortion band 3
+    number(856, 0.3f),                  // Mb3ChSe Channel separation band 4
+    text(876, "Peak"),                  // Mb3Dete Detection type band 4
+    number(886, 0.3f),                  // Mb3FB Feedback band 4
+    number(1870, 1.4f),                 // Mb3Look Look-ahead time band 4
+    number(2510, 0.03f),                // Mb3LimD Limiter attack distortion band 4
+    number(857, 0.3f),                  // Mb3ChSe Channel separation band 5
+    text(877, "Peak"),                  // Mb3Dete Detection type band 5
+    number(887, 0.3f),                  // Mb3FB Feedback band 5
+    number(1871, 0.7f),                 // Mb3Look Look-ahead time band 5
+    number(2511, 0.06f),                // Mb3LimD Limiter attack distortion band 5
+    number(858, 0.3f),                  // Mb3ChSe Channel separation band 6
+    text(878, "Peak"),                  // Mb3Dete Detection type band 6
+    number(888, 0.3f),                  // Mb3FB Feedback band 6
+    number(1872, 0.1f),                 // Mb3Look Look-ahead time band 6
+    number(2512, 0.08f),                // Mb3LimD Limiter attack distortion band 6
+    number(859, 0.0f),                  // Mb3ChSe Channel separation band 7
+    text(879, "Peak"),                  // Mb3Dete Detection type band 7
+    number(889, 1.0f),                  // Mb3FB Feedback band 7
+    number(1873, 0.0f),                 // Mb3Look Look-ahead time band 7
+    number(2513, 0.04f),                // Mb3LimD Limiter attack distortion band 7
+    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
+    text(880, "Peak"),                  // Mb3Dete Detection type band 8
+    number(890, 1.0f),                  // Mb3FB Feedback band 8
+    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
+    number(2514, 0.03f),                // Mb3LimD Limiter attack distortion band 8
+    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
+    text(881, "Peak"),                  // Mb3Dete Detection type band 9
+    number(891, 1.0f),                  // Mb3FB Feedback band 9
+    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
+    number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
+    number(2661, 40.0f),                // MB3RmsBS RMS block size band 1
+    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
+    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
+    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
+    number(2662, 21.55709f),            // MB3RmsBS RMS block size band 2
+    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
+    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
+    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
+    number(2663, 8.38599f),             // MB3RmsBS RMS block size band 3
+    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
+    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
+    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
+    number(2664, 4.045186f),            // MB3RmsBS RMS block size band 4
+    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
+    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
+    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
+    number(2665, 2.6519032f),           // MB3RmsBS RMS block size band 5
+    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
+    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
+    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
+    number(2666, 2.208609f),            // MB3RmsBS RMS block size band 6
+    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
+    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
+    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
+    number(2667, 2.181399f),            // MB3RmsBS RMS block size band 7
+    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
+    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
+    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
+    number(2668, 2.1604686f),           // MB3RmsBS RMS block size band 8
+    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
+    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
+    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
+    number(2669, 2.1438682f),           // MB3RmsBS RMS block size band 9
+    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
+    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
+    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
+};
+
+constexpr PresetStep kMultibandCompressor3M4AThres50[82] = {
     number(3081, 50.0f),                // M4RThres Max Release Speed band 1
     flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
     number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
@@ -1373,10 +1666,642 @@ constexpr PresetStep kMultibandCompressor3M4AThres50[127] = {
     number(3597, 4.0f),                 // M4LTIME Limit speed band 1
 };
 
+constexpr PresetStep kMultibandCompressor3M4AThres50V2[360] = {
+    number(3081, 50.0f),                // M4RThres Max Release Speed band 1
+    flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
+    number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
+    number(3101, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 1
+    number(3111, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 1
+    number(3121, 0.0f),                 // M4RNonL Exponential Release band 1
+    number(3082, 50.0f),                // M4RThres Max Release Speed band 2
+    flag(3757, 1),                      // M4NSlAuR Auto Fix Release Shape band 2
+    number(3092, 1.0f),                 // M4NSlowR Release Shape band 2
+    number(3102, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 2
+    number(3112, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 2
+    number(3122, 0.0f),                 // M4RNonL Exponential Release band 2
+    number(3083, 50.0f),                // M4RThres Max Release Speed band 3
+    flag(3758, 1),                      // M4NSlAuR Auto Fix Release Shape band 3
+    number(3093, 1.0f),                 // M4NSlowR Release Shape band 3
+    number(3103, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 3
+    number(3113, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 3
+    number(3123, 0.0f),                 // M4RNonL Exponential Release band 3
+    number(3084, 50.0f),                // M4RThres Max Release Speed band 4
+    flag(3759, 1),                      // M4NSlAuR Auto Fix Release Shape band 4
+    number(3094, 1.0f),                 // M4NSlowR Release Shape band 4
+    number(3104, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 4
+    number(3114, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 4
+    number(3124, 0.0f),                 // M4RNonL Exponential Release band 4
+    number(3085, 50.0f),                // M4RThres Max Release Speed band 5
+    flag(3760, 1),                      // M4NSlAuR Auto Fix Release Shape band 5
+    number(3095, 1.0f),                 // M4NSlowR Release Shape band 5
+    number(3105, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 5
+    number(3115, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 5
+    number(3125, 0.0f),                 // M4RNonL Exponential Release band 5
+    number(3086, 50.0f),                // M4RThres Max Release Speed band 6
+    flag(3761, 1),                      // M4NSlAuR Auto Fix Release Shape band 6
+    number(3096, 1.0371797f),           // M4NSlowR Release Shape band 6
+    number(3106, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 6
+    number(3116, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 6
+    number(3126, 0.0f),                 // M4RNonL Exponential Release band 6
+    number(3087, 50.0f),                // M4RThres Max Release Speed band 7
+    flag(3762, 1),                      // M4NSlAuR Auto Fix Release Shape band 7
+    number(3097, 1.0f),                 // M4NSlowR Release Shape band 7
+    number(3107, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 7
+    number(3117, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 7
+    number(3127, 0.0f),                 // M4RNonL Exponential Release band 7
+    number(3088, 50.0f),                // M4RThres Max Release Speed band 8
+    flag(3763, 1),                      // M4NSlAuR Auto Fix Release Shape band 8
+    number(3098, 1.0f),                 // M4NSlowR Release Shape band 8
+    number(3108, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 8
+    number(3118, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 8
+    number(3128, 0.0f),                 // M4RNonL Exponential Release band 8
+    number(3089, 50.0f),                // M4RThres Max Release Speed band 9
+    flag(3764, 1),                      // M4NSlAuR Auto Fix Release Shape band 9
+    number(3099, 1.0f),                 // M4NSlowR Release Shape band 9
+    number(3109, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 9
+    number(3119, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 9
+    number(3129, 0.0f),                 // M4RNonL Exponential Release band 9
+    number(3627, 4.0f),                 // M4GSpd Release Gate Speed band 1
+    number(3637, 0.0f),                 // M4GStp Release Gate Stop band 1
+    number(3628, 4.0f),                 // M4GSpd Release Gate Speed band 2
+    number(3638, 0.0f),                 // M4GStp Release Gate Stop band 2
+    number(3629, 4.0f),                 // M4GSpd Release Gate Speed band 3
+    number(3639, 0.0f),                 // M4GStp Release Gate Stop band 3
+    number(3630, 4.0f),                 // M4GSpd Release Gate Speed band 4
+    number(3640, 0.0f),                 // M4GStp Release Gate Stop band 4
+    number(3631, 4.0f),                 // M4GSpd Release Gate Speed band 5
+    number(3641, 0.0f),                 // M4GStp Release Gate Stop band 5
+    number(3632, 4.0f),                 // M4GSpd Release Gate Speed band 6
+    number(3642, 0.0f),                 // M4GStp Release Gate Stop band 6
+    number(3633, 4.0f),                 // M4GSpd Release Gate Speed band 7
+    number(3643, 0.0f),                 // M4GStp Release Gate Stop band 7
+    number(3634, 4.0f),                 // M4GSpd Release Gate Speed band 8
+    number(3644, 0.0f),                 // M4GStp Release Gate Stop band 8
+    number(3635, 4.0f),                 // M4GSpd Release Gate Speed band 9
+    number(3645, 0.0f),                 // M4GStp Release Gate Stop band 9
+    number(3726, 1.0f),                 // Mb4Dens Density drive band 1
+    number(3727, 1.0f),                 // Mb4Dens Density drive band 2
+    number(3728, 1.0f),                 // Mb4Dens Density drive band 3
+    number(3729, 1.0f),                 // Mb4Dens Density drive band 4
+    number(3730, 1.0f),                 // Mb4Dens Density drive band 5
+    number(3731, 1.0f),                 // Mb4Dens Density drive band 6
+    number(3732, 1.0f),                 // Mb4Dens Density drive band 7
+    number(3733, 1.0f),                 // Mb4Dens Density drive band 8
+    number(3734, 1.0f),                 // Mb4Dens Density drive band 9
+    number(3597, 4.0f),                 // M4LTIME Limit speed band 1
+    number(3598, 4.0f),                 // M4LTIME Limit speed band 2
+    number(3599, 4.0f),                 // M4LTIME Limit speed band 3
+    number(3600, 4.0f),                 // M4LTIME Limit speed band 4
+    number(3601, 3.7254524f),           // M4LTIME Limit speed band 5
+    number(3602, 3.1881979f),           // M4LTIME Limit speed band 6
+    number(3603, 4.0f),                 // M4LTIME Limit speed band 7
+    number(3604, 4.0f),                 // M4LTIME Limit speed band 8
+    number(3605, 4.0f),                 // M4LTIME Limit speed band 9
+    number(3151, 1.0f),                 // M4Peak Peak mode band 1
+    flag(3131, 0),                      // M4B1770 ITU-BS.1770 band 1
+    number(3171, 0.0f),                 // M4Ahead Lookahead (ms) band 1
+    number(3161, 200.0f),               // M4LPFS Lowpass Filter frequency band 1
+    number(3152, 1.0f),                 // M4Peak Peak mode band 2
+    flag(3132, 0),                      // M4B1770 ITU-BS.1770 band 2
+    number(3172, 0.0f),                 // M4Ahead Lookahead (ms) band 2
+    number(3162, 200.0f),               // M4LPFS Lowpass Filter frequency band 2
+    number(3153, 1.0f),                 // M4Peak Peak mode band 3
+    flag(3133, 0),                      // M4B1770 ITU-BS.1770 band 3
+    number(3173, 0.0f),                 // M4Ahead Lookahead (ms) band 3
+    number(3163, 200.0f),               // M4LPFS Lowpass Filter frequency band 3
+    number(3154, 1.0f),                 // M4Peak Peak mode band 4
+    flag(3134, 0),                      // M4B1770 ITU-BS.1770 band 4
+    number(3174, 0.0f),                 // M4Ahead Lookahead (ms) band 4
+    number(3164, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
+    number(3155, 1.0f),                 // M4Peak Peak mode band 5
+    flag(3135, 0),                      // M4B1770 ITU-BS.1770 band 5
+    number(3175, 0.0f),                 // M4Ahead Lookahead (ms) band 5
+    number(3165, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
+    number(3156, 1.0f),                 // M4Peak Peak mode band 6
+    flag(3136, 0),                      // M4B1770 ITU-BS.1770 band 6
+    number(3176, 0.0f),                 // M4Ahead Lookahead (ms) band 6
+    number(3166, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
+    number(3157, 1.0f),                 // M4Peak Peak mode band 7
+    flag(3137, 0),                      // M4B1770 ITU-BS.1770 band 7
+    number(3177, 0.0f),                 // M4Ahead Lookahead (ms) band 7
+    number(3167, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
+    number(3158, 1.0f),                 // M4Peak Peak mode band 8
+    flag(3138, 0),                      // M4B1770 ITU-BS.1770 band 8
+    number(3178, 0.0f),                 // M4Ahead Lookahead (ms) band 8
+    number(3168, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
+    number(3159, 1.0f),                 // M4Peak Peak mode band 9
+    flag(3139, 0),                      // M4B1770 ITU-BS.1770 band 9
+    number(3179, 0.0f),                 // M4Ahead Lookahead (ms) band 9
+    number(3169, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
+    number(993, 39.0f),                 // Mb3Steep Steepness right band 1
+    number(2771, 0.75f),                // Mb3FlatV Flat band tops value band 1
+    number(984, 33.0f),                 // Mb3Steep Steepness left band 2
+    number(994, 58.0f),                 // Mb3Steep Steepness right band 2
+    number(2772, 0.75f),                // Mb3FlatV Flat band tops value band 2
+    number(985, 52.0f),                 // Mb3Steep Steepness left band 3
+    number(995, 46.0f),                 // Mb3Steep Steepness right band 3
+    number(2773, 0.75f),                // Mb3FlatV Flat band tops value band 3
+    number(986, 53.0f),                 // Mb3Steep Steepness left band 4
+    number(996, 38.0f),                 // Mb3Steep Steepness right band 4
+    number(2774, 0.75f),                // Mb3FlatV Flat band tops value band 4
+    number(987, 33.0f),                 // Mb3Steep Steepness left band 5
+    number(997, 49.0f),                 // Mb3Steep Steepness right band 5
+    number(2775, 0.75f),                // Mb3FlatV Flat band tops value band 5
+    number(988, 33.0f),                 // Mb3Steep Steepness left band 6
+    number(998, 32.0f),                 // Mb3Steep Steepness right band 6
+    number(2776, 0.75f),                // Mb3FlatV Flat band tops value band 6
+    number(989, 32.0f),                 // Mb3Steep Steepness left band 7
+    number(999, 32.0f),                 // Mb3Steep Steepness right band 7
+    number(2777, 0.75f),                // Mb3FlatV Flat band tops value band 7
+    number(990, 32.0f),                 // Mb3Steep Steepness left band 8
+    number(1000, 32.0f),                // Mb3Steep Steepness right band 8
+    number(2778, 0.75f),                // Mb3FlatV Flat band tops value band 8
+    number(991, 32.0f),                 // Mb3Steep Steepness left band 9
+    number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
+    flag(3848, 0),                      // Mb5SBCOn Spectral Balance Compensation on
+    number(3850, 2.5f),                 // Mb5SBCTh Band 1 SBC threshold
+    number(3860, 3.0f),                 // Mb5SBCSl Band 1 SBC slope
+    number(3870, 2.0f),                 // Mb5SBCPw Band 1 SBC power
+    flag(3849, 1),                      // Mb5SBCSm Spectral Balance Compensation  - Start from 100%
+    number(3851, 2.5f),                 // Mb5SBCTh Band 2 SBC threshold
+    number(3861, 3.0f),                 // Mb5SBCSl Band 2 SBC slope
+    number(3871, 2.0f),                 // Mb5SBCPw Band 2 SBC power
+    number(3852, 2.5f),                 // Mb5SBCTh Band 3 SBC threshold
+    number(3862, 3.0f),                 // Mb5SBCSl Band 3 SBC slope
+    number(3872, 2.0f),                 // Mb5SBCPw Band 3 SBC power
+    number(3853, 2.5f),                 // Mb5SBCTh Band 4 SBC threshold
+    number(3863, 3.0f),                 // Mb5SBCSl Band 4 SBC slope
+    number(3873, 2.0f),                 // Mb5SBCPw Band 4 SBC power
+    number(3854, 2.5f),                 // Mb5SBCTh Band 5 SBC threshold
+    number(3864, 3.0f),                 // Mb5SBCSl Band 5 SBC slope
+    number(3874, 2.0f),                 // Mb5SBCPw Band 5 SBC power
+    number(3855, 2.5f),                 // Mb5SBCTh Band 6 SBC threshold
+    number(3865, 3.0f),                 // Mb5SBCSl Band 6 SBC slope
+    number(3875, 2.0f),                 // Mb5SBCPw Band 6 SBC power
+    number(3856, 2.5f),                 // Mb5SBCTh Band 7 SBC threshold
+    number(3866, 3.0f),                 // Mb5SBCSl Band 7 SBC slope
+    number(3876, 2.0f),                 // Mb5SBCPw Band 7 SBC power
+    number(3857, 2.5f),                 // Mb5SBCTh Band 8 SBC threshold
+    number(3867, 3.0f),                 // Mb5SBCSl Band 8 SBC slope
+    number(3877, 2.0f),                 // Mb5SBCPw Band 8 SBC power
+    number(3858, 2.5f),                 // Mb5SBCTh Band 9 SBC threshold
+    number(3868, 3.0f),                 // Mb5SBCSl Band 9 SBC slope
+    number(3878, 2.0f),                 // Mb5SBCPw Band 9 SBC power
+    number(2881, 1.0f),                 // Mb3Coup Band 1 coupling to band 1
+    number(2882, 0.07285734f),          // Mb3Coup Band 1 coupling to band 2
+    number(2883, 0.001254858f),         // Mb3Coup Band 1 coupling to band 3
+    number(2884, 3.7466e-05f),          // Mb3Coup Band 1 coupling to band 4
+    number(2885, 3.125e-06f),           // Mb3Coup Band 1 coupling to band 5
+    number(2886, 1.89e-07f),            // Mb3Coup Band 1 coupling to band 6
+    number(2887, 0.0f),                 // Mb3Coup Band 1 coupling to band 7
+    number(2888, 0.0f),                 // Mb3Coup Band 1 coupling to band 8
+    number(2889, 0.0f),                 // Mb3Coup Band 1 coupling to band 9
+    flag(2981, 1),                      // Mb3CoupA Band 1 coupling automatic
+    flag(2991, 1),                      // Mb3CoupN Band 1 coupling normalize
+    number(2891, 0.13205656f),          // Mb3Coup Band 2 coupling to band 1
+    number(2892, 1.0f),                 // Mb3Coup Band 2 coupling to band 2
+    number(2893, 0.017223492f),         // Mb3Coup Band 2 coupling to band 3
+    number(2894, 0.000514236f),         // Mb3Coup Band 2 coupling to band 4
+    number(2895, 4.2895e-05f),          // Mb3Coup Band 2 coupling to band 5
+    number(2896, 2.598e-06f),           // Mb3Coup Band 2 coupling to band 6
+    number(2897, 0.0f),                 // Mb3Coup Band 2 coupling to band 7
+    number(2898, 0.0f),                 // Mb3Coup Band 2 coupling to band 8
+    number(2899, 0.0f),                 // Mb3Coup Band 2 coupling to band 9
+    flag(2982, 1),                      // Mb3CoupA Band 2 coupling automatic
+    flag(2992, 1),                      // Mb3CoupN Band 2 coupling normalize
+    number(2901, 0.002329486f),         // Mb3Coup Band 3 coupling to band 1
+    number(2902, 0.017223492f),         // Mb3Coup Band 3 coupling to band 2
+    number(2903, 1.0f),                 // Mb3Coup Band 3 coupling to band 3
+    number(2904, 0.029856635f),         // Mb3Coup Band 3 coupling to band 4
+    number(2905, 0.002490486f),         // Mb3Coup Band 3 coupling to band 5
+    number(2906, 0.00015085f),          // Mb3Coup Band 3 coupling to band 6
+    number(2907, 0.0f),                 // Mb3Coup Band 3 coupling to band 7
+    number(2908, 0.0f),                 // Mb3Coup Band 3 coupling to band 8
+    number(2909, 0.0f),                 // Mb3Coup Band 3 coupling to band 9
+    flag(2983, 1),                      // Mb3CoupA Band 3 coupling automatic
+    flag(2993, 1),                      // Mb3CoupN Band 3 coupling normalize
+    number(2911, 6.9579e-05f),          // Mb3Coup Band 4 coupling to band 1
+    number(2912, 0.000514236f),         // Mb3Coup Band 4 coupling to band 2
+    number(2913, 0.029856635f),         // Mb3Coup Band 4 coupling to band 3
+    number(2914, 1.0f),                 // Mb3Coup Band 4 coupling to band 4
+    number(2915, 0.08341483f),          // Mb3Coup Band 4 coupling to band 5
+    number(2916, 0.005048083f),         // Mb3Coup Band 4 coupling to band 6
+    number(2917, 0.0f),                 // Mb3Coup Band 4 coupling to band 7
+    number(2918, 0.0f),                 // Mb3Coup Band 4 coupling to band 8
+    number(2919, 0.0f),                 // Mb3Coup Band 4 coupling to band 9
+    flag(2984, 1),                      // Mb3CoupA Band 4 coupling automatic
+    flag(2994, 1),                      // Mb3CoupN Band 4 coupling normalize
+    number(2921, 5.804e-06f),           // Mb3Coup Band 5 coupling to band 1
+    number(2922, 4.2895e-05f),          // Mb3Coup Band 5 coupling to band 2
+    number(2923, 0.002490486f),         // Mb3Coup Band 5 coupling to band 3
+    number(2924, 0.08341483f),          // Mb3Coup Band 5 coupling to band 4
+    number(2925, 1.0f),                 // Mb3Coup Band 5 coupling to band 5
+    number(2926, 0.059920833f),         // Mb3Coup Band 5 coupling to band 6
+    number(2927, 0.0f),                 // Mb3Coup Band 5 coupling to band 7
+    number(2928, 0.0f),                 // Mb3Coup Band 5 coupling to band 8
+    number(2929, 0.0f),                 // Mb3Coup Band 5 coupling to band 9
+    flag(2985, 1),                      // Mb3CoupA Band 5 coupling automatic
+    flag(2995, 1),                      // Mb3CoupN Band 5 coupling normalize
+    number(2931, 1.89e-07f),            // Mb3Coup Band 6 coupling to band 1
+    number(2932, 1.399e-06f),           // Mb3Coup Band 6 coupling to band 2
+    number(2933, 8.1229e-05f),          // Mb3Coup Band 6 coupling to band 3
+    number(2934, 0.002720638f),         // Mb3Coup Band 6 coupling to band 4
+    number(2935, 0.032615762f),         // Mb3Coup Band 6 coupling to band 5
+    number(2936, 1.0f),                 // Mb3Coup Band 6 coupling to band 6
+    number(2937, 0.0f),                 // Mb3Coup Band 6 coupling to band 7
+    number(2938, 0.0f),                 // Mb3Coup Band 6 coupling to band 8
+    number(2939, 0.0f),                 // Mb3Coup Band 6 coupling to band 9
+    flag(2986, 1),                      // Mb3CoupA Band 6 coupling automatic
+    flag(2996, 1),                      // Mb3CoupN Band 6 coupling normalize
+    number(2941, 0.0f),                 // Mb3Coup Band 7 coupling to band 1
+    number(2942, 0.0f),                 // Mb3Coup Band 7 coupling to band 2
+    number(2943, 0.0f),                 // Mb3Coup Band 7 coupling to band 3
+    number(2944, 0.0f),                 // Mb3Coup Band 7 coupling to band 4
+    number(2945, 0.0f),                 // Mb3Coup Band 7 coupling to band 5
+    number(2946, 0.0f),                 // Mb3Coup Band 7 coupling to band 6
+    number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
+    number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
+    number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
+    flag(2987, 1),                      // Mb3CoupA Band 7 coupling automatic
+    flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
+    number(2951, 0.0f),                 // Mb3Coup Band 8 coupling to band 1
+    number(2952, 0.0f),                 // Mb3Coup Band 8 coupling to band 2
+    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
+    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
+    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
+    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
+    number(2957, 0.0f),                 // Mb3Coup Band 8 coupling to band 7
+    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
+    number(2959, 0.0f),                 // Mb3Coup Band 8 coupling to band 9
+    flag(2988, 1),                      // Mb3CoupA Band 8 coupling automatic
+    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
+    number(2961, 0.0f),                 // Mb3Coup Band 9 coupling to band 1
+    number(2962, 0.0f),                 // Mb3Coup Band 9 coupling to band 2
+    number(2963, 0.0f),                 // Mb3Coup Band 9 coupling to band 3
+    number(2964, 0.0f),                 // Mb3Coup Band 9 coupling to band 4
+    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
+    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
+    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
+    number(2968, 0.0f),                 // Mb3Coup Band 9 coupling to band 8
+    number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
+    flag(2989, 1),                      // Mb3CoupA Band 9 coupling automatic
+    flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
+    number(853, 0.0f),                  // Mb3ChSe Channel separation band 1
+    text(873, "Peak"),                  // Mb3Dete Detection type band 1
+    number(883, 1.0f),                  // Mb3FB Feedback band 1
+    number(1867, 2.5f),                 // Mb3Look Look-ahead time band 1
+    number(2507, 0.0025f),              // Mb3LimD Limiter attack distortion band 1
+    number(854, 0.0f),                  // Mb3ChSe Channel separation band 2
+    text(874, "Peak"),                  // Mb3Dete Detection type band 2
+    number(884, 1.0f),                  // Mb3FB Feedback band 2
+    number(1868, 1.0f),                 // Mb3Look Look-ahead time band 2
+    number(2508, 0.010000001f),         // Mb3LimD Limiter attack distortion band 2
+    number(855, 0.0f),                  // Mb3ChSe Channel separation band 3
+    text(875, "Peak"),                  // Mb3Dete Detection type band 3
+    number(885, 1.0f),                  // Mb3FB Feedback band 3
+    number(1869, 0.0f),                 // Mb3Look Look-ahead time band 3
+    number(2509, 0.030625f),            // Mb3LimD Limiter attack distortion band 3
+    number(856, 0.0f),                  // Mb3ChSe Channel separation band 4
+    text(876, "Peak"),                  // Mb3Dete Detection type band 4
+    number(886, 1.0f),                  // Mb3FB Feedback band 4
+    number(1870, 0.0f),                 // Mb3Look Look-ahead time band 4
+    number(2510, 0.04f),                // Mb3LimD Limiter attack distortion band 4
+    number(857, 0.0f),                  // Mb3ChSe Channel separation band 5
+    text(877, "Peak"),                  // Mb3Dete Detection type band 5
+    number(887, 1.0f),                  // Mb3FB Feedback band 5
+    number(1871, 2.6f),                 // Mb3Look Look-ahead time band 5
+    number(2511, 0.04f),                // Mb3LimD Limiter attack distortion band 5
+    number(858, 0.0f),                  // Mb3ChSe Channel separation band 6
+    text(878, "Peak"),                  // Mb3Dete Detection type band 6
+    number(888, 1.0f),                  // Mb3FB Feedback band 6
+    number(1872, 0.0f),                 // Mb3Look Look-ahead time band 6
+    number(2512, 0.04f),                // Mb3LimD Limiter attack distortion band 6
+    number(859, 0.0f),                  // Mb3ChSe Channel separation band 7
+    text(879, "Peak"),                  // Mb3Dete Detection type band 7
+    number(889, 1.0f),                  // Mb3FB Feedback band 7
+    number(1873, 0.0f),                 // Mb3Look Look-ahead time band 7
+    number(2513, 0.04f),                // Mb3LimD Limiter attack distortion band 7
+    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
+    text(880, "Peak"),                  // Mb3Dete Detection type band 8
+    number(890, 1.0f),                  // Mb3FB Feedback band 8
+    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
+    number(2514, 0.04f),                // Mb3LimD Limiter attack distortion band 8
+    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
+    text(881, "Peak"),                  // Mb3Dete Detection type band 9
+    number(891, 1.0f),                  // Mb3FB Feedback band 9
+    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
+    number(2515, 0.04f),                // Mb3LimD Limiter attack distortion band 9
+    number(2661, 40.0f),                // MB3RmsBS RMS block size band 1
+    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
+    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
+    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
+    number(2662, 21.557093f),           // MB3RmsBS RMS block size band 2
+    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
+    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
+    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
+    number(2663, 8.385989f),            // MB3RmsBS RMS block size band 3
+    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
+    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
+    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
+    number(2664, 4.045186f),            // MB3RmsBS RMS block size band 4
+    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
+    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
+    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
+    number(2665, 2.6519032f),           // MB3RmsBS RMS block size band 5
+    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
+    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
+    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
+    number(2666, 2.208609f),            // MB3RmsBS RMS block size band 6
+    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
+    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
+    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
+    number(2667, 2.181399f),            // MB3RmsBS RMS block size band 7
+    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
+    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
+    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
+    number(2668, 2.1604683f),           // MB3RmsBS RMS block size band 8
+    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
+    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
+    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
+    number(2669, 2.1438682f),           // MB3RmsBS RMS block size band 9
+    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
+    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
+    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
+};
+
+constexpr PresetStep kMultibandCompressor3M4AThres50V3[45] = {
+    number(3041, 50.0f),                // M4AThres Max Attack Speed band 1
+    flag(3746, 1),                      // M4NSlAuA Auto Fix Attack Shape band 1
+    number(3051, 1.0f),                 // M4NSlowA Attack Shape band 1
+    number(3061, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
+    number(3071, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
+    number(3042, 50.0f),                // M4AThres Max Attack Speed band 2
+    flag(3747, 1),                      // M4NSlAuA Auto Fix Attack Shape band 2
+    number(3052, 1.0f),                 // M4NSlowA Attack Shape band 2
+    number(3062, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
+    number(3072, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
+    number(3043, 50.0f),                // M4AThres Max Attack Speed band 3
+    flag(3748, 1),                      // M4NSlAuA Auto Fix Attack Shape band 3
+    number(3053, 1.0f),                 // M4NSlowA Attack Shape band 3
+    number(3063, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
+    number(3073, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
+    number(3044, 50.0f),                // M4AThres Max Attack Speed band 4
+    flag(3749, 1),                      // M4NSlAuA Auto Fix Attack Shape band 4
+    number(3054, 1.0f),                 // M4NSlowA Attack Shape band 4
+    number(3064, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
+    number(3074, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
+    number(3045, 50.0f),                // M4AThres Max Attack Speed band 5
+    flag(3750, 1),                      // M4NSlAuA Auto Fix Attack Shape band 5
+    number(3055, 1.0f),                 // M4NSlowA Attack Shape band 5
+    number(3065, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
+    number(3075, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
+    number(3046, 50.0f),                // M4AThres Max Attack Speed band 6
+    flag(3751, 1),                      // M4NSlAuA Auto Fix Attack Shape band 6
+    number(3056, 1.0f),                 // M4NSlowA Attack Shape band 6
+    number(3066, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
+    number(3076, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
+    number(3047, 50.0f),                // M4AThres Max Attack Speed band 7
+    flag(3752, 1),                      // M4NSlAuA Auto Fix Attack Shape band 7
+    number(3057, 1.0f),                 // M4NSlowA Attack Shape band 7
+    number(3067, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
+    number(3077, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
+    number(3048, 50.0f),                // M4AThres Max Attack Speed band 8
+    flag(3753, 1),                      // M4NSlAuA Auto Fix Attack Shape band 8
+    number(3058, 1.0f),                 // M4NSlowA Attack Shape band 8
+    number(3068, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
+    number(3078, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
+    number(3049, 50.0f),                // M4AThres Max Attack Speed band 9
+    flag(3754, 1),                      // M4NSlAuA Auto Fix Attack Shape band 9
+    number(3059, 1.0f),                 // M4NSlowA Attack Shape band 9
+    number(3069, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
+    number(3079, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
+};
+
+constexpr PresetStep kMultibandCompressor3M4AThres5_0ePlus01[171] = {
+    number(3041, 5.0e+01f),             // M4AThres Max Attack Speed band 1
+    flag(3746, 1),                      // M4NSlAuA Auto Fix Attack Shape band 1
+    number(3051, 1.0f),                 // M4NSlowA Attack Shape band 1
+    number(3061, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
+    number(3071, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
+    number(3042, 5.0e+01f),             // M4AThres Max Attack Speed band 2
+    flag(3747, 1),                      // M4NSlAuA Auto Fix Attack Shape band 2
+    number(3052, 1.0f),                 // M4NSlowA Attack Shape band 2
+    number(3062, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
+    number(3072, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
+    number(3043, 5.0e+01f),             // M4AThres Max Attack Speed band 3
+    flag(3748, 1),                      // M4NSlAuA Auto Fix Attack Shape band 3
+    number(3053, 1.0f),                 // M4NSlowA Attack Shape band 3
+    number(3063, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
+    number(3073, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
+    number(3044, 5.0e+01f),             // M4AThres Max Attack Speed band 4
+    flag(3749, 1),                      // M4NSlAuA Auto Fix Attack Shape band 4
+    number(3054, 1.0f),                 // M4NSlowA Attack Shape band 4
+    number(3064, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
+    number(3074, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
+    number(3045, 5.0e+01f),             // M4AThres Max Attack Speed band 5
+    flag(3750, 1),                      // M4NSlAuA Auto Fix Attack Shape band 5
+    number(3055, 1.0f),                 // M4NSlowA Attack Shape band 5
+    number(3065, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
+    number(3075, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
+    number(3046, 5.0e+01f),             // M4AThres Max Attack Speed band 6
+    flag(3751, 1),                      // M4NSlAuA Auto Fix Attack Shape band 6
+    number(3056, 1.0f),                 // M4NSlowA Attack Shape band 6
+    number(3066, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
+    number(3076, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
+    number(3047, 5.0e+01f),             // M4AThres Max Attack Speed band 7
+    flag(3752, 1),                      // M4NSlAuA Auto Fix Attack Shape band 7
+    number(3057, 1.0f),                 // M4NSlowA Attack Shape band 7
+    number(3067, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
+    number(3077, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
+    number(3048, 5.0e+01f),             // M4AThres Max Attack Speed band 8
+    flag(3753, 1),                      // M4NSlAuA Auto Fix Attack Shape band 8
+    number(3058, 1.0f),                 // M4NSlowA Attack Shape band 8
+    number(3068, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
+    number(3078, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
+    number(3049, 5.0e+01f),             // M4AThres Max Attack Speed band 9
+    flag(3754, 1),                      // M4NSlAuA Auto Fix Attack Shape band 9
+    number(3059, 1.0f),                 // M4NSlowA Attack Shape band 9
+    number(3069, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
+    number(3079, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
+    number(3081, 5.0e+01f),             // M4RThres Max Release Speed band 1
+    flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
+    number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
+    number(3101, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 1
+    number(3111, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 1
+    number(3121, 0.0f),                 // M4RNonL Exponential Release band 1
+    number(3082, 5.0e+01f),             // M4RThres Max Release Speed band 2
+    flag(3757, 1),                      // M4NSlAuR Auto Fix Release Shape band 2
+    number(3092, 1.0f),                 // M4NSlowR Release Shape band 2
+    number(3102, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 2
+    number(3112, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 2
+    number(3122, 0.0f),                 // M4RNonL Exponential Release band 2
+    number(3083, 5.0e+01f),             // M4RThres Max Release Speed band 3
+    flag(3758, 1),                      // M4NSlAuR Auto Fix Release Shape band 3
+    number(3093, 1.0f),                 // M4NSlowR Release Shape band 3
+    number(3103, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 3
+    number(3113, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 3
+    number(3123, 0.0f),                 // M4RNonL Exponential Release band 3
+    number(3084, 5.0e+01f),             // M4RThres Max Release Speed band 4
+    flag(3759, 1),                      // M4NSlAuR Auto Fix Release Shape band 4
+    number(3094, 1.0f),                 // M4NSlowR Release Shape band 4
+    number(3104, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 4
+    number(3114, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 4
+    number(3124, 0.0f),                 // M4RNonL Exponential Release band 4
+    number(3085, 5.0e+01f),             // M4RThres Max Release Speed band 5
+    flag(3760, 1),                      // M4NSlAuR Auto Fix Release Shape band 5
+    number(3095, 1.0f),                 // M4NSlowR Release Shape band 5
+    number(3105, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 5
+    number(3115, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 5
+    number(3125, 0.0f),                 // M4RNonL Exponential Release band 5
+    number(3086, 5.0e+01f),             // M4RThres Max Release Speed band 6
+    flag(3761, 1),                      // M4NSlAuR Auto Fix Release Shape band 6
+    number(3096, 1.0f),                 // M4NSlowR Release Shape band 6
+    number(3106, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 6
+    number(3116, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 6
+    number(3126, 0.0f),                 // M4RNonL Exponential Release band 6
+    number(3087, 5.0e+01f),             // M4RThres Max Release Speed band 7
+    flag(3762, 1),                      // M4NSlAuR Auto Fix Release Shape band 7
+    number(3097, 1.0f),                 // M4NSlowR Release Shape band 7
+    number(3107, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 7
+    number(3117, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 7
+    number(3127, 0.0f),                 // M4RNonL Exponential Release band 7
+    number(3088, 5.0e+01f),             // M4RThres Max Release Speed band 8
+    flag(3763, 1),                      // M4NSlAuR Auto Fix Release Shape band 8
+    number(3098, 1.0f),                 // M4NSlowR Release Shape band 8
+    number(3108, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 8
+    number(3118, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 8
+    number(3128, 0.0f),                 // M4RNonL Exponential Release band 8
+    number(3089, 5.0e+01f),             // M4RThres Max Release Speed band 9
+    flag(3764, 1),                      // M4NSlAuR Auto Fix Release Shape band 9
+    number(3099, 1.0f),                 // M4NSlowR Release Shape band 9
+    number(3109, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 9
+    number(3119, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 9
+    number(3129, 0.0f),                 // M4RNonL Exponential Release band 9
+    number(3627, 4.0f),                 // M4GSpd Release Gate Speed band 1
+    number(3637, 0.0f),                 // M4GStp Release Gate Stop band 1
+    number(3628, 4.0f),                 // M4GSpd Release Gate Speed band 2
+    number(3638, 0.0f),                 // M4GStp Release Gate Stop band 2
+    number(3629, 4.0f),                 // M4GSpd Release Gate Speed band 3
+    number(3639, 0.0f),                 // M4GStp Release Gate Stop band 3
+    number(3630, 4.0f),                 // M4GSpd Release Gate Speed band 4
+    number(3640, 0.0f),                 // M4GStp Release Gate Stop band 4
+    number(3631, 4.0f),                 // M4GSpd Release Gate Speed band 5
+    number(3641, 0.0f),                 // M4GStp Release Gate Stop band 5
+    number(3632, 4.0f),                 // M4GSpd Release Gate Speed band 6
+    number(3642, 0.0f),                 // M4GStp Release Gate Stop band 6
+    number(3633, 4.0f),                 // M4GSpd Release Gate Speed band 7
+    number(3643, 0.0f),                 // M4GStp Release Gate Stop band 7
+    number(3634, 4.0f),                 // M4GSpd Release Gate Speed band 8
+    number(3644, 0.0f),                 // M4GStp Release Gate Stop band 8
+    number(3635, 4.0f),                 // M4GSpd Release Gate Speed band 9
+    number(3645, 0.0f),                 // M4GStp Release Gate Stop band 9
+    number(3726, 1.0f),                 // Mb4Dens Density drive band 1
+    number(3727, 1.0f),                 // Mb4Dens Density drive band 2
+    number(3728, 1.0f),                 // Mb4Dens Density drive band 3
+    number(3729, 1.0f),                 // Mb4Dens Density drive band 4
+    number(3730, 1.0f),                 // Mb4Dens Density drive band 5
+    number(3731, 1.0f),                 // Mb4Dens Density drive band 6
+    number(3732, 1.0f),                 // Mb4Dens Density drive band 7
+    number(3733, 1.0f),                 // Mb4Dens Density drive band 8
+    number(3734, 1.0f),                 // Mb4Dens Density drive band 9
+    number(3597, 4.0f),                 // M4LTIME Limit speed band 1
+    number(3598, 4.0f),                 // M4LTIME Limit speed band 2
+    number(3599, 4.0f),                 // M4LTIME Limit speed band 3
+    number(3600, 4.0f),                 // M4LTIME Limit speed band 4
+    number(3601, 4.0f),                 // M4LTIME Limit speed band 5
+    number(3602, 4.0f),                 // M4LTIME Limit speed band 6
+    number(3603, 4.0f),                 // M4LTIME Limit speed band 7
+    number(3604, 4.0f),                 // M4LTIME Limit speed band 8
+    number(3605, 4.0f),                 // M4LTIME Limit speed band 9
+    number(3151, 1.0f),                 // M4Peak Peak mode band 1
+    flag(3131, 0),                      // M4B1770 ITU-BS.1770 band 1
+    number(3171, 0.0f),                 // M4Ahead Lookahead (ms) band 1
+    number(3161, 2.0e+02f),             // M4LPFS Lowpass Filter frequency band 1
+    number(3152, 1.0f),                 // M4Peak Peak mode band 2
+    flag(3132, 0),                      // M4B1770 ITU-BS.1770 band 2
+    number(3172, 0.0f),                 // M4Ahead Lookahead (ms) band 2
+    number(3162, 2.0e+02f),             // M4LPFS Lowpass Filter frequency band 2
+    number(3153, 1.0f),                 // M4Peak Peak mode band 3
+    flag(3133, 0),                      // M4B1770 ITU-BS.1770 band 3
+    number(3173, 0.0f),                 // M4Ahead Lookahead (ms) band 3
+    number(3163, 2.0e+02f),             // M4LPFS Lowpass Filter frequency band 3
+    number(3154, 1.0f),                 // M4Peak Peak mode band 4
+    flag(3134, 0),                      // M4B1770 ITU-BS.1770 band 4
+    number(3174, 0.0f),                 // M4Ahead Lookahead (ms) band 4
+    number(3164, 2.0e+02f),             // M4LPFS Lowpass Filter frequency band 4
+    number(3155, 1.0f),                 // M4Peak Peak mode band 5
+    flag(3135, 0),                      // M4B1770 ITU-BS.1770 band 5
+    number(3175, 0.0f),                 // M4Ahead Lookahead (ms) band 5
+    number(3165, 2.0e+02f),             // M4LPFS Lowpass Filter frequency band 5
+    number(3156, 1.0f),                 // M4Peak Peak mode band 6
+    flag(3136, 0),                      // M4B1770 ITU-BS.1770 band 6
+    number(3176, 0.0f),                 // M4Ahead Lookahead (ms) band 6
+    number(3166, 2.0e+02f),             // M4LPFS Lowpass Filter frequency band 6
+    number(3157, 1.0f),                 // M4Peak Peak mode band 7
+    flag(3137, 0),                      // M4B1770 ITU-BS.1770 band 7
+    number(3177, 0.0f),                 // M4Ahead Lookahead (ms) band 7
+    number(3167, 2.0e+02f),             // M4LPFS Lowpass Filter frequency band 7
+    number(3158, 1.0f),                 // M4Peak Peak mode band 8
+    flag(3138, 0),                      // M4B1770 ITU-BS.1770 band 8
+    number(3178, 0.0f),                 // M4Ahead Lookahead (ms) band 8
+    number(3168, 2.0e+02f),             // M4LPFS Lowpass Filter frequency band 8
+    number(3159, 1.0f),                 // M4Peak Peak mode band 9
+    flag(3139, 0),                      // M4B1770 ITU-BS.1770 band 9
+    number(3179, 0.0f),                 // M4Ahead Lookahead (ms) band 9
+    number(3169, 2.0e+02f),             // M4LPFS Lowpass Filter frequency band 9
+};
+
 constexpr PresetStep kMultibandCompressor3M4GSpdW4[3] = {
     number(3790, 4.0f),                 // M4GSpdW Release Gate Speed
     number(3791, 0.0f),                 // M4GStpW Release Gate Stop
     number(3792, 512.0f),               // Mb4GatW Gate level
+};
+
+constexpr PresetStep kMultibandCompressor3M4LTIME4[44] = {
+    number(3598, 4.0f),                 // M4LTIME Limit speed band 2
+    number(3599, 4.0f),                 // M4LTIME Limit speed band 3
+    number(3600, 4.0f),                 // M4LTIME Limit speed band 4
+    number(3601, 4.0f),                 // M4LTIME Limit speed band 5
+    number(3602, 4.0f),                 // M4LTIME Limit speed band 6
+    number(3603, 4.0f),                 // M4LTIME Limit speed band 7
+    number(3604, 4.0f),                 // M4LTIME Limit speed band 8
+    number(3605, 4.0f),                 // M4LTIME Limit speed band 9
+    number(3151, 1.0f),                 // M4Peak Peak mode band 1
+    flag(3131, 0),                      // M4B1770 ITU-BS.1770 band 1
+    number(3171, 0.0f),                 // M4Ahead Lookahead (ms) band 1
+    number(3161, 200.0f),               // M4LPFS Lowpass Filter frequency band 1
+    number(3152, 1.0f),                 // M4Peak Peak mode band 2
+    flag(3132, 0),                      // M4B1770 ITU-BS.1770 band 2
+    number(3172, 0.0f),                 // M4Ahead Lookahead (ms) band 2
+    number(3162, 200.0f),               // M4LPFS Lowpass Filter frequency band 2
+    number(3153, 1.0f),                 // M4Peak Peak mode band 3
+    flag(3133, 0),                      // M4B1770 ITU-BS.1770 band 3
+    number(3173, 0.0f),                 // M4Ahead Lookahead (ms) band 3
+    number(3163, 200.0f),               // M4LPFS Lowpass Filter frequency band 3
+    number(3154, 1.0f),                 // M4Peak Peak mode band 4
+    flag(3134, 0),                      // M4B1770 ITU-BS.1770 band 4
+    number(3174, 0.0f),                 // M4Ahead Lookahead (ms) band 4
+    number(3164, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
+    number(3155, 1.0f),                 // M4Peak Peak mode band 5
+    flag(3135, 0),                      // M4B1770 ITU-BS.1770 band 5
+    number(3175, 0.0f),                 // M4Ahead Lookahead (ms) band 5
+    number(3165, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
+    number(3156, 1.0f),                 // M4Peak Peak mode band 6
+    flag(3136, 0),                      // M4B1770 ITU-BS.1770 band 6
+    number(3176, 0.0f),                 // M4Ahead Lookahead (ms) band 6
+    number(3166, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
+    number(3157, 1.0f),                 // M4Peak Peak mode band 7
+    flag(3137, 0),                      // M4B1770 ITU-BS.1770 band 7
+    number(3177, 0.0f),                 // M4Ahead Lookahead (ms) band 7
+    number(3167, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
+    number(3158, 1.0f),                 // M4Peak Peak mode band 8
+    flag(3138, 0),                      // M4B1770 ITU-BS.1770 band 8
+    number(3178, 0.0f),                 // M4Ahead Lookahead (ms) band 8
+    number(3168, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
+    number(3159, 1.0f),                 // M4Peak Peak mode band 9
+    flag(3139, 0),                      // M4B1770 ITU-BS.1770 band 9
+    number(3179, 0.0f),                 // M4Ahead Lookahead (ms) band 9
+    number(3169, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
 };
 
 constexpr PresetStep kMultibandCompressor3MB3PkBV1_5678[15] = {
@@ -1497,6 +2422,54 @@ constexpr PresetStep kMultibandCompressor3Mb3Coup1[60] = {
     number(2946, 0.0f),                 // Mb3Coup Band 7 coupling to band 6
 };
 
+constexpr PresetStep kMultibandCompressor3Mb3FAOnOff[45] = {
+    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
+    number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
+    number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
+    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
+    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
+    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
+    number(1821, 2.0f),                 // Mb3FARat Fast Attack Ratio band 2
+    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
+    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
+    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
+    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
+    number(1822, 2.0f),                 // Mb3FARat Fast Attack Ratio band 3
+    number(1832, 1.5f),                 // Mb3FAttF Fast Attack band 3
+    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
+    number(1858, 4.0f),                 // Mb3FMin Loud burst minimum drop band 3
+    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
+    number(1823, 2.0f),                 // Mb3FARat Fast Attack Ratio band 4
+    number(1833, 1.5f),                 // Mb3FAttF Fast Attack band 4
+    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
+    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
+    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
+    number(1824, 2.0f),                 // Mb3FARat Fast Attack Ratio band 5
+    number(1834, 1.5f),                 // Mb3FAttF Fast Attack band 5
+    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
+    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
+    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
+    number(1825, 2.0f),                 // Mb3FARat Fast Attack Ratio band 6
+    number(1835, 1.5f),                 // Mb3FAttF Fast Attack band 6
+    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
+    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
+    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
+    number(1826, 2.0f),                 // Mb3FARat Fast Attack Ratio band 7
+    number(1836, 1.5f),                 // Mb3FAttF Fast Attack band 7
+    number(1846, 1.0f),                 // Mb3FRelF Fast Release speedup band 7
+    number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
+    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
+    number(1827, 2.0f),                 // Mb3FARat Fast Attack Ratio band 8
+    number(1837, 1.5f),                 // Mb3FAttF Fast Attack band 8
+    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
+    number(1863, 4.0f),                 // Mb3FMin Loud burst minimum drop band 8
+    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
+    number(1828, 2.0f),                 // Mb3FARat Fast Attack Ratio band 9
+    number(1838, 1.5f),                 // Mb3FAttF Fast Attack band 9
+    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
+    number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
+};
+
 constexpr PresetStep kMultibandCompressor3Mb3FARat1_25[102] = {
     number(1826, 1.25f),                // Mb3FARat Fast Attack Ratio band 7
     number(1836, 0.0f),                 // Mb3FAttF Fast Attack band 7
@@ -1602,6 +2575,75 @@ constexpr PresetStep kMultibandCompressor3Mb3FARat1_25[102] = {
     number(3088, 100.0f),               // M4RThres Max Release Speed band 8
 };
 
+constexpr PresetStep kMultibandCompressor3Mb3Steep26[66] = {
+    number(993, 26.0f),                 // Mb3Steep Steepness right band 1
+    number(2771, 1.0f),                 // Mb3FlatV Flat band tops value band 1
+    number(984, 28.0f),                 // Mb3Steep Steepness left band 2
+    number(994, 32.0f),                 // Mb3Steep Steepness right band 2
+    number(2772, 1.0f),                 // Mb3FlatV Flat band tops value band 2
+    number(985, 32.0f),                 // Mb3Steep Steepness left band 3
+    number(995, 32.0f),                 // Mb3Steep Steepness right band 3
+    number(2773, 1.0f),                 // Mb3FlatV Flat band tops value band 3
+    number(986, 32.0f),                 // Mb3Steep Steepness left band 4
+    number(996, 32.0f),                 // Mb3Steep Steepness right band 4
+    number(2774, 1.0f),                 // Mb3FlatV Flat band tops value band 4
+    number(987, 32.0f),                 // Mb3Steep Steepness left band 5
+    number(997, 32.0f),                 // Mb3Steep Steepness right band 5
+    number(2775, 1.0f),                 // Mb3FlatV Flat band tops value band 5
+    number(988, 32.0f),                 // Mb3Steep Steepness left band 6
+    number(998, 32.0f),                 // Mb3Steep Steepness right band 6
+    number(2776, 0.75f),                // Mb3FlatV Flat band tops value band 6
+    number(989, 32.0f),                 // Mb3Steep Steepness left band 7
+    number(999, 32.0f),                 // Mb3Steep Steepness right band 7
+    number(2777, 0.75f),                // Mb3FlatV Flat band tops value band 7
+    number(990, 32.0f),                 // Mb3Steep Steepness left band 8
+    number(1000, 32.0f),                // Mb3Steep Steepness right band 8
+    number(2778, 0.75f),                // Mb3FlatV Flat band tops value band 8
+    number(991, 32.0f),                 // Mb3Steep Steepness left band 9
+    number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
+    flag(3848, 0),                      // Mb5SBCOn Spectral Balance Compensation on
+    number(3850, 2.5f),                 // Mb5SBCTh Band 1 SBC threshold
+    number(3860, 3.0f),                 // Mb5SBCSl Band 1 SBC slope
+    number(3870, 2.0f),                 // Mb5SBCPw Band 1 SBC power
+    flag(3849, 1),                      // Mb5SBCSm Spectral Balance Compensation  - Start from 100%
+    number(3851, 2.5f),                 // Mb5SBCTh Band 2 SBC threshold
+    number(3861, 3.0f),                 // Mb5SBCSl Band 2 SBC slope
+    number(3871, 2.0f),                 // Mb5SBCPw Band 2 SBC power
+    number(3852, 2.5f),                 // Mb5SBCTh Band 3 SBC threshold
+    number(3862, 3.0f),                 // Mb5SBCSl Band 3 SBC slope
+    number(3872, 2.0f),                 // Mb5SBCPw Band 3 SBC power
+    number(3853, 2.5f),                 // Mb5SBCTh Band 4 SBC threshold
+    number(3863, 3.0f),                 // Mb5SBCSl Band 4 SBC slope
+    number(3873, 2.0f),                 // Mb5SBCPw Band 4 SBC power
+    number(3854, 2.5f),                 // Mb5SBCTh Band 5 SBC threshold
+    number(3864, 3.0f),                 // Mb5SBCSl Band 5 SBC slope
+    number(3874, 2.0f),                 // Mb5SBCPw Band 5 SBC power
+    number(3855, 2.5f),                 // Mb5SBCTh Band 6 SBC threshold
+    number(3865, 3.0f),                 // Mb5SBCSl Band 6 SBC slope
+    number(3875, 2.0f),                 // Mb5SBCPw Band 6 SBC power
+    number(3856, 2.5f),                 // Mb5SBCTh Band 7 SBC threshold
+    number(3866, 3.0f),                 // Mb5SBCSl Band 7 SBC slope
+    number(3876, 2.0f),                 // Mb5SBCPw Band 7 SBC power
+    number(3857, 2.5f),                 // Mb5SBCTh Band 8 SBC threshold
+    number(3867, 3.0f),                 // Mb5SBCSl Band 8 SBC slope
+    number(3877, 2.0f),                 // Mb5SBCPw Band 8 SBC power
+    number(3858, 2.5f),                 // Mb5SBCTh Band 9 SBC threshold
+    number(3868, 3.0f),                 // Mb5SBCSl Band 9 SBC slope
+    number(3878, 2.0f),                 // Mb5SBCPw Band 9 SBC power
+    number(2881, 1.0f),                 // Mb3Coup Band 1 coupling to band 1
+    number(2882, 0.0f),                 // Mb3Coup Band 1 coupling to band 2
+    number(2883, 0.0f),                 // Mb3Coup Band 1 coupling to band 3
+    number(2884, 0.0f),                 // Mb3Coup Band 1 coupling to band 4
+    number(2885, 0.0f),                 // Mb3Coup Band 1 coupling to band 5
+    number(2886, 0.0f),                 // Mb3Coup Band 1 coupling to band 6
+    number(2887, 0.0f),                 // Mb3Coup Band 1 coupling to band 7
+    number(2888, 0.0f),                 // Mb3Coup Band 1 coupling to band 8
+    number(2889, 0.0f),                 // Mb3Coup Band 1 coupling to band 9
+    flag(2981, 1),                      // Mb3CoupA Band 1 coupling automatic
+    flag(2991, 1),                      // Mb3CoupN Band 1 coupling normalize
+    number(2891, 0.0f),                 // Mb3Coup Band 2 coupling to band 1
+};
+
 constexpr PresetStep kMultibandCompressor3Mb3Thre520[18] = {
     number(899, 520.0f),                // Mb3Thre
     number(949, 0.0f),                  // Si2Knee
@@ -1621,6 +2663,90 @@ constexpr PresetStep kMultibandCompressor3Mb3Thre520[18] = {
     number(971, 8192.0f),               // Mb3Lim
     number(2711, 0.001f),               // Mb3LimRl
     number(871, 0.0f),                  // Mb3AmpO
+};
+
+constexpr PresetStep kMultibandCompressor3MbAtGa1[81] = {
+    number(2460, 1.0f),                 // MbAtGa Attack Gamma band 1
+    number(2470, 1.0f),                 // MbRlGa Release Gamma band 1
+    number(2495, 0.36f),                // Si2UpTr Inertia band 1
+    number(2718, 0.1f),                 // MB3Spri Gass mode band 1
+    number(2461, 1.0f),                 // MbAtGa Attack Gamma band 2
+    number(2471, 1.0f),                 // MbRlGa Release Gamma band 2
+    number(2496, 0.36f),                // Si2UpTr Inertia band 2
+    number(2719, 0.1f),                 // MB3Spri Gass mode band 2
+    number(2462, 1.0f),                 // MbAtGa Attack Gamma band 3
+    number(2472, 1.0f),                 // MbRlGa Release Gamma band 3
+    number(2497, 0.36f),                // Si2UpTr Inertia band 3
+    number(2720, 0.1f),                 // MB3Spri Gass mode band 3
+    number(2463, 1.0f),                 // MbAtGa Attack Gamma band 4
+    number(2473, 1.0f),                 // MbRlGa Release Gamma band 4
+    number(2498, 0.36f),                // Si2UpTr Inertia band 4
+    number(2721, 0.1f),                 // MB3Spri Gass mode band 4
+    number(2464, 1.0f),                 // MbAtGa Attack Gamma band 5
+    number(2474, 1.0f),                 // MbRlGa Release Gamma band 5
+    number(2499, 0.36f),                // Si2UpTr Inertia band 5
+    number(2722, 0.1f),                 // MB3Spri Gass mode band 5
+    number(2465, 1.0f),                 // MbAtGa Attack Gamma band 6
+    number(2475, 1.0f),                 // MbRlGa Release Gamma band 6
+    number(2500, 0.0f),                 // Si2UpTr Inertia band 6
+    number(2723, 0.0f),                 // MB3Spri Gass mode band 6
+    number(2466, 1.0f),                 // MbAtGa Attack Gamma band 7
+    number(2476, 1.0f),                 // MbRlGa Release Gamma band 7
+    number(2501, 0.0f),                 // Si2UpTr Inertia band 7
+    number(2724, 0.0f),                 // MB3Spri Gass mode band 7
+    number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
+    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
+    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
+    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
+    number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
+    number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
+    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
+    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
+    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
+    number(1820, 1.2978363f),           // Mb3FARat Fast Attack Ratio band 1
+    number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
+    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
+    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
+    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
+    number(1821, 1.3024449f),           // Mb3FARat Fast Attack Ratio band 2
+    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
+    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
+    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
+    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
+    number(1822, 1.3024449f),           // Mb3FARat Fast Attack Ratio band 3
+    number(1832, 1.5f),                 // Mb3FAttF Fast Attack band 3
+    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
+    number(1858, 4.0f),                 // Mb3FMin Loud burst minimum drop band 3
+    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
+    number(1823, 1.3028039f),           // Mb3FARat Fast Attack Ratio band 4
+    number(1833, 1.5f),                 // Mb3FAttF Fast Attack band 4
+    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
+    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
+    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
+    number(1824, 1.2990246f),           // Mb3FARat Fast Attack Ratio band 5
+    number(1834, 1.5f),                 // Mb3FAttF Fast Attack band 5
+    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
+    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
+    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
+    number(1825, 2.0f),                 // Mb3FARat Fast Attack Ratio band 6
+    number(1835, 1.5f),                 // Mb3FAttF Fast Attack band 6
+    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
+    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
+    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
+    number(1826, 2.0f),                 // Mb3FARat Fast Attack Ratio band 7
+    number(1836, 1.5f),                 // Mb3FAttF Fast Attack band 7
+    number(1846, 1.0f),                 // Mb3FRelF Fast Release speedup band 7
+    number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
+    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
+    number(1827, 2.0f),                 // Mb3FARat Fast Attack Ratio band 8
+    number(1837, 1.5f),                 // Mb3FAttF Fast Attack band 8
+    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
+    number(1863, 4.0f),                 // Mb3FMin Loud burst minimum drop band 8
+    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
+    number(1828, 2.0f),                 // Mb3FARat Fast Attack Ratio band 9
+    number(1838, 1.5f),                 // Mb3FAttF Fast Attack band 9
+    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
+    number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
 };
 
 constexpr PresetStep kMultibandCompressor3MbAtGa1_2[24] = {
@@ -1710,7 +2836,7 @@ constexpr PresetStep kMultibandCompressor3MbAtGa3_05[57] = {
     number(1864, 1.0f),                 // Mb3FMin
 };
 
-constexpr PresetStep kMultibandCompressor3MbAtGa4[147] = {
+constexpr PresetStep kMultibandCompressor3MbAtGa4[53] = {
     number(2467, 4.0f),                 // MbAtGa Attack Gamma band 8
     number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
     number(2502, 0.0f),                 // Si2UpTr Inertia band 8
@@ -1764,51 +2890,9 @@ constexpr PresetStep kMultibandCompressor3MbAtGa4[147] = {
     number(1838, 0.0f),                 // Mb3FAttF Fast Attack band 9
     number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
     number(1864, 1.0f),                 // Mb3FMin Loud burst minimum drop band 9
-    number(3041, 50.0f),                // M4AThres Max Attack Speed band 1
-    flag(3746, 1),                      // M4NSlAuA Auto Fix Attack Shape band 1
-    number(3051, 1.0f),                 // M4NSlowA Attack Shape band 1
-    number(3061, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
-    number(3071, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
-    number(3042, 50.0f),                // M4AThres Max Attack Speed band 2
-    flag(3747, 1),                      // M4NSlAuA Auto Fix Attack Shape band 2
-    number(3052, 1.0f),                 // M4NSlowA Attack Shape band 2
-    number(3062, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
-    number(3072, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
-    number(3043, 50.0f),                // M4AThres Max Attack Speed band 3
-    flag(3748, 1),                      // M4NSlAuA Auto Fix Attack Shape band 3
-    number(3053, 1.0f),                 // M4NSlowA Attack Shape band 3
-    number(3063, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
-    number(3073, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
-    number(3044, 50.0f),                // M4AThres Max Attack Speed band 4
-    flag(3749, 1),                      // M4NSlAuA Auto Fix Attack Shape band 4
-    number(3054, 1.0f),                 // M4NSlowA Attack Shape band 4
-    number(3064, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
-    number(3074, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
-    number(3045, 50.0f),                // M4AThres Max Attack Speed band 5
-    flag(3750, 1),                      // M4NSlAuA Auto Fix Attack Shape band 5
-    number(3055, 1.0f),                 // M4NSlowA Attack Shape band 5
-    number(3065, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
-    number(3075, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
-    number(3046, 50.0f),                // M4AThres Max Attack Speed band 6
-    flag(3751, 1),                      // M4NSlAuA Auto Fix Attack Shape band 6
-    number(3056, 1.0f),                 // M4NSlowA Attack Shape band 6
-    number(3066, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
-    number(3076, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
-    number(3047, 50.0f),                // M4AThres Max Attack Speed band 7
-    flag(3752, 1),                      // M4NSlAuA Auto Fix Attack Shape band 7
-    number(3057, 1.0f),                 // M4NSlowA Attack Shape band 7
-    number(3067, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
-    number(3077, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
-    number(3048, 50.0f),                // M4AThres Max Attack Speed band 8
-    flag(3753, 1),                      // M4NSlAuA Auto Fix Attack Shape band 8
-    number(3058, 1.0f),                 // M4NSlowA Attack Shape band 8
-    number(3068, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
-    number(3078, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3049, 50.0f),                // M4AThres Max Attack Speed band 9
-    flag(3754, 1),                      // M4NSlAuA Auto Fix Attack Shape band 9
-    number(3059, 1.0f),                 // M4NSlowA Attack Shape band 9
-    number(3069, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
-    number(3079, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
+};
+
+constexpr PresetStep kMultibandCompressor3MbAtGa4_2[49] = {
     number(3081, 50.0f),                // M4RThres Max Release Speed band 1
     flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
     number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
@@ -1885,6 +2969,32 @@ constexpr PresetStep kMultibandCompressor3MbAtGa4_15[24] = {
     number(2475, 1.0f),                 // MbRlGa
     number(2500, 0.6f),                 // Si2UpTr
     number(2723, 0.73f),                // MB3Spri
+};
+
+constexpr PresetStep kMultibandCompressor3MbRlGa1[23] = {
+    number(2473, 1.0f),                 // MbRlGa Release Gamma band 4
+    number(2498, 0.0f),                 // Si2UpTr Inertia band 4
+    number(2721, 0.0f),                 // MB3Spri Gass mode band 4
+    number(2464, 1.0f),                 // MbAtGa Attack Gamma band 5
+    number(2474, 1.0f),                 // MbRlGa Release Gamma band 5
+    number(2499, 0.0f),                 // Si2UpTr Inertia band 5
+    number(2722, 0.0f),                 // MB3Spri Gass mode band 5
+    number(2465, 1.0f),                 // MbAtGa Attack Gamma band 6
+    number(2475, 1.0f),                 // MbRlGa Release Gamma band 6
+    number(2500, 0.0f),                 // Si2UpTr Inertia band 6
+    number(2723, 0.0f),                 // MB3Spri Gass mode band 6
+    number(2466, 1.0f),                 // MbAtGa Attack Gamma band 7
+    number(2476, 1.0f),                 // MbRlGa Release Gamma band 7
+    number(2501, 0.0f),                 // Si2UpTr Inertia band 7
+    number(2724, 0.0f),                 // MB3Spri Gass mode band 7
+    number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
+    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
+    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
+    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
+    number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
+    number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
+    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
+    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
 };
 
 constexpr PresetStep kMultibandCompressor3Si2Ups0_001[14] = {
@@ -2060,6 +3170,99 @@ constexpr PresetStep kMultibandCompressor3Z79Mb3Coup0_25[9] = {
     number(2964, 0.0002744f),           // Mb3Coup Band 9 coupling to band 4
 };
 
+constexpr PresetStep kMultibandCompressor5M4GSpd4[90] = {
+    number(3657, 4.0f),                 // M4GSpd Release Gate Speed band 1
+    number(3667, 0.0f),                 // M4GStp Release Gate Stop band 1
+    number(3677, 512.0f),               // M4GSlw Release Gate Slowdown band 1
+    number(3658, 4.0f),                 // M4GSpd Release Gate Speed band 2
+    number(3668, 0.0f),                 // M4GStp Release Gate Stop band 2
+    number(3678, 512.0f),               // M4GSlw Release Gate Slowdown band 2
+    number(3659, 4.0f),                 // M4GSpd Release Gate Speed band 3
+    number(3669, 0.0f),                 // M4GStp Release Gate Stop band 3
+    number(3679, 512.0f),               // M4GSlw Release Gate Slowdown band 3
+    number(3660, 4.0f),                 // M4GSpd Release Gate Speed band 4
+    number(3670, 0.0f),                 // M4GStp Release Gate Stop band 4
+    number(3680, 512.0f),               // M4GSlw Release Gate Slowdown band 4
+    number(3661, 4.0f),                 // M4GSpd Release Gate Speed band 5
+    number(3671, 0.0f),                 // M4GStp Release Gate Stop band 5
+    number(3681, 512.0f),               // M4GSlw Release Gate Slowdown band 5
+    number(3662, 4.0f),                 // M4GSpd Release Gate Speed band 6
+    number(3672, 0.0f),                 // M4GStp Release Gate Stop band 6
+    number(3682, 512.0f),               // M4GSlw Release Gate Slowdown band 6
+    number(3663, 4.0f),                 // M4GSpd Release Gate Speed band 7
+    number(3673, 0.0f),                 // M4GStp Release Gate Stop band 7
+    number(3683, 512.0f),               // M4GSlw Release Gate Slowdown band 7
+    number(3664, 4.0f),                 // M4GSpd Release Gate Speed band 8
+    number(3674, 0.0f),                 // M4GStp Release Gate Stop band 8
+    number(3684, 512.0f),               // M4GSlw Release Gate Slowdown band 8
+    number(3665, 4.0f),                 // M4GSpd Release Gate Speed band 9
+    number(3675, 0.0f),                 // M4GStp Release Gate Stop band 9
+    number(3685, 512.0f),               // M4GSlw Release Gate Slowdown band 9
+    number(3736, 1.0f),                 // Mb5Dens Density drive band 1
+    number(3327, 8192.0f),              // Mb5Thre Threshold level band 1
+    number(3337, 1.0f),                 // Si2Knee Knee band 1
+    number(3387, 1.0f),                 // Mb5AmpO Output Level band 1
+    number(3737, 1.0f),                 // Mb5Dens Density drive band 2
+    number(3328, 8192.0f),              // Mb5Thre Threshold level band 2
+    number(3338, 1.0f),                 // Si2Knee Knee band 2
+    number(3388, 1.0f),                 // Mb5AmpO Output Level band 2
+    number(3738, 1.0f),                 // Mb5Dens Density drive band 3
+    number(3329, 8192.0f),              // Mb5Thre Threshold level band 3
+    number(3339, 1.0f),                 // Si2Knee Knee band 3
+    number(3389, 1.0f),                 // Mb5AmpO Output Level band 3
+    number(3739, 1.0f),                 // Mb5Dens Density drive band 4
+    number(3330, 8192.0f),              // Mb5Thre Threshold level band 4
+    number(3340, 1.0f),                 // Si2Knee Knee band 4
+    number(3390, 1.0f),                 // Mb5AmpO Output Level band 4
+    number(3740, 1.0f),                 // Mb5Dens Density drive band 5
+    number(3331, 8192.0f),              // Mb5Thre Threshold level band 5
+    number(3341, 1.0f),                 // Si2Knee Knee band 5
+    number(3391, 1.0f),                 // Mb5AmpO Output Level band 5
+    number(3741, 1.0f),                 // Mb5Dens Density drive band 6
+    number(3332, 8192.0f),              // Mb5Thre Threshold level band 6
+    number(3342, 1.0f),                 // Si2Knee Knee band 6
+    number(3392, 1.0f),                 // Mb5AmpO Output Level band 6
+    number(3742, 1.0f),                 // Mb5Dens Density drive band 7
+    number(3333, 8192.0f),              // Mb5Thre Threshold level band 7
+    number(3343, 1.0f),                 // Si2Knee Knee band 7
+    number(3393, 1.0f),                 // Mb5AmpO Output Level band 7
+    number(3743, 1.0f),                 // Mb5Dens Density drive band 8
+    number(3334, 8192.0f),              // Mb5Thre Threshold level band 8
+    number(3344, 1.0f),                 // Si2Knee Knee band 8
+    number(3394, 1.0f),                 // Mb5AmpO Output Level band 8
+    number(3744, 1.0f),                 // Mb5Dens Density drive band 9
+    number(3335, 8192.0f),              // Mb5Thre Threshold level band 9
+    number(3345, 1.0f),                 // Si2Knee Knee band 9
+    number(3395, 1.0f),                 // Mb5AmpO Output Level band 9
+    number(3617, 2097152.0f),           // Mb5Lim Limit level band 1
+    number(3607, 4.0f),                 // M5LTIME Limit speed band 1
+    flag(3687, 0),                      // M5LBC Limit before compress band 1
+    number(3618, 2097152.0f),           // Mb5Lim Limit level band 2
+    number(3608, 4.0f),                 // M5LTIME Limit speed band 2
+    flag(3688, 0),                      // M5LBC Limit before compress band 2
+    number(3619, 2097152.0f),           // Mb5Lim Limit level band 3
+    number(3609, 4.0f),                 // M5LTIME Limit speed band 3
+    flag(3689, 0),                      // M5LBC Limit before compress band 3
+    number(3620, 2097152.0f),           // Mb5Lim Limit level band 4
+    number(3610, 4.0f),                 // M5LTIME Limit speed band 4
+    flag(3690, 0),                      // M5LBC Limit before compress band 4
+    number(3621, 2097152.0f),           // Mb5Lim Limit level band 5
+    number(3611, 4.0f),                 // M5LTIME Limit speed band 5
+    flag(3691, 0),                      // M5LBC Limit before compress band 5
+    number(3622, 2097152.0f),           // Mb5Lim Limit level band 6
+    number(3612, 4.0f),                 // M5LTIME Limit speed band 6
+    flag(3692, 0),                      // M5LBC Limit before compress band 6
+    number(3623, 2097152.0f),           // Mb5Lim Limit level band 7
+    number(3613, 4.0f),                 // M5LTIME Limit speed band 7
+    flag(3693, 0),                      // M5LBC Limit before compress band 7
+    number(3624, 2097152.0f),           // Mb5Lim Limit level band 8
+    number(3614, 4.0f),                 // M5LTIME Limit speed band 8
+    flag(3694, 0),                      // M5LBC Limit before compress band 8
+    number(3625, 2097152.0f),           // Mb5Lim Limit level band 9
+    number(3615, 4.0f),                 // M5LTIME Limit speed band 9
+    flag(3695, 0),                      // M5LBC Limit before compress band 9
+};
+
 constexpr PresetStep kMultibandCompressor5M5LTIME4[11] = {
     number(3613, 4.0f),                 // M5LTIME Limit speed band 7
     flag(3693, 0),                      // M5LBC Limit before compress band 7
@@ -2072,6 +3275,72 @@ constexpr PresetStep kMultibandCompressor5M5LTIME4[11] = {
     number(3397, 1.0f),                 // Mb5FB Feedback band 1
     number(3407, 3.0f),                 // Mb5Rat Ratio band 1
     number(3347, 0.0f),                 // Mb5ChSe Channel separation band 1
+};
+
+constexpr PresetStep kMultibandCompressor5M5Ups5_625[63] = {
+    number(3267, 5.625f),               // M5Ups Release (time to rise 10 dB in ms) band 1
+    number(3277, 50.0f),                // M5RThres Max Release Speed band 1
+    flag(3776, 1),                      // M5NSlAuR Auto Fix Release Shape band 1
+    number(3287, 1.0f),                 // M5NSlowR Release Shape band 1
+    number(3297, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 1
+    number(3307, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 1
+    number(3317, 0.0f),                 // M5RNonL Exponential Release band 1
+    number(3268, 3.75f),                // M5Ups Release (time to rise 10 dB in ms) band 2
+    number(3278, 50.0f),                // M5RThres Max Release Speed band 2
+    flag(3777, 1),                      // M5NSlAuR Auto Fix Release Shape band 2
+    number(3288, 1.0f),                 // M5NSlowR Release Shape band 2
+    number(3298, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 2
+    number(3308, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 2
+    number(3318, 0.0f),                 // M5RNonL Exponential Release band 2
+    number(3269, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 3
+    number(3279, 50.0f),                // M5RThres Max Release Speed band 3
+    flag(3778, 1),                      // M5NSlAuR Auto Fix Release Shape band 3
+    number(3289, 1.0f),                 // M5NSlowR Release Shape band 3
+    number(3299, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 3
+    number(3309, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 3
+    number(3319, 0.0f),                 // M5RNonL Exponential Release band 3
+    number(3270, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 4
+    number(3280, 50.0f),                // M5RThres Max Release Speed band 4
+    flag(3779, 1),                      // M5NSlAuR Auto Fix Release Shape band 4
+    number(3290, 1.0f),                 // M5NSlowR Release Shape band 4
+    number(3300, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 4
+    number(3310, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 4
+    number(3320, 0.0f),                 // M5RNonL Exponential Release band 4
+    number(3271, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 5
+    number(3281, 50.0f),                // M5RThres Max Release Speed band 5
+    flag(3780, 1),                      // M5NSlAuR Auto Fix Release Shape band 5
+    number(3291, 1.0f),                 // M5NSlowR Release Shape band 5
+    number(3301, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 5
+    number(3311, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 5
+    number(3321, 0.0f),                 // M5RNonL Exponential Release band 5
+    number(3272, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 6
+    number(3282, 50.0f),                // M5RThres Max Release Speed band 6
+    flag(3781, 1),                      // M5NSlAuR Auto Fix Release Shape band 6
+    number(3292, 1.0f),                 // M5NSlowR Release Shape band 6
+    number(3302, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 6
+    number(3312, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 6
+    number(3322, 0.0f),                 // M5RNonL Exponential Release band 6
+    number(3273, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 7
+    number(3283, 50.0f),                // M5RThres Max Release Speed band 7
+    flag(3782, 1),                      // M5NSlAuR Auto Fix Release Shape band 7
+    number(3293, 1.0f),                 // M5NSlowR Release Shape band 7
+    number(3303, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 7
+    number(3313, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 7
+    number(3323, 0.0f),                 // M5RNonL Exponential Release band 7
+    number(3274, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 8
+    number(3284, 50.0f),                // M5RThres Max Release Speed band 8
+    flag(3783, 1),                      // M5NSlAuR Auto Fix Release Shape band 8
+    number(3294, 1.0f),                 // M5NSlowR Release Shape band 8
+    number(3304, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 8
+    number(3314, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 8
+    number(3324, 0.0f),                 // M5RNonL Exponential Release band 8
+    number(3275, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 9
+    number(3285, 50.0f),                // M5RThres Max Release Speed band 9
+    flag(3784, 1),                      // M5NSlAuR Auto Fix Release Shape band 9
+    number(3295, 1.0f),                 // M5NSlowR Release Shape band 9
+    number(3305, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 9
+    number(3315, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 9
+    number(3325, 0.0f),                 // M5RNonL Exponential Release band 9
 };
 
 constexpr PresetStep kMultibandCompressor5Mb5CoDoOff[8] = {
@@ -2143,6 +3412,84 @@ constexpr PresetStep kMultibandCompressor5Mb5Coup1[27] = {
     flag(3585, 1),                      // Mb5CoupN
 };
 
+constexpr PresetStep kMultibandCompressor5Mb5Coup1V2[75] = {
+    number(3489, 1.0f),                 // Mb5Coup Band 3 coupling to band 3
+    number(3490, 0.0f),                 // Mb5Coup Band 3 coupling to band 4
+    number(3491, 0.0f),                 // Mb5Coup Band 3 coupling to band 5
+    number(3492, 0.0f),                 // Mb5Coup Band 3 coupling to band 6
+    number(3493, 0.0f),                 // Mb5Coup Band 3 coupling to band 7
+    number(3494, 0.0f),                 // Mb5Coup Band 3 coupling to band 8
+    number(3495, 0.0f),                 // Mb5Coup Band 3 coupling to band 9
+    flag(3569, 1),                      // Mb5CoupA Band 3 coupling automatic
+    flag(3579, 1),                      // Mb5CoupN Band 3 coupling normalize
+    number(3497, 0.0f),                 // Mb5Coup Band 4 coupling to band 1
+    number(3498, 0.0f),                 // Mb5Coup Band 4 coupling to band 2
+    number(3499, 0.0f),                 // Mb5Coup Band 4 coupling to band 3
+    number(3500, 1.0f),                 // Mb5Coup Band 4 coupling to band 4
+    number(3501, 0.0f),                 // Mb5Coup Band 4 coupling to band 5
+    number(3502, 0.0f),                 // Mb5Coup Band 4 coupling to band 6
+    number(3503, 0.0f),                 // Mb5Coup Band 4 coupling to band 7
+    number(3504, 0.0f),                 // Mb5Coup Band 4 coupling to band 8
+    number(3505, 0.0f),                 // Mb5Coup Band 4 coupling to band 9
+    flag(3570, 1),                      // Mb5CoupA Band 4 coupling automatic
+    flag(3580, 1),                      // Mb5CoupN Band 4 coupling normalize
+    number(3507, 0.0f),                 // Mb5Coup Band 5 coupling to band 1
+    number(3508, 0.0f),                 // Mb5Coup Band 5 coupling to band 2
+    number(3509, 0.0f),                 // Mb5Coup Band 5 coupling to band 3
+    number(3510, 0.0f),                 // Mb5Coup Band 5 coupling to band 4
+    number(3511, 1.0f),                 // Mb5Coup Band 5 coupling to band 5
+    number(3512, 0.0f),                 // Mb5Coup Band 5 coupling to band 6
+    number(3513, 0.0f),                 // Mb5Coup Band 5 coupling to band 7
+    number(3514, 0.0f),                 // Mb5Coup Band 5 coupling to band 8
+    number(3515, 0.0f),                 // Mb5Coup Band 5 coupling to band 9
+    flag(3571, 1),                      // Mb5CoupA Band 5 coupling automatic
+    flag(3581, 1),                      // Mb5CoupN Band 5 coupling normalize
+    number(3517, 0.0f),                 // Mb5Coup Band 6 coupling to band 1
+    number(3518, 0.0f),                 // Mb5Coup Band 6 coupling to band 2
+    number(3519, 0.0f),                 // Mb5Coup Band 6 coupling to band 3
+    number(3520, 0.0f),                 // Mb5Coup Band 6 coupling to band 4
+    number(3521, 0.0f),                 // Mb5Coup Band 6 coupling to band 5
+    number(3522, 1.0f),                 // Mb5Coup Band 6 coupling to band 6
+    number(3523, 0.0f),                 // Mb5Coup Band 6 coupling to band 7
+    number(3524, 0.0f),                 // Mb5Coup Band 6 coupling to band 8
+    number(3525, 0.0f),                 // Mb5Coup Band 6 coupling to band 9
+    flag(3572, 1),                      // Mb5CoupA Band 6 coupling automatic
+    flag(3582, 1),                      // Mb5CoupN Band 6 coupling normalize
+    number(3527, 0.0f),                 // Mb5Coup Band 7 coupling to band 1
+    number(3528, 0.0f),                 // Mb5Coup Band 7 coupling to band 2
+    number(3529, 0.0f),                 // Mb5Coup Band 7 coupling to band 3
+    number(3530, 0.0f),                 // Mb5Coup Band 7 coupling to band 4
+    number(3531, 0.0f),                 // Mb5Coup Band 7 coupling to band 5
+    number(3532, 0.0f),                 // Mb5Coup Band 7 coupling to band 6
+    number(3533, 1.0f),                 // Mb5Coup Band 7 coupling to band 7
+    number(3534, 0.0f),                 // Mb5Coup Band 7 coupling to band 8
+    number(3535, 0.0f),                 // Mb5Coup Band 7 coupling to band 9
+    flag(3573, 1),                      // Mb5CoupA Band 7 coupling automatic
+    flag(3583, 1),                      // Mb5CoupN Band 7 coupling normalize
+    number(3537, 0.0f),                 // Mb5Coup Band 8 coupling to band 1
+    number(3538, 0.0f),                 // Mb5Coup Band 8 coupling to band 2
+    number(3539, 0.0f),                 // Mb5Coup Band 8 coupling to band 3
+    number(3540, 0.0f),                 // Mb5Coup Band 8 coupling to band 4
+    number(3541, 0.0f),                 // Mb5Coup Band 8 coupling to band 5
+    number(3542, 0.0f),                 // Mb5Coup Band 8 coupling to band 6
+    number(3543, 0.0f),                 // Mb5Coup Band 8 coupling to band 7
+    number(3544, 1.0f),                 // Mb5Coup Band 8 coupling to band 8
+    number(3545, 0.0f),                 // Mb5Coup Band 8 coupling to band 9
+    flag(3574, 1),                      // Mb5CoupA Band 8 coupling automatic
+    flag(3584, 1),                      // Mb5CoupN Band 8 coupling normalize
+    number(3547, 0.0f),                 // Mb5Coup Band 9 coupling to band 1
+    number(3548, 0.0f),                 // Mb5Coup Band 9 coupling to band 2
+    number(3549, 0.0f),                 // Mb5Coup Band 9 coupling to band 3
+    number(3550, 0.0f),                 // Mb5Coup Band 9 coupling to band 4
+    number(3551, 0.0f),                 // Mb5Coup Band 9 coupling to band 5
+    number(3552, 0.0f),                 // Mb5Coup Band 9 coupling to band 6
+    number(3553, 0.0f),                 // Mb5Coup Band 9 coupling to band 7
+    number(3554, 0.0f),                 // Mb5Coup Band 9 coupling to band 8
+    number(3555, 1.0f),                 // Mb5Coup Band 9 coupling to band 9
+    flag(3575, 1),                      // Mb5CoupA Band 9 coupling automatic
+    flag(3585, 1),                      // Mb5CoupN Band 9 coupling normalize
+};
+
 constexpr PresetStep kMultibandCompressor5Mb5DetePeak[8] = {
     text(3360, "Peak"),                 // Mb5Dete Detection type band 4
     number(3370, 1.0f),                 // M4Peak Peak mode band 4
@@ -2158,7 +3505,7 @@ constexpr PresetStep kMultibandCompressor5Mb5EnabOn[1] = {
     flag(3182, 1),                      // Mb5Enab
 };
 
-constexpr PresetStep kMultibandCompressor5Mb5EnabOnMb5Aggr0_7960029[466] = {
+constexpr PresetStep kMultibandCompressor5Mb5EnabOnMb5Aggr0_7960029[241] = {
     flag(3182, 1),                      // Mb5Enab Enabled
     number(3183, 1.0f),                 // Mb5Dens Density
     number(3184, 0.7960029f),           // Mb5Aggr Aggressiveness
@@ -2400,78 +3747,9 @@ constexpr PresetStep kMultibandCompressor5Mb5EnabOnMb5Aggr0_7960029[466] = {
     number(3625, 2097152.0f),           // Mb5Lim Limit level band 9
     number(3615, 4.0f),                 // M5LTIME Limit speed band 9
     flag(3695, 0),                      // M5LBC Limit before compress band 9
-    number(3397, 1.0f),                 // Mb5FB Feedback band 1
-    number(3407, 1000.0f),              // Mb5Rat Ratio band 1
-    number(3347, 1.0f),                 // Mb5ChSe Channel separation band 1
-    text(3357, "Peak"),                 // Mb5Dete Detection type band 1
-    number(3367, 1.0f),                 // M4Peak Peak mode band 1
-    flag(3377, 0),                      // M4B1770 ITU-BS.1770 band 1
-    number(3427, 0.0f),                 // M4Ahead Lookahead (ms) band 1
-    number(3417, 200.0f),               // M4LPFS Lowpass Filter frequency band 1
-    number(3398, 1.0f),                 // Mb5FB Feedback band 2
-    number(3408, 1000.0f),              // Mb5Rat Ratio band 2
-    number(3348, 1.0f),                 // Mb5ChSe Channel separation band 2
-    text(3358, "Peak"),                 // Mb5Dete Detection type band 2
-    number(3368, 1.0f),                 // M4Peak Peak mode band 2
-    flag(3378, 0),                      // M4B1770 ITU-BS.1770 band 2
-    number(3428, 0.0f),                 // M4Ahead Lookahead (ms) band 2
-    number(3418, 200.0f),               // M4LPFS Lowpass Filter frequency band 2
-    number(3399, 1.0f),                 // Mb5FB Feedback band 3
-    number(3409, 1000.0f),              // Mb5Rat Ratio band 3
-    number(3349, 1.0f),                 // Mb5ChSe Channel separation band 3
-    text(3359, "Peak"),                 // Mb5Dete Detection type band 3
-    number(3369, 1.0f),                 // M4Peak Peak mode band 3
-    flag(3379, 0),                      // M4B1770 ITU-BS.1770 band 3
-    number(3429, 0.0f),                 // M4Ahead Lookahead (ms) band 3
-    number(3419, 200.0f),               // M4LPFS Lowpass Filter frequency band 3
-    number(3400, 1.0f),                 // Mb5FB Feedback band 4
-    number(3410, 1000.0f),              // Mb5Rat Ratio band 4
-    number(3350, 1.0f),                 // Mb5ChSe Channel separation band 4
-    text(3360, "Peak"),                 // Mb5Dete Detection type band 4
-    number(3370, 1.0f),                 // M4Peak Peak mode band 4
-    flag(3380, 0),                      // M4B1770 ITU-BS.1770 band 4
-    number(3430, 0.0f),                 // M4Ahead Lookahead (ms) band 4
-    number(3420, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
-    number(3401, 1.0f),                 // Mb5FB Feedback band 5
-    number(3411, 1000.0f),              // Mb5Rat Ratio band 5
-    number(3351, 1.0f),                 // Mb5ChSe Channel separation band 5
-    text(3361, "Peak"),                 // Mb5Dete Detection type band 5
-    number(3371, 1.0f),                 // M4Peak Peak mode band 5
-    flag(3381, 0),                      // M4B1770 ITU-BS.1770 band 5
-    number(3431, 0.0f),                 // M4Ahead Lookahead (ms) band 5
-    number(3421, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
-    number(3402, 1.0f),                 // Mb5FB Feedback band 6
-    number(3412, 1000.0f),              // Mb5Rat Ratio band 6
-    number(3352, 1.0f),                 // Mb5ChSe Channel separation band 6
-    text(3362, "Peak"),                 // Mb5Dete Detection type band 6
-    number(3372, 1.0f),                 // M4Peak Peak mode band 6
-    flag(3382, 0),                      // M4B1770 ITU-BS.1770 band 6
-    number(3432, 0.0f),                 // M4Ahead Lookahead (ms) band 6
-    number(3422, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
-    number(3403, 1.0f),                 // Mb5FB Feedback band 7
-    number(3413, 1000.0f),              // Mb5Rat Ratio band 7
-    number(3353, 1.0f),                 // Mb5ChSe Channel separation band 7
-    text(3363, "Peak"),                 // Mb5Dete Detection type band 7
-    number(3373, 1.0f),                 // M4Peak Peak mode band 7
-    flag(3383, 0),                      // M4B1770 ITU-BS.1770 band 7
-    number(3433, 0.0f),                 // M4Ahead Lookahead (ms) band 7
-    number(3423, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
-    number(3404, 1.0f),                 // Mb5FB Feedback band 8
-    number(3414, 1000.0f),              // Mb5Rat Ratio band 8
-    number(3354, 1.0f),                 // Mb5ChSe Channel separation band 8
-    text(3364, "Peak"),                 // Mb5Dete Detection type band 8
-    number(3374, 1.0f),                 // M4Peak Peak mode band 8
-    flag(3384, 0),                      // M4B1770 ITU-BS.1770 band 8
-    number(3434, 0.0f),                 // M4Ahead Lookahead (ms) band 8
-    number(3424, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
-    number(3405, 1.0f),                 // Mb5FB Feedback band 9
-    number(3415, 1000.0f),              // Mb5Rat Ratio band 9
-    number(3355, 1.0f),                 // Mb5ChSe Channel separation band 9
-    text(3365, "Peak"),                 // Mb5Dete Detection type band 9
-    number(3375, 1.0f),                 // M4Peak Peak mode band 9
-    flag(3385, 0),                      // M4B1770 ITU-BS.1770 band 9
-    number(3435, 0.0f),                 // M4Ahead Lookahead (ms) band 9
-    number(3425, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
+};
+
+constexpr PresetStep kMultibandCompressor5Mb5EnabOnMb5Aggr0_7960029_2[153] = {
     number(3447, 37.0f),                // Mb5Steep Steepness right band 1
     number(3457, 0.75f),                // Mb5FlatV Flat band tops value band 1
     number(3438, 30.0f),                // Mb5Steep Steepness left band 2
@@ -2627,7 +3905,7 @@ constexpr PresetStep kMultibandCompressor5Mb5EnabOnMb5Aggr0_7960029[466] = {
     flag(3585, 1),                      // Mb5CoupN Band 9 coupling normalize
 };
 
-constexpr PresetStep kMultibandCompressor5Mb5EnabOnMb5Aggr1[437] = {
+constexpr PresetStep kMultibandCompressor5Mb5EnabOnMb5Aggr1[362] = {
     flag(3182, 1),                      // Mb5Enab
     number(3183, 1.0f),                 // Mb5Dens
     number(3184, 1.0f),                 // Mb5Aggr
@@ -2990,81 +4268,81 @@ constexpr PresetStep kMultibandCompressor5Mb5EnabOnMb5Aggr1[437] = {
     flag(3578, 1),                      // Mb5CoupN
     number(3487, 0.0f),                 // Mb5Coup
     number(3488, 0.0f),                 // Mb5Coup
-    number(3489, 1.0f),                 // Mb5Coup
-    number(3490, 0.0f),                 // Mb5Coup
-    number(3491, 0.0f),                 // Mb5Coup
-    number(3492, 0.0f),                 // Mb5Coup
-    number(3493, 0.0f),                 // Mb5Coup
-    number(3494, 0.0f),                 // Mb5Coup
-    number(3495, 0.0f),                 // Mb5Coup
-    flag(3569, 1),                      // Mb5CoupA
-    flag(3579, 1),                      // Mb5CoupN
-    number(3497, 0.0f),                 // Mb5Coup
-    number(3498, 0.0f),                 // Mb5Coup
-    number(3499, 0.0f),                 // Mb5Coup
-    number(3500, 1.0f),                 // Mb5Coup
-    number(3501, 0.0f),                 // Mb5Coup
-    number(3502, 0.0f),                 // Mb5Coup
-    number(3503, 0.0f),                 // Mb5Coup
-    number(3504, 0.0f),                 // Mb5Coup
-    number(3505, 0.0f),                 // Mb5Coup
-    flag(3570, 1),                      // Mb5CoupA
-    flag(3580, 1),                      // Mb5CoupN
-    number(3507, 0.0f),                 // Mb5Coup
-    number(3508, 0.0f),                 // Mb5Coup
-    number(3509, 0.0f),                 // Mb5Coup
-    number(3510, 0.0f),                 // Mb5Coup
-    number(3511, 1.0f),                 // Mb5Coup
-    number(3512, 0.0f),                 // Mb5Coup
-    number(3513, 0.0f),                 // Mb5Coup
-    number(3514, 0.0f),                 // Mb5Coup
-    number(3515, 0.0f),                 // Mb5Coup
-    flag(3571, 1),                      // Mb5CoupA
-    flag(3581, 1),                      // Mb5CoupN
-    number(3517, 0.0f),                 // Mb5Coup
-    number(3518, 0.0f),                 // Mb5Coup
-    number(3519, 0.0f),                 // Mb5Coup
-    number(3520, 0.0f),                 // Mb5Coup
-    number(3521, 0.0f),                 // Mb5Coup
-    number(3522, 1.0f),                 // Mb5Coup
-    number(3523, 0.0f),                 // Mb5Coup
-    number(3524, 0.0f),                 // Mb5Coup
-    number(3525, 0.0f),                 // Mb5Coup
-    flag(3572, 1),                      // Mb5CoupA
-    flag(3582, 1),                      // Mb5CoupN
-    number(3527, 0.0f),                 // Mb5Coup
-    number(3528, 0.0f),                 // Mb5Coup
-    number(3529, 0.0f),                 // Mb5Coup
-    number(3530, 0.0f),                 // Mb5Coup
-    number(3531, 0.0f),                 // Mb5Coup
-    number(3532, 0.0f),                 // Mb5Coup
-    number(3533, 1.0f),                 // Mb5Coup
-    number(3534, 0.0f),                 // Mb5Coup
-    number(3535, 0.0f),                 // Mb5Coup
-    flag(3573, 1),                      // Mb5CoupA
-    flag(3583, 1),                      // Mb5CoupN
-    number(3537, 0.0f),                 // Mb5Coup
-    number(3538, 0.0f),                 // Mb5Coup
-    number(3539, 0.0f),                 // Mb5Coup
-    number(3540, 0.0f),                 // Mb5Coup
-    number(3541, 0.0f),                 // Mb5Coup
-    number(3542, 0.0f),                 // Mb5Coup
-    number(3543, 0.0f),                 // Mb5Coup
-    number(3544, 1.0f),                 // Mb5Coup
-    number(3545, 0.0f),                 // Mb5Coup
-    flag(3574, 1),                      // Mb5CoupA
-    flag(3584, 1),                      // Mb5CoupN
-    number(3547, 0.0f),                 // Mb5Coup
-    number(3548, 0.0f),                 // Mb5Coup
-    number(3549, 0.0f),                 // Mb5Coup
-    number(3550, 0.0f),                 // Mb5Coup
-    number(3551, 0.0f),                 // Mb5Coup
-    number(3552, 0.0f),                 // Mb5Coup
-    number(3553, 0.0f),                 // Mb5Coup
-    number(3554, 0.0f),                 // Mb5Coup
-    number(3555, 1.0f),                 // Mb5Coup
-    flag(3575, 1),                      // Mb5CoupA
-    flag(3585, 1),                      // Mb5CoupN
+};
+
+constexpr PresetStep kMultibandCompressor5Mb5FB1[72] = {
+    number(3397, 1.0f),                 // Mb5FB Feedback band 1
+    number(3407, 1000.0f),              // Mb5Rat Ratio band 1
+    number(3347, 1.0f),                 // Mb5ChSe Channel separation band 1
+    text(3357, "Peak"),                 // Mb5Dete Detection type band 1
+    number(3367, 1.0f),                 // M4Peak Peak mode band 1
+    flag(3377, 0),                      // M4B1770 ITU-BS.1770 band 1
+    number(3427, 0.0f),                 // M4Ahead Lookahead (ms) band 1
+    number(3417, 200.0f),               // M4LPFS Lowpass Filter frequency band 1
+    number(3398, 1.0f),                 // Mb5FB Feedback band 2
+    number(3408, 1000.0f),              // Mb5Rat Ratio band 2
+    number(3348, 1.0f),                 // Mb5ChSe Channel separation band 2
+    text(3358, "Peak"),                 // Mb5Dete Detection type band 2
+    number(3368, 1.0f),                 // M4Peak Peak mode band 2
+    flag(3378, 0),                      // M4B1770 ITU-BS.1770 band 2
+    number(3428, 0.0f),                 // M4Ahead Lookahead (ms) band 2
+    number(3418, 200.0f),               // M4LPFS Lowpass Filter frequency band 2
+    number(3399, 1.0f),                 // Mb5FB Feedback band 3
+    number(3409, 1000.0f),              // Mb5Rat Ratio band 3
+    number(3349, 1.0f),                 // Mb5ChSe Channel separation band 3
+    text(3359, "Peak"),                 // Mb5Dete Detection type band 3
+    number(3369, 1.0f),                 // M4Peak Peak mode band 3
+    flag(3379, 0),                      // M4B1770 ITU-BS.1770 band 3
+    number(3429, 0.0f),                 // M4Ahead Lookahead (ms) band 3
+    number(3419, 200.0f),               // M4LPFS Lowpass Filter frequency band 3
+    number(3400, 1.0f),                 // Mb5FB Feedback band 4
+    number(3410, 1000.0f),              // Mb5Rat Ratio band 4
+    number(3350, 1.0f),                 // Mb5ChSe Channel separation band 4
+    text(3360, "Peak"),                 // Mb5Dete Detection type band 4
+    number(3370, 1.0f),                 // M4Peak Peak mode band 4
+    flag(3380, 0),                      // M4B1770 ITU-BS.1770 band 4
+    number(3430, 0.0f),                 // M4Ahead Lookahead (ms) band 4
+    number(3420, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
+    number(3401, 1.0f),                 // Mb5FB Feedback band 5
+    number(3411, 1000.0f),              // Mb5Rat Ratio band 5
+    number(3351, 1.0f),                 // Mb5ChSe Channel separation band 5
+    text(3361, "Peak"),                 // Mb5Dete Detection type band 5
+    number(3371, 1.0f),                 // M4Peak Peak mode band 5
+    flag(3381, 0),                      // M4B1770 ITU-BS.1770 band 5
+    number(3431, 0.0f),                 // M4Ahead Lookahead (ms) band 5
+    number(3421, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
+    number(3402, 1.0f),                 // Mb5FB Feedback band 6
+    number(3412, 1000.0f),              // Mb5Rat Ratio band 6
+    number(3352, 1.0f),                 // Mb5ChSe Channel separation band 6
+    text(3362, "Peak"),                 // Mb5Dete Detection type band 6
+    number(3372, 1.0f),                 // M4Peak Peak mode band 6
+    flag(3382, 0),                      // M4B1770 ITU-BS.1770 band 6
+    number(3432, 0.0f),                 // M4Ahead Lookahead (ms) band 6
+    number(3422, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
+    number(3403, 1.0f),                 // Mb5FB Feedback band 7
+    number(3413, 1000.0f),              // Mb5Rat Ratio band 7
+    number(3353, 1.0f),                 // Mb5ChSe Channel separation band 7
+    text(3363, "Peak"),                 // Mb5Dete Detection type band 7
+    number(3373, 1.0f),                 // M4Peak Peak mode band 7
+    flag(3383, 0),                      // M4B1770 ITU-BS.1770 band 7
+    number(3433, 0.0f),                 // M4Ahead Lookahead (ms) band 7
+    number(3423, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
+    number(3404, 1.0f),                 // Mb5FB Feedback band 8
+    number(3414, 1000.0f),              // Mb5Rat Ratio band 8
+    number(3354, 1.0f),                 // Mb5ChSe Channel separation band 8
+    text(3364, "Peak"),                 // Mb5Dete Detection type band 8
+    number(3374, 1.0f),                 // M4Peak Peak mode band 8
+    flag(3384, 0),                      // M4B1770 ITU-BS.1770 band 8
+    number(3434, 0.0f),                 // M4Ahead Lookahead (ms) band 8
+    number(3424, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
+    number(3405, 1.0f),                 // Mb5FB Feedback band 9
+    number(3415, 1000.0f),              // Mb5Rat Ratio band 9
+    number(3355, 1.0f),                 // Mb5ChSe Channel separation band 9
+    text(3365, "Peak"),                 // Mb5Dete Detection type band 9
+    number(3375, 1.0f),                 // M4Peak Peak mode band 9
+    flag(3385, 0),                      // M4B1770 ITU-BS.1770 band 9
+    number(3435, 0.0f),                 // M4Ahead Lookahead (ms) band 9
+    number(3425, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
 };
 
 constexpr PresetStep kMultibandCompressor5Mb5Lim2097152[133] = {
@@ -3201,6 +4479,142 @@ constexpr PresetStep kMultibandCompressor5Mb5Lim2097152[133] = {
     number(3900, 3.0f),                 // Mb5SBCSl
     number(3910, 3.8f),                 // Mb5SBCPw
     number(3467, 1.0f),                 // Mb5Coup
+};
+
+constexpr PresetStep kMultibandCompressor5Mb5Steep32[63] = {
+    number(3452, 32.0f),                // Mb5Steep Steepness right band 6
+    number(3462, 0.75f),                // Mb5FlatV Flat band tops value band 6
+    number(3443, 32.0f),                // Mb5Steep Steepness left band 7
+    number(3453, 32.0f),                // Mb5Steep Steepness right band 7
+    number(3463, 0.75f),                // Mb5FlatV Flat band tops value band 7
+    number(3444, 32.0f),                // Mb5Steep Steepness left band 8
+    number(3454, 32.0f),                // Mb5Steep Steepness right band 8
+    number(3464, 0.75f),                // Mb5FlatV Flat band tops value band 8
+    number(3445, 32.0f),                // Mb5Steep Steepness left band 9
+    number(3465, 0.75f),                // Mb5FlatV Flat band tops value band 9
+    flag(3880, 0),                      // Mb5SBCOn Spectral Balance Compensation on
+    number(3882, 2.5f),                 // Mb5SBCTh Band 1 SBC threshold
+    number(3892, 3.0f),                 // Mb5SBCSl Band 1 SBC slope
+    number(3902, 2.0f),                 // Mb5SBCPw Band 1 SBC power
+    flag(3881, 1),                      // Mb5SBCSm Spectral Balance Compensation  - Start from 100%
+    number(3883, 2.5f),                 // Mb5SBCTh Band 2 SBC threshold
+    number(3893, 3.0f),                 // Mb5SBCSl Band 2 SBC slope
+    number(3903, 2.0f),                 // Mb5SBCPw Band 2 SBC power
+    number(3884, 2.5f),                 // Mb5SBCTh Band 3 SBC threshold
+    number(3894, 3.0f),                 // Mb5SBCSl Band 3 SBC slope
+    number(3904, 2.0f),                 // Mb5SBCPw Band 3 SBC power
+    number(3885, 2.5f),                 // Mb5SBCTh Band 4 SBC threshold
+    number(3895, 3.0f),                 // Mb5SBCSl Band 4 SBC slope
+    number(3905, 2.0f),                 // Mb5SBCPw Band 4 SBC power
+    number(3886, 2.5f),                 // Mb5SBCTh Band 5 SBC threshold
+    number(3896, 3.0f),                 // Mb5SBCSl Band 5 SBC slope
+    number(3906, 2.0f),                 // Mb5SBCPw Band 5 SBC power
+    number(3887, 2.5f),                 // Mb5SBCTh Band 6 SBC threshold
+    number(3897, 3.0f),                 // Mb5SBCSl Band 6 SBC slope
+    number(3907, 2.0f),                 // Mb5SBCPw Band 6 SBC power
+    number(3888, 2.5f),                 // Mb5SBCTh Band 7 SBC threshold
+    number(3898, 3.0f),                 // Mb5SBCSl Band 7 SBC slope
+    number(3908, 2.0f),                 // Mb5SBCPw Band 7 SBC power
+    number(3889, 2.5f),                 // Mb5SBCTh Band 8 SBC threshold
+    number(3899, 3.0f),                 // Mb5SBCSl Band 8 SBC slope
+    number(3909, 2.0f),                 // Mb5SBCPw Band 8 SBC power
+    number(3890, 2.5f),                 // Mb5SBCTh Band 9 SBC threshold
+    number(3900, 3.0f),                 // Mb5SBCSl Band 9 SBC slope
+    number(3910, 2.0f),                 // Mb5SBCPw Band 9 SBC power
+    number(3467, 1.0f),                 // Mb5Coup Band 1 coupling to band 1
+    number(3468, 0.0f),                 // Mb5Coup Band 1 coupling to band 2
+    number(3469, 0.0f),                 // Mb5Coup Band 1 coupling to band 3
+    number(3470, 0.0f),                 // Mb5Coup Band 1 coupling to band 4
+    number(3471, 0.0f),                 // Mb5Coup Band 1 coupling to band 5
+    number(3472, 0.0f),                 // Mb5Coup Band 1 coupling to band 6
+    number(3473, 0.0f),                 // Mb5Coup Band 1 coupling to band 7
+    number(3474, 0.0f),                 // Mb5Coup Band 1 coupling to band 8
+    number(3475, 0.0f),                 // Mb5Coup Band 1 coupling to band 9
+    flag(3567, 1),                      // Mb5CoupA Band 1 coupling automatic
+    flag(3577, 1),                      // Mb5CoupN Band 1 coupling normalize
+    number(3477, 0.0f),                 // Mb5Coup Band 2 coupling to band 1
+    number(3478, 1.0f),                 // Mb5Coup Band 2 coupling to band 2
+    number(3479, 0.0f),                 // Mb5Coup Band 2 coupling to band 3
+    number(3480, 0.0f),                 // Mb5Coup Band 2 coupling to band 4
+    number(3481, 0.0f),                 // Mb5Coup Band 2 coupling to band 5
+    number(3482, 0.0f),                 // Mb5Coup Band 2 coupling to band 6
+    number(3483, 0.0f),                 // Mb5Coup Band 2 coupling to band 7
+    number(3484, 0.0f),                 // Mb5Coup Band 2 coupling to band 8
+    number(3485, 0.0f),                 // Mb5Coup Band 2 coupling to band 9
+    flag(3568, 1),                      // Mb5CoupA Band 2 coupling automatic
+    flag(3578, 1),                      // Mb5CoupN Band 2 coupling normalize
+    number(3487, 0.0f),                 // Mb5Coup Band 3 coupling to band 1
+    number(3488, 0.0f),                 // Mb5Coup Band 3 coupling to band 2
+};
+
+constexpr PresetStep kMultibandCompressor5Mb5Steep32V2[49] = {
+    number(3447, 32.0f),                // Mb5Steep Steepness right band 1
+    number(3457, 0.75f),                // Mb5FlatV Flat band tops value band 1
+    number(3438, 32.0f),                // Mb5Steep Steepness left band 2
+    number(3448, 32.0f),                // Mb5Steep Steepness right band 2
+    number(3458, 0.75f),                // Mb5FlatV Flat band tops value band 2
+    number(3439, 32.0f),                // Mb5Steep Steepness left band 3
+    number(3449, 32.0f),                // Mb5Steep Steepness right band 3
+    number(3459, 0.75f),                // Mb5FlatV Flat band tops value band 3
+    number(3440, 32.0f),                // Mb5Steep Steepness left band 4
+    number(3450, 32.0f),                // Mb5Steep Steepness right band 4
+    number(3460, 0.75f),                // Mb5FlatV Flat band tops value band 4
+    number(3441, 32.0f),                // Mb5Steep Steepness left band 5
+    number(3451, 32.0f),                // Mb5Steep Steepness right band 5
+    number(3461, 0.75f),                // Mb5FlatV Flat band tops value band 5
+    number(3442, 32.0f),                // Mb5Steep Steepness left band 6
+    number(3452, 32.0f),                // Mb5Steep Steepness right band 6
+    number(3462, 0.75f),                // Mb5FlatV Flat band tops value band 6
+    number(3443, 32.0f),                // Mb5Steep Steepness left band 7
+    number(3453, 32.0f),                // Mb5Steep Steepness right band 7
+    number(3463, 0.75f),                // Mb5FlatV Flat band tops value band 7
+    number(3444, 32.0f),                // Mb5Steep Steepness left band 8
+    number(3454, 32.0f),                // Mb5Steep Steepness right band 8
+    number(3464, 0.75f),                // Mb5FlatV Flat band tops value band 8
+    number(3445, 32.0f),                // Mb5Steep Steepness left band 9
+    number(3465, 0.75f),                // Mb5FlatV Flat band tops value band 9
+    number(3467, 1.0f),                 // Mb5Coup Band 1 coupling to band 1
+    number(3468, 0.0f),                 // Mb5Coup Band 1 coupling to band 2
+    number(3469, 0.0f),                 // Mb5Coup Band 1 coupling to band 3
+    number(3470, 0.0f),                 // Mb5Coup Band 1 coupling to band 4
+    number(3471, 0.0f),                 // Mb5Coup Band 1 coupling to band 5
+    number(3472, 0.0f),                 // Mb5Coup Band 1 coupling to band 6
+    number(3473, 0.0f),                 // Mb5Coup Band 1 coupling to band 7
+    number(3474, 0.0f),                 // Mb5Coup Band 1 coupling to band 8
+    number(3475, 0.0f),                 // Mb5Coup Band 1 coupling to band 9
+    flag(3567, 1),                      // Mb5CoupA Band 1 coupling automatic
+    flag(3577, 1),                      // Mb5CoupN Band 1 coupling normalize
+    number(3477, 0.0f),                 // Mb5Coup Band 2 coupling to band 1
+    number(3478, 1.0f),                 // Mb5Coup Band 2 coupling to band 2
+    number(3479, 0.0f),                 // Mb5Coup Band 2 coupling to band 3
+    number(3480, 0.0f),                 // Mb5Coup Band 2 coupling to band 4
+    number(3481, 0.0f),                 // Mb5Coup Band 2 coupling to band 5
+    number(3482, 0.0f),                 // Mb5Coup Band 2 coupling to band 6
+    number(3483, 0.0f),                 // Mb5Coup Band 2 coupling to band 7
+    number(3484, 0.0f),                 // Mb5Coup Band 2 coupling to band 8
+    number(3485, 0.0f),                 // Mb5Coup Band 2 coupling to band 9
+    flag(3568, 1),                      // Mb5CoupA Band 2 coupling automatic
+    flag(3578, 1),                      // Mb5CoupN Band 2 coupling normalize
+    number(3487, 0.0f),                 // Mb5Coup Band 3 coupling to band 1
+    number(3488, 0.0f),                 // Mb5Coup Band 3 coupling to band 2
+};
+
+constexpr PresetStep kMultibandCompressor5Mb5Steep32V3[15] = {
+    number(3447, 32.0f),                // Mb5Steep Steepness right band 1
+    number(3457, 0.75f),                // Mb5FlatV Flat band tops value band 1
+    number(3438, 32.0f),                // Mb5Steep Steepness left band 2
+    number(3448, 32.0f),                // Mb5Steep Steepness right band 2
+    number(3458, 0.75f),                // Mb5FlatV Flat band tops value band 2
+    number(3439, 32.0f),                // Mb5Steep Steepness left band 3
+    number(3449, 32.0f),                // Mb5Steep Steepness right band 3
+    number(3459, 0.75f),                // Mb5FlatV Flat band tops value band 3
+    number(3440, 32.0f),                // Mb5Steep Steepness left band 4
+    number(3450, 32.0f),                // Mb5Steep Steepness right band 4
+    number(3460, 0.75f),                // Mb5FlatV Flat band tops value band 4
+    number(3441, 32.0f),                // Mb5Steep Steepness left band 5
+    number(3451, 32.0f),                // Mb5Steep Steepness right band 5
+    number(3461, 0.75f),                // Mb5FlatV Flat band tops value band 5
+    number(3442, 32.0f),                // Mb5Steep Steepness left band 6
 };
 
 constexpr PresetStep kMultibandCompressor5Si2Dwn0_6[111] = {
@@ -6526,6 +7940,125 @@ constexpr PresetStep kZadozerEdovovuz2XpRsLMul1_05[7] = {
     number(2327, 1.05f),                // XpRsLMul
 };
 
+constexpr PresetStep kZadozerEdovovuz2XpRsLMul3_2[116] = {
+    number(2452, 3.2f),                 // XpRsLMul Punch big spike removal - band 9
+    number(2364, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 1
+    number(2374, 0.17396016f),          // XpSmR Smooth time Right (dB/ms) - band 1
+    number(2365, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 2
+    number(2375, 0.16197406f),          // XpSmR Smooth time Right (dB/ms) - band 2
+    number(2366, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 3
+    number(2376, 0.14987938f),          // XpSmR Smooth time Right (dB/ms) - band 3
+    number(2367, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 4
+    number(2377, 0.12539153f),          // XpSmR Smooth time Right (dB/ms) - band 4
+    number(2368, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 5
+    number(2378, 0.096437395f),         // XpSmR Smooth time Right (dB/ms) - band 5
+    number(2369, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 6
+    number(2379, 0.11563313f),          // XpSmR Smooth time Right (dB/ms) - band 6
+    number(2370, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 7
+    number(2380, 0.12903315f),          // XpSmR Smooth time Right (dB/ms) - band 7
+    number(2371, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 8
+    number(2381, 0.14904909f),          // XpSmR Smooth time Right (dB/ms) - band 8
+    number(2372, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 9
+    number(2382, 0.16197401f),          // XpSmR Smooth time Right (dB/ms) - band 9
+    number(2204, 25.64921f),            // Mb3Frq01 Center frequency band 1
+    number(2224, 32.0f),                // Mb3Steep Steepness right band 1
+    number(2759, 0.83f),                // NDFlatV Flat band tops value band 1
+    number(2205, 59.287186f),           // Mb3Frq02 Center frequency band 2
+    number(2215, 32.0f),                // Mb3Steep Steepness left band 2
+    number(2225, 32.0f),                // Mb3Steep Steepness right band 2
+    number(2760, 0.79f),                // NDFlatV Flat band tops value band 2
+    number(2206, 131.17726f),           // Mb3Frq03 Center frequency band 3
+    number(2216, 32.0f),                // Mb3Steep Steepness left band 3
+    number(2226, 32.0f),                // Mb3Steep Steepness right band 3
+    number(2761, 0.79f),                // NDFlatV Flat band tops value band 3
+    number(2207, 295.83823f),           // Mb3Frq04 Center frequency band 4
+    number(2217, 32.0f),                // Mb3Steep Steepness left band 4
+    number(2227, 32.0f),                // Mb3Steep Steepness right band 4
+    number(2762, 0.79f),                // NDFlatV Flat band tops value band 4
+    number(2208, 676.567f),             // Mb3Frq05 Center frequency band 5
+    number(2218, 32.0f),                // Mb3Steep Steepness left band 5
+    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
+    number(2763, 0.79f),                // NDFlatV Flat band tops value band 5
+    number(2209, 1575.2921f),           // Mb3Frq06 Center frequency band 6
+    number(2219, 32.0f),                // Mb3Steep Steepness left band 6
+    number(2229, 32.0f),                // Mb3Steep Steepness right band 6
+    number(2764, 0.79f),                // NDFlatV Flat band tops value band 6
+    number(2210, 3471.4065f),           // Mb3Frq07 Center frequency band 7
+    number(2220, 32.0f),                // Mb3Steep Steepness left band 7
+    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
+    number(2765, 0.79f),                // NDFlatV Flat band tops value band 7
+    number(2211, 7388.104f),            // Mb3Frq08 Center frequency band 8
+    number(2221, 32.0f),                // Mb3Steep Steepness left band 8
+    number(2231, 32.0f),                // Mb3Steep Steepness right band 8
+    number(2766, 0.79f),                // NDFlatV Flat band tops value band 8
+    number(2212, 14765.096f),           // Mb3Frq09 Center frequency band 9
+    number(2222, 32.0f),                // Mb3Steep Steepness left band 9
+    number(2767, 0.83f),                // NDFlatV Flat band tops value band 9
+    number(2234, 1.0f),                 // NDChSe Channel separation band 1
+    text(2244, "Peak"),                 // NDDete Detection type band 1
+    number(2254, 4.0f),                 // NDLook Look-ahead time band 1
+    number(2235, 1.0f),                 // NDChSe Channel separation band 2
+    text(2245, "Peak"),                 // NDDete Detection type band 2
+    number(2255, 3.1f),                 // NDLook Look-ahead time band 2
+    number(2236, 1.0f),                 // NDChSe Channel separation band 3
+    text(2246, "Peak"),                 // NDDete Detection type band 3
+    number(2256, 2.6f),                 // NDLook Look-ahead time band 3
+    number(2237, 1.0f),                 // NDChSe Channel separation band 4
+    text(2247, "Peak"),                 // NDDete Detection type band 4
+    number(2257, 2.1f),                 // NDLook Look-ahead time band 4
+    number(2238, 1.0f),                 // NDChSe Channel separation band 5
+    text(2248, "Peak"),                 // NDDete Detection type band 5
+    number(2258, 1.5f),                 // NDLook Look-ahead time band 5
+    number(2239, 1.0f),                 // NDChSe Channel separation band 6
+    text(2249, "Peak"),                 // NDDete Detection type band 6
+    number(2259, 1.1f),                 // NDLook Look-ahead time band 6
+    number(2240, 1.0f),                 // NDChSe Channel separation band 7
+    text(2250, "Peak"),                 // NDDete Detection type band 7
+    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
+    number(2241, 1.0f),                 // NDChSe Channel separation band 8
+    text(2251, "Peak"),                 // NDDete Detection type band 8
+    number(2261, 0.7f),                 // NDLook Look-ahead time band 8
+    number(2242, 1.0f),                 // NDChSe Channel separation band 9
+    text(2252, "Peak"),                 // NDDete Detection type band 9
+    number(2262, 0.5f),                 // NDLook Look-ahead time band 9
+    number(2621, 40.0f),                // NDRmsBS RMS block size band 1
+    number(2631, 4.0f),                 // NDPkBV Peak smoothing ms band 1
+    number(2641, 40.0f),                // NDPkBS Peak bass detection band 1
+    number(2651, 1.0f),                 // NDPkBP Smoothing bass power band 1
+    number(2622, 36.577065f),           // NDRmsBS RMS block size band 2
+    number(2632, 3.1f),                 // NDPkBV Peak smoothing ms band 2
+    number(2642, 52.0f),                // NDPkBS Peak bass detection band 2
+    number(2652, 1.0f),                 // NDPkBP Smoothing bass power band 2
+    number(2623, 17.572876f),           // NDRmsBS RMS block size band 3
+    number(2633, 2.6f),                 // NDPkBV Peak smoothing ms band 3
+    number(2643, 68.0f),                // NDPkBS Peak bass detection band 3
+    number(2653, 0.0f),                 // NDPkBP Smoothing bass power band 3
+    number(2624, 8.89205f),             // NDRmsBS RMS block size band 4
+    number(2634, 2.1f),                 // NDPkBV Peak smoothing ms band 4
+    number(2644, 152.0f),               // NDPkBS Peak bass detection band 4
+    number(2654, 0.0f),                 // NDPkBP Smoothing bass power band 4
+    number(2625, 5.013363f),            // NDRmsBS RMS block size band 5
+    number(2635, 1.5f),                 // NDPkBV Peak smoothing ms band 5
+    number(2645, 245.0f),               // NDPkBS Peak bass detection band 5
+    number(2655, 0.0f),                 // NDPkBP Smoothing bass power band 5
+    number(2626, 3.2952678f),           // NDRmsBS RMS block size band 6
+    number(2636, 1.1f),                 // NDPkBV Peak smoothing ms band 6
+    number(2646, 400.0f),               // NDPkBS Peak bass detection band 6
+    number(2656, 0.0f),                 // NDPkBP Smoothing bass power band 6
+    number(2627, 2.5877404f),           // NDRmsBS RMS block size band 7
+    number(2637, 0.9f),                 // NDPkBV Peak smoothing ms band 7
+    number(2647, 400.0f),               // NDPkBS Peak bass detection band 7
+    number(2657, 0.0f),                 // NDPkBP Smoothing bass power band 7
+    number(2628, 2.2761297f),           // NDRmsBS RMS block size band 8
+    number(2638, 0.7f),                 // NDPkBV Peak smoothing ms band 8
+    number(2648, 400.0f),               // NDPkBS Peak bass detection band 8
+    number(2658, 0.0f),                 // NDPkBP Smoothing bass power band 8
+    number(2629, 2.1381679f),           // NDRmsBS RMS block size band 9
+    number(2639, 0.5f),                 // NDPkBV Peak smoothing ms band 9
+    number(2649, 400.0f),               // NDPkBS Peak bass detection band 9
+    number(2659, 0.0f),                 // NDPkBP Smoothing bass power band 9
+};
+
 constexpr PresetStep kZadozerEdovovuz2XpRsLMul3_5[13] = {
     number(2450, 3.5f),                 // XpRsLMul
     flag(2321, 1),                      // Si2Diff
@@ -6924,7 +8457,7 @@ constexpr PresetStep kZadozerNDRmsBS10[36] = {
     number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
 };
 
-constexpr PresetStep kZadozerXpDetct0XpFoll6_0473eMinus05[206] = {
+constexpr PresetStep kZadozerXpDetct0XpFoll6_0473eMinus05[90] = {
     number(2282, 0.0f),                 // XpDetct Dynamics Detection - band 9
     number(2434, 6.0473e-05f),          // XpFoll Follow speed - band 1
     number(2404, 0.8070768f),           // XpSmR New method Multiply - band 1
@@ -7015,122 +8548,6 @@ constexpr PresetStep kZadozerXpDetct0XpFoll6_0473eMinus05[206] = {
     number(2342, 0.26644975f),          // XpRsLMul Punch Subtract - band 9
     text(2352, "0.0001"),               // XpRsLMul Punch rise time - band 9
     number(2362, 2.0f),                 // XpRsLMul Punch spread time multiplier - band 9
-    number(2452, 3.2f),                 // XpRsLMul Punch big spike removal - band 9
-    number(2364, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 1
-    number(2374, 0.17396016f),          // XpSmR Smooth time Right (dB/ms) - band 1
-    number(2365, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 2
-    number(2375, 0.16197406f),          // XpSmR Smooth time Right (dB/ms) - band 2
-    number(2366, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 3
-    number(2376, 0.14987938f),          // XpSmR Smooth time Right (dB/ms) - band 3
-    number(2367, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 4
-    number(2377, 0.12539153f),          // XpSmR Smooth time Right (dB/ms) - band 4
-    number(2368, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 5
-    number(2378, 0.096437395f),         // XpSmR Smooth time Right (dB/ms) - band 5
-    number(2369, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 6
-    number(2379, 0.11563313f),          // XpSmR Smooth time Right (dB/ms) - band 6
-    number(2370, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 7
-    number(2380, 0.12903315f),          // XpSmR Smooth time Right (dB/ms) - band 7
-    number(2371, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 8
-    number(2381, 0.14904909f),          // XpSmR Smooth time Right (dB/ms) - band 8
-    number(2372, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 9
-    number(2382, 0.16197401f),          // XpSmR Smooth time Right (dB/ms) - band 9
-    number(2204, 25.64921f),            // Mb3Frq01 Center frequency band 1
-    number(2224, 32.0f),                // Mb3Steep Steepness right band 1
-    number(2759, 0.83f),                // NDFlatV Flat band tops value band 1
-    number(2205, 59.287186f),           // Mb3Frq02 Center frequency band 2
-    number(2215, 32.0f),                // Mb3Steep Steepness left band 2
-    number(2225, 32.0f),                // Mb3Steep Steepness right band 2
-    number(2760, 0.79f),                // NDFlatV Flat band tops value band 2
-    number(2206, 131.17726f),           // Mb3Frq03 Center frequency band 3
-    number(2216, 32.0f),                // Mb3Steep Steepness left band 3
-    number(2226, 32.0f),                // Mb3Steep Steepness right band 3
-    number(2761, 0.79f),                // NDFlatV Flat band tops value band 3
-    number(2207, 295.83823f),           // Mb3Frq04 Center frequency band 4
-    number(2217, 32.0f),                // Mb3Steep Steepness left band 4
-    number(2227, 32.0f),                // Mb3Steep Steepness right band 4
-    number(2762, 0.79f),                // NDFlatV Flat band tops value band 4
-    number(2208, 676.567f),             // Mb3Frq05 Center frequency band 5
-    number(2218, 32.0f),                // Mb3Steep Steepness left band 5
-    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
-    number(2763, 0.79f),                // NDFlatV Flat band tops value band 5
-    number(2209, 1575.2921f),           // Mb3Frq06 Center frequency band 6
-    number(2219, 32.0f),                // Mb3Steep Steepness left band 6
-    number(2229, 32.0f),                // Mb3Steep Steepness right band 6
-    number(2764, 0.79f),                // NDFlatV Flat band tops value band 6
-    number(2210, 3471.4065f),           // Mb3Frq07 Center frequency band 7
-    number(2220, 32.0f),                // Mb3Steep Steepness left band 7
-    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
-    number(2765, 0.79f),                // NDFlatV Flat band tops value band 7
-    number(2211, 7388.104f),            // Mb3Frq08 Center frequency band 8
-    number(2221, 32.0f),                // Mb3Steep Steepness left band 8
-    number(2231, 32.0f),                // Mb3Steep Steepness right band 8
-    number(2766, 0.79f),                // NDFlatV Flat band tops value band 8
-    number(2212, 14765.096f),           // Mb3Frq09 Center frequency band 9
-    number(2222, 32.0f),                // Mb3Steep Steepness left band 9
-    number(2767, 0.83f),                // NDFlatV Flat band tops value band 9
-    number(2234, 1.0f),                 // NDChSe Channel separation band 1
-    text(2244, "Peak"),                 // NDDete Detection type band 1
-    number(2254, 4.0f),                 // NDLook Look-ahead time band 1
-    number(2235, 1.0f),                 // NDChSe Channel separation band 2
-    text(2245, "Peak"),                 // NDDete Detection type band 2
-    number(2255, 3.1f),                 // NDLook Look-ahead time band 2
-    number(2236, 1.0f),                 // NDChSe Channel separation band 3
-    text(2246, "Peak"),                 // NDDete Detection type band 3
-    number(2256, 2.6f),                 // NDLook Look-ahead time band 3
-    number(2237, 1.0f),                 // NDChSe Channel separation band 4
-    text(2247, "Peak"),                 // NDDete Detection type band 4
-    number(2257, 2.1f),                 // NDLook Look-ahead time band 4
-    number(2238, 1.0f),                 // NDChSe Channel separation band 5
-    text(2248, "Peak"),                 // NDDete Detection type band 5
-    number(2258, 1.5f),                 // NDLook Look-ahead time band 5
-    number(2239, 1.0f),                 // NDChSe Channel separation band 6
-    text(2249, "Peak"),                 // NDDete Detection type band 6
-    number(2259, 1.1f),                 // NDLook Look-ahead time band 6
-    number(2240, 1.0f),                 // NDChSe Channel separation band 7
-    text(2250, "Peak"),                 // NDDete Detection type band 7
-    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
-    number(2241, 1.0f),                 // NDChSe Channel separation band 8
-    text(2251, "Peak"),                 // NDDete Detection type band 8
-    number(2261, 0.7f),                 // NDLook Look-ahead time band 8
-    number(2242, 1.0f),                 // NDChSe Channel separation band 9
-    text(2252, "Peak"),                 // NDDete Detection type band 9
-    number(2262, 0.5f),                 // NDLook Look-ahead time band 9
-    number(2621, 40.0f),                // NDRmsBS RMS block size band 1
-    number(2631, 4.0f),                 // NDPkBV Peak smoothing ms band 1
-    number(2641, 40.0f),                // NDPkBS Peak bass detection band 1
-    number(2651, 1.0f),                 // NDPkBP Smoothing bass power band 1
-    number(2622, 36.577065f),           // NDRmsBS RMS block size band 2
-    number(2632, 3.1f),                 // NDPkBV Peak smoothing ms band 2
-    number(2642, 52.0f),                // NDPkBS Peak bass detection band 2
-    number(2652, 1.0f),                 // NDPkBP Smoothing bass power band 2
-    number(2623, 17.572876f),           // NDRmsBS RMS block size band 3
-    number(2633, 2.6f),                 // NDPkBV Peak smoothing ms band 3
-    number(2643, 68.0f),                // NDPkBS Peak bass detection band 3
-    number(2653, 0.0f),                 // NDPkBP Smoothing bass power band 3
-    number(2624, 8.89205f),             // NDRmsBS RMS block size band 4
-    number(2634, 2.1f),                 // NDPkBV Peak smoothing ms band 4
-    number(2644, 152.0f),               // NDPkBS Peak bass detection band 4
-    number(2654, 0.0f),                 // NDPkBP Smoothing bass power band 4
-    number(2625, 5.013363f),            // NDRmsBS RMS block size band 5
-    number(2635, 1.5f),                 // NDPkBV Peak smoothing ms band 5
-    number(2645, 245.0f),               // NDPkBS Peak bass detection band 5
-    number(2655, 0.0f),                 // NDPkBP Smoothing bass power band 5
-    number(2626, 3.2952678f),           // NDRmsBS RMS block size band 6
-    number(2636, 1.1f),                 // NDPkBV Peak smoothing ms band 6
-    number(2646, 400.0f),               // NDPkBS Peak bass detection band 6
-    number(2656, 0.0f),                 // NDPkBP Smoothing bass power band 6
-    number(2627, 2.5877404f),           // NDRmsBS RMS block size band 7
-    number(2637, 0.9f),                 // NDPkBV Peak smoothing ms band 7
-    number(2647, 400.0f),               // NDPkBS Peak bass detection band 7
-    number(2657, 0.0f),                 // NDPkBP Smoothing bass power band 7
-    number(2628, 2.2761297f),           // NDRmsBS RMS block size band 8
-    number(2638, 0.7f),                 // NDPkBV Peak smoothing ms band 8
-    number(2648, 400.0f),               // NDPkBS Peak bass detection band 8
-    number(2658, 0.0f),                 // NDPkBP Smoothing bass power band 8
-    number(2629, 2.1381679f),           // NDRmsBS RMS block size band 9
-    number(2639, 0.5f),                 // NDPkBV Peak smoothing ms band 9
-    number(2649, 400.0f),               // NDPkBS Peak bass detection band 9
-    number(2659, 0.0f),                 // NDPkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kZadozerXpFoll1eMinus05XpRsLMul1[18] = {
