@@ -1705,54 +1705,6 @@ constexpr PresetStep kMb3Speeds_28002[] = {
     number(941, 0.0f),                  // Si2Brak Soft release start band 9
 };
 
-constexpr PresetStep kMb3Speeds_2700x[] = {
-    number(833, 40.46779f),             // Mb3Frq01 Center frequency band 1
-    number(903, 7.0025234f),            // Si2Rat Ratio band 1
-    number(913, 1000.0f),               // Si2Dwn Attack (time to drop 86% in ms) band 1
-    number(923, 422.17618f),            // Si2Ups Release (time to rise 10 dB in ms) band 1
-    number(933, 12.941892f),            // Si2Brak Soft release start band 1
-    number(834, 91.512535f),            // Mb3Frq02 Center frequency band 2
-    number(904, 1000.0f),               // Si2Rat Ratio band 2
-    number(914, 784.8331f),             // Si2Dwn Attack (time to drop 86% in ms) band 2
-    number(924, 93.45751f),             // Si2Ups Release (time to rise 10 dB in ms) band 2
-    number(934, 14.433795f),            // Si2Brak Soft release start band 2
-    number(835, 215.1179f),             // Mb3Frq03 Center frequency band 3
-    number(905, 1000.0f),               // Si2Rat Ratio band 3
-    number(915, 321.47452f),            // Si2Dwn Attack (time to drop 86% in ms) band 3
-    number(925, 76.630844f),            // Si2Ups Release (time to rise 10 dB in ms) band 3
-    number(935, 28.191004f),            // Si2Brak Soft release start band 3
-    number(836, 676.506f),              // Mb3Frq04 Center frequency band 4
-    number(906, 1000.0f),               // Si2Rat Ratio band 4
-    number(916, 281.23334f),            // Si2Dwn Attack (time to drop 86% in ms) band 4
-    number(926, 189.69495f),            // Si2Ups Release (time to rise 10 dB in ms) band 4
-    number(936, 30.677076f),            // Si2Brak Soft release start band 4
-    number(837, 1873.6185f),            // Mb3Frq05 Center frequency band 5
-    number(907, 1000.0f),               // Si2Rat Ratio band 5
-    number(917, 304.02536f),            // Si2Dwn Attack (time to drop 86% in ms) band 5
-    number(927, 197.97832f),            // Si2Ups Release (time to rise 10 dB in ms) band 5
-    number(937, 28.285503f),            // Si2Brak Soft release start band 5
-    number(838, 4885.99f),              // Mb3Frq06 Center frequency band 6
-    number(908, 1000.0f),               // Si2Rat Ratio band 6
-    number(918, 393.4439f),             // Si2Dwn Attack (time to drop 86% in ms) band 6
-    number(928, 366.7782f),             // Si2Ups Release (time to rise 10 dB in ms) band 6
-    number(938, 20.444393f),            // Si2Brak Soft release start band 6
-    number(839, 12393.43f),             // Mb3Frq07 Center frequency band 7
-    number(909, 1000.0f),               // Si2Rat Ratio band 7
-    number(919, 482.7811f),             // Si2Dwn Attack (time to drop 86% in ms) band 7
-    number(929, 366.7782f),             // Si2Ups Release (time to rise 10 dB in ms) band 7
-    number(939, 3.8346345f),            // Si2Brak Soft release start band 7
-    number(840, 14345.224f),            // Mb3Frq08 Center frequency band 8
-    number(910, 4.1372824f),            // Si2Rat Ratio band 8
-    number(920, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 8
-    number(930, 3554.6902f),            // Si2Ups Release (time to rise 10 dB in ms) band 8
-    number(940, 18.224234f),            // Si2Brak Soft release start band 8
-    number(841, 14345.224f),            // Mb3Frq09 Center frequency band 9
-    number(911, 4.1372824f),            // Si2Rat Ratio band 9
-    number(921, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(931, 5927.486f),             // Si2Ups Release (time to rise 10 dB in ms) band 9
-    number(941, 9.330807f),             // Si2Brak Soft release start band 9
-};
-
 constexpr PresetStep kMb3Levels_1007[] = {
     number(893, 20509.332f),            // Mb3Thre Threshold level band 1
     number(943, 0.0f),                  // Si2Knee Knee band 1
@@ -2018,146 +1970,7 @@ constexpr PresetStep kMb3Behaviour_2700x[] = {
     number(2726, 0.0f),                 // MB3Spri Gass mode band 9
 };
 
-constexpr PresetStep kMb3Burst_1007_28002[] = {
-    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 1.1f),                 // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 0.0f),                 // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
-    number(1856, 1.0f),                 // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 1.3826799f),           // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 20.848955f),           // Mb3FAttF Fast Attack band 2
-    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
-    number(1857, 1.0f),                 // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 2.559905f),            // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 0.0f),                 // Mb3FAttF Fast Attack band 3
-    number(1842, 1.1961854f),           // Mb3FRelF Fast Release speedup band 3
-    number(1858, 1.0f),                 // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 1.89224f),             // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 5.32185f),             // Mb3FAttF Fast Attack band 4
-    number(1843, 1.5306005f),           // Mb3FRelF Fast Release speedup band 4
-    number(1859, 1.0f),                 // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 1.5572912f),           // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 4.377673f),            // Mb3FAttF Fast Attack band 5
-    number(1844, 1.4062408f),           // Mb3FRelF Fast Release speedup band 5
-    number(1860, 1.0001725f),           // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 1.5392022f),           // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 3.6886852f),           // Mb3FAttF Fast Attack band 6
-    number(1845, 1.2285104f),           // Mb3FRelF Fast Release speedup band 6
-    number(1861, 1.0f),                 // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
-    number(1826, 1.5512347f),           // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 3.5874736f),           // Mb3FAttF Fast Attack band 7
-    number(1846, 1.0998614f),           // Mb3FRelF Fast Release speedup band 7
-    number(1862, 1.0f),                 // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
-    number(1827, 1.2953676f),           // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 2.7e-08f),             // Mb3FAttF Fast Attack band 8
-    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
-    number(1863, 1.0f),                 // Mb3FMin Loud burst minimum drop band 8
-    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
-    number(1828, 1.25f),                // Mb3FARat Fast Attack Ratio band 9
-    number(1838, 0.0f),                 // Mb3FAttF Fast Attack band 9
-    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
-    number(1864, 1.0f),                 // Mb3FMin Loud burst minimum drop band 9
-};
-
-constexpr PresetStep kMb3Burst_2700x[] = {
-    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
-    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 2.0f),                 // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
-    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
-    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 8.0f),                 // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 0.0f),                 // Mb3FAttF Fast Attack band 3
-    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
-    number(1858, 16.0f),                // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 2.0f),                 // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 1.5f),                 // Mb3FAttF Fast Attack band 4
-    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
-    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 2.0f),                 // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 1.5f),                 // Mb3FAttF Fast Attack band 5
-    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
-    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 2.0f),                 // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 1.5f),                 // Mb3FAttF Fast Attack band 6
-    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
-    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
-    number(1826, 1.25f),                // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 0.0f),                 // Mb3FAttF Fast Attack band 7
-    number(1846, 1.0f),                 // Mb3FRelF Fast Release speedup band 7
-    number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
-    number(1827, 2.0f),                 // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 1.5f),                 // Mb3FAttF Fast Attack band 8
-    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
-    number(1863, 4.0f),                 // Mb3FMin Loud burst minimum drop band 8
-    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
-    number(1828, 2.0f),                 // Mb3FARat Fast Attack Ratio band 9
-    number(1838, 1.5f),                 // Mb3FAttF Fast Attack band 9
-    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
-    number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
-};
-
 constexpr PresetStep kMb3Release[] = {
-    number(3081, 50.0f),                // M4RThres Max Release Speed band 1
-    flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
-    number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
-    number(3101, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 1
-    number(3111, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 1
-    number(3121, 0.0f),                 // M4RNonL Exponential Release band 1
-    number(3082, 50.0f),                // M4RThres Max Release Speed band 2
-    flag(3757, 1),                      // M4NSlAuR Auto Fix Release Shape band 2
-    number(3092, 1.0f),                 // M4NSlowR Release Shape band 2
-    number(3102, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 2
-    number(3112, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 2
-    number(3122, 0.0f),                 // M4RNonL Exponential Release band 2
-    number(3083, 50.0f),                // M4RThres Max Release Speed band 3
-    flag(3758, 1),                      // M4NSlAuR Auto Fix Release Shape band 3
-    number(3093, 1.0f),                 // M4NSlowR Release Shape band 3
-    number(3103, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 3
-    number(3113, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 3
-    number(3123, 0.0f),                 // M4RNonL Exponential Release band 3
-    number(3084, 50.0f),                // M4RThres Max Release Speed band 4
-    flag(3759, 1),                      // M4NSlAuR Auto Fix Release Shape band 4
-    number(3094, 1.0f),                 // M4NSlowR Release Shape band 4
-    number(3104, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 4
-    number(3114, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 4
-    number(3124, 0.0f),                 // M4RNonL Exponential Release band 4
-    number(3085, 50.0f),                // M4RThres Max Release Speed band 5
-    flag(3760, 1),                      // M4NSlAuR Auto Fix Release Shape band 5
-    number(3095, 1.0f),                 // M4NSlowR Release Shape band 5
-    number(3105, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 5
-    number(3115, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 5
-    number(3125, 0.0f),                 // M4RNonL Exponential Release band 5
-    number(3086, 50.0f),                // M4RThres Max Release Speed band 6
-    flag(3761, 1),                      // M4NSlAuR Auto Fix Release Shape band 6
-    number(3096, 1.0f),                 // M4NSlowR Release Shape band 6
-    number(3106, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 6
-    number(3116, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 6
-    number(3126, 0.0f),                 // M4RNonL Exponential Release band 6
-    number(3087, 50.0f),                // M4RThres Max Release Speed band 7
-    flag(3762, 1),                      // M4NSlAuR Auto Fix Release Shape band 7
-    number(3097, 1.0f),                 // M4NSlowR Release Shape band 7
-    number(3107, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 7
-    number(3117, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 7
-    number(3127, 0.0f),                 // M4RNonL Exponential Release band 7
-    number(3088, 50.0f),                // M4RThres Max Release Speed band 8
     flag(3763, 1),                      // M4NSlAuR Auto Fix Release Shape band 8
     number(3098, 1.0f),                 // M4NSlowR Release Shape band 8
     number(3108, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 8
@@ -2744,72 +2557,6 @@ constexpr PresetStep kMb5MainC_28002_2700x[] = {
     number(3204, 0.0f),                 // Mb5L2_1 Band coupling - 3 -> 2
     number(3205, 0.0f),                 // Mb5LN2N1 Band coupling - N-2 -> N-1
     number(3206, 0.0f),                 // Mb5LN1N Band coupling - N-1 -> N
-};
-
-constexpr PresetStep kMb5Attack[] = {
-    number(3207, 40.0f),                // Mb5Frq01 Center frequency band 1
-    number(3217, 1.8000001f),           // Si2Dwn Attack (time to drop 86% in ms) band 1
-    number(3227, 50.0f),                // M4AThres Max Attack Speed band 1
-    flag(3766, 1),                      // M5NSlAuA Auto Fix Attack Shape band 1
-    number(3237, 1.0f),                 // M4NSlowA Attack Shape band 1
-    number(3247, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
-    number(3257, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
-    number(3208, 130.0f),               // Mb5Frq02 Center frequency band 2
-    number(3218, 1.2f),                 // Si2Dwn Attack (time to drop 86% in ms) band 2
-    number(3228, 50.0f),                // M4AThres Max Attack Speed band 2
-    flag(3767, 1),                      // M5NSlAuA Auto Fix Attack Shape band 2
-    number(3238, 1.0f),                 // M4NSlowA Attack Shape band 2
-    number(3248, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
-    number(3258, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
-    number(3209, 330.0f),               // Mb5Frq03 Center frequency band 3
-    number(3219, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 3
-    number(3229, 50.0f),                // M4AThres Max Attack Speed band 3
-    flag(3768, 1),                      // M5NSlAuA Auto Fix Attack Shape band 3
-    number(3239, 1.0f),                 // M4NSlowA Attack Shape band 3
-    number(3249, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
-    number(3259, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
-    number(3210, 860.0f),               // Mb5Frq04 Center frequency band 4
-    number(3220, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 4
-    number(3230, 50.0f),                // M4AThres Max Attack Speed band 4
-    flag(3769, 1),                      // M5NSlAuA Auto Fix Attack Shape band 4
-    number(3240, 1.0f),                 // M4NSlowA Attack Shape band 4
-    number(3250, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
-    number(3260, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
-    number(3211, 2240.0f),              // Mb5Frq05 Center frequency band 5
-    number(3221, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 5
-    number(3231, 50.0f),                // M4AThres Max Attack Speed band 5
-    flag(3770, 1),                      // M5NSlAuA Auto Fix Attack Shape band 5
-    number(3241, 1.0f),                 // M4NSlowA Attack Shape band 5
-    number(3251, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
-    number(3261, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
-    number(3212, 5800.0f),              // Mb5Frq06 Center frequency band 6
-    number(3222, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 6
-    number(3232, 50.0f),                // M4AThres Max Attack Speed band 6
-    flag(3771, 1),                      // M5NSlAuA Auto Fix Attack Shape band 6
-    number(3242, 1.0f),                 // M4NSlowA Attack Shape band 6
-    number(3252, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
-    number(3262, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
-    number(3213, 15000.0f),             // Mb5Frq07 Center frequency band 7
-    number(3223, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 7
-    number(3233, 50.0f),                // M4AThres Max Attack Speed band 7
-    flag(3772, 1),                      // M5NSlAuA Auto Fix Attack Shape band 7
-    number(3243, 1.0f),                 // M4NSlowA Attack Shape band 7
-    number(3253, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
-    number(3263, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
-    number(3214, 20000.0f),             // Mb5Frq08 Center frequency band 8
-    number(3224, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 8
-    number(3234, 50.0f),                // M4AThres Max Attack Speed band 8
-    flag(3773, 1),                      // M5NSlAuA Auto Fix Attack Shape band 8
-    number(3244, 1.0f),                 // M4NSlowA Attack Shape band 8
-    number(3254, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
-    number(3264, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3215, 22000.0f),             // Mb5Frq09 Center frequency band 9
-    number(3225, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(3235, 50.0f),                // M4AThres Max Attack Speed band 9
-    flag(3774, 1),                      // M5NSlAuA Auto Fix Attack Shape band 9
-    number(3245, 1.0f),                 // M4NSlowA Attack Shape band 9
-    number(3255, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
-    number(3265, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
 };
 
 constexpr PresetStep kMb5ReleaseGate[] = {
@@ -3790,15 +3537,17 @@ const PresetSegment body_1007_web[] = {
     kPostAgcCompressorC_1007, kPostAgcCompressorD_1007, kStereo_1007,
     kStereoDelayStDlOnOnStDlPVES0_6V2, kStereoDelayStDlMETH4eMinus05,
     kChannelDelayStAzFakeOffStAzChan0, kEqualizer_1007, kMb3Main_1007, kMb3Speeds_1007,
-    kMb3Levels_1007, kMb3Behaviour_1007_28002, kMb3Burst_1007_28002,
-    kMultibandCompressor3M4AThres50V3, kMb3Release, kMb3ReleaseGate, kMb3Density, kMb3Limiters_1007,
-    kMb3SoundA_1007_2700x, kMb3SoundM4LPFS200, kMb3BandsA_1007, kMb3BandsB,
-    kMb3CouplingA_1007_28002, kMultibandCompressor3Mb3Coup1, kMb3CouplingMb3Coup1,
-    kMb3DetectionA_1007, kMb3DetectionB, kMb3TweaksA, kMb3TweaksB_1007_28002, kMb3TweaksC,
-    kMultibandCompressorMbEnableOffMbComLim0_4, kMb5Main_1007, kMb5Attack,
-    kMultibandCompressor5M5Ups5_625, kMb5ReleaseGate, kMb5Levels, kMb5Limiters,
-    kMultibandCompressor5Mb5FB1, kMb5Bands, kMb5CouplingA, kMb5CouplingB_1007_28002_27002_27003,
-    kMb5CouplingC, kMb5CouplingD_1007_28002_27002_27003, kMb5CouplingE, kOutputFilter_1007,
+    kMb3Levels_1007, kMb3Behaviour_1007_28002, kMultibandCompressor3Mb3FAOnOffV3,
+    kMultibandCompressor3M4AThres50V3, kMultibandCompressor3M4RThres50, kMb3Release,
+    kMb3ReleaseGate, kMb3Density, kMb3Limiters_1007, kMb3SoundA_1007_2700x, kMb3SoundM4LPFS200,
+    kMb3BandsA_1007, kMb3BandsB, kMb3CouplingA_1007_28002, kMultibandCompressor3Mb3Coup1,
+    kMb3CouplingMb3Coup1, kMb3DetectionA_1007, kMb3DetectionB, kMb3TweaksA, kMb3TweaksB_1007_28002,
+    kMb3TweaksC, kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressorMbClpB012_0671854,
+    kMultibandCompressorMbUp_B093_688eMinus05, kMb5Main_1007, kMultibandCompressor5Mb5Frq0140,
+    kMultibandCompressor5Mb5Frq0820000, kMultibandCompressor5M5Ups5_625, kMb5ReleaseGate,
+    kMb5Levels, kMb5Limiters, kMultibandCompressor5Mb5FB1, kMultibandCompressor5M4Peak1, kMb5Bands,
+    kMb5CouplingA, kMb5CouplingB_1007_28002_27002_27003, kMb5CouplingC,
+    kMb5CouplingD_1007_28002_27002_27003, kMb5CouplingE, kOutputFilter_1007,
     kBassBoostBbEnableOffV2, kBassBoostBbDrive0_5, kSingleband2_1007_28002,
     kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kLimitingLossy_1007,
     kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kAdvancedClipper_1007, kMb5FlatCompatMb5FlatBOn,
@@ -3819,16 +3568,18 @@ const PresetSegment body_28002[] = {
     kPostAgcCompressorD_28002, kStereoA_28002, kStereoB_28002, kStereoStImMxPh1,
     kStereoDelayA_28002, kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0,
     kEqualizer_28002, kDovoDuzeA_28002, kDovoDuzeBiy2LPPF4, kMb3MainA_28002, kMb3MainB_28002,
-    kMb3Speeds_28002, kMb3Levels_28002, kMb3Behaviour_1007_28002, kMb3Burst_1007_28002,
-    kMultibandCompressor3M4AThres50V3, kMb3Release, kMb3ReleaseGate, kMb3Density,
-    kMb3Limiters_28002_2700x, kMb3SoundA_28002, kMb3SoundM4LPFS200, kMb3BandsA_28002, kMb3BandsB,
-    kMb3SpectralBalance, kMb3CouplingA_1007_28002, kMultibandCompressor3Mb3Coup1,
-    kMb3CouplingMb3Coup1, kMb3DetectionA_28002, kMb3DetectionB, kMb3TweaksA, kMb3TweaksB_1007_28002,
-    kMb3TweaksC, kMultibandCompressorMbEnableOffMbComLim0_4, kMb5MainA_28002, kMb5MainB_28002_27003,
-    kMb5MainC_28002_2700x, kMb5Attack, kMultibandCompressor5M5Ups5_625, kMb5ReleaseGate, kMb5Levels,
-    kMb5Limiters, kMultibandCompressor5Mb5FB1, kMb5Bands, kMb5SpectralBalanceMb5SBCOnOff,
-    kMb5CouplingA, kMb5CouplingB_1007_28002_27002_27003, kMb5CouplingC,
-    kMb5CouplingD_1007_28002_27002_27003, kMb5CouplingE, kDeravovuVorezA_28002,
+    kMb3Speeds_28002, kMb3Levels_28002, kMb3Behaviour_1007_28002, kMultibandCompressor3Mb3FAOnOffV3,
+    kMultibandCompressor3M4AThres50V3, kMultibandCompressor3M4RThres50, kMb3Release,
+    kMb3ReleaseGate, kMb3Density, kMb3Limiters_28002_2700x, kMb3SoundA_28002, kMb3SoundM4LPFS200,
+    kMb3BandsA_28002, kMb3BandsB, kMb3SpectralBalance, kMb3CouplingA_1007_28002,
+    kMultibandCompressor3Mb3Coup1, kMb3CouplingMb3Coup1, kMb3DetectionA_28002, kMb3DetectionB,
+    kMb3TweaksA, kMb3TweaksB_1007_28002, kMb3TweaksC, kMultibandCompressorMbEnableOffMbComLim0_4,
+    kMultibandCompressorMbClpB012_0671854, kMultibandCompressorMbUp_B093_688eMinus05,
+    kMb5MainA_28002, kMb5MainB_28002_27003, kMb5MainC_28002_2700x, kMultibandCompressor5Mb5Frq0140,
+    kMultibandCompressor5Mb5Frq0820000, kMultibandCompressor5M5Ups5_625, kMb5ReleaseGate,
+    kMb5Levels, kMb5Limiters, kMultibandCompressor5Mb5FB1, kMultibandCompressor5M4Peak1, kMb5Bands,
+    kMb5SpectralBalanceMb5SBCOnOff, kMb5CouplingA, kMb5CouplingB_1007_28002_27002_27003,
+    kMb5CouplingC, kMb5CouplingD_1007_28002_27002_27003, kMb5CouplingE, kDeravovuVorezA_28002,
     kDeravovuVorezB_28002_27002_27003, kOutputFilterBpEnableOnBpHigFrq20, kBassBoostBbEnableOffV2,
     kBassBoostB_28002, kSingleband2_1007_28002,
     kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kLimitingLossy_28002,
@@ -3850,20 +3601,24 @@ const PresetSegment body_27001[] = {
     kStereoA_2700x, kStereoB_27001, kStereoStImMxPh1, kStereoDelayA_2700x,
     kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0,
     kEqualizerEqOnOnEqPeqKEqualizerLift15, kDovoDuzeA_27001, kDovoDuzeBiy2LPPF4, kMb3MainA_27001,
-    kMb3MainB_2700x, kMb3Speeds_2700x, kMb3Levels_2700x, kMb3Behaviour_2700x, kMb3Burst_2700x,
-    kMultibandCompressor3M4AThres50V3, kMb3Release, kMb3ReleaseGate, kMb3Density,
+    kMb3MainB_2700x, kMultibandCompressor3Mb3Frq0140_46779, kMb3Levels_2700x, kMb3Behaviour_2700x,
+    kMultibandCompressor3Mb3FAOnOffV4, kMultibandCompressor3M4AThres50V3,
+    kMultibandCompressor3M4RThres50, kMb3Release, kMb3ReleaseGate, kMb3Density,
     kMb3Limiters_28002_2700x, kMb3SoundA_1007_2700x, kMb3SoundM4LPFS200, kMb3BandsA_2700x,
     kMb3BandsB, kMb3SpectralBalance, kMb3CouplingA_27001_27003, kMb3CouplingB_2700x,
     kMb3CouplingMb3Coup1, kMb3DetectionA_2700x, kMb3DetectionB, kMb3TweaksA, kMb3TweaksB_2700x,
-    kMb3TweaksC, kMultibandCompressorMbEnableOffMbComLim0_4, kMb5MainA_2700x, kMb5MainB_27001,
-    kMb5MainC_28002_2700x, kMb5Attack, kMultibandCompressor5M5Ups5_625, kMb5ReleaseGate, kMb5Levels,
-    kMb5Limiters, kMultibandCompressor5Mb5FB1, kMb5Bands, kMb5SpectralBalanceMb5SBCOnOff,
-    kMb5CouplingA, kMb5CouplingB_27001, kMb5CouplingC, kMb5CouplingD_27001, kMb5CouplingE,
-    kDeravovuVorez_27001, kOutputFilterBpEnableOnBpLowFrq19010, kBassBoostBbEnableOffV2,
-    kBassBoostB_27001_27002, kSingleband2_2700x, kSinglebandCompressorSiEnabOffSiMaxVol0_8,
-    kLimitingLossy_2700x, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428, kAdvancedClipperA_27001,
-    kAdvancedClipperB_2700x, kAdvancedClipperC_28002_2700x, kAdvancedClipperD_27001_27002,
-    kAdvancedClipperE_2700x, kRuriravuvoLdDivezoOn,
+    kMb3TweaksC, kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressorMbClpB012_0671854,
+    kMultibandCompressorMbUp_B093_688eMinus05, kMb5MainA_2700x, kMb5MainB_27001,
+    kMb5MainC_28002_2700x, kMultibandCompressor5Mb5Frq0140, kMultibandCompressor5Mb5Frq0820000,
+    kMultibandCompressor5M5Ups5_625, kMb5ReleaseGate, kMb5Levels, kMb5Limiters,
+    kMultibandCompressor5Mb5FB1, kMultibandCompressor5M4Peak1, kMb5Bands,
+    kMb5SpectralBalanceMb5SBCOnOff, kMb5CouplingA, kMb5CouplingB_27001, kMb5CouplingC,
+    kMb5CouplingD_27001, kMb5CouplingE, kDeravovuVorez_27001, kOutputFilterBpEnableOnBpLowFrq19010,
+    kBassBoostBbEnableOffV2, kBassBoostB_27001_27002, kSingleband2_2700x,
+    kSinglebandCompressorSiEnabOffSiMaxVol0_8, kLimitingLossy_2700x,
+    kFinalLimiterFiLiEnabOffFiLiAmp0_9971428, kAdvancedClipperA_27001, kAdvancedClipperB_2700x,
+    kAdvancedClipperC_28002_2700x, kAdvancedClipperD_27001_27002, kAdvancedClipperE_2700x,
+    kRuriravuvoLdDivezoOn,
 };
 
 const PresetSegment body_27002[] = {
@@ -3881,16 +3636,19 @@ const PresetSegment body_27002[] = {
     kStereoA_2700x, kStereoB_27002, kStereoStImMxPh1, kStereoDelayA_2700x,
     kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0,
     kEqualizerEqOnOnEqPeqKEqualizerLift15, kDovoDuzeA_27002_27003, kDovoDuzeBiy2LPPF4,
-    kMb3MainA_27002, kMb3MainB_2700x, kMb3Speeds_2700x, kMb3Levels_2700x, kMb3Behaviour_2700x,
-    kMb3Burst_2700x, kMultibandCompressor3M4AThres50V3, kMb3Release, kMb3ReleaseGate, kMb3Density,
+    kMb3MainA_27002, kMb3MainB_2700x, kMultibandCompressor3Mb3Frq0140_46779, kMb3Levels_2700x,
+    kMb3Behaviour_2700x, kMultibandCompressor3Mb3FAOnOffV4, kMultibandCompressor3M4AThres50V3,
+    kMultibandCompressor3M4RThres50, kMb3Release, kMb3ReleaseGate, kMb3Density,
     kMb3Limiters_28002_2700x, kMb3SoundA_1007_2700x, kMb3SoundM4LPFS200, kMb3BandsA_2700x,
     kMb3BandsB, kMb3SpectralBalance, kMb3CouplingA_27002, kMb3CouplingB_2700x, kMb3CouplingMb3Coup1,
     kMb3DetectionA_2700x, kMb3DetectionB, kMb3TweaksA, kMb3TweaksB_2700x, kMb3TweaksC,
-    kMultibandCompressorMbEnableOffMbComLim0_4, kMb5MainA_2700x, kMb5MainB_27002,
-    kMb5MainC_28002_2700x, kMb5Attack, kMultibandCompressor5M5Ups5_625, kMb5ReleaseGate, kMb5Levels,
-    kMb5Limiters, kMultibandCompressor5Mb5FB1, kMb5Bands, kMb5SpectralBalanceMb5SBCOnOff,
-    kMb5CouplingA, kMb5CouplingB_1007_28002_27002_27003, kMb5CouplingC,
-    kMb5CouplingD_1007_28002_27002_27003, kMb5CouplingE, kDeravovuVorezA_27002_27003,
+    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressorMbClpB012_0671854,
+    kMultibandCompressorMbUp_B093_688eMinus05, kMb5MainA_2700x, kMb5MainB_27002,
+    kMb5MainC_28002_2700x, kMultibandCompressor5Mb5Frq0140, kMultibandCompressor5Mb5Frq0820000,
+    kMultibandCompressor5M5Ups5_625, kMb5ReleaseGate, kMb5Levels, kMb5Limiters,
+    kMultibandCompressor5Mb5FB1, kMultibandCompressor5M4Peak1, kMb5Bands,
+    kMb5SpectralBalanceMb5SBCOnOff, kMb5CouplingA, kMb5CouplingB_1007_28002_27002_27003,
+    kMb5CouplingC, kMb5CouplingD_1007_28002_27002_27003, kMb5CouplingE, kDeravovuVorezA_27002_27003,
     kDeravovuVorezB_28002_27002_27003, kOutputFilterBpEnableOnBpLowFrq19010, kBassBoostA_27002,
     kBassBoostB_27001_27002, kSingleband2_2700x, kSinglebandCompressorSiEnabOffSiMaxVol0_8,
     kLimitingLossy_2700x, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428, kAdvancedClipperA_27002,
@@ -3912,17 +3670,20 @@ const PresetSegment body_27003[] = {
     kPostAgcCompressorC_27002_27003, kPostAgcCompressorD_2700x, kStereoA_2700x, kStereoB_27003,
     kStereoStImMxPh1, kStereoDelayA_2700x, kStereoDelayStDlMETH4eMinus05,
     kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOnEqPeqKEqualizerLift15,
-    kDovoDuzeA_27002_27003, kDovoDuzeBiy2LPPF4, kMb3MainA_27003, kMb3MainB_2700x, kMb3Speeds_2700x,
-    kMb3Levels_2700x, kMb3Behaviour_2700x, kMb3Burst_2700x, kMultibandCompressor3M4AThres50V3,
-    kMb3Release, kMb3ReleaseGate, kMb3Density, kMb3Limiters_28002_2700x, kMb3SoundA_1007_2700x,
-    kMb3SoundM4LPFS200, kMb3BandsA_2700x, kMb3BandsB, kMb3SpectralBalance,
-    kMb3CouplingA_27001_27003, kMb3CouplingB_2700x, kMb3CouplingMb3Coup1, kMb3DetectionA_2700x,
-    kMb3DetectionB, kMb3TweaksA, kMb3TweaksB_2700x, kMb3TweaksC,
-    kMultibandCompressorMbEnableOffMbComLim0_4, kMb5MainA_2700x, kMb5MainB_28002_27003,
-    kMb5MainC_28002_2700x, kMb5Attack, kMultibandCompressor5M5Ups5_625, kMb5ReleaseGate, kMb5Levels,
-    kMb5Limiters, kMultibandCompressor5Mb5FB1, kMb5Bands, kMb5SpectralBalanceMb5SBCOnOff,
-    kMb5CouplingA, kMb5CouplingB_1007_28002_27002_27003, kMb5CouplingC,
-    kMb5CouplingD_1007_28002_27002_27003, kMb5CouplingE, kDeravovuVorezA_27002_27003,
+    kDovoDuzeA_27002_27003, kDovoDuzeBiy2LPPF4, kMb3MainA_27003, kMb3MainB_2700x,
+    kMultibandCompressor3Mb3Frq0140_46779, kMb3Levels_2700x, kMb3Behaviour_2700x,
+    kMultibandCompressor3Mb3FAOnOffV4, kMultibandCompressor3M4AThres50V3,
+    kMultibandCompressor3M4RThres50, kMb3Release, kMb3ReleaseGate, kMb3Density,
+    kMb3Limiters_28002_2700x, kMb3SoundA_1007_2700x, kMb3SoundM4LPFS200, kMb3BandsA_2700x,
+    kMb3BandsB, kMb3SpectralBalance, kMb3CouplingA_27001_27003, kMb3CouplingB_2700x,
+    kMb3CouplingMb3Coup1, kMb3DetectionA_2700x, kMb3DetectionB, kMb3TweaksA, kMb3TweaksB_2700x,
+    kMb3TweaksC, kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressorMbClpB012_0671854,
+    kMultibandCompressorMbUp_B093_688eMinus05, kMb5MainA_2700x, kMb5MainB_28002_27003,
+    kMb5MainC_28002_2700x, kMultibandCompressor5Mb5Frq0140, kMultibandCompressor5Mb5Frq0820000,
+    kMultibandCompressor5M5Ups5_625, kMb5ReleaseGate, kMb5Levels, kMb5Limiters,
+    kMultibandCompressor5Mb5FB1, kMultibandCompressor5M4Peak1, kMb5Bands,
+    kMb5SpectralBalanceMb5SBCOnOff, kMb5CouplingA, kMb5CouplingB_1007_28002_27002_27003,
+    kMb5CouplingC, kMb5CouplingD_1007_28002_27002_27003, kMb5CouplingE, kDeravovuVorezA_27002_27003,
     kDeravovuVorezB_28002_27002_27003, kOutputFilterBpEnableOnBpLowFrq19010,
     kBassBoostBbEnableOffV2, kBassBoostB_27003, kSingleband2_2700x,
     kSinglebandCompressorSiEnabOffSiMaxVol0_8, kLimitingLossy_2700x,

@@ -707,124 +707,6 @@ constexpr PresetStep kZadozerEdovovuz2B_1007_fm_1008_28001[] = {
     number(2425, 1.0f),                 // XpSmR
 };
 
-constexpr PresetStep kZadozerEdovovuz2L_1007_fm_1008_28001[] = {
-    number(2364, 0.20208298f),          // XpSmL
-    number(2374, 0.01f),                // XpSmR
-    number(2365, 0.40866533f),          // XpSmL
-    number(2375, 0.02f),                // XpSmR
-    number(2366, 0.43228582f),          // XpSmL
-    number(2376, 0.03f),                // XpSmR
-    number(2367, 0.49999997f),          // XpSmL
-    number(2377, 0.04f),                // XpSmR
-    number(2368, 0.7435049f),           // XpSmL
-    number(2378, 0.042298414f),         // XpSmR
-    number(2369, 0.8633023f),           // XpSmL
-    number(2379, 0.06522271f),          // XpSmR
-    number(2370, 0.8959061f),           // XpSmL
-    number(2380, 0.088517405f),         // XpSmR
-    number(2371, 0.85f),                // XpSmL
-    number(2381, 0.08f),                // XpSmR
-    number(2372, 0.9f),                 // XpSmL
-    number(2382, 0.09f),                // XpSmR
-    number(2204, 46.30255f),            // Mb3Frq01
-    number(2224, 12.0f),                // Mb3Steep
-    number(2759, 0.75f),                // NDFlatV
-    number(2205, 91.47525f),            // Mb3Frq02
-    number(2215, 6.0f),                 // Mb3Steep
-    number(2225, 16.0f),                // Mb3Steep
-    number(2760, 0.75f),                // NDFlatV
-    number(2206, 196.64749f),           // Mb3Frq03
-    number(2216, 14.0f),                // Mb3Steep
-    number(2226, 25.0f),                // Mb3Steep
-    number(2761, 0.75f),                // NDFlatV
-    number(2207, 763.4188f),            // Mb3Frq04
-    number(2217, 26.0f),                // Mb3Steep
-    number(2227, 17.0f),                // Mb3Steep
-    number(2762, 0.75f),                // NDFlatV
-    number(2208, 1866.4514f),           // Mb3Frq05
-    number(2218, 16.0f),                // Mb3Steep
-    number(2228, 32.0f),                // Mb3Steep
-    number(2763, 0.75f),                // NDFlatV
-    number(2209, 6077.707f),            // Mb3Frq06
-    number(2219, 23.0f),                // Mb3Steep
-    number(2229, 29.0f),                // Mb3Steep
-    number(2764, 0.75f),                // NDFlatV
-    number(2210, 13907.952f),           // Mb3Frq07
-    number(2220, 17.0f),                // Mb3Steep
-    number(2230, 23.0f),                // Mb3Steep
-    number(2765, 0.75f),                // NDFlatV
-    number(2211, 18000.0f),             // Mb3Frq08
-    number(2221, 27.0f),                // Mb3Steep
-    number(2231, 21.0f),                // Mb3Steep
-    number(2766, 0.75f),                // NDFlatV
-    number(2212, 21000.0f),             // Mb3Frq09
-    number(2222, 23.0f),                // Mb3Steep
-    number(2767, 0.75f),                // NDFlatV
-    number(2234, 0.0f),                 // NDChSe
-    text(2244, "Peak"),                 // NDDete
-    number(2254, 0.9f),                 // NDLook
-    number(2235, 0.0f),                 // NDChSe
-    text(2245, "Peak"),                 // NDDete
-    number(2255, 0.9f),                 // NDLook
-    number(2236, 0.0f),                 // NDChSe
-    text(2246, "Peak"),                 // NDDete
-    number(2256, 0.9f),                 // NDLook
-    number(2237, 0.0f),                 // NDChSe
-    text(2247, "Peak"),                 // NDDete
-    number(2257, 0.9f),                 // NDLook
-    number(2238, 0.0f),                 // NDChSe
-    text(2248, "Peak"),                 // NDDete
-    number(2258, 0.9f),                 // NDLook
-    number(2239, 0.0f),                 // NDChSe
-    text(2249, "Peak"),                 // NDDete
-    number(2259, 0.9f),                 // NDLook
-    number(2240, 0.0f),                 // NDChSe
-    text(2250, "Peak"),                 // NDDete
-    number(2260, 0.9f),                 // NDLook
-    number(2241, 0.0f),                 // NDChSe
-    text(2251, "Peak"),                 // NDDete
-    number(2261, 0.9f),                 // NDLook
-    number(2242, 0.0f),                 // NDChSe
-    text(2252, "Peak"),                 // NDDete
-    number(2262, 0.9f),                 // NDLook
-    number(2621, 10.0f),                // NDRmsBS
-    number(2631, 1.5678f),              // NDPkBV
-    number(2641, 160.0f),               // NDPkBS
-    number(2651, 3.0f),                 // NDPkBP
-    number(2622, 10.0f),                // NDRmsBS
-    number(2632, 1.5678f),              // NDPkBV
-    number(2642, 160.0f),               // NDPkBS
-    number(2652, 3.0f),                 // NDPkBP
-    number(2623, 10.0f),                // NDRmsBS
-    number(2633, 1.5678f),              // NDPkBV
-    number(2643, 160.0f),               // NDPkBS
-    number(2653, 3.0f),                 // NDPkBP
-    number(2624, 10.0f),                // NDRmsBS
-    number(2634, 1.5678f),              // NDPkBV
-    number(2644, 160.0f),               // NDPkBS
-    number(2654, 3.0f),                 // NDPkBP
-    number(2625, 10.0f),                // NDRmsBS
-    number(2635, 1.5678f),              // NDPkBV
-    number(2645, 160.0f),               // NDPkBS
-    number(2655, 3.0f),                 // NDPkBP
-    number(2626, 10.0f),                // NDRmsBS
-    number(2636, 1.5678f),              // NDPkBV
-    number(2646, 160.0f),               // NDPkBS
-    number(2656, 3.0f),                 // NDPkBP
-    number(2627, 10.0f),                // NDRmsBS
-    number(2637, 1.5678f),              // NDPkBV
-    number(2647, 160.0f),               // NDPkBS
-    number(2657, 3.0f),                 // NDPkBP
-    number(2628, 10.0f),                // NDRmsBS
-    number(2638, 1.5678f),              // NDPkBV
-    number(2648, 160.0f),               // NDPkBS
-    number(2658, 3.0f),                 // NDPkBP
-    number(2629, 10.0f),                // NDRmsBS
-    number(2639, 1.5678f),              // NDPkBV
-    number(2649, 160.0f),               // NDPkBS
-    number(2659, 3.0f),                 // NDPkBP
-};
-
 constexpr PresetStep kPreCompressorA_1007_fm_1008[] = {
     flag(25, 1),                        // AgEnable
     number(27, 29354.4f),               // AgTarget
@@ -1530,64 +1412,6 @@ constexpr PresetStep kMultibandCompressorF_1007_fm_28001[] = {
     number(55, 6.6267e-5f),             // MbDowB01
 };
 
-constexpr PresetStep kMultibandCompressorC_1007_fm[] = {
-    number(65, 2.0671854f),             // MbClpB01
-    number(321, 110.15463f),            // MbFrqB02
-    number(76, 1.3338927f),             // MbEquB02
-    number(36, 5534.0f),                // MbMaxB02
-    number(46, 2.3436e-5f),             // MbUp_B02
-    number(56, 0.000192302f),           // MbDowB02
-    number(66, 2.0671854f),             // MbClpB02
-    number(322, 191.34758f),            // MbFrqB03
-    number(77, 1.374663f),              // MbEquB03
-    number(37, 6314.0f),                // MbMaxB03
-    number(47, 7.4691e-5f),             // MbUp_B03
-    number(57, 0.000358778f),           // MbDowB03
-    number(67, 2.0671854f),             // MbClpB03
-    number(323, 400.04718f),            // MbFrqB04
-    number(78, 1.237536f),              // MbEquB04
-    number(38, 6062.0f),                // MbMaxB04
-    number(48, 7.0258e-5f),             // MbUp_B04
-    number(58, 0.000853011f),           // MbDowB04
-    number(68, 2.0671854f),             // MbClpB04
-    number(324, 800.11536f),            // MbFrqB05
-    number(79, 1.5000432f),             // MbEquB05
-    number(39, 6396.0f),                // MbMaxB05
-    number(49, 6.3046e-5f),             // MbUp_B05
-    number(59, 0.000854655f),           // MbDowB05
-    number(69, 2.0671854f),             // MbClpB05
-    number(325, 1398.768f),             // MbFrqB06
-    number(80, 1.2556977f),             // MbEquB06
-    number(40, 6590.0f),                // MbMaxB06
-    number(50, 5.9459e-5f),             // MbUp_B06
-    number(60, 0.000806134f),           // MbDowB06
-    number(70, 1.9757946f),             // MbClpB06
-    number(326, 2756.25f),              // MbFrqB07
-    number(81, 1.2989281f),             // MbEquB07
-    number(41, 6812.0f),                // MbMaxB07
-    number(51, 5.2542e-5f),             // MbUp_B07
-    number(61, 0.000804106f),           // MbDowB07
-    number(71, 1.8823478f),             // MbClpB07
-    number(327, 5570.0815f),            // MbFrqB08
-    number(82, 1.3553225f),             // MbEquB08
-    number(42, 6174.0f),                // MbMaxB08
-    number(52, 4.7483e-5f),             // MbUp_B08
-    number(62, 0.000917948f),           // MbDowB08
-    number(72, 1.8789744f),             // MbClpB08
-    number(328, 8122.889f),             // MbFrqB09
-    number(83, 1.4585323f),             // MbEquB09
-    number(43, 5881.0f),                // MbMaxB09
-    number(53, 3.688e-5f),              // MbUp_B09
-    number(63, 0.00112235f),            // MbDowB09
-    number(73, 1.7385494f),             // MbClpB09
-    number(329, 12921.783f),            // MbFrqB10
-    number(84, 1.5673363f),             // MbEquB10
-    number(44, 4902.0f),                // MbMaxB10
-    number(54, 3.7066e-5f),             // MbUp_B10
-    number(64, 0.004810817f),           // MbDowB10
-    number(74, 1.7173886f),             // MbClpB10
-};
-
 constexpr PresetStep kMultibandCompressorG_1008[] = {
     number(320, 54.7f),                 // MbFrqB01
     number(75, 1.356f),                 // MbEquB01
@@ -1832,10 +1656,6 @@ constexpr PresetStep kMultibandCompressor5Z_1007_fm_28001[] = {
     number(3685, 3199.6797f),           // M4GSlw
 };
 
-constexpr PresetStep kMultibandCompressor5Z26_1007_fm_1008_1009_28001[] = {
-    number(3736, 1.0f),                 // Mb5Dens
-};
-
 constexpr PresetStep kMultibandCompressor5Z27_1007_fm_1008_1009[] = {
     number(3327, 8192.0f),              // Mb5Thre
     number(3337, 1.0f),                 // Si2Knee
@@ -2001,10 +1821,6 @@ constexpr PresetStep kMultibandCompressor5Z36_1007_fm_1008_1009_28001[] = {
     number(3464, 0.75f),                // Mb5FlatV
     number(3445, 32.0f),                // Mb5Steep
     number(3465, 0.75f),                // Mb5FlatV
-};
-
-constexpr PresetStep kMultibandCompressor5Z37_1007_fm_1008_1009_28001[] = {
-    number(3467, 1.0f),                 // Mb5Coup
 };
 
 constexpr PresetStep kOutputFilterB_1007_fm[] = {
@@ -3006,108 +2822,6 @@ constexpr PresetStep kMultibandCompressor3Z45_1009[] = {
     number(921, 4.0f),                  // Si2Dwn
     number(931, 250.0f),                // Si2Ups
     number(941, 25.26f),                // Si2Brak
-    number(893, 9113.839f),             // Mb3Thre
-    number(943, 0.0f),                  // Si2Knee
-    number(953, 14251.628f),            // Mb3Gat
-    number(963, 54641.3f),              // Mb3Lim
-    flag(3647, 0),                      // M4LBC
-    number(2703, 500.0f),               // Mb3LimRl
-    number(863, 0.79f),                 // Mb3AmpO
-    number(894, 11496.291f),            // Mb3Thre
-    number(944, 0.0f),                  // Si2Knee
-    number(954, 14375.268f),            // Mb3Gat
-    number(964, 76240.39f),             // Mb3Lim
-    flag(3648, 0),                      // M4LBC
-    number(2704, 500.0f),               // Mb3LimRl
-    number(864, 1.09f),                 // Mb3AmpO
-    number(895, 9176.406f),             // Mb3Thre
-    number(945, 0.0f),                  // Si2Knee
-    number(955, 14181.269f),            // Mb3Gat
-    number(965, 61683.676f),            // Mb3Lim
-    flag(3649, 0),                      // M4LBC
-    number(2705, 500.0f),               // Mb3LimRl
-    number(865, 1.14f),                 // Mb3AmpO
-    number(896, 10240.572f),            // Mb3Thre
-    number(946, 0.0f),                  // Si2Knee
-    number(956, 13310.26f),             // Mb3Gat
-    number(966, 64065.734f),            // Mb3Lim
-    flag(3650, 0),                      // M4LBC
-    number(2706, 18.464346f),           // Mb3LimRl
-    number(866, 1.14f),                 // Mb3AmpO
-    number(897, 10589.72f),             // Mb3Thre
-    number(947, 0.0f),                  // Si2Knee
-    number(957, 1.6268517f),            // Mb3Gat
-    number(967, 57566.285f),            // Mb3Lim
-    flag(3651, 0),                      // M4LBC
-    number(2707, 5.319415f),            // Mb3LimRl
-    number(867, 1.34f),                 // Mb3AmpO
-    number(898, 11496.274f),            // Mb3Thre
-    number(948, 0.0f),                  // Si2Knee
-    number(958, 10454.182f),            // Mb3Gat
-    number(968, 47207.227f),            // Mb3Lim
-    flag(3652, 0),                      // M4LBC
-    number(2708, 2.1789956f),           // Mb3LimRl
-    number(868, 1.25f),                 // Mb3AmpO
-    number(899, 8192.0f),               // Mb3Thre
-    number(949, 10.0f),                 // Si2Knee
-    number(959, 512.19507f),            // Mb3Gat
-    number(969, 2097152.0f),            // Mb3Lim
-    flag(3653, 0),                      // M4LBC
-    number(2709, 70.0f),                // Mb3LimRl
-    number(869, 1.0f),                  // Mb3AmpO
-    number(900, 8192.0f),               // Mb3Thre
-    number(950, 10.0f),                 // Si2Knee
-    number(960, 512.0f),                // Mb3Gat
-    number(970, 2097152.0f),            // Mb3Lim
-    flag(3654, 0),                      // M4LBC
-    number(2710, 70.0f),                // Mb3LimRl
-    number(870, 1.0f),                  // Mb3AmpO
-    number(901, 8197.182f),             // Mb3Thre
-    number(951, 10.0f),                 // Si2Knee
-    number(961, 512.0f),                // Mb3Gat
-    number(971, 2097152.0f),            // Mb3Lim
-    flag(3655, 0),                      // M4LBC
-    number(2711, 70.0f),                // Mb3LimRl
-    number(871, 1.0f),                  // Mb3AmpO
-    number(2460, 3.5f),                 // MbAtGa
-    number(2470, 7.04f),                // MbRlGa
-    number(2495, 1.6f),                 // Si2UpTr
-    number(2718, 0.65f),                // MB3Spri
-    number(2461, 3.2f),                 // MbAtGa
-    number(2471, 7.1f),                 // MbRlGa
-    number(2496, 0.3f),                 // Si2UpTr
-    number(2719, 0.61f),                // MB3Spri
-    number(2462, 3.65f),                // MbAtGa
-    number(2472, 10.0f),                // MbRlGa
-    number(2497, 0.2f),                 // Si2UpTr
-    number(2720, 0.2f),                 // MB3Spri
-    number(2463, 3.9f),                 // MbAtGa
-    number(2473, 10.0f),                // MbRlGa
-    number(2498, 0.2f),                 // Si2UpTr
-    number(2721, 0.2f),                 // MB3Spri
-    number(2464, 4.6f),                 // MbAtGa
-    number(2474, 10.0f),                // MbRlGa
-    number(2499, 0.2f),                 // Si2UpTr
-    number(2722, 0.05f),                // MB3Spri
-    number(2465, 4.8f),                 // MbAtGa
-    number(2475, 10.0f),                // MbRlGa
-    number(2500, 2.0f),                 // Si2UpTr
-    number(2723, 0.1f),                 // MB3Spri
-    number(2466, 1.0f),                 // MbAtGa
-    number(2476, 1.0f),                 // MbRlGa
-    number(2501, 0.0f),                 // Si2UpTr
-};
-
-constexpr PresetStep kMultibandCompressor3Z46_1009_5003[] = {
-    number(2724, 0.0f),                 // MB3Spri
-    number(2467, 1.0f),                 // MbAtGa
-    number(2477, 1.0f),                 // MbRlGa
-    number(2502, 0.0f),                 // Si2UpTr
-    number(2725, 0.0f),                 // MB3Spri
-    number(2468, 1.0f),                 // MbAtGa
-    number(2478, 1.0f),                 // MbRlGa
-    number(2503, 0.0f),                 // Si2UpTr
-    number(2726, 0.0f),                 // MB3Spri
 };
 
 constexpr PresetStep kMultibandCompressor3Z47_1009[] = {
@@ -3165,107 +2879,6 @@ constexpr PresetStep kMultibandCompressor3Z50_1009_5003[] = {
     number(1838, 1.5f),                 // Mb3FAttF
     number(1848, 1.0f),                 // Mb3FRelF
     number(1864, 4.0f),                 // Mb3FMin
-};
-
-constexpr PresetStep kMultibandCompressor3Z51_1009[] = {
-    number(3041, 1.0f),                 // M4AThres
-    flag(3746, 1),                      // M4NSlAuA
-    number(3051, 1.0f),                 // M4NSlowA
-    number(3061, 0.1f),                 // M4ASlow
-    number(3071, 0.05f),                // M4ATSpd
-    number(3042, 1.0f),                 // M4AThres
-    flag(3747, 1),                      // M4NSlAuA
-    number(3052, 1.0f),                 // M4NSlowA
-    number(3062, 0.1f),                 // M4ASlow
-    number(3072, 0.05f),                // M4ATSpd
-    number(3043, 1.0f),                 // M4AThres
-    flag(3748, 1),                      // M4NSlAuA
-    number(3053, 1.0f),                 // M4NSlowA
-    number(3063, 0.1f),                 // M4ASlow
-    number(3073, 0.05f),                // M4ATSpd
-    number(3044, 1.0f),                 // M4AThres
-    flag(3749, 1),                      // M4NSlAuA
-    number(3054, 1.0f),                 // M4NSlowA
-    number(3064, 0.1f),                 // M4ASlow
-    number(3074, 0.05f),                // M4ATSpd
-    number(3045, 1.0f),                 // M4AThres
-    flag(3750, 1),                      // M4NSlAuA
-    number(3055, 1.0f),                 // M4NSlowA
-    number(3065, 0.1f),                 // M4ASlow
-    number(3075, 0.05f),                // M4ATSpd
-    number(3046, 1.0f),                 // M4AThres
-    flag(3751, 1),                      // M4NSlAuA
-    number(3056, 1.0f),                 // M4NSlowA
-    number(3066, 0.1f),                 // M4ASlow
-    number(3076, 0.05f),                // M4ATSpd
-    number(3047, 1.0f),                 // M4AThres
-    flag(3752, 1),                      // M4NSlAuA
-    number(3057, 1.0f),                 // M4NSlowA
-    number(3067, 0.1f),                 // M4ASlow
-    number(3077, 0.05f),                // M4ATSpd
-    number(3048, 1.0f),                 // M4AThres
-    flag(3753, 1),                      // M4NSlAuA
-    number(3058, 1.0f),                 // M4NSlowA
-    number(3068, 0.1f),                 // M4ASlow
-    number(3078, 0.05f),                // M4ATSpd
-    number(3049, 1.0f),                 // M4AThres
-    flag(3754, 1),                      // M4NSlAuA
-    number(3059, 1.0f),                 // M4NSlowA
-    number(3069, 0.1f),                 // M4ASlow
-    number(3079, 0.05f),                // M4ATSpd
-    number(3081, 1.0f),                 // M4RThres
-    flag(3756, 1),                      // M4NSlAuR
-    number(3091, 1.0f),                 // M4NSlowR
-    number(3101, 0.0f),                 // M4RSlow
-    number(3111, 0.00025f),             // M4RTSpd
-    number(3121, 0.0f),                 // M4RNonL
-    number(3082, 1.0f),                 // M4RThres
-    flag(3757, 1),                      // M4NSlAuR
-    number(3092, 1.0f),                 // M4NSlowR
-    number(3102, 0.0f),                 // M4RSlow
-    number(3112, 0.00025f),             // M4RTSpd
-    number(3122, 0.0f),                 // M4RNonL
-    number(3083, 1.0f),                 // M4RThres
-    flag(3758, 1),                      // M4NSlAuR
-    number(3093, 1.0f),                 // M4NSlowR
-    number(3103, 0.0f),                 // M4RSlow
-    number(3113, 0.00025f),             // M4RTSpd
-    number(3123, 0.0f),                 // M4RNonL
-    number(3084, 1.0f),                 // M4RThres
-    flag(3759, 1),                      // M4NSlAuR
-    number(3094, 1.0f),                 // M4NSlowR
-    number(3104, 0.0f),                 // M4RSlow
-    number(3114, 0.00025f),             // M4RTSpd
-    number(3124, 0.0f),                 // M4RNonL
-    number(3085, 1.0f),                 // M4RThres
-    flag(3760, 1),                      // M4NSlAuR
-    number(3095, 1.0f),                 // M4NSlowR
-    number(3105, 0.0f),                 // M4RSlow
-    number(3115, 0.00025f),             // M4RTSpd
-    number(3125, 0.0f),                 // M4RNonL
-    number(3086, 1.0f),                 // M4RThres
-    flag(3761, 1),                      // M4NSlAuR
-    number(3096, 1.0f),                 // M4NSlowR
-    number(3106, 0.0f),                 // M4RSlow
-    number(3116, 0.00025f),             // M4RTSpd
-    number(3126, 0.0f),                 // M4RNonL
-    number(3087, 1.0f),                 // M4RThres
-    flag(3762, 1),                      // M4NSlAuR
-    number(3097, 1.0f),                 // M4NSlowR
-    number(3107, 0.0f),                 // M4RSlow
-    number(3117, 0.00025f),             // M4RTSpd
-    number(3127, 0.0f),                 // M4RNonL
-    number(3088, 1.0f),                 // M4RThres
-    flag(3763, 1),                      // M4NSlAuR
-    number(3098, 1.0f),                 // M4NSlowR
-    number(3108, 0.0f),                 // M4RSlow
-    number(3118, 0.00025f),             // M4RTSpd
-    number(3128, 0.0f),                 // M4RNonL
-    number(3089, 1.0f),                 // M4RThres
-    flag(3764, 1),                      // M4NSlAuR
-    number(3099, 1.0f),                 // M4NSlowR
-    number(3109, 0.0f),                 // M4RSlow
-    number(3119, 0.00025f),             // M4RTSpd
 };
 
 constexpr PresetStep kMultibandCompressor3Z52_1009[] = {
@@ -3470,81 +3083,6 @@ constexpr PresetStep kMultibandCompressor3Z57_1009[] = {
 constexpr PresetStep kMultibandCompressorD_1009_5003[] = {
     flag(91, 0),                        // MbEnEq
     flag(92, 0),                        // MbEnEqBf
-    flag(90, 1),                        // MbEnClip
-    number(85, 1.0f),                   // MbComLim
-    flag(290, 1),                       // MbFlat
-    number(405, 1.0f),                  // MbVoicPr
-    number(455, 4.0f),                  // MbVoicB1
-    number(456, 7.0f),                  // MbVoicB2
-    number(406, 0.0f),                  // MbLckB12
-    flag(334, 1),                       // MbSteeOn
-    number(331, 0.3f),                  // MbSteep
-    flag(87, 0),                        // MbPost
-    flag(88, 0),                        // MbLinkAt
-    flag(89, 0),                        // MbLinkDc
-    number(93, 1.0f),                   // MbFiMax
-    number(94, 0.0007f),                // MbFiDow
-    number(95, 2.5f),                   // MbFiClp
-    number(320, 43.066406f),            // MbFrqB01
-    number(75, 1.0f),                   // MbEquB01
-    number(35, 6270.0f),                // MbMaxB01
-    number(45, 5e-5f),                  // MbUp_B01
-    number(55, 0.0004f),                // MbDowB01
-    number(65, 3.0f),                   // MbClpB01
-    number(321, 86.13281f),             // MbFrqB02
-    number(76, 1.0f),                   // MbEquB02
-    number(36, 7290.0f),                // MbMaxB02
-    number(46, 5e-5f),                  // MbUp_B02
-    number(56, 0.0004f),                // MbDowB02
-    number(66, 3.0f),                   // MbClpB02
-    number(322, 172.26562f),            // MbFrqB03
-    number(77, 1.0f),                   // MbEquB03
-    number(37, 7290.0f),                // MbMaxB03
-    number(47, 5e-5f),                  // MbUp_B03
-    number(57, 0.0004f),                // MbDowB03
-    number(67, 2.5f),                   // MbClpB03
-    number(323, 344.53125f),            // MbFrqB04
-    number(78, 1.0f),                   // MbEquB04
-    number(38, 7120.0f),                // MbMaxB04
-    number(48, 5e-5f),                  // MbUp_B04
-    number(58, 0.0004f),                // MbDowB04
-    number(68, 2.0f),                   // MbClpB04
-    number(324, 689.0625f),             // MbFrqB05
-    number(79, 1.0f),                   // MbEquB05
-    number(39, 7120.0f),                // MbMaxB05
-    number(49, 5e-5f),                  // MbUp_B05
-    number(59, 0.0004f),                // MbDowB05
-    number(69, 2.0f),                   // MbClpB05
-    number(325, 1378.125f),             // MbFrqB06
-    number(80, 1.0f),                   // MbEquB06
-    number(40, 6780.0f),                // MbMaxB06
-    number(50, 5e-5f),                  // MbUp_B06
-    number(60, 0.0004f),                // MbDowB06
-    number(70, 2.0f),                   // MbClpB06
-    number(326, 2756.25f),              // MbFrqB07
-    number(81, 1.0f),                   // MbEquB07
-    number(41, 5420.0f),                // MbMaxB07
-    number(51, 5e-5f),                  // MbUp_B07
-    number(61, 0.0004f),                // MbDowB07
-    number(71, 2.0f),                   // MbClpB07
-    number(327, 5512.5f),               // MbFrqB08
-    number(82, 1.0f),                   // MbEquB08
-    number(42, 3560.0f),                // MbMaxB08
-    number(52, 5e-5f),                  // MbUp_B08
-    number(62, 0.0004f),                // MbDowB08
-    number(72, 2.0f),                   // MbClpB08
-    number(328, 10000.0f),              // MbFrqB09
-    number(83, 1.0f),                   // MbEquB09
-    number(43, 2200.0f),                // MbMaxB09
-    number(53, 5e-5f),                  // MbUp_B09
-    number(63, 0.0004f),                // MbDowB09
-    number(73, 2.0f),                   // MbClpB09
-    number(329, 15000.0f),              // MbFrqB10
-    number(84, 1.0f),                   // MbEquB10
-    number(44, 1190.0f),                // MbMaxB10
-    number(54, 5e-5f),                  // MbUp_B10
-    number(64, 0.0004f),                // MbDowB10
-    number(74, 2.0f),                   // MbClpB10
 };
 
 constexpr PresetStep kMultibandCompressor5Z43_1009[] = {
@@ -4697,48 +4235,6 @@ constexpr PresetStep kZadozerEdovovuz2T_5003[] = {
     number(2240, 0.0f),                 // NDChSe
     text(2250, "Peak"),                 // NDDete
     number(2260, 4.0f),                 // NDLook
-    number(2241, 0.0f),                 // NDChSe
-    text(2251, "Peak"),                 // NDDete
-    number(2261, 0.7f),                 // NDLook
-    number(2242, 0.0f),                 // NDChSe
-    text(2252, "Peak"),                 // NDDete
-    number(2262, 0.5f),                 // NDLook
-    number(2621, 40.0f),                // NDRmsBS
-    number(2631, 1.5678f),              // NDPkBV
-    number(2641, 160.0f),               // NDPkBS
-    number(2651, 3.0f),                 // NDPkBP
-    number(2622, 36.577065f),           // NDRmsBS
-    number(2632, 1.5678f),              // NDPkBV
-    number(2642, 160.0f),               // NDPkBS
-    number(2652, 3.0f),                 // NDPkBP
-    number(2623, 17.572876f),           // NDRmsBS
-    number(2633, 1.5678f),              // NDPkBV
-    number(2643, 160.0f),               // NDPkBS
-    number(2653, 3.0f),                 // NDPkBP
-    number(2624, 8.89205f),             // NDRmsBS
-    number(2634, 1.5678f),              // NDPkBV
-    number(2644, 160.0f),               // NDPkBS
-    number(2654, 3.0f),                 // NDPkBP
-    number(2625, 5.013363f),            // NDRmsBS
-    number(2635, 1.5678f),              // NDPkBV
-    number(2645, 160.0f),               // NDPkBS
-    number(2655, 3.0f),                 // NDPkBP
-    number(2626, 3.2952678f),           // NDRmsBS
-    number(2636, 1.5678f),              // NDPkBV
-    number(2646, 160.0f),               // NDPkBS
-    number(2656, 3.0f),                 // NDPkBP
-    number(2627, 2.5877404f),           // NDRmsBS
-    number(2637, 1.5678f),              // NDPkBV
-    number(2647, 160.0f),               // NDPkBS
-    number(2657, 3.0f),                 // NDPkBP
-    number(2628, 2.2761297f),           // NDRmsBS
-    number(2638, 1.5678f),              // NDPkBV
-    number(2648, 160.0f),               // NDPkBS
-    number(2658, 3.0f),                 // NDPkBP
-    number(2629, 2.1381679f),           // NDRmsBS
-    number(2639, 1.5678f),              // NDPkBV
-    number(2649, 160.0f),               // NDPkBS
-    number(2659, 3.0f),                 // NDPkBP
 };
 
 constexpr PresetStep kPreCompressorM_5003[] = {
@@ -5268,7 +4764,8 @@ const PresetSegment body_1007_fm[] = {
     kZadozerEdovovuz2XpFoll1_062eMinus05, kZadozerEdovovuz2XpSmR0_4, kZadozerEdovovuz2XpSmR0_98,
     kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_5, kZadozerEdovovuz2XpRsLMul1_05,
     kZadozerEdovovuz2XpRsLMul0, kZadozerEdovovuz2XpRsLMul00041, kZadozerEdovovuz2XpRsLMul3_5,
-    kZadozerEdovovuz2L_1007_fm_1008_28001, kPhaseRotatorPrEnableOn, kPhaseRotatorPrEarlyOff,
+    kZadozerEdovovuz2XpSmL0_20208298, kZadozerEdovovuz2NDFlatV0_75,
+    kZadozerEdovovuz2NDChSe0NDLook0_9, kPhaseRotatorPrEnableOn, kPhaseRotatorPrEarlyOff,
     kPhaseEqualizerPhEqOnOnPhLookA1, kPreCompressorA_1007_fm_1008, kPreCompressorB_1007_fm,
     kPreCompressorC_1007_fm_1008, kPreCompressorD_1007_fm_1008_1009, kPreCompressorE_1007_fm,
     kPreCompressorF_1007_fm_1009, kPreCompressorG_1007_fm_1009_28001,
@@ -5287,7 +4784,8 @@ const PresetSegment body_1007_fm[] = {
     kMultibandCompressor3E_1007_fm_1008, kMultibandCompressor3F_1007_fm,
     kMultibandCompressor3G_1007_fm_1008_28001, kMultibandCompressor3H_1007_fm_1008_28001,
     kMultibandCompressor3I_1007_fm_28001, kMultibandCompressor3MbAtGa4,
-    kMultibandCompressor3M4AThres50V3, kMultibandCompressor3MbAtGa4_2,
+    kMultibandCompressor3Mb3FAOnOffV3, kMultibandCompressor3M4AThres50V3,
+    kMultibandCompressor3M4RThres50, kMultibandCompressor3MbAtGa4_2,
     kMultibandCompressor3J_1007_fm_1008_28001, kMultibandCompressor3K_1007_fm_1008_1009_28001,
     kMultibandCompressor3L_1007_fm_1009_28001, kMultibandCompressor3M_1007_fm_1008_1009_28001,
     kMultibandCompressor3N_1007_fm_1008_1009, kMb3SoundM4LPFS200,
@@ -5302,28 +4800,28 @@ const PresetSegment body_1007_fm[] = {
     kMultibandCompressor3Z31_1007_fm_1008_28001, kMultibandCompressor3Z32Mb3Look0,
     kMultibandCompressor3Z33MB3RmsBS21_902617, kMultibandCompressor3Z34MB3PkBV1_5678,
     kMultibandCompressorA, kMultibandCompressorB_1007_fm_1008_28001,
-    kMultibandCompressorF_1007_fm_28001, kMultibandCompressorC_1007_fm,
-    kMultibandCompressor5Mb5EnabOn, kMultibandCompressor5B_1007_fm,
-    kMultibandCompressor5C_1007_fm_1008, kMultibandCompressor5Mb5CoDoOff,
-    kMultibandCompressor5E_1007_fm_1008_1009, kMultibandCompressor5F_1007_fm_1008,
-    kMultibandCompressor5G_1007_fm_1008_1009_28001, kMultibandCompressor5H_1007_fm_1008_1009,
-    kMultibandCompressor5I_1007_fm_1008_1009_28001, kMultibandCompressor5J_1007_fm_1008_1009,
-    kMultibandCompressor5K_1007_fm_1008_1009_28001, kMultibandCompressor5L_1007_fm_1008_1009,
-    kMultibandCompressor5M_1007_fm_1008_1009_28001, kMultibandCompressor5N_1007_fm_1008_1009,
-    kMultibandCompressor5O_1007_fm_1008_1009_28001, kMultibandCompressor5P_1007_fm_1008_1009,
-    kMultibandCompressor5Q_1007_fm_1008_1009_28001, kMultibandCompressor5R_1007_fm_1008_1009,
-    kMultibandCompressor5S_1007_fm_1008_1009_28001, kMultibandCompressor5T_1007_fm_1008,
-    kMultibandCompressor5U_1007_fm_1008_1009_28001, kMultibandCompressor5V_1007_fm_1008,
-    kMultibandCompressor5W_1007_fm_1008_1009_28001, kMultibandCompressor5M5Ups5_625,
-    kMultibandCompressor5W_1007_fm_1008_1009_28001_2, kMultibandCompressor5X_1007_fm_1008_1009,
-    kMultibandCompressor5Y_1007_fm_1008_1009_28001, kMultibandCompressor5Z_1007_fm_28001,
-    kMultibandCompressor5Z26_1007_fm_1008_1009_28001, kMultibandCompressor5Z27_1007_fm_1008_1009,
-    kMultibandCompressor5Z28_1007_fm_1008, kMultibandCompressor5Z29_1007_fm_1008_28001,
-    kMultibandCompressor5Z30_1007_fm_1008_1009_28001, kMultibandCompressor5Z31_1007_fm_1008_28001,
-    kMultibandCompressor5Z32Mb5FB1, kMultibandCompressor5Z33_1007_fm_1008_1009,
-    kMultibandCompressor5Z34_1007_fm_1008_1009_28001, kMultibandCompressor5Mb5Steep32V3,
-    kMultibandCompressor5Z36_1007_fm_1008_1009_28001,
-    kMultibandCompressor5Z37_1007_fm_1008_1009_28001, kMultibandCompressor5Z38Mb5Coup0_061055545,
+    kMultibandCompressorF_1007_fm_28001, kMultibandCompressorMbClpB012_0671854,
+    kMultibandCompressorMbUp_B093_688eMinus05, kMultibandCompressor5Mb5EnabOn,
+    kMultibandCompressor5B_1007_fm, kMultibandCompressor5C_1007_fm_1008,
+    kMultibandCompressor5Mb5CoDoOff, kMultibandCompressor5E_1007_fm_1008_1009,
+    kMultibandCompressor5F_1007_fm_1008, kMultibandCompressor5G_1007_fm_1008_1009_28001,
+    kMultibandCompressor5H_1007_fm_1008_1009, kMultibandCompressor5I_1007_fm_1008_1009_28001,
+    kMultibandCompressor5J_1007_fm_1008_1009, kMultibandCompressor5K_1007_fm_1008_1009_28001,
+    kMultibandCompressor5L_1007_fm_1008_1009, kMultibandCompressor5M_1007_fm_1008_1009_28001,
+    kMultibandCompressor5N_1007_fm_1008_1009, kMultibandCompressor5O_1007_fm_1008_1009_28001,
+    kMultibandCompressor5P_1007_fm_1008_1009, kMultibandCompressor5Q_1007_fm_1008_1009_28001,
+    kMultibandCompressor5R_1007_fm_1008_1009, kMultibandCompressor5S_1007_fm_1008_1009_28001,
+    kMultibandCompressor5T_1007_fm_1008, kMultibandCompressor5U_1007_fm_1008_1009_28001,
+    kMultibandCompressor5V_1007_fm_1008, kMultibandCompressor5W_1007_fm_1008_1009_28001,
+    kMultibandCompressor5M5Ups5_625, kMultibandCompressor5W_1007_fm_1008_1009_28001_2,
+    kMultibandCompressor5X_1007_fm_1008_1009, kMultibandCompressor5Y_1007_fm_1008_1009_28001,
+    kMultibandCompressor5Z_1007_fm_28001, kMultibandCompressor5Mb5Dens1,
+    kMultibandCompressor5Z27_1007_fm_1008_1009, kMultibandCompressor5Z28_1007_fm_1008,
+    kMultibandCompressor5Z29_1007_fm_1008_28001, kMultibandCompressor5Z30_1007_fm_1008_1009_28001,
+    kMultibandCompressor5Z31_1007_fm_1008_28001, kMultibandCompressor5Z32Mb5FB1,
+    kMultibandCompressor5Z33_1007_fm_1008_1009, kMultibandCompressor5Z34_1007_fm_1008_1009_28001,
+    kMultibandCompressor5Mb5Steep32V3, kMultibandCompressor5Z36_1007_fm_1008_1009_28001,
+    kMultibandCompressor5Mb5Coup1V3, kMultibandCompressor5Z38Mb5Coup0_061055545,
     kMultibandCompressor5Mb5Coup1, kOutputFilterBpEnableOn, kOutputFilterB_1007_fm,
     kBassBoostA_1007_fm, kBassBoostB_1007_fm_28001, kSinglebandCompressor2A_1007_fm_28001,
     kSinglebandCompressor2B_1007_fm_1008_28001, kSinglebandCompressor2C_1007_fm_28001,
@@ -5356,7 +4854,8 @@ const PresetSegment body_1008[] = {
     kZadozerEdovovuz2XpFoll1_062eMinus05, kZadozerEdovovuz2XpSmR0_4, kZadozerEdovovuz2XpSmR0_98,
     kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_5, kZadozerEdovovuz2XpRsLMul1_05,
     kZadozerEdovovuz2XpRsLMul0, kZadozerEdovovuz2XpRsLMul00041, kZadozerEdovovuz2XpRsLMul3_5,
-    kZadozerEdovovuz2L_1007_fm_1008_28001, kPhaseRotatorPrEnableOn, kPhaseRotatorC_1008,
+    kZadozerEdovovuz2XpSmL0_20208298, kZadozerEdovovuz2NDFlatV0_75,
+    kZadozerEdovovuz2NDChSe0NDLook0_9, kPhaseRotatorPrEnableOn, kPhaseRotatorC_1008,
     kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressorA_1007_fm_1008, kPreCompressorH_1008,
     kPreCompressorC_1007_fm_1008, kPreCompressorD_1007_fm_1008_1009, kPreCompressorI_1008,
     kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorA_1007_fm_1008_1009_28001,
@@ -5374,11 +4873,12 @@ const PresetSegment body_1008[] = {
     kMultibandCompressor3Z37_1008, kMultibandCompressor3Z38_1008_28001,
     kMultibandCompressor3G_1007_fm_1008_28001, kMultibandCompressor3Z39_1008_28001,
     kMultibandCompressor3H_1007_fm_1008_28001, kMultibandCompressor3Z40_1008,
-    kMultibandCompressor3MbAtGa4, kMultibandCompressor3M4AThres50V3, kMultibandCompressor3MbAtGa4_2,
-    kMultibandCompressor3J_1007_fm_1008_28001, kMultibandCompressor3K_1007_fm_1008_1009_28001,
-    kMultibandCompressor3Z41_1008, kMultibandCompressor3M_1007_fm_1008_1009_28001,
-    kMultibandCompressor3N_1007_fm_1008_1009, kMb3SoundM4LPFS200,
-    kMultibandCompressor3P_1007_fm_1008, kMultibandCompressor3Z42_1008,
+    kMultibandCompressor3MbAtGa4, kMultibandCompressor3Mb3FAOnOffV3,
+    kMultibandCompressor3M4AThres50V3, kMultibandCompressor3M4RThres50,
+    kMultibandCompressor3MbAtGa4_2, kMultibandCompressor3J_1007_fm_1008_28001,
+    kMultibandCompressor3K_1007_fm_1008_1009_28001, kMultibandCompressor3Z41_1008,
+    kMultibandCompressor3M_1007_fm_1008_1009_28001, kMultibandCompressor3N_1007_fm_1008_1009,
+    kMb3SoundM4LPFS200, kMultibandCompressor3P_1007_fm_1008, kMultibandCompressor3Z42_1008,
     kMultibandCompressor3R_1007_fm_1008, kMultibandCompressor3S_1007_fm_1008_28001,
     kMultibandCompressor3Mb3Coup0Mb3Coup1, kMultibandCompressor3Mb3Coup0Mb3CoupAOn,
     kMultibandCompressor3V_1007_fm_1008, kMultibandCompressor3W_1007_fm_1008_28001,
@@ -5403,15 +4903,14 @@ const PresetSegment body_1008[] = {
     kMultibandCompressor5W_1007_fm_1008_1009_28001, kMultibandCompressor5M5Ups5_625,
     kMultibandCompressor5W_1007_fm_1008_1009_28001_2, kMultibandCompressor5X_1007_fm_1008_1009,
     kMultibandCompressor5Y_1007_fm_1008_1009_28001, kMultibandCompressor5Z41_1008_1009,
-    kMultibandCompressor5Z26_1007_fm_1008_1009_28001, kMultibandCompressor5Z27_1007_fm_1008_1009,
+    kMultibandCompressor5Mb5Dens1, kMultibandCompressor5Z27_1007_fm_1008_1009,
     kMultibandCompressor5Z28_1007_fm_1008, kMultibandCompressor5Z29_1007_fm_1008_28001,
     kMultibandCompressor5Z30_1007_fm_1008_1009_28001, kMultibandCompressor5Z31_1007_fm_1008_28001,
     kMultibandCompressor5Z32Mb5FB1, kMultibandCompressor5Z33_1007_fm_1008_1009,
     kMultibandCompressor5Z34_1007_fm_1008_1009_28001, kMultibandCompressor5Mb5Steep32V3,
-    kMultibandCompressor5Z36_1007_fm_1008_1009_28001,
-    kMultibandCompressor5Z37_1007_fm_1008_1009_28001, kMultibandCompressor5Z42Mb5Coup0,
-    kMultibandCompressor5Mb5Coup1, kOutputFilterBpEnableOn, kOutputFilterC_1008,
-    kBassBoostBbEnableOffBbDrive1_28, kSinglebandCompressor2L_1008,
+    kMultibandCompressor5Z36_1007_fm_1008_1009_28001, kMultibandCompressor5Mb5Coup1V3,
+    kMultibandCompressor5Z42Mb5Coup0, kMultibandCompressor5Mb5Coup1, kOutputFilterBpEnableOn,
+    kOutputFilterC_1008, kBassBoostBbEnableOffBbDrive1_28, kSinglebandCompressor2L_1008,
     kSinglebandCompressor2B_1007_fm_1008_28001, kSinglebandCompressor2M_1008,
     kSinglebandCompressor2S3RThres50, kSinglebandCompressor2N_1008,
     kSinglebandCompressor2F_1007_fm_1008_28001, kSinglebandCompressor2G_1007_fm_1008_1009_28001,
@@ -5436,7 +4935,8 @@ const PresetSegment body_1009[] = {
     kDeclipperI, kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOnDLPrEff2,
     kNoiseGateNoisEnabOnV2, kNoiseGateG_1009, kNoiseGateC_1007_fm_1008_1009_28001, kNoiseGateH_1009,
     kFmHissFmHiEnabOffV2, kFmHissFmHiHiMe7_5021214, kCommonLevelsMainPreA12_91,
-    kZadozerEdovovuz2N_1009, kZadozerEdovovuz2XpRsLMul3_2, kPhaseRotatorD_1009,
+    kZadozerEdovovuz2N_1009, kZadozerEdovovuz2XpRsLMul3_2, kZadozerEdovovuz2XpSmR0_17396016,
+    kZadozerEdovovuz2Mb3Frq087388_104, kZadozerEdovovuz2NDDetePeak, kPhaseRotatorD_1009,
     kPhaseEqualizerC_1009, kPreCompressorJ_1009, kPreCompressorD_1007_fm_1008_1009,
     kPreCompressorK_1009, kPreCompressorF_1007_fm_1009, kPreCompressorG_1007_fm_1009_28001,
     kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorA_1007_fm_1008_1009_28001,
@@ -5447,17 +4947,19 @@ const PresetSegment body_1009[] = {
     kStereoDelayD_1007_fm_1008_1009, kStereoDelayH_1009, kStereoDelayStDlMETH4eMinus05,
     kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOn, kEqualizerD_1009, kDovoDuzeE_1009,
     kDovoDuzeF_1009_28001, kDovoDuzeG_1009, kDovoDuzeBiy2LPPF4, kMultibandCompressor3Z44_1009_28001,
-    kMultibandCompressor3Z45_1009, kMultibandCompressor3Z46_1009_5003,
-    kMultibandCompressor3Z47_1009, kMultibandCompressor3Z48_1009_5003,
-    kMultibandCompressor3Z49_1009, kMultibandCompressor3Z50_1009_5003,
-    kMultibandCompressor3Z51_1009, kMultibandCompressor3K_1007_fm_1008_1009_28001,
-    kMultibandCompressor3L_1007_fm_1009_28001, kMultibandCompressor3M_1007_fm_1008_1009_28001,
-    kMultibandCompressor3N_1007_fm_1008_1009, kMb3SoundM4LPFS200, kMultibandCompressor3Z52_1009,
-    kMultibandCompressor3Z53_1009_28001, kMultibandCompressor3Z54_1009,
-    kMultibandCompressor3Z27_1007_fm_1008_1009_28001, kMultibandCompressor3Z55_1009,
-    kMultibandCompressor3Z56_1009_5003, kMultibandCompressor3Z32Mb3Look0,
-    kMultibandCompressor3Z57_1009, kMultibandCompressor3Z34MB3PkBV1_5678, kMultibandCompressorA,
-    kMultibandCompressorD_1009_5003, kMultibandCompressor5Z43_1009,
+    kMultibandCompressor3Z45_1009, kMultibandCompressor3Mb3Thre9113_839,
+    kMultibandCompressor3MB3Spri0, kMultibandCompressor3Z47_1009,
+    kMultibandCompressor3Z48_1009_5003, kMultibandCompressor3Z49_1009,
+    kMultibandCompressor3Z50_1009_5003, kMultibandCompressor3M4AThres1V2,
+    kMultibandCompressor3K_1007_fm_1008_1009_28001, kMultibandCompressor3L_1007_fm_1009_28001,
+    kMultibandCompressor3M_1007_fm_1008_1009_28001, kMultibandCompressor3N_1007_fm_1008_1009,
+    kMb3SoundM4LPFS200, kMultibandCompressor3Z52_1009, kMultibandCompressor3Z53_1009_28001,
+    kMultibandCompressor3Z54_1009, kMultibandCompressor3Z27_1007_fm_1008_1009_28001,
+    kMultibandCompressor3Z55_1009, kMultibandCompressor3Z56_1009_5003,
+    kMultibandCompressor3Z32Mb3Look0, kMultibandCompressor3Z57_1009,
+    kMultibandCompressor3Z34MB3PkBV1_5678, kMultibandCompressorA, kMultibandCompressorD_1009_5003,
+    kMultibandCompressorMbEnClipOn, kMultibandCompressorMbLinkAtOff,
+    kMultibandCompressorMbUp_B095eMinus5, kMultibandCompressor5Z43_1009,
     kMultibandCompressor5Z44_1009_28001, kMultibandCompressor5Mb5CoDoOff,
     kMultibandCompressor5E_1007_fm_1008_1009, kMultibandCompressor5Z45Si2Dwn1_8000001,
     kMultibandCompressor5G_1007_fm_1008_1009_28001, kMultibandCompressor5H_1007_fm_1008_1009,
@@ -5471,12 +4973,12 @@ const PresetSegment body_1009[] = {
     kMultibandCompressor5W_1007_fm_1008_1009_28001, kMultibandCompressor5M5Ups5_625,
     kMultibandCompressor5W_1007_fm_1008_1009_28001_2, kMultibandCompressor5X_1007_fm_1008_1009,
     kMultibandCompressor5Y_1007_fm_1008_1009_28001, kMultibandCompressor5Z41_1008_1009,
-    kMultibandCompressor5Z26_1007_fm_1008_1009_28001, kMultibandCompressor5Z27_1007_fm_1008_1009,
+    kMultibandCompressor5Mb5Dens1, kMultibandCompressor5Z27_1007_fm_1008_1009,
     kMultibandCompressor5Z48_1009, kMultibandCompressor5Z30_1007_fm_1008_1009_28001,
     kMultibandCompressor5Z49_1009, kMultibandCompressor5Z32Mb5FB1,
     kMultibandCompressor5Z33_1007_fm_1008_1009, kMultibandCompressor5Z34_1007_fm_1008_1009_28001,
     kMultibandCompressor5Mb5Steep32V3, kMultibandCompressor5Z36_1007_fm_1008_1009_28001,
-    kMb5SpectralBalanceMb5SBCOnOff, kMultibandCompressor5Z37_1007_fm_1008_1009_28001,
+    kMb5SpectralBalanceMb5SBCOnOff, kMultibandCompressor5Mb5Coup1V3,
     kMultibandCompressor5Z42Mb5Coup0, kMultibandCompressor5Mb5Coup1, kOutputFilterBpEnableOn,
     kOutputFilterD_1009, kBassBoostBbEnableOffBbDrive1, kSinglebandCompressor2P_1009,
     kSinglebandCompressor2G_1007_fm_1008_1009_28001, kSinglebandCompressor2Q_1009,
@@ -5506,9 +5008,10 @@ const PresetSegment body_28001[] = {
     kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_13, kZadozerEdovovuz2XpFoll1_062eMinus05,
     kZadozerEdovovuz2XpSmR0_4, kZadozerEdovovuz2XpSmR0_98, kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_5,
     kZadozerEdovovuz2XpRsLMul1_05, kZadozerEdovovuz2XpRsLMul0, kZadozerEdovovuz2XpRsLMul00041,
-    kZadozerEdovovuz2XpRsLMul3_5, kZadozerEdovovuz2L_1007_fm_1008_28001, kPhaseRotatorPrEnableOn,
-    kPhaseRotatorPrEarlyOff, kPhaseEqualizerPhEqOnOffPhEqPeqKPhaseEqualizerBass124,
-    kPreCompressorL_28001, kPreCompressorG_1007_fm_1009_28001, kPreCompressorBassAbEnabOffAbRelMax2,
+    kZadozerEdovovuz2XpRsLMul3_5, kZadozerEdovovuz2XpSmL0_20208298, kZadozerEdovovuz2NDFlatV0_75,
+    kZadozerEdovovuz2NDChSe0NDLook0_9, kPhaseRotatorPrEnableOn, kPhaseRotatorPrEarlyOff,
+    kPhaseEqualizerPhEqOnOffPhEqPeqKPhaseEqualizerBass124, kPreCompressorL_28001,
+    kPreCompressorG_1007_fm_1009_28001, kPreCompressorBassAbEnabOffAbRelMax2,
     kPostAgcCompressorA_1007_fm_1008_1009_28001, kPostAgcCompressorK_1009_28001,
     kPostAgcCompressorN_28001, kPostAgcCompressorC_1007_fm_1008_28001, kPostAgcCompressorO_28001,
     kPostAgcCompressorE_1007_fm_1008_28001, kPostAgcCompressorP_28001,
@@ -5523,7 +5026,8 @@ const PresetSegment body_28001[] = {
     kMultibandCompressor3Z38_1008_28001, kMultibandCompressor3G_1007_fm_1008_28001,
     kMultibandCompressor3Z39_1008_28001, kMultibandCompressor3H_1007_fm_1008_28001,
     kMultibandCompressor3I_1007_fm_28001, kMultibandCompressor3MbAtGa4,
-    kMultibandCompressor3M4AThres50V3, kMultibandCompressor3MbAtGa4_2,
+    kMultibandCompressor3Mb3FAOnOffV3, kMultibandCompressor3M4AThres50V3,
+    kMultibandCompressor3M4RThres50, kMultibandCompressor3MbAtGa4_2,
     kMultibandCompressor3J_1007_fm_1008_28001, kMultibandCompressor3K_1007_fm_1008_1009_28001,
     kMultibandCompressor3L_1007_fm_1009_28001, kMultibandCompressor3M_1007_fm_1008_1009_28001,
     kMultibandCompressor3Z60_28001, kMb3SoundM4LPFS200, kMultibandCompressor3Z61_28001,
@@ -5553,12 +5057,12 @@ const PresetSegment body_28001[] = {
     kMultibandCompressor5W_1007_fm_1008_1009_28001, kMultibandCompressor5M5Ups5_625,
     kMultibandCompressor5W_1007_fm_1008_1009_28001_2, kMultibandCompressor5Z61_28001,
     kMultibandCompressor5Y_1007_fm_1008_1009_28001, kMultibandCompressor5Z_1007_fm_28001,
-    kMultibandCompressor5Z26_1007_fm_1008_1009_28001, kMultibandCompressor5Z62_28001,
+    kMultibandCompressor5Mb5Dens1, kMultibandCompressor5Z62_28001,
     kMultibandCompressor5Z29_1007_fm_1008_28001, kMultibandCompressor5Z30_1007_fm_1008_1009_28001,
     kMultibandCompressor5Z31_1007_fm_1008_28001, kMultibandCompressor5Z32Mb5FB1,
     kMultibandCompressor5Z63_28001, kMultibandCompressor5Z34_1007_fm_1008_1009_28001,
     kMultibandCompressor5Z64_28001, kMultibandCompressor5Z36_1007_fm_1008_1009_28001,
-    kMb5SpectralBalanceMb5SBCOnOff, kMultibandCompressor5Z37_1007_fm_1008_1009_28001,
+    kMb5SpectralBalanceMb5SBCOnOff, kMultibandCompressor5Mb5Coup1V3,
     kMultibandCompressor5Z42Mb5Coup0, kMultibandCompressor5Mb5Coup1, kDeravovuVorez_28001,
     kOutputFilterBpEnableOnBpHigFrq20, kBassBoostE_28001, kBassBoostB_1007_fm_28001,
     kSinglebandCompressor2A_1007_fm_28001, kSinglebandCompressor2B_1007_fm_1008_28001,
@@ -5580,26 +5084,32 @@ const PresetSegment body_28001[] = {
 };
 
 const PresetSegment body_5003[] = {
-    kFMTransmitterE_5003, kBS412O_5003, kBS412B, kSinglebandCompressor412Up2_2565eMinus05, kBs412B412Dow3,
-    kBs412B412Head0_15, kBS412I_1008_1009_5003, kBS412F_1007_fm_1008_28001_5003, kBS412P_5003,
-    kCommonZ41_5003, kDeclipperL_5003, kDeclipperC, kDeclipperM_5003, kDeclipperG, kDeclipperN_5003,
-    kDeclipperI, kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateJ_5003, kFmHissFmHiEnabOffV2, kFmHissFmHiHiMe7_5, kZadozerEdovovuz2O_5003,
+    kFMTransmitterE_5003, kBS412O_5003, kBS412B, kSinglebandCompressor412Up2_2565eMinus05,
+    kBs412B412Dow3, kBs412B412Head0_15, kBS412I_1008_1009_5003, kBS412F_1007_fm_1008_28001_5003,
+    kBS412P_5003, kCommonZ41_5003, kDeclipperL_5003, kDeclipperC, kDeclipperM_5003, kDeclipperG,
+    kDeclipperN_5003, kDeclipperI, kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateJ_5003,
+    kFmHissFmHiEnabOffV2, kFmHissFmHiHiMe7_5, kZadozerEdovovuz2O_5003,
     kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_13, kZadozerEdovovuz2XpFoll1eMinus05,
-    kZadozerEdovovuz2XpSmR0_4, kZadozerEdovovuz2XpSmR1,
-    kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_5, kZadozerEdovovuz2XpRsLMul1,
-    kZadozerEdovovuz2XpRsLMul0, kZadozerEdovovuz2XpRsLMul0004,
-    kZadozerEdovovuz2XpRsLMul3_5, kZadozerEdovovuz2T_5003, kPreCompressorM_5003,
-    kPreCompressorBassAbEnabOffAbRmPA1, kPostAgcCompressorR_5003, kPostAgcCompressorI, kPostAgcCompressorS_5003,
-    kStereoJ_5003, kStereoE_1007_fm_1008_28001_5003, kStereoF, kStereoDelayStDlOnOnV2, kStereoDelayJ_5003, kChannelDelayStAzFakeOffStAzChan0,
-    kEqualizerEqOnOff, kMultibandCompressor3Z73_5003, kMultibandCompressor3Z46_1009_5003,
-    kMultibandCompressor3Z74_5003, kMultibandCompressor3Z48_1009_5003, kMultibandCompressor3Z75_5003,
-    kMultibandCompressor3Z50_1009_5003, kMultibandCompressor3Z76_5003, kMultibandCompressor3Z56_1009_5003,
-    kMultibandCompressor3Z32Mb3Look0, kMultibandCompressor3Z68_28001_5003, kMultibandCompressor3Z77_5003,
-    kMultibandCompressor3Z70_28001_5003, kMultibandCompressor3Z78_5003, kMultibandCompressor3Z72_28001_5003,
-    kMultibandCompressor3Z34MB3PkBV1_5678, kMultibandCompressorA, kMultibandCompressorD_1009_5003, kOutputFilterF_5003,
-    kBassBoostF_5003, kPhaseRotatorE_5003, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kSinglebandCompressor2T_5003,
-    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn, kLossyCompressionOutputOptimizationG_5003,
-    kLossyCompressionOutputOptimizationLoTime15, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommonLdEnabOn, kCommonZ42_5003,
+    kZadozerEdovovuz2XpSmR0_4, kZadozerEdovovuz2XpSmR1, kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_5,
+    kZadozerEdovovuz2XpRsLMul1, kZadozerEdovovuz2XpRsLMul0, kZadozerEdovovuz2XpRsLMul0004,
+    kZadozerEdovovuz2XpRsLMul3_5, kZadozerEdovovuz2T_5003, kZadozerEdovovuz2NDChSe0V2,
+    kPreCompressorM_5003, kPreCompressorBassAbEnabOffAbRmPA1, kPostAgcCompressorR_5003,
+    kPostAgcCompressorI, kPostAgcCompressorS_5003, kStereoJ_5003, kStereoE_1007_fm_1008_28001_5003,
+    kStereoF, kStereoDelayStDlOnOnV2, kStereoDelayJ_5003, kChannelDelayStAzFakeOffStAzChan0,
+    kEqualizerEqOnOff, kMultibandCompressor3Z73_5003, kMultibandCompressor3MB3Spri0,
+    kMultibandCompressor3Z74_5003, kMultibandCompressor3Z48_1009_5003,
+    kMultibandCompressor3Z75_5003, kMultibandCompressor3Z50_1009_5003,
+    kMultibandCompressor3Z76_5003, kMultibandCompressor3Z56_1009_5003,
+    kMultibandCompressor3Z32Mb3Look0, kMultibandCompressor3Z68_28001_5003,
+    kMultibandCompressor3Z77_5003, kMultibandCompressor3Z70_28001_5003,
+    kMultibandCompressor3Z78_5003, kMultibandCompressor3Z72_28001_5003,
+    kMultibandCompressor3Z34MB3PkBV1_5678, kMultibandCompressorA, kMultibandCompressorD_1009_5003,
+    kMultibandCompressorMbEnClipOn, kMultibandCompressorMbLinkAtOff,
+    kMultibandCompressorMbUp_B095eMinus5, kOutputFilterF_5003, kBassBoostF_5003,
+    kPhaseRotatorE_5003, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kSinglebandCompressor2T_5003,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationG_5003, kLossyCompressionOutputOptimizationLoTime15,
+    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommonLdEnabOn, kCommonZ42_5003,
 };
 
 }  // namespace vantrel::body_tables

@@ -117,163 +117,6 @@ constexpr PresetStep kZadozerEdovovuz2_11001[] = {
     number(2272, 0.8f),                 // XpMult
 };
 
-constexpr PresetStep kZadozerEdovovuz2_11001_2[] = {
-    text(2346, "0.0062"),               // XpRsLMul
-    number(2356, 2.7f),                 // XpRsLMul
-    number(2446, 3.5f),                 // XpRsLMul
-    flag(2317, 1),                      // Si2Diff
-    number(2327, 1.0f),                 // XpRsLMul
-    number(2337, 0.0f),                 // XpRsLMul
-    text(2347, "0.0044"),               // XpRsLMul
-    number(2357, 2.5f),                 // XpRsLMul
-    number(2447, 3.5f),                 // XpRsLMul
-    flag(2318, 1),                      // Si2Diff
-    number(2328, 1.0f),                 // XpRsLMul
-    number(2338, 0.0f),                 // XpRsLMul
-    text(2348, "0.004"),                // XpRsLMul
-    number(2358, 2.4f),                 // XpRsLMul
-    number(2448, 3.5f),                 // XpRsLMul
-    flag(2319, 1),                      // Si2Diff
-    number(2329, 1.0f),                 // XpRsLMul
-    number(2339, 0.0f),                 // XpRsLMul
-    text(2349, "0.0032"),               // XpRsLMul
-    number(2359, 2.3f),                 // XpRsLMul
-    number(2449, 3.5f),                 // XpRsLMul
-    flag(2320, 1),                      // Si2Diff
-    number(2330, 1.0f),                 // XpRsLMul
-    number(2340, 0.0f),                 // XpRsLMul
-    text(2350, "0.0028"),               // XpRsLMul
-    number(2360, 2.1f),                 // XpRsLMul
-    number(2450, 3.5f),                 // XpRsLMul
-    flag(2321, 1),                      // Si2Diff
-    number(2331, 1.0f),                 // XpRsLMul
-    number(2341, 0.0f),                 // XpRsLMul
-    text(2351, "0.0024"),               // XpRsLMul
-    number(2361, 1.9f),                 // XpRsLMul
-    number(2451, 3.3f),                 // XpRsLMul
-    flag(2322, 1),                      // Si2Diff
-    number(2332, 1.0f),                 // XpRsLMul
-    number(2342, 0.0f),                 // XpRsLMul
-    text(2352, "0.0018"),               // XpRsLMul
-    number(2362, 1.7f),                 // XpRsLMul
-    number(2452, 2.9f),                 // XpRsLMul
-    number(2364, 0.15f),                // XpSmL
-    number(2374, 0.01f),                // XpSmR
-    number(2365, 0.3f),                 // XpSmL
-    number(2375, 0.02f),                // XpSmR
-    number(2366, 0.4f),                 // XpSmL
-    number(2376, 0.03f),                // XpSmR
-    number(2367, 0.5f),                 // XpSmL
-    number(2377, 0.04f),                // XpSmR
-    number(2368, 0.6f),                 // XpSmL
-    number(2378, 0.05f),                // XpSmR
-    number(2369, 0.7f),                 // XpSmL
-    number(2379, 0.06f),                // XpSmR
-    number(2370, 0.8f),                 // XpSmL
-    number(2380, 0.07f),                // XpSmR
-    number(2371, 0.85f),                // XpSmL
-    number(2381, 0.08f),                // XpSmR
-    number(2372, 0.9f),                 // XpSmL
-    number(2382, 0.09f),                // XpSmR
-    number(2204, 40.0f),                // Mb3Frq01
-    number(2224, 32.0f),                // Mb3Steep
-    number(2759, 0.75f),                // NDFlatV
-    number(2205, 130.0f),               // Mb3Frq02
-    number(2215, 32.0f),                // Mb3Steep
-    number(2225, 32.0f),                // Mb3Steep
-    number(2760, 0.75f),                // NDFlatV
-    number(2206, 330.0f),               // Mb3Frq03
-    number(2216, 32.0f),                // Mb3Steep
-    number(2226, 32.0f),                // Mb3Steep
-    number(2761, 0.75f),                // NDFlatV
-    number(2207, 860.0f),               // Mb3Frq04
-    number(2217, 32.0f),                // Mb3Steep
-    number(2227, 32.0f),                // Mb3Steep
-    number(2762, 0.75f),                // NDFlatV
-    number(2208, 2240.0f),              // Mb3Frq05
-    number(2218, 32.0f),                // Mb3Steep
-    number(2228, 32.0f),                // Mb3Steep
-    number(2763, 0.75f),                // NDFlatV
-    number(2209, 5800.0f),              // Mb3Frq06
-    number(2219, 32.0f),                // Mb3Steep
-    number(2229, 32.0f),                // Mb3Steep
-    number(2764, 0.75f),                // NDFlatV
-    number(2210, 15000.0f),             // Mb3Frq07
-    number(2220, 32.0f),                // Mb3Steep
-    number(2230, 32.0f),                // Mb3Steep
-    number(2765, 0.75f),                // NDFlatV
-    number(2211, 18000.0f),             // Mb3Frq08
-    number(2221, 32.0f),                // Mb3Steep
-    number(2231, 32.0f),                // Mb3Steep
-    number(2766, 0.75f),                // NDFlatV
-    number(2212, 21000.0f),             // Mb3Frq09
-    number(2222, 32.0f),                // Mb3Steep
-    number(2767, 0.75f),                // NDFlatV
-    number(2234, 0.0f),                 // NDChSe
-    text(2244, "Peak"),                 // NDDete
-    number(2254, 4.0f),                 // NDLook
-    number(2235, 0.0f),                 // NDChSe
-    text(2245, "Peak"),                 // NDDete
-    number(2255, 3.0f),                 // NDLook
-    number(2236, 0.0f),                 // NDChSe
-    text(2246, "Peak"),                 // NDDete
-    number(2256, 2.5f),                 // NDLook
-    number(2237, 0.0f),                 // NDChSe
-    text(2247, "Peak"),                 // NDDete
-    number(2257, 2.0f),                 // NDLook
-    number(2238, 0.0f),                 // NDChSe
-    text(2248, "Peak"),                 // NDDete
-    number(2258, 1.5f),                 // NDLook
-    number(2239, 0.0f),                 // NDChSe
-    text(2249, "Peak"),                 // NDDete
-    number(2259, 1.2f),                 // NDLook
-    number(2240, 0.0f),                 // NDChSe
-    text(2250, "Peak"),                 // NDDete
-    number(2260, 0.9f),                 // NDLook
-    number(2241, 0.0f),                 // NDChSe
-    text(2251, "Peak"),                 // NDDete
-    number(2261, 0.7f),                 // NDLook
-    number(2242, 0.0f),                 // NDChSe
-    text(2252, "Peak"),                 // NDDete
-    number(2262, 0.5f),                 // NDLook
-    number(2621, 40.0f),                // NDRmsBS
-    number(2631, 1.5678f),              // NDPkBV
-    number(2641, 160.0f),               // NDPkBS
-    number(2651, 3.0f),                 // NDPkBP
-    number(2622, 21.902617f),           // NDRmsBS
-    number(2632, 1.5678f),              // NDPkBV
-    number(2642, 160.0f),               // NDPkBS
-    number(2652, 3.0f),                 // NDPkBP
-    number(2623, 9.8404255f),           // NDRmsBS
-    number(2633, 1.5678f),              // NDPkBV
-    number(2643, 160.0f),               // NDPkBS
-    number(2653, 3.0f),                 // NDPkBP
-    number(2624, 5.0085354f),           // NDRmsBS
-    number(2634, 1.5678f),              // NDPkBV
-    number(2644, 160.0f),               // NDPkBS
-    number(2654, 3.0f),                 // NDPkBP
-    number(2625, 3.1550627f),           // NDRmsBS
-    number(2635, 1.5678f),              // NDPkBV
-    number(2645, 160.0f),               // NDPkBS
-    number(2655, 3.0f),                 // NDPkBP
-    number(2626, 2.446093f),            // NDRmsBS
-    number(2636, 1.5678f),              // NDPkBV
-    number(2646, 160.0f),               // NDPkBS
-    number(2656, 3.0f),                 // NDPkBP
-    number(2627, 2.1724894f),           // NDRmsBS
-    number(2637, 1.5678f),              // NDPkBV
-    number(2647, 160.0f),               // NDPkBS
-    number(2657, 3.0f),                 // NDPkBP
-    number(2628, 2.1437411f),           // NDRmsBS
-    number(2638, 1.5678f),              // NDPkBV
-    number(2648, 160.0f),               // NDPkBS
-    number(2658, 3.0f),                 // NDPkBP
-    number(2629, 2.1232066f),           // NDRmsBS
-    number(2639, 1.5678f),              // NDPkBV
-    number(2649, 160.0f),               // NDPkBS
-    number(2659, 3.0f),                 // NDPkBP
-};
-
 constexpr PresetStep kPhaseRotator_11001[] = {
     flag(257, 1),                       // PrEnable
     flag(2455, 0),                      // PrEarly
@@ -569,59 +412,6 @@ constexpr PresetStep kMultibandCompressor3_11001[] = {
 };
 
 constexpr PresetStep kMultibandCompressor3_11001_2[] = {
-    flag(3647, 0),                      // M4LBC
-    number(3598, 4.0f),                 // M4LTIME
-    flag(3648, 0),                      // M4LBC
-    number(3599, 4.0f),                 // M4LTIME
-    flag(3649, 0),                      // M4LBC
-    number(3600, 4.0f),                 // M4LTIME
-    flag(3650, 0),                      // M4LBC
-    number(3601, 4.0f),                 // M4LTIME
-    flag(3651, 0),                      // M4LBC
-    number(3602, 4.0f),                 // M4LTIME
-    flag(3652, 0),                      // M4LBC
-    number(3603, 4.0f),                 // M4LTIME
-    flag(3653, 0),                      // M4LBC
-    number(3604, 4.0f),                 // M4LTIME
-    flag(3654, 0),                      // M4LBC
-    number(3605, 4.0f),                 // M4LTIME
-    flag(3655, 0),                      // M4LBC
-    number(3151, 1.0f),                 // M4Peak
-    flag(3131, 0),                      // M4B1770
-    number(3171, 0.0f),                 // M4Ahead
-    number(3161, 200.0f),               // M4LPFS
-    number(3152, 1.0f),                 // M4Peak
-    flag(3132, 0),                      // M4B1770
-    number(3172, 0.0f),                 // M4Ahead
-    number(3162, 200.0f),               // M4LPFS
-    number(3153, 1.0f),                 // M4Peak
-    flag(3133, 0),                      // M4B1770
-    number(3173, 0.0f),                 // M4Ahead
-    number(3163, 200.0f),               // M4LPFS
-    number(3154, 1.0f),                 // M4Peak
-    flag(3134, 0),                      // M4B1770
-    number(3174, 0.0f),                 // M4Ahead
-    number(3164, 200.0f),               // M4LPFS
-    number(3155, 1.0f),                 // M4Peak
-    flag(3135, 0),                      // M4B1770
-    number(3175, 0.0f),                 // M4Ahead
-    number(3165, 200.0f),               // M4LPFS
-    number(3156, 1.0f),                 // M4Peak
-    flag(3136, 0),                      // M4B1770
-    number(3176, 0.0f),                 // M4Ahead
-    number(3166, 200.0f),               // M4LPFS
-    number(3157, 1.0f),                 // M4Peak
-    flag(3137, 0),                      // M4B1770
-    number(3177, 0.0f),                 // M4Ahead
-    number(3167, 200.0f),               // M4LPFS
-    number(3158, 1.0f),                 // M4Peak
-    flag(3138, 0),                      // M4B1770
-    number(3178, 0.0f),                 // M4Ahead
-    number(3168, 200.0f),               // M4LPFS
-    number(3159, 1.0f),                 // M4Peak
-    flag(3139, 0),                      // M4B1770
-    number(3179, 0.0f),                 // M4Ahead
-    number(3169, 200.0f),               // M4LPFS
     number(993, 32.0f),                 // Mb3Steep
     number(2771, 0.75f),                // Mb3FlatV
     number(994, 32.0f),                 // Mb3Steep
@@ -707,47 +497,9 @@ constexpr PresetStep kMultibandCompressor3_11001_2[] = {
     number(2933, 0.0f),                 // Mb3Coup
     number(2934, 0.0f),                 // Mb3Coup
     number(2935, 0.0f),                 // Mb3Coup
-    number(2936, 1.0f),                 // Mb3Coup
-    number(2937, 0.0f),                 // Mb3Coup
-    number(2938, 0.0f),                 // Mb3Coup
-    number(2939, 0.0f),                 // Mb3Coup
-    flag(2986, 1),                      // Mb3CoupA
-    flag(2996, 1),                      // Mb3CoupN
-    number(2941, 0.0f),                 // Mb3Coup
-    number(2942, 0.0f),                 // Mb3Coup
-    number(2943, 0.0f),                 // Mb3Coup
-    number(2944, 0.0f),                 // Mb3Coup
-    number(2945, 0.0f),                 // Mb3Coup
-    number(2946, 0.0f),                 // Mb3Coup
-    number(2947, 1.0f),                 // Mb3Coup
-    number(2948, 0.0f),                 // Mb3Coup
-    number(2949, 0.0f),                 // Mb3Coup
-    flag(2987, 1),                      // Mb3CoupA
-    flag(2997, 1),                      // Mb3CoupN
-    number(2951, 0.0f),                 // Mb3Coup
-    number(2952, 0.0f),                 // Mb3Coup
-    number(2953, 0.0f),                 // Mb3Coup
-    number(2954, 0.0f),                 // Mb3Coup
-    number(2955, 0.0f),                 // Mb3Coup
-    number(2956, 0.0f),                 // Mb3Coup
-    number(2957, 0.0f),                 // Mb3Coup
-    number(2958, 1.0f),                 // Mb3Coup
-    number(2959, 0.0f),                 // Mb3Coup
-    flag(2988, 1),                      // Mb3CoupA
-    flag(2998, 1),                      // Mb3CoupN
-    number(2961, 0.0f),                 // Mb3Coup
-    number(2962, 0.0f),                 // Mb3Coup
-    number(2963, 0.0f),                 // Mb3Coup
-    number(2964, 0.0f),                 // Mb3Coup
-    number(2965, 0.0f),                 // Mb3Coup
-    number(2966, 0.0f),                 // Mb3Coup
-    number(2967, 0.0f),                 // Mb3Coup
-    number(2968, 0.0f),                 // Mb3Coup
-    number(2969, 1.0f),                 // Mb3Coup
-    flag(2989, 1),                      // Mb3CoupA
-    flag(2999, 1),                      // Mb3CoupN
-    number(853, 0.0f),                  // Mb3ChSe
-    text(873, "Peak"),                  // Mb3Dete
+};
+
+constexpr PresetStep kMultibandCompressor3_11001_2_2[] = {
     number(883, 1.0f),                  // Mb3FB
     number(1867, 0.0f),                 // Mb3Look
     number(2507, 0.0025f),              // Mb3LimD
@@ -936,69 +688,6 @@ constexpr PresetStep kMultibandCompressor5_11001[] = {
     number(3204, 0.0f),                 // Mb5L2_1
     number(3205, 0.0f),                 // Mb5LN2N1
     number(3206, 0.0f),                 // Mb5LN1N
-    number(3207, 40.0f),                // Mb5Frq01
-    number(3217, 1.8000001f),           // Si2Dwn
-    number(3227, 50.0f),                // M4AThres
-    flag(3766, 1),                      // M5NSlAuA
-    number(3237, 1.0f),                 // M4NSlowA
-    number(3247, 0.1f),                 // M4ASlow
-    number(3257, 0.05f),                // M4ATSpd
-    number(3208, 130.0f),               // Mb5Frq02
-    number(3218, 1.2f),                 // Si2Dwn
-    number(3228, 50.0f),                // M4AThres
-    flag(3767, 1),                      // M5NSlAuA
-    number(3238, 1.0f),                 // M4NSlowA
-    number(3248, 0.1f),                 // M4ASlow
-    number(3258, 0.05f),                // M4ATSpd
-    number(3209, 330.0f),               // Mb5Frq03
-    number(3219, 0.6f),                 // Si2Dwn
-    number(3229, 50.0f),                // M4AThres
-    flag(3768, 1),                      // M5NSlAuA
-    number(3239, 1.0f),                 // M4NSlowA
-    number(3249, 0.1f),                 // M4ASlow
-    number(3259, 0.05f),                // M4ATSpd
-    number(3210, 860.0f),               // Mb5Frq04
-    number(3220, 0.6f),                 // Si2Dwn
-    number(3230, 50.0f),                // M4AThres
-    flag(3769, 1),                      // M5NSlAuA
-    number(3240, 1.0f),                 // M4NSlowA
-    number(3250, 0.1f),                 // M4ASlow
-    number(3260, 0.05f),                // M4ATSpd
-    number(3211, 2240.0f),              // Mb5Frq05
-    number(3221, 0.6f),                 // Si2Dwn
-    number(3231, 50.0f),                // M4AThres
-    flag(3770, 1),                      // M5NSlAuA
-    number(3241, 1.0f),                 // M4NSlowA
-    number(3251, 0.1f),                 // M4ASlow
-    number(3261, 0.05f),                // M4ATSpd
-    number(3212, 5800.0f),              // Mb5Frq06
-    number(3222, 0.6f),                 // Si2Dwn
-    number(3232, 50.0f),                // M4AThres
-    flag(3771, 1),                      // M5NSlAuA
-    number(3242, 1.0f),                 // M4NSlowA
-    number(3252, 0.1f),                 // M4ASlow
-    number(3262, 0.05f),                // M4ATSpd
-    number(3213, 15000.0f),             // Mb5Frq07
-    number(3223, 0.6f),                 // Si2Dwn
-    number(3233, 50.0f),                // M4AThres
-    flag(3772, 1),                      // M5NSlAuA
-    number(3243, 1.0f),                 // M4NSlowA
-    number(3253, 0.1f),                 // M4ASlow
-    number(3263, 0.05f),                // M4ATSpd
-    number(3214, 18000.0f),             // Mb5Frq08
-    number(3224, 0.6f),                 // Si2Dwn
-    number(3234, 50.0f),                // M4AThres
-    flag(3773, 1),                      // M5NSlAuA
-    number(3244, 1.0f),                 // M4NSlowA
-    number(3254, 0.1f),                 // M4ASlow
-    number(3264, 0.05f),                // M4ATSpd
-    number(3215, 21000.0f),             // Mb5Frq09
-    number(3225, 0.6f),                 // Si2Dwn
-    number(3235, 50.0f),                // M4AThres
-    flag(3774, 1),                      // M5NSlAuA
-    number(3245, 1.0f),                 // M4NSlowA
-    number(3255, 0.1f),                 // M4ASlow
-    number(3265, 0.05f),                // M4ATSpd
 };
 
 constexpr PresetStep kOutputFilter_11001[] = {
@@ -1162,7 +851,7 @@ constexpr PresetStep kExtraLoudness_11001[] = {
 
 }  // namespace
 
-const PresetSegment body_11001[40] = {
+const PresetSegment body_11001[53] = {
     kPnrPnEnableOff,
     kDeclipper_11001,
     kDequantizerDqEnableOffDqBits16,
@@ -1171,8 +860,12 @@ const PresetSegment body_11001[40] = {
     kFmHissFmHiEnabOffFmHiHiMe7_5021214,
     kMainGains_11001,
     kZadozerEdovovuz2_11001,
+    kZadozerEdovovuz2XpDetct0_2V2,
     kZadozerEdovovuz2XpDetct0_2,
-    kZadozerEdovovuz2_11001_2,
+    kZadozerEdovovuz2XpRsLMul00062V2,
+    kZadozerEdovovuz2Mb3Frq014_0ePlus01,
+    kZadozerEdovovuz2Mb3Frq0140,
+    kZadozerEdovovuz2NDChSe0,
     kPhaseRotator_11001,
     kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256,
     kPreCompressor_11001,
@@ -1186,13 +879,22 @@ const PresetSegment body_11001[40] = {
     kMultibandCompressor3MbRlGa1,
     kMultibandCompressor3Mb3FAOnOff,
     kMultibandCompressor3M4AThres50V3,
+    kMultibandCompressor3M4RThres50,
     kMultibandCompressor3M4AThres50,
+    kMultibandCompressor3M4LBCOff,
     kMultibandCompressor3_11001_2,
+    kMultibandCompressor3Mb3Coup1V3,
+    kMultibandCompressor3_11001_2_2,
     kMultibandCompressor_11001,
     kMultibandCompressor5_11001,
+    kMultibandCompressor5Mb5Frq0140,
+    kMultibandCompressor5Mb5Frq0818000,
     kMultibandCompressor5M5Ups5_625,
     kMultibandCompressor5M4GSpd4,
+    kMultibandCompressor5M4GSpd4V2,
+    kMultibandCompressor5Mb5AmpO1,
     kMultibandCompressor5Mb5FB1,
+    kMultibandCompressor5M4Peak1,
     kMultibandCompressor5Mb5Steep32V2,
     kMultibandCompressor5Mb5Coup1V2,
     kOutputFilter_11001,

@@ -148,14 +148,6 @@ constexpr PresetStep kNoiseGate[] = {
     number(224, 0.9434501f),            // NoisLvl7 Relative noise gate level - Band 7
 };
 
-constexpr PresetStep kZadozerPart1_generic[] = {
-    flag(2176, 0),                      // Mb3Enab Enabled
-};
-
-constexpr PresetStep kZadozerPart1_web_fm[] = {
-    flag(2176, 1),                      // Mb3Enab Enabled
-};
-
 constexpr PresetStep kZadozerPart2[] = {
     flag(2177, 0),                      // NDDiff Difference
     number(2517, 0.9995288f),           // XpMultTt Global multiplier
@@ -613,53 +605,6 @@ constexpr PresetStep kMb3Part15[] = {
     text(879, "Peak"),                  // Mb3Dete Detection type band 7
     number(889, 1.0f),                  // Mb3FB Feedback band 7
     number(1873, 0.0f),                 // Mb3Look Look-ahead time band 7
-    number(2513, 0.03f),                // Mb3LimD Limiter attack distortion band 7
-    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
-    text(880, "Peak"),                  // Mb3Dete Detection type band 8
-    number(890, 1.0f),                  // Mb3FB Feedback band 8
-    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
-    number(2514, 0.03f),                // Mb3LimD Limiter attack distortion band 8
-    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
-    text(881, "Peak"),                  // Mb3Dete Detection type band 9
-    number(891, 1.0f),                  // Mb3FB Feedback band 9
-    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
-    number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
-    number(2661, 40.0f),                // MB3RmsBS RMS block size band 1
-    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
-    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
-    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
-    number(2662, 21.902617f),           // MB3RmsBS RMS block size band 2
-    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
-    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 9.8404255f),           // MB3RmsBS RMS block size band 3
-    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
-    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
-    number(2664, 5.0085354f),           // MB3RmsBS RMS block size band 4
-    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
-    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 3.1550627f),           // MB3RmsBS RMS block size band 5
-    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
-    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 2.446093f),            // MB3RmsBS RMS block size band 6
-    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
-    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 2.1724894f),           // MB3RmsBS RMS block size band 7
-    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
-    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
-    number(2668, 2.1437411f),           // MB3RmsBS RMS block size band 8
-    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
-    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
-    number(2669, 2.1232066f),           // MB3RmsBS RMS block size band 9
-    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
-    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kOutputFilterPart1[] = {
@@ -969,14 +914,17 @@ constexpr PresetStep kExtraLoudnessPart5[] = {
 const PresetSegment body_18001_generic[] = {
     kCommonLevelsPart1, kCommonLevelsPart2_generic, kCommonLevelsPart3, kDeclipperDcEnableOff,
     kDeclipperPart2, kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGate, kFmHissFmHiEnabOffFmHiHiMe7_5,
-    kZadozerPart1_generic, kZadozerPart2, kZadozerEdovovuz2XpMult0_88, kZadozerEdovovuz2XpDetct0_2,
-    kZadozerEdovovuz2XpMult0_88_2, kPreCompressor, kPreCompressorBass,
-    kPostAgcCompressorPACEnabOffSi1Aggr1, kStereoPart1, kStereoPart2_generic, kStereoPart3,
-    kStereoPart4_generic, kStereoPart5, kStereoDelayStDlOnOff, kChannelDelayStAzFakeOffStAzChan0,
-    kEqualizer, kMb3Part1, kMb3Part2_generic, kMb3Part3_generic_web, kMb3Part4_generic, kMb3Part5,
-    kMb3Part6_generic, kMb3Part7, kMb3Part8_generic, kMb3Part9, kMb3Part10_generic, kMb3Part11,
-    kMb3Part12_generic, kMb3Part13, kMb3Part14_generic, kMb3Part15,
-    kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kOutputFilterPart1,
+    kZadozerEdovovuz2Mb3EnabOff, kZadozerPart2, kZadozerEdovovuz2XpMult0_88,
+    kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpDetct0_2, kZadozerEdovovuz2XpRsLMul00062V2,
+    kZadozerEdovovuz2Mb3Frq0126, kZadozerEdovovuz2XpMult0_88_2, kZadozerEdovovuz2NDChSe0V2,
+    kPreCompressor, kPreCompressorBass, kPostAgcCompressorPACEnabOffSi1Aggr1, kStereoPart1,
+    kStereoPart2_generic, kStereoPart3, kStereoPart4_generic, kStereoPart5, kStereoDelayStDlOnOff,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizer, kMb3Part1, kMb3Part2_generic,
+    kMb3Part3_generic_web, kMb3Part4_generic, kMb3Part5, kMb3Part6_generic, kMb3Part7,
+    kMb3Part8_generic, kMb3Part9, kMb3Part10_generic, kMb3Part11, kMb3Part12_generic, kMb3Part13,
+    kMb3Part14_generic, kMb3Part15, kMultibandCompressor3Mb3LimD0_03,
+    kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMultibandCompressorMbEnClipOn,
+    kMultibandCompressorMbLinkAtOff, kMultibandCompressorMbUp_B095eMinus5, kOutputFilterPart1,
     kOutputFilterPart2_generic_web, kOutputFilterPart3, kBassBoostBbEnableOffBbHFrq2250,
     kPhaseRotatorPart1_generic_web, kPhaseRotatorPrEarlyOff,
     kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kSingleband2Part1_generic_fm, kSingleband2Part2,
@@ -995,14 +943,17 @@ const PresetSegment body_18001_generic[] = {
 const PresetSegment body_18001_web[] = {
     kCommonLevelsPart1, kCommonLevelsPart2_web, kCommonLevelsPart3, kDeclipperDcEnableOn,
     kDeclipperPart2, kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGate, kFmHissFmHiEnabOffFmHiHiMe7_5,
-    kZadozerPart1_web_fm, kZadozerPart2, kZadozerEdovovuz2XpMult0_88, kZadozerEdovovuz2XpDetct0_2,
-    kZadozerEdovovuz2XpMult0_88_2, kPreCompressor, kPreCompressorBass,
-    kPostAgcCompressorPACEnabOffSi1Aggr1, kStereoPart1, kStereoPart2_web_fm, kStereoPart3,
-    kStereoPart4_web_fm, kStereoPart5, kStereoDelayStDlOnOff, kChannelDelayStAzFakeOffStAzChan0,
-    kEqualizer, kMb3Part1, kMb3Part2_web_fm, kMb3Part3_generic_web, kMb3Part4_web_fm, kMb3Part5,
-    kMb3Part6_web_fm, kMb3Part7, kMb3Part8_web_fm, kMb3Part9, kMb3Part10_web, kMb3Part11,
-    kMb3Part12_web, kMb3Part13, kMb3Part14_web, kMb3Part15,
-    kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kOutputFilterPart1,
+    kZadozerEdovovuz2Mb3EnabOn, kZadozerPart2, kZadozerEdovovuz2XpMult0_88,
+    kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpDetct0_2, kZadozerEdovovuz2XpRsLMul00062V2,
+    kZadozerEdovovuz2Mb3Frq0126, kZadozerEdovovuz2XpMult0_88_2, kZadozerEdovovuz2NDChSe0V2,
+    kPreCompressor, kPreCompressorBass, kPostAgcCompressorPACEnabOffSi1Aggr1, kStereoPart1,
+    kStereoPart2_web_fm, kStereoPart3, kStereoPart4_web_fm, kStereoPart5, kStereoDelayStDlOnOff,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizer, kMb3Part1, kMb3Part2_web_fm,
+    kMb3Part3_generic_web, kMb3Part4_web_fm, kMb3Part5, kMb3Part6_web_fm, kMb3Part7,
+    kMb3Part8_web_fm, kMb3Part9, kMb3Part10_web, kMb3Part11, kMb3Part12_web, kMb3Part13,
+    kMb3Part14_web, kMb3Part15, kMultibandCompressor3Mb3LimD0_03,
+    kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMultibandCompressorMbEnClipOn,
+    kMultibandCompressorMbLinkAtOff, kMultibandCompressorMbUp_B095eMinus5, kOutputFilterPart1,
     kOutputFilterPart2_generic_web, kOutputFilterPart3, kBassBoostBbEnableOffBbHFrq2250,
     kPhaseRotatorPart1_generic_web, kPhaseRotatorPrEarlyOff,
     kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kSingleband2Part1_web, kSingleband2Part2,
@@ -1021,16 +972,19 @@ const PresetSegment body_18001_fm[] = {
     kFmTransmitter, kBs412B412OnOffB412Amp1B412Tar0, kSinglebandCompressor412Up2_2565eMinus05,
     kBs412Composite, kCommonLevelsPart1, kCommonLevelsPart2_fm, kCommonLevelsPart3,
     kDeclipperDcEnableOn, kDeclipperPart2, kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGate,
-    kFmHissFmHiEnabOffFmHiHiMe7_5, kZadozerPart1_web_fm, kZadozerPart2, kZadozerEdovovuz2XpMult0_88,
-    kZadozerEdovovuz2XpDetct0_2, kZadozerEdovovuz2XpMult0_88_2, kPreCompressor, kPreCompressorBass,
+    kFmHissFmHiEnabOffFmHiHiMe7_5, kZadozerEdovovuz2Mb3EnabOn, kZadozerPart2,
+    kZadozerEdovovuz2XpMult0_88, kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpDetct0_2,
+    kZadozerEdovovuz2XpRsLMul00062V2, kZadozerEdovovuz2Mb3Frq0126, kZadozerEdovovuz2XpMult0_88_2,
+    kZadozerEdovovuz2NDChSe0V2, kPreCompressor, kPreCompressorBass,
     kPostAgcCompressorPACEnabOffSi1Aggr1, kStereoPart1, kStereoPart2_web_fm, kStereoPart3,
     kStereoPart4_web_fm, kStereoPart5, kStereoDelayStDlOnOff, kChannelDelayStAzFakeOffStAzChan0,
     kEqualizer, kMb3Part1, kMb3Part2_web_fm, kMb3Part3_fm, kMb3Part4_web_fm, kMb3Part5,
     kMb3Part6_web_fm, kMb3Part7, kMb3Part8_web_fm, kMb3Part9, kMb3Part10_fm, kMb3Part11,
-    kMb3Part12_fm, kMb3Part13, kMb3Part14_fm, kMb3Part15,
-    kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kOutputFilterPart1, kOutputFilterPart2_fm,
-    kOutputFilterPart3, kBassBoostBbEnableOffBbHFrq2250, kPhaseRotatorPrEnableOn,
-    kPhaseRotatorPrEarlyOff, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2,
+    kMb3Part12_fm, kMb3Part13, kMb3Part14_fm, kMb3Part15, kMultibandCompressor3Mb3LimD0_03,
+    kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMultibandCompressorMbEnClipOn,
+    kMultibandCompressorMbLinkAtOff, kMultibandCompressorMbUp_B095eMinus5, kOutputFilterPart1,
+    kOutputFilterPart2_fm, kOutputFilterPart3, kBassBoostBbEnableOffBbHFrq2250,
+    kPhaseRotatorPrEnableOn, kPhaseRotatorPrEarlyOff, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2,
     kSingleband2Part1_generic_fm, kSingleband2Part2, kSingleband2Part3_web_fm, kSingleband2Part4_fm,
     kSingleband2Part5_web_fm, kSingleband2Part6_fm, kSingleband2Part7_web_fm, kSingleband2Part8,
     kSingleband2Part9_fm, kSingleband2Part10_generic_fm, kSingleband2Part11_web_fm,

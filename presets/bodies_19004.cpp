@@ -925,48 +925,6 @@ constexpr PresetStep kMultibandCompressor3A_19004[] = {
     number(1000, 21.0f),                // Mb3Steep Steepness right band 8
     number(2778, 0.75f),                // Mb3FlatV Flat band tops value band 8
     number(991, 23.0f),                 // Mb3Steep Steepness left band 9
-    number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
-    flag(3848, 0),                      // Mb5SBCOn Spectral Balance Compensation on
-    number(3850, 2.5f),                 // Mb5SBCTh Band 1 SBC threshold
-    number(3860, 3.0f),                 // Mb5SBCSl Band 1 SBC slope
-    number(3870, 2.0f),                 // Mb5SBCPw Band 1 SBC power
-    flag(3849, 1),                      // Mb5SBCSm Spectral Balance Compensation  - Start from 100%
-    number(3851, 2.5f),                 // Mb5SBCTh Band 2 SBC threshold
-    number(3861, 3.0f),                 // Mb5SBCSl Band 2 SBC slope
-    number(3871, 2.0f),                 // Mb5SBCPw Band 2 SBC power
-    number(3852, 2.5f),                 // Mb5SBCTh Band 3 SBC threshold
-    number(3862, 3.0f),                 // Mb5SBCSl Band 3 SBC slope
-    number(3872, 2.0f),                 // Mb5SBCPw Band 3 SBC power
-    number(3853, 2.5f),                 // Mb5SBCTh Band 4 SBC threshold
-    number(3863, 3.0f),                 // Mb5SBCSl Band 4 SBC slope
-    number(3873, 2.0f),                 // Mb5SBCPw Band 4 SBC power
-    number(3854, 2.5f),                 // Mb5SBCTh Band 5 SBC threshold
-    number(3864, 3.0f),                 // Mb5SBCSl Band 5 SBC slope
-    number(3874, 2.0f),                 // Mb5SBCPw Band 5 SBC power
-    number(3855, 2.5f),                 // Mb5SBCTh Band 6 SBC threshold
-    number(3865, 3.0f),                 // Mb5SBCSl Band 6 SBC slope
-    number(3875, 2.0f),                 // Mb5SBCPw Band 6 SBC power
-    number(3856, 2.5f),                 // Mb5SBCTh Band 7 SBC threshold
-    number(3866, 3.0f),                 // Mb5SBCSl Band 7 SBC slope
-    number(3876, 2.0f),                 // Mb5SBCPw Band 7 SBC power
-    number(3857, 2.5f),                 // Mb5SBCTh Band 8 SBC threshold
-    number(3867, 3.0f),                 // Mb5SBCSl Band 8 SBC slope
-    number(3877, 2.0f),                 // Mb5SBCPw Band 8 SBC power
-    number(3858, 2.5f),                 // Mb5SBCTh Band 9 SBC threshold
-    number(3868, 3.0f),                 // Mb5SBCSl Band 9 SBC slope
-    number(3878, 2.0f),                 // Mb5SBCPw Band 9 SBC power
-    number(2881, 1.0f),                 // Mb3Coup Band 1 coupling to band 1
-    number(2882, 0.0f),                 // Mb3Coup Band 1 coupling to band 2
-    number(2883, 0.0f),                 // Mb3Coup Band 1 coupling to band 3
-    number(2884, 0.0f),                 // Mb3Coup Band 1 coupling to band 4
-    number(2885, 0.0f),                 // Mb3Coup Band 1 coupling to band 5
-    number(2886, 0.0f),                 // Mb3Coup Band 1 coupling to band 6
-    number(2887, 0.0f),                 // Mb3Coup Band 1 coupling to band 7
-    number(2888, 0.0f),                 // Mb3Coup Band 1 coupling to band 8
-    number(2889, 0.0f),                 // Mb3Coup Band 1 coupling to band 9
-    flag(2981, 1),                      // Mb3CoupA Band 1 coupling automatic
-    flag(2991, 1),                      // Mb3CoupN Band 1 coupling normalize
-    number(2891, 0.0f),                 // Mb3Coup Band 2 coupling to band 1
 };
 
 constexpr PresetStep kMultibandCompressor3A_19004_2[] = {
@@ -1625,12 +1583,15 @@ const PresetSegment body_19004[] = {
     kCommonLdDivezoOff, kBS412B_19004, kCommonLdValNor1, kPnrPnEnableOff, kDeclipperA_19004,
     kDequantizerA_19004, kDelossifierA_19004, kNoiseGateA_19004,
     kFmHissFmHiEnabOffFmHiHiMe7_5021214, kBS412C_19004, kSinglebandCompressor412Up2_2565eMinus05,
-    kBS412D_19004, kCommonC_19004, kZadozerEdovovuz2A_19004, kZadozerEdovovuz2XpDetct0_2,
-    kZadozerEdovovuz2XpRsLMul00077, kPhaseRotatorA_19004, kPhaseEqualizerA_19004,
-    kPreCompressorA_19004, kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorA_19004,
-    kStereoA_19004, kStereoDelayA_19004, kChannelDelayStAzFakeOffStAzChan0, kEqualizerA_19004,
-    kDovoDuzeA_19004, kMultibandCompressor3A_19004, kMultibandCompressor3Mb3Coup1,
+    kBS412D_19004, kCommonC_19004, kZadozerEdovovuz2A_19004, kZadozerEdovovuz2XpDetct0_2V2,
+    kZadozerEdovovuz2XpDetct0_2, kZadozerEdovovuz2XpRsLMul00077V4, kZadozerEdovovuz2XpRsLMul00077,
+    kZadozerEdovovuz2NDFlatV0_75, kZadozerEdovovuz2NDChSe0NDLook0_9, kPhaseRotatorA_19004,
+    kPhaseEqualizerA_19004, kPreCompressorA_19004, kPreCompressorBassAbEnabOffAbRelMax2,
+    kPostAgcCompressorA_19004, kStereoA_19004, kStereoDelayA_19004,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizerA_19004, kDovoDuzeA_19004,
+    kMultibandCompressor3A_19004, kMultibandCompressor3Mb3FlatV0_75, kMultibandCompressor3Mb3Coup1,
     kMultibandCompressor3A_19004_2, kMultibandCompressorMbEnableOffMbComLim0_4,
+    kMultibandCompressorMbClpB012_0671854, kMultibandCompressorMbUp_B093_688eMinus05,
     kMultibandCompressor5A_19004, kMultibandCompressor5Mb5Steep32, kMultibandCompressor5Mb5Coup1V2,
     kDeravovuVorezA_19004, kOutputFilterA_19004, kBassBoostA_19004, kSinglebandCompressor2A_19004,
     kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,

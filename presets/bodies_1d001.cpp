@@ -1012,65 +1012,9 @@ constexpr PresetStep kMultibandCompressor5A_1d001[] = {
     number(3281, 50.0f),                // M5RThres Max Release Speed band 5
     flag(3780, 1),                      // M5NSlAuR Auto Fix Release Shape band 5
     number(3291, 1.0f),                 // M5NSlowR Release Shape band 5
-    number(3301, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 5
-    number(3311, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 5
-    number(3321, 0.0f),                 // M5RNonL Exponential Release band 5
-    number(3272, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 6
-    number(3282, 50.0f),                // M5RThres Max Release Speed band 6
-    flag(3781, 1),                      // M5NSlAuR Auto Fix Release Shape band 6
-    number(3292, 1.0f),                 // M5NSlowR Release Shape band 6
-    number(3302, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 6
-    number(3312, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 6
-    number(3322, 0.0f),                 // M5RNonL Exponential Release band 6
-    number(3273, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 7
-    number(3283, 50.0f),                // M5RThres Max Release Speed band 7
-    flag(3782, 1),                      // M5NSlAuR Auto Fix Release Shape band 7
-    number(3293, 1.0f),                 // M5NSlowR Release Shape band 7
-    number(3303, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 7
-    number(3313, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 7
-    number(3323, 0.0f),                 // M5RNonL Exponential Release band 7
-    number(3274, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 8
-    number(3284, 50.0f),                // M5RThres Max Release Speed band 8
-    flag(3783, 1),                      // M5NSlAuR Auto Fix Release Shape band 8
-    number(3294, 1.0f),                 // M5NSlowR Release Shape band 8
-    number(3304, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 8
-    number(3314, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 8
-    number(3324, 0.0f),                 // M5RNonL Exponential Release band 8
-    number(3275, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 9
-    number(3285, 50.0f),                // M5RThres Max Release Speed band 9
-    flag(3784, 1),                      // M5NSlAuR Auto Fix Release Shape band 9
-    number(3295, 1.0f),                 // M5NSlowR Release Shape band 9
-    number(3305, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 9
-    number(3315, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 9
-    number(3325, 0.0f),                 // M5RNonL Exponential Release band 9
-    number(3657, 4.0f),                 // M4GSpd Release Gate Speed band 1
-    number(3667, 0.0f),                 // M4GStp Release Gate Stop band 1
-    number(3677, 512.0f),               // M4GSlw Release Gate Slowdown band 1
-    number(3658, 4.0f),                 // M4GSpd Release Gate Speed band 2
-    number(3668, 0.0f),                 // M4GStp Release Gate Stop band 2
-    number(3678, 512.0f),               // M4GSlw Release Gate Slowdown band 2
-    number(3659, 4.0f),                 // M4GSpd Release Gate Speed band 3
-    number(3669, 0.0f),                 // M4GStp Release Gate Stop band 3
-    number(3679, 512.0f),               // M4GSlw Release Gate Slowdown band 3
-    number(3660, 4.0f),                 // M4GSpd Release Gate Speed band 4
-    number(3670, 0.0f),                 // M4GStp Release Gate Stop band 4
-    number(3680, 512.0f),               // M4GSlw Release Gate Slowdown band 4
-    number(3661, 4.0f),                 // M4GSpd Release Gate Speed band 5
-    number(3671, 0.0f),                 // M4GStp Release Gate Stop band 5
-    number(3681, 512.0f),               // M4GSlw Release Gate Slowdown band 5
-    number(3662, 4.0f),                 // M4GSpd Release Gate Speed band 6
-    number(3672, 0.0f),                 // M4GStp Release Gate Stop band 6
-    number(3682, 512.0f),               // M4GSlw Release Gate Slowdown band 6
-    number(3663, 4.0f),                 // M4GSpd Release Gate Speed band 7
-    number(3673, 0.0f),                 // M4GStp Release Gate Stop band 7
-    number(3683, 512.0f),               // M4GSlw Release Gate Slowdown band 7
-    number(3664, 4.0f),                 // M4GSpd Release Gate Speed band 8
-    number(3674, 0.0f),                 // M4GStp Release Gate Stop band 8
-    number(3684, 512.0f),               // M4GSlw Release Gate Slowdown band 8
-    number(3665, 4.0f),                 // M4GSpd Release Gate Speed band 9
-    number(3675, 0.0f),                 // M4GStp Release Gate Stop band 9
-    number(3685, 512.0f),               // M4GSlw Release Gate Slowdown band 9
-    number(3736, 1.0f),                 // Mb5Dens Density drive band 1
+};
+
+constexpr PresetStep kMultibandCompressor5A_1d001_3[] = {
     number(3327, 6685.4966f),           // Mb5Thre Threshold level band 1
     number(3337, 10.0f),                // Si2Knee Knee band 1
     number(3387, 1.6f),                 // Mb5AmpO Output Level band 1
@@ -1161,50 +1105,9 @@ constexpr PresetStep kMultibandCompressor5A_1d001[] = {
     number(3410, 1000.0f),              // Mb5Rat Ratio band 4
     number(3350, 1.0f),                 // Mb5ChSe Channel separation band 4
     text(3360, "RMS (improved)"),       // Mb5Dete Detection type band 4
-    number(3370, 1.0f),                 // M4Peak Peak mode band 4
-    flag(3380, 0),                      // M4B1770 ITU-BS.1770 band 4
-    number(3430, 0.0f),                 // M4Ahead Lookahead (ms) band 4
-    number(3420, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
-    number(3401, 1.0f),                 // Mb5FB Feedback band 5
-    number(3411, 1000.0f),              // Mb5Rat Ratio band 5
-    number(3351, 1.0f),                 // Mb5ChSe Channel separation band 5
-    text(3361, "Peak"),                 // Mb5Dete Detection type band 5
-    number(3371, 1.0f),                 // M4Peak Peak mode band 5
-    flag(3381, 0),                      // M4B1770 ITU-BS.1770 band 5
-    number(3431, 0.0f),                 // M4Ahead Lookahead (ms) band 5
-    number(3421, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
-    number(3402, 1.0f),                 // Mb5FB Feedback band 6
-    number(3412, 1000.0f),              // Mb5Rat Ratio band 6
-    number(3352, 1.0f),                 // Mb5ChSe Channel separation band 6
-    text(3362, "Peak"),                 // Mb5Dete Detection type band 6
-    number(3372, 1.0f),                 // M4Peak Peak mode band 6
-    flag(3382, 0),                      // M4B1770 ITU-BS.1770 band 6
-    number(3432, 0.0f),                 // M4Ahead Lookahead (ms) band 6
-    number(3422, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
-    number(3403, 1.0f),                 // Mb5FB Feedback band 7
-    number(3413, 1000.0f),              // Mb5Rat Ratio band 7
-    number(3353, 1.0f),                 // Mb5ChSe Channel separation band 7
-    text(3363, "Peak"),                 // Mb5Dete Detection type band 7
-    number(3373, 1.0f),                 // M4Peak Peak mode band 7
-    flag(3383, 0),                      // M4B1770 ITU-BS.1770 band 7
-    number(3433, 0.0f),                 // M4Ahead Lookahead (ms) band 7
-    number(3423, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
-    number(3404, 1.0f),                 // Mb5FB Feedback band 8
-    number(3414, 1000.0f),              // Mb5Rat Ratio band 8
-    number(3354, 1.0f),                 // Mb5ChSe Channel separation band 8
-    text(3364, "Peak"),                 // Mb5Dete Detection type band 8
-    number(3374, 1.0f),                 // M4Peak Peak mode band 8
-    flag(3384, 0),                      // M4B1770 ITU-BS.1770 band 8
-    number(3434, 0.0f),                 // M4Ahead Lookahead (ms) band 8
-    number(3424, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
-    number(3405, 1.0f),                 // Mb5FB Feedback band 9
-    number(3415, 1000.0f),              // Mb5Rat Ratio band 9
-    number(3355, 1.0f),                 // Mb5ChSe Channel separation band 9
-    text(3365, "Peak"),                 // Mb5Dete Detection type band 9
-    number(3375, 1.0f),                 // M4Peak Peak mode band 9
-    flag(3385, 0),                      // M4B1770 ITU-BS.1770 band 9
-    number(3435, 0.0f),                 // M4Ahead Lookahead (ms) band 9
-    number(3425, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
+};
+
+constexpr PresetStep kMultibandCompressor5A_1d001_2[] = {
     number(3447, 37.0f),                // Mb5Steep Steepness right band 1
     number(3457, 0.75f),                // Mb5FlatV Flat band tops value band 1
     number(3438, 32.0f),                // Mb5Steep Steepness left band 2
@@ -1511,16 +1414,20 @@ constexpr PresetStep kCommonC_1d001[] = {
 const PresetSegment body_1d001[] = {
     kPnrPnEnableOff, kDeclipperA_1d001, kDequantizerDqEnableOffDqBits16, kDelossifierA_1d001,
     kNoiseGateA_1d001, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonA_1d001,
-    kZadozerEdovovuz2A_1d001, kZadozerEdovovuz2XpDetct0_2, kZadozerEdovovuz2XpRsLMul00077V3,
-    kPhaseRotatorPrEnableOnPrFrq150, kPhaseEqualizerA_1d001, kPreCompressorA_1d001,
-    kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorA_1d001, kStereoA_1d001,
-    kStereoDelayA_1d001, kChannelDelayStAzFakeOffStAzChan0, kEqualizerA_1d001, kDovoDuzeBiyfOn12On,
-    kMultibandCompressor3A_1d001, kMultibandCompressor3M4AThres50V3,
-    kMultibandCompressor3M4AThres50, kMultibandCompressor3M4LTIME4, kMultibandCompressor3A_1d001_2,
-    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressor5A_1d001,
-    kDeravovuVorezHiyfOnOffHiyfBLOCOn, kOutputFilterBpEnableOnBpHigFrq30BpPlModeNoBpLowFrq16000,
-    kBassBoostBbEnableOnBbDrive0_02, kSinglebandCompressor2A_1d001,
-    kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
+    kZadozerEdovovuz2A_1d001, kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpDetct0_2,
+    kZadozerEdovovuz2XpRsLMul00077V3, kZadozerEdovovuz2NDFlatV0_75,
+    kZadozerEdovovuz2NDChSe0NDLook0_9, kPhaseRotatorPrEnableOnPrFrq150, kPhaseEqualizerA_1d001,
+    kPreCompressorA_1d001, kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorA_1d001,
+    kStereoA_1d001, kStereoDelayA_1d001, kChannelDelayStAzFakeOffStAzChan0, kEqualizerA_1d001,
+    kDovoDuzeBiyfOn12On, kMultibandCompressor3A_1d001, kMultibandCompressor3M4AThres50V3,
+    kMultibandCompressor3M4RThres50, kMultibandCompressor3M4AThres50, kMultibandCompressor3M4LTIME4,
+    kMultibandCompressor3A_1d001_2, kMultibandCompressorMbEnableOffMbComLim0_4,
+    kMultibandCompressorMbClpB012_0671854, kMultibandCompressorMbUp_B093_688eMinus05,
+    kMultibandCompressor5A_1d001, kMultibandCompressor5M5RSlow0V2, kMultibandCompressor5M5NSlAuROn,
+    kMultibandCompressor5Mb5Dens1, kMultibandCompressor5A_1d001_3, kMultibandCompressor5M4Peak1,
+    kMultibandCompressor5A_1d001_2, kDeravovuVorezHiyfOnOffHiyfBLOCOn,
+    kOutputFilterBpEnableOnBpHigFrq30BpPlModeNoBpLowFrq16000, kBassBoostBbEnableOnBbDrive0_02,
+    kSinglebandCompressor2A_1d001, kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOnLoTime10LoEnabFMOff,
     kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommonC_1d001,
 };

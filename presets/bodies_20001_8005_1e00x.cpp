@@ -918,50 +918,6 @@ constexpr PresetStep kZadozerPart5_1e002_1e003_1e004[] = {
     number(2362, 1.0f),  // XpRsLMul Punch spread time multiplier - band 9
     number(2452, 3.1f),  // XpRsLMul Punch big spike removal - band 9
     number(2364, 10.0f),  // XpSmL Smooth time Left (dB/ms) - band 1
-    number(2374, 0.17396016f),  // XpSmR Smooth time Right (dB/ms) - band 1
-    number(2365, 10.0f),  // XpSmL Smooth time Left (dB/ms) - band 2
-    number(2375, 0.16197406f),  // XpSmR Smooth time Right (dB/ms) - band 2
-    number(2366, 10.0f),  // XpSmL Smooth time Left (dB/ms) - band 3
-    number(2376, 0.14987938f),  // XpSmR Smooth time Right (dB/ms) - band 3
-    number(2367, 10.0f),  // XpSmL Smooth time Left (dB/ms) - band 4
-    number(2377, 0.12539153f),  // XpSmR Smooth time Right (dB/ms) - band 4
-    number(2368, 10.0f),  // XpSmL Smooth time Left (dB/ms) - band 5
-    number(2378, 0.096437395f),  // XpSmR Smooth time Right (dB/ms) - band 5
-    number(2369, 10.0f),  // XpSmL Smooth time Left (dB/ms) - band 6
-    number(2379, 0.11563313f),  // XpSmR Smooth time Right (dB/ms) - band 6
-    number(2370, 10.0f),  // XpSmL Smooth time Left (dB/ms) - band 7
-    number(2380, 0.12903315f),  // XpSmR Smooth time Right (dB/ms) - band 7
-    number(2371, 10.0f),  // XpSmL Smooth time Left (dB/ms) - band 8
-    number(2381, 0.14904909f),  // XpSmR Smooth time Right (dB/ms) - band 8
-    number(2372, 10.0f),  // XpSmL Smooth time Left (dB/ms) - band 9
-    number(2382, 0.16197401f),  // XpSmR Smooth time Right (dB/ms) - band 9
-    number(2204, 25.64921f),  // Mb3Frq01 Center frequency band 1
-    number(2224, 32.0f),  // Mb3Steep Steepness right band 1
-    number(2759, 0.83f),  // NDFlatV Flat band tops value band 1
-    number(2205, 59.287186f),  // Mb3Frq02 Center frequency band 2
-    number(2215, 32.0f),  // Mb3Steep Steepness left band 2
-    number(2225, 32.0f),  // Mb3Steep Steepness right band 2
-    number(2760, 0.79f),  // NDFlatV Flat band tops value band 2
-    number(2206, 131.17726f),  // Mb3Frq03 Center frequency band 3
-    number(2216, 32.0f),  // Mb3Steep Steepness left band 3
-    number(2226, 32.0f),  // Mb3Steep Steepness right band 3
-    number(2761, 0.79f),  // NDFlatV Flat band tops value band 3
-    number(2207, 295.83823f),  // Mb3Frq04 Center frequency band 4
-    number(2217, 32.0f),  // Mb3Steep Steepness left band 4
-    number(2227, 32.0f),  // Mb3Steep Steepness right band 4
-    number(2762, 0.79f),  // NDFlatV Flat band tops value band 4
-    number(2208, 676.567f),  // Mb3Frq05 Center frequency band 5
-    number(2218, 32.0f),  // Mb3Steep Steepness left band 5
-    number(2228, 32.0f),  // Mb3Steep Steepness right band 5
-    number(2763, 0.79f),  // NDFlatV Flat band tops value band 5
-    number(2209, 1575.2921f),  // Mb3Frq06 Center frequency band 6
-    number(2219, 32.0f),  // Mb3Steep Steepness left band 6
-    number(2229, 32.0f),  // Mb3Steep Steepness right band 6
-    number(2764, 0.79f),  // NDFlatV Flat band tops value band 6
-    number(2210, 3471.4065f),  // Mb3Frq07 Center frequency band 7
-    number(2220, 32.0f),  // Mb3Steep Steepness left band 7
-    number(2230, 32.0f),  // Mb3Steep Steepness right band 7
-    number(2765, 0.79f),  // NDFlatV Flat band tops value band 7
 };
 constexpr PresetStep kZadozerPart6_20001[] = {
     number(2211, 7388.104f),  // Mb3Frq08 Center frequency band 8
@@ -2485,53 +2441,6 @@ constexpr PresetStep kMb3BandsPart10_20001_1e003_1e004[] = {
     number(3101, 0.0f),  // M4RSlow Release Oil Temperature Effect band 1
 };
 constexpr PresetStep kMb3BandsPart10_8005[] = {
-    number(3041, 15.011651f),  // M4AThres Max Attack Speed band 1
-    flag(3746, 1),  // M4NSlAuA Auto Fix Attack Shape band 1
-    number(3051, 1.0439048f),  // M4NSlowA Attack Shape band 1
-    number(3061, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 1
-    number(3071, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 1
-    number(3042, 15.001754f),  // M4AThres Max Attack Speed band 2
-    flag(3747, 1),  // M4NSlAuA Auto Fix Attack Shape band 2
-    number(3052, 1.0f),  // M4NSlowA Attack Shape band 2
-    number(3062, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 2
-    number(3072, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 2
-    number(3043, 15.001754f),  // M4AThres Max Attack Speed band 3
-    flag(3748, 1),  // M4NSlAuA Auto Fix Attack Shape band 3
-    number(3053, 1.0f),  // M4NSlowA Attack Shape band 3
-    number(3063, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 3
-    number(3073, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 3
-    number(3044, 15.000705f),  // M4AThres Max Attack Speed band 4
-    flag(3749, 1),  // M4NSlAuA Auto Fix Attack Shape band 4
-    number(3054, 1.0f),  // M4NSlowA Attack Shape band 4
-    number(3064, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 4
-    number(3074, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 4
-    number(3045, 15.029327f),  // M4AThres Max Attack Speed band 5
-    flag(3750, 1),  // M4NSlAuA Auto Fix Attack Shape band 5
-    number(3055, 1.0f),  // M4NSlowA Attack Shape band 5
-    number(3065, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 5
-    number(3075, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 5
-    number(3046, 15.010585f),  // M4AThres Max Attack Speed band 6
-    flag(3751, 1),  // M4NSlAuA Auto Fix Attack Shape band 6
-    number(3056, 1.0f),  // M4NSlowA Attack Shape band 6
-    number(3066, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 6
-    number(3076, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 6
-    number(3047, 15.010585f),  // M4AThres Max Attack Speed band 7
-    flag(3752, 1),  // M4NSlAuA Auto Fix Attack Shape band 7
-    number(3057, 1.0f),  // M4NSlowA Attack Shape band 7
-    number(3067, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 7
-    number(3077, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 7
-    number(3048, 15.010585f),  // M4AThres Max Attack Speed band 8
-    flag(3753, 1),  // M4NSlAuA Auto Fix Attack Shape band 8
-    number(3058, 1.0f),  // M4NSlowA Attack Shape band 8
-    number(3068, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 8
-    number(3078, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3049, 15.010585f),  // M4AThres Max Attack Speed band 9
-    flag(3754, 1),  // M4NSlAuA Auto Fix Attack Shape band 9
-    number(3059, 1.0f),  // M4NSlowA Attack Shape band 9
-    number(3069, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 9
-    number(3079, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 9
-    number(3081, 50.0f),  // M4RThres Max Release Speed band 1
-    flag(3756, 1),  // M4NSlAuR Auto Fix Release Shape band 1
     number(3091, 1.0011488f),  // M4NSlowR Release Shape band 1
     number(3101, 0.15f),  // M4RSlow Release Oil Temperature Effect band 1
 };
@@ -3778,103 +3687,6 @@ constexpr PresetStep kMb5BandsPart1_1e003_1e004[] = {
     number(3250, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 4
     number(3260, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 4
 };
-constexpr PresetStep kMb5BandsPart2_20001[] = {
-    number(3211, 850.0f),  // Mb5Frq05 Center frequency band 5
-    number(3221, 205.2264f),  // Si2Dwn Attack (time to drop 86% in ms) band 5
-    number(3231, 11.508705f),  // M4AThres Max Attack Speed band 5
-    flag(3770, 1),  // M5NSlAuA Auto Fix Attack Shape band 5
-    number(3241, 1.0f),  // M4NSlowA Attack Shape band 5
-    number(3251, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 5
-    number(3261, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 5
-    number(3212, 1750.0f),  // Mb5Frq06 Center frequency band 6
-    number(3222, 205.21542f),  // Si2Dwn Attack (time to drop 86% in ms) band 6
-    number(3232, 11.508705f),  // M4AThres Max Attack Speed band 6
-    flag(3771, 1),  // M5NSlAuA Auto Fix Attack Shape band 6
-    number(3242, 1.0f),  // M4NSlowA Attack Shape band 6
-    number(3252, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 6
-    number(3262, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 6
-    number(3213, 3600.0f),  // Mb5Frq07 Center frequency band 7
-    number(3223, 179.77783f),  // Si2Dwn Attack (time to drop 86% in ms) band 7
-    number(3233, 12.355145f),  // M4AThres Max Attack Speed band 7
-    flag(3772, 1),  // M5NSlAuA Auto Fix Attack Shape band 7
-    number(3243, 1.0f),  // M4NSlowA Attack Shape band 7
-    number(3253, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 7
-    number(3263, 0.050101906f),  // M4ATSpd Attack Oil Temperature Rise Speed band 7
-    number(3214, 7350.0f),  // Mb5Frq08 Center frequency band 8
-    number(3224, 179.76025f),  // Si2Dwn Attack (time to drop 86% in ms) band 8
-    number(3234, 12.797454f),  // M4AThres Max Attack Speed band 8
-    flag(3773, 1),  // M5NSlAuA Auto Fix Attack Shape band 8
-    number(3244, 1.0f),  // M4NSlowA Attack Shape band 8
-    number(3254, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 8
-    number(3264, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3215, 15000.0f),  // Mb5Frq09 Center frequency band 9
-    number(3225, 179.76025f),  // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(3235, 12.797454f),  // M4AThres Max Attack Speed band 9
-    flag(3774, 1),  // M5NSlAuA Auto Fix Attack Shape band 9
-    number(3245, 1.0f),  // M4NSlowA Attack Shape band 9
-    number(3255, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 9
-    number(3265, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 9
-    number(3267, 3016.0974f),  // M5Ups Release (time to rise 10 dB in ms) band 1
-    number(3277, 0.65221924f),  // M5RThres Max Release Speed band 1
-    flag(3776, 1),  // M5NSlAuR Auto Fix Release Shape band 1
-    number(3287, 1.0f),  // M5NSlowR Release Shape band 1
-    number(3297, 0.27f),  // M5RSlow Release Oil Temperature Effect band 1
-    number(3307, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 1
-    number(3317, 0.0f),  // M5RNonL Exponential Release band 1
-    number(3268, 3012.2678f),  // M5Ups Release (time to rise 10 dB in ms) band 2
-    number(3278, 0.65221924f),  // M5RThres Max Release Speed band 2
-    flag(3777, 1),  // M5NSlAuR Auto Fix Release Shape band 2
-    number(3288, 1.0f),  // M5NSlowR Release Shape band 2
-    number(3298, 0.27f),  // M5RSlow Release Oil Temperature Effect band 2
-    number(3308, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 2
-    number(3318, 0.0f),  // M5RNonL Exponential Release band 2
-    number(3269, 2027.7611f),  // M5Ups Release (time to rise 10 dB in ms) band 3
-    number(3279, 0.65221924f),  // M5RThres Max Release Speed band 3
-    flag(3778, 1),  // M5NSlAuR Auto Fix Release Shape band 3
-    number(3289, 1.0f),  // M5NSlowR Release Shape band 3
-    number(3299, 0.27f),  // M5RSlow Release Oil Temperature Effect band 3
-    number(3309, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 3
-    number(3319, 0.0f),  // M5RNonL Exponential Release band 3
-    number(3270, 2027.7611f),  // M5Ups Release (time to rise 10 dB in ms) band 4
-    number(3280, 0.65221924f),  // M5RThres Max Release Speed band 4
-    flag(3779, 1),  // M5NSlAuR Auto Fix Release Shape band 4
-    number(3290, 1.0f),  // M5NSlowR Release Shape band 4
-    number(3300, 0.27f),  // M5RSlow Release Oil Temperature Effect band 4
-    number(3310, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 4
-    number(3320, 0.0f),  // M5RNonL Exponential Release band 4
-    number(3271, 2076.5933f),  // M5Ups Release (time to rise 10 dB in ms) band 5
-    number(3281, 0.65221924f),  // M5RThres Max Release Speed band 5
-    flag(3780, 1),  // M5NSlAuR Auto Fix Release Shape band 5
-    number(3291, 1.0f),  // M5NSlowR Release Shape band 5
-    number(3301, 0.27f),  // M5RSlow Release Oil Temperature Effect band 5
-    number(3311, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 5
-    number(3321, 0.0f),  // M5RNonL Exponential Release band 5
-    number(3272, 2948.5894f),  // M5Ups Release (time to rise 10 dB in ms) band 6
-    number(3282, 0.65221924f),  // M5RThres Max Release Speed band 6
-    flag(3781, 1),  // M5NSlAuR Auto Fix Release Shape band 6
-    number(3292, 1.0f),  // M5NSlowR Release Shape band 6
-    number(3302, 0.27f),  // M5RSlow Release Oil Temperature Effect band 6
-    number(3312, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 6
-    number(3322, 0.0f),  // M5RNonL Exponential Release band 6
-    number(3273, 2897.7952f),  // M5Ups Release (time to rise 10 dB in ms) band 7
-    number(3283, 0.65221924f),  // M5RThres Max Release Speed band 7
-    flag(3782, 1),  // M5NSlAuR Auto Fix Release Shape band 7
-    number(3293, 1.0f),  // M5NSlowR Release Shape band 7
-    number(3303, 0.27f),  // M5RSlow Release Oil Temperature Effect band 7
-    number(3313, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 7
-    number(3323, 0.0f),  // M5RNonL Exponential Release band 7
-    number(3274, 3865.1672f),  // M5Ups Release (time to rise 10 dB in ms) band 8
-    number(3284, 0.65221924f),  // M5RThres Max Release Speed band 8
-    flag(3783, 1),  // M5NSlAuR Auto Fix Release Shape band 8
-    number(3294, 1.0f),  // M5NSlowR Release Shape band 8
-    number(3304, 0.27f),  // M5RSlow Release Oil Temperature Effect band 8
-    number(3314, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 8
-    number(3324, 0.0f),  // M5RNonL Exponential Release band 8
-    number(3275, 3865.1672f),  // M5Ups Release (time to rise 10 dB in ms) band 9
-    number(3285, 0.65221924f),  // M5RThres Max Release Speed band 9
-    flag(3784, 1),  // M5NSlAuR Auto Fix Release Shape band 9
-    number(3295, 1.0f),  // M5NSlowR Release Shape band 9
-};
 constexpr PresetStep kMb5BandsPart2_8005[] = {
     number(3211, 17571.428f),  // Mb5Frq05 Center frequency band 5
     number(3221, 4.0f),  // Si2Dwn Attack (time to drop 86% in ms) band 5
@@ -3921,56 +3733,6 @@ constexpr PresetStep kMb5BandsPart2_8005[] = {
     number(3268, 2500.2087f),  // M5Ups Release (time to rise 10 dB in ms) band 2
     number(3278, 50.0f),  // M5RThres Max Release Speed band 2
     flag(3777, 1),  // M5NSlAuR Auto Fix Release Shape band 2
-    number(3288, 1.0f),  // M5NSlowR Release Shape band 2
-    number(3298, 0.0f),  // M5RSlow Release Oil Temperature Effect band 2
-    number(3308, 0.00025f),  // M5RTSpd Release Oil Temperature Rise Speed band 2
-    number(3318, 0.0f),  // M5RNonL Exponential Release band 2
-    number(3269, 250.0f),  // M5Ups Release (time to rise 10 dB in ms) band 3
-    number(3279, 50.0f),  // M5RThres Max Release Speed band 3
-    flag(3778, 1),  // M5NSlAuR Auto Fix Release Shape band 3
-    number(3289, 1.0f),  // M5NSlowR Release Shape band 3
-    number(3299, 0.0f),  // M5RSlow Release Oil Temperature Effect band 3
-    number(3309, 0.00025f),  // M5RTSpd Release Oil Temperature Rise Speed band 3
-    number(3319, 0.0f),  // M5RNonL Exponential Release band 3
-    number(3270, 250.0f),  // M5Ups Release (time to rise 10 dB in ms) band 4
-    number(3280, 50.0f),  // M5RThres Max Release Speed band 4
-    flag(3779, 1),  // M5NSlAuR Auto Fix Release Shape band 4
-    number(3290, 1.0f),  // M5NSlowR Release Shape band 4
-    number(3300, 0.0f),  // M5RSlow Release Oil Temperature Effect band 4
-    number(3310, 0.00025f),  // M5RTSpd Release Oil Temperature Rise Speed band 4
-    number(3320, 0.0f),  // M5RNonL Exponential Release band 4
-    number(3271, 250.0f),  // M5Ups Release (time to rise 10 dB in ms) band 5
-    number(3281, 50.0f),  // M5RThres Max Release Speed band 5
-    flag(3780, 1),  // M5NSlAuR Auto Fix Release Shape band 5
-    number(3291, 1.0f),  // M5NSlowR Release Shape band 5
-    number(3301, 0.0f),  // M5RSlow Release Oil Temperature Effect band 5
-    number(3311, 0.00025f),  // M5RTSpd Release Oil Temperature Rise Speed band 5
-    number(3321, 0.0f),  // M5RNonL Exponential Release band 5
-    number(3272, 250.0f),  // M5Ups Release (time to rise 10 dB in ms) band 6
-    number(3282, 50.0f),  // M5RThres Max Release Speed band 6
-    flag(3781, 1),  // M5NSlAuR Auto Fix Release Shape band 6
-    number(3292, 1.0f),  // M5NSlowR Release Shape band 6
-    number(3302, 0.0f),  // M5RSlow Release Oil Temperature Effect band 6
-    number(3312, 0.00025f),  // M5RTSpd Release Oil Temperature Rise Speed band 6
-    number(3322, 0.0f),  // M5RNonL Exponential Release band 6
-    number(3273, 250.0f),  // M5Ups Release (time to rise 10 dB in ms) band 7
-    number(3283, 50.0f),  // M5RThres Max Release Speed band 7
-    flag(3782, 1),  // M5NSlAuR Auto Fix Release Shape band 7
-    number(3293, 1.0f),  // M5NSlowR Release Shape band 7
-    number(3303, 0.0f),  // M5RSlow Release Oil Temperature Effect band 7
-    number(3313, 0.00025f),  // M5RTSpd Release Oil Temperature Rise Speed band 7
-    number(3323, 0.0f),  // M5RNonL Exponential Release band 7
-    number(3274, 250.0f),  // M5Ups Release (time to rise 10 dB in ms) band 8
-    number(3284, 50.0f),  // M5RThres Max Release Speed band 8
-    flag(3783, 1),  // M5NSlAuR Auto Fix Release Shape band 8
-    number(3294, 1.0f),  // M5NSlowR Release Shape band 8
-    number(3304, 0.0f),  // M5RSlow Release Oil Temperature Effect band 8
-    number(3314, 0.00025f),  // M5RTSpd Release Oil Temperature Rise Speed band 8
-    number(3324, 0.0f),  // M5RNonL Exponential Release band 8
-    number(3275, 250.0f),  // M5Ups Release (time to rise 10 dB in ms) band 9
-    number(3285, 50.0f),  // M5RThres Max Release Speed band 9
-    flag(3784, 1),  // M5NSlAuR Auto Fix Release Shape band 9
-    number(3295, 1.0f),  // M5NSlowR Release Shape band 9
 };
 constexpr PresetStep kMb5BandsPart2_1e002[] = {
     number(3211, 676.6394f),  // Mb5Frq05 Center frequency band 5
@@ -5734,17 +5496,18 @@ const PresetSegment body_20001_fm[] = {
     kMb3CouplingMb3Coup0, kMb3CouplingPart6_20001_1e002_1e003_1e004,
     kMb3CouplingPart7_20001_1e002_1e003_1e004, kMb3CouplingPart8_20001_1e002_1e003_1e004,
     kMb3DetectionPart1_20001, kMb3DetectionPart2_20001, kMb3DetectionPart3_20001, kMb3Tweaks_20001,
-    kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMb5Main_20001, kMb5BandsPart1_20001,
-    kMb5BandsPart2_20001, kMb5BandsPart3_20001, kMb5BandsPart4_20001, kMb5BandsPart5_20001,
-    kMb5BandsPart6_20001, kMb5BandsPart7_20001_8005, kMb5BandsPart8_20001, kMb5BandsPart9_20001,
-    kMb5BandsPart10_20001, kMb5BandsPart11_20001, kMb5BandsPart12_20001, kMb5BandsPart13_20001,
-    kMb5BandsPart14_20001, kMb5SpectralBalanceMb5SBCOnOff, kMb5CouplingPart1_20001,
-    kMb5CouplingPart2_20001, kMb5CouplingPart3_20001, kMb5CouplingPart4_20001,
-    kMb5CouplingPart5_20001, kMb5CouplingPart6_20001, kMb5CouplingPart7_20001,
-    kMb5CouplingPart8_20001, kDovoDuzeBiyfOn12Off, kOutputFilter_20001, kBassBoost_20001,
-    kSingleband2Part1_20001, kSingleband2Part2_20001, kSingleband2Part3_20001,
-    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
-    kLossyCompressionOutputOptimizationLoEnabOnLoTime15,
+    kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMultibandCompressorMbEnClipOn,
+    kMultibandCompressorMbLinkAtOff, kMultibandCompressorMbUp_B095eMinus5, kMb5Main_20001,
+    kMb5BandsPart1_20001, kMultibandCompressor5Mb5Frq05850, kMb5BandsPart3_20001,
+    kMb5BandsPart4_20001, kMb5BandsPart5_20001, kMb5BandsPart6_20001, kMb5BandsPart7_20001_8005,
+    kMb5BandsPart8_20001, kMb5BandsPart9_20001, kMb5BandsPart10_20001, kMb5BandsPart11_20001,
+    kMb5BandsPart12_20001, kMb5BandsPart13_20001, kMb5BandsPart14_20001,
+    kMb5SpectralBalanceMb5SBCOnOff, kMb5CouplingPart1_20001, kMb5CouplingPart2_20001,
+    kMb5CouplingPart3_20001, kMb5CouplingPart4_20001, kMb5CouplingPart5_20001,
+    kMb5CouplingPart6_20001, kMb5CouplingPart7_20001, kMb5CouplingPart8_20001, kDovoDuzeBiyfOn12Off,
+    kOutputFilter_20001, kBassBoost_20001, kSingleband2Part1_20001, kSingleband2Part2_20001,
+    kSingleband2Part3_20001, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5,
+    kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime15,
     kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kAdvancedClipperPart1_20001,
     kAdvancedClipperPart2_20001, kAdvancedClipperPart3_20001, kAdvancedClipperPart4_20001,
     kAdvancedClipperPart5_20001, kRuriravuvo_20001,
@@ -5752,76 +5515,82 @@ const PresetSegment body_20001_fm[] = {
 
 const PresetSegment body_8005[] = {
     kFmTransmitter_8005, kBs412Part1_8005, kBs412Part2_8005, kDeclipperPart1_8005,
-    kDeclipperPart2_8005, kDeclipperDcStrMar0_45DcIfMar0_92, kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOnDLPrEff1_5,
-    kNoiseGateNoisEnabOnNoisLvl12_8764298, kFmHissFmHiEnabOffFmHiHiMe7_5, kCommonLevelsMainPreA10MainPosA0_988, kZadozerPart1_8005, kZadozerPart2_8005,
-    kZadozerPart3_8005, kZadozerPart4_8005, kZadozerPart5_8005, kZadozerPart6_8005,
-    kZadozerPart7_8005, kZadozerPart8_8005, kZadozerPart9_8005, kPhaseRotator_8005,
-    kPhaseEqualizer_8005, kPreCompressorPart1_8005, kPreCompressorPart2_8005,
+    kDeclipperPart2_8005, kDeclipperDcStrMar0_45DcIfMar0_92, kDequantizerDqEnableOffDqBits16,
+    kDelossifierDLPrEnabOnDLPrEff1_5, kNoiseGateNoisEnabOnNoisLvl12_8764298,
+    kFmHissFmHiEnabOffFmHiHiMe7_5, kCommonLevelsMainPreA10MainPosA0_988, kZadozerPart1_8005,
+    kZadozerPart2_8005, kZadozerPart3_8005, kZadozerPart4_8005, kZadozerPart5_8005,
+    kZadozerPart6_8005, kZadozerPart7_8005, kZadozerPart8_8005, kZadozerPart9_8005,
+    kPhaseRotator_8005, kPhaseEqualizer_8005, kPreCompressorPart1_8005, kPreCompressorPart2_8005,
     kPreCompressorPart3_8005, kPreCompressorBass_8005,
     kPostAgcCompressorPart1_8005_1e002_1e003_1e004, kPostAgcCompressorPart2_8005_1e002_1e003_1e004,
     kPostAgcCompressorPart3_8005_1e002_1e003_1e004, kPostAgcCompressorPart4_8005,
     kPostAgcCompressorPart5_8005, kStereoStAzimEnOffStAzLim80, kStereoStBoMxIn1StImPhas1,
-    kStereoDelayPart1_8005, kStereoDelayStDlPDFS0_001, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_8005,
-    kMb3MainPart1_8005, kMb3MainPart2_8005, kMb3BandsPart1_8005, kMb3BandsPart2_8005,
-    kMb3BandsPart3_8005, kMb3BandsPart4_8005, kMb3BandsPart5_8005, kMb3BandsPart6_8005,
-    kMb3BandsPart7_8005, kMb3BandsPart8_8005, kMb3BandsPart9_20001_8005, kMb3BandsPart10_8005,
-    kMb3BandsPart11_8005, kMb3BandsPart12_8005, kMb3BandsPart13_8005, kMb3BandsPart14_8005,
-    kMb3BandsPart15_8005, kMb3CouplingPart1_8005, kMb3CouplingPart2_8005, kMb3CouplingPart3_8005,
-    kMb3CouplingPart4_8005, kMb3CouplingPart5_8005, kMb3CouplingPart6_8005, kMb3CouplingPart7_8005,
-    kMb3CouplingPart8_8005, kMb3DetectionPart1_8005, kMb3DetectionPart2_8005,
-    kMb3DetectionPart3_8005, kMb3Tweaks_8005, kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMb5Main_8005, kMb5BandsPart1_8005,
-    kMb5BandsPart2_8005, kMb5BandsPart3_8005, kMb5BandsPart4_8005, kMb5BandsPart5_8005,
-    kMb5BandsPart6_8005, kMb5BandsPart7_20001_8005, kMb5BandsPart8_8005, kMb5BandsPart9_8005,
-    kMultibandCompressor5Mb5DetePeak, kMb5BandsPart11_8005, kMb5BandsPart12_8005, kMb5BandsPart13_8005,
-    kMb5BandsPart14_8005, kMb5CouplingPart1_8005, kMb5CouplingPart2_8005,
-    kMb5CouplingPart3_8005_1e002_1e003_1e004, kMb5CouplingPart4_8005, kMb5CouplingPart5_8005,
-    kMb5CouplingPart6_8005_1e002_1e003_1e004, kMb5CouplingPart7_8005_1e002_1e003_1e004,
-    kMultibandCompressor5Mb5Coup0Mb5Coup0, kOutputFilter_8005, kBassBoost_8005,
-    kSingleband2Part1_8005, kSingleband2Part2_8005, kSingleband2Part3_8005,
-    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime15, kFinalLimiterFiLiEnabOffFiLiPrAm1_5,
-    kAdvancedClipper_8005, kRuriravuvo_8005,
+    kStereoDelayPart1_8005, kStereoDelayStDlPDFS0_001, kChannelDelayStAzFakeOffStAzChan0,
+    kEqualizer_8005, kMb3MainPart1_8005, kMb3MainPart2_8005, kMb3BandsPart1_8005,
+    kMb3BandsPart2_8005, kMb3BandsPart3_8005, kMb3BandsPart4_8005, kMb3BandsPart5_8005,
+    kMb3BandsPart6_8005, kMb3BandsPart7_8005, kMb3BandsPart8_8005, kMb3BandsPart9_20001_8005,
+    kMultibandCompressor3M4AThres15_011651, kMb3BandsPart10_8005, kMb3BandsPart11_8005,
+    kMb3BandsPart12_8005, kMb3BandsPart13_8005, kMb3BandsPart14_8005, kMb3BandsPart15_8005,
+    kMb3CouplingPart1_8005, kMb3CouplingPart2_8005, kMb3CouplingPart3_8005, kMb3CouplingPart4_8005,
+    kMb3CouplingPart5_8005, kMb3CouplingPart6_8005, kMb3CouplingPart7_8005, kMb3CouplingPart8_8005,
+    kMb3DetectionPart1_8005, kMb3DetectionPart2_8005, kMb3DetectionPart3_8005, kMb3Tweaks_8005,
+    kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMultibandCompressorMbEnClipOn,
+    kMultibandCompressorMbLinkAtOff, kMultibandCompressorMbUp_B095eMinus5, kMb5Main_8005,
+    kMb5BandsPart1_8005, kMb5BandsPart2_8005, kMultibandCompressor5M5NSlowR1, kMb5BandsPart3_8005,
+    kMb5BandsPart4_8005, kMb5BandsPart5_8005, kMb5BandsPart6_8005, kMb5BandsPart7_20001_8005,
+    kMb5BandsPart8_8005, kMb5BandsPart9_8005, kMultibandCompressor5Mb5DetePeak,
+    kMb5BandsPart11_8005, kMb5BandsPart12_8005, kMb5BandsPart13_8005, kMb5BandsPart14_8005,
+    kMb5CouplingPart1_8005, kMb5CouplingPart2_8005, kMb5CouplingPart3_8005_1e002_1e003_1e004,
+    kMb5CouplingPart4_8005, kMb5CouplingPart5_8005, kMb5CouplingPart6_8005_1e002_1e003_1e004,
+    kMb5CouplingPart7_8005_1e002_1e003_1e004, kMultibandCompressor5Mb5Coup0Mb5Coup0,
+    kOutputFilter_8005, kBassBoost_8005, kSingleband2Part1_8005, kSingleband2Part2_8005,
+    kSingleband2Part3_8005, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5,
+    kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime15,
+    kFinalLimiterFiLiEnabOffFiLiPrAm1_5, kAdvancedClipper_8005, kRuriravuvo_8005,
 };
 
 const PresetSegment body_1e002_fm[] = {
-    kFmTransmitter_1e002_1e003_1e004, kBs412Part1_1e002, kBs412Part2_1e002_1e003_1e004, kPnrPnEnableOff,
-    kDeclipperPart1_1e002_1e003, kDeclipperPart2_1e002_1e003_1e004,
+    kFmTransmitter_1e002_1e003_1e004, kBs412Part1_1e002, kBs412Part2_1e002_1e003_1e004,
+    kPnrPnEnableOff, kDeclipperPart1_1e002_1e003, kDeclipperPart2_1e002_1e003_1e004,
     kDeclipperDcStrMar0_45DcIfMar0_91999996, kDequantizerDqEnableOnDqBits16,
-    kDelossifierDLPrEnabOnDLPrEff2, kNoiseGateNoisEnabOnNoisLevl0_099964075, kFmHiss_1e002_1e003_1e004,
-    kCommonMainPreA1, kZadozerPart1_1e002_1e003_1e004,
+    kDelossifierDLPrEnabOnDLPrEff2, kNoiseGateNoisEnabOnNoisLevl0_099964075,
+    kFmHiss_1e002_1e003_1e004, kCommonMainPreA1, kZadozerPart1_1e002_1e003_1e004,
     kZadozerPart2_1e002_1e003_1e004, kZadozerPart3_1e002_1e003_1e004,
     kZadozerPart4_1e002_1e003_1e004, kZadozerPart5_1e002_1e003_1e004,
-    kZadozerPart6_1e002_1e003_1e004, kZadozerPart7_20001_1e002_1e003_1e004,
-    kZadozerPart8_20001_1e002_1e003_1e004, kZadozerPart9_20001_1e002_1e003_1e004,
-    kPhaseRotatorPrEnableOffPrFrq700_00006, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressorPart1_1e002,
+    kZadozerEdovovuz2XpSmR0_17396016, kZadozerPart6_1e002_1e003_1e004,
+    kZadozerPart7_20001_1e002_1e003_1e004, kZadozerPart8_20001_1e002_1e003_1e004,
+    kZadozerPart9_20001_1e002_1e003_1e004, kPhaseRotatorPrEnableOffPrFrq700_00006,
+    kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressorPart1_1e002,
     kPreCompressorPart2_1e002_1e003_1e004, kPreCompressorPart3_1e002_1e003_1e004,
     kPreCompressorBassAbEnabOffAbRmPA99, kPostAgcCompressorPart1_8005_1e002_1e003_1e004,
     kPostAgcCompressorPart2_8005_1e002_1e003_1e004, kPostAgcCompressorPart3_8005_1e002_1e003_1e004,
     kPostAgcCompressorPart4_1e002_1e003_1e004, kPostAgcCompressorPart5_1e002_1e003_1e004,
-    kStereoStAzimEnOffStAzLim20, kStereoStBoMxIn1StImPhas1,
-    kStereoDelayPart1_1e002_1e003_1e004, kStereoDelayPart2_1e002_1e003_1e004, kChannelDelayStAzFakeOffStAzChan0,
-    kEqualizerEqOnOff, kMb3MainPart1_1e002, kMb3MainPart2_1e002_1e003_1e004,
-    kMb3BandsPart1_1e002, kMb3BandsPart2_1e002, kMb3BandsPart3_1e002, kMb3BandsPart4_1e002,
-    kMb3BandsPart5_1e002, kMb3BandsPart6_1e002_1e003_1e004, kMb3BandsPart7_1e002_1e003_1e004,
-    kMb3BandsPart8_1e002, kMb3BandsPart9_1e002, kMb3BandsPart10_1e002, kMb3BandsPart11_1e002,
-    kMb3BandsPart12_20001_1e002_1e003_1e004, kMb3BandsPart13_1e002,
-    kMb3BandsM4Ahead0, kMultibandCompressor3Z24Mb3Steep32,
-    kMb3SpectralBalancePart1_1e002, kMb3SpectralBalancePart2_20001_1e003_1e004_1e002,
-    kMb3CouplingPart1_20001_1e002_1e003_1e004, kMultibandCompressor3Mb3Coup0Mb3CoupAOnV2,
-    kMb3CouplingPart3_20001_1e002_1e003_1e004, kMb3CouplingPart4_20001_1e002_1e003_1e004,
-    kMb3CouplingMb3Coup0, kMb3CouplingPart6_20001_1e002_1e003_1e004,
-    kMb3CouplingPart7_20001_1e002_1e003_1e004, kMb3CouplingPart8_20001_1e002_1e003_1e004,
-    kMb3DetectionPart1_1e002, kMb3DetectionPart2_1e002, kMb3DetectionPart3_1e002, kMb3TweaksMB3RmsBS40,
-    kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMb5Main_1e002, kMb5BandsPart1_1e002, kMb5BandsPart2_1e002,
-    kMb5BandsPart3_1e002_1e003_1e004, kMb5BandsPart4_1e002_1e003_1e004,
-    kMb5BandsPart5_1e002_1e003_1e004, kMb5BandsPart6_1e002, kMb5BandsPart7_1e002,
-    kMb5BandsPart8_1e002_1e003_1e004, kMb5BandsPart9_1e002_1e003_1e004, kMb5BandsPart10_1e002,
-    kMb5BandsPart11_1e002, kMb5BandsPart12_1e002_1e003_1e004, kMb5BandsPart13_1e002_1e003_1e004,
-    kMb5BandsPart14_1e002_1e003_1e004, kMb5SpectralBalance_1e002,
+    kStereoStAzimEnOffStAzLim20, kStereoStBoMxIn1StImPhas1, kStereoDelayPart1_1e002_1e003_1e004,
+    kStereoDelayPart2_1e002_1e003_1e004, kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOff,
+    kMb3MainPart1_1e002, kMb3MainPart2_1e002_1e003_1e004, kMb3BandsPart1_1e002,
+    kMb3BandsPart2_1e002, kMb3BandsPart3_1e002, kMb3BandsPart4_1e002, kMb3BandsPart5_1e002,
+    kMb3BandsPart6_1e002_1e003_1e004, kMb3BandsPart7_1e002_1e003_1e004, kMb3BandsPart8_1e002,
+    kMb3BandsPart9_1e002, kMb3BandsPart10_1e002, kMb3BandsPart11_1e002,
+    kMb3BandsPart12_20001_1e002_1e003_1e004, kMb3BandsPart13_1e002, kMb3BandsM4Ahead0,
+    kMultibandCompressor3Z24Mb3Steep32, kMb3SpectralBalancePart1_1e002,
+    kMb3SpectralBalancePart2_20001_1e003_1e004_1e002, kMb3CouplingPart1_20001_1e002_1e003_1e004,
+    kMultibandCompressor3Mb3Coup0Mb3CoupAOnV2, kMb3CouplingPart3_20001_1e002_1e003_1e004,
+    kMb3CouplingPart4_20001_1e002_1e003_1e004, kMb3CouplingMb3Coup0,
+    kMb3CouplingPart6_20001_1e002_1e003_1e004, kMb3CouplingPart7_20001_1e002_1e003_1e004,
+    kMb3CouplingPart8_20001_1e002_1e003_1e004, kMb3DetectionPart1_1e002, kMb3DetectionPart2_1e002,
+    kMb3DetectionPart3_1e002, kMb3TweaksMB3RmsBS40,
+    kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMultibandCompressorMbEnClipOn,
+    kMultibandCompressorMbLinkAtOff, kMultibandCompressorMbUp_B095eMinus5, kMb5Main_1e002,
+    kMb5BandsPart1_1e002, kMb5BandsPart2_1e002, kMb5BandsPart3_1e002_1e003_1e004,
+    kMb5BandsPart4_1e002_1e003_1e004, kMb5BandsPart5_1e002_1e003_1e004, kMb5BandsPart6_1e002,
+    kMb5BandsPart7_1e002, kMb5BandsPart8_1e002_1e003_1e004, kMb5BandsPart9_1e002_1e003_1e004,
+    kMb5BandsPart10_1e002, kMb5BandsPart11_1e002, kMb5BandsPart12_1e002_1e003_1e004,
+    kMb5BandsPart13_1e002_1e003_1e004, kMb5BandsPart14_1e002_1e003_1e004, kMb5SpectralBalance_1e002,
     kMb5CouplingPart1_1e002_1e003_1e004, kMb5CouplingPart2_1e002_1e003_1e004,
     kMb5CouplingPart3_8005_1e002_1e003_1e004, kMultibandCompressor5Mb5Coup0Mb5Coup1,
     kMb5CouplingPart5_1e002_1e003_1e004, kMb5CouplingPart6_8005_1e002_1e003_1e004,
-    kMb5CouplingPart7_8005_1e002_1e003_1e004, kMultibandCompressor5Mb5Coup0Mb5Coup0, kDovoDuzeBiyfOn12Off,
-    kOutputFilterBpEnableOnBpHigFrq15, kBassBoostBbEnableOffBbHFrq2250_00002,
+    kMb5CouplingPart7_8005_1e002_1e003_1e004, kMultibandCompressor5Mb5Coup0Mb5Coup0,
+    kDovoDuzeBiyfOn12Off, kOutputFilterBpEnableOnBpHigFrq15, kBassBoostBbEnableOffBbHFrq2250_00002,
     kSingleband2Part1_1e002_1e003_1e004, kSingleband2Part2_1e002_1e003_1e004,
     kSingleband2Part3_1e002_1e003_1e004, kSinglebandCompressorSiEnabOffSiRmPA199, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOffLoTime15_000001, kSimpleClipper_1e002_1e003_1e004,
@@ -5837,15 +5606,16 @@ const PresetSegment body_1e003_fm[] = {
     kDelossifierDLPrEnabOnDLPrEff2, kNoiseGate_1e003_1e004, kFmHiss_1e002_1e003_1e004,
     kCommonMainPreA1, kZadozerPart1_1e002_1e003_1e004, kZadozerPart2_1e002_1e003_1e004,
     kZadozerPart3_1e002_1e003_1e004, kZadozerPart4_1e002_1e003_1e004,
-    kZadozerPart5_1e002_1e003_1e004, kZadozerPart6_1e002_1e003_1e004,
-    kZadozerPart7_20001_1e002_1e003_1e004, kZadozerPart8_20001_1e002_1e003_1e004,
-    kZadozerPart9_20001_1e002_1e003_1e004, kPhaseRotatorPrEnableOffPrFrq700_00006,
-    kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressorPart1_1e003_1e004,
-    kPreCompressorPart2_1e002_1e003_1e004, kPreCompressorPart3_1e002_1e003_1e004,
-    kPreCompressorBassAbEnabOffAbRmPA99, kPostAgcCompressorPart1_8005_1e002_1e003_1e004,
-    kPostAgcCompressorPart2_8005_1e002_1e003_1e004, kPostAgcCompressorPart3_8005_1e002_1e003_1e004,
-    kPostAgcCompressorPart4_1e002_1e003_1e004, kPostAgcCompressorPart5_1e002_1e003_1e004,
-    kStereoStAzimEnOffStAzLim20, kStereoStBoMxIn1StImPhas1, kStereoDelayPart1_1e002_1e003_1e004,
+    kZadozerPart5_1e002_1e003_1e004, kZadozerEdovovuz2XpSmR0_17396016,
+    kZadozerPart6_1e002_1e003_1e004, kZadozerPart7_20001_1e002_1e003_1e004,
+    kZadozerPart8_20001_1e002_1e003_1e004, kZadozerPart9_20001_1e002_1e003_1e004,
+    kPhaseRotatorPrEnableOffPrFrq700_00006, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256,
+    kPreCompressorPart1_1e003_1e004, kPreCompressorPart2_1e002_1e003_1e004,
+    kPreCompressorPart3_1e002_1e003_1e004, kPreCompressorBassAbEnabOffAbRmPA99,
+    kPostAgcCompressorPart1_8005_1e002_1e003_1e004, kPostAgcCompressorPart2_8005_1e002_1e003_1e004,
+    kPostAgcCompressorPart3_8005_1e002_1e003_1e004, kPostAgcCompressorPart4_1e002_1e003_1e004,
+    kPostAgcCompressorPart5_1e002_1e003_1e004, kStereoStAzimEnOffStAzLim20,
+    kStereoStBoMxIn1StImPhas1, kStereoDelayPart1_1e002_1e003_1e004,
     kStereoDelayPart2_1e002_1e003_1e004, kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOff,
     kMb3MainPart1_1e003_1e004, kMb3MainPart2_1e002_1e003_1e004, kMb3BandsPart1_1e003_1e004,
     kMb3BandsPart2_1e003_1e004, kMb3BandsPart3_1e003_1e004, kMb3BandsPart4_1e003_1e004,
@@ -5860,11 +5630,12 @@ const PresetSegment body_1e003_fm[] = {
     kMb3CouplingPart6_20001_1e002_1e003_1e004, kMb3CouplingPart7_20001_1e002_1e003_1e004,
     kMb3CouplingPart8_20001_1e002_1e003_1e004, kMb3DetectionPart1_1e003_1e004,
     kMb3DetectionPart2_1e003_1e004, kMb3DetectionPart3_1e003_1e004, kMb3Tweaks_1e003_1e004,
-    kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMb5Main_1e003, kMb5BandsPart1_1e003_1e004,
-    kMb5BandsPart2_1e003_1e004, kMb5BandsPart3_1e002_1e003_1e004, kMb5BandsPart4_1e002_1e003_1e004,
-    kMb5BandsPart5_1e002_1e003_1e004, kMb5BandsPart6_1e003_1e004, kMb5BandsPart7_1e003_1e004,
-    kMb5BandsPart8_1e002_1e003_1e004, kMb5BandsPart9_1e002_1e003_1e004, kMb5BandsPart10_1e003_1e004,
-    kMb5BandsPart11_1e003_1e004, kMb5BandsPart12_1e002_1e003_1e004,
+    kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMultibandCompressorMbEnClipOn,
+    kMultibandCompressorMbLinkAtOff, kMultibandCompressorMbUp_B095eMinus5, kMb5Main_1e003,
+    kMb5BandsPart1_1e003_1e004, kMb5BandsPart2_1e003_1e004, kMb5BandsPart3_1e002_1e003_1e004,
+    kMb5BandsPart4_1e002_1e003_1e004, kMb5BandsPart5_1e002_1e003_1e004, kMb5BandsPart6_1e003_1e004,
+    kMb5BandsPart7_1e003_1e004, kMb5BandsPart8_1e002_1e003_1e004, kMb5BandsPart9_1e002_1e003_1e004,
+    kMb5BandsPart10_1e003_1e004, kMb5BandsPart11_1e003_1e004, kMb5BandsPart12_1e002_1e003_1e004,
     kMb5BandsPart13_1e002_1e003_1e004, kMb5BandsPart14_1e002_1e003_1e004,
     kMb5SpectralBalanceMb5SBCOnOff, kMb5CouplingPart1_1e002_1e003_1e004,
     kMb5CouplingPart2_1e002_1e003_1e004, kMb5CouplingPart3_8005_1e002_1e003_1e004,
@@ -5887,15 +5658,16 @@ const PresetSegment body_1e004_fm[] = {
     kDelossifierDLPrEnabOnDLPrEff2, kNoiseGate_1e003_1e004, kFmHiss_1e002_1e003_1e004,
     kCommonMainPreA1, kZadozerPart1_1e002_1e003_1e004, kZadozerPart2_1e002_1e003_1e004,
     kZadozerPart3_1e002_1e003_1e004, kZadozerPart4_1e002_1e003_1e004,
-    kZadozerPart5_1e002_1e003_1e004, kZadozerPart6_1e002_1e003_1e004,
-    kZadozerPart7_20001_1e002_1e003_1e004, kZadozerPart8_20001_1e002_1e003_1e004,
-    kZadozerPart9_20001_1e002_1e003_1e004, kPhaseRotatorPrEnableOffPrFrq700_00006,
-    kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressorPart1_1e003_1e004,
-    kPreCompressorPart2_1e002_1e003_1e004, kPreCompressorPart3_1e002_1e003_1e004,
-    kPreCompressorBassAbEnabOffAbRmPA99, kPostAgcCompressorPart1_8005_1e002_1e003_1e004,
-    kPostAgcCompressorPart2_8005_1e002_1e003_1e004, kPostAgcCompressorPart3_8005_1e002_1e003_1e004,
-    kPostAgcCompressorPart4_1e002_1e003_1e004, kPostAgcCompressorPart5_1e002_1e003_1e004,
-    kStereoStAzimEnOffStAzLim20, kStereoStBoMxIn1StImPhas1, kStereoDelayPart1_1e002_1e003_1e004,
+    kZadozerPart5_1e002_1e003_1e004, kZadozerEdovovuz2XpSmR0_17396016,
+    kZadozerPart6_1e002_1e003_1e004, kZadozerPart7_20001_1e002_1e003_1e004,
+    kZadozerPart8_20001_1e002_1e003_1e004, kZadozerPart9_20001_1e002_1e003_1e004,
+    kPhaseRotatorPrEnableOffPrFrq700_00006, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256,
+    kPreCompressorPart1_1e003_1e004, kPreCompressorPart2_1e002_1e003_1e004,
+    kPreCompressorPart3_1e002_1e003_1e004, kPreCompressorBassAbEnabOffAbRmPA99,
+    kPostAgcCompressorPart1_8005_1e002_1e003_1e004, kPostAgcCompressorPart2_8005_1e002_1e003_1e004,
+    kPostAgcCompressorPart3_8005_1e002_1e003_1e004, kPostAgcCompressorPart4_1e002_1e003_1e004,
+    kPostAgcCompressorPart5_1e002_1e003_1e004, kStereoStAzimEnOffStAzLim20,
+    kStereoStBoMxIn1StImPhas1, kStereoDelayPart1_1e002_1e003_1e004,
     kStereoDelayPart2_1e002_1e003_1e004, kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOff,
     kMb3MainPart1_1e003_1e004, kMb3MainPart2_1e002_1e003_1e004, kMb3BandsPart1_1e003_1e004,
     kMb3BandsPart2_1e003_1e004, kMb3BandsPart3_1e003_1e004, kMb3BandsPart4_1e003_1e004,
@@ -5910,11 +5682,12 @@ const PresetSegment body_1e004_fm[] = {
     kMb3CouplingPart6_20001_1e002_1e003_1e004, kMb3CouplingPart7_20001_1e002_1e003_1e004,
     kMb3CouplingPart8_20001_1e002_1e003_1e004, kMb3DetectionPart1_1e003_1e004,
     kMb3DetectionPart2_1e003_1e004, kMb3DetectionPart3_1e003_1e004, kMb3Tweaks_1e003_1e004,
-    kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMb5Main_1e004, kMb5BandsPart1_1e003_1e004,
-    kMb5BandsPart2_1e003_1e004, kMb5BandsPart3_1e002_1e003_1e004, kMb5BandsPart4_1e002_1e003_1e004,
-    kMb5BandsPart5_1e002_1e003_1e004, kMb5BandsPart6_1e003_1e004, kMb5BandsPart7_1e003_1e004,
-    kMb5BandsPart8_1e002_1e003_1e004, kMb5BandsPart9_1e002_1e003_1e004, kMb5BandsPart10_1e003_1e004,
-    kMb5BandsPart11_1e003_1e004, kMb5BandsPart12_1e002_1e003_1e004,
+    kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMultibandCompressorMbEnClipOn,
+    kMultibandCompressorMbLinkAtOff, kMultibandCompressorMbUp_B095eMinus5, kMb5Main_1e004,
+    kMb5BandsPart1_1e003_1e004, kMb5BandsPart2_1e003_1e004, kMb5BandsPart3_1e002_1e003_1e004,
+    kMb5BandsPart4_1e002_1e003_1e004, kMb5BandsPart5_1e002_1e003_1e004, kMb5BandsPart6_1e003_1e004,
+    kMb5BandsPart7_1e003_1e004, kMb5BandsPart8_1e002_1e003_1e004, kMb5BandsPart9_1e002_1e003_1e004,
+    kMb5BandsPart10_1e003_1e004, kMb5BandsPart11_1e003_1e004, kMb5BandsPart12_1e002_1e003_1e004,
     kMb5BandsPart13_1e002_1e003_1e004, kMb5BandsPart14_1e002_1e003_1e004, kMb5SpectralBalance_1e004,
     kMb5CouplingPart1_1e002_1e003_1e004, kMb5CouplingPart2_1e002_1e003_1e004,
     kMb5CouplingPart3_8005_1e002_1e003_1e004, kMultibandCompressor5Mb5Coup0Mb5Coup1,

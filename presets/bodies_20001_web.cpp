@@ -285,56 +285,6 @@ constexpr PresetStep kZadozerEdovovuz2_20001[] = {
     text(2247, "Peak"),                 // NDDete
     number(2257, 2.1f),                 // NDLook
     number(2238, 1.0f),                 // NDChSe
-    text(2248, "Peak"),                 // NDDete
-    number(2258, 1.5f),                 // NDLook
-    number(2239, 1.0f),                 // NDChSe
-    text(2249, "Peak"),                 // NDDete
-    number(2259, 1.1f),                 // NDLook
-    number(2240, 1.0f),                 // NDChSe
-    text(2250, "Peak"),                 // NDDete
-    number(2260, 0.9f),                 // NDLook
-    number(2241, 1.0f),                 // NDChSe
-    text(2251, "Peak"),                 // NDDete
-    number(2261, 0.7f),                 // NDLook
-    number(2242, 1.0f),                 // NDChSe
-    text(2252, "Peak"),                 // NDDete
-    number(2262, 0.5f),                 // NDLook
-    number(2621, 40.0f),                // NDRmsBS
-    number(2631, 4.0f),                 // NDPkBV
-    number(2641, 40.0f),                // NDPkBS
-    number(2651, 1.0f),                 // NDPkBP
-    number(2622, 36.577065f),           // NDRmsBS
-    number(2632, 3.1f),                 // NDPkBV
-    number(2642, 52.0f),                // NDPkBS
-    number(2652, 1.0f),                 // NDPkBP
-    number(2623, 17.572876f),           // NDRmsBS
-    number(2633, 2.6f),                 // NDPkBV
-    number(2643, 68.0f),                // NDPkBS
-    number(2653, 0.0f),                 // NDPkBP
-    number(2624, 8.89205f),             // NDRmsBS
-    number(2634, 2.1f),                 // NDPkBV
-    number(2644, 152.0f),               // NDPkBS
-    number(2654, 0.0f),                 // NDPkBP
-    number(2625, 5.013363f),            // NDRmsBS
-    number(2635, 1.5f),                 // NDPkBV
-    number(2645, 245.0f),               // NDPkBS
-    number(2655, 0.0f),                 // NDPkBP
-    number(2626, 3.2952678f),           // NDRmsBS
-    number(2636, 1.1f),                 // NDPkBV
-    number(2646, 400.0f),               // NDPkBS
-    number(2656, 0.0f),                 // NDPkBP
-    number(2627, 2.5877404f),           // NDRmsBS
-    number(2637, 0.9f),                 // NDPkBV
-    number(2647, 400.0f),               // NDPkBS
-    number(2657, 0.0f),                 // NDPkBP
-    number(2628, 2.2761297f),           // NDRmsBS
-    number(2638, 0.7f),                 // NDPkBV
-    number(2648, 400.0f),               // NDPkBS
-    number(2658, 0.0f),                 // NDPkBP
-    number(2629, 2.1381679f),           // NDRmsBS
-    number(2639, 0.5f),                 // NDPkBV
-    number(2649, 400.0f),               // NDPkBS
-    number(2659, 0.0f),                 // NDPkBP
 };
 
 constexpr PresetStep kPreCompressor_20001[] = {
@@ -795,101 +745,9 @@ constexpr PresetStep kMultibandCompressor5_20001[] = {
     number(3240, 1.0f),                 // M4NSlowA
     number(3250, 0.1f),                 // M4ASlow
     number(3260, 0.05f),                // M4ATSpd
-    number(3211, 850.0f),               // Mb5Frq05
-    number(3221, 205.2264f),            // Si2Dwn
-    number(3231, 11.508705f),           // M4AThres
-    flag(3770, 1),                      // M5NSlAuA
-    number(3241, 1.0f),                 // M4NSlowA
-    number(3251, 0.1f),                 // M4ASlow
-    number(3261, 0.05f),                // M4ATSpd
-    number(3212, 1750.0f),              // Mb5Frq06
-    number(3222, 205.21542f),           // Si2Dwn
-    number(3232, 11.508705f),           // M4AThres
-    flag(3771, 1),                      // M5NSlAuA
-    number(3242, 1.0f),                 // M4NSlowA
-    number(3252, 0.1f),                 // M4ASlow
-    number(3262, 0.05f),                // M4ATSpd
-    number(3213, 3600.0f),              // Mb5Frq07
-    number(3223, 179.77783f),           // Si2Dwn
-    number(3233, 12.355145f),           // M4AThres
-    flag(3772, 1),                      // M5NSlAuA
-    number(3243, 1.0f),                 // M4NSlowA
-    number(3253, 0.1f),                 // M4ASlow
-    number(3263, 0.050101906f),         // M4ATSpd
-    number(3214, 7350.0f),              // Mb5Frq08
-    number(3224, 179.76025f),           // Si2Dwn
-    number(3234, 12.797454f),           // M4AThres
-    flag(3773, 1),                      // M5NSlAuA
-    number(3244, 1.0f),                 // M4NSlowA
-    number(3254, 0.1f),                 // M4ASlow
-    number(3264, 0.05f),                // M4ATSpd
-    number(3215, 15000.0f),             // Mb5Frq09
-    number(3225, 179.76025f),           // Si2Dwn
-    number(3235, 12.797454f),           // M4AThres
-    flag(3774, 1),                      // M5NSlAuA
-    number(3245, 1.0f),                 // M4NSlowA
-    number(3255, 0.1f),                 // M4ASlow
-    number(3265, 0.05f),                // M4ATSpd
-    number(3267, 3016.0974f),           // M5Ups
-    number(3277, 0.65221924f),          // M5RThres
-    flag(3776, 1),                      // M5NSlAuR
-    number(3287, 1.0f),                 // M5NSlowR
-    number(3297, 0.27f),                // M5RSlow
-    number(3307, 0.025f),               // M5RTSpd
-    number(3317, 0.0f),                 // M5RNonL
-    number(3268, 3012.2678f),           // M5Ups
-    number(3278, 0.65221924f),          // M5RThres
-    flag(3777, 1),                      // M5NSlAuR
-    number(3288, 1.0f),                 // M5NSlowR
-    number(3298, 0.27f),                // M5RSlow
-    number(3308, 0.025f),               // M5RTSpd
-    number(3318, 0.0f),                 // M5RNonL
-    number(3269, 2027.7611f),           // M5Ups
-    number(3279, 0.65221924f),          // M5RThres
-    flag(3778, 1),                      // M5NSlAuR
-    number(3289, 1.0f),                 // M5NSlowR
-    number(3299, 0.27f),                // M5RSlow
-    number(3309, 0.025f),               // M5RTSpd
-    number(3319, 0.0f),                 // M5RNonL
-    number(3270, 2027.7611f),           // M5Ups
-    number(3280, 0.65221924f),          // M5RThres
-    flag(3779, 1),                      // M5NSlAuR
-    number(3290, 1.0f),                 // M5NSlowR
-    number(3300, 0.27f),                // M5RSlow
-    number(3310, 0.025f),               // M5RTSpd
-    number(3320, 0.0f),                 // M5RNonL
-    number(3271, 2076.5933f),           // M5Ups
-    number(3281, 0.65221924f),          // M5RThres
-    flag(3780, 1),                      // M5NSlAuR
-    number(3291, 1.0f),                 // M5NSlowR
-    number(3301, 0.27f),                // M5RSlow
-    number(3311, 0.025f),               // M5RTSpd
-    number(3321, 0.0f),                 // M5RNonL
-    number(3272, 2948.5894f),           // M5Ups
-    number(3282, 0.65221924f),          // M5RThres
-    flag(3781, 1),                      // M5NSlAuR
-    number(3292, 1.0f),                 // M5NSlowR
-    number(3302, 0.27f),                // M5RSlow
-    number(3312, 0.025f),               // M5RTSpd
-    number(3322, 0.0f),                 // M5RNonL
-    number(3273, 2897.7952f),           // M5Ups
-    number(3283, 0.65221924f),          // M5RThres
-    flag(3782, 1),                      // M5NSlAuR
-    number(3293, 1.0f),                 // M5NSlowR
-    number(3303, 0.27f),                // M5RSlow
-    number(3313, 0.025f),               // M5RTSpd
-    number(3323, 0.0f),                 // M5RNonL
-    number(3274, 3865.1672f),           // M5Ups
-    number(3284, 0.65221924f),          // M5RThres
-    flag(3783, 1),                      // M5NSlAuR
-    number(3294, 1.0f),                 // M5NSlowR
-    number(3304, 0.27f),                // M5RSlow
-    number(3314, 0.025f),               // M5RTSpd
-    number(3324, 0.0f),                 // M5RNonL
-    number(3275, 3865.1672f),           // M5Ups
-    number(3285, 0.65221924f),          // M5RThres
-    flag(3784, 1),                      // M5NSlAuR
-    number(3295, 1.0f),                 // M5NSlowR
+};
+
+constexpr PresetStep kMultibandCompressor5_20001_2[] = {
     number(3305, 0.27f),                // M5RSlow
     number(3315, 0.025f),               // M5RTSpd
     number(3325, 0.0f),                 // M5RNonL
@@ -1399,6 +1257,7 @@ const PresetSegment body_20001_web[] = {
     kFmHissFmHiEnabOffFmHiHiMe7_5,
     kMainGains_20001,
     kZadozerEdovovuz2_20001,
+    kZadozerEdovovuz2NDDetePeak,
     kPhaseRotatorPrEnableOnPrRot2_38,
     kPhaseEqualizerPhEqOnOnPhLookA2,
     kPreCompressor_20001,
@@ -1412,13 +1271,20 @@ const PresetSegment body_20001_web[] = {
     kMultibandCompressor3_20001,
     kMultibandCompressor3MbAtGa1,
     kMultibandCompressor3M4AThres50V3,
+    kMultibandCompressor3M4RThres50,
     kMultibandCompressor3M4AThres50,
     kMultibandCompressor3M4LTIME4,
     kMultibandCompressor3Mb3Steep26,
+    kMultibandCompressor3Mb3FlatV0_75,
     kMultibandCompressor3Mb3Coup1,
     kMultibandCompressor3_20001_2_2,
     kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff,
+    kMultibandCompressorMbEnClipOn,
+    kMultibandCompressorMbLinkAtOff,
+    kMultibandCompressorMbUp_B095eMinus5,
     kMultibandCompressor5_20001,
+    kMultibandCompressor5Mb5Frq05850,
+    kMultibandCompressor5_20001_2,
     kDeravovuVorezHiyfOnOffHiyfBLOCOn,
     kOutputFilter_20001,
     kBassBoost_20001,

@@ -467,63 +467,9 @@ constexpr PresetStep kZadozerEdovovuz2_20002[] = {
     flag(2316, 1),                      // Si2Diff
     number(2326, 1.0f),                 // XpRsLMul
     number(2336, 0.0f),                 // XpRsLMul
-    text(2346, "0.0062"),               // XpRsLMul
-    number(2356, 2.7f),                 // XpRsLMul
-    number(2446, 3.5f),                 // XpRsLMul
-    flag(2317, 1),                      // Si2Diff
-    number(2327, 1.0f),                 // XpRsLMul
-    number(2337, 0.0f),                 // XpRsLMul
-    text(2347, "0.0044"),               // XpRsLMul
-    number(2357, 2.5f),                 // XpRsLMul
-    number(2447, 3.5f),                 // XpRsLMul
-    flag(2318, 1),                      // Si2Diff
-    number(2328, 1.0f),                 // XpRsLMul
-    number(2338, 0.0f),                 // XpRsLMul
-    text(2348, "0.004"),                // XpRsLMul
-    number(2358, 2.4f),                 // XpRsLMul
-    number(2448, 3.5f),                 // XpRsLMul
-    flag(2319, 1),                      // Si2Diff
-    number(2329, 1.0f),                 // XpRsLMul
-    number(2339, 0.0f),                 // XpRsLMul
-    text(2349, "0.0032"),               // XpRsLMul
-    number(2359, 2.3f),                 // XpRsLMul
-    number(2449, 3.5f),                 // XpRsLMul
-    flag(2320, 1),                      // Si2Diff
-    number(2330, 1.0f),                 // XpRsLMul
-    number(2340, 0.0f),                 // XpRsLMul
-    text(2350, "0.0028"),               // XpRsLMul
-    number(2360, 2.1f),                 // XpRsLMul
-    number(2450, 3.5f),                 // XpRsLMul
-    flag(2321, 1),                      // Si2Diff
-    number(2331, 1.0f),                 // XpRsLMul
-    number(2341, 0.0f),                 // XpRsLMul
-    text(2351, "0.0024"),               // XpRsLMul
-    number(2361, 1.9f),                 // XpRsLMul
-    number(2451, 3.3f),                 // XpRsLMul
-    flag(2322, 1),                      // Si2Diff
-    number(2332, 1.0f),                 // XpRsLMul
-    number(2342, 0.0f),                 // XpRsLMul
-    text(2352, "0.0018"),               // XpRsLMul
-    number(2362, 1.7f),                 // XpRsLMul
-    number(2452, 2.9f),                 // XpRsLMul
-    number(2364, 0.15f),                // XpSmL
-    number(2374, 0.01f),                // XpSmR
-    number(2365, 0.3f),                 // XpSmL
-    number(2375, 0.02f),                // XpSmR
-    number(2366, 0.4f),                 // XpSmL
-    number(2376, 0.03f),                // XpSmR
-    number(2367, 0.5f),                 // XpSmL
-    number(2377, 0.04f),                // XpSmR
-    number(2368, 0.6f),                 // XpSmL
-    number(2378, 0.05f),                // XpSmR
-    number(2369, 0.7f),                 // XpSmL
-    number(2379, 0.06f),                // XpSmR
-    number(2370, 0.8f),                 // XpSmL
-    number(2380, 0.07f),                // XpSmR
-    number(2371, 0.85f),                // XpSmL
-    number(2381, 0.08f),                // XpSmR
-    number(2372, 0.9f),                 // XpSmL
-    number(2382, 0.09f),                // XpSmR
+};
+
+constexpr PresetStep kZadozerEdovovuz2_20002_2[] = {
     number(2204, 39.931576f),           // Mb3Frq01
     number(2224, 18.0f),                // Mb3Steep
     number(2759, 0.75f),                // NDFlatV
@@ -1030,49 +976,6 @@ constexpr PresetStep kMultibandCompressor3_20002[] = {
 };
 
 constexpr PresetStep kMultibandCompressor3_20002_3[] = {
-    number(3081, 50.0f),                // M4RThres
-    flag(3756, 1),                      // M4NSlAuR
-    number(3091, 1.0f),                 // M4NSlowR
-    number(3101, 0.0f),                 // M4RSlow
-    number(3111, 0.025f),               // M4RTSpd
-    number(3121, 0.0f),                 // M4RNonL
-    number(3082, 50.0f),                // M4RThres
-    flag(3757, 1),                      // M4NSlAuR
-    number(3092, 1.0f),                 // M4NSlowR
-    number(3102, 0.0f),                 // M4RSlow
-    number(3112, 0.025f),               // M4RTSpd
-    number(3122, 0.0f),                 // M4RNonL
-    number(3083, 50.0f),                // M4RThres
-    flag(3758, 1),                      // M4NSlAuR
-    number(3093, 1.0f),                 // M4NSlowR
-    number(3103, 0.0f),                 // M4RSlow
-    number(3113, 0.025f),               // M4RTSpd
-    number(3123, 0.0f),                 // M4RNonL
-    number(3084, 50.0f),                // M4RThres
-    flag(3759, 1),                      // M4NSlAuR
-    number(3094, 1.0f),                 // M4NSlowR
-    number(3104, 0.0f),                 // M4RSlow
-    number(3114, 0.025f),               // M4RTSpd
-    number(3124, 0.0f),                 // M4RNonL
-    number(3085, 50.0f),                // M4RThres
-    flag(3760, 1),                      // M4NSlAuR
-    number(3095, 1.0f),                 // M4NSlowR
-    number(3105, 0.0f),                 // M4RSlow
-    number(3115, 0.025f),               // M4RTSpd
-    number(3125, 0.0f),                 // M4RNonL
-    number(3086, 50.0f),                // M4RThres
-    flag(3761, 1),                      // M4NSlAuR
-    number(3096, 1.0f),                 // M4NSlowR
-    number(3106, 0.0f),                 // M4RSlow
-    number(3116, 0.025f),               // M4RTSpd
-    number(3126, 0.0f),                 // M4RNonL
-    number(3087, 50.0f),                // M4RThres
-    flag(3762, 1),                      // M4NSlAuR
-    number(3097, 1.0f),                 // M4NSlowR
-    number(3107, 0.0f),                 // M4RSlow
-    number(3117, 0.025f),               // M4RTSpd
-    number(3127, 0.0f),                 // M4RNonL
-    number(3088, 50.0f),                // M4RThres
     flag(3763, 1),                      // M4NSlAuR
     number(3098, 1.0f),                 // M4NSlowR
     number(3108, 0.0f),                 // M4RSlow
@@ -2841,81 +2744,6 @@ constexpr PresetStep kMultibandCompressor_21001[] = {
     flag(34, 0),                        // MbDiff
     flag(91, 0),                        // MbEnEq
     flag(92, 1),                        // MbEnEqBf
-    flag(90, 1),                        // MbEnClip
-    number(85, 1.0f),                   // MbComLim
-    flag(290, 1),                       // MbFlat
-    number(405, 1.0f),                  // MbVoicPr
-    number(455, 4.0f),                  // MbVoicB1
-    number(456, 7.0f),                  // MbVoicB2
-    number(406, 0.0f),                  // MbLckB12
-    flag(334, 1),                       // MbSteeOn
-    number(331, 0.3f),                  // MbSteep
-    flag(87, 0),                        // MbPost
-    flag(88, 0),                        // MbLinkAt
-    flag(89, 0),                        // MbLinkDc
-    number(93, 1.0f),                   // MbFiMax
-    number(94, 0.0007f),                // MbFiDow
-    number(95, 2.5f),                   // MbFiClp
-    number(320, 43.066406f),            // MbFrqB01
-    number(75, 1.0f),                   // MbEquB01
-    number(35, 6270.0f),                // MbMaxB01
-    number(45, 5e-05f),                 // MbUp_B01
-    number(55, 0.0004f),                // MbDowB01
-    number(65, 3.0f),                   // MbClpB01
-    number(321, 86.13281f),             // MbFrqB02
-    number(76, 1.0f),                   // MbEquB02
-    number(36, 7290.0f),                // MbMaxB02
-    number(46, 5e-05f),                 // MbUp_B02
-    number(56, 0.0004f),                // MbDowB02
-    number(66, 3.0f),                   // MbClpB02
-    number(322, 172.26562f),            // MbFrqB03
-    number(77, 1.0f),                   // MbEquB03
-    number(37, 7290.0f),                // MbMaxB03
-    number(47, 5e-05f),                 // MbUp_B03
-    number(57, 0.0004f),                // MbDowB03
-    number(67, 2.5f),                   // MbClpB03
-    number(323, 344.53125f),            // MbFrqB04
-    number(78, 1.0f),                   // MbEquB04
-    number(38, 7120.0f),                // MbMaxB04
-    number(48, 5e-05f),                 // MbUp_B04
-    number(58, 0.0004f),                // MbDowB04
-    number(68, 2.0f),                   // MbClpB04
-    number(324, 689.0625f),             // MbFrqB05
-    number(79, 1.0f),                   // MbEquB05
-    number(39, 7120.0f),                // MbMaxB05
-    number(49, 5e-05f),                 // MbUp_B05
-    number(59, 0.0004f),                // MbDowB05
-    number(69, 2.0f),                   // MbClpB05
-    number(325, 1378.125f),             // MbFrqB06
-    number(80, 1.0f),                   // MbEquB06
-    number(40, 6780.0f),                // MbMaxB06
-    number(50, 5e-05f),                 // MbUp_B06
-    number(60, 0.0004f),                // MbDowB06
-    number(70, 2.0f),                   // MbClpB06
-    number(326, 2756.25f),              // MbFrqB07
-    number(81, 1.0f),                   // MbEquB07
-    number(41, 5420.0f),                // MbMaxB07
-    number(51, 5e-05f),                 // MbUp_B07
-    number(61, 0.0004f),                // MbDowB07
-    number(71, 2.0f),                   // MbClpB07
-    number(327, 5512.5f),               // MbFrqB08
-    number(82, 1.0f),                   // MbEquB08
-    number(42, 3560.0f),                // MbMaxB08
-    number(52, 5e-05f),                 // MbUp_B08
-    number(62, 0.0004f),                // MbDowB08
-    number(72, 2.0f),                   // MbClpB08
-    number(328, 10000.0f),              // MbFrqB09
-    number(83, 1.0f),                   // MbEquB09
-    number(43, 2200.0f),                // MbMaxB09
-    number(53, 5e-05f),                 // MbUp_B09
-    number(63, 0.0004f),                // MbDowB09
-    number(73, 2.0f),                   // MbClpB09
-    number(329, 15000.0f),              // MbFrqB10
-    number(84, 1.0f),                   // MbEquB10
-    number(44, 1190.0f),                // MbMaxB10
-    number(54, 5e-05f),                 // MbUp_B10
-    number(64, 0.0004f),                // MbDowB10
-    number(74, 2.0f),                   // MbClpB10
 };
 
 constexpr PresetStep kMultibandCompressor5_21001[] = {
@@ -4282,48 +4110,6 @@ constexpr PresetStep kMultibandCompressor3_22005_3[] = {
     number(1000, 21.0f),                // Mb3Steep
     number(2778, 0.75f),                // Mb3FlatV
     number(991, 23.0f),                 // Mb3Steep
-    number(2779, 0.75f),                // Mb3FlatV
-    flag(3848, 0),                      // Mb5SBCOn
-    number(3850, 2.5f),                 // Mb5SBCTh
-    number(3860, 3.0f),                 // Mb5SBCSl
-    number(3870, 2.0f),                 // Mb5SBCPw
-    flag(3849, 1),                      // Mb5SBCSm
-    number(3851, 2.5f),                 // Mb5SBCTh
-    number(3861, 3.0f),                 // Mb5SBCSl
-    number(3871, 2.0f),                 // Mb5SBCPw
-    number(3852, 2.5f),                 // Mb5SBCTh
-    number(3862, 3.0f),                 // Mb5SBCSl
-    number(3872, 2.0f),                 // Mb5SBCPw
-    number(3853, 2.5f),                 // Mb5SBCTh
-    number(3863, 3.0f),                 // Mb5SBCSl
-    number(3873, 2.0f),                 // Mb5SBCPw
-    number(3854, 2.5f),                 // Mb5SBCTh
-    number(3864, 3.0f),                 // Mb5SBCSl
-    number(3874, 2.0f),                 // Mb5SBCPw
-    number(3855, 2.5f),                 // Mb5SBCTh
-    number(3865, 3.0f),                 // Mb5SBCSl
-    number(3875, 2.0f),                 // Mb5SBCPw
-    number(3856, 2.5f),                 // Mb5SBCTh
-    number(3866, 3.0f),                 // Mb5SBCSl
-    number(3876, 2.0f),                 // Mb5SBCPw
-    number(3857, 2.5f),                 // Mb5SBCTh
-    number(3867, 3.0f),                 // Mb5SBCSl
-    number(3877, 2.0f),                 // Mb5SBCPw
-    number(3858, 2.5f),                 // Mb5SBCTh
-    number(3868, 3.0f),                 // Mb5SBCSl
-    number(3878, 2.0f),                 // Mb5SBCPw
-    number(2881, 1.0f),                 // Mb3Coup
-    number(2882, 0.0f),                 // Mb3Coup
-    number(2883, 0.0f),                 // Mb3Coup
-    number(2884, 0.0f),                 // Mb3Coup
-    number(2885, 0.0f),                 // Mb3Coup
-    number(2886, 0.0f),                 // Mb3Coup
-    number(2887, 0.0f),                 // Mb3Coup
-    number(2888, 0.0f),                 // Mb3Coup
-    number(2889, 0.0f),                 // Mb3Coup
-    flag(2981, 1),                      // Mb3CoupA
-    flag(2991, 1),                      // Mb3CoupN
-    number(2891, 0.0f),                 // Mb3Coup
 };
 
 constexpr PresetStep kMultibandCompressor3_22005_2[] = {
@@ -5105,6 +4891,8 @@ const PresetSegment body_20002[] = {
     kFmHissFmHiEnabOffFmHiHiMe7_5,
     kMainGains_20002,
     kZadozerEdovovuz2_20002,
+    kZadozerEdovovuz2XpRsLMul00062V2,
+    kZadozerEdovovuz2_20002_2,
     kPhaseRotator_20002,
     kPhaseEqualizer_20002,
     kPreCompressor_20002,
@@ -5116,10 +4904,13 @@ const PresetSegment body_20002[] = {
     kEqualizer_20002,
     kMultibandCompressor3_20002,
     kMultibandCompressor3M4AThres50V3,
+    kMultibandCompressor3M4RThres50,
     kMultibandCompressor3_20002_3,
     kMultibandCompressor3Mb3Coup1,
     kMultibandCompressor3_20002_2,
     kMultibandCompressorMbEnableOffMbComLim0_4,
+    kMultibandCompressorMbClpB012_0671854,
+    kMultibandCompressorMbUp_B093_688eMinus05,
     kMultibandCompressor5_20002,
     kOutputFilter_20002,
     kBassBoost_20002,
@@ -5154,6 +4945,9 @@ const PresetSegment body_21001[] = {
     kMultibandCompressor3M4LTIME4,
     kMultibandCompressor3_21001_3,
     kMultibandCompressor_21001,
+    kMultibandCompressorMbEnClipOn,
+    kMultibandCompressorMbLinkAtOff,
+    kMultibandCompressorMbUp_B095eMinus5,
     kMultibandCompressor5_21001,
     kOutputFilter_21001,
     kBassBoostBbEnableOffBbHFrq2250,
@@ -5174,6 +4968,7 @@ const PresetSegment body_22005[] = {
     kFmHissFmHiEnabOffFmHiHiMe7_5021214,
     kMainGains_22005,
     kZadozerEdovovuz2_22005,
+    kZadozerEdovovuz2XpDetct0_2V2,
     kZadozerEdovovuz2XpDetct0_2,
     kZadozerEdovovuz2_22005_2,
     kPhaseRotatorPrEnableOffPrRot1_6,
@@ -5189,6 +4984,7 @@ const PresetSegment body_22005[] = {
     kMultibandCompressor3_22005,
     kMultibandCompressor3M4AThres50V3,
     kMultibandCompressor3_22005_3,
+    kMultibandCompressor3Mb3FlatV0_75,
     kMultibandCompressor3Mb3Coup1,
     kMultibandCompressor3_22005_2,
     kMultibandCompressor_22005,

@@ -795,108 +795,6 @@ constexpr PresetStep kEqualizer_2001[] = {
 };
 
 constexpr PresetStep kMultibandCompressor3_2001[] = {
-    flag(828, 1),                       // Mb3Enab Enabled
-    number(1890, 1.2472475f),           // Mb3Dens Density
-    number(1891, 1.0f),                 // Mb3Aggr Aggressiveness
-    number(830, 20.547932f),            // Mb3Drive Drive
-    number(831, 0.13f),                 // Mb3Amp Output level
-    number(1804, 1.2987648f),           // Mb3AttM Attack multiplier
-    number(1805, 2.598417f),            // Mb3RelM Release multiplier
-    number(1882, 2.1657064f),           // Mb3ReHM Release Hold multiplier
-    flag(1893, 1),                      // Mb3HiMed Hide median
-    number(829, 7.0f),                  // Mb3Bands Number of bands
-    number(1866, 0.0f),                 // Mb3Flat Flat frequency response
-    flag(2770, 1),                      // Mb3FlatT Flat band tops
-    number(2480, 0.0f),                 // Mb3Flat Flat frequency response new
-    number(1879, 0.0f),                 // Mb3Coup Band coupling
-    flag(3015, 0),                      // Mb3CoDo Band coupling - only pull down
-    number(1880, 0.71f),                // Mb3LoLo Band coupling - First band freedom
-    number(1881, 0.71f),                // Mb3LoHi Band coupling - Last band freedom
-    flag(3019, 0),                      // Mb3NonLi Band coupling - Non-linear
-    number(3011, 0.0f),                 // Mb3L1_0 Band coupling - 2 -> 1
-    number(3012, 0.0f),                 // Mb3L2_1 Band coupling - 3 -> 2
-    number(3013, 0.0f),                 // Mb3LN2N1 Band coupling - N-2 -> N-1
-    number(3014, 0.0f),                 // Mb3LN1N Band coupling - N-1 -> N
-    number(833, 64.69634f),             // Mb3Frq01 Center frequency band 1
-    number(903, 18.035458f),            // Si2Rat Ratio band 1
-    number(913, 335.87912f),            // Si2Dwn Attack (time to drop 86% in ms) band 1
-    number(923, 490.50894f),            // Si2Ups Release (time to rise 10 dB in ms) band 1
-    number(933, 0.0f),                  // Si2Brak Soft release start band 1
-    number(834, 82.505356f),            // Mb3Frq02 Center frequency band 2
-    number(904, 8.499523f),             // Si2Rat Ratio band 2
-    number(914, 95.01531f),             // Si2Dwn Attack (time to drop 86% in ms) band 2
-    number(924, 304.99405f),            // Si2Ups Release (time to rise 10 dB in ms) band 2
-    number(934, 0.0f),                  // Si2Brak Soft release start band 2
-    number(835, 218.6714f),             // Mb3Frq03 Center frequency band 3
-    number(905, 8.487795f),             // Si2Rat Ratio band 3
-    number(915, 111.458244f),           // Si2Dwn Attack (time to drop 86% in ms) band 3
-    number(925, 333.79514f),            // Si2Ups Release (time to rise 10 dB in ms) band 3
-    number(935, 0.0f),                  // Si2Brak Soft release start band 3
-    number(836, 634.7252f),             // Mb3Frq04 Center frequency band 4
-    number(906, 8.495279f),             // Si2Rat Ratio band 4
-    number(916, 76.76563f),             // Si2Dwn Attack (time to drop 86% in ms) band 4
-    number(926, 369.75934f),            // Si2Ups Release (time to rise 10 dB in ms) band 4
-    number(936, 0.0f),                  // Si2Brak Soft release start band 4
-    number(837, 1885.8168f),            // Mb3Frq05 Center frequency band 5
-    number(907, 8.053961f),             // Si2Rat Ratio band 5
-    number(917, 51.043705f),            // Si2Dwn Attack (time to drop 86% in ms) band 5
-    number(927, 314.17474f),            // Si2Ups Release (time to rise 10 dB in ms) band 5
-    number(937, 0.0f),                  // Si2Brak Soft release start band 5
-    number(838, 4875.0957f),            // Mb3Frq06 Center frequency band 6
-    number(908, 8.045982f),             // Si2Rat Ratio band 6
-    number(918, 99.29673f),             // Si2Dwn Attack (time to drop 86% in ms) band 6
-    number(928, 569.8862f),             // Si2Ups Release (time to rise 10 dB in ms) band 6
-    number(938, 0.0f),                  // Si2Brak Soft release start band 6
-    number(839, 15145.609f),            // Mb3Frq07 Center frequency band 7
-    number(909, 7.998614f),             // Si2Rat Ratio band 7
-    number(919, 95.17543f),             // Si2Dwn Attack (time to drop 86% in ms) band 7
-    number(929, 587.7994f),             // Si2Ups Release (time to rise 10 dB in ms) band 7
-    number(939, 0.0f),                  // Si2Brak Soft release start band 7
-    number(840, 18000.0f),              // Mb3Frq08 Center frequency band 8
-    number(910, 1000.0f),               // Si2Rat Ratio band 8
-    number(920, 4.1558e-05f),           // Si2Dwn Attack (time to drop 86% in ms) band 8
-    number(930, 0.001f),                // Si2Ups Release (time to rise 10 dB in ms) band 8
-    number(940, 0.0f),                  // Si2Brak Soft release start band 8
-    number(841, 21000.0f),              // Mb3Frq09 Center frequency band 9
-    number(911, 1000.0f),               // Si2Rat Ratio band 9
-    number(921, 8.1278e-05f),           // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(931, 0.001f),                // Si2Ups Release (time to rise 10 dB in ms) band 9
-    number(941, 0.0f),                  // Si2Brak Soft release start band 9
-    number(893, 20375.99f),             // Mb3Thre Threshold level band 1
-    number(943, 0.0f),                  // Si2Knee Knee band 1
-    number(953, 512.0f),                // Mb3Gat Gate level band 1
-    number(963, 60201.1f),              // Mb3Lim Limit level band 1
-    number(2703, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(863, 0.5f),                  // Mb3AmpO Output Level band 1
-    number(894, 31153.836f),            // Mb3Thre Threshold level band 2
-    number(944, 0.0f),                  // Si2Knee Knee band 2
-    number(954, 512.0f),                // Mb3Gat Gate level band 2
-    number(964, 125440.09f),            // Mb3Lim Limit level band 2
-    number(2704, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(864, 1.28f),                 // Mb3AmpO Output Level band 2
-    number(895, 19160.07f),             // Mb3Thre Threshold level band 3
-    number(945, 0.0f),                  // Si2Knee Knee band 3
-    number(955, 190.61671f),            // Mb3Gat Gate level band 3
-    number(965, 93428.89f),             // Mb3Lim Limit level band 3
-    number(2705, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(865, 1.2f),                  // Mb3AmpO Output Level band 3
-    number(896, 17746.924f),            // Mb3Thre Threshold level band 4
-    number(946, 0.0f),                  // Si2Knee Knee band 4
-    number(956, 512.0f),                // Mb3Gat Gate level band 4
-    number(966, 135214.84f),            // Mb3Lim Limit level band 4
-    number(2706, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(866, 1.22f),                 // Mb3AmpO Output Level band 4
-    number(897, 16096.726f),            // Mb3Thre Threshold level band 5
-    number(947, 0.0f),                  // Si2Knee Knee band 5
-    number(957, 512.0f),                // Mb3Gat Gate level band 5
-    number(967, 157931.06f),            // Mb3Lim Limit level band 5
-    number(2707, 34.129654f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(867, 1.26f),                 // Mb3AmpO Output Level band 5
-    number(898, 16533.16f),             // Mb3Thre Threshold level band 6
-    number(948, 0.0f),                  // Si2Knee Knee band 6
-    number(958, 6.3113527f),            // Mb3Gat Gate level band 6
-    number(968, 128191.336f),           // Mb3Lim Limit level band 6
-    number(2708, 0.7229985f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
     number(868, 1.02f),                 // Mb3AmpO Output Level band 6
     number(899, 14704.105f),            // Mb3Thre Threshold level band 7
     number(949, 0.0f),                  // Si2Knee Knee band 7
@@ -952,88 +850,6 @@ constexpr PresetStep kMultibandCompressor3_2001[] = {
     number(2478, 4.0f),                 // MbRlGa Release Gamma band 9
     number(2503, 0.0f),                 // Si2UpTr Inertia band 9
     number(2726, 0.0f),                 // MB3Spri Gass mode band 9
-    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 1.1f),                 // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 0.0f),                 // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
-    number(1856, 1.0f),                 // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 1.3826799f),           // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 20.848955f),           // Mb3FAttF Fast Attack band 2
-    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
-    number(1857, 1.0f),                 // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 2.559905f),            // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 0.0f),                 // Mb3FAttF Fast Attack band 3
-    number(1842, 1.1961854f),           // Mb3FRelF Fast Release speedup band 3
-    number(1858, 1.0f),                 // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 1.89224f),             // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 5.32185f),             // Mb3FAttF Fast Attack band 4
-    number(1843, 1.5306005f),           // Mb3FRelF Fast Release speedup band 4
-    number(1859, 1.0f),                 // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 1.5572912f),           // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 4.377673f),            // Mb3FAttF Fast Attack band 5
-    number(1844, 1.4062408f),           // Mb3FRelF Fast Release speedup band 5
-    number(1860, 1.0001725f),           // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 1.5392022f),           // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 3.6886852f),           // Mb3FAttF Fast Attack band 6
-    number(1845, 1.2285104f),           // Mb3FRelF Fast Release speedup band 6
-    number(1861, 1.0f),                 // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
-    number(1826, 1.5512347f),           // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 3.5874736f),           // Mb3FAttF Fast Attack band 7
-    number(1846, 1.0998614f),           // Mb3FRelF Fast Release speedup band 7
-    number(1862, 1.0f),                 // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
-    number(1827, 1.2953676f),           // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 2.7e-08f),             // Mb3FAttF Fast Attack band 8
-    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
-    number(1863, 1.0f),                 // Mb3FMin Loud burst minimum drop band 8
-    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
-    number(1828, 1.25f),                // Mb3FARat Fast Attack Ratio band 9
-    number(1838, 0.0f),                 // Mb3FAttF Fast Attack band 9
-    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
-    number(1864, 1.0f),                 // Mb3FMin Loud burst minimum drop band 9
-    number(993, 5.0f),                  // Mb3Steep Steepness right band 1
-    number(2771, 0.55f),                // Mb3FlatV Flat band tops value band 1
-    number(984, 3.0f),                  // Mb3Steep Steepness left band 2
-    number(994, 18.0f),                 // Mb3Steep Steepness right band 2
-    number(2772, 0.85f),                // Mb3FlatV Flat band tops value band 2
-    number(985, 16.0f),                 // Mb3Steep Steepness left band 3
-    number(995, 23.0f),                 // Mb3Steep Steepness right band 3
-    number(2773, 0.8f),                 // Mb3FlatV Flat band tops value band 3
-    number(986, 17.0f),                 // Mb3Steep Steepness left band 4
-    number(996, 24.0f),                 // Mb3Steep Steepness right band 4
-    number(2774, 0.83f),                // Mb3FlatV Flat band tops value band 4
-    number(987, 19.0f),                 // Mb3Steep Steepness left band 5
-    number(997, 24.0f),                 // Mb3Steep Steepness right band 5
-    number(2775, 0.82f),                // Mb3FlatV Flat band tops value band 5
-    number(988, 18.0f),                 // Mb3Steep Steepness left band 6
-    number(998, 43.0f),                 // Mb3Steep Steepness right band 6
-    number(2776, 0.75f),                // Mb3FlatV Flat band tops value band 6
-    number(989, 19.0f),                 // Mb3Steep Steepness left band 7
-    number(999, 23.0f),                 // Mb3Steep Steepness right band 7
-    number(2777, 1.0f),                 // Mb3FlatV Flat band tops value band 7
-    number(990, 27.0f),                 // Mb3Steep Steepness left band 8
-    number(1000, 21.0f),                // Mb3Steep Steepness right band 8
-    number(2778, 0.75f),                // Mb3FlatV Flat band tops value band 8
-    number(991, 23.0f),                 // Mb3Steep Steepness left band 9
-    number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
-    number(2881, 1.0f),                 // Mb3Coup Band 1 coupling to band 1
-    number(2882, 0.0f),                 // Mb3Coup Band 1 coupling to band 2
-    number(2883, 0.0f),                 // Mb3Coup Band 1 coupling to band 3
-    number(2884, 0.0f),                 // Mb3Coup Band 1 coupling to band 4
-    number(2885, 0.0f),                 // Mb3Coup Band 1 coupling to band 5
-    number(2886, 0.0f),                 // Mb3Coup Band 1 coupling to band 6
-    number(2887, 0.0f),                 // Mb3Coup Band 1 coupling to band 7
-    number(2888, 0.0f),                 // Mb3Coup Band 1 coupling to band 8
-    number(2889, 0.0f),                 // Mb3Coup Band 1 coupling to band 9
-    flag(2981, 1),                      // Mb3CoupA Band 1 coupling automatic
-    flag(2991, 1),                      // Mb3CoupN Band 1 coupling normalize
-    number(2891, 0.0f),                 // Mb3Coup Band 2 coupling to band 1
 };
 
 constexpr PresetStep kMultibandCompressor3_2001_2[] = {
@@ -1102,49 +918,6 @@ constexpr PresetStep kMultibandCompressor3_2001_2[] = {
     number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
     text(880, "Peak"),                  // Mb3Dete Detection type band 8
     number(890, 0.8f),                  // Mb3FB Feedback band 8
-    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
-    number(2514, 0.03f),                // Mb3LimD Limiter attack distortion band 8
-    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
-    text(881, "Peak"),                  // Mb3Dete Detection type band 9
-    number(891, 1.0f),                  // Mb3FB Feedback band 9
-    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
-    number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
-    number(2661, 10.0f),                // MB3RmsBS RMS block size band 1
-    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
-    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
-    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
-    number(2662, 10.0f),                // MB3RmsBS RMS block size band 2
-    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
-    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 10.0f),                // MB3RmsBS RMS block size band 3
-    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
-    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
-    number(2664, 10.0f),                // MB3RmsBS RMS block size band 4
-    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
-    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 10.0f),                // MB3RmsBS RMS block size band 5
-    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
-    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 10.0f),                // MB3RmsBS RMS block size band 6
-    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
-    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 10.0f),                // MB3RmsBS RMS block size band 7
-    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
-    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
-    number(2668, 10.0f),                // MB3RmsBS RMS block size band 8
-    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
-    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
-    number(2669, 10.0f),                // MB3RmsBS RMS block size band 9
-    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
-    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kOutputFilterBassBoost_2001[] = {
@@ -1406,51 +1179,9 @@ constexpr PresetStep kMultibandCompressor3_200d[] = {
     number(1866, 0.33f),                // Mb3Flat Flat frequency response
     number(2480, 0.44f),                // Mb3Flat Flat frequency response new
     flag(1893, 0),                      // Mb3HiMed Hide median
-    number(833, 40.46779f),             // Mb3Frq01 Center frequency band 1
-    number(903, 7.0025234f),            // Si2Rat Ratio band 1
-    number(913, 1000.0f),               // Si2Dwn Attack (time to drop 86% in ms) band 1
-    number(923, 422.17618f),            // Si2Ups Release (time to rise 10 dB in ms) band 1
-    number(933, 12.941892f),            // Si2Brak Soft release start band 1
-    number(834, 91.512535f),            // Mb3Frq02 Center frequency band 2
-    number(904, 1000.0f),               // Si2Rat Ratio band 2
-    number(914, 784.8331f),             // Si2Dwn Attack (time to drop 86% in ms) band 2
-    number(924, 93.45751f),             // Si2Ups Release (time to rise 10 dB in ms) band 2
-    number(934, 14.433795f),            // Si2Brak Soft release start band 2
-    number(835, 215.1179f),             // Mb3Frq03 Center frequency band 3
-    number(905, 1000.0f),               // Si2Rat Ratio band 3
-    number(915, 321.47452f),            // Si2Dwn Attack (time to drop 86% in ms) band 3
-    number(925, 76.630844f),            // Si2Ups Release (time to rise 10 dB in ms) band 3
-    number(935, 28.191004f),            // Si2Brak Soft release start band 3
-    number(836, 676.506f),              // Mb3Frq04 Center frequency band 4
-    number(906, 1000.0f),               // Si2Rat Ratio band 4
-    number(916, 281.23334f),            // Si2Dwn Attack (time to drop 86% in ms) band 4
-    number(926, 189.69495f),            // Si2Ups Release (time to rise 10 dB in ms) band 4
-    number(936, 30.677076f),            // Si2Brak Soft release start band 4
-    number(837, 1873.6185f),            // Mb3Frq05 Center frequency band 5
-    number(907, 1000.0f),               // Si2Rat Ratio band 5
-    number(917, 304.02536f),            // Si2Dwn Attack (time to drop 86% in ms) band 5
-    number(927, 197.97832f),            // Si2Ups Release (time to rise 10 dB in ms) band 5
-    number(937, 28.285503f),            // Si2Brak Soft release start band 5
-    number(838, 4885.99f),              // Mb3Frq06 Center frequency band 6
-    number(908, 1000.0f),               // Si2Rat Ratio band 6
-    number(918, 393.4439f),             // Si2Dwn Attack (time to drop 86% in ms) band 6
-    number(928, 366.7782f),             // Si2Ups Release (time to rise 10 dB in ms) band 6
-    number(938, 20.444393f),            // Si2Brak Soft release start band 6
-    number(839, 12393.43f),             // Mb3Frq07 Center frequency band 7
-    number(909, 1000.0f),               // Si2Rat Ratio band 7
-    number(919, 482.7811f),             // Si2Dwn Attack (time to drop 86% in ms) band 7
-    number(929, 366.7782f),             // Si2Ups Release (time to rise 10 dB in ms) band 7
-    number(939, 3.8346345f),            // Si2Brak Soft release start band 7
-    number(840, 14345.224f),            // Mb3Frq08 Center frequency band 8
-    number(910, 4.1372824f),            // Si2Rat Ratio band 8
-    number(920, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 8
-    number(930, 3554.6902f),            // Si2Ups Release (time to rise 10 dB in ms) band 8
-    number(940, 18.224234f),            // Si2Brak Soft release start band 8
-    number(841, 14345.224f),            // Mb3Frq09 Center frequency band 9
-    number(911, 4.1372824f),            // Si2Rat Ratio band 9
-    number(921, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(931, 5927.486f),             // Si2Ups Release (time to rise 10 dB in ms) band 9
-    number(941, 9.330807f),             // Si2Brak Soft release start band 9
+};
+
+constexpr PresetStep kMultibandCompressor3_200d_3[] = {
     number(893, 1339.0447f),            // Mb3Thre Threshold level band 1
     number(943, 0.0f),                  // Si2Knee Knee band 1
     number(953, 0.8778479f),            // Mb3Gat Gate level band 1
@@ -2070,27 +1801,6 @@ constexpr PresetStep kZadozerPart9_200b[] = {
     number(2212, 14765.0f),  // Mb3Frq09 Center frequency band 9
     number(2222, 32.0f),  // Mb3Steep Steepness left band 9
 };
-constexpr PresetStep kZadozerPart10_2001[] = {
-    number(2767, 0.75f),  // NDFlatV Flat band tops value band 9
-    number(2234, 0.0f),  // NDChSe Channel separation band 1
-    text(2244, "Peak"),  // NDDete Detection type band 1
-    number(2254, 0.9f),  // NDLook Look-ahead time band 1
-    number(2235, 0.0f),  // NDChSe Channel separation band 2
-    text(2245, "Peak"),  // NDDete Detection type band 2
-    number(2255, 0.9f),  // NDLook Look-ahead time band 2
-    number(2236, 0.0f),  // NDChSe Channel separation band 3
-    text(2246, "Peak"),  // NDDete Detection type band 3
-    number(2256, 0.9f),  // NDLook Look-ahead time band 3
-    number(2237, 0.0f),  // NDChSe Channel separation band 4
-    text(2247, "Peak"),  // NDDete Detection type band 4
-    number(2257, 0.9f),  // NDLook Look-ahead time band 4
-    number(2238, 0.0f),  // NDChSe Channel separation band 5
-    text(2248, "Peak"),  // NDDete Detection type band 5
-    number(2258, 0.9f),  // NDLook Look-ahead time band 5
-    number(2239, 0.0f),  // NDChSe Channel separation band 6
-    text(2249, "Peak"),  // NDDete Detection type band 6
-    number(2259, 0.9f),  // NDLook Look-ahead time band 6
-};
 constexpr PresetStep kZadozerPart10_200b[] = {
     number(2767, 0.75f),  // NDFlatV Flat band tops value band 9
     number(2234, 0.0f),  // NDChSe Channel separation band 1
@@ -2560,47 +2270,9 @@ constexpr PresetStep kMultibandCompressor3_200b_2[] = {
     number(2933, 1.006e-06f),           // Mb3Coup Band 6 coupling to band 3
     number(2934, 6.1994e-05f),          // Mb3Coup Band 6 coupling to band 4
     number(2935, 0.004251012f),         // Mb3Coup Band 6 coupling to band 5
-    number(2936, 1.0f),                 // Mb3Coup Band 6 coupling to band 6
-    number(2937, 0.0f),                 // Mb3Coup Band 6 coupling to band 7
-    number(2938, 0.0f),                 // Mb3Coup Band 6 coupling to band 8
-    number(2939, 0.0f),                 // Mb3Coup Band 6 coupling to band 9
-    flag(2986, 1),                      // Mb3CoupA Band 6 coupling automatic
-    flag(2996, 1),                      // Mb3CoupN Band 6 coupling normalize
-    number(2941, 0.0f),                 // Mb3Coup Band 7 coupling to band 1
-    number(2942, 0.0f),                 // Mb3Coup Band 7 coupling to band 2
-    number(2943, 0.0f),                 // Mb3Coup Band 7 coupling to band 3
-    number(2944, 0.0f),                 // Mb3Coup Band 7 coupling to band 4
-    number(2945, 0.0f),                 // Mb3Coup Band 7 coupling to band 5
-    number(2946, 0.0f),                 // Mb3Coup Band 7 coupling to band 6
-    number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
-    number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
-    number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
-    flag(2987, 1),                      // Mb3CoupA Band 7 coupling automatic
-    flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
-    number(2951, 0.0f),                 // Mb3Coup Band 8 coupling to band 1
-    number(2952, 0.0f),                 // Mb3Coup Band 8 coupling to band 2
-    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
-    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
-    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
-    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
-    number(2957, 0.0f),                 // Mb3Coup Band 8 coupling to band 7
-    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
-    number(2959, 0.0f),                 // Mb3Coup Band 8 coupling to band 9
-    flag(2988, 1),                      // Mb3CoupA Band 8 coupling automatic
-    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
-    number(2961, 0.0f),                 // Mb3Coup Band 9 coupling to band 1
-    number(2962, 0.0f),                 // Mb3Coup Band 9 coupling to band 2
-    number(2963, 0.0f),                 // Mb3Coup Band 9 coupling to band 3
-    number(2964, 0.0f),                 // Mb3Coup Band 9 coupling to band 4
-    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
-    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
-    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
-    number(2968, 0.0f),                 // Mb3Coup Band 9 coupling to band 8
-    number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
-    flag(2989, 1),                      // Mb3CoupA Band 9 coupling automatic
-    flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
-    number(853, 0.0f),                  // Mb3ChSe Channel separation band 1
-    text(873, "Peak"),                  // Mb3Dete Detection type band 1
+};
+
+constexpr PresetStep kMultibandCompressor3_200b_2_2[] = {
     number(883, 0.15f),                 // Mb3FB Feedback band 1
     number(1867, 2.0f),                 // Mb3Look Look-ahead time band 1
     number(2507, 0.0025f),              // Mb3LimD Limiter attack distortion band 1
@@ -2634,52 +2306,6 @@ constexpr PresetStep kMultibandCompressor3_200b_2[] = {
     number(889, 1.0f),                  // Mb3FB Feedback band 7
     number(1873, 0.0f),                 // Mb3Look Look-ahead time band 7
     number(2513, 0.03f),                // Mb3LimD Limiter attack distortion band 7
-    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
-    text(880, "Peak"),                  // Mb3Dete Detection type band 8
-    number(890, 1.0f),                  // Mb3FB Feedback band 8
-    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
-    number(2514, 0.03f),                // Mb3LimD Limiter attack distortion band 8
-    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
-    text(881, "Peak"),                  // Mb3Dete Detection type band 9
-    number(891, 1.0f),                  // Mb3FB Feedback band 9
-    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
-    number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
-    number(2661, 40.0f),                // MB3RmsBS RMS block size band 1
-    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
-    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
-    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
-    number(2662, 21.55709f),            // MB3RmsBS RMS block size band 2
-    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
-    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 8.38599f),             // MB3RmsBS RMS block size band 3
-    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
-    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
-    number(2664, 4.045186f),            // MB3RmsBS RMS block size band 4
-    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
-    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 2.6519032f),           // MB3RmsBS RMS block size band 5
-    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
-    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 2.208609f),            // MB3RmsBS RMS block size band 6
-    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
-    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 2.181399f),            // MB3RmsBS RMS block size band 7
-    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
-    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
-    number(2668, 2.1604686f),           // MB3RmsBS RMS block size band 8
-    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
-    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
-    number(2669, 2.1438682f),           // MB3RmsBS RMS block size band 9
-    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
-    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kMultibandCompressor5_200b[] = {
@@ -2708,69 +2334,6 @@ constexpr PresetStep kMultibandCompressor5_200b[] = {
     number(3204, 0.0f),                 // Mb5L2_1 Band coupling - 3 -> 2
     number(3205, 0.0f),                 // Mb5LN2N1 Band coupling - N-2 -> N-1
     number(3206, 0.0f),                 // Mb5LN1N Band coupling - N-1 -> N
-    number(3207, 40.0f),                // Mb5Frq01 Center frequency band 1
-    number(3217, 1.8000001f),           // Si2Dwn Attack (time to drop 86% in ms) band 1
-    number(3227, 50.0f),                // M4AThres Max Attack Speed band 1
-    flag(3766, 1),                      // M5NSlAuA Auto Fix Attack Shape band 1
-    number(3237, 1.0f),                 // M4NSlowA Attack Shape band 1
-    number(3247, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
-    number(3257, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
-    number(3208, 130.0f),               // Mb5Frq02 Center frequency band 2
-    number(3218, 1.2f),                 // Si2Dwn Attack (time to drop 86% in ms) band 2
-    number(3228, 50.0f),                // M4AThres Max Attack Speed band 2
-    flag(3767, 1),                      // M5NSlAuA Auto Fix Attack Shape band 2
-    number(3238, 1.0f),                 // M4NSlowA Attack Shape band 2
-    number(3248, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
-    number(3258, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
-    number(3209, 330.0f),               // Mb5Frq03 Center frequency band 3
-    number(3219, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 3
-    number(3229, 50.0f),                // M4AThres Max Attack Speed band 3
-    flag(3768, 1),                      // M5NSlAuA Auto Fix Attack Shape band 3
-    number(3239, 1.0f),                 // M4NSlowA Attack Shape band 3
-    number(3249, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
-    number(3259, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
-    number(3210, 860.0f),               // Mb5Frq04 Center frequency band 4
-    number(3220, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 4
-    number(3230, 50.0f),                // M4AThres Max Attack Speed band 4
-    flag(3769, 1),                      // M5NSlAuA Auto Fix Attack Shape band 4
-    number(3240, 1.0f),                 // M4NSlowA Attack Shape band 4
-    number(3250, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
-    number(3260, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
-    number(3211, 2240.0f),              // Mb5Frq05 Center frequency band 5
-    number(3221, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 5
-    number(3231, 50.0f),                // M4AThres Max Attack Speed band 5
-    flag(3770, 1),                      // M5NSlAuA Auto Fix Attack Shape band 5
-    number(3241, 1.0f),                 // M4NSlowA Attack Shape band 5
-    number(3251, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
-    number(3261, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
-    number(3212, 5800.0f),              // Mb5Frq06 Center frequency band 6
-    number(3222, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 6
-    number(3232, 50.0f),                // M4AThres Max Attack Speed band 6
-    flag(3771, 1),                      // M5NSlAuA Auto Fix Attack Shape band 6
-    number(3242, 1.0f),                 // M4NSlowA Attack Shape band 6
-    number(3252, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
-    number(3262, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
-    number(3213, 15000.0f),             // Mb5Frq07 Center frequency band 7
-    number(3223, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 7
-    number(3233, 50.0f),                // M4AThres Max Attack Speed band 7
-    flag(3772, 1),                      // M5NSlAuA Auto Fix Attack Shape band 7
-    number(3243, 1.0f),                 // M4NSlowA Attack Shape band 7
-    number(3253, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
-    number(3263, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
-    number(3214, 20000.0f),             // Mb5Frq08 Center frequency band 8
-    number(3224, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 8
-    number(3234, 50.0f),                // M4AThres Max Attack Speed band 8
-    flag(3773, 1),                      // M5NSlAuA Auto Fix Attack Shape band 8
-    number(3244, 1.0f),                 // M4NSlowA Attack Shape band 8
-    number(3254, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
-    number(3264, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3215, 22000.0f),             // Mb5Frq09 Center frequency band 9
-    number(3225, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(3235, 50.0f),                // M4AThres Max Attack Speed band 9
-    flag(3774, 1),                      // M5NSlAuA Auto Fix Attack Shape band 9
-    number(3245, 1.0f),                 // M4NSlowA Attack Shape band 9
-    number(3255, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
-    number(3265, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
 };
 
 constexpr PresetStep kMultibandCompressor5_200b_2[] = {
@@ -2780,90 +2343,6 @@ constexpr PresetStep kMultibandCompressor5_200b_2[] = {
     number(3658, 4.0f),                 // M4GSpd Release Gate Speed band 2
     number(3668, 0.0f),                 // M4GStp Release Gate Stop band 2
     number(3678, 0.0f),                 // M4GSlw Release Gate Slowdown band 2
-    number(3659, 4.0f),                 // M4GSpd Release Gate Speed band 3
-    number(3669, 0.0f),                 // M4GStp Release Gate Stop band 3
-    number(3679, 512.0f),               // M4GSlw Release Gate Slowdown band 3
-    number(3660, 4.0f),                 // M4GSpd Release Gate Speed band 4
-    number(3670, 0.0f),                 // M4GStp Release Gate Stop band 4
-    number(3680, 512.0f),               // M4GSlw Release Gate Slowdown band 4
-    number(3661, 4.0f),                 // M4GSpd Release Gate Speed band 5
-    number(3671, 0.0f),                 // M4GStp Release Gate Stop band 5
-    number(3681, 512.0f),               // M4GSlw Release Gate Slowdown band 5
-    number(3662, 4.0f),                 // M4GSpd Release Gate Speed band 6
-    number(3672, 0.0f),                 // M4GStp Release Gate Stop band 6
-    number(3682, 512.0f),               // M4GSlw Release Gate Slowdown band 6
-    number(3663, 4.0f),                 // M4GSpd Release Gate Speed band 7
-    number(3673, 0.0f),                 // M4GStp Release Gate Stop band 7
-    number(3683, 512.0f),               // M4GSlw Release Gate Slowdown band 7
-    number(3664, 4.0f),                 // M4GSpd Release Gate Speed band 8
-    number(3674, 0.0f),                 // M4GStp Release Gate Stop band 8
-    number(3684, 512.0f),               // M4GSlw Release Gate Slowdown band 8
-    number(3665, 4.0f),                 // M4GSpd Release Gate Speed band 9
-    number(3675, 0.0f),                 // M4GStp Release Gate Stop band 9
-    number(3685, 512.0f),               // M4GSlw Release Gate Slowdown band 9
-    number(3736, 1.0f),                 // Mb5Dens Density drive band 1
-    number(3327, 8192.0f),              // Mb5Thre Threshold level band 1
-    number(3337, 1.0f),                 // Si2Knee Knee band 1
-    number(3387, 1.0f),                 // Mb5AmpO Output Level band 1
-    number(3737, 1.0f),                 // Mb5Dens Density drive band 2
-    number(3328, 8192.0f),              // Mb5Thre Threshold level band 2
-    number(3338, 1.0f),                 // Si2Knee Knee band 2
-    number(3388, 1.0f),                 // Mb5AmpO Output Level band 2
-    number(3738, 1.0f),                 // Mb5Dens Density drive band 3
-    number(3329, 8192.0f),              // Mb5Thre Threshold level band 3
-    number(3339, 1.0f),                 // Si2Knee Knee band 3
-    number(3389, 1.0f),                 // Mb5AmpO Output Level band 3
-    number(3739, 1.0f),                 // Mb5Dens Density drive band 4
-    number(3330, 8192.0f),              // Mb5Thre Threshold level band 4
-    number(3340, 1.0f),                 // Si2Knee Knee band 4
-    number(3390, 1.0f),                 // Mb5AmpO Output Level band 4
-    number(3740, 1.0f),                 // Mb5Dens Density drive band 5
-    number(3331, 8192.0f),              // Mb5Thre Threshold level band 5
-    number(3341, 1.0f),                 // Si2Knee Knee band 5
-    number(3391, 1.0f),                 // Mb5AmpO Output Level band 5
-    number(3741, 1.0f),                 // Mb5Dens Density drive band 6
-    number(3332, 8192.0f),              // Mb5Thre Threshold level band 6
-    number(3342, 1.0f),                 // Si2Knee Knee band 6
-    number(3392, 1.0f),                 // Mb5AmpO Output Level band 6
-    number(3742, 1.0f),                 // Mb5Dens Density drive band 7
-    number(3333, 8192.0f),              // Mb5Thre Threshold level band 7
-    number(3343, 1.0f),                 // Si2Knee Knee band 7
-    number(3393, 1.0f),                 // Mb5AmpO Output Level band 7
-    number(3743, 1.0f),                 // Mb5Dens Density drive band 8
-    number(3334, 8192.0f),              // Mb5Thre Threshold level band 8
-    number(3344, 1.0f),                 // Si2Knee Knee band 8
-    number(3394, 1.0f),                 // Mb5AmpO Output Level band 8
-    number(3744, 1.0f),                 // Mb5Dens Density drive band 9
-    number(3335, 8192.0f),              // Mb5Thre Threshold level band 9
-    number(3345, 1.0f),                 // Si2Knee Knee band 9
-    number(3395, 1.0f),                 // Mb5AmpO Output Level band 9
-    number(3617, 2097152.0f),           // Mb5Lim Limit level band 1
-    number(3607, 4.0f),                 // M5LTIME Limit speed band 1
-    flag(3687, 0),                      // M5LBC Limit before compress band 1
-    number(3618, 2097152.0f),           // Mb5Lim Limit level band 2
-    number(3608, 4.0f),                 // M5LTIME Limit speed band 2
-    flag(3688, 0),                      // M5LBC Limit before compress band 2
-    number(3619, 2097152.0f),           // Mb5Lim Limit level band 3
-    number(3609, 4.0f),                 // M5LTIME Limit speed band 3
-    flag(3689, 0),                      // M5LBC Limit before compress band 3
-    number(3620, 2097152.0f),           // Mb5Lim Limit level band 4
-    number(3610, 4.0f),                 // M5LTIME Limit speed band 4
-    flag(3690, 0),                      // M5LBC Limit before compress band 4
-    number(3621, 2097152.0f),           // Mb5Lim Limit level band 5
-    number(3611, 4.0f),                 // M5LTIME Limit speed band 5
-    flag(3691, 0),                      // M5LBC Limit before compress band 5
-    number(3622, 2097152.0f),           // Mb5Lim Limit level band 6
-    number(3612, 4.0f),                 // M5LTIME Limit speed band 6
-    flag(3692, 0),                      // M5LBC Limit before compress band 6
-    number(3623, 2097152.0f),           // Mb5Lim Limit level band 7
-    number(3613, 4.0f),                 // M5LTIME Limit speed band 7
-    flag(3693, 0),                      // M5LBC Limit before compress band 7
-    number(3624, 2097152.0f),           // Mb5Lim Limit level band 8
-    number(3614, 4.0f),                 // M5LTIME Limit speed band 8
-    flag(3694, 0),                      // M5LBC Limit before compress band 8
-    number(3625, 2097152.0f),           // Mb5Lim Limit level band 9
-    number(3615, 4.0f),                 // M5LTIME Limit speed band 9
-    flag(3695, 0),                      // M5LBC Limit before compress band 9
 };
 
 constexpr PresetStep kBassBoost_200b[] = {
@@ -5064,16 +4543,17 @@ const PresetSegment body_2001_fm[] = {
     kNoiseGateNoisEnabOnNoisLevl0_018053332, kFmHissFmHiEnabOffFmHiHiMe7_5021214,
     kCommonLevelsMainPreA10MainPosA1, kZadozerPart1_2001, kZadozerPart2_2001, kZadozerPart3_2001,
     kZadozerXpSmR0_4XpSmR0_98, kZadozerPart5_2001, kZadozerPart6_2001, kZadozerPart7_2001,
-    kZadozerEdovovuz2XpSmL0_85Mb3Frq0146_30255, kZadozerPart9_2001, kZadozerPart10_2001,
+    kZadozerEdovovuz2XpSmL0_85Mb3Frq0146_30255, kZadozerPart9_2001, kZadozerEdovovuz2NDFlatV0_75,
     kZadozerPart11_2001, kZadozerNDRmsBS10, kPhaseRotatorPrEnableOnPrFrq170,
     kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressor_2001,
     kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressor_2001, kStereoPart1_2001,
     kStereoPart2_2001, kStereoDelayStDlOnOnStDlPVES0_6V2, kStereoDelayStDlMETH4eMinus05,
-    kChannelDelayStAzFakeOffStAzChan0, kEqualizer_2001, kMultibandCompressor3_2001,
-    kMultibandCompressor3Mb3Coup1, kMultibandCompressor3_2001_2, kMultibandCompressorPart1_2001,
-    kMultibandCompressorPart2_2001_200d, kMultibandCompressorPart3_2001_200d,
-    kMultibandCompressorPart4_2001_200d, kOutputFilterBassBoost_2001, kSingleband2_2001,
-    kSinglebandLimiters_2001, kExtraLoudness_2001,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizer_2001, kMultibandCompressor3Mb3EnabOn,
+    kMultibandCompressor3_2001, kMultibandCompressor3Mb3FAOnOffV3, kMultibandCompressor3Mb3Steep5,
+    kMultibandCompressor3Mb3Coup1, kMultibandCompressor3_2001_2, kMultibandCompressor3Mb3Look0,
+    kMultibandCompressorPart1_2001, kMultibandCompressorPart2_2001_200d,
+    kMultibandCompressorPart3_2001_200d, kMultibandCompressorPart4_2001_200d,
+    kOutputFilterBassBoost_2001, kSingleband2_2001, kSinglebandLimiters_2001, kExtraLoudness_2001,
 };
 
 const PresetSegment body_200d[] = {
@@ -5083,13 +4563,13 @@ const PresetSegment body_200d[] = {
     kFmHissFmHiEnabOffFmHiHiMe7_5021214, kPreCompressor_200d,
     kPreCompressorBassAbEnabOnAbRelMax1_01, kPostAgcCompressor_200d, kStereoPart1_200d,
     kStereoPart2_200d, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_200d,
-    kMultibandCompressor3_200d, kMultibandCompressor3Mb3FAOnOff, kMultibandCompressor3_200d_2,
-    kMultibandCompressorPart1_200d, kMultibandCompressorPart2_2001_200d,
-    kMultibandCompressorPart3_2001_200d, kMultibandCompressorPart4_2001_200d,
-    kOutputFilterBpEnableOnBpLowFrq15600, kBassBoost_200d, kPhaseRotator_200d, kSingleband2_200d,
-    kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
-    kLossyCompressionOutputOptimizationLoEnabOnLoTime17, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428,
-    kExtraLoudness_200d,
+    kMultibandCompressor3_200d, kMultibandCompressor3Mb3Frq0140_46779, kMultibandCompressor3_200d_3,
+    kMultibandCompressor3Mb3FAOnOff, kMultibandCompressor3_200d_2, kMultibandCompressorPart1_200d,
+    kMultibandCompressorPart2_2001_200d, kMultibandCompressorPart3_2001_200d,
+    kMultibandCompressorPart4_2001_200d, kOutputFilterBpEnableOnBpLowFrq15600, kBassBoost_200d,
+    kPhaseRotator_200d, kSingleband2_200d, kSinglebandCompressorSiEnabOffSiMaxVol0_8,
+    kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime17,
+    kFinalLimiterFiLiEnabOffFiLiAmp0_9971428, kExtraLoudness_200d,
 };
 
 const PresetSegment body_200b_fm[] = {
@@ -5104,11 +4584,14 @@ const PresetSegment body_200b_fm[] = {
     kStereo_200b, kStereoDelayPart1_200b, kStereoDelayStDlMETH4eMinus05,
     kChannelDelayStAzFakeOffStAzChan0, kEqualizer_200b, kDovoDuze_200b, kMultibandCompressor3_200b,
     kMultibandCompressor3MbRlGa1, kMultibandCompressor3Mb3FAOnOff,
-    kMultibandCompressor3M4AThres50V3, kMultibandCompressor3M4AThres50,
-    kMultibandCompressor3M4LTIME4, kMultibandCompressor3_200b_2, kMultibandCompressorPart1_200b,
-    kMultibandCompressorPart2_200b, kMultibandCompressorPart3_200b,
-    kMultibandCompressorMbMaxB092200, kMultibandCompressor5_200b, kMultibandCompressor5M5Ups5_625,
-    kMultibandCompressor5_200b_2, kMultibandCompressor5Mb5FB1, kMultibandCompressor5Mb5Steep32V3,
+    kMultibandCompressor3M4AThres50V3, kMultibandCompressor3M4RThres50,
+    kMultibandCompressor3M4AThres50, kMultibandCompressor3M4LTIME4, kMultibandCompressor3_200b_2,
+    kMultibandCompressor3Mb3Coup1V3, kMultibandCompressor3_200b_2_2, kMultibandCompressor3Mb3ChSe0,
+    kMultibandCompressorPart1_200b, kMultibandCompressorPart2_200b, kMultibandCompressorPart3_200b,
+    kMultibandCompressorMbMaxB092200, kMultibandCompressor5_200b, kMultibandCompressor5Mb5Frq0140,
+    kMultibandCompressor5Mb5Frq0820000, kMultibandCompressor5M5Ups5_625,
+    kMultibandCompressor5_200b_2, kMultibandCompressor5M4GSpd4V2, kMultibandCompressor5Mb5AmpO1,
+    kMultibandCompressor5Mb5FB1, kMultibandCompressor5M4Peak1, kMultibandCompressor5Mb5Steep32V3,
     kMultibandCompressor5Mb5Steep32, kMultibandCompressor5Mb5Coup1V2,
     kOutputFilterBpEnableOnBpLowFrq15635, kBassBoost_200b, kSingleband2_200b,
     kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kOutputStages_200b,

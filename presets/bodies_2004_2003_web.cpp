@@ -492,50 +492,6 @@ constexpr PresetStep kZadozerEdovovuz2_2004_2003_4[] = {
     number(2271, 0.75198334f),          // XpMult
     number(2281, 0.2f),                 // XpDetct
     number(2272, 0.82233995f),          // XpMult
-    number(2282, 0.2f),                 // XpDetct
-    number(2434, 1e-05f),               // XpFoll
-    number(2404, 0.4f),                 // XpSmR
-    number(2414, 0.15f),                // XpSmR
-    number(2424, 1.0f),                 // XpSmR
-    number(2435, 1e-05f),               // XpFoll
-    number(2405, 0.4f),                 // XpSmR
-    number(2415, 0.15f),                // XpSmR
-    number(2425, 1.0f),                 // XpSmR
-    number(2436, 1e-05f),               // XpFoll
-    number(2406, 0.4f),                 // XpSmR
-    number(2416, 0.13f),                // XpSmR
-    number(2426, 1.0f),                 // XpSmR
-    number(2437, 1e-05f),               // XpFoll
-    number(2407, 0.4f),                 // XpSmR
-    number(2417, 0.1f),                 // XpSmR
-    number(2427, 1.0f),                 // XpSmR
-    number(2438, 1e-05f),               // XpFoll
-    number(2408, 0.4f),                 // XpSmR
-    number(2418, 0.1f),                 // XpSmR
-    number(2428, 1.0f),                 // XpSmR
-    number(2439, 1e-05f),               // XpFoll
-    number(2409, 0.4f),                 // XpSmR
-    number(2419, 0.1f),                 // XpSmR
-    number(2429, 1.0f),                 // XpSmR
-    number(2440, 1e-05f),               // XpFoll
-    number(2410, 0.4f),                 // XpSmR
-    number(2420, 0.13f),                // XpSmR
-    number(2430, 1.0f),                 // XpSmR
-    number(2441, 1e-05f),               // XpFoll
-    number(2411, 0.4f),                 // XpSmR
-    number(2421, 0.33f),                // XpSmR
-    number(2431, 1.0f),                 // XpSmR
-    number(2442, 1e-05f),               // XpFoll
-    number(2412, 0.4f),                 // XpSmR
-    number(2422, 0.5f),                 // XpSmR
-    number(2432, 1.0f),                 // XpSmR
-    flag(2314, 1),                      // Si2Diff
-    number(2324, 1.0f),                 // XpRsLMul
-    number(2334, 0.0f),                 // XpRsLMul
-    text(2344, "0.015699999"),          // XpRsLMul
-    number(2354, 2.5f),                 // XpRsLMul
-    number(2444, 3.5f),                 // XpRsLMul
-    flag(2315, 1),                      // Si2Diff
 };
 
 constexpr PresetStep kZadozerEdovovuz2_2004_5[] = {
@@ -1429,7 +1385,7 @@ constexpr PresetStep kExtraLoudness_2003_3[] = {
 
 }  // namespace
 
-const PresetSegment body_2004_web[61] = {
+const PresetSegment body_2004_web[67] = {
     kMainGains_2004,
     kDeclipper_2004_2003_1,
     kDeclipper_2004_2,
@@ -1443,12 +1399,15 @@ const PresetSegment body_2004_web[61] = {
     kZadozerEdovovuz2_2004_2003_2,
     kZadozerEdovovuz2_2004_3,
     kZadozerEdovovuz2_2004_2003_4,
+    kZadozerEdovovuz2XpDetct0_2V2,
     kZadozerEdovovuz2_2004_5,
     kZadozerEdovovuz2_2004_2003_6,
     kZadozerEdovovuz2_2004_7,
     kZadozerEdovovuz2_2004_2003_8,
     kZadozerEdovovuz2_2004_9,
     kZadozerMb3Steep26,
+    kZadozerEdovovuz2NDFlatV0_75,
+    kZadozerEdovovuz2NDChSe0NDLook0_9,
     kPreCompressor_2004_2003_1,
     kPreCompressor_2004_2,
     kPreCompressor_2004_2003_3,
@@ -1472,6 +1431,7 @@ const PresetSegment body_2004_web[61] = {
     kMultibandCompressor3Mb3Thre520,
     kMultibandCompressor3MbAtGa4_15,
     kMultibandCompressor3MbAtGa3_05,
+    kMultibandCompressor3Mb3FAOnOffV2,
     kMultibandCompressor3_2004_9,
     kMultibandCompressor3_2004_2003_10,
     kMultibandCompressor3_2004_11,
@@ -1479,6 +1439,8 @@ const PresetSegment body_2004_web[61] = {
     kMultibandCompressor3_2004_13,
     kMultibandCompressor3MB3PkBV1_5678,
     kMultibandCompressorMbEnableOffMbComLim0_4,
+    kMultibandCompressorMbClpB012_0671854,
+    kMultibandCompressorMbUp_B093_688eMinus05,
     kOutputFilter_2004,
     kBassBoostBbEnableOffBbStren3,
     kPhaseRotatorPrEnableOnPrFrq350,
@@ -1493,7 +1455,7 @@ const PresetSegment body_2004_web[61] = {
     kExtraLoudness_2004_3,
 };
 
-const PresetSegment body_2003_web[62] = {
+const PresetSegment body_2003_web[68] = {
     kMainGains_2003,
     kDeclipper_2004_2003_1,
     kDeclipper_2003_2,
@@ -1507,12 +1469,15 @@ const PresetSegment body_2003_web[62] = {
     kZadozerEdovovuz2_2004_2003_2,
     kZadozerEdovovuz2_2003_3,
     kZadozerEdovovuz2_2004_2003_4,
+    kZadozerEdovovuz2XpDetct0_2V2,
     kZadozerEdovovuz2_2003_5,
     kZadozerEdovovuz2_2004_2003_6,
     kZadozerEdovovuz2_2003_7,
     kZadozerEdovovuz2_2004_2003_8,
     kZadozerEdovovuz2_2003_9,
     kZadozerMb3Steep26,
+    kZadozerEdovovuz2NDFlatV0_75,
+    kZadozerEdovovuz2NDChSe0NDLook0_9,
     kPreCompressor_2004_2003_1,
     kPreCompressor_2003_2,
     kPreCompressor_2004_2003_3,
@@ -1537,6 +1502,7 @@ const PresetSegment body_2003_web[62] = {
     kMultibandCompressor3Mb3Thre520,
     kMultibandCompressor3MbAtGa1_2,
     kMultibandCompressor3MbAtGa3_05,
+    kMultibandCompressor3Mb3FAOnOffV2,
     kMultibandCompressor3_2003_9,
     kMultibandCompressor3_2004_2003_10,
     kMultibandCompressor3_2003_11,
@@ -1544,6 +1510,8 @@ const PresetSegment body_2003_web[62] = {
     kMultibandCompressor3_2003_13,
     kMultibandCompressor3MB3PkBV1_5678,
     kMultibandCompressorMbEnableOffMbComLim0_4,
+    kMultibandCompressorMbClpB012_0671854,
+    kMultibandCompressorMbUp_B093_688eMinus05,
     kOutputFilter_2003,
     kBassBoostBbEnableOffBbStren3,
     kPhaseRotatorPrEnableOnPrFrq350,

@@ -929,51 +929,6 @@ constexpr PresetStep kMb3Levels_2005[] = {
     number(2478, 4.0f),                 // MbRlGa Release Gamma band 9
     number(2503, 0.0f),                 // Si2UpTr Inertia band 9
     number(2726, 0.0f),                 // MB3Spri Gass mode band 9
-    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 1.1f),                 // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 0.0f),                 // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
-    number(1856, 1.0f),                 // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 1.3826799f),           // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 33.00448f),            // Mb3FAttF Fast Attack band 2
-    number(1841, 1.8613198f),           // Mb3FRelF Fast Release speedup band 2
-    number(1857, 1.0f),                 // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 2.559905f),            // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 0.0f),                 // Mb3FAttF Fast Attack band 3
-    number(1842, 1.1961854f),           // Mb3FRelF Fast Release speedup band 3
-    number(1858, 1.0f),                 // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 1.89224f),             // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 5.32185f),             // Mb3FAttF Fast Attack band 4
-    number(1843, 1.5306005f),           // Mb3FRelF Fast Release speedup band 4
-    number(1859, 1.0f),                 // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 1.5572912f),           // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 4.377673f),            // Mb3FAttF Fast Attack band 5
-    number(1844, 1.4062408f),           // Mb3FRelF Fast Release speedup band 5
-    number(1860, 1.0001725f),           // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 1.5392022f),           // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 3.6886852f),           // Mb3FAttF Fast Attack band 6
-    number(1845, 1.2285104f),           // Mb3FRelF Fast Release speedup band 6
-    number(1861, 1.0f),                 // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
-    number(1826, 1.5512347f),           // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 3.5874736f),           // Mb3FAttF Fast Attack band 7
-    number(1846, 1.0998614f),           // Mb3FRelF Fast Release speedup band 7
-    number(1862, 1.0f),                 // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
-    number(1827, 1.2953676f),           // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 2.7e-08f),             // Mb3FAttF Fast Attack band 8
-    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
-    number(1863, 1.0f),                 // Mb3FMin Loud burst minimum drop band 8
-    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
-    number(1828, 1.25f),                // Mb3FARat Fast Attack Ratio band 9
-    number(1838, 0.0f),                 // Mb3FAttF Fast Attack band 9
-    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
-    number(1864, 1.0f),                 // Mb3FMin Loud burst minimum drop band 9
 };
 
 constexpr PresetStep kMb3Shape_2005[] = {
@@ -2637,108 +2592,6 @@ constexpr PresetStep kChannelDelayEqualizer_2002[] = {
 };
 
 constexpr PresetStep kMb3Levels_2002[] = {
-    flag(828, 1),                       // Mb3Enab Enabled
-    number(1890, 1.2472475f),           // Mb3Dens Density
-    number(1891, 1.0f),                 // Mb3Aggr Aggressiveness
-    number(830, 20.547932f),            // Mb3Drive Drive
-    number(831, 0.13f),                 // Mb3Amp Output level
-    number(1804, 1.2987648f),           // Mb3AttM Attack multiplier
-    number(1805, 2.598417f),            // Mb3RelM Release multiplier
-    number(1882, 2.1657064f),           // Mb3ReHM Release Hold multiplier
-    flag(1893, 1),                      // Mb3HiMed Hide median
-    number(829, 7.0f),                  // Mb3Bands Number of bands
-    number(1866, 0.0f),                 // Mb3Flat Flat frequency response
-    flag(2770, 1),                      // Mb3FlatT Flat band tops
-    number(2480, 0.0f),                 // Mb3Flat Flat frequency response new
-    number(1879, 0.0f),                 // Mb3Coup Band coupling
-    flag(3015, 0),                      // Mb3CoDo Band coupling - only pull down
-    number(1880, 0.71f),                // Mb3LoLo Band coupling - First band freedom
-    number(1881, 0.71f),                // Mb3LoHi Band coupling - Last band freedom
-    flag(3019, 0),                      // Mb3NonLi Band coupling - Non-linear
-    number(3011, 0.0f),                 // Mb3L1_0 Band coupling - 2 -> 1
-    number(3012, 0.0f),                 // Mb3L2_1 Band coupling - 3 -> 2
-    number(3013, 0.0f),                 // Mb3LN2N1 Band coupling - N-2 -> N-1
-    number(3014, 0.0f),                 // Mb3LN1N Band coupling - N-1 -> N
-    number(833, 64.69634f),             // Mb3Frq01 Center frequency band 1
-    number(903, 18.035458f),            // Si2Rat Ratio band 1
-    number(913, 335.87912f),            // Si2Dwn Attack (time to drop 86% in ms) band 1
-    number(923, 490.50894f),            // Si2Ups Release (time to rise 10 dB in ms) band 1
-    number(933, 0.0f),                  // Si2Brak Soft release start band 1
-    number(834, 82.505356f),            // Mb3Frq02 Center frequency band 2
-    number(904, 8.499523f),             // Si2Rat Ratio band 2
-    number(914, 95.01531f),             // Si2Dwn Attack (time to drop 86% in ms) band 2
-    number(924, 304.99405f),            // Si2Ups Release (time to rise 10 dB in ms) band 2
-    number(934, 0.0f),                  // Si2Brak Soft release start band 2
-    number(835, 218.6714f),             // Mb3Frq03 Center frequency band 3
-    number(905, 8.487795f),             // Si2Rat Ratio band 3
-    number(915, 111.458244f),           // Si2Dwn Attack (time to drop 86% in ms) band 3
-    number(925, 333.79514f),            // Si2Ups Release (time to rise 10 dB in ms) band 3
-    number(935, 0.0f),                  // Si2Brak Soft release start band 3
-    number(836, 634.7252f),             // Mb3Frq04 Center frequency band 4
-    number(906, 8.495279f),             // Si2Rat Ratio band 4
-    number(916, 76.76563f),             // Si2Dwn Attack (time to drop 86% in ms) band 4
-    number(926, 369.75934f),            // Si2Ups Release (time to rise 10 dB in ms) band 4
-    number(936, 0.0f),                  // Si2Brak Soft release start band 4
-    number(837, 1885.8168f),            // Mb3Frq05 Center frequency band 5
-    number(907, 8.053961f),             // Si2Rat Ratio band 5
-    number(917, 51.043705f),            // Si2Dwn Attack (time to drop 86% in ms) band 5
-    number(927, 314.17474f),            // Si2Ups Release (time to rise 10 dB in ms) band 5
-    number(937, 0.0f),                  // Si2Brak Soft release start band 5
-    number(838, 4875.0957f),            // Mb3Frq06 Center frequency band 6
-    number(908, 8.045982f),             // Si2Rat Ratio band 6
-    number(918, 99.29673f),             // Si2Dwn Attack (time to drop 86% in ms) band 6
-    number(928, 569.8862f),             // Si2Ups Release (time to rise 10 dB in ms) band 6
-    number(938, 0.0f),                  // Si2Brak Soft release start band 6
-    number(839, 15145.609f),            // Mb3Frq07 Center frequency band 7
-    number(909, 7.998614f),             // Si2Rat Ratio band 7
-    number(919, 95.17543f),             // Si2Dwn Attack (time to drop 86% in ms) band 7
-    number(929, 587.7994f),             // Si2Ups Release (time to rise 10 dB in ms) band 7
-    number(939, 0.0f),                  // Si2Brak Soft release start band 7
-    number(840, 18000.0f),              // Mb3Frq08 Center frequency band 8
-    number(910, 1000.0f),               // Si2Rat Ratio band 8
-    number(920, 4.1558e-05f),           // Si2Dwn Attack (time to drop 86% in ms) band 8
-    number(930, 0.001f),                // Si2Ups Release (time to rise 10 dB in ms) band 8
-    number(940, 0.0f),                  // Si2Brak Soft release start band 8
-    number(841, 21000.0f),              // Mb3Frq09 Center frequency band 9
-    number(911, 1000.0f),               // Si2Rat Ratio band 9
-    number(921, 8.1278e-05f),           // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(931, 0.001f),                // Si2Ups Release (time to rise 10 dB in ms) band 9
-    number(941, 0.0f),                  // Si2Brak Soft release start band 9
-    number(893, 20375.99f),             // Mb3Thre Threshold level band 1
-    number(943, 0.0f),                  // Si2Knee Knee band 1
-    number(953, 512.0f),                // Mb3Gat Gate level band 1
-    number(963, 60201.1f),              // Mb3Lim Limit level band 1
-    number(2703, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(863, 0.5f),                  // Mb3AmpO Output Level band 1
-    number(894, 31153.836f),            // Mb3Thre Threshold level band 2
-    number(944, 0.0f),                  // Si2Knee Knee band 2
-    number(954, 512.0f),                // Mb3Gat Gate level band 2
-    number(964, 125440.09f),            // Mb3Lim Limit level band 2
-    number(2704, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(864, 1.28f),                 // Mb3AmpO Output Level band 2
-    number(895, 19160.07f),             // Mb3Thre Threshold level band 3
-    number(945, 0.0f),                  // Si2Knee Knee band 3
-    number(955, 190.61671f),            // Mb3Gat Gate level band 3
-    number(965, 93428.89f),             // Mb3Lim Limit level band 3
-    number(2705, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(865, 1.2f),                  // Mb3AmpO Output Level band 3
-    number(896, 17746.924f),            // Mb3Thre Threshold level band 4
-    number(946, 0.0f),                  // Si2Knee Knee band 4
-    number(956, 512.0f),                // Mb3Gat Gate level band 4
-    number(966, 135214.84f),            // Mb3Lim Limit level band 4
-    number(2706, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(866, 1.22f),                 // Mb3AmpO Output Level band 4
-    number(897, 16096.726f),            // Mb3Thre Threshold level band 5
-    number(947, 0.0f),                  // Si2Knee Knee band 5
-    number(957, 512.0f),                // Mb3Gat Gate level band 5
-    number(967, 157931.06f),            // Mb3Lim Limit level band 5
-    number(2707, 34.129654f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(867, 1.26f),                 // Mb3AmpO Output Level band 5
-    number(898, 16533.16f),             // Mb3Thre Threshold level band 6
-    number(948, 0.0f),                  // Si2Knee Knee band 6
-    number(958, 6.3113527f),            // Mb3Gat Gate level band 6
-    number(968, 128191.336f),           // Mb3Lim Limit level band 6
-    number(2708, 0.7229985f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
     number(868, 1.4f),                  // Mb3AmpO Output Level band 6
     number(899, 14704.105f),            // Mb3Thre Threshold level band 7
     number(949, 0.0f),                  // Si2Knee Knee band 7
@@ -2794,91 +2647,6 @@ constexpr PresetStep kMb3Levels_2002[] = {
     number(2478, 4.0f),                 // MbRlGa Release Gamma band 9
     number(2503, 0.0f),                 // Si2UpTr Inertia band 9
     number(2726, 0.0f),                 // MB3Spri Gass mode band 9
-    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 1.1f),                 // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 0.0f),                 // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
-    number(1856, 1.0f),                 // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 1.3826799f),           // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 20.848955f),           // Mb3FAttF Fast Attack band 2
-    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
-    number(1857, 1.0f),                 // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 2.559905f),            // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 0.0f),                 // Mb3FAttF Fast Attack band 3
-    number(1842, 1.1961854f),           // Mb3FRelF Fast Release speedup band 3
-    number(1858, 1.0f),                 // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 1.89224f),             // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 5.32185f),             // Mb3FAttF Fast Attack band 4
-    number(1843, 1.5306005f),           // Mb3FRelF Fast Release speedup band 4
-    number(1859, 1.0f),                 // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 1.5572912f),           // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 4.377673f),            // Mb3FAttF Fast Attack band 5
-    number(1844, 1.4062408f),           // Mb3FRelF Fast Release speedup band 5
-    number(1860, 1.0001725f),           // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 1.5392022f),           // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 3.6886852f),           // Mb3FAttF Fast Attack band 6
-    number(1845, 1.2285104f),           // Mb3FRelF Fast Release speedup band 6
-    number(1861, 1.0f),                 // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
-    number(1826, 1.5512347f),           // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 3.5874736f),           // Mb3FAttF Fast Attack band 7
-    number(1846, 1.0998614f),           // Mb3FRelF Fast Release speedup band 7
-    number(1862, 1.0f),                 // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
-    number(1827, 1.2953676f),           // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 2.7e-08f),             // Mb3FAttF Fast Attack band 8
-    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
-    number(1863, 1.0f),                 // Mb3FMin Loud burst minimum drop band 8
-    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
-    number(1828, 1.25f),                // Mb3FARat Fast Attack Ratio band 9
-    number(1838, 0.0f),                 // Mb3FAttF Fast Attack band 9
-    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
-    number(1864, 1.0f),                 // Mb3FMin Loud burst minimum drop band 9
-};
-
-constexpr PresetStep kMb3Shape_2002[] = {
-    number(993, 5.0f),                  // Mb3Steep Steepness right band 1
-    number(2771, 0.55f),                // Mb3FlatV Flat band tops value band 1
-    number(984, 3.0f),                  // Mb3Steep Steepness left band 2
-    number(994, 18.0f),                 // Mb3Steep Steepness right band 2
-    number(2772, 0.85f),                // Mb3FlatV Flat band tops value band 2
-    number(985, 16.0f),                 // Mb3Steep Steepness left band 3
-    number(995, 23.0f),                 // Mb3Steep Steepness right band 3
-    number(2773, 0.8f),                 // Mb3FlatV Flat band tops value band 3
-    number(986, 17.0f),                 // Mb3Steep Steepness left band 4
-    number(996, 24.0f),                 // Mb3Steep Steepness right band 4
-    number(2774, 0.83f),                // Mb3FlatV Flat band tops value band 4
-    number(987, 19.0f),                 // Mb3Steep Steepness left band 5
-    number(997, 24.0f),                 // Mb3Steep Steepness right band 5
-    number(2775, 0.82f),                // Mb3FlatV Flat band tops value band 5
-    number(988, 18.0f),                 // Mb3Steep Steepness left band 6
-    number(998, 43.0f),                 // Mb3Steep Steepness right band 6
-    number(2776, 0.75f),                // Mb3FlatV Flat band tops value band 6
-    number(989, 19.0f),                 // Mb3Steep Steepness left band 7
-    number(999, 23.0f),                 // Mb3Steep Steepness right band 7
-    number(2777, 1.0f),                 // Mb3FlatV Flat band tops value band 7
-    number(990, 27.0f),                 // Mb3Steep Steepness left band 8
-    number(1000, 21.0f),                // Mb3Steep Steepness right band 8
-    number(2778, 0.75f),                // Mb3FlatV Flat band tops value band 8
-    number(991, 23.0f),                 // Mb3Steep Steepness left band 9
-    number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
-    number(2881, 1.0f),                 // Mb3Coup Band 1 coupling to band 1
-    number(2882, 0.0f),                 // Mb3Coup Band 1 coupling to band 2
-    number(2883, 0.0f),                 // Mb3Coup Band 1 coupling to band 3
-    number(2884, 0.0f),                 // Mb3Coup Band 1 coupling to band 4
-    number(2885, 0.0f),                 // Mb3Coup Band 1 coupling to band 5
-    number(2886, 0.0f),                 // Mb3Coup Band 1 coupling to band 6
-    number(2887, 0.0f),                 // Mb3Coup Band 1 coupling to band 7
-    number(2888, 0.0f),                 // Mb3Coup Band 1 coupling to band 8
-    number(2889, 0.0f),                 // Mb3Coup Band 1 coupling to band 9
-    flag(2981, 1),                      // Mb3CoupA Band 1 coupling automatic
-    flag(2991, 1),                      // Mb3CoupN Band 1 coupling normalize
-    number(2891, 0.0f),                 // Mb3Coup Band 2 coupling to band 1
 };
 
 constexpr PresetStep kMb3Shape_2002_2[] = {
@@ -3288,84 +3056,99 @@ constexpr PresetStep kRuriravuvo_2002[] = {
 const PresetSegment body_2005_fm[] = {
     kFmTransmitter_2005, kBs412Part1_2005, kBs412COMPLimPOff, kCommonLevelsMainPreA26_65,
     kDeclipperPart1_2005, kDeclipperDcIncStrDcIncStr1, kNoiseGateNoisEnabOnNoisLevl0_08245867,
-    kFmHissFmHiEnabOffFmHiHiMe7_5021214, kZadozer_2005, kZadozerEdovovuz2XpDetct0_2,
-    kZadozerEdovovuz2XpRsLMul00077V2, kPreCompressor_2005, kPreCompressorBassAbEnabOffAbRelMax2,
+    kFmHissFmHiEnabOffFmHiHiMe7_5021214, kZadozer_2005, kZadozerEdovovuz2XpDetct0_2V2,
+    kZadozerEdovovuz2XpDetct0_2, kZadozerEdovovuz2XpRsLMul00077V4, kZadozerEdovovuz2XpRsLMul00077V2,
+    kZadozerEdovovuz2NDChSe0NDLook0_9, kPreCompressor_2005, kPreCompressorBassAbEnabOffAbRelMax2,
     kPostAgcCompressorPart1_2005, kPostAgcCompressorPart2_2005, kPostAgcCompressorPart3_2005,
     kStereoStEnableOnStBoMxIn1_35, kStereoStBoMxIn1StImPhas0_99, kChannelDelayEqualizer_2005,
-    kMb3Levels_2005, kMb3Shape_2005, kMultibandCompressorMbEnableOffMbComLim0_4, kOutputFilter_2005,
-    kBassBoostBbEnableOffBbStren0_54, kPhaseRotatorPrEnableOnPrRot0_71,
-    kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kSingleband2Part1_2005, kSingleband2Part2_2005,
-    kSingleband2Part3_2005, kSinglebandCompressorSiEnabOffSiMaxVol0_8, kOutputStage_2005,
-    kExtraLoudnessPart1_2005, kExtraLoudnessPart2_2005, kExtraLoudnessPart3_2005,
-    kHighsSensitivity_2005, kExtraLoudnessRest_2005,
+    kMb3Levels_2005, kMultibandCompressor3Mb3FAOnOffV2, kMb3Shape_2005,
+    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressorMbClpB012_0671854,
+    kMultibandCompressorMbUp_B093_688eMinus05, kOutputFilter_2005, kBassBoostBbEnableOffBbStren0_54,
+    kPhaseRotatorPrEnableOnPrRot0_71, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2,
+    kSingleband2Part1_2005, kSingleband2Part2_2005, kSingleband2Part3_2005,
+    kSinglebandCompressorSiEnabOffSiMaxVol0_8, kOutputStage_2005, kExtraLoudnessPart1_2005,
+    kExtraLoudnessPart2_2005, kExtraLoudnessPart3_2005, kHighsSensitivity_2005,
+    kExtraLoudnessRest_2005,
 };
 
 const PresetSegment body_2004_fm75[] = {
     kFmTransmitter_2004_75, kBs412Part1_2004_75_50_2002, kBs412Part2_2004_75_50,
     kCommonLevels_2004_75_2004_50, kDeclipperPart1_2004_75_50, kDeclipperDcIncStr0_9,
-    kDelossifierDLPrEnabOnDLPrEff1_5, kNoiseGate_2004_75_2004_50, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kZadozerPart1_2004_75_50,
-    kZadozerPart2_2004_75_50_2003, kZadozerXpSmR0_4XpSmR1, kZadozerXpFoll1eMinus05XpRsLMul1,
-    kZadozerPart5_2004_75_50, kZadozerPart6_2004_75_50, kZadozerPart7_2004_75_50_2003,
-    kZadozerXpSmL0_85Mb3Frq04725_80695, kZadozerMb3Steep26, kPreCompressorPart1_2004_75_50,
-    kPreCompressorPart2_2004_75_50, kPreCompressorPart3_2004_75_50,
-    kPreCompressorPart4_2004_75_50_2003, kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorPart1_2004_75_50,
-    kPostAgcCompressorPart2_2004_75_50_2003, kPostAgcCompressorPart3_2004_75_50,
-    kStereoStEnableOnStBoMxIn1_35, kStereoStBoMxIn1StImPhas0_99,
+    kDelossifierDLPrEnabOnDLPrEff1_5, kNoiseGate_2004_75_2004_50,
+    kFmHissFmHiEnabOffFmHiHiMe7_5021214, kZadozerPart1_2004_75_50, kZadozerPart2_2004_75_50_2003,
+    kZadozerXpSmR0_4XpSmR1, kZadozerXpFoll1eMinus05XpRsLMul1, kZadozerPart5_2004_75_50,
+    kZadozerPart6_2004_75_50, kZadozerPart7_2004_75_50_2003, kZadozerXpSmL0_85Mb3Frq04725_80695,
+    kZadozerMb3Steep26, kZadozerEdovovuz2NDFlatV0_75, kZadozerEdovovuz2NDChSe0NDLook0_9,
+    kPreCompressorPart1_2004_75_50, kPreCompressorPart2_2004_75_50, kPreCompressorPart3_2004_75_50,
+    kPreCompressorPart4_2004_75_50_2003, kPreCompressorBassAbEnabOffAbRelMax2,
+    kPostAgcCompressorPart1_2004_75_50, kPostAgcCompressorPart2_2004_75_50_2003,
+    kPostAgcCompressorPart3_2004_75_50, kStereoStEnableOnStBoMxIn1_35, kStereoStBoMxIn1StImPhas0_99,
     kChannelDelayEqualizer_2004_75_2004_50, kMb3LevelsPart1_2004_75_50, kMb3LevelsPart2_2004_75_50,
     kMultibandCompressor3Si2Ups0_001, kMb3LevelsPart4_2004_75_50, kMb3LevelsPart5_2004_75_50,
-    kMultibandCompressor3Mb3Thre520, kMultibandCompressor3MbAtGa4_15, kMultibandCompressor3MbAtGa3_05,
-    kMb3ShapePart1_2004_75_50, kMb3ShapePart2_2004_75_50, kMb3ShapePart3_2004_75_50,
-    kMultibandCompressor3MB3PkBV1_5678, kMultibandCompressorMbEnableOffMbComLim0_4, kOutputFilter_2004_75_2004_50,
+    kMultibandCompressor3Mb3Thre520, kMultibandCompressor3MbAtGa4_15,
+    kMultibandCompressor3MbAtGa3_05, kMultibandCompressor3Mb3FAOnOffV2, kMb3ShapePart1_2004_75_50,
+    kMb3ShapePart2_2004_75_50, kMb3ShapePart3_2004_75_50, kMultibandCompressor3MB3PkBV1_5678,
+    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressorMbClpB012_0671854,
+    kMultibandCompressorMbUp_B093_688eMinus05, kOutputFilter_2004_75_2004_50,
     kBassBoostBbEnableOffBbStren3, kPhaseRotator_2004_75_2004_50,
     kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kSingleband2Part1_2004_75_50,
-    kSingleband2Part2_2004_75_50, kSingleband2Part3_2004_75_50, kSinglebandCompressorSiEnabOffSiMaxVol0_8,
-    kOutputStage_2004_75_2004_50, kExtraLoudnessPart1_2004_75_50,
-    kExtraLoudnessPart2_2004_75_50_2003, kExtraLoudnessPart3_2004_75_50, kHighsSensitivity_2004_75,
-    kExtraLoudnessRest_2004_75_2004_50,
+    kSingleband2Part2_2004_75_50, kSingleband2Part3_2004_75_50,
+    kSinglebandCompressorSiEnabOffSiMaxVol0_8, kOutputStage_2004_75_2004_50,
+    kExtraLoudnessPart1_2004_75_50, kExtraLoudnessPart2_2004_75_50_2003,
+    kExtraLoudnessPart3_2004_75_50, kHighsSensitivity_2004_75, kExtraLoudnessRest_2004_75_2004_50,
 };
 
 const PresetSegment body_2004_fm50[] = {
     kFmTransmitterFmEnabOnFmPreOnOn, kBs412Part1_2004_75_50_2002, kBs412Part2_2004_75_50,
     kCommonLevels_2004_75_2004_50, kDeclipperPart1_2004_75_50, kDeclipperDcIncStr0_9,
-    kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGate_2004_75_2004_50, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kZadozerPart1_2004_75_50,
-    kZadozerPart2_2004_75_50_2003, kZadozerXpSmR0_4XpSmR1, kZadozerXpFoll1eMinus05XpRsLMul1,
-    kZadozerPart5_2004_75_50, kZadozerPart6_2004_75_50, kZadozerPart7_2004_75_50_2003,
-    kZadozerXpSmL0_85Mb3Frq04725_80695, kZadozerMb3Steep26, kPreCompressorPart1_2004_75_50,
-    kPreCompressorPart2_2004_75_50, kPreCompressorPart3_2004_75_50,
-    kPreCompressorPart4_2004_75_50_2003, kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorPart1_2004_75_50,
-    kPostAgcCompressorPart2_2004_75_50_2003, kPostAgcCompressorPart3_2004_75_50,
-    kStereoStEnableOnStBoMxIn1_35, kStereoStBoMxIn1StImPhas0_99,
+    kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGate_2004_75_2004_50,
+    kFmHissFmHiEnabOffFmHiHiMe7_5021214, kZadozerPart1_2004_75_50, kZadozerPart2_2004_75_50_2003,
+    kZadozerXpSmR0_4XpSmR1, kZadozerXpFoll1eMinus05XpRsLMul1, kZadozerPart5_2004_75_50,
+    kZadozerPart6_2004_75_50, kZadozerPart7_2004_75_50_2003, kZadozerXpSmL0_85Mb3Frq04725_80695,
+    kZadozerMb3Steep26, kZadozerEdovovuz2NDFlatV0_75, kZadozerEdovovuz2NDChSe0NDLook0_9,
+    kPreCompressorPart1_2004_75_50, kPreCompressorPart2_2004_75_50, kPreCompressorPart3_2004_75_50,
+    kPreCompressorPart4_2004_75_50_2003, kPreCompressorBassAbEnabOffAbRelMax2,
+    kPostAgcCompressorPart1_2004_75_50, kPostAgcCompressorPart2_2004_75_50_2003,
+    kPostAgcCompressorPart3_2004_75_50, kStereoStEnableOnStBoMxIn1_35, kStereoStBoMxIn1StImPhas0_99,
     kChannelDelayEqualizer_2004_75_2004_50, kMb3LevelsPart1_2004_75_50, kMb3LevelsPart2_2004_75_50,
     kMultibandCompressor3Si2Ups0_001, kMb3LevelsPart4_2004_75_50, kMb3LevelsPart5_2004_75_50,
-    kMultibandCompressor3Mb3Thre520, kMultibandCompressor3MbAtGa4_15, kMultibandCompressor3MbAtGa3_05,
-    kMb3ShapePart1_2004_75_50, kMb3ShapePart2_2004_75_50, kMb3ShapePart3_2004_75_50,
-    kMultibandCompressor3MB3PkBV1_5678, kMultibandCompressorMbEnableOffMbComLim0_4, kOutputFilter_2004_75_2004_50,
+    kMultibandCompressor3Mb3Thre520, kMultibandCompressor3MbAtGa4_15,
+    kMultibandCompressor3MbAtGa3_05, kMultibandCompressor3Mb3FAOnOffV2, kMb3ShapePart1_2004_75_50,
+    kMb3ShapePart2_2004_75_50, kMb3ShapePart3_2004_75_50, kMultibandCompressor3MB3PkBV1_5678,
+    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressorMbClpB012_0671854,
+    kMultibandCompressorMbUp_B093_688eMinus05, kOutputFilter_2004_75_2004_50,
     kBassBoostBbEnableOffBbStren3, kPhaseRotator_2004_75_2004_50,
     kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kSingleband2Part1_2004_75_50,
-    kSingleband2Part2_2004_75_50, kSingleband2Part3_2004_75_50, kSinglebandCompressorSiEnabOffSiMaxVol0_8,
-    kOutputStage_2004_75_2004_50, kExtraLoudnessPart1_2004_75_50,
-    kExtraLoudnessPart2_2004_75_50_2003, kExtraLoudnessPart3_2004_75_50, kHighsSensitivity_2004_50,
-    kExtraLoudnessRest_2004_75_2004_50,
+    kSingleband2Part2_2004_75_50, kSingleband2Part3_2004_75_50,
+    kSinglebandCompressorSiEnabOffSiMaxVol0_8, kOutputStage_2004_75_2004_50,
+    kExtraLoudnessPart1_2004_75_50, kExtraLoudnessPart2_2004_75_50_2003,
+    kExtraLoudnessPart3_2004_75_50, kHighsSensitivity_2004_50, kExtraLoudnessRest_2004_75_2004_50,
 };
 
 const PresetSegment body_2003_fm[] = {
     kFmTransmitter_2003, kBs412Part1_2003, kBs412Part2_2003, kCommonLevels_2003,
     kDeclipperPart1_2003, kDeclipperDcIncStr0_9, kDelossifierDLPrEnabOffDLPrEff2, kNoiseGate_2003,
-    kFmHissFmHiEnabOffFmHiHiMe7_5021214, kZadozerPart1_2003, kZadozerPart2_2004_75_50_2003, kZadozerXpSmR0_4XpSmR1,
-    kZadozerXpFoll1eMinus05XpRsLMul1_05, kZadozerXpRsLMul0, kZadozerPart6_2003, kZadozerPart7_2004_75_50_2003,
-    kZadozerXpSmL0_85Mb3Frq04763_4188, kZadozerMb3Steep26, kPreCompressorPart1_2003,
-    kPreCompressorPart2_2003, kPreCompressorPart3_2003, kPreCompressorPart4_2004_75_50_2003,
-    kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorPart1_2003, kPostAgcCompressorPart2_2004_75_50_2003,
+    kFmHissFmHiEnabOffFmHiHiMe7_5021214, kZadozerPart1_2003, kZadozerPart2_2004_75_50_2003,
+    kZadozerXpSmR0_4XpSmR1, kZadozerXpFoll1eMinus05XpRsLMul1_05, kZadozerXpRsLMul0,
+    kZadozerPart6_2003, kZadozerPart7_2004_75_50_2003, kZadozerXpSmL0_85Mb3Frq04763_4188,
+    kZadozerMb3Steep26, kZadozerEdovovuz2NDFlatV0_75, kZadozerEdovovuz2NDChSe0NDLook0_9,
+    kPreCompressorPart1_2003, kPreCompressorPart2_2003, kPreCompressorPart3_2003,
+    kPreCompressorPart4_2004_75_50_2003, kPreCompressorBassAbEnabOffAbRelMax2,
+    kPostAgcCompressorPart1_2003, kPostAgcCompressorPart2_2004_75_50_2003,
     kPostAgcCompressorPart3_2003, kStereoStEnableOnStBoMxIn1_3, kStereoStBoMxIn1StImPhas0_99,
     kStereoDelayPart1_2003, kStereoDelayPart2_2003_2002, kChannelDelayEqualizer_2003,
     kMb3LevelsPart1_2003, kMb3LevelsPart2_2003, kMultibandCompressor3Si2Ups0_001,
     kMb3LevelsPart4_2003, kMb3LevelsPart5_2003, kMultibandCompressor3Mb3Thre520,
-    kMultibandCompressor3MbAtGa1_2, kMultibandCompressor3MbAtGa3_05, kMb3ShapePart1_2003, kMb3ShapePart2_2003,
-    kMb3ShapePart3_2003, kMultibandCompressor3MB3PkBV1_5678, kMultibandCompressorMbEnableOffMbComLim0_4, kOutputFilter_2003,
-    kBassBoostBbEnableOffBbStren3, kPhaseRotatorPrEnableOnPrFrq350, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2,
-    kSingleband2Part1_2003, kSingleband2Part2_2003, kSingleband2Part3_2003, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5,
-    kOutputStage_2003, kExtraLoudnessPart1_2003, kExtraLoudnessPart2_2004_75_50_2003,
-    kExtraLoudnessPart3_2003, kHighsSensitivity_2003, kExtraLoudnessRest_2003, kRuriravuvo_2003,
+    kMultibandCompressor3MbAtGa1_2, kMultibandCompressor3MbAtGa3_05,
+    kMultibandCompressor3Mb3FAOnOffV2, kMb3ShapePart1_2003, kMb3ShapePart2_2003,
+    kMb3ShapePart3_2003, kMultibandCompressor3MB3PkBV1_5678,
+    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressorMbClpB012_0671854,
+    kMultibandCompressorMbUp_B093_688eMinus05, kOutputFilter_2003, kBassBoostBbEnableOffBbStren3,
+    kPhaseRotatorPrEnableOnPrFrq350, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2,
+    kSingleband2Part1_2003, kSingleband2Part2_2003, kSingleband2Part3_2003,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kOutputStage_2003,
+    kExtraLoudnessPart1_2003, kExtraLoudnessPart2_2004_75_50_2003, kExtraLoudnessPart3_2003,
+    kHighsSensitivity_2003, kExtraLoudnessRest_2003, kRuriravuvo_2003,
 };
 
 const PresetSegment body_2002[] = {
@@ -3375,17 +3158,20 @@ const PresetSegment body_2002[] = {
     kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonLevelsMainPreA10MainPosA1, kZadozerPart1_2002,
     kZadozerPart2_2002, kZadozerXpSmR0_4XpSmR0_98, kZadozerPart4_2002, kZadozerPart5_2002,
     kZadozerPart6_2002, kZadozerPart7_2002, kZadozerXpSmL0_85Mb3Frq04763_4188, kZadozerMb3Steep26,
+    kZadozerEdovovuz2NDFlatV0_75, kZadozerEdovovuz2NDChSe0NDLook0_9,
     kPhaseRotatorPrEnableOnPrFrq170, kPhaseEqualizer_2002, kPreCompressorPart1_2002,
     kPreCompressorPart2_2002, kPreCompressorPart3_2002, kPreCompressorPart4_2002,
     kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorPart1_2002,
     kPostAgcCompressorPart2_2002, kPostAgcCompressorPart3_2002, kStereoPart1_2002,
     kStereoStBoMxIn1StImPhas1, kStereoDelayPart1_2002, kStereoDelayPart2_2003_2002,
-    kChannelDelayEqualizer_2002, kMb3Levels_2002, kMb3Shape_2002, kMultibandCompressor3Mb3Coup1,
-    kMb3Shape_2002_2, kMultibandCompressorMbEnableOffMbComLim0_4, kOutputFilter_2002,
-    kBassBoostBbEnableOffBbDrive1_28, kSingleband2Part1_2002, kSingleband2Part2_2002,
-    kSingleband2Part3_2002, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5,
-    kOutputStage_2002, kExtraLoudness_2002, kHighsSensitivity_2002, kExtraLoudnessRest_2002,
-    kRuriravuvo_2002,
+    kChannelDelayEqualizer_2002, kMultibandCompressor3Mb3EnabOn, kMb3Levels_2002,
+    kMultibandCompressor3Mb3FAOnOffV3, kMultibandCompressor3Mb3Steep5,
+    kMultibandCompressor3Mb3Coup1, kMb3Shape_2002_2, kMultibandCompressorMbEnableOffMbComLim0_4,
+    kMultibandCompressorMbClpB012_0671854, kMultibandCompressorMbUp_B093_688eMinus05,
+    kOutputFilter_2002, kBassBoostBbEnableOffBbDrive1_28, kSingleband2Part1_2002,
+    kSingleband2Part2_2002, kSingleband2Part3_2002,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kOutputStage_2002,
+    kExtraLoudness_2002, kHighsSensitivity_2002, kExtraLoudnessRest_2002, kRuriravuvo_2002,
 };
 
 }  // namespace vantrel::body_tables

@@ -804,51 +804,6 @@ constexpr PresetStep kMultibandCompressor3_2006_2005_8[] = {
     number(2478, 4.0f),                 // MbRlGa
     number(2503, 0.0f),                 // Si2UpTr
     number(2726, 0.0f),                 // MB3Spri
-    flag(1810, 0),                      // Mb3FAOn
-    number(1820, 1.1f),                 // Mb3FARat
-    number(1830, 0.0f),                 // Mb3FAttF
-    number(1840, 1.0f),                 // Mb3FRelF
-    number(1856, 1.0f),                 // Mb3FMin
-    flag(1811, 0),                      // Mb3FAOn
-    number(1821, 1.3826799f),           // Mb3FARat
-    number(1831, 33.00448f),            // Mb3FAttF
-    number(1841, 1.8613198f),           // Mb3FRelF
-    number(1857, 1.0f),                 // Mb3FMin
-    flag(1812, 0),                      // Mb3FAOn
-    number(1822, 2.559905f),            // Mb3FARat
-    number(1832, 0.0f),                 // Mb3FAttF
-    number(1842, 1.1961854f),           // Mb3FRelF
-    number(1858, 1.0f),                 // Mb3FMin
-    flag(1813, 0),                      // Mb3FAOn
-    number(1823, 1.89224f),             // Mb3FARat
-    number(1833, 5.32185f),             // Mb3FAttF
-    number(1843, 1.5306005f),           // Mb3FRelF
-    number(1859, 1.0f),                 // Mb3FMin
-    flag(1814, 0),                      // Mb3FAOn
-    number(1824, 1.5572912f),           // Mb3FARat
-    number(1834, 4.377673f),            // Mb3FAttF
-    number(1844, 1.4062408f),           // Mb3FRelF
-    number(1860, 1.0001725f),           // Mb3FMin
-    flag(1815, 0),                      // Mb3FAOn
-    number(1825, 1.5392022f),           // Mb3FARat
-    number(1835, 3.6886852f),           // Mb3FAttF
-    number(1845, 1.2285104f),           // Mb3FRelF
-    number(1861, 1.0f),                 // Mb3FMin
-    flag(1816, 0),                      // Mb3FAOn
-    number(1826, 1.5512347f),           // Mb3FARat
-    number(1836, 3.5874736f),           // Mb3FAttF
-    number(1846, 1.0998614f),           // Mb3FRelF
-    number(1862, 1.0f),                 // Mb3FMin
-    flag(1817, 0),                      // Mb3FAOn
-    number(1827, 1.2953676f),           // Mb3FARat
-    number(1837, 2.7e-08f),             // Mb3FAttF
-    number(1847, 1.0f),                 // Mb3FRelF
-    number(1863, 1.0f),                 // Mb3FMin
-    flag(1818, 0),                      // Mb3FAOn
-    number(1828, 1.25f),                // Mb3FARat
-    number(1838, 0.0f),                 // Mb3FAttF
-    number(1848, 1.0f),                 // Mb3FRelF
-    number(1864, 1.0f),                 // Mb3FMin
 };
 
 constexpr PresetStep kMultibandCompressor3_2006_9[] = {
@@ -1205,7 +1160,7 @@ constexpr PresetStep kExtraLoudness_2005_5[] = {
 
 }  // namespace
 
-const PresetSegment body_2006[52] = {
+const PresetSegment body_2006[58] = {
     kMainGains_2006,
     kDeclipper_2006_2005,
     kNoiseGateNoisEnabOnNoisLevl0_08245867,
@@ -1214,8 +1169,11 @@ const PresetSegment body_2006[52] = {
     kZadozerEdovovuz2_2006_2005_2,
     kZadozerEdovovuz2_2006_3,
     kZadozerEdovovuz2_2006_2005_4,
+    kZadozerEdovovuz2XpDetct0_2V2,
     kZadozerEdovovuz2XpDetct0_2,
+    kZadozerEdovovuz2XpRsLMul00077V4,
     kZadozerEdovovuz2XpRsLMul00077V2,
+    kZadozerEdovovuz2NDChSe0NDLook0_9,
     kPreCompressor_2006_2005_1,
     kPreCompressor_2006_2,
     kPreCompressor_2006_2005_3,
@@ -1235,6 +1193,7 @@ const PresetSegment body_2006[52] = {
     kMultibandCompressor3_2006_2005_6,
     kMultibandCompressor3_2006_7,
     kMultibandCompressor3_2006_2005_8,
+    kMultibandCompressor3Mb3FAOnOffV2,
     kMultibandCompressor3_2006_9,
     kMultibandCompressor3_2006_2005_10,
     kMultibandCompressor3_2006_11,
@@ -1242,6 +1201,8 @@ const PresetSegment body_2006[52] = {
     kMultibandCompressor3_2006_13,
     kMultibandCompressor3_2006_2005_14,
     kMultibandCompressorMbEnableOffMbComLim0_4,
+    kMultibandCompressorMbClpB012_0671854,
+    kMultibandCompressorMbUp_B093_688eMinus05,
     kOutputFilter_2006_2005,
     kBassBoostBbEnableOffBbStren0_54,
     kPhaseRotator_2006,
@@ -1260,7 +1221,7 @@ const PresetSegment body_2006[52] = {
     kExtraLoudness_2006_5,
 };
 
-const PresetSegment body_2005_web[52] = {
+const PresetSegment body_2005_web[58] = {
     kCommonLevelsMainPreA26_65,
     kDeclipper_2006_2005,
     kNoiseGateNoisEnabOnNoisLevl0_08245867,
@@ -1269,8 +1230,11 @@ const PresetSegment body_2005_web[52] = {
     kZadozerEdovovuz2_2006_2005_2,
     kZadozerEdovovuz2_2005_3,
     kZadozerEdovovuz2_2006_2005_4,
+    kZadozerEdovovuz2XpDetct0_2V2,
     kZadozerEdovovuz2XpDetct0_2,
+    kZadozerEdovovuz2XpRsLMul00077V4,
     kZadozerEdovovuz2XpRsLMul00077V2,
+    kZadozerEdovovuz2NDChSe0NDLook0_9,
     kPreCompressor_2006_2005_1,
     kPreCompressor_2005_2,
     kPreCompressor_2006_2005_3,
@@ -1290,6 +1254,7 @@ const PresetSegment body_2005_web[52] = {
     kMultibandCompressor3_2006_2005_6,
     kMultibandCompressor3_2005_7,
     kMultibandCompressor3_2006_2005_8,
+    kMultibandCompressor3Mb3FAOnOffV2,
     kMultibandCompressor3_2005_9,
     kMultibandCompressor3_2006_2005_10,
     kMultibandCompressor3_2005_11,
@@ -1297,6 +1262,8 @@ const PresetSegment body_2005_web[52] = {
     kMultibandCompressor3_2005_13,
     kMultibandCompressor3_2006_2005_14,
     kMultibandCompressorMbEnableOffMbComLim0_4,
+    kMultibandCompressorMbClpB012_0671854,
+    kMultibandCompressorMbUp_B093_688eMinus05,
     kOutputFilter_2006_2005,
     kBassBoostBbEnableOffBbStren0_54,
     kPhaseRotatorPrEnableOnPrRot0_71,

@@ -860,6 +860,8 @@ const PresetSegment body_2007_web[] = {
     kEqualizer_2007_web,
     kMultibandCompressor3_2007_web,
     kMultibandCompressorMbEnableOffMbComLim0_4,
+    kMultibandCompressorMbClpB012_0671854,
+    kMultibandCompressorMbUp_B093_688eMinus05,
     kOutputFilter_2007_web,
     kPhaseEqualizerPhEqOnOffPhEqPeqKPhaseEqualizer76,
     kBassBoost_2007_web,

@@ -503,52 +503,6 @@ constexpr PresetStep kMultibandCompressor3_200b_web_2[] = {
     number(889, 1.0f),                  // Mb3FB
     number(1873, 0.0f),                 // Mb3Look
     number(2513, 0.03f),                // Mb3LimD
-    number(860, 0.0f),                  // Mb3ChSe
-    text(880, "Peak"),                  // Mb3Dete
-    number(890, 1.0f),                  // Mb3FB
-    number(1874, 0.0f),                 // Mb3Look
-    number(2514, 0.03f),                // Mb3LimD
-    number(861, 0.0f),                  // Mb3ChSe
-    text(881, "Peak"),                  // Mb3Dete
-    number(891, 1.0f),                  // Mb3FB
-    number(1875, 0.0f),                 // Mb3Look
-    number(2515, 0.03f),                // Mb3LimD
-    number(2661, 40.0f),                // MB3RmsBS
-    number(2671, 1.5678f),              // MB3PkBV
-    number(2681, 160.0f),               // MB3PkBS
-    number(2691, 3.0f),                 // MB3PkBP
-    number(2662, 21.55709f),            // MB3RmsBS
-    number(2672, 1.5678f),              // MB3PkBV
-    number(2682, 160.0f),               // MB3PkBS
-    number(2692, 3.0f),                 // MB3PkBP
-    number(2663, 8.38599f),             // MB3RmsBS
-    number(2673, 1.5678f),              // MB3PkBV
-    number(2683, 160.0f),               // MB3PkBS
-    number(2693, 3.0f),                 // MB3PkBP
-    number(2664, 4.045186f),            // MB3RmsBS
-    number(2674, 1.5678f),              // MB3PkBV
-    number(2684, 160.0f),               // MB3PkBS
-    number(2694, 3.0f),                 // MB3PkBP
-    number(2665, 2.6519032f),           // MB3RmsBS
-    number(2675, 1.5678f),              // MB3PkBV
-    number(2685, 160.0f),               // MB3PkBS
-    number(2695, 3.0f),                 // MB3PkBP
-    number(2666, 2.208609f),            // MB3RmsBS
-    number(2676, 1.5678f),              // MB3PkBV
-    number(2686, 160.0f),               // MB3PkBS
-    number(2696, 3.0f),                 // MB3PkBP
-    number(2667, 2.181399f),            // MB3RmsBS
-    number(2677, 1.5678f),              // MB3PkBV
-    number(2687, 160.0f),               // MB3PkBS
-    number(2697, 3.0f),                 // MB3PkBP
-    number(2668, 2.1604686f),           // MB3RmsBS
-    number(2678, 1.5678f),              // MB3PkBV
-    number(2688, 160.0f),               // MB3PkBS
-    number(2698, 3.0f),                 // MB3PkBP
-    number(2669, 2.1438682f),           // MB3RmsBS
-    number(2679, 1.5678f),              // MB3PkBV
-    number(2689, 160.0f),               // MB3PkBS
-    number(2699, 3.0f),                 // MB3PkBP
 };
 
 constexpr PresetStep kBassBoost_200b_web[] = {
@@ -690,7 +644,11 @@ const PresetSegment body_200b_web[] = {
     kMultibandCompressor3_200b_web,
     kMultibandCompressor3Mb3FAOnOff,
     kMultibandCompressor3_200b_web_2,
+    kMultibandCompressor3Mb3ChSe0,
     kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff,
+    kMultibandCompressorMbEnClipOn,
+    kMultibandCompressorMbLinkAtOff,
+    kMultibandCompressorMbUp_B095eMinus5,
     kOutputFilterBpEnableOnBpLowFrq15635,
     kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2,
     kBassBoost_200b_web,

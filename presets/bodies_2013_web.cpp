@@ -441,105 +441,6 @@ constexpr PresetStep kMultibandCompressor3_2013_web[] = {
     number(921, 4.0f),                  // Si2Dwn
     number(931, 250.0f),                // Si2Ups
     number(941, 25.257368f),            // Si2Brak
-    number(893, 9113.839f),             // Mb3Thre
-    number(943, 0.0f),                  // Si2Knee
-    number(953, 14251.628f),            // Mb3Gat
-    number(963, 54641.3f),              // Mb3Lim
-    flag(3647, 0),                      // M4LBC
-    number(2703, 500.0f),               // Mb3LimRl
-    number(863, 0.79f),                 // Mb3AmpO
-    number(894, 11496.291f),            // Mb3Thre
-    number(944, 0.0f),                  // Si2Knee
-    number(954, 14375.268f),            // Mb3Gat
-    number(964, 76240.39f),             // Mb3Lim
-    flag(3648, 0),                      // M4LBC
-    number(2704, 500.0f),               // Mb3LimRl
-    number(864, 1.09f),                 // Mb3AmpO
-    number(895, 9176.406f),             // Mb3Thre
-    number(945, 0.0f),                  // Si2Knee
-    number(955, 14181.269f),            // Mb3Gat
-    number(965, 61683.676f),            // Mb3Lim
-    flag(3649, 0),                      // M4LBC
-    number(2705, 500.0f),               // Mb3LimRl
-    number(865, 1.14f),                 // Mb3AmpO
-    number(896, 10240.572f),            // Mb3Thre
-    number(946, 0.0f),                  // Si2Knee
-    number(956, 13310.26f),             // Mb3Gat
-    number(966, 64065.734f),            // Mb3Lim
-    flag(3650, 0),                      // M4LBC
-    number(2706, 18.464346f),           // Mb3LimRl
-    number(866, 1.14f),                 // Mb3AmpO
-    number(897, 10589.72f),             // Mb3Thre
-    number(947, 0.0f),                  // Si2Knee
-    number(957, 1.6268517f),            // Mb3Gat
-    number(967, 57566.285f),            // Mb3Lim
-    flag(3651, 0),                      // M4LBC
-    number(2707, 5.319415f),            // Mb3LimRl
-    number(867, 1.34f),                 // Mb3AmpO
-    number(898, 11496.274f),            // Mb3Thre
-    number(948, 0.0f),                  // Si2Knee
-    number(958, 10454.182f),            // Mb3Gat
-    number(968, 47207.227f),            // Mb3Lim
-    flag(3652, 0),                      // M4LBC
-    number(2708, 2.1789956f),           // Mb3LimRl
-    number(868, 1.25f),                 // Mb3AmpO
-    number(899, 8192.0f),               // Mb3Thre
-    number(949, 10.0f),                 // Si2Knee
-    number(959, 512.19507f),            // Mb3Gat
-    number(969, 2097152.0f),            // Mb3Lim
-    flag(3653, 0),                      // M4LBC
-    number(2709, 70.0f),                // Mb3LimRl
-    number(869, 1.0f),                  // Mb3AmpO
-    number(900, 8192.0f),               // Mb3Thre
-    number(950, 10.0f),                 // Si2Knee
-    number(960, 512.0f),                // Mb3Gat
-    number(970, 2097152.0f),            // Mb3Lim
-    flag(3654, 0),                      // M4LBC
-    number(2710, 70.0f),                // Mb3LimRl
-    number(870, 1.0f),                  // Mb3AmpO
-    number(901, 8197.182f),             // Mb3Thre
-    number(951, 10.0f),                 // Si2Knee
-    number(961, 512.0f),                // Mb3Gat
-    number(971, 2097152.0f),            // Mb3Lim
-    flag(3655, 0),                      // M4LBC
-    number(2711, 70.0f),                // Mb3LimRl
-    number(871, 1.0f),                  // Mb3AmpO
-    number(2460, 3.5f),                 // MbAtGa
-    number(2470, 7.04f),                // MbRlGa
-    number(2495, 1.6f),                 // Si2UpTr
-    number(2718, 0.65f),                // MB3Spri
-    number(2461, 3.2f),                 // MbAtGa
-    number(2471, 7.1f),                 // MbRlGa
-    number(2496, 0.3f),                 // Si2UpTr
-    number(2719, 0.61f),                // MB3Spri
-    number(2462, 3.65f),                // MbAtGa
-    number(2472, 10.0f),                // MbRlGa
-    number(2497, 0.2f),                 // Si2UpTr
-    number(2720, 0.2f),                 // MB3Spri
-    number(2463, 3.9f),                 // MbAtGa
-    number(2473, 10.0f),                // MbRlGa
-    number(2498, 0.2f),                 // Si2UpTr
-    number(2721, 0.2f),                 // MB3Spri
-    number(2464, 4.6f),                 // MbAtGa
-    number(2474, 10.0f),                // MbRlGa
-    number(2499, 0.2f),                 // Si2UpTr
-    number(2722, 0.05f),                // MB3Spri
-    number(2465, 4.8f),                 // MbAtGa
-    number(2475, 10.0f),                // MbRlGa
-    number(2500, 2.0f),                 // Si2UpTr
-    number(2723, 0.1f),                 // MB3Spri
-    number(2466, 1.0f),                 // MbAtGa
-    number(2476, 1.0f),                 // MbRlGa
-    number(2501, 0.0f),                 // Si2UpTr
-    number(2724, 0.0f),                 // MB3Spri
-    number(2467, 1.0f),                 // MbAtGa
-    number(2477, 1.0f),                 // MbRlGa
-    number(2502, 0.0f),                 // Si2UpTr
-    number(2725, 0.0f),                 // MB3Spri
-    number(2468, 1.0f),                 // MbAtGa
-    number(2478, 1.0f),                 // MbRlGa
-    number(2503, 0.0f),                 // Si2UpTr
-    number(2726, 0.0f),                 // MB3Spri
 };
 
 constexpr PresetStep kOutputFilter_2013_web[] = {
@@ -700,6 +601,9 @@ const PresetSegment body_2013_web[] = {
     kZadozerEdovovuz2_2013_web,
     kZadozerXpDetct0XpFoll6_0473eMinus05,
     kZadozerEdovovuz2XpRsLMul3_2,
+    kZadozerEdovovuz2XpSmR0_17396016,
+    kZadozerEdovovuz2Mb3Frq087388_104,
+    kZadozerEdovovuz2NDDetePeak,
     kPhaseRotator_2013_web,
     kPhaseEqualizer_2013_web,
     kPreCompressor_2013_web,
@@ -710,12 +614,25 @@ const PresetSegment body_2013_web[] = {
     kChannelDelayStAzFakeOffStAzChan0,
     kEqualizer_2013_web,
     kMultibandCompressor3_2013_web,
+    kMultibandCompressor3Mb3Thre9113_839,
+    kMultibandCompressor3MB3Spri0,
     kMultibandCompressor3Mb3FAOnOff,
+    kMultibandCompressor3M4AThres1V2,
     kMultibandCompressor3M4AThres1,
     kMultibandCompressor3M4LTIME4,
     kMultibandCompressor3M4AThres1_2,
+    kMultibandCompressor3Mb3ChSe0,
     kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff,
+    kMultibandCompressorMbEnClipOn,
+    kMultibandCompressorMbLinkAtOff,
+    kMultibandCompressorMbUp_B095eMinus5,
     kMultibandCompressor5Mb5EnabOnMb5Aggr1,
+    kMultibandCompressor5M4NSlowA1,
+    kMultibandCompressor5M5Ups0_001,
+    kMultibandCompressor5M5NSlowR1,
+    kMultibandCompressor5M5RSlow0,
+    kMultibandCompressor5Mb5ChSe0,
+    kMultibandCompressor5Mb5Steep38,
     kMultibandCompressor5Mb5Coup1V2,
     kOutputFilter_2013_web,
     kBassBoostBbEnableOffBbDrive1,

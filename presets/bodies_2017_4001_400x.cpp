@@ -736,57 +736,6 @@ constexpr PresetStep kZadozerEdovovuz2D_4009_4008_4001[] = {
 };
 
 constexpr PresetStep kZadozerEdovovuz2N_4009_4008_400a[] = {
-    number(2364, 0.20208298f),          // XpSmL
-    number(2374, 0.01f),                // XpSmR
-    number(2365, 0.40866533f),          // XpSmL
-    number(2375, 0.02f),                // XpSmR
-    number(2366, 0.43228582f),          // XpSmL
-    number(2376, 0.03f),                // XpSmR
-    number(2367, 0.49999997f),          // XpSmL
-    number(2377, 0.04f),                // XpSmR
-    number(2368, 0.7435049f),           // XpSmL
-    number(2378, 0.042298414f),         // XpSmR
-    number(2369, 0.8633023f),           // XpSmL
-    number(2379, 0.06522271f),          // XpSmR
-    number(2370, 0.8959061f),           // XpSmL
-    number(2380, 0.088517405f),         // XpSmR
-    number(2371, 0.85f),                // XpSmL
-    number(2381, 0.08f),                // XpSmR
-    number(2372, 0.9f),                 // XpSmL
-    number(2382, 0.09f),                // XpSmR
-    number(2204, 46.30255f),            // Mb3Frq01
-    number(2224, 12.0f),                // Mb3Steep
-    number(2759, 0.75f),                // NDFlatV
-    number(2205, 91.47525f),            // Mb3Frq02
-    number(2215, 6.0f),                 // Mb3Steep
-    number(2225, 16.0f),                // Mb3Steep
-    number(2760, 0.75f),                // NDFlatV
-    number(2206, 196.64749f),           // Mb3Frq03
-    number(2216, 14.0f),                // Mb3Steep
-    number(2226, 25.0f),                // Mb3Steep
-    number(2761, 0.75f),                // NDFlatV
-    number(2207, 763.4188f),            // Mb3Frq04
-    number(2217, 26.0f),                // Mb3Steep
-    number(2227, 17.0f),                // Mb3Steep
-    number(2762, 0.75f),                // NDFlatV
-    number(2208, 1866.4514f),           // Mb3Frq05
-    number(2218, 16.0f),                // Mb3Steep
-    number(2228, 32.0f),                // Mb3Steep
-    number(2763, 0.75f),                // NDFlatV
-    number(2209, 6077.707f),            // Mb3Frq06
-    number(2219, 23.0f),                // Mb3Steep
-    number(2229, 29.0f),                // Mb3Steep
-    number(2764, 0.75f),                // NDFlatV
-    number(2210, 13907.952f),           // Mb3Frq07
-    number(2220, 17.0f),                // Mb3Steep
-    number(2230, 23.0f),                // Mb3Steep
-    number(2765, 0.75f),                // NDFlatV
-    number(2211, 18000.0f),             // Mb3Frq08
-    number(2221, 27.0f),                // Mb3Steep
-    number(2231, 21.0f),                // Mb3Steep
-    number(2766, 0.75f),                // NDFlatV
-    number(2212, 21000.0f),             // Mb3Frq09
-    number(2222, 23.0f),                // Mb3Steep
     number(2767, 0.75f),                // NDFlatV
     number(2234, 0.0f),                 // NDChSe
     text(2244, "Peak"),                 // NDDete
@@ -3403,56 +3352,6 @@ constexpr PresetStep kMultibandCompressor3Z75_2017[] = {
     flag(3653, 0),                      // M4LBC
     number(2709, 70.0f),                // Mb3LimRl
     number(869, 1.02f),                 // Mb3AmpO
-    number(900, 8192.0f),               // Mb3Thre
-    number(950, 10.0f),                 // Si2Knee
-    number(960, 512.0f),                // Mb3Gat
-    number(970, 2097152.0f),            // Mb3Lim
-    flag(3654, 0),                      // M4LBC
-    number(2710, 70.0f),                // Mb3LimRl
-    number(870, 1.0f),                  // Mb3AmpO
-    number(901, 8197.182f),             // Mb3Thre
-    number(951, 10.0f),                 // Si2Knee
-    number(961, 512.0f),                // Mb3Gat
-    number(971, 2097152.0f),            // Mb3Lim
-    flag(3655, 0),                      // M4LBC
-    number(2711, 70.0f),                // Mb3LimRl
-    number(871, 1.0f),                  // Mb3AmpO
-    number(2460, 3.5f),                 // MbAtGa
-    number(2470, 7.09f),                // MbRlGa
-    number(2495, 1.8f),                 // Si2UpTr
-    number(2718, 0.6f),                 // MB3Spri
-    number(2461, 3.2f),                 // MbAtGa
-    number(2471, 7.81f),                // MbRlGa
-    number(2496, 0.3f),                 // Si2UpTr
-    number(2719, 0.61f),                // MB3Spri
-    number(2462, 4.0f),                 // MbAtGa
-    number(2472, 10.0f),                // MbRlGa
-    number(2497, 0.2f),                 // Si2UpTr
-    number(2720, 0.2f),                 // MB3Spri
-    number(2463, 3.9f),                 // MbAtGa
-    number(2473, 10.0f),                // MbRlGa
-    number(2498, 0.2f),                 // Si2UpTr
-    number(2721, 0.2f),                 // MB3Spri
-    number(2464, 4.2f),                 // MbAtGa
-    number(2474, 10.0f),                // MbRlGa
-    number(2499, 0.2f),                 // Si2UpTr
-    number(2722, 0.1f),                 // MB3Spri
-    number(2465, 4.25f),                // MbAtGa
-    number(2475, 10.0f),                // MbRlGa
-    number(2500, 2.0f),                 // Si2UpTr
-    number(2723, 0.1f),                 // MB3Spri
-    number(2466, 1.0f),                 // MbAtGa
-    number(2476, 1.0f),                 // MbRlGa
-    number(2501, 0.0f),                 // Si2UpTr
-    number(2724, 0.0f),                 // MB3Spri
-    number(2467, 1.0f),                 // MbAtGa
-    number(2477, 1.0f),                 // MbRlGa
-    number(2502, 0.0f),                 // Si2UpTr
-    number(2725, 0.0f),                 // MB3Spri
-    number(2468, 1.0f),                 // MbAtGa
-    number(2478, 1.0f),                 // MbRlGa
-    number(2503, 0.0f),                 // Si2UpTr
-    number(2726, 0.0f),                 // MB3Spri
 };
 
 constexpr PresetStep kMultibandCompressor3Z75_2017_2[] = {
@@ -3802,51 +3701,9 @@ constexpr PresetStep kMultibandCompressor5Z60_2017[] = {
     number(3219, 4000.0f),              // Si2Dwn
     number(3229, 50.0f),                // M4AThres
     flag(3768, 0),                      // M5NSlAuA
-    number(3239, 1.0f),                 // M4NSlowA
-    number(3249, 0.1f),                 // M4ASlow
-    number(3259, 0.05f),                // M4ATSpd
-    number(3210, 17250.0f),             // Mb5Frq04
-    number(3220, 4.0f),                 // Si2Dwn
-    number(3230, 50.0f),                // M4AThres
-    flag(3769, 1),                      // M5NSlAuA
-    number(3240, 1.0f),                 // M4NSlowA
-    number(3250, 0.1f),                 // M4ASlow
-    number(3260, 0.05f),                // M4ATSpd
-    number(3211, 18375.0f),             // Mb5Frq05
-    number(3221, 4.0f),                 // Si2Dwn
-    number(3231, 50.0f),                // M4AThres
-    flag(3770, 1),                      // M5NSlAuA
-    number(3241, 1.0f),                 // M4NSlowA
-    number(3251, 0.1f),                 // M4ASlow
-    number(3261, 0.05f),                // M4ATSpd
-    number(3212, 19500.0f),             // Mb5Frq06
-    number(3222, 4.0f),                 // Si2Dwn
-    number(3232, 50.0f),                // M4AThres
-    flag(3771, 1),                      // M5NSlAuA
-    number(3242, 1.0f),                 // M4NSlowA
-    number(3252, 0.1f),                 // M4ASlow
-    number(3262, 0.05f),                // M4ATSpd
-    number(3213, 20625.0f),             // Mb5Frq07
-    number(3223, 4.0f),                 // Si2Dwn
-    number(3233, 50.0f),                // M4AThres
-    flag(3772, 1),                      // M5NSlAuA
-    number(3243, 1.0f),                 // M4NSlowA
-    number(3253, 0.1f),                 // M4ASlow
-    number(3263, 0.05f),                // M4ATSpd
-    number(3214, 21750.0f),             // Mb5Frq08
-    number(3224, 4.0f),                 // Si2Dwn
-    number(3234, 50.0f),                // M4AThres
-    flag(3773, 1),                      // M5NSlAuA
-    number(3244, 1.0f),                 // M4NSlowA
-    number(3254, 0.1f),                 // M4ASlow
-    number(3264, 0.05f),                // M4ATSpd
-    number(3215, 22875.0f),             // Mb5Frq09
-    number(3225, 4.0f),                 // Si2Dwn
-    number(3235, 50.0f),                // M4AThres
-    flag(3774, 1),                      // M5NSlAuA
-    number(3245, 1.0f),                 // M4NSlowA
-    number(3255, 0.1f),                 // M4ASlow
-    number(3265, 0.05f),                // M4ATSpd
+};
+
+constexpr PresetStep kMultibandCompressor5Z60_2017_2[] = {
     number(3267, 2560.389f),            // M5Ups
     number(3277, 1.6123189f),           // M5RThres
     flag(3776, 0),                      // M5NSlAuR
@@ -4536,142 +4393,9 @@ constexpr PresetStep kMultibandCompressor3Z85_4001[] = {
     number(1881, 0.64f),                // Mb3LoHi
     number(1866, 0.45031163f),          // Mb3Flat
     number(2480, 0.51f),                // Mb3Flat
-    number(833, 52.659283f),            // Mb3Frq01
-    number(903, 15.733832f),            // Si2Rat
-    number(913, 32.377914f),            // Si2Dwn
-    number(923, 38.760773f),            // Si2Ups
-    number(933, 2.0721865f),            // Si2Brak
-    number(834, 116.85714f),            // Mb3Frq02
-    number(904, 4.949912f),             // Si2Rat
-    number(914, 41.606125f),            // Si2Dwn
-    number(924, 58.50449f),             // Si2Ups
-    number(934, 4.3584337f),            // Si2Brak
-    number(835, 185.56477f),            // Mb3Frq03
-    number(905, 4.0855484f),            // Si2Rat
-    number(915, 50.866016f),            // Si2Dwn
-    number(925, 85.55728f),             // Si2Ups
-    number(935, 6.5655704f),            // Si2Brak
-    number(836, 298.29297f),            // Mb3Frq04
-    number(906, 3.379596f),             // Si2Rat
-    number(916, 49.242756f),            // Si2Dwn
-    number(926, 110.142044f),           // Si2Ups
-    number(936, 17.366766f),            // Si2Brak
-    number(837, 644.3458f),             // Mb3Frq05
-    number(907, 3.078793f),             // Si2Rat
-    number(917, 59.519203f),            // Si2Dwn
-    number(927, 144.59106f),            // Si2Ups
-    number(937, 32.377914f),            // Si2Brak
-    number(838, 888.55566f),            // Mb3Frq06
-    number(908, 2.9402578f),            // Si2Rat
-    number(918, 88.84499f),             // Si2Dwn
-    number(928, 217.67938f),            // Si2Ups
-    number(938, 55.94903f),             // Si2Brak
-    number(839, 3261.4863f),            // Mb3Frq07
-    number(909, 2.8092089f),            // Si2Rat
-    number(919, 101.282974f),           // Si2Dwn
-    number(929, 348.67953f),            // Si2Ups
-    number(939, 77.4694f),              // Si2Brak
-    number(840, 7293.4385f),            // Mb3Frq08
-    number(910, 2.568348f),             // Si2Rat
-    number(920, 106.56627f),            // Si2Dwn
-    number(930, 422.82617f),            // Si2Ups
-    number(940, 98.70811f),             // Si2Brak
-    number(841, 15000.0f),              // Mb3Frq09
-    number(911, 2.2557888f),            // Si2Rat
-    number(921, 126.49999f),            // Si2Dwn
-    number(931, 555.4581f),             // Si2Ups
-    number(941, 129.53584f),            // Si2Brak
-    number(893, 25755.395f),            // Mb3Thre
-    number(943, 19.0f),                 // Si2Knee
-    number(953, 1304.2255f),            // Mb3Gat
-    number(963, 200635.2f),             // Mb3Lim
-    number(2703, 70.0f),                // Mb3LimRl
-    number(863, 1.57f),                 // Mb3AmpO
-    number(894, 22408.957f),            // Mb3Thre
-    number(944, 14.3f),                 // Si2Knee
-    number(954, 1304.2642f),            // Mb3Gat
-    number(964, 329590.44f),            // Mb3Lim
-    number(2704, 70.0f),                // Mb3LimRl
-    number(864, 1.57f),                 // Mb3AmpO
-    number(895, 19971.207f),            // Mb3Thre
-    number(945, 11.2f),                 // Si2Knee
-    number(955, 1304.7001f),            // Mb3Gat
-    number(965, 362175.47f),            // Mb3Lim
-    number(2705, 70.0f),                // Mb3LimRl
-    number(865, 1.07f),                 // Mb3AmpO
-    number(896, 17712.037f),            // Mb3Thre
-    number(946, 6.7f),                  // Si2Knee
-    number(956, 1305.2426f),            // Mb3Gat
-    number(966, 334096.34f),            // Mb3Lim
-    number(2706, 70.0f),                // Mb3LimRl
-    number(866, 1.0f),                  // Mb3AmpO
-    number(897, 15600.977f),            // Mb3Thre
-    number(947, 6.3f),                  // Si2Knee
-    number(957, 1304.3944f),            // Mb3Gat
-    number(967, 328473.47f),            // Mb3Lim
-    number(2707, 70.0f),                // Mb3LimRl
-    number(867, 1.0f),                  // Mb3AmpO
-    number(898, 14945.388f),            // Mb3Thre
-    number(948, 4.7f),                  // Si2Knee
-    number(958, 1303.9818f),            // Mb3Gat
-    number(968, 307827.94f),            // Mb3Lim
-    number(2708, 70.0f),                // Mb3LimRl
-    number(868, 1.13f),                 // Mb3AmpO
-    number(899, 14945.388f),            // Mb3Thre
-    number(949, 5.9f),                  // Si2Knee
-    number(959, 1303.8516f),            // Mb3Gat
-    number(969, 320741.4f),             // Mb3Lim
-    number(2709, 70.0f),                // Mb3LimRl
-    number(869, 1.01f),                 // Mb3AmpO
-    number(900, 14945.722f),            // Mb3Thre
-    number(950, 6.7f),                  // Si2Knee
-    number(960, 1304.6769f),            // Mb3Gat
-    number(970, 320741.4f),             // Mb3Lim
-    number(2710, 70.0f),                // Mb3LimRl
-    number(870, 1.0f),                  // Mb3AmpO
-    number(901, 14945.775f),            // Mb3Thre
-    number(951, 10.3f),                 // Si2Knee
-    number(961, 1305.22f),              // Mb3Gat
-    number(971, 320741.4f),             // Mb3Lim
-    number(2711, 70.0f),                // Mb3LimRl
-    number(871, 1.0f),                  // Mb3AmpO
-    number(2460, 1.0f),                 // MbAtGa
-    number(2470, 0.92f),                // MbRlGa
-    number(2495, 2.0f),                 // Si2UpTr
-    number(2718, 0.23f),                // MB3Spri
-    number(2461, 1.0f),                 // MbAtGa
-    number(2471, 1.0f),                 // MbRlGa
-    number(2496, 1.42f),                // Si2UpTr
-    number(2719, 0.3f),                 // MB3Spri
-    number(2462, 1.0f),                 // MbAtGa
-    number(2472, 1.0f),                 // MbRlGa
-    number(2497, 1.22f),                // Si2UpTr
-    number(2720, 0.41f),                // MB3Spri
-    number(2463, 1.0f),                 // MbAtGa
-    number(2473, 1.0f),                 // MbRlGa
-    number(2498, 1.04f),                // Si2UpTr
-    number(2721, 0.48f),                // MB3Spri
-    number(2464, 1.01f),                // MbAtGa
-    number(2474, 1.0f),                 // MbRlGa
-    number(2499, 0.83f),                // Si2UpTr
-    number(2722, 0.57f),                // MB3Spri
-    number(2465, 1.0f),                 // MbAtGa
-    number(2475, 1.0f),                 // MbRlGa
-    number(2500, 0.49f),                // Si2UpTr
-    number(2723, 0.63f),                // MB3Spri
-    number(2466, 1.0f),                 // MbAtGa
-    number(2476, 1.0f),                 // MbRlGa
-    number(2501, 0.41f),                // Si2UpTr
-    number(2724, 0.69f),                // MB3Spri
-    number(2467, 1.0f),                 // MbAtGa
-    number(2477, 1.0f),                 // MbRlGa
-    number(2502, 0.36f),                // Si2UpTr
-    number(2725, 0.75f),                // MB3Spri
-    number(2468, 1.0f),                 // MbAtGa
-    number(2478, 1.0f),                 // MbRlGa
-    number(2503, 0.32f),                // Si2UpTr
-    number(2726, 0.79f),                // MB3Spri
-    flag(1810, 1),                      // Mb3FAOn
+};
+
+constexpr PresetStep kMultibandCompressor3Z85_4001_2[] = {
     number(1820, 2.0f),                 // Mb3FARat
     number(1830, 1.5f),                 // Mb3FAttF
     number(1840, 1.0f),                 // Mb3FRelF
@@ -4962,8 +4686,8 @@ const PresetSegment body_4009[] = {
     kZadozerEdovovuz2XpFoll1_062eMinus05, kZadozerEdovovuz2XpSmR0_4, kZadozerEdovovuz2XpSmR0_98,
     kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_5, kZadozerEdovovuz2XpRsLMul1_05,
     kZadozerEdovovuz2XpRsLMul0, kZadozerEdovovuz2XpRsLMul00041, kZadozerEdovovuz2XpRsLMul3_5,
-    kZadozerEdovovuz2N_4009_4008_400a, kZadozerNDRmsBS10, kPhaseRotatorPrEnableOn,
-    kPhaseRotatorB_4009_4008_400a, kPhaseRotatorC_4009_4008_400a_2017,
+    kZadozerEdovovuz2XpSmL0_20208298, kZadozerEdovovuz2N_4009_4008_400a, kZadozerNDRmsBS10,
+    kPhaseRotatorPrEnableOn, kPhaseRotatorB_4009_4008_400a, kPhaseRotatorC_4009_4008_400a_2017,
     kPhaseEqualizerA_4009_4008_400a_2017, kPhaseEqualizerB_4009_4008, kPreCompressorA_4009_4008,
     kPreCompressorB_4009, kPreCompressorC_4009_4008_400a, kPreCompressorD_4009_4008_400a_4001,
     kPreCompressorE_4009_4008_400a, kPreCompressorF_4009_4008_400a_4001,
@@ -4987,7 +4711,8 @@ const PresetSegment body_4009[] = {
     kMultibandCompressor3V_4009_4008, kMultibandCompressor3W_4009_4008_400a,
     kMultibandCompressor3X_4009_400a, kMultibandCompressor3Y_4009,
     kMultibandCompressor3Z_4009_4008_400a, kMultibandCompressor3MbAtGa4,
-    kMultibandCompressor3M4AThres50V3, kMultibandCompressor3MbAtGa4_2,
+    kMultibandCompressor3Mb3FAOnOffV3, kMultibandCompressor3M4AThres50V3,
+    kMultibandCompressor3M4RThres50, kMultibandCompressor3MbAtGa4_2,
     kMultibandCompressor3Z26_4009_4008_400a_2017, kMultibandCompressor3Z27_4009_4008_400a,
     kMultibandCompressor3Z28_4009_400a, kMultibandCompressor3Z29_4009,
     kMultibandCompressor3Z30_4009_4008, kMultibandCompressor3Z31_4009_4008_2017,
@@ -5002,7 +4727,8 @@ const PresetSegment body_4009[] = {
     kMultibandCompressor3Z49_4009_4008, kMultibandCompressor3Z50_4009,
     kMultibandCompressor3Z51_4009_400a, kMultibandCompressor3Z32Mb3Look0,
     kMultibandCompressor3Z33MB3RmsBS21_902617, kMultibandCompressor3Z34MB3PkBV1_5678,
-    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressor5Mb5EnabOn,
+    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressorMbClpB012_0671854,
+    kMultibandCompressorMbUp_B093_688eMinus05, kMultibandCompressor5Mb5EnabOn,
     kMultibandCompressor5B_4009_4008, kMultibandCompressor5C_4009_4008_400a,
     kMultibandCompressor5Mb5CoDoOff, kMultibandCompressor5E_4009_4008_400a,
     kMultibandCompressor5Z45Si2Dwn1_8000001, kMultibandCompressor5G_4009_4008_400a,
@@ -5052,8 +4778,9 @@ const PresetSegment body_4008[] = {
     kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_13, kZadozerEdovovuz2XpFoll1_062eMinus05,
     kZadozerEdovovuz2XpSmR0_4, kZadozerEdovovuz2XpSmR0_98, kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_5,
     kZadozerEdovovuz2XpRsLMul1_05, kZadozerEdovovuz2XpRsLMul0, kZadozerEdovovuz2XpRsLMul00041,
-    kZadozerEdovovuz2XpRsLMul3_5, kZadozerEdovovuz2N_4009_4008_400a, kZadozerNDRmsBS10,
-    kPhaseRotatorPrEnableOn, kPhaseRotatorB_4009_4008_400a, kPhaseRotatorC_4009_4008_400a_2017,
+    kZadozerEdovovuz2XpRsLMul3_5, kZadozerEdovovuz2XpSmL0_20208298,
+    kZadozerEdovovuz2N_4009_4008_400a, kZadozerNDRmsBS10, kPhaseRotatorPrEnableOn,
+    kPhaseRotatorB_4009_4008_400a, kPhaseRotatorC_4009_4008_400a_2017,
     kPhaseEqualizerA_4009_4008_400a_2017, kPhaseEqualizerB_4009_4008, kPreCompressorA_4009_4008,
     kPreCompressorC_4009_4008_400a, kPreCompressorD_4009_4008_400a_4001,
     kPreCompressorE_4009_4008_400a, kPreCompressorF_4009_4008_400a_4001,
@@ -5075,7 +4802,8 @@ const PresetSegment body_4008[] = {
     kMultibandCompressor3U_4009_4008_400a, kMultibandCompressor3V_4009_4008,
     kMultibandCompressor3W_4009_4008_400a, kMultibandCompressor3Z61_4008,
     kMultibandCompressor3Z_4009_4008_400a, kMultibandCompressor3MbAtGa4,
-    kMultibandCompressor3M4AThres50V3, kMultibandCompressor3MbAtGa4_2,
+    kMultibandCompressor3Mb3FAOnOffV3, kMultibandCompressor3M4AThres50V3,
+    kMultibandCompressor3M4RThres50, kMultibandCompressor3MbAtGa4_2,
     kMultibandCompressor3Z26_4009_4008_400a_2017, kMultibandCompressor3Z27_4009_4008_400a,
     kMultibandCompressor3Z62_4008, kMultibandCompressor3Z30_4009_4008,
     kMultibandCompressor3Z31_4009_4008_2017, kMultibandCompressor3Z32_4009_4008_400a_2017,
@@ -5089,6 +4817,7 @@ const PresetSegment body_4008[] = {
     kMultibandCompressor3Z49_4009_4008, kMultibandCompressor3Z65_4008,
     kMultibandCompressor3Z32Mb3Look0, kMultibandCompressor3Z33MB3RmsBS21_902617,
     kMultibandCompressor3Z34MB3PkBV1_5678, kMultibandCompressorMbEnableOffMbComLim0_4,
+    kMultibandCompressorMbClpB012_0671854, kMultibandCompressorMbUp_B093_688eMinus05,
     kMultibandCompressor5Mb5EnabOn, kMultibandCompressor5B_4009_4008,
     kMultibandCompressor5C_4009_4008_400a, kMultibandCompressor5Mb5CoDoOff,
     kMultibandCompressor5E_4009_4008_400a, kMultibandCompressor5Z45Si2Dwn1_8000001,
@@ -5138,8 +4867,9 @@ const PresetSegment body_400a[] = {
     kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_13, kZadozerEdovovuz2XpFoll1_062eMinus05,
     kZadozerEdovovuz2XpSmR0_4, kZadozerEdovovuz2XpSmR0_98, kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_5,
     kZadozerEdovovuz2XpRsLMul1_05, kZadozerEdovovuz2XpRsLMul0, kZadozerEdovovuz2XpRsLMul00041,
-    kZadozerEdovovuz2XpRsLMul3_5, kZadozerEdovovuz2N_4009_4008_400a, kZadozerNDRmsBS10,
-    kPhaseRotatorD_400a, kPhaseRotatorB_4009_4008_400a, kPhaseRotatorC_4009_4008_400a_2017,
+    kZadozerEdovovuz2XpRsLMul3_5, kZadozerEdovovuz2XpSmL0_20208298,
+    kZadozerEdovovuz2N_4009_4008_400a, kZadozerNDRmsBS10, kPhaseRotatorD_400a,
+    kPhaseRotatorB_4009_4008_400a, kPhaseRotatorC_4009_4008_400a_2017,
     kPhaseEqualizerA_4009_4008_400a_2017, kPhaseEqualizerC_400a, kPreCompressorG_400a,
     kPreCompressorC_4009_4008_400a, kPreCompressorD_4009_4008_400a_4001,
     kPreCompressorE_4009_4008_400a, kPreCompressorF_4009_4008_400a_4001,
@@ -5162,20 +4892,23 @@ const PresetSegment body_400a[] = {
     kMultibandCompressor3U_4009_4008_400a, kMultibandCompressor3Z71_400a,
     kMultibandCompressor3W_4009_4008_400a, kMultibandCompressor3X_4009_400a,
     kMultibandCompressor3Z72_400a, kMultibandCompressor3Z_4009_4008_400a,
-    kMultibandCompressor3MbAtGa4, kMultibandCompressor3M4AThres50V3, kMultibandCompressor3MbAtGa4_2,
-    kMultibandCompressor3Z26_4009_4008_400a_2017, kMultibandCompressor3Z27_4009_4008_400a,
-    kMultibandCompressor3Z28_4009_400a, kMultibandCompressor3Z73_400a,
-    kMultibandCompressor3Z32_4009_4008_400a_2017, kMultibandCompressor3Z33_4009_4008_400a,
-    kMultibandCompressor3Z34_4009_400a, kMultibandCompressor3Z35_4009_4008_400a,
-    kMultibandCompressor3Z36_4009_4008_400a_2017, kMultibandCompressor3Z26Mb3Coup0,
-    kMultibandCompressor3Z27Mb3Coup0, kMultibandCompressor3Mb3Coup0Mb3Coup1,
-    kMultibandCompressor3Mb3Coup0Mb3CoupAOn, kMultibandCompressor3Z41_4009_4008_400a,
-    kMultibandCompressor3Z42_4009_4008_400a_2017, kMultibandCompressor3Z43_4009_4008_400a,
-    kMultibandCompressor3Z44_4009_4008_400a_2017, kMultibandCompressor3Z45_4009_4008_400a,
-    kMb3CouplingMb3Coup1, kMultibandCompressor3Z47_4009_400a, kMultibandCompressor3Z74_400a,
+    kMultibandCompressor3MbAtGa4, kMultibandCompressor3Mb3FAOnOffV3,
+    kMultibandCompressor3M4AThres50V3, kMultibandCompressor3M4RThres50,
+    kMultibandCompressor3MbAtGa4_2, kMultibandCompressor3Z26_4009_4008_400a_2017,
+    kMultibandCompressor3Z27_4009_4008_400a, kMultibandCompressor3Z28_4009_400a,
+    kMultibandCompressor3Z73_400a, kMultibandCompressor3Z32_4009_4008_400a_2017,
+    kMultibandCompressor3Z33_4009_4008_400a, kMultibandCompressor3Z34_4009_400a,
+    kMultibandCompressor3Z35_4009_4008_400a, kMultibandCompressor3Z36_4009_4008_400a_2017,
+    kMultibandCompressor3Z26Mb3Coup0, kMultibandCompressor3Z27Mb3Coup0,
+    kMultibandCompressor3Mb3Coup0Mb3Coup1, kMultibandCompressor3Mb3Coup0Mb3CoupAOn,
+    kMultibandCompressor3Z41_4009_4008_400a, kMultibandCompressor3Z42_4009_4008_400a_2017,
+    kMultibandCompressor3Z43_4009_4008_400a, kMultibandCompressor3Z44_4009_4008_400a_2017,
+    kMultibandCompressor3Z45_4009_4008_400a, kMb3CouplingMb3Coup1,
+    kMultibandCompressor3Z47_4009_400a, kMultibandCompressor3Z74_400a,
     kMultibandCompressor3Z51_4009_400a, kMultibandCompressor3Z32Mb3Look0,
     kMultibandCompressor3Z33MB3RmsBS21_902617, kMultibandCompressor3Z34MB3PkBV1_5678,
-    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressor5Mb5EnabOn,
+    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressorMbClpB012_0671854,
+    kMultibandCompressorMbUp_B093_688eMinus05, kMultibandCompressor5Mb5EnabOn,
     kMultibandCompressor5Z46_400a, kMultibandCompressor5C_4009_4008_400a,
     kMultibandCompressor5Mb5CoDoOff, kMultibandCompressor5E_4009_4008_400a,
     kMultibandCompressor5Z47_400a, kMultibandCompressor5G_4009_4008_400a,
@@ -5218,7 +4951,8 @@ const PresetSegment body_2017[] = {
     kDeclipperC, kDeclipperD_4009_4008_400a_2017, kDeclipperH_2017, kDeclipperF_4009_4008_400a_2017,
     kDequantizerDqEnableOff, kDequantizerDqBits16, kDelossifierE_400a_2017, kDelossifierDLPrDiffOff,
     kNoiseGateNoisEnabOnNoisLevl0_13252243, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonT_2017,
-    kZadozerEdovovuz2R_2017, kZadozerEdovovuz2XpRsLMul3_2, kPhaseRotatorE_2017,
+    kZadozerEdovovuz2R_2017, kZadozerEdovovuz2XpRsLMul3_2, kZadozerEdovovuz2XpSmR0_17396016,
+    kZadozerEdovovuz2Mb3Frq087388_104, kZadozerEdovovuz2NDDetePeak, kPhaseRotatorE_2017,
     kPhaseRotatorC_4009_4008_400a_2017, kPhaseEqualizerA_4009_4008_400a_2017, kPhaseEqualizerD_2017,
     kPreCompressorH_2017, kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorL_2017,
     kPostAgcCompressorC_4009_4008_400a_2017, kPostAgcCompressorM_2017, kPostAgcCompressorH,
@@ -5226,29 +4960,33 @@ const PresetSegment body_2017[] = {
     kStereoDelayStDlOnOnV2, kStereoDelayE_2017, kChannelDelayStAzFakeOffStAzChan0, kEqualizerE_2017,
     kDovoDuzeD_2017, kDovoDuzeBiy2LPPF4, kMultibandCompressor3A_4009_4008_400a_2017,
     kMultibandCompressor3B_4009_4008_2017, kMultibandCompressor3Z75_2017,
-    kMultibandCompressor3Mb3FAOnOff, kMultibandCompressor3Z75_2017_2,
-    kMultibandCompressor3Z26_4009_4008_400a_2017, kMultibandCompressor3Z76_2017,
-    kMultibandCompressor3Z31_4009_4008_2017, kMultibandCompressor3Z32_4009_4008_400a_2017,
-    kMultibandCompressor3Z77_2017, kMultibandCompressor3Z36_4009_4008_400a_2017,
-    kMultibandCompressor3Z78_2017, kMultibandCompressor3Z27Mb3Coup0, kMultibandCompressor3Z79_2017,
+    kMultibandCompressor3Mb3Thre8192, kMultibandCompressor3Mb3FAOnOff,
+    kMultibandCompressor3Z75_2017_2, kMultibandCompressor3Z26_4009_4008_400a_2017,
+    kMultibandCompressor3Z76_2017, kMultibandCompressor3Z31_4009_4008_2017,
+    kMultibandCompressor3Z32_4009_4008_400a_2017, kMultibandCompressor3Z77_2017,
+    kMultibandCompressor3Z36_4009_4008_400a_2017, kMultibandCompressor3Z78_2017,
+    kMultibandCompressor3Z27Mb3Coup0, kMultibandCompressor3Z79_2017,
     kMultibandCompressor3Mb3Coup0Mb3CoupAOn, kMultibandCompressor3Z80_2017,
     kMultibandCompressor3Z42_4009_4008_400a_2017, kMultibandCompressor3Z81_2017,
     kMultibandCompressor3Z44_4009_4008_400a_2017, kMultibandCompressor3Z82_2017,
     kMb3CouplingMb3Coup1, kMultibandCompressor3Z83_2017, kMultibandCompressor3Z32Mb3Look0,
     kMultibandCompressor3Z84_2017, kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff,
-    kMultibandCompressor5Z59_2017, kMultibandCompressor5Mb5CoDoOff, kMultibandCompressor5Z60_2017,
-    kMultibandCompressor5M_4009_4008_400a_2017, kMultibandCompressor5Z61_2017,
-    kMultibandCompressor5O_4009_4008_400a_2017, kMultibandCompressor5Z62_2017,
-    kMultibandCompressor5W_4009_4008_400a_2017, kMultibandCompressor5Z63_2017,
-    kMultibandCompressor5Z_4009_4008_400a_2017, kMultibandCompressor5Z64_2017,
-    kMultibandCompressor5Z28_4009_4008_400a_2017, kMultibandCompressor5Z65_2017,
-    kMultibandCompressor5Z31_4009_4008_400a_2017, kMultibandCompressor5Z66_2017,
-    kMultibandCompressor5Z34_4009_4008_400a_2017, kMultibandCompressor5Z67_2017,
-    kMultibandCompressor5Z37_4009_4008_400a_2017, kMultibandCompressor5Z68_2017,
-    kMultibandCompressor5Z40_4009_4008_400a_2017, kMultibandCompressor5Z69_2017,
-    kMultibandCompressor5Z42_4009_4008_400a_2017, kMultibandCompressor5Z42Mb5Coup0,
-    kMultibandCompressor5Mb5Coup1, kOutputFilterBpEnableOn, kOutputFilterE_2017, kBassBoostD_2017,
-    kSinglebandCompressor2I_2017, kSinglebandCompressor2Si2FAOnOff, kSinglebandCompressor2J_2017,
+    kMultibandCompressorMbEnClipOn, kMultibandCompressorMbLinkAtOff,
+    kMultibandCompressorMbUp_B095eMinus5, kMultibandCompressor5Z59_2017,
+    kMultibandCompressor5Mb5CoDoOff, kMultibandCompressor5Z60_2017, kMultibandCompressor5M4NSlowA1,
+    kMultibandCompressor5Z60_2017_2, kMultibandCompressor5M_4009_4008_400a_2017,
+    kMultibandCompressor5Z61_2017, kMultibandCompressor5O_4009_4008_400a_2017,
+    kMultibandCompressor5Z62_2017, kMultibandCompressor5W_4009_4008_400a_2017,
+    kMultibandCompressor5Z63_2017, kMultibandCompressor5Z_4009_4008_400a_2017,
+    kMultibandCompressor5Z64_2017, kMultibandCompressor5Z28_4009_4008_400a_2017,
+    kMultibandCompressor5Z65_2017, kMultibandCompressor5Z31_4009_4008_400a_2017,
+    kMultibandCompressor5Z66_2017, kMultibandCompressor5Z34_4009_4008_400a_2017,
+    kMultibandCompressor5Z67_2017, kMultibandCompressor5Z37_4009_4008_400a_2017,
+    kMultibandCompressor5Z68_2017, kMultibandCompressor5Z40_4009_4008_400a_2017,
+    kMultibandCompressor5Z69_2017, kMultibandCompressor5Z42_4009_4008_400a_2017,
+    kMultibandCompressor5Z42Mb5Coup0, kMultibandCompressor5Mb5Coup1, kOutputFilterBpEnableOn,
+    kOutputFilterE_2017, kBassBoostD_2017, kSinglebandCompressor2I_2017,
+    kSinglebandCompressor2Si2FAOnOff, kSinglebandCompressor2J_2017,
     kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOn, kLossyCompressionOutputOptimizationE_2017,
     kLossyCompressionOutputOptimizationLoEnabFMOff, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75,
@@ -5257,22 +4995,29 @@ const PresetSegment body_2017[] = {
 };
 
 const PresetSegment body_4001[] = {
-    kFMTransmitterC_4001, kBS412N_4001, kBS412B_4009_4008_2017_4001, kBS412C, kSinglebandCompressor412Up2_2565eMinus05, kBs412B412Dow3,
-    kBs412B412Head0_15, kBS412O_4001, kCommonW_4001, kDeclipperI_4001, kDeclipperC, kDeclipperJ_4001,
-    kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateE_4001, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kZadozerEdovovuz2S_4001,
-    kZadozerEdovovuz2C_4009_4008_400a_4001, kZadozerEdovovuz2D_4009_4008_4001,
-    kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_13, kZadozerEdovovuz2XpFoll1eMinus05, kZadozerEdovovuz2XpSmR0_4,
-    kZadozerEdovovuz2XpSmR1, kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_5, kZadozerEdovovuz2XpRsLMul1,
+    kFMTransmitterC_4001, kBS412N_4001, kBS412B_4009_4008_2017_4001, kBS412C,
+    kSinglebandCompressor412Up2_2565eMinus05, kBs412B412Dow3, kBs412B412Head0_15, kBS412O_4001,
+    kCommonW_4001, kDeclipperI_4001, kDeclipperC, kDeclipperJ_4001,
+    kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateE_4001, kFmHissFmHiEnabOffFmHiHiMe7_5021214,
+    kZadozerEdovovuz2S_4001, kZadozerEdovovuz2C_4009_4008_400a_4001,
+    kZadozerEdovovuz2D_4009_4008_4001, kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_13,
+    kZadozerEdovovuz2XpFoll1eMinus05, kZadozerEdovovuz2XpSmR0_4, kZadozerEdovovuz2XpSmR1,
+    kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_5, kZadozerEdovovuz2XpRsLMul1,
     kZadozerEdovovuz2XpRsLMul0, kZadozerEdovovuz2XpRsLMul0004, kZadozerEdovovuz2XpRsLMul3_5,
     kZadozerEdovovuz2X_4001, kZadozerNDRmsBS10, kPreCompressorI_4001,
     kPreCompressorD_4009_4008_400a_4001, kPreCompressorJ_4001, kPreCompressorF_4009_4008_400a_4001,
-    kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorA_4009_4008_400a_4001, kPostAgcCompressorO_4001,
-    kPostAgcCompressorG_4009_4008_400a_4001, kPostAgcCompressorH, kPostAgcCompressorP_4001, kStereoStEnableOnStAzimEnOff,
-    kStereoStBoMxIn1StImPhas1, kStereoDelayStDlOnOnV2, kStereoDelayF_4001, kChannelDelayStAzFakeOffStAzChan0_039, kEqualizerF_4001,
-    kMultibandCompressor3Z85_4001, kMultibandCompressor3Z34MB3PkBV1_5678,
-    kMultibandCompressorMbEnableOffMbComLim0_4, kOutputFilterBpEnableOnBpHigFrq40, kBassBoostBbEnableOnBbStren0_9, kPhaseRotatorF_4001,
-    kPhaseEqualizerE_4001, kSinglebandCompressor2K_4001, kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
-    kLossyCompressionOutputOptimizationLoEnabOnLoTime19_759119, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428, kCommonX_4001,
+    kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorA_4009_4008_400a_4001,
+    kPostAgcCompressorO_4001, kPostAgcCompressorG_4009_4008_400a_4001, kPostAgcCompressorH,
+    kPostAgcCompressorP_4001, kStereoStEnableOnStAzimEnOff, kStereoStBoMxIn1StImPhas1,
+    kStereoDelayStDlOnOnV2, kStereoDelayF_4001, kChannelDelayStAzFakeOffStAzChan0_039,
+    kEqualizerF_4001, kMultibandCompressor3Z85_4001, kMultibandCompressor3Mb3Frq0152_659283,
+    kMultibandCompressor3Z85_4001_2, kMultibandCompressor3Z34MB3PkBV1_5678,
+    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressorMbClpB012_0671854,
+    kMultibandCompressorMbUp_B093_688eMinus05, kOutputFilterBpEnableOnBpHigFrq40,
+    kBassBoostBbEnableOnBbStren0_9, kPhaseRotatorF_4001, kPhaseEqualizerE_4001,
+    kSinglebandCompressor2K_4001, kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOnLoTime19_759119,
+    kFinalLimiterFiLiEnabOffFiLiAmp0_9971428, kCommonX_4001,
 };
 
 }  // namespace vantrel::body_tables

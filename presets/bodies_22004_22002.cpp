@@ -614,56 +614,6 @@ constexpr PresetStep kZadozerEdovovuz2_22004[] = {
     text(2247, "Peak"),                 // NDDete
     number(2257, 2.1f),                 // NDLook
     number(2238, 1.0f),                 // NDChSe
-    text(2248, "Peak"),                 // NDDete
-    number(2258, 1.5f),                 // NDLook
-    number(2239, 1.0f),                 // NDChSe
-    text(2249, "Peak"),                 // NDDete
-    number(2259, 1.1f),                 // NDLook
-    number(2240, 1.0f),                 // NDChSe
-    text(2250, "Peak"),                 // NDDete
-    number(2260, 0.9f),                 // NDLook
-    number(2241, 1.0f),                 // NDChSe
-    text(2251, "Peak"),                 // NDDete
-    number(2261, 0.7f),                 // NDLook
-    number(2242, 1.0f),                 // NDChSe
-    text(2252, "Peak"),                 // NDDete
-    number(2262, 0.5f),                 // NDLook
-    number(2621, 4.0e+01f),             // NDRmsBS
-    number(2631, 4.0f),                 // NDPkBV
-    number(2641, 4.0e+01f),             // NDPkBS
-    number(2651, 1.0f),                 // NDPkBP
-    number(2622, 36.577065f),           // NDRmsBS
-    number(2632, 3.1f),                 // NDPkBV
-    number(2642, 52.0f),                // NDPkBS
-    number(2652, 1.0f),                 // NDPkBP
-    number(2623, 17.572876f),           // NDRmsBS
-    number(2633, 2.6f),                 // NDPkBV
-    number(2643, 68.0f),                // NDPkBS
-    number(2653, 0.0f),                 // NDPkBP
-    number(2624, 8.89205f),             // NDRmsBS
-    number(2634, 2.1f),                 // NDPkBV
-    number(2644, 152.0f),               // NDPkBS
-    number(2654, 0.0f),                 // NDPkBP
-    number(2625, 5.013363f),            // NDRmsBS
-    number(2635, 1.5f),                 // NDPkBV
-    number(2645, 245.0f),               // NDPkBS
-    number(2655, 0.0f),                 // NDPkBP
-    number(2626, 3.2952678f),           // NDRmsBS
-    number(2636, 1.1f),                 // NDPkBV
-    number(2646, 4.0e+02f),             // NDPkBS
-    number(2656, 0.0f),                 // NDPkBP
-    number(2627, 2.5877404f),           // NDRmsBS
-    number(2637, 0.9f),                 // NDPkBV
-    number(2647, 4.0e+02f),             // NDPkBS
-    number(2657, 0.0f),                 // NDPkBP
-    number(2628, 2.2761297f),           // NDRmsBS
-    number(2638, 0.7f),                 // NDPkBV
-    number(2648, 4.0e+02f),             // NDPkBS
-    number(2658, 0.0f),                 // NDPkBP
-    number(2629, 2.1381679f),           // NDRmsBS
-    number(2639, 0.5f),                 // NDPkBV
-    number(2649, 4.0e+02f),             // NDPkBS
-    number(2659, 0.0f),                 // NDPkBP
 };
 
 constexpr PresetStep kPhaseRotator_22004[] = {
@@ -1154,51 +1104,9 @@ constexpr PresetStep kMultibandCompressor5_22004[] = {
     flag(3202, 0),                      // Mb5NonLi
     number(3203, 0.0f),                 // Mb5L1_0
     number(3204, 0.0f),                 // Mb5L2_1
-    number(3205, 0.0f),                 // Mb5LN2N1
-    number(3206, 0.0f),                 // Mb5LN1N
-    number(3207, 4.0e+01f),             // Mb5Frq01
-    number(3217, 1.8000001f),           // Si2Dwn
-    number(3227, 9.602503f),            // M4AThres
-    flag(3766, 1),                      // M5NSlAuA
-    number(3237, 1.0f),                 // M4NSlowA
-    number(3247, 0.1f),                 // M4ASlow
-    number(3257, 0.05f),                // M4ATSpd
-    number(3208, 1.3e+02f),             // Mb5Frq02
-    number(3218, 1.2f),                 // Si2Dwn
-    number(3228, 8.825037f),            // M4AThres
-    flag(3767, 1),                      // M5NSlAuA
-    number(3238, 1.0f),                 // M4NSlowA
-    number(3248, 0.1f),                 // M4ASlow
-    number(3258, 0.05f),                // M4ATSpd
-    number(3209, 3.3e+02f),             // Mb5Frq03
-    number(3219, 0.6f),                 // Si2Dwn
-    number(3229, 9.869333f),            // M4AThres
-    flag(3768, 1),                      // M5NSlAuA
-    number(3239, 1.0f),                 // M4NSlowA
-    number(3249, 0.1f),                 // M4ASlow
-    number(3259, 0.05f),                // M4ATSpd
-    number(3210, 8.6e+02f),             // Mb5Frq04
-    number(3220, 0.6f),                 // Si2Dwn
-    number(3230, 10.330346f),           // M4AThres
-    flag(3769, 1),                      // M5NSlAuA
-    number(3240, 1.0f),                 // M4NSlowA
-    number(3250, 0.1f),                 // M4ASlow
-    number(3260, 0.05f),                // M4ATSpd
-    number(3211, 2.24e+03f),            // Mb5Frq05
-    number(3221, 0.6f),                 // Si2Dwn
-    number(3231, 11.508705f),           // M4AThres
-    flag(3770, 1),                      // M5NSlAuA
-    number(3241, 1.0f),                 // M4NSlowA
-    number(3251, 0.1f),                 // M4ASlow
-    number(3261, 0.05f),                // M4ATSpd
-    number(3212, 5.8e+03f),             // Mb5Frq06
-    number(3222, 0.6f),                 // Si2Dwn
-    number(3232, 11.508705f),           // M4AThres
-    flag(3771, 1),                      // M5NSlAuA
-    number(3242, 1.0f),                 // M4NSlowA
-    number(3252, 0.1f),                 // M4ASlow
-    number(3262, 0.05f),                // M4ATSpd
-    number(3213, 1.5e+04f),             // Mb5Frq07
+};
+
+constexpr PresetStep kMultibandCompressor5_22004_3[] = {
     number(3223, 0.6f),                 // Si2Dwn
     number(3233, 12.355145f),           // M4AThres
     flag(3772, 1),                      // M5NSlAuA
@@ -1213,103 +1121,9 @@ constexpr PresetStep kMultibandCompressor5_22004[] = {
     number(3254, 0.1f),                 // M4ASlow
     number(3264, 0.05f),                // M4ATSpd
     number(3215, 2.2e+04f),             // Mb5Frq09
-    number(3225, 0.6f),                 // Si2Dwn
-    number(3235, 12.797454f),           // M4AThres
-    flag(3774, 1),                      // M5NSlAuA
-    number(3245, 1.0f),                 // M4NSlowA
-    number(3255, 0.1f),                 // M4ASlow
-    number(3265, 0.05f),                // M4ATSpd
-    number(3267, 5.625f),               // M5Ups
-    number(3277, 0.65221924f),          // M5RThres
-    flag(3776, 1),                      // M5NSlAuR
-    number(3287, 1.0f),                 // M5NSlowR
-    number(3297, 0.27f),                // M5RSlow
-    number(3307, 0.025f),               // M5RTSpd
-    number(3317, 0.0f),                 // M5RNonL
-    number(3268, 3.75f),                // M5Ups
-    number(3278, 0.65221924f),          // M5RThres
-    flag(3777, 1),                      // M5NSlAuR
-    number(3288, 1.0f),                 // M5NSlowR
-    number(3298, 0.27f),                // M5RSlow
-    number(3308, 0.025f),               // M5RTSpd
-    number(3318, 0.0f),                 // M5RNonL
-    number(3269, 1.875f),               // M5Ups
-    number(3279, 0.65221924f),          // M5RThres
-    flag(3778, 1),                      // M5NSlAuR
-    number(3289, 1.0f),                 // M5NSlowR
-    number(3299, 0.27f),                // M5RSlow
-    number(3309, 0.025f),               // M5RTSpd
-    number(3319, 0.0f),                 // M5RNonL
-    number(3270, 1.875f),               // M5Ups
-    number(3280, 0.65221924f),          // M5RThres
-    flag(3779, 1),                      // M5NSlAuR
-    number(3290, 1.0f),                 // M5NSlowR
-    number(3300, 0.27f),                // M5RSlow
-    number(3310, 0.025f),               // M5RTSpd
-    number(3320, 0.0f),                 // M5RNonL
-    number(3271, 1.875f),               // M5Ups
-    number(3281, 0.65221924f),          // M5RThres
-    flag(3780, 1),                      // M5NSlAuR
-    number(3291, 1.0f),                 // M5NSlowR
-    number(3301, 0.27f),                // M5RSlow
-    number(3311, 0.025f),               // M5RTSpd
-    number(3321, 0.0f),                 // M5RNonL
-    number(3272, 1.875f),               // M5Ups
-    number(3282, 0.65221924f),          // M5RThres
-    flag(3781, 1),                      // M5NSlAuR
-    number(3292, 1.0f),                 // M5NSlowR
-    number(3302, 0.27f),                // M5RSlow
-    number(3312, 0.025f),               // M5RTSpd
-    number(3322, 0.0f),                 // M5RNonL
-    number(3273, 1.875f),               // M5Ups
-    number(3283, 0.65221924f),          // M5RThres
-    flag(3782, 1),                      // M5NSlAuR
-    number(3293, 1.0f),                 // M5NSlowR
-    number(3303, 0.27f),                // M5RSlow
-    number(3313, 0.025f),               // M5RTSpd
-    number(3323, 0.0f),                 // M5RNonL
-    number(3274, 1.875f),               // M5Ups
-    number(3284, 0.65221924f),          // M5RThres
-    flag(3783, 1),                      // M5NSlAuR
-    number(3294, 1.0f),                 // M5NSlowR
-    number(3304, 0.27f),                // M5RSlow
-    number(3314, 0.025f),               // M5RTSpd
-    number(3324, 0.0f),                 // M5RNonL
-    number(3275, 1.875f),               // M5Ups
-    number(3285, 0.65221924f),          // M5RThres
-    flag(3784, 1),                      // M5NSlAuR
-    number(3295, 1.0f),                 // M5NSlowR
-    number(3305, 0.27f),                // M5RSlow
-    number(3315, 0.025f),               // M5RTSpd
-    number(3325, 0.0f),                 // M5RNonL
-    number(3657, 4.0f),                 // M4GSpd
-    number(3667, 0.0f),                 // M4GStp
-    number(3677, 292.85208f),           // M4GSlw
-    number(3658, 4.0f),                 // M4GSpd
-    number(3668, 0.0f),                 // M4GStp
-    number(3678, 292.85208f),           // M4GSlw
-    number(3659, 4.0f),                 // M4GSpd
-    number(3669, 0.0f),                 // M4GStp
-    number(3679, 292.85208f),           // M4GSlw
-    number(3660, 4.0f),                 // M4GSpd
-    number(3670, 0.0f),                 // M4GStp
-    number(3680, 292.8584f),            // M4GSlw
-    number(3661, 4.0f),                 // M4GSpd
-    number(3671, 0.0f),                 // M4GStp
-    number(3681, 292.85208f),           // M4GSlw
-    number(3662, 4.0f),                 // M4GSpd
-    number(3672, 0.0f),                 // M4GStp
-    number(3682, 292.85852f),           // M4GSlw
-    number(3663, 4.0f),                 // M4GSpd
-    number(3673, 0.0f),                 // M4GStp
-    number(3683, 292.85208f),           // M4GSlw
-    number(3664, 4.0f),                 // M4GSpd
-    number(3674, 0.0f),                 // M4GStp
-    number(3684, 292.85208f),           // M4GSlw
-    number(3665, 4.0f),                 // M4GSpd
-    number(3675, 0.0f),                 // M4GStp
-    number(3685, 319.60037f),           // M4GSlw
-    number(3736, 1.0f),                 // Mb5Dens
+};
+
+constexpr PresetStep kMultibandCompressor5_22004_2[] = {
     number(3327, 18420.31f),            // Mb5Thre
     number(3337, 1.0f),                 // Si2Knee
     number(3387, 1.0f),                 // Mb5AmpO
@@ -1802,115 +1616,9 @@ constexpr PresetStep kZadozerEdovovuz2_22002[] = {
     number(2271, 0.82f),                // XpMult
     number(2281, 0.2f),                 // XpDetct
     number(2272, 0.8f),                 // XpMult
-    number(2282, 0.2f),                 // XpDetct
-    number(2434, 1.0e-05f),             // XpFoll
-    number(2404, 0.4f),                 // XpSmR
-    number(2414, 0.15f),                // XpSmR
-    number(2424, 1.0f),                 // XpSmR
-    number(2435, 1.0e-05f),             // XpFoll
-    number(2405, 0.4f),                 // XpSmR
-    number(2415, 0.15f),                // XpSmR
-    number(2425, 1.0f),                 // XpSmR
-    number(2436, 1.0e-05f),             // XpFoll
-    number(2406, 0.4f),                 // XpSmR
-    number(2416, 0.13f),                // XpSmR
-    number(2426, 1.0f),                 // XpSmR
-    number(2437, 1.0e-05f),             // XpFoll
-    number(2407, 0.4f),                 // XpSmR
-    number(2417, 0.1f),                 // XpSmR
-    number(2427, 1.0f),                 // XpSmR
-    number(2438, 1.0e-05f),             // XpFoll
-    number(2408, 0.4f),                 // XpSmR
-    number(2418, 0.1f),                 // XpSmR
-    number(2428, 1.0f),                 // XpSmR
-    number(2439, 1.0e-05f),             // XpFoll
-    number(2409, 0.4f),                 // XpSmR
-    number(2419, 0.1f),                 // XpSmR
-    number(2429, 1.0f),                 // XpSmR
-    number(2440, 1.0e-05f),             // XpFoll
-    number(2410, 0.4f),                 // XpSmR
-    number(2420, 0.13f),                // XpSmR
-    number(2430, 1.0f),                 // XpSmR
-    number(2441, 1.0e-05f),             // XpFoll
-    number(2411, 0.4f),                 // XpSmR
-    number(2421, 0.33f),                // XpSmR
-    number(2431, 1.0f),                 // XpSmR
-    number(2442, 1.0e-05f),             // XpFoll
-    number(2412, 0.4f),                 // XpSmR
-    number(2422, 0.5f),                 // XpSmR
-    number(2432, 1.0f),                 // XpSmR
-    flag(2314, 1),                      // Si2Diff
-    number(2324, 1.0f),                 // XpRsLMul
-    number(2334, 0.0f),                 // XpRsLMul
-    text(2344, "0.015699999"),          // XpRsLMul
-    number(2354, 2.5f),                 // XpRsLMul
-    number(2444, 3.5f),                 // XpRsLMul
-    flag(2315, 1),                      // Si2Diff
-    number(2325, 1.0f),                 // XpRsLMul
-    number(2335, 0.0f),                 // XpRsLMul
-    text(2345, "0.0078"),               // XpRsLMul
-    number(2355, 2.6f),                 // XpRsLMul
-    number(2445, 3.5f),                 // XpRsLMul
-    flag(2316, 1),                      // Si2Diff
-    number(2326, 1.0f),                 // XpRsLMul
-    number(2336, 0.0f),                 // XpRsLMul
-    text(2346, "0.0062"),               // XpRsLMul
-    number(2356, 2.7f),                 // XpRsLMul
-    number(2446, 3.5f),                 // XpRsLMul
-    flag(2317, 1),                      // Si2Diff
-    number(2327, 1.0f),                 // XpRsLMul
-    number(2337, 0.0f),                 // XpRsLMul
-    text(2347, "0.0044"),               // XpRsLMul
-    number(2357, 2.5f),                 // XpRsLMul
-    number(2447, 3.5f),                 // XpRsLMul
-    flag(2318, 1),                      // Si2Diff
-    number(2328, 1.0f),                 // XpRsLMul
-    number(2338, 0.0f),                 // XpRsLMul
-    text(2348, "0.004"),                // XpRsLMul
-    number(2358, 2.4f),                 // XpRsLMul
-    number(2448, 3.5f),                 // XpRsLMul
-    flag(2319, 1),                      // Si2Diff
-    number(2329, 1.0f),                 // XpRsLMul
-    number(2339, 0.0f),                 // XpRsLMul
-    text(2349, "0.0032"),               // XpRsLMul
-    number(2359, 2.3f),                 // XpRsLMul
-    number(2449, 3.5f),                 // XpRsLMul
-    flag(2320, 1),                      // Si2Diff
-    number(2330, 1.0f),                 // XpRsLMul
-    number(2340, 0.0f),                 // XpRsLMul
-    text(2350, "0.0028"),               // XpRsLMul
-    number(2360, 2.1f),                 // XpRsLMul
-    number(2450, 3.5f),                 // XpRsLMul
-    flag(2321, 1),                      // Si2Diff
-    number(2331, 1.0f),                 // XpRsLMul
-    number(2341, 0.0f),                 // XpRsLMul
-    text(2351, "0.0024"),               // XpRsLMul
-    number(2361, 1.9f),                 // XpRsLMul
-    number(2451, 3.3f),                 // XpRsLMul
-    flag(2322, 1),                      // Si2Diff
-    number(2332, 1.0f),                 // XpRsLMul
-    number(2342, 0.0f),                 // XpRsLMul
-    text(2352, "0.0018"),               // XpRsLMul
-    number(2362, 1.7f),                 // XpRsLMul
-    number(2452, 2.9f),                 // XpRsLMul
-    number(2364, 0.15f),                // XpSmL
-    number(2374, 0.01f),                // XpSmR
-    number(2365, 0.3f),                 // XpSmL
-    number(2375, 0.02f),                // XpSmR
-    number(2366, 0.4f),                 // XpSmL
-    number(2376, 0.03f),                // XpSmR
-    number(2367, 0.5f),                 // XpSmL
-    number(2377, 0.04f),                // XpSmR
-    number(2368, 0.6f),                 // XpSmL
-    number(2378, 0.05f),                // XpSmR
-    number(2369, 0.7f),                 // XpSmL
-    number(2379, 0.06f),                // XpSmR
-    number(2370, 0.8f),                 // XpSmL
-    number(2380, 0.07f),                // XpSmR
-    number(2371, 0.85f),                // XpSmL
-    number(2381, 0.08f),                // XpSmR
-    number(2372, 0.9f),                 // XpSmL
-    number(2382, 0.09f),                // XpSmR
+};
+
+constexpr PresetStep kZadozerEdovovuz2_22002_2[] = {
     number(2204, 4.0e+01f),             // Mb3Frq01
     number(2224, 64.0f),                // Mb3Steep
     number(2759, 0.75f),                // NDFlatV
@@ -3013,6 +2721,7 @@ const PresetSegment body_22004[] = {
     kFmHissFmHiEnabOffFmHiHiMe7_5,
     kMainGains_22004,
     kZadozerEdovovuz2_22004,
+    kZadozerEdovovuz2NDDetePeak,
     kPhaseRotator_22004,
     kPhaseEqualizer_22004,
     kPreCompressor_22004,
@@ -3025,12 +2734,22 @@ const PresetSegment body_22004[] = {
     kDovoDuze_22004,
     kMultibandCompressor3_22004,
     kMultibandCompressor3MbAtGa1,
-    kMultibandCompressor3M4AThres5_0ePlus01,
+    kMultibandCompressor3M4AThres50V3,
+    kMultibandCompressor3M4RThres50,
+    kMultibandCompressor3M4NSlAuROn,
+    kMultibandCompressor3M4RNonL0,
     kMultibandCompressor3Mb3Steep26,
+    kMultibandCompressor3Mb3FlatV0_75,
     kMultibandCompressor3Mb3Coup1,
     kMultibandCompressor3_22004_2,
     kMultibandCompressorMbEnableOffMbEnEqOnMbComLim1,
+    kMultibandCompressorMbLinkAtOff,
+    kMultibandCompressorMbUp_B095eMinus5,
     kMultibandCompressor5_22004,
+    kMultibandCompressor5Mb5LN2N10,
+    kMultibandCompressor5_22004_3,
+    kMultibandCompressor5Si2Dwn0_6V2,
+    kMultibandCompressor5_22004_2,
     kOutputFilterBpEnableOnBpHigFrq50,
     kBassBoost_22004,
     kSinglebandCompressor2_22004,
@@ -3050,6 +2769,10 @@ const PresetSegment body_22002[] = {
     kFmHissFmHiEnabOffFmHiHiMe7_5,
     kMainGains_22002,
     kZadozerEdovovuz2_22002,
+    kZadozerEdovovuz2XpDetct0_2V2,
+    kZadozerEdovovuz2XpDetct0_2,
+    kZadozerEdovovuz2XpRsLMul00062V2,
+    kZadozerEdovovuz2_22002_2,
     kPhaseRotatorPrEnableOnPrFrq250,
     kPhaseEqualizer_22002,
     kPreCompressor_22002,
@@ -3061,13 +2784,22 @@ const PresetSegment body_22002[] = {
     kEqualizer_22002,
     kMultibandCompressor3_22002,
     kMultibandCompressor3MbAtGa1,
-    kMultibandCompressor3M4AThres5_0ePlus01,
+    kMultibandCompressor3M4AThres50V3,
+    kMultibandCompressor3M4RThres50,
+    kMultibandCompressor3M4NSlAuROn,
+    kMultibandCompressor3M4RNonL0,
     kMultibandCompressor3_22002_2,
     kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff,
+    kMultibandCompressorMbEnClipOn,
+    kMultibandCompressorMbLinkAtOff,
+    kMultibandCompressorMbUp_B095eMinus5,
     kMultibandCompressor5Part1_22002,
     kMultibandCompressor5Si2Dwn0_6,
+    kMultibandCompressor5Si2Dwn0_6V2,
     kMultibandCompressor5Part1_22002_2,
     kMultibandCompressor5Mb5Lim2097152,
+    kMultibandCompressor5Mb5FB1V2,
+    kMultibandCompressor5Mb5SBCOnOff,
     kMultibandCompressor5Part2_22002,
     kDovoDuze_22002,
     kOutputFilter_22002,

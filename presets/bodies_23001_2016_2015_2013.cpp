@@ -2227,56 +2227,6 @@ constexpr PresetStep kMb3Core_2016[] = {
     flag(3653, 0),                      // M4LBC Limit before compress band 7
     number(2709, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
     number(869, 1.0f),                  // Mb3AmpO Output Level band 7
-    number(900, 8192.0f),               // Mb3Thre Threshold level band 8
-    number(950, 10.0f),                 // Si2Knee Knee band 8
-    number(960, 512.0f),                // Mb3Gat Gate level band 8
-    number(970, 2097152.0f),            // Mb3Lim Limit level band 8
-    flag(3654, 0),                      // M4LBC Limit before compress band 8
-    number(2710, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(870, 1.0f),                  // Mb3AmpO Output Level band 8
-    number(901, 8197.182f),             // Mb3Thre Threshold level band 9
-    number(951, 10.0f),                 // Si2Knee Knee band 9
-    number(961, 512.0f),                // Mb3Gat Gate level band 9
-    number(971, 2097152.0f),            // Mb3Lim Limit level band 9
-    flag(3655, 0),                      // M4LBC Limit before compress band 9
-    number(2711, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(871, 1.0f),                  // Mb3AmpO Output Level band 9
-    number(2460, 3.5f),                 // MbAtGa Attack Gamma band 1
-    number(2470, 7.09f),                // MbRlGa Release Gamma band 1
-    number(2495, 1.8f),                 // Si2UpTr Inertia band 1
-    number(2718, 0.6f),                 // MB3Spri Gass mode band 1
-    number(2461, 3.2f),                 // MbAtGa Attack Gamma band 2
-    number(2471, 7.81f),                // MbRlGa Release Gamma band 2
-    number(2496, 0.3f),                 // Si2UpTr Inertia band 2
-    number(2719, 0.61f),                // MB3Spri Gass mode band 2
-    number(2462, 4.0f),                 // MbAtGa Attack Gamma band 3
-    number(2472, 10.0f),                // MbRlGa Release Gamma band 3
-    number(2497, 0.2f),                 // Si2UpTr Inertia band 3
-    number(2720, 0.2f),                 // MB3Spri Gass mode band 3
-    number(2463, 3.9f),                 // MbAtGa Attack Gamma band 4
-    number(2473, 10.0f),                // MbRlGa Release Gamma band 4
-    number(2498, 0.2f),                 // Si2UpTr Inertia band 4
-    number(2721, 0.2f),                 // MB3Spri Gass mode band 4
-    number(2464, 4.2f),                 // MbAtGa Attack Gamma band 5
-    number(2474, 10.0f),                // MbRlGa Release Gamma band 5
-    number(2499, 0.2f),                 // Si2UpTr Inertia band 5
-    number(2722, 0.1f),                 // MB3Spri Gass mode band 5
-    number(2465, 4.25f),                // MbAtGa Attack Gamma band 6
-    number(2475, 10.0f),                // MbRlGa Release Gamma band 6
-    number(2500, 2.0f),                 // Si2UpTr Inertia band 6
-    number(2723, 0.1f),                 // MB3Spri Gass mode band 6
-    number(2466, 1.0f),                 // MbAtGa Attack Gamma band 7
-    number(2476, 1.0f),                 // MbRlGa Release Gamma band 7
-    number(2501, 0.0f),                 // Si2UpTr Inertia band 7
-    number(2724, 0.0f),                 // MB3Spri Gass mode band 7
-    number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
-    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
-    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
-    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
-    number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
-    number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
-    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
-    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
 };
 
 constexpr PresetStep kMb3Core_2015[] = {
@@ -2401,56 +2351,6 @@ constexpr PresetStep kMb3Core_2015[] = {
     flag(3653, 0),                      // M4LBC Limit before compress band 7
     number(2709, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
     number(869, 1.0f),                  // Mb3AmpO Output Level band 7
-    number(900, 8192.0f),               // Mb3Thre Threshold level band 8
-    number(950, 10.0f),                 // Si2Knee Knee band 8
-    number(960, 512.0f),                // Mb3Gat Gate level band 8
-    number(970, 2097152.0f),            // Mb3Lim Limit level band 8
-    flag(3654, 0),                      // M4LBC Limit before compress band 8
-    number(2710, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(870, 1.0f),                  // Mb3AmpO Output Level band 8
-    number(901, 8197.182f),             // Mb3Thre Threshold level band 9
-    number(951, 10.0f),                 // Si2Knee Knee band 9
-    number(961, 512.0f),                // Mb3Gat Gate level band 9
-    number(971, 2097152.0f),            // Mb3Lim Limit level band 9
-    flag(3655, 0),                      // M4LBC Limit before compress band 9
-    number(2711, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(871, 1.0f),                  // Mb3AmpO Output Level band 9
-    number(2460, 3.5f),                 // MbAtGa Attack Gamma band 1
-    number(2470, 7.09f),                // MbRlGa Release Gamma band 1
-    number(2495, 1.8f),                 // Si2UpTr Inertia band 1
-    number(2718, 0.6f),                 // MB3Spri Gass mode band 1
-    number(2461, 3.2f),                 // MbAtGa Attack Gamma band 2
-    number(2471, 7.81f),                // MbRlGa Release Gamma band 2
-    number(2496, 0.3f),                 // Si2UpTr Inertia band 2
-    number(2719, 0.61f),                // MB3Spri Gass mode band 2
-    number(2462, 4.0f),                 // MbAtGa Attack Gamma band 3
-    number(2472, 10.0f),                // MbRlGa Release Gamma band 3
-    number(2497, 0.2f),                 // Si2UpTr Inertia band 3
-    number(2720, 0.2f),                 // MB3Spri Gass mode band 3
-    number(2463, 3.9f),                 // MbAtGa Attack Gamma band 4
-    number(2473, 10.0f),                // MbRlGa Release Gamma band 4
-    number(2498, 0.2f),                 // Si2UpTr Inertia band 4
-    number(2721, 0.2f),                 // MB3Spri Gass mode band 4
-    number(2464, 4.2f),                 // MbAtGa Attack Gamma band 5
-    number(2474, 10.0f),                // MbRlGa Release Gamma band 5
-    number(2499, 0.2f),                 // Si2UpTr Inertia band 5
-    number(2722, 0.1f),                 // MB3Spri Gass mode band 5
-    number(2465, 4.25f),                // MbAtGa Attack Gamma band 6
-    number(2475, 10.0f),                // MbRlGa Release Gamma band 6
-    number(2500, 2.0f),                 // Si2UpTr Inertia band 6
-    number(2723, 0.1f),                 // MB3Spri Gass mode band 6
-    number(2466, 1.0f),                 // MbAtGa Attack Gamma band 7
-    number(2476, 1.0f),                 // MbRlGa Release Gamma band 7
-    number(2501, 0.0f),                 // Si2UpTr Inertia band 7
-    number(2724, 0.0f),                 // MB3Spri Gass mode band 7
-    number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
-    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
-    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
-    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
-    number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
-    number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
-    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
-    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
 };
 
 constexpr PresetStep kMb3Core_2013[] = {
@@ -2526,105 +2426,6 @@ constexpr PresetStep kMb3Core_2013[] = {
     number(921, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 9
     number(931, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms) band 9
     number(941, 25.257368f),            // Si2Brak Soft release start band 9
-    number(893, 9113.839f),             // Mb3Thre Threshold level band 1
-    number(943, 0.0f),                  // Si2Knee Knee band 1
-    number(953, 14251.628f),            // Mb3Gat Gate level band 1
-    number(963, 54641.3f),              // Mb3Lim Limit level band 1
-    flag(3647, 0),                      // M4LBC Limit before compress band 1
-    number(2703, 500.0f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(863, 0.79f),                 // Mb3AmpO Output Level band 1
-    number(894, 11496.291f),            // Mb3Thre Threshold level band 2
-    number(944, 0.0f),                  // Si2Knee Knee band 2
-    number(954, 14375.268f),            // Mb3Gat Gate level band 2
-    number(964, 76240.39f),             // Mb3Lim Limit level band 2
-    flag(3648, 0),                      // M4LBC Limit before compress band 2
-    number(2704, 500.0f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(864, 1.09f),                 // Mb3AmpO Output Level band 2
-    number(895, 9176.406f),             // Mb3Thre Threshold level band 3
-    number(945, 0.0f),                  // Si2Knee Knee band 3
-    number(955, 14181.269f),            // Mb3Gat Gate level band 3
-    number(965, 61683.676f),            // Mb3Lim Limit level band 3
-    flag(3649, 0),                      // M4LBC Limit before compress band 3
-    number(2705, 500.0f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(865, 1.14f),                 // Mb3AmpO Output Level band 3
-    number(896, 10240.572f),            // Mb3Thre Threshold level band 4
-    number(946, 0.0f),                  // Si2Knee Knee band 4
-    number(956, 13310.26f),             // Mb3Gat Gate level band 4
-    number(966, 64065.734f),            // Mb3Lim Limit level band 4
-    flag(3650, 0),                      // M4LBC Limit before compress band 4
-    number(2706, 18.464346f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(866, 1.14f),                 // Mb3AmpO Output Level band 4
-    number(897, 10589.72f),             // Mb3Thre Threshold level band 5
-    number(947, 0.0f),                  // Si2Knee Knee band 5
-    number(957, 1.6268517f),            // Mb3Gat Gate level band 5
-    number(967, 57566.285f),            // Mb3Lim Limit level band 5
-    flag(3651, 0),                      // M4LBC Limit before compress band 5
-    number(2707, 5.319415f),            // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(867, 1.34f),                 // Mb3AmpO Output Level band 5
-    number(898, 11496.274f),            // Mb3Thre Threshold level band 6
-    number(948, 0.0f),                  // Si2Knee Knee band 6
-    number(958, 10454.182f),            // Mb3Gat Gate level band 6
-    number(968, 47207.227f),            // Mb3Lim Limit level band 6
-    flag(3652, 0),                      // M4LBC Limit before compress band 6
-    number(2708, 2.1789956f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(868, 1.25f),                 // Mb3AmpO Output Level band 6
-    number(899, 8192.0f),               // Mb3Thre Threshold level band 7
-    number(949, 10.0f),                 // Si2Knee Knee band 7
-    number(959, 512.19507f),            // Mb3Gat Gate level band 7
-    number(969, 2097152.0f),            // Mb3Lim Limit level band 7
-    flag(3653, 0),                      // M4LBC Limit before compress band 7
-    number(2709, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(869, 1.0f),                  // Mb3AmpO Output Level band 7
-    number(900, 8192.0f),               // Mb3Thre Threshold level band 8
-    number(950, 10.0f),                 // Si2Knee Knee band 8
-    number(960, 512.0f),                // Mb3Gat Gate level band 8
-    number(970, 2097152.0f),            // Mb3Lim Limit level band 8
-    flag(3654, 0),                      // M4LBC Limit before compress band 8
-    number(2710, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(870, 1.0f),                  // Mb3AmpO Output Level band 8
-    number(901, 8197.182f),             // Mb3Thre Threshold level band 9
-    number(951, 10.0f),                 // Si2Knee Knee band 9
-    number(961, 512.0f),                // Mb3Gat Gate level band 9
-    number(971, 2097152.0f),            // Mb3Lim Limit level band 9
-    flag(3655, 0),                      // M4LBC Limit before compress band 9
-    number(2711, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(871, 1.0f),                  // Mb3AmpO Output Level band 9
-    number(2460, 3.5f),                 // MbAtGa Attack Gamma band 1
-    number(2470, 7.04f),                // MbRlGa Release Gamma band 1
-    number(2495, 1.6f),                 // Si2UpTr Inertia band 1
-    number(2718, 0.65f),                // MB3Spri Gass mode band 1
-    number(2461, 3.2f),                 // MbAtGa Attack Gamma band 2
-    number(2471, 7.1f),                 // MbRlGa Release Gamma band 2
-    number(2496, 0.3f),                 // Si2UpTr Inertia band 2
-    number(2719, 0.61f),                // MB3Spri Gass mode band 2
-    number(2462, 3.65f),                // MbAtGa Attack Gamma band 3
-    number(2472, 10.0f),                // MbRlGa Release Gamma band 3
-    number(2497, 0.2f),                 // Si2UpTr Inertia band 3
-    number(2720, 0.2f),                 // MB3Spri Gass mode band 3
-    number(2463, 3.9f),                 // MbAtGa Attack Gamma band 4
-    number(2473, 10.0f),                // MbRlGa Release Gamma band 4
-    number(2498, 0.2f),                 // Si2UpTr Inertia band 4
-    number(2721, 0.2f),                 // MB3Spri Gass mode band 4
-    number(2464, 4.6f),                 // MbAtGa Attack Gamma band 5
-    number(2474, 10.0f),                // MbRlGa Release Gamma band 5
-    number(2499, 0.2f),                 // Si2UpTr Inertia band 5
-    number(2722, 0.05f),                // MB3Spri Gass mode band 5
-    number(2465, 4.8f),                 // MbAtGa Attack Gamma band 6
-    number(2475, 10.0f),                // MbRlGa Release Gamma band 6
-    number(2500, 2.0f),                 // Si2UpTr Inertia band 6
-    number(2723, 0.1f),                 // MB3Spri Gass mode band 6
-    number(2466, 1.0f),                 // MbAtGa Attack Gamma band 7
-    number(2476, 1.0f),                 // MbRlGa Release Gamma band 7
-    number(2501, 0.0f),                 // Si2UpTr Inertia band 7
-    number(2724, 0.0f),                 // MB3Spri Gass mode band 7
-    number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
-    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
-    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
-    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
-    number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
-    number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
-    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
-    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
 };
 
 constexpr PresetStep kMb3Bands_2016[] = {
@@ -2987,52 +2788,6 @@ constexpr PresetStep kMb3Bands_2016[] = {
     number(889, 1.0f),                  // Mb3FB Feedback band 7
     number(1873, 0.0f),                 // Mb3Look Look-ahead time band 7
     number(2513, 0.04f),                // Mb3LimD Limiter attack distortion band 7
-    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
-    text(880, "Peak"),                  // Mb3Dete Detection type band 8
-    number(890, 1.0f),                  // Mb3FB Feedback band 8
-    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
-    number(2514, 0.03f),                // Mb3LimD Limiter attack distortion band 8
-    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
-    text(881, "Peak"),                  // Mb3Dete Detection type band 9
-    number(891, 1.0f),                  // Mb3FB Feedback band 9
-    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
-    number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
-    number(2661, 40.0f),                // MB3RmsBS RMS block size band 1
-    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
-    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
-    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
-    number(2662, 21.55709f),            // MB3RmsBS RMS block size band 2
-    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
-    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 8.38599f),             // MB3RmsBS RMS block size band 3
-    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
-    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
-    number(2664, 4.045186f),            // MB3RmsBS RMS block size band 4
-    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
-    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 2.6519032f),           // MB3RmsBS RMS block size band 5
-    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
-    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 2.208609f),            // MB3RmsBS RMS block size band 6
-    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
-    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 2.181399f),            // MB3RmsBS RMS block size band 7
-    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
-    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
-    number(2668, 2.1604686f),           // MB3RmsBS RMS block size band 8
-    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
-    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
-    number(2669, 2.1438682f),           // MB3RmsBS RMS block size band 9
-    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
-    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kMb3Bands_2015[] = {
@@ -3395,52 +3150,6 @@ constexpr PresetStep kMb3Bands_2015[] = {
     number(889, 1.0f),                  // Mb3FB Feedback band 7
     number(1873, 0.0f),                 // Mb3Look Look-ahead time band 7
     number(2513, 0.04f),                // Mb3LimD Limiter attack distortion band 7
-    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
-    text(880, "Peak"),                  // Mb3Dete Detection type band 8
-    number(890, 1.0f),                  // Mb3FB Feedback band 8
-    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
-    number(2514, 0.03f),                // Mb3LimD Limiter attack distortion band 8
-    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
-    text(881, "Peak"),                  // Mb3Dete Detection type band 9
-    number(891, 1.0f),                  // Mb3FB Feedback band 9
-    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
-    number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
-    number(2661, 40.0f),                // MB3RmsBS RMS block size band 1
-    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
-    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
-    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
-    number(2662, 21.55709f),            // MB3RmsBS RMS block size band 2
-    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
-    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 8.38599f),             // MB3RmsBS RMS block size band 3
-    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
-    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
-    number(2664, 4.045186f),            // MB3RmsBS RMS block size band 4
-    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
-    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 2.6519032f),           // MB3RmsBS RMS block size band 5
-    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
-    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 2.208609f),            // MB3RmsBS RMS block size band 6
-    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
-    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 2.181399f),            // MB3RmsBS RMS block size band 7
-    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
-    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
-    number(2668, 2.1604686f),           // MB3RmsBS RMS block size band 8
-    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
-    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
-    number(2669, 2.1438682f),           // MB3RmsBS RMS block size band 9
-    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
-    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kMultibandCompressor5_2016[] = {
@@ -3487,51 +3196,9 @@ constexpr PresetStep kMultibandCompressor5_2016[] = {
     number(3219, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 3
     number(3229, 50.0f),                // M4AThres Max Attack Speed band 3
     flag(3768, 1),                      // M5NSlAuA Auto Fix Attack Shape band 3
-    number(3239, 1.0f),                 // M4NSlowA Attack Shape band 3
-    number(3249, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
-    number(3259, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
-    number(3210, 17250.0f),             // Mb5Frq04 Center frequency band 4
-    number(3220, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 4
-    number(3230, 50.0f),                // M4AThres Max Attack Speed band 4
-    flag(3769, 1),                      // M5NSlAuA Auto Fix Attack Shape band 4
-    number(3240, 1.0f),                 // M4NSlowA Attack Shape band 4
-    number(3250, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
-    number(3260, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
-    number(3211, 18375.0f),             // Mb5Frq05 Center frequency band 5
-    number(3221, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 5
-    number(3231, 50.0f),                // M4AThres Max Attack Speed band 5
-    flag(3770, 1),                      // M5NSlAuA Auto Fix Attack Shape band 5
-    number(3241, 1.0f),                 // M4NSlowA Attack Shape band 5
-    number(3251, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
-    number(3261, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
-    number(3212, 19500.0f),             // Mb5Frq06 Center frequency band 6
-    number(3222, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 6
-    number(3232, 50.0f),                // M4AThres Max Attack Speed band 6
-    flag(3771, 1),                      // M5NSlAuA Auto Fix Attack Shape band 6
-    number(3242, 1.0f),                 // M4NSlowA Attack Shape band 6
-    number(3252, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
-    number(3262, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
-    number(3213, 20625.0f),             // Mb5Frq07 Center frequency band 7
-    number(3223, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 7
-    number(3233, 50.0f),                // M4AThres Max Attack Speed band 7
-    flag(3772, 1),                      // M5NSlAuA Auto Fix Attack Shape band 7
-    number(3243, 1.0f),                 // M4NSlowA Attack Shape band 7
-    number(3253, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
-    number(3263, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
-    number(3214, 21750.0f),             // Mb5Frq08 Center frequency band 8
-    number(3224, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 8
-    number(3234, 50.0f),                // M4AThres Max Attack Speed band 8
-    flag(3773, 1),                      // M5NSlAuA Auto Fix Attack Shape band 8
-    number(3244, 1.0f),                 // M4NSlowA Attack Shape band 8
-    number(3254, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
-    number(3264, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3215, 22875.0f),             // Mb5Frq09 Center frequency band 9
-    number(3225, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(3235, 50.0f),                // M4AThres Max Attack Speed band 9
-    flag(3774, 1),                      // M5NSlAuA Auto Fix Attack Shape band 9
-    number(3245, 1.0f),                 // M4NSlowA Attack Shape band 9
-    number(3255, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
-    number(3265, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
+};
+
+constexpr PresetStep kMultibandCompressor5_2016_4[] = {
     number(3267, 384.3014f),            // M5Ups Release (time to rise 10 dB in ms) band 1
     number(3277, 50.0f),                // M5RThres Max Release Speed band 1
     flag(3776, 0),                      // M5NSlAuR Auto Fix Release Shape band 1
@@ -3542,56 +3209,9 @@ constexpr PresetStep kMultibandCompressor5_2016[] = {
     number(3268, 169.62254f),           // M5Ups Release (time to rise 10 dB in ms) band 2
     number(3278, 50.0f),                // M5RThres Max Release Speed band 2
     flag(3777, 0),                      // M5NSlAuR Auto Fix Release Shape band 2
-    number(3288, 1.0f),                 // M5NSlowR Release Shape band 2
-    number(3298, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 2
-    number(3308, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 2
-    number(3318, 0.0f),                 // M5RNonL Exponential Release band 2
-    number(3269, 250.0f),               // M5Ups Release (time to rise 10 dB in ms) band 3
-    number(3279, 50.0f),                // M5RThres Max Release Speed band 3
-    flag(3778, 1),                      // M5NSlAuR Auto Fix Release Shape band 3
-    number(3289, 1.0f),                 // M5NSlowR Release Shape band 3
-    number(3299, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 3
-    number(3309, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 3
-    number(3319, 0.0f),                 // M5RNonL Exponential Release band 3
-    number(3270, 250.0f),               // M5Ups Release (time to rise 10 dB in ms) band 4
-    number(3280, 50.0f),                // M5RThres Max Release Speed band 4
-    flag(3779, 1),                      // M5NSlAuR Auto Fix Release Shape band 4
-    number(3290, 1.0f),                 // M5NSlowR Release Shape band 4
-    number(3300, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 4
-    number(3310, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 4
-    number(3320, 0.0f),                 // M5RNonL Exponential Release band 4
-    number(3271, 250.0f),               // M5Ups Release (time to rise 10 dB in ms) band 5
-    number(3281, 50.0f),                // M5RThres Max Release Speed band 5
-    flag(3780, 1),                      // M5NSlAuR Auto Fix Release Shape band 5
-    number(3291, 1.0f),                 // M5NSlowR Release Shape band 5
-    number(3301, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 5
-    number(3311, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 5
-    number(3321, 0.0f),                 // M5RNonL Exponential Release band 5
-    number(3272, 250.0f),               // M5Ups Release (time to rise 10 dB in ms) band 6
-    number(3282, 50.0f),                // M5RThres Max Release Speed band 6
-    flag(3781, 1),                      // M5NSlAuR Auto Fix Release Shape band 6
-    number(3292, 1.0f),                 // M5NSlowR Release Shape band 6
-    number(3302, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 6
-    number(3312, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 6
-    number(3322, 0.0f),                 // M5RNonL Exponential Release band 6
-    number(3273, 250.0f),               // M5Ups Release (time to rise 10 dB in ms) band 7
-    number(3283, 50.0f),                // M5RThres Max Release Speed band 7
-    flag(3782, 1),                      // M5NSlAuR Auto Fix Release Shape band 7
-    number(3293, 1.0f),                 // M5NSlowR Release Shape band 7
-    number(3303, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 7
-    number(3313, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 7
-    number(3323, 0.0f),                 // M5RNonL Exponential Release band 7
-    number(3274, 250.0f),               // M5Ups Release (time to rise 10 dB in ms) band 8
-    number(3284, 50.0f),                // M5RThres Max Release Speed band 8
-    flag(3783, 1),                      // M5NSlAuR Auto Fix Release Shape band 8
-    number(3294, 1.0f),                 // M5NSlowR Release Shape band 8
-    number(3304, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 8
-    number(3314, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 8
-    number(3324, 0.0f),                 // M5RNonL Exponential Release band 8
-    number(3275, 250.0f),               // M5Ups Release (time to rise 10 dB in ms) band 9
-    number(3285, 50.0f),                // M5RThres Max Release Speed band 9
-    flag(3784, 1),                      // M5NSlAuR Auto Fix Release Shape band 9
-    number(3295, 1.0f),                 // M5NSlowR Release Shape band 9
+};
+
+constexpr PresetStep kMultibandCompressor5_2016_3[] = {
     number(3305, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 9
     number(3315, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 9
     number(3325, 0.0f),                 // M5RNonL Exponential Release band 9
@@ -3703,60 +3323,9 @@ constexpr PresetStep kMultibandCompressor5_2016[] = {
     number(3418, 200.0f),               // M4LPFS Lowpass Filter frequency band 2
     number(3399, 1.0f),                 // Mb5FB Feedback band 3
     number(3409, 3.0f),                 // Mb5Rat Ratio band 3
-    number(3349, 0.0f),                 // Mb5ChSe Channel separation band 3
-    text(3359, "Peak"),                 // Mb5Dete Detection type band 3
-    number(3369, 1.0f),                 // M4Peak Peak mode band 3
-    flag(3379, 0),                      // M4B1770 ITU-BS.1770 band 3
-    number(3429, 0.0f),                 // M4Ahead Lookahead (ms) band 3
-    number(3419, 200.0f),               // M4LPFS Lowpass Filter frequency band 3
-    number(3400, 1.0f),                 // Mb5FB Feedback band 4
-    number(3410, 3.0f),                 // Mb5Rat Ratio band 4
-    number(3350, 0.0f),                 // Mb5ChSe Channel separation band 4
-    text(3360, "Peak"),                 // Mb5Dete Detection type band 4
-    number(3370, 1.0f),                 // M4Peak Peak mode band 4
-    flag(3380, 0),                      // M4B1770 ITU-BS.1770 band 4
-    number(3430, 0.0f),                 // M4Ahead Lookahead (ms) band 4
-    number(3420, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
-    number(3401, 1.0f),                 // Mb5FB Feedback band 5
-    number(3411, 3.0f),                 // Mb5Rat Ratio band 5
-    number(3351, 0.0f),                 // Mb5ChSe Channel separation band 5
-    text(3361, "Peak"),                 // Mb5Dete Detection type band 5
-    number(3371, 1.0f),                 // M4Peak Peak mode band 5
-    flag(3381, 0),                      // M4B1770 ITU-BS.1770 band 5
-    number(3431, 0.0f),                 // M4Ahead Lookahead (ms) band 5
-    number(3421, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
-    number(3402, 1.0f),                 // Mb5FB Feedback band 6
-    number(3412, 3.0f),                 // Mb5Rat Ratio band 6
-    number(3352, 0.0f),                 // Mb5ChSe Channel separation band 6
-    text(3362, "Peak"),                 // Mb5Dete Detection type band 6
-    number(3372, 1.0f),                 // M4Peak Peak mode band 6
-    flag(3382, 0),                      // M4B1770 ITU-BS.1770 band 6
-    number(3432, 0.0f),                 // M4Ahead Lookahead (ms) band 6
-    number(3422, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
-    number(3403, 1.0f),                 // Mb5FB Feedback band 7
-    number(3413, 3.0f),                 // Mb5Rat Ratio band 7
-    number(3353, 0.0f),                 // Mb5ChSe Channel separation band 7
-    text(3363, "Peak"),                 // Mb5Dete Detection type band 7
-    number(3373, 1.0f),                 // M4Peak Peak mode band 7
-    flag(3383, 0),                      // M4B1770 ITU-BS.1770 band 7
-    number(3433, 0.0f),                 // M4Ahead Lookahead (ms) band 7
-    number(3423, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
-    number(3404, 1.0f),                 // Mb5FB Feedback band 8
-    number(3414, 3.0f),                 // Mb5Rat Ratio band 8
-    number(3354, 0.0f),                 // Mb5ChSe Channel separation band 8
-    text(3364, "Peak"),                 // Mb5Dete Detection type band 8
-    number(3374, 1.0f),                 // M4Peak Peak mode band 8
-    flag(3384, 0),                      // M4B1770 ITU-BS.1770 band 8
-    number(3434, 0.0f),                 // M4Ahead Lookahead (ms) band 8
-    number(3424, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
-    number(3405, 1.0f),                 // Mb5FB Feedback band 9
-    number(3415, 3.0f),                 // Mb5Rat Ratio band 9
-    number(3355, 0.0f),                 // Mb5ChSe Channel separation band 9
-    text(3365, "Peak"),                 // Mb5Dete Detection type band 9
-    number(3375, 1.0f),                 // M4Peak Peak mode band 9
-    flag(3385, 0),                      // M4B1770 ITU-BS.1770 band 9
-    number(3435, 0.0f),                 // M4Ahead Lookahead (ms) band 9
-    number(3425, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
+};
+
+constexpr PresetStep kMultibandCompressor5_2016_2[] = {
     number(3447, 33.0f),                // Mb5Steep Steepness right band 1
     number(3457, 0.99f),                // Mb5FlatV Flat band tops value band 1
     number(3438, 33.0f),                // Mb5Steep Steepness left band 2
@@ -3818,51 +3387,9 @@ constexpr PresetStep kMultibandCompressor5_2015[] = {
     number(3219, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 3
     number(3229, 50.0f),                // M4AThres Max Attack Speed band 3
     flag(3768, 1),                      // M5NSlAuA Auto Fix Attack Shape band 3
-    number(3239, 1.0f),                 // M4NSlowA Attack Shape band 3
-    number(3249, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
-    number(3259, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
-    number(3210, 17250.0f),             // Mb5Frq04 Center frequency band 4
-    number(3220, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 4
-    number(3230, 50.0f),                // M4AThres Max Attack Speed band 4
-    flag(3769, 1),                      // M5NSlAuA Auto Fix Attack Shape band 4
-    number(3240, 1.0f),                 // M4NSlowA Attack Shape band 4
-    number(3250, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
-    number(3260, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
-    number(3211, 18375.0f),             // Mb5Frq05 Center frequency band 5
-    number(3221, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 5
-    number(3231, 50.0f),                // M4AThres Max Attack Speed band 5
-    flag(3770, 1),                      // M5NSlAuA Auto Fix Attack Shape band 5
-    number(3241, 1.0f),                 // M4NSlowA Attack Shape band 5
-    number(3251, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
-    number(3261, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
-    number(3212, 19500.0f),             // Mb5Frq06 Center frequency band 6
-    number(3222, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 6
-    number(3232, 50.0f),                // M4AThres Max Attack Speed band 6
-    flag(3771, 1),                      // M5NSlAuA Auto Fix Attack Shape band 6
-    number(3242, 1.0f),                 // M4NSlowA Attack Shape band 6
-    number(3252, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
-    number(3262, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
-    number(3213, 20625.0f),             // Mb5Frq07 Center frequency band 7
-    number(3223, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 7
-    number(3233, 50.0f),                // M4AThres Max Attack Speed band 7
-    flag(3772, 1),                      // M5NSlAuA Auto Fix Attack Shape band 7
-    number(3243, 1.0f),                 // M4NSlowA Attack Shape band 7
-    number(3253, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
-    number(3263, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
-    number(3214, 21750.0f),             // Mb5Frq08 Center frequency band 8
-    number(3224, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 8
-    number(3234, 50.0f),                // M4AThres Max Attack Speed band 8
-    flag(3773, 1),                      // M5NSlAuA Auto Fix Attack Shape band 8
-    number(3244, 1.0f),                 // M4NSlowA Attack Shape band 8
-    number(3254, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
-    number(3264, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3215, 22875.0f),             // Mb5Frq09 Center frequency band 9
-    number(3225, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(3235, 50.0f),                // M4AThres Max Attack Speed band 9
-    flag(3774, 1),                      // M5NSlAuA Auto Fix Attack Shape band 9
-    number(3245, 1.0f),                 // M4NSlowA Attack Shape band 9
-    number(3255, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
-    number(3265, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
+};
+
+constexpr PresetStep kMultibandCompressor5_2015_4[] = {
     number(3267, 2350.107f),            // M5Ups Release (time to rise 10 dB in ms) band 1
     number(3277, 50.0f),                // M5RThres Max Release Speed band 1
     flag(3776, 0),                      // M5NSlAuR Auto Fix Release Shape band 1
@@ -3873,56 +3400,9 @@ constexpr PresetStep kMultibandCompressor5_2015[] = {
     number(3268, 505.67996f),           // M5Ups Release (time to rise 10 dB in ms) band 2
     number(3278, 50.0f),                // M5RThres Max Release Speed band 2
     flag(3777, 0),                      // M5NSlAuR Auto Fix Release Shape band 2
-    number(3288, 1.0f),                 // M5NSlowR Release Shape band 2
-    number(3298, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 2
-    number(3308, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 2
-    number(3318, 0.0f),                 // M5RNonL Exponential Release band 2
-    number(3269, 250.0f),               // M5Ups Release (time to rise 10 dB in ms) band 3
-    number(3279, 50.0f),                // M5RThres Max Release Speed band 3
-    flag(3778, 1),                      // M5NSlAuR Auto Fix Release Shape band 3
-    number(3289, 1.0f),                 // M5NSlowR Release Shape band 3
-    number(3299, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 3
-    number(3309, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 3
-    number(3319, 0.0f),                 // M5RNonL Exponential Release band 3
-    number(3270, 250.0f),               // M5Ups Release (time to rise 10 dB in ms) band 4
-    number(3280, 50.0f),                // M5RThres Max Release Speed band 4
-    flag(3779, 1),                      // M5NSlAuR Auto Fix Release Shape band 4
-    number(3290, 1.0f),                 // M5NSlowR Release Shape band 4
-    number(3300, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 4
-    number(3310, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 4
-    number(3320, 0.0f),                 // M5RNonL Exponential Release band 4
-    number(3271, 250.0f),               // M5Ups Release (time to rise 10 dB in ms) band 5
-    number(3281, 50.0f),                // M5RThres Max Release Speed band 5
-    flag(3780, 1),                      // M5NSlAuR Auto Fix Release Shape band 5
-    number(3291, 1.0f),                 // M5NSlowR Release Shape band 5
-    number(3301, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 5
-    number(3311, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 5
-    number(3321, 0.0f),                 // M5RNonL Exponential Release band 5
-    number(3272, 250.0f),               // M5Ups Release (time to rise 10 dB in ms) band 6
-    number(3282, 50.0f),                // M5RThres Max Release Speed band 6
-    flag(3781, 1),                      // M5NSlAuR Auto Fix Release Shape band 6
-    number(3292, 1.0f),                 // M5NSlowR Release Shape band 6
-    number(3302, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 6
-    number(3312, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 6
-    number(3322, 0.0f),                 // M5RNonL Exponential Release band 6
-    number(3273, 250.0f),               // M5Ups Release (time to rise 10 dB in ms) band 7
-    number(3283, 50.0f),                // M5RThres Max Release Speed band 7
-    flag(3782, 1),                      // M5NSlAuR Auto Fix Release Shape band 7
-    number(3293, 1.0f),                 // M5NSlowR Release Shape band 7
-    number(3303, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 7
-    number(3313, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 7
-    number(3323, 0.0f),                 // M5RNonL Exponential Release band 7
-    number(3274, 250.0f),               // M5Ups Release (time to rise 10 dB in ms) band 8
-    number(3284, 50.0f),                // M5RThres Max Release Speed band 8
-    flag(3783, 1),                      // M5NSlAuR Auto Fix Release Shape band 8
-    number(3294, 1.0f),                 // M5NSlowR Release Shape band 8
-    number(3304, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 8
-    number(3314, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 8
-    number(3324, 0.0f),                 // M5RNonL Exponential Release band 8
-    number(3275, 250.0f),               // M5Ups Release (time to rise 10 dB in ms) band 9
-    number(3285, 50.0f),                // M5RThres Max Release Speed band 9
-    flag(3784, 1),                      // M5NSlAuR Auto Fix Release Shape band 9
-    number(3295, 1.0f),                 // M5NSlowR Release Shape band 9
+};
+
+constexpr PresetStep kMultibandCompressor5_2015_3[] = {
     number(3305, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 9
     number(3315, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 9
     number(3325, 0.0f),                 // M5RNonL Exponential Release band 9
@@ -4034,60 +3514,9 @@ constexpr PresetStep kMultibandCompressor5_2015[] = {
     number(3418, 200.0f),               // M4LPFS Lowpass Filter frequency band 2
     number(3399, 1.0f),                 // Mb5FB Feedback band 3
     number(3409, 3.0f),                 // Mb5Rat Ratio band 3
-    number(3349, 0.0f),                 // Mb5ChSe Channel separation band 3
-    text(3359, "Peak"),                 // Mb5Dete Detection type band 3
-    number(3369, 1.0f),                 // M4Peak Peak mode band 3
-    flag(3379, 0),                      // M4B1770 ITU-BS.1770 band 3
-    number(3429, 0.0f),                 // M4Ahead Lookahead (ms) band 3
-    number(3419, 200.0f),               // M4LPFS Lowpass Filter frequency band 3
-    number(3400, 1.0f),                 // Mb5FB Feedback band 4
-    number(3410, 3.0f),                 // Mb5Rat Ratio band 4
-    number(3350, 0.0f),                 // Mb5ChSe Channel separation band 4
-    text(3360, "Peak"),                 // Mb5Dete Detection type band 4
-    number(3370, 1.0f),                 // M4Peak Peak mode band 4
-    flag(3380, 0),                      // M4B1770 ITU-BS.1770 band 4
-    number(3430, 0.0f),                 // M4Ahead Lookahead (ms) band 4
-    number(3420, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
-    number(3401, 1.0f),                 // Mb5FB Feedback band 5
-    number(3411, 3.0f),                 // Mb5Rat Ratio band 5
-    number(3351, 0.0f),                 // Mb5ChSe Channel separation band 5
-    text(3361, "Peak"),                 // Mb5Dete Detection type band 5
-    number(3371, 1.0f),                 // M4Peak Peak mode band 5
-    flag(3381, 0),                      // M4B1770 ITU-BS.1770 band 5
-    number(3431, 0.0f),                 // M4Ahead Lookahead (ms) band 5
-    number(3421, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
-    number(3402, 1.0f),                 // Mb5FB Feedback band 6
-    number(3412, 3.0f),                 // Mb5Rat Ratio band 6
-    number(3352, 0.0f),                 // Mb5ChSe Channel separation band 6
-    text(3362, "Peak"),                 // Mb5Dete Detection type band 6
-    number(3372, 1.0f),                 // M4Peak Peak mode band 6
-    flag(3382, 0),                      // M4B1770 ITU-BS.1770 band 6
-    number(3432, 0.0f),                 // M4Ahead Lookahead (ms) band 6
-    number(3422, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
-    number(3403, 1.0f),                 // Mb5FB Feedback band 7
-    number(3413, 3.0f),                 // Mb5Rat Ratio band 7
-    number(3353, 0.0f),                 // Mb5ChSe Channel separation band 7
-    text(3363, "Peak"),                 // Mb5Dete Detection type band 7
-    number(3373, 1.0f),                 // M4Peak Peak mode band 7
-    flag(3383, 0),                      // M4B1770 ITU-BS.1770 band 7
-    number(3433, 0.0f),                 // M4Ahead Lookahead (ms) band 7
-    number(3423, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
-    number(3404, 1.0f),                 // Mb5FB Feedback band 8
-    number(3414, 3.0f),                 // Mb5Rat Ratio band 8
-    number(3354, 0.0f),                 // Mb5ChSe Channel separation band 8
-    text(3364, "Peak"),                 // Mb5Dete Detection type band 8
-    number(3374, 1.0f),                 // M4Peak Peak mode band 8
-    flag(3384, 0),                      // M4B1770 ITU-BS.1770 band 8
-    number(3434, 0.0f),                 // M4Ahead Lookahead (ms) band 8
-    number(3424, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
-    number(3405, 1.0f),                 // Mb5FB Feedback band 9
-    number(3415, 3.0f),                 // Mb5Rat Ratio band 9
-    number(3355, 0.0f),                 // Mb5ChSe Channel separation band 9
-    text(3365, "Peak"),                 // Mb5Dete Detection type band 9
-    number(3375, 1.0f),                 // M4Peak Peak mode band 9
-    flag(3385, 0),                      // M4B1770 ITU-BS.1770 band 9
-    number(3435, 0.0f),                 // M4Ahead Lookahead (ms) band 9
-    number(3425, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
+};
+
+constexpr PresetStep kMultibandCompressor5_2015_2[] = {
     number(3447, 37.0f),                // Mb5Steep Steepness right band 1
     number(3457, 0.99f),                // Mb5FlatV Flat band tops value band 1
     number(3438, 31.0f),                // Mb5Steep Steepness left band 2
@@ -4978,67 +4407,91 @@ constexpr PresetStep kOutputAndLoudness_2013[] = {
 
 }  // namespace
 
-const PresetSegment body_23001_fm75[42] = {
+const PresetSegment body_23001_fm75[48] = {
     kTransmitterAndRepair_75_50_1, kTransmitterAndRepair_75_2, kTransmitterAndRepair_75_50_3,
     kZadozerMainMb3EnabOn, kZadozerEdovovuz2_75_2, kZadozerEdovovuz2_75_50_3,
-    kZadozerEdovovuz2XpDetct0_2, kZadozerEdovovuz2XpRsLMul00062, kPhaseStages_75_50,
+    kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpDetct0_2, kZadozerEdovovuz2XpRsLMul00062V2,
+    kZadozerEdovovuz2Mb3Frq0126, kZadozerEdovovuz2XpRsLMul00062, kPhaseStages_75_50,
     kPreCompressor_75_50, kPostAgcCompressorPACEnabOn, kStereoAndDelays_75_50, kEqualizerEqOnOn,
     kEqualizerAndDovoDuze_75_2, kEqualizerAndDovoDuzeBiyfOn12On, kMb3Core_75_50_1, kMb3Core_75_2,
     kMb3Core_75_50_3, kMb3Core_75_4, kMb3Core_75_50_5, kMultibandCompressor3Mb3FAOnOff,
     kMultibandCompressor3M4AThres50V3, kMultibandCompressor3M4AThres50V2,
+    kMultibandCompressor3Mb3Coup1V3, kMultibandCompressor3Mb3FB1,
     kMultibandCompressorMbEnableOffMbEnEqBfOn, kMultibandCompressor5Mb5EnabOnMb5Aggr0_7960029,
-    kMultibandCompressor5Mb5FB1, kMultibandCompressor5Mb5EnabOnMb5Aggr0_7960029_2,
-    kOutputFilterAndBassBoost_75_50, kSinglebandCompressor2_75_50_1, kSinglebandCompressor2_75_2,
-    kSinglebandCompressor2_75_50_3, kSinglebandCompressor2_75_4, kSinglebandCompressor2_75_50_5,
-    kSinglebandCompressor2_75_6, kSinglebandCompressor2_75_50_7, kSinglebandCompressor2_75_8,
-    kSinglebandCompressor2_75_50_9, kOutputAndLoudness_75_50_1, kOutputAndLoudness_75_2,
-    kOutputAndLoudness_75_50_3, kOutputAndLoudness_75_4, kOutputAndLoudness_75_50_5,
+    kMultibandCompressor5Mb5FB1, kMultibandCompressor5M4Peak1,
+    kMultibandCompressor5Mb5EnabOnMb5Aggr0_7960029_2, kOutputFilterAndBassBoost_75_50,
+    kSinglebandCompressor2_75_50_1, kSinglebandCompressor2_75_2, kSinglebandCompressor2_75_50_3,
+    kSinglebandCompressor2_75_4, kSinglebandCompressor2_75_50_5, kSinglebandCompressor2_75_6,
+    kSinglebandCompressor2_75_50_7, kSinglebandCompressor2_75_8, kSinglebandCompressor2_75_50_9,
+    kOutputAndLoudness_75_50_1, kOutputAndLoudness_75_2, kOutputAndLoudness_75_50_3,
+    kOutputAndLoudness_75_4, kOutputAndLoudness_75_50_5,
 };
 
-const PresetSegment body_23001_fm50[42] = {
+const PresetSegment body_23001_fm50[48] = {
     kTransmitterAndRepair_75_50_1, kTransmitterAndRepair_50_2, kTransmitterAndRepair_75_50_3,
     kZadozerMainMb3EnabOn, kZadozerEdovovuz2_50_2, kZadozerEdovovuz2_75_50_3,
-    kZadozerEdovovuz2XpDetct0_2, kZadozerEdovovuz2XpRsLMul00062, kPhaseStages_75_50,
+    kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpDetct0_2, kZadozerEdovovuz2XpRsLMul00062V2,
+    kZadozerEdovovuz2Mb3Frq0126, kZadozerEdovovuz2XpRsLMul00062, kPhaseStages_75_50,
     kPreCompressor_75_50, kPostAgcCompressorPACEnabOn, kStereoAndDelays_75_50, kEqualizerEqOnOn,
     kEqualizerAndDovoDuze_50_2, kEqualizerAndDovoDuzeBiyfOn12On, kMb3Core_75_50_1, kMb3Core_50_2,
     kMb3Core_75_50_3, kMb3Core_50_4, kMb3Core_75_50_5, kMultibandCompressor3Mb3FAOnOff,
     kMultibandCompressor3M4AThres50V3, kMultibandCompressor3M4AThres50V2,
+    kMultibandCompressor3Mb3Coup1V3, kMultibandCompressor3Mb3FB1,
     kMultibandCompressorMbEnableOffMbEnEqBfOn, kMultibandCompressor5Mb5EnabOnMb5Aggr0_7960029,
-    kMultibandCompressor5Mb5FB1, kMultibandCompressor5Mb5EnabOnMb5Aggr0_7960029_2,
-    kOutputFilterAndBassBoost_75_50, kSinglebandCompressor2_75_50_1, kSinglebandCompressor2_50_2,
-    kSinglebandCompressor2_75_50_3, kSinglebandCompressor2_50_4, kSinglebandCompressor2_75_50_5,
-    kSinglebandCompressor2_50_6, kSinglebandCompressor2_75_50_7, kSinglebandCompressor2_50_8,
-    kSinglebandCompressor2_75_50_9, kOutputAndLoudness_75_50_1, kOutputAndLoudness_50_2,
-    kOutputAndLoudness_75_50_3, kOutputAndLoudness_50_4, kOutputAndLoudness_75_50_5,
+    kMultibandCompressor5Mb5FB1, kMultibandCompressor5M4Peak1,
+    kMultibandCompressor5Mb5EnabOnMb5Aggr0_7960029_2, kOutputFilterAndBassBoost_75_50,
+    kSinglebandCompressor2_75_50_1, kSinglebandCompressor2_50_2, kSinglebandCompressor2_75_50_3,
+    kSinglebandCompressor2_50_4, kSinglebandCompressor2_75_50_5, kSinglebandCompressor2_50_6,
+    kSinglebandCompressor2_75_50_7, kSinglebandCompressor2_50_8, kSinglebandCompressor2_75_50_9,
+    kOutputAndLoudness_75_50_1, kOutputAndLoudness_50_2, kOutputAndLoudness_75_50_3,
+    kOutputAndLoudness_50_4, kOutputAndLoudness_75_50_5,
 };
 
-const PresetSegment body_2016[19] = {
+const PresetSegment body_2016[33] = {
     kTransmitterAndRepair_2016, kZadozerEdovovuz2_2016, kZadozerXpDetct0XpFoll6_0473eMinus05,
-    kZadozerEdovovuz2XpRsLMul3_2, kPhaseStages_2016_2015, kPreCompressor_2016,
-    kPostAgcCompressor_2016, kStereoAndDelays_2016, kEqualizerAndDovoDuze_2016, kMb3Core_2016,
-    kMultibandCompressor3Mb3FAOnOff, kMb3Bands_2016,
-    kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMultibandCompressor5_2016,
-    kMultibandCompressor5Mb5Steep32, kMultibandCompressor5Mb5Coup1V2,
+    kZadozerEdovovuz2XpRsLMul3_2, kZadozerEdovovuz2XpSmR0_17396016,
+    kZadozerEdovovuz2Mb3Frq087388_104, kZadozerEdovovuz2NDDetePeak, kPhaseStages_2016_2015,
+    kPreCompressor_2016, kPostAgcCompressor_2016, kStereoAndDelays_2016, kEqualizerAndDovoDuze_2016,
+    kMb3Core_2016, kMultibandCompressor3Mb3Thre8192, kMultibandCompressor3Mb3FAOnOff,
+    kMb3Bands_2016, kMultibandCompressor3Mb3ChSe0,
+    kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMultibandCompressorMbEnClipOn,
+    kMultibandCompressorMbLinkAtOff, kMultibandCompressorMbUp_B095eMinus5,
+    kMultibandCompressor5_2016, kMultibandCompressor5M4NSlowA1, kMultibandCompressor5_2016_4,
+    kMultibandCompressor5M5NSlowR1, kMultibandCompressor5_2016_3, kMultibandCompressor5Mb5ChSe0,
+    kMultibandCompressor5_2016_2, kMultibandCompressor5Mb5Steep32, kMultibandCompressor5Mb5Coup1V2,
     kOutputFilterAndBassBoost_2016, kSinglebandCompressor2_2016, kOutputAndLoudness_2016,
 };
 
-const PresetSegment body_2015[17] = {
+const PresetSegment body_2015[31] = {
     kTransmitterAndRepair_2015, kZadozerEdovovuz2_2015, kZadozerEdovovuz2XpRsLMul3_2,
-    kPhaseStages_2016_2015, kPreCompressor_2015, kPostAgcCompressor_2015, kStereoAndDelays_2015,
-    kEqualizerAndDovoDuze_2015, kMb3Core_2015, kMultibandCompressor3Mb3FAOnOff, kMb3Bands_2015,
-    kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMultibandCompressor5_2015,
+    kZadozerEdovovuz2XpSmR0_17396016, kZadozerEdovovuz2Mb3Frq087388_104,
+    kZadozerEdovovuz2NDDetePeak, kPhaseStages_2016_2015, kPreCompressor_2015,
+    kPostAgcCompressor_2015, kStereoAndDelays_2015, kEqualizerAndDovoDuze_2015, kMb3Core_2015,
+    kMultibandCompressor3Mb3Thre8192, kMultibandCompressor3Mb3FAOnOff, kMb3Bands_2015,
+    kMultibandCompressor3Mb3ChSe0, kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff,
+    kMultibandCompressorMbEnClipOn, kMultibandCompressorMbLinkAtOff,
+    kMultibandCompressorMbUp_B095eMinus5, kMultibandCompressor5_2015,
+    kMultibandCompressor5M4NSlowA1, kMultibandCompressor5_2015_4, kMultibandCompressor5M5NSlowR1,
+    kMultibandCompressor5_2015_3, kMultibandCompressor5Mb5ChSe0, kMultibandCompressor5_2015_2,
     kMultibandCompressor5Mb5Coup1V2, kOutputFilterAndBassBoost_2015, kSinglebandCompressor2_2015,
     kOutputAndLoudness_2015,
 };
 
-const PresetSegment body_2013_fm[20] = {
+const PresetSegment body_2013_fm[36] = {
     kTransmitterAndRepair_2013, kZadozerEdovovuz2_2013, kZadozerXpDetct0XpFoll6_0473eMinus05,
-    kZadozerEdovovuz2XpRsLMul3_2, kPhaseStages_2013, kPreCompressor_2013, kPostAgcCompressor_2013,
-    kStereoAndDelays_2013, kEqualizerAndDovoDuze_2013, kMb3Core_2013,
-    kMultibandCompressor3Mb3FAOnOff, kMultibandCompressor3M4AThres1, kMultibandCompressor3M4LTIME4,
-    kMultibandCompressor3M4AThres1_2, kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff,
-    kMultibandCompressor5Mb5EnabOnMb5Aggr1, kMultibandCompressor5Mb5Coup1V2,
-    kOutputFilterAndBassBoost_2013, kSinglebandCompressor2_2013, kOutputAndLoudness_2013,
+    kZadozerEdovovuz2XpRsLMul3_2, kZadozerEdovovuz2XpSmR0_17396016,
+    kZadozerEdovovuz2Mb3Frq087388_104, kZadozerEdovovuz2NDDetePeak, kPhaseStages_2013,
+    kPreCompressor_2013, kPostAgcCompressor_2013, kStereoAndDelays_2013, kEqualizerAndDovoDuze_2013,
+    kMb3Core_2013, kMultibandCompressor3Mb3Thre9113_839, kMultibandCompressor3MB3Spri0,
+    kMultibandCompressor3Mb3FAOnOff, kMultibandCompressor3M4AThres1V2,
+    kMultibandCompressor3M4AThres1, kMultibandCompressor3M4LTIME4, kMultibandCompressor3M4AThres1_2,
+    kMultibandCompressor3Mb3ChSe0, kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff,
+    kMultibandCompressorMbEnClipOn, kMultibandCompressorMbLinkAtOff,
+    kMultibandCompressorMbUp_B095eMinus5, kMultibandCompressor5Mb5EnabOnMb5Aggr1,
+    kMultibandCompressor5M4NSlowA1, kMultibandCompressor5M5Ups0_001, kMultibandCompressor5M5NSlowR1,
+    kMultibandCompressor5M5RSlow0, kMultibandCompressor5Mb5ChSe0, kMultibandCompressor5Mb5Steep38,
+    kMultibandCompressor5Mb5Coup1V2, kOutputFilterAndBassBoost_2013, kSinglebandCompressor2_2013,
+    kOutputAndLoudness_2013,
 };
 
 }  // namespace vantrel::body_tables

@@ -661,17 +661,19 @@ constexpr PresetStep kCommonC_23001_web[] = {
 const PresetSegment body_23001_web[] = {
     kPnrPnEnableOff, kDeclipper_23001_web, kDequantizerDqEnableOffDqBits16,
     kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGate_23001_web, kFmHissFmHiEnabOffFmHiHiMe7_5,
-    kCommonMainPreA12_588, kZadozerEdovovuz2_23001_web, kZadozerEdovovuz2XpDetct0_2,
+    kCommonMainPreA12_588, kZadozerEdovovuz2_23001_web, kZadozerEdovovuz2XpDetct0_2V2,
+    kZadozerEdovovuz2XpDetct0_2, kZadozerEdovovuz2XpRsLMul00062V2, kZadozerEdovovuz2Mb3Frq0126,
     kZadozerEdovovuz2XpRsLMul00062, kPhaseRotator_23001_web, kPhaseEqualizer_23001_web,
     kPreCompressor_23001_web, kPreCompressorBassAbEnabOffAbRmPA1, kPostAgcCompressorPACEnabOn,
     kStereo_23001_web, kStereoDelay_23001_web, kChannelDelayStAzFakeOffStAzChan0,
     kEqualizer_23001_web, kEqualizerAndDovoDuzeBiyfOn12On, kMultibandCompressor3_23001_web,
     kMultibandCompressor3MbRlGa1, kMultibandCompressor3Mb3FAOnOff,
     kMultibandCompressor3M4AThres50V3, kMultibandCompressor3M4AThres50V2,
+    kMultibandCompressor3Mb3Coup1V3, kMultibandCompressor3Mb3FB1,
     kMultibandCompressorMbEnableOffMbEnEqBfOn, kMultibandCompressor5Mb5EnabOnMb5Aggr0_7960029,
-    kMultibandCompressor5Mb5FB1, kMultibandCompressor5Mb5EnabOnMb5Aggr0_7960029_2,
-    kOutputFilter_23001_web, kBassBoost_23001_web, kSinglebandCompressor2_23001_web,
-    kSinglebandCompressorSiEnabOffSiAgcOn, kCommonHaEnabOn,
+    kMultibandCompressor5Mb5FB1, kMultibandCompressor5M4Peak1,
+    kMultibandCompressor5Mb5EnabOnMb5Aggr0_7960029_2, kOutputFilter_23001_web, kBassBoost_23001_web,
+    kSinglebandCompressor2_23001_web, kSinglebandCompressorSiEnabOffSiAgcOn, kCommonHaEnabOn,
     kLossyCompressionOutputOptimization_23001_web, kFinalLimiter_23001_web, kCommonC_23001_web,
 };
 

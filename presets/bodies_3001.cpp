@@ -875,8 +875,9 @@ constexpr PresetStep kAdvancedClipper[] = {
 const PresetSegment body_3001_fm[] = {
     kFmTransmitterFmEnabOnFmPreOnOn, kBs412, kCommonLevelsMainPreA12_91, kDeclipper,
     kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateNoisEnabOnNoisLevl0_032544166,
-    kFmHissFmHiEnabOffFmHiHiMe7_5021214, kZadozer, kZadozerEdovovuz2XpDetct0_2,
-    kZadozerEdovovuz2XpRsLMul00077V3, kPreCompressor, kPreCompressorBassAbEnabOffAbRelMax2,
+    kFmHissFmHiEnabOffFmHiHiMe7_5021214, kZadozer, kZadozerEdovovuz2XpDetct0_2V2,
+    kZadozerEdovovuz2XpDetct0_2, kZadozerEdovovuz2XpRsLMul00077V3, kZadozerEdovovuz2NDFlatV0_75,
+    kZadozerEdovovuz2NDChSe0NDLook0_9, kPreCompressor, kPreCompressorBassAbEnabOffAbRelMax2,
     kPostAgcCompressor, kStereo, kChannelDelayStAzFakeOffStAzChan0, kEqualizer, kMb3, kOldMultiband,
     kOutputFilter, kBassBoostBbEnableOffBbStren0_54, kPhaseRotatorPrEnableOnPrFrq37,
     kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kSingleband2,

@@ -1444,23 +1444,6 @@ constexpr PresetStep kMultibandCompressor3Z43_300b_1e002_web[] = {
     number(2515, 0.04f),                // Mb3LimD Limiter attack distortion band 9
 };
 
-constexpr PresetStep kMultibandCompressorA_300b_1e002_web[] = {
-    flag(33, 0),                        // MbEnable Enabled
-    flag(34, 0),                        // MbDiff Difference
-    flag(91, 0),                        // MbEnEq Equalizer enabled
-    flag(92, 0),                        // MbEnEqBf Equalize after multiband compression
-    flag(90, 1),                        // MbEnClip Clipping enabled
-    number(85, 1.0f),                   // MbComLim Above Top Limiter
-    flag(290, 1),                       // MbFlat Flat frequency response enabled
-    number(405, 1.0f),                  // MbVoicPr Voice protection strength
-    number(455, 4.0f),                  // MbVoicB1 Voice protection first band
-    number(456, 7.0f),                  // MbVoicB2 Voice protection last band
-    number(406, 0.0f),                  // MbLckB12 Band 1+2 locking strength
-    flag(334, 1),                       // MbSteeOn Channel separation steepness protection enabled
-    number(331, 0.3f),                  // MbSteep Channel separation steepness (maximum artifact strength)
-    flag(87, 0),                        // MbPost Postprocessing enabled
-};
-
 constexpr PresetStep kMultibandCompressorB[] = {
     flag(88, 0),                        // MbLinkAt Attack speeds linked
     flag(89, 0),                        // MbLinkDc Decay speeds linked
@@ -1620,11 +1603,6 @@ constexpr PresetStep kMultibandCompressor5P_300b_1e002_web[] = {
     number(3243, 133.51f),              // M4NSlowA Attack Shape band 7
     number(3253, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
     number(3263, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
-};
-
-constexpr PresetStep kMultibandCompressor5Q_300b[] = {
-    number(3214, 18000.0f),             // Mb5Frq08 Center frequency band 8
-    number(3224, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 8
 };
 
 constexpr PresetStep kMultibandCompressor5R_300b_1e002_web[] = {
@@ -2375,120 +2353,6 @@ constexpr PresetStep kZadozerEdovovuz2Z20_1e002_web[] = {
     number(2362, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 9
     number(2452, 3.1f),                 // XpRsLMul Punch big spike removal - band 9
     number(2364, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 1
-    number(2374, 0.17396016f),          // XpSmR Smooth time Right (dB/ms) - band 1
-    number(2365, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 2
-    number(2375, 0.16197406f),          // XpSmR Smooth time Right (dB/ms) - band 2
-    number(2366, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 3
-    number(2376, 0.14987938f),          // XpSmR Smooth time Right (dB/ms) - band 3
-    number(2367, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 4
-    number(2377, 0.12539153f),          // XpSmR Smooth time Right (dB/ms) - band 4
-    number(2368, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 5
-    number(2378, 0.096437395f),         // XpSmR Smooth time Right (dB/ms) - band 5
-    number(2369, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 6
-    number(2379, 0.11563313f),          // XpSmR Smooth time Right (dB/ms) - band 6
-    number(2370, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 7
-    number(2380, 0.12903315f),          // XpSmR Smooth time Right (dB/ms) - band 7
-    number(2371, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 8
-    number(2381, 0.14904909f),          // XpSmR Smooth time Right (dB/ms) - band 8
-    number(2372, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 9
-    number(2382, 0.16197401f),          // XpSmR Smooth time Right (dB/ms) - band 9
-    number(2204, 25.64921f),            // Mb3Frq01 Center frequency band 1
-    number(2224, 32.0f),                // Mb3Steep Steepness right band 1
-    number(2759, 0.83f),                // NDFlatV Flat band tops value band 1
-    number(2205, 59.287186f),           // Mb3Frq02 Center frequency band 2
-    number(2215, 32.0f),                // Mb3Steep Steepness left band 2
-    number(2225, 32.0f),                // Mb3Steep Steepness right band 2
-    number(2760, 0.79f),                // NDFlatV Flat band tops value band 2
-    number(2206, 131.17726f),           // Mb3Frq03 Center frequency band 3
-    number(2216, 32.0f),                // Mb3Steep Steepness left band 3
-    number(2226, 32.0f),                // Mb3Steep Steepness right band 3
-    number(2761, 0.79f),                // NDFlatV Flat band tops value band 3
-    number(2207, 295.83823f),           // Mb3Frq04 Center frequency band 4
-    number(2217, 32.0f),                // Mb3Steep Steepness left band 4
-    number(2227, 32.0f),                // Mb3Steep Steepness right band 4
-    number(2762, 0.79f),                // NDFlatV Flat band tops value band 4
-    number(2208, 676.567f),             // Mb3Frq05 Center frequency band 5
-    number(2218, 32.0f),                // Mb3Steep Steepness left band 5
-    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
-    number(2763, 0.79f),                // NDFlatV Flat band tops value band 5
-    number(2209, 1575.2921f),           // Mb3Frq06 Center frequency band 6
-    number(2219, 32.0f),                // Mb3Steep Steepness left band 6
-    number(2229, 32.0f),                // Mb3Steep Steepness right band 6
-    number(2764, 0.79f),                // NDFlatV Flat band tops value band 6
-    number(2210, 3471.4065f),           // Mb3Frq07 Center frequency band 7
-    number(2220, 32.0f),                // Mb3Steep Steepness left band 7
-    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
-    number(2765, 0.79f),                // NDFlatV Flat band tops value band 7
-    number(2211, 7388.104f),            // Mb3Frq08 Center frequency band 8
-    number(2221, 32.0f),                // Mb3Steep Steepness left band 8
-    number(2231, 32.0f),                // Mb3Steep Steepness right band 8
-    number(2766, 0.79f),                // NDFlatV Flat band tops value band 8
-    number(2212, 14765.096f),           // Mb3Frq09 Center frequency band 9
-    number(2222, 32.0f),                // Mb3Steep Steepness left band 9
-    number(2767, 0.83f),                // NDFlatV Flat band tops value band 9
-    number(2234, 1.0f),                 // NDChSe Channel separation band 1
-    text(2244, "Peak"),                 // NDDete Detection type band 1
-    number(2254, 4.0f),                 // NDLook Look-ahead time band 1
-    number(2235, 1.0f),                 // NDChSe Channel separation band 2
-    text(2245, "Peak"),                 // NDDete Detection type band 2
-    number(2255, 3.1f),                 // NDLook Look-ahead time band 2
-    number(2236, 1.0f),                 // NDChSe Channel separation band 3
-    text(2246, "Peak"),                 // NDDete Detection type band 3
-    number(2256, 2.6f),                 // NDLook Look-ahead time band 3
-    number(2237, 1.0f),                 // NDChSe Channel separation band 4
-    text(2247, "Peak"),                 // NDDete Detection type band 4
-    number(2257, 2.1f),                 // NDLook Look-ahead time band 4
-    number(2238, 1.0f),                 // NDChSe Channel separation band 5
-    text(2248, "Peak"),                 // NDDete Detection type band 5
-    number(2258, 1.5f),                 // NDLook Look-ahead time band 5
-    number(2239, 1.0f),                 // NDChSe Channel separation band 6
-    text(2249, "Peak"),                 // NDDete Detection type band 6
-    number(2259, 1.1f),                 // NDLook Look-ahead time band 6
-    number(2240, 1.0f),                 // NDChSe Channel separation band 7
-    text(2250, "Peak"),                 // NDDete Detection type band 7
-    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
-    number(2241, 1.0f),                 // NDChSe Channel separation band 8
-    text(2251, "Peak"),                 // NDDete Detection type band 8
-    number(2261, 0.7f),                 // NDLook Look-ahead time band 8
-    number(2242, 1.0f),                 // NDChSe Channel separation band 9
-    text(2252, "Peak"),                 // NDDete Detection type band 9
-    number(2262, 0.5f),                 // NDLook Look-ahead time band 9
-    number(2621, 40.0f),                // NDRmsBS RMS block size band 1
-    number(2631, 4.0f),                 // NDPkBV Peak smoothing ms band 1
-    number(2641, 40.0f),                // NDPkBS Peak bass detection band 1
-    number(2651, 1.0f),                 // NDPkBP Smoothing bass power band 1
-    number(2622, 36.577065f),           // NDRmsBS RMS block size band 2
-    number(2632, 3.1f),                 // NDPkBV Peak smoothing ms band 2
-    number(2642, 52.0f),                // NDPkBS Peak bass detection band 2
-    number(2652, 1.0f),                 // NDPkBP Smoothing bass power band 2
-    number(2623, 17.572876f),           // NDRmsBS RMS block size band 3
-    number(2633, 2.6f),                 // NDPkBV Peak smoothing ms band 3
-    number(2643, 68.0f),                // NDPkBS Peak bass detection band 3
-    number(2653, 0.0f),                 // NDPkBP Smoothing bass power band 3
-    number(2624, 8.89205f),             // NDRmsBS RMS block size band 4
-    number(2634, 2.1f),                 // NDPkBV Peak smoothing ms band 4
-    number(2644, 152.0f),               // NDPkBS Peak bass detection band 4
-    number(2654, 0.0f),                 // NDPkBP Smoothing bass power band 4
-    number(2625, 5.013363f),            // NDRmsBS RMS block size band 5
-    number(2635, 1.5f),                 // NDPkBV Peak smoothing ms band 5
-    number(2645, 245.0f),               // NDPkBS Peak bass detection band 5
-    number(2655, 0.0f),                 // NDPkBP Smoothing bass power band 5
-    number(2626, 3.2952678f),           // NDRmsBS RMS block size band 6
-    number(2636, 1.1f),                 // NDPkBV Peak smoothing ms band 6
-    number(2646, 400.0f),               // NDPkBS Peak bass detection band 6
-    number(2656, 0.0f),                 // NDPkBP Smoothing bass power band 6
-    number(2627, 2.5877404f),           // NDRmsBS RMS block size band 7
-    number(2637, 0.9f),                 // NDPkBV Peak smoothing ms band 7
-    number(2647, 400.0f),               // NDPkBS Peak bass detection band 7
-    number(2657, 0.0f),                 // NDPkBP Smoothing bass power band 7
-    number(2628, 2.2761297f),           // NDRmsBS RMS block size band 8
-    number(2638, 0.7f),                 // NDPkBV Peak smoothing ms band 8
-    number(2648, 400.0f),               // NDPkBS Peak bass detection band 8
-    number(2658, 0.0f),                 // NDPkBP Smoothing bass power band 8
-    number(2629, 2.1381679f),           // NDRmsBS RMS block size band 9
-    number(2639, 0.5f),                 // NDPkBV Peak smoothing ms band 9
-    number(2649, 400.0f),               // NDPkBS Peak bass detection band 9
-    number(2659, 0.0f),                 // NDPkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kPhaseRotatorB_1e002_web[] = {
@@ -3753,142 +3617,6 @@ constexpr PresetStep kMultibandCompressor3Z77_4001_web[] = {
     flag(2770, 1),                      // Mb3FlatT Flat band tops
     number(2480, 0.51f),                // Mb3Flat Flat frequency response new
     flag(1893, 0),                      // Mb3HiMed Hide median
-    number(833, 52.659283f),            // Mb3Frq01 Center frequency band 1
-    number(903, 15.733832f),            // Si2Rat Ratio band 1
-    number(913, 32.377914f),            // Si2Dwn Attack (time to drop 86% in ms) band 1
-    number(923, 38.760773f),            // Si2Ups Release (time to rise 10 dB in ms) band 1
-    number(933, 2.0721865f),            // Si2Brak Soft release start band 1
-    number(834, 116.85714f),            // Mb3Frq02 Center frequency band 2
-    number(904, 4.949912f),             // Si2Rat Ratio band 2
-    number(914, 41.606125f),            // Si2Dwn Attack (time to drop 86% in ms) band 2
-    number(924, 58.50449f),             // Si2Ups Release (time to rise 10 dB in ms) band 2
-    number(934, 4.3584337f),            // Si2Brak Soft release start band 2
-    number(835, 185.56477f),            // Mb3Frq03 Center frequency band 3
-    number(905, 4.0855484f),            // Si2Rat Ratio band 3
-    number(915, 50.866016f),            // Si2Dwn Attack (time to drop 86% in ms) band 3
-    number(925, 85.55728f),             // Si2Ups Release (time to rise 10 dB in ms) band 3
-    number(935, 6.5655704f),            // Si2Brak Soft release start band 3
-    number(836, 298.29297f),            // Mb3Frq04 Center frequency band 4
-    number(906, 3.379596f),             // Si2Rat Ratio band 4
-    number(916, 49.242756f),            // Si2Dwn Attack (time to drop 86% in ms) band 4
-    number(926, 110.142044f),           // Si2Ups Release (time to rise 10 dB in ms) band 4
-    number(936, 17.366766f),            // Si2Brak Soft release start band 4
-    number(837, 644.3458f),             // Mb3Frq05 Center frequency band 5
-    number(907, 3.078793f),             // Si2Rat Ratio band 5
-    number(917, 59.519203f),            // Si2Dwn Attack (time to drop 86% in ms) band 5
-    number(927, 144.59106f),            // Si2Ups Release (time to rise 10 dB in ms) band 5
-    number(937, 32.377914f),            // Si2Brak Soft release start band 5
-    number(838, 888.55566f),            // Mb3Frq06 Center frequency band 6
-    number(908, 2.9402578f),            // Si2Rat Ratio band 6
-    number(918, 88.84499f),             // Si2Dwn Attack (time to drop 86% in ms) band 6
-    number(928, 217.67938f),            // Si2Ups Release (time to rise 10 dB in ms) band 6
-    number(938, 55.94903f),             // Si2Brak Soft release start band 6
-    number(839, 3261.4863f),            // Mb3Frq07 Center frequency band 7
-    number(909, 2.8092089f),            // Si2Rat Ratio band 7
-    number(919, 101.282974f),           // Si2Dwn Attack (time to drop 86% in ms) band 7
-    number(929, 348.67953f),            // Si2Ups Release (time to rise 10 dB in ms) band 7
-    number(939, 77.4694f),              // Si2Brak Soft release start band 7
-    number(840, 7293.4385f),            // Mb3Frq08 Center frequency band 8
-    number(910, 2.568348f),             // Si2Rat Ratio band 8
-    number(920, 106.56627f),            // Si2Dwn Attack (time to drop 86% in ms) band 8
-    number(930, 422.82617f),            // Si2Ups Release (time to rise 10 dB in ms) band 8
-    number(940, 98.70811f),             // Si2Brak Soft release start band 8
-    number(841, 15000.0f),              // Mb3Frq09 Center frequency band 9
-    number(911, 2.2557888f),            // Si2Rat Ratio band 9
-    number(921, 126.49999f),            // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(931, 555.4581f),             // Si2Ups Release (time to rise 10 dB in ms) band 9
-    number(941, 129.53584f),            // Si2Brak Soft release start band 9
-    number(893, 25755.395f),            // Mb3Thre Threshold level band 1
-    number(943, 19.0f),                 // Si2Knee Knee band 1
-    number(953, 1304.2255f),            // Mb3Gat Gate level band 1
-    number(963, 200635.2f),             // Mb3Lim Limit level band 1
-    number(2703, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 1
-    number(863, 1.57f),                 // Mb3AmpO Output Level band 1
-    number(894, 22408.957f),            // Mb3Thre Threshold level band 2
-    number(944, 14.3f),                 // Si2Knee Knee band 2
-    number(954, 1304.2642f),            // Mb3Gat Gate level band 2
-    number(964, 329590.44f),            // Mb3Lim Limit level band 2
-    number(2704, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 2
-    number(864, 1.57f),                 // Mb3AmpO Output Level band 2
-    number(895, 19971.207f),            // Mb3Thre Threshold level band 3
-    number(945, 11.2f),                 // Si2Knee Knee band 3
-    number(955, 1304.7001f),            // Mb3Gat Gate level band 3
-    number(965, 362175.47f),            // Mb3Lim Limit level band 3
-    number(2705, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 3
-    number(865, 1.07f),                 // Mb3AmpO Output Level band 3
-    number(896, 17712.037f),            // Mb3Thre Threshold level band 4
-    number(946, 6.7f),                  // Si2Knee Knee band 4
-    number(956, 1305.2426f),            // Mb3Gat Gate level band 4
-    number(966, 334096.34f),            // Mb3Lim Limit level band 4
-    number(2706, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 4
-    number(866, 1.0f),                  // Mb3AmpO Output Level band 4
-    number(897, 15600.977f),            // Mb3Thre Threshold level band 5
-    number(947, 6.3f),                  // Si2Knee Knee band 5
-    number(957, 1304.3944f),            // Mb3Gat Gate level band 5
-    number(967, 328473.47f),            // Mb3Lim Limit level band 5
-    number(2707, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 5
-    number(867, 1.0f),                  // Mb3AmpO Output Level band 5
-    number(898, 14945.388f),            // Mb3Thre Threshold level band 6
-    number(948, 4.7f),                  // Si2Knee Knee band 6
-    number(958, 1303.9818f),            // Mb3Gat Gate level band 6
-    number(968, 307827.94f),            // Mb3Lim Limit level band 6
-    number(2708, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 6
-    number(868, 1.13f),                 // Mb3AmpO Output Level band 6
-    number(899, 14945.388f),            // Mb3Thre Threshold level band 7
-    number(949, 5.9f),                  // Si2Knee Knee band 7
-    number(959, 1303.8516f),            // Mb3Gat Gate level band 7
-    number(969, 320741.4f),             // Mb3Lim Limit level band 7
-    number(2709, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 7
-    number(869, 1.01f),                 // Mb3AmpO Output Level band 7
-    number(900, 14945.722f),            // Mb3Thre Threshold level band 8
-    number(950, 6.7f),                  // Si2Knee Knee band 8
-    number(960, 1304.6769f),            // Mb3Gat Gate level band 8
-    number(970, 320741.4f),             // Mb3Lim Limit level band 8
-    number(2710, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 8
-    number(870, 1.0f),                  // Mb3AmpO Output Level band 8
-    number(901, 14945.775f),            // Mb3Thre Threshold level band 9
-    number(951, 10.3f),                 // Si2Knee Knee band 9
-    number(961, 1305.22f),              // Mb3Gat Gate level band 9
-    number(971, 320741.4f),             // Mb3Lim Limit level band 9
-    number(2711, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 9
-    number(871, 1.0f),                  // Mb3AmpO Output Level band 9
-    number(2460, 1.0f),                 // MbAtGa Attack Gamma band 1
-    number(2470, 0.92f),                // MbRlGa Release Gamma band 1
-    number(2495, 2.0f),                 // Si2UpTr Inertia band 1
-    number(2718, 0.23f),                // MB3Spri Gass mode band 1
-    number(2461, 1.0f),                 // MbAtGa Attack Gamma band 2
-    number(2471, 1.0f),                 // MbRlGa Release Gamma band 2
-    number(2496, 1.42f),                // Si2UpTr Inertia band 2
-    number(2719, 0.3f),                 // MB3Spri Gass mode band 2
-    number(2462, 1.0f),                 // MbAtGa Attack Gamma band 3
-    number(2472, 1.0f),                 // MbRlGa Release Gamma band 3
-    number(2497, 1.22f),                // Si2UpTr Inertia band 3
-    number(2720, 0.41f),                // MB3Spri Gass mode band 3
-    number(2463, 1.0f),                 // MbAtGa Attack Gamma band 4
-    number(2473, 1.0f),                 // MbRlGa Release Gamma band 4
-    number(2498, 1.04f),                // Si2UpTr Inertia band 4
-    number(2721, 0.48f),                // MB3Spri Gass mode band 4
-    number(2464, 1.01f),                // MbAtGa Attack Gamma band 5
-    number(2474, 1.0f),                 // MbRlGa Release Gamma band 5
-    number(2499, 0.83f),                // Si2UpTr Inertia band 5
-    number(2722, 0.57f),                // MB3Spri Gass mode band 5
-    number(2465, 1.0f),                 // MbAtGa Attack Gamma band 6
-    number(2475, 1.0f),                 // MbRlGa Release Gamma band 6
-    number(2500, 0.49f),                // Si2UpTr Inertia band 6
-    number(2723, 0.63f),                // MB3Spri Gass mode band 6
-    number(2466, 1.0f),                 // MbAtGa Attack Gamma band 7
-    number(2476, 1.0f),                 // MbRlGa Release Gamma band 7
-    number(2501, 0.41f),                // Si2UpTr Inertia band 7
-    number(2724, 0.69f),                // MB3Spri Gass mode band 7
-    number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
-    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
-    number(2502, 0.36f),                // Si2UpTr Inertia band 8
-    number(2725, 0.75f),                // MB3Spri Gass mode band 8
-    number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
-    number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
-    number(2503, 0.32f),                // Si2UpTr Inertia band 9
-    number(2726, 0.79f),                // MB3Spri Gass mode band 9
-    flag(1810, 1),                      // Mb3FAOn Fast Attack enabled band 1
 };
 
 constexpr PresetStep kMultibandCompressor3Z78_4001_web_4003_4004[] = {
@@ -5685,16 +5413,16 @@ const PresetSegment body_300b[] = {
     kMultibandCompressor3Z38_300b, kMultibandCompressor3Z39_300b_1e002_web,
     kMultibandCompressor3Z40_300b, kMultibandCompressor3Z41_300b_1e002_web,
     kMultibandCompressor3Z42_300b, kMultibandCompressor3Z43_300b_1e002_web, kMb3TweaksMB3RmsBS40,
-    kMultibandCompressorA_300b_1e002_web, kMultibandCompressorB,
-    kMultibandCompressorC_300b_1e002_web, kMultibandCompressorD, kMultibandCompressorMbEquB071,
-    kMultibandCompressor5A_300b, kMultibandCompressor5Mb5CoDoOff, kMultibandCompressor5C_300b,
+    kMultibandCompressorMbEnableOff, kMultibandCompressorB, kMultibandCompressorC_300b_1e002_web,
+    kMultibandCompressorD, kMultibandCompressorMbEquB071, kMultibandCompressor5A_300b,
+    kMultibandCompressor5Mb5CoDoOff, kMultibandCompressor5C_300b,
     kMultibandCompressor5D_300b_1e002_web, kMultibandCompressor5E_300b,
     kMultibandCompressor5F_300b_1e002_web, kMultibandCompressor5G_300b,
     kMultibandCompressor5H_300b_1e002_web, kMultibandCompressor5I_300b,
     kMultibandCompressor5J_300b_1e002_web, kMultibandCompressor5K_300b,
     kMultibandCompressor5L_300b_1e002_web, kMultibandCompressor5M_300b,
     kMultibandCompressor5N_300b_1e002_web, kMultibandCompressor5O_300b,
-    kMultibandCompressor5P_300b_1e002_web, kMultibandCompressor5Q_300b,
+    kMultibandCompressor5P_300b_1e002_web, kMultibandCompressor5Mb5Frq0818000V2,
     kMultibandCompressor5R_300b_1e002_web, kMultibandCompressor5S_300b,
     kMultibandCompressor5T_300b_1e002_web, kMultibandCompressor5U_300b,
     kMultibandCompressor5V_300b_1e002_web, kMultibandCompressor5W_300b,
@@ -5734,10 +5462,11 @@ const PresetSegment body_1e002_web[] = {
     kDeclipperF_300b_1e002_web, kDeclipperG, kDequantizerDqEnableOn, kDequantizerDqBits16,
     kDelossifierDLPrEnabOnDLPrEff2, kNoiseGateNoisEnabOnNoisLevl0_099964075, kFmHissFmHiEnabOffV2,
     kFmHissFmHiHiMe7_5000005, kCommonMainPreA1, kZadozerEdovovuz2Z20_1e002_web,
-    kPhaseRotatorB_1e002_web, kPhaseRotatorC_1e002_web_4001_web_4003_4004,
-    kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressorPart1_B_1e002_web,
-    kPreCompressorPart2_B_1e002_web, kPreCompressorPart3_B_1e002_web,
-    kPreCompressorC_1e002_web_4001_web, kPreCompressorD_1e002_web,
+    kZadozerEdovovuz2XpSmR0_17396016, kZadozerEdovovuz2Mb3Frq087388_104,
+    kZadozerEdovovuz2NDDetePeak, kPhaseRotatorB_1e002_web,
+    kPhaseRotatorC_1e002_web_4001_web_4003_4004, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256,
+    kPreCompressorPart1_B_1e002_web, kPreCompressorPart2_B_1e002_web,
+    kPreCompressorPart3_B_1e002_web, kPreCompressorC_1e002_web_4001_web, kPreCompressorD_1e002_web,
     kPreCompressorBassAbEnabOffAbRmPA99, kPostAgcCompressorPACEnabOffPA12Old,
     kPostAgcCompressorB_300b_1e002_web, kPostAgcCompressorI_1e002_web,
     kPostAgcCompressorD_300b_1e002_web, kPostAgcCompressorJ_1e002_web, kPostAgcCompressorPACFRelF1,
@@ -5777,76 +5506,72 @@ const PresetSegment body_1e002_web[] = {
     kMultibandCompressor3Z37_300b_1e002_web, kMultibandCompressor3Z74_1e002_web,
     kMultibandCompressor3Z39_300b_1e002_web, kMultibandCompressor3Z75_1e002_web,
     kMultibandCompressor3Z41_300b_1e002_web, kMultibandCompressor3Z76_1e002_web,
-    kMultibandCompressor3Z43_300b_1e002_web, kMb3TweaksMB3RmsBS40,
-    kMultibandCompressorA_300b_1e002_web, kMultibandCompressorB,
-    kMultibandCompressorC_300b_1e002_web, kMultibandCompressorD, kMultibandCompressorMbEquB071,
-    kMultibandCompressor5Z34_1e002_web, kMultibandCompressor5Mb5CoDoOff,
-    kMultibandCompressor5Z35_1e002_web, kMultibandCompressor5D_300b_1e002_web,
-    kMultibandCompressor5Z36_1e002_web, kMultibandCompressor5F_300b_1e002_web,
-    kMultibandCompressor5Z37_1e002_web, kMultibandCompressor5H_300b_1e002_web,
-    kMultibandCompressor5Z38_1e002_web, kMultibandCompressor5J_300b_1e002_web,
-    kMultibandCompressor5Z39_1e002_web, kMultibandCompressor5L_300b_1e002_web,
-    kMultibandCompressor5Z40_1e002_web, kMultibandCompressor5N_300b_1e002_web,
-    kMultibandCompressor5Z41_1e002_web, kMultibandCompressor5P_300b_1e002_web,
-    kMultibandCompressor5Z42_1e002_web, kMultibandCompressor5R_300b_1e002_web,
-    kMultibandCompressor5Z43_1e002_web, kMultibandCompressor5T_300b_1e002_web,
-    kMultibandCompressor5Z44_1e002_web, kMultibandCompressor5V_300b_1e002_web,
-    kMultibandCompressor5Z45_1e002_web, kMultibandCompressor5X_300b_1e002_web,
-    kMultibandCompressor5Z46_1e002_web, kMultibandCompressor5Z1_300b_1e002_web,
-    kMultibandCompressor5Z47_1e002_web, kMultibandCompressor5Z3_300b_1e002_web,
-    kMultibandCompressor5Z48_1e002_web, kMultibandCompressor5Z5_300b_1e002_web,
-    kMultibandCompressor5Z49_1e002_web, kMultibandCompressor5Z7_300b_1e002_web,
-    kMultibandCompressor5Z50_1e002_web, kMultibandCompressor5Z9_300b_1e002_web,
-    kMultibandCompressor5Z51_1e002_web, kMultibandCompressor5Z11_300b_1e002_web,
-    kMultibandCompressor5Z52_1e002_web, kMultibandCompressor5Z13_300b_1e002_web,
-    kMultibandCompressor5ZPart1_53_1e002_web, kMultibandCompressor5ZPart2_53_1e002_web,
-    kMultibandCompressor5Z15_300b_1e002_web, kMultibandCompressor5Z54_1e002_web,
-    kMultibandCompressor5Z17_300b_1e002_web, kMultibandCompressor5Z55_1e002_web,
-    kMultibandCompressor5Z19_300b_1e002_web, kMultibandCompressor5Z56_1e002_web,
-    kMultibandCompressor5Z21_300b_1e002_web, kMultibandCompressor5Z57_1e002_web,
-    kMultibandCompressor5Z23_300b_1e002_web, kMultibandCompressor5Z58_1e002_web,
-    kMultibandCompressor5Z25_300b_1e002_web, kMultibandCompressor5Z59_1e002_web,
-    kMultibandCompressor5Z27_300b_1e002_web, kMultibandCompressor5Z60_1e002_web,
-    kMultibandCompressor5Z29_300b_1e002_web, kMultibandCompressor5Z61_1e002_web,
-    kMultibandCompressor5Z31_300b_1e002_web, kMultibandCompressor5Z62_1e002_web,
-    kMultibandCompressor5Z33_300b_1e002_web, kMultibandCompressor5Mb5Coup1V2, kDovoDuzeBiyfOn12Off,
-    kOutputFilterBpEnableOnBpHigFrq15, kBassBoostBbEnableOffBbHFrq2250_00002,
-    kSinglebandCompressor2J_1e002_web, kSinglebandCompressor2B_300b_1e002_web,
-    kSinglebandCompressor2K_1e002_web, kSinglebandCompressor2D_300b_1e002_web,
-    kSinglebandCompressor2L_1e002_web, kSinglebandCompressor2F_300b_1e002_web,
-    kSinglebandCompressor2M_1e002_web, kSinglebandCompressor2H_300b_1e002_web,
-    kSinglebandCompressor2N_1e002_web, kSinglebandCompressorA,
-    kSinglebandCompressorB_300b_1e002_web, kSinglebandCompressorD_1e002_web, kCommonHaEnabOn,
-    kLossyCompressionOutputOptimizationLoEnabOffLoTime15_000001, kFinalLimiterFiLiEnabOnFiLiPrAm1,
-    kCommonJ_1e002_web, kCommonD_300b_1e002_web, kCommonK_1e002_web, kCommonF_300b_1e002_web,
-    kCommonL_1e002_web, kCommonH, kCommonLdDivezoOff,
+    kMultibandCompressor3Z43_300b_1e002_web, kMb3TweaksMB3RmsBS40, kMultibandCompressorMbEnableOff,
+    kMultibandCompressorB, kMultibandCompressorC_300b_1e002_web, kMultibandCompressorD,
+    kMultibandCompressorMbEquB071, kMultibandCompressor5Z34_1e002_web,
+    kMultibandCompressor5Mb5CoDoOff, kMultibandCompressor5Z35_1e002_web,
+    kMultibandCompressor5D_300b_1e002_web, kMultibandCompressor5Z36_1e002_web,
+    kMultibandCompressor5F_300b_1e002_web, kMultibandCompressor5Z37_1e002_web,
+    kMultibandCompressor5H_300b_1e002_web, kMultibandCompressor5Z38_1e002_web,
+    kMultibandCompressor5J_300b_1e002_web, kMultibandCompressor5Z39_1e002_web,
+    kMultibandCompressor5L_300b_1e002_web, kMultibandCompressor5Z40_1e002_web,
+    kMultibandCompressor5N_300b_1e002_web, kMultibandCompressor5Z41_1e002_web,
+    kMultibandCompressor5P_300b_1e002_web, kMultibandCompressor5Z42_1e002_web,
+    kMultibandCompressor5R_300b_1e002_web, kMultibandCompressor5Z43_1e002_web,
+    kMultibandCompressor5T_300b_1e002_web, kMultibandCompressor5Z44_1e002_web,
+    kMultibandCompressor5V_300b_1e002_web, kMultibandCompressor5Z45_1e002_web,
+    kMultibandCompressor5X_300b_1e002_web, kMultibandCompressor5Z46_1e002_web,
+    kMultibandCompressor5Z1_300b_1e002_web, kMultibandCompressor5Z47_1e002_web,
+    kMultibandCompressor5Z3_300b_1e002_web, kMultibandCompressor5Z48_1e002_web,
+    kMultibandCompressor5Z5_300b_1e002_web, kMultibandCompressor5Z49_1e002_web,
+    kMultibandCompressor5Z7_300b_1e002_web, kMultibandCompressor5Z50_1e002_web,
+    kMultibandCompressor5Z9_300b_1e002_web, kMultibandCompressor5Z51_1e002_web,
+    kMultibandCompressor5Z11_300b_1e002_web, kMultibandCompressor5Z52_1e002_web,
+    kMultibandCompressor5Z13_300b_1e002_web, kMultibandCompressor5ZPart1_53_1e002_web,
+    kMultibandCompressor5ZPart2_53_1e002_web, kMultibandCompressor5Z15_300b_1e002_web,
+    kMultibandCompressor5Z54_1e002_web, kMultibandCompressor5Z17_300b_1e002_web,
+    kMultibandCompressor5Z55_1e002_web, kMultibandCompressor5Z19_300b_1e002_web,
+    kMultibandCompressor5Z56_1e002_web, kMultibandCompressor5Z21_300b_1e002_web,
+    kMultibandCompressor5Z57_1e002_web, kMultibandCompressor5Z23_300b_1e002_web,
+    kMultibandCompressor5Z58_1e002_web, kMultibandCompressor5Z25_300b_1e002_web,
+    kMultibandCompressor5Z59_1e002_web, kMultibandCompressor5Z27_300b_1e002_web,
+    kMultibandCompressor5Z60_1e002_web, kMultibandCompressor5Z29_300b_1e002_web,
+    kMultibandCompressor5Z61_1e002_web, kMultibandCompressor5Z31_300b_1e002_web,
+    kMultibandCompressor5Z62_1e002_web, kMultibandCompressor5Z33_300b_1e002_web,
+    kMultibandCompressor5Mb5Coup1V2, kDovoDuzeBiyfOn12Off, kOutputFilterBpEnableOnBpHigFrq15,
+    kBassBoostBbEnableOffBbHFrq2250_00002, kSinglebandCompressor2J_1e002_web,
+    kSinglebandCompressor2B_300b_1e002_web, kSinglebandCompressor2K_1e002_web,
+    kSinglebandCompressor2D_300b_1e002_web, kSinglebandCompressor2L_1e002_web,
+    kSinglebandCompressor2F_300b_1e002_web, kSinglebandCompressor2M_1e002_web,
+    kSinglebandCompressor2H_300b_1e002_web, kSinglebandCompressor2N_1e002_web,
+    kSinglebandCompressorA, kSinglebandCompressorB_300b_1e002_web, kSinglebandCompressorD_1e002_web,
+    kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOffLoTime15_000001,
+    kFinalLimiterFiLiEnabOnFiLiPrAm1, kCommonJ_1e002_web, kCommonD_300b_1e002_web,
+    kCommonK_1e002_web, kCommonF_300b_1e002_web, kCommonL_1e002_web, kCommonH, kCommonLdDivezoOff,
 };
 
 const PresetSegment body_4001_web[] = {
     kCommonN_4001_web, kDeclipperK_4001_web_4003, kDeclipperL_4001_web_4003_4004,
     kDeclipperM_4001_web, kDeclipperN_4001_web_4003_4004, kDeclipperO_4001_web_4003_4004,
     kDeclipperP_4001_web_4003_4004, kDeclipperE_300b_4001_web_4003_4004,
-    kDeclipperQ_4001_web_4003_4004, kDeclipperG, kDelossifierC_4001_web,
-    kNoiseGateNoisEnabOnV2, kNoiseGateD_4001_web_4003_4004, kNoiseGateE_4001_web_4003_4004,
-    kNoiseGateF_4001_web_4003_4004, kFmHissFmHiEnabOffV2, kFmHissFmHiHiMe7_5021214,
-    kZadozerEdovovuz2Part1_Z21_4001_web, kZadozerEdovovuz2Part2_A_300b_Z21_4001_web,
-    kZadozerEdovovuz2B_300b_4001_web_4003_4004, kZadozerEdovovuz2C_300b_4001_web_4003,
-    kZadozerEdovovuz2D_300b_4001_web_4003_4004, kZadozerEdovovuz2E_300b_4001_web_4003,
-    kZadozerEdovovuz2F_300b_4001_web_4003_4004, kZadozerEdovovuz2G_300b_4001_web_4003,
-    kZadozerEdovovuz2H_300b_4001_web_4003_4004, kZadozerEdovovuz2I_300b_4001_web_4003,
-    kZadozerEdovovuz2J_300b_4001_web_4003_4004, kZadozerEdovovuz2K_300b_4001_web_4003,
-    kZadozerEdovovuz2L_300b_4001_web_4003_4004, kZadozerEdovovuz2M_300b_4001_web_4003,
-    kZadozerEdovovuz2N_300b_4001_web_4003_4004, kZadozerEdovovuz2O_300b_4001_web_4003,
-    kZadozerEdovovuz2P_300b_4001_web_4003_4004, kZadozerEdovovuz2XpSmR1,
-    kZadozerEdovovuz2R_300b_4001_web_4003_4004, kZadozerEdovovuz2S_300b_4001_web_4003,
-    kZadozerEdovovuz2Z14XpRsLMul1, kZadozerEdovovuz2Si2DiffOn,
-    kZadozerEdovovuz2Z15XpRsLMul1, kZadozerEdovovuz2Z35XpRsLMul2_6,
-    kZadozerEdovovuz2Z17XpRsLMul1, kZadozerEdovovuz2Z36XpRsLMul2_7,
-    kZadozerEdovovuz2Z19XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV2,
-    kZadozerEdovovuz2Z20XpRsLMul1, kZadozerEdovovuz2Z37XpRsLMul2_4,
-    kZadozerEdovovuz2Z22XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV3,
-    kZadozerEdovovuz2Z23XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV4,
-    kZadozerEdovovuz2Z24XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV5,
+    kDeclipperQ_4001_web_4003_4004, kDeclipperG, kDelossifierC_4001_web, kNoiseGateNoisEnabOnV2,
+    kNoiseGateD_4001_web_4003_4004, kNoiseGateE_4001_web_4003_4004, kNoiseGateF_4001_web_4003_4004,
+    kFmHissFmHiEnabOffV2, kFmHissFmHiHiMe7_5021214, kZadozerEdovovuz2Part1_Z21_4001_web,
+    kZadozerEdovovuz2Part2_A_300b_Z21_4001_web, kZadozerEdovovuz2B_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2C_300b_4001_web_4003, kZadozerEdovovuz2D_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2E_300b_4001_web_4003, kZadozerEdovovuz2F_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2G_300b_4001_web_4003, kZadozerEdovovuz2H_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2I_300b_4001_web_4003, kZadozerEdovovuz2J_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2K_300b_4001_web_4003, kZadozerEdovovuz2L_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2M_300b_4001_web_4003, kZadozerEdovovuz2N_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2O_300b_4001_web_4003, kZadozerEdovovuz2P_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2XpSmR1, kZadozerEdovovuz2R_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2S_300b_4001_web_4003, kZadozerEdovovuz2Z14XpRsLMul1,
+    kZadozerEdovovuz2Si2DiffOn, kZadozerEdovovuz2Z15XpRsLMul1, kZadozerEdovovuz2Z35XpRsLMul2_6,
+    kZadozerEdovovuz2Z17XpRsLMul1, kZadozerEdovovuz2Z36XpRsLMul2_7, kZadozerEdovovuz2Z19XpRsLMul1,
+    kZadozerEdovovuz2Si2DiffOnV2, kZadozerEdovovuz2Z20XpRsLMul1, kZadozerEdovovuz2Z37XpRsLMul2_4,
+    kZadozerEdovovuz2Z22XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV3, kZadozerEdovovuz2Z23XpRsLMul1,
+    kZadozerEdovovuz2Si2DiffOnV4, kZadozerEdovovuz2Z24XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV5,
     kZadozerEdovovuz2Z25XpRsLMul1, kZadozerEdovovuz2ZPart1_25_4001_web,
     kZadozerEdovovuz2ZPart2_25_4001_web_30_4003_41_4004,
     kZadozerEdovovuz2ZPart3_25_4001_web_30_4003, kZadozerEdovovuz2ZPart4_25_4001_web_30_4003,
@@ -5855,11 +5580,12 @@ const PresetSegment body_4001_web[] = {
     kZadozerEdovovuz2Z31NDPkBV1_5678, kZadozerEdovovuz2Z28_4001_web_4003,
     kZadozerEdovovuz2Z33NDPkBV1_5678, kPreCompressorPart1_E_4001_web,
     kPreCompressorPart2_E_4001_web, kPreCompressorPart3_E_4001_web,
-    kPreCompressorC_1e002_web_4001_web, kPreCompressorF_4001_web, kPreCompressorBassAbEnabOffAbRelMax2,
-    kPostAgcCompressorM_4001_web, kPostAgcCompressorN_4001_web_4003_4004,
-    kPostAgcCompressorO_4001_web, kPostAgcCompressorPACFRelF1, kPostAgcCompressorP_4001_web,
-    kStereoStEnableOnStAzimEnOff, kStereoB, kStereoStImMxPh1, kStereoDelayD_4001_web,
-    kChannelDelayStAzFakeOffStAzChan0_039, kEqualizerC_4001_web, kMultibandCompressor3Z77_4001_web,
+    kPreCompressorC_1e002_web_4001_web, kPreCompressorF_4001_web,
+    kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorM_4001_web,
+    kPostAgcCompressorN_4001_web_4003_4004, kPostAgcCompressorO_4001_web,
+    kPostAgcCompressorPACFRelF1, kPostAgcCompressorP_4001_web, kStereoStEnableOnStAzimEnOff,
+    kStereoB, kStereoStImMxPh1, kStereoDelayD_4001_web, kChannelDelayStAzFakeOffStAzChan0_039,
+    kEqualizerC_4001_web, kMultibandCompressor3Z77_4001_web, kMultibandCompressor3Mb3Frq0152_659283,
     kMultibandCompressor3Z78_4001_web_4003_4004, kMultibandCompressor3Z48_1e002_web_4001_web_4003,
     kMultibandCompressor3Z79_4001_web_4003_4004, kMultibandCompressor3Z49_1e002_web_4001_web_4003,
     kMultibandCompressor3Z80_4001_web_4003_4004, kMultibandCompressor3Z50_1e002_web_4001_web_4003,

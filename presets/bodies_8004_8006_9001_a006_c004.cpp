@@ -596,56 +596,6 @@ constexpr PresetStep kZadozerEdovovuz2Part1_8004[] = {
     number(2272, 0.8f),                 // XpMult Multiplier - band 9
 };
 
-constexpr PresetStep kZadozerEdovovuz2Part2_8004_8006_a006_c004_generic[] = {
-    number(2282, 0.2f),                 // XpDetct Dynamics Detection - band 9
-    number(2434, 1.0e-5f),              // XpFoll Follow speed - band 1
-    number(2404, 0.4f),                 // XpSmR New method Multiply - band 1
-    number(2414, 0.15f),                // XpSmR New method Subtract - band 1
-    number(2424, 1.0f),                 // XpSmR New method Max - band 1
-    number(2435, 1.0e-5f),              // XpFoll Follow speed - band 2
-    number(2405, 0.4f),                 // XpSmR New method Multiply - band 2
-    number(2415, 0.15f),                // XpSmR New method Subtract - band 2
-    number(2425, 1.0f),                 // XpSmR New method Max - band 2
-    number(2436, 1.0e-5f),              // XpFoll Follow speed - band 3
-    number(2406, 0.4f),                 // XpSmR New method Multiply - band 3
-    number(2416, 0.13f),                // XpSmR New method Subtract - band 3
-    number(2426, 1.0f),                 // XpSmR New method Max - band 3
-    number(2437, 1.0e-5f),              // XpFoll Follow speed - band 4
-    number(2407, 0.4f),                 // XpSmR New method Multiply - band 4
-    number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
-    number(2427, 1.0f),                 // XpSmR New method Max - band 4
-    number(2438, 1.0e-5f),              // XpFoll Follow speed - band 5
-    number(2408, 0.4f),                 // XpSmR New method Multiply - band 5
-    number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
-    number(2428, 1.0f),                 // XpSmR New method Max - band 5
-    number(2439, 1.0e-5f),              // XpFoll Follow speed - band 6
-    number(2409, 0.4f),                 // XpSmR New method Multiply - band 6
-    number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
-    number(2429, 1.0f),                 // XpSmR New method Max - band 6
-    number(2440, 1.0e-5f),              // XpFoll Follow speed - band 7
-    number(2410, 0.4f),                 // XpSmR New method Multiply - band 7
-    number(2420, 0.13f),                // XpSmR New method Subtract - band 7
-    number(2430, 1.0f),                 // XpSmR New method Max - band 7
-    number(2441, 1.0e-5f),              // XpFoll Follow speed - band 8
-    number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
-    number(2421, 0.33f),                // XpSmR New method Subtract - band 8
-    number(2431, 1.0f),                 // XpSmR New method Max - band 8
-    number(2442, 1.0e-5f),              // XpFoll Follow speed - band 9
-    number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
-    number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
-    number(2432, 1.0f),                 // XpSmR New method Max - band 9
-    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
-    number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
-    number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
-    text(2344, "0.015699999"),          // XpRsLMul Punch rise time - band 1
-    number(2354, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 1
-    number(2444, 3.5f),                 // XpRsLMul Punch big spike removal - band 1
-    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
-    number(2325, 1.0f),                 // XpRsLMul Punch Multiplier - band 2
-    number(2335, 0.0f),                 // XpRsLMul Punch Subtract - band 2
-    text(2345, "0.0078"),               // XpRsLMul Punch rise time - band 2
-};
-
 constexpr PresetStep kZadozerEdovovuz2Part3_8004_8006[] = {
     number(2355, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 2
     number(2445, 3.5f),                 // XpRsLMul Punch big spike removal - band 2
@@ -1224,53 +1174,6 @@ constexpr PresetStep kMultibandCompressor3Part2_8004_c004_generic[] = {
 };
 
 constexpr PresetStep kMultibandCompressor3Part3_8004[] = {
-    number(3041, 15.011651f),           // M4AThres Max Attack Speed band 1
-    flag(3746, 1),                      // M4NSlAuA Auto Fix Attack Shape band 1
-    number(3051, 1.0439048f),           // M4NSlowA Attack Shape band 1
-    number(3061, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
-    number(3071, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
-    number(3042, 15.001754f),           // M4AThres Max Attack Speed band 2
-    flag(3747, 1),                      // M4NSlAuA Auto Fix Attack Shape band 2
-    number(3052, 1.0f),                 // M4NSlowA Attack Shape band 2
-    number(3062, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
-    number(3072, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
-    number(3043, 15.001754f),           // M4AThres Max Attack Speed band 3
-    flag(3748, 1),                      // M4NSlAuA Auto Fix Attack Shape band 3
-    number(3053, 1.0f),                 // M4NSlowA Attack Shape band 3
-    number(3063, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
-    number(3073, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
-    number(3044, 15.000705f),           // M4AThres Max Attack Speed band 4
-    flag(3749, 1),                      // M4NSlAuA Auto Fix Attack Shape band 4
-    number(3054, 1.0f),                 // M4NSlowA Attack Shape band 4
-    number(3064, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
-    number(3074, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
-    number(3045, 15.029327f),           // M4AThres Max Attack Speed band 5
-    flag(3750, 1),                      // M4NSlAuA Auto Fix Attack Shape band 5
-    number(3055, 1.0f),                 // M4NSlowA Attack Shape band 5
-    number(3065, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
-    number(3075, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
-    number(3046, 15.010585f),           // M4AThres Max Attack Speed band 6
-    flag(3751, 1),                      // M4NSlAuA Auto Fix Attack Shape band 6
-    number(3056, 1.0f),                 // M4NSlowA Attack Shape band 6
-    number(3066, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
-    number(3076, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
-    number(3047, 15.010585f),           // M4AThres Max Attack Speed band 7
-    flag(3752, 1),                      // M4NSlAuA Auto Fix Attack Shape band 7
-    number(3057, 1.0f),                 // M4NSlowA Attack Shape band 7
-    number(3067, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
-    number(3077, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
-    number(3048, 15.010585f),           // M4AThres Max Attack Speed band 8
-    flag(3753, 1),                      // M4NSlAuA Auto Fix Attack Shape band 8
-    number(3058, 1.0f),                 // M4NSlowA Attack Shape band 8
-    number(3068, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
-    number(3078, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3049, 15.010585f),           // M4AThres Max Attack Speed band 9
-    flag(3754, 1),                      // M4NSlAuA Auto Fix Attack Shape band 9
-    number(3059, 1.0f),                 // M4NSlowA Attack Shape band 9
-    number(3069, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
-    number(3079, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
-    number(3081, 5.0e1f),               // M4RThres Max Release Speed band 1
-    flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
     number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
     number(3101, 0.15f),                // M4RSlow Release Oil Temperature Effect band 1
     number(3111, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 1
@@ -1724,56 +1627,9 @@ constexpr PresetStep kMultibandCompressor5Part3_8004[] = {
 constexpr PresetStep kMultibandCompressor5Part4_8004_c004_generic[] = {
     number(3278, 5.0e1f),               // M5RThres Max Release Speed band 2
     flag(3777, 1),                      // M5NSlAuR Auto Fix Release Shape band 2
-    number(3288, 1.0f),                 // M5NSlowR Release Shape band 2
-    number(3298, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 2
-    number(3308, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 2
-    number(3318, 0.0f),                 // M5RNonL Exponential Release band 2
-    number(3269, 2.5e2f),               // M5Ups Release (time to rise 10 dB in ms) band 3
-    number(3279, 5.0e1f),               // M5RThres Max Release Speed band 3
-    flag(3778, 1),                      // M5NSlAuR Auto Fix Release Shape band 3
-    number(3289, 1.0f),                 // M5NSlowR Release Shape band 3
-    number(3299, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 3
-    number(3309, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 3
-    number(3319, 0.0f),                 // M5RNonL Exponential Release band 3
-    number(3270, 2.5e2f),               // M5Ups Release (time to rise 10 dB in ms) band 4
-    number(3280, 5.0e1f),               // M5RThres Max Release Speed band 4
-    flag(3779, 1),                      // M5NSlAuR Auto Fix Release Shape band 4
-    number(3290, 1.0f),                 // M5NSlowR Release Shape band 4
-    number(3300, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 4
-    number(3310, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 4
-    number(3320, 0.0f),                 // M5RNonL Exponential Release band 4
-    number(3271, 2.5e2f),               // M5Ups Release (time to rise 10 dB in ms) band 5
-    number(3281, 5.0e1f),               // M5RThres Max Release Speed band 5
-    flag(3780, 1),                      // M5NSlAuR Auto Fix Release Shape band 5
-    number(3291, 1.0f),                 // M5NSlowR Release Shape band 5
-    number(3301, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 5
-    number(3311, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 5
-    number(3321, 0.0f),                 // M5RNonL Exponential Release band 5
-    number(3272, 2.5e2f),               // M5Ups Release (time to rise 10 dB in ms) band 6
-    number(3282, 5.0e1f),               // M5RThres Max Release Speed band 6
-    flag(3781, 1),                      // M5NSlAuR Auto Fix Release Shape band 6
-    number(3292, 1.0f),                 // M5NSlowR Release Shape band 6
-    number(3302, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 6
-    number(3312, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 6
-    number(3322, 0.0f),                 // M5RNonL Exponential Release band 6
-    number(3273, 2.5e2f),               // M5Ups Release (time to rise 10 dB in ms) band 7
-    number(3283, 5.0e1f),               // M5RThres Max Release Speed band 7
-    flag(3782, 1),                      // M5NSlAuR Auto Fix Release Shape band 7
-    number(3293, 1.0f),                 // M5NSlowR Release Shape band 7
-    number(3303, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 7
-    number(3313, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 7
-    number(3323, 0.0f),                 // M5RNonL Exponential Release band 7
-    number(3274, 2.5e2f),               // M5Ups Release (time to rise 10 dB in ms) band 8
-    number(3284, 5.0e1f),               // M5RThres Max Release Speed band 8
-    flag(3783, 1),                      // M5NSlAuR Auto Fix Release Shape band 8
-    number(3294, 1.0f),                 // M5NSlowR Release Shape band 8
-    number(3304, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 8
-    number(3314, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 8
-    number(3324, 0.0f),                 // M5RNonL Exponential Release band 8
-    number(3275, 2.5e2f),               // M5Ups Release (time to rise 10 dB in ms) band 9
-    number(3285, 5.0e1f),               // M5RThres Max Release Speed band 9
-    flag(3784, 1),                      // M5NSlAuR Auto Fix Release Shape band 9
-    number(3295, 1.0f),                 // M5NSlowR Release Shape band 9
+};
+
+constexpr PresetStep kMultibandCompressor5Part4_8004_c004_generic_2[] = {
     number(3305, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 9
     number(3315, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 9
     number(3325, 0.0f),                 // M5RNonL Exponential Release band 9
@@ -1895,60 +1751,6 @@ constexpr PresetStep kMultibandCompressor5Part12_8004_c004_generic[] = {
     number(3418, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 2
     number(3399, 1.0f),                 // Mb5FB Feedback band 3
     number(3409, 3.0f),                 // Mb5Rat Ratio band 3
-    number(3349, 0.0f),                 // Mb5ChSe Channel separation band 3
-    text(3359, "Peak"),                 // Mb5Dete Detection type band 3
-    number(3369, 1.0f),                 // M4Peak Peak mode band 3
-    flag(3379, 0),                      // M4B1770 ITU-BS.1770 band 3
-    number(3429, 0.0f),                 // M4Ahead Lookahead (ms) band 3
-    number(3419, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 3
-    number(3400, 1.0f),                 // Mb5FB Feedback band 4
-    number(3410, 3.0f),                 // Mb5Rat Ratio band 4
-    number(3350, 0.0f),                 // Mb5ChSe Channel separation band 4
-    text(3360, "Peak"),                 // Mb5Dete Detection type band 4
-    number(3370, 1.0f),                 // M4Peak Peak mode band 4
-    flag(3380, 0),                      // M4B1770 ITU-BS.1770 band 4
-    number(3430, 0.0f),                 // M4Ahead Lookahead (ms) band 4
-    number(3420, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 4
-    number(3401, 1.0f),                 // Mb5FB Feedback band 5
-    number(3411, 3.0f),                 // Mb5Rat Ratio band 5
-    number(3351, 0.0f),                 // Mb5ChSe Channel separation band 5
-    text(3361, "Peak"),                 // Mb5Dete Detection type band 5
-    number(3371, 1.0f),                 // M4Peak Peak mode band 5
-    flag(3381, 0),                      // M4B1770 ITU-BS.1770 band 5
-    number(3431, 0.0f),                 // M4Ahead Lookahead (ms) band 5
-    number(3421, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 5
-    number(3402, 1.0f),                 // Mb5FB Feedback band 6
-    number(3412, 3.0f),                 // Mb5Rat Ratio band 6
-    number(3352, 0.0f),                 // Mb5ChSe Channel separation band 6
-    text(3362, "Peak"),                 // Mb5Dete Detection type band 6
-    number(3372, 1.0f),                 // M4Peak Peak mode band 6
-    flag(3382, 0),                      // M4B1770 ITU-BS.1770 band 6
-    number(3432, 0.0f),                 // M4Ahead Lookahead (ms) band 6
-    number(3422, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 6
-    number(3403, 1.0f),                 // Mb5FB Feedback band 7
-    number(3413, 3.0f),                 // Mb5Rat Ratio band 7
-    number(3353, 0.0f),                 // Mb5ChSe Channel separation band 7
-    text(3363, "Peak"),                 // Mb5Dete Detection type band 7
-    number(3373, 1.0f),                 // M4Peak Peak mode band 7
-    flag(3383, 0),                      // M4B1770 ITU-BS.1770 band 7
-    number(3433, 0.0f),                 // M4Ahead Lookahead (ms) band 7
-    number(3423, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 7
-    number(3404, 1.0f),                 // Mb5FB Feedback band 8
-    number(3414, 3.0f),                 // Mb5Rat Ratio band 8
-    number(3354, 0.0f),                 // Mb5ChSe Channel separation band 8
-    text(3364, "Peak"),                 // Mb5Dete Detection type band 8
-    number(3374, 1.0f),                 // M4Peak Peak mode band 8
-    flag(3384, 0),                      // M4B1770 ITU-BS.1770 band 8
-    number(3434, 0.0f),                 // M4Ahead Lookahead (ms) band 8
-    number(3424, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 8
-    number(3405, 1.0f),                 // Mb5FB Feedback band 9
-    number(3415, 3.0f),                 // Mb5Rat Ratio band 9
-    number(3355, 0.0f),                 // Mb5ChSe Channel separation band 9
-    text(3365, "Peak"),                 // Mb5Dete Detection type band 9
-    number(3375, 1.0f),                 // M4Peak Peak mode band 9
-    flag(3385, 0),                      // M4B1770 ITU-BS.1770 band 9
-    number(3435, 0.0f),                 // M4Ahead Lookahead (ms) band 9
-    number(3425, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 9
 };
 
 constexpr PresetStep kMultibandCompressor5Part13_8004[] = {
@@ -2619,53 +2421,6 @@ constexpr PresetStep kMultibandCompressor3_8006[] = {
 };
 
 constexpr PresetStep kMultibandCompressor3_8006_2[] = {
-    number(3041, 15.011651f),           // M4AThres Max Attack Speed band 1
-    flag(3746, 1),                      // M4NSlAuA Auto Fix Attack Shape band 1
-    number(3051, 1.0439048f),           // M4NSlowA Attack Shape band 1
-    number(3061, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
-    number(3071, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
-    number(3042, 15.001754f),           // M4AThres Max Attack Speed band 2
-    flag(3747, 1),                      // M4NSlAuA Auto Fix Attack Shape band 2
-    number(3052, 1.0f),                 // M4NSlowA Attack Shape band 2
-    number(3062, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
-    number(3072, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
-    number(3043, 15.001754f),           // M4AThres Max Attack Speed band 3
-    flag(3748, 1),                      // M4NSlAuA Auto Fix Attack Shape band 3
-    number(3053, 1.0f),                 // M4NSlowA Attack Shape band 3
-    number(3063, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
-    number(3073, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
-    number(3044, 15.000705f),           // M4AThres Max Attack Speed band 4
-    flag(3749, 1),                      // M4NSlAuA Auto Fix Attack Shape band 4
-    number(3054, 1.0f),                 // M4NSlowA Attack Shape band 4
-    number(3064, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
-    number(3074, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
-    number(3045, 15.029327f),           // M4AThres Max Attack Speed band 5
-    flag(3750, 1),                      // M4NSlAuA Auto Fix Attack Shape band 5
-    number(3055, 1.0f),                 // M4NSlowA Attack Shape band 5
-    number(3065, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
-    number(3075, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
-    number(3046, 15.010585f),           // M4AThres Max Attack Speed band 6
-    flag(3751, 1),                      // M4NSlAuA Auto Fix Attack Shape band 6
-    number(3056, 1.0f),                 // M4NSlowA Attack Shape band 6
-    number(3066, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
-    number(3076, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
-    number(3047, 15.010585f),           // M4AThres Max Attack Speed band 7
-    flag(3752, 1),                      // M4NSlAuA Auto Fix Attack Shape band 7
-    number(3057, 1.0f),                 // M4NSlowA Attack Shape band 7
-    number(3067, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
-    number(3077, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
-    number(3048, 15.010585f),           // M4AThres Max Attack Speed band 8
-    flag(3753, 1),                      // M4NSlAuA Auto Fix Attack Shape band 8
-    number(3058, 1.0f),                 // M4NSlowA Attack Shape band 8
-    number(3068, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
-    number(3078, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3049, 15.010585f),           // M4AThres Max Attack Speed band 9
-    flag(3754, 1),                      // M4NSlAuA Auto Fix Attack Shape band 9
-    number(3059, 1.0f),                 // M4NSlowA Attack Shape band 9
-    number(3069, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
-    number(3079, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
-    number(3081, 5.0e1f),               // M4RThres Max Release Speed band 1
-    flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
     number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
     number(3101, 0.15f),                // M4RSlow Release Oil Temperature Effect band 1
     number(3111, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 1
@@ -3793,51 +3548,9 @@ constexpr PresetStep kMultibandCompressor3_9001[] = {
     number(961, 0.4530148f),            // Mb3Gat Gate level band 9
     number(971, 13646.828f),            // Mb3Lim Limit level band 9
     number(871, 1.14f),                 // Mb3AmpO Output Level band 9
-    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
-    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 2.0f),                 // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
-    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
-    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 8.0f),                 // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 0.0f),                 // Mb3FAttF Fast Attack band 3
-    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
-    number(1858, 16.0f),                // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 2.0f),                 // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 1.5f),                 // Mb3FAttF Fast Attack band 4
-    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
-    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 2.0f),                 // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 1.5f),                 // Mb3FAttF Fast Attack band 5
-    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
-    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 2.0f),                 // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 1.5f),                 // Mb3FAttF Fast Attack band 6
-    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
-    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
-    number(1826, 1.25f),                // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 0.0f),                 // Mb3FAttF Fast Attack band 7
-    number(1846, 1.0f),                 // Mb3FRelF Fast Release speedup band 7
-    number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
-    number(1827, 2.0f),                 // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 1.5f),                 // Mb3FAttF Fast Attack band 8
-    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
-    number(1863, 4.0f),                 // Mb3FMin Loud burst minimum drop band 8
-    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
-    number(1828, 2.0f),                 // Mb3FARat Fast Attack Ratio band 9
-    number(1838, 1.5f),                 // Mb3FAttF Fast Attack band 9
-    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
-    number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
+};
+
+constexpr PresetStep kMultibandCompressor3_9001_2[] = {
     number(993, 2.0e1f),                // Mb3Steep Steepness right band 1
     number(984, 1.0e1f),                // Mb3Steep Steepness left band 2
     number(994, 29.0f),                 // Mb3Steep Steepness right band 2
@@ -4069,58 +3782,6 @@ constexpr PresetStep kZadozerEdovovuz2Part5_a006_c004_generic[] = {
 
 constexpr PresetStep kZadozerEdovovuz2Part7_a006[] = {
     number(2364, 0.15f),                // XpSmL Smooth time Left (dB/ms) - band 1
-};
-
-constexpr PresetStep kZadozerEdovovuz2Part9_a006[] = {
-    number(2204, 26.0f),                // Mb3Frq01 Center frequency band 1
-    number(2224, 32.0f),                // Mb3Steep Steepness right band 1
-    number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
-    number(2205, 59.0f),                // Mb3Frq02 Center frequency band 2
-    number(2215, 32.0f),                // Mb3Steep Steepness left band 2
-    number(2225, 32.0f),                // Mb3Steep Steepness right band 2
-    number(2760, 0.75f),                // NDFlatV Flat band tops value band 2
-    number(2206, 131.0f),               // Mb3Frq03 Center frequency band 3
-    number(2216, 32.0f),                // Mb3Steep Steepness left band 3
-    number(2226, 32.0f),                // Mb3Steep Steepness right band 3
-    number(2761, 0.75f),                // NDFlatV Flat band tops value band 3
-    number(2207, 296.0f),               // Mb3Frq04 Center frequency band 4
-    number(2217, 32.0f),                // Mb3Steep Steepness left band 4
-    number(2227, 32.0f),                // Mb3Steep Steepness right band 4
-    number(2762, 0.75f),                // NDFlatV Flat band tops value band 4
-    number(2208, 677.0f),               // Mb3Frq05 Center frequency band 5
-    number(2218, 32.0f),                // Mb3Steep Steepness left band 5
-    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
-    number(2763, 0.75f),                // NDFlatV Flat band tops value band 5
-    number(2209, 1575.0f),              // Mb3Frq06 Center frequency band 6
-    number(2219, 32.0f),                // Mb3Steep Steepness left band 6
-    number(2229, 32.0f),                // Mb3Steep Steepness right band 6
-    number(2764, 0.75f),                // NDFlatV Flat band tops value band 6
-    number(2210, 3471.0f),              // Mb3Frq07 Center frequency band 7
-    number(2220, 32.0f),                // Mb3Steep Steepness left band 7
-    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
-    number(2765, 0.75f),                // NDFlatV Flat band tops value band 7
-    number(2211, 7388.0f),              // Mb3Frq08 Center frequency band 8
-    number(2221, 32.0f),                // Mb3Steep Steepness left band 8
-    number(2231, 32.0f),                // Mb3Steep Steepness right band 8
-    number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
-    number(2212, 14765.0f),             // Mb3Frq09 Center frequency band 9
-    number(2222, 32.0f),                // Mb3Steep Steepness left band 9
-    number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
-    number(2234, 0.0f),                 // NDChSe Channel separation band 1
-    text(2244, "Peak"),                 // NDDete Detection type band 1
-    number(2254, 4.0f),                 // NDLook Look-ahead time band 1
-    number(2235, 0.0f),                 // NDChSe Channel separation band 2
-    text(2245, "Peak"),                 // NDDete Detection type band 2
-    number(2255, 3.0f),                 // NDLook Look-ahead time band 2
-    number(2236, 0.0f),                 // NDChSe Channel separation band 3
-    text(2246, "Peak"),                 // NDDete Detection type band 3
-    number(2256, 2.5f),                 // NDLook Look-ahead time band 3
-    number(2237, 0.0f),                 // NDChSe Channel separation band 4
-    text(2247, "Peak"),                 // NDDete Detection type band 4
-    number(2257, 2.0f),                 // NDLook Look-ahead time band 4
-    number(2238, 0.0f),                 // NDChSe Channel separation band 5
-    text(2248, "Peak"),                 // NDDete Detection type band 5
-    number(2258, 1.5f),                 // NDLook Look-ahead time band 5
 };
 
 constexpr PresetStep kZadozerEdovovuz2Part11_a006[] = {
@@ -4560,79 +4221,9 @@ constexpr PresetStep kMultibandCompressor3_a006_3[] = {
     number(3099, 1.0f),                 // M4NSlowR Release Shape band 9
     number(3109, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 9
     number(3119, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 9
-    number(3129, 0.0f),                 // M4RNonL Exponential Release band 9
-    number(3627, 4.0f),                 // M4GSpd Release Gate Speed band 1
-    number(3637, 0.0f),                 // M4GStp Release Gate Stop band 1
-    number(3628, 4.0f),                 // M4GSpd Release Gate Speed band 2
-    number(3638, 0.0f),                 // M4GStp Release Gate Stop band 2
-    number(3629, 4.0f),                 // M4GSpd Release Gate Speed band 3
-    number(3639, 0.0f),                 // M4GStp Release Gate Stop band 3
-    number(3630, 4.0f),                 // M4GSpd Release Gate Speed band 4
-    number(3640, 0.0f),                 // M4GStp Release Gate Stop band 4
-    number(3631, 4.0f),                 // M4GSpd Release Gate Speed band 5
-    number(3641, 0.0f),                 // M4GStp Release Gate Stop band 5
-    number(3632, 4.0f),                 // M4GSpd Release Gate Speed band 6
-    number(3642, 0.0f),                 // M4GStp Release Gate Stop band 6
-    number(3633, 4.0f),                 // M4GSpd Release Gate Speed band 7
-    number(3643, 0.0f),                 // M4GStp Release Gate Stop band 7
-    number(3634, 4.0f),                 // M4GSpd Release Gate Speed band 8
-    number(3644, 0.0f),                 // M4GStp Release Gate Stop band 8
-    number(3635, 4.0f),                 // M4GSpd Release Gate Speed band 9
-    number(3645, 0.0f),                 // M4GStp Release Gate Stop band 9
-    number(3726, 1.0f),                 // Mb4Dens Density drive band 1
-    number(3727, 1.0f),                 // Mb4Dens Density drive band 2
-    number(3728, 1.0f),                 // Mb4Dens Density drive band 3
-    number(3729, 1.0f),                 // Mb4Dens Density drive band 4
-    number(3730, 1.0f),                 // Mb4Dens Density drive band 5
-    number(3731, 1.0f),                 // Mb4Dens Density drive band 6
-    number(3732, 1.0f),                 // Mb4Dens Density drive band 7
-    number(3733, 1.0f),                 // Mb4Dens Density drive band 8
-    number(3734, 1.0f),                 // Mb4Dens Density drive band 9
-    number(3597, 4.0f),                 // M4LTIME Limit speed band 1
-    number(3598, 4.0f),                 // M4LTIME Limit speed band 2
-    number(3599, 4.0f),                 // M4LTIME Limit speed band 3
-    number(3600, 4.0f),                 // M4LTIME Limit speed band 4
-    number(3601, 4.0f),                 // M4LTIME Limit speed band 5
-    number(3602, 4.0f),                 // M4LTIME Limit speed band 6
-    number(3603, 4.0f),                 // M4LTIME Limit speed band 7
-    number(3604, 4.0f),                 // M4LTIME Limit speed band 8
-    number(3605, 4.0f),                 // M4LTIME Limit speed band 9
-    number(3151, 1.0f),                 // M4Peak Peak mode band 1
-    flag(3131, 0),                      // M4B1770 ITU-BS.1770 band 1
-    number(3171, 0.0f),                 // M4Ahead Lookahead (ms) band 1
-    number(3161, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 1
-    number(3152, 1.0f),                 // M4Peak Peak mode band 2
-    flag(3132, 0),                      // M4B1770 ITU-BS.1770 band 2
-    number(3172, 0.0f),                 // M4Ahead Lookahead (ms) band 2
-    number(3162, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 2
-    number(3153, 1.0f),                 // M4Peak Peak mode band 3
-    flag(3133, 0),                      // M4B1770 ITU-BS.1770 band 3
-    number(3173, 0.0f),                 // M4Ahead Lookahead (ms) band 3
-    number(3163, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 3
-    number(3154, 1.0f),                 // M4Peak Peak mode band 4
-    flag(3134, 0),                      // M4B1770 ITU-BS.1770 band 4
-    number(3174, 0.0f),                 // M4Ahead Lookahead (ms) band 4
-    number(3164, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 4
-    number(3155, 1.0f),                 // M4Peak Peak mode band 5
-    flag(3135, 0),                      // M4B1770 ITU-BS.1770 band 5
-    number(3175, 0.0f),                 // M4Ahead Lookahead (ms) band 5
-    number(3165, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 5
-    number(3156, 1.0f),                 // M4Peak Peak mode band 6
-    flag(3136, 0),                      // M4B1770 ITU-BS.1770 band 6
-    number(3176, 0.0f),                 // M4Ahead Lookahead (ms) band 6
-    number(3166, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 6
-    number(3157, 1.0f),                 // M4Peak Peak mode band 7
-    flag(3137, 0),                      // M4B1770 ITU-BS.1770 band 7
-    number(3177, 0.0f),                 // M4Ahead Lookahead (ms) band 7
-    number(3167, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 7
-    number(3158, 1.0f),                 // M4Peak Peak mode band 8
-    flag(3138, 0),                      // M4B1770 ITU-BS.1770 band 8
-    number(3178, 0.0f),                 // M4Ahead Lookahead (ms) band 8
-    number(3168, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 8
-    number(3159, 1.0f),                 // M4Peak Peak mode band 9
-    flag(3139, 0),                      // M4B1770 ITU-BS.1770 band 9
-    number(3179, 0.0f),                 // M4Ahead Lookahead (ms) band 9
-    number(3169, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 9
+};
+
+constexpr PresetStep kMultibandCompressor3_a006_4[] = {
     number(993, 32.0f),                 // Mb3Steep Steepness right band 1
     number(2771, 0.75f),                // Mb3FlatV Flat band tops value band 1
     number(984, 32.0f),                 // Mb3Steep Steepness left band 2
@@ -4657,48 +4248,6 @@ constexpr PresetStep kMultibandCompressor3_a006_3[] = {
     number(1000, 32.0f),                // Mb3Steep Steepness right band 8
     number(2778, 0.75f),                // Mb3FlatV Flat band tops value band 8
     number(991, 32.0f),                 // Mb3Steep Steepness left band 9
-    number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
-    flag(3848, 0),                      // Mb5SBCOn Spectral Balance Compensation on
-    number(3850, 2.5f),                 // Mb5SBCTh Band 1 SBC threshold
-    number(3860, 3.0f),                 // Mb5SBCSl Band 1 SBC slope
-    number(3870, 2.0f),                 // Mb5SBCPw Band 1 SBC power
-    flag(3849, 1),                      // Mb5SBCSm Spectral Balance Compensation  - Start from 100%
-    number(3851, 2.5f),                 // Mb5SBCTh Band 2 SBC threshold
-    number(3861, 3.0f),                 // Mb5SBCSl Band 2 SBC slope
-    number(3871, 2.0f),                 // Mb5SBCPw Band 2 SBC power
-    number(3852, 2.5f),                 // Mb5SBCTh Band 3 SBC threshold
-    number(3862, 3.0f),                 // Mb5SBCSl Band 3 SBC slope
-    number(3872, 2.0f),                 // Mb5SBCPw Band 3 SBC power
-    number(3853, 2.5f),                 // Mb5SBCTh Band 4 SBC threshold
-    number(3863, 3.0f),                 // Mb5SBCSl Band 4 SBC slope
-    number(3873, 2.0f),                 // Mb5SBCPw Band 4 SBC power
-    number(3854, 2.5f),                 // Mb5SBCTh Band 5 SBC threshold
-    number(3864, 3.0f),                 // Mb5SBCSl Band 5 SBC slope
-    number(3874, 2.0f),                 // Mb5SBCPw Band 5 SBC power
-    number(3855, 2.5f),                 // Mb5SBCTh Band 6 SBC threshold
-    number(3865, 3.0f),                 // Mb5SBCSl Band 6 SBC slope
-    number(3875, 2.0f),                 // Mb5SBCPw Band 6 SBC power
-    number(3856, 2.5f),                 // Mb5SBCTh Band 7 SBC threshold
-    number(3866, 3.0f),                 // Mb5SBCSl Band 7 SBC slope
-    number(3876, 2.0f),                 // Mb5SBCPw Band 7 SBC power
-    number(3857, 2.5f),                 // Mb5SBCTh Band 8 SBC threshold
-    number(3867, 3.0f),                 // Mb5SBCSl Band 8 SBC slope
-    number(3877, 2.0f),                 // Mb5SBCPw Band 8 SBC power
-    number(3858, 2.5f),                 // Mb5SBCTh Band 9 SBC threshold
-    number(3868, 3.0f),                 // Mb5SBCSl Band 9 SBC slope
-    number(3878, 2.0f),                 // Mb5SBCPw Band 9 SBC power
-    number(2881, 1.0f),                 // Mb3Coup Band 1 coupling to band 1
-    number(2882, 0.0f),                 // Mb3Coup Band 1 coupling to band 2
-    number(2883, 0.0f),                 // Mb3Coup Band 1 coupling to band 3
-    number(2884, 0.0f),                 // Mb3Coup Band 1 coupling to band 4
-    number(2885, 0.0f),                 // Mb3Coup Band 1 coupling to band 5
-    number(2886, 0.0f),                 // Mb3Coup Band 1 coupling to band 6
-    number(2887, 0.0f),                 // Mb3Coup Band 1 coupling to band 7
-    number(2888, 0.0f),                 // Mb3Coup Band 1 coupling to band 8
-    number(2889, 0.0f),                 // Mb3Coup Band 1 coupling to band 9
-    flag(2981, 1),                      // Mb3CoupA Band 1 coupling automatic
-    flag(2991, 1),                      // Mb3CoupN Band 1 coupling normalize
-    number(2891, 0.0f),                 // Mb3Coup Band 2 coupling to band 1
 };
 
 constexpr PresetStep kMultibandCompressor3_a006_2[] = {
@@ -4934,65 +4483,9 @@ constexpr PresetStep kMultibandCompressor5_a006[] = {
     number(3281, 5.0e1f),               // M5RThres Max Release Speed band 5
     flag(3780, 1),                      // M5NSlAuR Auto Fix Release Shape band 5
     number(3291, 1.0f),                 // M5NSlowR Release Shape band 5
-    number(3301, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 5
-    number(3311, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 5
-    number(3321, 0.0f),                 // M5RNonL Exponential Release band 5
-    number(3272, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 6
-    number(3282, 5.0e1f),               // M5RThres Max Release Speed band 6
-    flag(3781, 1),                      // M5NSlAuR Auto Fix Release Shape band 6
-    number(3292, 1.0f),                 // M5NSlowR Release Shape band 6
-    number(3302, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 6
-    number(3312, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 6
-    number(3322, 0.0f),                 // M5RNonL Exponential Release band 6
-    number(3273, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 7
-    number(3283, 5.0e1f),               // M5RThres Max Release Speed band 7
-    flag(3782, 1),                      // M5NSlAuR Auto Fix Release Shape band 7
-    number(3293, 1.0f),                 // M5NSlowR Release Shape band 7
-    number(3303, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 7
-    number(3313, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 7
-    number(3323, 0.0f),                 // M5RNonL Exponential Release band 7
-    number(3274, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 8
-    number(3284, 5.0e1f),               // M5RThres Max Release Speed band 8
-    flag(3783, 1),                      // M5NSlAuR Auto Fix Release Shape band 8
-    number(3294, 1.0f),                 // M5NSlowR Release Shape band 8
-    number(3304, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 8
-    number(3314, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 8
-    number(3324, 0.0f),                 // M5RNonL Exponential Release band 8
-    number(3275, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 9
-    number(3285, 5.0e1f),               // M5RThres Max Release Speed band 9
-    flag(3784, 1),                      // M5NSlAuR Auto Fix Release Shape band 9
-    number(3295, 1.0f),                 // M5NSlowR Release Shape band 9
-    number(3305, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 9
-    number(3315, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 9
-    number(3325, 0.0f),                 // M5RNonL Exponential Release band 9
-    number(3657, 4.0f),                 // M4GSpd Release Gate Speed band 1
-    number(3667, 0.0f),                 // M4GStp Release Gate Stop band 1
-    number(3677, 512.0f),               // M4GSlw Release Gate Slowdown band 1
-    number(3658, 4.0f),                 // M4GSpd Release Gate Speed band 2
-    number(3668, 0.0f),                 // M4GStp Release Gate Stop band 2
-    number(3678, 512.0f),               // M4GSlw Release Gate Slowdown band 2
-    number(3659, 4.0f),                 // M4GSpd Release Gate Speed band 3
-    number(3669, 0.0f),                 // M4GStp Release Gate Stop band 3
-    number(3679, 512.0f),               // M4GSlw Release Gate Slowdown band 3
-    number(3660, 4.0f),                 // M4GSpd Release Gate Speed band 4
-    number(3670, 0.0f),                 // M4GStp Release Gate Stop band 4
-    number(3680, 512.0f),               // M4GSlw Release Gate Slowdown band 4
-    number(3661, 4.0f),                 // M4GSpd Release Gate Speed band 5
-    number(3671, 0.0f),                 // M4GStp Release Gate Stop band 5
-    number(3681, 512.0f),               // M4GSlw Release Gate Slowdown band 5
-    number(3662, 4.0f),                 // M4GSpd Release Gate Speed band 6
-    number(3672, 0.0f),                 // M4GStp Release Gate Stop band 6
-    number(3682, 512.0f),               // M4GSlw Release Gate Slowdown band 6
-    number(3663, 4.0f),                 // M4GSpd Release Gate Speed band 7
-    number(3673, 0.0f),                 // M4GStp Release Gate Stop band 7
-    number(3683, 512.0f),               // M4GSlw Release Gate Slowdown band 7
-    number(3664, 4.0f),                 // M4GSpd Release Gate Speed band 8
-    number(3674, 0.0f),                 // M4GStp Release Gate Stop band 8
-    number(3684, 512.0f),               // M4GSlw Release Gate Slowdown band 8
-    number(3665, 4.0f),                 // M4GSpd Release Gate Speed band 9
-    number(3675, 0.0f),                 // M4GStp Release Gate Stop band 9
-    number(3685, 512.0f),               // M4GSlw Release Gate Slowdown band 9
-    number(3736, 1.0f),                 // Mb5Dens Density drive band 1
+};
+
+constexpr PresetStep kMultibandCompressor5_a006_2[] = {
     number(3327, 8192.0f),              // Mb5Thre Threshold level band 1
     number(3337, 2.0e1f),               // Si2Knee Knee band 1
     number(3387, 1.0f),                 // Mb5AmpO Output Level band 1
@@ -5325,58 +4818,6 @@ constexpr PresetStep kCommonC_a006[] = {
 
 constexpr PresetStep kZadozerEdovovuz2Part7_c004_generic[] = {
     number(2364, 0.19956037f),          // XpSmL Smooth time Left (dB/ms) - band 1
-};
-
-constexpr PresetStep kZadozerEdovovuz2Part9_c004_generic[] = {
-    number(2204, 4.0e1f),               // Mb3Frq01 Center frequency band 1
-    number(2224, 32.0f),                // Mb3Steep Steepness right band 1
-    number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
-    number(2205, 1.3e2f),               // Mb3Frq02 Center frequency band 2
-    number(2215, 32.0f),                // Mb3Steep Steepness left band 2
-    number(2225, 32.0f),                // Mb3Steep Steepness right band 2
-    number(2760, 0.75f),                // NDFlatV Flat band tops value band 2
-    number(2206, 3.3e2f),               // Mb3Frq03 Center frequency band 3
-    number(2216, 32.0f),                // Mb3Steep Steepness left band 3
-    number(2226, 32.0f),                // Mb3Steep Steepness right band 3
-    number(2761, 0.75f),                // NDFlatV Flat band tops value band 3
-    number(2207, 8.6e2f),               // Mb3Frq04 Center frequency band 4
-    number(2217, 32.0f),                // Mb3Steep Steepness left band 4
-    number(2227, 32.0f),                // Mb3Steep Steepness right band 4
-    number(2762, 0.75f),                // NDFlatV Flat band tops value band 4
-    number(2208, 2.24e3f),              // Mb3Frq05 Center frequency band 5
-    number(2218, 32.0f),                // Mb3Steep Steepness left band 5
-    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
-    number(2763, 0.75f),                // NDFlatV Flat band tops value band 5
-    number(2209, 5.8e3f),               // Mb3Frq06 Center frequency band 6
-    number(2219, 32.0f),                // Mb3Steep Steepness left band 6
-    number(2229, 32.0f),                // Mb3Steep Steepness right band 6
-    number(2764, 0.75f),                // NDFlatV Flat band tops value band 6
-    number(2210, 1.5e4f),               // Mb3Frq07 Center frequency band 7
-    number(2220, 32.0f),                // Mb3Steep Steepness left band 7
-    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
-    number(2765, 0.75f),                // NDFlatV Flat band tops value band 7
-    number(2211, 1.8e4f),               // Mb3Frq08 Center frequency band 8
-    number(2221, 32.0f),                // Mb3Steep Steepness left band 8
-    number(2231, 32.0f),                // Mb3Steep Steepness right band 8
-    number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
-    number(2212, 2.1e4f),               // Mb3Frq09 Center frequency band 9
-    number(2222, 32.0f),                // Mb3Steep Steepness left band 9
-    number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
-    number(2234, 0.0f),                 // NDChSe Channel separation band 1
-    text(2244, "Peak"),                 // NDDete Detection type band 1
-    number(2254, 4.0f),                 // NDLook Look-ahead time band 1
-    number(2235, 0.0f),                 // NDChSe Channel separation band 2
-    text(2245, "Peak"),                 // NDDete Detection type band 2
-    number(2255, 3.0f),                 // NDLook Look-ahead time band 2
-    number(2236, 0.0f),                 // NDChSe Channel separation band 3
-    text(2246, "Peak"),                 // NDDete Detection type band 3
-    number(2256, 2.5f),                 // NDLook Look-ahead time band 3
-    number(2237, 0.0f),                 // NDChSe Channel separation band 4
-    text(2247, "Peak"),                 // NDDete Detection type band 4
-    number(2257, 2.0f),                 // NDLook Look-ahead time band 4
-    number(2238, 0.0f),                 // NDChSe Channel separation band 5
-    text(2248, "Peak"),                 // NDDete Detection type band 5
-    number(2258, 1.5f),                 // NDLook Look-ahead time band 5
 };
 
 constexpr PresetStep kZadozerEdovovuz2Part11_c004_generic[] = {
@@ -5824,59 +5265,9 @@ constexpr PresetStep kMultibandCompressor3Part3_c004_generic[] = {
 
 constexpr PresetStep kMultibandCompressor3Part5_c004_generic[] = {
     number(3597, 4.0f),                 // M4LTIME Limit speed band 1
-    flag(3647, 0),                      // M4LBC Limit before compress band 1
-    number(3598, 4.0f),                 // M4LTIME Limit speed band 2
-    flag(3648, 0),                      // M4LBC Limit before compress band 2
-    number(3599, 4.0f),                 // M4LTIME Limit speed band 3
-    flag(3649, 0),                      // M4LBC Limit before compress band 3
-    number(3600, 4.0f),                 // M4LTIME Limit speed band 4
-    flag(3650, 0),                      // M4LBC Limit before compress band 4
-    number(3601, 4.0f),                 // M4LTIME Limit speed band 5
-    flag(3651, 0),                      // M4LBC Limit before compress band 5
-    number(3602, 4.0f),                 // M4LTIME Limit speed band 6
-    flag(3652, 0),                      // M4LBC Limit before compress band 6
-    number(3603, 4.0f),                 // M4LTIME Limit speed band 7
-    flag(3653, 0),                      // M4LBC Limit before compress band 7
-    number(3604, 4.0f),                 // M4LTIME Limit speed band 8
-    flag(3654, 0),                      // M4LBC Limit before compress band 8
-    number(3605, 4.0f),                 // M4LTIME Limit speed band 9
-    flag(3655, 0),                      // M4LBC Limit before compress band 9
-    number(3151, 1.0f),                 // M4Peak Peak mode band 1
-    flag(3131, 0),                      // M4B1770 ITU-BS.1770 band 1
-    number(3171, 0.0f),                 // M4Ahead Lookahead (ms) band 1
-    number(3161, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 1
-    number(3152, 1.0f),                 // M4Peak Peak mode band 2
-    flag(3132, 0),                      // M4B1770 ITU-BS.1770 band 2
-    number(3172, 0.0f),                 // M4Ahead Lookahead (ms) band 2
-    number(3162, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 2
-    number(3153, 1.0f),                 // M4Peak Peak mode band 3
-    flag(3133, 0),                      // M4B1770 ITU-BS.1770 band 3
-    number(3173, 0.0f),                 // M4Ahead Lookahead (ms) band 3
-    number(3163, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 3
-    number(3154, 1.0f),                 // M4Peak Peak mode band 4
-    flag(3134, 0),                      // M4B1770 ITU-BS.1770 band 4
-    number(3174, 0.0f),                 // M4Ahead Lookahead (ms) band 4
-    number(3164, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 4
-    number(3155, 1.0f),                 // M4Peak Peak mode band 5
-    flag(3135, 0),                      // M4B1770 ITU-BS.1770 band 5
-    number(3175, 0.0f),                 // M4Ahead Lookahead (ms) band 5
-    number(3165, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 5
-    number(3156, 1.0f),                 // M4Peak Peak mode band 6
-    flag(3136, 0),                      // M4B1770 ITU-BS.1770 band 6
-    number(3176, 0.0f),                 // M4Ahead Lookahead (ms) band 6
-    number(3166, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 6
-    number(3157, 1.0f),                 // M4Peak Peak mode band 7
-    flag(3137, 0),                      // M4B1770 ITU-BS.1770 band 7
-    number(3177, 0.0f),                 // M4Ahead Lookahead (ms) band 7
-    number(3167, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 7
-    number(3158, 1.0f),                 // M4Peak Peak mode band 8
-    flag(3138, 0),                      // M4B1770 ITU-BS.1770 band 8
-    number(3178, 0.0f),                 // M4Ahead Lookahead (ms) band 8
-    number(3168, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 8
-    number(3159, 1.0f),                 // M4Peak Peak mode band 9
-    flag(3139, 0),                      // M4B1770 ITU-BS.1770 band 9
-    number(3179, 0.0f),                 // M4Ahead Lookahead (ms) band 9
-    number(3169, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 9
+};
+
+constexpr PresetStep kMultibandCompressor3Part5_c004_generic_2[] = {
     number(993, 45.0f),                 // Mb3Steep Steepness right band 1
     number(2771, 0.75f),                // Mb3FlatV Flat band tops value band 1
     number(984, 21.0f),                 // Mb3Steep Steepness left band 2
@@ -5962,126 +5353,6 @@ constexpr PresetStep kMultibandCompressor3Part5_c004_generic[] = {
     number(2933, 7.0698e-5f),           // Mb3Coup Band 6 coupling to band 3
     number(2934, 0.003478759f),         // Mb3Coup Band 6 coupling to band 4
     number(2935, 0.052268885f),         // Mb3Coup Band 6 coupling to band 5
-    number(2936, 1.0f),                 // Mb3Coup Band 6 coupling to band 6
-    number(2937, 0.07618631f),          // Mb3Coup Band 6 coupling to band 7
-    number(2938, 0.0f),                 // Mb3Coup Band 6 coupling to band 8
-    number(2939, 0.0f),                 // Mb3Coup Band 6 coupling to band 9
-    flag(2986, 1),                      // Mb3CoupA Band 6 coupling automatic
-    flag(2996, 1),                      // Mb3CoupN Band 6 coupling normalize
-    number(2941, 4.0e-9f),              // Mb3Coup Band 7 coupling to band 1
-    number(2942, 2.7e-8f),              // Mb3Coup Band 7 coupling to band 2
-    number(2943, 9.31e-7f),             // Mb3Coup Band 7 coupling to band 3
-    number(2944, 4.5811e-5f),           // Mb3Coup Band 7 coupling to band 4
-    number(2945, 0.000688317f),         // Mb3Coup Band 7 coupling to band 5
-    number(2946, 0.013168776f),         // Mb3Coup Band 7 coupling to band 6
-    number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
-    number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
-    number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
-    flag(2987, 1),                      // Mb3CoupA Band 7 coupling automatic
-    flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
-    number(2951, 0.0f),                 // Mb3Coup Band 8 coupling to band 1
-    number(2952, 0.0f),                 // Mb3Coup Band 8 coupling to band 2
-    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
-    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
-    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
-    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
-    number(2957, 0.0f),                 // Mb3Coup Band 8 coupling to band 7
-    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
-    number(2959, 0.0f),                 // Mb3Coup Band 8 coupling to band 9
-    flag(2988, 1),                      // Mb3CoupA Band 8 coupling automatic
-    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
-    number(2961, 0.0f),                 // Mb3Coup Band 9 coupling to band 1
-    number(2962, 0.0f),                 // Mb3Coup Band 9 coupling to band 2
-    number(2963, 0.0f),                 // Mb3Coup Band 9 coupling to band 3
-    number(2964, 0.0f),                 // Mb3Coup Band 9 coupling to band 4
-    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
-    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
-    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
-    number(2968, 0.0f),                 // Mb3Coup Band 9 coupling to band 8
-    number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
-    flag(2989, 1),                      // Mb3CoupA Band 9 coupling automatic
-    flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
-    number(853, 0.0f),                  // Mb3ChSe Channel separation band 1
-    text(873, "Peak"),                  // Mb3Dete Detection type band 1
-    number(883, 1.0f),                  // Mb3FB Feedback band 1
-    number(1867, 2.0f),                 // Mb3Look Look-ahead time band 1
-    number(2507, 0.03f),                // Mb3LimD Limiter attack distortion band 1
-    number(854, 0.0f),                  // Mb3ChSe Channel separation band 2
-    text(874, "Peak"),                  // Mb3Dete Detection type band 2
-    number(884, 1.0f),                  // Mb3FB Feedback band 2
-    number(1868, 1.0f),                 // Mb3Look Look-ahead time band 2
-    number(2508, 0.03f),                // Mb3LimD Limiter attack distortion band 2
-    number(855, 0.0f),                  // Mb3ChSe Channel separation band 3
-    text(875, "Peak"),                  // Mb3Dete Detection type band 3
-    number(885, 1.0f),                  // Mb3FB Feedback band 3
-    number(1869, 2.0f),                 // Mb3Look Look-ahead time band 3
-    number(2509, 0.03f),                // Mb3LimD Limiter attack distortion band 3
-    number(856, 0.0f),                  // Mb3ChSe Channel separation band 4
-    text(876, "Peak"),                  // Mb3Dete Detection type band 4
-    number(886, 1.0f),                  // Mb3FB Feedback band 4
-    number(1870, 3.0f),                 // Mb3Look Look-ahead time band 4
-    number(2510, 0.03f),                // Mb3LimD Limiter attack distortion band 4
-    number(857, 0.0f),                  // Mb3ChSe Channel separation band 5
-    text(877, "Peak"),                  // Mb3Dete Detection type band 5
-    number(887, 1.0f),                  // Mb3FB Feedback band 5
-    number(1871, 3.0f),                 // Mb3Look Look-ahead time band 5
-    number(2511, 0.03f),                // Mb3LimD Limiter attack distortion band 5
-    number(858, 0.0f),                  // Mb3ChSe Channel separation band 6
-    text(878, "Peak"),                  // Mb3Dete Detection type band 6
-    number(888, 1.0f),                  // Mb3FB Feedback band 6
-    number(1872, 2.9f),                 // Mb3Look Look-ahead time band 6
-    number(2512, 0.03f),                // Mb3LimD Limiter attack distortion band 6
-    number(859, 0.0f),                  // Mb3ChSe Channel separation band 7
-    text(879, "Peak"),                  // Mb3Dete Detection type band 7
-    number(889, 1.0f),                  // Mb3FB Feedback band 7
-    number(1873, 3.5f),                 // Mb3Look Look-ahead time band 7
-    number(2513, 0.03f),                // Mb3LimD Limiter attack distortion band 7
-    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
-    text(880, "Peak"),                  // Mb3Dete Detection type band 8
-    number(890, 1.0f),                  // Mb3FB Feedback band 8
-    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
-    number(2514, 0.03f),                // Mb3LimD Limiter attack distortion band 8
-    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
-    text(881, "Peak"),                  // Mb3Dete Detection type band 9
-    number(891, 1.0f),                  // Mb3FB Feedback band 9
-    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
-    number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
-    number(2661, 1.0e1f),               // MB3RmsBS RMS block size band 1
-    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
-    number(2681, 1.6e2f),               // MB3PkBS Peak bass detection band 1
-    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
-    number(2662, 1.0e1f),               // MB3RmsBS RMS block size band 2
-    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
-    number(2682, 1.6e2f),               // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 1.0e1f),               // MB3RmsBS RMS block size band 3
-    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
-    number(2683, 1.6e2f),               // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
-    number(2664, 1.0e1f),               // MB3RmsBS RMS block size band 4
-    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
-    number(2684, 1.6e2f),               // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 1.0e1f),               // MB3RmsBS RMS block size band 5
-    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
-    number(2685, 1.6e2f),               // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 1.0e1f),               // MB3RmsBS RMS block size band 6
-    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
-    number(2686, 1.6e2f),               // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 1.0e1f),               // MB3RmsBS RMS block size band 7
-    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
-    number(2687, 1.6e2f),               // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
-    number(2668, 1.0e1f),               // MB3RmsBS RMS block size band 8
-    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
-    number(2688, 1.6e2f),               // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
-    number(2669, 1.0e1f),               // MB3RmsBS RMS block size band 9
-    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
-    number(2689, 1.6e2f),               // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kMultibandCompressor5Part1_c004_generic[] = {
@@ -6401,40 +5672,45 @@ constexpr PresetStep kCommonC_c004_generic[] = {
 
 const PresetSegment body_8004[] = {
     kPnrPnEnableOff, kDeclipperDcEnableOffDcMp3Smp1, kDequantizerDqEnableOffDqBits16,
-    kDelossifierDLPrEnabOnDLPrEff1_5, kNoiseGateNoisEnabOnNoisLvl12_8764298, kFmHissFmHiEnabOffFmHiHiMe7_5, kCommon_8004,
-    kZadozerEdovovuz2Part1_8004, kZadozerEdovovuz2Part2_8004_8006_a006_c004_generic,
-    kZadozerEdovovuz2Part3_8004_8006, kZadozerEdovovuz2Part4_8004_8006_a006_c004_generic,
-    kZadozerEdovovuz2Part5_8004_8006, kZadozerEdovovuz2Part6_8004_8006_a006_c004_generic,
-    kZadozerEdovovuz2Part7_8004_8006, kZadozerEdovovuz2Part8_8004_8006_a006_c004_generic,
-    kZadozerEdovovuz2Part9_8004, kZadozerEdovovuz2Part10_8004_8006_a006_c004_generic,
-    kZadozerEdovovuz2Part11_8004, kPhaseRotatorPrEnableOnPrFrq250, kPhaseEqualizer_8004, kPreCompressor_8004,
+    kDelossifierDLPrEnabOnDLPrEff1_5, kNoiseGateNoisEnabOnNoisLvl12_8764298,
+    kFmHissFmHiEnabOffFmHiHiMe7_5, kCommon_8004, kZadozerEdovovuz2Part1_8004,
+    kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2Z15XpRsLMul1, kZadozerEdovovuz2Part3_8004_8006,
+    kZadozerEdovovuz2Part4_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part5_8004_8006,
+    kZadozerEdovovuz2Part6_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part7_8004_8006,
+    kZadozerEdovovuz2Part8_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part9_8004,
+    kZadozerEdovovuz2Part10_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part11_8004,
+    kPhaseRotatorPrEnableOnPrFrq250, kPhaseEqualizer_8004, kPreCompressor_8004,
     kPreCompressorBass_8004, kPostAgcCompressorPACEnabOffPA12Old,
     kPostAgcCompressorPart2_8004_8006_a006_c004_generic, kPostAgcCompressorPart3_8004_8006,
     kPostAgcCompressorPart4_8004_8006_a006_c004_generic, kPostAgcCompressorPart5_8004_8006_a006,
     kPostAgcCompressorPart6_8004_8006_a006_c004_generic, kPostAgcCompressorPart7_8004_8006,
     kStereo_8004, kStereoDelayPart1_8004, kStereoDelayStDlPDFS0_001,
-    kChannelDelayStAzFakeOffStAzChan0, kEqualizer_8004,
-    kMultibandCompressor3Part1_8004, kMultibandCompressor3Part2_8004_c004_generic,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizer_8004, kMultibandCompressor3Part1_8004,
+    kMultibandCompressor3Part2_8004_c004_generic, kMultibandCompressor3M4AThres15_011651,
     kMultibandCompressor3Part3_8004, kMultibandCompressor3Part4_8004_c004_generic,
     kMultibandCompressor3Part5_8004, kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff,
-    kMultibandCompressor5Part1_8004, kMultibandCompressor5Part2_8004_c004_generic,
-    kMultibandCompressor5Part3_8004, kMultibandCompressor5Part4_8004_c004_generic,
-    kMultibandCompressor5Part5_8004, kMultibandCompressor5Part6_8004_c004_generic,
-    kMultibandCompressor5Part7_8004, kMultibandCompressor5Part8_8004_c004_generic,
-    kMultibandCompressor5Part9_8004, kMultibandCompressor5M5LTIME4,
-    kMultibandCompressor5Part11_8004, kMultibandCompressor5Part12_8004_c004_generic,
+    kMultibandCompressorMbEnClipOn, kMultibandCompressorMbLinkAtOff,
+    kMultibandCompressorMbUp_B095eMinus5, kMultibandCompressor5Part1_8004,
+    kMultibandCompressor5Part2_8004_c004_generic, kMultibandCompressor5Part3_8004,
+    kMultibandCompressor5Part4_8004_c004_generic, kMultibandCompressor5M5NSlowR1,
+    kMultibandCompressor5Part4_8004_c004_generic_2, kMultibandCompressor5Part5_8004,
+    kMultibandCompressor5Part6_8004_c004_generic, kMultibandCompressor5Part7_8004,
+    kMultibandCompressor5Part8_8004_c004_generic, kMultibandCompressor5Part9_8004,
+    kMultibandCompressor5M5LTIME4, kMultibandCompressor5Part11_8004,
+    kMultibandCompressor5Part12_8004_c004_generic, kMultibandCompressor5Mb5ChSe0,
     kMultibandCompressor5Part13_8004, kMultibandCompressor5Part14_8004_c004_generic,
-    kMultibandCompressor5Part15_8004, kMultibandCompressor5Mb5Coup1,
-    kOutputFilter_8004, kBassBoost_8004, kSinglebandCompressor2_8004_8006,
+    kMultibandCompressor5Part15_8004, kMultibandCompressor5Mb5Coup1, kOutputFilter_8004,
+    kBassBoost_8004, kSinglebandCompressor2_8004_8006,
     kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOff,
-    kLossyCompressionOutputOptimizationLoEnabOnLoTime15, kFinalLimiterFiLiEnabOffFiLiPrAm1_5, kCommonC_8004,
+    kLossyCompressionOutputOptimizationLoEnabOnLoTime15, kFinalLimiterFiLiEnabOffFiLiPrAm1_5,
+    kCommonC_8004,
 };
 
 const PresetSegment body_8006[] = {
     kDeclipperDcEnableOffDcMp3Smp1, kDequantizerDqEnableOffDqBits16, kDelossifier_8006,
     kNoiseGateNoisEnabOnNoisLvl12_8764298, kFmHissFmHiEnabOffFmHiHiMe7_5,
     kCommonLevelsMainPreA10MainPosA0_988, kZadozerEdovovuz2Part1_8006,
-    kZadozerEdovovuz2Part2_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part3_8004_8006,
+    kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2Z15XpRsLMul1, kZadozerEdovovuz2Part3_8004_8006,
     kZadozerEdovovuz2Part4_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part5_8004_8006,
     kZadozerEdovovuz2Part6_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part7_8004_8006,
     kZadozerEdovovuz2Part8_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part9_8006,
@@ -6446,7 +5722,9 @@ const PresetSegment body_8006[] = {
     kPostAgcCompressorPart7_8004_8006, kStereoStAzimEnOffStAzLim80, kStereoStBoMxIn1StImPhas1,
     kStereoDelayPart1_8006, kStereoDelayStDlPDFS0_001, kChannelDelayStAzFakeOffStAzChan0,
     kEqualizer_8006, kMultibandCompressor3_8006, kMultibandCompressor3Mb3FAOnOff,
-    kMultibandCompressor3_8006_2, kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff,
+    kMultibandCompressor3M4AThres15_011651, kMultibandCompressor3_8006_2,
+    kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMultibandCompressorMbEnClipOn,
+    kMultibandCompressorMbLinkAtOff, kMultibandCompressorMbUp_B095eMinus5,
     kMultibandCompressor5_8006, kOutputFilter_8006, kBassBoost_8006,
     kSinglebandCompressor2_8004_8006, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5,
     kCommonHaEnabOff, kLossyCompressionOutputOptimizationLoEnabOnLoTime15,
@@ -6454,25 +5732,28 @@ const PresetSegment body_8006[] = {
 };
 
 const PresetSegment body_9001[] = {
-    kCommon_9001, kDeclipper_9001, kNoiseGateNoisEnabOnNoisLevl0_10364759, kFmHissFmHiEnabOffFmHiHiMe7_5021214,
-    kPreCompressor_9001, kPreCompressorBass_9001, kPostAgcCompressor_9001, kStereo_9001,
-    kChannelDelayStAzFakeOffStAzChan0, kEqualizer_9001, kMultibandCompressor3_9001,
-    kMultibandCompressorMbEnableOffMbComLim0_4, kOutputFilter_9001, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2,
-    kBassBoost_9001, kPhaseRotator_9001, kSinglebandCompressor2_9001,
-    kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
-    kLossyCompressionOutputOptimizationLoEnabOnLoTime17, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428, kCommonC_9001,
+    kCommon_9001, kDeclipper_9001, kNoiseGateNoisEnabOnNoisLevl0_10364759,
+    kFmHissFmHiEnabOffFmHiHiMe7_5021214, kPreCompressor_9001, kPreCompressorBass_9001,
+    kPostAgcCompressor_9001, kStereo_9001, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_9001,
+    kMultibandCompressor3_9001, kMultibandCompressor3Mb3FAOnOffV4, kMultibandCompressor3_9001_2,
+    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressorMbClpB012_0671854,
+    kMultibandCompressorMbUp_B093_688eMinus05, kOutputFilter_9001,
+    kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kBassBoost_9001, kPhaseRotator_9001,
+    kSinglebandCompressor2_9001, kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOnLoTime17, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428,
+    kCommonC_9001,
 };
 
 const PresetSegment body_a006[] = {
     kPnrPnEnableOff, kDeclipper_a006, kDequantizerDqEnableOnDqBits16,
     kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateNoisEnabOnNoisLevl1NoisLvl11,
     kFmHissFmHiEnabOffFmHiHiMe7_5, kCommon_a006, kZadozerEdovovuz2Mb3EnabOnXpMultTt1,
-    kZadozerEdovovuz2Part2_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part3_a006_c004_generic,
-    kZadozerEdovovuz2Part4_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part5_a006_c004_generic,
-    kZadozerEdovovuz2Part6_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part7_a006,
-    kZadozerEdovovuz2Part8_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part9_a006,
-    kZadozerEdovovuz2Part10_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part11_a006,
-    kPhaseRotator_a006, kPhaseEqualizer_a006, kPreCompressor_a006,
+    kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2Z15XpRsLMul1,
+    kZadozerEdovovuz2Part3_a006_c004_generic, kZadozerEdovovuz2Part4_8004_8006_a006_c004_generic,
+    kZadozerEdovovuz2Part5_a006_c004_generic, kZadozerEdovovuz2Part6_8004_8006_a006_c004_generic,
+    kZadozerEdovovuz2Part7_a006, kZadozerEdovovuz2Part8_8004_8006_a006_c004_generic,
+    kZadozerEdovovuz2Mb3Frq0126, kZadozerEdovovuz2Part10_8004_8006_a006_c004_generic,
+    kZadozerEdovovuz2Part11_a006, kPhaseRotator_a006, kPhaseEqualizer_a006, kPreCompressor_a006,
     kPreCompressorBassAbEnabOffAbRmPA1, kPostAgcCompressorPart1_a006,
     kPostAgcCompressorPart2_8004_8006_a006_c004_generic, kPostAgcCompressorPart3_a006,
     kPostAgcCompressorPart4_8004_8006_a006_c004_generic, kPostAgcCompressorPart5_8004_8006_a006,
@@ -6480,45 +5761,53 @@ const PresetSegment body_a006[] = {
     kStereoPart1_a006, kStereoStBoMxIn1StImPhas1, kStereoDelayPart1_a006, kStereoDelayStDlPDFS0_001,
     kChannelDelayStAzFakeOffStAzChan0, kEqualizer_a006, kDovoDuze_a006, kMultibandCompressor3_a006,
     kMultibandCompressor3MbRlGa1, kMultibandCompressor3Mb3FAOnOff, kMultibandCompressor3_a006_3,
+    kMultibandCompressor3M4RNonL0, kMultibandCompressor3_a006_4, kMultibandCompressor3Mb3FlatV0_75,
     kMultibandCompressor3Mb3Coup1, kMultibandCompressor3_a006_2,
-    kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMultibandCompressor5_a006,
-    kMultibandCompressor5Mb5Steep32, kMultibandCompressor5Mb5Coup1V2, kOutputFilter_a006,
-    kBassBoost_a006, kSinglebandCompressor2_a006,
-    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
-    kLossyCompressionOutputOptimization_a006, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75,
-    kCommonC_a006,
+    kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMultibandCompressorMbEnClipOn,
+    kMultibandCompressorMbLinkAtOff, kMultibandCompressorMbUp_B095eMinus5,
+    kMultibandCompressor5_a006, kMultibandCompressor5M5RSlow0V2, kMultibandCompressor5M5NSlAuROn,
+    kMultibandCompressor5Mb5Dens1, kMultibandCompressor5_a006_2, kMultibandCompressor5Mb5Steep32,
+    kMultibandCompressor5Mb5Coup1V2, kOutputFilter_a006, kBassBoost_a006,
+    kSinglebandCompressor2_a006, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5,
+    kCommonHaEnabOn, kLossyCompressionOutputOptimization_a006,
+    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommonC_a006,
 };
 
 const PresetSegment body_c004_generic[] = {
     kPnrPnEnableOff, kDeclipperDcEnableOffDcMp3Smp0, kDequantizerDqEnableOffDqBits16,
-    kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateNoisEnabOnNoisLevl0_10364759, kFmHissFmHiEnabOffFmHiHiMe7_5021214,
-    kCommonMainPreA3_983, kZadozerEdovovuz2Mb3EnabOnXpMultTt0_5956042,
-    kZadozerEdovovuz2Part2_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part3_a006_c004_generic,
+    kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateNoisEnabOnNoisLevl0_10364759,
+    kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonMainPreA3_983,
+    kZadozerEdovovuz2Mb3EnabOnXpMultTt0_5956042, kZadozerEdovovuz2XpDetct0_2V2,
+    kZadozerEdovovuz2Z15XpRsLMul1, kZadozerEdovovuz2Part3_a006_c004_generic,
     kZadozerEdovovuz2Part4_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part5_a006_c004_generic,
     kZadozerEdovovuz2Part6_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part7_c004_generic,
-    kZadozerEdovovuz2Part8_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part9_c004_generic,
+    kZadozerEdovovuz2Part8_8004_8006_a006_c004_generic, kZadozerEdovovuz2Mb3Frq014_0ePlus01,
     kZadozerEdovovuz2Part10_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part11_c004_generic,
-    kPhaseRotatorPrEnableOffPrRot1_6, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressor_c004_generic,
-    kPreCompressorBassAbEnabOnAbRelMax0_79, kPostAgcCompressorPart1_c004_generic,
-    kPostAgcCompressorPart2_8004_8006_a006_c004_generic, kPostAgcCompressorPart3_c004_generic,
-    kPostAgcCompressorPart4_8004_8006_a006_c004_generic, kPostAgcCompressorPart5_c004_generic,
-    kPostAgcCompressorPart6_8004_8006_a006_c004_generic, kPostAgcCompressorPart7_c004_generic,
-    kStereoStEnableOnStAzSpd1_6, kStereoDelayPart1_c004_generic,
-    kStereoDelayStDlPDFS0_001, kChannelDelayStAzFakeOffStAzChan0,
+    kPhaseRotatorPrEnableOffPrRot1_6, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256,
+    kPreCompressor_c004_generic, kPreCompressorBassAbEnabOnAbRelMax0_79,
+    kPostAgcCompressorPart1_c004_generic, kPostAgcCompressorPart2_8004_8006_a006_c004_generic,
+    kPostAgcCompressorPart3_c004_generic, kPostAgcCompressorPart4_8004_8006_a006_c004_generic,
+    kPostAgcCompressorPart5_c004_generic, kPostAgcCompressorPart6_8004_8006_a006_c004_generic,
+    kPostAgcCompressorPart7_c004_generic, kStereoStEnableOnStAzSpd1_6,
+    kStereoDelayPart1_c004_generic, kStereoDelayStDlPDFS0_001, kChannelDelayStAzFakeOffStAzChan0,
     kEqualizer_c004_generic, kMultibandCompressor3Part1_c004_generic,
     kMultibandCompressor3Part2_8004_c004_generic, kMultibandCompressor3Part3_c004_generic,
     kMultibandCompressor3Part4_8004_c004_generic, kMultibandCompressor3Part5_c004_generic,
-    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressor5Part1_c004_generic,
+    kMultibandCompressor3M4LBCOff, kMultibandCompressor3Part5_c004_generic_2,
+    kMultibandCompressor3Mb3Coup1V2, kMultibandCompressor3Mb3Look0,
+    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressorMbClpB012_0671854,
+    kMultibandCompressorMbUp_B093_688eMinus05, kMultibandCompressor5Part1_c004_generic,
     kMultibandCompressor5Part2_8004_c004_generic, kMultibandCompressor5Part3_c004_generic,
-    kMultibandCompressor5Part4_8004_c004_generic, kMultibandCompressor5Part5_c004_generic,
+    kMultibandCompressor5Part4_8004_c004_generic, kMultibandCompressor5M5NSlowR1,
+    kMultibandCompressor5Part4_8004_c004_generic_2, kMultibandCompressor5Part5_c004_generic,
     kMultibandCompressor5Part6_8004_c004_generic, kMultibandCompressor5Part7_c004_generic,
     kMultibandCompressor5Part8_8004_c004_generic, kMultibandCompressor5Part9_c004_generic,
     kMultibandCompressor5M5LTIME4, kMultibandCompressor5Part11_c004_generic,
-    kMultibandCompressor5Part12_8004_c004_generic, kMultibandCompressor5Part13_c004_generic,
-    kMultibandCompressor5Part14_8004_c004_generic, kMultibandCompressor5Z38Mb5Coup0_061055545,
-    kMultibandCompressor5Mb5Coup1, kOutputFilterBpEnableOnBpLowFrq18500,
-    kBassBoost_c004_generic, kSinglebandCompressor2_c004_generic,
-    kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
+    kMultibandCompressor5Part12_8004_c004_generic, kMultibandCompressor5Mb5ChSe0,
+    kMultibandCompressor5Part13_c004_generic, kMultibandCompressor5Part14_8004_c004_generic,
+    kMultibandCompressor5Z38Mb5Coup0_061055545, kMultibandCompressor5Mb5Coup1,
+    kOutputFilterBpEnableOnBpLowFrq18500, kBassBoost_c004_generic,
+    kSinglebandCompressor2_c004_generic, kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOffLoTime20, kFinalLimiter_c004_generic,
     kCommonC_c004_generic,
 };

@@ -270,103 +270,6 @@ constexpr PresetStep kZadozerEdovovuz2_c005_c006_2[] = {
     number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
     number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
     number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
-    number(2204, 40.0f),                // Mb3Frq01 Center frequency band 1
-    number(2224, 32.0f),                // Mb3Steep Steepness right band 1
-    number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
-    number(2205, 130.0f),               // Mb3Frq02 Center frequency band 2
-    number(2215, 32.0f),                // Mb3Steep Steepness left band 2
-    number(2225, 32.0f),                // Mb3Steep Steepness right band 2
-    number(2760, 0.75f),                // NDFlatV Flat band tops value band 2
-    number(2206, 330.0f),               // Mb3Frq03 Center frequency band 3
-    number(2216, 32.0f),                // Mb3Steep Steepness left band 3
-    number(2226, 32.0f),                // Mb3Steep Steepness right band 3
-    number(2761, 0.75f),                // NDFlatV Flat band tops value band 3
-    number(2207, 860.0f),               // Mb3Frq04 Center frequency band 4
-    number(2217, 32.0f),                // Mb3Steep Steepness left band 4
-    number(2227, 32.0f),                // Mb3Steep Steepness right band 4
-    number(2762, 0.75f),                // NDFlatV Flat band tops value band 4
-    number(2208, 2240.0f),              // Mb3Frq05 Center frequency band 5
-    number(2218, 32.0f),                // Mb3Steep Steepness left band 5
-    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
-    number(2763, 0.75f),                // NDFlatV Flat band tops value band 5
-    number(2209, 5800.0f),              // Mb3Frq06 Center frequency band 6
-    number(2219, 32.0f),                // Mb3Steep Steepness left band 6
-    number(2229, 32.0f),                // Mb3Steep Steepness right band 6
-    number(2764, 0.75f),                // NDFlatV Flat band tops value band 6
-    number(2210, 15000.0f),             // Mb3Frq07 Center frequency band 7
-    number(2220, 32.0f),                // Mb3Steep Steepness left band 7
-    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
-    number(2765, 0.75f),                // NDFlatV Flat band tops value band 7
-    number(2211, 18000.0f),             // Mb3Frq08 Center frequency band 8
-    number(2221, 32.0f),                // Mb3Steep Steepness left band 8
-    number(2231, 32.0f),                // Mb3Steep Steepness right band 8
-    number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
-    number(2212, 21000.0f),             // Mb3Frq09 Center frequency band 9
-    number(2222, 32.0f),                // Mb3Steep Steepness left band 9
-    number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
-    number(2234, 0.0f),                 // NDChSe Channel separation band 1
-    text(2244, "Peak"),                 // NDDete Detection type band 1
-    number(2254, 4.0f),                 // NDLook Look-ahead time band 1
-    number(2235, 0.0f),                 // NDChSe Channel separation band 2
-    text(2245, "Peak"),                 // NDDete Detection type band 2
-    number(2255, 3.0f),                 // NDLook Look-ahead time band 2
-    number(2236, 0.0f),                 // NDChSe Channel separation band 3
-    text(2246, "Peak"),                 // NDDete Detection type band 3
-    number(2256, 2.5f),                 // NDLook Look-ahead time band 3
-    number(2237, 0.0f),                 // NDChSe Channel separation band 4
-    text(2247, "Peak"),                 // NDDete Detection type band 4
-    number(2257, 2.0f),                 // NDLook Look-ahead time band 4
-    number(2238, 0.0f),                 // NDChSe Channel separation band 5
-    text(2248, "Peak"),                 // NDDete Detection type band 5
-    number(2258, 1.5f),                 // NDLook Look-ahead time band 5
-    number(2239, 0.0f),                 // NDChSe Channel separation band 6
-    text(2249, "Peak"),                 // NDDete Detection type band 6
-    number(2259, 1.2f),                 // NDLook Look-ahead time band 6
-    number(2240, 0.0f),                 // NDChSe Channel separation band 7
-    text(2250, "Peak"),                 // NDDete Detection type band 7
-    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
-    number(2241, 0.0f),                 // NDChSe Channel separation band 8
-    text(2251, "Peak"),                 // NDDete Detection type band 8
-    number(2261, 0.7f),                 // NDLook Look-ahead time band 8
-    number(2242, 0.0f),                 // NDChSe Channel separation band 9
-    text(2252, "Peak"),                 // NDDete Detection type band 9
-    number(2262, 0.5f),                 // NDLook Look-ahead time band 9
-    number(2621, 40.0f),                // NDRmsBS RMS block size band 1
-    number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
-    number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
-    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
-    number(2622, 21.902617f),           // NDRmsBS RMS block size band 2
-    number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
-    number(2642, 160.0f),               // NDPkBS Peak bass detection band 2
-    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
-    number(2623, 9.8404255f),           // NDRmsBS RMS block size band 3
-    number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
-    number(2643, 160.0f),               // NDPkBS Peak bass detection band 3
-    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
-    number(2624, 5.0085354f),           // NDRmsBS RMS block size band 4
-    number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
-    number(2644, 160.0f),               // NDPkBS Peak bass detection band 4
-    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
-    number(2625, 3.1550627f),           // NDRmsBS RMS block size band 5
-    number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
-    number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
-    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
-    number(2626, 2.446093f),            // NDRmsBS RMS block size band 6
-    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
-    number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
-    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
-    number(2627, 2.1724894f),           // NDRmsBS RMS block size band 7
-    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
-    number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
-    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
-    number(2628, 2.1437411f),           // NDRmsBS RMS block size band 8
-    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
-    number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
-    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
-    number(2629, 2.1232066f),           // NDRmsBS RMS block size band 9
-    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
-    number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
-    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kPreCompressor_c005[] = {
@@ -716,59 +619,9 @@ constexpr PresetStep kMultibandCompressor3_c005_2[] = {
     number(3733, 1.0f),                 // Mb4Dens Density drive band 8
     number(3734, 1.0f),                 // Mb4Dens Density drive band 9
     number(3597, 23.997242f),           // M4LTIME Limit speed band 1
-    flag(3647, 0),                      // M4LBC Limit before compress band 1
-    number(3598, 4.0f),                 // M4LTIME Limit speed band 2
-    flag(3648, 0),                      // M4LBC Limit before compress band 2
-    number(3599, 4.0f),                 // M4LTIME Limit speed band 3
-    flag(3649, 0),                      // M4LBC Limit before compress band 3
-    number(3600, 4.0f),                 // M4LTIME Limit speed band 4
-    flag(3650, 0),                      // M4LBC Limit before compress band 4
-    number(3601, 4.0f),                 // M4LTIME Limit speed band 5
-    flag(3651, 0),                      // M4LBC Limit before compress band 5
-    number(3602, 4.0f),                 // M4LTIME Limit speed band 6
-    flag(3652, 0),                      // M4LBC Limit before compress band 6
-    number(3603, 4.0f),                 // M4LTIME Limit speed band 7
-    flag(3653, 0),                      // M4LBC Limit before compress band 7
-    number(3604, 4.0f),                 // M4LTIME Limit speed band 8
-    flag(3654, 0),                      // M4LBC Limit before compress band 8
-    number(3605, 4.0f),                 // M4LTIME Limit speed band 9
-    flag(3655, 0),                      // M4LBC Limit before compress band 9
-    number(3151, 1.0f),                 // M4Peak Peak mode band 1
-    flag(3131, 0),                      // M4B1770 ITU-BS.1770 band 1
-    number(3171, 0.0f),                 // M4Ahead Lookahead (ms) band 1
-    number(3161, 200.0f),               // M4LPFS Lowpass Filter frequency band 1
-    number(3152, 1.0f),                 // M4Peak Peak mode band 2
-    flag(3132, 0),                      // M4B1770 ITU-BS.1770 band 2
-    number(3172, 0.0f),                 // M4Ahead Lookahead (ms) band 2
-    number(3162, 200.0f),               // M4LPFS Lowpass Filter frequency band 2
-    number(3153, 1.0f),                 // M4Peak Peak mode band 3
-    flag(3133, 0),                      // M4B1770 ITU-BS.1770 band 3
-    number(3173, 0.0f),                 // M4Ahead Lookahead (ms) band 3
-    number(3163, 200.0f),               // M4LPFS Lowpass Filter frequency band 3
-    number(3154, 1.0f),                 // M4Peak Peak mode band 4
-    flag(3134, 0),                      // M4B1770 ITU-BS.1770 band 4
-    number(3174, 0.0f),                 // M4Ahead Lookahead (ms) band 4
-    number(3164, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
-    number(3155, 1.0f),                 // M4Peak Peak mode band 5
-    flag(3135, 0),                      // M4B1770 ITU-BS.1770 band 5
-    number(3175, 0.0f),                 // M4Ahead Lookahead (ms) band 5
-    number(3165, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
-    number(3156, 1.0f),                 // M4Peak Peak mode band 6
-    flag(3136, 0),                      // M4B1770 ITU-BS.1770 band 6
-    number(3176, 0.0f),                 // M4Ahead Lookahead (ms) band 6
-    number(3166, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
-    number(3157, 1.0f),                 // M4Peak Peak mode band 7
-    flag(3137, 0),                      // M4B1770 ITU-BS.1770 band 7
-    number(3177, 0.0f),                 // M4Ahead Lookahead (ms) band 7
-    number(3167, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
-    number(3158, 1.0f),                 // M4Peak Peak mode band 8
-    flag(3138, 0),                      // M4B1770 ITU-BS.1770 band 8
-    number(3178, 0.0f),                 // M4Ahead Lookahead (ms) band 8
-    number(3168, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
-    number(3159, 1.0f),                 // M4Peak Peak mode band 9
-    flag(3139, 0),                      // M4B1770 ITU-BS.1770 band 9
-    number(3179, 0.0f),                 // M4Ahead Lookahead (ms) band 9
-    number(3169, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
+};
+
+constexpr PresetStep kMultibandCompressor3_c005_2_2[] = {
     number(993, 24.0f),                 // Mb3Steep Steepness right band 1
     number(2771, 0.6f),                 // Mb3FlatV Flat band tops value band 1
     number(984, 20.0f),                 // Mb3Steep Steepness left band 2
@@ -854,126 +707,6 @@ constexpr PresetStep kMultibandCompressor3_c005_2[] = {
     number(2933, 7.0698e-05f),          // Mb3Coup Band 6 coupling to band 3
     number(2934, 0.003478759f),         // Mb3Coup Band 6 coupling to band 4
     number(2935, 0.052268904f),         // Mb3Coup Band 6 coupling to band 5
-    number(2936, 1.0f),                 // Mb3Coup Band 6 coupling to band 6
-    number(2937, 0.07618631f),          // Mb3Coup Band 6 coupling to band 7
-    number(2938, 0.0f),                 // Mb3Coup Band 6 coupling to band 8
-    number(2939, 0.0f),                 // Mb3Coup Band 6 coupling to band 9
-    flag(2986, 1),                      // Mb3CoupA Band 6 coupling automatic
-    flag(2996, 1),                      // Mb3CoupN Band 6 coupling normalize
-    number(2941, 4e-09f),               // Mb3Coup Band 7 coupling to band 1
-    number(2942, 2.7e-08f),             // Mb3Coup Band 7 coupling to band 2
-    number(2943, 9.31e-07f),            // Mb3Coup Band 7 coupling to band 3
-    number(2944, 4.5811e-05f),          // Mb3Coup Band 7 coupling to band 4
-    number(2945, 0.000688317f),         // Mb3Coup Band 7 coupling to band 5
-    number(2946, 0.013168776f),         // Mb3Coup Band 7 coupling to band 6
-    number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
-    number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
-    number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
-    flag(2987, 1),                      // Mb3CoupA Band 7 coupling automatic
-    flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
-    number(2951, 0.0f),                 // Mb3Coup Band 8 coupling to band 1
-    number(2952, 0.0f),                 // Mb3Coup Band 8 coupling to band 2
-    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
-    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
-    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
-    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
-    number(2957, 0.0f),                 // Mb3Coup Band 8 coupling to band 7
-    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
-    number(2959, 0.0f),                 // Mb3Coup Band 8 coupling to band 9
-    flag(2988, 1),                      // Mb3CoupA Band 8 coupling automatic
-    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
-    number(2961, 0.0f),                 // Mb3Coup Band 9 coupling to band 1
-    number(2962, 0.0f),                 // Mb3Coup Band 9 coupling to band 2
-    number(2963, 0.0f),                 // Mb3Coup Band 9 coupling to band 3
-    number(2964, 0.0f),                 // Mb3Coup Band 9 coupling to band 4
-    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
-    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
-    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
-    number(2968, 0.0f),                 // Mb3Coup Band 9 coupling to band 8
-    number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
-    flag(2989, 1),                      // Mb3CoupA Band 9 coupling automatic
-    flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
-    number(853, 0.0f),                  // Mb3ChSe Channel separation band 1
-    text(873, "Peak"),                  // Mb3Dete Detection type band 1
-    number(883, 1.0f),                  // Mb3FB Feedback band 1
-    number(1867, 2.0f),                 // Mb3Look Look-ahead time band 1
-    number(2507, 0.03f),                // Mb3LimD Limiter attack distortion band 1
-    number(854, 0.0f),                  // Mb3ChSe Channel separation band 2
-    text(874, "Peak"),                  // Mb3Dete Detection type band 2
-    number(884, 1.0f),                  // Mb3FB Feedback band 2
-    number(1868, 1.0f),                 // Mb3Look Look-ahead time band 2
-    number(2508, 0.03f),                // Mb3LimD Limiter attack distortion band 2
-    number(855, 0.0f),                  // Mb3ChSe Channel separation band 3
-    text(875, "Peak"),                  // Mb3Dete Detection type band 3
-    number(885, 1.0f),                  // Mb3FB Feedback band 3
-    number(1869, 2.0f),                 // Mb3Look Look-ahead time band 3
-    number(2509, 0.03f),                // Mb3LimD Limiter attack distortion band 3
-    number(856, 0.0f),                  // Mb3ChSe Channel separation band 4
-    text(876, "Peak"),                  // Mb3Dete Detection type band 4
-    number(886, 1.0f),                  // Mb3FB Feedback band 4
-    number(1870, 3.0f),                 // Mb3Look Look-ahead time band 4
-    number(2510, 0.03f),                // Mb3LimD Limiter attack distortion band 4
-    number(857, 0.0f),                  // Mb3ChSe Channel separation band 5
-    text(877, "Peak"),                  // Mb3Dete Detection type band 5
-    number(887, 1.0f),                  // Mb3FB Feedback band 5
-    number(1871, 3.0f),                 // Mb3Look Look-ahead time band 5
-    number(2511, 0.03f),                // Mb3LimD Limiter attack distortion band 5
-    number(858, 0.0f),                  // Mb3ChSe Channel separation band 6
-    text(878, "Peak"),                  // Mb3Dete Detection type band 6
-    number(888, 1.0f),                  // Mb3FB Feedback band 6
-    number(1872, 2.9f),                 // Mb3Look Look-ahead time band 6
-    number(2512, 0.03f),                // Mb3LimD Limiter attack distortion band 6
-    number(859, 0.0f),                  // Mb3ChSe Channel separation band 7
-    text(879, "Peak"),                  // Mb3Dete Detection type band 7
-    number(889, 1.0f),                  // Mb3FB Feedback band 7
-    number(1873, 3.5f),                 // Mb3Look Look-ahead time band 7
-    number(2513, 0.03f),                // Mb3LimD Limiter attack distortion band 7
-    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
-    text(880, "Peak"),                  // Mb3Dete Detection type band 8
-    number(890, 1.0f),                  // Mb3FB Feedback band 8
-    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
-    number(2514, 0.03f),                // Mb3LimD Limiter attack distortion band 8
-    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
-    text(881, "Peak"),                  // Mb3Dete Detection type band 9
-    number(891, 1.0f),                  // Mb3FB Feedback band 9
-    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
-    number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
-    number(2661, 10.0f),                // MB3RmsBS RMS block size band 1
-    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
-    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
-    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
-    number(2662, 10.0f),                // MB3RmsBS RMS block size band 2
-    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
-    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 10.0f),                // MB3RmsBS RMS block size band 3
-    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
-    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
-    number(2664, 10.0f),                // MB3RmsBS RMS block size band 4
-    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
-    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 10.0f),                // MB3RmsBS RMS block size band 5
-    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
-    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 10.0f),                // MB3RmsBS RMS block size band 6
-    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
-    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 10.0f),                // MB3RmsBS RMS block size band 7
-    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
-    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
-    number(2668, 10.0f),                // MB3RmsBS RMS block size band 8
-    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
-    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
-    number(2669, 10.0f),                // MB3RmsBS RMS block size band 9
-    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
-    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kMultibandCompressor5_c005[] = {
@@ -1001,69 +734,6 @@ constexpr PresetStep kMultibandCompressor5_c005[] = {
     number(3204, 0.0f),                 // Mb5L2_1 Band coupling - 3 -> 2
     number(3205, 0.0f),                 // Mb5LN2N1 Band coupling - N-2 -> N-1
     number(3206, 0.0f),                 // Mb5LN1N Band coupling - N-1 -> N
-    number(3207, 40.0f),                // Mb5Frq01 Center frequency band 1
-    number(3217, 1.8000001f),           // Si2Dwn Attack (time to drop 86% in ms) band 1
-    number(3227, 50.0f),                // M4AThres Max Attack Speed band 1
-    flag(3766, 1),                      // M5NSlAuA Auto Fix Attack Shape band 1
-    number(3237, 1.0f),                 // M4NSlowA Attack Shape band 1
-    number(3247, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
-    number(3257, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
-    number(3208, 130.0f),               // Mb5Frq02 Center frequency band 2
-    number(3218, 1.2f),                 // Si2Dwn Attack (time to drop 86% in ms) band 2
-    number(3228, 50.0f),                // M4AThres Max Attack Speed band 2
-    flag(3767, 1),                      // M5NSlAuA Auto Fix Attack Shape band 2
-    number(3238, 1.0f),                 // M4NSlowA Attack Shape band 2
-    number(3248, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
-    number(3258, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
-    number(3209, 330.0f),               // Mb5Frq03 Center frequency band 3
-    number(3219, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 3
-    number(3229, 50.0f),                // M4AThres Max Attack Speed band 3
-    flag(3768, 1),                      // M5NSlAuA Auto Fix Attack Shape band 3
-    number(3239, 1.0f),                 // M4NSlowA Attack Shape band 3
-    number(3249, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
-    number(3259, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
-    number(3210, 860.0f),               // Mb5Frq04 Center frequency band 4
-    number(3220, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 4
-    number(3230, 50.0f),                // M4AThres Max Attack Speed band 4
-    flag(3769, 1),                      // M5NSlAuA Auto Fix Attack Shape band 4
-    number(3240, 1.0f),                 // M4NSlowA Attack Shape band 4
-    number(3250, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
-    number(3260, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
-    number(3211, 2240.0f),              // Mb5Frq05 Center frequency band 5
-    number(3221, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 5
-    number(3231, 50.0f),                // M4AThres Max Attack Speed band 5
-    flag(3770, 1),                      // M5NSlAuA Auto Fix Attack Shape band 5
-    number(3241, 1.0f),                 // M4NSlowA Attack Shape band 5
-    number(3251, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
-    number(3261, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
-    number(3212, 5800.0f),              // Mb5Frq06 Center frequency band 6
-    number(3222, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 6
-    number(3232, 50.0f),                // M4AThres Max Attack Speed band 6
-    flag(3771, 1),                      // M5NSlAuA Auto Fix Attack Shape band 6
-    number(3242, 1.0f),                 // M4NSlowA Attack Shape band 6
-    number(3252, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
-    number(3262, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
-    number(3213, 15000.0f),             // Mb5Frq07 Center frequency band 7
-    number(3223, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 7
-    number(3233, 50.0f),                // M4AThres Max Attack Speed band 7
-    flag(3772, 1),                      // M5NSlAuA Auto Fix Attack Shape band 7
-    number(3243, 1.0f),                 // M4NSlowA Attack Shape band 7
-    number(3253, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
-    number(3263, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
-    number(3214, 18000.0f),             // Mb5Frq08 Center frequency band 8
-    number(3224, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 8
-    number(3234, 50.0f),                // M4AThres Max Attack Speed band 8
-    flag(3773, 1),                      // M5NSlAuA Auto Fix Attack Shape band 8
-    number(3244, 1.0f),                 // M4NSlowA Attack Shape band 8
-    number(3254, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
-    number(3264, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3215, 21000.0f),             // Mb5Frq09 Center frequency band 9
-    number(3225, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(3235, 50.0f),                // M4AThres Max Attack Speed band 9
-    flag(3774, 1),                      // M5NSlAuA Auto Fix Attack Shape band 9
-    number(3245, 1.0f),                 // M4NSlowA Attack Shape band 9
-    number(3255, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
-    number(3265, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
 };
 
 constexpr PresetStep kMultibandCompressor5_c005_3[] = {
@@ -1159,27 +829,7 @@ constexpr PresetStep kMultibandCompressor5_c005_3[] = {
     flag(3695, 0),                      // M5LBC Limit before compress band 9
 };
 
-constexpr PresetStep kMultibandCompressor5_c005_2[] = {
-    number(3447, 32.0f),                // Mb5Steep Steepness right band 1
-    number(3457, 0.5f),                 // Mb5FlatV Flat band tops value band 1
-    number(3438, 32.0f),                // Mb5Steep Steepness left band 2
-    number(3448, 32.0f),                // Mb5Steep Steepness right band 2
-    number(3458, 0.5f),                 // Mb5FlatV Flat band tops value band 2
-    number(3439, 32.0f),                // Mb5Steep Steepness left band 3
-    number(3449, 32.0f),                // Mb5Steep Steepness right band 3
-    number(3459, 0.5f),                 // Mb5FlatV Flat band tops value band 3
-    number(3440, 32.0f),                // Mb5Steep Steepness left band 4
-    number(3450, 32.0f),                // Mb5Steep Steepness right band 4
-    number(3460, 0.5f),                 // Mb5FlatV Flat band tops value band 4
-    number(3441, 32.0f),                // Mb5Steep Steepness left band 5
-    number(3451, 32.0f),                // Mb5Steep Steepness right band 5
-    number(3461, 0.5f),                 // Mb5FlatV Flat band tops value band 5
-    number(3442, 32.0f),                // Mb5Steep Steepness left band 6
-    number(3452, 32.0f),                // Mb5Steep Steepness right band 6
-    number(3462, 0.5f),                 // Mb5FlatV Flat band tops value band 6
-    number(3443, 32.0f),                // Mb5Steep Steepness left band 7
-    number(3453, 32.0f),                // Mb5Steep Steepness right band 7
-    number(3463, 0.5f),                 // Mb5FlatV Flat band tops value band 7
+constexpr PresetStep kMultibandCompressor5Mb5Steep32V4[] = {
     number(3444, 32.0f),                // Mb5Steep Steepness left band 8
     number(3454, 32.0f),                // Mb5Steep Steepness right band 8
     number(3464, 0.75f),                // Mb5FlatV Flat band tops value band 8
@@ -1284,6 +934,29 @@ constexpr PresetStep kMultibandCompressor5_c005_2[] = {
     number(3555, 1.0f),                 // Mb5Coup Band 9 coupling to band 9
     flag(3575, 1),                      // Mb5CoupA Band 9 coupling automatic
     flag(3585, 1),                      // Mb5CoupN Band 9 coupling normalize
+};
+
+constexpr PresetStep kMultibandCompressor5_c005_2[] = {
+    number(3447, 32.0f),                // Mb5Steep Steepness right band 1
+    number(3457, 0.5f),                 // Mb5FlatV Flat band tops value band 1
+    number(3438, 32.0f),                // Mb5Steep Steepness left band 2
+    number(3448, 32.0f),                // Mb5Steep Steepness right band 2
+    number(3458, 0.5f),                 // Mb5FlatV Flat band tops value band 2
+    number(3439, 32.0f),                // Mb5Steep Steepness left band 3
+    number(3449, 32.0f),                // Mb5Steep Steepness right band 3
+    number(3459, 0.5f),                 // Mb5FlatV Flat band tops value band 3
+    number(3440, 32.0f),                // Mb5Steep Steepness left band 4
+    number(3450, 32.0f),                // Mb5Steep Steepness right band 4
+    number(3460, 0.5f),                 // Mb5FlatV Flat band tops value band 4
+    number(3441, 32.0f),                // Mb5Steep Steepness left band 5
+    number(3451, 32.0f),                // Mb5Steep Steepness right band 5
+    number(3461, 0.5f),                 // Mb5FlatV Flat band tops value band 5
+    number(3442, 32.0f),                // Mb5Steep Steepness left band 6
+    number(3452, 32.0f),                // Mb5Steep Steepness right band 6
+    number(3462, 0.5f),                 // Mb5FlatV Flat band tops value band 6
+    number(3443, 32.0f),                // Mb5Steep Steepness left band 7
+    number(3453, 32.0f),                // Mb5Steep Steepness right band 7
+    number(3463, 0.5f),                 // Mb5FlatV Flat band tops value band 7
 };
 
 constexpr PresetStep kBassBoost_c005[] = {
@@ -1933,126 +1606,6 @@ constexpr PresetStep kMultibandCompressor3_c006_2[] = {
     number(2933, 7.0698e-05f),          // Mb3Coup Band 6 coupling to band 3
     number(2934, 0.003478759f),         // Mb3Coup Band 6 coupling to band 4
     number(2935, 0.052268904f),         // Mb3Coup Band 6 coupling to band 5
-    number(2936, 1.0f),                 // Mb3Coup Band 6 coupling to band 6
-    number(2937, 0.07618631f),          // Mb3Coup Band 6 coupling to band 7
-    number(2938, 0.0f),                 // Mb3Coup Band 6 coupling to band 8
-    number(2939, 0.0f),                 // Mb3Coup Band 6 coupling to band 9
-    flag(2986, 1),                      // Mb3CoupA Band 6 coupling automatic
-    flag(2996, 1),                      // Mb3CoupN Band 6 coupling normalize
-    number(2941, 4e-09f),               // Mb3Coup Band 7 coupling to band 1
-    number(2942, 2.7e-08f),             // Mb3Coup Band 7 coupling to band 2
-    number(2943, 9.31e-07f),            // Mb3Coup Band 7 coupling to band 3
-    number(2944, 4.5811e-05f),          // Mb3Coup Band 7 coupling to band 4
-    number(2945, 0.000688317f),         // Mb3Coup Band 7 coupling to band 5
-    number(2946, 0.013168776f),         // Mb3Coup Band 7 coupling to band 6
-    number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
-    number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
-    number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
-    flag(2987, 1),                      // Mb3CoupA Band 7 coupling automatic
-    flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
-    number(2951, 0.0f),                 // Mb3Coup Band 8 coupling to band 1
-    number(2952, 0.0f),                 // Mb3Coup Band 8 coupling to band 2
-    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
-    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
-    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
-    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
-    number(2957, 0.0f),                 // Mb3Coup Band 8 coupling to band 7
-    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
-    number(2959, 0.0f),                 // Mb3Coup Band 8 coupling to band 9
-    flag(2988, 1),                      // Mb3CoupA Band 8 coupling automatic
-    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
-    number(2961, 0.0f),                 // Mb3Coup Band 9 coupling to band 1
-    number(2962, 0.0f),                 // Mb3Coup Band 9 coupling to band 2
-    number(2963, 0.0f),                 // Mb3Coup Band 9 coupling to band 3
-    number(2964, 0.0f),                 // Mb3Coup Band 9 coupling to band 4
-    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
-    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
-    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
-    number(2968, 0.0f),                 // Mb3Coup Band 9 coupling to band 8
-    number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
-    flag(2989, 1),                      // Mb3CoupA Band 9 coupling automatic
-    flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
-    number(853, 0.0f),                  // Mb3ChSe Channel separation band 1
-    text(873, "Peak"),                  // Mb3Dete Detection type band 1
-    number(883, 1.0f),                  // Mb3FB Feedback band 1
-    number(1867, 2.0f),                 // Mb3Look Look-ahead time band 1
-    number(2507, 0.03f),                // Mb3LimD Limiter attack distortion band 1
-    number(854, 0.0f),                  // Mb3ChSe Channel separation band 2
-    text(874, "Peak"),                  // Mb3Dete Detection type band 2
-    number(884, 1.0f),                  // Mb3FB Feedback band 2
-    number(1868, 1.0f),                 // Mb3Look Look-ahead time band 2
-    number(2508, 0.03f),                // Mb3LimD Limiter attack distortion band 2
-    number(855, 0.0f),                  // Mb3ChSe Channel separation band 3
-    text(875, "Peak"),                  // Mb3Dete Detection type band 3
-    number(885, 1.0f),                  // Mb3FB Feedback band 3
-    number(1869, 2.0f),                 // Mb3Look Look-ahead time band 3
-    number(2509, 0.03f),                // Mb3LimD Limiter attack distortion band 3
-    number(856, 0.0f),                  // Mb3ChSe Channel separation band 4
-    text(876, "Peak"),                  // Mb3Dete Detection type band 4
-    number(886, 1.0f),                  // Mb3FB Feedback band 4
-    number(1870, 3.0f),                 // Mb3Look Look-ahead time band 4
-    number(2510, 0.03f),                // Mb3LimD Limiter attack distortion band 4
-    number(857, 0.0f),                  // Mb3ChSe Channel separation band 5
-    text(877, "Peak"),                  // Mb3Dete Detection type band 5
-    number(887, 1.0f),                  // Mb3FB Feedback band 5
-    number(1871, 3.0f),                 // Mb3Look Look-ahead time band 5
-    number(2511, 0.03f),                // Mb3LimD Limiter attack distortion band 5
-    number(858, 0.0f),                  // Mb3ChSe Channel separation band 6
-    text(878, "Peak"),                  // Mb3Dete Detection type band 6
-    number(888, 1.0f),                  // Mb3FB Feedback band 6
-    number(1872, 2.9f),                 // Mb3Look Look-ahead time band 6
-    number(2512, 0.03f),                // Mb3LimD Limiter attack distortion band 6
-    number(859, 0.0f),                  // Mb3ChSe Channel separation band 7
-    text(879, "Peak"),                  // Mb3Dete Detection type band 7
-    number(889, 1.0f),                  // Mb3FB Feedback band 7
-    number(1873, 3.5f),                 // Mb3Look Look-ahead time band 7
-    number(2513, 0.03f),                // Mb3LimD Limiter attack distortion band 7
-    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
-    text(880, "Peak"),                  // Mb3Dete Detection type band 8
-    number(890, 1.0f),                  // Mb3FB Feedback band 8
-    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
-    number(2514, 0.03f),                // Mb3LimD Limiter attack distortion band 8
-    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
-    text(881, "Peak"),                  // Mb3Dete Detection type band 9
-    number(891, 1.0f),                  // Mb3FB Feedback band 9
-    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
-    number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
-    number(2661, 10.0f),                // MB3RmsBS RMS block size band 1
-    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
-    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
-    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
-    number(2662, 10.0f),                // MB3RmsBS RMS block size band 2
-    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
-    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 10.0f),                // MB3RmsBS RMS block size band 3
-    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
-    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
-    number(2664, 10.0f),                // MB3RmsBS RMS block size band 4
-    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
-    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 10.0f),                // MB3RmsBS RMS block size band 5
-    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
-    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 10.0f),                // MB3RmsBS RMS block size band 6
-    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
-    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 10.0f),                // MB3RmsBS RMS block size band 7
-    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
-    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
-    number(2668, 10.0f),                // MB3RmsBS RMS block size band 8
-    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
-    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
-    number(2669, 10.0f),                // MB3RmsBS RMS block size band 9
-    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
-    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kMultibandCompressor5_c006[] = {
@@ -2388,110 +1941,6 @@ constexpr PresetStep kMultibandCompressor5_c006[] = {
     number(3443, 32.0f),                // Mb5Steep Steepness left band 7
     number(3453, 32.0f),                // Mb5Steep Steepness right band 7
     number(3463, 0.75f),                // Mb5FlatV Flat band tops value band 7
-    number(3444, 32.0f),                // Mb5Steep Steepness left band 8
-    number(3454, 32.0f),                // Mb5Steep Steepness right band 8
-    number(3464, 0.75f),                // Mb5FlatV Flat band tops value band 8
-    number(3445, 32.0f),                // Mb5Steep Steepness left band 9
-    number(3465, 0.75f),                // Mb5FlatV Flat band tops value band 9
-    number(3467, 1.0f),                 // Mb5Coup Band 1 coupling to band 1
-    number(3468, 0.061055545f),         // Mb5Coup Band 1 coupling to band 2
-    number(3469, 0.017820166f),         // Mb5Coup Band 1 coupling to band 3
-    number(3470, 0.005023544f),         // Mb5Coup Band 1 coupling to band 4
-    number(3471, 0.001417162f),         // Mb5Coup Band 1 coupling to band 5
-    number(3472, 0.000402926f),         // Mb5Coup Band 1 coupling to band 6
-    number(3473, 0.000196173f),         // Mb5Coup Band 1 coupling to band 7
-    number(3474, 0.0f),                 // Mb5Coup Band 1 coupling to band 8
-    number(3475, 0.0f),                 // Mb5Coup Band 1 coupling to band 9
-    flag(3567, 1),                      // Mb5CoupA Band 1 coupling automatic
-    flag(3577, 1),                      // Mb5CoupN Band 1 coupling normalize
-    number(3477, 0.32854596f),          // Mb5Coup Band 2 coupling to band 1
-    number(3478, 1.0f),                 // Mb5Coup Band 2 coupling to band 2
-    number(3479, 0.29186815f),          // Mb5Coup Band 2 coupling to band 3
-    number(3480, 0.082278274f),         // Mb5Coup Band 2 coupling to band 4
-    number(3481, 0.023211017f),         // Mb5Coup Band 2 coupling to band 5
-    number(3482, 0.006599332f),         // Mb5Coup Band 2 coupling to band 6
-    number(3483, 0.003209979f),         // Mb5Coup Band 2 coupling to band 7
-    number(3484, 0.0f),                 // Mb5Coup Band 2 coupling to band 8
-    number(3485, 0.0f),                 // Mb5Coup Band 2 coupling to band 9
-    flag(3568, 1),                      // Mb5CoupA Band 2 coupling automatic
-    flag(3578, 1),                      // Mb5CoupN Band 2 coupling normalize
-    number(3487, 0.10432176f),          // Mb5Coup Band 3 coupling to band 1
-    number(3488, 0.29186815f),          // Mb5Coup Band 3 coupling to band 2
-    number(3489, 1.0f),                 // Mb5Coup Band 3 coupling to band 3
-    number(3490, 0.2819022f),           // Mb5Coup Band 3 coupling to band 4
-    number(3491, 0.079525694f),         // Mb5Coup Band 3 coupling to band 5
-    number(3492, 0.022610663f),         // Mb5Coup Band 3 coupling to band 6
-    number(3493, 0.010905859f),         // Mb5Coup Band 3 coupling to band 7
-    number(3494, 0.0f),                 // Mb5Coup Band 3 coupling to band 8
-    number(3495, 0.0f),                 // Mb5Coup Band 3 coupling to band 9
-    flag(3569, 1),                      // Mb5CoupA Band 3 coupling automatic
-    flag(3579, 1),                      // Mb5CoupN Band 3 coupling normalize
-    number(3497, 0.029408535f),         // Mb5Coup Band 4 coupling to band 1
-    number(3498, 0.082278274f),         // Mb5Coup Band 4 coupling to band 2
-    number(3499, 0.2819022f),           // Mb5Coup Band 4 coupling to band 3
-    number(3500, 1.0f),                 // Mb5Coup Band 4 coupling to band 4
-    number(3501, 0.28210384f),          // Mb5Coup Band 4 coupling to band 5
-    number(3502, 0.08020747f),          // Mb5Coup Band 4 coupling to band 6
-    number(3503, 0.038686674f),         // Mb5Coup Band 4 coupling to band 7
-    number(3504, 0.0f),                 // Mb5Coup Band 4 coupling to band 8
-    number(3505, 0.0f),                 // Mb5Coup Band 4 coupling to band 9
-    flag(3570, 1),                      // Mb5CoupA Band 4 coupling automatic
-    flag(3580, 1),                      // Mb5CoupN Band 4 coupling normalize
-    number(3507, 0.008296261f),         // Mb5Coup Band 5 coupling to band 1
-    number(3508, 0.023211017f),         // Mb5Coup Band 5 coupling to band 2
-    number(3509, 0.079525694f),         // Mb5Coup Band 5 coupling to band 3
-    number(3510, 0.28210384f),          // Mb5Coup Band 5 coupling to band 4
-    number(3511, 1.0f),                 // Mb5Coup Band 5 coupling to band 5
-    number(3512, 0.28431895f),          // Mb5Coup Band 5 coupling to band 6
-    number(3513, 0.1371363f),           // Mb5Coup Band 5 coupling to band 7
-    number(3514, 0.0f),                 // Mb5Coup Band 5 coupling to band 8
-    number(3515, 0.0f),                 // Mb5Coup Band 5 coupling to band 9
-    flag(3571, 1),                      // Mb5CoupA Band 5 coupling automatic
-    flag(3581, 1),                      // Mb5CoupN Band 5 coupling normalize
-    number(3517, 0.002373234f),         // Mb5Coup Band 6 coupling to band 1
-    number(3518, 0.006599332f),         // Mb5Coup Band 6 coupling to band 2
-    number(3519, 0.022610663f),         // Mb5Coup Band 6 coupling to band 3
-    number(3520, 0.08020747f),          // Mb5Coup Band 6 coupling to band 4
-    number(3521, 0.28431895f),          // Mb5Coup Band 6 coupling to band 5
-    number(3522, 1.0f),                 // Mb5Coup Band 6 coupling to band 6
-    number(3523, 0.42937538f),          // Mb5Coup Band 6 coupling to band 7
-    number(3524, 0.0f),                 // Mb5Coup Band 6 coupling to band 8
-    number(3525, 0.0f),                 // Mb5Coup Band 6 coupling to band 9
-    flag(3572, 1),                      // Mb5CoupA Band 6 coupling automatic
-    flag(3582, 1),                      // Mb5CoupN Band 6 coupling normalize
-    number(3527, 0.000196196f),         // Mb5Coup Band 7 coupling to band 1
-    number(3528, 0.000544988f),         // Mb5Coup Band 7 coupling to band 2
-    number(3529, 0.00186724f),          // Mb5Coup Band 7 coupling to band 3
-    number(3530, 0.006623714f),         // Mb5Coup Band 7 coupling to band 4
-    number(3531, 0.023479704f),         // Mb5Coup Band 7 coupling to band 5
-    number(3532, 0.08258228f),          // Mb5Coup Band 7 coupling to band 6
-    number(3533, 1.0f),                 // Mb5Coup Band 7 coupling to band 7
-    number(3534, 0.0f),                 // Mb5Coup Band 7 coupling to band 8
-    number(3535, 0.0f),                 // Mb5Coup Band 7 coupling to band 9
-    flag(3573, 1),                      // Mb5CoupA Band 7 coupling automatic
-    flag(3583, 1),                      // Mb5CoupN Band 7 coupling normalize
-    number(3537, 0.0f),                 // Mb5Coup Band 8 coupling to band 1
-    number(3538, 0.0f),                 // Mb5Coup Band 8 coupling to band 2
-    number(3539, 0.0f),                 // Mb5Coup Band 8 coupling to band 3
-    number(3540, 0.0f),                 // Mb5Coup Band 8 coupling to band 4
-    number(3541, 0.0f),                 // Mb5Coup Band 8 coupling to band 5
-    number(3542, 0.0f),                 // Mb5Coup Band 8 coupling to band 6
-    number(3543, 0.0f),                 // Mb5Coup Band 8 coupling to band 7
-    number(3544, 1.0f),                 // Mb5Coup Band 8 coupling to band 8
-    number(3545, 0.0f),                 // Mb5Coup Band 8 coupling to band 9
-    flag(3574, 1),                      // Mb5CoupA Band 8 coupling automatic
-    flag(3584, 1),                      // Mb5CoupN Band 8 coupling normalize
-    number(3547, 0.0f),                 // Mb5Coup Band 9 coupling to band 1
-    number(3548, 0.0f),                 // Mb5Coup Band 9 coupling to band 2
-    number(3549, 0.0f),                 // Mb5Coup Band 9 coupling to band 3
-    number(3550, 0.0f),                 // Mb5Coup Band 9 coupling to band 4
-    number(3551, 0.0f),                 // Mb5Coup Band 9 coupling to band 5
-    number(3552, 0.0f),                 // Mb5Coup Band 9 coupling to band 6
-    number(3553, 0.0f),                 // Mb5Coup Band 9 coupling to band 7
-    number(3554, 0.0f),                 // Mb5Coup Band 9 coupling to band 8
-    number(3555, 1.0f),                 // Mb5Coup Band 9 coupling to band 9
-    flag(3575, 1),                      // Mb5CoupA Band 9 coupling automatic
-    flag(3585, 1),                      // Mb5CoupN Band 9 coupling normalize
 };
 
 constexpr PresetStep kSinglebandCompressor2_c006[] = {
@@ -2649,15 +2098,20 @@ const PresetSegment body_c005[] = {
     kPnrPnEnableOff, kDeclipperDcEnableOffDcMp3Smp0, kDequantizerDqEnableOffDqBits16,
     kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateNoisEnabOnNoisLevl0_10364759,
     kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommon_c005, kZadozerEdovovuz2Mb3EnabOnXpMultTt0_5956042,
-    kZadozerEdovovuz2XpDetct0_2, kZadozerEdovovuz2_c005_c006_2, kPhaseRotatorPrEnableOffPrRot1_6,
-    kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressor_c005,
+    kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpDetct0_2, kZadozerEdovovuz2_c005_c006_2,
+    kZadozerEdovovuz2Mb3Frq014_0ePlus01, kZadozerEdovovuz2Mb3Frq0140, kZadozerEdovovuz2NDChSe0,
+    kPhaseRotatorPrEnableOffPrRot1_6, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressor_c005,
     kPreCompressorBassAbEnabOnAbRelMax0_79, kPostAgcCompressor_c005, kStereoStEnableOnStAzSpd1_6,
     kStereoDelayStDlOnOnStDlHipS40, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_c005,
     kMultibandCompressor3_c005, kMultibandCompressor3Mb3FARat1_25, kMultibandCompressor3_c005_2,
-    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressor5_c005,
+    kMultibandCompressor3M4LBCOff, kMultibandCompressor3_c005_2_2, kMultibandCompressor3Mb3Coup1V2,
+    kMultibandCompressor3Mb3Look0, kMultibandCompressorMbEnableOffMbComLim0_4,
+    kMultibandCompressorMbClpB012_0671854, kMultibandCompressorMbUp_B093_688eMinus05,
+    kMultibandCompressor5_c005, kMultibandCompressor5Mb5Frq0140, kMultibandCompressor5Mb5Frq0818000,
     kMultibandCompressor5M5Ups5_625, kMultibandCompressor5_c005_3, kMultibandCompressor5Mb5FB1,
-    kMultibandCompressor5_c005_2, kOutputFilterBpEnableOnBpLowFrq18500, kBassBoost_c005,
-    kSinglebandCompressor2_c005, kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
+    kMultibandCompressor5M4Peak1, kMultibandCompressor5_c005_2, kMultibandCompressor5Mb5Steep32V4,
+    kOutputFilterBpEnableOnBpLowFrq18500, kBassBoost_c005, kSinglebandCompressor2_c005,
+    kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOffLoTime20, kFinalLimiterFiLiEnabOffFiLiAmp0_6,
     kCommonC_c005, kMb5FlatCompatMb5FlatBOn,
 };
@@ -2666,14 +2120,18 @@ const PresetSegment body_c006[] = {
     kPnrAPnEnableOff, kDeclipperDcEnableOffDcMp3Smp0, kDequantizerDqEnableOffDqBits16,
     kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateNoisEnabOnNoisLevl0_10364759,
     kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommon_c006, kZadozerEdovovuz2Mb3EnabOnXpMultTt0_5956042,
-    kZadozerEdovovuz2XpDetct0_2, kZadozerEdovovuz2_c005_c006_2, kPhaseRotatorPrEnableOffPrRot1_6,
-    kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressor_c006, kPreCompressorBass_c006,
-    kPostAgcCompressor_c006, kStereoStEnableOnStAzSpd1_6, kStereoDelayStDlOnOnStDlHipS40,
-    kChannelDelayStAzFakeOffStAzChan0, kEqualizer_c006, kMultibandCompressor3_c006,
-    kMultibandCompressor3Mb3FARat1_25, kMultibandCompressor3_c006_2,
-    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressor5_c006,
-    kOutputFilterBpEnableOnBpLowFrq18500, kBassBoostBbEnableOnBbDrive0_5,
-    kSinglebandCompressor2_c006, kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
+    kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpDetct0_2, kZadozerEdovovuz2_c005_c006_2,
+    kZadozerEdovovuz2Mb3Frq014_0ePlus01, kZadozerEdovovuz2Mb3Frq0140, kZadozerEdovovuz2NDChSe0,
+    kPhaseRotatorPrEnableOffPrRot1_6, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressor_c006,
+    kPreCompressorBass_c006, kPostAgcCompressor_c006, kStereoStEnableOnStAzSpd1_6,
+    kStereoDelayStDlOnOnStDlHipS40, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_c006,
+    kMultibandCompressor3_c006, kMultibandCompressor3Mb3FARat1_25, kMultibandCompressor3_c006_2,
+    kMultibandCompressor3Mb3Coup1V2, kMultibandCompressor3Mb3Look0,
+    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressorMbClpB012_0671854,
+    kMultibandCompressorMbUp_B093_688eMinus05, kMultibandCompressor5_c006,
+    kMultibandCompressor5Mb5Steep32V4, kOutputFilterBpEnableOnBpLowFrq18500,
+    kBassBoostBbEnableOnBbDrive0_5, kSinglebandCompressor2_c006,
+    kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOffLoTime20, kFinalLimiter_c006, kCommonC_c006,
     kMb5FlatCompatMb5FlatBOn,
 };

@@ -1243,7 +1243,89 @@ constexpr PresetStep kMb5SpectralBalanceMb5SBCOnOff[29] = {
     number(3910, 2.0f),                 // Mb5SBCPw Band 9 SBC power
 };
 
-constexpr PresetStep kMultibandCompressor3M4AThres1[127] = {
+constexpr PresetStep kMultibandCompressor3M4AThres1[29] = {
+    number(3129, 0.0f),                 // M4RNonL Exponential Release band 9
+    number(3627, 4.0f),                 // M4GSpd Release Gate Speed band 1
+    number(3637, 0.0f),                 // M4GStp Release Gate Stop band 1
+    number(3628, 4.0f),                 // M4GSpd Release Gate Speed band 2
+    number(3638, 0.0f),                 // M4GStp Release Gate Stop band 2
+    number(3629, 4.0f),                 // M4GSpd Release Gate Speed band 3
+    number(3639, 0.0f),                 // M4GStp Release Gate Stop band 3
+    number(3630, 4.0f),                 // M4GSpd Release Gate Speed band 4
+    number(3640, 0.0f),                 // M4GStp Release Gate Stop band 4
+    number(3631, 4.0f),                 // M4GSpd Release Gate Speed band 5
+    number(3641, 0.0f),                 // M4GStp Release Gate Stop band 5
+    number(3632, 4.0f),                 // M4GSpd Release Gate Speed band 6
+    number(3642, 0.0f),                 // M4GStp Release Gate Stop band 6
+    number(3633, 4.0f),                 // M4GSpd Release Gate Speed band 7
+    number(3643, 0.0f),                 // M4GStp Release Gate Stop band 7
+    number(3634, 4.0f),                 // M4GSpd Release Gate Speed band 8
+    number(3644, 0.0f),                 // M4GStp Release Gate Stop band 8
+    number(3635, 4.0f),                 // M4GSpd Release Gate Speed band 9
+    number(3645, 0.0f),                 // M4GStp Release Gate Stop band 9
+    number(3726, 1.0f),                 // Mb4Dens Density drive band 1
+    number(3727, 1.0f),                 // Mb4Dens Density drive band 2
+    number(3728, 1.0f),                 // Mb4Dens Density drive band 3
+    number(3729, 1.0f),                 // Mb4Dens Density drive band 4
+    number(3730, 1.0f),                 // Mb4Dens Density drive band 5
+    number(3731, 1.0f),                 // Mb4Dens Density drive band 6
+    number(3732, 1.0f),                 // Mb4Dens Density drive band 7
+    number(3733, 1.0f),                 // Mb4Dens Density drive band 8
+    number(3734, 1.0f),                 // Mb4Dens Density drive band 9
+    number(3597, 4.0f),                 // M4LTIME Limit speed band 1
+};
+
+constexpr PresetStep kMultibandCompressor3M4AThres15_011651[47] = {
+    number(3041, 15.011651f),           // M4AThres Max Attack Speed band 1
+    flag(3746, 1),                      // M4NSlAuA Auto Fix Attack Shape band 1
+    number(3051, 1.0439048f),           // M4NSlowA Attack Shape band 1
+    number(3061, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
+    number(3071, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
+    number(3042, 15.001754f),           // M4AThres Max Attack Speed band 2
+    flag(3747, 1),                      // M4NSlAuA Auto Fix Attack Shape band 2
+    number(3052, 1.0f),                 // M4NSlowA Attack Shape band 2
+    number(3062, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
+    number(3072, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
+    number(3043, 15.001754f),           // M4AThres Max Attack Speed band 3
+    flag(3748, 1),                      // M4NSlAuA Auto Fix Attack Shape band 3
+    number(3053, 1.0f),                 // M4NSlowA Attack Shape band 3
+    number(3063, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
+    number(3073, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
+    number(3044, 15.000705f),           // M4AThres Max Attack Speed band 4
+    flag(3749, 1),                      // M4NSlAuA Auto Fix Attack Shape band 4
+    number(3054, 1.0f),                 // M4NSlowA Attack Shape band 4
+    number(3064, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
+    number(3074, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
+    number(3045, 15.029327f),           // M4AThres Max Attack Speed band 5
+    flag(3750, 1),                      // M4NSlAuA Auto Fix Attack Shape band 5
+    number(3055, 1.0f),                 // M4NSlowA Attack Shape band 5
+    number(3065, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
+    number(3075, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
+    number(3046, 15.010585f),           // M4AThres Max Attack Speed band 6
+    flag(3751, 1),                      // M4NSlAuA Auto Fix Attack Shape band 6
+    number(3056, 1.0f),                 // M4NSlowA Attack Shape band 6
+    number(3066, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
+    number(3076, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
+    number(3047, 15.010585f),           // M4AThres Max Attack Speed band 7
+    flag(3752, 1),                      // M4NSlAuA Auto Fix Attack Shape band 7
+    number(3057, 1.0f),                 // M4NSlowA Attack Shape band 7
+    number(3067, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
+    number(3077, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
+    number(3048, 15.010585f),           // M4AThres Max Attack Speed band 8
+    flag(3753, 1),                      // M4NSlAuA Auto Fix Attack Shape band 8
+    number(3058, 1.0f),                 // M4NSlowA Attack Shape band 8
+    number(3068, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
+    number(3078, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
+    number(3049, 15.010585f),           // M4AThres Max Attack Speed band 9
+    flag(3754, 1),                      // M4NSlAuA Auto Fix Attack Shape band 9
+    number(3059, 1.0f),                 // M4NSlowA Attack Shape band 9
+    number(3069, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
+    number(3079, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
+    number(3081, 50.0f),                // M4RThres Max Release Speed band 1
+    flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
+};
+
+constexpr PresetStep kMultibandCompressor3M4AThres1V2[98] = {
     number(3041, 1.0f),                 // M4AThres Max Attack Speed band 1
     flag(3746, 1),                      // M4NSlAuA Auto Fix Attack Shape band 1
     number(3051, 1.0f),                 // M4NSlowA Attack Shape band 1
@@ -1342,38 +1424,9 @@ constexpr PresetStep kMultibandCompressor3M4AThres1[127] = {
     number(3099, 1.0f),                 // M4NSlowR Release Shape band 9
     number(3109, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 9
     number(3119, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 9
-    number(3129, 0.0f),                 // M4RNonL Exponential Release band 9
-    number(3627, 4.0f),                 // M4GSpd Release Gate Speed band 1
-    number(3637, 0.0f),                 // M4GStp Release Gate Stop band 1
-    number(3628, 4.0f),                 // M4GSpd Release Gate Speed band 2
-    number(3638, 0.0f),                 // M4GStp Release Gate Stop band 2
-    number(3629, 4.0f),                 // M4GSpd Release Gate Speed band 3
-    number(3639, 0.0f),                 // M4GStp Release Gate Stop band 3
-    number(3630, 4.0f),                 // M4GSpd Release Gate Speed band 4
-    number(3640, 0.0f),                 // M4GStp Release Gate Stop band 4
-    number(3631, 4.0f),                 // M4GSpd Release Gate Speed band 5
-    number(3641, 0.0f),                 // M4GStp Release Gate Stop band 5
-    number(3632, 4.0f),                 // M4GSpd Release Gate Speed band 6
-    number(3642, 0.0f),                 // M4GStp Release Gate Stop band 6
-    number(3633, 4.0f),                 // M4GSpd Release Gate Speed band 7
-    number(3643, 0.0f),                 // M4GStp Release Gate Stop band 7
-    number(3634, 4.0f),                 // M4GSpd Release Gate Speed band 8
-    number(3644, 0.0f),                 // M4GStp Release Gate Stop band 8
-    number(3635, 4.0f),                 // M4GSpd Release Gate Speed band 9
-    number(3645, 0.0f),                 // M4GStp Release Gate Stop band 9
-    number(3726, 1.0f),                 // Mb4Dens Density drive band 1
-    number(3727, 1.0f),                 // Mb4Dens Density drive band 2
-    number(3728, 1.0f),                 // Mb4Dens Density drive band 3
-    number(3729, 1.0f),                 // Mb4Dens Density drive band 4
-    number(3730, 1.0f),                 // Mb4Dens Density drive band 5
-    number(3731, 1.0f),                 // Mb4Dens Density drive band 6
-    number(3732, 1.0f),                 // Mb4Dens Density drive band 7
-    number(3733, 1.0f),                 // Mb4Dens Density drive band 8
-    number(3734, 1.0f),                 // Mb4Dens Density drive band 9
-    number(3597, 4.0f),                 // M4LTIME Limit speed band 1
 };
 
-constexpr PresetStep kMultibandCompressor3M4AThres1_2[205] = {
+constexpr PresetStep kMultibandCompressor3M4AThres1_2[159] = {
     number(993, 10.0f),                 // Mb3Steep Steepness right band 1
     number(2771, 0.74f),                // Mb3FlatV Flat band tops value band 1
     number(984, 6.0f),                  // Mb3Steep Steepness left band 2
@@ -1533,98 +1586,9 @@ constexpr PresetStep kMultibandCompressor3M4AThres1_2[205] = {
     number(889, 1.0f),                  // Mb3FB Feedback band 7
     number(1873, 0.0f),                 // Mb3Look Look-ahead time band 7
     number(2513, 0.04f),                // Mb3LimD Limiter attack distortion band 7
-    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
-    text(880, "Peak"),                  // Mb3Dete Detection type band 8
-    number(890, 1.0f),                  // Mb3FB Feedback band 8
-    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
-    number(2514, 0.03f),                // Mb3LimD Limiter attack distortion band 8
-    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
-    text(881, "Peak"),                  // Mb3Dete Detection type band 9
-    number(891, 1.0f),                  // Mb3FB Feedback band 9
-    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
-    number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
-    number(2661, 40.0f),                // MB3RmsBS RMS block size band 1
-    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
-    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
-    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
-    number(2662, 21.55709f),            // MB3RmsBS RMS block size band 2
-    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
-    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 8.38599f),             // MB3RmsBS RMS block size band 3
-    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
-    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
-    number(2664, 4.045186f),            // MB3RmsBS RMS block size band 4
-    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
-    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 2.6519032f),           // MB3RmsBS RMS block size band 5
-    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
-    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 2.208609f),            // MB3RmsBS RMS block size band 6
-    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
-    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 2.181399f),            // MB3RmsBS RMS block size band 7
-    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
-    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
-    number(2668, 2.1604686f),           // MB3RmsBS RMS block size band 8
-    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
-    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
-    number(2669, 2.1438682f),           // MB3RmsBS RMS block size band 9
-    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
-    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
-constexpr PresetStep kMultibandCompressor3M4AThres50[82] = {
-    number(3081, 50.0f),                // M4RThres Max Release Speed band 1
-    flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
-    number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
-    number(3101, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 1
-    number(3111, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 1
-    number(3121, 0.0f),                 // M4RNonL Exponential Release band 1
-    number(3082, 50.0f),                // M4RThres Max Release Speed band 2
-    flag(3757, 1),                      // M4NSlAuR Auto Fix Release Shape band 2
-    number(3092, 1.0f),                 // M4NSlowR Release Shape band 2
-    number(3102, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 2
-    number(3112, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 2
-    number(3122, 0.0f),                 // M4RNonL Exponential Release band 2
-    number(3083, 50.0f),                // M4RThres Max Release Speed band 3
-    flag(3758, 1),                      // M4NSlAuR Auto Fix Release Shape band 3
-    number(3093, 1.0f),                 // M4NSlowR Release Shape band 3
-    number(3103, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 3
-    number(3113, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 3
-    number(3123, 0.0f),                 // M4RNonL Exponential Release band 3
-    number(3084, 50.0f),                // M4RThres Max Release Speed band 4
-    flag(3759, 1),                      // M4NSlAuR Auto Fix Release Shape band 4
-    number(3094, 1.0f),                 // M4NSlowR Release Shape band 4
-    number(3104, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 4
-    number(3114, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 4
-    number(3124, 0.0f),                 // M4RNonL Exponential Release band 4
-    number(3085, 50.0f),                // M4RThres Max Release Speed band 5
-    flag(3760, 1),                      // M4NSlAuR Auto Fix Release Shape band 5
-    number(3095, 1.0f),                 // M4NSlowR Release Shape band 5
-    number(3105, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 5
-    number(3115, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 5
-    number(3125, 0.0f),                 // M4RNonL Exponential Release band 5
-    number(3086, 50.0f),                // M4RThres Max Release Speed band 6
-    flag(3761, 1),                      // M4NSlAuR Auto Fix Release Shape band 6
-    number(3096, 1.0f),                 // M4NSlowR Release Shape band 6
-    number(3106, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 6
-    number(3116, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 6
-    number(3126, 0.0f),                 // M4RNonL Exponential Release band 6
-    number(3087, 50.0f),                // M4RThres Max Release Speed band 7
-    flag(3762, 1),                      // M4NSlAuR Auto Fix Release Shape band 7
-    number(3097, 1.0f),                 // M4NSlowR Release Shape band 7
-    number(3107, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 7
-    number(3117, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 7
-    number(3127, 0.0f),                 // M4RNonL Exponential Release band 7
-    number(3088, 50.0f),                // M4RThres Max Release Speed band 8
+constexpr PresetStep kMultibandCompressor3M4AThres50[39] = {
     flag(3763, 1),                      // M4NSlAuR Auto Fix Release Shape band 8
     number(3098, 1.0f),                 // M4NSlowR Release Shape band 8
     number(3108, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 8
@@ -1666,7 +1630,7 @@ constexpr PresetStep kMultibandCompressor3M4AThres50[82] = {
     number(3597, 4.0f),                 // M4LTIME Limit speed band 1
 };
 
-constexpr PresetStep kMultibandCompressor3M4AThres50V2[360] = {
+constexpr PresetStep kMultibandCompressor3M4AThres50V2[240] = {
     number(3081, 50.0f),                // M4RThres Max Release Speed band 1
     flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
     number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
@@ -1907,6 +1871,110 @@ constexpr PresetStep kMultibandCompressor3M4AThres50V2[360] = {
     number(2933, 8.1229e-05f),          // Mb3Coup Band 6 coupling to band 3
     number(2934, 0.002720638f),         // Mb3Coup Band 6 coupling to band 4
     number(2935, 0.032615762f),         // Mb3Coup Band 6 coupling to band 5
+};
+
+constexpr PresetStep kMultibandCompressor3M4AThres5ePlus01[98] = {
+    number(3041, 5e+01f),               // M4AThres Max Attack Speed band 1
+    flag(3746, 1),                      // M4NSlAuA Auto Fix Attack Shape band 1
+    number(3051, 1.0f),                 // M4NSlowA Attack Shape band 1
+    number(3061, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
+    number(3071, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
+    number(3042, 5e+01f),               // M4AThres Max Attack Speed band 2
+    flag(3747, 1),                      // M4NSlAuA Auto Fix Attack Shape band 2
+    number(3052, 1.0f),                 // M4NSlowA Attack Shape band 2
+    number(3062, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
+    number(3072, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
+    number(3043, 5e+01f),               // M4AThres Max Attack Speed band 3
+    flag(3748, 1),                      // M4NSlAuA Auto Fix Attack Shape band 3
+    number(3053, 1.0f),                 // M4NSlowA Attack Shape band 3
+    number(3063, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
+    number(3073, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
+    number(3044, 5e+01f),               // M4AThres Max Attack Speed band 4
+    flag(3749, 1),                      // M4NSlAuA Auto Fix Attack Shape band 4
+    number(3054, 1.0f),                 // M4NSlowA Attack Shape band 4
+    number(3064, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
+    number(3074, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
+    number(3045, 5e+01f),               // M4AThres Max Attack Speed band 5
+    flag(3750, 1),                      // M4NSlAuA Auto Fix Attack Shape band 5
+    number(3055, 1.0f),                 // M4NSlowA Attack Shape band 5
+    number(3065, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
+    number(3075, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
+    number(3046, 5e+01f),               // M4AThres Max Attack Speed band 6
+    flag(3751, 1),                      // M4NSlAuA Auto Fix Attack Shape band 6
+    number(3056, 1.0f),                 // M4NSlowA Attack Shape band 6
+    number(3066, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
+    number(3076, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
+    number(3047, 5e+01f),               // M4AThres Max Attack Speed band 7
+    flag(3752, 1),                      // M4NSlAuA Auto Fix Attack Shape band 7
+    number(3057, 1.0f),                 // M4NSlowA Attack Shape band 7
+    number(3067, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
+    number(3077, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
+    number(3048, 5e+01f),               // M4AThres Max Attack Speed band 8
+    flag(3753, 1),                      // M4NSlAuA Auto Fix Attack Shape band 8
+    number(3058, 1.0f),                 // M4NSlowA Attack Shape band 8
+    number(3068, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
+    number(3078, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
+    number(3049, 5e+01f),               // M4AThres Max Attack Speed band 9
+    flag(3754, 1),                      // M4NSlAuA Auto Fix Attack Shape band 9
+    number(3059, 1.0f),                 // M4NSlowA Attack Shape band 9
+    number(3069, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
+    number(3079, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
+    number(3081, 5e+01f),               // M4RThres Max Release Speed band 1
+    flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
+    number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
+    number(3101, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 1
+    number(3111, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 1
+    number(3121, 0.0f),                 // M4RNonL Exponential Release band 1
+    number(3082, 5e+01f),               // M4RThres Max Release Speed band 2
+    flag(3757, 1),                      // M4NSlAuR Auto Fix Release Shape band 2
+    number(3092, 1.0f),                 // M4NSlowR Release Shape band 2
+    number(3102, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 2
+    number(3112, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 2
+    number(3122, 0.0f),                 // M4RNonL Exponential Release band 2
+    number(3083, 5e+01f),               // M4RThres Max Release Speed band 3
+    flag(3758, 1),                      // M4NSlAuR Auto Fix Release Shape band 3
+    number(3093, 1.0f),                 // M4NSlowR Release Shape band 3
+    number(3103, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 3
+    number(3113, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 3
+    number(3123, 0.0f),                 // M4RNonL Exponential Release band 3
+    number(3084, 5e+01f),               // M4RThres Max Release Speed band 4
+    flag(3759, 1),                      // M4NSlAuR Auto Fix Release Shape band 4
+    number(3094, 1.0f),                 // M4NSlowR Release Shape band 4
+    number(3104, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 4
+    number(3114, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 4
+    number(3124, 0.0f),                 // M4RNonL Exponential Release band 4
+    number(3085, 5e+01f),               // M4RThres Max Release Speed band 5
+    flag(3760, 1),                      // M4NSlAuR Auto Fix Release Shape band 5
+    number(3095, 1.0f),                 // M4NSlowR Release Shape band 5
+    number(3105, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 5
+    number(3115, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 5
+    number(3125, 0.0f),                 // M4RNonL Exponential Release band 5
+    number(3086, 5e+01f),               // M4RThres Max Release Speed band 6
+    flag(3761, 1),                      // M4NSlAuR Auto Fix Release Shape band 6
+    number(3096, 1.0f),                 // M4NSlowR Release Shape band 6
+    number(3106, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 6
+    number(3116, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 6
+    number(3126, 0.0f),                 // M4RNonL Exponential Release band 6
+    number(3087, 5e+01f),               // M4RThres Max Release Speed band 7
+    flag(3762, 1),                      // M4NSlAuR Auto Fix Release Shape band 7
+    number(3097, 1.0f),                 // M4NSlowR Release Shape band 7
+    number(3107, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 7
+    number(3117, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 7
+    number(3127, 0.0f),                 // M4RNonL Exponential Release band 7
+    number(3088, 5e+01f),               // M4RThres Max Release Speed band 8
+    flag(3763, 1),                      // M4NSlAuR Auto Fix Release Shape band 8
+    number(3098, 1.0f),                 // M4NSlowR Release Shape band 8
+    number(3108, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 8
+    number(3118, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 8
+    number(3128, 0.0f),                 // M4RNonL Exponential Release band 8
+    number(3089, 5e+01f),               // M4RThres Max Release Speed band 9
+    flag(3764, 1),                      // M4NSlAuR Auto Fix Release Shape band 9
+    number(3099, 1.0f),                 // M4NSlowR Release Shape band 9
+    number(3109, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 9
+    number(3119, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 9
+};
+
+constexpr PresetStep kMultibandCompressor3Mb3Coup1V3[41] = {
     number(2936, 1.0f),                 // Mb3Coup Band 6 coupling to band 6
     number(2937, 0.0f),                 // Mb3Coup Band 6 coupling to band 7
     number(2938, 0.0f),                 // Mb3Coup Band 6 coupling to band 8
@@ -1948,6 +2016,258 @@ constexpr PresetStep kMultibandCompressor3M4AThres50V2[360] = {
     flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
     number(853, 0.0f),                  // Mb3ChSe Channel separation band 1
     text(873, "Peak"),                  // Mb3Dete Detection type band 1
+};
+
+constexpr PresetStep kMultibandCompressor3Mb3Coup1V5[93] = {
+    number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
+    number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
+    number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
+    flag(2987, 1),                      // Mb3CoupA Band 7 coupling automatic
+    flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
+    number(2951, 0.0f),                 // Mb3Coup Band 8 coupling to band 1
+    number(2952, 0.0f),                 // Mb3Coup Band 8 coupling to band 2
+    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
+    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
+    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
+    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
+    number(2957, 0.0f),                 // Mb3Coup Band 8 coupling to band 7
+    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
+    number(2959, 0.0f),                 // Mb3Coup Band 8 coupling to band 9
+    flag(2988, 1),                      // Mb3CoupA Band 8 coupling automatic
+    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
+    number(2961, 0.0f),                 // Mb3Coup Band 9 coupling to band 1
+    number(2962, 0.0f),                 // Mb3Coup Band 9 coupling to band 2
+    number(2963, 0.0f),                 // Mb3Coup Band 9 coupling to band 3
+    number(2964, 0.0f),                 // Mb3Coup Band 9 coupling to band 4
+    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
+    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
+    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
+    number(2968, 0.0f),                 // Mb3Coup Band 9 coupling to band 8
+    number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
+    flag(2989, 1),                      // Mb3CoupA Band 9 coupling automatic
+    flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
+    number(853, 0.3f),                  // Mb3ChSe Channel separation band 1
+    text(873, "Peak"),                  // Mb3Dete Detection type band 1
+    number(883, 0.43f),                 // Mb3FB Feedback band 1
+    number(1867, 4.0f),                 // Mb3Look Look-ahead time band 1
+    number(2507, 0.005f),               // Mb3LimD Limiter attack distortion band 1
+    number(854, 0.3f),                  // Mb3ChSe Channel separation band 2
+    text(874, "Peak"),                  // Mb3Dete Detection type band 2
+    number(884, 0.43f),                 // Mb3FB Feedback band 2
+    number(1868, 4.0f),                 // Mb3Look Look-ahead time band 2
+    number(2508, 0.01f),                // Mb3LimD Limiter attack distortion band 2
+    number(855, 0.3f),                  // Mb3ChSe Channel separation band 3
+    text(875, "Peak"),                  // Mb3Dete Detection type band 3
+    number(885, 0.65f),                 // Mb3FB Feedback band 3
+    number(1869, 0.9f),                 // Mb3Look Look-ahead time band 3
+    number(2509, 0.026f),               // Mb3LimD Limiter attack distortion band 3
+    number(856, 0.3f),                  // Mb3ChSe Channel separation band 4
+    text(876, "Peak"),                  // Mb3Dete Detection type band 4
+    number(886, 0.65f),                 // Mb3FB Feedback band 4
+    number(1870, 2.5f),                 // Mb3Look Look-ahead time band 4
+    number(2510, 0.036f),               // Mb3LimD Limiter attack distortion band 4
+    number(857, 0.3f),                  // Mb3ChSe Channel separation band 5
+    text(877, "Peak"),                  // Mb3Dete Detection type band 5
+    number(887, 0.64f),                 // Mb3FB Feedback band 5
+    number(1871, 1.5f),                 // Mb3Look Look-ahead time band 5
+    number(2511, 0.04f),                // Mb3LimD Limiter attack distortion band 5
+    number(858, 0.3f),                  // Mb3ChSe Channel separation band 6
+    text(878, "Peak"),                  // Mb3Dete Detection type band 6
+    number(888, 0.63f),                 // Mb3FB Feedback band 6
+    number(1872, 0.4f),                 // Mb3Look Look-ahead time band 6
+    number(2512, 0.05f),                // Mb3LimD Limiter attack distortion band 6
+    number(859, 0.3f),                  // Mb3ChSe Channel separation band 7
+    text(879, "Peak"),                  // Mb3Dete Detection type band 7
+    number(889, 0.62f),                 // Mb3FB Feedback band 7
+    number(1873, 0.1f),                 // Mb3Look Look-ahead time band 7
+    number(2513, 0.06f),                // Mb3LimD Limiter attack distortion band 7
+    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
+    text(880, "Peak"),                  // Mb3Dete Detection type band 8
+    number(890, 0.8f),                  // Mb3FB Feedback band 8
+    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
+    number(2514, 0.03f),                // Mb3LimD Limiter attack distortion band 8
+    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
+    text(881, "Peak"),                  // Mb3Dete Detection type band 9
+    number(891, 1.0f),                  // Mb3FB Feedback band 9
+    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
+    number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
+    number(2661, 40.0f),                // MB3RmsBS RMS block size band 1
+    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
+    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
+    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
+    number(2662, 21.902617f),           // MB3RmsBS RMS block size band 2
+    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
+    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
+    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
+    number(2663, 9.8404255f),           // MB3RmsBS RMS block size band 3
+    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
+    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
+    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
+    number(2664, 5.0085354f),           // MB3RmsBS RMS block size band 4
+    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
+    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
+    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
+    number(2665, 3.1550627f),           // MB3RmsBS RMS block size band 5
+    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
+    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
+    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
+    number(2666, 2.446093f),            // MB3RmsBS RMS block size band 6
+};
+
+constexpr PresetStep kMultibandCompressor3Mb3EnabOn[102] = {
+    flag(828, 1),                       // Mb3Enab Enabled
+    number(1890, 1.2472475f),           // Mb3Dens Density
+    number(1891, 1.0f),                 // Mb3Aggr Aggressiveness
+    number(830, 20.547932f),            // Mb3Drive Drive
+    number(831, 0.13f),                 // Mb3Amp Output level
+    number(1804, 1.2987648f),           // Mb3AttM Attack multiplier
+    number(1805, 2.598417f),            // Mb3RelM Release multiplier
+    number(1882, 2.1657064f),           // Mb3ReHM Release Hold multiplier
+    flag(1893, 1),                      // Mb3HiMed Hide median
+    number(829, 7.0f),                  // Mb3Bands Number of bands
+    number(1866, 0.0f),                 // Mb3Flat Flat frequency response
+    flag(2770, 1),                      // Mb3FlatT Flat band tops
+    number(2480, 0.0f),                 // Mb3Flat Flat frequency response new
+    number(1879, 0.0f),                 // Mb3Coup Band coupling
+    flag(3015, 0),                      // Mb3CoDo Band coupling - only pull down
+    number(1880, 0.71f),                // Mb3LoLo Band coupling - First band freedom
+    number(1881, 0.71f),                // Mb3LoHi Band coupling - Last band freedom
+    flag(3019, 0),                      // Mb3NonLi Band coupling - Non-linear
+    number(3011, 0.0f),                 // Mb3L1_0 Band coupling - 2 -> 1
+    number(3012, 0.0f),                 // Mb3L2_1 Band coupling - 3 -> 2
+    number(3013, 0.0f),                 // Mb3LN2N1 Band coupling - N-2 -> N-1
+    number(3014, 0.0f),                 // Mb3LN1N Band coupling - N-1 -> N
+    number(833, 64.69634f),             // Mb3Frq01 Center frequency band 1
+    number(903, 18.035458f),            // Si2Rat Ratio band 1
+    number(913, 335.87912f),            // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(923, 490.50894f),            // Si2Ups Release (time to rise 10 dB in ms) band 1
+    number(933, 0.0f),                  // Si2Brak Soft release start band 1
+    number(834, 82.505356f),            // Mb3Frq02 Center frequency band 2
+    number(904, 8.499523f),             // Si2Rat Ratio band 2
+    number(914, 95.01531f),             // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(924, 304.99405f),            // Si2Ups Release (time to rise 10 dB in ms) band 2
+    number(934, 0.0f),                  // Si2Brak Soft release start band 2
+    number(835, 218.6714f),             // Mb3Frq03 Center frequency band 3
+    number(905, 8.487795f),             // Si2Rat Ratio band 3
+    number(915, 111.458244f),           // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(925, 333.79514f),            // Si2Ups Release (time to rise 10 dB in ms) band 3
+    number(935, 0.0f),                  // Si2Brak Soft release start band 3
+    number(836, 634.7252f),             // Mb3Frq04 Center frequency band 4
+    number(906, 8.495279f),             // Si2Rat Ratio band 4
+    number(916, 76.76563f),             // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(926, 369.75934f),            // Si2Ups Release (time to rise 10 dB in ms) band 4
+    number(936, 0.0f),                  // Si2Brak Soft release start band 4
+    number(837, 1885.8168f),            // Mb3Frq05 Center frequency band 5
+    number(907, 8.053961f),             // Si2Rat Ratio band 5
+    number(917, 51.043705f),            // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(927, 314.17474f),            // Si2Ups Release (time to rise 10 dB in ms) band 5
+    number(937, 0.0f),                  // Si2Brak Soft release start band 5
+    number(838, 4875.0957f),            // Mb3Frq06 Center frequency band 6
+    number(908, 8.045982f),             // Si2Rat Ratio band 6
+    number(918, 99.29673f),             // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(928, 569.8862f),             // Si2Ups Release (time to rise 10 dB in ms) band 6
+    number(938, 0.0f),                  // Si2Brak Soft release start band 6
+    number(839, 15145.609f),            // Mb3Frq07 Center frequency band 7
+    number(909, 7.998614f),             // Si2Rat Ratio band 7
+    number(919, 95.17543f),             // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(929, 587.7994f),             // Si2Ups Release (time to rise 10 dB in ms) band 7
+    number(939, 0.0f),                  // Si2Brak Soft release start band 7
+    number(840, 18000.0f),              // Mb3Frq08 Center frequency band 8
+    number(910, 1000.0f),               // Si2Rat Ratio band 8
+    number(920, 4.1558e-05f),           // Si2Dwn Attack (time to drop 86% in ms) band 8
+    number(930, 0.001f),                // Si2Ups Release (time to rise 10 dB in ms) band 8
+    number(940, 0.0f),                  // Si2Brak Soft release start band 8
+    number(841, 21000.0f),              // Mb3Frq09 Center frequency band 9
+    number(911, 1000.0f),               // Si2Rat Ratio band 9
+    number(921, 8.1278e-05f),           // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(931, 0.001f),                // Si2Ups Release (time to rise 10 dB in ms) band 9
+    number(941, 0.0f),                  // Si2Brak Soft release start band 9
+    number(893, 20375.99f),             // Mb3Thre Threshold level band 1
+    number(943, 0.0f),                  // Si2Knee Knee band 1
+    number(953, 512.0f),                // Mb3Gat Gate level band 1
+    number(963, 60201.1f),              // Mb3Lim Limit level band 1
+    number(2703, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(863, 0.5f),                  // Mb3AmpO Output Level band 1
+    number(894, 31153.836f),            // Mb3Thre Threshold level band 2
+    number(944, 0.0f),                  // Si2Knee Knee band 2
+    number(954, 512.0f),                // Mb3Gat Gate level band 2
+    number(964, 125440.09f),            // Mb3Lim Limit level band 2
+    number(2704, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(864, 1.28f),                 // Mb3AmpO Output Level band 2
+    number(895, 19160.07f),             // Mb3Thre Threshold level band 3
+    number(945, 0.0f),                  // Si2Knee Knee band 3
+    number(955, 190.61671f),            // Mb3Gat Gate level band 3
+    number(965, 93428.89f),             // Mb3Lim Limit level band 3
+    number(2705, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(865, 1.2f),                  // Mb3AmpO Output Level band 3
+    number(896, 17746.924f),            // Mb3Thre Threshold level band 4
+    number(946, 0.0f),                  // Si2Knee Knee band 4
+    number(956, 512.0f),                // Mb3Gat Gate level band 4
+    number(966, 135214.84f),            // Mb3Lim Limit level band 4
+    number(2706, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(866, 1.22f),                 // Mb3AmpO Output Level band 4
+    number(897, 16096.726f),            // Mb3Thre Threshold level band 5
+    number(947, 0.0f),                  // Si2Knee Knee band 5
+    number(957, 512.0f),                // Mb3Gat Gate level band 5
+    number(967, 157931.06f),            // Mb3Lim Limit level band 5
+    number(2707, 34.129654f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(867, 1.26f),                 // Mb3AmpO Output Level band 5
+    number(898, 16533.16f),             // Mb3Thre Threshold level band 6
+    number(948, 0.0f),                  // Si2Knee Knee band 6
+    number(958, 6.3113527f),            // Mb3Gat Gate level band 6
+    number(968, 128191.336f),           // Mb3Lim Limit level band 6
+    number(2708, 0.7229985f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+};
+
+constexpr PresetStep kMultibandCompressor3Mb3FAOnOffV4[45] = {
+    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
+    number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
+    number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
+    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
+    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
+    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
+    number(1821, 2.0f),                 // Mb3FARat Fast Attack Ratio band 2
+    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
+    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
+    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
+    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
+    number(1822, 8.0f),                 // Mb3FARat Fast Attack Ratio band 3
+    number(1832, 0.0f),                 // Mb3FAttF Fast Attack band 3
+    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
+    number(1858, 16.0f),                // Mb3FMin Loud burst minimum drop band 3
+    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
+    number(1823, 2.0f),                 // Mb3FARat Fast Attack Ratio band 4
+    number(1833, 1.5f),                 // Mb3FAttF Fast Attack band 4
+    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
+    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
+    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
+    number(1824, 2.0f),                 // Mb3FARat Fast Attack Ratio band 5
+    number(1834, 1.5f),                 // Mb3FAttF Fast Attack band 5
+    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
+    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
+    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
+    number(1825, 2.0f),                 // Mb3FARat Fast Attack Ratio band 6
+    number(1835, 1.5f),                 // Mb3FAttF Fast Attack band 6
+    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
+    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
+    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
+    number(1826, 1.25f),                // Mb3FARat Fast Attack Ratio band 7
+    number(1836, 0.0f),                 // Mb3FAttF Fast Attack band 7
+    number(1846, 1.0f),                 // Mb3FRelF Fast Release speedup band 7
+    number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
+    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
+    number(1827, 2.0f),                 // Mb3FARat Fast Attack Ratio band 8
+    number(1837, 1.5f),                 // Mb3FAttF Fast Attack band 8
+    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
+    number(1863, 4.0f),                 // Mb3FMin Loud burst minimum drop band 8
+    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
+    number(1828, 2.0f),                 // Mb3FARat Fast Attack Ratio band 9
+    number(1838, 1.5f),                 // Mb3FAttF Fast Attack band 9
+    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
+    number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
+};
+
+constexpr PresetStep kMultibandCompressor3Mb3FB1[79] = {
     number(883, 1.0f),                  // Mb3FB Feedback band 1
     number(1867, 2.5f),                 // Mb3Look Look-ahead time band 1
     number(2507, 0.0025f),              // Mb3LimD Limiter attack distortion band 1
@@ -2077,95 +2397,7 @@ constexpr PresetStep kMultibandCompressor3M4AThres50V3[45] = {
     number(3079, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
 };
 
-constexpr PresetStep kMultibandCompressor3M4AThres5_0ePlus01[171] = {
-    number(3041, 5.0e+01f),             // M4AThres Max Attack Speed band 1
-    flag(3746, 1),                      // M4NSlAuA Auto Fix Attack Shape band 1
-    number(3051, 1.0f),                 // M4NSlowA Attack Shape band 1
-    number(3061, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
-    number(3071, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
-    number(3042, 5.0e+01f),             // M4AThres Max Attack Speed band 2
-    flag(3747, 1),                      // M4NSlAuA Auto Fix Attack Shape band 2
-    number(3052, 1.0f),                 // M4NSlowA Attack Shape band 2
-    number(3062, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
-    number(3072, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
-    number(3043, 5.0e+01f),             // M4AThres Max Attack Speed band 3
-    flag(3748, 1),                      // M4NSlAuA Auto Fix Attack Shape band 3
-    number(3053, 1.0f),                 // M4NSlowA Attack Shape band 3
-    number(3063, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
-    number(3073, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
-    number(3044, 5.0e+01f),             // M4AThres Max Attack Speed band 4
-    flag(3749, 1),                      // M4NSlAuA Auto Fix Attack Shape band 4
-    number(3054, 1.0f),                 // M4NSlowA Attack Shape band 4
-    number(3064, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
-    number(3074, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
-    number(3045, 5.0e+01f),             // M4AThres Max Attack Speed band 5
-    flag(3750, 1),                      // M4NSlAuA Auto Fix Attack Shape band 5
-    number(3055, 1.0f),                 // M4NSlowA Attack Shape band 5
-    number(3065, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
-    number(3075, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
-    number(3046, 5.0e+01f),             // M4AThres Max Attack Speed band 6
-    flag(3751, 1),                      // M4NSlAuA Auto Fix Attack Shape band 6
-    number(3056, 1.0f),                 // M4NSlowA Attack Shape band 6
-    number(3066, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
-    number(3076, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
-    number(3047, 5.0e+01f),             // M4AThres Max Attack Speed band 7
-    flag(3752, 1),                      // M4NSlAuA Auto Fix Attack Shape band 7
-    number(3057, 1.0f),                 // M4NSlowA Attack Shape band 7
-    number(3067, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
-    number(3077, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
-    number(3048, 5.0e+01f),             // M4AThres Max Attack Speed band 8
-    flag(3753, 1),                      // M4NSlAuA Auto Fix Attack Shape band 8
-    number(3058, 1.0f),                 // M4NSlowA Attack Shape band 8
-    number(3068, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
-    number(3078, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3049, 5.0e+01f),             // M4AThres Max Attack Speed band 9
-    flag(3754, 1),                      // M4NSlAuA Auto Fix Attack Shape band 9
-    number(3059, 1.0f),                 // M4NSlowA Attack Shape band 9
-    number(3069, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
-    number(3079, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
-    number(3081, 5.0e+01f),             // M4RThres Max Release Speed band 1
-    flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
-    number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
-    number(3101, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 1
-    number(3111, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 1
-    number(3121, 0.0f),                 // M4RNonL Exponential Release band 1
-    number(3082, 5.0e+01f),             // M4RThres Max Release Speed band 2
-    flag(3757, 1),                      // M4NSlAuR Auto Fix Release Shape band 2
-    number(3092, 1.0f),                 // M4NSlowR Release Shape band 2
-    number(3102, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 2
-    number(3112, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 2
-    number(3122, 0.0f),                 // M4RNonL Exponential Release band 2
-    number(3083, 5.0e+01f),             // M4RThres Max Release Speed band 3
-    flag(3758, 1),                      // M4NSlAuR Auto Fix Release Shape band 3
-    number(3093, 1.0f),                 // M4NSlowR Release Shape band 3
-    number(3103, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 3
-    number(3113, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 3
-    number(3123, 0.0f),                 // M4RNonL Exponential Release band 3
-    number(3084, 5.0e+01f),             // M4RThres Max Release Speed band 4
-    flag(3759, 1),                      // M4NSlAuR Auto Fix Release Shape band 4
-    number(3094, 1.0f),                 // M4NSlowR Release Shape band 4
-    number(3104, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 4
-    number(3114, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 4
-    number(3124, 0.0f),                 // M4RNonL Exponential Release band 4
-    number(3085, 5.0e+01f),             // M4RThres Max Release Speed band 5
-    flag(3760, 1),                      // M4NSlAuR Auto Fix Release Shape band 5
-    number(3095, 1.0f),                 // M4NSlowR Release Shape band 5
-    number(3105, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 5
-    number(3115, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 5
-    number(3125, 0.0f),                 // M4RNonL Exponential Release band 5
-    number(3086, 5.0e+01f),             // M4RThres Max Release Speed band 6
-    flag(3761, 1),                      // M4NSlAuR Auto Fix Release Shape band 6
-    number(3096, 1.0f),                 // M4NSlowR Release Shape band 6
-    number(3106, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 6
-    number(3116, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 6
-    number(3126, 0.0f),                 // M4RNonL Exponential Release band 6
-    number(3087, 5.0e+01f),             // M4RThres Max Release Speed band 7
-    flag(3762, 1),                      // M4NSlAuR Auto Fix Release Shape band 7
-    number(3097, 1.0f),                 // M4NSlowR Release Shape band 7
-    number(3107, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 7
-    number(3117, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 7
-    number(3127, 0.0f),                 // M4RNonL Exponential Release band 7
-    number(3088, 5.0e+01f),             // M4RThres Max Release Speed band 8
+constexpr PresetStep kMultibandCompressor3M4NSlAuROn[10] = {
     flag(3763, 1),                      // M4NSlAuR Auto Fix Release Shape band 8
     number(3098, 1.0f),                 // M4NSlowR Release Shape band 8
     number(3108, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 8
@@ -2176,85 +2408,68 @@ constexpr PresetStep kMultibandCompressor3M4AThres5_0ePlus01[171] = {
     number(3099, 1.0f),                 // M4NSlowR Release Shape band 9
     number(3109, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 9
     number(3119, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 9
-    number(3129, 0.0f),                 // M4RNonL Exponential Release band 9
-    number(3627, 4.0f),                 // M4GSpd Release Gate Speed band 1
-    number(3637, 0.0f),                 // M4GStp Release Gate Stop band 1
-    number(3628, 4.0f),                 // M4GSpd Release Gate Speed band 2
-    number(3638, 0.0f),                 // M4GStp Release Gate Stop band 2
-    number(3629, 4.0f),                 // M4GSpd Release Gate Speed band 3
-    number(3639, 0.0f),                 // M4GStp Release Gate Stop band 3
-    number(3630, 4.0f),                 // M4GSpd Release Gate Speed band 4
-    number(3640, 0.0f),                 // M4GStp Release Gate Stop band 4
-    number(3631, 4.0f),                 // M4GSpd Release Gate Speed band 5
-    number(3641, 0.0f),                 // M4GStp Release Gate Stop band 5
-    number(3632, 4.0f),                 // M4GSpd Release Gate Speed band 6
-    number(3642, 0.0f),                 // M4GStp Release Gate Stop band 6
-    number(3633, 4.0f),                 // M4GSpd Release Gate Speed band 7
-    number(3643, 0.0f),                 // M4GStp Release Gate Stop band 7
-    number(3634, 4.0f),                 // M4GSpd Release Gate Speed band 8
-    number(3644, 0.0f),                 // M4GStp Release Gate Stop band 8
-    number(3635, 4.0f),                 // M4GSpd Release Gate Speed band 9
-    number(3645, 0.0f),                 // M4GStp Release Gate Stop band 9
-    number(3726, 1.0f),                 // Mb4Dens Density drive band 1
-    number(3727, 1.0f),                 // Mb4Dens Density drive band 2
-    number(3728, 1.0f),                 // Mb4Dens Density drive band 3
-    number(3729, 1.0f),                 // Mb4Dens Density drive band 4
-    number(3730, 1.0f),                 // Mb4Dens Density drive band 5
-    number(3731, 1.0f),                 // Mb4Dens Density drive band 6
-    number(3732, 1.0f),                 // Mb4Dens Density drive band 7
-    number(3733, 1.0f),                 // Mb4Dens Density drive band 8
-    number(3734, 1.0f),                 // Mb4Dens Density drive band 9
-    number(3597, 4.0f),                 // M4LTIME Limit speed band 1
-    number(3598, 4.0f),                 // M4LTIME Limit speed band 2
-    number(3599, 4.0f),                 // M4LTIME Limit speed band 3
-    number(3600, 4.0f),                 // M4LTIME Limit speed band 4
-    number(3601, 4.0f),                 // M4LTIME Limit speed band 5
-    number(3602, 4.0f),                 // M4LTIME Limit speed band 6
-    number(3603, 4.0f),                 // M4LTIME Limit speed band 7
-    number(3604, 4.0f),                 // M4LTIME Limit speed band 8
-    number(3605, 4.0f),                 // M4LTIME Limit speed band 9
-    number(3151, 1.0f),                 // M4Peak Peak mode band 1
-    flag(3131, 0),                      // M4B1770 ITU-BS.1770 band 1
-    number(3171, 0.0f),                 // M4Ahead Lookahead (ms) band 1
-    number(3161, 2.0e+02f),             // M4LPFS Lowpass Filter frequency band 1
-    number(3152, 1.0f),                 // M4Peak Peak mode band 2
-    flag(3132, 0),                      // M4B1770 ITU-BS.1770 band 2
-    number(3172, 0.0f),                 // M4Ahead Lookahead (ms) band 2
-    number(3162, 2.0e+02f),             // M4LPFS Lowpass Filter frequency band 2
-    number(3153, 1.0f),                 // M4Peak Peak mode band 3
-    flag(3133, 0),                      // M4B1770 ITU-BS.1770 band 3
-    number(3173, 0.0f),                 // M4Ahead Lookahead (ms) band 3
-    number(3163, 2.0e+02f),             // M4LPFS Lowpass Filter frequency band 3
-    number(3154, 1.0f),                 // M4Peak Peak mode band 4
-    flag(3134, 0),                      // M4B1770 ITU-BS.1770 band 4
-    number(3174, 0.0f),                 // M4Ahead Lookahead (ms) band 4
-    number(3164, 2.0e+02f),             // M4LPFS Lowpass Filter frequency band 4
-    number(3155, 1.0f),                 // M4Peak Peak mode band 5
-    flag(3135, 0),                      // M4B1770 ITU-BS.1770 band 5
-    number(3175, 0.0f),                 // M4Ahead Lookahead (ms) band 5
-    number(3165, 2.0e+02f),             // M4LPFS Lowpass Filter frequency band 5
-    number(3156, 1.0f),                 // M4Peak Peak mode band 6
-    flag(3136, 0),                      // M4B1770 ITU-BS.1770 band 6
-    number(3176, 0.0f),                 // M4Ahead Lookahead (ms) band 6
-    number(3166, 2.0e+02f),             // M4LPFS Lowpass Filter frequency band 6
-    number(3157, 1.0f),                 // M4Peak Peak mode band 7
-    flag(3137, 0),                      // M4B1770 ITU-BS.1770 band 7
-    number(3177, 0.0f),                 // M4Ahead Lookahead (ms) band 7
-    number(3167, 2.0e+02f),             // M4LPFS Lowpass Filter frequency band 7
-    number(3158, 1.0f),                 // M4Peak Peak mode band 8
-    flag(3138, 0),                      // M4B1770 ITU-BS.1770 band 8
-    number(3178, 0.0f),                 // M4Ahead Lookahead (ms) band 8
-    number(3168, 2.0e+02f),             // M4LPFS Lowpass Filter frequency band 8
-    number(3159, 1.0f),                 // M4Peak Peak mode band 9
-    flag(3139, 0),                      // M4B1770 ITU-BS.1770 band 9
-    number(3179, 0.0f),                 // M4Ahead Lookahead (ms) band 9
-    number(3169, 2.0e+02f),             // M4LPFS Lowpass Filter frequency band 9
 };
 
 constexpr PresetStep kMultibandCompressor3M4GSpdW4[3] = {
     number(3790, 4.0f),                 // M4GSpdW Release Gate Speed
     number(3791, 0.0f),                 // M4GStpW Release Gate Stop
     number(3792, 512.0f),               // Mb4GatW Gate level
+};
+
+constexpr PresetStep kMultibandCompressor3M4LBCOff[53] = {
+    flag(3647, 0),                      // M4LBC Limit before compress band 1
+    number(3598, 4.0f),                 // M4LTIME Limit speed band 2
+    flag(3648, 0),                      // M4LBC Limit before compress band 2
+    number(3599, 4.0f),                 // M4LTIME Limit speed band 3
+    flag(3649, 0),                      // M4LBC Limit before compress band 3
+    number(3600, 4.0f),                 // M4LTIME Limit speed band 4
+    flag(3650, 0),                      // M4LBC Limit before compress band 4
+    number(3601, 4.0f),                 // M4LTIME Limit speed band 5
+    flag(3651, 0),                      // M4LBC Limit before compress band 5
+    number(3602, 4.0f),                 // M4LTIME Limit speed band 6
+    flag(3652, 0),                      // M4LBC Limit before compress band 6
+    number(3603, 4.0f),                 // M4LTIME Limit speed band 7
+    flag(3653, 0),                      // M4LBC Limit before compress band 7
+    number(3604, 4.0f),                 // M4LTIME Limit speed band 8
+    flag(3654, 0),                      // M4LBC Limit before compress band 8
+    number(3605, 4.0f),                 // M4LTIME Limit speed band 9
+    flag(3655, 0),                      // M4LBC Limit before compress band 9
+    number(3151, 1.0f),                 // M4Peak Peak mode band 1
+    flag(3131, 0),                      // M4B1770 ITU-BS.1770 band 1
+    number(3171, 0.0f),                 // M4Ahead Lookahead (ms) band 1
+    number(3161, 200.0f),               // M4LPFS Lowpass Filter frequency band 1
+    number(3152, 1.0f),                 // M4Peak Peak mode band 2
+    flag(3132, 0),                      // M4B1770 ITU-BS.1770 band 2
+    number(3172, 0.0f),                 // M4Ahead Lookahead (ms) band 2
+    number(3162, 200.0f),               // M4LPFS Lowpass Filter frequency band 2
+    number(3153, 1.0f),                 // M4Peak Peak mode band 3
+    flag(3133, 0),                      // M4B1770 ITU-BS.1770 band 3
+    number(3173, 0.0f),                 // M4Ahead Lookahead (ms) band 3
+    number(3163, 200.0f),               // M4LPFS Lowpass Filter frequency band 3
+    number(3154, 1.0f),                 // M4Peak Peak mode band 4
+    flag(3134, 0),                      // M4B1770 ITU-BS.1770 band 4
+    number(3174, 0.0f),                 // M4Ahead Lookahead (ms) band 4
+    number(3164, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
+    number(3155, 1.0f),                 // M4Peak Peak mode band 5
+    flag(3135, 0),                      // M4B1770 ITU-BS.1770 band 5
+    number(3175, 0.0f),                 // M4Ahead Lookahead (ms) band 5
+    number(3165, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
+    number(3156, 1.0f),                 // M4Peak Peak mode band 6
+    flag(3136, 0),                      // M4B1770 ITU-BS.1770 band 6
+    number(3176, 0.0f),                 // M4Ahead Lookahead (ms) band 6
+    number(3166, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
+    number(3157, 1.0f),                 // M4Peak Peak mode band 7
+    flag(3137, 0),                      // M4B1770 ITU-BS.1770 band 7
+    number(3177, 0.0f),                 // M4Ahead Lookahead (ms) band 7
+    number(3167, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
+    number(3158, 1.0f),                 // M4Peak Peak mode band 8
+    flag(3138, 0),                      // M4B1770 ITU-BS.1770 band 8
+    number(3178, 0.0f),                 // M4Ahead Lookahead (ms) band 8
+    number(3168, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
+    number(3159, 1.0f),                 // M4Peak Peak mode band 9
+    flag(3139, 0),                      // M4B1770 ITU-BS.1770 band 9
+    number(3179, 0.0f),                 // M4Ahead Lookahead (ms) band 9
+    number(3169, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
 };
 
 constexpr PresetStep kMultibandCompressor3M4LTIME4[44] = {
@@ -2304,6 +2519,128 @@ constexpr PresetStep kMultibandCompressor3M4LTIME4[44] = {
     number(3169, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
 };
 
+constexpr PresetStep kMultibandCompressor3M4RNonL0[73] = {
+    number(3129, 0.0f),                 // M4RNonL Exponential Release band 9
+    number(3627, 4.0f),                 // M4GSpd Release Gate Speed band 1
+    number(3637, 0.0f),                 // M4GStp Release Gate Stop band 1
+    number(3628, 4.0f),                 // M4GSpd Release Gate Speed band 2
+    number(3638, 0.0f),                 // M4GStp Release Gate Stop band 2
+    number(3629, 4.0f),                 // M4GSpd Release Gate Speed band 3
+    number(3639, 0.0f),                 // M4GStp Release Gate Stop band 3
+    number(3630, 4.0f),                 // M4GSpd Release Gate Speed band 4
+    number(3640, 0.0f),                 // M4GStp Release Gate Stop band 4
+    number(3631, 4.0f),                 // M4GSpd Release Gate Speed band 5
+    number(3641, 0.0f),                 // M4GStp Release Gate Stop band 5
+    number(3632, 4.0f),                 // M4GSpd Release Gate Speed band 6
+    number(3642, 0.0f),                 // M4GStp Release Gate Stop band 6
+    number(3633, 4.0f),                 // M4GSpd Release Gate Speed band 7
+    number(3643, 0.0f),                 // M4GStp Release Gate Stop band 7
+    number(3634, 4.0f),                 // M4GSpd Release Gate Speed band 8
+    number(3644, 0.0f),                 // M4GStp Release Gate Stop band 8
+    number(3635, 4.0f),                 // M4GSpd Release Gate Speed band 9
+    number(3645, 0.0f),                 // M4GStp Release Gate Stop band 9
+    number(3726, 1.0f),                 // Mb4Dens Density drive band 1
+    number(3727, 1.0f),                 // Mb4Dens Density drive band 2
+    number(3728, 1.0f),                 // Mb4Dens Density drive band 3
+    number(3729, 1.0f),                 // Mb4Dens Density drive band 4
+    number(3730, 1.0f),                 // Mb4Dens Density drive band 5
+    number(3731, 1.0f),                 // Mb4Dens Density drive band 6
+    number(3732, 1.0f),                 // Mb4Dens Density drive band 7
+    number(3733, 1.0f),                 // Mb4Dens Density drive band 8
+    number(3734, 1.0f),                 // Mb4Dens Density drive band 9
+    number(3597, 4.0f),                 // M4LTIME Limit speed band 1
+    number(3598, 4.0f),                 // M4LTIME Limit speed band 2
+    number(3599, 4.0f),                 // M4LTIME Limit speed band 3
+    number(3600, 4.0f),                 // M4LTIME Limit speed band 4
+    number(3601, 4.0f),                 // M4LTIME Limit speed band 5
+    number(3602, 4.0f),                 // M4LTIME Limit speed band 6
+    number(3603, 4.0f),                 // M4LTIME Limit speed band 7
+    number(3604, 4.0f),                 // M4LTIME Limit speed band 8
+    number(3605, 4.0f),                 // M4LTIME Limit speed band 9
+    number(3151, 1.0f),                 // M4Peak Peak mode band 1
+    flag(3131, 0),                      // M4B1770 ITU-BS.1770 band 1
+    number(3171, 0.0f),                 // M4Ahead Lookahead (ms) band 1
+    number(3161, 2e+02f),               // M4LPFS Lowpass Filter frequency band 1
+    number(3152, 1.0f),                 // M4Peak Peak mode band 2
+    flag(3132, 0),                      // M4B1770 ITU-BS.1770 band 2
+    number(3172, 0.0f),                 // M4Ahead Lookahead (ms) band 2
+    number(3162, 2e+02f),               // M4LPFS Lowpass Filter frequency band 2
+    number(3153, 1.0f),                 // M4Peak Peak mode band 3
+    flag(3133, 0),                      // M4B1770 ITU-BS.1770 band 3
+    number(3173, 0.0f),                 // M4Ahead Lookahead (ms) band 3
+    number(3163, 2e+02f),               // M4LPFS Lowpass Filter frequency band 3
+    number(3154, 1.0f),                 // M4Peak Peak mode band 4
+    flag(3134, 0),                      // M4B1770 ITU-BS.1770 band 4
+    number(3174, 0.0f),                 // M4Ahead Lookahead (ms) band 4
+    number(3164, 2e+02f),               // M4LPFS Lowpass Filter frequency band 4
+    number(3155, 1.0f),                 // M4Peak Peak mode band 5
+    flag(3135, 0),                      // M4B1770 ITU-BS.1770 band 5
+    number(3175, 0.0f),                 // M4Ahead Lookahead (ms) band 5
+    number(3165, 2e+02f),               // M4LPFS Lowpass Filter frequency band 5
+    number(3156, 1.0f),                 // M4Peak Peak mode band 6
+    flag(3136, 0),                      // M4B1770 ITU-BS.1770 band 6
+    number(3176, 0.0f),                 // M4Ahead Lookahead (ms) band 6
+    number(3166, 2e+02f),               // M4LPFS Lowpass Filter frequency band 6
+    number(3157, 1.0f),                 // M4Peak Peak mode band 7
+    flag(3137, 0),                      // M4B1770 ITU-BS.1770 band 7
+    number(3177, 0.0f),                 // M4Ahead Lookahead (ms) band 7
+    number(3167, 2e+02f),               // M4LPFS Lowpass Filter frequency band 7
+    number(3158, 1.0f),                 // M4Peak Peak mode band 8
+    flag(3138, 0),                      // M4B1770 ITU-BS.1770 band 8
+    number(3178, 0.0f),                 // M4Ahead Lookahead (ms) band 8
+    number(3168, 2e+02f),               // M4LPFS Lowpass Filter frequency band 8
+    number(3159, 1.0f),                 // M4Peak Peak mode band 9
+    flag(3139, 0),                      // M4B1770 ITU-BS.1770 band 9
+    number(3179, 0.0f),                 // M4Ahead Lookahead (ms) band 9
+    number(3169, 2e+02f),               // M4LPFS Lowpass Filter frequency band 9
+};
+
+constexpr PresetStep kMultibandCompressor3M4RThres50[43] = {
+    number(3081, 50.0f),                // M4RThres Max Release Speed band 1
+    flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
+    number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
+    number(3101, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 1
+    number(3111, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 1
+    number(3121, 0.0f),                 // M4RNonL Exponential Release band 1
+    number(3082, 50.0f),                // M4RThres Max Release Speed band 2
+    flag(3757, 1),                      // M4NSlAuR Auto Fix Release Shape band 2
+    number(3092, 1.0f),                 // M4NSlowR Release Shape band 2
+    number(3102, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 2
+    number(3112, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 2
+    number(3122, 0.0f),                 // M4RNonL Exponential Release band 2
+    number(3083, 50.0f),                // M4RThres Max Release Speed band 3
+    flag(3758, 1),                      // M4NSlAuR Auto Fix Release Shape band 3
+    number(3093, 1.0f),                 // M4NSlowR Release Shape band 3
+    number(3103, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 3
+    number(3113, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 3
+    number(3123, 0.0f),                 // M4RNonL Exponential Release band 3
+    number(3084, 50.0f),                // M4RThres Max Release Speed band 4
+    flag(3759, 1),                      // M4NSlAuR Auto Fix Release Shape band 4
+    number(3094, 1.0f),                 // M4NSlowR Release Shape band 4
+    number(3104, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 4
+    number(3114, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 4
+    number(3124, 0.0f),                 // M4RNonL Exponential Release band 4
+    number(3085, 50.0f),                // M4RThres Max Release Speed band 5
+    flag(3760, 1),                      // M4NSlAuR Auto Fix Release Shape band 5
+    number(3095, 1.0f),                 // M4NSlowR Release Shape band 5
+    number(3105, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 5
+    number(3115, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 5
+    number(3125, 0.0f),                 // M4RNonL Exponential Release band 5
+    number(3086, 50.0f),                // M4RThres Max Release Speed band 6
+    flag(3761, 1),                      // M4NSlAuR Auto Fix Release Shape band 6
+    number(3096, 1.0f),                 // M4NSlowR Release Shape band 6
+    number(3106, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 6
+    number(3116, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 6
+    number(3126, 0.0f),                 // M4RNonL Exponential Release band 6
+    number(3087, 50.0f),                // M4RThres Max Release Speed band 7
+    flag(3762, 1),                      // M4NSlAuR Auto Fix Release Shape band 7
+    number(3097, 1.0f),                 // M4NSlowR Release Shape band 7
+    number(3107, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 7
+    number(3117, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 7
+    number(3127, 0.0f),                 // M4RNonL Exponential Release band 7
+    number(3088, 50.0f),                // M4RThres Max Release Speed band 8
+};
+
 constexpr PresetStep kMultibandCompressor3MB3PkBV1_5678[15] = {
     number(2676, 1.5678f),              // MB3PkBV
     number(2686, 160.0f),               // MB3PkBS
@@ -2320,6 +2657,67 @@ constexpr PresetStep kMultibandCompressor3MB3PkBV1_5678[15] = {
     number(2679, 1.5678f),              // MB3PkBV
     number(2689, 160.0f),               // MB3PkBS
     number(2699, 3.0f),                 // MB3PkBP
+};
+
+constexpr PresetStep kMultibandCompressor3MB3Spri0[9] = {
+    number(2724, 0.0f),                 // MB3Spri Gass mode band 7
+    number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
+    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
+    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
+    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
+    number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
+    number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
+    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
+    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
+};
+
+constexpr PresetStep kMultibandCompressor3Mb3ChSe0[46] = {
+    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
+    text(880, "Peak"),                  // Mb3Dete Detection type band 8
+    number(890, 1.0f),                  // Mb3FB Feedback band 8
+    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
+    number(2514, 0.03f),                // Mb3LimD Limiter attack distortion band 8
+    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
+    text(881, "Peak"),                  // Mb3Dete Detection type band 9
+    number(891, 1.0f),                  // Mb3FB Feedback band 9
+    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
+    number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
+    number(2661, 40.0f),                // MB3RmsBS RMS block size band 1
+    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
+    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
+    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
+    number(2662, 21.55709f),            // MB3RmsBS RMS block size band 2
+    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
+    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
+    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
+    number(2663, 8.38599f),             // MB3RmsBS RMS block size band 3
+    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
+    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
+    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
+    number(2664, 4.045186f),            // MB3RmsBS RMS block size band 4
+    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
+    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
+    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
+    number(2665, 2.6519032f),           // MB3RmsBS RMS block size band 5
+    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
+    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
+    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
+    number(2666, 2.208609f),            // MB3RmsBS RMS block size band 6
+    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
+    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
+    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
+    number(2667, 2.181399f),            // MB3RmsBS RMS block size band 7
+    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
+    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
+    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
+    number(2668, 2.1604686f),           // MB3RmsBS RMS block size band 8
+    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
+    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
+    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
+    number(2669, 2.1438682f),           // MB3RmsBS RMS block size band 9
+    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
+    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
+    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kMultibandCompressor3Mb3Coup0Mb3Coup0V2[4] = {
@@ -2422,6 +2820,86 @@ constexpr PresetStep kMultibandCompressor3Mb3Coup1[60] = {
     number(2946, 0.0f),                 // Mb3Coup Band 7 coupling to band 6
 };
 
+constexpr PresetStep kMultibandCompressor3Mb3Coup1V2[77] = {
+    number(2936, 1.0f),                 // Mb3Coup Band 6 coupling to band 6
+    number(2937, 0.07618631f),          // Mb3Coup Band 6 coupling to band 7
+    number(2938, 0.0f),                 // Mb3Coup Band 6 coupling to band 8
+    number(2939, 0.0f),                 // Mb3Coup Band 6 coupling to band 9
+    flag(2986, 1),                      // Mb3CoupA Band 6 coupling automatic
+    flag(2996, 1),                      // Mb3CoupN Band 6 coupling normalize
+    number(2941, 4.0e-9f),              // Mb3Coup Band 7 coupling to band 1
+    number(2942, 2.7e-8f),              // Mb3Coup Band 7 coupling to band 2
+    number(2943, 9.31e-7f),             // Mb3Coup Band 7 coupling to band 3
+    number(2944, 4.5811e-5f),           // Mb3Coup Band 7 coupling to band 4
+    number(2945, 0.000688317f),         // Mb3Coup Band 7 coupling to band 5
+    number(2946, 0.013168776f),         // Mb3Coup Band 7 coupling to band 6
+    number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
+    number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
+    number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
+    flag(2987, 1),                      // Mb3CoupA Band 7 coupling automatic
+    flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
+    number(2951, 0.0f),                 // Mb3Coup Band 8 coupling to band 1
+    number(2952, 0.0f),                 // Mb3Coup Band 8 coupling to band 2
+    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
+    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
+    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
+    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
+    number(2957, 0.0f),                 // Mb3Coup Band 8 coupling to band 7
+    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
+    number(2959, 0.0f),                 // Mb3Coup Band 8 coupling to band 9
+    flag(2988, 1),                      // Mb3CoupA Band 8 coupling automatic
+    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
+    number(2961, 0.0f),                 // Mb3Coup Band 9 coupling to band 1
+    number(2962, 0.0f),                 // Mb3Coup Band 9 coupling to band 2
+    number(2963, 0.0f),                 // Mb3Coup Band 9 coupling to band 3
+    number(2964, 0.0f),                 // Mb3Coup Band 9 coupling to band 4
+    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
+    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
+    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
+    number(2968, 0.0f),                 // Mb3Coup Band 9 coupling to band 8
+    number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
+    flag(2989, 1),                      // Mb3CoupA Band 9 coupling automatic
+    flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
+    number(853, 0.0f),                  // Mb3ChSe Channel separation band 1
+    text(873, "Peak"),                  // Mb3Dete Detection type band 1
+    number(883, 1.0f),                  // Mb3FB Feedback band 1
+    number(1867, 2.0f),                 // Mb3Look Look-ahead time band 1
+    number(2507, 0.03f),                // Mb3LimD Limiter attack distortion band 1
+    number(854, 0.0f),                  // Mb3ChSe Channel separation band 2
+    text(874, "Peak"),                  // Mb3Dete Detection type band 2
+    number(884, 1.0f),                  // Mb3FB Feedback band 2
+    number(1868, 1.0f),                 // Mb3Look Look-ahead time band 2
+    number(2508, 0.03f),                // Mb3LimD Limiter attack distortion band 2
+    number(855, 0.0f),                  // Mb3ChSe Channel separation band 3
+    text(875, "Peak"),                  // Mb3Dete Detection type band 3
+    number(885, 1.0f),                  // Mb3FB Feedback band 3
+    number(1869, 2.0f),                 // Mb3Look Look-ahead time band 3
+    number(2509, 0.03f),                // Mb3LimD Limiter attack distortion band 3
+    number(856, 0.0f),                  // Mb3ChSe Channel separation band 4
+    text(876, "Peak"),                  // Mb3Dete Detection type band 4
+    number(886, 1.0f),                  // Mb3FB Feedback band 4
+    number(1870, 3.0f),                 // Mb3Look Look-ahead time band 4
+    number(2510, 0.03f),                // Mb3LimD Limiter attack distortion band 4
+    number(857, 0.0f),                  // Mb3ChSe Channel separation band 5
+    text(877, "Peak"),                  // Mb3Dete Detection type band 5
+    number(887, 1.0f),                  // Mb3FB Feedback band 5
+    number(1871, 3.0f),                 // Mb3Look Look-ahead time band 5
+    number(2511, 0.03f),                // Mb3LimD Limiter attack distortion band 5
+    number(858, 0.0f),                  // Mb3ChSe Channel separation band 6
+    text(878, "Peak"),                  // Mb3Dete Detection type band 6
+    number(888, 1.0f),                  // Mb3FB Feedback band 6
+    number(1872, 2.9f),                 // Mb3Look Look-ahead time band 6
+    number(2512, 0.03f),                // Mb3LimD Limiter attack distortion band 6
+    number(859, 0.0f),                  // Mb3ChSe Channel separation band 7
+    text(879, "Peak"),                  // Mb3Dete Detection type band 7
+    number(889, 1.0f),                  // Mb3FB Feedback band 7
+    number(1873, 3.5f),                 // Mb3Look Look-ahead time band 7
+    number(2513, 0.03f),                // Mb3LimD Limiter attack distortion band 7
+    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
+    text(880, "Peak"),                  // Mb3Dete Detection type band 8
+    number(890, 1.0f),                  // Mb3FB Feedback band 8
+};
+
 constexpr PresetStep kMultibandCompressor3Mb3FAOnOff[45] = {
     flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
     number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
@@ -2468,6 +2946,102 @@ constexpr PresetStep kMultibandCompressor3Mb3FAOnOff[45] = {
     number(1838, 1.5f),                 // Mb3FAttF Fast Attack band 9
     number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
     number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
+};
+
+constexpr PresetStep kMultibandCompressor3Mb3FAOnOffV2[45] = {
+    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
+    number(1820, 1.1f),                 // Mb3FARat Fast Attack Ratio band 1
+    number(1830, 0.0f),                 // Mb3FAttF Fast Attack band 1
+    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
+    number(1856, 1.0f),                 // Mb3FMin Loud burst minimum drop band 1
+    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
+    number(1821, 1.3826799f),           // Mb3FARat Fast Attack Ratio band 2
+    number(1831, 33.00448f),            // Mb3FAttF Fast Attack band 2
+    number(1841, 1.8613198f),           // Mb3FRelF Fast Release speedup band 2
+    number(1857, 1.0f),                 // Mb3FMin Loud burst minimum drop band 2
+    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
+    number(1822, 2.559905f),            // Mb3FARat Fast Attack Ratio band 3
+    number(1832, 0.0f),                 // Mb3FAttF Fast Attack band 3
+    number(1842, 1.1961854f),           // Mb3FRelF Fast Release speedup band 3
+    number(1858, 1.0f),                 // Mb3FMin Loud burst minimum drop band 3
+    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
+    number(1823, 1.89224f),             // Mb3FARat Fast Attack Ratio band 4
+    number(1833, 5.32185f),             // Mb3FAttF Fast Attack band 4
+    number(1843, 1.5306005f),           // Mb3FRelF Fast Release speedup band 4
+    number(1859, 1.0f),                 // Mb3FMin Loud burst minimum drop band 4
+    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
+    number(1824, 1.5572912f),           // Mb3FARat Fast Attack Ratio band 5
+    number(1834, 4.377673f),            // Mb3FAttF Fast Attack band 5
+    number(1844, 1.4062408f),           // Mb3FRelF Fast Release speedup band 5
+    number(1860, 1.0001725f),           // Mb3FMin Loud burst minimum drop band 5
+    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
+    number(1825, 1.5392022f),           // Mb3FARat Fast Attack Ratio band 6
+    number(1835, 3.6886852f),           // Mb3FAttF Fast Attack band 6
+    number(1845, 1.2285104f),           // Mb3FRelF Fast Release speedup band 6
+    number(1861, 1.0f),                 // Mb3FMin Loud burst minimum drop band 6
+    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
+    number(1826, 1.5512347f),           // Mb3FARat Fast Attack Ratio band 7
+    number(1836, 3.5874736f),           // Mb3FAttF Fast Attack band 7
+    number(1846, 1.0998614f),           // Mb3FRelF Fast Release speedup band 7
+    number(1862, 1.0f),                 // Mb3FMin Loud burst minimum drop band 7
+    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
+    number(1827, 1.2953676f),           // Mb3FARat Fast Attack Ratio band 8
+    number(1837, 2.7e-08f),             // Mb3FAttF Fast Attack band 8
+    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
+    number(1863, 1.0f),                 // Mb3FMin Loud burst minimum drop band 8
+    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
+    number(1828, 1.25f),                // Mb3FARat Fast Attack Ratio band 9
+    number(1838, 0.0f),                 // Mb3FAttF Fast Attack band 9
+    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
+    number(1864, 1.0f),                 // Mb3FMin Loud burst minimum drop band 9
+};
+
+constexpr PresetStep kMultibandCompressor3Mb3FAOnOffV3[45] = {
+    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
+    number(1820, 1.1f),                 // Mb3FARat Fast Attack Ratio band 1
+    number(1830, 0.0f),                 // Mb3FAttF Fast Attack band 1
+    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
+    number(1856, 1.0f),                 // Mb3FMin Loud burst minimum drop band 1
+    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
+    number(1821, 1.3826799f),           // Mb3FARat Fast Attack Ratio band 2
+    number(1831, 20.848955f),           // Mb3FAttF Fast Attack band 2
+    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
+    number(1857, 1.0f),                 // Mb3FMin Loud burst minimum drop band 2
+    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
+    number(1822, 2.559905f),            // Mb3FARat Fast Attack Ratio band 3
+    number(1832, 0.0f),                 // Mb3FAttF Fast Attack band 3
+    number(1842, 1.1961854f),           // Mb3FRelF Fast Release speedup band 3
+    number(1858, 1.0f),                 // Mb3FMin Loud burst minimum drop band 3
+    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
+    number(1823, 1.89224f),             // Mb3FARat Fast Attack Ratio band 4
+    number(1833, 5.32185f),             // Mb3FAttF Fast Attack band 4
+    number(1843, 1.5306005f),           // Mb3FRelF Fast Release speedup band 4
+    number(1859, 1.0f),                 // Mb3FMin Loud burst minimum drop band 4
+    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
+    number(1824, 1.5572912f),           // Mb3FARat Fast Attack Ratio band 5
+    number(1834, 4.377673f),            // Mb3FAttF Fast Attack band 5
+    number(1844, 1.4062408f),           // Mb3FRelF Fast Release speedup band 5
+    number(1860, 1.0001725f),           // Mb3FMin Loud burst minimum drop band 5
+    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
+    number(1825, 1.5392022f),           // Mb3FARat Fast Attack Ratio band 6
+    number(1835, 3.6886852f),           // Mb3FAttF Fast Attack band 6
+    number(1845, 1.2285104f),           // Mb3FRelF Fast Release speedup band 6
+    number(1861, 1.0f),                 // Mb3FMin Loud burst minimum drop band 6
+    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
+    number(1826, 1.5512347f),           // Mb3FARat Fast Attack Ratio band 7
+    number(1836, 3.5874736f),           // Mb3FAttF Fast Attack band 7
+    number(1846, 1.0998614f),           // Mb3FRelF Fast Release speedup band 7
+    number(1862, 1.0f),                 // Mb3FMin Loud burst minimum drop band 7
+    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
+    number(1827, 1.2953676f),           // Mb3FARat Fast Attack Ratio band 8
+    number(1837, 2.7e-08f),             // Mb3FAttF Fast Attack band 8
+    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
+    number(1863, 1.0f),                 // Mb3FMin Loud burst minimum drop band 8
+    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
+    number(1828, 1.25f),                // Mb3FARat Fast Attack Ratio band 9
+    number(1838, 0.0f),                 // Mb3FAttF Fast Attack band 9
+    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
+    number(1864, 1.0f),                 // Mb3FMin Loud burst minimum drop band 9
 };
 
 constexpr PresetStep kMultibandCompressor3Mb3FARat1_25[102] = {
@@ -2575,31 +3149,7 @@ constexpr PresetStep kMultibandCompressor3Mb3FARat1_25[102] = {
     number(3088, 100.0f),               // M4RThres Max Release Speed band 8
 };
 
-constexpr PresetStep kMultibandCompressor3Mb3Steep26[66] = {
-    number(993, 26.0f),                 // Mb3Steep Steepness right band 1
-    number(2771, 1.0f),                 // Mb3FlatV Flat band tops value band 1
-    number(984, 28.0f),                 // Mb3Steep Steepness left band 2
-    number(994, 32.0f),                 // Mb3Steep Steepness right band 2
-    number(2772, 1.0f),                 // Mb3FlatV Flat band tops value band 2
-    number(985, 32.0f),                 // Mb3Steep Steepness left band 3
-    number(995, 32.0f),                 // Mb3Steep Steepness right band 3
-    number(2773, 1.0f),                 // Mb3FlatV Flat band tops value band 3
-    number(986, 32.0f),                 // Mb3Steep Steepness left band 4
-    number(996, 32.0f),                 // Mb3Steep Steepness right band 4
-    number(2774, 1.0f),                 // Mb3FlatV Flat band tops value band 4
-    number(987, 32.0f),                 // Mb3Steep Steepness left band 5
-    number(997, 32.0f),                 // Mb3Steep Steepness right band 5
-    number(2775, 1.0f),                 // Mb3FlatV Flat band tops value band 5
-    number(988, 32.0f),                 // Mb3Steep Steepness left band 6
-    number(998, 32.0f),                 // Mb3Steep Steepness right band 6
-    number(2776, 0.75f),                // Mb3FlatV Flat band tops value band 6
-    number(989, 32.0f),                 // Mb3Steep Steepness left band 7
-    number(999, 32.0f),                 // Mb3Steep Steepness right band 7
-    number(2777, 0.75f),                // Mb3FlatV Flat band tops value band 7
-    number(990, 32.0f),                 // Mb3Steep Steepness left band 8
-    number(1000, 32.0f),                // Mb3Steep Steepness right band 8
-    number(2778, 0.75f),                // Mb3FlatV Flat band tops value band 8
-    number(991, 32.0f),                 // Mb3Steep Steepness left band 9
+constexpr PresetStep kMultibandCompressor3Mb3FlatV0_75[42] = {
     number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
     flag(3848, 0),                      // Mb5SBCOn Spectral Balance Compensation on
     number(3850, 2.5f),                 // Mb5SBCTh Band 1 SBC threshold
@@ -2644,6 +3194,356 @@ constexpr PresetStep kMultibandCompressor3Mb3Steep26[66] = {
     number(2891, 0.0f),                 // Mb3Coup Band 2 coupling to band 1
 };
 
+constexpr PresetStep kMultibandCompressor3Mb3Frq0140_46779[45] = {
+    number(833, 40.46779f),             // Mb3Frq01 Center frequency band 1
+    number(903, 7.0025234f),            // Si2Rat Ratio band 1
+    number(913, 1000.0f),               // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(923, 422.17618f),            // Si2Ups Release (time to rise 10 dB in ms) band 1
+    number(933, 12.941892f),            // Si2Brak Soft release start band 1
+    number(834, 91.512535f),            // Mb3Frq02 Center frequency band 2
+    number(904, 1000.0f),               // Si2Rat Ratio band 2
+    number(914, 784.8331f),             // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(924, 93.45751f),             // Si2Ups Release (time to rise 10 dB in ms) band 2
+    number(934, 14.433795f),            // Si2Brak Soft release start band 2
+    number(835, 215.1179f),             // Mb3Frq03 Center frequency band 3
+    number(905, 1000.0f),               // Si2Rat Ratio band 3
+    number(915, 321.47452f),            // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(925, 76.630844f),            // Si2Ups Release (time to rise 10 dB in ms) band 3
+    number(935, 28.191004f),            // Si2Brak Soft release start band 3
+    number(836, 676.506f),              // Mb3Frq04 Center frequency band 4
+    number(906, 1000.0f),               // Si2Rat Ratio band 4
+    number(916, 281.23334f),            // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(926, 189.69495f),            // Si2Ups Release (time to rise 10 dB in ms) band 4
+    number(936, 30.677076f),            // Si2Brak Soft release start band 4
+    number(837, 1873.6185f),            // Mb3Frq05 Center frequency band 5
+    number(907, 1000.0f),               // Si2Rat Ratio band 5
+    number(917, 304.02536f),            // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(927, 197.97832f),            // Si2Ups Release (time to rise 10 dB in ms) band 5
+    number(937, 28.285503f),            // Si2Brak Soft release start band 5
+    number(838, 4885.99f),              // Mb3Frq06 Center frequency band 6
+    number(908, 1000.0f),               // Si2Rat Ratio band 6
+    number(918, 393.4439f),             // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(928, 366.7782f),             // Si2Ups Release (time to rise 10 dB in ms) band 6
+    number(938, 20.444393f),            // Si2Brak Soft release start band 6
+    number(839, 12393.43f),             // Mb3Frq07 Center frequency band 7
+    number(909, 1000.0f),               // Si2Rat Ratio band 7
+    number(919, 482.7811f),             // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(929, 366.7782f),             // Si2Ups Release (time to rise 10 dB in ms) band 7
+    number(939, 3.8346345f),            // Si2Brak Soft release start band 7
+    number(840, 14345.224f),            // Mb3Frq08 Center frequency band 8
+    number(910, 4.1372824f),            // Si2Rat Ratio band 8
+    number(920, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 8
+    number(930, 3554.6902f),            // Si2Ups Release (time to rise 10 dB in ms) band 8
+    number(940, 18.224234f),            // Si2Brak Soft release start band 8
+    number(841, 14345.224f),            // Mb3Frq09 Center frequency band 9
+    number(911, 4.1372824f),            // Si2Rat Ratio band 9
+    number(921, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(931, 5927.486f),             // Si2Ups Release (time to rise 10 dB in ms) band 9
+    number(941, 9.330807f),             // Si2Brak Soft release start band 9
+};
+
+constexpr PresetStep kMultibandCompressor3Mb3Frq0152_659283[136] = {
+    number(833, 52.659283f),            // Mb3Frq01 Center frequency band 1
+    number(903, 15.733832f),            // Si2Rat Ratio band 1
+    number(913, 32.377914f),            // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(923, 38.760773f),            // Si2Ups Release (time to rise 10 dB in ms) band 1
+    number(933, 2.0721865f),            // Si2Brak Soft release start band 1
+    number(834, 116.85714f),            // Mb3Frq02 Center frequency band 2
+    number(904, 4.949912f),             // Si2Rat Ratio band 2
+    number(914, 41.606125f),            // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(924, 58.50449f),             // Si2Ups Release (time to rise 10 dB in ms) band 2
+    number(934, 4.3584337f),            // Si2Brak Soft release start band 2
+    number(835, 185.56477f),            // Mb3Frq03 Center frequency band 3
+    number(905, 4.0855484f),            // Si2Rat Ratio band 3
+    number(915, 50.866016f),            // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(925, 85.55728f),             // Si2Ups Release (time to rise 10 dB in ms) band 3
+    number(935, 6.5655704f),            // Si2Brak Soft release start band 3
+    number(836, 298.29297f),            // Mb3Frq04 Center frequency band 4
+    number(906, 3.379596f),             // Si2Rat Ratio band 4
+    number(916, 49.242756f),            // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(926, 110.142044f),           // Si2Ups Release (time to rise 10 dB in ms) band 4
+    number(936, 17.366766f),            // Si2Brak Soft release start band 4
+    number(837, 644.3458f),             // Mb3Frq05 Center frequency band 5
+    number(907, 3.078793f),             // Si2Rat Ratio band 5
+    number(917, 59.519203f),            // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(927, 144.59106f),            // Si2Ups Release (time to rise 10 dB in ms) band 5
+    number(937, 32.377914f),            // Si2Brak Soft release start band 5
+    number(838, 888.55566f),            // Mb3Frq06 Center frequency band 6
+    number(908, 2.9402578f),            // Si2Rat Ratio band 6
+    number(918, 88.84499f),             // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(928, 217.67938f),            // Si2Ups Release (time to rise 10 dB in ms) band 6
+    number(938, 55.94903f),             // Si2Brak Soft release start band 6
+    number(839, 3261.4863f),            // Mb3Frq07 Center frequency band 7
+    number(909, 2.8092089f),            // Si2Rat Ratio band 7
+    number(919, 101.282974f),           // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(929, 348.67953f),            // Si2Ups Release (time to rise 10 dB in ms) band 7
+    number(939, 77.4694f),              // Si2Brak Soft release start band 7
+    number(840, 7293.4385f),            // Mb3Frq08 Center frequency band 8
+    number(910, 2.568348f),             // Si2Rat Ratio band 8
+    number(920, 106.56627f),            // Si2Dwn Attack (time to drop 86% in ms) band 8
+    number(930, 422.82617f),            // Si2Ups Release (time to rise 10 dB in ms) band 8
+    number(940, 98.70811f),             // Si2Brak Soft release start band 8
+    number(841, 15000.0f),              // Mb3Frq09 Center frequency band 9
+    number(911, 2.2557888f),            // Si2Rat Ratio band 9
+    number(921, 126.49999f),            // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(931, 555.4581f),             // Si2Ups Release (time to rise 10 dB in ms) band 9
+    number(941, 129.53584f),            // Si2Brak Soft release start band 9
+    number(893, 25755.395f),            // Mb3Thre Threshold level band 1
+    number(943, 19.0f),                 // Si2Knee Knee band 1
+    number(953, 1304.2255f),            // Mb3Gat Gate level band 1
+    number(963, 200635.2f),             // Mb3Lim Limit level band 1
+    number(2703, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(863, 1.57f),                 // Mb3AmpO Output Level band 1
+    number(894, 22408.957f),            // Mb3Thre Threshold level band 2
+    number(944, 14.3f),                 // Si2Knee Knee band 2
+    number(954, 1304.2642f),            // Mb3Gat Gate level band 2
+    number(964, 329590.44f),            // Mb3Lim Limit level band 2
+    number(2704, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(864, 1.57f),                 // Mb3AmpO Output Level band 2
+    number(895, 19971.207f),            // Mb3Thre Threshold level band 3
+    number(945, 11.2f),                 // Si2Knee Knee band 3
+    number(955, 1304.7001f),            // Mb3Gat Gate level band 3
+    number(965, 362175.47f),            // Mb3Lim Limit level band 3
+    number(2705, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(865, 1.07f),                 // Mb3AmpO Output Level band 3
+    number(896, 17712.037f),            // Mb3Thre Threshold level band 4
+    number(946, 6.7f),                  // Si2Knee Knee band 4
+    number(956, 1305.2426f),            // Mb3Gat Gate level band 4
+    number(966, 334096.34f),            // Mb3Lim Limit level band 4
+    number(2706, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(866, 1.0f),                  // Mb3AmpO Output Level band 4
+    number(897, 15600.977f),            // Mb3Thre Threshold level band 5
+    number(947, 6.3f),                  // Si2Knee Knee band 5
+    number(957, 1304.3944f),            // Mb3Gat Gate level band 5
+    number(967, 328473.47f),            // Mb3Lim Limit level band 5
+    number(2707, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(867, 1.0f),                  // Mb3AmpO Output Level band 5
+    number(898, 14945.388f),            // Mb3Thre Threshold level band 6
+    number(948, 4.7f),                  // Si2Knee Knee band 6
+    number(958, 1303.9818f),            // Mb3Gat Gate level band 6
+    number(968, 307827.94f),            // Mb3Lim Limit level band 6
+    number(2708, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(868, 1.13f),                 // Mb3AmpO Output Level band 6
+    number(899, 14945.388f),            // Mb3Thre Threshold level band 7
+    number(949, 5.9f),                  // Si2Knee Knee band 7
+    number(959, 1303.8516f),            // Mb3Gat Gate level band 7
+    number(969, 320741.4f),             // Mb3Lim Limit level band 7
+    number(2709, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(869, 1.01f),                 // Mb3AmpO Output Level band 7
+    number(900, 14945.722f),            // Mb3Thre Threshold level band 8
+    number(950, 6.7f),                  // Si2Knee Knee band 8
+    number(960, 1304.6769f),            // Mb3Gat Gate level band 8
+    number(970, 320741.4f),             // Mb3Lim Limit level band 8
+    number(2710, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(870, 1.0f),                  // Mb3AmpO Output Level band 8
+    number(901, 14945.775f),            // Mb3Thre Threshold level band 9
+    number(951, 10.3f),                 // Si2Knee Knee band 9
+    number(961, 1305.22f),              // Mb3Gat Gate level band 9
+    number(971, 320741.4f),             // Mb3Lim Limit level band 9
+    number(2711, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(871, 1.0f),                  // Mb3AmpO Output Level band 9
+    number(2460, 1.0f),                 // MbAtGa Attack Gamma band 1
+    number(2470, 0.92f),                // MbRlGa Release Gamma band 1
+    number(2495, 2.0f),                 // Si2UpTr Inertia band 1
+    number(2718, 0.23f),                // MB3Spri Gass mode band 1
+    number(2461, 1.0f),                 // MbAtGa Attack Gamma band 2
+    number(2471, 1.0f),                 // MbRlGa Release Gamma band 2
+    number(2496, 1.42f),                // Si2UpTr Inertia band 2
+    number(2719, 0.3f),                 // MB3Spri Gass mode band 2
+    number(2462, 1.0f),                 // MbAtGa Attack Gamma band 3
+    number(2472, 1.0f),                 // MbRlGa Release Gamma band 3
+    number(2497, 1.22f),                // Si2UpTr Inertia band 3
+    number(2720, 0.41f),                // MB3Spri Gass mode band 3
+    number(2463, 1.0f),                 // MbAtGa Attack Gamma band 4
+    number(2473, 1.0f),                 // MbRlGa Release Gamma band 4
+    number(2498, 1.04f),                // Si2UpTr Inertia band 4
+    number(2721, 0.48f),                // MB3Spri Gass mode band 4
+    number(2464, 1.01f),                // MbAtGa Attack Gamma band 5
+    number(2474, 1.0f),                 // MbRlGa Release Gamma band 5
+    number(2499, 0.83f),                // Si2UpTr Inertia band 5
+    number(2722, 0.57f),                // MB3Spri Gass mode band 5
+    number(2465, 1.0f),                 // MbAtGa Attack Gamma band 6
+    number(2475, 1.0f),                 // MbRlGa Release Gamma band 6
+    number(2500, 0.49f),                // Si2UpTr Inertia band 6
+    number(2723, 0.63f),                // MB3Spri Gass mode band 6
+    number(2466, 1.0f),                 // MbAtGa Attack Gamma band 7
+    number(2476, 1.0f),                 // MbRlGa Release Gamma band 7
+    number(2501, 0.41f),                // Si2UpTr Inertia band 7
+    number(2724, 0.69f),                // MB3Spri Gass mode band 7
+    number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
+    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
+    number(2502, 0.36f),                // Si2UpTr Inertia band 8
+    number(2725, 0.75f),                // MB3Spri Gass mode band 8
+    number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
+    number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
+    number(2503, 0.32f),                // Si2UpTr Inertia band 9
+    number(2726, 0.79f),                // MB3Spri Gass mode band 9
+    flag(1810, 1),                      // Mb3FAOn Fast Attack enabled band 1
+};
+
+constexpr PresetStep kMultibandCompressor3Mb3LimD0_03[47] = {
+    number(2513, 0.03f),                // Mb3LimD Limiter attack distortion band 7
+    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
+    text(880, "Peak"),                  // Mb3Dete Detection type band 8
+    number(890, 1.0f),                  // Mb3FB Feedback band 8
+    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
+    number(2514, 0.03f),                // Mb3LimD Limiter attack distortion band 8
+    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
+    text(881, "Peak"),                  // Mb3Dete Detection type band 9
+    number(891, 1.0f),                  // Mb3FB Feedback band 9
+    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
+    number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
+    number(2661, 40.0f),                // MB3RmsBS RMS block size band 1
+    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
+    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
+    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
+    number(2662, 21.902617f),           // MB3RmsBS RMS block size band 2
+    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
+    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
+    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
+    number(2663, 9.8404255f),           // MB3RmsBS RMS block size band 3
+    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
+    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
+    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
+    number(2664, 5.0085354f),           // MB3RmsBS RMS block size band 4
+    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
+    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
+    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
+    number(2665, 3.1550627f),           // MB3RmsBS RMS block size band 5
+    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
+    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
+    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
+    number(2666, 2.446093f),            // MB3RmsBS RMS block size band 6
+    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
+    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
+    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
+    number(2667, 2.1724894f),           // MB3RmsBS RMS block size band 7
+    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
+    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
+    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
+    number(2668, 2.1437411f),           // MB3RmsBS RMS block size band 8
+    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
+    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
+    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
+    number(2669, 2.1232066f),           // MB3RmsBS RMS block size band 9
+    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
+    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
+    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
+};
+
+constexpr PresetStep kMultibandCompressor3Mb3Look0[43] = {
+    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
+    number(2514, 0.03f),                // Mb3LimD Limiter attack distortion band 8
+    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
+    text(881, "Peak"),                  // Mb3Dete Detection type band 9
+    number(891, 1.0f),                  // Mb3FB Feedback band 9
+    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
+    number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
+    number(2661, 10.0f),                // MB3RmsBS RMS block size band 1
+    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
+    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
+    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
+    number(2662, 10.0f),                // MB3RmsBS RMS block size band 2
+    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
+    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
+    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
+    number(2663, 10.0f),                // MB3RmsBS RMS block size band 3
+    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
+    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
+    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
+    number(2664, 10.0f),                // MB3RmsBS RMS block size band 4
+    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
+    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
+    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
+    number(2665, 10.0f),                // MB3RmsBS RMS block size band 5
+    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
+    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
+    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
+    number(2666, 10.0f),                // MB3RmsBS RMS block size band 6
+    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
+    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
+    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
+    number(2667, 10.0f),                // MB3RmsBS RMS block size band 7
+    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
+    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
+    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
+    number(2668, 10.0f),                // MB3RmsBS RMS block size band 8
+    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
+    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
+    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
+    number(2669, 10.0f),                // MB3RmsBS RMS block size band 9
+    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
+    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
+    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
+};
+
+constexpr PresetStep kMultibandCompressor3Mb3Steep26[24] = {
+    number(993, 26.0f),                 // Mb3Steep Steepness right band 1
+    number(2771, 1.0f),                 // Mb3FlatV Flat band tops value band 1
+    number(984, 28.0f),                 // Mb3Steep Steepness left band 2
+    number(994, 32.0f),                 // Mb3Steep Steepness right band 2
+    number(2772, 1.0f),                 // Mb3FlatV Flat band tops value band 2
+    number(985, 32.0f),                 // Mb3Steep Steepness left band 3
+    number(995, 32.0f),                 // Mb3Steep Steepness right band 3
+    number(2773, 1.0f),                 // Mb3FlatV Flat band tops value band 3
+    number(986, 32.0f),                 // Mb3Steep Steepness left band 4
+    number(996, 32.0f),                 // Mb3Steep Steepness right band 4
+    number(2774, 1.0f),                 // Mb3FlatV Flat band tops value band 4
+    number(987, 32.0f),                 // Mb3Steep Steepness left band 5
+    number(997, 32.0f),                 // Mb3Steep Steepness right band 5
+    number(2775, 1.0f),                 // Mb3FlatV Flat band tops value band 5
+    number(988, 32.0f),                 // Mb3Steep Steepness left band 6
+    number(998, 32.0f),                 // Mb3Steep Steepness right band 6
+    number(2776, 0.75f),                // Mb3FlatV Flat band tops value band 6
+    number(989, 32.0f),                 // Mb3Steep Steepness left band 7
+    number(999, 32.0f),                 // Mb3Steep Steepness right band 7
+    number(2777, 0.75f),                // Mb3FlatV Flat band tops value band 7
+    number(990, 32.0f),                 // Mb3Steep Steepness left band 8
+    number(1000, 32.0f),                // Mb3Steep Steepness right band 8
+    number(2778, 0.75f),                // Mb3FlatV Flat band tops value band 8
+    number(991, 32.0f),                 // Mb3Steep Steepness left band 9
+};
+
+constexpr PresetStep kMultibandCompressor3Mb3Steep5[37] = {
+    number(993, 5.0f),                  // Mb3Steep Steepness right band 1
+    number(2771, 0.55f),                // Mb3FlatV Flat band tops value band 1
+    number(984, 3.0f),                  // Mb3Steep Steepness left band 2
+    number(994, 18.0f),                 // Mb3Steep Steepness right band 2
+    number(2772, 0.85f),                // Mb3FlatV Flat band tops value band 2
+    number(985, 16.0f),                 // Mb3Steep Steepness left band 3
+    number(995, 23.0f),                 // Mb3Steep Steepness right band 3
+    number(2773, 0.8f),                 // Mb3FlatV Flat band tops value band 3
+    number(986, 17.0f),                 // Mb3Steep Steepness left band 4
+    number(996, 24.0f),                 // Mb3Steep Steepness right band 4
+    number(2774, 0.83f),                // Mb3FlatV Flat band tops value band 4
+    number(987, 19.0f),                 // Mb3Steep Steepness left band 5
+    number(997, 24.0f),                 // Mb3Steep Steepness right band 5
+    number(2775, 0.82f),                // Mb3FlatV Flat band tops value band 5
+    number(988, 18.0f),                 // Mb3Steep Steepness left band 6
+    number(998, 43.0f),                 // Mb3Steep Steepness right band 6
+    number(2776, 0.75f),                // Mb3FlatV Flat band tops value band 6
+    number(989, 19.0f),                 // Mb3Steep Steepness left band 7
+    number(999, 23.0f),                 // Mb3Steep Steepness right band 7
+    number(2777, 1.0f),                 // Mb3FlatV Flat band tops value band 7
+    number(990, 27.0f),                 // Mb3Steep Steepness left band 8
+    number(1000, 21.0f),                // Mb3Steep Steepness right band 8
+    number(2778, 0.75f),                // Mb3FlatV Flat band tops value band 8
+    number(991, 23.0f),                 // Mb3Steep Steepness left band 9
+    number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
+    number(2881, 1.0f),                 // Mb3Coup Band 1 coupling to band 1
+    number(2882, 0.0f),                 // Mb3Coup Band 1 coupling to band 2
+    number(2883, 0.0f),                 // Mb3Coup Band 1 coupling to band 3
+    number(2884, 0.0f),                 // Mb3Coup Band 1 coupling to band 4
+    number(2885, 0.0f),                 // Mb3Coup Band 1 coupling to band 5
+    number(2886, 0.0f),                 // Mb3Coup Band 1 coupling to band 6
+    number(2887, 0.0f),                 // Mb3Coup Band 1 coupling to band 7
+    number(2888, 0.0f),                 // Mb3Coup Band 1 coupling to band 8
+    number(2889, 0.0f),                 // Mb3Coup Band 1 coupling to band 9
+    flag(2981, 1),                      // Mb3CoupA Band 1 coupling automatic
+    flag(2991, 1),                      // Mb3CoupN Band 1 coupling normalize
+    number(2891, 0.0f),                 // Mb3Coup Band 2 coupling to band 1
+};
+
 constexpr PresetStep kMultibandCompressor3Mb3Thre520[18] = {
     number(899, 520.0f),                // Mb3Thre
     number(949, 0.0f),                  // Si2Knee
@@ -2663,6 +3563,152 @@ constexpr PresetStep kMultibandCompressor3Mb3Thre520[18] = {
     number(971, 8192.0f),               // Mb3Lim
     number(2711, 0.001f),               // Mb3LimRl
     number(871, 0.0f),                  // Mb3AmpO
+};
+
+constexpr PresetStep kMultibandCompressor3Mb3Thre8192[50] = {
+    number(900, 8192.0f),               // Mb3Thre Threshold level band 8
+    number(950, 10.0f),                 // Si2Knee Knee band 8
+    number(960, 512.0f),                // Mb3Gat Gate level band 8
+    number(970, 2097152.0f),            // Mb3Lim Limit level band 8
+    flag(3654, 0),                      // M4LBC Limit before compress band 8
+    number(2710, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(870, 1.0f),                  // Mb3AmpO Output Level band 8
+    number(901, 8197.182f),             // Mb3Thre Threshold level band 9
+    number(951, 10.0f),                 // Si2Knee Knee band 9
+    number(961, 512.0f),                // Mb3Gat Gate level band 9
+    number(971, 2097152.0f),            // Mb3Lim Limit level band 9
+    flag(3655, 0),                      // M4LBC Limit before compress band 9
+    number(2711, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(871, 1.0f),                  // Mb3AmpO Output Level band 9
+    number(2460, 3.5f),                 // MbAtGa Attack Gamma band 1
+    number(2470, 7.09f),                // MbRlGa Release Gamma band 1
+    number(2495, 1.8f),                 // Si2UpTr Inertia band 1
+    number(2718, 0.6f),                 // MB3Spri Gass mode band 1
+    number(2461, 3.2f),                 // MbAtGa Attack Gamma band 2
+    number(2471, 7.81f),                // MbRlGa Release Gamma band 2
+    number(2496, 0.3f),                 // Si2UpTr Inertia band 2
+    number(2719, 0.61f),                // MB3Spri Gass mode band 2
+    number(2462, 4.0f),                 // MbAtGa Attack Gamma band 3
+    number(2472, 10.0f),                // MbRlGa Release Gamma band 3
+    number(2497, 0.2f),                 // Si2UpTr Inertia band 3
+    number(2720, 0.2f),                 // MB3Spri Gass mode band 3
+    number(2463, 3.9f),                 // MbAtGa Attack Gamma band 4
+    number(2473, 10.0f),                // MbRlGa Release Gamma band 4
+    number(2498, 0.2f),                 // Si2UpTr Inertia band 4
+    number(2721, 0.2f),                 // MB3Spri Gass mode band 4
+    number(2464, 4.2f),                 // MbAtGa Attack Gamma band 5
+    number(2474, 10.0f),                // MbRlGa Release Gamma band 5
+    number(2499, 0.2f),                 // Si2UpTr Inertia band 5
+    number(2722, 0.1f),                 // MB3Spri Gass mode band 5
+    number(2465, 4.25f),                // MbAtGa Attack Gamma band 6
+    number(2475, 10.0f),                // MbRlGa Release Gamma band 6
+    number(2500, 2.0f),                 // Si2UpTr Inertia band 6
+    number(2723, 0.1f),                 // MB3Spri Gass mode band 6
+    number(2466, 1.0f),                 // MbAtGa Attack Gamma band 7
+    number(2476, 1.0f),                 // MbRlGa Release Gamma band 7
+    number(2501, 0.0f),                 // Si2UpTr Inertia band 7
+    number(2724, 0.0f),                 // MB3Spri Gass mode band 7
+    number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
+    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
+    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
+    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
+    number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
+    number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
+    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
+    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
+};
+
+constexpr PresetStep kMultibandCompressor3Mb3Thre9113_839[90] = {
+    number(893, 9113.839f),             // Mb3Thre Threshold level band 1
+    number(943, 0.0f),                  // Si2Knee Knee band 1
+    number(953, 14251.628f),            // Mb3Gat Gate level band 1
+    number(963, 54641.3f),              // Mb3Lim Limit level band 1
+    flag(3647, 0),                      // M4LBC Limit before compress band 1
+    number(2703, 500.0f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(863, 0.79f),                 // Mb3AmpO Output Level band 1
+    number(894, 11496.291f),            // Mb3Thre Threshold level band 2
+    number(944, 0.0f),                  // Si2Knee Knee band 2
+    number(954, 14375.268f),            // Mb3Gat Gate level band 2
+    number(964, 76240.39f),             // Mb3Lim Limit level band 2
+    flag(3648, 0),                      // M4LBC Limit before compress band 2
+    number(2704, 500.0f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(864, 1.09f),                 // Mb3AmpO Output Level band 2
+    number(895, 9176.406f),             // Mb3Thre Threshold level band 3
+    number(945, 0.0f),                  // Si2Knee Knee band 3
+    number(955, 14181.269f),            // Mb3Gat Gate level band 3
+    number(965, 61683.676f),            // Mb3Lim Limit level band 3
+    flag(3649, 0),                      // M4LBC Limit before compress band 3
+    number(2705, 500.0f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(865, 1.14f),                 // Mb3AmpO Output Level band 3
+    number(896, 10240.572f),            // Mb3Thre Threshold level band 4
+    number(946, 0.0f),                  // Si2Knee Knee band 4
+    number(956, 13310.26f),             // Mb3Gat Gate level band 4
+    number(966, 64065.734f),            // Mb3Lim Limit level band 4
+    flag(3650, 0),                      // M4LBC Limit before compress band 4
+    number(2706, 18.464346f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(866, 1.14f),                 // Mb3AmpO Output Level band 4
+    number(897, 10589.72f),             // Mb3Thre Threshold level band 5
+    number(947, 0.0f),                  // Si2Knee Knee band 5
+    number(957, 1.6268517f),            // Mb3Gat Gate level band 5
+    number(967, 57566.285f),            // Mb3Lim Limit level band 5
+    flag(3651, 0),                      // M4LBC Limit before compress band 5
+    number(2707, 5.319415f),            // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(867, 1.34f),                 // Mb3AmpO Output Level band 5
+    number(898, 11496.274f),            // Mb3Thre Threshold level band 6
+    number(948, 0.0f),                  // Si2Knee Knee band 6
+    number(958, 10454.182f),            // Mb3Gat Gate level band 6
+    number(968, 47207.227f),            // Mb3Lim Limit level band 6
+    flag(3652, 0),                      // M4LBC Limit before compress band 6
+    number(2708, 2.1789956f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(868, 1.25f),                 // Mb3AmpO Output Level band 6
+    number(899, 8192.0f),               // Mb3Thre Threshold level band 7
+    number(949, 10.0f),                 // Si2Knee Knee band 7
+    number(959, 512.19507f),            // Mb3Gat Gate level band 7
+    number(969, 2097152.0f),            // Mb3Lim Limit level band 7
+    flag(3653, 0),                      // M4LBC Limit before compress band 7
+    number(2709, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(869, 1.0f),                  // Mb3AmpO Output Level band 7
+    number(900, 8192.0f),               // Mb3Thre Threshold level band 8
+    number(950, 10.0f),                 // Si2Knee Knee band 8
+    number(960, 512.0f),                // Mb3Gat Gate level band 8
+    number(970, 2097152.0f),            // Mb3Lim Limit level band 8
+    flag(3654, 0),                      // M4LBC Limit before compress band 8
+    number(2710, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(870, 1.0f),                  // Mb3AmpO Output Level band 8
+    number(901, 8197.182f),             // Mb3Thre Threshold level band 9
+    number(951, 10.0f),                 // Si2Knee Knee band 9
+    number(961, 512.0f),                // Mb3Gat Gate level band 9
+    number(971, 2097152.0f),            // Mb3Lim Limit level band 9
+    flag(3655, 0),                      // M4LBC Limit before compress band 9
+    number(2711, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(871, 1.0f),                  // Mb3AmpO Output Level band 9
+    number(2460, 3.5f),                 // MbAtGa Attack Gamma band 1
+    number(2470, 7.04f),                // MbRlGa Release Gamma band 1
+    number(2495, 1.6f),                 // Si2UpTr Inertia band 1
+    number(2718, 0.65f),                // MB3Spri Gass mode band 1
+    number(2461, 3.2f),                 // MbAtGa Attack Gamma band 2
+    number(2471, 7.1f),                 // MbRlGa Release Gamma band 2
+    number(2496, 0.3f),                 // Si2UpTr Inertia band 2
+    number(2719, 0.61f),                // MB3Spri Gass mode band 2
+    number(2462, 3.65f),                // MbAtGa Attack Gamma band 3
+    number(2472, 10.0f),                // MbRlGa Release Gamma band 3
+    number(2497, 0.2f),                 // Si2UpTr Inertia band 3
+    number(2720, 0.2f),                 // MB3Spri Gass mode band 3
+    number(2463, 3.9f),                 // MbAtGa Attack Gamma band 4
+    number(2473, 10.0f),                // MbRlGa Release Gamma band 4
+    number(2498, 0.2f),                 // Si2UpTr Inertia band 4
+    number(2721, 0.2f),                 // MB3Spri Gass mode band 4
+    number(2464, 4.6f),                 // MbAtGa Attack Gamma band 5
+    number(2474, 10.0f),                // MbRlGa Release Gamma band 5
+    number(2499, 0.2f),                 // Si2UpTr Inertia band 5
+    number(2722, 0.05f),                // MB3Spri Gass mode band 5
+    number(2465, 4.8f),                 // MbAtGa Attack Gamma band 6
+    number(2475, 10.0f),                // MbRlGa Release Gamma band 6
+    number(2500, 2.0f),                 // Si2UpTr Inertia band 6
+    number(2723, 0.1f),                 // MB3Spri Gass mode band 6
+    number(2466, 1.0f),                 // MbAtGa Attack Gamma band 7
+    number(2476, 1.0f),                 // MbRlGa Release Gamma band 7
+    number(2501, 0.0f),                 // Si2UpTr Inertia band 7
 };
 
 constexpr PresetStep kMultibandCompressor3MbAtGa1[81] = {
@@ -2776,7 +3822,7 @@ constexpr PresetStep kMultibandCompressor3MbAtGa1_2[24] = {
     number(2723, 0.27f),                // MB3Spri
 };
 
-constexpr PresetStep kMultibandCompressor3MbAtGa3_05[57] = {
+constexpr PresetStep kMultibandCompressor3MbAtGa3_05[12] = {
     number(2466, 3.05f),                // MbAtGa
     number(2476, 0.5f),                 // MbRlGa
     number(2501, 0.0f),                 // Si2UpTr
@@ -2789,54 +3835,9 @@ constexpr PresetStep kMultibandCompressor3MbAtGa3_05[57] = {
     number(2478, 0.5f),                 // MbRlGa
     number(2503, 0.0f),                 // Si2UpTr
     number(2726, 0.0f),                 // MB3Spri
-    flag(1810, 0),                      // Mb3FAOn
-    number(1820, 1.1f),                 // Mb3FARat
-    number(1830, 0.0f),                 // Mb3FAttF
-    number(1840, 1.0f),                 // Mb3FRelF
-    number(1856, 1.0f),                 // Mb3FMin
-    flag(1811, 0),                      // Mb3FAOn
-    number(1821, 1.3826799f),           // Mb3FARat
-    number(1831, 33.00448f),            // Mb3FAttF
-    number(1841, 1.8613198f),           // Mb3FRelF
-    number(1857, 1.0f),                 // Mb3FMin
-    flag(1812, 0),                      // Mb3FAOn
-    number(1822, 2.559905f),            // Mb3FARat
-    number(1832, 0.0f),                 // Mb3FAttF
-    number(1842, 1.1961854f),           // Mb3FRelF
-    number(1858, 1.0f),                 // Mb3FMin
-    flag(1813, 0),                      // Mb3FAOn
-    number(1823, 1.89224f),             // Mb3FARat
-    number(1833, 5.32185f),             // Mb3FAttF
-    number(1843, 1.5306005f),           // Mb3FRelF
-    number(1859, 1.0f),                 // Mb3FMin
-    flag(1814, 0),                      // Mb3FAOn
-    number(1824, 1.5572912f),           // Mb3FARat
-    number(1834, 4.377673f),            // Mb3FAttF
-    number(1844, 1.4062408f),           // Mb3FRelF
-    number(1860, 1.0001725f),           // Mb3FMin
-    flag(1815, 0),                      // Mb3FAOn
-    number(1825, 1.5392022f),           // Mb3FARat
-    number(1835, 3.6886852f),           // Mb3FAttF
-    number(1845, 1.2285104f),           // Mb3FRelF
-    number(1861, 1.0f),                 // Mb3FMin
-    flag(1816, 0),                      // Mb3FAOn
-    number(1826, 1.5512347f),           // Mb3FARat
-    number(1836, 3.5874736f),           // Mb3FAttF
-    number(1846, 1.0998614f),           // Mb3FRelF
-    number(1862, 1.0f),                 // Mb3FMin
-    flag(1817, 0),                      // Mb3FAOn
-    number(1827, 1.2953676f),           // Mb3FARat
-    number(1837, 2.7e-08f),             // Mb3FAttF
-    number(1847, 1.0f),                 // Mb3FRelF
-    number(1863, 1.0f),                 // Mb3FMin
-    flag(1818, 0),                      // Mb3FAOn
-    number(1828, 1.25f),                // Mb3FARat
-    number(1838, 0.0f),                 // Mb3FAttF
-    number(1848, 1.0f),                 // Mb3FRelF
-    number(1864, 1.0f),                 // Mb3FMin
 };
 
-constexpr PresetStep kMultibandCompressor3MbAtGa4[53] = {
+constexpr PresetStep kMultibandCompressor3MbAtGa4[8] = {
     number(2467, 4.0f),                 // MbAtGa Attack Gamma band 8
     number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
     number(2502, 0.0f),                 // Si2UpTr Inertia band 8
@@ -2845,97 +3846,9 @@ constexpr PresetStep kMultibandCompressor3MbAtGa4[53] = {
     number(2478, 4.0f),                 // MbRlGa Release Gamma band 9
     number(2503, 0.0f),                 // Si2UpTr Inertia band 9
     number(2726, 0.0f),                 // MB3Spri Gass mode band 9
-    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 1.1f),                 // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 0.0f),                 // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
-    number(1856, 1.0f),                 // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 1.3826799f),           // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 20.848955f),           // Mb3FAttF Fast Attack band 2
-    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
-    number(1857, 1.0f),                 // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 2.559905f),            // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 0.0f),                 // Mb3FAttF Fast Attack band 3
-    number(1842, 1.1961854f),           // Mb3FRelF Fast Release speedup band 3
-    number(1858, 1.0f),                 // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 1.89224f),             // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 5.32185f),             // Mb3FAttF Fast Attack band 4
-    number(1843, 1.5306005f),           // Mb3FRelF Fast Release speedup band 4
-    number(1859, 1.0f),                 // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 1.5572912f),           // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 4.377673f),            // Mb3FAttF Fast Attack band 5
-    number(1844, 1.4062408f),           // Mb3FRelF Fast Release speedup band 5
-    number(1860, 1.0001725f),           // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 1.5392022f),           // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 3.6886852f),           // Mb3FAttF Fast Attack band 6
-    number(1845, 1.2285104f),           // Mb3FRelF Fast Release speedup band 6
-    number(1861, 1.0f),                 // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
-    number(1826, 1.5512347f),           // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 3.5874736f),           // Mb3FAttF Fast Attack band 7
-    number(1846, 1.0998614f),           // Mb3FRelF Fast Release speedup band 7
-    number(1862, 1.0f),                 // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
-    number(1827, 1.2953676f),           // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 2.7e-8f),              // Mb3FAttF Fast Attack band 8
-    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
-    number(1863, 1.0f),                 // Mb3FMin Loud burst minimum drop band 8
-    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
-    number(1828, 1.25f),                // Mb3FARat Fast Attack Ratio band 9
-    number(1838, 0.0f),                 // Mb3FAttF Fast Attack band 9
-    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
-    number(1864, 1.0f),                 // Mb3FMin Loud burst minimum drop band 9
 };
 
-constexpr PresetStep kMultibandCompressor3MbAtGa4_2[49] = {
-    number(3081, 50.0f),                // M4RThres Max Release Speed band 1
-    flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
-    number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
-    number(3101, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 1
-    number(3111, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 1
-    number(3121, 0.0f),                 // M4RNonL Exponential Release band 1
-    number(3082, 50.0f),                // M4RThres Max Release Speed band 2
-    flag(3757, 1),                      // M4NSlAuR Auto Fix Release Shape band 2
-    number(3092, 1.0f),                 // M4NSlowR Release Shape band 2
-    number(3102, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 2
-    number(3112, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 2
-    number(3122, 0.0f),                 // M4RNonL Exponential Release band 2
-    number(3083, 50.0f),                // M4RThres Max Release Speed band 3
-    flag(3758, 1),                      // M4NSlAuR Auto Fix Release Shape band 3
-    number(3093, 1.0f),                 // M4NSlowR Release Shape band 3
-    number(3103, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 3
-    number(3113, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 3
-    number(3123, 0.0f),                 // M4RNonL Exponential Release band 3
-    number(3084, 50.0f),                // M4RThres Max Release Speed band 4
-    flag(3759, 1),                      // M4NSlAuR Auto Fix Release Shape band 4
-    number(3094, 1.0f),                 // M4NSlowR Release Shape band 4
-    number(3104, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 4
-    number(3114, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 4
-    number(3124, 0.0f),                 // M4RNonL Exponential Release band 4
-    number(3085, 50.0f),                // M4RThres Max Release Speed band 5
-    flag(3760, 1),                      // M4NSlAuR Auto Fix Release Shape band 5
-    number(3095, 1.0f),                 // M4NSlowR Release Shape band 5
-    number(3105, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 5
-    number(3115, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 5
-    number(3125, 0.0f),                 // M4RNonL Exponential Release band 5
-    number(3086, 50.0f),                // M4RThres Max Release Speed band 6
-    flag(3761, 1),                      // M4NSlAuR Auto Fix Release Shape band 6
-    number(3096, 1.0f),                 // M4NSlowR Release Shape band 6
-    number(3106, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 6
-    number(3116, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 6
-    number(3126, 0.0f),                 // M4RNonL Exponential Release band 6
-    number(3087, 50.0f),                // M4RThres Max Release Speed band 7
-    flag(3762, 1),                      // M4NSlAuR Auto Fix Release Shape band 7
-    number(3097, 1.0f),                 // M4NSlowR Release Shape band 7
-    number(3107, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 7
-    number(3117, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 7
-    number(3127, 0.0f),                 // M4RNonL Exponential Release band 7
-    number(3088, 50.0f),                // M4RThres Max Release Speed band 8
+constexpr PresetStep kMultibandCompressor3MbAtGa4_2[6] = {
     flag(3763, 1),                      // M4NSlAuR Auto Fix Release Shape band 8
     number(3098, 1.0f),                 // M4NSlowR Release Shape band 8
     number(3108, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 8
@@ -3170,13 +4083,16 @@ constexpr PresetStep kMultibandCompressor3Z79Mb3Coup0_25[9] = {
     number(2964, 0.0002744f),           // Mb3Coup Band 9 coupling to band 4
 };
 
-constexpr PresetStep kMultibandCompressor5M4GSpd4[90] = {
+constexpr PresetStep kMultibandCompressor5M4GSpd4[6] = {
     number(3657, 4.0f),                 // M4GSpd Release Gate Speed band 1
     number(3667, 0.0f),                 // M4GStp Release Gate Stop band 1
     number(3677, 512.0f),               // M4GSlw Release Gate Slowdown band 1
     number(3658, 4.0f),                 // M4GSpd Release Gate Speed band 2
     number(3668, 0.0f),                 // M4GStp Release Gate Stop band 2
     number(3678, 512.0f),               // M4GSlw Release Gate Slowdown band 2
+};
+
+constexpr PresetStep kMultibandCompressor5M4GSpd4V2[44] = {
     number(3659, 4.0f),                 // M4GSpd Release Gate Speed band 3
     number(3669, 0.0f),                 // M4GStp Release Gate Stop band 3
     number(3679, 512.0f),               // M4GSlw Release Gate Slowdown band 3
@@ -3221,6 +4137,9 @@ constexpr PresetStep kMultibandCompressor5M4GSpd4[90] = {
     number(3741, 1.0f),                 // Mb5Dens Density drive band 6
     number(3332, 8192.0f),              // Mb5Thre Threshold level band 6
     number(3342, 1.0f),                 // Si2Knee Knee band 6
+};
+
+constexpr PresetStep kMultibandCompressor5Mb5AmpO1[40] = {
     number(3392, 1.0f),                 // Mb5AmpO Output Level band 6
     number(3742, 1.0f),                 // Mb5Dens Density drive band 7
     number(3333, 8192.0f),              // Mb5Thre Threshold level band 7
@@ -3263,6 +4182,101 @@ constexpr PresetStep kMultibandCompressor5M4GSpd4[90] = {
     flag(3695, 0),                      // M5LBC Limit before compress band 9
 };
 
+constexpr PresetStep kMultibandCompressor5M4NSlowA1[45] = {
+    number(3239, 1.0f),                 // M4NSlowA Attack Shape band 3
+    number(3249, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
+    number(3259, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
+    number(3210, 17250.0f),             // Mb5Frq04 Center frequency band 4
+    number(3220, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(3230, 50.0f),                // M4AThres Max Attack Speed band 4
+    flag(3769, 1),                      // M5NSlAuA Auto Fix Attack Shape band 4
+    number(3240, 1.0f),                 // M4NSlowA Attack Shape band 4
+    number(3250, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
+    number(3260, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
+    number(3211, 18375.0f),             // Mb5Frq05 Center frequency band 5
+    number(3221, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(3231, 50.0f),                // M4AThres Max Attack Speed band 5
+    flag(3770, 1),                      // M5NSlAuA Auto Fix Attack Shape band 5
+    number(3241, 1.0f),                 // M4NSlowA Attack Shape band 5
+    number(3251, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
+    number(3261, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
+    number(3212, 19500.0f),             // Mb5Frq06 Center frequency band 6
+    number(3222, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(3232, 50.0f),                // M4AThres Max Attack Speed band 6
+    flag(3771, 1),                      // M5NSlAuA Auto Fix Attack Shape band 6
+    number(3242, 1.0f),                 // M4NSlowA Attack Shape band 6
+    number(3252, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
+    number(3262, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
+    number(3213, 20625.0f),             // Mb5Frq07 Center frequency band 7
+    number(3223, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(3233, 50.0f),                // M4AThres Max Attack Speed band 7
+    flag(3772, 1),                      // M5NSlAuA Auto Fix Attack Shape band 7
+    number(3243, 1.0f),                 // M4NSlowA Attack Shape band 7
+    number(3253, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
+    number(3263, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
+    number(3214, 21750.0f),             // Mb5Frq08 Center frequency band 8
+    number(3224, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 8
+    number(3234, 50.0f),                // M4AThres Max Attack Speed band 8
+    flag(3773, 1),                      // M5NSlAuA Auto Fix Attack Shape band 8
+    number(3244, 1.0f),                 // M4NSlowA Attack Shape band 8
+    number(3254, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
+    number(3264, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
+    number(3215, 22875.0f),             // Mb5Frq09 Center frequency band 9
+    number(3225, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(3235, 50.0f),                // M4AThres Max Attack Speed band 9
+    flag(3774, 1),                      // M5NSlAuA Auto Fix Attack Shape band 9
+    number(3245, 1.0f),                 // M4NSlowA Attack Shape band 9
+    number(3255, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
+    number(3265, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
+};
+
+constexpr PresetStep kMultibandCompressor5M4Peak1[44] = {
+    number(3370, 1.0f),                 // M4Peak Peak mode band 4
+    flag(3380, 0),                      // M4B1770 ITU-BS.1770 band 4
+    number(3430, 0.0f),                 // M4Ahead Lookahead (ms) band 4
+    number(3420, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
+    number(3401, 1.0f),                 // Mb5FB Feedback band 5
+    number(3411, 1000.0f),              // Mb5Rat Ratio band 5
+    number(3351, 1.0f),                 // Mb5ChSe Channel separation band 5
+    text(3361, "Peak"),                 // Mb5Dete Detection type band 5
+    number(3371, 1.0f),                 // M4Peak Peak mode band 5
+    flag(3381, 0),                      // M4B1770 ITU-BS.1770 band 5
+    number(3431, 0.0f),                 // M4Ahead Lookahead (ms) band 5
+    number(3421, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
+    number(3402, 1.0f),                 // Mb5FB Feedback band 6
+    number(3412, 1000.0f),              // Mb5Rat Ratio band 6
+    number(3352, 1.0f),                 // Mb5ChSe Channel separation band 6
+    text(3362, "Peak"),                 // Mb5Dete Detection type band 6
+    number(3372, 1.0f),                 // M4Peak Peak mode band 6
+    flag(3382, 0),                      // M4B1770 ITU-BS.1770 band 6
+    number(3432, 0.0f),                 // M4Ahead Lookahead (ms) band 6
+    number(3422, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
+    number(3403, 1.0f),                 // Mb5FB Feedback band 7
+    number(3413, 1000.0f),              // Mb5Rat Ratio band 7
+    number(3353, 1.0f),                 // Mb5ChSe Channel separation band 7
+    text(3363, "Peak"),                 // Mb5Dete Detection type band 7
+    number(3373, 1.0f),                 // M4Peak Peak mode band 7
+    flag(3383, 0),                      // M4B1770 ITU-BS.1770 band 7
+    number(3433, 0.0f),                 // M4Ahead Lookahead (ms) band 7
+    number(3423, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
+    number(3404, 1.0f),                 // Mb5FB Feedback band 8
+    number(3414, 1000.0f),              // Mb5Rat Ratio band 8
+    number(3354, 1.0f),                 // Mb5ChSe Channel separation band 8
+    text(3364, "Peak"),                 // Mb5Dete Detection type band 8
+    number(3374, 1.0f),                 // M4Peak Peak mode band 8
+    flag(3384, 0),                      // M4B1770 ITU-BS.1770 band 8
+    number(3434, 0.0f),                 // M4Ahead Lookahead (ms) band 8
+    number(3424, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
+    number(3405, 1.0f),                 // Mb5FB Feedback band 9
+    number(3415, 1000.0f),              // Mb5Rat Ratio band 9
+    number(3355, 1.0f),                 // Mb5ChSe Channel separation band 9
+    text(3365, "Peak"),                 // Mb5Dete Detection type band 9
+    number(3375, 1.0f),                 // M4Peak Peak mode band 9
+    flag(3385, 0),                      // M4B1770 ITU-BS.1770 band 9
+    number(3435, 0.0f),                 // M4Ahead Lookahead (ms) band 9
+    number(3425, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
+};
+
 constexpr PresetStep kMultibandCompressor5M5LTIME4[11] = {
     number(3613, 4.0f),                 // M5LTIME Limit speed band 7
     flag(3693, 0),                      // M5LBC Limit before compress band 7
@@ -3275,6 +4289,127 @@ constexpr PresetStep kMultibandCompressor5M5LTIME4[11] = {
     number(3397, 1.0f),                 // Mb5FB Feedback band 1
     number(3407, 3.0f),                 // Mb5Rat Ratio band 1
     number(3347, 0.0f),                 // Mb5ChSe Channel separation band 1
+};
+
+constexpr PresetStep kMultibandCompressor5M5NSlAuROn[46] = {
+    flag(3782, 1),                      // M5NSlAuR Auto Fix Release Shape band 7
+    number(3293, 1.0f),                 // M5NSlowR Release Shape band 7
+    number(3303, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 7
+    number(3313, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 7
+    number(3323, 0.0f),                 // M5RNonL Exponential Release band 7
+    number(3274, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 8
+    number(3284, 50.0f),                // M5RThres Max Release Speed band 8
+    flag(3783, 1),                      // M5NSlAuR Auto Fix Release Shape band 8
+    number(3294, 1.0f),                 // M5NSlowR Release Shape band 8
+    number(3304, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 8
+    number(3314, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 8
+    number(3324, 0.0f),                 // M5RNonL Exponential Release band 8
+    number(3275, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 9
+    number(3285, 50.0f),                // M5RThres Max Release Speed band 9
+    flag(3784, 1),                      // M5NSlAuR Auto Fix Release Shape band 9
+    number(3295, 1.0f),                 // M5NSlowR Release Shape band 9
+    number(3305, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 9
+    number(3315, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 9
+    number(3325, 0.0f),                 // M5RNonL Exponential Release band 9
+    number(3657, 4.0f),                 // M4GSpd Release Gate Speed band 1
+    number(3667, 0.0f),                 // M4GStp Release Gate Stop band 1
+    number(3677, 512.0f),               // M4GSlw Release Gate Slowdown band 1
+    number(3658, 4.0f),                 // M4GSpd Release Gate Speed band 2
+    number(3668, 0.0f),                 // M4GStp Release Gate Stop band 2
+    number(3678, 512.0f),               // M4GSlw Release Gate Slowdown band 2
+    number(3659, 4.0f),                 // M4GSpd Release Gate Speed band 3
+    number(3669, 0.0f),                 // M4GStp Release Gate Stop band 3
+    number(3679, 512.0f),               // M4GSlw Release Gate Slowdown band 3
+    number(3660, 4.0f),                 // M4GSpd Release Gate Speed band 4
+    number(3670, 0.0f),                 // M4GStp Release Gate Stop band 4
+    number(3680, 512.0f),               // M4GSlw Release Gate Slowdown band 4
+    number(3661, 4.0f),                 // M4GSpd Release Gate Speed band 5
+    number(3671, 0.0f),                 // M4GStp Release Gate Stop band 5
+    number(3681, 512.0f),               // M4GSlw Release Gate Slowdown band 5
+    number(3662, 4.0f),                 // M4GSpd Release Gate Speed band 6
+    number(3672, 0.0f),                 // M4GStp Release Gate Stop band 6
+    number(3682, 512.0f),               // M4GSlw Release Gate Slowdown band 6
+    number(3663, 4.0f),                 // M4GSpd Release Gate Speed band 7
+    number(3673, 0.0f),                 // M4GStp Release Gate Stop band 7
+    number(3683, 512.0f),               // M4GSlw Release Gate Slowdown band 7
+    number(3664, 4.0f),                 // M4GSpd Release Gate Speed band 8
+    number(3674, 0.0f),                 // M4GStp Release Gate Stop band 8
+    number(3684, 512.0f),               // M4GSlw Release Gate Slowdown band 8
+    number(3665, 4.0f),                 // M4GSpd Release Gate Speed band 9
+    number(3675, 0.0f),                 // M4GStp Release Gate Stop band 9
+    number(3685, 512.0f),               // M4GSlw Release Gate Slowdown band 9
+};
+
+constexpr PresetStep kMultibandCompressor5M5NSlowR1[50] = {
+    number(3288, 1.0f),                 // M5NSlowR Release Shape band 2
+    number(3298, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 2
+    number(3308, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 2
+    number(3318, 0.0f),                 // M5RNonL Exponential Release band 2
+    number(3269, 250.0f),               // M5Ups Release (time to rise 10 dB in ms) band 3
+    number(3279, 50.0f),                // M5RThres Max Release Speed band 3
+    flag(3778, 1),                      // M5NSlAuR Auto Fix Release Shape band 3
+    number(3289, 1.0f),                 // M5NSlowR Release Shape band 3
+    number(3299, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 3
+    number(3309, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 3
+    number(3319, 0.0f),                 // M5RNonL Exponential Release band 3
+    number(3270, 250.0f),               // M5Ups Release (time to rise 10 dB in ms) band 4
+    number(3280, 50.0f),                // M5RThres Max Release Speed band 4
+    flag(3779, 1),                      // M5NSlAuR Auto Fix Release Shape band 4
+    number(3290, 1.0f),                 // M5NSlowR Release Shape band 4
+    number(3300, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 4
+    number(3310, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 4
+    number(3320, 0.0f),                 // M5RNonL Exponential Release band 4
+    number(3271, 250.0f),               // M5Ups Release (time to rise 10 dB in ms) band 5
+    number(3281, 50.0f),                // M5RThres Max Release Speed band 5
+    flag(3780, 1),                      // M5NSlAuR Auto Fix Release Shape band 5
+    number(3291, 1.0f),                 // M5NSlowR Release Shape band 5
+    number(3301, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 5
+    number(3311, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 5
+    number(3321, 0.0f),                 // M5RNonL Exponential Release band 5
+    number(3272, 250.0f),               // M5Ups Release (time to rise 10 dB in ms) band 6
+    number(3282, 50.0f),                // M5RThres Max Release Speed band 6
+    flag(3781, 1),                      // M5NSlAuR Auto Fix Release Shape band 6
+    number(3292, 1.0f),                 // M5NSlowR Release Shape band 6
+    number(3302, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 6
+    number(3312, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 6
+    number(3322, 0.0f),                 // M5RNonL Exponential Release band 6
+    number(3273, 250.0f),               // M5Ups Release (time to rise 10 dB in ms) band 7
+    number(3283, 50.0f),                // M5RThres Max Release Speed band 7
+    flag(3782, 1),                      // M5NSlAuR Auto Fix Release Shape band 7
+    number(3293, 1.0f),                 // M5NSlowR Release Shape band 7
+    number(3303, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 7
+    number(3313, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 7
+    number(3323, 0.0f),                 // M5RNonL Exponential Release band 7
+    number(3274, 250.0f),               // M5Ups Release (time to rise 10 dB in ms) band 8
+    number(3284, 50.0f),                // M5RThres Max Release Speed band 8
+    flag(3783, 1),                      // M5NSlAuR Auto Fix Release Shape band 8
+    number(3294, 1.0f),                 // M5NSlowR Release Shape band 8
+    number(3304, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 8
+    number(3314, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 8
+    number(3324, 0.0f),                 // M5RNonL Exponential Release band 8
+    number(3275, 250.0f),               // M5Ups Release (time to rise 10 dB in ms) band 9
+    number(3285, 50.0f),                // M5RThres Max Release Speed band 9
+    flag(3784, 1),                      // M5NSlAuR Auto Fix Release Shape band 9
+    number(3295, 1.0f),                 // M5NSlowR Release Shape band 9
+};
+
+constexpr PresetStep kMultibandCompressor5M5RSlow0V2[12] = {
+    number(3301, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 5
+    number(3311, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 5
+    number(3321, 0.0f),                 // M5RNonL Exponential Release band 5
+    number(3272, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 6
+    number(3282, 50.0f),                // M5RThres Max Release Speed band 6
+    flag(3781, 1),                      // M5NSlAuR Auto Fix Release Shape band 6
+    number(3292, 1.0f),                 // M5NSlowR Release Shape band 6
+    number(3302, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 6
+    number(3312, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 6
+    number(3322, 0.0f),                 // M5RNonL Exponential Release band 6
+    number(3273, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 7
+    number(3283, 50.0f),                // M5RThres Max Release Speed band 7
+};
+
+constexpr PresetStep kMultibandCompressor5Mb5Dens1[1] = {
+    number(3736, 1.0f),                 // Mb5Dens Density drive band 1
 };
 
 constexpr PresetStep kMultibandCompressor5M5Ups5_625[63] = {
@@ -3341,6 +4476,63 @@ constexpr PresetStep kMultibandCompressor5M5Ups5_625[63] = {
     number(3305, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 9
     number(3315, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 9
     number(3325, 0.0f),                 // M5RNonL Exponential Release band 9
+};
+
+constexpr PresetStep kMultibandCompressor5Mb5ChSe0[54] = {
+    number(3349, 0.0f),                 // Mb5ChSe Channel separation band 3
+    text(3359, "Peak"),                 // Mb5Dete Detection type band 3
+    number(3369, 1.0f),                 // M4Peak Peak mode band 3
+    flag(3379, 0),                      // M4B1770 ITU-BS.1770 band 3
+    number(3429, 0.0f),                 // M4Ahead Lookahead (ms) band 3
+    number(3419, 200.0f),               // M4LPFS Lowpass Filter frequency band 3
+    number(3400, 1.0f),                 // Mb5FB Feedback band 4
+    number(3410, 3.0f),                 // Mb5Rat Ratio band 4
+    number(3350, 0.0f),                 // Mb5ChSe Channel separation band 4
+    text(3360, "Peak"),                 // Mb5Dete Detection type band 4
+    number(3370, 1.0f),                 // M4Peak Peak mode band 4
+    flag(3380, 0),                      // M4B1770 ITU-BS.1770 band 4
+    number(3430, 0.0f),                 // M4Ahead Lookahead (ms) band 4
+    number(3420, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
+    number(3401, 1.0f),                 // Mb5FB Feedback band 5
+    number(3411, 3.0f),                 // Mb5Rat Ratio band 5
+    number(3351, 0.0f),                 // Mb5ChSe Channel separation band 5
+    text(3361, "Peak"),                 // Mb5Dete Detection type band 5
+    number(3371, 1.0f),                 // M4Peak Peak mode band 5
+    flag(3381, 0),                      // M4B1770 ITU-BS.1770 band 5
+    number(3431, 0.0f),                 // M4Ahead Lookahead (ms) band 5
+    number(3421, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
+    number(3402, 1.0f),                 // Mb5FB Feedback band 6
+    number(3412, 3.0f),                 // Mb5Rat Ratio band 6
+    number(3352, 0.0f),                 // Mb5ChSe Channel separation band 6
+    text(3362, "Peak"),                 // Mb5Dete Detection type band 6
+    number(3372, 1.0f),                 // M4Peak Peak mode band 6
+    flag(3382, 0),                      // M4B1770 ITU-BS.1770 band 6
+    number(3432, 0.0f),                 // M4Ahead Lookahead (ms) band 6
+    number(3422, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
+    number(3403, 1.0f),                 // Mb5FB Feedback band 7
+    number(3413, 3.0f),                 // Mb5Rat Ratio band 7
+    number(3353, 0.0f),                 // Mb5ChSe Channel separation band 7
+    text(3363, "Peak"),                 // Mb5Dete Detection type band 7
+    number(3373, 1.0f),                 // M4Peak Peak mode band 7
+    flag(3383, 0),                      // M4B1770 ITU-BS.1770 band 7
+    number(3433, 0.0f),                 // M4Ahead Lookahead (ms) band 7
+    number(3423, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
+    number(3404, 1.0f),                 // Mb5FB Feedback band 8
+    number(3414, 3.0f),                 // Mb5Rat Ratio band 8
+    number(3354, 0.0f),                 // Mb5ChSe Channel separation band 8
+    text(3364, "Peak"),                 // Mb5Dete Detection type band 8
+    number(3374, 1.0f),                 // M4Peak Peak mode band 8
+    flag(3384, 0),                      // M4B1770 ITU-BS.1770 band 8
+    number(3434, 0.0f),                 // M4Ahead Lookahead (ms) band 8
+    number(3424, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
+    number(3405, 1.0f),                 // Mb5FB Feedback band 9
+    number(3415, 3.0f),                 // Mb5Rat Ratio band 9
+    number(3355, 0.0f),                 // Mb5ChSe Channel separation band 9
+    text(3365, "Peak"),                 // Mb5Dete Detection type band 9
+    number(3375, 1.0f),                 // M4Peak Peak mode band 9
+    flag(3385, 0),                      // M4B1770 ITU-BS.1770 band 9
+    number(3435, 0.0f),                 // M4Ahead Lookahead (ms) band 9
+    number(3425, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
 };
 
 constexpr PresetStep kMultibandCompressor5Mb5CoDoOff[8] = {
@@ -3488,6 +4680,10 @@ constexpr PresetStep kMultibandCompressor5Mb5Coup1V2[75] = {
     number(3555, 1.0f),                 // Mb5Coup Band 9 coupling to band 9
     flag(3575, 1),                      // Mb5CoupA Band 9 coupling automatic
     flag(3585, 1),                      // Mb5CoupN Band 9 coupling normalize
+};
+
+constexpr PresetStep kMultibandCompressor5Mb5Coup1V3[1] = {
+    number(3467, 1.0f),                 // Mb5Coup Band 1 coupling to band 1
 };
 
 constexpr PresetStep kMultibandCompressor5Mb5DetePeak[8] = {
@@ -3905,7 +5101,7 @@ constexpr PresetStep kMultibandCompressor5Mb5EnabOnMb5Aggr0_7960029_2[153] = {
     flag(3585, 1),                      // Mb5CoupN Band 9 coupling normalize
 };
 
-constexpr PresetStep kMultibandCompressor5Mb5EnabOnMb5Aggr1[362] = {
+constexpr PresetStep kMultibandCompressor5Mb5EnabOnMb5Aggr1[43] = {
     flag(3182, 1),                      // Mb5Enab
     number(3183, 1.0f),                 // Mb5Dens
     number(3184, 1.0f),                 // Mb5Aggr
@@ -3949,51 +5145,9 @@ constexpr PresetStep kMultibandCompressor5Mb5EnabOnMb5Aggr1[362] = {
     number(3219, 4.0f),                 // Si2Dwn
     number(3229, 50.0f),                // M4AThres
     flag(3768, 1),                      // M5NSlAuA
-    number(3239, 1.0f),                 // M4NSlowA
-    number(3249, 0.1f),                 // M4ASlow
-    number(3259, 0.05f),                // M4ATSpd
-    number(3210, 17250.0f),             // Mb5Frq04
-    number(3220, 4.0f),                 // Si2Dwn
-    number(3230, 50.0f),                // M4AThres
-    flag(3769, 1),                      // M5NSlAuA
-    number(3240, 1.0f),                 // M4NSlowA
-    number(3250, 0.1f),                 // M4ASlow
-    number(3260, 0.05f),                // M4ATSpd
-    number(3211, 18375.0f),             // Mb5Frq05
-    number(3221, 4.0f),                 // Si2Dwn
-    number(3231, 50.0f),                // M4AThres
-    flag(3770, 1),                      // M5NSlAuA
-    number(3241, 1.0f),                 // M4NSlowA
-    number(3251, 0.1f),                 // M4ASlow
-    number(3261, 0.05f),                // M4ATSpd
-    number(3212, 19500.0f),             // Mb5Frq06
-    number(3222, 4.0f),                 // Si2Dwn
-    number(3232, 50.0f),                // M4AThres
-    flag(3771, 1),                      // M5NSlAuA
-    number(3242, 1.0f),                 // M4NSlowA
-    number(3252, 0.1f),                 // M4ASlow
-    number(3262, 0.05f),                // M4ATSpd
-    number(3213, 20625.0f),             // Mb5Frq07
-    number(3223, 4.0f),                 // Si2Dwn
-    number(3233, 50.0f),                // M4AThres
-    flag(3772, 1),                      // M5NSlAuA
-    number(3243, 1.0f),                 // M4NSlowA
-    number(3253, 0.1f),                 // M4ASlow
-    number(3263, 0.05f),                // M4ATSpd
-    number(3214, 21750.0f),             // Mb5Frq08
-    number(3224, 4.0f),                 // Si2Dwn
-    number(3234, 50.0f),                // M4AThres
-    flag(3773, 1),                      // M5NSlAuA
-    number(3244, 1.0f),                 // M4NSlowA
-    number(3254, 0.1f),                 // M4ASlow
-    number(3264, 0.05f),                // M4ATSpd
-    number(3215, 22875.0f),             // Mb5Frq09
-    number(3225, 4.0f),                 // Si2Dwn
-    number(3235, 50.0f),                // M4AThres
-    flag(3774, 1),                      // M5NSlAuA
-    number(3245, 1.0f),                 // M4NSlowA
-    number(3255, 0.1f),                 // M4ASlow
-    number(3265, 0.05f),                // M4ATSpd
+};
+
+constexpr PresetStep kMultibandCompressor5M5Ups0_001[10] = {
     number(3267, 0.001f),               // M5Ups
     number(3277, 50.0f),                // M5RThres
     flag(3776, 1),                      // M5NSlAuR
@@ -4004,56 +5158,9 @@ constexpr PresetStep kMultibandCompressor5Mb5EnabOnMb5Aggr1[362] = {
     number(3268, 0.001f),               // M5Ups
     number(3278, 50.0f),                // M5RThres
     flag(3777, 1),                      // M5NSlAuR
-    number(3288, 1.0f),                 // M5NSlowR
-    number(3298, 0.0f),                 // M5RSlow
-    number(3308, 0.00025f),             // M5RTSpd
-    number(3318, 0.0f),                 // M5RNonL
-    number(3269, 250.0f),               // M5Ups
-    number(3279, 50.0f),                // M5RThres
-    flag(3778, 1),                      // M5NSlAuR
-    number(3289, 1.0f),                 // M5NSlowR
-    number(3299, 0.0f),                 // M5RSlow
-    number(3309, 0.00025f),             // M5RTSpd
-    number(3319, 0.0f),                 // M5RNonL
-    number(3270, 250.0f),               // M5Ups
-    number(3280, 50.0f),                // M5RThres
-    flag(3779, 1),                      // M5NSlAuR
-    number(3290, 1.0f),                 // M5NSlowR
-    number(3300, 0.0f),                 // M5RSlow
-    number(3310, 0.00025f),             // M5RTSpd
-    number(3320, 0.0f),                 // M5RNonL
-    number(3271, 250.0f),               // M5Ups
-    number(3281, 50.0f),                // M5RThres
-    flag(3780, 1),                      // M5NSlAuR
-    number(3291, 1.0f),                 // M5NSlowR
-    number(3301, 0.0f),                 // M5RSlow
-    number(3311, 0.00025f),             // M5RTSpd
-    number(3321, 0.0f),                 // M5RNonL
-    number(3272, 250.0f),               // M5Ups
-    number(3282, 50.0f),                // M5RThres
-    flag(3781, 1),                      // M5NSlAuR
-    number(3292, 1.0f),                 // M5NSlowR
-    number(3302, 0.0f),                 // M5RSlow
-    number(3312, 0.00025f),             // M5RTSpd
-    number(3322, 0.0f),                 // M5RNonL
-    number(3273, 250.0f),               // M5Ups
-    number(3283, 50.0f),                // M5RThres
-    flag(3782, 1),                      // M5NSlAuR
-    number(3293, 1.0f),                 // M5NSlowR
-    number(3303, 0.0f),                 // M5RSlow
-    number(3313, 0.00025f),             // M5RTSpd
-    number(3323, 0.0f),                 // M5RNonL
-    number(3274, 250.0f),               // M5Ups
-    number(3284, 50.0f),                // M5RThres
-    flag(3783, 1),                      // M5NSlAuR
-    number(3294, 1.0f),                 // M5NSlowR
-    number(3304, 0.0f),                 // M5RSlow
-    number(3314, 0.00025f),             // M5RTSpd
-    number(3324, 0.0f),                 // M5RNonL
-    number(3275, 250.0f),               // M5Ups
-    number(3285, 50.0f),                // M5RThres
-    flag(3784, 1),                      // M5NSlAuR
-    number(3295, 1.0f),                 // M5NSlowR
+};
+
+constexpr PresetStep kMultibandCompressor5M5RSlow0[111] = {
     number(3305, 0.0f),                 // M5RSlow
     number(3315, 0.00025f),             // M5RTSpd
     number(3325, 0.0f),                 // M5RNonL
@@ -4165,60 +5272,255 @@ constexpr PresetStep kMultibandCompressor5Mb5EnabOnMb5Aggr1[362] = {
     number(3418, 200.0f),               // M4LPFS
     number(3399, 1.0f),                 // Mb5FB
     number(3409, 3.0f),                 // Mb5Rat
-    number(3349, 0.0f),                 // Mb5ChSe
-    text(3359, "Peak"),                 // Mb5Dete
-    number(3369, 1.0f),                 // M4Peak
-    flag(3379, 0),                      // M4B1770
-    number(3429, 0.0f),                 // M4Ahead
-    number(3419, 200.0f),               // M4LPFS
-    number(3400, 1.0f),                 // Mb5FB
-    number(3410, 3.0f),                 // Mb5Rat
-    number(3350, 0.0f),                 // Mb5ChSe
-    text(3360, "Peak"),                 // Mb5Dete
-    number(3370, 1.0f),                 // M4Peak
-    flag(3380, 0),                      // M4B1770
-    number(3430, 0.0f),                 // M4Ahead
-    number(3420, 200.0f),               // M4LPFS
-    number(3401, 1.0f),                 // Mb5FB
-    number(3411, 3.0f),                 // Mb5Rat
-    number(3351, 0.0f),                 // Mb5ChSe
-    text(3361, "Peak"),                 // Mb5Dete
-    number(3371, 1.0f),                 // M4Peak
-    flag(3381, 0),                      // M4B1770
-    number(3431, 0.0f),                 // M4Ahead
-    number(3421, 200.0f),               // M4LPFS
-    number(3402, 1.0f),                 // Mb5FB
-    number(3412, 3.0f),                 // Mb5Rat
-    number(3352, 0.0f),                 // Mb5ChSe
-    text(3362, "Peak"),                 // Mb5Dete
-    number(3372, 1.0f),                 // M4Peak
-    flag(3382, 0),                      // M4B1770
-    number(3432, 0.0f),                 // M4Ahead
-    number(3422, 200.0f),               // M4LPFS
-    number(3403, 1.0f),                 // Mb5FB
-    number(3413, 3.0f),                 // Mb5Rat
-    number(3353, 0.0f),                 // Mb5ChSe
-    text(3363, "Peak"),                 // Mb5Dete
-    number(3373, 1.0f),                 // M4Peak
-    flag(3383, 0),                      // M4B1770
-    number(3433, 0.0f),                 // M4Ahead
-    number(3423, 200.0f),               // M4LPFS
-    number(3404, 1.0f),                 // Mb5FB
-    number(3414, 3.0f),                 // Mb5Rat
-    number(3354, 0.0f),                 // Mb5ChSe
-    text(3364, "Peak"),                 // Mb5Dete
-    number(3374, 1.0f),                 // M4Peak
-    flag(3384, 0),                      // M4B1770
-    number(3434, 0.0f),                 // M4Ahead
-    number(3424, 200.0f),               // M4LPFS
-    number(3405, 1.0f),                 // Mb5FB
-    number(3415, 3.0f),                 // Mb5Rat
-    number(3355, 0.0f),                 // Mb5ChSe
-    text(3365, "Peak"),                 // Mb5Dete
-    number(3375, 1.0f),                 // M4Peak
-    flag(3385, 0),                      // M4B1770
-    number(3435, 0.0f),                 // M4Ahead
-    number(3425, 200.0f),               // M4LPFS
+};
+
+constexpr PresetStep kMultibandCompressor5Mb5FB1V2[97] = {
+    number(3397, 1.0f),                 // Mb5FB Feedback band 1
+    number(3407, 1.0e+03f),             // Mb5Rat Ratio band 1
+    number(3347, 0.5f),                 // Mb5ChSe Channel separation band 1
+    text(3357, "Peak"),                 // Mb5Dete Detection type band 1
+    number(3367, 1.0f),                 // M4Peak Peak mode band 1
+    flag(3377, 0),                      // M4B1770 ITU-BS.1770 band 1
+    number(3427, 5.0f),                 // M4Ahead Lookahead (ms) band 1
+    number(3417, 2.0e+02f),             // M4LPFS Lowpass Filter frequency band 1
+    number(3398, 1.0f),                 // Mb5FB Feedback band 2
+    number(3408, 1.0e+03f),             // Mb5Rat Ratio band 2
+    number(3348, 0.5f),                 // Mb5ChSe Channel separation band 2
+    text(3358, "Peak"),                 // Mb5Dete Detection type band 2
+    number(3368, 1.0f),                 // M4Peak Peak mode band 2
+    flag(3378, 0),                      // M4B1770 ITU-BS.1770 band 2
+    number(3428, 5.0f),                 // M4Ahead Lookahead (ms) band 2
+    number(3418, 2.0e+02f),             // M4LPFS Lowpass Filter frequency band 2
+    number(3399, 1.0f),                 // Mb5FB Feedback band 3
+    number(3409, 1.0e+03f),             // Mb5Rat Ratio band 3
+    number(3349, 0.5f),                 // Mb5ChSe Channel separation band 3
+    text(3359, "Peak"),                 // Mb5Dete Detection type band 3
+    number(3369, 1.0f),                 // M4Peak Peak mode band 3
+    flag(3379, 0),                      // M4B1770 ITU-BS.1770 band 3
+    number(3429, 4.04f),                // M4Ahead Lookahead (ms) band 3
+    number(3419, 2.0e+02f),             // M4LPFS Lowpass Filter frequency band 3
+    number(3400, 1.0f),                 // Mb5FB Feedback band 4
+    number(3410, 1.0e+03f),             // Mb5Rat Ratio band 4
+    number(3350, 0.5f),                 // Mb5ChSe Channel separation band 4
+    text(3360, "Peak"),                 // Mb5Dete Detection type band 4
+    number(3370, 1.0f),                 // M4Peak Peak mode band 4
+    flag(3380, 0),                      // M4B1770 ITU-BS.1770 band 4
+    number(3430, 3.51f),                // M4Ahead Lookahead (ms) band 4
+    number(3420, 2.0e+02f),             // M4LPFS Lowpass Filter frequency band 4
+    number(3401, 1.0f),                 // Mb5FB Feedback band 5
+    number(3411, 1.0e+03f),             // Mb5Rat Ratio band 5
+    number(3351, 1.0f),                 // Mb5ChSe Channel separation band 5
+    text(3361, "Peak"),                 // Mb5Dete Detection type band 5
+    number(3371, 1.0f),                 // M4Peak Peak mode band 5
+    flag(3381, 0),                      // M4B1770 ITU-BS.1770 band 5
+    number(3431, 3.05f),                // M4Ahead Lookahead (ms) band 5
+    number(3421, 2.0e+02f),             // M4LPFS Lowpass Filter frequency band 5
+    number(3402, 1.0f),                 // Mb5FB Feedback band 6
+    number(3412, 1.0e+03f),             // Mb5Rat Ratio band 6
+    number(3352, 1.0f),                 // Mb5ChSe Channel separation band 6
+    text(3362, "Peak"),                 // Mb5Dete Detection type band 6
+    number(3372, 1.0f),                 // M4Peak Peak mode band 6
+    flag(3382, 0),                      // M4B1770 ITU-BS.1770 band 6
+    number(3432, 2.52f),                // M4Ahead Lookahead (ms) band 6
+    number(3422, 2.0e+02f),             // M4LPFS Lowpass Filter frequency band 6
+    number(3403, 1.0f),                 // Mb5FB Feedback band 7
+    number(3413, 1.0e+03f),             // Mb5Rat Ratio band 7
+    number(3353, 1.0f),                 // Mb5ChSe Channel separation band 7
+    text(3363, "Peak"),                 // Mb5Dete Detection type band 7
+    number(3373, 1.0f),                 // M4Peak Peak mode band 7
+    flag(3383, 0),                      // M4B1770 ITU-BS.1770 band 7
+    number(3433, 1.49f),                // M4Ahead Lookahead (ms) band 7
+    number(3423, 2.0e+02f),             // M4LPFS Lowpass Filter frequency band 7
+    number(3404, 1.0f),                 // Mb5FB Feedback band 8
+    number(3414, 1.0e+03f),             // Mb5Rat Ratio band 8
+    number(3354, 1.0f),                 // Mb5ChSe Channel separation band 8
+    text(3364, "Peak"),                 // Mb5Dete Detection type band 8
+    number(3374, 1.0f),                 // M4Peak Peak mode band 8
+    flag(3384, 0),                      // M4B1770 ITU-BS.1770 band 8
+    number(3434, 1.49f),                // M4Ahead Lookahead (ms) band 8
+    number(3424, 2.0e+02f),             // M4LPFS Lowpass Filter frequency band 8
+    number(3405, 1.0f),                 // Mb5FB Feedback band 9
+    number(3415, 1.0e+03f),             // Mb5Rat Ratio band 9
+    number(3355, 1.0f),                 // Mb5ChSe Channel separation band 9
+    text(3365, "Peak"),                 // Mb5Dete Detection type band 9
+    number(3375, 1.0f),                 // M4Peak Peak mode band 9
+    flag(3385, 0),                      // M4B1770 ITU-BS.1770 band 9
+    number(3435, 1.52f),                // M4Ahead Lookahead (ms) band 9
+    number(3425, 2.0e+02f),             // M4LPFS Lowpass Filter frequency band 9
+    number(3447, 42.0f),                // Mb5Steep Steepness right band 1
+    number(3457, 1.0f),                 // Mb5FlatV Flat band tops value band 1
+    number(3438, 42.0f),                // Mb5Steep Steepness left band 2
+    number(3448, 49.0f),                // Mb5Steep Steepness right band 2
+    number(3458, 1.0f),                 // Mb5FlatV Flat band tops value band 2
+    number(3439, 48.0f),                // Mb5Steep Steepness left band 3
+    number(3449, 42.0f),                // Mb5Steep Steepness right band 3
+    number(3459, 1.0f),                 // Mb5FlatV Flat band tops value band 3
+    number(3440, 41.0f),                // Mb5Steep Steepness left band 4
+    number(3450, 44.0f),                // Mb5Steep Steepness right band 4
+    number(3460, 1.0f),                 // Mb5FlatV Flat band tops value band 4
+    number(3441, 49.0f),                // Mb5Steep Steepness left band 5
+    number(3451, 4.0e+01f),             // Mb5Steep Steepness right band 5
+    number(3461, 1.0f),                 // Mb5FlatV Flat band tops value band 5
+    number(3442, 47.0f),                // Mb5Steep Steepness left band 6
+    number(3452, 4.0e+01f),             // Mb5Steep Steepness right band 6
+    number(3462, 1.0f),                 // Mb5FlatV Flat band tops value band 6
+    number(3443, 48.0f),                // Mb5Steep Steepness left band 7
+    number(3453, 32.0f),                // Mb5Steep Steepness right band 7
+    number(3463, 1.0f),                 // Mb5FlatV Flat band tops value band 7
+    number(3444, 32.0f),                // Mb5Steep Steepness left band 8
+    number(3454, 32.0f),                // Mb5Steep Steepness right band 8
+    number(3464, 1.0f),                 // Mb5FlatV Flat band tops value band 8
+    number(3445, 32.0f),                // Mb5Steep Steepness left band 9
+    number(3465, 1.0f),                 // Mb5FlatV Flat band tops value band 9
+};
+
+constexpr PresetStep kMultibandCompressor5Mb5Frq05850[95] = {
+    number(3211, 850.0f),               // Mb5Frq05 Center frequency band 5
+    number(3221, 205.2264f),            // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(3231, 11.508705f),           // M4AThres Max Attack Speed band 5
+    flag(3770, 1),                      // M5NSlAuA Auto Fix Attack Shape band 5
+    number(3241, 1.0f),                 // M4NSlowA Attack Shape band 5
+    number(3251, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
+    number(3261, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
+    number(3212, 1750.0f),              // Mb5Frq06 Center frequency band 6
+    number(3222, 205.21542f),           // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(3232, 11.508705f),           // M4AThres Max Attack Speed band 6
+    flag(3771, 1),                      // M5NSlAuA Auto Fix Attack Shape band 6
+    number(3242, 1.0f),                 // M4NSlowA Attack Shape band 6
+    number(3252, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
+    number(3262, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
+    number(3213, 3600.0f),              // Mb5Frq07 Center frequency band 7
+    number(3223, 179.77783f),           // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(3233, 12.355145f),           // M4AThres Max Attack Speed band 7
+    flag(3772, 1),                      // M5NSlAuA Auto Fix Attack Shape band 7
+    number(3243, 1.0f),                 // M4NSlowA Attack Shape band 7
+    number(3253, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
+    number(3263, 0.050101906f),         // M4ATSpd Attack Oil Temperature Rise Speed band 7
+    number(3214, 7350.0f),              // Mb5Frq08 Center frequency band 8
+    number(3224, 179.76025f),           // Si2Dwn Attack (time to drop 86% in ms) band 8
+    number(3234, 12.797454f),           // M4AThres Max Attack Speed band 8
+    flag(3773, 1),                      // M5NSlAuA Auto Fix Attack Shape band 8
+    number(3244, 1.0f),                 // M4NSlowA Attack Shape band 8
+    number(3254, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
+    number(3264, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
+    number(3215, 15000.0f),             // Mb5Frq09 Center frequency band 9
+    number(3225, 179.76025f),           // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(3235, 12.797454f),           // M4AThres Max Attack Speed band 9
+    flag(3774, 1),                      // M5NSlAuA Auto Fix Attack Shape band 9
+    number(3245, 1.0f),                 // M4NSlowA Attack Shape band 9
+    number(3255, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
+    number(3265, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
+    number(3267, 3016.0974f),           // M5Ups Release (time to rise 10 dB in ms) band 1
+    number(3277, 0.65221924f),          // M5RThres Max Release Speed band 1
+    flag(3776, 1),                      // M5NSlAuR Auto Fix Release Shape band 1
+    number(3287, 1.0f),                 // M5NSlowR Release Shape band 1
+    number(3297, 0.27f),                // M5RSlow Release Oil Temperature Effect band 1
+    number(3307, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 1
+    number(3317, 0.0f),                 // M5RNonL Exponential Release band 1
+    number(3268, 3012.2678f),           // M5Ups Release (time to rise 10 dB in ms) band 2
+    number(3278, 0.65221924f),          // M5RThres Max Release Speed band 2
+    flag(3777, 1),                      // M5NSlAuR Auto Fix Release Shape band 2
+    number(3288, 1.0f),                 // M5NSlowR Release Shape band 2
+    number(3298, 0.27f),                // M5RSlow Release Oil Temperature Effect band 2
+    number(3308, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 2
+    number(3318, 0.0f),                 // M5RNonL Exponential Release band 2
+    number(3269, 2027.7611f),           // M5Ups Release (time to rise 10 dB in ms) band 3
+    number(3279, 0.65221924f),          // M5RThres Max Release Speed band 3
+    flag(3778, 1),                      // M5NSlAuR Auto Fix Release Shape band 3
+    number(3289, 1.0f),                 // M5NSlowR Release Shape band 3
+    number(3299, 0.27f),                // M5RSlow Release Oil Temperature Effect band 3
+    number(3309, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 3
+    number(3319, 0.0f),                 // M5RNonL Exponential Release band 3
+    number(3270, 2027.7611f),           // M5Ups Release (time to rise 10 dB in ms) band 4
+    number(3280, 0.65221924f),          // M5RThres Max Release Speed band 4
+    flag(3779, 1),                      // M5NSlAuR Auto Fix Release Shape band 4
+    number(3290, 1.0f),                 // M5NSlowR Release Shape band 4
+    number(3300, 0.27f),                // M5RSlow Release Oil Temperature Effect band 4
+    number(3310, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 4
+    number(3320, 0.0f),                 // M5RNonL Exponential Release band 4
+    number(3271, 2076.5933f),           // M5Ups Release (time to rise 10 dB in ms) band 5
+    number(3281, 0.65221924f),          // M5RThres Max Release Speed band 5
+    flag(3780, 1),                      // M5NSlAuR Auto Fix Release Shape band 5
+    number(3291, 1.0f),                 // M5NSlowR Release Shape band 5
+    number(3301, 0.27f),                // M5RSlow Release Oil Temperature Effect band 5
+    number(3311, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 5
+    number(3321, 0.0f),                 // M5RNonL Exponential Release band 5
+    number(3272, 2948.5894f),           // M5Ups Release (time to rise 10 dB in ms) band 6
+    number(3282, 0.65221924f),          // M5RThres Max Release Speed band 6
+    flag(3781, 1),                      // M5NSlAuR Auto Fix Release Shape band 6
+    number(3292, 1.0f),                 // M5NSlowR Release Shape band 6
+    number(3302, 0.27f),                // M5RSlow Release Oil Temperature Effect band 6
+    number(3312, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 6
+    number(3322, 0.0f),                 // M5RNonL Exponential Release band 6
+    number(3273, 2897.7952f),           // M5Ups Release (time to rise 10 dB in ms) band 7
+    number(3283, 0.65221924f),          // M5RThres Max Release Speed band 7
+    flag(3782, 1),                      // M5NSlAuR Auto Fix Release Shape band 7
+    number(3293, 1.0f),                 // M5NSlowR Release Shape band 7
+    number(3303, 0.27f),                // M5RSlow Release Oil Temperature Effect band 7
+    number(3313, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 7
+    number(3323, 0.0f),                 // M5RNonL Exponential Release band 7
+    number(3274, 3865.1672f),           // M5Ups Release (time to rise 10 dB in ms) band 8
+    number(3284, 0.65221924f),          // M5RThres Max Release Speed band 8
+    flag(3783, 1),                      // M5NSlAuR Auto Fix Release Shape band 8
+    number(3294, 1.0f),                 // M5NSlowR Release Shape band 8
+    number(3304, 0.27f),                // M5RSlow Release Oil Temperature Effect band 8
+    number(3314, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 8
+    number(3324, 0.0f),                 // M5RNonL Exponential Release band 8
+    number(3275, 3865.1672f),           // M5Ups Release (time to rise 10 dB in ms) band 9
+    number(3285, 0.65221924f),          // M5RThres Max Release Speed band 9
+    flag(3784, 1),                      // M5NSlAuR Auto Fix Release Shape band 9
+    number(3295, 1.0f),                 // M5NSlowR Release Shape band 9
+};
+
+constexpr PresetStep kMultibandCompressor5Mb5LN2N10[45] = {
+    number(3205, 0.0f),                 // Mb5LN2N1 Band coupling - N-2 -> N-1
+    number(3206, 0.0f),                 // Mb5LN1N Band coupling - N-1 -> N
+    number(3207, 4.0e+01f),             // Mb5Frq01 Center frequency band 1
+    number(3217, 1.8000001f),           // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(3227, 9.602503f),            // M4AThres Max Attack Speed band 1
+    flag(3766, 1),                      // M5NSlAuA Auto Fix Attack Shape band 1
+    number(3237, 1.0f),                 // M4NSlowA Attack Shape band 1
+    number(3247, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
+    number(3257, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
+    number(3208, 1.3e+02f),             // Mb5Frq02 Center frequency band 2
+    number(3218, 1.2f),                 // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(3228, 8.825037f),            // M4AThres Max Attack Speed band 2
+    flag(3767, 1),                      // M5NSlAuA Auto Fix Attack Shape band 2
+    number(3238, 1.0f),                 // M4NSlowA Attack Shape band 2
+    number(3248, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
+    number(3258, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
+    number(3209, 3.3e+02f),             // Mb5Frq03 Center frequency band 3
+    number(3219, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(3229, 9.869333f),            // M4AThres Max Attack Speed band 3
+    flag(3768, 1),                      // M5NSlAuA Auto Fix Attack Shape band 3
+    number(3239, 1.0f),                 // M4NSlowA Attack Shape band 3
+    number(3249, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
+    number(3259, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
+    number(3210, 8.6e+02f),             // Mb5Frq04 Center frequency band 4
+    number(3220, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(3230, 10.330346f),           // M4AThres Max Attack Speed band 4
+    flag(3769, 1),                      // M5NSlAuA Auto Fix Attack Shape band 4
+    number(3240, 1.0f),                 // M4NSlowA Attack Shape band 4
+    number(3250, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
+    number(3260, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
+    number(3211, 2.24e+03f),            // Mb5Frq05 Center frequency band 5
+    number(3221, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(3231, 11.508705f),           // M4AThres Max Attack Speed band 5
+    flag(3770, 1),                      // M5NSlAuA Auto Fix Attack Shape band 5
+    number(3241, 1.0f),                 // M4NSlowA Attack Shape band 5
+    number(3251, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
+    number(3261, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
+    number(3212, 5.8e+03f),             // Mb5Frq06 Center frequency band 6
+    number(3222, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(3232, 11.508705f),           // M4AThres Max Attack Speed band 6
+    flag(3771, 1),                      // M5NSlAuA Auto Fix Attack Shape band 6
+    number(3242, 1.0f),                 // M4NSlowA Attack Shape band 6
+    number(3252, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
+    number(3262, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
+    number(3213, 1.5e+04f),             // Mb5Frq07 Center frequency band 7
+};
+
+constexpr PresetStep kMultibandCompressor5Mb5Steep38[49] = {
     number(3447, 38.0f),                // Mb5Steep
     number(3457, 0.99f),                // Mb5FlatV
     number(3438, 35.0f),                // Mb5Steep
@@ -4270,7 +5572,7 @@ constexpr PresetStep kMultibandCompressor5Mb5EnabOnMb5Aggr1[362] = {
     number(3488, 0.0f),                 // Mb5Coup
 };
 
-constexpr PresetStep kMultibandCompressor5Mb5FB1[72] = {
+constexpr PresetStep kMultibandCompressor5Mb5FB1[28] = {
     number(3397, 1.0f),                 // Mb5FB Feedback band 1
     number(3407, 1000.0f),              // Mb5Rat Ratio band 1
     number(3347, 1.0f),                 // Mb5ChSe Channel separation band 1
@@ -4299,156 +5601,109 @@ constexpr PresetStep kMultibandCompressor5Mb5FB1[72] = {
     number(3410, 1000.0f),              // Mb5Rat Ratio band 4
     number(3350, 1.0f),                 // Mb5ChSe Channel separation band 4
     text(3360, "Peak"),                 // Mb5Dete Detection type band 4
-    number(3370, 1.0f),                 // M4Peak Peak mode band 4
-    flag(3380, 0),                      // M4B1770 ITU-BS.1770 band 4
-    number(3430, 0.0f),                 // M4Ahead Lookahead (ms) band 4
-    number(3420, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
-    number(3401, 1.0f),                 // Mb5FB Feedback band 5
-    number(3411, 1000.0f),              // Mb5Rat Ratio band 5
-    number(3351, 1.0f),                 // Mb5ChSe Channel separation band 5
-    text(3361, "Peak"),                 // Mb5Dete Detection type band 5
-    number(3371, 1.0f),                 // M4Peak Peak mode band 5
-    flag(3381, 0),                      // M4B1770 ITU-BS.1770 band 5
-    number(3431, 0.0f),                 // M4Ahead Lookahead (ms) band 5
-    number(3421, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
-    number(3402, 1.0f),                 // Mb5FB Feedback band 6
-    number(3412, 1000.0f),              // Mb5Rat Ratio band 6
-    number(3352, 1.0f),                 // Mb5ChSe Channel separation band 6
-    text(3362, "Peak"),                 // Mb5Dete Detection type band 6
-    number(3372, 1.0f),                 // M4Peak Peak mode band 6
-    flag(3382, 0),                      // M4B1770 ITU-BS.1770 band 6
-    number(3432, 0.0f),                 // M4Ahead Lookahead (ms) band 6
-    number(3422, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
-    number(3403, 1.0f),                 // Mb5FB Feedback band 7
-    number(3413, 1000.0f),              // Mb5Rat Ratio band 7
-    number(3353, 1.0f),                 // Mb5ChSe Channel separation band 7
-    text(3363, "Peak"),                 // Mb5Dete Detection type band 7
-    number(3373, 1.0f),                 // M4Peak Peak mode band 7
-    flag(3383, 0),                      // M4B1770 ITU-BS.1770 band 7
-    number(3433, 0.0f),                 // M4Ahead Lookahead (ms) band 7
-    number(3423, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
-    number(3404, 1.0f),                 // Mb5FB Feedback band 8
-    number(3414, 1000.0f),              // Mb5Rat Ratio band 8
-    number(3354, 1.0f),                 // Mb5ChSe Channel separation band 8
-    text(3364, "Peak"),                 // Mb5Dete Detection type band 8
-    number(3374, 1.0f),                 // M4Peak Peak mode band 8
-    flag(3384, 0),                      // M4B1770 ITU-BS.1770 band 8
-    number(3434, 0.0f),                 // M4Ahead Lookahead (ms) band 8
-    number(3424, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
-    number(3405, 1.0f),                 // Mb5FB Feedback band 9
-    number(3415, 1000.0f),              // Mb5Rat Ratio band 9
-    number(3355, 1.0f),                 // Mb5ChSe Channel separation band 9
-    text(3365, "Peak"),                 // Mb5Dete Detection type band 9
-    number(3375, 1.0f),                 // M4Peak Peak mode band 9
-    flag(3385, 0),                      // M4B1770 ITU-BS.1770 band 9
-    number(3435, 0.0f),                 // M4Ahead Lookahead (ms) band 9
-    number(3425, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
 };
 
-constexpr PresetStep kMultibandCompressor5Mb5Lim2097152[133] = {
+constexpr PresetStep kMultibandCompressor5Mb5Frq0140[49] = {
+    number(3207, 40.0f),                // Mb5Frq01 Center frequency band 1
+    number(3217, 1.8000001f),           // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(3227, 50.0f),                // M4AThres Max Attack Speed band 1
+    flag(3766, 1),                      // M5NSlAuA Auto Fix Attack Shape band 1
+    number(3237, 1.0f),                 // M4NSlowA Attack Shape band 1
+    number(3247, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
+    number(3257, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
+    number(3208, 130.0f),               // Mb5Frq02 Center frequency band 2
+    number(3218, 1.2f),                 // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(3228, 50.0f),                // M4AThres Max Attack Speed band 2
+    flag(3767, 1),                      // M5NSlAuA Auto Fix Attack Shape band 2
+    number(3238, 1.0f),                 // M4NSlowA Attack Shape band 2
+    number(3248, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
+    number(3258, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
+    number(3209, 330.0f),               // Mb5Frq03 Center frequency band 3
+    number(3219, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(3229, 50.0f),                // M4AThres Max Attack Speed band 3
+    flag(3768, 1),                      // M5NSlAuA Auto Fix Attack Shape band 3
+    number(3239, 1.0f),                 // M4NSlowA Attack Shape band 3
+    number(3249, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
+    number(3259, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
+    number(3210, 860.0f),               // Mb5Frq04 Center frequency band 4
+    number(3220, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(3230, 50.0f),                // M4AThres Max Attack Speed band 4
+    flag(3769, 1),                      // M5NSlAuA Auto Fix Attack Shape band 4
+    number(3240, 1.0f),                 // M4NSlowA Attack Shape band 4
+    number(3250, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
+    number(3260, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
+    number(3211, 2240.0f),              // Mb5Frq05 Center frequency band 5
+    number(3221, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(3231, 50.0f),                // M4AThres Max Attack Speed band 5
+    flag(3770, 1),                      // M5NSlAuA Auto Fix Attack Shape band 5
+    number(3241, 1.0f),                 // M4NSlowA Attack Shape band 5
+    number(3251, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
+    number(3261, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
+    number(3212, 5800.0f),              // Mb5Frq06 Center frequency band 6
+    number(3222, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(3232, 50.0f),                // M4AThres Max Attack Speed band 6
+    flag(3771, 1),                      // M5NSlAuA Auto Fix Attack Shape band 6
+    number(3242, 1.0f),                 // M4NSlowA Attack Shape band 6
+    number(3252, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
+    number(3262, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
+    number(3213, 15000.0f),             // Mb5Frq07 Center frequency band 7
+    number(3223, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(3233, 50.0f),                // M4AThres Max Attack Speed band 7
+    flag(3772, 1),                      // M5NSlAuA Auto Fix Attack Shape band 7
+    number(3243, 1.0f),                 // M4NSlowA Attack Shape band 7
+    number(3253, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
+    number(3263, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
+};
+
+constexpr PresetStep kMultibandCompressor5Mb5Frq0818000[14] = {
+    number(3214, 18000.0f),             // Mb5Frq08 Center frequency band 8
+    number(3224, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 8
+    number(3234, 50.0f),                // M4AThres Max Attack Speed band 8
+    flag(3773, 1),                      // M5NSlAuA Auto Fix Attack Shape band 8
+    number(3244, 1.0f),                 // M4NSlowA Attack Shape band 8
+    number(3254, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
+    number(3264, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
+    number(3215, 21000.0f),             // Mb5Frq09 Center frequency band 9
+    number(3225, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(3235, 50.0f),                // M4AThres Max Attack Speed band 9
+    flag(3774, 1),                      // M5NSlAuA Auto Fix Attack Shape band 9
+    number(3245, 1.0f),                 // M4NSlowA Attack Shape band 9
+    number(3255, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
+    number(3265, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
+};
+
+constexpr PresetStep kMultibandCompressor5Mb5Frq0818000V2[2] = {
+    number(3214, 18000.0f),             // Mb5Frq08 Center frequency band 8
+    number(3224, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 8
+};
+
+constexpr PresetStep kMultibandCompressor5Mb5Frq0820000[14] = {
+    number(3214, 20000.0f),             // Mb5Frq08 Center frequency band 8
+    number(3224, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 8
+    number(3234, 50.0f),                // M4AThres Max Attack Speed band 8
+    flag(3773, 1),                      // M5NSlAuA Auto Fix Attack Shape band 8
+    number(3244, 1.0f),                 // M4NSlowA Attack Shape band 8
+    number(3254, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
+    number(3264, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
+    number(3215, 22000.0f),             // Mb5Frq09 Center frequency band 9
+    number(3225, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(3235, 50.0f),                // M4AThres Max Attack Speed band 9
+    flag(3774, 1),                      // M5NSlAuA Auto Fix Attack Shape band 9
+    number(3245, 1.0f),                 // M4NSlowA Attack Shape band 9
+    number(3255, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
+    number(3265, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
+};
+
+constexpr PresetStep kMultibandCompressor5Mb5Lim2097152[6] = {
     number(3624, 2097152.0f),           // Mb5Lim
     number(3614, 4.0f),                 // M5LTIME
     flag(3694, 1),                      // M5LBC
     number(3625, 2097152.0f),           // Mb5Lim
     number(3615, 4.0f),                 // M5LTIME
     flag(3695, 1),                      // M5LBC
-    number(3397, 1.0f),                 // Mb5FB
-    number(3407, 1.0e+03f),             // Mb5Rat
-    number(3347, 0.5f),                 // Mb5ChSe
-    text(3357, "Peak"),                 // Mb5Dete
-    number(3367, 1.0f),                 // M4Peak
-    flag(3377, 0),                      // M4B1770
-    number(3427, 5.0f),                 // M4Ahead
-    number(3417, 2.0e+02f),             // M4LPFS
-    number(3398, 1.0f),                 // Mb5FB
-    number(3408, 1.0e+03f),             // Mb5Rat
-    number(3348, 0.5f),                 // Mb5ChSe
-    text(3358, "Peak"),                 // Mb5Dete
-    number(3368, 1.0f),                 // M4Peak
-    flag(3378, 0),                      // M4B1770
-    number(3428, 5.0f),                 // M4Ahead
-    number(3418, 2.0e+02f),             // M4LPFS
-    number(3399, 1.0f),                 // Mb5FB
-    number(3409, 1.0e+03f),             // Mb5Rat
-    number(3349, 0.5f),                 // Mb5ChSe
-    text(3359, "Peak"),                 // Mb5Dete
-    number(3369, 1.0f),                 // M4Peak
-    flag(3379, 0),                      // M4B1770
-    number(3429, 4.04f),                // M4Ahead
-    number(3419, 2.0e+02f),             // M4LPFS
-    number(3400, 1.0f),                 // Mb5FB
-    number(3410, 1.0e+03f),             // Mb5Rat
-    number(3350, 0.5f),                 // Mb5ChSe
-    text(3360, "Peak"),                 // Mb5Dete
-    number(3370, 1.0f),                 // M4Peak
-    flag(3380, 0),                      // M4B1770
-    number(3430, 3.51f),                // M4Ahead
-    number(3420, 2.0e+02f),             // M4LPFS
-    number(3401, 1.0f),                 // Mb5FB
-    number(3411, 1.0e+03f),             // Mb5Rat
-    number(3351, 1.0f),                 // Mb5ChSe
-    text(3361, "Peak"),                 // Mb5Dete
-    number(3371, 1.0f),                 // M4Peak
-    flag(3381, 0),                      // M4B1770
-    number(3431, 3.05f),                // M4Ahead
-    number(3421, 2.0e+02f),             // M4LPFS
-    number(3402, 1.0f),                 // Mb5FB
-    number(3412, 1.0e+03f),             // Mb5Rat
-    number(3352, 1.0f),                 // Mb5ChSe
-    text(3362, "Peak"),                 // Mb5Dete
-    number(3372, 1.0f),                 // M4Peak
-    flag(3382, 0),                      // M4B1770
-    number(3432, 2.52f),                // M4Ahead
-    number(3422, 2.0e+02f),             // M4LPFS
-    number(3403, 1.0f),                 // Mb5FB
-    number(3413, 1.0e+03f),             // Mb5Rat
-    number(3353, 1.0f),                 // Mb5ChSe
-    text(3363, "Peak"),                 // Mb5Dete
-    number(3373, 1.0f),                 // M4Peak
-    flag(3383, 0),                      // M4B1770
-    number(3433, 1.49f),                // M4Ahead
-    number(3423, 2.0e+02f),             // M4LPFS
-    number(3404, 1.0f),                 // Mb5FB
-    number(3414, 1.0e+03f),             // Mb5Rat
-    number(3354, 1.0f),                 // Mb5ChSe
-    text(3364, "Peak"),                 // Mb5Dete
-    number(3374, 1.0f),                 // M4Peak
-    flag(3384, 0),                      // M4B1770
-    number(3434, 1.49f),                // M4Ahead
-    number(3424, 2.0e+02f),             // M4LPFS
-    number(3405, 1.0f),                 // Mb5FB
-    number(3415, 1.0e+03f),             // Mb5Rat
-    number(3355, 1.0f),                 // Mb5ChSe
-    text(3365, "Peak"),                 // Mb5Dete
-    number(3375, 1.0f),                 // M4Peak
-    flag(3385, 0),                      // M4B1770
-    number(3435, 1.52f),                // M4Ahead
-    number(3425, 2.0e+02f),             // M4LPFS
-    number(3447, 42.0f),                // Mb5Steep
-    number(3457, 1.0f),                 // Mb5FlatV
-    number(3438, 42.0f),                // Mb5Steep
-    number(3448, 49.0f),                // Mb5Steep
-    number(3458, 1.0f),                 // Mb5FlatV
-    number(3439, 48.0f),                // Mb5Steep
-    number(3449, 42.0f),                // Mb5Steep
-    number(3459, 1.0f),                 // Mb5FlatV
-    number(3440, 41.0f),                // Mb5Steep
-    number(3450, 44.0f),                // Mb5Steep
-    number(3460, 1.0f),                 // Mb5FlatV
-    number(3441, 49.0f),                // Mb5Steep
-    number(3451, 4.0e+01f),             // Mb5Steep
-    number(3461, 1.0f),                 // Mb5FlatV
-    number(3442, 47.0f),                // Mb5Steep
-    number(3452, 4.0e+01f),             // Mb5Steep
-    number(3462, 1.0f),                 // Mb5FlatV
-    number(3443, 48.0f),                // Mb5Steep
-    number(3453, 32.0f),                // Mb5Steep
-    number(3463, 1.0f),                 // Mb5FlatV
-    number(3444, 32.0f),                // Mb5Steep
-    number(3454, 32.0f),                // Mb5Steep
-    number(3464, 1.0f),                 // Mb5FlatV
-    number(3445, 32.0f),                // Mb5Steep
-    number(3465, 1.0f),                 // Mb5FlatV
+};
+
+constexpr PresetStep kMultibandCompressor5Mb5SBCOnOff[30] = {
     flag(3880, 0),                      // Mb5SBCOn
     number(3882, 2.5f),                 // Mb5SBCTh
     number(3892, 3.0f),                 // Mb5SBCSl
@@ -4617,7 +5872,7 @@ constexpr PresetStep kMultibandCompressor5Mb5Steep32V3[15] = {
     number(3442, 32.0f),                // Mb5Steep Steepness left band 6
 };
 
-constexpr PresetStep kMultibandCompressor5Si2Dwn0_6[111] = {
+constexpr PresetStep kMultibandCompressor5Si2Dwn0_6[14] = {
     number(3223, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 7
     number(3233, 12.355145f),           // M4AThres Max Attack Speed band 7
     flag(3772, 1),                      // M5NSlAuA Auto Fix Attack Shape band 7
@@ -4632,6 +5887,9 @@ constexpr PresetStep kMultibandCompressor5Si2Dwn0_6[111] = {
     number(3254, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
     number(3264, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
     number(3215, 2.1e+04f),             // Mb5Frq09 Center frequency band 9
+};
+
+constexpr PresetStep kMultibandCompressor5Si2Dwn0_6V2[97] = {
     number(3225, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 9
     number(3235, 12.797454f),           // M4AThres Max Attack Speed band 9
     flag(3774, 1),                      // M5NSlAuA Auto Fix Attack Shape band 9
@@ -4887,7 +6145,157 @@ constexpr PresetStep kMultibandCompressor5Z45Si2Dwn1_8000001[1] = {
     number(3217, 1.8000001f),           // Si2Dwn
 };
 
-constexpr PresetStep kMultibandCompressorMbEnableOffMbComLim0_4[79] = {
+constexpr PresetStep kMultibandCompressorMbClpB012_0671854[46] = {
+    number(65, 2.0671854f),             // MbClpB01 Relative clip position - Band -1
+    number(321, 110.15463f),            // MbFrqB02 Center frequency - Band 0
+    number(76, 1.3338927f),             // MbEquB02 Equalizer position - Band 0
+    number(36, 5534.0f),                // MbMaxB02 Maximum volume - Band 0
+    number(46, 2.3436e-5f),             // MbUp_B02 Attack speed - Band 0
+    number(56, 0.000192302f),           // MbDowB02 Decay speed - Band 0
+    number(66, 2.0671854f),             // MbClpB02 Relative clip position - Band 0
+    number(322, 191.34758f),            // MbFrqB03 Center frequency - Band 1
+    number(77, 1.374663f),              // MbEquB03 Equalizer position - Band 1
+    number(37, 6314.0f),                // MbMaxB03 Maximum volume - Band 1
+    number(47, 7.4691e-5f),             // MbUp_B03 Attack speed - Band 1
+    number(57, 0.000358778f),           // MbDowB03 Decay speed - Band 1
+    number(67, 2.0671854f),             // MbClpB03 Relative clip position - Band 1
+    number(323, 400.04718f),            // MbFrqB04 Center frequency - Band 2
+    number(78, 1.237536f),              // MbEquB04 Equalizer position - Band 2
+    number(38, 6062.0f),                // MbMaxB04 Maximum volume - Band 2
+    number(48, 7.0258e-5f),             // MbUp_B04 Attack speed - Band 2
+    number(58, 0.000853011f),           // MbDowB04 Decay speed - Band 2
+    number(68, 2.0671854f),             // MbClpB04 Relative clip position - Band 2
+    number(324, 800.11536f),            // MbFrqB05 Center frequency - Band 3
+    number(79, 1.5000432f),             // MbEquB05 Equalizer position - Band 3
+    number(39, 6396.0f),                // MbMaxB05 Maximum volume - Band 3
+    number(49, 6.3046e-5f),             // MbUp_B05 Attack speed - Band 3
+    number(59, 0.000854655f),           // MbDowB05 Decay speed - Band 3
+    number(69, 2.0671854f),             // MbClpB05 Relative clip position - Band 3
+    number(325, 1398.768f),             // MbFrqB06 Center frequency - Band 4
+    number(80, 1.2556977f),             // MbEquB06 Equalizer position - Band 4
+    number(40, 6590.0f),                // MbMaxB06 Maximum volume - Band 4
+    number(50, 5.9459e-5f),             // MbUp_B06 Attack speed - Band 4
+    number(60, 0.000806134f),           // MbDowB06 Decay speed - Band 4
+    number(70, 1.9757946f),             // MbClpB06 Relative clip position - Band 4
+    number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 5
+    number(81, 1.2989281f),             // MbEquB07 Equalizer position - Band 5
+    number(41, 6812.0f),                // MbMaxB07 Maximum volume - Band 5
+    number(51, 5.2542e-5f),             // MbUp_B07 Attack speed - Band 5
+    number(61, 0.000804106f),           // MbDowB07 Decay speed - Band 5
+    number(71, 1.8823478f),             // MbClpB07 Relative clip position - Band 5
+    number(327, 5570.0815f),            // MbFrqB08 Center frequency - Band 6
+    number(82, 1.3553225f),             // MbEquB08 Equalizer position - Band 6
+    number(42, 6174.0f),                // MbMaxB08 Maximum volume - Band 6
+    number(52, 4.7483e-5f),             // MbUp_B08 Attack speed - Band 6
+    number(62, 0.000917948f),           // MbDowB08 Decay speed - Band 6
+    number(72, 1.8789744f),             // MbClpB08 Relative clip position - Band 6
+    number(328, 8122.889f),             // MbFrqB09 Center frequency - Band 7
+    number(83, 1.4585323f),             // MbEquB09 Equalizer position - Band 7
+    number(43, 5881.0f),                // MbMaxB09 Maximum volume - Band 7
+};
+
+constexpr PresetStep kMultibandCompressorMbEnClipOn[10] = {
+    flag(90, 1),                        // MbEnClip Clipping enabled
+    number(85, 1.0f),                   // MbComLim Above Top Limiter
+    flag(290, 1),                       // MbFlat Flat frequency response enabled
+    number(405, 1.0f),                  // MbVoicPr Voice protection strength
+    number(455, 4.0f),                  // MbVoicB1 Voice protection first band
+    number(456, 7.0f),                  // MbVoicB2 Voice protection last band
+    number(406, 0.0f),                  // MbLckB12 Band 1+2 locking strength
+    flag(334, 1),                       // MbSteeOn Channel separation steepness protection enabled
+    number(331, 0.3f),                  // MbSteep Channel separation steepness (maximum artifact st
+    flag(87, 0),                        // MbPost Postprocessing enabled
+};
+
+constexpr PresetStep kMultibandCompressorMbEnableOff[14] = {
+    flag(33, 0),                        // MbEnable Enabled
+    flag(34, 0),                        // MbDiff Difference
+    flag(91, 0),                        // MbEnEq Equalizer enabled
+    flag(92, 0),                        // MbEnEqBf Equalize after multiband compression
+    flag(90, 1),                        // MbEnClip Clipping enabled
+    number(85, 1.0f),                   // MbComLim Above Top Limiter
+    flag(290, 1),                       // MbFlat Flat frequency response enabled
+    number(405, 1.0f),                  // MbVoicPr Voice protection strength
+    number(455, 4.0f),                  // MbVoicB1 Voice protection first band
+    number(456, 7.0f),                  // MbVoicB2 Voice protection last band
+    number(406, 0.0f),                  // MbLckB12 Band 1+2 locking strength
+    flag(334, 1),                       // MbSteeOn Channel separation steepness protection enabled
+    number(331, 0.3f),                  // MbSteep Channel separation steepness (maximum artifact st
+    flag(87, 0),                        // MbPost Postprocessing enabled
+};
+
+constexpr PresetStep kMultibandCompressorMbLinkAtOff[56] = {
+    flag(88, 0),                        // MbLinkAt Attack speeds linked
+    flag(89, 0),                        // MbLinkDc Decay speeds linked
+    number(93, 1.0f),                   // MbFiMax Final limiter value
+    number(94, 0.0007f),                // MbFiDow Final limiter decay speed
+    number(95, 2.5f),                   // MbFiClp Final limiter clipping
+    number(320, 43.066406f),            // MbFrqB01 Center frequency - Band -1
+    number(75, 1.0f),                   // MbEquB01 Equalizer position - Band -1
+    number(35, 6270.0f),                // MbMaxB01 Maximum volume - Band -1
+    number(45, 5e-05f),                 // MbUp_B01 Attack speed - Band -1
+    number(55, 0.0004f),                // MbDowB01 Decay speed - Band -1
+    number(65, 3.0f),                   // MbClpB01 Relative clip position - Band -1
+    number(321, 86.13281f),             // MbFrqB02 Center frequency - Band 0
+    number(76, 1.0f),                   // MbEquB02 Equalizer position - Band 0
+    number(36, 7290.0f),                // MbMaxB02 Maximum volume - Band 0
+    number(46, 5e-05f),                 // MbUp_B02 Attack speed - Band 0
+    number(56, 0.0004f),                // MbDowB02 Decay speed - Band 0
+    number(66, 3.0f),                   // MbClpB02 Relative clip position - Band 0
+    number(322, 172.26562f),            // MbFrqB03 Center frequency - Band 1
+    number(77, 1.0f),                   // MbEquB03 Equalizer position - Band 1
+    number(37, 7290.0f),                // MbMaxB03 Maximum volume - Band 1
+    number(47, 5e-05f),                 // MbUp_B03 Attack speed - Band 1
+    number(57, 0.0004f),                // MbDowB03 Decay speed - Band 1
+    number(67, 2.5f),                   // MbClpB03 Relative clip position - Band 1
+    number(323, 344.53125f),            // MbFrqB04 Center frequency - Band 2
+    number(78, 1.0f),                   // MbEquB04 Equalizer position - Band 2
+    number(38, 7120.0f),                // MbMaxB04 Maximum volume - Band 2
+    number(48, 5e-05f),                 // MbUp_B04 Attack speed - Band 2
+    number(58, 0.0004f),                // MbDowB04 Decay speed - Band 2
+    number(68, 2.0f),                   // MbClpB04 Relative clip position - Band 2
+    number(324, 689.0625f),             // MbFrqB05 Center frequency - Band 3
+    number(79, 1.0f),                   // MbEquB05 Equalizer position - Band 3
+    number(39, 7120.0f),                // MbMaxB05 Maximum volume - Band 3
+    number(49, 5e-05f),                 // MbUp_B05 Attack speed - Band 3
+    number(59, 0.0004f),                // MbDowB05 Decay speed - Band 3
+    number(69, 2.0f),                   // MbClpB05 Relative clip position - Band 3
+    number(325, 1378.125f),             // MbFrqB06 Center frequency - Band 4
+    number(80, 1.0f),                   // MbEquB06 Equalizer position - Band 4
+    number(40, 6780.0f),                // MbMaxB06 Maximum volume - Band 4
+    number(50, 5e-05f),                 // MbUp_B06 Attack speed - Band 4
+    number(60, 0.0004f),                // MbDowB06 Decay speed - Band 4
+    number(70, 2.0f),                   // MbClpB06 Relative clip position - Band 4
+    number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 5
+    number(81, 1.0f),                   // MbEquB07 Equalizer position - Band 5
+    number(41, 5420.0f),                // MbMaxB07 Maximum volume - Band 5
+    number(51, 5e-05f),                 // MbUp_B07 Attack speed - Band 5
+    number(61, 0.0004f),                // MbDowB07 Decay speed - Band 5
+    number(71, 2.0f),                   // MbClpB07 Relative clip position - Band 5
+    number(327, 5512.5f),               // MbFrqB08 Center frequency - Band 6
+    number(82, 1.0f),                   // MbEquB08 Equalizer position - Band 6
+    number(42, 3560.0f),                // MbMaxB08 Maximum volume - Band 6
+    number(52, 5e-05f),                 // MbUp_B08 Attack speed - Band 6
+    number(62, 0.0004f),                // MbDowB08 Decay speed - Band 6
+    number(72, 2.0f),                   // MbClpB08 Relative clip position - Band 6
+    number(328, 10000.0f),              // MbFrqB09 Center frequency - Band 7
+    number(83, 1.0f),                   // MbEquB09 Equalizer position - Band 7
+    number(43, 2200.0f),                // MbMaxB09 Maximum volume - Band 7
+};
+
+constexpr PresetStep kMultibandCompressorMbUp_B095eMinus5[9] = {
+    number(53, 5e-5f),                  // MbUp_B09 Attack speed - Band 7
+    number(63, 0.0004f),                // MbDowB09 Decay speed - Band 7
+    number(73, 2.0f),                   // MbClpB09 Relative clip position - Band 7
+    number(329, 15000.0f),              // MbFrqB10 Center frequency - Band 8
+    number(84, 1.0f),                   // MbEquB10 Equalizer position - Band 8
+    number(44, 1190.0f),                // MbMaxB10 Maximum volume - Band 8
+    number(54, 5e-5f),                  // MbUp_B10 Attack speed - Band 8
+    number(64, 0.0004f),                // MbDowB10 Decay speed - Band 8
+    number(74, 2.0f),                   // MbClpB10 Relative clip position - Band 8
+};
+
+constexpr PresetStep kMultibandCompressorMbEnableOffMbComLim0_4[24] = {
     flag(33, 0),                        // MbEnable Enabled
     flag(34, 0),                        // MbDiff Difference
     flag(91, 1),                        // MbEnEq Equalizer enabled
@@ -4912,52 +6320,9 @@ constexpr PresetStep kMultibandCompressorMbEnableOffMbComLim0_4[79] = {
     number(35, 5149.0f),                // MbMaxB01 Maximum volume - Band -1
     number(45, 9.777e-06f),             // MbUp_B01 Attack speed - Band -1
     number(55, 6.6267e-05f),            // MbDowB01 Decay speed - Band -1
-    number(65, 2.0671854f),             // MbClpB01 Relative clip position - Band -1
-    number(321, 110.15463f),            // MbFrqB02 Center frequency - Band 0
-    number(76, 1.3338927f),             // MbEquB02 Equalizer position - Band 0
-    number(36, 5534.0f),                // MbMaxB02 Maximum volume - Band 0
-    number(46, 2.3436e-05f),            // MbUp_B02 Attack speed - Band 0
-    number(56, 0.000192302f),           // MbDowB02 Decay speed - Band 0
-    number(66, 2.0671854f),             // MbClpB02 Relative clip position - Band 0
-    number(322, 191.34758f),            // MbFrqB03 Center frequency - Band 1
-    number(77, 1.374663f),              // MbEquB03 Equalizer position - Band 1
-    number(37, 6314.0f),                // MbMaxB03 Maximum volume - Band 1
-    number(47, 7.4691e-05f),            // MbUp_B03 Attack speed - Band 1
-    number(57, 0.000358778f),           // MbDowB03 Decay speed - Band 1
-    number(67, 2.0671854f),             // MbClpB03 Relative clip position - Band 1
-    number(323, 400.04718f),            // MbFrqB04 Center frequency - Band 2
-    number(78, 1.237536f),              // MbEquB04 Equalizer position - Band 2
-    number(38, 6062.0f),                // MbMaxB04 Maximum volume - Band 2
-    number(48, 7.0258e-05f),            // MbUp_B04 Attack speed - Band 2
-    number(58, 0.000853011f),           // MbDowB04 Decay speed - Band 2
-    number(68, 2.0671854f),             // MbClpB04 Relative clip position - Band 2
-    number(324, 800.11536f),            // MbFrqB05 Center frequency - Band 3
-    number(79, 1.5000432f),             // MbEquB05 Equalizer position - Band 3
-    number(39, 6396.0f),                // MbMaxB05 Maximum volume - Band 3
-    number(49, 6.3046e-05f),            // MbUp_B05 Attack speed - Band 3
-    number(59, 0.000854655f),           // MbDowB05 Decay speed - Band 3
-    number(69, 2.0671854f),             // MbClpB05 Relative clip position - Band 3
-    number(325, 1398.768f),             // MbFrqB06 Center frequency - Band 4
-    number(80, 1.2556977f),             // MbEquB06 Equalizer position - Band 4
-    number(40, 6590.0f),                // MbMaxB06 Maximum volume - Band 4
-    number(50, 5.9459e-05f),            // MbUp_B06 Attack speed - Band 4
-    number(60, 0.000806134f),           // MbDowB06 Decay speed - Band 4
-    number(70, 1.9757946f),             // MbClpB06 Relative clip position - Band 4
-    number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 5
-    number(81, 1.2989281f),             // MbEquB07 Equalizer position - Band 5
-    number(41, 6812.0f),                // MbMaxB07 Maximum volume - Band 5
-    number(51, 5.2542e-05f),            // MbUp_B07 Attack speed - Band 5
-    number(61, 0.000804106f),           // MbDowB07 Decay speed - Band 5
-    number(71, 1.8823478f),             // MbClpB07 Relative clip position - Band 5
-    number(327, 5570.0815f),            // MbFrqB08 Center frequency - Band 6
-    number(82, 1.3553225f),             // MbEquB08 Equalizer position - Band 6
-    number(42, 6174.0f),                // MbMaxB08 Maximum volume - Band 6
-    number(52, 4.7483e-05f),            // MbUp_B08 Attack speed - Band 6
-    number(62, 0.000917948f),           // MbDowB08 Decay speed - Band 6
-    number(72, 1.8789744f),             // MbClpB08 Relative clip position - Band 6
-    number(328, 8122.889f),             // MbFrqB09 Center frequency - Band 7
-    number(83, 1.4585323f),             // MbEquB09 Equalizer position - Band 7
-    number(43, 5881.0f),                // MbMaxB09 Maximum volume - Band 7
+};
+
+constexpr PresetStep kMultibandCompressorMbUp_B093_688eMinus05[9] = {
     number(53, 3.688e-05f),             // MbUp_B09 Attack speed - Band 7
     number(63, 0.00112235f),            // MbDowB09 Decay speed - Band 7
     number(73, 1.7385494f),             // MbClpB09 Relative clip position - Band 7
@@ -5051,89 +6416,14 @@ constexpr PresetStep kMultibandCompressorMbEnableOffMbEnEqBfOn[79] = {
     number(74, 1.4f),                   // MbClpB10 Relative clip position - Band 8
 };
 
-constexpr PresetStep kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff[79] = {
+constexpr PresetStep kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff[4] = {
     flag(33, 0),                        // MbEnable Enabled
     flag(34, 0),                        // MbDiff Difference
     flag(91, 0),                        // MbEnEq Equalizer enabled
     flag(92, 0),                        // MbEnEqBf Equalize after multiband compression
-    flag(90, 1),                        // MbEnClip Clipping enabled
-    number(85, 1.0f),                   // MbComLim Above Top Limiter
-    flag(290, 1),                       // MbFlat Flat frequency response enabled
-    number(405, 1.0f),                  // MbVoicPr Voice protection strength
-    number(455, 4.0f),                  // MbVoicB1 Voice protection first band
-    number(456, 7.0f),                  // MbVoicB2 Voice protection last band
-    number(406, 0.0f),                  // MbLckB12 Band 1+2 locking strength
-    flag(334, 1),                       // MbSteeOn Channel separation steepness protection enabled
-    number(331, 0.3f),                  // MbSteep Channel separation steepness (maximum artifact st
-    flag(87, 0),                        // MbPost Postprocessing enabled
-    flag(88, 0),                        // MbLinkAt Attack speeds linked
-    flag(89, 0),                        // MbLinkDc Decay speeds linked
-    number(93, 1.0f),                   // MbFiMax Final limiter value
-    number(94, 0.0007f),                // MbFiDow Final limiter decay speed
-    number(95, 2.5f),                   // MbFiClp Final limiter clipping
-    number(320, 43.066406f),            // MbFrqB01 Center frequency - Band -1
-    number(75, 1.0f),                   // MbEquB01 Equalizer position - Band -1
-    number(35, 6270.0f),                // MbMaxB01 Maximum volume - Band -1
-    number(45, 5e-05f),                 // MbUp_B01 Attack speed - Band -1
-    number(55, 0.0004f),                // MbDowB01 Decay speed - Band -1
-    number(65, 3.0f),                   // MbClpB01 Relative clip position - Band -1
-    number(321, 86.13281f),             // MbFrqB02 Center frequency - Band 0
-    number(76, 1.0f),                   // MbEquB02 Equalizer position - Band 0
-    number(36, 7290.0f),                // MbMaxB02 Maximum volume - Band 0
-    number(46, 5e-05f),                 // MbUp_B02 Attack speed - Band 0
-    number(56, 0.0004f),                // MbDowB02 Decay speed - Band 0
-    number(66, 3.0f),                   // MbClpB02 Relative clip position - Band 0
-    number(322, 172.26562f),            // MbFrqB03 Center frequency - Band 1
-    number(77, 1.0f),                   // MbEquB03 Equalizer position - Band 1
-    number(37, 7290.0f),                // MbMaxB03 Maximum volume - Band 1
-    number(47, 5e-05f),                 // MbUp_B03 Attack speed - Band 1
-    number(57, 0.0004f),                // MbDowB03 Decay speed - Band 1
-    number(67, 2.5f),                   // MbClpB03 Relative clip position - Band 1
-    number(323, 344.53125f),            // MbFrqB04 Center frequency - Band 2
-    number(78, 1.0f),                   // MbEquB04 Equalizer position - Band 2
-    number(38, 7120.0f),                // MbMaxB04 Maximum volume - Band 2
-    number(48, 5e-05f),                 // MbUp_B04 Attack speed - Band 2
-    number(58, 0.0004f),                // MbDowB04 Decay speed - Band 2
-    number(68, 2.0f),                   // MbClpB04 Relative clip position - Band 2
-    number(324, 689.0625f),             // MbFrqB05 Center frequency - Band 3
-    number(79, 1.0f),                   // MbEquB05 Equalizer position - Band 3
-    number(39, 7120.0f),                // MbMaxB05 Maximum volume - Band 3
-    number(49, 5e-05f),                 // MbUp_B05 Attack speed - Band 3
-    number(59, 0.0004f),                // MbDowB05 Decay speed - Band 3
-    number(69, 2.0f),                   // MbClpB05 Relative clip position - Band 3
-    number(325, 1378.125f),             // MbFrqB06 Center frequency - Band 4
-    number(80, 1.0f),                   // MbEquB06 Equalizer position - Band 4
-    number(40, 6780.0f),                // MbMaxB06 Maximum volume - Band 4
-    number(50, 5e-05f),                 // MbUp_B06 Attack speed - Band 4
-    number(60, 0.0004f),                // MbDowB06 Decay speed - Band 4
-    number(70, 2.0f),                   // MbClpB06 Relative clip position - Band 4
-    number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 5
-    number(81, 1.0f),                   // MbEquB07 Equalizer position - Band 5
-    number(41, 5420.0f),                // MbMaxB07 Maximum volume - Band 5
-    number(51, 5e-05f),                 // MbUp_B07 Attack speed - Band 5
-    number(61, 0.0004f),                // MbDowB07 Decay speed - Band 5
-    number(71, 2.0f),                   // MbClpB07 Relative clip position - Band 5
-    number(327, 5512.5f),               // MbFrqB08 Center frequency - Band 6
-    number(82, 1.0f),                   // MbEquB08 Equalizer position - Band 6
-    number(42, 3560.0f),                // MbMaxB08 Maximum volume - Band 6
-    number(52, 5e-05f),                 // MbUp_B08 Attack speed - Band 6
-    number(62, 0.0004f),                // MbDowB08 Decay speed - Band 6
-    number(72, 2.0f),                   // MbClpB08 Relative clip position - Band 6
-    number(328, 10000.0f),              // MbFrqB09 Center frequency - Band 7
-    number(83, 1.0f),                   // MbEquB09 Equalizer position - Band 7
-    number(43, 2200.0f),                // MbMaxB09 Maximum volume - Band 7
-    number(53, 5e-05f),                 // MbUp_B09 Attack speed - Band 7
-    number(63, 0.0004f),                // MbDowB09 Decay speed - Band 7
-    number(73, 2.0f),                   // MbClpB09 Relative clip position - Band 7
-    number(329, 15000.0f),              // MbFrqB10 Center frequency - Band 8
-    number(84, 1.0f),                   // MbEquB10 Equalizer position - Band 8
-    number(44, 1190.0f),                // MbMaxB10 Maximum volume - Band 8
-    number(54, 5e-05f),                 // MbUp_B10 Attack speed - Band 8
-    number(64, 0.0004f),                // MbDowB10 Decay speed - Band 8
-    number(74, 2.0f),                   // MbClpB10 Relative clip position - Band 8
 };
 
-constexpr PresetStep kMultibandCompressorMbEnableOffMbEnEqOnMbComLim1[79] = {
+constexpr PresetStep kMultibandCompressorMbEnableOffMbEnEqOnMbComLim1[14] = {
     flag(33, 0),                        // MbEnable
     flag(34, 0),                        // MbDiff
     flag(91, 1),                        // MbEnEq
@@ -5148,71 +6438,6 @@ constexpr PresetStep kMultibandCompressorMbEnableOffMbEnEqOnMbComLim1[79] = {
     flag(334, 1),                       // MbSteeOn
     number(331, 0.3f),                  // MbSteep
     flag(87, 1),                        // MbPost
-    flag(88, 0),                        // MbLinkAt
-    flag(89, 0),                        // MbLinkDc
-    number(93, 1.0f),                   // MbFiMax
-    number(94, 0.0007f),                // MbFiDow
-    number(95, 2.5f),                   // MbFiClp
-    number(320, 43.066406f),            // MbFrqB01
-    number(75, 1.0f),                   // MbEquB01
-    number(35, 6.27e+03f),              // MbMaxB01
-    number(45, 5.0e-05f),               // MbUp_B01
-    number(55, 0.0004f),                // MbDowB01
-    number(65, 3.0f),                   // MbClpB01
-    number(321, 86.13281f),             // MbFrqB02
-    number(76, 1.0f),                   // MbEquB02
-    number(36, 7.29e+03f),              // MbMaxB02
-    number(46, 5.0e-05f),               // MbUp_B02
-    number(56, 0.0004f),                // MbDowB02
-    number(66, 3.0f),                   // MbClpB02
-    number(322, 172.26562f),            // MbFrqB03
-    number(77, 1.0f),                   // MbEquB03
-    number(37, 7.29e+03f),              // MbMaxB03
-    number(47, 5.0e-05f),               // MbUp_B03
-    number(57, 0.0004f),                // MbDowB03
-    number(67, 2.5f),                   // MbClpB03
-    number(323, 344.53125f),            // MbFrqB04
-    number(78, 1.0f),                   // MbEquB04
-    number(38, 7.12e+03f),              // MbMaxB04
-    number(48, 5.0e-05f),               // MbUp_B04
-    number(58, 0.0004f),                // MbDowB04
-    number(68, 2.0f),                   // MbClpB04
-    number(324, 689.0625f),             // MbFrqB05
-    number(79, 1.0f),                   // MbEquB05
-    number(39, 7.12e+03f),              // MbMaxB05
-    number(49, 5.0e-05f),               // MbUp_B05
-    number(59, 0.0004f),                // MbDowB05
-    number(69, 2.0f),                   // MbClpB05
-    number(325, 1378.125f),             // MbFrqB06
-    number(80, 1.0f),                   // MbEquB06
-    number(40, 6.78e+03f),              // MbMaxB06
-    number(50, 5.0e-05f),               // MbUp_B06
-    number(60, 0.0004f),                // MbDowB06
-    number(70, 2.0f),                   // MbClpB06
-    number(326, 2756.25f),              // MbFrqB07
-    number(81, 1.0f),                   // MbEquB07
-    number(41, 5.42e+03f),              // MbMaxB07
-    number(51, 5.0e-05f),               // MbUp_B07
-    number(61, 0.0004f),                // MbDowB07
-    number(71, 2.0f),                   // MbClpB07
-    number(327, 5512.5f),               // MbFrqB08
-    number(82, 1.0f),                   // MbEquB08
-    number(42, 3.56e+03f),              // MbMaxB08
-    number(52, 5.0e-05f),               // MbUp_B08
-    number(62, 0.0004f),                // MbDowB08
-    number(72, 2.0f),                   // MbClpB08
-    number(328, 1.0e+04f),              // MbFrqB09
-    number(83, 1.0f),                   // MbEquB09
-    number(43, 2.2e+03f),               // MbMaxB09
-    number(53, 5.0e-05f),               // MbUp_B09
-    number(63, 0.0004f),                // MbDowB09
-    number(73, 2.0f),                   // MbClpB09
-    number(329, 1.5e+04f),              // MbFrqB10
-    number(84, 1.0f),                   // MbEquB10
-    number(44, 1.19e+03f),              // MbMaxB10
-    number(54, 5.0e-05f),               // MbUp_B10
-    number(64, 0.0004f),                // MbDowB10
-    number(74, 2.0f),                   // MbClpB10
 };
 
 constexpr PresetStep kMultibandCompressorMbEquB071[23] = {
@@ -6808,6 +8033,14 @@ constexpr PresetStep kStereoStImMxPh1[3] = {
     number(24, 0.0f),                   // StImStSt Mono or stereo only
 };
 
+constexpr PresetStep kZadozerEdovovuz2Mb3EnabOff[1] = {
+    flag(2176, 0),                      // Mb3Enab Enabled
+};
+
+constexpr PresetStep kZadozerEdovovuz2Mb3EnabOn[1] = {
+    flag(2176, 1),                      // Mb3Enab Enabled
+};
+
 constexpr PresetStep kZadozerEdovovuz2Mb3EnabOnXpMultTt0_5956042[26] = {
     flag(2176, 1),                      // Mb3Enab Enabled
     flag(2177, 0),                      // NDDiff Difference
@@ -6866,7 +8099,117 @@ constexpr PresetStep kZadozerEdovovuz2Mb3EnabOnXpMultTt1[26] = {
     number(2272, 0.8f),                 // XpMult Multiplier - band 9
 };
 
-constexpr PresetStep kZadozerEdovovuz2NDChSe0NDLook0_7[45] = {
+constexpr PresetStep kZadozerEdovovuz2Mb3Frq0126[49] = {
+    number(2204, 26.0f),                // Mb3Frq01 Center frequency band 1
+    number(2224, 32.0f),                // Mb3Steep Steepness right band 1
+    number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
+    number(2205, 59.0f),                // Mb3Frq02 Center frequency band 2
+    number(2215, 32.0f),                // Mb3Steep Steepness left band 2
+    number(2225, 32.0f),                // Mb3Steep Steepness right band 2
+    number(2760, 0.75f),                // NDFlatV Flat band tops value band 2
+    number(2206, 131.0f),               // Mb3Frq03 Center frequency band 3
+    number(2216, 32.0f),                // Mb3Steep Steepness left band 3
+    number(2226, 32.0f),                // Mb3Steep Steepness right band 3
+    number(2761, 0.75f),                // NDFlatV Flat band tops value band 3
+    number(2207, 296.0f),               // Mb3Frq04 Center frequency band 4
+    number(2217, 32.0f),                // Mb3Steep Steepness left band 4
+    number(2227, 32.0f),                // Mb3Steep Steepness right band 4
+    number(2762, 0.75f),                // NDFlatV Flat band tops value band 4
+    number(2208, 677.0f),               // Mb3Frq05 Center frequency band 5
+    number(2218, 32.0f),                // Mb3Steep Steepness left band 5
+    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
+    number(2763, 0.75f),                // NDFlatV Flat band tops value band 5
+    number(2209, 1575.0f),              // Mb3Frq06 Center frequency band 6
+    number(2219, 32.0f),                // Mb3Steep Steepness left band 6
+    number(2229, 32.0f),                // Mb3Steep Steepness right band 6
+    number(2764, 0.75f),                // NDFlatV Flat band tops value band 6
+    number(2210, 3471.0f),              // Mb3Frq07 Center frequency band 7
+    number(2220, 32.0f),                // Mb3Steep Steepness left band 7
+    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
+    number(2765, 0.75f),                // NDFlatV Flat band tops value band 7
+    number(2211, 7388.0f),              // Mb3Frq08 Center frequency band 8
+    number(2221, 32.0f),                // Mb3Steep Steepness left band 8
+    number(2231, 32.0f),                // Mb3Steep Steepness right band 8
+    number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
+    number(2212, 14765.0f),             // Mb3Frq09 Center frequency band 9
+    number(2222, 32.0f),                // Mb3Steep Steepness left band 9
+    number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
+    number(2234, 0.0f),                 // NDChSe Channel separation band 1
+    text(2244, "Peak"),                 // NDDete Detection type band 1
+    number(2254, 4.0f),                 // NDLook Look-ahead time band 1
+    number(2235, 0.0f),                 // NDChSe Channel separation band 2
+    text(2245, "Peak"),                 // NDDete Detection type band 2
+    number(2255, 3.0f),                 // NDLook Look-ahead time band 2
+    number(2236, 0.0f),                 // NDChSe Channel separation band 3
+    text(2246, "Peak"),                 // NDDete Detection type band 3
+    number(2256, 2.5f),                 // NDLook Look-ahead time band 3
+    number(2237, 0.0f),                 // NDChSe Channel separation band 4
+    text(2247, "Peak"),                 // NDDete Detection type band 4
+    number(2257, 2.0f),                 // NDLook Look-ahead time band 4
+    number(2238, 0.0f),                 // NDChSe Channel separation band 5
+    text(2248, "Peak"),                 // NDDete Detection type band 5
+    number(2258, 1.5f),                 // NDLook Look-ahead time band 5
+};
+
+constexpr PresetStep kZadozerEdovovuz2Mb3Frq0140[3] = {
+    number(2239, 0.0f),                 // NDChSe Channel separation band 6
+    text(2249, "Peak"),                 // NDDete Detection type band 6
+    number(2259, 1.2f),                 // NDLook Look-ahead time band 6
+};
+
+constexpr PresetStep kZadozerEdovovuz2Mb3Frq014_0ePlus01[49] = {
+    number(2204, 4.0e+01f),             // Mb3Frq01 Center frequency band 1
+    number(2224, 32.0f),                // Mb3Steep Steepness right band 1
+    number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
+    number(2205, 1.3e+02f),             // Mb3Frq02 Center frequency band 2
+    number(2215, 32.0f),                // Mb3Steep Steepness left band 2
+    number(2225, 32.0f),                // Mb3Steep Steepness right band 2
+    number(2760, 0.75f),                // NDFlatV Flat band tops value band 2
+    number(2206, 3.3e+02f),             // Mb3Frq03 Center frequency band 3
+    number(2216, 32.0f),                // Mb3Steep Steepness left band 3
+    number(2226, 32.0f),                // Mb3Steep Steepness right band 3
+    number(2761, 0.75f),                // NDFlatV Flat band tops value band 3
+    number(2207, 8.6e+02f),             // Mb3Frq04 Center frequency band 4
+    number(2217, 32.0f),                // Mb3Steep Steepness left band 4
+    number(2227, 32.0f),                // Mb3Steep Steepness right band 4
+    number(2762, 0.75f),                // NDFlatV Flat band tops value band 4
+    number(2208, 2.24e+03f),            // Mb3Frq05 Center frequency band 5
+    number(2218, 32.0f),                // Mb3Steep Steepness left band 5
+    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
+    number(2763, 0.75f),                // NDFlatV Flat band tops value band 5
+    number(2209, 5.8e+03f),             // Mb3Frq06 Center frequency band 6
+    number(2219, 32.0f),                // Mb3Steep Steepness left band 6
+    number(2229, 32.0f),                // Mb3Steep Steepness right band 6
+    number(2764, 0.75f),                // NDFlatV Flat band tops value band 6
+    number(2210, 1.5e+04f),             // Mb3Frq07 Center frequency band 7
+    number(2220, 32.0f),                // Mb3Steep Steepness left band 7
+    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
+    number(2765, 0.75f),                // NDFlatV Flat band tops value band 7
+    number(2211, 1.8e+04f),             // Mb3Frq08 Center frequency band 8
+    number(2221, 32.0f),                // Mb3Steep Steepness left band 8
+    number(2231, 32.0f),                // Mb3Steep Steepness right band 8
+    number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
+    number(2212, 2.1e+04f),             // Mb3Frq09 Center frequency band 9
+    number(2222, 32.0f),                // Mb3Steep Steepness left band 9
+    number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
+    number(2234, 0.0f),                 // NDChSe Channel separation band 1
+    text(2244, "Peak"),                 // NDDete Detection type band 1
+    number(2254, 4.0f),                 // NDLook Look-ahead time band 1
+    number(2235, 0.0f),                 // NDChSe Channel separation band 2
+    text(2245, "Peak"),                 // NDDete Detection type band 2
+    number(2255, 3.0f),                 // NDLook Look-ahead time band 2
+    number(2236, 0.0f),                 // NDChSe Channel separation band 3
+    text(2246, "Peak"),                 // NDDete Detection type band 3
+    number(2256, 2.5f),                 // NDLook Look-ahead time band 3
+    number(2237, 0.0f),                 // NDChSe Channel separation band 4
+    text(2247, "Peak"),                 // NDDete Detection type band 4
+    number(2257, 2.0f),                 // NDLook Look-ahead time band 4
+    number(2238, 0.0f),                 // NDChSe Channel separation band 5
+    text(2248, "Peak"),                 // NDDete Detection type band 5
+    number(2258, 1.5f),                 // NDLook Look-ahead time band 5
+};
+
+constexpr PresetStep kZadozerEdovovuz2NDChSe0[45] = {
     number(2240, 0.0f),                 // NDChSe Channel separation band 7
     text(2250, "Peak"),                 // NDDete Detection type band 7
     number(2260, 0.9f),                 // NDLook Look-ahead time band 7
@@ -6876,42 +8219,48 @@ constexpr PresetStep kZadozerEdovovuz2NDChSe0NDLook0_7[45] = {
     number(2242, 0.0f),                 // NDChSe Channel separation band 9
     text(2252, "Peak"),                 // NDDete Detection type band 9
     number(2262, 0.5f),                 // NDLook Look-ahead time band 9
-    number(2621, 4e+01f),               // NDRmsBS RMS block size band 1
+    number(2621, 40.0f),                // NDRmsBS RMS block size band 1
     number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
-    number(2641, 1.6e+02f),             // NDPkBS Peak bass detection band 1
+    number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
     number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
-    number(2622, 36.577065f),           // NDRmsBS RMS block size band 2
+    number(2622, 21.902617f),           // NDRmsBS RMS block size band 2
     number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
-    number(2642, 1.6e+02f),             // NDPkBS Peak bass detection band 2
+    number(2642, 160.0f),               // NDPkBS Peak bass detection band 2
     number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
-    number(2623, 17.572876f),           // NDRmsBS RMS block size band 3
+    number(2623, 9.8404255f),           // NDRmsBS RMS block size band 3
     number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
-    number(2643, 1.6e+02f),             // NDPkBS Peak bass detection band 3
+    number(2643, 160.0f),               // NDPkBS Peak bass detection band 3
     number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
-    number(2624, 8.89205f),             // NDRmsBS RMS block size band 4
+    number(2624, 5.0085354f),           // NDRmsBS RMS block size band 4
     number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
-    number(2644, 1.6e+02f),             // NDPkBS Peak bass detection band 4
+    number(2644, 160.0f),               // NDPkBS Peak bass detection band 4
     number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
-    number(2625, 5.013363f),            // NDRmsBS RMS block size band 5
+    number(2625, 3.1550627f),           // NDRmsBS RMS block size band 5
     number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
-    number(2645, 1.6e+02f),             // NDPkBS Peak bass detection band 5
+    number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
     number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
-    number(2626, 3.2952678f),           // NDRmsBS RMS block size band 6
+    number(2626, 2.446093f),            // NDRmsBS RMS block size band 6
     number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
-    number(2646, 1.6e+02f),             // NDPkBS Peak bass detection band 6
+    number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
     number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
-    number(2627, 2.5877404f),           // NDRmsBS RMS block size band 7
+    number(2627, 2.1724894f),           // NDRmsBS RMS block size band 7
     number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
-    number(2647, 1.6e+02f),             // NDPkBS Peak bass detection band 7
+    number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
     number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
-    number(2628, 2.2761297f),           // NDRmsBS RMS block size band 8
+    number(2628, 2.1437411f),           // NDRmsBS RMS block size band 8
     number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
-    number(2648, 1.6e+02f),             // NDPkBS Peak bass detection band 8
+    number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
     number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
-    number(2629, 2.1381679f),           // NDRmsBS RMS block size band 9
+    number(2629, 2.1232066f),           // NDRmsBS RMS block size band 9
     number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
-    number(2649, 1.6e+02f),             // NDPkBS Peak bass detection band 9
+    number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
     number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
+};
+
+constexpr PresetStep kZadozerEdovovuz2NDChSe0NDLook0_7[3] = {
+    number(2240, 0.0f),                 // NDChSe Channel separation band 7
+    text(2250, "Peak"),                 // NDDete Detection type band 7
+    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
 };
 
 constexpr PresetStep kZadozerEdovovuz2NDChSe0NDLook0_9[45] = {
@@ -6962,6 +8311,245 @@ constexpr PresetStep kZadozerEdovovuz2NDChSe0NDLook0_9[45] = {
     number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
 };
 
+constexpr PresetStep kZadozerEdovovuz2NDChSe0V2[42] = {
+    number(2241, 0.0f),                 // NDChSe Channel separation band 8
+    text(2251, "Peak"),                 // NDDete Detection type band 8
+    number(2261, 0.7f),                 // NDLook Look-ahead time band 8
+    number(2242, 0.0f),                 // NDChSe Channel separation band 9
+    text(2252, "Peak"),                 // NDDete Detection type band 9
+    number(2262, 0.5f),                 // NDLook Look-ahead time band 9
+    number(2621, 40.0f),                // NDRmsBS RMS block size band 1
+    number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
+    number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
+    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
+    number(2622, 36.577065f),           // NDRmsBS RMS block size band 2
+    number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
+    number(2642, 160.0f),               // NDPkBS Peak bass detection band 2
+    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
+    number(2623, 17.572876f),           // NDRmsBS RMS block size band 3
+    number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
+    number(2643, 160.0f),               // NDPkBS Peak bass detection band 3
+    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
+    number(2624, 8.89205f),             // NDRmsBS RMS block size band 4
+    number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
+    number(2644, 160.0f),               // NDPkBS Peak bass detection band 4
+    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
+    number(2625, 5.013363f),            // NDRmsBS RMS block size band 5
+    number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
+    number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
+    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
+    number(2626, 3.2952678f),           // NDRmsBS RMS block size band 6
+    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
+    number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
+    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
+    number(2627, 2.5877404f),           // NDRmsBS RMS block size band 7
+    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
+    number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
+    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
+    number(2628, 2.2761297f),           // NDRmsBS RMS block size band 8
+    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
+    number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
+    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
+    number(2629, 2.1381679f),           // NDRmsBS RMS block size band 9
+    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
+    number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
+    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
+};
+
+constexpr PresetStep kZadozerEdovovuz2NDDetePeak[50] = {
+    text(2248, "Peak"),                 // NDDete Detection type band 5
+    number(2258, 1.5f),                 // NDLook Look-ahead time band 5
+    number(2239, 1.0f),                 // NDChSe Channel separation band 6
+    text(2249, "Peak"),                 // NDDete Detection type band 6
+    number(2259, 1.1f),                 // NDLook Look-ahead time band 6
+    number(2240, 1.0f),                 // NDChSe Channel separation band 7
+    text(2250, "Peak"),                 // NDDete Detection type band 7
+    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
+    number(2241, 1.0f),                 // NDChSe Channel separation band 8
+    text(2251, "Peak"),                 // NDDete Detection type band 8
+    number(2261, 0.7f),                 // NDLook Look-ahead time band 8
+    number(2242, 1.0f),                 // NDChSe Channel separation band 9
+    text(2252, "Peak"),                 // NDDete Detection type band 9
+    number(2262, 0.5f),                 // NDLook Look-ahead time band 9
+    number(2621, 40.0f),                // NDRmsBS RMS block size band 1
+    number(2631, 4.0f),                 // NDPkBV Peak smoothing ms band 1
+    number(2641, 40.0f),                // NDPkBS Peak bass detection band 1
+    number(2651, 1.0f),                 // NDPkBP Smoothing bass power band 1
+    number(2622, 36.577065f),           // NDRmsBS RMS block size band 2
+    number(2632, 3.1f),                 // NDPkBV Peak smoothing ms band 2
+    number(2642, 52.0f),                // NDPkBS Peak bass detection band 2
+    number(2652, 1.0f),                 // NDPkBP Smoothing bass power band 2
+    number(2623, 17.572876f),           // NDRmsBS RMS block size band 3
+    number(2633, 2.6f),                 // NDPkBV Peak smoothing ms band 3
+    number(2643, 68.0f),                // NDPkBS Peak bass detection band 3
+    number(2653, 0.0f),                 // NDPkBP Smoothing bass power band 3
+    number(2624, 8.89205f),             // NDRmsBS RMS block size band 4
+    number(2634, 2.1f),                 // NDPkBV Peak smoothing ms band 4
+    number(2644, 152.0f),               // NDPkBS Peak bass detection band 4
+    number(2654, 0.0f),                 // NDPkBP Smoothing bass power band 4
+    number(2625, 5.013363f),            // NDRmsBS RMS block size band 5
+    number(2635, 1.5f),                 // NDPkBV Peak smoothing ms band 5
+    number(2645, 245.0f),               // NDPkBS Peak bass detection band 5
+    number(2655, 0.0f),                 // NDPkBP Smoothing bass power band 5
+    number(2626, 3.2952678f),           // NDRmsBS RMS block size band 6
+    number(2636, 1.1f),                 // NDPkBV Peak smoothing ms band 6
+    number(2646, 400.0f),               // NDPkBS Peak bass detection band 6
+    number(2656, 0.0f),                 // NDPkBP Smoothing bass power band 6
+    number(2627, 2.5877404f),           // NDRmsBS RMS block size band 7
+    number(2637, 0.9f),                 // NDPkBV Peak smoothing ms band 7
+    number(2647, 400.0f),               // NDPkBS Peak bass detection band 7
+    number(2657, 0.0f),                 // NDPkBP Smoothing bass power band 7
+    number(2628, 2.2761297f),           // NDRmsBS RMS block size band 8
+    number(2638, 0.7f),                 // NDPkBV Peak smoothing ms band 8
+    number(2648, 400.0f),               // NDPkBS Peak bass detection band 8
+    number(2658, 0.0f),                 // NDPkBP Smoothing bass power band 8
+    number(2629, 2.1381679f),           // NDRmsBS RMS block size band 9
+    number(2639, 0.5f),                 // NDPkBV Peak smoothing ms band 9
+    number(2649, 400.0f),               // NDPkBS Peak bass detection band 9
+    number(2659, 0.0f),                 // NDPkBP Smoothing bass power band 9
+};
+
+constexpr PresetStep kZadozerEdovovuz2NDDiffOff[116] = {
+    flag(2177, 0),                      // NDDiff Difference
+    number(2517, 0.49990827f),          // XpMultTt Global multiplier
+    number(2178, 7.0f),                 // Mb3Bands Number of bands
+    number(2179, 0.0f),                 // Mb3Coup Band coupling
+    number(2180, 0.6f),                 // Mb3LoLo Band coupling - First band freedom
+    number(2181, 0.61f),                // Mb3LoHi Band coupling - Last band freedom
+    flag(2758, 0),                      // NDFlatTp Flat band tops
+    number(2182, 0.0f),                 // Mb3Flat Flat frequency response
+    number(2264, 0.7877072f),           // XpMult Multiplier - band 1
+    number(2274, 0.2f),                 // XpDetct Dynamics Detection - band 1
+    number(2265, 0.82307404f),          // XpMult Multiplier - band 2
+    number(2275, 0.2f),                 // XpDetct Dynamics Detection - band 2
+    number(2266, 0.8931437f),           // XpMult Multiplier - band 3
+    number(2276, 0.2f),                 // XpDetct Dynamics Detection - band 3
+    number(2267, 0.862831f),            // XpMult Multiplier - band 4
+    number(2277, 0.2f),                 // XpDetct Dynamics Detection - band 4
+    number(2268, 0.8204521f),           // XpMult Multiplier - band 5
+    number(2278, 0.2f),                 // XpDetct Dynamics Detection - band 5
+    number(2269, 0.6592875f),           // XpMult Multiplier - band 6
+    number(2279, 0.2f),                 // XpDetct Dynamics Detection - band 6
+    number(2270, 0.6851658f),           // XpMult Multiplier - band 7
+    number(2280, 0.2f),                 // XpDetct Dynamics Detection - band 7
+    number(2271, 0.75198334f),          // XpMult Multiplier - band 8
+    number(2281, 0.2f),                 // XpDetct Dynamics Detection - band 8
+    number(2272, 0.82233995f),          // XpMult Multiplier - band 9
+    number(2282, 0.2f),                 // XpDetct Dynamics Detection - band 9
+    number(2434, 1e-05f),               // XpFoll Follow speed - band 1
+    number(2404, 0.4f),                 // XpSmR New method Multiply - band 1
+    number(2414, 0.15f),                // XpSmR New method Subtract - band 1
+    number(2424, 1.0f),                 // XpSmR New method Max - band 1
+    number(2435, 1e-05f),               // XpFoll Follow speed - band 2
+    number(2405, 0.4f),                 // XpSmR New method Multiply - band 2
+    number(2415, 0.15f),                // XpSmR New method Subtract - band 2
+    number(2425, 1.0f),                 // XpSmR New method Max - band 2
+    number(2436, 1e-05f),               // XpFoll Follow speed - band 3
+    number(2406, 0.4f),                 // XpSmR New method Multiply - band 3
+    number(2416, 0.13f),                // XpSmR New method Subtract - band 3
+    number(2426, 1.0f),                 // XpSmR New method Max - band 3
+    number(2437, 1e-05f),               // XpFoll Follow speed - band 4
+    number(2407, 0.4f),                 // XpSmR New method Multiply - band 4
+    number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
+    number(2427, 1.0f),                 // XpSmR New method Max - band 4
+    number(2438, 1e-05f),               // XpFoll Follow speed - band 5
+    number(2408, 0.4f),                 // XpSmR New method Multiply - band 5
+    number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
+    number(2428, 1.0f),                 // XpSmR New method Max - band 5
+    number(2439, 1.062e-05f),           // XpFoll Follow speed - band 6
+    number(2409, 0.4f),                 // XpSmR New method Multiply - band 6
+    number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
+    number(2429, 1.0f),                 // XpSmR New method Max - band 6
+    number(2440, 1e-05f),               // XpFoll Follow speed - band 7
+    number(2410, 0.4f),                 // XpSmR New method Multiply - band 7
+    number(2420, 0.13f),                // XpSmR New method Subtract - band 7
+    number(2430, 1.0f),                 // XpSmR New method Max - band 7
+    number(2441, 1e-05f),               // XpFoll Follow speed - band 8
+    number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
+    number(2421, 0.33f),                // XpSmR New method Subtract - band 8
+    number(2431, 0.98f),                // XpSmR New method Max - band 8
+    number(2442, 1e-05f),               // XpFoll Follow speed - band 9
+    number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
+    number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
+    number(2432, 1.0f),                 // XpSmR New method Max - band 9
+    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
+    number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
+    number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
+    text(2344, "0.015699999"),          // XpRsLMul Punch rise time - band 1
+    number(2354, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 1
+    number(2444, 3.5f),                 // XpRsLMul Punch big spike removal - band 1
+    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
+    number(2325, 1.0f),                 // XpRsLMul Punch Multiplier - band 2
+    number(2335, 0.0f),                 // XpRsLMul Punch Subtract - band 2
+    text(2345, "0.0078"),               // XpRsLMul Punch rise time - band 2
+    number(2355, 2.6f),                 // XpRsLMul Punch spread time multiplier - band 2
+    number(2445, 3.5f),                 // XpRsLMul Punch big spike removal - band 2
+    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
+    number(2326, 1.05f),                // XpRsLMul Punch Multiplier - band 3
+    number(2336, 0.0f),                 // XpRsLMul Punch Subtract - band 3
+    text(2346, "0.0077"),               // XpRsLMul Punch rise time - band 3
+    number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
+    number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
+    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
+    number(2327, 1.05f),                // XpRsLMul Punch Multiplier - band 4
+    number(2337, 0.0f),                 // XpRsLMul Punch Subtract - band 4
+    text(2347, "0.0044"),               // XpRsLMul Punch rise time - band 4
+    number(2357, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 4
+    number(2447, 3.5f),                 // XpRsLMul Punch big spike removal - band 4
+    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
+    number(2328, 1.0f),                 // XpRsLMul Punch Multiplier - band 5
+    number(2338, 0.0f),                 // XpRsLMul Punch Subtract - band 5
+    text(2348, "0.0041"),               // XpRsLMul Punch rise time - band 5
+    number(2358, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 5
+    number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
+    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
+    number(2329, 1.0f),                 // XpRsLMul Punch Multiplier - band 6
+    number(2339, 0.0f),                 // XpRsLMul Punch Subtract - band 6
+    text(2349, "0.0017"),               // XpRsLMul Punch rise time - band 6
+    number(2359, 2.1f),                 // XpRsLMul Punch spread time multiplier - band 6
+    number(2449, 3.5f),                 // XpRsLMul Punch big spike removal - band 6
+    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
+    number(2330, 1.0f),                 // XpRsLMul Punch Multiplier - band 7
+    number(2340, 0.0f),                 // XpRsLMul Punch Subtract - band 7
+    text(2350, "0.0005"),               // XpRsLMul Punch rise time - band 7
+    number(2360, 1.6f),                 // XpRsLMul Punch spread time multiplier - band 7
+    number(2450, 3.5f),                 // XpRsLMul Punch big spike removal - band 7
+    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
+    number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
+    number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
+    text(2351, "0.0024"),               // XpRsLMul Punch rise time - band 8
+    number(2361, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 8
+    number(2451, 3.3f),                 // XpRsLMul Punch big spike removal - band 8
+    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
+    number(2332, 1.0f),                 // XpRsLMul Punch Multiplier - band 9
+    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
+    text(2352, "0.0018"),               // XpRsLMul Punch rise time - band 9
+    number(2362, 1.7f),                 // XpRsLMul Punch spread time multiplier - band 9
+    number(2452, 2.9f),                 // XpRsLMul Punch big spike removal - band 9
+};
+
+constexpr PresetStep kZadozerEdovovuz2NDFlatV0_75[19] = {
+    number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
+    number(2234, 0.0f),                 // NDChSe Channel separation band 1
+    text(2244, "Peak"),                 // NDDete Detection type band 1
+    number(2254, 0.9f),                 // NDLook Look-ahead time band 1
+    number(2235, 0.0f),                 // NDChSe Channel separation band 2
+    text(2245, "Peak"),                 // NDDete Detection type band 2
+    number(2255, 0.9f),                 // NDLook Look-ahead time band 2
+    number(2236, 0.0f),                 // NDChSe Channel separation band 3
+    text(2246, "Peak"),                 // NDDete Detection type band 3
+    number(2256, 0.9f),                 // NDLook Look-ahead time band 3
+    number(2237, 0.0f),                 // NDChSe Channel separation band 4
+    text(2247, "Peak"),                 // NDDete Detection type band 4
+    number(2257, 0.9f),                 // NDLook Look-ahead time band 4
+    number(2238, 0.0f),                 // NDChSe Channel separation band 5
+    text(2248, "Peak"),                 // NDDete Detection type band 5
+    number(2258, 0.9f),                 // NDLook Look-ahead time band 5
+    number(2239, 0.0f),                 // NDChSe Channel separation band 6
+    text(2249, "Peak"),                 // NDDete Detection type band 6
+    number(2259, 0.9f),                 // NDLook Look-ahead time band 6
+};
+
 constexpr PresetStep kZadozerEdovovuz2Si2DiffOn[1] = {
     flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
 };
@@ -6982,7 +8570,18 @@ constexpr PresetStep kZadozerEdovovuz2Si2DiffOnV5[1] = {
     flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
 };
 
-constexpr PresetStep kZadozerEdovovuz2XpDetct0_2[52] = {
+constexpr PresetStep kZadozerEdovovuz2XpDetct0_2[8] = {
+    number(2325, 1.0f),                 // XpRsLMul Punch Multiplier - band 2
+    number(2335, 0.0f),                 // XpRsLMul Punch Subtract - band 2
+    text(2345, "0.0078"),               // XpRsLMul Punch rise time - band 2
+    number(2355, 2.6f),                 // XpRsLMul Punch spread time multiplier - band 2
+    number(2445, 3.5f),                 // XpRsLMul Punch big spike removal - band 2
+    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
+    number(2326, 1.0f),                 // XpRsLMul Punch Multiplier - band 3
+    number(2336, 0.0f),                 // XpRsLMul Punch Subtract - band 3
+};
+
+constexpr PresetStep kZadozerEdovovuz2XpDetct0_2V2[44] = {
     number(2282, 0.2f),                 // XpDetct Dynamics Detection - band 9
     number(2434, 1e-05f),               // XpFoll Follow speed - band 1
     number(2404, 0.4f),                 // XpSmR New method Multiply - band 1
@@ -7027,14 +8626,6 @@ constexpr PresetStep kZadozerEdovovuz2XpDetct0_2[52] = {
     number(2354, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 1
     number(2444, 3.5f),                 // XpRsLMul Punch big spike removal - band 1
     flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
-    number(2325, 1.0f),                 // XpRsLMul Punch Multiplier - band 2
-    number(2335, 0.0f),                 // XpRsLMul Punch Subtract - band 2
-    text(2345, "0.0078"),               // XpRsLMul Punch rise time - band 2
-    number(2355, 2.6f),                 // XpRsLMul Punch spread time multiplier - band 2
-    number(2445, 3.5f),                 // XpRsLMul Punch big spike removal - band 2
-    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
-    number(2326, 1.0f),                 // XpRsLMul Punch Multiplier - band 3
-    number(2336, 0.0f),                 // XpRsLMul Punch Subtract - band 3
 };
 
 constexpr PresetStep kZadozerEdovovuz2XpFoll1_062eMinus05[1] = {
@@ -7100,161 +8691,13 @@ constexpr PresetStep kZadozerEdovovuz2XpMult0_88[17] = {
     number(2272, 0.8f),                 // XpMult Multiplier - band 9
 };
 
-constexpr PresetStep kZadozerEdovovuz2XpMult0_88_2[154] = {
-    text(2346, "0.0062"),               // XpRsLMul Punch rise time - band 3
-    number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
-    number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
-    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
-    number(2327, 1.0f),                 // XpRsLMul Punch Multiplier - band 4
-    number(2337, 0.0f),                 // XpRsLMul Punch Subtract - band 4
-    text(2347, "0.0044"),               // XpRsLMul Punch rise time - band 4
-    number(2357, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 4
-    number(2447, 3.5f),                 // XpRsLMul Punch big spike removal - band 4
-    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
-    number(2328, 1.0f),                 // XpRsLMul Punch Multiplier - band 5
-    number(2338, 0.0f),                 // XpRsLMul Punch Subtract - band 5
-    text(2348, "0.004"),                // XpRsLMul Punch rise time - band 5
-    number(2358, 2.4f),                 // XpRsLMul Punch spread time multiplier - band 5
-    number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
-    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
-    number(2329, 1.0f),                 // XpRsLMul Punch Multiplier - band 6
-    number(2339, 0.0f),                 // XpRsLMul Punch Subtract - band 6
-    text(2349, "0.0032"),               // XpRsLMul Punch rise time - band 6
-    number(2359, 2.3f),                 // XpRsLMul Punch spread time multiplier - band 6
-    number(2449, 3.5f),                 // XpRsLMul Punch big spike removal - band 6
-    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
-    number(2330, 1.0f),                 // XpRsLMul Punch Multiplier - band 7
-    number(2340, 0.0f),                 // XpRsLMul Punch Subtract - band 7
-    text(2350, "0.0028"),               // XpRsLMul Punch rise time - band 7
-    number(2360, 2.1f),                 // XpRsLMul Punch spread time multiplier - band 7
-    number(2450, 3.5f),                 // XpRsLMul Punch big spike removal - band 7
-    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
-    number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
-    number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
-    text(2351, "0.0024"),               // XpRsLMul Punch rise time - band 8
-    number(2361, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 8
-    number(2451, 3.3f),                 // XpRsLMul Punch big spike removal - band 8
-    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
-    number(2332, 1.0f),                 // XpRsLMul Punch Multiplier - band 9
-    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
-    text(2352, "0.0018"),               // XpRsLMul Punch rise time - band 9
-    number(2362, 1.7f),                 // XpRsLMul Punch spread time multiplier - band 9
-    number(2452, 2.9f),                 // XpRsLMul Punch big spike removal - band 9
-    number(2364, 0.15f),                // XpSmL Smooth time Left (dB/ms) - band 1
-    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
-    number(2365, 0.3f),                 // XpSmL Smooth time Left (dB/ms) - band 2
-    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
-    number(2366, 0.4f),                 // XpSmL Smooth time Left (dB/ms) - band 3
-    number(2376, 0.03f),                // XpSmR Smooth time Right (dB/ms) - band 3
-    number(2367, 0.5f),                 // XpSmL Smooth time Left (dB/ms) - band 4
-    number(2377, 0.04f),                // XpSmR Smooth time Right (dB/ms) - band 4
-    number(2368, 0.6f),                 // XpSmL Smooth time Left (dB/ms) - band 5
-    number(2378, 0.05f),                // XpSmR Smooth time Right (dB/ms) - band 5
-    number(2369, 0.7f),                 // XpSmL Smooth time Left (dB/ms) - band 6
-    number(2379, 0.06f),                // XpSmR Smooth time Right (dB/ms) - band 6
-    number(2370, 0.8f),                 // XpSmL Smooth time Left (dB/ms) - band 7
-    number(2380, 0.07f),                // XpSmR Smooth time Right (dB/ms) - band 7
-    number(2371, 0.85f),                // XpSmL Smooth time Left (dB/ms) - band 8
-    number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
-    number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
-    number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
-    number(2204, 26.0f),                // Mb3Frq01 Center frequency band 1
-    number(2224, 32.0f),                // Mb3Steep Steepness right band 1
-    number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
-    number(2205, 59.0f),                // Mb3Frq02 Center frequency band 2
-    number(2215, 32.0f),                // Mb3Steep Steepness left band 2
-    number(2225, 32.0f),                // Mb3Steep Steepness right band 2
-    number(2760, 0.75f),                // NDFlatV Flat band tops value band 2
-    number(2206, 131.0f),               // Mb3Frq03 Center frequency band 3
-    number(2216, 32.0f),                // Mb3Steep Steepness left band 3
-    number(2226, 32.0f),                // Mb3Steep Steepness right band 3
-    number(2761, 0.75f),                // NDFlatV Flat band tops value band 3
-    number(2207, 296.0f),               // Mb3Frq04 Center frequency band 4
-    number(2217, 32.0f),                // Mb3Steep Steepness left band 4
-    number(2227, 32.0f),                // Mb3Steep Steepness right band 4
-    number(2762, 0.75f),                // NDFlatV Flat band tops value band 4
-    number(2208, 677.0f),               // Mb3Frq05 Center frequency band 5
-    number(2218, 32.0f),                // Mb3Steep Steepness left band 5
-    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
-    number(2763, 0.75f),                // NDFlatV Flat band tops value band 5
-    number(2209, 1575.0f),              // Mb3Frq06 Center frequency band 6
-    number(2219, 32.0f),                // Mb3Steep Steepness left band 6
-    number(2229, 32.0f),                // Mb3Steep Steepness right band 6
-    number(2764, 0.75f),                // NDFlatV Flat band tops value band 6
-    number(2210, 3471.0f),              // Mb3Frq07 Center frequency band 7
-    number(2220, 32.0f),                // Mb3Steep Steepness left band 7
-    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
-    number(2765, 0.75f),                // NDFlatV Flat band tops value band 7
-    number(2211, 7388.0f),              // Mb3Frq08 Center frequency band 8
-    number(2221, 32.0f),                // Mb3Steep Steepness left band 8
-    number(2231, 32.0f),                // Mb3Steep Steepness right band 8
-    number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
-    number(2212, 14765.0f),             // Mb3Frq09 Center frequency band 9
-    number(2222, 32.0f),                // Mb3Steep Steepness left band 9
-    number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
-    number(2234, 0.0f),                 // NDChSe Channel separation band 1
-    text(2244, "Peak"),                 // NDDete Detection type band 1
-    number(2254, 4.0f),                 // NDLook Look-ahead time band 1
-    number(2235, 0.0f),                 // NDChSe Channel separation band 2
-    text(2245, "Peak"),                 // NDDete Detection type band 2
-    number(2255, 3.0f),                 // NDLook Look-ahead time band 2
-    number(2236, 0.0f),                 // NDChSe Channel separation band 3
-    text(2246, "Peak"),                 // NDDete Detection type band 3
-    number(2256, 2.5f),                 // NDLook Look-ahead time band 3
-    number(2237, 0.0f),                 // NDChSe Channel separation band 4
-    text(2247, "Peak"),                 // NDDete Detection type band 4
-    number(2257, 2.0f),                 // NDLook Look-ahead time band 4
-    number(2238, 0.0f),                 // NDChSe Channel separation band 5
-    text(2248, "Peak"),                 // NDDete Detection type band 5
-    number(2258, 1.5f),                 // NDLook Look-ahead time band 5
+constexpr PresetStep kZadozerEdovovuz2XpMult0_88_2[6] = {
     number(2239, 0.0f),                 // NDChSe Channel separation band 6
     text(2249, "Peak"),                 // NDDete Detection type band 6
     number(2259, 1.2f),                 // NDLook Look-ahead time band 6
     number(2240, 0.0f),                 // NDChSe Channel separation band 7
     text(2250, "Peak"),                 // NDDete Detection type band 7
     number(2260, 0.9f),                 // NDLook Look-ahead time band 7
-    number(2241, 0.0f),                 // NDChSe Channel separation band 8
-    text(2251, "Peak"),                 // NDDete Detection type band 8
-    number(2261, 0.7f),                 // NDLook Look-ahead time band 8
-    number(2242, 0.0f),                 // NDChSe Channel separation band 9
-    text(2252, "Peak"),                 // NDDete Detection type band 9
-    number(2262, 0.5f),                 // NDLook Look-ahead time band 9
-    number(2621, 40.0f),                // NDRmsBS RMS block size band 1
-    number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
-    number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
-    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
-    number(2622, 36.577065f),           // NDRmsBS RMS block size band 2
-    number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
-    number(2642, 160.0f),               // NDPkBS Peak bass detection band 2
-    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
-    number(2623, 17.572876f),           // NDRmsBS RMS block size band 3
-    number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
-    number(2643, 160.0f),               // NDPkBS Peak bass detection band 3
-    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
-    number(2624, 8.89205f),             // NDRmsBS RMS block size band 4
-    number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
-    number(2644, 160.0f),               // NDPkBS Peak bass detection band 4
-    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
-    number(2625, 5.013363f),            // NDRmsBS RMS block size band 5
-    number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
-    number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
-    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
-    number(2626, 3.2952678f),           // NDRmsBS RMS block size band 6
-    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
-    number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
-    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
-    number(2627, 2.5877404f),           // NDRmsBS RMS block size band 7
-    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
-    number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
-    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
-    number(2628, 2.2761297f),           // NDRmsBS RMS block size band 8
-    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
-    number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
-    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
-    number(2629, 2.1381679f),           // NDRmsBS RMS block size band 9
-    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
-    number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
-    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kZadozerEdovovuz2XpRsLMul0[7] = {
@@ -7301,7 +8744,58 @@ constexpr PresetStep kZadozerEdovovuz2XpRsLMul00041[14] = {
     number(2360, 1.6f),                 // XpRsLMul
 };
 
-constexpr PresetStep kZadozerEdovovuz2XpRsLMul00062[154] = {
+constexpr PresetStep kZadozerEdovovuz2XpRsLMul00062[48] = {
+    number(2239, 0.0f),                 // NDChSe Channel separation band 6
+    text(2249, "Peak"),                 // NDDete Detection type band 6
+    number(2259, 1.2f),                 // NDLook Look-ahead time band 6
+    number(2240, 0.0f),                 // NDChSe Channel separation band 7
+    text(2250, "Peak"),                 // NDDete Detection type band 7
+    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
+    number(2241, 0.0f),                 // NDChSe Channel separation band 8
+    text(2251, "Peak"),                 // NDDete Detection type band 8
+    number(2261, 0.7f),                 // NDLook Look-ahead time band 8
+    number(2242, 0.0f),                 // NDChSe Channel separation band 9
+    text(2252, "Peak"),                 // NDDete Detection type band 9
+    number(2262, 0.5f),                 // NDLook Look-ahead time band 9
+    number(2621, 10.0f),                // NDRmsBS RMS block size band 1
+    number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
+    number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
+    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
+    number(2622, 10.0f),                // NDRmsBS RMS block size band 2
+    number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
+    number(2642, 160.0f),               // NDPkBS Peak bass detection band 2
+    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
+    number(2623, 10.0f),                // NDRmsBS RMS block size band 3
+    number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
+    number(2643, 160.0f),               // NDPkBS Peak bass detection band 3
+    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
+    number(2624, 10.0f),                // NDRmsBS RMS block size band 4
+    number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
+    number(2644, 160.0f),               // NDPkBS Peak bass detection band 4
+    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
+    number(2625, 10.0f),                // NDRmsBS RMS block size band 5
+    number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
+    number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
+    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
+    number(2626, 10.0f),                // NDRmsBS RMS block size band 6
+    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
+    number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
+    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
+    number(2627, 10.0f),                // NDRmsBS RMS block size band 7
+    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
+    number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
+    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
+    number(2628, 10.0f),                // NDRmsBS RMS block size band 8
+    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
+    number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
+    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
+    number(2629, 10.0f),                // NDRmsBS RMS block size band 9
+    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
+    number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
+    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
+};
+
+constexpr PresetStep kZadozerEdovovuz2XpRsLMul00062V2[57] = {
     text(2346, "0.0062"),               // XpRsLMul Punch rise time - band 3
     number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
     number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
@@ -7359,163 +8853,9 @@ constexpr PresetStep kZadozerEdovovuz2XpRsLMul00062[154] = {
     number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
     number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
     number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
-    number(2204, 26.0f),                // Mb3Frq01 Center frequency band 1
-    number(2224, 32.0f),                // Mb3Steep Steepness right band 1
-    number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
-    number(2205, 59.0f),                // Mb3Frq02 Center frequency band 2
-    number(2215, 32.0f),                // Mb3Steep Steepness left band 2
-    number(2225, 32.0f),                // Mb3Steep Steepness right band 2
-    number(2760, 0.75f),                // NDFlatV Flat band tops value band 2
-    number(2206, 131.0f),               // Mb3Frq03 Center frequency band 3
-    number(2216, 32.0f),                // Mb3Steep Steepness left band 3
-    number(2226, 32.0f),                // Mb3Steep Steepness right band 3
-    number(2761, 0.75f),                // NDFlatV Flat band tops value band 3
-    number(2207, 296.0f),               // Mb3Frq04 Center frequency band 4
-    number(2217, 32.0f),                // Mb3Steep Steepness left band 4
-    number(2227, 32.0f),                // Mb3Steep Steepness right band 4
-    number(2762, 0.75f),                // NDFlatV Flat band tops value band 4
-    number(2208, 677.0f),               // Mb3Frq05 Center frequency band 5
-    number(2218, 32.0f),                // Mb3Steep Steepness left band 5
-    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
-    number(2763, 0.75f),                // NDFlatV Flat band tops value band 5
-    number(2209, 1575.0f),              // Mb3Frq06 Center frequency band 6
-    number(2219, 32.0f),                // Mb3Steep Steepness left band 6
-    number(2229, 32.0f),                // Mb3Steep Steepness right band 6
-    number(2764, 0.75f),                // NDFlatV Flat band tops value band 6
-    number(2210, 3471.0f),              // Mb3Frq07 Center frequency band 7
-    number(2220, 32.0f),                // Mb3Steep Steepness left band 7
-    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
-    number(2765, 0.75f),                // NDFlatV Flat band tops value band 7
-    number(2211, 7388.0f),              // Mb3Frq08 Center frequency band 8
-    number(2221, 32.0f),                // Mb3Steep Steepness left band 8
-    number(2231, 32.0f),                // Mb3Steep Steepness right band 8
-    number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
-    number(2212, 14765.0f),             // Mb3Frq09 Center frequency band 9
-    number(2222, 32.0f),                // Mb3Steep Steepness left band 9
-    number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
-    number(2234, 0.0f),                 // NDChSe Channel separation band 1
-    text(2244, "Peak"),                 // NDDete Detection type band 1
-    number(2254, 4.0f),                 // NDLook Look-ahead time band 1
-    number(2235, 0.0f),                 // NDChSe Channel separation band 2
-    text(2245, "Peak"),                 // NDDete Detection type band 2
-    number(2255, 3.0f),                 // NDLook Look-ahead time band 2
-    number(2236, 0.0f),                 // NDChSe Channel separation band 3
-    text(2246, "Peak"),                 // NDDete Detection type band 3
-    number(2256, 2.5f),                 // NDLook Look-ahead time band 3
-    number(2237, 0.0f),                 // NDChSe Channel separation band 4
-    text(2247, "Peak"),                 // NDDete Detection type band 4
-    number(2257, 2.0f),                 // NDLook Look-ahead time band 4
-    number(2238, 0.0f),                 // NDChSe Channel separation band 5
-    text(2248, "Peak"),                 // NDDete Detection type band 5
-    number(2258, 1.5f),                 // NDLook Look-ahead time band 5
-    number(2239, 0.0f),                 // NDChSe Channel separation band 6
-    text(2249, "Peak"),                 // NDDete Detection type band 6
-    number(2259, 1.2f),                 // NDLook Look-ahead time band 6
-    number(2240, 0.0f),                 // NDChSe Channel separation band 7
-    text(2250, "Peak"),                 // NDDete Detection type band 7
-    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
-    number(2241, 0.0f),                 // NDChSe Channel separation band 8
-    text(2251, "Peak"),                 // NDDete Detection type band 8
-    number(2261, 0.7f),                 // NDLook Look-ahead time band 8
-    number(2242, 0.0f),                 // NDChSe Channel separation band 9
-    text(2252, "Peak"),                 // NDDete Detection type band 9
-    number(2262, 0.5f),                 // NDLook Look-ahead time band 9
-    number(2621, 10.0f),                // NDRmsBS RMS block size band 1
-    number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
-    number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
-    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
-    number(2622, 10.0f),                // NDRmsBS RMS block size band 2
-    number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
-    number(2642, 160.0f),               // NDPkBS Peak bass detection band 2
-    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
-    number(2623, 10.0f),                // NDRmsBS RMS block size band 3
-    number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
-    number(2643, 160.0f),               // NDPkBS Peak bass detection band 3
-    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
-    number(2624, 10.0f),                // NDRmsBS RMS block size band 4
-    number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
-    number(2644, 160.0f),               // NDPkBS Peak bass detection band 4
-    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
-    number(2625, 10.0f),                // NDRmsBS RMS block size band 5
-    number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
-    number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
-    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
-    number(2626, 10.0f),                // NDRmsBS RMS block size band 6
-    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
-    number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
-    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
-    number(2627, 10.0f),                // NDRmsBS RMS block size band 7
-    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
-    number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
-    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
-    number(2628, 10.0f),                // NDRmsBS RMS block size band 8
-    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
-    number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
-    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
-    number(2629, 10.0f),                // NDRmsBS RMS block size band 9
-    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
-    number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
-    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
 };
 
-constexpr PresetStep kZadozerEdovovuz2XpRsLMul00077[154] = {
-    text(2346, "0.0077"),               // XpRsLMul Punch rise time - band 3
-    number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
-    number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
-    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
-    number(2327, 1.0f),                 // XpRsLMul Punch Multiplier - band 4
-    number(2337, 0.0f),                 // XpRsLMul Punch Subtract - band 4
-    text(2347, "0.0044"),               // XpRsLMul Punch rise time - band 4
-    number(2357, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 4
-    number(2447, 3.5f),                 // XpRsLMul Punch big spike removal - band 4
-    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
-    number(2328, 1.0f),                 // XpRsLMul Punch Multiplier - band 5
-    number(2338, 0.0f),                 // XpRsLMul Punch Subtract - band 5
-    text(2348, "0.004"),                // XpRsLMul Punch rise time - band 5
-    number(2358, 2.4f),                 // XpRsLMul Punch spread time multiplier - band 5
-    number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
-    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
-    number(2329, 1.0f),                 // XpRsLMul Punch Multiplier - band 6
-    number(2339, 0.0f),                 // XpRsLMul Punch Subtract - band 6
-    text(2349, "0.0032"),               // XpRsLMul Punch rise time - band 6
-    number(2359, 2.3f),                 // XpRsLMul Punch spread time multiplier - band 6
-    number(2449, 3.5f),                 // XpRsLMul Punch big spike removal - band 6
-    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
-    number(2330, 1.0f),                 // XpRsLMul Punch Multiplier - band 7
-    number(2340, 0.0f),                 // XpRsLMul Punch Subtract - band 7
-    text(2350, "0.0028"),               // XpRsLMul Punch rise time - band 7
-    number(2360, 2.1f),                 // XpRsLMul Punch spread time multiplier - band 7
-    number(2450, 3.5f),                 // XpRsLMul Punch big spike removal - band 7
-    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
-    number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
-    number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
-    text(2351, "0.0024"),               // XpRsLMul Punch rise time - band 8
-    number(2361, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 8
-    number(2451, 3.3f),                 // XpRsLMul Punch big spike removal - band 8
-    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
-    number(2332, 1.0f),                 // XpRsLMul Punch Multiplier - band 9
-    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
-    text(2352, "0.0018"),               // XpRsLMul Punch rise time - band 9
-    number(2362, 1.7f),                 // XpRsLMul Punch spread time multiplier - band 9
-    number(2452, 2.9f),                 // XpRsLMul Punch big spike removal - band 9
-    number(2364, 0.20208298f),          // XpSmL Smooth time Left (dB/ms) - band 1
-    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
-    number(2365, 0.40866533f),          // XpSmL Smooth time Left (dB/ms) - band 2
-    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
-    number(2366, 0.43228582f),          // XpSmL Smooth time Left (dB/ms) - band 3
-    number(2376, 0.019808626f),         // XpSmR Smooth time Right (dB/ms) - band 3
-    number(2367, 0.49999997f),          // XpSmL Smooth time Left (dB/ms) - band 4
-    number(2377, 0.044898674f),         // XpSmR Smooth time Right (dB/ms) - band 4
-    number(2368, 0.7435049f),           // XpSmL Smooth time Left (dB/ms) - band 5
-    number(2378, 0.0430715f),           // XpSmR Smooth time Right (dB/ms) - band 5
-    number(2369, 0.77322143f),          // XpSmL Smooth time Left (dB/ms) - band 6
-    number(2379, 0.047736272f),         // XpSmR Smooth time Right (dB/ms) - band 6
-    number(2370, 0.8f),                 // XpSmL Smooth time Left (dB/ms) - band 7
-    number(2380, 0.06849035f),          // XpSmR Smooth time Right (dB/ms) - band 7
-    number(2371, 0.85f),                // XpSmL Smooth time Left (dB/ms) - band 8
-    number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
-    number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
-    number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
+constexpr PresetStep kZadozerEdovovuz2XpRsLMul00077[33] = {
     number(2204, 46.30255f),            // Mb3Frq01 Center frequency band 1
     number(2224, 12.0f),                // Mb3Steep Steepness right band 1
     number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
@@ -7549,130 +8889,9 @@ constexpr PresetStep kZadozerEdovovuz2XpRsLMul00077[154] = {
     number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
     number(2212, 21000.0f),             // Mb3Frq09 Center frequency band 9
     number(2222, 23.0f),                // Mb3Steep Steepness left band 9
-    number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
-    number(2234, 0.0f),                 // NDChSe Channel separation band 1
-    text(2244, "Peak"),                 // NDDete Detection type band 1
-    number(2254, 0.9f),                 // NDLook Look-ahead time band 1
-    number(2235, 0.0f),                 // NDChSe Channel separation band 2
-    text(2245, "Peak"),                 // NDDete Detection type band 2
-    number(2255, 0.9f),                 // NDLook Look-ahead time band 2
-    number(2236, 0.0f),                 // NDChSe Channel separation band 3
-    text(2246, "Peak"),                 // NDDete Detection type band 3
-    number(2256, 0.9f),                 // NDLook Look-ahead time band 3
-    number(2237, 0.0f),                 // NDChSe Channel separation band 4
-    text(2247, "Peak"),                 // NDDete Detection type band 4
-    number(2257, 0.9f),                 // NDLook Look-ahead time band 4
-    number(2238, 0.0f),                 // NDChSe Channel separation band 5
-    text(2248, "Peak"),                 // NDDete Detection type band 5
-    number(2258, 0.9f),                 // NDLook Look-ahead time band 5
-    number(2239, 0.0f),                 // NDChSe Channel separation band 6
-    text(2249, "Peak"),                 // NDDete Detection type band 6
-    number(2259, 0.9f),                 // NDLook Look-ahead time band 6
-    number(2240, 0.0f),                 // NDChSe Channel separation band 7
-    text(2250, "Peak"),                 // NDDete Detection type band 7
-    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
-    number(2241, 0.0f),                 // NDChSe Channel separation band 8
-    text(2251, "Peak"),                 // NDDete Detection type band 8
-    number(2261, 0.9f),                 // NDLook Look-ahead time band 8
-    number(2242, 0.0f),                 // NDChSe Channel separation band 9
-    text(2252, "Peak"),                 // NDDete Detection type band 9
-    number(2262, 0.9f),                 // NDLook Look-ahead time band 9
-    number(2621, 10.0f),                // NDRmsBS RMS block size band 1
-    number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
-    number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
-    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
-    number(2622, 10.0f),                // NDRmsBS RMS block size band 2
-    number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
-    number(2642, 160.0f),               // NDPkBS Peak bass detection band 2
-    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
-    number(2623, 10.0f),                // NDRmsBS RMS block size band 3
-    number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
-    number(2643, 160.0f),               // NDPkBS Peak bass detection band 3
-    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
-    number(2624, 10.0f),                // NDRmsBS RMS block size band 4
-    number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
-    number(2644, 160.0f),               // NDPkBS Peak bass detection band 4
-    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
-    number(2625, 10.0f),                // NDRmsBS RMS block size band 5
-    number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
-    number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
-    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
-    number(2626, 10.0f),                // NDRmsBS RMS block size band 6
-    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
-    number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
-    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
-    number(2627, 10.0f),                // NDRmsBS RMS block size band 7
-    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
-    number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
-    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
-    number(2628, 10.0f),                // NDRmsBS RMS block size band 8
-    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
-    number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
-    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
-    number(2629, 10.0f),                // NDRmsBS RMS block size band 9
-    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
-    number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
-    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
 };
 
-constexpr PresetStep kZadozerEdovovuz2XpRsLMul00077V2[145] = {
-    text(2346, "0.0077"),               // XpRsLMul Punch rise time - band 3
-    number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
-    number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
-    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
-    number(2327, 1.0f),                 // XpRsLMul Punch Multiplier - band 4
-    number(2337, 0.0f),                 // XpRsLMul Punch Subtract - band 4
-    text(2347, "0.0044"),               // XpRsLMul Punch rise time - band 4
-    number(2357, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 4
-    number(2447, 3.5f),                 // XpRsLMul Punch big spike removal - band 4
-    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
-    number(2328, 1.0f),                 // XpRsLMul Punch Multiplier - band 5
-    number(2338, 0.0f),                 // XpRsLMul Punch Subtract - band 5
-    text(2348, "0.004"),                // XpRsLMul Punch rise time - band 5
-    number(2358, 2.4f),                 // XpRsLMul Punch spread time multiplier - band 5
-    number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
-    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
-    number(2329, 1.0f),                 // XpRsLMul Punch Multiplier - band 6
-    number(2339, 0.0f),                 // XpRsLMul Punch Subtract - band 6
-    text(2349, "0.0032"),               // XpRsLMul Punch rise time - band 6
-    number(2359, 2.3f),                 // XpRsLMul Punch spread time multiplier - band 6
-    number(2449, 3.5f),                 // XpRsLMul Punch big spike removal - band 6
-    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
-    number(2330, 1.0f),                 // XpRsLMul Punch Multiplier - band 7
-    number(2340, 0.0f),                 // XpRsLMul Punch Subtract - band 7
-    text(2350, "0.0028"),               // XpRsLMul Punch rise time - band 7
-    number(2360, 2.1f),                 // XpRsLMul Punch spread time multiplier - band 7
-    number(2450, 3.5f),                 // XpRsLMul Punch big spike removal - band 7
-    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
-    number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
-    number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
-    text(2351, "0.0024"),               // XpRsLMul Punch rise time - band 8
-    number(2361, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 8
-    number(2451, 3.3f),                 // XpRsLMul Punch big spike removal - band 8
-    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
-    number(2332, 1.0f),                 // XpRsLMul Punch Multiplier - band 9
-    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
-    text(2352, "0.0018"),               // XpRsLMul Punch rise time - band 9
-    number(2362, 1.7f),                 // XpRsLMul Punch spread time multiplier - band 9
-    number(2452, 2.9f),                 // XpRsLMul Punch big spike removal - band 9
-    number(2364, 0.20208298f),          // XpSmL Smooth time Left (dB/ms) - band 1
-    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
-    number(2365, 0.40866533f),          // XpSmL Smooth time Left (dB/ms) - band 2
-    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
-    number(2366, 0.43228582f),          // XpSmL Smooth time Left (dB/ms) - band 3
-    number(2376, 0.019808626f),         // XpSmR Smooth time Right (dB/ms) - band 3
-    number(2367, 0.49999997f),          // XpSmL Smooth time Left (dB/ms) - band 4
-    number(2377, 0.044898674f),         // XpSmR Smooth time Right (dB/ms) - band 4
-    number(2368, 0.7435049f),           // XpSmL Smooth time Left (dB/ms) - band 5
-    number(2378, 0.0430715f),           // XpSmR Smooth time Right (dB/ms) - band 5
-    number(2369, 0.77322143f),          // XpSmL Smooth time Left (dB/ms) - band 6
-    number(2379, 0.047736272f),         // XpSmR Smooth time Right (dB/ms) - band 6
-    number(2370, 0.8f),                 // XpSmL Smooth time Left (dB/ms) - band 7
-    number(2380, 0.06849035f),          // XpSmR Smooth time Right (dB/ms) - band 7
-    number(2371, 0.85f),                // XpSmL Smooth time Left (dB/ms) - band 8
-    number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
-    number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
-    number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
+constexpr PresetStep kZadozerEdovovuz2XpRsLMul00077V2[43] = {
     number(2204, 46.30255f),            // Mb3Frq01 Center frequency band 1
     number(2224, 12.0f),                // Mb3Steep Steepness right band 1
     number(2205, 91.47525f),            // Mb3Frq02 Center frequency band 2
@@ -7716,54 +8935,9 @@ constexpr PresetStep kZadozerEdovovuz2XpRsLMul00077V2[145] = {
     number(2239, 0.0f),                 // NDChSe Channel separation band 6
     text(2249, "Peak"),                 // NDDete Detection type band 6
     number(2259, 0.9f),                 // NDLook Look-ahead time band 6
-    number(2240, 0.0f),                 // NDChSe Channel separation band 7
-    text(2250, "Peak"),                 // NDDete Detection type band 7
-    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
-    number(2241, 0.0f),                 // NDChSe Channel separation band 8
-    text(2251, "Peak"),                 // NDDete Detection type band 8
-    number(2261, 0.9f),                 // NDLook Look-ahead time band 8
-    number(2242, 0.0f),                 // NDChSe Channel separation band 9
-    text(2252, "Peak"),                 // NDDete Detection type band 9
-    number(2262, 0.9f),                 // NDLook Look-ahead time band 9
-    number(2621, 10.0f),                // NDRmsBS RMS block size band 1
-    number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
-    number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
-    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
-    number(2622, 10.0f),                // NDRmsBS RMS block size band 2
-    number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
-    number(2642, 160.0f),               // NDPkBS Peak bass detection band 2
-    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
-    number(2623, 10.0f),                // NDRmsBS RMS block size band 3
-    number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
-    number(2643, 160.0f),               // NDPkBS Peak bass detection band 3
-    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
-    number(2624, 10.0f),                // NDRmsBS RMS block size band 4
-    number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
-    number(2644, 160.0f),               // NDPkBS Peak bass detection band 4
-    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
-    number(2625, 10.0f),                // NDRmsBS RMS block size band 5
-    number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
-    number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
-    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
-    number(2626, 10.0f),                // NDRmsBS RMS block size band 6
-    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
-    number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
-    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
-    number(2627, 10.0f),                // NDRmsBS RMS block size band 7
-    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
-    number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
-    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
-    number(2628, 10.0f),                // NDRmsBS RMS block size band 8
-    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
-    number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
-    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
-    number(2629, 10.0f),                // NDRmsBS RMS block size band 9
-    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
-    number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
-    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
 };
 
-constexpr PresetStep kZadozerEdovovuz2XpRsLMul00077V3[154] = {
+constexpr PresetStep kZadozerEdovovuz2XpRsLMul00077V3[90] = {
     text(2346, "0.0077"),               // XpRsLMul Punch rise time - band 3
     number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
     number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
@@ -7854,70 +9028,66 @@ constexpr PresetStep kZadozerEdovovuz2XpRsLMul00077V3[154] = {
     number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
     number(2212, 21000.0f),             // Mb3Frq09 Center frequency band 9
     number(2222, 23.0f),                // Mb3Steep Steepness left band 9
-    number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
-    number(2234, 0.0f),                 // NDChSe Channel separation band 1
-    text(2244, "Peak"),                 // NDDete Detection type band 1
-    number(2254, 0.9f),                 // NDLook Look-ahead time band 1
-    number(2235, 0.0f),                 // NDChSe Channel separation band 2
-    text(2245, "Peak"),                 // NDDete Detection type band 2
-    number(2255, 0.9f),                 // NDLook Look-ahead time band 2
-    number(2236, 0.0f),                 // NDChSe Channel separation band 3
-    text(2246, "Peak"),                 // NDDete Detection type band 3
-    number(2256, 0.9f),                 // NDLook Look-ahead time band 3
-    number(2237, 0.0f),                 // NDChSe Channel separation band 4
-    text(2247, "Peak"),                 // NDDete Detection type band 4
-    number(2257, 0.9f),                 // NDLook Look-ahead time band 4
-    number(2238, 0.0f),                 // NDChSe Channel separation band 5
-    text(2248, "Peak"),                 // NDDete Detection type band 5
-    number(2258, 0.9f),                 // NDLook Look-ahead time band 5
-    number(2239, 0.0f),                 // NDChSe Channel separation band 6
-    text(2249, "Peak"),                 // NDDete Detection type band 6
-    number(2259, 0.9f),                 // NDLook Look-ahead time band 6
-    number(2240, 0.0f),                 // NDChSe Channel separation band 7
-    text(2250, "Peak"),                 // NDDete Detection type band 7
-    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
-    number(2241, 0.0f),                 // NDChSe Channel separation band 8
-    text(2251, "Peak"),                 // NDDete Detection type band 8
-    number(2261, 0.9f),                 // NDLook Look-ahead time band 8
-    number(2242, 0.0f),                 // NDChSe Channel separation band 9
-    text(2252, "Peak"),                 // NDDete Detection type band 9
-    number(2262, 0.9f),                 // NDLook Look-ahead time band 9
-    number(2621, 10.0f),                // NDRmsBS RMS block size band 1
-    number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
-    number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
-    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
-    number(2622, 10.0f),                // NDRmsBS RMS block size band 2
-    number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
-    number(2642, 160.0f),               // NDPkBS Peak bass detection band 2
-    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
-    number(2623, 10.0f),                // NDRmsBS RMS block size band 3
-    number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
-    number(2643, 160.0f),               // NDPkBS Peak bass detection band 3
-    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
-    number(2624, 10.0f),                // NDRmsBS RMS block size band 4
-    number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
-    number(2644, 160.0f),               // NDPkBS Peak bass detection band 4
-    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
-    number(2625, 10.0f),                // NDRmsBS RMS block size band 5
-    number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
-    number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
-    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
-    number(2626, 10.0f),                // NDRmsBS RMS block size band 6
-    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
-    number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
-    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
-    number(2627, 10.0f),                // NDRmsBS RMS block size band 7
-    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
-    number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
-    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
-    number(2628, 10.0f),                // NDRmsBS RMS block size band 8
-    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
-    number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
-    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
-    number(2629, 10.0f),                // NDRmsBS RMS block size band 9
-    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
-    number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
-    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
+};
+
+constexpr PresetStep kZadozerEdovovuz2XpRsLMul00077V4[57] = {
+    text(2346, "0.0077"),               // XpRsLMul Punch rise time - band 3
+    number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
+    number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
+    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
+    number(2327, 1.0f),                 // XpRsLMul Punch Multiplier - band 4
+    number(2337, 0.0f),                 // XpRsLMul Punch Subtract - band 4
+    text(2347, "0.0044"),               // XpRsLMul Punch rise time - band 4
+    number(2357, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 4
+    number(2447, 3.5f),                 // XpRsLMul Punch big spike removal - band 4
+    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
+    number(2328, 1.0f),                 // XpRsLMul Punch Multiplier - band 5
+    number(2338, 0.0f),                 // XpRsLMul Punch Subtract - band 5
+    text(2348, "0.004"),                // XpRsLMul Punch rise time - band 5
+    number(2358, 2.4f),                 // XpRsLMul Punch spread time multiplier - band 5
+    number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
+    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
+    number(2329, 1.0f),                 // XpRsLMul Punch Multiplier - band 6
+    number(2339, 0.0f),                 // XpRsLMul Punch Subtract - band 6
+    text(2349, "0.0032"),               // XpRsLMul Punch rise time - band 6
+    number(2359, 2.3f),                 // XpRsLMul Punch spread time multiplier - band 6
+    number(2449, 3.5f),                 // XpRsLMul Punch big spike removal - band 6
+    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
+    number(2330, 1.0f),                 // XpRsLMul Punch Multiplier - band 7
+    number(2340, 0.0f),                 // XpRsLMul Punch Subtract - band 7
+    text(2350, "0.0028"),               // XpRsLMul Punch rise time - band 7
+    number(2360, 2.1f),                 // XpRsLMul Punch spread time multiplier - band 7
+    number(2450, 3.5f),                 // XpRsLMul Punch big spike removal - band 7
+    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
+    number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
+    number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
+    text(2351, "0.0024"),               // XpRsLMul Punch rise time - band 8
+    number(2361, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 8
+    number(2451, 3.3f),                 // XpRsLMul Punch big spike removal - band 8
+    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
+    number(2332, 1.0f),                 // XpRsLMul Punch Multiplier - band 9
+    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
+    text(2352, "0.0018"),               // XpRsLMul Punch rise time - band 9
+    number(2362, 1.7f),                 // XpRsLMul Punch spread time multiplier - band 9
+    number(2452, 2.9f),                 // XpRsLMul Punch big spike removal - band 9
+    number(2364, 0.20208298f),          // XpSmL Smooth time Left (dB/ms) - band 1
+    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
+    number(2365, 0.40866533f),          // XpSmL Smooth time Left (dB/ms) - band 2
+    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
+    number(2366, 0.43228582f),          // XpSmL Smooth time Left (dB/ms) - band 3
+    number(2376, 0.019808626f),         // XpSmR Smooth time Right (dB/ms) - band 3
+    number(2367, 0.49999997f),          // XpSmL Smooth time Left (dB/ms) - band 4
+    number(2377, 0.044898674f),         // XpSmR Smooth time Right (dB/ms) - band 4
+    number(2368, 0.7435049f),           // XpSmL Smooth time Left (dB/ms) - band 5
+    number(2378, 0.0430715f),           // XpSmR Smooth time Right (dB/ms) - band 5
+    number(2369, 0.77322143f),          // XpSmL Smooth time Left (dB/ms) - band 6
+    number(2379, 0.047736272f),         // XpSmR Smooth time Right (dB/ms) - band 6
+    number(2370, 0.8f),                 // XpSmL Smooth time Left (dB/ms) - band 7
+    number(2380, 0.06849035f),          // XpSmR Smooth time Right (dB/ms) - band 7
+    number(2371, 0.85f),                // XpSmL Smooth time Left (dB/ms) - band 8
+    number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
+    number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
+    number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
 };
 
 constexpr PresetStep kZadozerEdovovuz2XpRsLMul1[7] = {
@@ -7940,53 +9110,12 @@ constexpr PresetStep kZadozerEdovovuz2XpRsLMul1_05[7] = {
     number(2327, 1.05f),                // XpRsLMul
 };
 
-constexpr PresetStep kZadozerEdovovuz2XpRsLMul3_2[116] = {
+constexpr PresetStep kZadozerEdovovuz2XpRsLMul3_2[2] = {
     number(2452, 3.2f),                 // XpRsLMul Punch big spike removal - band 9
     number(2364, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 1
-    number(2374, 0.17396016f),          // XpSmR Smooth time Right (dB/ms) - band 1
-    number(2365, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 2
-    number(2375, 0.16197406f),          // XpSmR Smooth time Right (dB/ms) - band 2
-    number(2366, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 3
-    number(2376, 0.14987938f),          // XpSmR Smooth time Right (dB/ms) - band 3
-    number(2367, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 4
-    number(2377, 0.12539153f),          // XpSmR Smooth time Right (dB/ms) - band 4
-    number(2368, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 5
-    number(2378, 0.096437395f),         // XpSmR Smooth time Right (dB/ms) - band 5
-    number(2369, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 6
-    number(2379, 0.11563313f),          // XpSmR Smooth time Right (dB/ms) - band 6
-    number(2370, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 7
-    number(2380, 0.12903315f),          // XpSmR Smooth time Right (dB/ms) - band 7
-    number(2371, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 8
-    number(2381, 0.14904909f),          // XpSmR Smooth time Right (dB/ms) - band 8
-    number(2372, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 9
-    number(2382, 0.16197401f),          // XpSmR Smooth time Right (dB/ms) - band 9
-    number(2204, 25.64921f),            // Mb3Frq01 Center frequency band 1
-    number(2224, 32.0f),                // Mb3Steep Steepness right band 1
-    number(2759, 0.83f),                // NDFlatV Flat band tops value band 1
-    number(2205, 59.287186f),           // Mb3Frq02 Center frequency band 2
-    number(2215, 32.0f),                // Mb3Steep Steepness left band 2
-    number(2225, 32.0f),                // Mb3Steep Steepness right band 2
-    number(2760, 0.79f),                // NDFlatV Flat band tops value band 2
-    number(2206, 131.17726f),           // Mb3Frq03 Center frequency band 3
-    number(2216, 32.0f),                // Mb3Steep Steepness left band 3
-    number(2226, 32.0f),                // Mb3Steep Steepness right band 3
-    number(2761, 0.79f),                // NDFlatV Flat band tops value band 3
-    number(2207, 295.83823f),           // Mb3Frq04 Center frequency band 4
-    number(2217, 32.0f),                // Mb3Steep Steepness left band 4
-    number(2227, 32.0f),                // Mb3Steep Steepness right band 4
-    number(2762, 0.79f),                // NDFlatV Flat band tops value band 4
-    number(2208, 676.567f),             // Mb3Frq05 Center frequency band 5
-    number(2218, 32.0f),                // Mb3Steep Steepness left band 5
-    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
-    number(2763, 0.79f),                // NDFlatV Flat band tops value band 5
-    number(2209, 1575.2921f),           // Mb3Frq06 Center frequency band 6
-    number(2219, 32.0f),                // Mb3Steep Steepness left band 6
-    number(2229, 32.0f),                // Mb3Steep Steepness right band 6
-    number(2764, 0.79f),                // NDFlatV Flat band tops value band 6
-    number(2210, 3471.4065f),           // Mb3Frq07 Center frequency band 7
-    number(2220, 32.0f),                // Mb3Steep Steepness left band 7
-    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
-    number(2765, 0.79f),                // NDFlatV Flat band tops value band 7
+};
+
+constexpr PresetStep kZadozerEdovovuz2Mb3Frq087388_104[20] = {
     number(2211, 7388.104f),            // Mb3Frq08 Center frequency band 8
     number(2221, 32.0f),                // Mb3Steep Steepness left band 8
     number(2231, 32.0f),                // Mb3Steep Steepness right band 8
@@ -8007,56 +9136,6 @@ constexpr PresetStep kZadozerEdovovuz2XpRsLMul3_2[116] = {
     text(2247, "Peak"),                 // NDDete Detection type band 4
     number(2257, 2.1f),                 // NDLook Look-ahead time band 4
     number(2238, 1.0f),                 // NDChSe Channel separation band 5
-    text(2248, "Peak"),                 // NDDete Detection type band 5
-    number(2258, 1.5f),                 // NDLook Look-ahead time band 5
-    number(2239, 1.0f),                 // NDChSe Channel separation band 6
-    text(2249, "Peak"),                 // NDDete Detection type band 6
-    number(2259, 1.1f),                 // NDLook Look-ahead time band 6
-    number(2240, 1.0f),                 // NDChSe Channel separation band 7
-    text(2250, "Peak"),                 // NDDete Detection type band 7
-    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
-    number(2241, 1.0f),                 // NDChSe Channel separation band 8
-    text(2251, "Peak"),                 // NDDete Detection type band 8
-    number(2261, 0.7f),                 // NDLook Look-ahead time band 8
-    number(2242, 1.0f),                 // NDChSe Channel separation band 9
-    text(2252, "Peak"),                 // NDDete Detection type band 9
-    number(2262, 0.5f),                 // NDLook Look-ahead time band 9
-    number(2621, 40.0f),                // NDRmsBS RMS block size band 1
-    number(2631, 4.0f),                 // NDPkBV Peak smoothing ms band 1
-    number(2641, 40.0f),                // NDPkBS Peak bass detection band 1
-    number(2651, 1.0f),                 // NDPkBP Smoothing bass power band 1
-    number(2622, 36.577065f),           // NDRmsBS RMS block size band 2
-    number(2632, 3.1f),                 // NDPkBV Peak smoothing ms band 2
-    number(2642, 52.0f),                // NDPkBS Peak bass detection band 2
-    number(2652, 1.0f),                 // NDPkBP Smoothing bass power band 2
-    number(2623, 17.572876f),           // NDRmsBS RMS block size band 3
-    number(2633, 2.6f),                 // NDPkBV Peak smoothing ms band 3
-    number(2643, 68.0f),                // NDPkBS Peak bass detection band 3
-    number(2653, 0.0f),                 // NDPkBP Smoothing bass power band 3
-    number(2624, 8.89205f),             // NDRmsBS RMS block size band 4
-    number(2634, 2.1f),                 // NDPkBV Peak smoothing ms band 4
-    number(2644, 152.0f),               // NDPkBS Peak bass detection band 4
-    number(2654, 0.0f),                 // NDPkBP Smoothing bass power band 4
-    number(2625, 5.013363f),            // NDRmsBS RMS block size band 5
-    number(2635, 1.5f),                 // NDPkBV Peak smoothing ms band 5
-    number(2645, 245.0f),               // NDPkBS Peak bass detection band 5
-    number(2655, 0.0f),                 // NDPkBP Smoothing bass power band 5
-    number(2626, 3.2952678f),           // NDRmsBS RMS block size band 6
-    number(2636, 1.1f),                 // NDPkBV Peak smoothing ms band 6
-    number(2646, 400.0f),               // NDPkBS Peak bass detection band 6
-    number(2656, 0.0f),                 // NDPkBP Smoothing bass power band 6
-    number(2627, 2.5877404f),           // NDRmsBS RMS block size band 7
-    number(2637, 0.9f),                 // NDPkBV Peak smoothing ms band 7
-    number(2647, 400.0f),               // NDPkBS Peak bass detection band 7
-    number(2657, 0.0f),                 // NDPkBP Smoothing bass power band 7
-    number(2628, 2.2761297f),           // NDRmsBS RMS block size band 8
-    number(2638, 0.7f),                 // NDPkBV Peak smoothing ms band 8
-    number(2648, 400.0f),               // NDPkBS Peak bass detection band 8
-    number(2658, 0.0f),                 // NDPkBP Smoothing bass power band 8
-    number(2629, 2.1381679f),           // NDRmsBS RMS block size band 9
-    number(2639, 0.5f),                 // NDPkBV Peak smoothing ms band 9
-    number(2649, 400.0f),               // NDPkBS Peak bass detection band 9
-    number(2659, 0.0f),                 // NDPkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kZadozerEdovovuz2XpRsLMul3_5[13] = {
@@ -8073,6 +9152,60 @@ constexpr PresetStep kZadozerEdovovuz2XpRsLMul3_5[13] = {
     text(2352, "0.0018"),               // XpRsLMul
     number(2362, 1.7f),                 // XpRsLMul
     number(2452, 2.9f),                 // XpRsLMul
+};
+
+constexpr PresetStep kZadozerEdovovuz2XpSmL0_20208298[51] = {
+    number(2364, 0.20208298f),          // XpSmL Smooth time Left (dB/ms) - band 1
+    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
+    number(2365, 0.40866533f),          // XpSmL Smooth time Left (dB/ms) - band 2
+    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
+    number(2366, 0.43228582f),          // XpSmL Smooth time Left (dB/ms) - band 3
+    number(2376, 0.03f),                // XpSmR Smooth time Right (dB/ms) - band 3
+    number(2367, 0.49999997f),          // XpSmL Smooth time Left (dB/ms) - band 4
+    number(2377, 0.04f),                // XpSmR Smooth time Right (dB/ms) - band 4
+    number(2368, 0.7435049f),           // XpSmL Smooth time Left (dB/ms) - band 5
+    number(2378, 0.042298414f),         // XpSmR Smooth time Right (dB/ms) - band 5
+    number(2369, 0.8633023f),           // XpSmL Smooth time Left (dB/ms) - band 6
+    number(2379, 0.06522271f),          // XpSmR Smooth time Right (dB/ms) - band 6
+    number(2370, 0.8959061f),           // XpSmL Smooth time Left (dB/ms) - band 7
+    number(2380, 0.088517405f),         // XpSmR Smooth time Right (dB/ms) - band 7
+    number(2371, 0.85f),                // XpSmL Smooth time Left (dB/ms) - band 8
+    number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
+    number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
+    number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
+    number(2204, 46.30255f),            // Mb3Frq01 Center frequency band 1
+    number(2224, 12.0f),                // Mb3Steep Steepness right band 1
+    number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
+    number(2205, 91.47525f),            // Mb3Frq02 Center frequency band 2
+    number(2215, 6.0f),                 // Mb3Steep Steepness left band 2
+    number(2225, 16.0f),                // Mb3Steep Steepness right band 2
+    number(2760, 0.75f),                // NDFlatV Flat band tops value band 2
+    number(2206, 196.64749f),           // Mb3Frq03 Center frequency band 3
+    number(2216, 14.0f),                // Mb3Steep Steepness left band 3
+    number(2226, 25.0f),                // Mb3Steep Steepness right band 3
+    number(2761, 0.75f),                // NDFlatV Flat band tops value band 3
+    number(2207, 763.4188f),            // Mb3Frq04 Center frequency band 4
+    number(2217, 26.0f),                // Mb3Steep Steepness left band 4
+    number(2227, 17.0f),                // Mb3Steep Steepness right band 4
+    number(2762, 0.75f),                // NDFlatV Flat band tops value band 4
+    number(2208, 1866.4514f),           // Mb3Frq05 Center frequency band 5
+    number(2218, 16.0f),                // Mb3Steep Steepness left band 5
+    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
+    number(2763, 0.75f),                // NDFlatV Flat band tops value band 5
+    number(2209, 6077.707f),            // Mb3Frq06 Center frequency band 6
+    number(2219, 23.0f),                // Mb3Steep Steepness left band 6
+    number(2229, 29.0f),                // Mb3Steep Steepness right band 6
+    number(2764, 0.75f),                // NDFlatV Flat band tops value band 6
+    number(2210, 13907.952f),           // Mb3Frq07 Center frequency band 7
+    number(2220, 17.0f),                // Mb3Steep Steepness left band 7
+    number(2230, 23.0f),                // Mb3Steep Steepness right band 7
+    number(2765, 0.75f),                // NDFlatV Flat band tops value band 7
+    number(2211, 18000.0f),             // Mb3Frq08 Center frequency band 8
+    number(2221, 27.0f),                // Mb3Steep Steepness left band 8
+    number(2231, 21.0f),                // Mb3Steep Steepness right band 8
+    number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
+    number(2212, 21000.0f),             // Mb3Frq09 Center frequency band 9
+    number(2222, 23.0f),                // Mb3Steep Steepness left band 9
 };
 
 constexpr PresetStep kZadozerEdovovuz2XpSmL0_43228582[10] = {
@@ -8122,6 +9255,53 @@ constexpr PresetStep kZadozerEdovovuz2XpSmL0_85Mb3Frq0146_30255[15] = {
     number(2216, 14.0f),                // Mb3Steep Steepness left band 3
     number(2226, 25.0f),                // Mb3Steep Steepness right band 3
     number(2761, 0.75f),                // NDFlatV Flat band tops value band 3
+};
+
+constexpr PresetStep kZadozerEdovovuz2XpSmR0_17396016[44] = {
+    number(2374, 0.17396016f),          // XpSmR Smooth time Right (dB/ms) - band 1
+    number(2365, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 2
+    number(2375, 0.16197406f),          // XpSmR Smooth time Right (dB/ms) - band 2
+    number(2366, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 3
+    number(2376, 0.14987938f),          // XpSmR Smooth time Right (dB/ms) - band 3
+    number(2367, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 4
+    number(2377, 0.12539153f),          // XpSmR Smooth time Right (dB/ms) - band 4
+    number(2368, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 5
+    number(2378, 0.096437395f),         // XpSmR Smooth time Right (dB/ms) - band 5
+    number(2369, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 6
+    number(2379, 0.11563313f),          // XpSmR Smooth time Right (dB/ms) - band 6
+    number(2370, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 7
+    number(2380, 0.12903315f),          // XpSmR Smooth time Right (dB/ms) - band 7
+    number(2371, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 8
+    number(2381, 0.14904909f),          // XpSmR Smooth time Right (dB/ms) - band 8
+    number(2372, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 9
+    number(2382, 0.16197401f),          // XpSmR Smooth time Right (dB/ms) - band 9
+    number(2204, 25.64921f),            // Mb3Frq01 Center frequency band 1
+    number(2224, 32.0f),                // Mb3Steep Steepness right band 1
+    number(2759, 0.83f),                // NDFlatV Flat band tops value band 1
+    number(2205, 59.287186f),           // Mb3Frq02 Center frequency band 2
+    number(2215, 32.0f),                // Mb3Steep Steepness left band 2
+    number(2225, 32.0f),                // Mb3Steep Steepness right band 2
+    number(2760, 0.79f),                // NDFlatV Flat band tops value band 2
+    number(2206, 131.17726f),           // Mb3Frq03 Center frequency band 3
+    number(2216, 32.0f),                // Mb3Steep Steepness left band 3
+    number(2226, 32.0f),                // Mb3Steep Steepness right band 3
+    number(2761, 0.79f),                // NDFlatV Flat band tops value band 3
+    number(2207, 295.83823f),           // Mb3Frq04 Center frequency band 4
+    number(2217, 32.0f),                // Mb3Steep Steepness left band 4
+    number(2227, 32.0f),                // Mb3Steep Steepness right band 4
+    number(2762, 0.79f),                // NDFlatV Flat band tops value band 4
+    number(2208, 676.567f),             // Mb3Frq05 Center frequency band 5
+    number(2218, 32.0f),                // Mb3Steep Steepness left band 5
+    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
+    number(2763, 0.79f),                // NDFlatV Flat band tops value band 5
+    number(2209, 1575.2921f),           // Mb3Frq06 Center frequency band 6
+    number(2219, 32.0f),                // Mb3Steep Steepness left band 6
+    number(2229, 32.0f),                // Mb3Steep Steepness right band 6
+    number(2764, 0.79f),                // NDFlatV Flat band tops value band 6
+    number(2210, 3471.4065f),           // Mb3Frq07 Center frequency band 7
+    number(2220, 32.0f),                // Mb3Steep Steepness left band 7
+    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
+    number(2765, 0.79f),                // NDFlatV Flat band tops value band 7
 };
 
 constexpr PresetStep kZadozerEdovovuz2XpSmR0_4[10] = {
@@ -8318,7 +9498,7 @@ constexpr PresetStep kZadozerMainMb3EnabOn[2] = {
     flag(2177, 0),                      // NDDiff Difference
 };
 
-constexpr PresetStep kZadozerMb3Steep26[85] = {
+constexpr PresetStep kZadozerMb3Steep26[21] = {
     number(2217, 26.0f),                // Mb3Steep
     number(2227, 17.0f),                // Mb3Steep
     number(2762, 0.75f),                // NDFlatV
@@ -8340,70 +9520,6 @@ constexpr PresetStep kZadozerMb3Steep26[85] = {
     number(2766, 0.75f),                // NDFlatV
     number(2212, 21000.0f),             // Mb3Frq09
     number(2222, 23.0f),                // Mb3Steep
-    number(2767, 0.75f),                // NDFlatV
-    number(2234, 0.0f),                 // NDChSe
-    text(2244, "Peak"),                 // NDDete
-    number(2254, 0.9f),                 // NDLook
-    number(2235, 0.0f),                 // NDChSe
-    text(2245, "Peak"),                 // NDDete
-    number(2255, 0.9f),                 // NDLook
-    number(2236, 0.0f),                 // NDChSe
-    text(2246, "Peak"),                 // NDDete
-    number(2256, 0.9f),                 // NDLook
-    number(2237, 0.0f),                 // NDChSe
-    text(2247, "Peak"),                 // NDDete
-    number(2257, 0.9f),                 // NDLook
-    number(2238, 0.0f),                 // NDChSe
-    text(2248, "Peak"),                 // NDDete
-    number(2258, 0.9f),                 // NDLook
-    number(2239, 0.0f),                 // NDChSe
-    text(2249, "Peak"),                 // NDDete
-    number(2259, 0.9f),                 // NDLook
-    number(2240, 0.0f),                 // NDChSe
-    text(2250, "Peak"),                 // NDDete
-    number(2260, 0.9f),                 // NDLook
-    number(2241, 0.0f),                 // NDChSe
-    text(2251, "Peak"),                 // NDDete
-    number(2261, 0.9f),                 // NDLook
-    number(2242, 0.0f),                 // NDChSe
-    text(2252, "Peak"),                 // NDDete
-    number(2262, 0.9f),                 // NDLook
-    number(2621, 10.0f),                // NDRmsBS
-    number(2631, 1.5678f),              // NDPkBV
-    number(2641, 160.0f),               // NDPkBS
-    number(2651, 3.0f),                 // NDPkBP
-    number(2622, 10.0f),                // NDRmsBS
-    number(2632, 1.5678f),              // NDPkBV
-    number(2642, 160.0f),               // NDPkBS
-    number(2652, 3.0f),                 // NDPkBP
-    number(2623, 10.0f),                // NDRmsBS
-    number(2633, 1.5678f),              // NDPkBV
-    number(2643, 160.0f),               // NDPkBS
-    number(2653, 3.0f),                 // NDPkBP
-    number(2624, 10.0f),                // NDRmsBS
-    number(2634, 1.5678f),              // NDPkBV
-    number(2644, 160.0f),               // NDPkBS
-    number(2654, 3.0f),                 // NDPkBP
-    number(2625, 10.0f),                // NDRmsBS
-    number(2635, 1.5678f),              // NDPkBV
-    number(2645, 160.0f),               // NDPkBS
-    number(2655, 3.0f),                 // NDPkBP
-    number(2626, 10.0f),                // NDRmsBS
-    number(2636, 1.5678f),              // NDPkBV
-    number(2646, 160.0f),               // NDPkBS
-    number(2656, 3.0f),                 // NDPkBP
-    number(2627, 10.0f),                // NDRmsBS
-    number(2637, 1.5678f),              // NDPkBV
-    number(2647, 160.0f),               // NDPkBS
-    number(2657, 3.0f),                 // NDPkBP
-    number(2628, 10.0f),                // NDRmsBS
-    number(2638, 1.5678f),              // NDPkBV
-    number(2648, 160.0f),               // NDPkBS
-    number(2658, 3.0f),                 // NDPkBP
-    number(2629, 10.0f),                // NDRmsBS
-    number(2639, 1.5678f),              // NDPkBV
-    number(2649, 160.0f),               // NDPkBS
-    number(2659, 3.0f),                 // NDPkBP
 };
 
 constexpr PresetStep kZadozerNDChSe0[9] = {
