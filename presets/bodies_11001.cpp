@@ -499,7 +499,7 @@ constexpr PresetStep kMultibandCompressor3_11001_2[] = {
     number(2935, 0.0f),                 // Mb3Coup
 };
 
-constexpr PresetStep kMultibandCompressor3_11001_2_2[] = {
+constexpr PresetStep kMultibandCompressor3_11001_3[] = {
     number(883, 1.0f),                  // Mb3FB
     number(1867, 0.0f),                 // Mb3Look
     number(2507, 0.0025f),              // Mb3LimD
@@ -884,7 +884,7 @@ const PresetSegment body_11001[53] = {
     kMultibandCompressor3M4LBCOff,
     kMultibandCompressor3_11001_2,
     kMultibandCompressor3Mb3Coup1V3,
-    kMultibandCompressor3_11001_2_2,
+    kMultibandCompressor3_11001_3,
     kMultibandCompressor_11001,
     kMultibandCompressor5_11001,
     kMultibandCompressor5Mb5Frq0140,

@@ -430,7 +430,7 @@ constexpr PresetStep kMb3[] = {
     number(2463, 0.99f),                // MbAtGa Attack Gamma band 4
 };
 
-constexpr PresetStep kMb3_4[] = {
+constexpr PresetStep kMb3_2[] = {
     number(993, 32.0f),                 // Mb3Steep Steepness right band 1
     number(2771, 0.75f),                // Mb3FlatV Flat band tops value band 1
     number(984, 32.0f),                 // Mb3Steep Steepness left band 2
@@ -667,11 +667,11 @@ const PresetSegment body_15002[] = {
     kNoiseGateNoisEnabOnNoisLevl1NoisLvl11, kFmHissFmHiEnabOffFmHiHiMe7_5,
     kCommonLevelsMainPreA10MainPosA1, kZadozer, kZadozerEdovovuz2XpMult0_88,
     kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpDetct0_2, kZadozerEdovovuz2XpRsLMul00062V2,
-    kZadozerEdovovuz2Mb3Frq0126, kZadozerEdovovuz2XpMult0_88_2, kZadozerEdovovuz2NDChSe0V2,
+    kZadozerEdovovuz2Mb3Frq0126, kZadozerEdovovuz2NDChSe0V3, kZadozerEdovovuz2NDChSe0V2,
     kPhaseRotator, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressor,
     kPreCompressorBassAbEnabOffAbRmPA1, kPostAgcCompressorPACEnabOffSi1Aggr1, kStereo, kStereoDelay,
     kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOff, kMb3, kMultibandCompressor3MbRlGa1,
-    kMultibandCompressor3Mb3FAOnOff, kMb3_4, kMultibandCompressor3Mb3Coup1, kMb3_3,
+    kMultibandCompressor3Mb3FAOnOff, kMb3_2, kMultibandCompressor3Mb3Coup1, kMb3_3,
     kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMultibandCompressorMbEnClipOn,
     kMultibandCompressorMbLinkAtOff, kMultibandCompressorMbUp_B095eMinus5,
     kOutputFilterBpEnableOnBpHigFrq30BpPlModeYes, kBassBoostBbEnableOffBbHFrq2250,

@@ -573,7 +573,7 @@ constexpr PresetStep kMultibandCompressor3A_19002_2[] = {
     number(2891, 0.0f),                 // Mb3Coup Band 2 coupling to band 1
 };
 
-constexpr PresetStep kMultibandCompressor3A_19002_2_2[] = {
+constexpr PresetStep kMultibandCompressor3A_19002_3[] = {
     number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
     number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
     number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
@@ -900,7 +900,7 @@ const PresetSegment body_19002[] = {
     kChannelDelayStAzFakeOffStAzChan0, kEqualizerA_19002, kMultibandCompressor3A_19002,
     kMultibandCompressor3Mb3FAOnOffV2, kMultibandCompressor3M4AThres50V3,
     kMultibandCompressor3M4RThres50, kMultibandCompressor3M4AThres50, kMultibandCompressor3M4LTIME4,
-    kMultibandCompressor3A_19002_2, kMultibandCompressor3Mb3Coup1, kMultibandCompressor3A_19002_2_2,
+    kMultibandCompressor3A_19002_2, kMultibandCompressor3Mb3Coup1, kMultibandCompressor3A_19002_3,
     kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressorMbClpB012_0671854,
     kMultibandCompressorMbUp_B093_688eMinus05, kMultibandCompressor5A_19002,
     kMultibandCompressor5Mb5Frq0140, kMultibandCompressor5Mb5Frq0818000,

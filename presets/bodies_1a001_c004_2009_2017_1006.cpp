@@ -3939,7 +3939,7 @@ constexpr PresetStep kMultibandCompressor5_2017_web[] = {
     flag(3768, 1),                      // M5NSlAuA Auto Fix Attack Shape band 3
 };
 
-constexpr PresetStep kMultibandCompressor5_2017_web_3[] = {
+constexpr PresetStep kMultibandCompressor5_2017_web_2[] = {
     number(3267, 0.001f),               // M5Ups Release (time to rise 10 dB in ms) band 1
     number(3277, 50.0f),                // M5RThres Max Release Speed band 1
     flag(3776, 0),                      // M5NSlAuR Auto Fix Release Shape band 1
@@ -4113,7 +4113,7 @@ constexpr PresetStep kMultibandCompressor5_2017_web_3[] = {
     number(3409, 1.0f),                 // Mb5Rat Ratio band 3
 };
 
-constexpr PresetStep kMultibandCompressor5_2017_web_2[] = {
+constexpr PresetStep kMultibandCompressor5_2017_web_3[] = {
     number(3447, 45.0f),                // Mb5Steep Steepness right band 1
     number(3457, 0.77f),                // Mb5FlatV Flat band tops value band 1
     number(3438, 30.0f),                // Mb5Steep Steepness left band 2
@@ -5957,8 +5957,8 @@ const PresetSegment body_2017_web[] = {
     kMultibandCompressor3Mb3FAOnOff, kMultibandCompressor3_2017_web_2,
     kMultibandCompressor3Mb3ChSe0, kMultibandCompressorMbEnableOff, kMultibandCompressorMbLinkAtOff,
     kMultibandCompressorMbUp_B095eMinus5, kMultibandCompressor5_2017_web,
-    kMultibandCompressor5M4NSlowA1, kMultibandCompressor5_2017_web_3, kMultibandCompressor5Mb5ChSe0,
-    kMultibandCompressor5_2017_web_2, kMultibandCompressor5Mb5Coup1V2,
+    kMultibandCompressor5M4NSlowA1, kMultibandCompressor5_2017_web_2, kMultibandCompressor5Mb5ChSe0,
+    kMultibandCompressor5_2017_web_3, kMultibandCompressor5Mb5Coup1V2,
     kDeravovuVorezHiyfOnOffHiyfBLOCOff, kOutputFilter_2017_web, kBassBoostBbEnableOffBbDrive1,
     kSinglebandCompressor2Part1_2017_web, kSinglebandCompressor2Part2_2017_web,
     kSinglebandCompressor2Part3_2017_web, kSinglebandCompressor2Part4_2017_web,

@@ -1014,7 +1014,7 @@ constexpr PresetStep kMultibandCompressor5A_1d001[] = {
     number(3291, 1.0f),                 // M5NSlowR Release Shape band 5
 };
 
-constexpr PresetStep kMultibandCompressor5A_1d001_3[] = {
+constexpr PresetStep kMultibandCompressor5A_1d001_2[] = {
     number(3327, 6685.4966f),           // Mb5Thre Threshold level band 1
     number(3337, 10.0f),                // Si2Knee Knee band 1
     number(3387, 1.6f),                 // Mb5AmpO Output Level band 1
@@ -1107,7 +1107,7 @@ constexpr PresetStep kMultibandCompressor5A_1d001_3[] = {
     text(3360, "RMS (improved)"),       // Mb5Dete Detection type band 4
 };
 
-constexpr PresetStep kMultibandCompressor5A_1d001_2[] = {
+constexpr PresetStep kMultibandCompressor5A_1d001_3[] = {
     number(3447, 37.0f),                // Mb5Steep Steepness right band 1
     number(3457, 0.75f),                // Mb5FlatV Flat band tops value band 1
     number(3438, 32.0f),                // Mb5Steep Steepness left band 2
@@ -1424,8 +1424,8 @@ const PresetSegment body_1d001[] = {
     kMultibandCompressor3A_1d001_2, kMultibandCompressorMbEnableOffMbComLim0_4,
     kMultibandCompressorMbClpB012_0671854, kMultibandCompressorMbUp_B093_688eMinus05,
     kMultibandCompressor5A_1d001, kMultibandCompressor5M5RSlow0V2, kMultibandCompressor5M5NSlAuROn,
-    kMultibandCompressor5Mb5Dens1, kMultibandCompressor5A_1d001_3, kMultibandCompressor5M4Peak1,
-    kMultibandCompressor5A_1d001_2, kDeravovuVorezHiyfOnOffHiyfBLOCOn,
+    kMultibandCompressor5Mb5Dens1, kMultibandCompressor5A_1d001_2, kMultibandCompressor5M4Peak1,
+    kMultibandCompressor5A_1d001_3, kDeravovuVorezHiyfOnOffHiyfBLOCOn,
     kOutputFilterBpEnableOnBpHigFrq30BpPlModeNoBpLowFrq16000, kBassBoostBbEnableOnBbDrive0_02,
     kSinglebandCompressor2A_1d001, kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOnLoTime10LoEnabFMOff,

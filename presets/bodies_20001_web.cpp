@@ -579,7 +579,7 @@ constexpr PresetStep kMultibandCompressor3_20001[] = {
     number(871, 1.0f),                  // Mb3AmpO
 };
 
-constexpr PresetStep kMultibandCompressor3_20001_2_2[] = {
+constexpr PresetStep kMultibandCompressor3_20001_2[] = {
     number(2947, 1.0f),                 // Mb3Coup
     number(2948, 0.0f),                 // Mb3Coup
     number(2949, 0.0f),                 // Mb3Coup
@@ -1277,7 +1277,7 @@ const PresetSegment body_20001_web[] = {
     kMultibandCompressor3Mb3Steep26,
     kMultibandCompressor3Mb3FlatV0_75,
     kMultibandCompressor3Mb3Coup1,
-    kMultibandCompressor3_20001_2_2,
+    kMultibandCompressor3_20001_2,
     kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff,
     kMultibandCompressorMbEnClipOn,
     kMultibandCompressorMbLinkAtOff,

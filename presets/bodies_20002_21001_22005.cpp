@@ -975,7 +975,7 @@ constexpr PresetStep kMultibandCompressor3_20002[] = {
     number(1864, 4.0f),                 // Mb3FMin
 };
 
-constexpr PresetStep kMultibandCompressor3_20002_3[] = {
+constexpr PresetStep kMultibandCompressor3_20002_2[] = {
     flag(3763, 1),                      // M4NSlAuR
     number(3098, 1.0f),                 // M4NSlowR
     number(3108, 0.0f),                 // M4RSlow
@@ -1098,7 +1098,7 @@ constexpr PresetStep kMultibandCompressor3_20002_3[] = {
     number(2891, 0.0f),                 // Mb3Coup
 };
 
-constexpr PresetStep kMultibandCompressor3_20002_2[] = {
+constexpr PresetStep kMultibandCompressor3_20002_3[] = {
     number(2947, 1.0f),                 // Mb3Coup
     number(2948, 0.0f),                 // Mb3Coup
     number(2949, 0.0f),                 // Mb3Coup
@@ -3959,7 +3959,7 @@ constexpr PresetStep kMultibandCompressor3_22005[] = {
     number(1864, 4.0f),                 // Mb3FMin
 };
 
-constexpr PresetStep kMultibandCompressor3_22005_3[] = {
+constexpr PresetStep kMultibandCompressor3_22005_2[] = {
     number(3081, 50.0f),                // M4RThres
     flag(3756, 1),                      // M4NSlAuR
     number(3091, 1.0f),                 // M4NSlowR
@@ -4112,7 +4112,7 @@ constexpr PresetStep kMultibandCompressor3_22005_3[] = {
     number(991, 23.0f),                 // Mb3Steep
 };
 
-constexpr PresetStep kMultibandCompressor3_22005_2[] = {
+constexpr PresetStep kMultibandCompressor3_22005_3[] = {
     number(2947, 1.0f),                 // Mb3Coup
     number(2948, 0.0f),                 // Mb3Coup
     number(2949, 0.0f),                 // Mb3Coup
@@ -4905,9 +4905,9 @@ const PresetSegment body_20002[] = {
     kMultibandCompressor3_20002,
     kMultibandCompressor3M4AThres50V3,
     kMultibandCompressor3M4RThres50,
-    kMultibandCompressor3_20002_3,
-    kMultibandCompressor3Mb3Coup1,
     kMultibandCompressor3_20002_2,
+    kMultibandCompressor3Mb3Coup1,
+    kMultibandCompressor3_20002_3,
     kMultibandCompressorMbEnableOffMbComLim0_4,
     kMultibandCompressorMbClpB012_0671854,
     kMultibandCompressorMbUp_B093_688eMinus05,
@@ -4983,10 +4983,10 @@ const PresetSegment body_22005[] = {
     kDovoDuze_22005,
     kMultibandCompressor3_22005,
     kMultibandCompressor3M4AThres50V3,
-    kMultibandCompressor3_22005_3,
+    kMultibandCompressor3_22005_2,
     kMultibandCompressor3Mb3FlatV0_75,
     kMultibandCompressor3Mb3Coup1,
-    kMultibandCompressor3_22005_2,
+    kMultibandCompressor3_22005_3,
     kMultibandCompressor_22005,
     kMultibandCompressor5_22005,
     kMultibandCompressor5Mb5Coup1V2,

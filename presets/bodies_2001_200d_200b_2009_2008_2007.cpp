@@ -1181,7 +1181,7 @@ constexpr PresetStep kMultibandCompressor3_200d[] = {
     flag(1893, 0),                      // Mb3HiMed Hide median
 };
 
-constexpr PresetStep kMultibandCompressor3_200d_3[] = {
+constexpr PresetStep kMultibandCompressor3_200d_2[] = {
     number(893, 1339.0447f),            // Mb3Thre Threshold level band 1
     number(943, 0.0f),                  // Si2Knee Knee band 1
     number(953, 0.8778479f),            // Mb3Gat Gate level band 1
@@ -1229,7 +1229,7 @@ constexpr PresetStep kMultibandCompressor3_200d_3[] = {
     number(871, 0.91f),                 // Mb3AmpO Output Level band 9
 };
 
-constexpr PresetStep kMultibandCompressor3_200d_2[] = {
+constexpr PresetStep kMultibandCompressor3_200d_3[] = {
     number(993, 20.0f),                 // Mb3Steep Steepness right band 1
     number(984, 9.0f),                  // Mb3Steep Steepness left band 2
     number(994, 29.0f),                 // Mb3Steep Steepness right band 2
@@ -2272,7 +2272,7 @@ constexpr PresetStep kMultibandCompressor3_200b_2[] = {
     number(2935, 0.004251012f),         // Mb3Coup Band 6 coupling to band 5
 };
 
-constexpr PresetStep kMultibandCompressor3_200b_2_2[] = {
+constexpr PresetStep kMultibandCompressor3_200b_3[] = {
     number(883, 0.15f),                 // Mb3FB Feedback band 1
     number(1867, 2.0f),                 // Mb3Look Look-ahead time band 1
     number(2507, 0.0025f),              // Mb3LimD Limiter attack distortion band 1
@@ -4563,8 +4563,8 @@ const PresetSegment body_200d[] = {
     kFmHissFmHiEnabOffFmHiHiMe7_5021214, kPreCompressor_200d,
     kPreCompressorBassAbEnabOnAbRelMax1_01, kPostAgcCompressor_200d, kStereoPart1_200d,
     kStereoPart2_200d, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_200d,
-    kMultibandCompressor3_200d, kMultibandCompressor3Mb3Frq0140_46779, kMultibandCompressor3_200d_3,
-    kMultibandCompressor3Mb3FAOnOff, kMultibandCompressor3_200d_2, kMultibandCompressorPart1_200d,
+    kMultibandCompressor3_200d, kMultibandCompressor3Mb3Frq0140_46779, kMultibandCompressor3_200d_2,
+    kMultibandCompressor3Mb3FAOnOff, kMultibandCompressor3_200d_3, kMultibandCompressorPart1_200d,
     kMultibandCompressorPart2_2001_200d, kMultibandCompressorPart3_2001_200d,
     kMultibandCompressorPart4_2001_200d, kOutputFilterBpEnableOnBpLowFrq15600, kBassBoost_200d,
     kPhaseRotator_200d, kSingleband2_200d, kSinglebandCompressorSiEnabOffSiMaxVol0_8,
@@ -4586,7 +4586,7 @@ const PresetSegment body_200b_fm[] = {
     kMultibandCompressor3MbRlGa1, kMultibandCompressor3Mb3FAOnOff,
     kMultibandCompressor3M4AThres50V3, kMultibandCompressor3M4RThres50,
     kMultibandCompressor3M4AThres50, kMultibandCompressor3M4LTIME4, kMultibandCompressor3_200b_2,
-    kMultibandCompressor3Mb3Coup1V3, kMultibandCompressor3_200b_2_2, kMultibandCompressor3Mb3ChSe0,
+    kMultibandCompressor3Mb3Coup1V3, kMultibandCompressor3_200b_3, kMultibandCompressor3Mb3ChSe0,
     kMultibandCompressorPart1_200b, kMultibandCompressorPart2_200b, kMultibandCompressorPart3_200b,
     kMultibandCompressorMbMaxB092200, kMultibandCompressor5_200b, kMultibandCompressor5Mb5Frq0140,
     kMultibandCompressor5Mb5Frq0820000, kMultibandCompressor5M5Ups5_625,

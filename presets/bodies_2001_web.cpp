@@ -484,7 +484,7 @@ constexpr PresetStep kMultibandCompressor3_2001[] = {
     number(2726, 0.0f),                 // MB3Spri
 };
 
-constexpr PresetStep kMultibandCompressor3_2001_5[] = {
+constexpr PresetStep kMultibandCompressor3_2001_2[] = {
     number(993, 5.0f),                  // Mb3Steep
     number(2771, 0.65f),                // Mb3FlatV
     number(994, 19.0f),                 // Mb3Steep
@@ -692,7 +692,7 @@ const PresetSegment body_2001_web[37] = {
     kEqualizer_2001,
     kMultibandCompressor3_2001,
     kMultibandCompressor3Mb3FAOnOffV3,
-    kMultibandCompressor3_2001_5,
+    kMultibandCompressor3_2001_2,
     kMultibandCompressor3Mb3Coup1,
     kMultibandCompressor3Mb3Coup1V5,
     kMultibandCompressor3_2001_3,

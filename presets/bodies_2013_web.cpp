@@ -620,7 +620,7 @@ const PresetSegment body_2013_web[] = {
     kMultibandCompressor3M4AThres1V2,
     kMultibandCompressor3M4AThres1,
     kMultibandCompressor3M4LTIME4,
-    kMultibandCompressor3M4AThres1_2,
+    kMultibandCompressor3Mb3Steep10,
     kMultibandCompressor3Mb3ChSe0,
     kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff,
     kMultibandCompressorMbEnClipOn,

@@ -1106,7 +1106,7 @@ constexpr PresetStep kMultibandCompressor5_22004[] = {
     number(3204, 0.0f),                 // Mb5L2_1
 };
 
-constexpr PresetStep kMultibandCompressor5_22004_3[] = {
+constexpr PresetStep kMultibandCompressor5_22004_2[] = {
     number(3223, 0.6f),                 // Si2Dwn
     number(3233, 12.355145f),           // M4AThres
     flag(3772, 1),                      // M5NSlAuA
@@ -1123,7 +1123,7 @@ constexpr PresetStep kMultibandCompressor5_22004_3[] = {
     number(3215, 2.2e+04f),             // Mb5Frq09
 };
 
-constexpr PresetStep kMultibandCompressor5_22004_2[] = {
+constexpr PresetStep kMultibandCompressor5_22004_3[] = {
     number(3327, 18420.31f),            // Mb5Thre
     number(3337, 1.0f),                 // Si2Knee
     number(3387, 1.0f),                 // Mb5AmpO
@@ -2747,9 +2747,9 @@ const PresetSegment body_22004[] = {
     kMultibandCompressorMbUp_B095eMinus5,
     kMultibandCompressor5_22004,
     kMultibandCompressor5Mb5LN2N10,
-    kMultibandCompressor5_22004_3,
-    kMultibandCompressor5Si2Dwn0_6V2,
     kMultibandCompressor5_22004_2,
+    kMultibandCompressor5Si2Dwn0_6V2,
+    kMultibandCompressor5_22004_3,
     kOutputFilterBpEnableOnBpHigFrq50,
     kBassBoost_22004,
     kSinglebandCompressor2_22004,

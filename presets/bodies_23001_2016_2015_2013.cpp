@@ -3198,7 +3198,7 @@ constexpr PresetStep kMultibandCompressor5_2016[] = {
     flag(3768, 1),                      // M5NSlAuA Auto Fix Attack Shape band 3
 };
 
-constexpr PresetStep kMultibandCompressor5_2016_4[] = {
+constexpr PresetStep kMultibandCompressor5_2016_2[] = {
     number(3267, 384.3014f),            // M5Ups Release (time to rise 10 dB in ms) band 1
     number(3277, 50.0f),                // M5RThres Max Release Speed band 1
     flag(3776, 0),                      // M5NSlAuR Auto Fix Release Shape band 1
@@ -3325,7 +3325,7 @@ constexpr PresetStep kMultibandCompressor5_2016_3[] = {
     number(3409, 3.0f),                 // Mb5Rat Ratio band 3
 };
 
-constexpr PresetStep kMultibandCompressor5_2016_2[] = {
+constexpr PresetStep kMultibandCompressor5_2016_4[] = {
     number(3447, 33.0f),                // Mb5Steep Steepness right band 1
     number(3457, 0.99f),                // Mb5FlatV Flat band tops value band 1
     number(3438, 33.0f),                // Mb5Steep Steepness left band 2
@@ -3389,7 +3389,7 @@ constexpr PresetStep kMultibandCompressor5_2015[] = {
     flag(3768, 1),                      // M5NSlAuA Auto Fix Attack Shape band 3
 };
 
-constexpr PresetStep kMultibandCompressor5_2015_4[] = {
+constexpr PresetStep kMultibandCompressor5_2015_2[] = {
     number(3267, 2350.107f),            // M5Ups Release (time to rise 10 dB in ms) band 1
     number(3277, 50.0f),                // M5RThres Max Release Speed band 1
     flag(3776, 0),                      // M5NSlAuR Auto Fix Release Shape band 1
@@ -3516,7 +3516,7 @@ constexpr PresetStep kMultibandCompressor5_2015_3[] = {
     number(3409, 3.0f),                 // Mb5Rat Ratio band 3
 };
 
-constexpr PresetStep kMultibandCompressor5_2015_2[] = {
+constexpr PresetStep kMultibandCompressor5_2015_4[] = {
     number(3447, 37.0f),                // Mb5Steep Steepness right band 1
     number(3457, 0.99f),                // Mb5FlatV Flat band tops value band 1
     number(3438, 31.0f),                // Mb5Steep Steepness left band 2
@@ -4419,7 +4419,7 @@ const PresetSegment body_23001_fm75[48] = {
     kMultibandCompressor3Mb3Coup1V3, kMultibandCompressor3Mb3FB1,
     kMultibandCompressorMbEnableOffMbEnEqBfOn, kMultibandCompressor5Mb5EnabOnMb5Aggr0_7960029,
     kMultibandCompressor5Mb5FB1, kMultibandCompressor5M4Peak1,
-    kMultibandCompressor5Mb5EnabOnMb5Aggr0_7960029_2, kOutputFilterAndBassBoost_75_50,
+    kMultibandCompressor5Mb5Steep37, kOutputFilterAndBassBoost_75_50,
     kSinglebandCompressor2_75_50_1, kSinglebandCompressor2_75_2, kSinglebandCompressor2_75_50_3,
     kSinglebandCompressor2_75_4, kSinglebandCompressor2_75_50_5, kSinglebandCompressor2_75_6,
     kSinglebandCompressor2_75_50_7, kSinglebandCompressor2_75_8, kSinglebandCompressor2_75_50_9,
@@ -4439,7 +4439,7 @@ const PresetSegment body_23001_fm50[48] = {
     kMultibandCompressor3Mb3Coup1V3, kMultibandCompressor3Mb3FB1,
     kMultibandCompressorMbEnableOffMbEnEqBfOn, kMultibandCompressor5Mb5EnabOnMb5Aggr0_7960029,
     kMultibandCompressor5Mb5FB1, kMultibandCompressor5M4Peak1,
-    kMultibandCompressor5Mb5EnabOnMb5Aggr0_7960029_2, kOutputFilterAndBassBoost_75_50,
+    kMultibandCompressor5Mb5Steep37, kOutputFilterAndBassBoost_75_50,
     kSinglebandCompressor2_75_50_1, kSinglebandCompressor2_50_2, kSinglebandCompressor2_75_50_3,
     kSinglebandCompressor2_50_4, kSinglebandCompressor2_75_50_5, kSinglebandCompressor2_50_6,
     kSinglebandCompressor2_75_50_7, kSinglebandCompressor2_50_8, kSinglebandCompressor2_75_50_9,
@@ -4456,9 +4456,9 @@ const PresetSegment body_2016[33] = {
     kMb3Bands_2016, kMultibandCompressor3Mb3ChSe0,
     kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMultibandCompressorMbEnClipOn,
     kMultibandCompressorMbLinkAtOff, kMultibandCompressorMbUp_B095eMinus5,
-    kMultibandCompressor5_2016, kMultibandCompressor5M4NSlowA1, kMultibandCompressor5_2016_4,
+    kMultibandCompressor5_2016, kMultibandCompressor5M4NSlowA1, kMultibandCompressor5_2016_2,
     kMultibandCompressor5M5NSlowR1, kMultibandCompressor5_2016_3, kMultibandCompressor5Mb5ChSe0,
-    kMultibandCompressor5_2016_2, kMultibandCompressor5Mb5Steep32, kMultibandCompressor5Mb5Coup1V2,
+    kMultibandCompressor5_2016_4, kMultibandCompressor5Mb5Steep32, kMultibandCompressor5Mb5Coup1V2,
     kOutputFilterAndBassBoost_2016, kSinglebandCompressor2_2016, kOutputAndLoudness_2016,
 };
 
@@ -4471,8 +4471,8 @@ const PresetSegment body_2015[31] = {
     kMultibandCompressor3Mb3ChSe0, kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff,
     kMultibandCompressorMbEnClipOn, kMultibandCompressorMbLinkAtOff,
     kMultibandCompressorMbUp_B095eMinus5, kMultibandCompressor5_2015,
-    kMultibandCompressor5M4NSlowA1, kMultibandCompressor5_2015_4, kMultibandCompressor5M5NSlowR1,
-    kMultibandCompressor5_2015_3, kMultibandCompressor5Mb5ChSe0, kMultibandCompressor5_2015_2,
+    kMultibandCompressor5M4NSlowA1, kMultibandCompressor5_2015_2, kMultibandCompressor5M5NSlowR1,
+    kMultibandCompressor5_2015_3, kMultibandCompressor5Mb5ChSe0, kMultibandCompressor5_2015_4,
     kMultibandCompressor5Mb5Coup1V2, kOutputFilterAndBassBoost_2015, kSinglebandCompressor2_2015,
     kOutputAndLoudness_2015,
 };
@@ -4484,7 +4484,7 @@ const PresetSegment body_2013_fm[36] = {
     kPreCompressor_2013, kPostAgcCompressor_2013, kStereoAndDelays_2013, kEqualizerAndDovoDuze_2013,
     kMb3Core_2013, kMultibandCompressor3Mb3Thre9113_839, kMultibandCompressor3MB3Spri0,
     kMultibandCompressor3Mb3FAOnOff, kMultibandCompressor3M4AThres1V2,
-    kMultibandCompressor3M4AThres1, kMultibandCompressor3M4LTIME4, kMultibandCompressor3M4AThres1_2,
+    kMultibandCompressor3M4AThres1, kMultibandCompressor3M4LTIME4, kMultibandCompressor3Mb3Steep10,
     kMultibandCompressor3Mb3ChSe0, kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff,
     kMultibandCompressorMbEnClipOn, kMultibandCompressorMbLinkAtOff,
     kMultibandCompressorMbUp_B095eMinus5, kMultibandCompressor5Mb5EnabOnMb5Aggr1,

@@ -672,7 +672,7 @@ const PresetSegment body_23001_web[] = {
     kMultibandCompressor3Mb3Coup1V3, kMultibandCompressor3Mb3FB1,
     kMultibandCompressorMbEnableOffMbEnEqBfOn, kMultibandCompressor5Mb5EnabOnMb5Aggr0_7960029,
     kMultibandCompressor5Mb5FB1, kMultibandCompressor5M4Peak1,
-    kMultibandCompressor5Mb5EnabOnMb5Aggr0_7960029_2, kOutputFilter_23001_web, kBassBoost_23001_web,
+    kMultibandCompressor5Mb5Steep37, kOutputFilter_23001_web, kBassBoost_23001_web,
     kSinglebandCompressor2_23001_web, kSinglebandCompressorSiEnabOffSiAgcOn, kCommonHaEnabOn,
     kLossyCompressionOutputOptimization_23001_web, kFinalLimiter_23001_web, kCommonC_23001_web,
 };

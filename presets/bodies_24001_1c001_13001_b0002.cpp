@@ -2383,7 +2383,7 @@ constexpr PresetStep kMultibandCompressor3_1c001[] = {
     number(3014, 0.0f),                 // Mb3LN1N Band coupling - N-1 -> N
 };
 
-constexpr PresetStep kMultibandCompressor3_1c001_4[] = {
+constexpr PresetStep kMultibandCompressor3_1c001_2[] = {
     number(893, 1339.0447f),            // Mb3Thre Threshold level band 1
     number(943, 0.0f),                  // Si2Knee Knee band 1
     number(953, 0.8778479f),            // Mb3Gat Gate level band 1
@@ -2564,7 +2564,7 @@ constexpr PresetStep kMultibandCompressor3_1c001_3[] = {
     number(2935, 0.0f),                 // Mb3Coup Band 6 coupling to band 5
 };
 
-constexpr PresetStep kMultibandCompressor3_1c001_2[] = {
+constexpr PresetStep kMultibandCompressor3_1c001_4[] = {
     number(883, 1.0f),                  // Mb3FB Feedback band 1
     number(1867, 2.0f),                 // Mb3Look Look-ahead time band 1
     number(2507, 0.03f),                // Mb3LimD Limiter attack distortion band 1
@@ -3150,7 +3150,7 @@ constexpr PresetStep kMultibandCompressor3_b0002_2[] = {
     number(991, 32.0f),                 // Mb3Steep Steepness left band 9
 };
 
-constexpr PresetStep kMultibandCompressor3_b0002_2_2[] = {
+constexpr PresetStep kMultibandCompressor3_b0002_3[] = {
     number(2892, 1.0f),                 // Mb3Coup Band 2 coupling to band 2
     number(2893, 0.0f),                 // Mb3Coup Band 2 coupling to band 3
     number(2894, 0.0f),                 // Mb3Coup Band 2 coupling to band 4
@@ -3895,7 +3895,7 @@ constexpr PresetStep kMultibandCompressor5_b0002[] = {
     number(3283, 7.254672f),            // M5RThres Max Release Speed band 7
 };
 
-constexpr PresetStep kMultibandCompressor5_b0002_3[] = {
+constexpr PresetStep kMultibandCompressor5_b0002_2[] = {
     number(3736, 1.3163152f),           // Mb5Dens Density drive band 1
     number(3327, 548.7746f),            // Mb5Thre Threshold level band 1
     number(3337, 10.1f),                // Si2Knee Knee band 1
@@ -3961,7 +3961,7 @@ constexpr PresetStep kMultibandCompressor5_b0002_3[] = {
     flag(3695, 1),                      // M5LBC Limit before compress band 9
 };
 
-constexpr PresetStep kMultibandCompressor5_b0002_2[] = {
+constexpr PresetStep kMultibandCompressor5_b0002_3[] = {
     number(3447, 64.0f),                // Mb5Steep Steepness right band 1
     number(3457, 1.0f),                 // Mb5FlatV Flat band tops value band 1
     number(3438, 40.0f),                // Mb5Steep Steepness left band 2
@@ -4795,8 +4795,8 @@ const PresetSegment body_1c001[44] = {
     kPreCompressorBassAbEnabOnAbRelMax1_01, kPostAgcCompressor_1c001, kStereo_1c001,
     kStereoDelayStDlOnOff, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_1c001,
     kMultibandCompressor3_1c001, kMultibandCompressor3Mb3Frq0140_46779,
-    kMultibandCompressor3_1c001_4, kMultibandCompressor3Mb3FAOnOffV4, kMultibandCompressor3_1c001_3,
-    kMultibandCompressor3Mb3Coup1V3, kMultibandCompressor3_1c001_2,
+    kMultibandCompressor3_1c001_2, kMultibandCompressor3Mb3FAOnOffV4, kMultibandCompressor3_1c001_3,
+    kMultibandCompressor3Mb3Coup1V3, kMultibandCompressor3_1c001_4,
     kMultibandCompressor3Mb3LimD0_03, kMultibandCompressorMbEnableOffMbComLim0_4,
     kMultibandCompressorMbClpB012_0671854, kMultibandCompressorMbUp_B093_688eMinus05,
     kOutputFilterBpEnableOnBpLowFrq15600, kBassBoost_1c001, kSinglebandCompressor2_1c001,
@@ -4822,18 +4822,18 @@ const PresetSegment body_b0002_fm[56] = {
     kDeclipper_b0002, kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOnDLPrEnabOn,
     kNoiseGateNoisEnabOnNoisLevl0_29747468, kFmHissFmHiEnabOffFmHiHiMe7_5, kCommonMainPreA0_53,
     kZadozerEdovovuz2_b0002, kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpDetct0_2,
-    kZadozerEdovovuz2XpRsLMul00062V2, kZadozerEdovovuz2Mb3Frq0126, kZadozerEdovovuz2XpMult0_88_2,
+    kZadozerEdovovuz2XpRsLMul00062V2, kZadozerEdovovuz2Mb3Frq0126, kZadozerEdovovuz2NDChSe0V3,
     kZadozerEdovovuz2NDChSe0V2, kPhaseRotatorPrEnableOnPrFrq510, kPhaseEqualizer_b0002,
     kPreCompressor_b0002, kPreCompressorBassAbEnabOffAbRmPA1, kPostAgcCompressor_b0002,
     kStereo_b0002, kStereoDelay_b0002, kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOff,
     kDovoDuze_b0002, kMultibandCompressor3_b0002, kMultibandCompressor3M4AThres50V3,
     kMultibandCompressor3M4RThres50, kMultibandCompressor3M4AThres50, kMultibandCompressor3M4LTIME4,
     kMultibandCompressor3_b0002_2, kMultibandCompressor3Mb3FlatV0_75,
-    kMultibandCompressor3_b0002_2_2, kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff,
+    kMultibandCompressor3_b0002_3, kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff,
     kMultibandCompressorMbEnClipOn, kMultibandCompressorMbLinkAtOff,
     kMultibandCompressorMbUp_B095eMinus5, kMultibandCompressor5_b0002,
-    kMultibandCompressor5M5NSlAuROn, kMultibandCompressor5_b0002_3, kMultibandCompressor5Mb5FB1,
-    kMultibandCompressor5M4Peak1, kMultibandCompressor5_b0002_2, kDeravovuVorezHiyfOnOffHiyfBLOCOn,
+    kMultibandCompressor5M5NSlAuROn, kMultibandCompressor5_b0002_2, kMultibandCompressor5Mb5FB1,
+    kMultibandCompressor5M4Peak1, kMultibandCompressor5_b0002_3, kDeravovuVorezHiyfOnOffHiyfBLOCOn,
     kOutputFilter_b0002, kBassBoost_b0002, kSinglebandCompressor2_b0002,
     kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOnLoTime15LoEnabFMOff,

@@ -4802,7 +4802,7 @@ constexpr PresetStep kMb3_300a[] = {
     number(3079, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
 };
 
-constexpr PresetStep kMb3_300a_3[] = {
+constexpr PresetStep kMb3_300a_2[] = {
     number(993, 32.0f),                 // Mb3Steep Steepness right band 1
     number(2771, 0.75f),                // Mb3FlatV Flat band tops value band 1
     number(984, 32.0f),                 // Mb3Steep Steepness left band 2
@@ -4842,7 +4842,7 @@ constexpr PresetStep kMb3_300a_3[] = {
     number(2891, 0.0f),                 // Mb3Coup Band 2 coupling to band 1
 };
 
-constexpr PresetStep kMb3_300a_2[] = {
+constexpr PresetStep kMb3_300a_3[] = {
     number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
     number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
     number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
@@ -5528,7 +5528,7 @@ const PresetSegment body_300a_web[] = {
     kStereoPart1_300a, kStereoStBoMxIn1StImPhas1, kStereoDelayPart1_300a,
     kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_300a, kMb3_300a,
     kMultibandCompressor3M4RThres50, kMultibandCompressor3M4AThres50, kMultibandCompressor3M4LTIME4,
-    kMb3_300a_3, kMultibandCompressor3Mb3Coup1, kMultibandCompressor3Mb3Coup1V5, kMb3_300a_2,
+    kMb3_300a_2, kMultibandCompressor3Mb3Coup1, kMultibandCompressor3Mb3Coup1V5, kMb3_300a_3,
     kOldMultiband, kMultibandCompressorMbClpB012_0671854, kMultibandCompressorMbUp_B093_688eMinus05,
     kMb5_300a, kMultibandCompressor5M5NSlAuROn, kMb5_300a_2, kOutputFilterBpEnableOnBpHigFrq25,
     kBassBoost_300a, kSingleband2_300a,

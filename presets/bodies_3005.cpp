@@ -312,7 +312,7 @@ constexpr PresetStep kMb3[] = {
     number(871, 1.0f),                  // Mb3AmpO Output Level band 9
 };
 
-constexpr PresetStep kMb3_5[] = {
+constexpr PresetStep kMb3_2[] = {
     number(993, 40.0f),                 // Mb3Steep Steepness right band 1
     number(984, 15.0f),                 // Mb3Steep Steepness left band 2
     number(994, 50.0f),                 // Mb3Steep Steepness right band 2
@@ -469,7 +469,7 @@ constexpr PresetStep kAdvancedClipper[] = {
 const PresetSegment body_3005[] = {
     kCommonMainPreA12_588, kDeclipper, kNoiseGateNoisEnabOnNoisLevl0_93084276,
     kFmHissFmHiEnabOffFmHiHiMe7_5, kPreCompressor, kPreCompressorBass, kPostAgcCompressor, kStereo,
-    kChannelDelayStAzFakeOffStAzChan0, kEqualizer, kMb3, kMultibandCompressor3Mb3FAOnOff, kMb3_5,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizer, kMb3, kMultibandCompressor3Mb3FAOnOff, kMb3_2,
     kOldMultibandMbEnableOn, kOutputFilter, kBassBoost, kPhaseRotator,
     kSingleband2Si2EnabOffSi2Amp10, kSinglebandCompressorSiEnabOffSiAgcOn, kCommonHaEnabOn,
     kLimitingLossy, kSimpleClipper, kAdvancedClipper,

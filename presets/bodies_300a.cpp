@@ -553,7 +553,7 @@ constexpr PresetStep kMb3_2[] = {
     number(2891, 0.0f),                 // Mb3Coup Band 2 coupling to band 1
 };
 
-constexpr PresetStep kMb3_2_2[] = {
+constexpr PresetStep kMb3_3[] = {
     number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
     number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
     number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
@@ -1338,7 +1338,7 @@ const PresetSegment body_300a_fm[] = {
     kStereoStEnableOnStAzLim66, kStereoDelayStDlOnOnStDlPVES0_6StDlMETH4eMinus05,
     kChannelDelayStAzFakeOffStAzChan0, kEqualizer, kMb3, kMultibandCompressor3M4AThres50V3,
     kMultibandCompressor3M4RThres50, kMultibandCompressor3M4AThres50, kMultibandCompressor3M4LBCOff,
-    kMb3_2, kMultibandCompressor3Mb3Coup1, kMb3_2_2, kOldMultiband, kMb5,
+    kMb3_2, kMultibandCompressor3Mb3Coup1, kMb3_3, kOldMultiband, kMb5,
     kOutputFilterBpEnableOnBpHigFrq25, kBassBoostBbEnableOffBbStren0_2, kSingleband2,
     kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOnLoTime9_84,

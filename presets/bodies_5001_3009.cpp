@@ -1581,7 +1581,7 @@ const PresetSegment body_5001[] = {
     kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateA_5001, kFmHissFmHiEnabOffFmHiHiMe7_5,
     kZadozerEdovovuz2A_5001, kZadozerEdovovuz2XpMult0_88, kZadozerEdovovuz2XpDetct0_2V2,
     kZadozerEdovovuz2XpDetct0_2, kZadozerEdovovuz2XpRsLMul00062V2, kZadozerEdovovuz2Mb3Frq0126,
-    kZadozerEdovovuz2XpMult0_88_2, kZadozerEdovovuz2NDChSe0V2, kPreCompressorAPart1_5001,
+    kZadozerEdovovuz2NDChSe0V3, kZadozerEdovovuz2NDChSe0V2, kPreCompressorAPart1_5001,
     kPreCompressorAPart2_5001, kPreCompressorBassAbEnabOffAbRmPA1, kPostAgcCompressorAPart1_5001,
     kPostAgcCompressorAPart2_5001, kPostAgcCompressorAPart3_5001, kStereoAPart1_5001,
     kStereoStBoMxIn1StImPhas1, kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOff,

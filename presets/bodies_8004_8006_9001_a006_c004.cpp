@@ -4122,7 +4122,7 @@ constexpr PresetStep kMultibandCompressor3_a006[] = {
     number(2463, 1.0f),                 // MbAtGa Attack Gamma band 4
 };
 
-constexpr PresetStep kMultibandCompressor3_a006_3[] = {
+constexpr PresetStep kMultibandCompressor3_a006_2[] = {
     number(3041, 1.8262807f),           // M4AThres Max Attack Speed band 1
     flag(3746, 1),                      // M4NSlAuA Auto Fix Attack Shape band 1
     number(3051, 1.0f),                 // M4NSlowA Attack Shape band 1
@@ -4223,7 +4223,7 @@ constexpr PresetStep kMultibandCompressor3_a006_3[] = {
     number(3119, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 9
 };
 
-constexpr PresetStep kMultibandCompressor3_a006_4[] = {
+constexpr PresetStep kMultibandCompressor3_a006_3[] = {
     number(993, 32.0f),                 // Mb3Steep Steepness right band 1
     number(2771, 0.75f),                // Mb3FlatV Flat band tops value band 1
     number(984, 32.0f),                 // Mb3Steep Steepness left band 2
@@ -4250,7 +4250,7 @@ constexpr PresetStep kMultibandCompressor3_a006_4[] = {
     number(991, 32.0f),                 // Mb3Steep Steepness left band 9
 };
 
-constexpr PresetStep kMultibandCompressor3_a006_2[] = {
+constexpr PresetStep kMultibandCompressor3_a006_4[] = {
     number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
     number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
     number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
@@ -5760,9 +5760,9 @@ const PresetSegment body_a006[] = {
     kPostAgcCompressorPart6_8004_8006_a006_c004_generic, kPostAgcCompressorPart7_a006,
     kStereoPart1_a006, kStereoStBoMxIn1StImPhas1, kStereoDelayPart1_a006, kStereoDelayStDlPDFS0_001,
     kChannelDelayStAzFakeOffStAzChan0, kEqualizer_a006, kDovoDuze_a006, kMultibandCompressor3_a006,
-    kMultibandCompressor3MbRlGa1, kMultibandCompressor3Mb3FAOnOff, kMultibandCompressor3_a006_3,
-    kMultibandCompressor3M4RNonL0, kMultibandCompressor3_a006_4, kMultibandCompressor3Mb3FlatV0_75,
-    kMultibandCompressor3Mb3Coup1, kMultibandCompressor3_a006_2,
+    kMultibandCompressor3MbRlGa1, kMultibandCompressor3Mb3FAOnOff, kMultibandCompressor3_a006_2,
+    kMultibandCompressor3M4RNonL0, kMultibandCompressor3_a006_3, kMultibandCompressor3Mb3FlatV0_75,
+    kMultibandCompressor3Mb3Coup1, kMultibandCompressor3_a006_4,
     kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMultibandCompressorMbEnClipOn,
     kMultibandCompressorMbLinkAtOff, kMultibandCompressorMbUp_B095eMinus5,
     kMultibandCompressor5_a006, kMultibandCompressor5M5RSlow0V2, kMultibandCompressor5M5NSlAuROn,

@@ -621,7 +621,7 @@ constexpr PresetStep kMultibandCompressor3_c005_2[] = {
     number(3597, 23.997242f),           // M4LTIME Limit speed band 1
 };
 
-constexpr PresetStep kMultibandCompressor3_c005_2_2[] = {
+constexpr PresetStep kMultibandCompressor3_c005_3[] = {
     number(993, 24.0f),                 // Mb3Steep Steepness right band 1
     number(2771, 0.6f),                 // Mb3FlatV Flat band tops value band 1
     number(984, 20.0f),                 // Mb3Steep Steepness left band 2
@@ -736,7 +736,7 @@ constexpr PresetStep kMultibandCompressor5_c005[] = {
     number(3206, 0.0f),                 // Mb5LN1N Band coupling - N-1 -> N
 };
 
-constexpr PresetStep kMultibandCompressor5_c005_3[] = {
+constexpr PresetStep kMultibandCompressor5_c005_2[] = {
     number(3657, 4.0f),                 // M4GSpd Release Gate Speed band 1
     number(3667, 0.0f),                 // M4GStp Release Gate Stop band 1
     number(3677, 512.0f),               // M4GSlw Release Gate Slowdown band 1
@@ -936,7 +936,7 @@ constexpr PresetStep kMultibandCompressor5Mb5Steep32V4[] = {
     flag(3585, 1),                      // Mb5CoupN Band 9 coupling normalize
 };
 
-constexpr PresetStep kMultibandCompressor5_c005_2[] = {
+constexpr PresetStep kMultibandCompressor5_c005_3[] = {
     number(3447, 32.0f),                // Mb5Steep Steepness right band 1
     number(3457, 0.5f),                 // Mb5FlatV Flat band tops value band 1
     number(3438, 32.0f),                // Mb5Steep Steepness left band 2
@@ -2104,12 +2104,12 @@ const PresetSegment body_c005[] = {
     kPreCompressorBassAbEnabOnAbRelMax0_79, kPostAgcCompressor_c005, kStereoStEnableOnStAzSpd1_6,
     kStereoDelayStDlOnOnStDlHipS40, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_c005,
     kMultibandCompressor3_c005, kMultibandCompressor3Mb3FARat1_25, kMultibandCompressor3_c005_2,
-    kMultibandCompressor3M4LBCOff, kMultibandCompressor3_c005_2_2, kMultibandCompressor3Mb3Coup1V2,
+    kMultibandCompressor3M4LBCOff, kMultibandCompressor3_c005_3, kMultibandCompressor3Mb3Coup1V2,
     kMultibandCompressor3Mb3Look0, kMultibandCompressorMbEnableOffMbComLim0_4,
     kMultibandCompressorMbClpB012_0671854, kMultibandCompressorMbUp_B093_688eMinus05,
     kMultibandCompressor5_c005, kMultibandCompressor5Mb5Frq0140, kMultibandCompressor5Mb5Frq0818000,
-    kMultibandCompressor5M5Ups5_625, kMultibandCompressor5_c005_3, kMultibandCompressor5Mb5FB1,
-    kMultibandCompressor5M4Peak1, kMultibandCompressor5_c005_2, kMultibandCompressor5Mb5Steep32V4,
+    kMultibandCompressor5M5Ups5_625, kMultibandCompressor5_c005_2, kMultibandCompressor5Mb5FB1,
+    kMultibandCompressor5M4Peak1, kMultibandCompressor5_c005_3, kMultibandCompressor5Mb5Steep32V4,
     kOutputFilterBpEnableOnBpLowFrq18500, kBassBoost_c005, kSinglebandCompressor2_c005,
     kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOffLoTime20, kFinalLimiterFiLiEnabOffFiLiAmp0_6,

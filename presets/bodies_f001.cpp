@@ -702,7 +702,7 @@ const PresetSegment body_f001[] = {
     kZadozerEdovovuz2XpDetct0_2,
     kZadozerEdovovuz2XpRsLMul00062V2,
     kZadozerEdovovuz2Mb3Frq0126,
-    kZadozerEdovovuz2XpMult0_88_2,
+    kZadozerEdovovuz2NDChSe0V3,
     kZadozerEdovovuz2NDChSe0V2,
     kPreCompressor_f001,
     kPreCompressorBassAbEnabOffAbRelMax2,

@@ -1426,7 +1426,7 @@ constexpr PresetStep kMultibandCompressor3M4AThres1V2[98] = {
     number(3119, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 9
 };
 
-constexpr PresetStep kMultibandCompressor3M4AThres1_2[159] = {
+constexpr PresetStep kMultibandCompressor3Mb3Steep10[159] = {
     number(993, 10.0f),                 // Mb3Steep Steepness right band 1
     number(2771, 0.74f),                // Mb3FlatV Flat band tops value band 1
     number(984, 6.0f),                  // Mb3Steep Steepness left band 2
@@ -3848,7 +3848,7 @@ constexpr PresetStep kMultibandCompressor3MbAtGa4[8] = {
     number(2726, 0.0f),                 // MB3Spri Gass mode band 9
 };
 
-constexpr PresetStep kMultibandCompressor3MbAtGa4_2[6] = {
+constexpr PresetStep kMultibandCompressor3M4NSlAuROnV2[6] = {
     flag(3763, 1),                      // M4NSlAuR Auto Fix Release Shape band 8
     number(3098, 1.0f),                 // M4NSlowR Release Shape band 8
     number(3108, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 8
@@ -4945,7 +4945,7 @@ constexpr PresetStep kMultibandCompressor5Mb5EnabOnMb5Aggr0_7960029[241] = {
     flag(3695, 0),                      // M5LBC Limit before compress band 9
 };
 
-constexpr PresetStep kMultibandCompressor5Mb5EnabOnMb5Aggr0_7960029_2[153] = {
+constexpr PresetStep kMultibandCompressor5Mb5Steep37[153] = {
     number(3447, 37.0f),                // Mb5Steep Steepness right band 1
     number(3457, 0.75f),                // Mb5FlatV Flat band tops value band 1
     number(3438, 30.0f),                // Mb5Steep Steepness left band 2
@@ -8691,7 +8691,7 @@ constexpr PresetStep kZadozerEdovovuz2XpMult0_88[17] = {
     number(2272, 0.8f),                 // XpMult Multiplier - band 9
 };
 
-constexpr PresetStep kZadozerEdovovuz2XpMult0_88_2[6] = {
+constexpr PresetStep kZadozerEdovovuz2NDChSe0V3[6] = {
     number(2239, 0.0f),                 // NDChSe Channel separation band 6
     text(2249, "Peak"),                 // NDDete Detection type band 6
     number(2259, 1.2f),                 // NDLook Look-ahead time band 6
