@@ -573,81 +573,11 @@ constexpr PresetStep kZadozerStrength_2700x[] = {
 };
 
 constexpr PresetStep kZadozerInitialBoost_1007_28002[] = {
-    number(2434, 1e-05f),               // XpFoll Follow speed - band 1
-    number(2404, 0.4f),                 // XpSmR New method Multiply - band 1
-    number(2414, 0.15f),                // XpSmR New method Subtract - band 1
-    number(2424, 1.0f),                 // XpSmR New method Max - band 1
-    number(2435, 1e-05f),               // XpFoll Follow speed - band 2
-    number(2405, 0.4f),                 // XpSmR New method Multiply - band 2
-    number(2415, 0.15f),                // XpSmR New method Subtract - band 2
-    number(2425, 1.0f),                 // XpSmR New method Max - band 2
-    number(2436, 1e-05f),               // XpFoll Follow speed - band 3
-    number(2406, 0.4f),                 // XpSmR New method Multiply - band 3
-    number(2416, 0.13f),                // XpSmR New method Subtract - band 3
-    number(2426, 1.0f),                 // XpSmR New method Max - band 3
-    number(2437, 1e-05f),               // XpFoll Follow speed - band 4
-    number(2407, 0.4f),                 // XpSmR New method Multiply - band 4
-    number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
-    number(2427, 1.0f),                 // XpSmR New method Max - band 4
-    number(2438, 1e-05f),               // XpFoll Follow speed - band 5
-    number(2408, 0.4f),                 // XpSmR New method Multiply - band 5
-    number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
-    number(2428, 1.0f),                 // XpSmR New method Max - band 5
-    number(2439, 1.062e-05f),           // XpFoll Follow speed - band 6
-    number(2409, 0.4f),                 // XpSmR New method Multiply - band 6
-    number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
-    number(2429, 1.0f),                 // XpSmR New method Max - band 6
-    number(2440, 1e-05f),               // XpFoll Follow speed - band 7
-    number(2410, 0.4f),                 // XpSmR New method Multiply - band 7
-    number(2420, 0.13f),                // XpSmR New method Subtract - band 7
-    number(2430, 1.0f),                 // XpSmR New method Max - band 7
-    number(2441, 1e-05f),               // XpFoll Follow speed - band 8
-    number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
-    number(2421, 0.33f),                // XpSmR New method Subtract - band 8
     number(2431, 0.98f),                // XpSmR New method Max - band 8
     number(2442, 1e-05f),               // XpFoll Follow speed - band 9
     number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
     number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
     number(2432, 1.0f),                 // XpSmR New method Max - band 9
-};
-
-constexpr PresetStep kZadozerInitialBoost_2700x[] = {
-    number(2434, 1e-05f),               // XpFoll Follow speed - band 1
-    number(2404, 0.4f),                 // XpSmR New method Multiply - band 1
-    number(2414, 0.15f),                // XpSmR New method Subtract - band 1
-    number(2424, 1.05f),                // XpSmR New method Max - band 1
-    number(2435, 1e-05f),               // XpFoll Follow speed - band 2
-    number(2405, 0.39346266f),          // XpSmR New method Multiply - band 2
-    number(2415, 0.15f),                // XpSmR New method Subtract - band 2
-    number(2425, 1.05f),                // XpSmR New method Max - band 2
-    number(2436, 1e-05f),               // XpFoll Follow speed - band 3
-    number(2406, 0.4f),                 // XpSmR New method Multiply - band 3
-    number(2416, 0.13f),                // XpSmR New method Subtract - band 3
-    number(2426, 1.05f),                // XpSmR New method Max - band 3
-    number(2437, 1e-05f),               // XpFoll Follow speed - band 4
-    number(2407, 0.4f),                 // XpSmR New method Multiply - band 4
-    number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
-    number(2427, 1.05f),                // XpSmR New method Max - band 4
-    number(2438, 1e-05f),               // XpFoll Follow speed - band 5
-    number(2408, 0.4f),                 // XpSmR New method Multiply - band 5
-    number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
-    number(2428, 1.05f),                // XpSmR New method Max - band 5
-    number(2439, 1e-05f),               // XpFoll Follow speed - band 6
-    number(2409, 0.4f),                 // XpSmR New method Multiply - band 6
-    number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
-    number(2429, 1.05f),                // XpSmR New method Max - band 6
-    number(2440, 1e-05f),               // XpFoll Follow speed - band 7
-    number(2410, 0.4f),                 // XpSmR New method Multiply - band 7
-    number(2420, 0.13f),                // XpSmR New method Subtract - band 7
-    number(2430, 1.05f),                // XpSmR New method Max - band 7
-    number(2441, 1e-05f),               // XpFoll Follow speed - band 8
-    number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
-    number(2421, 0.33f),                // XpSmR New method Subtract - band 8
-    number(2431, 1.05f),                // XpSmR New method Max - band 8
-    number(2442, 1e-05f),               // XpFoll Follow speed - band 9
-    number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
-    number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
-    number(2432, 1.05f),                // XpSmR New method Max - band 9
 };
 
 constexpr PresetStep kZadozerPunchA[] = {
@@ -829,38 +759,6 @@ constexpr PresetStep kZadozerBands_1007_28002[] = {
 };
 
 constexpr PresetStep kZadozerBands_2700x[] = {
-    number(2204, 26.0f),                // Mb3Frq01 Center frequency band 1
-    number(2224, 32.0f),                // Mb3Steep Steepness right band 1
-    number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
-    number(2205, 59.0f),                // Mb3Frq02 Center frequency band 2
-    number(2215, 32.0f),                // Mb3Steep Steepness left band 2
-    number(2225, 32.0f),                // Mb3Steep Steepness right band 2
-    number(2760, 0.75f),                // NDFlatV Flat band tops value band 2
-    number(2206, 131.0f),               // Mb3Frq03 Center frequency band 3
-    number(2216, 32.0f),                // Mb3Steep Steepness left band 3
-    number(2226, 32.0f),                // Mb3Steep Steepness right band 3
-    number(2761, 0.75f),                // NDFlatV Flat band tops value band 3
-    number(2207, 296.0f),               // Mb3Frq04 Center frequency band 4
-    number(2217, 32.0f),                // Mb3Steep Steepness left band 4
-    number(2227, 32.0f),                // Mb3Steep Steepness right band 4
-    number(2762, 0.75f),                // NDFlatV Flat band tops value band 4
-    number(2208, 677.0f),               // Mb3Frq05 Center frequency band 5
-    number(2218, 32.0f),                // Mb3Steep Steepness left band 5
-    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
-    number(2763, 0.75f),                // NDFlatV Flat band tops value band 5
-    number(2209, 1575.0f),              // Mb3Frq06 Center frequency band 6
-    number(2219, 32.0f),                // Mb3Steep Steepness left band 6
-    number(2229, 32.0f),                // Mb3Steep Steepness right band 6
-    number(2764, 0.75f),                // NDFlatV Flat band tops value band 6
-    number(2210, 3471.0f),              // Mb3Frq07 Center frequency band 7
-    number(2220, 32.0f),                // Mb3Steep Steepness left band 7
-    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
-    number(2765, 0.75f),                // NDFlatV Flat band tops value band 7
-    number(2211, 7388.0f),              // Mb3Frq08 Center frequency band 8
-    number(2221, 32.0f),                // Mb3Steep Steepness left band 8
-    number(2231, 32.0f),                // Mb3Steep Steepness right band 8
-    number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
-    number(2212, 14765.0f),             // Mb3Frq09 Center frequency band 9
     number(2222, 32.0f),                // Mb3Steep Steepness left band 9
     number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
 };
@@ -1609,54 +1507,6 @@ constexpr PresetStep kMb3MainB_2700x[] = {
     number(3014, 0.0f),                 // Mb3LN1N Band coupling - N-1 -> N
 };
 
-constexpr PresetStep kMb3Speeds_1007[] = {
-    number(833, 64.69634f),             // Mb3Frq01 Center frequency band 1
-    number(903, 18.876318f),            // Si2Rat Ratio band 1
-    number(913, 355.21185f),            // Si2Dwn Attack (time to drop 86% in ms) band 1
-    number(923, 546.79926f),            // Si2Ups Release (time to rise 10 dB in ms) band 1
-    number(933, 0.0f),                  // Si2Brak Soft release start band 1
-    number(834, 82.505356f),            // Mb3Frq02 Center frequency band 2
-    number(904, 8.499523f),             // Si2Rat Ratio band 2
-    number(914, 174.68271f),            // Si2Dwn Attack (time to drop 86% in ms) band 2
-    number(924, 327.44537f),            // Si2Ups Release (time to rise 10 dB in ms) band 2
-    number(934, 0.0f),                  // Si2Brak Soft release start band 2
-    number(835, 218.6714f),             // Mb3Frq03 Center frequency band 3
-    number(905, 7.4941964f),            // Si2Rat Ratio band 3
-    number(915, 196.35274f),            // Si2Dwn Attack (time to drop 86% in ms) band 3
-    number(925, 378.98056f),            // Si2Ups Release (time to rise 10 dB in ms) band 3
-    number(935, 0.0f),                  // Si2Brak Soft release start band 3
-    number(836, 634.7252f),             // Mb3Frq04 Center frequency band 4
-    number(906, 8.053438f),             // Si2Rat Ratio band 4
-    number(916, 89.43755f),             // Si2Dwn Attack (time to drop 86% in ms) band 4
-    number(926, 346.74255f),            // Si2Ups Release (time to rise 10 dB in ms) band 4
-    number(936, 0.0f),                  // Si2Brak Soft release start band 4
-    number(837, 1885.8168f),            // Mb3Frq05 Center frequency band 5
-    number(907, 8.045982f),             // Si2Rat Ratio band 5
-    number(917, 69.81478f),             // Si2Dwn Attack (time to drop 86% in ms) band 5
-    number(927, 428.50806f),            // Si2Ups Release (time to rise 10 dB in ms) band 5
-    number(937, 0.0f),                  // Si2Brak Soft release start band 5
-    number(838, 4875.0957f),            // Mb3Frq06 Center frequency band 6
-    number(908, 8.045982f),             // Si2Rat Ratio band 6
-    number(918, 77.199905f),            // Si2Dwn Attack (time to drop 86% in ms) band 6
-    number(928, 387.3017f),             // Si2Ups Release (time to rise 10 dB in ms) band 6
-    number(938, 0.0f),                  // Si2Brak Soft release start band 6
-    number(839, 15145.609f),            // Mb3Frq07 Center frequency band 7
-    number(909, 7.998614f),             // Si2Rat Ratio band 7
-    number(919, 90.80405f),             // Si2Dwn Attack (time to drop 86% in ms) band 7
-    number(929, 383.29922f),            // Si2Ups Release (time to rise 10 dB in ms) band 7
-    number(939, 0.0f),                  // Si2Brak Soft release start band 7
-    number(840, 18000.0f),              // Mb3Frq08 Center frequency band 8
-    number(910, 1000.0f),               // Si2Rat Ratio band 8
-    number(920, 1.4956e-05f),           // Si2Dwn Attack (time to drop 86% in ms) band 8
-    number(930, 0.001f),                // Si2Ups Release (time to rise 10 dB in ms) band 8
-    number(940, 0.0f),                  // Si2Brak Soft release start band 8
-    number(841, 21000.0f),              // Mb3Frq09 Center frequency band 9
-    number(911, 1000.0f),               // Si2Rat Ratio band 9
-    number(921, 8.1278e-05f),           // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(931, 0.001f),                // Si2Ups Release (time to rise 10 dB in ms) band 9
-    number(941, 0.0f),                  // Si2Brak Soft release start band 9
-};
-
 constexpr PresetStep kMb3Speeds_28002[] = {
     number(833, 31.588196f),            // Mb3Frq01 Center frequency band 1
     number(903, 4.0033383f),            // Si2Rat Ratio band 1
@@ -1892,84 +1742,6 @@ constexpr PresetStep kMb3Levels_2700x[] = {
     number(871, 0.91f),                 // Mb3AmpO Output Level band 9
 };
 
-constexpr PresetStep kMb3Behaviour_1007_28002[] = {
-    number(2460, 3.5f),                 // MbAtGa Attack Gamma band 1
-    number(2470, 0.85f),                // MbRlGa Release Gamma band 1
-    number(2495, 2.0f),                 // Si2UpTr Inertia band 1
-    number(2718, 1.0f),                 // MB3Spri Gass mode band 1
-    number(2461, 4.04f),                // MbAtGa Attack Gamma band 2
-    number(2471, 0.55f),                // MbRlGa Release Gamma band 2
-    number(2496, 1.35f),                // Si2UpTr Inertia band 2
-    number(2719, 0.85f),                // MB3Spri Gass mode band 2
-    number(2462, 5.0f),                 // MbAtGa Attack Gamma band 3
-    number(2472, 0.55f),                // MbRlGa Release Gamma band 3
-    number(2497, 1.35f),                // Si2UpTr Inertia band 3
-    number(2720, 0.6f),                 // MB3Spri Gass mode band 3
-    number(2463, 2.36f),                // MbAtGa Attack Gamma band 4
-    number(2473, 0.7f),                 // MbRlGa Release Gamma band 4
-    number(2498, 1.1f),                 // Si2UpTr Inertia band 4
-    number(2721, 0.48f),                // MB3Spri Gass mode band 4
-    number(2464, 1.8f),                 // MbAtGa Attack Gamma band 5
-    number(2474, 0.6f),                 // MbRlGa Release Gamma band 5
-    number(2499, 1.2f),                 // Si2UpTr Inertia band 5
-    number(2722, 0.39f),                // MB3Spri Gass mode band 5
-    number(2465, 1.3f),                 // MbAtGa Attack Gamma band 6
-    number(2475, 0.55f),                // MbRlGa Release Gamma band 6
-    number(2500, 1.36f),                // Si2UpTr Inertia band 6
-    number(2723, 0.28f),                // MB3Spri Gass mode band 6
-    number(2466, 1.2f),                 // MbAtGa Attack Gamma band 7
-    number(2476, 0.6f),                 // MbRlGa Release Gamma band 7
-    number(2501, 1.45f),                // Si2UpTr Inertia band 7
-    number(2724, 0.24f),                // MB3Spri Gass mode band 7
-    number(2467, 4.0f),                 // MbAtGa Attack Gamma band 8
-    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
-    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
-    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
-    number(2468, 4.0f),                 // MbAtGa Attack Gamma band 9
-    number(2478, 4.0f),                 // MbRlGa Release Gamma band 9
-    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
-    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
-};
-
-constexpr PresetStep kMb3Behaviour_2700x[] = {
-    number(2460, 1.0f),                 // MbAtGa Attack Gamma band 1
-    number(2470, 1.0f),                 // MbRlGa Release Gamma band 1
-    number(2495, 0.0f),                 // Si2UpTr Inertia band 1
-    number(2718, 0.0f),                 // MB3Spri Gass mode band 1
-    number(2461, 1.0f),                 // MbAtGa Attack Gamma band 2
-    number(2471, 1.0f),                 // MbRlGa Release Gamma band 2
-    number(2496, 0.0f),                 // Si2UpTr Inertia band 2
-    number(2719, 0.0f),                 // MB3Spri Gass mode band 2
-    number(2462, 1.0f),                 // MbAtGa Attack Gamma band 3
-    number(2472, 1.0f),                 // MbRlGa Release Gamma band 3
-    number(2497, 0.0f),                 // Si2UpTr Inertia band 3
-    number(2720, 0.0f),                 // MB3Spri Gass mode band 3
-    number(2463, 1.0f),                 // MbAtGa Attack Gamma band 4
-    number(2473, 1.0f),                 // MbRlGa Release Gamma band 4
-    number(2498, 0.0f),                 // Si2UpTr Inertia band 4
-    number(2721, 0.0f),                 // MB3Spri Gass mode band 4
-    number(2464, 1.0f),                 // MbAtGa Attack Gamma band 5
-    number(2474, 1.0f),                 // MbRlGa Release Gamma band 5
-    number(2499, 0.0f),                 // Si2UpTr Inertia band 5
-    number(2722, 0.0f),                 // MB3Spri Gass mode band 5
-    number(2465, 1.0f),                 // MbAtGa Attack Gamma band 6
-    number(2475, 1.0f),                 // MbRlGa Release Gamma band 6
-    number(2500, 0.0f),                 // Si2UpTr Inertia band 6
-    number(2723, 0.0f),                 // MB3Spri Gass mode band 6
-    number(2466, 1.0f),                 // MbAtGa Attack Gamma band 7
-    number(2476, 1.0f),                 // MbRlGa Release Gamma band 7
-    number(2501, 0.0f),                 // Si2UpTr Inertia band 7
-    number(2724, 0.0f),                 // MB3Spri Gass mode band 7
-    number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
-    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
-    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
-    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
-    number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
-    number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
-    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
-    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
-};
-
 constexpr PresetStep kMb3Release[] = {
     flag(3763, 1),                      // M4NSlAuR Auto Fix Release Shape band 8
     number(3098, 1.0f),                 // M4NSlowR Release Shape band 8
@@ -2185,21 +1957,6 @@ constexpr PresetStep kMb3BandsB[] = {
     number(2778, 0.75f),                // Mb3FlatV Flat band tops value band 8
     number(991, 23.0f),                 // Mb3Steep Steepness left band 9
     number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
-};
-
-constexpr PresetStep kMb3CouplingA_1007_28002[] = {
-    number(2881, 1.0f),                 // Mb3Coup Band 1 coupling to band 1
-    number(2882, 0.0f),                 // Mb3Coup Band 1 coupling to band 2
-    number(2883, 0.0f),                 // Mb3Coup Band 1 coupling to band 3
-    number(2884, 0.0f),                 // Mb3Coup Band 1 coupling to band 4
-    number(2885, 0.0f),                 // Mb3Coup Band 1 coupling to band 5
-    number(2886, 0.0f),                 // Mb3Coup Band 1 coupling to band 6
-    number(2887, 0.0f),                 // Mb3Coup Band 1 coupling to band 7
-    number(2888, 0.0f),                 // Mb3Coup Band 1 coupling to band 8
-    number(2889, 0.0f),                 // Mb3Coup Band 1 coupling to band 9
-    flag(2981, 1),                      // Mb3CoupA Band 1 coupling automatic
-    flag(2991, 1),                      // Mb3CoupN Band 1 coupling normalize
-    number(2891, 0.0f),                 // Mb3Coup Band 2 coupling to band 1
 };
 
 constexpr PresetStep kMb3CouplingA_27001_27003[] = {
@@ -2790,39 +2547,6 @@ constexpr PresetStep kMb5CouplingD_1007_28002_27002_27003[] = {
 
 constexpr PresetStep kMb5CouplingD_27001[] = {
     number(3529, 0.001867239f),         // Mb5Coup Band 7 coupling to band 3
-};
-
-constexpr PresetStep kMb5CouplingE[] = {
-    number(3530, 0.006623714f),         // Mb5Coup Band 7 coupling to band 4
-    number(3531, 0.023479704f),         // Mb5Coup Band 7 coupling to band 5
-    number(3532, 0.08258228f),          // Mb5Coup Band 7 coupling to band 6
-    number(3533, 1.0f),                 // Mb5Coup Band 7 coupling to band 7
-    number(3534, 0.0f),                 // Mb5Coup Band 7 coupling to band 8
-    number(3535, 0.0f),                 // Mb5Coup Band 7 coupling to band 9
-    flag(3573, 1),                      // Mb5CoupA Band 7 coupling automatic
-    flag(3583, 1),                      // Mb5CoupN Band 7 coupling normalize
-    number(3537, 0.0f),                 // Mb5Coup Band 8 coupling to band 1
-    number(3538, 0.0f),                 // Mb5Coup Band 8 coupling to band 2
-    number(3539, 0.0f),                 // Mb5Coup Band 8 coupling to band 3
-    number(3540, 0.0f),                 // Mb5Coup Band 8 coupling to band 4
-    number(3541, 0.0f),                 // Mb5Coup Band 8 coupling to band 5
-    number(3542, 0.0f),                 // Mb5Coup Band 8 coupling to band 6
-    number(3543, 0.0f),                 // Mb5Coup Band 8 coupling to band 7
-    number(3544, 1.0f),                 // Mb5Coup Band 8 coupling to band 8
-    number(3545, 0.0f),                 // Mb5Coup Band 8 coupling to band 9
-    flag(3574, 1),                      // Mb5CoupA Band 8 coupling automatic
-    flag(3584, 1),                      // Mb5CoupN Band 8 coupling normalize
-    number(3547, 0.0f),                 // Mb5Coup Band 9 coupling to band 1
-    number(3548, 0.0f),                 // Mb5Coup Band 9 coupling to band 2
-    number(3549, 0.0f),                 // Mb5Coup Band 9 coupling to band 3
-    number(3550, 0.0f),                 // Mb5Coup Band 9 coupling to band 4
-    number(3551, 0.0f),                 // Mb5Coup Band 9 coupling to band 5
-    number(3552, 0.0f),                 // Mb5Coup Band 9 coupling to band 6
-    number(3553, 0.0f),                 // Mb5Coup Band 9 coupling to band 7
-    number(3554, 0.0f),                 // Mb5Coup Band 9 coupling to band 8
-    number(3555, 1.0f),                 // Mb5Coup Band 9 coupling to band 9
-    flag(3575, 1),                      // Mb5CoupA Band 9 coupling automatic
-    flag(3585, 1),                      // Mb5CoupN Band 9 coupling normalize
 };
 
 constexpr PresetStep kOutputFilter_1007[] = {
@@ -3529,26 +3253,30 @@ const PresetSegment body_1007_web[] = {
     kDeclipperDcStrMar0_45DcIfMar0_92, kDequantizerDqEnableOffDqBits16,
     kDelossifierDLPrEnabOffDLPrEff2, kNoiseGate_1007, kFmHissFmHiEnabOffFmHiHiMe7_5021214,
     kCommonLevelsMainPreA10MainPosA1, kZadozerMainA_1007, kZadozerMainB_1007_28002,
-    kZadozerStrength_1007_28002, kZadozerInitialBoost_1007_28002, kZadozerPunchA,
-    kZadozerPunchB_1007_28002, kZadozerPunchC, kZadozerSmoothing_1007_28002,
-    kZadozerBands_1007_28002, kZadozerDetection_1007_28002, kZadozerNDRmsBS10,
-    kPhaseRotator_1007_28002, kPhaseEqualizerPhEqOnOnPhLookA1, kPreCompressor_1007,
-    kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorA_1007_27002, kPostAgcCompressorB_1007,
-    kPostAgcCompressorC_1007, kPostAgcCompressorD_1007, kStereo_1007,
+    kZadozerStrength_1007_28002, kZadozerEdovovuz2XpFoll1eMinus05V3,
+    kZadozerInitialBoost_1007_28002, kZadozerPunchA, kZadozerPunchB_1007_28002, kZadozerPunchC,
+    kZadozerSmoothing_1007_28002, kZadozerBands_1007_28002, kZadozerDetection_1007_28002,
+    kZadozerNDRmsBS10, kPhaseRotator_1007_28002, kPhaseEqualizerPhEqOnOnPhLookA1,
+    kPreCompressor_1007, kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorA_1007_27002,
+    kPostAgcCompressorB_1007, kPostAgcCompressorC_1007, kPostAgcCompressorD_1007, kStereo_1007,
     kStereoDelayStDlOnOnStDlPVES0_6V2, kStereoDelayStDlMETH4eMinus05,
-    kChannelDelayStAzFakeOffStAzChan0, kEqualizer_1007, kMb3Main_1007, kMb3Speeds_1007,
-    kMb3Levels_1007, kMb3Behaviour_1007_28002, kMultibandCompressor3Mb3FAOnOffV3,
-    kMultibandCompressor3M4AThres50V3, kMultibandCompressor3M4RThres50, kMb3Release,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizer_1007, kMb3Main_1007,
+    kMultibandCompressor3Mb3Frq0164_69634, kMultibandCompressor3Si2Ups0_001V2, kMb3Levels_1007,
+    kMultibandCompressor3MbAtGa3_5, kMultibandCompressor3Mb3FAOnOffV3,
+    kMultibandCompressor3M4AThres5ePlus01, kMultibandCompressor3M4NSlAuAOn,
+    kMultibandCompressor3M4RThres5_0e1, kMultibandCompressor3M4RThres50, kMb3Release,
     kMb3ReleaseGate, kMb3Density, kMb3Limiters_1007, kMb3SoundA_1007_2700x, kMb3SoundM4LPFS200,
-    kMb3BandsA_1007, kMb3BandsB, kMb3CouplingA_1007_28002, kMultibandCompressor3Mb3Coup1,
-    kMb3CouplingMb3Coup1, kMb3DetectionA_1007, kMb3DetectionB, kMb3TweaksA, kMb3TweaksB_1007_28002,
-    kMb3TweaksC, kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressorMbClpB012_0671854,
-    kMultibandCompressorMbUp_B093_688eMinus05, kMb5Main_1007, kMultibandCompressor5Mb5Frq0140,
-    kMultibandCompressor5Mb5Frq0820000, kMultibandCompressor5M5Ups5_625, kMb5ReleaseGate,
-    kMb5Levels, kMb5Limiters, kMultibandCompressor5Mb5FB1, kMultibandCompressor5M4Peak1, kMb5Bands,
-    kMb5CouplingA, kMb5CouplingB_1007_28002_27002_27003, kMb5CouplingC,
-    kMb5CouplingD_1007_28002_27002_27003, kMb5CouplingE, kOutputFilter_1007,
-    kBassBoostBbEnableOffV2, kBassBoostBbDrive0_5, kSingleband2_1007_28002,
+    kMb3BandsA_1007, kMb3BandsB, kMultibandCompressor3Mb3FlatV0_75, kMultibandCompressor3Mb3Coup1V9,
+    kMultibandCompressor3Mb3Coup1, kMb3CouplingMb3Coup1, kMb3DetectionA_1007, kMb3DetectionB,
+    kMb3TweaksA, kMb3TweaksB_1007_28002, kMb3TweaksC, kMultibandCompressorMbEnableOffMbComLim0_4,
+    kMultibandCompressorMbClpB012_0671854V2, kMultibandCompressorMbClpB012_0671854,
+    kMultibandCompressorMbUp_B093_688eMinus05, kMb5Main_1007, kMultibandCompressor5Mb5Frq0140V2,
+    kMultibandCompressor5Mb5Frq0140, kMultibandCompressor5Mb5Frq0820000,
+    kMultibandCompressor5M5Ups5_625, kMb5ReleaseGate, kMb5Levels, kMb5Limiters,
+    kMultibandCompressor5Mb5FB1, kMultibandCompressor5M4Peak1, kMultibandCompressor5Mb5ChSe1,
+    kMb5Bands, kMb5CouplingA, kMb5CouplingB_1007_28002_27002_27003, kMb5CouplingC,
+    kMb5CouplingD_1007_28002_27002_27003, kMultibandCompressor5Mb5Coup0_006623714,
+    kOutputFilter_1007, kBassBoostBbEnableOffV2, kBassBoostBbDrive0_5, kSingleband2_1007_28002,
     kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kLimitingLossy_1007,
     kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kAdvancedClipper_1007, kMb5FlatCompatMb5FlatBOn,
     kDovoDuze_1007,
@@ -3559,27 +3287,32 @@ const PresetSegment body_28002[] = {
     kDeclipperDcStrMar0_45DcIfMar0_92, kDequantizerDqEnableOffDqBits16, kDelossifierA_28002,
     kDelossifierB_28002_27002_27003, kNoiseGateNoisEnabOff, kFmHissFmHiEnabOffFmHiHiMe7_5,
     kCommonLevels_28002, kZadozerMainMb3EnabOn, kZadozerMainB_1007_28002,
-    kZadozerStrength_1007_28002, kZadozerInitialBoost_1007_28002, kZadozerPunchA,
-    kZadozerPunchB_1007_28002, kZadozerPunchC, kZadozerSmoothing_1007_28002,
-    kZadozerBands_1007_28002, kZadozerDetection_1007_28002, kZadozerNDRmsBS10,
-    kPhaseRotator_1007_28002, kPhaseEqualizerPhEqOnOffPhEqPeqKPhaseEqualizerBass124,
-    kPreCompressorA_28002, kPreCompressorB_28002, kPreCompressorBassAbEnabOffAbRelMax2,
-    kPostAgcCompressorA_28002, kPostAgcCompressorB_28002, kPostAgcCompressorC_28002_27001,
-    kPostAgcCompressorD_28002, kStereoA_28002, kStereoB_28002, kStereoStImMxPh1,
-    kStereoDelayA_28002, kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0,
-    kEqualizer_28002, kDovoDuzeA_28002, kDovoDuzeBiy2LPPF4, kMb3MainA_28002, kMb3MainB_28002,
-    kMb3Speeds_28002, kMb3Levels_28002, kMb3Behaviour_1007_28002, kMultibandCompressor3Mb3FAOnOffV3,
-    kMultibandCompressor3M4AThres50V3, kMultibandCompressor3M4RThres50, kMb3Release,
+    kZadozerStrength_1007_28002, kZadozerEdovovuz2XpFoll1eMinus05V3,
+    kZadozerInitialBoost_1007_28002, kZadozerPunchA, kZadozerPunchB_1007_28002, kZadozerPunchC,
+    kZadozerSmoothing_1007_28002, kZadozerBands_1007_28002, kZadozerDetection_1007_28002,
+    kZadozerNDRmsBS10, kPhaseRotator_1007_28002,
+    kPhaseEqualizerPhEqOnOffPhEqPeqKPhaseEqualizerBass124, kPreCompressorA_28002,
+    kPreCompressorB_28002, kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorA_28002,
+    kPostAgcCompressorB_28002, kPostAgcCompressorC_28002_27001, kPostAgcCompressorD_28002,
+    kStereoA_28002, kStereoB_28002, kStereoStImMxPh1, kStereoDelayA_28002,
+    kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_28002,
+    kDovoDuzeA_28002, kDovoDuzeBiy2LPPF4, kMb3MainA_28002, kMb3MainB_28002, kMb3Speeds_28002,
+    kMb3Levels_28002, kMultibandCompressor3MbAtGa3_5, kMultibandCompressor3Mb3FAOnOffV3,
+    kMultibandCompressor3M4AThres5ePlus01, kMultibandCompressor3M4NSlAuAOn,
+    kMultibandCompressor3M4RThres5_0e1, kMultibandCompressor3M4RThres50, kMb3Release,
     kMb3ReleaseGate, kMb3Density, kMb3Limiters_28002_2700x, kMb3SoundA_28002, kMb3SoundM4LPFS200,
-    kMb3BandsA_28002, kMb3BandsB, kMb3SpectralBalance, kMb3CouplingA_1007_28002,
-    kMultibandCompressor3Mb3Coup1, kMb3CouplingMb3Coup1, kMb3DetectionA_28002, kMb3DetectionB,
-    kMb3TweaksA, kMb3TweaksB_1007_28002, kMb3TweaksC, kMultibandCompressorMbEnableOffMbComLim0_4,
+    kMb3BandsA_28002, kMb3BandsB, kMb3SpectralBalance, kMultibandCompressor3Mb3FlatV0_75,
+    kMultibandCompressor3Mb3Coup1V9, kMultibandCompressor3Mb3Coup1, kMb3CouplingMb3Coup1,
+    kMb3DetectionA_28002, kMb3DetectionB, kMb3TweaksA, kMb3TweaksB_1007_28002, kMb3TweaksC,
+    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressorMbClpB012_0671854V2,
     kMultibandCompressorMbClpB012_0671854, kMultibandCompressorMbUp_B093_688eMinus05,
-    kMb5MainA_28002, kMb5MainB_28002_27003, kMb5MainC_28002_2700x, kMultibandCompressor5Mb5Frq0140,
+    kMb5MainA_28002, kMb5MainB_28002_27003, kMb5MainC_28002_2700x,
+    kMultibandCompressor5Mb5Frq0140V2, kMultibandCompressor5Mb5Frq0140,
     kMultibandCompressor5Mb5Frq0820000, kMultibandCompressor5M5Ups5_625, kMb5ReleaseGate,
-    kMb5Levels, kMb5Limiters, kMultibandCompressor5Mb5FB1, kMultibandCompressor5M4Peak1, kMb5Bands,
-    kMb5SpectralBalanceMb5SBCOnOff, kMb5CouplingA, kMb5CouplingB_1007_28002_27002_27003,
-    kMb5CouplingC, kMb5CouplingD_1007_28002_27002_27003, kMb5CouplingE, kDeravovuVorezA_28002,
+    kMb5Levels, kMb5Limiters, kMultibandCompressor5Mb5FB1, kMultibandCompressor5M4Peak1,
+    kMultibandCompressor5Mb5ChSe1, kMb5Bands, kMb5SpectralBalanceMb5SBCOnOff, kMb5CouplingA,
+    kMb5CouplingB_1007_28002_27002_27003, kMb5CouplingC, kMb5CouplingD_1007_28002_27002_27003,
+    kMultibandCompressor5Mb5Coup0_006623714, kDeravovuVorezA_28002,
     kDeravovuVorezB_28002_27002_27003, kOutputFilterBpEnableOnBpHigFrq20, kBassBoostBbEnableOffV2,
     kBassBoostB_28002, kSingleband2_1007_28002,
     kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kLimitingLossy_28002,
@@ -3592,30 +3325,33 @@ const PresetSegment body_27001[] = {
     kCompositeClippingB, kDeclipperA_27001_27002, kDeclipperB_1007_28002_27001_27002,
     kDeclipperDcStrMar0_45DcIfMar0_92, kDequantizerDqEnableOnDqBits16, kDelossifier_27001,
     kNoiseGate_27001_27002, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonLevels_27001_27002,
-    kZadozerMainMb3EnabOn, kZadozerMainB_2700x, kZadozerStrength_2700x, kZadozerInitialBoost_2700x,
-    kZadozerPunchA, kZadozerPunchB_2700x, kZadozerPunchC, kZadozerSmoothing_2700x,
-    kZadozerBands_2700x, kZadozerDetection_2700x, kZadozerNDRmsBS10,
-    kPhaseRotatorPrEnableOnPrEarlyOffPrRot1_62, kPhaseEqualizer_2700x, kPreCompressorA_27001,
-    kPreCompressorB_2700x, kPreCompressorBassAbEnabOffAbRelMax1_01, kPostAgcCompressorA_27001,
-    kPostAgcCompressorB_2700x, kPostAgcCompressorC_28002_27001, kPostAgcCompressorD_2700x,
-    kStereoA_2700x, kStereoB_27001, kStereoStImMxPh1, kStereoDelayA_2700x,
-    kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0,
-    kEqualizerEqOnOnEqPeqKEqualizerLift15, kDovoDuzeA_27001, kDovoDuzeBiy2LPPF4, kMb3MainA_27001,
-    kMb3MainB_2700x, kMultibandCompressor3Mb3Frq0140_46779, kMb3Levels_2700x, kMb3Behaviour_2700x,
-    kMultibandCompressor3Mb3FAOnOffV4, kMultibandCompressor3M4AThres50V3,
-    kMultibandCompressor3M4RThres50, kMb3Release, kMb3ReleaseGate, kMb3Density,
-    kMb3Limiters_28002_2700x, kMb3SoundA_1007_2700x, kMb3SoundM4LPFS200, kMb3BandsA_2700x,
-    kMb3BandsB, kMb3SpectralBalance, kMb3CouplingA_27001_27003, kMb3CouplingB_2700x,
-    kMb3CouplingMb3Coup1, kMb3DetectionA_2700x, kMb3DetectionB, kMb3TweaksA, kMb3TweaksB_2700x,
-    kMb3TweaksC, kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressorMbClpB012_0671854,
-    kMultibandCompressorMbUp_B093_688eMinus05, kMb5MainA_2700x, kMb5MainB_27001,
-    kMb5MainC_28002_2700x, kMultibandCompressor5Mb5Frq0140, kMultibandCompressor5Mb5Frq0820000,
+    kZadozerMainMb3EnabOn, kZadozerMainB_2700x, kZadozerStrength_2700x,
+    kZadozerEdovovuz2XpFoll1eMinus05V2, kZadozerPunchA, kZadozerPunchB_2700x, kZadozerPunchC,
+    kZadozerSmoothing_2700x, kZadozerEdovovuz2Mb3Frq0126V2, kZadozerBands_2700x,
+    kZadozerDetection_2700x, kZadozerNDRmsBS10, kPhaseRotatorPrEnableOnPrEarlyOffPrRot1_62,
+    kPhaseEqualizer_2700x, kPreCompressorA_27001, kPreCompressorB_2700x,
+    kPreCompressorBassAbEnabOffAbRelMax1_01, kPostAgcCompressorA_27001, kPostAgcCompressorB_2700x,
+    kPostAgcCompressorC_28002_27001, kPostAgcCompressorD_2700x, kStereoA_2700x, kStereoB_27001,
+    kStereoStImMxPh1, kStereoDelayA_2700x, kStereoDelayStDlMETH4eMinus05,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOnEqPeqKEqualizerLift15, kDovoDuzeA_27001,
+    kDovoDuzeBiy2LPPF4, kMb3MainA_27001, kMb3MainB_2700x, kMultibandCompressor3Mb3Frq0140_46779,
+    kMb3Levels_2700x, kMultibandCompressor3MbAtGa1V2, kMultibandCompressor3Mb3FAOnOffV4,
+    kMultibandCompressor3M4AThres5ePlus01, kMultibandCompressor3M4NSlAuAOn,
+    kMultibandCompressor3M4RThres5_0e1, kMultibandCompressor3M4RThres50, kMb3Release,
+    kMb3ReleaseGate, kMb3Density, kMb3Limiters_28002_2700x, kMb3SoundA_1007_2700x,
+    kMb3SoundM4LPFS200, kMb3BandsA_2700x, kMb3BandsB, kMb3SpectralBalance,
+    kMb3CouplingA_27001_27003, kMb3CouplingB_2700x, kMb3CouplingMb3Coup1, kMb3DetectionA_2700x,
+    kMb3DetectionB, kMb3TweaksA, kMb3TweaksB_2700x, kMb3TweaksC,
+    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressorMbClpB012_0671854V2,
+    kMultibandCompressorMbClpB012_0671854, kMultibandCompressorMbUp_B093_688eMinus05,
+    kMb5MainA_2700x, kMb5MainB_27001, kMb5MainC_28002_2700x, kMultibandCompressor5Mb5Frq0140V2,
+    kMultibandCompressor5Mb5Frq0140, kMultibandCompressor5Mb5Frq0820000,
     kMultibandCompressor5M5Ups5_625, kMb5ReleaseGate, kMb5Levels, kMb5Limiters,
-    kMultibandCompressor5Mb5FB1, kMultibandCompressor5M4Peak1, kMb5Bands,
-    kMb5SpectralBalanceMb5SBCOnOff, kMb5CouplingA, kMb5CouplingB_27001, kMb5CouplingC,
-    kMb5CouplingD_27001, kMb5CouplingE, kDeravovuVorez_27001, kOutputFilterBpEnableOnBpLowFrq19010,
-    kBassBoostBbEnableOffV2, kBassBoostB_27001_27002, kSingleband2_2700x,
-    kSinglebandCompressorSiEnabOffSiMaxVol0_8, kLimitingLossy_2700x,
+    kMultibandCompressor5Mb5FB1, kMultibandCompressor5M4Peak1, kMultibandCompressor5Mb5ChSe1,
+    kMb5Bands, kMb5SpectralBalanceMb5SBCOnOff, kMb5CouplingA, kMb5CouplingB_27001, kMb5CouplingC,
+    kMb5CouplingD_27001, kMultibandCompressor5Mb5Coup0_006623714, kDeravovuVorez_27001,
+    kOutputFilterBpEnableOnBpLowFrq19010, kBassBoostBbEnableOffV2, kBassBoostB_27001_27002,
+    kSingleband2_2700x, kSinglebandCompressorSiEnabOffSiMaxVol0_8, kLimitingLossy_2700x,
     kFinalLimiterFiLiEnabOffFiLiAmp0_9971428, kAdvancedClipperA_27001, kAdvancedClipperB_2700x,
     kAdvancedClipperC_28002_2700x, kAdvancedClipperD_27001_27002, kAdvancedClipperE_2700x,
     kRuriravuvoLdDivezoOn,
@@ -3627,28 +3363,32 @@ const PresetSegment body_27002[] = {
     kDeclipperB_1007_28002_27001_27002, kDeclipperDcStrMar0_45DcIfMar0_92,
     kDequantizerDqEnableOnDqBits16, kDelossifierA_27002, kDelossifierB_28002_27002_27003,
     kNoiseGate_27001_27002, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonLevels_27001_27002,
-    kZadozerMainMb3EnabOn, kZadozerMainB_2700x, kZadozerStrength_2700x, kZadozerInitialBoost_2700x,
-    kZadozerPunchA, kZadozerPunchB_2700x, kZadozerPunchC, kZadozerSmoothing_2700x,
-    kZadozerBands_2700x, kZadozerDetection_2700x, kZadozerNDRmsBS10,
-    kPhaseRotatorPrEnableOnPrEarlyOffPrRot1_62, kPhaseEqualizer_2700x, kPreCompressorA_27002,
-    kPreCompressorB_2700x, kPreCompressorBassAbEnabOffAbRelMax1_01, kPostAgcCompressorA_1007_27002,
+    kZadozerMainMb3EnabOn, kZadozerMainB_2700x, kZadozerStrength_2700x,
+    kZadozerEdovovuz2XpFoll1eMinus05V2, kZadozerPunchA, kZadozerPunchB_2700x, kZadozerPunchC,
+    kZadozerSmoothing_2700x, kZadozerEdovovuz2Mb3Frq0126V2, kZadozerBands_2700x,
+    kZadozerDetection_2700x, kZadozerNDRmsBS10, kPhaseRotatorPrEnableOnPrEarlyOffPrRot1_62,
+    kPhaseEqualizer_2700x, kPreCompressorA_27002, kPreCompressorB_2700x,
+    kPreCompressorBassAbEnabOffAbRelMax1_01, kPostAgcCompressorA_1007_27002,
     kPostAgcCompressorB_2700x, kPostAgcCompressorC_27002_27003, kPostAgcCompressorD_2700x,
     kStereoA_2700x, kStereoB_27002, kStereoStImMxPh1, kStereoDelayA_2700x,
     kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0,
     kEqualizerEqOnOnEqPeqKEqualizerLift15, kDovoDuzeA_27002_27003, kDovoDuzeBiy2LPPF4,
     kMb3MainA_27002, kMb3MainB_2700x, kMultibandCompressor3Mb3Frq0140_46779, kMb3Levels_2700x,
-    kMb3Behaviour_2700x, kMultibandCompressor3Mb3FAOnOffV4, kMultibandCompressor3M4AThres50V3,
-    kMultibandCompressor3M4RThres50, kMb3Release, kMb3ReleaseGate, kMb3Density,
-    kMb3Limiters_28002_2700x, kMb3SoundA_1007_2700x, kMb3SoundM4LPFS200, kMb3BandsA_2700x,
-    kMb3BandsB, kMb3SpectralBalance, kMb3CouplingA_27002, kMb3CouplingB_2700x, kMb3CouplingMb3Coup1,
-    kMb3DetectionA_2700x, kMb3DetectionB, kMb3TweaksA, kMb3TweaksB_2700x, kMb3TweaksC,
-    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressorMbClpB012_0671854,
+    kMultibandCompressor3MbAtGa1V2, kMultibandCompressor3Mb3FAOnOffV4,
+    kMultibandCompressor3M4AThres5ePlus01, kMultibandCompressor3M4NSlAuAOn,
+    kMultibandCompressor3M4RThres5_0e1, kMultibandCompressor3M4RThres50, kMb3Release,
+    kMb3ReleaseGate, kMb3Density, kMb3Limiters_28002_2700x, kMb3SoundA_1007_2700x,
+    kMb3SoundM4LPFS200, kMb3BandsA_2700x, kMb3BandsB, kMb3SpectralBalance, kMb3CouplingA_27002,
+    kMb3CouplingB_2700x, kMb3CouplingMb3Coup1, kMb3DetectionA_2700x, kMb3DetectionB, kMb3TweaksA,
+    kMb3TweaksB_2700x, kMb3TweaksC, kMultibandCompressorMbEnableOffMbComLim0_4,
+    kMultibandCompressorMbClpB012_0671854V2, kMultibandCompressorMbClpB012_0671854,
     kMultibandCompressorMbUp_B093_688eMinus05, kMb5MainA_2700x, kMb5MainB_27002,
-    kMb5MainC_28002_2700x, kMultibandCompressor5Mb5Frq0140, kMultibandCompressor5Mb5Frq0820000,
-    kMultibandCompressor5M5Ups5_625, kMb5ReleaseGate, kMb5Levels, kMb5Limiters,
-    kMultibandCompressor5Mb5FB1, kMultibandCompressor5M4Peak1, kMb5Bands,
-    kMb5SpectralBalanceMb5SBCOnOff, kMb5CouplingA, kMb5CouplingB_1007_28002_27002_27003,
-    kMb5CouplingC, kMb5CouplingD_1007_28002_27002_27003, kMb5CouplingE, kDeravovuVorezA_27002_27003,
+    kMb5MainC_28002_2700x, kMultibandCompressor5Mb5Frq0140V2, kMultibandCompressor5Mb5Frq0140,
+    kMultibandCompressor5Mb5Frq0820000, kMultibandCompressor5M5Ups5_625, kMb5ReleaseGate,
+    kMb5Levels, kMb5Limiters, kMultibandCompressor5Mb5FB1, kMultibandCompressor5M4Peak1,
+    kMultibandCompressor5Mb5ChSe1, kMb5Bands, kMb5SpectralBalanceMb5SBCOnOff, kMb5CouplingA,
+    kMb5CouplingB_1007_28002_27002_27003, kMb5CouplingC, kMb5CouplingD_1007_28002_27002_27003,
+    kMultibandCompressor5Mb5Coup0_006623714, kDeravovuVorezA_27002_27003,
     kDeravovuVorezB_28002_27002_27003, kOutputFilterBpEnableOnBpLowFrq19010, kBassBoostA_27002,
     kBassBoostB_27001_27002, kSingleband2_2700x, kSinglebandCompressorSiEnabOffSiMaxVol0_8,
     kLimitingLossy_2700x, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428, kAdvancedClipperA_27002,
@@ -3662,28 +3402,32 @@ const PresetSegment body_27003[] = {
     kDeclipperDcStrMar0_45DcIfMar0_92, kDequantizerDqEnableOffDqBits16, kDelossifierA_27003,
     kDelossifierB_28002_27002_27003, kNoiseGateNoisEnabOnNoisLevl0_049626302,
     kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonLevelsMainPreA15_854, kZadozerMainMb3EnabOn,
-    kZadozerMainB_2700x, kZadozerStrength_2700x, kZadozerInitialBoost_2700x, kZadozerPunchA,
-    kZadozerPunchB_2700x, kZadozerPunchC, kZadozerSmoothing_2700x, kZadozerBands_2700x,
-    kZadozerDetection_2700x, kZadozerNDRmsBS10, kPhaseRotatorPrEnableOnPrEarlyOffPrRot1_62,
-    kPhaseEqualizer_2700x, kPreCompressorA_27003, kPreCompressorB_2700x,
-    kPreCompressorBassAbEnabOffAbRelMax1_01, kPostAgcCompressorA_27003, kPostAgcCompressorB_2700x,
-    kPostAgcCompressorC_27002_27003, kPostAgcCompressorD_2700x, kStereoA_2700x, kStereoB_27003,
-    kStereoStImMxPh1, kStereoDelayA_2700x, kStereoDelayStDlMETH4eMinus05,
-    kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOnEqPeqKEqualizerLift15,
-    kDovoDuzeA_27002_27003, kDovoDuzeBiy2LPPF4, kMb3MainA_27003, kMb3MainB_2700x,
-    kMultibandCompressor3Mb3Frq0140_46779, kMb3Levels_2700x, kMb3Behaviour_2700x,
-    kMultibandCompressor3Mb3FAOnOffV4, kMultibandCompressor3M4AThres50V3,
-    kMultibandCompressor3M4RThres50, kMb3Release, kMb3ReleaseGate, kMb3Density,
-    kMb3Limiters_28002_2700x, kMb3SoundA_1007_2700x, kMb3SoundM4LPFS200, kMb3BandsA_2700x,
-    kMb3BandsB, kMb3SpectralBalance, kMb3CouplingA_27001_27003, kMb3CouplingB_2700x,
-    kMb3CouplingMb3Coup1, kMb3DetectionA_2700x, kMb3DetectionB, kMb3TweaksA, kMb3TweaksB_2700x,
-    kMb3TweaksC, kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressorMbClpB012_0671854,
-    kMultibandCompressorMbUp_B093_688eMinus05, kMb5MainA_2700x, kMb5MainB_28002_27003,
-    kMb5MainC_28002_2700x, kMultibandCompressor5Mb5Frq0140, kMultibandCompressor5Mb5Frq0820000,
-    kMultibandCompressor5M5Ups5_625, kMb5ReleaseGate, kMb5Levels, kMb5Limiters,
-    kMultibandCompressor5Mb5FB1, kMultibandCompressor5M4Peak1, kMb5Bands,
-    kMb5SpectralBalanceMb5SBCOnOff, kMb5CouplingA, kMb5CouplingB_1007_28002_27002_27003,
-    kMb5CouplingC, kMb5CouplingD_1007_28002_27002_27003, kMb5CouplingE, kDeravovuVorezA_27002_27003,
+    kZadozerMainB_2700x, kZadozerStrength_2700x, kZadozerEdovovuz2XpFoll1eMinus05V2, kZadozerPunchA,
+    kZadozerPunchB_2700x, kZadozerPunchC, kZadozerSmoothing_2700x, kZadozerEdovovuz2Mb3Frq0126V2,
+    kZadozerBands_2700x, kZadozerDetection_2700x, kZadozerNDRmsBS10,
+    kPhaseRotatorPrEnableOnPrEarlyOffPrRot1_62, kPhaseEqualizer_2700x, kPreCompressorA_27003,
+    kPreCompressorB_2700x, kPreCompressorBassAbEnabOffAbRelMax1_01, kPostAgcCompressorA_27003,
+    kPostAgcCompressorB_2700x, kPostAgcCompressorC_27002_27003, kPostAgcCompressorD_2700x,
+    kStereoA_2700x, kStereoB_27003, kStereoStImMxPh1, kStereoDelayA_2700x,
+    kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0,
+    kEqualizerEqOnOnEqPeqKEqualizerLift15, kDovoDuzeA_27002_27003, kDovoDuzeBiy2LPPF4,
+    kMb3MainA_27003, kMb3MainB_2700x, kMultibandCompressor3Mb3Frq0140_46779, kMb3Levels_2700x,
+    kMultibandCompressor3MbAtGa1V2, kMultibandCompressor3Mb3FAOnOffV4,
+    kMultibandCompressor3M4AThres5ePlus01, kMultibandCompressor3M4NSlAuAOn,
+    kMultibandCompressor3M4RThres5_0e1, kMultibandCompressor3M4RThres50, kMb3Release,
+    kMb3ReleaseGate, kMb3Density, kMb3Limiters_28002_2700x, kMb3SoundA_1007_2700x,
+    kMb3SoundM4LPFS200, kMb3BandsA_2700x, kMb3BandsB, kMb3SpectralBalance,
+    kMb3CouplingA_27001_27003, kMb3CouplingB_2700x, kMb3CouplingMb3Coup1, kMb3DetectionA_2700x,
+    kMb3DetectionB, kMb3TweaksA, kMb3TweaksB_2700x, kMb3TweaksC,
+    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressorMbClpB012_0671854V2,
+    kMultibandCompressorMbClpB012_0671854, kMultibandCompressorMbUp_B093_688eMinus05,
+    kMb5MainA_2700x, kMb5MainB_28002_27003, kMb5MainC_28002_2700x,
+    kMultibandCompressor5Mb5Frq0140V2, kMultibandCompressor5Mb5Frq0140,
+    kMultibandCompressor5Mb5Frq0820000, kMultibandCompressor5M5Ups5_625, kMb5ReleaseGate,
+    kMb5Levels, kMb5Limiters, kMultibandCompressor5Mb5FB1, kMultibandCompressor5M4Peak1,
+    kMultibandCompressor5Mb5ChSe1, kMb5Bands, kMb5SpectralBalanceMb5SBCOnOff, kMb5CouplingA,
+    kMb5CouplingB_1007_28002_27002_27003, kMb5CouplingC, kMb5CouplingD_1007_28002_27002_27003,
+    kMultibandCompressor5Mb5Coup0_006623714, kDeravovuVorezA_27002_27003,
     kDeravovuVorezB_28002_27002_27003, kOutputFilterBpEnableOnBpLowFrq19010,
     kBassBoostBbEnableOffV2, kBassBoostB_27003, kSingleband2_2700x,
     kSinglebandCompressorSiEnabOffSiMaxVol0_8, kLimitingLossy_2700x,

@@ -955,57 +955,6 @@ constexpr PresetStep kMultibandCompressor3C_1007_fm_28001[] = {
     number(3014, 0.2f),                 // Mb3LN1N
 };
 
-constexpr PresetStep kMultibandCompressor3D_1007_fm[] = {
-    number(833, 64.69634f),             // Mb3Frq01
-    number(903, 18.876318f),            // Si2Rat
-    number(913, 355.21185f),            // Si2Dwn
-    number(923, 546.79926f),            // Si2Ups
-    number(933, 0.0f),                  // Si2Brak
-    number(834, 82.505356f),            // Mb3Frq02
-    number(904, 8.499523f),             // Si2Rat
-    number(914, 174.68271f),            // Si2Dwn
-    number(924, 327.44537f),            // Si2Ups
-    number(934, 0.0f),                  // Si2Brak
-    number(835, 218.6714f),             // Mb3Frq03
-    number(905, 7.4941964f),            // Si2Rat
-    number(915, 196.35274f),            // Si2Dwn
-    number(925, 378.98056f),            // Si2Ups
-    number(935, 0.0f),                  // Si2Brak
-    number(836, 634.7252f),             // Mb3Frq04
-    number(906, 8.053438f),             // Si2Rat
-    number(916, 89.43755f),             // Si2Dwn
-    number(926, 346.74255f),            // Si2Ups
-    number(936, 0.0f),                  // Si2Brak
-    number(837, 1885.8168f),            // Mb3Frq05
-    number(907, 8.045982f),             // Si2Rat
-    number(917, 69.81478f),             // Si2Dwn
-    number(927, 428.50806f),            // Si2Ups
-    number(937, 0.0f),                  // Si2Brak
-    number(838, 4875.0957f),            // Mb3Frq06
-    number(908, 8.045982f),             // Si2Rat
-    number(918, 77.199905f),            // Si2Dwn
-    number(928, 387.3017f),             // Si2Ups
-    number(938, 0.0f),                  // Si2Brak
-    number(839, 15145.609f),            // Mb3Frq07
-    number(909, 7.998614f),             // Si2Rat
-    number(919, 90.80405f),             // Si2Dwn
-    number(929, 383.29922f),            // Si2Ups
-    number(939, 0.0f),                  // Si2Brak
-    number(840, 18000.0f),              // Mb3Frq08
-    number(910, 1000.0f),               // Si2Rat
-    number(920, 1.4956e-5f),            // Si2Dwn
-};
-
-constexpr PresetStep kMultibandCompressor3E_1007_fm_1008[] = {
-    number(930, 0.001f),                // Si2Ups
-    number(940, 0.0f),                  // Si2Brak
-    number(841, 21000.0f),              // Mb3Frq09
-    number(911, 1000.0f),               // Si2Rat
-    number(921, 8.1278e-5f),            // Si2Dwn
-    number(931, 0.001f),                // Si2Ups
-    number(941, 0.0f),                  // Si2Brak
-};
-
 constexpr PresetStep kMultibandCompressor3F_1007_fm[] = {
     number(893, 20509.332f),            // Mb3Thre
     number(943, 0.0f),                  // Si2Knee
@@ -1285,48 +1234,6 @@ constexpr PresetStep kMultibandCompressor3Z26_1007_fm_1008_28001[] = {
     number(2933, 0.0f),                 // Mb3Coup
     number(2934, 0.0f),                 // Mb3Coup
     number(2935, 0.0f),                 // Mb3Coup
-};
-
-constexpr PresetStep kMultibandCompressor3Z27_1007_fm_1008_1009_28001[] = {
-    number(2936, 1.0f),                 // Mb3Coup
-    number(2937, 0.0f),                 // Mb3Coup
-    number(2938, 0.0f),                 // Mb3Coup
-    number(2939, 0.0f),                 // Mb3Coup
-    flag(2986, 1),                      // Mb3CoupA
-    flag(2996, 1),                      // Mb3CoupN
-    number(2941, 0.0f),                 // Mb3Coup
-    number(2942, 0.0f),                 // Mb3Coup
-    number(2943, 0.0f),                 // Mb3Coup
-    number(2944, 0.0f),                 // Mb3Coup
-    number(2945, 0.0f),                 // Mb3Coup
-    number(2946, 0.0f),                 // Mb3Coup
-    number(2947, 1.0f),                 // Mb3Coup
-    number(2948, 0.0f),                 // Mb3Coup
-    number(2949, 0.0f),                 // Mb3Coup
-    flag(2987, 1),                      // Mb3CoupA
-    flag(2997, 1),                      // Mb3CoupN
-    number(2951, 0.0f),                 // Mb3Coup
-    number(2952, 0.0f),                 // Mb3Coup
-    number(2953, 0.0f),                 // Mb3Coup
-    number(2954, 0.0f),                 // Mb3Coup
-    number(2955, 0.0f),                 // Mb3Coup
-    number(2956, 0.0f),                 // Mb3Coup
-    number(2957, 0.0f),                 // Mb3Coup
-    number(2958, 1.0f),                 // Mb3Coup
-    number(2959, 0.0f),                 // Mb3Coup
-    flag(2988, 1),                      // Mb3CoupA
-    flag(2998, 1),                      // Mb3CoupN
-    number(2961, 0.0f),                 // Mb3Coup
-    number(2962, 0.0f),                 // Mb3Coup
-    number(2963, 0.0f),                 // Mb3Coup
-    number(2964, 0.0f),                 // Mb3Coup
-    number(2965, 0.0f),                 // Mb3Coup
-    number(2966, 0.0f),                 // Mb3Coup
-    number(2967, 0.0f),                 // Mb3Coup
-    number(2968, 0.0f),                 // Mb3Coup
-    number(2969, 1.0f),                 // Mb3Coup
-    flag(2989, 1),                      // Mb3CoupA
-    flag(2999, 1),                      // Mb3CoupN
 };
 
 constexpr PresetStep kMultibandCompressor3Z28_1007_fm_1008[] = {
@@ -2492,72 +2399,7 @@ constexpr PresetStep kNoiseGateH_1009[] = {
     number(224, 10.0f),                 // NoisLvl7
 };
 
-constexpr PresetStep kZadozerEdovovuz2N_1009[] = {
-    flag(2176, 1),                      // Mb3Enab
-    flag(2177, 0),                      // NDDiff
-    number(2517, 0.4013322f),           // XpMultTt
-    number(2178, 9.0f),                 // Mb3Bands
-    number(2179, 0.0f),                 // Mb3Coup
-    number(2180, 1.0f),                 // Mb3LoLo
-    number(2181, 1.0f),                 // Mb3LoHi
-    flag(2758, 1),                      // NDFlatTp
-    number(2182, 0.01f),                // Mb3Flat
-    number(2264, 0.88203573f),          // XpMult
-    number(2274, 0.0f),                 // XpDetct
-    number(2265, 0.94737357f),          // XpMult
-    number(2275, 0.0f),                 // XpDetct
-    number(2266, 0.9822106f),           // XpMult
-    number(2276, 0.0f),                 // XpDetct
-    number(2267, 0.9822106f),           // XpMult
-    number(2277, 0.0f),                 // XpDetct
-    number(2268, 0.9808292f),           // XpMult
-    number(2278, 0.0f),                 // XpDetct
-    number(2269, 0.96332407f),          // XpMult
-    number(2279, 0.0f),                 // XpDetct
-    number(2270, 0.9373497f),           // XpMult
-    number(2280, 0.0f),                 // XpDetct
-    number(2271, 0.87055635f),          // XpMult
-    number(2281, 0.0f),                 // XpDetct
-    number(2272, 0.8705997f),           // XpMult
-    number(2282, 0.0f),                 // XpDetct
-    number(2434, 6.0473e-5f),           // XpFoll
-    number(2404, 0.8070768f),           // XpSmR
-    number(2414, 0.26981166f),          // XpSmR
-    number(2424, 2.5f),                 // XpSmR
-    number(2435, 9.87e-6f),             // XpFoll
-    number(2405, 0.8070768f),           // XpSmR
-    number(2415, 0.26981166f),          // XpSmR
-    number(2425, 3.0f),                 // XpSmR
-    number(2436, 5e-6f),                // XpFoll
-    number(2406, 0.8070768f),           // XpSmR
-    number(2416, 0.26580834f),          // XpSmR
-    number(2426, 3.5f),                 // XpSmR
-    number(2437, 2.636e-6f),            // XpFoll
-    number(2407, 0.8082962f),           // XpSmR
-    number(2417, 0.26580834f),          // XpSmR
-    number(2427, 4.0f),                 // XpSmR
-    number(2438, 1.485e-6f),            // XpFoll
-    number(2408, 0.8070768f),           // XpSmR
-    number(2418, 0.26981166f),          // XpSmR
-    number(2428, 4.0f),                 // XpSmR
-    number(2439, 1.144e-6f),            // XpFoll
-    number(2409, 0.8058568f),           // XpSmR
-    number(2419, 0.26580834f),          // XpSmR
-    number(2429, 3.5f),                 // XpSmR
-    number(2440, 1.043e-6f),            // XpFoll
-    number(2410, 0.8070768f),           // XpSmR
-    number(2420, 0.26981166f),          // XpSmR
-    number(2430, 3.0f),                 // XpSmR
-    number(2441, 1.013e-6f),            // XpFoll
-    number(2411, 0.8107376f),           // XpSmR
-    number(2421, 0.26580834f),          // XpSmR
-    number(2431, 2.66f),                // XpSmR
-    number(2442, 1.001e-6f),            // XpFoll
-    number(2412, 0.811959f),            // XpSmR
-    number(2422, 0.2669769f),           // XpSmR
-    number(2432, 2.33f),                // XpSmR
-    flag(2314, 1),                      // Si2Diff
-    number(2324, 0.81f),                // XpRsLMul
+constexpr PresetStep kZadozerEdovovuz2N_1009_2[] = {
     number(2334, 0.2664f),              // XpRsLMul
     text(2344, "0.029999999"),          // XpRsLMul
     number(2354, 1.0f),                 // XpRsLMul
@@ -2909,36 +2751,6 @@ constexpr PresetStep kMultibandCompressor3Z52_1009[] = {
 };
 
 constexpr PresetStep kMultibandCompressor3Z53_1009_28001[] = {
-    number(2779, 0.75f),                // Mb3FlatV
-    flag(3848, 0),                      // Mb5SBCOn
-    number(3850, 2.5f),                 // Mb5SBCTh
-    number(3860, 3.0f),                 // Mb5SBCSl
-    number(3870, 2.0f),                 // Mb5SBCPw
-    flag(3849, 1),                      // Mb5SBCSm
-    number(3851, 2.5f),                 // Mb5SBCTh
-    number(3861, 3.0f),                 // Mb5SBCSl
-    number(3871, 2.0f),                 // Mb5SBCPw
-    number(3852, 2.5f),                 // Mb5SBCTh
-    number(3862, 3.0f),                 // Mb5SBCSl
-    number(3872, 2.0f),                 // Mb5SBCPw
-    number(3853, 2.5f),                 // Mb5SBCTh
-    number(3863, 3.0f),                 // Mb5SBCSl
-    number(3873, 2.0f),                 // Mb5SBCPw
-    number(3854, 2.5f),                 // Mb5SBCTh
-    number(3864, 3.0f),                 // Mb5SBCSl
-    number(3874, 2.0f),                 // Mb5SBCPw
-    number(3855, 2.5f),                 // Mb5SBCTh
-    number(3865, 3.0f),                 // Mb5SBCSl
-    number(3875, 2.0f),                 // Mb5SBCPw
-    number(3856, 2.5f),                 // Mb5SBCTh
-    number(3866, 3.0f),                 // Mb5SBCSl
-    number(3876, 2.0f),                 // Mb5SBCPw
-    number(3857, 2.5f),                 // Mb5SBCTh
-    number(3867, 3.0f),                 // Mb5SBCSl
-    number(3877, 2.0f),                 // Mb5SBCPw
-    number(3858, 2.5f),                 // Mb5SBCTh
-    number(3868, 3.0f),                 // Mb5SBCSl
-    number(3878, 2.0f),                 // Mb5SBCPw
     number(2881, 1.0f),                 // Mb3Coup
 };
 
@@ -3002,44 +2814,6 @@ constexpr PresetStep kMultibandCompressor3Z54_1009[] = {
     number(2933, 0.001179f),            // Mb3Coup
     number(2934, 0.007105f),            // Mb3Coup
     number(2935, 0.06533279f),          // Mb3Coup
-};
-
-constexpr PresetStep kMultibandCompressor3Z55_1009[] = {
-    number(853, 0.4f),                  // Mb3ChSe
-    text(873, "Peak"),                  // Mb3Dete
-    number(883, 0.3f),                  // Mb3FB
-    number(1867, 2.0f),                 // Mb3Look
-    number(2507, 0.0025f),              // Mb3LimD
-    number(854, 0.4f),                  // Mb3ChSe
-    text(874, "Peak"),                  // Mb3Dete
-    number(884, 0.3f),                  // Mb3FB
-    number(1868, 2.0f),                 // Mb3Look
-    number(2508, 0.01f),                // Mb3LimD
-    number(855, 0.35f),                 // Mb3ChSe
-    text(875, "Peak"),                  // Mb3Dete
-    number(885, 0.3f),                  // Mb3FB
-    number(1869, 2.0f),                 // Mb3Look
-    number(2509, 0.007f),               // Mb3LimD
-    number(856, 0.3f),                  // Mb3ChSe
-    text(876, "Peak"),                  // Mb3Dete
-    number(886, 0.3f),                  // Mb3FB
-    number(1870, 1.4f),                 // Mb3Look
-    number(2510, 0.03f),                // Mb3LimD
-    number(857, 0.3f),                  // Mb3ChSe
-    text(877, "Peak"),                  // Mb3Dete
-    number(887, 0.3f),                  // Mb3FB
-    number(1871, 0.7f),                 // Mb3Look
-    number(2511, 0.06f),                // Mb3LimD
-    number(858, 0.3f),                  // Mb3ChSe
-    text(878, "Peak"),                  // Mb3Dete
-    number(888, 0.3f),                  // Mb3FB
-    number(1872, 0.1f),                 // Mb3Look
-    number(2512, 0.08f),                // Mb3LimD
-    number(859, 0.0f),                  // Mb3ChSe
-    text(879, "Peak"),                  // Mb3Dete
-    number(889, 1.0f),                  // Mb3FB
-    number(1873, 0.0f),                 // Mb3Look
-    number(2513, 0.04f),                // Mb3LimD
 };
 
 constexpr PresetStep kMultibandCompressor3Z56_1009_5003[] = {
@@ -3168,42 +2942,6 @@ constexpr PresetStep kOutputFilterD_1009[] = {
     flag(408, 0),                       // BpPost
     number(99, 15650.0f),               // BpLowFrq
     flag(1884, 1),                      // BbLowPre
-};
-
-constexpr PresetStep kSinglebandCompressor2P_1009[] = {
-    flag(549, 1),                       // Si2Enab
-    flag(550, 0),                       // Si2Diff
-    text(3699, "New"),                  // Sb12
-    number(1887, 1.0f),                 // Si2Dens
-    number(1888, 1.0f),                 // Si2Aggr
-    number(551, 0.9010842f),            // Si2Amp
-    number(823, 1.3f),                  // Si2AmpO
-    number(552, 10049.441f),            // Si2Thre
-    number(557, 0.0f),                  // Si2Knee
-    number(555, 56.254868f),            // Si2Dwn
-    number(3022, 50.0f),                // S3AThres
-    flag(3788, 1),                      // S3NSlAuA
-    number(3020, 1.0f),                 // S3NSlowA
-    number(3021, 0.1f),                 // S3ASlow
-    number(3037, 0.05f),                // S3ATSpd
-    number(2458, 4.1f),                 // Si2AtGa
-    number(558, 26076.65f),             // Si2Lim
-    number(3698, 7.7541423f),           // S3LTIME
-    number(2506, 0.007f),               // Si2LimD
-    number(2702, 222.80432f),           // Si2LimRl
-    flag(3706, 0),                      // S3LBC
-    number(554, 44.853706f),            // Si2Ups
-    number(3025, 50.0f),                // S3RThres
-    flag(3789, 1),                      // S3NSlAuR
-    number(3023, 1.0f),                 // S3NSlowR
-    number(3024, 0.0f),                 // S3RSlow
-    number(3038, 0.00025f),             // S3RTSpd
-    number(3026, 0.1f),                 // S3RNonL
-    number(824, 0.0f),                  // Si2Brak
-    number(2459, 10.0f),                // Si2RlGa
-    number(2494, 0.0f),                 // Si2UpTr
-    number(2717, 0.1f),                 // Si2Spri
-    number(3703, 5.0f),                 // Si2GSpd
 };
 
 constexpr PresetStep kSinglebandCompressor2Q_1009[] = {
@@ -4765,10 +4503,10 @@ const PresetSegment body_1007_fm[] = {
     kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_5, kZadozerEdovovuz2XpRsLMul1_05,
     kZadozerEdovovuz2XpRsLMul0, kZadozerEdovovuz2XpRsLMul00041, kZadozerEdovovuz2XpRsLMul3_5,
     kZadozerEdovovuz2XpSmL0_20208298, kZadozerEdovovuz2NDFlatV0_75,
-    kZadozerEdovovuz2NDChSe0NDLook0_9, kPhaseRotatorPrEnableOn, kPhaseRotatorPrEarlyOff,
-    kPhaseEqualizerPhEqOnOnPhLookA1, kPreCompressorA_1007_fm_1008, kPreCompressorB_1007_fm,
-    kPreCompressorC_1007_fm_1008, kPreCompressorD_1007_fm_1008_1009, kPreCompressorE_1007_fm,
-    kPreCompressorF_1007_fm_1009, kPreCompressorG_1007_fm_1009_28001,
+    kZadozerEdovovuz2NDChSe0NDLook0_9, kZadozerNDRmsBS10, kPhaseRotatorPrEnableOn,
+    kPhaseRotatorPrEarlyOff, kPhaseEqualizerPhEqOnOnPhLookA1, kPreCompressorA_1007_fm_1008,
+    kPreCompressorB_1007_fm, kPreCompressorC_1007_fm_1008, kPreCompressorD_1007_fm_1008_1009,
+    kPreCompressorE_1007_fm, kPreCompressorF_1007_fm_1009, kPreCompressorG_1007_fm_1009_28001,
     kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorA_1007_fm_1008_1009_28001,
     kPostAgcCompressorB_1007_fm_1008, kPostAgcCompressorC_1007_fm_1008_28001,
     kPostAgcCompressorD_1007_fm_1008, kPostAgcCompressorE_1007_fm_1008_28001,
@@ -4780,11 +4518,12 @@ const PresetSegment body_1007_fm[] = {
     kStereoDelayD_1007_fm_1008_1009, kStereoDelayE_1007_fm_1008_28001,
     kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOn,
     kEqualizerB_1007_fm, kMultibandCompressor3A_1007_fm, kMultibandCompressor3B_1007_fm_1008,
-    kMultibandCompressor3C_1007_fm_28001, kMultibandCompressor3D_1007_fm,
-    kMultibandCompressor3E_1007_fm_1008, kMultibandCompressor3F_1007_fm,
+    kMultibandCompressor3C_1007_fm_28001, kMultibandCompressor3Mb3Frq0164_69634,
+    kMultibandCompressor3Si2Ups0_001V2, kMultibandCompressor3F_1007_fm,
     kMultibandCompressor3G_1007_fm_1008_28001, kMultibandCompressor3H_1007_fm_1008_28001,
     kMultibandCompressor3I_1007_fm_28001, kMultibandCompressor3MbAtGa4,
-    kMultibandCompressor3Mb3FAOnOffV3, kMultibandCompressor3M4AThres50V3,
+    kMultibandCompressor3Mb3FAOnOffV3, kMultibandCompressor3M4AThres5ePlus01,
+    kMultibandCompressor3M4NSlAuAOn, kMultibandCompressor3M4RThres5_0e1,
     kMultibandCompressor3M4RThres50, kMultibandCompressor3M4NSlAuROnV2,
     kMultibandCompressor3J_1007_fm_1008_28001, kMultibandCompressor3K_1007_fm_1008_1009_28001,
     kMultibandCompressor3L_1007_fm_1009_28001, kMultibandCompressor3M_1007_fm_1008_1009_28001,
@@ -4795,49 +4534,50 @@ const PresetSegment body_1007_fm[] = {
     kMultibandCompressor3V_1007_fm_1008, kMultibandCompressor3W_1007_fm_1008_28001,
     kMultibandCompressor3X_1007_fm_1008, kMultibandCompressor3Y_1007_fm_1008_28001,
     kMultibandCompressor3Mb3Coup0Mb3Coup0V2, kMultibandCompressor3Z26_1007_fm_1008_28001,
-    kMultibandCompressor3Z27_1007_fm_1008_1009_28001, kMultibandCompressor3Z28_1007_fm_1008,
+    kMultibandCompressor3Mb3Coup1V7, kMultibandCompressor3Z28_1007_fm_1008,
     kMultibandCompressor3Z29_1007_fm, kMultibandCompressor3Z30_1007_fm_1008,
     kMultibandCompressor3Z31_1007_fm_1008_28001, kMultibandCompressor3Z32Mb3Look0,
     kMultibandCompressor3Z33MB3RmsBS21_902617, kMultibandCompressor3Z34MB3PkBV1_5678,
     kMultibandCompressorA, kMultibandCompressorB_1007_fm_1008_28001,
-    kMultibandCompressorF_1007_fm_28001, kMultibandCompressorMbClpB012_0671854,
-    kMultibandCompressorMbUp_B093_688eMinus05, kMultibandCompressor5Mb5EnabOn,
-    kMultibandCompressor5B_1007_fm, kMultibandCompressor5C_1007_fm_1008,
-    kMultibandCompressor5Mb5CoDoOff, kMultibandCompressor5E_1007_fm_1008_1009,
-    kMultibandCompressor5F_1007_fm_1008, kMultibandCompressor5G_1007_fm_1008_1009_28001,
-    kMultibandCompressor5H_1007_fm_1008_1009, kMultibandCompressor5I_1007_fm_1008_1009_28001,
-    kMultibandCompressor5J_1007_fm_1008_1009, kMultibandCompressor5K_1007_fm_1008_1009_28001,
-    kMultibandCompressor5L_1007_fm_1008_1009, kMultibandCompressor5M_1007_fm_1008_1009_28001,
-    kMultibandCompressor5N_1007_fm_1008_1009, kMultibandCompressor5O_1007_fm_1008_1009_28001,
-    kMultibandCompressor5P_1007_fm_1008_1009, kMultibandCompressor5Q_1007_fm_1008_1009_28001,
-    kMultibandCompressor5R_1007_fm_1008_1009, kMultibandCompressor5S_1007_fm_1008_1009_28001,
-    kMultibandCompressor5T_1007_fm_1008, kMultibandCompressor5U_1007_fm_1008_1009_28001,
-    kMultibandCompressor5V_1007_fm_1008, kMultibandCompressor5W_1007_fm_1008_1009_28001,
-    kMultibandCompressor5M5Ups5_625, kMultibandCompressor5W_1007_fm_1008_1009_28001_2,
-    kMultibandCompressor5X_1007_fm_1008_1009, kMultibandCompressor5Y_1007_fm_1008_1009_28001,
-    kMultibandCompressor5Z_1007_fm_28001, kMultibandCompressor5Mb5Dens1,
-    kMultibandCompressor5Z27_1007_fm_1008_1009, kMultibandCompressor5Z28_1007_fm_1008,
-    kMultibandCompressor5Z29_1007_fm_1008_28001, kMultibandCompressor5Z30_1007_fm_1008_1009_28001,
-    kMultibandCompressor5Z31_1007_fm_1008_28001, kMultibandCompressor5Z32Mb5FB1,
-    kMultibandCompressor5Z33_1007_fm_1008_1009, kMultibandCompressor5Z34_1007_fm_1008_1009_28001,
-    kMultibandCompressor5Mb5Steep32V3, kMultibandCompressor5Z36_1007_fm_1008_1009_28001,
-    kMultibandCompressor5Mb5Coup1V3, kMultibandCompressor5Z38Mb5Coup0_061055545,
-    kMultibandCompressor5Mb5Coup1, kOutputFilterBpEnableOn, kOutputFilterB_1007_fm,
-    kBassBoostA_1007_fm, kBassBoostB_1007_fm_28001, kSinglebandCompressor2A_1007_fm_28001,
-    kSinglebandCompressor2B_1007_fm_1008_28001, kSinglebandCompressor2C_1007_fm_28001,
-    kSinglebandCompressor2S3RThres50, kSinglebandCompressor2E_1007_fm_28001,
-    kSinglebandCompressor2F_1007_fm_1008_28001, kSinglebandCompressor2G_1007_fm_1008_1009_28001,
-    kSinglebandCompressor2H_1007_fm_1008_28001, kSinglebandCompressor2Si2FAOnOff,
-    kSinglebandCompressor2J_1007_fm_1008_28001, kSinglebandCompressor2K_1007_fm,
-    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
-    kLossyCompressionOutputOptimizationLoEnabOn, kLossyCompressionOutputOptimizationLoTime15,
-    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommonLdEnabOn, kCommonE_1007_fm,
-    kCommonF_1007_fm_28001, kCommonG_1007_fm_1009_28001, kCommonH_1007_fm_1008_1009_28001,
-    kCommonLdBsDcOff, kCommonLdBsPrEnOff, kCommonK_1007_fm_28001, kCommonL_1007_fm_1008_1009_28001,
-    kCommonM_1007_fm_1008, kCommonN_1007_fm, kCommonO_1007_fm_28001, kCommonP_1007_fm_28001,
-    kCommonQ_1007_fm_1009_28001, kCommonR_1007_fm_1008_1009_28001, kCommonS_1007_fm_1008_28001,
-    kCommonT_1007_fm_28001, kCommonU_1007_fm_1009_28001, kCommonV_1007_fm_1008_1009_28001,
-    kCommonW_1007_fm_1008, kDovoDuzeA_1007_fm_1008, kDovoDuzeB_1007_fm, kDovoDuzeC_1007_fm_1008,
+    kMultibandCompressorF_1007_fm_28001, kMultibandCompressorMbClpB012_0671854V2,
+    kMultibandCompressorMbClpB012_0671854, kMultibandCompressorMbUp_B093_688eMinus05,
+    kMultibandCompressor5Mb5EnabOn, kMultibandCompressor5B_1007_fm,
+    kMultibandCompressor5C_1007_fm_1008, kMultibandCompressor5Mb5CoDoOff,
+    kMultibandCompressor5E_1007_fm_1008_1009, kMultibandCompressor5F_1007_fm_1008,
+    kMultibandCompressor5G_1007_fm_1008_1009_28001, kMultibandCompressor5H_1007_fm_1008_1009,
+    kMultibandCompressor5I_1007_fm_1008_1009_28001, kMultibandCompressor5J_1007_fm_1008_1009,
+    kMultibandCompressor5K_1007_fm_1008_1009_28001, kMultibandCompressor5L_1007_fm_1008_1009,
+    kMultibandCompressor5M_1007_fm_1008_1009_28001, kMultibandCompressor5N_1007_fm_1008_1009,
+    kMultibandCompressor5O_1007_fm_1008_1009_28001, kMultibandCompressor5P_1007_fm_1008_1009,
+    kMultibandCompressor5Q_1007_fm_1008_1009_28001, kMultibandCompressor5R_1007_fm_1008_1009,
+    kMultibandCompressor5S_1007_fm_1008_1009_28001, kMultibandCompressor5T_1007_fm_1008,
+    kMultibandCompressor5U_1007_fm_1008_1009_28001, kMultibandCompressor5V_1007_fm_1008,
+    kMultibandCompressor5W_1007_fm_1008_1009_28001, kMultibandCompressor5M5Ups5_625,
+    kMultibandCompressor5W_1007_fm_1008_1009_28001_2, kMultibandCompressor5X_1007_fm_1008_1009,
+    kMultibandCompressor5Y_1007_fm_1008_1009_28001, kMultibandCompressor5Z_1007_fm_28001,
+    kMultibandCompressor5Mb5Dens1, kMultibandCompressor5Z27_1007_fm_1008_1009,
+    kMultibandCompressor5Z28_1007_fm_1008, kMultibandCompressor5Z29_1007_fm_1008_28001,
+    kMultibandCompressor5Z30_1007_fm_1008_1009_28001, kMultibandCompressor5Z31_1007_fm_1008_28001,
+    kMultibandCompressor5Z32Mb5FB1, kMultibandCompressor5Z33_1007_fm_1008_1009,
+    kMultibandCompressor5Z34_1007_fm_1008_1009_28001, kMultibandCompressor5Mb5Steep32V3,
+    kMultibandCompressor5Z36_1007_fm_1008_1009_28001, kMultibandCompressor5Mb5Coup1V3,
+    kMultibandCompressor5Z38Mb5Coup0_061055545, kMultibandCompressor5Mb5Coup1,
+    kOutputFilterBpEnableOn, kOutputFilterB_1007_fm, kBassBoostA_1007_fm, kBassBoostB_1007_fm_28001,
+    kSinglebandCompressor2A_1007_fm_28001, kSinglebandCompressor2B_1007_fm_1008_28001,
+    kSinglebandCompressor2C_1007_fm_28001, kSinglebandCompressor2S3RThres50,
+    kSinglebandCompressor2E_1007_fm_28001, kSinglebandCompressor2F_1007_fm_1008_28001,
+    kSinglebandCompressor2G_1007_fm_1008_1009_28001, kSinglebandCompressor2H_1007_fm_1008_28001,
+    kSinglebandCompressor2Si2FAOnOff, kSinglebandCompressor2J_1007_fm_1008_28001,
+    kSinglebandCompressor2K_1007_fm, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5,
+    kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOn,
+    kLossyCompressionOutputOptimizationLoTime15, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75,
+    kCommonLdEnabOn, kCommonE_1007_fm, kCommonF_1007_fm_28001, kCommonG_1007_fm_1009_28001,
+    kCommonH_1007_fm_1008_1009_28001, kCommonLdBsDcOff, kCommonLdBsPrEnOff, kCommonK_1007_fm_28001,
+    kCommonL_1007_fm_1008_1009_28001, kCommonM_1007_fm_1008, kCommonN_1007_fm,
+    kCommonO_1007_fm_28001, kCommonP_1007_fm_28001, kCommonQ_1007_fm_1009_28001,
+    kCommonR_1007_fm_1008_1009_28001, kCommonS_1007_fm_1008_28001, kCommonT_1007_fm_28001,
+    kCommonU_1007_fm_1009_28001, kCommonV_1007_fm_1008_1009_28001, kCommonW_1007_fm_1008,
+    kDovoDuzeA_1007_fm_1008, kDovoDuzeB_1007_fm, kDovoDuzeC_1007_fm_1008,
 };
 
 const PresetSegment body_1008[] = {
@@ -4855,26 +4595,28 @@ const PresetSegment body_1008[] = {
     kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_5, kZadozerEdovovuz2XpRsLMul1_05,
     kZadozerEdovovuz2XpRsLMul0, kZadozerEdovovuz2XpRsLMul00041, kZadozerEdovovuz2XpRsLMul3_5,
     kZadozerEdovovuz2XpSmL0_20208298, kZadozerEdovovuz2NDFlatV0_75,
-    kZadozerEdovovuz2NDChSe0NDLook0_9, kPhaseRotatorPrEnableOn, kPhaseRotatorC_1008,
-    kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressorA_1007_fm_1008, kPreCompressorH_1008,
-    kPreCompressorC_1007_fm_1008, kPreCompressorD_1007_fm_1008_1009, kPreCompressorI_1008,
-    kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorA_1007_fm_1008_1009_28001,
-    kPostAgcCompressorB_1007_fm_1008, kPostAgcCompressorC_1007_fm_1008_28001,
-    kPostAgcCompressorD_1007_fm_1008, kPostAgcCompressorE_1007_fm_1008_28001,
-    kPostAgcCompressorF_1007_fm_1008, kPostAgcCompressorG_1007_fm_1008_28001,
-    kPostAgcCompressorH_1007_fm_1008_1009_28001, kPostAgcCompressorI,
-    kPostAgcCompressorJ_1007_fm_1008, kStereoStEnableOn, kStereoB_1007_fm_1008_1009,
-    kStereoC_1007_fm_1008_1009_28001, kStereoG_1008, kStereoE_1007_fm_1008_28001_5003, kStereoF,
-    kStereoDelayStDlOnOnV2, kStereoDelayB_1007_fm_1008_1009, kStereoDelayG_1008,
-    kStereoDelayD_1007_fm_1008_1009, kStereoDelayE_1007_fm_1008_28001,
-    kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOn,
-    kEqualizerC_1008, kMultibandCompressor3Z35_1008, kMultibandCompressor3B_1007_fm_1008,
-    kMultibandCompressor3Z36_1008, kMultibandCompressor3E_1007_fm_1008,
+    kZadozerEdovovuz2NDChSe0NDLook0_9, kZadozerNDRmsBS10, kPhaseRotatorPrEnableOn,
+    kPhaseRotatorC_1008, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressorA_1007_fm_1008,
+    kPreCompressorH_1008, kPreCompressorC_1007_fm_1008, kPreCompressorD_1007_fm_1008_1009,
+    kPreCompressorI_1008, kPreCompressorBassAbEnabOffAbRelMax2,
+    kPostAgcCompressorA_1007_fm_1008_1009_28001, kPostAgcCompressorB_1007_fm_1008,
+    kPostAgcCompressorC_1007_fm_1008_28001, kPostAgcCompressorD_1007_fm_1008,
+    kPostAgcCompressorE_1007_fm_1008_28001, kPostAgcCompressorF_1007_fm_1008,
+    kPostAgcCompressorG_1007_fm_1008_28001, kPostAgcCompressorH_1007_fm_1008_1009_28001,
+    kPostAgcCompressorI, kPostAgcCompressorJ_1007_fm_1008, kStereoStEnableOn,
+    kStereoB_1007_fm_1008_1009, kStereoC_1007_fm_1008_1009_28001, kStereoG_1008,
+    kStereoE_1007_fm_1008_28001_5003, kStereoF, kStereoDelayStDlOnOnV2,
+    kStereoDelayB_1007_fm_1008_1009, kStereoDelayG_1008, kStereoDelayD_1007_fm_1008_1009,
+    kStereoDelayE_1007_fm_1008_28001, kStereoDelayStDlMETH4eMinus05,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOn, kEqualizerC_1008,
+    kMultibandCompressor3Z35_1008, kMultibandCompressor3B_1007_fm_1008,
+    kMultibandCompressor3Z36_1008, kMultibandCompressor3Si2Ups0_001V2,
     kMultibandCompressor3Z37_1008, kMultibandCompressor3Z38_1008_28001,
     kMultibandCompressor3G_1007_fm_1008_28001, kMultibandCompressor3Z39_1008_28001,
     kMultibandCompressor3H_1007_fm_1008_28001, kMultibandCompressor3Z40_1008,
     kMultibandCompressor3MbAtGa4, kMultibandCompressor3Mb3FAOnOffV3,
-    kMultibandCompressor3M4AThres50V3, kMultibandCompressor3M4RThres50,
+    kMultibandCompressor3M4AThres5ePlus01, kMultibandCompressor3M4NSlAuAOn,
+    kMultibandCompressor3M4RThres5_0e1, kMultibandCompressor3M4RThres50,
     kMultibandCompressor3M4NSlAuROnV2, kMultibandCompressor3J_1007_fm_1008_28001,
     kMultibandCompressor3K_1007_fm_1008_1009_28001, kMultibandCompressor3Z41_1008,
     kMultibandCompressor3M_1007_fm_1008_1009_28001, kMultibandCompressor3N_1007_fm_1008_1009,
@@ -4884,7 +4626,7 @@ const PresetSegment body_1008[] = {
     kMultibandCompressor3V_1007_fm_1008, kMultibandCompressor3W_1007_fm_1008_28001,
     kMultibandCompressor3X_1007_fm_1008, kMultibandCompressor3Y_1007_fm_1008_28001,
     kMultibandCompressor3Mb3Coup0Mb3Coup0V2, kMultibandCompressor3Z26_1007_fm_1008_28001,
-    kMultibandCompressor3Z27_1007_fm_1008_1009_28001, kMultibandCompressor3Z28_1007_fm_1008,
+    kMultibandCompressor3Mb3Coup1V7, kMultibandCompressor3Z28_1007_fm_1008,
     kMultibandCompressor3Z43_1008, kMultibandCompressor3Z30_1007_fm_1008,
     kMultibandCompressor3Z31_1007_fm_1008_28001, kMultibandCompressor3Z32Mb3Look0,
     kMultibandCompressor3Z33MB3RmsBS21_902617, kMultibandCompressor3Z34MB3PkBV1_5678,
@@ -4935,7 +4677,8 @@ const PresetSegment body_1009[] = {
     kDeclipperI, kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOnDLPrEff2,
     kNoiseGateNoisEnabOnV2, kNoiseGateG_1009, kNoiseGateC_1007_fm_1008_1009_28001, kNoiseGateH_1009,
     kFmHissFmHiEnabOffV2, kFmHissFmHiHiMe7_5021214, kCommonLevelsMainPreA12_91,
-    kZadozerEdovovuz2N_1009, kZadozerEdovovuz2XpRsLMul3_2, kZadozerEdovovuz2XpSmR0_17396016,
+    kZadozerEdovovuz2Mb3EnabOnV2, kZadozerEdovovuz2XpDetct0, kZadozerEdovovuz2N_1009_2,
+    kZadozerEdovovuz2XpRsLMul3_2, kZadozerEdovovuz2XpSmR0_17396016,
     kZadozerEdovovuz2Mb3Frq087388_104, kZadozerEdovovuz2NDDetePeak, kPhaseRotatorD_1009,
     kPhaseEqualizerC_1009, kPreCompressorJ_1009, kPreCompressorD_1007_fm_1008_1009,
     kPreCompressorK_1009, kPreCompressorF_1007_fm_1009, kPreCompressorG_1007_fm_1009_28001,
@@ -4953,34 +4696,36 @@ const PresetSegment body_1009[] = {
     kMultibandCompressor3Z50_1009_5003, kMultibandCompressor3M4AThres1V2,
     kMultibandCompressor3K_1007_fm_1008_1009_28001, kMultibandCompressor3L_1007_fm_1009_28001,
     kMultibandCompressor3M_1007_fm_1008_1009_28001, kMultibandCompressor3N_1007_fm_1008_1009,
-    kMb3SoundM4LPFS200, kMultibandCompressor3Z52_1009, kMultibandCompressor3Z53_1009_28001,
-    kMultibandCompressor3Z54_1009, kMultibandCompressor3Z27_1007_fm_1008_1009_28001,
-    kMultibandCompressor3Z55_1009, kMultibandCompressor3Z56_1009_5003,
-    kMultibandCompressor3Z32Mb3Look0, kMultibandCompressor3Z57_1009,
-    kMultibandCompressor3Z34MB3PkBV1_5678, kMultibandCompressorA, kMultibandCompressorD_1009_5003,
-    kMultibandCompressorMbEnClipOn, kMultibandCompressorMbLinkAtOff,
-    kMultibandCompressorMbUp_B095eMinus5, kMultibandCompressor5Z43_1009,
-    kMultibandCompressor5Z44_1009_28001, kMultibandCompressor5Mb5CoDoOff,
-    kMultibandCompressor5E_1007_fm_1008_1009, kMultibandCompressor5Z45Si2Dwn1_8000001,
-    kMultibandCompressor5G_1007_fm_1008_1009_28001, kMultibandCompressor5H_1007_fm_1008_1009,
-    kMultibandCompressor5I_1007_fm_1008_1009_28001, kMultibandCompressor5J_1007_fm_1008_1009,
-    kMultibandCompressor5K_1007_fm_1008_1009_28001, kMultibandCompressor5L_1007_fm_1008_1009,
-    kMultibandCompressor5M_1007_fm_1008_1009_28001, kMultibandCompressor5N_1007_fm_1008_1009,
-    kMultibandCompressor5O_1007_fm_1008_1009_28001, kMultibandCompressor5P_1007_fm_1008_1009,
-    kMultibandCompressor5Q_1007_fm_1008_1009_28001, kMultibandCompressor5R_1007_fm_1008_1009,
-    kMultibandCompressor5S_1007_fm_1008_1009_28001, kMultibandCompressor5Z46_1009,
-    kMultibandCompressor5U_1007_fm_1008_1009_28001, kMultibandCompressor5Z47_1009,
-    kMultibandCompressor5W_1007_fm_1008_1009_28001, kMultibandCompressor5M5Ups5_625,
-    kMultibandCompressor5W_1007_fm_1008_1009_28001_2, kMultibandCompressor5X_1007_fm_1008_1009,
-    kMultibandCompressor5Y_1007_fm_1008_1009_28001, kMultibandCompressor5Z41_1008_1009,
-    kMultibandCompressor5Mb5Dens1, kMultibandCompressor5Z27_1007_fm_1008_1009,
-    kMultibandCompressor5Z48_1009, kMultibandCompressor5Z30_1007_fm_1008_1009_28001,
-    kMultibandCompressor5Z49_1009, kMultibandCompressor5Z32Mb5FB1,
-    kMultibandCompressor5Z33_1007_fm_1008_1009, kMultibandCompressor5Z34_1007_fm_1008_1009_28001,
-    kMultibandCompressor5Mb5Steep32V3, kMultibandCompressor5Z36_1007_fm_1008_1009_28001,
-    kMb5SpectralBalanceMb5SBCOnOff, kMultibandCompressor5Mb5Coup1V3,
-    kMultibandCompressor5Z42Mb5Coup0, kMultibandCompressor5Mb5Coup1, kOutputFilterBpEnableOn,
-    kOutputFilterD_1009, kBassBoostBbEnableOffBbDrive1, kSinglebandCompressor2P_1009,
+    kMb3SoundM4LPFS200, kMultibandCompressor3Z52_1009, kMultibandCompressor3Mb3FlatV0_75V2,
+    kMultibandCompressor3Z53_1009_28001, kMultibandCompressor3Z54_1009,
+    kMultibandCompressor3Mb3Coup1V7, kMultibandCompressor3Mb3ChSe0_4,
+    kMultibandCompressor3Z56_1009_5003, kMultibandCompressor3Z32Mb3Look0,
+    kMultibandCompressor3Z57_1009, kMultibandCompressor3Z34MB3PkBV1_5678, kMultibandCompressorA,
+    kMultibandCompressorD_1009_5003, kMultibandCompressorMbEnClipOn,
+    kMultibandCompressorMbLinkAtOff, kMultibandCompressorMbFiDow0_0007,
+    kMultibandCompressorMbFrqB072756_25, kMultibandCompressorMbUp_B095eMinus5,
+    kMultibandCompressor5Z43_1009, kMultibandCompressor5Z44_1009_28001,
+    kMultibandCompressor5Mb5CoDoOff, kMultibandCompressor5E_1007_fm_1008_1009,
+    kMultibandCompressor5Z45Si2Dwn1_8000001, kMultibandCompressor5G_1007_fm_1008_1009_28001,
+    kMultibandCompressor5H_1007_fm_1008_1009, kMultibandCompressor5I_1007_fm_1008_1009_28001,
+    kMultibandCompressor5J_1007_fm_1008_1009, kMultibandCompressor5K_1007_fm_1008_1009_28001,
+    kMultibandCompressor5L_1007_fm_1008_1009, kMultibandCompressor5M_1007_fm_1008_1009_28001,
+    kMultibandCompressor5N_1007_fm_1008_1009, kMultibandCompressor5O_1007_fm_1008_1009_28001,
+    kMultibandCompressor5P_1007_fm_1008_1009, kMultibandCompressor5Q_1007_fm_1008_1009_28001,
+    kMultibandCompressor5R_1007_fm_1008_1009, kMultibandCompressor5S_1007_fm_1008_1009_28001,
+    kMultibandCompressor5Z46_1009, kMultibandCompressor5U_1007_fm_1008_1009_28001,
+    kMultibandCompressor5Z47_1009, kMultibandCompressor5W_1007_fm_1008_1009_28001,
+    kMultibandCompressor5M5Ups5_625, kMultibandCompressor5W_1007_fm_1008_1009_28001_2,
+    kMultibandCompressor5X_1007_fm_1008_1009, kMultibandCompressor5Y_1007_fm_1008_1009_28001,
+    kMultibandCompressor5Z41_1008_1009, kMultibandCompressor5Mb5Dens1,
+    kMultibandCompressor5Z27_1007_fm_1008_1009, kMultibandCompressor5Z48_1009,
+    kMultibandCompressor5Z30_1007_fm_1008_1009_28001, kMultibandCompressor5Z49_1009,
+    kMultibandCompressor5Z32Mb5FB1, kMultibandCompressor5Z33_1007_fm_1008_1009,
+    kMultibandCompressor5Z34_1007_fm_1008_1009_28001, kMultibandCompressor5Mb5Steep32V3,
+    kMultibandCompressor5Z36_1007_fm_1008_1009_28001, kMb5SpectralBalanceMb5SBCOnOff,
+    kMultibandCompressor5Mb5Coup1V3, kMultibandCompressor5Z42Mb5Coup0,
+    kMultibandCompressor5Mb5Coup1, kOutputFilterBpEnableOn, kOutputFilterD_1009,
+    kBassBoostBbEnableOffBbDrive1, kSinglebandCompressor2Si2EnabOn,
     kSinglebandCompressor2G_1007_fm_1008_1009_28001, kSinglebandCompressor2Q_1009,
     kSinglebandCompressor2Si2FAOnOff, kSinglebandCompressor2R_1009,
     kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
@@ -5009,9 +4754,9 @@ const PresetSegment body_28001[] = {
     kZadozerEdovovuz2XpSmR0_4, kZadozerEdovovuz2XpSmR0_98, kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_5,
     kZadozerEdovovuz2XpRsLMul1_05, kZadozerEdovovuz2XpRsLMul0, kZadozerEdovovuz2XpRsLMul00041,
     kZadozerEdovovuz2XpRsLMul3_5, kZadozerEdovovuz2XpSmL0_20208298, kZadozerEdovovuz2NDFlatV0_75,
-    kZadozerEdovovuz2NDChSe0NDLook0_9, kPhaseRotatorPrEnableOn, kPhaseRotatorPrEarlyOff,
-    kPhaseEqualizerPhEqOnOffPhEqPeqKPhaseEqualizerBass124, kPreCompressorL_28001,
-    kPreCompressorG_1007_fm_1009_28001, kPreCompressorBassAbEnabOffAbRelMax2,
+    kZadozerEdovovuz2NDChSe0NDLook0_9, kZadozerNDRmsBS10, kPhaseRotatorPrEnableOn,
+    kPhaseRotatorPrEarlyOff, kPhaseEqualizerPhEqOnOffPhEqPeqKPhaseEqualizerBass124,
+    kPreCompressorL_28001, kPreCompressorG_1007_fm_1009_28001, kPreCompressorBassAbEnabOffAbRelMax2,
     kPostAgcCompressorA_1007_fm_1008_1009_28001, kPostAgcCompressorK_1009_28001,
     kPostAgcCompressorN_28001, kPostAgcCompressorC_1007_fm_1008_28001, kPostAgcCompressorO_28001,
     kPostAgcCompressorE_1007_fm_1008_28001, kPostAgcCompressorP_28001,
@@ -5026,53 +4771,55 @@ const PresetSegment body_28001[] = {
     kMultibandCompressor3Z38_1008_28001, kMultibandCompressor3G_1007_fm_1008_28001,
     kMultibandCompressor3Z39_1008_28001, kMultibandCompressor3H_1007_fm_1008_28001,
     kMultibandCompressor3I_1007_fm_28001, kMultibandCompressor3MbAtGa4,
-    kMultibandCompressor3Mb3FAOnOffV3, kMultibandCompressor3M4AThres50V3,
+    kMultibandCompressor3Mb3FAOnOffV3, kMultibandCompressor3M4AThres5ePlus01,
+    kMultibandCompressor3M4NSlAuAOn, kMultibandCompressor3M4RThres5_0e1,
     kMultibandCompressor3M4RThres50, kMultibandCompressor3M4NSlAuROnV2,
     kMultibandCompressor3J_1007_fm_1008_28001, kMultibandCompressor3K_1007_fm_1008_1009_28001,
     kMultibandCompressor3L_1007_fm_1009_28001, kMultibandCompressor3M_1007_fm_1008_1009_28001,
     kMultibandCompressor3Z60_28001, kMb3SoundM4LPFS200, kMultibandCompressor3Z61_28001,
-    kMultibandCompressor3Z53_1009_28001, kMultibandCompressor3Z62_28001,
-    kMultibandCompressor3S_1007_fm_1008_28001, kMultibandCompressor3Z63_28001,
-    kMultibandCompressor3Mb3Coup0Mb3CoupAOn, kMultibandCompressor3Z64_28001,
-    kMultibandCompressor3W_1007_fm_1008_28001, kMultibandCompressor3Z65_28001,
-    kMultibandCompressor3Y_1007_fm_1008_28001, kMultibandCompressor3Z66_28001,
-    kMultibandCompressor3Z26_1007_fm_1008_28001, kMultibandCompressor3Z27_1007_fm_1008_1009_28001,
-    kMultibandCompressor3Z67_28001, kMultibandCompressor3Z31_1007_fm_1008_28001,
-    kMultibandCompressor3Z32Mb3Look0, kMultibandCompressor3Z68_28001_5003,
-    kMultibandCompressor3Z69_28001, kMultibandCompressor3Z70_28001_5003,
-    kMultibandCompressor3Z71_28001, kMultibandCompressor3Z72_28001_5003,
-    kMultibandCompressor3Z34MB3PkBV1_5678, kMultibandCompressorA,
-    kMultibandCompressorB_1007_fm_1008_28001, kMultibandCompressorF_1007_fm_28001,
-    kMultibandCompressorE_28001, kMultibandCompressor5Z51_28001,
-    kMultibandCompressor5Z44_1009_28001, kMultibandCompressor5Mb5CoDoOff,
-    kMultibandCompressor5Z52_28001, kMultibandCompressor5Z45Si2Dwn1_8000001,
-    kMultibandCompressor5G_1007_fm_1008_1009_28001, kMultibandCompressor5Z53_28001,
-    kMultibandCompressor5I_1007_fm_1008_1009_28001, kMultibandCompressor5Z54_28001,
-    kMultibandCompressor5K_1007_fm_1008_1009_28001, kMultibandCompressor5Z55_28001,
-    kMultibandCompressor5M_1007_fm_1008_1009_28001, kMultibandCompressor5Z56_28001,
-    kMultibandCompressor5O_1007_fm_1008_1009_28001, kMultibandCompressor5Z57_28001,
-    kMultibandCompressor5Q_1007_fm_1008_1009_28001, kMultibandCompressor5Z58_28001,
-    kMultibandCompressor5S_1007_fm_1008_1009_28001, kMultibandCompressor5Z59_28001,
-    kMultibandCompressor5U_1007_fm_1008_1009_28001, kMultibandCompressor5Z60_28001,
-    kMultibandCompressor5W_1007_fm_1008_1009_28001, kMultibandCompressor5M5Ups5_625,
-    kMultibandCompressor5W_1007_fm_1008_1009_28001_2, kMultibandCompressor5Z61_28001,
-    kMultibandCompressor5Y_1007_fm_1008_1009_28001, kMultibandCompressor5Z_1007_fm_28001,
-    kMultibandCompressor5Mb5Dens1, kMultibandCompressor5Z62_28001,
-    kMultibandCompressor5Z29_1007_fm_1008_28001, kMultibandCompressor5Z30_1007_fm_1008_1009_28001,
-    kMultibandCompressor5Z31_1007_fm_1008_28001, kMultibandCompressor5Z32Mb5FB1,
-    kMultibandCompressor5Z63_28001, kMultibandCompressor5Z34_1007_fm_1008_1009_28001,
-    kMultibandCompressor5Z64_28001, kMultibandCompressor5Z36_1007_fm_1008_1009_28001,
-    kMb5SpectralBalanceMb5SBCOnOff, kMultibandCompressor5Mb5Coup1V3,
-    kMultibandCompressor5Z42Mb5Coup0, kMultibandCompressor5Mb5Coup1, kDeravovuVorez_28001,
-    kOutputFilterBpEnableOnBpHigFrq20, kBassBoostE_28001, kBassBoostB_1007_fm_28001,
-    kSinglebandCompressor2A_1007_fm_28001, kSinglebandCompressor2B_1007_fm_1008_28001,
-    kSinglebandCompressor2C_1007_fm_28001, kSinglebandCompressor2S3RThres50,
-    kSinglebandCompressor2E_1007_fm_28001, kSinglebandCompressor2F_1007_fm_1008_28001,
-    kSinglebandCompressor2G_1007_fm_1008_1009_28001, kSinglebandCompressor2H_1007_fm_1008_28001,
-    kSinglebandCompressor2Si2FAOnOff, kSinglebandCompressor2J_1007_fm_1008_28001,
-    kSinglebandCompressor2S_28001, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5,
-    kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOn,
-    kLossyCompressionOutputOptimizationLoTime15, kLossyCompressionOutputOptimizationD_1009_28001,
+    kMultibandCompressor3Mb3FlatV0_75V2, kMultibandCompressor3Z53_1009_28001,
+    kMultibandCompressor3Z62_28001, kMultibandCompressor3S_1007_fm_1008_28001,
+    kMultibandCompressor3Z63_28001, kMultibandCompressor3Mb3Coup0Mb3CoupAOn,
+    kMultibandCompressor3Z64_28001, kMultibandCompressor3W_1007_fm_1008_28001,
+    kMultibandCompressor3Z65_28001, kMultibandCompressor3Y_1007_fm_1008_28001,
+    kMultibandCompressor3Z66_28001, kMultibandCompressor3Z26_1007_fm_1008_28001,
+    kMultibandCompressor3Mb3Coup1V7, kMultibandCompressor3Z67_28001,
+    kMultibandCompressor3Z31_1007_fm_1008_28001, kMultibandCompressor3Z32Mb3Look0,
+    kMultibandCompressor3Z68_28001_5003, kMultibandCompressor3Z69_28001,
+    kMultibandCompressor3Z70_28001_5003, kMultibandCompressor3Z71_28001,
+    kMultibandCompressor3Z72_28001_5003, kMultibandCompressor3Z34MB3PkBV1_5678,
+    kMultibandCompressorA, kMultibandCompressorB_1007_fm_1008_28001,
+    kMultibandCompressorF_1007_fm_28001, kMultibandCompressorE_28001,
+    kMultibandCompressor5Z51_28001, kMultibandCompressor5Z44_1009_28001,
+    kMultibandCompressor5Mb5CoDoOff, kMultibandCompressor5Z52_28001,
+    kMultibandCompressor5Z45Si2Dwn1_8000001, kMultibandCompressor5G_1007_fm_1008_1009_28001,
+    kMultibandCompressor5Z53_28001, kMultibandCompressor5I_1007_fm_1008_1009_28001,
+    kMultibandCompressor5Z54_28001, kMultibandCompressor5K_1007_fm_1008_1009_28001,
+    kMultibandCompressor5Z55_28001, kMultibandCompressor5M_1007_fm_1008_1009_28001,
+    kMultibandCompressor5Z56_28001, kMultibandCompressor5O_1007_fm_1008_1009_28001,
+    kMultibandCompressor5Z57_28001, kMultibandCompressor5Q_1007_fm_1008_1009_28001,
+    kMultibandCompressor5Z58_28001, kMultibandCompressor5S_1007_fm_1008_1009_28001,
+    kMultibandCompressor5Z59_28001, kMultibandCompressor5U_1007_fm_1008_1009_28001,
+    kMultibandCompressor5Z60_28001, kMultibandCompressor5W_1007_fm_1008_1009_28001,
+    kMultibandCompressor5M5Ups5_625, kMultibandCompressor5W_1007_fm_1008_1009_28001_2,
+    kMultibandCompressor5Z61_28001, kMultibandCompressor5Y_1007_fm_1008_1009_28001,
+    kMultibandCompressor5Z_1007_fm_28001, kMultibandCompressor5Mb5Dens1,
+    kMultibandCompressor5Z62_28001, kMultibandCompressor5Z29_1007_fm_1008_28001,
+    kMultibandCompressor5Z30_1007_fm_1008_1009_28001, kMultibandCompressor5Z31_1007_fm_1008_28001,
+    kMultibandCompressor5Z32Mb5FB1, kMultibandCompressor5Z63_28001,
+    kMultibandCompressor5Z34_1007_fm_1008_1009_28001, kMultibandCompressor5Z64_28001,
+    kMultibandCompressor5Z36_1007_fm_1008_1009_28001, kMb5SpectralBalanceMb5SBCOnOff,
+    kMultibandCompressor5Mb5Coup1V3, kMultibandCompressor5Z42Mb5Coup0,
+    kMultibandCompressor5Mb5Coup1, kDeravovuVorez_28001, kOutputFilterBpEnableOnBpHigFrq20,
+    kBassBoostE_28001, kBassBoostB_1007_fm_28001, kSinglebandCompressor2A_1007_fm_28001,
+    kSinglebandCompressor2B_1007_fm_1008_28001, kSinglebandCompressor2C_1007_fm_28001,
+    kSinglebandCompressor2S3RThres50, kSinglebandCompressor2E_1007_fm_28001,
+    kSinglebandCompressor2F_1007_fm_1008_28001, kSinglebandCompressor2G_1007_fm_1008_1009_28001,
+    kSinglebandCompressor2H_1007_fm_1008_28001, kSinglebandCompressor2Si2FAOnOff,
+    kSinglebandCompressor2J_1007_fm_1008_28001, kSinglebandCompressor2S_28001,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOn, kLossyCompressionOutputOptimizationLoTime15,
+    kLossyCompressionOutputOptimizationD_1009_28001,
     kLossyCompressionOutputOptimizationE_1009_28001, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75,
     kCommonLdEnabOn, kCommonZ38_28001, kCommonF_1007_fm_28001, kCommonG_1007_fm_1009_28001,
     kCommonH_1007_fm_1008_1009_28001, kCommonLdBsPrEnOff, kCommonK_1007_fm_28001,
@@ -5105,6 +4852,7 @@ const PresetSegment body_5003[] = {
     kMultibandCompressor3Z78_5003, kMultibandCompressor3Z72_28001_5003,
     kMultibandCompressor3Z34MB3PkBV1_5678, kMultibandCompressorA, kMultibandCompressorD_1009_5003,
     kMultibandCompressorMbEnClipOn, kMultibandCompressorMbLinkAtOff,
+    kMultibandCompressorMbFiDow0_0007, kMultibandCompressorMbFrqB072756_25,
     kMultibandCompressorMbUp_B095eMinus5, kOutputFilterF_5003, kBassBoostF_5003,
     kPhaseRotatorE_5003, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kSinglebandCompressor2T_5003,
     kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,

@@ -544,41 +544,6 @@ constexpr PresetStep kMultibandCompressor3_11001_3[] = {
     number(1875, 0.0f),                 // Mb3Look
     number(2515, 0.04f),                // Mb3LimD
     number(2661, 40.0f),                // MB3RmsBS
-    number(2671, 1.5678f),              // MB3PkBV
-    number(2681, 160.0f),               // MB3PkBS
-    number(2691, 3.0f),                 // MB3PkBP
-    number(2662, 21.902617f),           // MB3RmsBS
-    number(2672, 1.5678f),              // MB3PkBV
-    number(2682, 160.0f),               // MB3PkBS
-    number(2692, 3.0f),                 // MB3PkBP
-    number(2663, 9.8404255f),           // MB3RmsBS
-    number(2673, 1.5678f),              // MB3PkBV
-    number(2683, 160.0f),               // MB3PkBS
-    number(2693, 3.0f),                 // MB3PkBP
-    number(2664, 5.0085354f),           // MB3RmsBS
-    number(2674, 1.5678f),              // MB3PkBV
-    number(2684, 160.0f),               // MB3PkBS
-    number(2694, 3.0f),                 // MB3PkBP
-    number(2665, 3.1550627f),           // MB3RmsBS
-    number(2675, 1.5678f),              // MB3PkBV
-    number(2685, 160.0f),               // MB3PkBS
-    number(2695, 3.0f),                 // MB3PkBP
-    number(2666, 2.446093f),            // MB3RmsBS
-    number(2676, 1.5678f),              // MB3PkBV
-    number(2686, 160.0f),               // MB3PkBS
-    number(2696, 3.0f),                 // MB3PkBP
-    number(2667, 2.1724894f),           // MB3RmsBS
-    number(2677, 1.5678f),              // MB3PkBV
-    number(2687, 160.0f),               // MB3PkBS
-    number(2697, 3.0f),                 // MB3PkBP
-    number(2668, 2.1437411f),           // MB3RmsBS
-    number(2678, 1.5678f),              // MB3PkBV
-    number(2688, 160.0f),               // MB3PkBS
-    number(2698, 3.0f),                 // MB3PkBP
-    number(2669, 2.1232066f),           // MB3RmsBS
-    number(2679, 1.5678f),              // MB3PkBV
-    number(2689, 160.0f),               // MB3PkBS
-    number(2699, 3.0f),                 // MB3PkBP
 };
 
 constexpr PresetStep kMultibandCompressor_11001[] = {
@@ -851,7 +816,7 @@ constexpr PresetStep kExtraLoudness_11001[] = {
 
 }  // namespace
 
-const PresetSegment body_11001[53] = {
+const PresetSegment body_11001[67] = {
     kPnrPnEnableOff,
     kDeclipper_11001,
     kDequantizerDqEnableOffDqBits16,
@@ -861,11 +826,15 @@ const PresetSegment body_11001[53] = {
     kMainGains_11001,
     kZadozerEdovovuz2_11001,
     kZadozerEdovovuz2XpDetct0_2V2,
+    kZadozerEdovovuz2XpSmR0_15,
+    kZadozerEdovovuz2Si2DiffOnV6,
     kZadozerEdovovuz2XpDetct0_2,
+    kZadozerEdovovuz2XpRsLMul00062V3,
     kZadozerEdovovuz2XpRsLMul00062V2,
     kZadozerEdovovuz2Mb3Frq014_0ePlus01,
     kZadozerEdovovuz2Mb3Frq0140,
     kZadozerEdovovuz2NDChSe0,
+    kZadozerEdovovuz2NDPkBV1_5678,
     kPhaseRotator_11001,
     kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256,
     kPreCompressor_11001,
@@ -877,16 +846,24 @@ const PresetSegment body_11001[53] = {
     kEqualizer_11001,
     kMultibandCompressor3_11001,
     kMultibandCompressor3MbRlGa1,
+    kMultibandCompressor3Mb3FAOnOffV5,
     kMultibandCompressor3Mb3FAOnOff,
-    kMultibandCompressor3M4AThres50V3,
+    kMultibandCompressor3M4AThres5ePlus01,
+    kMultibandCompressor3M4NSlAuAOn,
+    kMultibandCompressor3M4RThres5_0e1,
     kMultibandCompressor3M4RThres50,
     kMultibandCompressor3M4AThres50,
+    kMultibandCompressor3M4RTSpd0_025,
     kMultibandCompressor3M4LBCOff,
+    kMultibandCompressor3M4Peak1,
     kMultibandCompressor3_11001_2,
+    kMultibandCompressor3Mb3Coup1V7,
     kMultibandCompressor3Mb3Coup1V3,
     kMultibandCompressor3_11001_3,
+    kMultibandCompressor3MB3PkBV1_5678V2,
     kMultibandCompressor_11001,
     kMultibandCompressor5_11001,
+    kMultibandCompressor5Mb5Frq0140V2,
     kMultibandCompressor5Mb5Frq0140,
     kMultibandCompressor5Mb5Frq0818000,
     kMultibandCompressor5M5Ups5_625,
@@ -895,8 +872,10 @@ const PresetSegment body_11001[53] = {
     kMultibandCompressor5Mb5AmpO1,
     kMultibandCompressor5Mb5FB1,
     kMultibandCompressor5M4Peak1,
+    kMultibandCompressor5Mb5ChSe1,
     kMultibandCompressor5Mb5Steep32V2,
     kMultibandCompressor5Mb5Coup1V2,
+    kMultibandCompressor5Mb5Coup0,
     kOutputFilter_11001,
     kBassBoost_11001,
     kSinglebandCompressor2_11001,

@@ -471,36 +471,6 @@ constexpr PresetStep kMb3_2[] = {
 };
 
 constexpr PresetStep kMb3_3[] = {
-    number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
-    number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
-    number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
-    flag(2987, 1),                      // Mb3CoupA Band 7 coupling automatic
-    flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
-    number(2951, 0.0f),                 // Mb3Coup Band 8 coupling to band 1
-    number(2952, 0.0f),                 // Mb3Coup Band 8 coupling to band 2
-    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
-    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
-    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
-    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
-    number(2957, 0.0f),                 // Mb3Coup Band 8 coupling to band 7
-    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
-    number(2959, 0.0f),                 // Mb3Coup Band 8 coupling to band 9
-    flag(2988, 1),                      // Mb3CoupA Band 8 coupling automatic
-    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
-    number(2961, 0.0f),                 // Mb3Coup Band 9 coupling to band 1
-    number(2962, 0.0f),                 // Mb3Coup Band 9 coupling to band 2
-    number(2963, 0.0f),                 // Mb3Coup Band 9 coupling to band 3
-    number(2964, 0.0f),                 // Mb3Coup Band 9 coupling to band 4
-    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
-    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
-    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
-    number(2968, 0.0f),                 // Mb3Coup Band 9 coupling to band 8
-    number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
-    flag(2989, 1),                      // Mb3CoupA Band 9 coupling automatic
-    flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
-    number(853, 0.0f),                  // Mb3ChSe Channel separation band 1
-    text(873, "Peak"),                  // Mb3Dete Detection type band 1
-    number(883, 1.0f),                  // Mb3FB Feedback band 1
     number(1867, 0.0f),                 // Mb3Look Look-ahead time band 1
     number(2507, 0.0025f),              // Mb3LimD Limiter attack distortion band 1
     number(854, 0.0f),                  // Mb3ChSe Channel separation band 2
@@ -547,38 +517,6 @@ constexpr PresetStep kMb3_3[] = {
     number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
     number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
     number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
-    number(2662, 22.285849f),           // MB3RmsBS RMS block size band 2
-    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
-    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 4.98854f),             // MB3RmsBS RMS block size band 3
-    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
-    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
-    number(2664, 2.4462886f),           // MB3RmsBS RMS block size band 4
-    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
-    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 2.405717f),            // MB3RmsBS RMS block size band 5
-    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
-    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 2.3719072f),           // MB3RmsBS RMS block size band 6
-    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
-    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 2.343299f),            // MB3RmsBS RMS block size band 7
-    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
-    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
-    number(2668, 2.3187776f),           // MB3RmsBS RMS block size band 8
-    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
-    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
-    number(2669, 2.297526f),            // MB3RmsBS RMS block size band 9
-    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
-    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kAdvancedClipper[] = {
@@ -663,20 +601,25 @@ constexpr PresetStep kAdvancedClipper[] = {
 
 const PresetSegment body_15002[] = {
     kFmTransmitter, kSideChannels, kBs412, kAmTransmitter, kPnrPnEnableOffPnDiffOff,
-    kDeclipperDcEnableOnDcQual25, kDelossifierDLPrEnabOffDLPrEff1_5,
+    kDeclipperDcEnableOnDcQual25, kDeclipperDcTiltOnOn, kDelossifierDLPrEnabOffDLPrEff1_5,
     kNoiseGateNoisEnabOnNoisLevl1NoisLvl11, kFmHissFmHiEnabOffFmHiHiMe7_5,
     kCommonLevelsMainPreA10MainPosA1, kZadozer, kZadozerEdovovuz2XpMult0_88,
-    kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpDetct0_2, kZadozerEdovovuz2XpRsLMul00062V2,
-    kZadozerEdovovuz2Mb3Frq0126, kZadozerEdovovuz2NDChSe0V3, kZadozerEdovovuz2NDChSe0V2,
-    kPhaseRotator, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressor,
-    kPreCompressorBassAbEnabOffAbRmPA1, kPostAgcCompressorPACEnabOffSi1Aggr1, kStereo, kStereoDelay,
-    kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOff, kMb3, kMultibandCompressor3MbRlGa1,
-    kMultibandCompressor3Mb3FAOnOff, kMb3_2, kMultibandCompressor3Mb3Coup1, kMb3_3,
-    kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMultibandCompressorMbEnClipOn,
-    kMultibandCompressorMbLinkAtOff, kMultibandCompressorMbUp_B095eMinus5,
-    kOutputFilterBpEnableOnBpHigFrq30BpPlModeYes, kBassBoostBbEnableOffBbHFrq2250,
-    kSingleband2Si2EnabOffSi2Dens1, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5,
-    kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOffLoTime15,
+    kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpSmR0_15, kZadozerEdovovuz2Si2DiffOnV6,
+    kZadozerEdovovuz2XpDetct0_2, kZadozerEdovovuz2XpRsLMul00062V3, kZadozerEdovovuz2XpRsLMul00062V2,
+    kZadozerEdovovuz2Mb3Frq0126V2, kZadozerEdovovuz2Mb3Frq0126, kZadozerEdovovuz2NDChSe0V3,
+    kZadozerEdovovuz2NDChSe0V2, kPhaseRotator, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256,
+    kPreCompressor, kPreCompressorBassAbEnabOffAbRmPA1, kPostAgcCompressorPACEnabOffSi1Aggr1,
+    kStereo, kStereoDelay, kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOff, kMb3,
+    kMultibandCompressor3MbRlGa1, kMultibandCompressor3Mb3FAOnOffV5,
+    kMultibandCompressor3Mb3FAOnOff, kMb3_2, kMultibandCompressor3Mb3Coup1V9,
+    kMultibandCompressor3Mb3Coup1, kMultibandCompressor3Mb3Coup1V8, kMb3_3,
+    kMultibandCompressor3MB3RmsBS22_285849, kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff,
+    kMultibandCompressorMbEnClipOn, kMultibandCompressorMbLinkAtOff,
+    kMultibandCompressorMbFiDow0_0007, kMultibandCompressorMbFrqB072756_25,
+    kMultibandCompressorMbUp_B095eMinus5, kOutputFilterBpEnableOnBpHigFrq30BpPlModeYes,
+    kBassBoostBbEnableOffBbHFrq2250, kSingleband2Si2EnabOffSi2Dens1,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOffLoTime15,
     kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kAdvancedClipper,
 };
 

@@ -465,42 +465,9 @@ constexpr PresetStep kMb3Part15[] = {
     number(971, 2097152.0f),            // Mb3Lim Limit level band 9
     number(2711, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
     number(871, 1.0f),                  // Mb3AmpO Output Level band 9
-    number(2460, 1.0f),                 // MbAtGa Attack Gamma band 1
-    number(2470, 1.0f),                 // MbRlGa Release Gamma band 1
-    number(2495, 0.0f),                 // Si2UpTr Inertia band 1
-    number(2718, 0.0f),                 // MB3Spri Gass mode band 1
-    number(2461, 1.0f),                 // MbAtGa Attack Gamma band 2
-    number(2471, 1.0f),                 // MbRlGa Release Gamma band 2
-    number(2496, 0.0f),                 // Si2UpTr Inertia band 2
-    number(2719, 0.0f),                 // MB3Spri Gass mode band 2
-    number(2462, 1.0f),                 // MbAtGa Attack Gamma band 3
-    number(2472, 1.0f),                 // MbRlGa Release Gamma band 3
-    number(2497, 0.0f),                 // Si2UpTr Inertia band 3
-    number(2720, 0.0f),                 // MB3Spri Gass mode band 3
-    number(2463, 1.0f),                 // MbAtGa Attack Gamma band 4
-    number(2473, 1.0f),                 // MbRlGa Release Gamma band 4
-    number(2498, 0.0f),                 // Si2UpTr Inertia band 4
-    number(2721, 0.0f),                 // MB3Spri Gass mode band 4
-    number(2464, 1.0f),                 // MbAtGa Attack Gamma band 5
-    number(2474, 1.0f),                 // MbRlGa Release Gamma band 5
-    number(2499, 0.0f),                 // Si2UpTr Inertia band 5
-    number(2722, 0.0f),                 // MB3Spri Gass mode band 5
-    number(2465, 1.0f),                 // MbAtGa Attack Gamma band 6
-    number(2475, 1.0f),                 // MbRlGa Release Gamma band 6
-    number(2500, 0.0f),                 // Si2UpTr Inertia band 6
-    number(2723, 0.0f),                 // MB3Spri Gass mode band 6
-    number(2466, 1.0f),                 // MbAtGa Attack Gamma band 7
-    number(2476, 1.0f),                 // MbRlGa Release Gamma band 7
-    number(2501, 0.0f),                 // Si2UpTr Inertia band 7
-    number(2724, 0.0f),                 // MB3Spri Gass mode band 7
-    number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
-    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
-    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
-    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
-    number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
-    number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
-    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
-    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
+};
+
+constexpr PresetStep kMb3Part15_2[] = {
     flag(1810, 1),                      // Mb3FAOn Fast Attack enabled band 1
     number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
     number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
@@ -915,16 +882,19 @@ const PresetSegment body_18001_generic[] = {
     kCommonLevelsPart1, kCommonLevelsPart2_generic, kCommonLevelsPart3, kDeclipperDcEnableOff,
     kDeclipperPart2, kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGate, kFmHissFmHiEnabOffFmHiHiMe7_5,
     kZadozerEdovovuz2Mb3EnabOff, kZadozerPart2, kZadozerEdovovuz2XpMult0_88,
-    kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpDetct0_2, kZadozerEdovovuz2XpRsLMul00062V2,
-    kZadozerEdovovuz2Mb3Frq0126, kZadozerEdovovuz2NDChSe0V3, kZadozerEdovovuz2NDChSe0V2,
-    kPreCompressor, kPreCompressorBass, kPostAgcCompressorPACEnabOffSi1Aggr1, kStereoPart1,
-    kStereoPart2_generic, kStereoPart3, kStereoPart4_generic, kStereoPart5, kStereoDelayStDlOnOff,
-    kChannelDelayStAzFakeOffStAzChan0, kEqualizer, kMb3Part1, kMb3Part2_generic,
-    kMb3Part3_generic_web, kMb3Part4_generic, kMb3Part5, kMb3Part6_generic, kMb3Part7,
-    kMb3Part8_generic, kMb3Part9, kMb3Part10_generic, kMb3Part11, kMb3Part12_generic, kMb3Part13,
-    kMb3Part14_generic, kMb3Part15, kMultibandCompressor3Mb3LimD0_03,
+    kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpSmR0_15, kZadozerEdovovuz2Si2DiffOnV6,
+    kZadozerEdovovuz2XpDetct0_2, kZadozerEdovovuz2XpRsLMul00062V3, kZadozerEdovovuz2XpRsLMul00062V2,
+    kZadozerEdovovuz2Mb3Frq0126V2, kZadozerEdovovuz2Mb3Frq0126, kZadozerEdovovuz2NDChSe0V3,
+    kZadozerEdovovuz2NDChSe0V2, kPreCompressor, kPreCompressorBass,
+    kPostAgcCompressorPACEnabOffSi1Aggr1, kStereoPart1, kStereoPart2_generic, kStereoPart3,
+    kStereoPart4_generic, kStereoPart5, kStereoDelayStDlOnOff, kChannelDelayStAzFakeOffStAzChan0,
+    kEqualizer, kMb3Part1, kMb3Part2_generic, kMb3Part3_generic_web, kMb3Part4_generic, kMb3Part5,
+    kMb3Part6_generic, kMb3Part7, kMb3Part8_generic, kMb3Part9, kMb3Part10_generic, kMb3Part11,
+    kMb3Part12_generic, kMb3Part13, kMb3Part14_generic, kMb3Part15, kMultibandCompressor3MbAtGa1V2,
+    kMb3Part15_2, kMultibandCompressor3Mb3LimD0_03, kMultibandCompressor3MB3PkBV1_5678V2,
     kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMultibandCompressorMbEnClipOn,
-    kMultibandCompressorMbLinkAtOff, kMultibandCompressorMbUp_B095eMinus5, kOutputFilterPart1,
+    kMultibandCompressorMbLinkAtOff, kMultibandCompressorMbFiDow0_0007,
+    kMultibandCompressorMbFrqB072756_25, kMultibandCompressorMbUp_B095eMinus5, kOutputFilterPart1,
     kOutputFilterPart2_generic_web, kOutputFilterPart3, kBassBoostBbEnableOffBbHFrq2250,
     kPhaseRotatorPart1_generic_web, kPhaseRotatorPrEarlyOff,
     kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kSingleband2Part1_generic_fm, kSingleband2Part2,
@@ -944,16 +914,19 @@ const PresetSegment body_18001_web[] = {
     kCommonLevelsPart1, kCommonLevelsPart2_web, kCommonLevelsPart3, kDeclipperDcEnableOn,
     kDeclipperPart2, kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGate, kFmHissFmHiEnabOffFmHiHiMe7_5,
     kZadozerEdovovuz2Mb3EnabOn, kZadozerPart2, kZadozerEdovovuz2XpMult0_88,
-    kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpDetct0_2, kZadozerEdovovuz2XpRsLMul00062V2,
-    kZadozerEdovovuz2Mb3Frq0126, kZadozerEdovovuz2NDChSe0V3, kZadozerEdovovuz2NDChSe0V2,
-    kPreCompressor, kPreCompressorBass, kPostAgcCompressorPACEnabOffSi1Aggr1, kStereoPart1,
-    kStereoPart2_web_fm, kStereoPart3, kStereoPart4_web_fm, kStereoPart5, kStereoDelayStDlOnOff,
-    kChannelDelayStAzFakeOffStAzChan0, kEqualizer, kMb3Part1, kMb3Part2_web_fm,
-    kMb3Part3_generic_web, kMb3Part4_web_fm, kMb3Part5, kMb3Part6_web_fm, kMb3Part7,
-    kMb3Part8_web_fm, kMb3Part9, kMb3Part10_web, kMb3Part11, kMb3Part12_web, kMb3Part13,
-    kMb3Part14_web, kMb3Part15, kMultibandCompressor3Mb3LimD0_03,
+    kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpSmR0_15, kZadozerEdovovuz2Si2DiffOnV6,
+    kZadozerEdovovuz2XpDetct0_2, kZadozerEdovovuz2XpRsLMul00062V3, kZadozerEdovovuz2XpRsLMul00062V2,
+    kZadozerEdovovuz2Mb3Frq0126V2, kZadozerEdovovuz2Mb3Frq0126, kZadozerEdovovuz2NDChSe0V3,
+    kZadozerEdovovuz2NDChSe0V2, kPreCompressor, kPreCompressorBass,
+    kPostAgcCompressorPACEnabOffSi1Aggr1, kStereoPart1, kStereoPart2_web_fm, kStereoPart3,
+    kStereoPart4_web_fm, kStereoPart5, kStereoDelayStDlOnOff, kChannelDelayStAzFakeOffStAzChan0,
+    kEqualizer, kMb3Part1, kMb3Part2_web_fm, kMb3Part3_generic_web, kMb3Part4_web_fm, kMb3Part5,
+    kMb3Part6_web_fm, kMb3Part7, kMb3Part8_web_fm, kMb3Part9, kMb3Part10_web, kMb3Part11,
+    kMb3Part12_web, kMb3Part13, kMb3Part14_web, kMb3Part15, kMultibandCompressor3MbAtGa1V2,
+    kMb3Part15_2, kMultibandCompressor3Mb3LimD0_03, kMultibandCompressor3MB3PkBV1_5678V2,
     kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMultibandCompressorMbEnClipOn,
-    kMultibandCompressorMbLinkAtOff, kMultibandCompressorMbUp_B095eMinus5, kOutputFilterPart1,
+    kMultibandCompressorMbLinkAtOff, kMultibandCompressorMbFiDow0_0007,
+    kMultibandCompressorMbFrqB072756_25, kMultibandCompressorMbUp_B095eMinus5, kOutputFilterPart1,
     kOutputFilterPart2_generic_web, kOutputFilterPart3, kBassBoostBbEnableOffBbHFrq2250,
     kPhaseRotatorPart1_generic_web, kPhaseRotatorPrEarlyOff,
     kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kSingleband2Part1_web, kSingleband2Part2,
@@ -973,16 +946,19 @@ const PresetSegment body_18001_fm[] = {
     kBs412Composite, kCommonLevelsPart1, kCommonLevelsPart2_fm, kCommonLevelsPart3,
     kDeclipperDcEnableOn, kDeclipperPart2, kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGate,
     kFmHissFmHiEnabOffFmHiHiMe7_5, kZadozerEdovovuz2Mb3EnabOn, kZadozerPart2,
-    kZadozerEdovovuz2XpMult0_88, kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpDetct0_2,
-    kZadozerEdovovuz2XpRsLMul00062V2, kZadozerEdovovuz2Mb3Frq0126, kZadozerEdovovuz2NDChSe0V3,
-    kZadozerEdovovuz2NDChSe0V2, kPreCompressor, kPreCompressorBass,
+    kZadozerEdovovuz2XpMult0_88, kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpSmR0_15,
+    kZadozerEdovovuz2Si2DiffOnV6, kZadozerEdovovuz2XpDetct0_2, kZadozerEdovovuz2XpRsLMul00062V3,
+    kZadozerEdovovuz2XpRsLMul00062V2, kZadozerEdovovuz2Mb3Frq0126V2, kZadozerEdovovuz2Mb3Frq0126,
+    kZadozerEdovovuz2NDChSe0V3, kZadozerEdovovuz2NDChSe0V2, kPreCompressor, kPreCompressorBass,
     kPostAgcCompressorPACEnabOffSi1Aggr1, kStereoPart1, kStereoPart2_web_fm, kStereoPart3,
     kStereoPart4_web_fm, kStereoPart5, kStereoDelayStDlOnOff, kChannelDelayStAzFakeOffStAzChan0,
     kEqualizer, kMb3Part1, kMb3Part2_web_fm, kMb3Part3_fm, kMb3Part4_web_fm, kMb3Part5,
     kMb3Part6_web_fm, kMb3Part7, kMb3Part8_web_fm, kMb3Part9, kMb3Part10_fm, kMb3Part11,
-    kMb3Part12_fm, kMb3Part13, kMb3Part14_fm, kMb3Part15, kMultibandCompressor3Mb3LimD0_03,
+    kMb3Part12_fm, kMb3Part13, kMb3Part14_fm, kMb3Part15, kMultibandCompressor3MbAtGa1V2,
+    kMb3Part15_2, kMultibandCompressor3Mb3LimD0_03, kMultibandCompressor3MB3PkBV1_5678V2,
     kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMultibandCompressorMbEnClipOn,
-    kMultibandCompressorMbLinkAtOff, kMultibandCompressorMbUp_B095eMinus5, kOutputFilterPart1,
+    kMultibandCompressorMbLinkAtOff, kMultibandCompressorMbFiDow0_0007,
+    kMultibandCompressorMbFrqB072756_25, kMultibandCompressorMbUp_B095eMinus5, kOutputFilterPart1,
     kOutputFilterPart2_fm, kOutputFilterPart3, kBassBoostBbEnableOffBbHFrq2250,
     kPhaseRotatorPrEnableOn, kPhaseRotatorPrEarlyOff, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2,
     kSingleband2Part1_generic_fm, kSingleband2Part2, kSingleband2Part3_web_fm, kSingleband2Part4_fm,

@@ -841,60 +841,6 @@ constexpr PresetStep kMultibandCompressor3Part4_1a001[] = {
     number(2709, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 7
     number(869, 1.29f),                 // Mb3AmpO Output Level band 7
 };
-constexpr PresetStep kMultibandCompressor3Part4_c004_web[] = {
-    number(840, 14345.224f),            // Mb3Frq08 Center frequency band 8
-    number(910, 4.1372824f),            // Si2Rat Ratio band 8
-    number(920, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 8
-    number(930, 3554.6902f),            // Si2Ups Release (time to rise 10 dB in ms) band 8
-    number(940, 18.224234f),            // Si2Brak Soft release start band 8
-    number(841, 14345.224f),            // Mb3Frq09 Center frequency band 9
-    number(911, 4.1372824f),            // Si2Rat Ratio band 9
-    number(921, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(931, 5927.486f),             // Si2Ups Release (time to rise 10 dB in ms) band 9
-    number(941, 9.330807f),             // Si2Brak Soft release start band 9
-    number(893, 2455.3506f),            // Mb3Thre Threshold level band 1
-    number(943, 0.0f),                  // Si2Knee Knee band 1
-    number(953, 5.4589853f),            // Mb3Gat Gate level band 1
-    number(963, 79533.68f),             // Mb3Lim Limit level band 1
-    number(2703, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 1
-    number(863, 1.09f),                 // Mb3AmpO Output Level band 1
-    number(894, 4380.461f),             // Mb3Thre Threshold level band 2
-    number(944, 0.0f),                  // Si2Knee Knee band 2
-    number(954, 5.4589853f),            // Mb3Gat Gate level band 2
-    number(964, 77997.46f),             // Mb3Lim Limit level band 2
-    number(2704, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 2
-    number(864, 1.09f),                 // Mb3AmpO Output Level band 2
-    number(895, 4380.461f),             // Mb3Thre Threshold level band 3
-    number(945, 0.0f),                  // Si2Knee Knee band 3
-    number(955, 8.379904f),             // Mb3Gat Gate level band 3
-    number(965, 81131.13f),             // Mb3Lim Limit level band 3
-    number(2705, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 3
-    number(865, 0.89f),                 // Mb3AmpO Output Level band 3
-    number(896, 3595.5222f),            // Mb3Thre Threshold level band 4
-    number(946, 0.0f),                  // Si2Knee Knee band 4
-    number(956, 8.379904f),             // Mb3Gat Gate level band 4
-    number(966, 80480.17f),             // Mb3Lim Limit level band 4
-    number(2706, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 4
-    number(866, 0.76f),                 // Mb3AmpO Output Level band 4
-    number(897, 2943.7947f),            // Mb3Thre Threshold level band 5
-    number(947, 0.0f),                  // Si2Knee Knee band 5
-    number(957, 47.345856f),            // Mb3Gat Gate level band 5
-    number(967, 79483.27f),             // Mb3Lim Limit level band 5
-    number(2707, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 5
-    number(867, 0.77f),                 // Mb3AmpO Output Level band 5
-    number(898, 2662.2815f),            // Mb3Thre Threshold level band 6
-    number(948, 0.0f),                  // Si2Knee Knee band 6
-    number(958, 106.58027f),            // Mb3Gat Gate level band 6
-    number(968, 80836.555f),            // Mb3Lim Limit level band 6
-    number(2708, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 6
-    number(868, 0.76f),                 // Mb3AmpO Output Level band 6
-    number(899, 2177.6567f),            // Mb3Thre Threshold level band 7
-    number(949, 0.0f),                  // Si2Knee Knee band 7
-    number(959, 106.58027f),            // Mb3Gat Gate level band 7
-    number(969, 72716.08f),             // Mb3Lim Limit level band 7
-    number(2709, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 7
-    number(869, 0.97f),                 // Mb3AmpO Output Level band 7
-};
 constexpr PresetStep kMultibandCompressor3Part5_1a001_c004_web[] = {
     number(900, 12978.632f),            // Mb3Thre Threshold level band 8
     number(950, 14.1f),                 // Si2Knee Knee band 8
@@ -1010,64 +956,6 @@ constexpr PresetStep kMultibandCompressor3Part7_1a001[] = {
     number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
     flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
 };
-constexpr PresetStep kMultibandCompressor3Part7_c004_web[] = {
-    number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
-    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
-    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
-    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
-    number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
-    number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
-    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
-    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
-    flag(1810, 1),                      // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
-    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 1),                      // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 2.0f),                 // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
-    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
-    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 1),                      // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 8.0f),                 // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 0.0f),                 // Mb3FAttF Fast Attack band 3
-    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
-    number(1858, 16.0f),                // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 1),                      // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 2.0f),                 // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 1.5f),                 // Mb3FAttF Fast Attack band 4
-    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
-    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 1),                      // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 2.0f),                 // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 1.5f),                 // Mb3FAttF Fast Attack band 5
-    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
-    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 1),                      // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 2.0f),                 // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 1.5f),                 // Mb3FAttF Fast Attack band 6
-    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
-    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 1),                      // Mb3FAOn Fast Attack enabled band 7
-};
-constexpr PresetStep kMultibandCompressor3Part8_1a001[] = {
-    number(1826, 1.25f),                // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 0.0f),                 // Mb3FAttF Fast Attack band 7
-    number(1846, 1.0f),                 // Mb3FRelF Fast Release speedup band 7
-    number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
-    number(1827, 2.0f),                 // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 1.5f),                 // Mb3FAttF Fast Attack band 8
-    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
-    number(1863, 4.0f),                 // Mb3FMin Loud burst minimum drop band 8
-    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
-    number(1828, 2.0f),                 // Mb3FARat Fast Attack Ratio band 9
-    number(1838, 1.5f),                 // Mb3FAttF Fast Attack band 9
-    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
-    number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
-};
-
 constexpr PresetStep kMultibandCompressor3Part9_c004_web[] = {
     flag(3763, 1),                      // M4NSlAuR Auto Fix Release Shape band 8
     number(3098, 1.0f),                 // M4NSlowR Release Shape band 8
@@ -1297,36 +1185,6 @@ constexpr PresetStep kMultibandCompressor3Part17_c004_web[] = {
     number(2946, 0.013168776f),         // Mb3Coup Band 7 coupling to band 6
 };
 constexpr PresetStep kMultibandCompressor3Part18_1a001[] = {
-    number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
-    number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
-    number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
-    flag(2987, 1),                      // Mb3CoupA Band 7 coupling automatic
-    flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
-    number(2951, 0.0f),                 // Mb3Coup Band 8 coupling to band 1
-    number(2952, 0.0f),                 // Mb3Coup Band 8 coupling to band 2
-    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
-    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
-    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
-    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
-    number(2957, 0.0f),                 // Mb3Coup Band 8 coupling to band 7
-    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
-    number(2959, 0.0f),                 // Mb3Coup Band 8 coupling to band 9
-    flag(2988, 1),                      // Mb3CoupA Band 8 coupling automatic
-    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
-    number(2961, 0.0f),                 // Mb3Coup Band 9 coupling to band 1
-    number(2962, 0.0f),                 // Mb3Coup Band 9 coupling to band 2
-    number(2963, 0.0f),                 // Mb3Coup Band 9 coupling to band 3
-    number(2964, 0.0f),                 // Mb3Coup Band 9 coupling to band 4
-    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
-    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
-    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
-    number(2968, 0.0f),                 // Mb3Coup Band 9 coupling to band 8
-    number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
-    flag(2989, 1),                      // Mb3CoupA Band 9 coupling automatic
-    flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
-    number(853, 0.0f),                  // Mb3ChSe Channel separation band 1
-    text(873, "Peak"),                  // Mb3Dete Detection type band 1
-    number(883, 1.0f),                  // Mb3FB Feedback band 1
     number(1867, 2.0f),                 // Mb3Look Look-ahead time band 1
     number(2507, 0.03f),                // Mb3LimD Limiter attack distortion band 1
     number(854, 0.0f),                  // Mb3ChSe Channel separation band 2
@@ -1340,36 +1198,6 @@ constexpr PresetStep kMultibandCompressor3Part18_1a001[] = {
     number(1869, 2.6f),                 // Mb3Look Look-ahead time band 3
 };
 constexpr PresetStep kMultibandCompressor3Part18_c004_web[] = {
-    number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
-    number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
-    number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
-    flag(2987, 1),                      // Mb3CoupA Band 7 coupling automatic
-    flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
-    number(2951, 0.0f),                 // Mb3Coup Band 8 coupling to band 1
-    number(2952, 0.0f),                 // Mb3Coup Band 8 coupling to band 2
-    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
-    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
-    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
-    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
-    number(2957, 0.0f),                 // Mb3Coup Band 8 coupling to band 7
-    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
-    number(2959, 0.0f),                 // Mb3Coup Band 8 coupling to band 9
-    flag(2988, 1),                      // Mb3CoupA Band 8 coupling automatic
-    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
-    number(2961, 0.0f),                 // Mb3Coup Band 9 coupling to band 1
-    number(2962, 0.0f),                 // Mb3Coup Band 9 coupling to band 2
-    number(2963, 0.0f),                 // Mb3Coup Band 9 coupling to band 3
-    number(2964, 0.0f),                 // Mb3Coup Band 9 coupling to band 4
-    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
-    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
-    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
-    number(2968, 0.0f),                 // Mb3Coup Band 9 coupling to band 8
-    number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
-    flag(2989, 1),                      // Mb3CoupA Band 9 coupling automatic
-    flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
-    number(853, 0.0f),                  // Mb3ChSe Channel separation band 1
-    text(873, "Peak"),                  // Mb3Dete Detection type band 1
-    number(883, 1.0f),                  // Mb3FB Feedback band 1
     number(1867, 2.0f),                 // Mb3Look Look-ahead time band 1
     number(2507, 0.03f),                // Mb3LimD Limiter attack distortion band 1
     number(854, 0.0f),                  // Mb3ChSe Channel separation band 2
@@ -1477,107 +1305,7 @@ constexpr PresetStep kMultibandCompressor5Part2_1a001[] = {
     number(3206, 0.0f),                 // Mb5LN1N Band coupling - N-1 -> N
 };
 
-constexpr PresetStep kMultibandCompressor5Part2_c004_web[] = {
-    number(3196, 0.54f),                // Mb5Flat Flat frequency response new
-    number(3793, 4.0f),                 // M5GSpdW Release Gate Speed
-    number(3794, 0.0f),                 // M5GStpW Release Gate Stop
-    number(3795, 512.0f),               // Mb5GatW Gate level
-    number(3198, 0.4f),                 // Mb5Coup Band coupling
-    flag(3199, 0),                      // Mb5CoDo Band coupling - only pull down
-    number(3200, 0.71f),                // Mb5LoLo Band coupling - First band freedom
-    number(3201, 0.71f),                // Mb5LoHi Band coupling - Last band freedom
-    flag(3202, 0),                      // Mb5NonLi Band coupling - Non-linear
-    number(3203, 0.0f),                 // Mb5L1_0 Band coupling - 2 -> 1
-    number(3204, 0.0f),                 // Mb5L2_1 Band coupling - 3 -> 2
-    number(3205, 0.0f),                 // Mb5LN2N1 Band coupling - N-2 -> N-1
-    number(3206, 0.0f),                 // Mb5LN1N Band coupling - N-1 -> N
-    number(3207, 40.0f),                // Mb5Frq01 Center frequency band 1
-    number(3217, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 1
-    number(3227, 50.0f),                // M4AThres Max Attack Speed band 1
-    flag(3766, 1),                      // M5NSlAuA Auto Fix Attack Shape band 1
-    number(3237, 1.0f),                 // M4NSlowA Attack Shape band 1
-    number(3247, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
-    number(3257, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
-    number(3208, 130.0f),               // Mb5Frq02 Center frequency band 2
-    number(3218, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 2
-    number(3228, 50.0f),                // M4AThres Max Attack Speed band 2
-    flag(3767, 1),                      // M5NSlAuA Auto Fix Attack Shape band 2
-    number(3238, 1.0f),                 // M4NSlowA Attack Shape band 2
-    number(3248, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
-    number(3258, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
-    number(3209, 330.0f),               // Mb5Frq03 Center frequency band 3
-    number(3219, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 3
-    number(3229, 50.0f),                // M4AThres Max Attack Speed band 3
-    flag(3768, 1),                      // M5NSlAuA Auto Fix Attack Shape band 3
-    number(3239, 1.0f),                 // M4NSlowA Attack Shape band 3
-    number(3249, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
-    number(3259, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
-    number(3210, 860.0f),               // Mb5Frq04 Center frequency band 4
-    number(3220, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 4
-    number(3230, 50.0f),                // M4AThres Max Attack Speed band 4
-    flag(3769, 1),                      // M5NSlAuA Auto Fix Attack Shape band 4
-    number(3240, 1.0f),                 // M4NSlowA Attack Shape band 4
-    number(3250, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
-    number(3260, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
-    number(3211, 2240.0f),              // Mb5Frq05 Center frequency band 5
-    number(3221, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 5
-    number(3231, 50.0f),                // M4AThres Max Attack Speed band 5
-    flag(3770, 1),                      // M5NSlAuA Auto Fix Attack Shape band 5
-    number(3241, 1.0f),                 // M4NSlowA Attack Shape band 5
-    number(3251, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
-    number(3261, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
-    number(3212, 5800.0f),              // Mb5Frq06 Center frequency band 6
-    number(3222, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 6
-    number(3232, 50.0f),                // M4AThres Max Attack Speed band 6
-    flag(3771, 1),                      // M5NSlAuA Auto Fix Attack Shape band 6
-    number(3242, 1.0f),                 // M4NSlowA Attack Shape band 6
-    number(3252, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
-    number(3262, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
-    number(3213, 15000.0f),             // Mb5Frq07 Center frequency band 7
-    number(3223, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 7
-    number(3233, 50.0f),                // M4AThres Max Attack Speed band 7
-    flag(3772, 1),                      // M5NSlAuA Auto Fix Attack Shape band 7
-    number(3243, 1.0f),                 // M4NSlowA Attack Shape band 7
-    number(3253, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
-    number(3263, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
-    number(3214, 18000.0f),             // Mb5Frq08 Center frequency band 8
-    number(3224, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 8
-};
 constexpr PresetStep kMultibandCompressor5Part3_1a001[] = {
-    number(3234, 50.0f),                // M4AThres Max Attack Speed band 8
-    flag(3773, 1),                      // M5NSlAuA Auto Fix Attack Shape band 8
-    number(3244, 1.0f),                 // M4NSlowA Attack Shape band 8
-    number(3254, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
-    number(3264, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3215, 21000.0f),             // Mb5Frq09 Center frequency band 9
-    number(3225, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(3235, 50.0f),                // M4AThres Max Attack Speed band 9
-    flag(3774, 1),                      // M5NSlAuA Auto Fix Attack Shape band 9
-    number(3245, 1.0f),                 // M4NSlowA Attack Shape band 9
-    number(3255, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
-    number(3265, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
-    number(3267, 5.625f),               // M5Ups Release (time to rise 10 dB in ms) band 1
-    number(3277, 50.0f),                // M5RThres Max Release Speed band 1
-    flag(3776, 1),                      // M5NSlAuR Auto Fix Release Shape band 1
-    number(3287, 1.0f),                 // M5NSlowR Release Shape band 1
-    number(3297, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 1
-    number(3307, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 1
-    number(3317, 0.0f),                 // M5RNonL Exponential Release band 1
-    number(3268, 3.75f),                // M5Ups Release (time to rise 10 dB in ms) band 2
-    number(3278, 50.0f),                // M5RThres Max Release Speed band 2
-    flag(3777, 1),                      // M5NSlAuR Auto Fix Release Shape band 2
-    number(3288, 1.0f),                 // M5NSlowR Release Shape band 2
-    number(3298, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 2
-    number(3308, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 2
-    number(3318, 0.0f),                 // M5RNonL Exponential Release band 2
-    number(3269, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 3
-    number(3279, 50.0f),                // M5RThres Max Release Speed band 3
-    flag(3778, 1),                      // M5NSlAuR Auto Fix Release Shape band 3
-    number(3289, 1.0f),                 // M5NSlowR Release Shape band 3
-    number(3299, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 3
-    number(3309, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 3
-    number(3319, 0.0f),                 // M5RNonL Exponential Release band 3
-    number(3270, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 4
     number(3280, 50.0f),                // M5RThres Max Release Speed band 4
     flag(3779, 1),                      // M5NSlAuR Auto Fix Release Shape band 4
     number(3290, 1.0f),                 // M5NSlowR Release Shape band 4
@@ -2414,42 +2142,9 @@ constexpr PresetStep kZadozerEdovovuz2_2009_web[] = {
     number(2281, 0.2f),                 // XpDetct Dynamics Detection - band 8
     number(2272, 0.7410896f),           // XpMult Multiplier - band 9
     number(2282, 0.2f),                 // XpDetct Dynamics Detection - band 9
-    number(2434, 1e-05f),               // XpFoll Follow speed - band 1
-    number(2404, 0.4f),                 // XpSmR New method Multiply - band 1
-    number(2414, 0.15f),                // XpSmR New method Subtract - band 1
-    number(2424, 1.05f),                // XpSmR New method Max - band 1
-    number(2435, 1e-05f),               // XpFoll Follow speed - band 2
-    number(2405, 0.39346266f),          // XpSmR New method Multiply - band 2
-    number(2415, 0.15f),                // XpSmR New method Subtract - band 2
-    number(2425, 1.05f),                // XpSmR New method Max - band 2
-    number(2436, 1e-05f),               // XpFoll Follow speed - band 3
-    number(2406, 0.4f),                 // XpSmR New method Multiply - band 3
-    number(2416, 0.13f),                // XpSmR New method Subtract - band 3
-    number(2426, 1.05f),                // XpSmR New method Max - band 3
-    number(2437, 1e-05f),               // XpFoll Follow speed - band 4
-    number(2407, 0.4f),                 // XpSmR New method Multiply - band 4
-    number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
-    number(2427, 1.05f),                // XpSmR New method Max - band 4
-    number(2438, 1e-05f),               // XpFoll Follow speed - band 5
-    number(2408, 0.4f),                 // XpSmR New method Multiply - band 5
-    number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
-    number(2428, 1.05f),                // XpSmR New method Max - band 5
-    number(2439, 1e-05f),               // XpFoll Follow speed - band 6
-    number(2409, 0.4f),                 // XpSmR New method Multiply - band 6
-    number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
-    number(2429, 1.05f),                // XpSmR New method Max - band 6
-    number(2440, 1e-05f),               // XpFoll Follow speed - band 7
-    number(2410, 0.4f),                 // XpSmR New method Multiply - band 7
-    number(2420, 0.13f),                // XpSmR New method Subtract - band 7
-    number(2430, 1.05f),                // XpSmR New method Max - band 7
-    number(2441, 1e-05f),               // XpFoll Follow speed - band 8
-    number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
-    number(2421, 0.33f),                // XpSmR New method Subtract - band 8
-    number(2431, 1.05f),                // XpSmR New method Max - band 8
-    number(2442, 1e-05f),               // XpFoll Follow speed - band 9
-    number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
-    number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
-    number(2432, 1.05f),                // XpSmR New method Max - band 9
+};
+
+constexpr PresetStep kZadozerEdovovuz2_2009_web_3[] = {
     flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
     number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
     number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
@@ -2478,50 +2173,9 @@ constexpr PresetStep kZadozerEdovovuz2_2009_web[] = {
     number(2328, 1.0f),                 // XpRsLMul Punch Multiplier - band 5
     number(2338, 0.0f),                 // XpRsLMul Punch Subtract - band 5
     text(2348, "0.004"),                // XpRsLMul Punch rise time - band 5
-    number(2358, 2.4f),                 // XpRsLMul Punch spread time multiplier - band 5
-    number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
-    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
-    number(2329, 1.0f),                 // XpRsLMul Punch Multiplier - band 6
-    number(2339, 0.0f),                 // XpRsLMul Punch Subtract - band 6
-    text(2349, "0.0032"),               // XpRsLMul Punch rise time - band 6
-    number(2359, 2.3f),                 // XpRsLMul Punch spread time multiplier - band 6
-    number(2449, 3.5f),                 // XpRsLMul Punch big spike removal - band 6
-    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
-    number(2330, 1.0f),                 // XpRsLMul Punch Multiplier - band 7
-    number(2340, 0.0f),                 // XpRsLMul Punch Subtract - band 7
-    text(2350, "0.0028"),               // XpRsLMul Punch rise time - band 7
-    number(2360, 2.1f),                 // XpRsLMul Punch spread time multiplier - band 7
-    number(2450, 3.5f),                 // XpRsLMul Punch big spike removal - band 7
-    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
-    number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
-    number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
-    text(2351, "0.0023"),               // XpRsLMul Punch rise time - band 8
-    number(2361, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 8
-    number(2451, 3.3f),                 // XpRsLMul Punch big spike removal - band 8
-    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
-    number(2332, 1.0f),                 // XpRsLMul Punch Multiplier - band 9
-    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
-    text(2352, "0.0018"),               // XpRsLMul Punch rise time - band 9
-    number(2362, 1.7f),                 // XpRsLMul Punch spread time multiplier - band 9
-    number(2452, 2.9f),                 // XpRsLMul Punch big spike removal - band 9
-    number(2364, 0.15f),                // XpSmL Smooth time Left (dB/ms) - band 1
-    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
-    number(2365, 0.3f),                 // XpSmL Smooth time Left (dB/ms) - band 2
-    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
-    number(2366, 0.5042442f),           // XpSmL Smooth time Left (dB/ms) - band 3
-    number(2376, 0.03f),                // XpSmR Smooth time Right (dB/ms) - band 3
-    number(2367, 0.6f),                 // XpSmL Smooth time Left (dB/ms) - band 4
-    number(2377, 0.04f),                // XpSmR Smooth time Right (dB/ms) - band 4
-    number(2368, 0.69892496f),          // XpSmL Smooth time Left (dB/ms) - band 5
-    number(2378, 0.05f),                // XpSmR Smooth time Right (dB/ms) - band 5
-    number(2369, 0.75136536f),          // XpSmL Smooth time Left (dB/ms) - band 6
-    number(2379, 0.06f),                // XpSmR Smooth time Right (dB/ms) - band 6
-    number(2370, 0.80137473f),          // XpSmL Smooth time Left (dB/ms) - band 7
-    number(2380, 0.07f),                // XpSmR Smooth time Right (dB/ms) - band 7
-    number(2371, 0.84637517f),          // XpSmL Smooth time Left (dB/ms) - band 8
-    number(2381, 0.078881174f),         // XpSmR Smooth time Right (dB/ms) - band 8
-    number(2372, 0.8995246f),           // XpSmL Smooth time Left (dB/ms) - band 9
-    number(2382, 0.08762123f),          // XpSmR Smooth time Right (dB/ms) - band 9
+};
+
+constexpr PresetStep kZadozerEdovovuz2_2009_web_2[] = {
     number(2204, 25.64921f),            // Mb3Frq01 Center frequency band 1
     number(2224, 32.0f),                // Mb3Steep Steepness right band 1
     number(2205, 59.28719f),            // Mb3Frq02 Center frequency band 2
@@ -3947,90 +3601,9 @@ constexpr PresetStep kMultibandCompressor5_2017_web_2[] = {
     number(3297, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 1
     number(3307, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 1
     number(3317, 0.0f),                 // M5RNonL Exponential Release band 1
-    number(3268, 0.001f),               // M5Ups Release (time to rise 10 dB in ms) band 2
-    number(3278, 50.0f),                // M5RThres Max Release Speed band 2
-    flag(3777, 0),                      // M5NSlAuR Auto Fix Release Shape band 2
-    number(3288, 1.0f),                 // M5NSlowR Release Shape band 2
-    number(3298, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 2
-    number(3308, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 2
-    number(3318, 0.0f),                 // M5RNonL Exponential Release band 2
-    number(3269, 0.001f),               // M5Ups Release (time to rise 10 dB in ms) band 3
-    number(3279, 50.0f),                // M5RThres Max Release Speed band 3
-    flag(3778, 0),                      // M5NSlAuR Auto Fix Release Shape band 3
-    number(3289, 1.0f),                 // M5NSlowR Release Shape band 3
-    number(3299, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 3
-    number(3309, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 3
-    number(3319, 0.0f),                 // M5RNonL Exponential Release band 3
-    number(3270, 0.001f),               // M5Ups Release (time to rise 10 dB in ms) band 4
-    number(3280, 50.0f),                // M5RThres Max Release Speed band 4
-    flag(3779, 1),                      // M5NSlAuR Auto Fix Release Shape band 4
-    number(3290, 1.0f),                 // M5NSlowR Release Shape band 4
-    number(3300, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 4
-    number(3310, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 4
-    number(3320, 0.0f),                 // M5RNonL Exponential Release band 4
-    number(3271, 250.0f),               // M5Ups Release (time to rise 10 dB in ms) band 5
-    number(3281, 50.0f),                // M5RThres Max Release Speed band 5
-    flag(3780, 1),                      // M5NSlAuR Auto Fix Release Shape band 5
-    number(3291, 1.0f),                 // M5NSlowR Release Shape band 5
-    number(3301, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 5
-    number(3311, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 5
-    number(3321, 0.0f),                 // M5RNonL Exponential Release band 5
-    number(3272, 250.0f),               // M5Ups Release (time to rise 10 dB in ms) band 6
-    number(3282, 50.0f),                // M5RThres Max Release Speed band 6
-    flag(3781, 1),                      // M5NSlAuR Auto Fix Release Shape band 6
-    number(3292, 1.0f),                 // M5NSlowR Release Shape band 6
-    number(3302, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 6
-    number(3312, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 6
-    number(3322, 0.0f),                 // M5RNonL Exponential Release band 6
-    number(3273, 250.0f),               // M5Ups Release (time to rise 10 dB in ms) band 7
-    number(3283, 50.0f),                // M5RThres Max Release Speed band 7
-    flag(3782, 1),                      // M5NSlAuR Auto Fix Release Shape band 7
-    number(3293, 1.0f),                 // M5NSlowR Release Shape band 7
-    number(3303, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 7
-    number(3313, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 7
-    number(3323, 0.0f),                 // M5RNonL Exponential Release band 7
-    number(3274, 250.0f),               // M5Ups Release (time to rise 10 dB in ms) band 8
-    number(3284, 50.0f),                // M5RThres Max Release Speed band 8
-    flag(3783, 1),                      // M5NSlAuR Auto Fix Release Shape band 8
-    number(3294, 1.0f),                 // M5NSlowR Release Shape band 8
-    number(3304, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 8
-    number(3314, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 8
-    number(3324, 0.0f),                 // M5RNonL Exponential Release band 8
-    number(3275, 250.0f),               // M5Ups Release (time to rise 10 dB in ms) band 9
-    number(3285, 50.0f),                // M5RThres Max Release Speed band 9
-    flag(3784, 1),                      // M5NSlAuR Auto Fix Release Shape band 9
-    number(3295, 1.0f),                 // M5NSlowR Release Shape band 9
-    number(3305, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 9
-    number(3315, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 9
-    number(3325, 0.0f),                 // M5RNonL Exponential Release band 9
-    number(3657, 20.0f),                // M4GSpd Release Gate Speed band 1
-    number(3667, 0.6738719f),           // M4GStp Release Gate Stop band 1
-    number(3677, 0.0f),                 // M4GSlw Release Gate Slowdown band 1
-    number(3658, 20.0f),                // M4GSpd Release Gate Speed band 2
-    number(3668, 0.6738719f),           // M4GStp Release Gate Stop band 2
-    number(3678, 0.0f),                 // M4GSlw Release Gate Slowdown band 2
-    number(3659, 20.0f),                // M4GSpd Release Gate Speed band 3
-    number(3669, 0.6738719f),           // M4GStp Release Gate Stop band 3
-    number(3679, 0.0f),                 // M4GSlw Release Gate Slowdown band 3
-    number(3660, 4.0f),                 // M4GSpd Release Gate Speed band 4
-    number(3670, 0.0f),                 // M4GStp Release Gate Stop band 4
-    number(3680, 512.0f),               // M4GSlw Release Gate Slowdown band 4
-    number(3661, 4.0f),                 // M4GSpd Release Gate Speed band 5
-    number(3671, 0.0f),                 // M4GStp Release Gate Stop band 5
-    number(3681, 512.0f),               // M4GSlw Release Gate Slowdown band 5
-    number(3662, 4.0f),                 // M4GSpd Release Gate Speed band 6
-    number(3672, 0.0f),                 // M4GStp Release Gate Stop band 6
-    number(3682, 512.0f),               // M4GSlw Release Gate Slowdown band 6
-    number(3663, 4.0f),                 // M4GSpd Release Gate Speed band 7
-    number(3673, 0.0f),                 // M4GStp Release Gate Stop band 7
-    number(3683, 512.0f),               // M4GSlw Release Gate Slowdown band 7
-    number(3664, 4.0f),                 // M4GSpd Release Gate Speed band 8
-    number(3674, 0.0f),                 // M4GStp Release Gate Stop band 8
-    number(3684, 512.0f),               // M4GSlw Release Gate Slowdown band 8
-    number(3665, 4.0f),                 // M4GSpd Release Gate Speed band 9
-    number(3675, 0.0f),                 // M4GStp Release Gate Stop band 9
-    number(3685, 512.0f),               // M4GSlw Release Gate Slowdown band 9
-    number(3736, 1.0f),                 // Mb5Dens Density drive band 1
+};
+
+constexpr PresetStep kMultibandCompressor5_2017_web_4[] = {
     number(3327, 131072.0f),            // Mb5Thre Threshold level band 1
     number(3337, 0.0f),                 // Si2Knee Knee band 1
     number(3387, 1.22f),                // Mb5AmpO Output Level band 1
@@ -4757,90 +4330,6 @@ constexpr PresetStep kZadozerEdovovuz2Part1_1006[] = {
     number(2281, 0.2f),                 // XpDetct Dynamics Detection - band 8
     number(2272, 0.8f),                 // XpMult Multiplier - band 9
 };
-constexpr PresetStep kZadozerEdovovuz2Part2_1a001_1006[] = {
-    text(2346, "0.0062"),               // XpRsLMul Punch rise time - band 3
-    number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
-    number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
-    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
-    number(2327, 1.0f),                 // XpRsLMul Punch Multiplier - band 4
-    number(2337, 0.0f),                 // XpRsLMul Punch Subtract - band 4
-    text(2347, "0.0044"),               // XpRsLMul Punch rise time - band 4
-    number(2357, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 4
-    number(2447, 3.5f),                 // XpRsLMul Punch big spike removal - band 4
-    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
-    number(2328, 1.0f),                 // XpRsLMul Punch Multiplier - band 5
-    number(2338, 0.0f),                 // XpRsLMul Punch Subtract - band 5
-    text(2348, "0.004"),                // XpRsLMul Punch rise time - band 5
-    number(2358, 2.4f),                 // XpRsLMul Punch spread time multiplier - band 5
-    number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
-    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
-    number(2329, 1.0f),                 // XpRsLMul Punch Multiplier - band 6
-    number(2339, 0.0f),                 // XpRsLMul Punch Subtract - band 6
-    text(2349, "0.0032"),               // XpRsLMul Punch rise time - band 6
-    number(2359, 2.3f),                 // XpRsLMul Punch spread time multiplier - band 6
-    number(2449, 3.5f),                 // XpRsLMul Punch big spike removal - band 6
-    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
-    number(2330, 1.0f),                 // XpRsLMul Punch Multiplier - band 7
-    number(2340, 0.0f),                 // XpRsLMul Punch Subtract - band 7
-    text(2350, "0.0028"),               // XpRsLMul Punch rise time - band 7
-    number(2360, 2.1f),                 // XpRsLMul Punch spread time multiplier - band 7
-    number(2450, 3.5f),                 // XpRsLMul Punch big spike removal - band 7
-    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
-    number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
-    number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
-    text(2351, "0.0024"),               // XpRsLMul Punch rise time - band 8
-    number(2361, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 8
-    number(2451, 3.3f),                 // XpRsLMul Punch big spike removal - band 8
-    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
-    number(2332, 1.0f),                 // XpRsLMul Punch Multiplier - band 9
-    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
-    text(2352, "0.0018"),               // XpRsLMul Punch rise time - band 9
-    number(2362, 1.7f),                 // XpRsLMul Punch spread time multiplier - band 9
-    number(2452, 2.9f),                 // XpRsLMul Punch big spike removal - band 9
-    number(2364, 0.15f),                // XpSmL Smooth time Left (dB/ms) - band 1
-};
-constexpr PresetStep kZadozerEdovovuz2Part2_c004_web[] = {
-    text(2346, "0.0062"),               // XpRsLMul Punch rise time - band 3
-    number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
-    number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
-    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
-    number(2327, 1.0f),                 // XpRsLMul Punch Multiplier - band 4
-    number(2337, 0.0f),                 // XpRsLMul Punch Subtract - band 4
-    text(2347, "0.0044"),               // XpRsLMul Punch rise time - band 4
-    number(2357, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 4
-    number(2447, 3.5f),                 // XpRsLMul Punch big spike removal - band 4
-    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
-    number(2328, 1.0f),                 // XpRsLMul Punch Multiplier - band 5
-    number(2338, 0.0f),                 // XpRsLMul Punch Subtract - band 5
-    text(2348, "0.004"),                // XpRsLMul Punch rise time - band 5
-    number(2358, 2.4f),                 // XpRsLMul Punch spread time multiplier - band 5
-    number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
-    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
-    number(2329, 1.0f),                 // XpRsLMul Punch Multiplier - band 6
-    number(2339, 0.0f),                 // XpRsLMul Punch Subtract - band 6
-    text(2349, "0.0032"),               // XpRsLMul Punch rise time - band 6
-    number(2359, 2.3f),                 // XpRsLMul Punch spread time multiplier - band 6
-    number(2449, 3.5f),                 // XpRsLMul Punch big spike removal - band 6
-    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
-    number(2330, 1.0f),                 // XpRsLMul Punch Multiplier - band 7
-    number(2340, 0.0f),                 // XpRsLMul Punch Subtract - band 7
-    text(2350, "0.0028"),               // XpRsLMul Punch rise time - band 7
-    number(2360, 2.1f),                 // XpRsLMul Punch spread time multiplier - band 7
-    number(2450, 3.5f),                 // XpRsLMul Punch big spike removal - band 7
-    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
-    number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
-    number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
-    text(2351, "0.0024"),               // XpRsLMul Punch rise time - band 8
-    number(2361, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 8
-    number(2451, 3.3f),                 // XpRsLMul Punch big spike removal - band 8
-    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
-    number(2332, 1.0f),                 // XpRsLMul Punch Multiplier - band 9
-    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
-    text(2352, "0.0018"),               // XpRsLMul Punch rise time - band 9
-    number(2362, 1.7f),                 // XpRsLMul Punch spread time multiplier - band 9
-    number(2452, 2.9f),                 // XpRsLMul Punch big spike removal - band 9
-    number(2364, 0.19956037f),          // XpSmL Smooth time Left (dB/ms) - band 1
-};
 constexpr PresetStep kZadozerEdovovuz2Part2_2017_web[] = {
     number(2282, 0.0f),                 // XpDetct Dynamics Detection - band 9
     number(2434, 6.0473e-05f),          // XpFoll Follow speed - band 1
@@ -4863,129 +4352,8 @@ constexpr PresetStep kZadozerEdovovuz2Part2_2017_web[] = {
     number(2408, 0.8070768f),           // XpSmR New method Multiply - band 5
     number(2418, 0.26981166f),          // XpSmR New method Subtract - band 5
     number(2428, 3.66f),                // XpSmR New method Max - band 5
-    number(2439, 1.144e-06f),           // XpFoll Follow speed - band 6
-    number(2409, 0.8058568f),           // XpSmR New method Multiply - band 6
-    number(2419, 0.26580834f),          // XpSmR New method Subtract - band 6
-    number(2429, 3.11f),                // XpSmR New method Max - band 6
-    number(2440, 1.043e-06f),           // XpFoll Follow speed - band 7
-    number(2410, 0.8070768f),           // XpSmR New method Multiply - band 7
-    number(2420, 0.26981166f),          // XpSmR New method Subtract - band 7
-    number(2430, 3.0f),                 // XpSmR New method Max - band 7
-    number(2441, 1.013e-06f),           // XpFoll Follow speed - band 8
-    number(2411, 0.8107376f),           // XpSmR New method Multiply - band 8
-    number(2421, 0.26580834f),          // XpSmR New method Subtract - band 8
-    number(2431, 2.66f),                // XpSmR New method Max - band 8
-    number(2442, 1.001e-06f),           // XpFoll Follow speed - band 9
-    number(2412, 0.811959f),            // XpSmR New method Multiply - band 9
-    number(2422, 0.2669769f),           // XpSmR New method Subtract - band 9
-    number(2432, 2.33f),                // XpSmR New method Max - band 9
-    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
-    number(2324, 0.81f),                // XpRsLMul Punch Multiplier - band 1
-    number(2334, 0.26644975f),          // XpRsLMul Punch Subtract - band 1
-    text(2344, "0.029999999"),          // XpRsLMul Punch rise time - band 1
-    number(2354, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 1
-    number(2444, 5.0f),                 // XpRsLMul Punch big spike removal - band 1
-    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
-    number(2325, 0.81f),                // XpRsLMul Punch Multiplier - band 2
-    number(2335, 0.26644972f),          // XpRsLMul Punch Subtract - band 2
-    text(2345, "0.017200001"),          // XpRsLMul Punch rise time - band 2
-    number(2355, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 2
-    number(2445, 5.0f),                 // XpRsLMul Punch big spike removal - band 2
-    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
-    number(2326, 0.81f),                // XpRsLMul Punch Multiplier - band 3
-    number(2336, 0.26644966f),          // XpRsLMul Punch Subtract - band 3
-    text(2346, "0.0096"),               // XpRsLMul Punch rise time - band 3
-    number(2356, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 3
-    number(2446, 5.0f),                 // XpRsLMul Punch big spike removal - band 3
-    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
-    number(2327, 0.81f),                // XpRsLMul Punch Multiplier - band 4
-    number(2337, 0.26644966f),          // XpRsLMul Punch Subtract - band 4
-    text(2347, "0.0056"),               // XpRsLMul Punch rise time - band 4
-    number(2357, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 4
-    number(2447, 5.0f),                 // XpRsLMul Punch big spike removal - band 4
-    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
-    number(2328, 0.81f),                // XpRsLMul Punch Multiplier - band 5
-    number(2338, 0.26644975f),          // XpRsLMul Punch Subtract - band 5
-    text(2348, "0.0032"),               // XpRsLMul Punch rise time - band 5
-    number(2358, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 5
-    number(2448, 5.0f),                 // XpRsLMul Punch big spike removal - band 5
-    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
-    number(2329, 0.81f),                // XpRsLMul Punch Multiplier - band 6
-    number(2339, 0.26644975f),          // XpRsLMul Punch Subtract - band 6
-    text(2349, "0.0028"),               // XpRsLMul Punch rise time - band 6
-    number(2359, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 6
-    number(2449, 5.0f),                 // XpRsLMul Punch big spike removal - band 6
-    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
-    number(2330, 0.81f),                // XpRsLMul Punch Multiplier - band 7
-    number(2340, 0.26644972f),          // XpRsLMul Punch Subtract - band 7
-    text(2350, "0.0012"),               // XpRsLMul Punch rise time - band 7
-    number(2360, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 7
-    number(2450, 5.0f),                 // XpRsLMul Punch big spike removal - band 7
-    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
-    number(2331, 0.81f),                // XpRsLMul Punch Multiplier - band 8
-    number(2341, 0.26644972f),          // XpRsLMul Punch Subtract - band 8
-    text(2351, "0.0004"),               // XpRsLMul Punch rise time - band 8
-    number(2361, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 8
-    number(2451, 4.0f),                 // XpRsLMul Punch big spike removal - band 8
-    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
-    number(2332, 0.81f),                // XpRsLMul Punch Multiplier - band 9
-    number(2342, 0.26644975f),          // XpRsLMul Punch Subtract - band 9
-    text(2352, "0.0001"),               // XpRsLMul Punch rise time - band 9
-    number(2362, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 9
-    number(2452, 3.2f),                 // XpRsLMul Punch big spike removal - band 9
-    number(2364, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 1
 };
-constexpr PresetStep kZadozerEdovovuz2Part3_1a001_1006[] = {
-    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
-    number(2365, 0.3f),                 // XpSmL Smooth time Left (dB/ms) - band 2
-    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
-    number(2366, 0.4f),                 // XpSmL Smooth time Left (dB/ms) - band 3
-    number(2376, 0.03f),                // XpSmR Smooth time Right (dB/ms) - band 3
-    number(2367, 0.5f),                 // XpSmL Smooth time Left (dB/ms) - band 4
-    number(2377, 0.04f),                // XpSmR Smooth time Right (dB/ms) - band 4
-    number(2368, 0.6f),                 // XpSmL Smooth time Left (dB/ms) - band 5
-    number(2378, 0.05f),                // XpSmR Smooth time Right (dB/ms) - band 5
-    number(2369, 0.7f),                 // XpSmL Smooth time Left (dB/ms) - band 6
-    number(2379, 0.06f),                // XpSmR Smooth time Right (dB/ms) - band 6
-    number(2370, 0.8f),                 // XpSmL Smooth time Left (dB/ms) - band 7
-    number(2380, 0.07f),                // XpSmR Smooth time Right (dB/ms) - band 7
-    number(2371, 0.85f),                // XpSmL Smooth time Left (dB/ms) - band 8
-    number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
-    number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
-    number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
-    number(2204, 26.0f),                // Mb3Frq01 Center frequency band 1
-    number(2224, 32.0f),                // Mb3Steep Steepness right band 1
-    number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
-    number(2205, 59.0f),                // Mb3Frq02 Center frequency band 2
-    number(2215, 32.0f),                // Mb3Steep Steepness left band 2
-    number(2225, 32.0f),                // Mb3Steep Steepness right band 2
-    number(2760, 0.75f),                // NDFlatV Flat band tops value band 2
-    number(2206, 131.0f),               // Mb3Frq03 Center frequency band 3
-    number(2216, 32.0f),                // Mb3Steep Steepness left band 3
-    number(2226, 32.0f),                // Mb3Steep Steepness right band 3
-    number(2761, 0.75f),                // NDFlatV Flat band tops value band 3
-    number(2207, 296.0f),               // Mb3Frq04 Center frequency band 4
-    number(2217, 32.0f),                // Mb3Steep Steepness left band 4
-    number(2227, 32.0f),                // Mb3Steep Steepness right band 4
-    number(2762, 0.75f),                // NDFlatV Flat band tops value band 4
-    number(2208, 677.0f),               // Mb3Frq05 Center frequency band 5
-    number(2218, 32.0f),                // Mb3Steep Steepness left band 5
-    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
-    number(2763, 0.75f),                // NDFlatV Flat band tops value band 5
-    number(2209, 1575.0f),              // Mb3Frq06 Center frequency band 6
-    number(2219, 32.0f),                // Mb3Steep Steepness left band 6
-    number(2229, 32.0f),                // Mb3Steep Steepness right band 6
-    number(2764, 0.75f),                // NDFlatV Flat band tops value band 6
-    number(2210, 3471.0f),              // Mb3Frq07 Center frequency band 7
-    number(2220, 32.0f),                // Mb3Steep Steepness left band 7
-    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
-    number(2765, 0.75f),                // NDFlatV Flat band tops value band 7
-    number(2211, 7388.0f),              // Mb3Frq08 Center frequency band 8
-    number(2221, 32.0f),                // Mb3Steep Steepness left band 8
-    number(2231, 32.0f),                // Mb3Steep Steepness right band 8
-    number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
-    number(2212, 14765.0f),             // Mb3Frq09 Center frequency band 9
-};
+
 constexpr PresetStep kZadozerEdovovuz2Part3_c004_web[] = {
     number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
     number(2365, 0.3f),                 // XpSmL Smooth time Left (dB/ms) - band 2
@@ -5093,42 +4461,6 @@ constexpr PresetStep kZadozerEdovovuz2Part5_1a001[] = {
     number(2242, 0.0f),                 // NDChSe Channel separation band 9
     text(2252, "Peak"),                 // NDDete Detection type band 9
     number(2262, 0.5f),                 // NDLook Look-ahead time band 9
-    number(2621, 10.0f),                // NDRmsBS RMS block size band 1
-    number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
-    number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
-    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
-    number(2622, 10.0f),                // NDRmsBS RMS block size band 2
-    number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
-    number(2642, 160.0f),               // NDPkBS Peak bass detection band 2
-    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
-    number(2623, 10.0f),                // NDRmsBS RMS block size band 3
-    number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
-    number(2643, 160.0f),               // NDPkBS Peak bass detection band 3
-    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
-    number(2624, 10.0f),                // NDRmsBS RMS block size band 4
-    number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
-    number(2644, 160.0f),               // NDPkBS Peak bass detection band 4
-    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
-    number(2625, 10.0f),                // NDRmsBS RMS block size band 5
-    number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
-    number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
-    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
-    number(2626, 10.0f),                // NDRmsBS RMS block size band 6
-    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
-    number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
-    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
-    number(2627, 10.0f),                // NDRmsBS RMS block size band 7
-    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
-    number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
-    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
-    number(2628, 10.0f),                // NDRmsBS RMS block size band 8
-    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
-    number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
-    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
-    number(2629, 10.0f),                // NDRmsBS RMS block size band 9
-    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
-    number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
-    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
 };
 constexpr PresetStep kZadozerEdovovuz2Part5_c004_web[] = {
     text(2248, "Peak"),                 // NDDete Detection type band 5
@@ -5533,38 +4865,9 @@ constexpr PresetStep kMultibandCompressor3_1006_2[] = {
     flag(2981, 1),                      // Mb3CoupA Band 1 coupling automatic
     flag(2991, 1),                      // Mb3CoupN Band 1 coupling normalize
     number(2891, 0.0f),                 // Mb3Coup Band 2 coupling to band 1
-    number(2892, 1.0f),                 // Mb3Coup Band 2 coupling to band 2
-    number(2893, 0.0f),                 // Mb3Coup Band 2 coupling to band 3
-    number(2894, 0.0f),                 // Mb3Coup Band 2 coupling to band 4
-    number(2895, 0.0f),                 // Mb3Coup Band 2 coupling to band 5
-    number(2896, 0.0f),                 // Mb3Coup Band 2 coupling to band 6
-    number(2897, 0.0f),                 // Mb3Coup Band 2 coupling to band 7
-    number(2898, 0.0f),                 // Mb3Coup Band 2 coupling to band 8
-    number(2899, 0.0f),                 // Mb3Coup Band 2 coupling to band 9
-    flag(2982, 1),                      // Mb3CoupA Band 2 coupling automatic
-    flag(2992, 1),                      // Mb3CoupN Band 2 coupling normalize
-    number(2901, 0.0f),                 // Mb3Coup Band 3 coupling to band 1
-    number(2902, 0.0f),                 // Mb3Coup Band 3 coupling to band 2
-    number(2903, 1.0f),                 // Mb3Coup Band 3 coupling to band 3
-    number(2904, 0.0f),                 // Mb3Coup Band 3 coupling to band 4
-    number(2905, 0.0f),                 // Mb3Coup Band 3 coupling to band 5
-    number(2906, 0.0f),                 // Mb3Coup Band 3 coupling to band 6
-    number(2907, 0.0f),                 // Mb3Coup Band 3 coupling to band 7
-    number(2908, 0.0f),                 // Mb3Coup Band 3 coupling to band 8
-    number(2909, 0.0f),                 // Mb3Coup Band 3 coupling to band 9
-    flag(2983, 1),                      // Mb3CoupA Band 3 coupling automatic
-    flag(2993, 1),                      // Mb3CoupN Band 3 coupling normalize
-    number(2911, 0.0f),                 // Mb3Coup Band 4 coupling to band 1
-    number(2912, 0.0f),                 // Mb3Coup Band 4 coupling to band 2
-    number(2913, 0.0f),                 // Mb3Coup Band 4 coupling to band 3
-    number(2914, 1.0f),                 // Mb3Coup Band 4 coupling to band 4
-    number(2915, 0.0f),                 // Mb3Coup Band 4 coupling to band 5
-    number(2916, 0.0f),                 // Mb3Coup Band 4 coupling to band 6
-    number(2917, 0.0f),                 // Mb3Coup Band 4 coupling to band 7
-    number(2918, 0.0f),                 // Mb3Coup Band 4 coupling to band 8
-    number(2919, 0.0f),                 // Mb3Coup Band 4 coupling to band 9
-    flag(2984, 1),                      // Mb3CoupA Band 4 coupling automatic
-    flag(2994, 1),                      // Mb3CoupN Band 4 coupling normalize
+};
+
+constexpr PresetStep kMultibandCompressor3_1006_3[] = {
     number(2921, 0.00528145f),          // Mb3Coup Band 5 coupling to band 1
     number(2922, 0.024137886f),         // Mb3Coup Band 5 coupling to band 2
     number(2923, 0.11959925f),          // Mb3Coup Band 5 coupling to band 3
@@ -5840,9 +5143,10 @@ const PresetSegment body_1a001[] = {
     kPNR_1a001, kDeclipperPart1_1a001, kDeclipperPart2_1a001_c004_web,
     kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOnDLPrEff1_5,
     kNoiseGateNoisEnabOnNoisLevl0_15427707, kFmHissFmHiEnabOffFmHiHiMe7_5, kCommon_1a001,
-    kZadozerEdovovuz2Mb3EnabOnXpMultTt1, kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpDetct0_2,
-    kZadozerEdovovuz2Part2_1a001_1006, kZadozerEdovovuz2Part3_1a001_1006,
-    kZadozerEdovovuz2Part4_1a001_c004_web_1006, kZadozerEdovovuz2Part5_1a001,
+    kZadozerEdovovuz2Mb3EnabOnXpMultTt1, kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpSmR0_15,
+    kZadozerEdovovuz2Si2DiffOnV6, kZadozerEdovovuz2XpDetct0_2, kZadozerEdovovuz2XpRsLMul00062V3,
+    kZadozerEdovovuz2XpSmL0_15, kZadozerEdovovuz2XpSmR0_01, kZadozerEdovovuz2Mb3Frq0126V2,
+    kZadozerEdovovuz2Part4_1a001_c004_web_1006, kZadozerEdovovuz2Part5_1a001, kZadozerNDRmsBS10,
     kPhaseRotatorPrEnableOnPrFrq42, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256,
     kPreCompressorPart1_1a001, kPreCompressorPart2_1a001, kPreCompressorPart3_1a001_1006,
     kPreCompressorBassAbEnabOnAbRelMax1_01, kPostAgcCompressorPart1_1a001,
@@ -5851,19 +5155,23 @@ const PresetSegment body_1a001[] = {
     kMultibandCompressor3Part1_1a001, kMultibandCompressor3Part2_1a001,
     kMultibandCompressor3Part3_1a001, kMultibandCompressor3Part4_1a001,
     kMultibandCompressor3Part5_1a001_c004_web, kMultibandCompressor3Part6_1a001,
-    kMultibandCompressor3Part7_1a001, kMultibandCompressor3Part8_1a001,
-    kMultibandCompressor3M4AThres50V3, kMultibandCompressor3M4RThres50,
+    kMultibandCompressor3Part7_1a001, kMultibandCompressor3Mb3FARat1_25V2,
+    kMultibandCompressor3M4AThres5ePlus01, kMultibandCompressor3M4NSlAuAOn,
+    kMultibandCompressor3M4RThres5_0e1, kMultibandCompressor3M4RThres50,
     kMultibandCompressor3M4NSlAuROn, kMultibandCompressor3M4AThres1, kMultibandCompressor3M4LBCOff,
-    kMultibandCompressor3Part10_1a001_2, kMultibandCompressor3Part11_1a001,
-    kMultibandCompressor3Part12_1a001_c004_web, kMultibandCompressor3Part13_1a001,
-    kMultibandCompressor3Part14_1a001, kMultibandCompressor3Part15_1a001,
-    kMultibandCompressor3Part16_1a001, kMultibandCompressor3Part17_1a001,
+    kMultibandCompressor3M4Peak1, kMultibandCompressor3Part10_1a001_2,
+    kMultibandCompressor3Part11_1a001, kMultibandCompressor3Part12_1a001_c004_web,
+    kMultibandCompressor3Part13_1a001, kMultibandCompressor3Part14_1a001,
+    kMultibandCompressor3Part15_1a001, kMultibandCompressor3Part16_1a001,
+    kMultibandCompressor3Part17_1a001, kMultibandCompressor3Mb3Coup1V8,
     kMultibandCompressor3Part18_1a001, kMultibandCompressor3Part19_1a001,
     kMultibandCompressor3Part20_1a001, kMultibandCompressor3Mb3LimD0_03,
-    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressorMbClpB012_0671854,
+    kMultibandCompressor3MB3PkBV1_5678V2, kMultibandCompressorMbEnableOffMbComLim0_4,
+    kMultibandCompressorMbClpB012_0671854V2, kMultibandCompressorMbClpB012_0671854,
     kMultibandCompressorMbUp_B093_688eMinus05, kMultibandCompressor5Part1_1a001,
-    kMultibandCompressor5Part2_1a001, kMultibandCompressor5Mb5Frq0140,
-    kMultibandCompressor5Mb5Frq0818000V2, kMultibandCompressor5Part3_1a001,
+    kMultibandCompressor5Part2_1a001, kMultibandCompressor5Mb5Frq0140V2,
+    kMultibandCompressor5Mb5Frq0140, kMultibandCompressor5Mb5Frq0818000V2,
+    kMultibandCompressor5M4AThres50, kMultibandCompressor5Part3_1a001,
     kMultibandCompressor5Part4_1a001, kMultibandCompressor5Part5_1a001,
     kMultibandCompressor5M4GSpd4V2, kMultibandCompressor5Part6_1a001,
     kMultibandCompressor5Part7_1a001, kMultibandCompressor5Part8_1a001,
@@ -5887,56 +5195,62 @@ const PresetSegment body_c004_web[] = {
     kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOffDLPrEff1_5,
     kNoiseGateNoisEnabOnNoisLevl0_10364759, kFmHissFmHiEnabOffFmHiHiMe7_5, kCommonMainPreA3_983,
     kZadozerEdovovuz2Mb3EnabOnXpMultTt0_5956042, kZadozerEdovovuz2XpDetct0_2V2,
-    kZadozerEdovovuz2XpDetct0_2, kZadozerEdovovuz2Part2_c004_web, kZadozerEdovovuz2Part3_c004_web,
-    kZadozerEdovovuz2Part4_1a001_c004_web_1006, kZadozerEdovovuz2Part5_c004_web,
-    kZadozerEdovovuz2NDChSe0, kPhaseRotatorPrEnableOffPrRot1_6,
-    kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressorPart1_c004_web,
-    kPreCompressorPart2_c004_web, kPreCompressorPart3_c004_web, kPreCompressorBass_c004_web,
-    kPostAgcCompressorPart1_c004_web, kPostAgcCompressorPart2_c004_web,
+    kZadozerEdovovuz2XpSmR0_15, kZadozerEdovovuz2Si2DiffOnV6, kZadozerEdovovuz2XpDetct0_2,
+    kZadozerEdovovuz2XpRsLMul00062V3, kZadozerEdovovuz2XpSmL0_19956037,
+    kZadozerEdovovuz2Part3_c004_web, kZadozerEdovovuz2Part4_1a001_c004_web_1006,
+    kZadozerEdovovuz2Part5_c004_web, kZadozerEdovovuz2NDChSe0, kZadozerEdovovuz2NDPkBV1_5678,
+    kPhaseRotatorPrEnableOffPrRot1_6, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256,
+    kPreCompressorPart1_c004_web, kPreCompressorPart2_c004_web, kPreCompressorPart3_c004_web,
+    kPreCompressorBass_c004_web, kPostAgcCompressorPart1_c004_web, kPostAgcCompressorPart2_c004_web,
     kPostAgcCompressorPart3_c004_web, kStereoPart1_c004_web, kStereoPart2_c004_web,
     kStereoDelayStDlOnOnStDlHipS40, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_c004_web,
     kMultibandCompressor3Part1_c004_web, kMultibandCompressor3Part2_c004_web,
-    kMultibandCompressor3Part3_c004_web, kMultibandCompressor3Part4_c004_web,
+    kMultibandCompressor3Part3_c004_web, kMultibandCompressor3Mb3Frq0814345_224,
     kMultibandCompressor3Part5_1a001_c004_web, kMultibandCompressor3Part6_c004_web,
-    kMultibandCompressor3Part7_c004_web, kMultibandCompressor3Mb3FARat1_25,
-    kMultibandCompressor3Part9_c004_web, kMultibandCompressor3M4AThres1,
-    kMultibandCompressor3M4LBCOff, kMultibandCompressor3Part10_c004_web_2,
-    kMultibandCompressor3Part11_c004_web, kMultibandCompressor3Part12_1a001_c004_web,
-    kMultibandCompressor3Part13_c004_web, kMultibandCompressor3Part14_c004_web,
-    kMultibandCompressor3Part15_c004_web, kMultibandCompressor3Part16_c004_web,
-    kMultibandCompressor3Part17_c004_web, kMultibandCompressor3Part18_c004_web,
+    kMultibandCompressor3MbAtGa1V3, kMultibandCompressor3Mb3FARat1_25V2,
+    kMultibandCompressor3M4AThres1_0e2, kMultibandCompressor3Part9_c004_web,
+    kMultibandCompressor3M4AThres1, kMultibandCompressor3M4LBCOff, kMultibandCompressor3M4Peak1,
+    kMultibandCompressor3Part10_c004_web_2, kMultibandCompressor3Part11_c004_web,
+    kMultibandCompressor3Part12_1a001_c004_web, kMultibandCompressor3Part13_c004_web,
+    kMultibandCompressor3Part14_c004_web, kMultibandCompressor3Part15_c004_web,
+    kMultibandCompressor3Part16_c004_web, kMultibandCompressor3Part17_c004_web,
+    kMultibandCompressor3Mb3Coup1V8, kMultibandCompressor3Part18_c004_web,
     kMultibandCompressor3Part19_c004_web, kMultibandCompressor3Part20_c004_web,
-    kMultibandCompressor3Mb3Look0, kMultibandCompressorMbEnableOffMbComLim0_4,
+    kMultibandCompressor3Mb3Look0, kMultibandCompressor3MB3PkBS160,
+    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressorMbClpB012_0671854V2,
     kMultibandCompressorMbClpB012_0671854, kMultibandCompressorMbUp_B093_688eMinus05,
-    kMultibandCompressor5Part1_c004_web, kMultibandCompressor5Part2_c004_web,
-    kMultibandCompressor5Part3_c004_web, kMultibandCompressor5Part4_c004_web,
-    kMultibandCompressor5Part5_c004_web, kMultibandCompressor5Part6_c004_web,
-    kMultibandCompressor5Part7_c004_web, kMultibandCompressor5M5LTIME4,
-    kMultibandCompressor5Part9_c004_web, kMultibandCompressor5Part10_c004_web,
-    kMultibandCompressor5Part11_c004_web, kMultibandCompressor5Mb5DetePeak,
-    kMultibandCompressor5Part13_c004_web, kMultibandCompressor5Part14_c004_web,
-    kMultibandCompressor5Part15_c004_web, kMultibandCompressor5Part16_c004_web,
-    kMultibandCompressor5Part17_c004_web, kMultibandCompressor5Part18_c004_web,
-    kMultibandCompressor5Part19_c004_web, kMultibandCompressor5Part20_c004_web,
-    kMultibandCompressor5Part21_c004_web, kMultibandCompressor5Part22_c004_web,
-    kMultibandCompressor5Part23_c004_web, kMultibandCompressor5Mb5Coup1,
-    kOutputFilterBpEnableOnBpLowFrq18500, kBassBoostBbEnableOnBbDrive0_5,
-    kSinglebandCompressor2Part1_c004_web, kSinglebandCompressor2Part2_c004_web,
-    kSinglebandCompressor2Part3_c004_web, kSinglebandCompressor2Part4_c004_web,
-    kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
-    kLossyCompressionOutputOptimizationLoEnabOffLoTime20, kFinalLimiterFiLiEnabOffFiLiAmp0_6,
-    kCommonCPart1_c004_web, kCommonCPart2_c004_web, kCommonCPart3_c004_web,
+    kMultibandCompressor5Part1_c004_web, kMultibandCompressor5Part2_1a001,
+    kMultibandCompressor5Mb5Frq0140V3, kMultibandCompressor5Part3_c004_web,
+    kMultibandCompressor5Part4_c004_web, kMultibandCompressor5Part5_c004_web,
+    kMultibandCompressor5Part6_c004_web, kMultibandCompressor5Part7_c004_web,
+    kMultibandCompressor5M5LTIME4, kMultibandCompressor5Part9_c004_web,
+    kMultibandCompressor5Part10_c004_web, kMultibandCompressor5Part11_c004_web,
+    kMultibandCompressor5Mb5DetePeak, kMultibandCompressor5Part13_c004_web,
+    kMultibandCompressor5Part14_c004_web, kMultibandCompressor5Part15_c004_web,
+    kMultibandCompressor5Part16_c004_web, kMultibandCompressor5Part17_c004_web,
+    kMultibandCompressor5Part18_c004_web, kMultibandCompressor5Part19_c004_web,
+    kMultibandCompressor5Part20_c004_web, kMultibandCompressor5Part21_c004_web,
+    kMultibandCompressor5Part22_c004_web, kMultibandCompressor5Part23_c004_web,
+    kMultibandCompressor5Mb5Coup1, kOutputFilterBpEnableOnBpLowFrq18500,
+    kBassBoostBbEnableOnBbDrive0_5, kSinglebandCompressor2Part1_c004_web,
+    kSinglebandCompressor2Part2_c004_web, kSinglebandCompressor2Part3_c004_web,
+    kSinglebandCompressor2Part4_c004_web, kSinglebandCompressorSiEnabOffSiMaxVol0_8,
+    kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOffLoTime20,
+    kFinalLimiterFiLiEnabOffFiLiAmp0_6, kCommonCPart1_c004_web, kCommonCPart2_c004_web,
+    kCommonCPart3_c004_web,
 };
 
 const PresetSegment body_2009_web[] = {
     kBs412B412OnOffB412Amp1B412Tar0, kSinglebandCompressor412Up2_2565eMinus05, kBS412B_2009_web,
     kCommonLevelsMainPreA25_689, kDeclipperPart1_2009_web, kDeclipperPart2_2009_web,
     kNoiseGateNoisEnabOnNoisLevl0_04632577, kFmHissFmHiEnabOffFmHiHiMe7_5,
-    kZadozerEdovovuz2_2009_web, kPreCompressor_2009_web, kPreCompressorBass_2009_web,
-    kPostAgcCompressor_2009_web, kStereoPart1_2009_web, kStereoStBoMxIn1StImPhas0_99,
-    kChannelDelayStAzFakeOffStAzChan0, kEqualizer_2009_web, kMultibandCompressor3_2009_web,
-    kMultibandCompressor3Mb3FAOnOffV2, kMultibandCompressor3_2009_web_2,
-    kMultibandCompressorPart1_2009_web, kMultibandCompressorPart2_2009_web, kOutputFilter_2009_web,
+    kZadozerEdovovuz2_2009_web, kZadozerEdovovuz2XpFoll1eMinus05V2, kZadozerEdovovuz2_2009_web_3,
+    kZadozerEdovovuz2XpRsLMul2_4, kZadozerEdovovuz2_2009_web_2, kPreCompressor_2009_web,
+    kPreCompressorBass_2009_web, kPostAgcCompressor_2009_web, kStereoPart1_2009_web,
+    kStereoStBoMxIn1StImPhas0_99, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_2009_web,
+    kMultibandCompressor3_2009_web, kMultibandCompressor3Mb3FAOnOffV2,
+    kMultibandCompressor3_2009_web_2, kMultibandCompressorPart1_2009_web,
+    kMultibandCompressorPart2_2009_web, kOutputFilter_2009_web,
     kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kBassBoost_2009_web, kPhaseRotatorPrEnableOnPrFrq400,
     kSinglebandCompressor2_2009_web, kSinglebandCompressorB_2009_web, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOnLoTime15, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428,
@@ -5947,18 +5261,23 @@ const PresetSegment body_2017_web[] = {
     kPnrPnEnableOff, kDeclipperPart1_2017_web, kDeclipperPart2_2017_web,
     kDequantizerDqEnableOffDqBits16, kDelossifier_2017_web, kNoiseGateNoisEnabOnNoisLevl0_13252243,
     kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommon_2017_web, kZadozerEdovovuz2Part1_2017_web,
-    kZadozerEdovovuz2Part2_2017_web, kZadozerEdovovuz2XpSmR0_17396016,
-    kZadozerEdovovuz2Part3_2017_web, kZadozerEdovovuz2Part4_2017_web, kZadozerEdovovuz2NDDetePeak,
-    kPhaseRotator_2017_web, kPhaseEqualizer_2017_web, kPreCompressor_2017_web,
-    kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorPart1_2017_web,
-    kPostAgcCompressorPart2_2017_web, kPostAgcCompressorPart3_2017_web, kStereo_2017_web,
-    kStereoDelay_2017_web, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_2017_web,
-    kDovoDuze_2017_web, kMultibandCompressor3_2017_web, kMultibandCompressor3Mb3Thre8192,
-    kMultibandCompressor3Mb3FAOnOff, kMultibandCompressor3_2017_web_2,
-    kMultibandCompressor3Mb3ChSe0, kMultibandCompressorMbEnableOff, kMultibandCompressorMbLinkAtOff,
+    kZadozerEdovovuz2Part2_2017_web, kZadozerEdovovuz2XpFoll1_144eMinus06,
+    kZadozerEdovovuz2XpRsLMul3_2, kZadozerEdovovuz2XpSmR0_17396016, kZadozerEdovovuz2Part3_2017_web,
+    kZadozerEdovovuz2Part4_2017_web, kZadozerEdovovuz2NDDetePeak, kPhaseRotator_2017_web,
+    kPhaseEqualizer_2017_web, kPreCompressor_2017_web, kPreCompressorBassAbEnabOffAbRelMax2,
+    kPostAgcCompressorPart1_2017_web, kPostAgcCompressorPart2_2017_web,
+    kPostAgcCompressorPart3_2017_web, kStereo_2017_web, kStereoDelay_2017_web,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizer_2017_web, kDovoDuze_2017_web,
+    kMultibandCompressor3_2017_web, kMultibandCompressor3Mb3Thre8192,
+    kMultibandCompressor3Mb3FAOnOffV5, kMultibandCompressor3Mb3FAOnOff,
+    kMultibandCompressor3_2017_web_2, kMultibandCompressor3Mb3ChSe0,
+    kMultibandCompressorMbEnableOff, kMultibandCompressorMbLinkAtOff,
+    kMultibandCompressorMbFiDow0_0007, kMultibandCompressorMbFrqB072756_25,
     kMultibandCompressorMbUp_B095eMinus5, kMultibandCompressor5_2017_web,
-    kMultibandCompressor5M4NSlowA1, kMultibandCompressor5_2017_web_2, kMultibandCompressor5Mb5ChSe0,
-    kMultibandCompressor5_2017_web_3, kMultibandCompressor5Mb5Coup1V2,
+    kMultibandCompressor5M4NSlowA1, kMultibandCompressor5_2017_web_2,
+    kMultibandCompressor5M5Ups0_001V2, kMultibandCompressor5_2017_web_4,
+    kMultibandCompressor5Mb5ChSe0, kMultibandCompressor5_2017_web_3,
+    kMultibandCompressor5Mb5Coup1V2, kMultibandCompressor5Mb5Coup0,
     kDeravovuVorezHiyfOnOffHiyfBLOCOff, kOutputFilter_2017_web, kBassBoostBbEnableOffBbDrive1,
     kSinglebandCompressor2Part1_2017_web, kSinglebandCompressor2Part2_2017_web,
     kSinglebandCompressor2Part3_2017_web, kSinglebandCompressor2Part4_2017_web,
@@ -5970,15 +5289,19 @@ const PresetSegment body_2017_web[] = {
 const PresetSegment body_1006[] = {
     kPNR_1006, kDeclipperPart1_1006, kDeclipperPart2_1006, kDelossifierDLPrEnabOffDLPrEff1_5,
     kNoiseGate_1006, kFmHissFmHiEnabOffFmHiHiMe7_5, kCommon_1006, kZadozerEdovovuz2Part1_1006,
-    kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpDetct0_2, kZadozerEdovovuz2Part2_1a001_1006,
-    kZadozerEdovovuz2Part3_1a001_1006, kZadozerEdovovuz2Part4_1a001_c004_web_1006,
-    kZadozerEdovovuz2Part5_1006, kZadozerEdovovuz2NDChSe0V2, kPhaseRotatorPrEnableOffMbIBack128,
+    kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpSmR0_15, kZadozerEdovovuz2Si2DiffOnV6,
+    kZadozerEdovovuz2XpDetct0_2, kZadozerEdovovuz2XpRsLMul00062V3, kZadozerEdovovuz2XpSmL0_15,
+    kZadozerEdovovuz2XpSmR0_01, kZadozerEdovovuz2Mb3Frq0126V2,
+    kZadozerEdovovuz2Part4_1a001_c004_web_1006, kZadozerEdovovuz2Part5_1006,
+    kZadozerEdovovuz2NDChSe0V2, kPhaseRotatorPrEnableOffMbIBack128,
     kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressorPart1_1006, kPreCompressorPart2_1006,
     kPreCompressorPart3_1a001_1006, kPreCompressorBassAbEnabOffAbRmPA1,
     kPostAgcCompressorPACEnabOffSi1Aggr1, kStereoPart1_1006, kStereoStBoMxIn1StImPhas1,
     kStereoDelayStDlOnOff, kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOff,
-    kMultibandCompressor3_1006, kMultibandCompressor3MbRlGa1, kMultibandCompressor3Mb3FAOnOff,
-    kMultibandCompressor3_1006_2, kMultibandCompressorMbEnableOff, kMultibandCompressorMbLinkAtOff,
+    kMultibandCompressor3_1006, kMultibandCompressor3MbRlGa1, kMultibandCompressor3Mb3FAOnOffV5,
+    kMultibandCompressor3Mb3FAOnOff, kMultibandCompressor3_1006_2, kMultibandCompressor3Mb3Coup1V9,
+    kMultibandCompressor3_1006_3, kMultibandCompressorMbEnableOff, kMultibandCompressorMbLinkAtOff,
+    kMultibandCompressorMbFiDow0_0007, kMultibandCompressorMbFrqB072756_25,
     kMultibandCompressorMbUp_B095eMinus5, kOutputFilter_1006, kBassBoostBbEnableOffBbHFrq2250,
     kSinglebandCompressor2_1006, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5,
     kCommonHaEnabOff, kLossyCompressionOutputOptimizationLoEnabOffLoTime15,

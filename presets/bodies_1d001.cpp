@@ -678,36 +678,9 @@ constexpr PresetStep kMultibandCompressor3A_1d001_2[] = {
     number(1000, 21.0f),                // Mb3Steep Steepness right band 8
     number(2778, 0.75f),                // Mb3FlatV Flat band tops value band 8
     number(991, 23.0f),                 // Mb3Steep Steepness left band 9
-    number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
-    flag(3848, 0),                      // Mb5SBCOn Spectral Balance Compensation on
-    number(3850, 2.5f),                 // Mb5SBCTh Band 1 SBC threshold
-    number(3860, 3.0f),                 // Mb5SBCSl Band 1 SBC slope
-    number(3870, 2.0f),                 // Mb5SBCPw Band 1 SBC power
-    flag(3849, 1),                      // Mb5SBCSm Spectral Balance Compensation  - Start from 100%
-    number(3851, 2.5f),                 // Mb5SBCTh Band 2 SBC threshold
-    number(3861, 3.0f),                 // Mb5SBCSl Band 2 SBC slope
-    number(3871, 2.0f),                 // Mb5SBCPw Band 2 SBC power
-    number(3852, 2.5f),                 // Mb5SBCTh Band 3 SBC threshold
-    number(3862, 3.0f),                 // Mb5SBCSl Band 3 SBC slope
-    number(3872, 2.0f),                 // Mb5SBCPw Band 3 SBC power
-    number(3853, 2.5f),                 // Mb5SBCTh Band 4 SBC threshold
-    number(3863, 3.0f),                 // Mb5SBCSl Band 4 SBC slope
-    number(3873, 2.0f),                 // Mb5SBCPw Band 4 SBC power
-    number(3854, 2.5f),                 // Mb5SBCTh Band 5 SBC threshold
-    number(3864, 3.0f),                 // Mb5SBCSl Band 5 SBC slope
-    number(3874, 2.0f),                 // Mb5SBCPw Band 5 SBC power
-    number(3855, 2.5f),                 // Mb5SBCTh Band 6 SBC threshold
-    number(3865, 3.0f),                 // Mb5SBCSl Band 6 SBC slope
-    number(3875, 2.0f),                 // Mb5SBCPw Band 6 SBC power
-    number(3856, 2.5f),                 // Mb5SBCTh Band 7 SBC threshold
-    number(3866, 3.0f),                 // Mb5SBCSl Band 7 SBC slope
-    number(3876, 2.0f),                 // Mb5SBCPw Band 7 SBC power
-    number(3857, 2.5f),                 // Mb5SBCTh Band 8 SBC threshold
-    number(3867, 3.0f),                 // Mb5SBCSl Band 8 SBC slope
-    number(3877, 2.0f),                 // Mb5SBCPw Band 8 SBC power
-    number(3858, 2.5f),                 // Mb5SBCTh Band 9 SBC threshold
-    number(3868, 3.0f),                 // Mb5SBCSl Band 9 SBC slope
-    number(3878, 2.0f),                 // Mb5SBCPw Band 9 SBC power
+};
+
+constexpr PresetStep kMultibandCompressor3A_1d001_2_2[] = {
     number(2881, 0.8f),                 // Mb3Coup Band 1 coupling to band 1
     number(2882, 0.0f),                 // Mb3Coup Band 1 coupling to band 2
     number(2883, 0.0f),                 // Mb3Coup Band 1 coupling to band 3
@@ -1224,43 +1197,6 @@ constexpr PresetStep kMultibandCompressor5A_1d001_3[] = {
     number(3521, 0.8913458f),           // Mb5Coup Band 6 coupling to band 5
     number(3522, 1.0f),                 // Mb5Coup Band 6 coupling to band 6
     number(3523, 0.9899188f),           // Mb5Coup Band 6 coupling to band 7
-    number(3524, 0.0f),                 // Mb5Coup Band 6 coupling to band 8
-    number(3525, 0.0f),                 // Mb5Coup Band 6 coupling to band 9
-    flag(3572, 1),                      // Mb5CoupA Band 6 coupling automatic
-    flag(3582, 1),                      // Mb5CoupN Band 6 coupling normalize
-    number(3527, 0.0f),                 // Mb5Coup Band 7 coupling to band 1
-    number(3528, 0.0f),                 // Mb5Coup Band 7 coupling to band 2
-    number(3529, 0.0f),                 // Mb5Coup Band 7 coupling to band 3
-    number(3530, 0.0f),                 // Mb5Coup Band 7 coupling to band 4
-    number(3531, 0.0f),                 // Mb5Coup Band 7 coupling to band 5
-    number(3532, 0.0f),                 // Mb5Coup Band 7 coupling to band 6
-    number(3533, 1.0f),                 // Mb5Coup Band 7 coupling to band 7
-    number(3534, 0.0f),                 // Mb5Coup Band 7 coupling to band 8
-    number(3535, 0.0f),                 // Mb5Coup Band 7 coupling to band 9
-    flag(3573, 1),                      // Mb5CoupA Band 7 coupling automatic
-    flag(3583, 1),                      // Mb5CoupN Band 7 coupling normalize
-    number(3537, 0.0f),                 // Mb5Coup Band 8 coupling to band 1
-    number(3538, 0.0f),                 // Mb5Coup Band 8 coupling to band 2
-    number(3539, 0.0f),                 // Mb5Coup Band 8 coupling to band 3
-    number(3540, 0.0f),                 // Mb5Coup Band 8 coupling to band 4
-    number(3541, 0.0f),                 // Mb5Coup Band 8 coupling to band 5
-    number(3542, 0.0f),                 // Mb5Coup Band 8 coupling to band 6
-    number(3543, 0.0f),                 // Mb5Coup Band 8 coupling to band 7
-    number(3544, 1.0f),                 // Mb5Coup Band 8 coupling to band 8
-    number(3545, 0.0f),                 // Mb5Coup Band 8 coupling to band 9
-    flag(3574, 1),                      // Mb5CoupA Band 8 coupling automatic
-    flag(3584, 1),                      // Mb5CoupN Band 8 coupling normalize
-    number(3547, 0.0f),                 // Mb5Coup Band 9 coupling to band 1
-    number(3548, 0.0f),                 // Mb5Coup Band 9 coupling to band 2
-    number(3549, 0.0f),                 // Mb5Coup Band 9 coupling to band 3
-    number(3550, 0.0f),                 // Mb5Coup Band 9 coupling to band 4
-    number(3551, 0.0f),                 // Mb5Coup Band 9 coupling to band 5
-    number(3552, 0.0f),                 // Mb5Coup Band 9 coupling to band 6
-    number(3553, 0.0f),                 // Mb5Coup Band 9 coupling to band 7
-    number(3554, 0.0f),                 // Mb5Coup Band 9 coupling to band 8
-    number(3555, 1.0f),                 // Mb5Coup Band 9 coupling to band 9
-    flag(3575, 1),                      // Mb5CoupA Band 9 coupling automatic
-    flag(3585, 1),                      // Mb5CoupN Band 9 coupling normalize
 };
 
 constexpr PresetStep kSinglebandCompressor2A_1d001[] = {
@@ -1414,20 +1350,27 @@ constexpr PresetStep kCommonC_1d001[] = {
 const PresetSegment body_1d001[] = {
     kPnrPnEnableOff, kDeclipperA_1d001, kDequantizerDqEnableOffDqBits16, kDelossifierA_1d001,
     kNoiseGateA_1d001, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonA_1d001,
-    kZadozerEdovovuz2A_1d001, kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpDetct0_2,
-    kZadozerEdovovuz2XpRsLMul00077V3, kZadozerEdovovuz2NDFlatV0_75,
-    kZadozerEdovovuz2NDChSe0NDLook0_9, kPhaseRotatorPrEnableOnPrFrq150, kPhaseEqualizerA_1d001,
-    kPreCompressorA_1d001, kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorA_1d001,
-    kStereoA_1d001, kStereoDelayA_1d001, kChannelDelayStAzFakeOffStAzChan0, kEqualizerA_1d001,
-    kDovoDuzeBiyfOn12On, kMultibandCompressor3A_1d001, kMultibandCompressor3M4AThres50V3,
-    kMultibandCompressor3M4RThres50, kMultibandCompressor3M4AThres50, kMultibandCompressor3M4LTIME4,
-    kMultibandCompressor3A_1d001_2, kMultibandCompressorMbEnableOffMbComLim0_4,
-    kMultibandCompressorMbClpB012_0671854, kMultibandCompressorMbUp_B093_688eMinus05,
-    kMultibandCompressor5A_1d001, kMultibandCompressor5M5RSlow0V2, kMultibandCompressor5M5NSlAuROn,
-    kMultibandCompressor5Mb5Dens1, kMultibandCompressor5A_1d001_2, kMultibandCompressor5M4Peak1,
-    kMultibandCompressor5A_1d001_3, kDeravovuVorezHiyfOnOffHiyfBLOCOn,
-    kOutputFilterBpEnableOnBpHigFrq30BpPlModeNoBpLowFrq16000, kBassBoostBbEnableOnBbDrive0_02,
-    kSinglebandCompressor2A_1d001, kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
+    kZadozerEdovovuz2A_1d001, kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpSmR0_15,
+    kZadozerEdovovuz2Si2DiffOnV6, kZadozerEdovovuz2XpDetct0_2, kZadozerEdovovuz2XpRsLMul00077V3,
+    kZadozerEdovovuz2XpRsLMul2_1, kZadozerEdovovuz2XpRsLMul00077, kZadozerEdovovuz2NDFlatV0_75,
+    kZadozerEdovovuz2NDChSe0NDLook0_9, kZadozerNDRmsBS10, kPhaseRotatorPrEnableOnPrFrq150,
+    kPhaseEqualizerA_1d001, kPreCompressorA_1d001, kPreCompressorBassAbEnabOffAbRelMax2,
+    kPostAgcCompressorA_1d001, kStereoA_1d001, kStereoDelayA_1d001,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizerA_1d001, kDovoDuzeBiyfOn12On,
+    kMultibandCompressor3A_1d001, kMultibandCompressor3M4AThres5ePlus01,
+    kMultibandCompressor3M4NSlAuAOn, kMultibandCompressor3M4RThres5_0e1,
+    kMultibandCompressor3M4RThres50, kMultibandCompressor3M4AThres50,
+    kMultibandCompressor3M4RTSpd0_025, kMultibandCompressor3M4LTIME4, kMultibandCompressor3M4Peak1,
+    kMultibandCompressor3A_1d001_2, kMultibandCompressor3Mb3FlatV0_75V2,
+    kMultibandCompressor3A_1d001_2_2, kMultibandCompressorMbEnableOffMbComLim0_4,
+    kMultibandCompressorMbClpB012_0671854V2, kMultibandCompressorMbClpB012_0671854,
+    kMultibandCompressorMbUp_B093_688eMinus05, kMultibandCompressor5A_1d001,
+    kMultibandCompressor5M5RSlow0V2, kMultibandCompressor5M5NSlAuROn, kMultibandCompressor5Mb5Dens1,
+    kMultibandCompressor5A_1d001_2, kMultibandCompressor5M4Peak1, kMultibandCompressor5Mb5ChSe1,
+    kMultibandCompressor5A_1d001_3, kMultibandCompressor5Mb5Coup0,
+    kDeravovuVorezHiyfOnOffHiyfBLOCOn, kOutputFilterBpEnableOnBpHigFrq30BpPlModeNoBpLowFrq16000,
+    kBassBoostBbEnableOnBbDrive0_02, kSinglebandCompressor2A_1d001,
+    kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOnLoTime10LoEnabFMOff,
     kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommonC_1d001,
 };

@@ -2972,36 +2972,6 @@ constexpr PresetStep kMultibandCompressor3Part16_29001[] = {
     number(991, 22.0f),                 // Mb3Steep Steepness left band 9
 };
 constexpr PresetStep kMultibandCompressor3Part17_1d003[] = {
-    number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
-    flag(3848, 0),                      // Mb5SBCOn Spectral Balance Compensation on
-    number(3850, 2.5f),                 // Mb5SBCTh Band 1 SBC threshold
-    number(3860, 3.0f),                 // Mb5SBCSl Band 1 SBC slope
-    number(3870, 2.0f),                 // Mb5SBCPw Band 1 SBC power
-    flag(3849, 1),                      // Mb5SBCSm Spectral Balance Compensation  - Start from 100%
-    number(3851, 2.5f),                 // Mb5SBCTh Band 2 SBC threshold
-    number(3861, 3.0f),                 // Mb5SBCSl Band 2 SBC slope
-    number(3871, 2.0f),                 // Mb5SBCPw Band 2 SBC power
-    number(3852, 2.5f),                 // Mb5SBCTh Band 3 SBC threshold
-    number(3862, 3.0f),                 // Mb5SBCSl Band 3 SBC slope
-    number(3872, 2.0f),                 // Mb5SBCPw Band 3 SBC power
-    number(3853, 2.5f),                 // Mb5SBCTh Band 4 SBC threshold
-    number(3863, 3.0f),                 // Mb5SBCSl Band 4 SBC slope
-    number(3873, 2.0f),                 // Mb5SBCPw Band 4 SBC power
-    number(3854, 2.5f),                 // Mb5SBCTh Band 5 SBC threshold
-    number(3864, 3.0f),                 // Mb5SBCSl Band 5 SBC slope
-    number(3874, 2.0f),                 // Mb5SBCPw Band 5 SBC power
-    number(3855, 2.5f),                 // Mb5SBCTh Band 6 SBC threshold
-    number(3865, 3.0f),                 // Mb5SBCSl Band 6 SBC slope
-    number(3875, 2.0f),                 // Mb5SBCPw Band 6 SBC power
-    number(3856, 2.5f),                 // Mb5SBCTh Band 7 SBC threshold
-    number(3866, 3.0f),                 // Mb5SBCSl Band 7 SBC slope
-    number(3876, 2.0f),                 // Mb5SBCPw Band 7 SBC power
-    number(3857, 2.5f),                 // Mb5SBCTh Band 8 SBC threshold
-    number(3867, 3.0f),                 // Mb5SBCSl Band 8 SBC slope
-    number(3877, 2.0f),                 // Mb5SBCPw Band 8 SBC power
-    number(3858, 2.5f),                 // Mb5SBCTh Band 9 SBC threshold
-    number(3868, 3.0f),                 // Mb5SBCSl Band 9 SBC slope
-    number(3878, 2.0f),                 // Mb5SBCPw Band 9 SBC power
     number(2881, 0.76f),                // Mb3Coup Band 1 coupling to band 1
     number(2882, 0.0f),                 // Mb3Coup Band 1 coupling to band 2
     number(2883, 0.0f),                 // Mb3Coup Band 1 coupling to band 3
@@ -3019,36 +2989,6 @@ constexpr PresetStep kMultibandCompressor3Part17_1d003[] = {
     number(2894, 0.0f),                 // Mb3Coup Band 2 coupling to band 4
 };
 constexpr PresetStep kMultibandCompressor3Part17_1d004[] = {
-    number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
-    flag(3848, 0),                      // Mb5SBCOn Spectral Balance Compensation on
-    number(3850, 2.5f),                 // Mb5SBCTh Band 1 SBC threshold
-    number(3860, 3.0f),                 // Mb5SBCSl Band 1 SBC slope
-    number(3870, 2.0f),                 // Mb5SBCPw Band 1 SBC power
-    flag(3849, 1),                      // Mb5SBCSm Spectral Balance Compensation  - Start from 100%
-    number(3851, 2.5f),                 // Mb5SBCTh Band 2 SBC threshold
-    number(3861, 3.0f),                 // Mb5SBCSl Band 2 SBC slope
-    number(3871, 2.0f),                 // Mb5SBCPw Band 2 SBC power
-    number(3852, 2.5f),                 // Mb5SBCTh Band 3 SBC threshold
-    number(3862, 3.0f),                 // Mb5SBCSl Band 3 SBC slope
-    number(3872, 2.0f),                 // Mb5SBCPw Band 3 SBC power
-    number(3853, 2.5f),                 // Mb5SBCTh Band 4 SBC threshold
-    number(3863, 3.0f),                 // Mb5SBCSl Band 4 SBC slope
-    number(3873, 2.0f),                 // Mb5SBCPw Band 4 SBC power
-    number(3854, 2.5f),                 // Mb5SBCTh Band 5 SBC threshold
-    number(3864, 3.0f),                 // Mb5SBCSl Band 5 SBC slope
-    number(3874, 2.0f),                 // Mb5SBCPw Band 5 SBC power
-    number(3855, 2.5f),                 // Mb5SBCTh Band 6 SBC threshold
-    number(3865, 3.0f),                 // Mb5SBCSl Band 6 SBC slope
-    number(3875, 2.0f),                 // Mb5SBCPw Band 6 SBC power
-    number(3856, 2.5f),                 // Mb5SBCTh Band 7 SBC threshold
-    number(3866, 3.0f),                 // Mb5SBCSl Band 7 SBC slope
-    number(3876, 2.0f),                 // Mb5SBCPw Band 7 SBC power
-    number(3857, 2.5f),                 // Mb5SBCTh Band 8 SBC threshold
-    number(3867, 3.0f),                 // Mb5SBCSl Band 8 SBC slope
-    number(3877, 2.0f),                 // Mb5SBCPw Band 8 SBC power
-    number(3858, 2.5f),                 // Mb5SBCTh Band 9 SBC threshold
-    number(3868, 3.0f),                 // Mb5SBCSl Band 9 SBC slope
-    number(3878, 2.0f),                 // Mb5SBCPw Band 9 SBC power
     number(2881, 0.88f),                // Mb3Coup Band 1 coupling to band 1
     number(2882, 3.4054e-05f),          // Mb3Coup Band 1 coupling to band 2
     number(2883, 9e-09f),               // Mb3Coup Band 1 coupling to band 3
@@ -3066,36 +3006,6 @@ constexpr PresetStep kMultibandCompressor3Part17_1d004[] = {
     number(2894, 1.37e-07f),            // Mb3Coup Band 2 coupling to band 4
 };
 constexpr PresetStep kMultibandCompressor3Part17_b0002[] = {
-    number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
-    flag(3848, 0),                      // Mb5SBCOn Spectral Balance Compensation on
-    number(3850, 2.5f),                 // Mb5SBCTh Band 1 SBC threshold
-    number(3860, 3.0f),                 // Mb5SBCSl Band 1 SBC slope
-    number(3870, 2.0f),                 // Mb5SBCPw Band 1 SBC power
-    flag(3849, 1),                      // Mb5SBCSm Spectral Balance Compensation  - Start from 100%
-    number(3851, 2.5f),                 // Mb5SBCTh Band 2 SBC threshold
-    number(3861, 3.0f),                 // Mb5SBCSl Band 2 SBC slope
-    number(3871, 2.0f),                 // Mb5SBCPw Band 2 SBC power
-    number(3852, 2.5f),                 // Mb5SBCTh Band 3 SBC threshold
-    number(3862, 3.0f),                 // Mb5SBCSl Band 3 SBC slope
-    number(3872, 2.0f),                 // Mb5SBCPw Band 3 SBC power
-    number(3853, 2.5f),                 // Mb5SBCTh Band 4 SBC threshold
-    number(3863, 3.0f),                 // Mb5SBCSl Band 4 SBC slope
-    number(3873, 2.0f),                 // Mb5SBCPw Band 4 SBC power
-    number(3854, 2.5f),                 // Mb5SBCTh Band 5 SBC threshold
-    number(3864, 3.0f),                 // Mb5SBCSl Band 5 SBC slope
-    number(3874, 2.0f),                 // Mb5SBCPw Band 5 SBC power
-    number(3855, 2.5f),                 // Mb5SBCTh Band 6 SBC threshold
-    number(3865, 3.0f),                 // Mb5SBCSl Band 6 SBC slope
-    number(3875, 2.0f),                 // Mb5SBCPw Band 6 SBC power
-    number(3856, 2.5f),                 // Mb5SBCTh Band 7 SBC threshold
-    number(3866, 3.0f),                 // Mb5SBCSl Band 7 SBC slope
-    number(3876, 2.0f),                 // Mb5SBCPw Band 7 SBC power
-    number(3857, 2.5f),                 // Mb5SBCTh Band 8 SBC threshold
-    number(3867, 3.0f),                 // Mb5SBCSl Band 8 SBC slope
-    number(3877, 2.0f),                 // Mb5SBCPw Band 8 SBC power
-    number(3858, 2.5f),                 // Mb5SBCTh Band 9 SBC threshold
-    number(3868, 3.0f),                 // Mb5SBCSl Band 9 SBC slope
-    number(3878, 2.0f),                 // Mb5SBCPw Band 9 SBC power
     number(2881, 1.0f),                 // Mb3Coup Band 1 coupling to band 1
     number(2882, 0.122935295f),         // Mb3Coup Band 1 coupling to band 2
     number(2883, 0.024558766f),         // Mb3Coup Band 1 coupling to band 3
@@ -3655,40 +3565,6 @@ constexpr PresetStep kMultibandCompressor3Part28_1d003[] = {
     number(2688, 1.6e+02f),             // MB3PkBS Peak bass detection band 8
     number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
     number(2669, 2.1438682f),           // MB3RmsBS RMS block size band 9
-    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
-    number(2689, 1.6e+02f),             // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
-};
-constexpr PresetStep kMultibandCompressor3Part28_1d004_b0002[] = {
-    number(2662, 22.285849f),           // MB3RmsBS RMS block size band 2
-    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
-    number(2682, 1.6e+02f),             // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 4.98854f),             // MB3RmsBS RMS block size band 3
-    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
-    number(2683, 1.6e+02f),             // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
-    number(2664, 2.4462886f),           // MB3RmsBS RMS block size band 4
-    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
-    number(2684, 1.6e+02f),             // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 2.405717f),            // MB3RmsBS RMS block size band 5
-    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
-    number(2685, 1.6e+02f),             // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 2.3719072f),           // MB3RmsBS RMS block size band 6
-    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
-    number(2686, 1.6e+02f),             // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 2.343299f),            // MB3RmsBS RMS block size band 7
-    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
-    number(2687, 1.6e+02f),             // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
-    number(2668, 2.3187776f),           // MB3RmsBS RMS block size band 8
-    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
-    number(2688, 1.6e+02f),             // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
-    number(2669, 2.297526f),            // MB3RmsBS RMS block size band 9
     number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
     number(2689, 1.6e+02f),             // MB3PkBS Peak bass detection band 9
     number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
@@ -4347,44 +4223,6 @@ constexpr PresetStep kMultibandCompressor5Part5_1d003[] = {
     number(3309, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 3
     number(3319, 0.0f),                 // M5RNonL Exponential Release band 3
     number(3270, 262.23282f),           // M5Ups Release (time to rise 10 dB in ms) band 4
-};
-constexpr PresetStep kMultibandCompressor5Part5_1d004_29001[] = {
-    number(3214, 1.8e+04f),             // Mb5Frq08 Center frequency band 8
-    number(3224, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 8
-    number(3234, 5e+01f),               // M4AThres Max Attack Speed band 8
-    flag(3773, 1),                      // M5NSlAuA Auto Fix Attack Shape band 8
-    number(3244, 1.0f),                 // M4NSlowA Attack Shape band 8
-    number(3254, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
-    number(3264, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3215, 2.1e+04f),             // Mb5Frq09 Center frequency band 9
-    number(3225, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(3235, 5e+01f),               // M4AThres Max Attack Speed band 9
-    flag(3774, 1),                      // M5NSlAuA Auto Fix Attack Shape band 9
-    number(3245, 1.0f),                 // M4NSlowA Attack Shape band 9
-    number(3255, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
-    number(3265, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
-    number(3267, 5.625f),               // M5Ups Release (time to rise 10 dB in ms) band 1
-    number(3277, 5e+01f),               // M5RThres Max Release Speed band 1
-    flag(3776, 1),                      // M5NSlAuR Auto Fix Release Shape band 1
-    number(3287, 1.0f),                 // M5NSlowR Release Shape band 1
-    number(3297, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 1
-    number(3307, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 1
-    number(3317, 0.0f),                 // M5RNonL Exponential Release band 1
-    number(3268, 3.75f),                // M5Ups Release (time to rise 10 dB in ms) band 2
-    number(3278, 5e+01f),               // M5RThres Max Release Speed band 2
-    flag(3777, 1),                      // M5NSlAuR Auto Fix Release Shape band 2
-    number(3288, 1.0f),                 // M5NSlowR Release Shape band 2
-    number(3298, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 2
-    number(3308, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 2
-    number(3318, 0.0f),                 // M5RNonL Exponential Release band 2
-    number(3269, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 3
-    number(3279, 5e+01f),               // M5RThres Max Release Speed band 3
-    flag(3778, 1),                      // M5NSlAuR Auto Fix Release Shape band 3
-    number(3289, 1.0f),                 // M5NSlowR Release Shape band 3
-    number(3299, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 3
-    number(3309, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 3
-    number(3319, 0.0f),                 // M5RNonL Exponential Release band 3
-    number(3270, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 4
 };
 constexpr PresetStep kMultibandCompressor5Part5_b0002[] = {
     number(3214, 1.8e+04f),             // Mb5Frq08 Center frequency band 8
@@ -6142,10 +5980,11 @@ const PresetSegment body_1d003[] = {
     kZadozerEdovovuz2Part6_1d003, kZadozerEdovovuz2Part7_1d003, kZadozerEdovovuz2Part8_1d003,
     kZadozerEdovovuz2XpSmL0_43228582, kZadozerEdovovuz2XpSmL0_85Mb3Frq0146_30255,
     kZadozerEdovovuz2Part11_1d003, kZadozerEdovovuz2Part12_1d003, kZadozerEdovovuz2NDChSe0NDLook0_9,
-    kPhaseRotatorPrEnableOnPrFrq150, kPhaseEqualizer_1d003, kPreCompressorPart1_1d003,
-    kPreCompressorPart2_1d003, kPreCompressorPart3_1d003, kPreCompressorBassAbEnabOffAbRelMax2,
-    kPostAgcCompressorPart1_1d003, kPostAgcCompressorPart2_1d003, kPostAgcCompressorPart3_1d003,
-    kStereoPart1_1d003, kStereoPart2_1d003, kStereoDelayPart1_1d003, kStereoDelayPart2_1d003,
+    kZadozerNDRmsBS10, kPhaseRotatorPrEnableOnPrFrq150, kPhaseEqualizer_1d003,
+    kPreCompressorPart1_1d003, kPreCompressorPart2_1d003, kPreCompressorPart3_1d003,
+    kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorPart1_1d003,
+    kPostAgcCompressorPart2_1d003, kPostAgcCompressorPart3_1d003, kStereoPart1_1d003,
+    kStereoPart2_1d003, kStereoDelayPart1_1d003, kStereoDelayPart2_1d003,
     kChannelDelayStAzFakeOffStAzChan0, kEqualizer_1d003, kDovoDuzeBiyfOn12On,
     kMultibandCompressor3Part1_1d003, kMultibandCompressor3Part2_1d003,
     kMultibandCompressor3Part3_1d003, kMultibandCompressor3Part4_1d003,
@@ -6154,24 +5993,27 @@ const PresetSegment body_1d003[] = {
     kMultibandCompressor3Part9_1d003, kMultibandCompressor3Part10_1d003,
     kMultibandCompressor3Part11_1d003, kMultibandCompressor3Part12_1d003,
     kMultibandCompressor3Part13_1d003, kMultibandCompressor3M4AThres5ePlus01,
-    kMultibandCompressor3M4RNonL0, kMultibandCompressor3Part15_1d003,
-    kMultibandCompressor3Part16_1d003, kMultibandCompressor3Part17_1d003,
-    kMultibandCompressor3Part18_1d003, kMultibandCompressor3Part19_1d003,
-    kMultibandCompressor3Part20_1d003, kMultibandCompressor3Part21_1d003,
-    kMultibandCompressor3Part22_1d003, kMultibandCompressor3Part23_1d003,
-    kMultibandCompressor3Part24_1d003, kMultibandCompressor3Part25_1d003,
-    kMultibandCompressor3Part26_1d003, kMultibandCompressor3Part27_1d003,
-    kMultibandCompressor3Part28_1d003, kMultibandCompressorPart1_1d003,
-    kMultibandCompressorPart2_1d003, kMultibandCompressorPart3_1d003,
-    kMultibandCompressorPart4_1d003, kMultibandCompressorMbMaxB095881,
-    kMultibandCompressor5Part1_1d003, kMultibandCompressor5Part2_1d003,
-    kMultibandCompressor5Part3_1d003, kMultibandCompressor5Part4_1d003,
-    kMultibandCompressor5Part5_1d003, kMultibandCompressor5Part6_1d003,
-    kMultibandCompressor5Part7_1d003, kMultibandCompressor5Part8_1d003_1d004_b0002_29001,
-    kMultibandCompressor5Part9_1d003, kMultibandCompressor5Part10_1d003,
-    kMultibandCompressor5Part11_1d003, kMultibandCompressor5Part12_1d003_1d004,
-    kMultibandCompressor5Part13_1d003, kMultibandCompressor5Part14_1d003,
-    kMultibandCompressor5Part15_1d003, kMultibandCompressor5M4Peak1,
+    kMultibandCompressor3M4NSlAuAOn, kMultibandCompressor3M4RThres5ePlus01,
+    kMultibandCompressor3M4RThres50V2, kMultibandCompressor3M4RTSpd0_00025,
+    kMultibandCompressor3M4RNonL0, kMultibandCompressor3M4Peak1, kMultibandCompressor3Part15_1d003,
+    kMultibandCompressor3Part16_1d003, kMultibandCompressor3Mb3FlatV0_75V2,
+    kMultibandCompressor3Part17_1d003, kMultibandCompressor3Part18_1d003,
+    kMultibandCompressor3Part19_1d003, kMultibandCompressor3Part20_1d003,
+    kMultibandCompressor3Part21_1d003, kMultibandCompressor3Part22_1d003,
+    kMultibandCompressor3Part23_1d003, kMultibandCompressor3Part24_1d003,
+    kMultibandCompressor3Part25_1d003, kMultibandCompressor3Part26_1d003,
+    kMultibandCompressor3Part27_1d003, kMultibandCompressor3Part28_1d003,
+    kMultibandCompressorPart1_1d003, kMultibandCompressorPart2_1d003,
+    kMultibandCompressorPart3_1d003, kMultibandCompressorPart4_1d003,
+    kMultibandCompressorMbMaxB095881, kMultibandCompressor5Part1_1d003,
+    kMultibandCompressor5Part2_1d003, kMultibandCompressor5Part3_1d003,
+    kMultibandCompressor5Part4_1d003, kMultibandCompressor5Part5_1d003,
+    kMultibandCompressor5Part6_1d003, kMultibandCompressor5Part7_1d003,
+    kMultibandCompressor5Part8_1d003_1d004_b0002_29001, kMultibandCompressor5Part9_1d003,
+    kMultibandCompressor5Part10_1d003, kMultibandCompressor5Part11_1d003,
+    kMultibandCompressor5Part12_1d003_1d004, kMultibandCompressor5Part13_1d003,
+    kMultibandCompressor5Part14_1d003, kMultibandCompressor5Part15_1d003,
+    kMultibandCompressor5M4Peak1, kMultibandCompressor5Mb5ChSe1,
     kMultibandCompressor5Part16_1d003_1d004_29001, kMultibandCompressor5Part17_1d003_1d004_29001,
     kMultibandCompressor5Part18_1d003_1d004_29001, kMultibandCompressor5Part19_1d003,
     kMultibandCompressor5Part20_1d003, kMultibandCompressor5Part21_1d003_1d004,
@@ -6209,37 +6051,40 @@ const PresetSegment body_1d004[] = {
     kMultibandCompressor3Part7_1d004, kMultibandCompressor3Part8_1d004_b0002,
     kMultibandCompressor3Part9_1d004_b0002, kMultibandCompressor3Part10_1d004,
     kMultibandCompressor3Part11_1d004_b0002, kMultibandCompressor3Part12_1d004_b0002,
-    kMultibandCompressor3Part13_1d004_b0002, kMultibandCompressor3M4AThres50V3,
+    kMultibandCompressor3Part13_1d004_b0002, kMultibandCompressor3M4AThres5ePlus01,
+    kMultibandCompressor3M4NSlAuAOn, kMultibandCompressor3M4RThres5_0e1,
     kMultibandCompressor3M4RThres50, kMultibandCompressor3M4NSlAuROn, kMultibandCompressor3M4RNonL0,
-    kMultibandCompressor3Part15_1d004, kMultibandCompressor3Part16_1d004_b0002,
+    kMultibandCompressor3M4Peak1, kMultibandCompressor3Part15_1d004,
+    kMultibandCompressor3Part16_1d004_b0002, kMultibandCompressor3Mb3FlatV0_75V2,
     kMultibandCompressor3Part17_1d004, kMultibandCompressor3Part18_1d004,
     kMultibandCompressor3Part19_1d004, kMultibandCompressor3Part20_1d004_b0002,
     kMultibandCompressor3Part21_1d004_b0002_29001, kMultibandCompressor3Part22_1d004_b0002_29001,
     kMultibandCompressor3Part23_1d004, kMultibandCompressor3Part24_1d004,
     kMultibandCompressor3Part25_1d004, kMultibandCompressor3Part26_1d004,
-    kMultibandCompressor3Part27_1d004, kMultibandCompressor3Part28_1d004_b0002,
+    kMultibandCompressor3Part27_1d004, kMultibandCompressor3MB3RmsBS22_285849,
     kMultibandCompressorPart1_1d004, kMultibandCompressorPart2_1d004,
     kMultibandCompressorPart3_1d004, kMultibandCompressorPart4_1d004,
     kMultibandCompressorPart5_1d004, kMultibandCompressor5Part1_1d004_29001,
     kMultibandCompressor5Part2_1d004_29001, kMultibandCompressor5Part3_1d004_29001,
-    kMultibandCompressor5Part4_1d004_29001, kMultibandCompressor5Part5_1d004_29001,
-    kMultibandCompressor5Part6_1d004_29001, kMultibandCompressor5Part7_1d004_b0002_29001,
+    kMultibandCompressor5Part4_1d004_29001, kMultibandCompressor5Mb5Frq0818000V2,
+    kMultibandCompressor5M4AThres50, kMultibandCompressor5Part6_1d004_29001,
+    kMultibandCompressor5Part7_1d004_b0002_29001,
     kMultibandCompressor5Part8_1d003_1d004_b0002_29001, kMultibandCompressor5Part9_1d004_29001,
     kMultibandCompressor5Part10_1d004_29001, kMultibandCompressor5Part11_1d004,
     kMultibandCompressor5Part12_1d003_1d004, kMultibandCompressor5Part13_1d004_b0002_29001,
     kMultibandCompressor5Part14_1d004_b0002_29001, kMultibandCompressor5Part15_1d004_b0002_29001,
-    kMultibandCompressor5M4Peak1, kMultibandCompressor5Part16_1d003_1d004_29001,
-    kMultibandCompressor5Part17_1d003_1d004_29001, kMultibandCompressor5Part18_1d003_1d004_29001,
-    kMultibandCompressor5Part19_1d004_29001, kMultibandCompressor5Part20_1d004,
-    kMultibandCompressor5Part21_1d003_1d004, kMultibandCompressor5Part22_1d004,
-    kMultibandCompressor5Part23_1d004, kMultibandCompressor5Part24_1d004_b0002,
-    kMultibandCompressor5Mb5Coup0Mb5Coup0, kDeravovuVorez_1d004, kOutputFilter_1d004,
-    kBassBoost_1d004, kSinglebandCompressor2Part1_1d004, kSinglebandCompressor2Part2_1d004,
-    kSinglebandCompressor2Part3_1d004, kSinglebandCompressor2Part4_1d004,
-    kSinglebandCompressor_1d004, kCommonHaEnabOff, kLossyCompressionOutputOptimization_1d004,
-    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommon3Part1_1d004, kCommon3Part2_1d004,
-    kCommon3Part3_1d004, kCommon3Part4_1d004, kCommon3Part5_1d004, kCommon3Part6_1d004,
-    kCommon3Part7_1d004,
+    kMultibandCompressor5M4Peak1, kMultibandCompressor5Mb5ChSe1,
+    kMultibandCompressor5Part16_1d003_1d004_29001, kMultibandCompressor5Part17_1d003_1d004_29001,
+    kMultibandCompressor5Part18_1d003_1d004_29001, kMultibandCompressor5Part19_1d004_29001,
+    kMultibandCompressor5Part20_1d004, kMultibandCompressor5Part21_1d003_1d004,
+    kMultibandCompressor5Part22_1d004, kMultibandCompressor5Part23_1d004,
+    kMultibandCompressor5Part24_1d004_b0002, kMultibandCompressor5Mb5Coup0Mb5Coup0,
+    kDeravovuVorez_1d004, kOutputFilter_1d004, kBassBoost_1d004, kSinglebandCompressor2Part1_1d004,
+    kSinglebandCompressor2Part2_1d004, kSinglebandCompressor2Part3_1d004,
+    kSinglebandCompressor2Part4_1d004, kSinglebandCompressor_1d004, kCommonHaEnabOff,
+    kLossyCompressionOutputOptimization_1d004, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75,
+    kCommon3Part1_1d004, kCommon3Part2_1d004, kCommon3Part3_1d004, kCommon3Part4_1d004,
+    kCommon3Part5_1d004, kCommon3Part6_1d004, kCommon3Part7_1d004,
 };
 
 const PresetSegment body_b0002_web[] = {
@@ -6264,15 +6109,17 @@ const PresetSegment body_b0002_web[] = {
     kMultibandCompressor3Part7_b0002, kMultibandCompressor3Part8_1d004_b0002,
     kMultibandCompressor3Part9_1d004_b0002, kMultibandCompressor3Part10_b0002,
     kMultibandCompressor3Part11_1d004_b0002, kMultibandCompressor3Part12_1d004_b0002,
-    kMultibandCompressor3Part13_1d004_b0002, kMultibandCompressor3M4AThres50V3,
+    kMultibandCompressor3Part13_1d004_b0002, kMultibandCompressor3M4AThres5ePlus01,
+    kMultibandCompressor3M4NSlAuAOn, kMultibandCompressor3M4RThres5_0e1,
     kMultibandCompressor3M4RThres50, kMultibandCompressor3M4NSlAuROn, kMultibandCompressor3M4RNonL0,
-    kMultibandCompressor3Part15_b0002, kMultibandCompressor3Part16_1d004_b0002,
+    kMultibandCompressor3M4Peak1, kMultibandCompressor3Part15_b0002,
+    kMultibandCompressor3Part16_1d004_b0002, kMultibandCompressor3Mb3FlatV0_75V2,
     kMultibandCompressor3Part17_b0002, kMultibandCompressor3Part18_b0002,
     kMultibandCompressor3Part19_b0002, kMultibandCompressor3Part20_1d004_b0002,
     kMultibandCompressor3Part21_1d004_b0002_29001, kMultibandCompressor3Part22_1d004_b0002_29001,
     kMultibandCompressor3Part23_b0002, kMultibandCompressor3Part24_b0002,
     kMultibandCompressor3Part25_b0002, kMultibandCompressor3Part26_b0002,
-    kMultibandCompressor3Part27_b0002, kMultibandCompressor3Part28_1d004_b0002,
+    kMultibandCompressor3Part27_b0002, kMultibandCompressor3MB3RmsBS22_285849,
     kMultibandCompressorPart1_b0002, kMultibandCompressorPart2_b0002,
     kMultibandCompressorPart3_b0002, kMultibandCompressorPart4_b0002,
     kMultibandCompressorMbMaxB092200, kMultibandCompressor5Part1_b0002,
@@ -6283,7 +6130,7 @@ const PresetSegment body_b0002_web[] = {
     kMultibandCompressor5Part10_b0002, kMultibandCompressor5Part11_b0002,
     kMultibandCompressor5Part12_b0002, kMultibandCompressor5Part13_1d004_b0002_29001,
     kMultibandCompressor5Part14_1d004_b0002_29001, kMultibandCompressor5Part15_1d004_b0002_29001,
-    kMultibandCompressor5M4Peak1, kMultibandCompressor5Part16_b0002,
+    kMultibandCompressor5M4Peak1, kMultibandCompressor5Mb5ChSe1, kMultibandCompressor5Part16_b0002,
     kMultibandCompressor5Part17_b0002, kMultibandCompressor5Part18_b0002,
     kMultibandCompressor5Part19_b0002, kMultibandCompressor5Part20_b0002,
     kMultibandCompressor5Part21_b0002, kMultibandCompressor5Part22_b0002,
@@ -6306,11 +6153,11 @@ const PresetSegment body_29001[] = {
     kZadozerEdovovuz2Part5_29001, kZadozerEdovovuz2Part6_1d004_b0002_29001,
     kZadozerEdovovuz2Part7_29001, kZadozerEdovovuz2Part8_1d004_b0002_29001,
     kZadozerEdovovuz2Part9_29001, kZadozerEdovovuz2Part10_29001, kZadozerEdovovuz2Part11_29001,
-    kZadozerEdovovuz2Part12_29001, kZadozerEdovovuz2NDChSe0, kPhaseRotatorPrEnableOnPrFrq700PrRot4,
-    kPhaseEqualizer_29001, kPreCompressorPart1_29001, kPreCompressorPart2_29001,
-    kPreCompressorPart3_29001, kPreCompressorBass_29001, kPostAgcCompressorPart1_29001,
-    kPostAgcCompressorPart2_29001, kPostAgcCompressorPart3_29001, kStereoPart1_29001,
-    kStereoPart2_29001, kStereoDelayPart1_29001, kStereoDelayPart2_29001,
+    kZadozerEdovovuz2Part12_29001, kZadozerEdovovuz2NDChSe0, kZadozerEdovovuz2NDPkBV1_5678,
+    kPhaseRotatorPrEnableOnPrFrq700PrRot4, kPhaseEqualizer_29001, kPreCompressorPart1_29001,
+    kPreCompressorPart2_29001, kPreCompressorPart3_29001, kPreCompressorBass_29001,
+    kPostAgcCompressorPart1_29001, kPostAgcCompressorPart2_29001, kPostAgcCompressorPart3_29001,
+    kStereoPart1_29001, kStereoPart2_29001, kStereoDelayPart1_29001, kStereoDelayPart2_29001,
     kChannelDelayStAzFakeOffStAzChan0, kEqualizer_29001, kDovoDuze_29001,
     kMultibandCompressor3Part1_29001, kMultibandCompressor3Part2_29001,
     kMultibandCompressor3Part3_29001, kMultibandCompressor3Part4_29001,
@@ -6318,9 +6165,11 @@ const PresetSegment body_29001[] = {
     kMultibandCompressor3Part7_29001, kMultibandCompressor3Part8_29001,
     kMultibandCompressor3Part9_29001, kMultibandCompressor3Part10_29001,
     kMultibandCompressor3Part11_29001, kMultibandCompressor3Part12_29001,
-    kMultibandCompressor3Part13_29001, kMultibandCompressor3M4AThres50V3,
+    kMultibandCompressor3Part13_29001, kMultibandCompressor3M4AThres5ePlus01,
+    kMultibandCompressor3M4NSlAuAOn, kMultibandCompressor3M4RThres5_0e1,
     kMultibandCompressor3M4RThres50, kMultibandCompressor3M4NSlAuROn, kMultibandCompressor3M4RNonL0,
-    kMultibandCompressor3Part15_29001, kMultibandCompressor3Part16_29001,
+    kMultibandCompressor3M4Peak1, kMultibandCompressor3Part15_29001,
+    kMultibandCompressor3Part16_29001, kMultibandCompressor3Mb3FlatV0_75V2,
     kMultibandCompressor3Mb3FlatV0_75, kMultibandCompressor3Part17_29001,
     kMultibandCompressor3Mb3Coup0Mb3CoupAOnV2, kMultibandCompressor3Part19_29001,
     kMultibandCompressor3Part20_29001, kMultibandCompressor3Part21_1d004_b0002_29001,
@@ -6332,19 +6181,20 @@ const PresetSegment body_29001[] = {
     kMultibandCompressorPart4_29001, kMultibandCompressorPart5_29001,
     kMultibandCompressor5Part1_1d004_29001, kMultibandCompressor5Part2_1d004_29001,
     kMultibandCompressor5Part3_1d004_29001, kMultibandCompressor5Part4_1d004_29001,
-    kMultibandCompressor5Part5_1d004_29001, kMultibandCompressor5Part6_1d004_29001,
-    kMultibandCompressor5Part7_1d004_b0002_29001,
+    kMultibandCompressor5Mb5Frq0818000V2, kMultibandCompressor5M4AThres50,
+    kMultibandCompressor5Part6_1d004_29001, kMultibandCompressor5Part7_1d004_b0002_29001,
     kMultibandCompressor5Part8_1d003_1d004_b0002_29001, kMultibandCompressor5Part9_1d004_29001,
     kMultibandCompressor5Part10_1d004_29001, kMultibandCompressor5Part11_29001,
     kMultibandCompressor5Part12_29001, kMultibandCompressor5Part13_1d004_b0002_29001,
     kMultibandCompressor5Part14_1d004_b0002_29001, kMultibandCompressor5Part15_1d004_b0002_29001,
-    kMultibandCompressor5M4Peak1, kMultibandCompressor5Part16_1d003_1d004_29001,
-    kMultibandCompressor5Part17_1d003_1d004_29001, kMultibandCompressor5Part18_1d003_1d004_29001,
-    kMultibandCompressor5Part19_1d004_29001, kMultibandCompressor5Part20_29001,
-    kMultibandCompressor5Part21_29001, kMultibandCompressor5Part22_29001,
-    kMultibandCompressor5Part23_29001, kMultibandCompressor5Part24_29001,
-    kMultibandCompressor5Part25_29001, kDeravovuVorezHiyfOnOffHiyfBLOCOn, kOutputFilter_29001,
-    kBassBoost_29001, kSinglebandCompressor2Part1_29001, kSinglebandCompressor2Part2_29001,
+    kMultibandCompressor5M4Peak1, kMultibandCompressor5Mb5ChSe1,
+    kMultibandCompressor5Part16_1d003_1d004_29001, kMultibandCompressor5Part17_1d003_1d004_29001,
+    kMultibandCompressor5Part18_1d003_1d004_29001, kMultibandCompressor5Part19_1d004_29001,
+    kMultibandCompressor5Part20_29001, kMultibandCompressor5Part21_29001,
+    kMultibandCompressor5Part22_29001, kMultibandCompressor5Part23_29001,
+    kMultibandCompressor5Part24_29001, kMultibandCompressor5Part25_29001,
+    kDeravovuVorezHiyfOnOffHiyfBLOCOn, kOutputFilter_29001, kBassBoost_29001,
+    kSinglebandCompressor2Part1_29001, kSinglebandCompressor2Part2_29001,
     kSinglebandCompressor2Part3_29001, kSinglebandCompressor2Part4_29001,
     kSinglebandCompressorSiEnabOffSiAgMaxV35000, kCommonHaEnabOn,
     kLossyCompressionOutputOptimization_29001, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75,

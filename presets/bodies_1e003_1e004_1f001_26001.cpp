@@ -1143,56 +1143,6 @@ constexpr PresetStep kMultibandCompressor3Z20_1e003_web_1e004_web[] = {
     number(1864, 3.1626465f),           // Mb3FMin Loud burst minimum drop band 9
 };
 
-constexpr PresetStep kMultibandCompressor3Z22_1e003_web_1e004_web_26001[] = {
-    number(3598, 4.0f),                 // M4LTIME Limit speed band 2
-    number(3599, 4.0f),                 // M4LTIME Limit speed band 3
-    number(3600, 4.0f),                 // M4LTIME Limit speed band 4
-    number(3601, 4.0f),                 // M4LTIME Limit speed band 5
-    number(3602, 4.0f),                 // M4LTIME Limit speed band 6
-    number(3603, 4.0f),                 // M4LTIME Limit speed band 7
-    number(3604, 4.0f),                 // M4LTIME Limit speed band 8
-    number(3605, 4.0f),                 // M4LTIME Limit speed band 9
-};
-
-constexpr PresetStep kMultibandCompressor3Z23[] = {
-    number(3151, 1.0f),                 // M4Peak Peak mode band 1
-    flag(3131, 0),                      // M4B1770 ITU-BS.1770 band 1
-    number(3171, 0.0f),                 // M4Ahead Lookahead (ms) band 1
-    number(3161, 200.0f),               // M4LPFS Lowpass Filter frequency band 1
-    number(3152, 1.0f),                 // M4Peak Peak mode band 2
-    flag(3132, 0),                      // M4B1770 ITU-BS.1770 band 2
-    number(3172, 0.0f),                 // M4Ahead Lookahead (ms) band 2
-    number(3162, 200.0f),               // M4LPFS Lowpass Filter frequency band 2
-    number(3153, 1.0f),                 // M4Peak Peak mode band 3
-    flag(3133, 0),                      // M4B1770 ITU-BS.1770 band 3
-    number(3173, 0.0f),                 // M4Ahead Lookahead (ms) band 3
-    number(3163, 200.0f),               // M4LPFS Lowpass Filter frequency band 3
-    number(3154, 1.0f),                 // M4Peak Peak mode band 4
-    flag(3134, 0),                      // M4B1770 ITU-BS.1770 band 4
-    number(3174, 0.0f),                 // M4Ahead Lookahead (ms) band 4
-    number(3164, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
-    number(3155, 1.0f),                 // M4Peak Peak mode band 5
-    flag(3135, 0),                      // M4B1770 ITU-BS.1770 band 5
-    number(3175, 0.0f),                 // M4Ahead Lookahead (ms) band 5
-    number(3165, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
-    number(3156, 1.0f),                 // M4Peak Peak mode band 6
-    flag(3136, 0),                      // M4B1770 ITU-BS.1770 band 6
-    number(3176, 0.0f),                 // M4Ahead Lookahead (ms) band 6
-    number(3166, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
-    number(3157, 1.0f),                 // M4Peak Peak mode band 7
-    flag(3137, 0),                      // M4B1770 ITU-BS.1770 band 7
-    number(3177, 0.0f),                 // M4Ahead Lookahead (ms) band 7
-    number(3167, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
-    number(3158, 1.0f),                 // M4Peak Peak mode band 8
-    flag(3138, 0),                      // M4B1770 ITU-BS.1770 band 8
-    number(3178, 0.0f),                 // M4Ahead Lookahead (ms) band 8
-    number(3168, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
-    number(3159, 1.0f),                 // M4Peak Peak mode band 9
-    flag(3139, 0),                      // M4B1770 ITU-BS.1770 band 9
-    number(3179, 0.0f),                 // M4Ahead Lookahead (ms) band 9
-    number(3169, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
-};
-
 constexpr PresetStep kMultibandCompressor3Z25_1e003_web_1e004_web_26001[] = {
     flag(3848, 0),                      // Mb5SBCOn Spectral Balance Compensation on
     number(3850, 2.5f),                 // Mb5SBCTh Band 1 SBC threshold
@@ -2373,36 +2323,6 @@ constexpr PresetStep kZadozerEdovovuz2Z13_1f001_26001[] = {
     number(2424, 1.0f),                 // XpSmR New method Max - band 1
     number(2435, 1e-5f),                // XpFoll Follow speed - band 2
     number(2405, 0.4f),                 // XpSmR New method Multiply - band 2
-    number(2415, 0.15f),                // XpSmR New method Subtract - band 2
-    number(2425, 1.0f),                 // XpSmR New method Max - band 2
-    number(2436, 1e-5f),                // XpFoll Follow speed - band 3
-    number(2406, 0.4f),                 // XpSmR New method Multiply - band 3
-    number(2416, 0.13f),                // XpSmR New method Subtract - band 3
-    number(2426, 1.0f),                 // XpSmR New method Max - band 3
-    number(2437, 1e-5f),                // XpFoll Follow speed - band 4
-    number(2407, 0.4f),                 // XpSmR New method Multiply - band 4
-    number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
-    number(2427, 1.0f),                 // XpSmR New method Max - band 4
-    number(2438, 1e-5f),                // XpFoll Follow speed - band 5
-    number(2408, 0.4f),                 // XpSmR New method Multiply - band 5
-    number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
-    number(2428, 1.0f),                 // XpSmR New method Max - band 5
-    number(2439, 1e-5f),                // XpFoll Follow speed - band 6
-    number(2409, 0.4f),                 // XpSmR New method Multiply - band 6
-    number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
-    number(2429, 1.0f),                 // XpSmR New method Max - band 6
-    number(2440, 1e-5f),                // XpFoll Follow speed - band 7
-    number(2410, 0.4f),                 // XpSmR New method Multiply - band 7
-    number(2420, 0.13f),                // XpSmR New method Subtract - band 7
-    number(2430, 1.0f),                 // XpSmR New method Max - band 7
-    number(2441, 1e-5f),                // XpFoll Follow speed - band 8
-    number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
-    number(2421, 0.33f),                // XpSmR New method Subtract - band 8
-    number(2431, 1.0f),                 // XpSmR New method Max - band 8
-    number(2442, 1e-5f),                // XpFoll Follow speed - band 9
-    number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
-    number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
-    number(2432, 1.0f),                 // XpSmR New method Max - band 9
 };
 
 constexpr PresetStep kPhaseRotatorB_1f001[] = {
@@ -2723,39 +2643,6 @@ constexpr PresetStep kMultibandCompressor3Z69_1f001_26001[] = {
 };
 
 constexpr PresetStep kMultibandCompressor3Z70_1f001_26001[] = {
-    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
-    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 2.0f),                 // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
-    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
-    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 2.0f),                 // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 1.5f),                 // Mb3FAttF Fast Attack band 3
-    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
-    number(1858, 4.0f),                 // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 2.0f),                 // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 1.5f),                 // Mb3FAttF Fast Attack band 4
-    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
-    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 2.0f),                 // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 1.5f),                 // Mb3FAttF Fast Attack band 5
-    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
-    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 2.0f),                 // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 1.5f),                 // Mb3FAttF Fast Attack band 6
-    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
-    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
-    number(1826, 2.0f),                 // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 1.5f),                 // Mb3FAttF Fast Attack band 7
     number(1846, 1.0f),                 // Mb3FRelF Fast Release speedup band 7
     number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
     flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
@@ -2770,26 +2657,6 @@ constexpr PresetStep kMultibandCompressor3Z71_1f001_26001[] = {
     number(1838, 1.5f),                 // Mb3FAttF Fast Attack band 9
     number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
     number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
-};
-
-constexpr PresetStep kMultibandCompressor3Z72_1f001[] = {
-    flag(3647, 0),                      // M4LBC Limit before compress band 1
-    number(3598, 4.0f),                 // M4LTIME Limit speed band 2
-    flag(3648, 0),                      // M4LBC Limit before compress band 2
-    number(3599, 4.0f),                 // M4LTIME Limit speed band 3
-    flag(3649, 0),                      // M4LBC Limit before compress band 3
-    number(3600, 4.0f),                 // M4LTIME Limit speed band 4
-    flag(3650, 0),                      // M4LBC Limit before compress band 4
-    number(3601, 4.0f),                 // M4LTIME Limit speed band 5
-    flag(3651, 0),                      // M4LBC Limit before compress band 5
-    number(3602, 4.0f),                 // M4LTIME Limit speed band 6
-    flag(3652, 0),                      // M4LBC Limit before compress band 6
-    number(3603, 4.0f),                 // M4LTIME Limit speed band 7
-    flag(3653, 0),                      // M4LBC Limit before compress band 7
-    number(3604, 4.0f),                 // M4LTIME Limit speed band 8
-    flag(3654, 0),                      // M4LBC Limit before compress band 8
-    number(3605, 4.0f),                 // M4LTIME Limit speed band 9
-    flag(3655, 0),                      // M4LBC Limit before compress band 9
 };
 
 constexpr PresetStep kMultibandCompressor3Z73_1f001[] = {
@@ -4200,36 +4067,6 @@ constexpr PresetStep kMultibandCompressor5Part1_C_1e003_web_1e004[] = {
     number(3212, 1575.3815f),  // Mb5Frq06 Center frequency band 6
 };
 constexpr PresetStep kMultibandCompressor5Part1_Z22_1f001[] = {
-    number(3207, 40.0f),  // Mb5Frq01 Center frequency band 1
-    number(3217, 1.8000001f),  // Si2Dwn Attack (time to drop 86% in ms) band 1
-    number(3227, 50.0f),  // M4AThres Max Attack Speed band 1
-    flag(3766, 1),  // M5NSlAuA Auto Fix Attack Shape band 1
-    number(3237, 1.0f),  // M4NSlowA Attack Shape band 1
-    number(3247, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 1
-    number(3257, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 1
-    number(3208, 130.0f),  // Mb5Frq02 Center frequency band 2
-    number(3218, 1.2f),  // Si2Dwn Attack (time to drop 86% in ms) band 2
-    number(3228, 50.0f),  // M4AThres Max Attack Speed band 2
-    flag(3767, 1),  // M5NSlAuA Auto Fix Attack Shape band 2
-    number(3238, 1.0f),  // M4NSlowA Attack Shape band 2
-    number(3248, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 2
-    number(3258, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 2
-    number(3209, 330.0f),  // Mb5Frq03 Center frequency band 3
-    number(3219, 0.6f),  // Si2Dwn Attack (time to drop 86% in ms) band 3
-    number(3229, 50.0f),  // M4AThres Max Attack Speed band 3
-    flag(3768, 1),  // M5NSlAuA Auto Fix Attack Shape band 3
-    number(3239, 1.0f),  // M4NSlowA Attack Shape band 3
-    number(3249, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 3
-    number(3259, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 3
-    number(3210, 860.0f),  // Mb5Frq04 Center frequency band 4
-    number(3220, 0.6f),  // Si2Dwn Attack (time to drop 86% in ms) band 4
-    number(3230, 50.0f),  // M4AThres Max Attack Speed band 4
-    flag(3769, 1),  // M5NSlAuA Auto Fix Attack Shape band 4
-    number(3240, 1.0f),  // M4NSlowA Attack Shape band 4
-    number(3250, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 4
-    number(3260, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 4
-    number(3211, 2240.0f),  // Mb5Frq05 Center frequency band 5
-    number(3221, 0.6f),  // Si2Dwn Attack (time to drop 86% in ms) band 5
     number(3231, 50.0f),  // M4AThres Max Attack Speed band 5
     flag(3770, 1),  // M5NSlAuA Auto Fix Attack Shape band 5
     number(3241, 1.0f),  // M4NSlowA Attack Shape band 5
@@ -4309,109 +4146,7 @@ constexpr PresetStep kMultibandCompressor5Part2_Z22_1f001_Z38_26001[] = {
     number(3214, 18000.0f),  // Mb5Frq08 Center frequency band 8
     number(3224, 0.6f),  // Si2Dwn Attack (time to drop 86% in ms) band 8
 };
-constexpr PresetStep kMultibandCompressor5Part3_C_1e003_web_1e004[] = {
-    number(3234, 50.0f),  // M4AThres Max Attack Speed band 8
-    flag(3773, 1),  // M5NSlAuA Auto Fix Attack Shape band 8
-    number(3244, 133.24593f),  // M4NSlowA Attack Shape band 8
-    number(3254, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 8
-    number(3264, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3215, 14763.748f),  // Mb5Frq09 Center frequency band 9
-    number(3225, 485.14557f),  // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(3235, 50.0f),  // M4AThres Max Attack Speed band 9
-    flag(3774, 1),  // M5NSlAuA Auto Fix Attack Shape band 9
-    number(3245, 133.24593f),  // M4NSlowA Attack Shape band 9
-    number(3255, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 9
-    number(3265, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 9
-    number(3267, 1554.9408f),  // M5Ups Release (time to rise 10 dB in ms) band 1
-    number(3277, 50.0f),  // M5RThres Max Release Speed band 1
-    flag(3776, 1),  // M5NSlAuR Auto Fix Release Shape band 1
-    number(3287, 133.25923f),  // M5NSlowR Release Shape band 1
-    number(3297, 0.1f),  // M5RSlow Release Oil Temperature Effect band 1
-    number(3307, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 1
-    number(3317, 0.0f),  // M5RNonL Exponential Release band 1
-    number(3268, 1555.0332f),  // M5Ups Release (time to rise 10 dB in ms) band 2
-    number(3278, 50.0f),  // M5RThres Max Release Speed band 2
-    flag(3777, 1),  // M5NSlAuR Auto Fix Release Shape band 2
-    number(3288, 133.34262f),  // M5NSlowR Release Shape band 2
-    number(3298, 0.1f),  // M5RSlow Release Oil Temperature Effect band 2
-    number(3308, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 2
-    number(3318, 0.0f),  // M5RNonL Exponential Release band 2
-    number(3269, 1555.0032f),  // M5Ups Release (time to rise 10 dB in ms) band 3
-    number(3279, 50.0f),  // M5RThres Max Release Speed band 3
-    flag(3778, 1),  // M5NSlAuR Auto Fix Release Shape band 3
-    number(3289, 133.34166f),  // M5NSlowR Release Shape band 3
-    number(3299, 0.1f),  // M5RSlow Release Oil Temperature Effect band 3
-    number(3309, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 3
-    number(3319, 0.0f),  // M5RNonL Exponential Release band 3
-    number(3270, 1554.9882f),  // M5Ups Release (time to rise 10 dB in ms) band 4
-    number(3280, 50.0f),  // M5RThres Max Release Speed band 4
-    flag(3779, 1),  // M5NSlAuR Auto Fix Release Shape band 4
-    number(3290, 133.32286f),  // M5NSlowR Release Shape band 4
-    number(3300, 0.1f),  // M5RSlow Release Oil Temperature Effect band 4
-    number(3310, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 4
-    number(3320, 0.0f),  // M5RNonL Exponential Release band 4
-    number(3271, 1555.0543f),  // M5Ups Release (time to rise 10 dB in ms) band 5
-    number(3281, 50.0f),  // M5RThres Max Release Speed band 5
-    flag(3780, 1),  // M5NSlAuR Auto Fix Release Shape band 5
-    number(3291, 133.34277f),  // M5NSlowR Release Shape band 5
-    number(3301, 0.1f),  // M5RSlow Release Oil Temperature Effect band 5
-    number(3311, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 5
-    number(3321, 0.0f),  // M5RNonL Exponential Release band 5
-    number(3272, 1555.0631f),  // M5Ups Release (time to rise 10 dB in ms) band 6
-    number(3282, 50.0f),  // M5RThres Max Release Speed band 6
-    flag(3781, 1),  // M5NSlAuR Auto Fix Release Shape band 6
-    number(3292, 133.3421f),  // M5NSlowR Release Shape band 6
-    number(3302, 0.1f),  // M5RSlow Release Oil Temperature Effect band 6
-    number(3312, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 6
-    number(3322, 0.0f),  // M5RNonL Exponential Release band 6
-    number(3273, 1555.0332f),  // M5Ups Release (time to rise 10 dB in ms) band 7
-    number(3283, 50.0f),  // M5RThres Max Release Speed band 7
-    flag(3782, 1),  // M5NSlAuR Auto Fix Release Shape band 7
-    number(3293, 133.3439f),  // M5NSlowR Release Shape band 7
-    number(3303, 0.1f),  // M5RSlow Release Oil Temperature Effect band 7
-    number(3313, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 7
-    number(3323, 0.0f),  // M5RNonL Exponential Release band 7
-    number(3274, 1554.9794f),  // M5Ups Release (time to rise 10 dB in ms) band 8
-    number(3284, 50.0f),  // M5RThres Max Release Speed band 8
-    flag(3783, 1),  // M5NSlAuR Auto Fix Release Shape band 8
-    number(3294, 133.25227f),  // M5NSlowR Release Shape band 8
-    number(3304, 0.1f),  // M5RSlow Release Oil Temperature Effect band 8
-};
 constexpr PresetStep kMultibandCompressor5Part3_Z22_1f001_Z38_26001[] = {
-    number(3234, 50.0f),  // M4AThres Max Attack Speed band 8
-    flag(3773, 1),  // M5NSlAuA Auto Fix Attack Shape band 8
-    number(3244, 1.0f),  // M4NSlowA Attack Shape band 8
-    number(3254, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 8
-    number(3264, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3215, 21000.0f),  // Mb5Frq09 Center frequency band 9
-    number(3225, 0.6f),  // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(3235, 50.0f),  // M4AThres Max Attack Speed band 9
-    flag(3774, 1),  // M5NSlAuA Auto Fix Attack Shape band 9
-    number(3245, 1.0f),  // M4NSlowA Attack Shape band 9
-    number(3255, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 9
-    number(3265, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 9
-    number(3267, 5.625f),  // M5Ups Release (time to rise 10 dB in ms) band 1
-    number(3277, 50.0f),  // M5RThres Max Release Speed band 1
-    flag(3776, 1),  // M5NSlAuR Auto Fix Release Shape band 1
-    number(3287, 1.0f),  // M5NSlowR Release Shape band 1
-    number(3297, 0.0f),  // M5RSlow Release Oil Temperature Effect band 1
-    number(3307, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 1
-    number(3317, 0.0f),  // M5RNonL Exponential Release band 1
-    number(3268, 3.75f),  // M5Ups Release (time to rise 10 dB in ms) band 2
-    number(3278, 50.0f),  // M5RThres Max Release Speed band 2
-    flag(3777, 1),  // M5NSlAuR Auto Fix Release Shape band 2
-    number(3288, 1.0f),  // M5NSlowR Release Shape band 2
-    number(3298, 0.0f),  // M5RSlow Release Oil Temperature Effect band 2
-    number(3308, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 2
-    number(3318, 0.0f),  // M5RNonL Exponential Release band 2
-    number(3269, 1.875f),  // M5Ups Release (time to rise 10 dB in ms) band 3
-    number(3279, 50.0f),  // M5RThres Max Release Speed band 3
-    flag(3778, 1),  // M5NSlAuR Auto Fix Release Shape band 3
-    number(3289, 1.0f),  // M5NSlowR Release Shape band 3
-    number(3299, 0.0f),  // M5RSlow Release Oil Temperature Effect band 3
-    number(3309, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 3
-    number(3319, 0.0f),  // M5RNonL Exponential Release band 3
-    number(3270, 1.875f),  // M5Ups Release (time to rise 10 dB in ms) band 4
     number(3280, 50.0f),  // M5RThres Max Release Speed band 4
     flag(3779, 1),  // M5NSlAuR Auto Fix Release Shape band 4
     number(3290, 1.0f),  // M5NSlowR Release Shape band 4
@@ -5012,9 +4747,10 @@ const PresetSegment body_1e003_web[] = {
     kMultibandCompressor3Z14MbAtGa0_5, kMultibandCompressor3Z15MB3Spri0,
     kMultibandCompressor3Z16MbAtGa0_5, kMultibandCompressor3Z17,
     kMultibandCompressor3Z18_1e003_web_1e004_web, kMultibandCompressor3Z19,
-    kMultibandCompressor3Z20_1e003_web_1e004_web, kMultibandCompressor3M4AThres50V3,
+    kMultibandCompressor3Z20_1e003_web_1e004_web, kMultibandCompressor3M4AThres5ePlus01,
+    kMultibandCompressor3M4NSlAuAOn, kMultibandCompressor3M4RThres5_0e1,
     kMultibandCompressor3M4RThres50, kMultibandCompressor3M4AThres50,
-    kMultibandCompressor3Z22_1e003_web_1e004_web_26001, kMultibandCompressor3Z23,
+    kMultibandCompressor3M4RTSpd0_025, kMultibandCompressor3M4LTIME4, kMultibandCompressor3M4Peak1,
     kMultibandCompressor3Z24Mb3Steep32, kMultibandCompressor3Z25_1e003_web_1e004_web_26001,
     kMultibandCompressor3Z26Mb3Coup0, kMultibandCompressor3Z27Mb3Coup0,
     kMultibandCompressor3Z28_1e003_web_1e004_web,
@@ -5056,18 +4792,18 @@ const PresetSegment body_1e003_web[] = {
     kMultibandCompressorW_1e003_web_1e004_web_1f001, kMultibandCompressor5Part1_A_1e003_web,
     kMultibandCompressor5Part2_A_1e003_web_Z19_1e004, kMultibandCompressor5B,
     kMultibandCompressor5Part1_C_1e003_web_1e004, kMultibandCompressor5Part2_C_1e003_web_1e004,
-    kMultibandCompressor5Part3_C_1e003_web_1e004, kMultibandCompressor5Part4_C_1e003_web_1e004,
-    kMultibandCompressor5D_1e003_web_1e004_web, kMultibandCompressor5Part1_E_1e003_web_1e004,
-    kMultibandCompressor5Part2_E_1e003_web_1e004, kMultibandCompressor5F_1e003_web_1e004_web,
-    kMultibandCompressor5G_1e003_web_1e004_web, kMultibandCompressor5H_1e003_web_1e004_web,
-    kMultibandCompressor5I_1e003_web_1e004_web, kMultibandCompressor5J_1e003_web_1e004_web,
-    kMultibandCompressor5Part1_K_1e003_web_1e004, kMultibandCompressor5Part2_K_1e003_web_1e004,
-    kMultibandCompressor5L_1e003_web_1e004_web, kMultibandCompressor5M_1e003_web_1e004_web,
-    kMultibandCompressor5N_1e003_web_1e004_web, kMultibandCompressor5O_1e003_web_1e004_web,
-    kMultibandCompressor5P_1e003_web_1e004_web, kMultibandCompressor5Q_1e003_web,
-    kMultibandCompressor5R_1e003_web_26001, kMultibandCompressor5S_1e003_web,
-    kMultibandCompressor5T_1e003_web_26001, kMultibandCompressor5U,
-    kMultibandCompressor5V_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5M4AThres50V2, kMultibandCompressor5Si2Dwn485_14557V2,
+    kMultibandCompressor5Part4_C_1e003_web_1e004, kMultibandCompressor5D_1e003_web_1e004_web,
+    kMultibandCompressor5Part1_E_1e003_web_1e004, kMultibandCompressor5Part2_E_1e003_web_1e004,
+    kMultibandCompressor5F_1e003_web_1e004_web, kMultibandCompressor5G_1e003_web_1e004_web,
+    kMultibandCompressor5H_1e003_web_1e004_web, kMultibandCompressor5I_1e003_web_1e004_web,
+    kMultibandCompressor5J_1e003_web_1e004_web, kMultibandCompressor5Part1_K_1e003_web_1e004,
+    kMultibandCompressor5Part2_K_1e003_web_1e004, kMultibandCompressor5L_1e003_web_1e004_web,
+    kMultibandCompressor5M_1e003_web_1e004_web, kMultibandCompressor5N_1e003_web_1e004_web,
+    kMultibandCompressor5O_1e003_web_1e004_web, kMultibandCompressor5P_1e003_web_1e004_web,
+    kMultibandCompressor5Q_1e003_web, kMultibandCompressor5R_1e003_web_26001,
+    kMultibandCompressor5S_1e003_web, kMultibandCompressor5T_1e003_web_26001,
+    kMultibandCompressor5U, kMultibandCompressor5V_1e003_web_1e004_web_1f001,
     kMultibandCompressor5W_1e003_web_1e004_web_1f001,
     kMultibandCompressor5X_1e003_web_1e004_web_1f001,
     kMultibandCompressor5Y_1e003_web_1e004_web_1f001,
@@ -5168,9 +4904,10 @@ const PresetSegment body_1e004_web[] = {
     kMultibandCompressor3Z14MbAtGa0_5, kMultibandCompressor3Z15MB3Spri0,
     kMultibandCompressor3Z16MbAtGa0_5, kMultibandCompressor3Z17,
     kMultibandCompressor3Z18_1e003_web_1e004_web, kMultibandCompressor3Z19,
-    kMultibandCompressor3Z20_1e003_web_1e004_web, kMultibandCompressor3M4AThres50V3,
+    kMultibandCompressor3Z20_1e003_web_1e004_web, kMultibandCompressor3M4AThres5ePlus01,
+    kMultibandCompressor3M4NSlAuAOn, kMultibandCompressor3M4RThres5_0e1,
     kMultibandCompressor3M4RThres50, kMultibandCompressor3M4AThres50,
-    kMultibandCompressor3Z22_1e003_web_1e004_web_26001, kMultibandCompressor3Z23,
+    kMultibandCompressor3M4RTSpd0_025, kMultibandCompressor3M4LTIME4, kMultibandCompressor3M4Peak1,
     kMultibandCompressor3Z24Mb3Steep32, kMultibandCompressor3Z25_1e003_web_1e004_web_26001,
     kMultibandCompressor3Z26Mb3Coup0, kMultibandCompressor3Z27Mb3Coup0,
     kMultibandCompressor3Z28_1e003_web_1e004_web,
@@ -5212,16 +4949,17 @@ const PresetSegment body_1e004_web[] = {
     kMultibandCompressorW_1e003_web_1e004_web_1f001, kMultibandCompressor5Part1_Z19_1e004_web,
     kMultibandCompressor5Part2_A_1e003_web_Z19_1e004, kMultibandCompressor5B,
     kMultibandCompressor5Part1_C_1e003_web_1e004, kMultibandCompressor5Part2_C_1e003_web_1e004,
-    kMultibandCompressor5Part3_C_1e003_web_1e004, kMultibandCompressor5Part4_C_1e003_web_1e004,
-    kMultibandCompressor5D_1e003_web_1e004_web, kMultibandCompressor5Part1_E_1e003_web_1e004,
-    kMultibandCompressor5Part2_E_1e003_web_1e004, kMultibandCompressor5F_1e003_web_1e004_web,
-    kMultibandCompressor5G_1e003_web_1e004_web, kMultibandCompressor5H_1e003_web_1e004_web,
-    kMultibandCompressor5I_1e003_web_1e004_web, kMultibandCompressor5J_1e003_web_1e004_web,
-    kMultibandCompressor5Part1_K_1e003_web_1e004, kMultibandCompressor5Part2_K_1e003_web_1e004,
-    kMultibandCompressor5L_1e003_web_1e004_web, kMultibandCompressor5M_1e003_web_1e004_web,
-    kMultibandCompressor5N_1e003_web_1e004_web, kMultibandCompressor5O_1e003_web_1e004_web,
-    kMultibandCompressor5P_1e003_web_1e004_web, kMultibandCompressor5Z20_1e004_web,
-    kMultibandCompressor5U, kMultibandCompressor5V_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5M4AThres50V2, kMultibandCompressor5Si2Dwn485_14557V2,
+    kMultibandCompressor5Part4_C_1e003_web_1e004, kMultibandCompressor5D_1e003_web_1e004_web,
+    kMultibandCompressor5Part1_E_1e003_web_1e004, kMultibandCompressor5Part2_E_1e003_web_1e004,
+    kMultibandCompressor5F_1e003_web_1e004_web, kMultibandCompressor5G_1e003_web_1e004_web,
+    kMultibandCompressor5H_1e003_web_1e004_web, kMultibandCompressor5I_1e003_web_1e004_web,
+    kMultibandCompressor5J_1e003_web_1e004_web, kMultibandCompressor5Part1_K_1e003_web_1e004,
+    kMultibandCompressor5Part2_K_1e003_web_1e004, kMultibandCompressor5L_1e003_web_1e004_web,
+    kMultibandCompressor5M_1e003_web_1e004_web, kMultibandCompressor5N_1e003_web_1e004_web,
+    kMultibandCompressor5O_1e003_web_1e004_web, kMultibandCompressor5P_1e003_web_1e004_web,
+    kMultibandCompressor5Z20_1e004_web, kMultibandCompressor5U,
+    kMultibandCompressor5V_1e003_web_1e004_web_1f001,
     kMultibandCompressor5W_1e003_web_1e004_web_1f001,
     kMultibandCompressor5X_1e003_web_1e004_web_1f001,
     kMultibandCompressor5Y_1e003_web_1e004_web_1f001,
@@ -5265,21 +5003,21 @@ const PresetSegment body_1f001[] = {
     kDeclipperJ_1f001_26001, kDeclipperF, kDequantizerDqEnableOff, kDequantizerDqBits16,
     kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateC_1f001, kFmHissFmHiEnabOffV2,
     kFmHissFmHiHiMe7_5021214, kCommonLevelsMainPreA10MainPosA1, kZadozerEdovovuz2ZPart1_12_1f001,
-    kZadozerEdovovuz2ZPart2_12_1f001, kZadozerEdovovuz2Z13_1f001_26001, kZadozerEdovovuz2C,
-    kZadozerEdovovuz2Z14XpRsLMul1, kZadozerEdovovuz2Si2DiffOn, kZadozerEdovovuz2Z15XpRsLMul1,
-    kZadozerEdovovuz2Z16XpRsLMul2_5, kZadozerEdovovuz2Z17XpRsLMul1, kZadozerEdovovuz2Z18XpRsLMul2_5,
-    kZadozerEdovovuz2Z19XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV2, kZadozerEdovovuz2Z20XpRsLMul1,
-    kZadozerEdovovuz2Z21XpRsLMul2_5, kZadozerEdovovuz2Z22XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV3,
-    kZadozerEdovovuz2Z23XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV4, kZadozerEdovovuz2Z24XpRsLMul1,
-    kZadozerEdovovuz2Si2DiffOnV5, kZadozerEdovovuz2Z25XpRsLMul1, kZadozerEdovovuz2ZPart1_26_1f001,
-    kZadozerEdovovuz2ZPart2_26_1f001, kZadozerEdovovuz2ZPart3_26_1f001,
-    kZadozerEdovovuz2ZPart4_26_1f001, kZadozerEdovovuz2ZPart5_26_1f001,
-    kZadozerEdovovuz2Z27NDPkBV1_5678, kZadozerEdovovuz2Z28NDRmsBS2_2237523,
-    kZadozerEdovovuz2Z29NDPkBV1_5678, kZadozerEdovovuz2Z30NDRmsBS2_2040093,
-    kZadozerEdovovuz2Z31NDPkBV1_5678, kZadozerEdovovuz2Z32NDRmsBS2_187468,
-    kZadozerEdovovuz2Z33NDPkBV1_5678, kPhaseRotatorB_1f001, kPhaseEqualizerC_1f001,
-    kPreCompressorL_1f001, kPreCompressorM_1f001_26001, kPreCompressorN_1f001,
-    kPreCompressorO_1f001_26001, kPreCompressorP_1f001, kPreCompressorBassA,
+    kZadozerEdovovuz2ZPart2_12_1f001, kZadozerEdovovuz2Z13_1f001_26001, kZadozerEdovovuz2XpSmR0_15,
+    kZadozerEdovovuz2C, kZadozerEdovovuz2Z14XpRsLMul1, kZadozerEdovovuz2Si2DiffOn,
+    kZadozerEdovovuz2Z15XpRsLMul1, kZadozerEdovovuz2Z16XpRsLMul2_5, kZadozerEdovovuz2Z17XpRsLMul1,
+    kZadozerEdovovuz2Z18XpRsLMul2_5, kZadozerEdovovuz2Z19XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV2,
+    kZadozerEdovovuz2Z20XpRsLMul1, kZadozerEdovovuz2Z21XpRsLMul2_5, kZadozerEdovovuz2Z22XpRsLMul1,
+    kZadozerEdovovuz2Si2DiffOnV3, kZadozerEdovovuz2Z23XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV4,
+    kZadozerEdovovuz2Z24XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV5, kZadozerEdovovuz2Z25XpRsLMul1,
+    kZadozerEdovovuz2ZPart1_26_1f001, kZadozerEdovovuz2ZPart2_26_1f001,
+    kZadozerEdovovuz2ZPart3_26_1f001, kZadozerEdovovuz2ZPart4_26_1f001,
+    kZadozerEdovovuz2ZPart5_26_1f001, kZadozerEdovovuz2Z27NDPkBV1_5678,
+    kZadozerEdovovuz2Z28NDRmsBS2_2237523, kZadozerEdovovuz2Z29NDPkBV1_5678,
+    kZadozerEdovovuz2Z30NDRmsBS2_2040093, kZadozerEdovovuz2Z31NDPkBV1_5678,
+    kZadozerEdovovuz2Z32NDRmsBS2_187468, kZadozerEdovovuz2Z33NDPkBV1_5678, kPhaseRotatorB_1f001,
+    kPhaseEqualizerC_1f001, kPreCompressorL_1f001, kPreCompressorM_1f001_26001,
+    kPreCompressorN_1f001, kPreCompressorO_1f001_26001, kPreCompressorP_1f001, kPreCompressorBassA,
     kPreCompressorBassC_1f001_26001, kPostAgcCompressorA,
     kPostAgcCompressorB_1e003_web_1e004_web_1f001, kPostAgcCompressorC,
     kPostAgcCompressorJ_1f001_26001, kPostAgcCompressorE, kPostAgcCompressorK_1f001_26001,
@@ -5297,10 +5035,12 @@ const PresetSegment body_1f001[] = {
     kMultibandCompressor3Z67_1f001_26001, kMultibandCompressor3Z13MB3Spri0,
     kMultibandCompressor3Z68_1f001_26001, kMultibandCompressor3Z15MB3Spri0,
     kMultibandCompressor3Z69_1f001_26001, kMultibandCompressor3Z17,
-    kMultibandCompressor3Z70_1f001_26001, kMultibandCompressor3Z19,
-    kMultibandCompressor3Z71_1f001_26001, kMultibandCompressor3M4AThres50V3,
-    kMultibandCompressor3M4RThres50, kMultibandCompressor3M4AThres50,
-    kMultibandCompressor3Z72_1f001, kMultibandCompressor3Z23, kMultibandCompressor3Z73_1f001,
+    kMultibandCompressor3Mb3FAOnOffV5, kMultibandCompressor3Z70_1f001_26001,
+    kMultibandCompressor3Z19, kMultibandCompressor3Z71_1f001_26001,
+    kMultibandCompressor3M4AThres5ePlus01, kMultibandCompressor3M4NSlAuAOn,
+    kMultibandCompressor3M4RThres5_0e1, kMultibandCompressor3M4RThres50,
+    kMultibandCompressor3M4AThres50, kMultibandCompressor3M4RTSpd0_025,
+    kMultibandCompressor3M4LBCOff, kMultibandCompressor3M4Peak1, kMultibandCompressor3Z73_1f001,
     kMultibandCompressor3Z26Mb3Coup0, kMultibandCompressor3Z74_1f001,
     kMultibandCompressor3Z29_1e003_web_1e004_web_1f001, kMultibandCompressor3Z75_1f001,
     kMultibandCompressor3Z31_1e003_web_1e004_web_1f001, kMultibandCompressor3Z76_1f001,
@@ -5327,17 +5067,17 @@ const PresetSegment body_1f001[] = {
     kMultibandCompressorU_1e003_web_1e004_web_1f001,
     kMultibandCompressorV_1e003_web_1e004_web_1f001,
     kMultibandCompressorW_1e003_web_1e004_web_1f001, kMultibandCompressor5Z21_1f001,
-    kMultibandCompressor5B, kMultibandCompressor5Part1_Z22_1f001,
-    kMultibandCompressor5Part2_Z22_1f001_Z38_26001, kMultibandCompressor5Part3_Z22_1f001_Z38_26001,
-    kMultibandCompressor5Part4_Z22_1f001_Z38_26001, kMultibandCompressor5Z23_1f001_26001,
-    kMultibandCompressor5Part1_Z24_1f001_Z39_26001, kMultibandCompressor5Part2_Z24_1f001,
-    kMultibandCompressor5Z25_1f001_26001, kMultibandCompressor5Z26_1f001,
-    kMultibandCompressor5Z27_1f001_26001, kMultibandCompressor5Z28_1f001_26001,
-    kMultibandCompressor5Z29_1f001_26001, kMultibandCompressor5Part1_Z30_1f001_26001,
-    kMultibandCompressor5Part2_Z30_1f001_26001, kMultibandCompressor5Z31_1f001_26001,
-    kMultibandCompressor5Z32_1f001_26001, kMultibandCompressor5Z33_1f001_26001,
-    kMultibandCompressor5Z34_1f001_26001, kMultibandCompressor5Z35_1f001_26001,
-    kMultibandCompressor5Z36_1f001, kMultibandCompressor5U,
+    kMultibandCompressor5B, kMultibandCompressor5Mb5Frq0140V2, kMultibandCompressor5Part1_Z22_1f001,
+    kMultibandCompressor5Part2_Z22_1f001_Z38_26001, kMultibandCompressor5M4AThres50,
+    kMultibandCompressor5Part3_Z22_1f001_Z38_26001, kMultibandCompressor5Part4_Z22_1f001_Z38_26001,
+    kMultibandCompressor5Z23_1f001_26001, kMultibandCompressor5Part1_Z24_1f001_Z39_26001,
+    kMultibandCompressor5Part2_Z24_1f001, kMultibandCompressor5Z25_1f001_26001,
+    kMultibandCompressor5Z26_1f001, kMultibandCompressor5Z27_1f001_26001,
+    kMultibandCompressor5Z28_1f001_26001, kMultibandCompressor5Z29_1f001_26001,
+    kMultibandCompressor5Part1_Z30_1f001_26001, kMultibandCompressor5Part2_Z30_1f001_26001,
+    kMultibandCompressor5Z31_1f001_26001, kMultibandCompressor5Z32_1f001_26001,
+    kMultibandCompressor5Z33_1f001_26001, kMultibandCompressor5Z34_1f001_26001,
+    kMultibandCompressor5Z35_1f001_26001, kMultibandCompressor5Z36_1f001, kMultibandCompressor5U,
     kMultibandCompressor5V_1e003_web_1e004_web_1f001,
     kMultibandCompressor5W_1e003_web_1e004_web_1f001,
     kMultibandCompressor5X_1e003_web_1e004_web_1f001,
@@ -5372,22 +5112,22 @@ const PresetSegment body_26001[] = {
     kDeclipperJ_1f001_26001, kDeclipperF, kDequantizerDqEnableOff, kDequantizerDqBits16,
     kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateD_26001, kNoiseGateB_1e003_web_1e004_web_26001,
     kFmHissFmHiEnabOffV2, kFmHissFmHiHiMe7_5, kCommonQ_26001, kZadozerEdovovuz2ZPart1_34_26001,
-    kZadozerEdovovuz2ZPart2_34_26001, kZadozerEdovovuz2Z13_1f001_26001, kZadozerEdovovuz2C,
-    kZadozerEdovovuz2Z14XpRsLMul1, kZadozerEdovovuz2Si2DiffOn, kZadozerEdovovuz2Z15XpRsLMul1,
-    kZadozerEdovovuz2Z35XpRsLMul2_6, kZadozerEdovovuz2Z17XpRsLMul1, kZadozerEdovovuz2Z36XpRsLMul2_7,
-    kZadozerEdovovuz2Z19XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV2, kZadozerEdovovuz2Z20XpRsLMul1,
-    kZadozerEdovovuz2Z37XpRsLMul2_4, kZadozerEdovovuz2Z22XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV3,
-    kZadozerEdovovuz2Z23XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV4, kZadozerEdovovuz2Z24XpRsLMul1,
-    kZadozerEdovovuz2Si2DiffOnV5, kZadozerEdovovuz2Z25XpRsLMul1, kZadozerEdovovuz2ZPart1_38_26001,
-    kZadozerEdovovuz2ZPart2_38_26001, kZadozerEdovovuz2ZPart3_38_26001,
-    kZadozerEdovovuz2ZPart4_38_26001, kZadozerEdovovuz2ZPart5_38_26001,
-    kZadozerEdovovuz2Z27NDPkBV1_5678, kZadozerEdovovuz2Z6NDRmsBS2_5877404,
-    kZadozerEdovovuz2Z29NDPkBV1_5678, kZadozerEdovovuz2Z8NDRmsBS2_2761297,
-    kZadozerEdovovuz2Z31NDPkBV1_5678, kZadozerEdovovuz2Z10NDRmsBS2_1381679,
-    kZadozerEdovovuz2Z33NDPkBV1_5678, kPhaseRotatorPrEnableOffMbIBack128,
-    kPhaseEqualizerA_1e003_web_1e004_web_26001, kPhaseEqualizerB_1e003_web_1e004_web_26001,
-    kPreCompressorQ_26001, kPreCompressorM_1f001_26001, kPreCompressorR_26001,
-    kPreCompressorO_1f001_26001, kPreCompressorS_26001, kPreCompressorBassA,
+    kZadozerEdovovuz2ZPart2_34_26001, kZadozerEdovovuz2Z13_1f001_26001, kZadozerEdovovuz2XpSmR0_15,
+    kZadozerEdovovuz2C, kZadozerEdovovuz2Z14XpRsLMul1, kZadozerEdovovuz2Si2DiffOn,
+    kZadozerEdovovuz2Z15XpRsLMul1, kZadozerEdovovuz2Z35XpRsLMul2_6, kZadozerEdovovuz2Z17XpRsLMul1,
+    kZadozerEdovovuz2Z36XpRsLMul2_7, kZadozerEdovovuz2Z19XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV2,
+    kZadozerEdovovuz2Z20XpRsLMul1, kZadozerEdovovuz2Z37XpRsLMul2_4, kZadozerEdovovuz2Z22XpRsLMul1,
+    kZadozerEdovovuz2Si2DiffOnV3, kZadozerEdovovuz2Z23XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV4,
+    kZadozerEdovovuz2Z24XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV5, kZadozerEdovovuz2Z25XpRsLMul1,
+    kZadozerEdovovuz2ZPart1_38_26001, kZadozerEdovovuz2ZPart2_38_26001,
+    kZadozerEdovovuz2ZPart3_38_26001, kZadozerEdovovuz2ZPart4_38_26001,
+    kZadozerEdovovuz2ZPart5_38_26001, kZadozerEdovovuz2Z27NDPkBV1_5678,
+    kZadozerEdovovuz2Z6NDRmsBS2_5877404, kZadozerEdovovuz2Z29NDPkBV1_5678,
+    kZadozerEdovovuz2Z8NDRmsBS2_2761297, kZadozerEdovovuz2Z31NDPkBV1_5678,
+    kZadozerEdovovuz2Z10NDRmsBS2_1381679, kZadozerEdovovuz2Z33NDPkBV1_5678,
+    kPhaseRotatorPrEnableOffMbIBack128, kPhaseEqualizerA_1e003_web_1e004_web_26001,
+    kPhaseEqualizerB_1e003_web_1e004_web_26001, kPreCompressorQ_26001, kPreCompressorM_1f001_26001,
+    kPreCompressorR_26001, kPreCompressorO_1f001_26001, kPreCompressorS_26001, kPreCompressorBassA,
     kPreCompressorBassC_1f001_26001, kPostAgcCompressorA, kPostAgcCompressorM_26001,
     kPostAgcCompressorC, kPostAgcCompressorJ_1f001_26001, kPostAgcCompressorE,
     kPostAgcCompressorK_1f001_26001, kPostAgcCompressorPACFRelF1, kPostAgcCompressorL_1f001_26001,
@@ -5406,20 +5146,22 @@ const PresetSegment body_26001[] = {
     kMultibandCompressor3Z67_1f001_26001, kMultibandCompressor3Z13MB3Spri0,
     kMultibandCompressor3Z68_1f001_26001, kMultibandCompressor3Z15MB3Spri0,
     kMultibandCompressor3Z69_1f001_26001, kMultibandCompressor3Z17,
-    kMultibandCompressor3Z70_1f001_26001, kMultibandCompressor3Z19,
-    kMultibandCompressor3Z71_1f001_26001, kMultibandCompressor3M4AThres50V3,
-    kMultibandCompressor3M4RThres50, kMultibandCompressor3M4AThres50,
-    kMultibandCompressor3Z22_1e003_web_1e004_web_26001, kMultibandCompressor3Z23,
-    kMultibandCompressor3Z84_26001, kMultibandCompressor3Z25_1e003_web_1e004_web_26001,
-    kMultibandCompressor3Z26Mb3Coup0, kMultibandCompressor3Z27Mb3Coup0,
-    kMultibandCompressor3Z85_26001, kMultibandCompressor3Z77_1f001_26001,
-    kMultibandCompressor3Z86_26001, kMultibandCompressor3Z49_1e003_web_1e004_web_26001,
-    kMultibandCompressor3Z50Mb3Coup0, kMultibandCompressor3Z8Part1_7_26001,
-    kMultibandCompressor3Z8Part2_7_26001, kMultibandCompressorX_26001, kMultibandCompressorB,
-    kMultibandCompressorY_26001, kMultibandCompressorJ, kMultibandCompressorZ1_26001,
-    kMultibandCompressorL, kMultibandCompressorZ2_26001, kMultibandCompressor5Z37_26001,
-    kMultibandCompressor5B, kMultibandCompressor5Part1_Z38_26001,
-    kMultibandCompressor5Part2_Z22_1f001_Z38_26001, kMultibandCompressor5Part3_Z22_1f001_Z38_26001,
+    kMultibandCompressor3Mb3FAOnOffV5, kMultibandCompressor3Z70_1f001_26001,
+    kMultibandCompressor3Z19, kMultibandCompressor3Z71_1f001_26001,
+    kMultibandCompressor3M4AThres5ePlus01, kMultibandCompressor3M4NSlAuAOn,
+    kMultibandCompressor3M4RThres5_0e1, kMultibandCompressor3M4RThres50,
+    kMultibandCompressor3M4AThres50, kMultibandCompressor3M4RTSpd0_025,
+    kMultibandCompressor3M4LTIME4, kMultibandCompressor3M4Peak1, kMultibandCompressor3Z84_26001,
+    kMultibandCompressor3Z25_1e003_web_1e004_web_26001, kMultibandCompressor3Z26Mb3Coup0,
+    kMultibandCompressor3Z27Mb3Coup0, kMultibandCompressor3Z85_26001,
+    kMultibandCompressor3Z77_1f001_26001, kMultibandCompressor3Z86_26001,
+    kMultibandCompressor3Z49_1e003_web_1e004_web_26001, kMultibandCompressor3Z50Mb3Coup0,
+    kMultibandCompressor3Z8Part1_7_26001, kMultibandCompressor3Z8Part2_7_26001,
+    kMultibandCompressorX_26001, kMultibandCompressorB, kMultibandCompressorY_26001,
+    kMultibandCompressorJ, kMultibandCompressorZ1_26001, kMultibandCompressorL,
+    kMultibandCompressorZ2_26001, kMultibandCompressor5Z37_26001, kMultibandCompressor5B,
+    kMultibandCompressor5Part1_Z38_26001, kMultibandCompressor5Part2_Z22_1f001_Z38_26001,
+    kMultibandCompressor5M4AThres50, kMultibandCompressor5Part3_Z22_1f001_Z38_26001,
     kMultibandCompressor5Part4_Z22_1f001_Z38_26001, kMultibandCompressor5Z23_1f001_26001,
     kMultibandCompressor5Part1_Z24_1f001_Z39_26001, kMultibandCompressor5Part2_Z39_26001,
     kMultibandCompressor5Z25_1f001_26001, kMultibandCompressor5Z40_26001,

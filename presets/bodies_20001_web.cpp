@@ -142,72 +142,9 @@ constexpr PresetStep kZadozerEdovovuz2_20001[] = {
     number(2406, 0.8070768f),           // XpSmR
     number(2416, 0.26580834f),          // XpSmR
     number(2426, 3.0f),                 // XpSmR
-    number(2437, 2.636e-06f),           // XpFoll
-    number(2407, 0.8082962f),           // XpSmR
-    number(2417, 0.26580834f),          // XpSmR
-    number(2427, 3.0f),                 // XpSmR
-    number(2438, 1.485e-06f),           // XpFoll
-    number(2408, 0.8070768f),           // XpSmR
-    number(2418, 0.26981166f),          // XpSmR
-    number(2428, 3.0f),                 // XpSmR
-    number(2439, 1.144e-06f),           // XpFoll
-    number(2409, 0.8058568f),           // XpSmR
-    number(2419, 0.26580834f),          // XpSmR
-    number(2429, 3.0f),                 // XpSmR
-    number(2440, 1.043e-06f),           // XpFoll
-    number(2410, 0.8070768f),           // XpSmR
-    number(2420, 0.26981166f),          // XpSmR
-    number(2430, 2.66f),                // XpSmR
-    number(2441, 1.013e-06f),           // XpFoll
-    number(2411, 0.8107376f),           // XpSmR
-    number(2421, 0.26580834f),          // XpSmR
-    number(2431, 2.66f),                // XpSmR
-    number(2442, 1.001e-06f),           // XpFoll
-    number(2412, 0.811959f),            // XpSmR
-    number(2422, 0.2669769f),           // XpSmR
-    number(2432, 2.7f),                 // XpSmR
-    flag(2314, 1),                      // Si2Diff
-    number(2324, 0.81f),                // XpRsLMul
-    number(2334, 0.26644975f),          // XpRsLMul
-    text(2344, "0.029999999"),          // XpRsLMul
-    number(2354, 1.0f),                 // XpRsLMul
-    number(2444, 5.0f),                 // XpRsLMul
-    flag(2315, 1),                      // Si2Diff
-    number(2325, 0.81f),                // XpRsLMul
-    number(2335, 0.26644972f),          // XpRsLMul
-    text(2345, "0.017200001"),          // XpRsLMul
-    number(2355, 1.9f),                 // XpRsLMul
-    number(2445, 5.0f),                 // XpRsLMul
-    flag(2316, 1),                      // Si2Diff
-    number(2326, 0.81f),                // XpRsLMul
-    number(2336, 0.26644966f),          // XpRsLMul
-    text(2346, "0.0096"),               // XpRsLMul
-    number(2356, 1.3f),                 // XpRsLMul
-    number(2446, 5.0f),                 // XpRsLMul
-    flag(2317, 1),                      // Si2Diff
-    number(2327, 0.81f),                // XpRsLMul
-    number(2337, 0.26644966f),          // XpRsLMul
-    text(2347, "0.0056"),               // XpRsLMul
-    number(2357, 1.0f),                 // XpRsLMul
-    number(2447, 5.0f),                 // XpRsLMul
-    flag(2318, 1),                      // Si2Diff
-    number(2328, 0.81f),                // XpRsLMul
-    number(2338, 0.26644975f),          // XpRsLMul
-    text(2348, "0.0032"),               // XpRsLMul
-    number(2358, 1.0f),                 // XpRsLMul
-    number(2448, 5.0f),                 // XpRsLMul
-    flag(2319, 1),                      // Si2Diff
-    number(2329, 0.81f),                // XpRsLMul
-    number(2339, 0.26644975f),          // XpRsLMul
-    text(2349, "0.0028"),               // XpRsLMul
-    number(2359, 1.0f),                 // XpRsLMul
-    number(2449, 5.0f),                 // XpRsLMul
-    flag(2320, 1),                      // Si2Diff
-    number(2330, 0.81f),                // XpRsLMul
-    number(2340, 0.26644972f),          // XpRsLMul
-    text(2350, "0.0012"),               // XpRsLMul
-    number(2360, 1.0f),                 // XpRsLMul
-    number(2450, 5.0f),                 // XpRsLMul
+};
+
+constexpr PresetStep kZadozerEdovovuz2_20001_2[] = {
     flag(2321, 1),                      // Si2Diff
     number(2331, 0.81f),                // XpRsLMul
     number(2341, 0.26644972f),          // XpRsLMul
@@ -469,62 +406,9 @@ constexpr PresetStep kMultibandCompressor3_20001[] = {
     number(3012, 0.0f),                 // Mb3L2_1
     number(3013, 0.0f),                 // Mb3LN2N1
     number(3014, 0.0f),                 // Mb3LN1N
-    number(833, 50.42963f),             // Mb3Frq01
-    number(903, 1.2844971f),            // Si2Rat
-    number(913, 160.93117f),            // Si2Dwn
-    number(923, 6250.005f),             // Si2Ups
-    number(933, 0.4551662f),            // Si2Brak
-    number(834, 164.616f),              // Mb3Frq02
-    number(904, 1.283769f),             // Si2Rat
-    number(914, 160.93117f),            // Si2Dwn
-    number(924, 6250.005f),             // Si2Ups
-    number(934, 0.4551662f),            // Si2Brak
-    number(835, 680.10626f),            // Mb3Frq03
-    number(905, 1.2757471f),            // Si2Rat
-    number(915, 160.93117f),            // Si2Dwn
-    number(925, 6119.4536f),            // Si2Ups
-    number(935, 0.4551662f),            // Si2Brak
-    number(836, 3600.0f),               // Mb3Frq04
-    number(906, 1.2758224f),            // Si2Rat
-    number(916, 160.93117f),            // Si2Dwn
-    number(926, 6250.005f),             // Si2Ups
-    number(936, 0.4551662f),            // Si2Brak
-    number(837, 15000.0f),              // Mb3Frq05
-    number(907, 1.2823174f),            // Si2Rat
-    number(917, 160.93117f),            // Si2Dwn
-    number(927, 6250.005f),             // Si2Ups
-    number(937, 0.4551662f),            // Si2Brak
-    number(838, 16800.0f),              // Mb3Frq06
-    number(908, 3.0f),                  // Si2Rat
-    number(918, 4.0f),                  // Si2Dwn
-    number(928, 250.0f),                // Si2Ups
-    number(938, 25.0f),                 // Si2Brak
-    number(839, 18600.0f),              // Mb3Frq07
-    number(909, 3.0f),                  // Si2Rat
-    number(919, 4.0f),                  // Si2Dwn
-    number(929, 250.0f),                // Si2Ups
-    number(939, 25.0f),                 // Si2Brak
-    number(840, 20400.0f),              // Mb3Frq08
-    number(910, 3.0f),                  // Si2Rat
-    number(920, 4.0f),                  // Si2Dwn
-    number(930, 250.0f),                // Si2Ups
-    number(940, 25.0f),                 // Si2Brak
-    number(841, 22200.0f),              // Mb3Frq09
-    number(911, 3.0f),                  // Si2Rat
-    number(921, 4.0f),                  // Si2Dwn
-    number(931, 250.0f),                // Si2Ups
-    number(941, 25.0f),                 // Si2Brak
-    number(893, 579.60474f),            // Mb3Thre
-    number(943, 10.0f),                 // Si2Knee
-    number(953, 0.0f),                  // Mb3Gat
-    number(963, 2097152.0f),            // Mb3Lim
-    flag(3647, 1),                      // M4LBC
-    number(2703, 70.0f),                // Mb3LimRl
-    number(863, 1.0f),                  // Mb3AmpO
-    number(894, 579.52673f),            // Mb3Thre
-    number(944, 10.0f),                 // Si2Knee
-    number(954, 0.0f),                  // Mb3Gat
-    number(964, 2097152.0f),            // Mb3Lim
+};
+
+constexpr PresetStep kMultibandCompressor3_20001_3[] = {
     flag(3648, 1),                      // M4LBC
     number(2704, 70.0f),                // Mb3LimRl
     number(864, 1.0f),                  // Mb3AmpO
@@ -545,38 +429,6 @@ constexpr PresetStep kMultibandCompressor3_20001[] = {
     number(897, 579.60474f),            // Mb3Thre
     number(947, 10.0f),                 // Si2Knee
     number(957, 0.0f),                  // Mb3Gat
-    number(967, 2097152.0f),            // Mb3Lim
-    flag(3651, 1),                      // M4LBC
-    number(2707, 70.0f),                // Mb3LimRl
-    number(867, 1.0f),                  // Mb3AmpO
-    number(898, 8192.0f),               // Mb3Thre
-    number(948, 1.0f),                  // Si2Knee
-    number(958, 512.0f),                // Mb3Gat
-    number(968, 2097152.0f),            // Mb3Lim
-    flag(3652, 1),                      // M4LBC
-    number(2708, 70.0f),                // Mb3LimRl
-    number(868, 1.0f),                  // Mb3AmpO
-    number(899, 8192.0f),               // Mb3Thre
-    number(949, 1.0f),                  // Si2Knee
-    number(959, 512.0f),                // Mb3Gat
-    number(969, 2097152.0f),            // Mb3Lim
-    flag(3653, 1),                      // M4LBC
-    number(2709, 70.0f),                // Mb3LimRl
-    number(869, 1.0f),                  // Mb3AmpO
-    number(900, 8192.0f),               // Mb3Thre
-    number(950, 1.0f),                  // Si2Knee
-    number(960, 512.0f),                // Mb3Gat
-    number(970, 2097152.0f),            // Mb3Lim
-    flag(3654, 1),                      // M4LBC
-    number(2710, 70.0f),                // Mb3LimRl
-    number(870, 1.0f),                  // Mb3AmpO
-    number(901, 8192.0f),               // Mb3Thre
-    number(951, 1.0f),                  // Si2Knee
-    number(961, 512.0f),                // Mb3Gat
-    number(971, 2097152.0f),            // Mb3Lim
-    flag(3655, 1),                      // M4LBC
-    number(2711, 70.0f),                // Mb3LimRl
-    number(871, 1.0f),                  // Mb3AmpO
 };
 
 constexpr PresetStep kMultibandCompressor3_20001_2[] = {
@@ -652,42 +504,6 @@ constexpr PresetStep kMultibandCompressor3_20001_2[] = {
     number(891, 1.0f),                  // Mb3FB
     number(1875, 0.0f),                 // Mb3Look
     number(2515, 0.04f),                // Mb3LimD
-    number(2661, 40.0f),                // MB3RmsBS
-    number(2671, 1.5678f),              // MB3PkBV
-    number(2681, 200.0f),               // MB3PkBS
-    number(2691, 3.0f),                 // MB3PkBP
-    number(2662, 21.818054f),           // MB3RmsBS
-    number(2672, 1.5678f),              // MB3PkBV
-    number(2682, 200.0f),               // MB3PkBS
-    number(2692, 3.0f),                 // MB3PkBP
-    number(2663, 6.8392925f),           // MB3RmsBS
-    number(2673, 1.5678f),              // MB3PkBV
-    number(2683, 200.0f),               // MB3PkBS
-    number(2693, 3.0f),                 // MB3PkBP
-    number(2664, 3.156053f),            // MB3RmsBS
-    number(2674, 1.5678f),              // MB3PkBV
-    number(2684, 200.0f),               // MB3PkBS
-    number(2694, 3.0f),                 // MB3PkBP
-    number(2665, 2.2774527f),           // MB3RmsBS
-    number(2675, 1.5678f),              // MB3PkBV
-    number(2685, 200.0f),               // MB3PkBS
-    number(2695, 3.0f),                 // MB3PkBP
-    number(2666, 2.2477257f),           // MB3RmsBS
-    number(2676, 1.5678f),              // MB3PkBV
-    number(2686, 160.0f),               // MB3PkBS
-    number(2696, 3.0f),                 // MB3PkBP
-    number(2667, 2.2237523f),           // MB3RmsBS
-    number(2677, 1.5678f),              // MB3PkBV
-    number(2687, 160.0f),               // MB3PkBS
-    number(2697, 3.0f),                 // MB3PkBP
-    number(2668, 2.2040093f),           // MB3RmsBS
-    number(2678, 1.5678f),              // MB3PkBV
-    number(2688, 160.0f),               // MB3PkBS
-    number(2698, 3.0f),                 // MB3PkBP
-    number(2669, 2.187468f),            // MB3RmsBS
-    number(2679, 1.5678f),              // MB3PkBV
-    number(2689, 160.0f),               // MB3PkBS
-    number(2699, 3.0f),                 // MB3PkBP
 };
 
 constexpr PresetStep kMultibandCompressor5_20001[] = {
@@ -1257,6 +1073,8 @@ const PresetSegment body_20001_web[] = {
     kFmHissFmHiEnabOffFmHiHiMe7_5,
     kMainGains_20001,
     kZadozerEdovovuz2_20001,
+    kZadozerEdovovuz2XpFoll2_636eMinus06,
+    kZadozerEdovovuz2_20001_2,
     kZadozerEdovovuz2NDDetePeak,
     kPhaseRotatorPrEnableOnPrRot2_38,
     kPhaseEqualizerPhEqOnOnPhLookA2,
@@ -1269,18 +1087,30 @@ const PresetSegment body_20001_web[] = {
     kEqualizerEqOnOff,
     kDovoDuze_20001,
     kMultibandCompressor3_20001,
+    kMultibandCompressor3Mb3Frq0150_42963,
+    kMultibandCompressor3_20001_3,
+    kMultibandCompressor3Mb3Lim2097152,
     kMultibandCompressor3MbAtGa1,
-    kMultibandCompressor3M4AThres50V3,
+    kMultibandCompressor3M4AThres5ePlus01,
+    kMultibandCompressor3M4NSlAuAOn,
+    kMultibandCompressor3M4RThres5_0e1,
     kMultibandCompressor3M4RThres50,
     kMultibandCompressor3M4AThres50,
+    kMultibandCompressor3M4RTSpd0_025,
     kMultibandCompressor3M4LTIME4,
+    kMultibandCompressor3M4Peak1,
     kMultibandCompressor3Mb3Steep26,
+    kMultibandCompressor3Mb3FlatV0_75V2,
     kMultibandCompressor3Mb3FlatV0_75,
+    kMultibandCompressor3Mb3Coup1V9,
     kMultibandCompressor3Mb3Coup1,
     kMultibandCompressor3_20001_2,
+    kMultibandCompressor3MB3RmsBS40,
     kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff,
     kMultibandCompressorMbEnClipOn,
     kMultibandCompressorMbLinkAtOff,
+    kMultibandCompressorMbFiDow0_0007,
+    kMultibandCompressorMbFrqB072756_25,
     kMultibandCompressorMbUp_B095eMinus5,
     kMultibandCompressor5_20001,
     kMultibandCompressor5Mb5Frq05850,

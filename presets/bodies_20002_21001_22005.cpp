@@ -416,37 +416,9 @@ constexpr PresetStep kZadozerEdovovuz2_20002[] = {
     number(2281, 0.2f),                 // XpDetct
     number(2272, 0.8f),                 // XpMult
     number(2282, 0.2f),                 // XpDetct
-    number(2434, 1e-05f),               // XpFoll
-    number(2404, 0.4f),                 // XpSmR
-    number(2414, 0.15f),                // XpSmR
-    number(2424, 1.0f),                 // XpSmR
-    number(2435, 1e-05f),               // XpFoll
-    number(2405, 0.4f),                 // XpSmR
-    number(2415, 0.15f),                // XpSmR
-    number(2425, 1.0f),                 // XpSmR
-    number(2436, 1e-05f),               // XpFoll
-    number(2406, 0.4f),                 // XpSmR
-    number(2416, 0.13f),                // XpSmR
-    number(2426, 1.0f),                 // XpSmR
-    number(2437, 1e-05f),               // XpFoll
-    number(2407, 0.4f),                 // XpSmR
-    number(2417, 0.1f),                 // XpSmR
-    number(2427, 1.0f),                 // XpSmR
-    number(2438, 1e-05f),               // XpFoll
-    number(2408, 0.4f),                 // XpSmR
-    number(2418, 0.1f),                 // XpSmR
-    number(2428, 1.0f),                 // XpSmR
-    number(2439, 1.062e-05f),           // XpFoll
-    number(2409, 0.4f),                 // XpSmR
-    number(2419, 0.1f),                 // XpSmR
-    number(2429, 1.0f),                 // XpSmR
-    number(2440, 1e-05f),               // XpFoll
-    number(2410, 0.4f),                 // XpSmR
-    number(2420, 0.13f),                // XpSmR
-    number(2430, 1.0f),                 // XpSmR
-    number(2441, 1e-05f),               // XpFoll
-    number(2411, 0.4f),                 // XpSmR
-    number(2421, 0.33f),                // XpSmR
+};
+
+constexpr PresetStep kZadozerEdovovuz2_20002_3[] = {
     number(2431, 1.0f),                 // XpSmR
     number(2442, 1e-05f),               // XpFoll
     number(2412, 0.4f),                 // XpSmR
@@ -1617,36 +1589,6 @@ constexpr PresetStep kMultibandCompressor5_20002[] = {
     number(3527, 0.000153747f),         // Mb5Coup
     number(3528, 0.000544988f),         // Mb5Coup
     number(3529, 0.00186724f),          // Mb5Coup
-    number(3530, 0.006623714f),         // Mb5Coup
-    number(3531, 0.023479704f),         // Mb5Coup
-    number(3532, 0.08258228f),          // Mb5Coup
-    number(3533, 1.0f),                 // Mb5Coup
-    number(3534, 0.0f),                 // Mb5Coup
-    number(3535, 0.0f),                 // Mb5Coup
-    flag(3573, 1),                      // Mb5CoupA
-    flag(3583, 1),                      // Mb5CoupN
-    number(3537, 0.0f),                 // Mb5Coup
-    number(3538, 0.0f),                 // Mb5Coup
-    number(3539, 0.0f),                 // Mb5Coup
-    number(3540, 0.0f),                 // Mb5Coup
-    number(3541, 0.0f),                 // Mb5Coup
-    number(3542, 0.0f),                 // Mb5Coup
-    number(3543, 0.0f),                 // Mb5Coup
-    number(3544, 1.0f),                 // Mb5Coup
-    number(3545, 0.0f),                 // Mb5Coup
-    flag(3574, 1),                      // Mb5CoupA
-    flag(3584, 1),                      // Mb5CoupN
-    number(3547, 0.0f),                 // Mb5Coup
-    number(3548, 0.0f),                 // Mb5Coup
-    number(3549, 0.0f),                 // Mb5Coup
-    number(3550, 0.0f),                 // Mb5Coup
-    number(3551, 0.0f),                 // Mb5Coup
-    number(3552, 0.0f),                 // Mb5Coup
-    number(3553, 0.0f),                 // Mb5Coup
-    number(3554, 0.0f),                 // Mb5Coup
-    number(3555, 1.0f),                 // Mb5Coup
-    flag(3575, 1),                      // Mb5CoupA
-    flag(3585, 1),                      // Mb5CoupN
 };
 
 constexpr PresetStep kOutputFilter_20002[] = {
@@ -2499,36 +2441,6 @@ constexpr PresetStep kMultibandCompressor3_21001_2[] = {
     flag(3764, 1),                      // M4NSlAuR
     number(3099, 1.0f),                 // M4NSlowR
     number(3109, 0.27f),                // M4RSlow
-    number(3119, 0.025f),               // M4RTSpd
-    number(3129, 0.0f),                 // M4RNonL
-    number(3627, 4.0f),                 // M4GSpd
-    number(3637, 0.0f),                 // M4GStp
-    number(3628, 4.0f),                 // M4GSpd
-    number(3638, 0.0f),                 // M4GStp
-    number(3629, 4.0f),                 // M4GSpd
-    number(3639, 0.0f),                 // M4GStp
-    number(3630, 4.0f),                 // M4GSpd
-    number(3640, 0.0f),                 // M4GStp
-    number(3631, 4.0f),                 // M4GSpd
-    number(3641, 0.0f),                 // M4GStp
-    number(3632, 4.0f),                 // M4GSpd
-    number(3642, 0.0f),                 // M4GStp
-    number(3633, 4.0f),                 // M4GSpd
-    number(3643, 0.0f),                 // M4GStp
-    number(3634, 4.0f),                 // M4GSpd
-    number(3644, 0.0f),                 // M4GStp
-    number(3635, 4.0f),                 // M4GSpd
-    number(3645, 0.0f),                 // M4GStp
-    number(3726, 1.0f),                 // Mb4Dens
-    number(3727, 1.0f),                 // Mb4Dens
-    number(3728, 1.0f),                 // Mb4Dens
-    number(3729, 1.0f),                 // Mb4Dens
-    number(3730, 1.0f),                 // Mb4Dens
-    number(3731, 1.0f),                 // Mb4Dens
-    number(3732, 1.0f),                 // Mb4Dens
-    number(3733, 1.0f),                 // Mb4Dens
-    number(3734, 1.0f),                 // Mb4Dens
-    number(3597, 4.0f),                 // M4LTIME
 };
 
 constexpr PresetStep kMultibandCompressor3_21001_3[] = {
@@ -3378,64 +3290,7 @@ constexpr PresetStep kZadozerEdovovuz2_22005[] = {
     number(2272, 0.82233995f),          // XpMult
 };
 
-constexpr PresetStep kZadozerEdovovuz2_22005_2[] = {
-    text(2346, "0.0077"),               // XpRsLMul
-    number(2356, 2.7f),                 // XpRsLMul
-    number(2446, 3.5f),                 // XpRsLMul
-    flag(2317, 1),                      // Si2Diff
-    number(2327, 1.0f),                 // XpRsLMul
-    number(2337, 0.0f),                 // XpRsLMul
-    text(2347, "0.0044"),               // XpRsLMul
-    number(2357, 2.4f),                 // XpRsLMul
-    number(2447, 3.5f),                 // XpRsLMul
-    flag(2318, 1),                      // Si2Diff
-    number(2328, 1.0f),                 // XpRsLMul
-    number(2338, 0.0f),                 // XpRsLMul
-    text(2348, "0.004"),                // XpRsLMul
-    number(2358, 2.3f),                 // XpRsLMul
-    number(2448, 3.5f),                 // XpRsLMul
-    flag(2319, 1),                      // Si2Diff
-    number(2329, 1.0f),                 // XpRsLMul
-    number(2339, 0.0f),                 // XpRsLMul
-    text(2349, "0.0032"),               // XpRsLMul
-    number(2359, 2.3f),                 // XpRsLMul
-    number(2449, 3.5f),                 // XpRsLMul
-    flag(2320, 1),                      // Si2Diff
-    number(2330, 1.0f),                 // XpRsLMul
-    number(2340, 0.0f),                 // XpRsLMul
-    text(2350, "0.0028"),               // XpRsLMul
-    number(2360, 2.1f),                 // XpRsLMul
-    number(2450, 3.5f),                 // XpRsLMul
-    flag(2321, 1),                      // Si2Diff
-    number(2331, 1.0f),                 // XpRsLMul
-    number(2341, 0.0f),                 // XpRsLMul
-    text(2351, "0.0024"),               // XpRsLMul
-    number(2361, 1.9f),                 // XpRsLMul
-    number(2451, 3.3f),                 // XpRsLMul
-    flag(2322, 1),                      // Si2Diff
-    number(2332, 1.0f),                 // XpRsLMul
-    number(2342, 0.0f),                 // XpRsLMul
-    text(2352, "0.0018"),               // XpRsLMul
-    number(2362, 1.7f),                 // XpRsLMul
-    number(2452, 2.9f),                 // XpRsLMul
-    number(2364, 0.20208298f),          // XpSmL
-    number(2374, 0.01f),                // XpSmR
-    number(2365, 0.40866533f),          // XpSmL
-    number(2375, 0.02f),                // XpSmR
-    number(2366, 0.43228582f),          // XpSmL
-    number(2376, 0.031517293f),         // XpSmR
-    number(2367, 0.49999997f),          // XpSmL
-    number(2377, 0.044898674f),         // XpSmR
-    number(2368, 0.7435049f),           // XpSmL
-    number(2378, 0.0430715f),           // XpSmR
-    number(2369, 0.77322143f),          // XpSmL
-    number(2379, 0.047736272f),         // XpSmR
-    number(2370, 0.8f),                 // XpSmL
-    number(2380, 0.06849035f),          // XpSmR
-    number(2371, 0.85f),                // XpSmL
-    number(2381, 0.08f),                // XpSmR
-    number(2372, 0.9f),                 // XpSmL
-    number(2382, 0.09f),                // XpSmR
+constexpr PresetStep kZadozerEdovovuz2_22005_2_2[] = {
     number(2204, 40.0f),                // Mb3Frq01
     number(2224, 31.0f),                // Mb3Steep
     number(2759, 0.75f),                // NDFlatV
@@ -3498,41 +3353,6 @@ constexpr PresetStep kZadozerEdovovuz2_22005_2[] = {
     text(2252, "Peak"),                 // NDDete
     number(2262, 0.9f),                 // NDLook
     number(2621, 40.0f),                // NDRmsBS
-    number(2631, 1.5678f),              // NDPkBV
-    number(2641, 160.0f),               // NDPkBS
-    number(2651, 3.0f),                 // NDPkBP
-    number(2622, 21.902617f),           // NDRmsBS
-    number(2632, 1.5678f),              // NDPkBV
-    number(2642, 160.0f),               // NDPkBS
-    number(2652, 3.0f),                 // NDPkBP
-    number(2623, 9.8404255f),           // NDRmsBS
-    number(2633, 1.5678f),              // NDPkBV
-    number(2643, 160.0f),               // NDPkBS
-    number(2653, 3.0f),                 // NDPkBP
-    number(2624, 5.0085354f),           // NDRmsBS
-    number(2634, 1.5678f),              // NDPkBV
-    number(2644, 160.0f),               // NDPkBS
-    number(2654, 3.0f),                 // NDPkBP
-    number(2625, 3.1550627f),           // NDRmsBS
-    number(2635, 1.5678f),              // NDPkBV
-    number(2645, 160.0f),               // NDPkBS
-    number(2655, 3.0f),                 // NDPkBP
-    number(2626, 2.446093f),            // NDRmsBS
-    number(2636, 1.5678f),              // NDPkBV
-    number(2646, 160.0f),               // NDPkBS
-    number(2656, 3.0f),                 // NDPkBP
-    number(2627, 2.1724894f),           // NDRmsBS
-    number(2637, 1.5678f),              // NDPkBV
-    number(2647, 160.0f),               // NDPkBS
-    number(2657, 3.0f),                 // NDPkBP
-    number(2628, 2.1437411f),           // NDRmsBS
-    number(2638, 1.5678f),              // NDPkBV
-    number(2648, 160.0f),               // NDPkBS
-    number(2658, 3.0f),                 // NDPkBP
-    number(2629, 2.1232066f),           // NDRmsBS
-    number(2639, 1.5678f),              // NDPkBV
-    number(2649, 160.0f),               // NDPkBS
-    number(2659, 3.0f),                 // NDPkBP
 };
 
 constexpr PresetStep kPhaseEqualizer_22005[] = {
@@ -3904,59 +3724,6 @@ constexpr PresetStep kMultibandCompressor3_22005[] = {
     number(2476, 1.0f),                 // MbRlGa
     number(2501, 0.0f),                 // Si2UpTr
     number(2724, 0.1f),                 // MB3Spri
-    number(2467, 1.0f),                 // MbAtGa
-    number(2477, 1.0f),                 // MbRlGa
-    number(2502, 0.0f),                 // Si2UpTr
-    number(2725, 0.0f),                 // MB3Spri
-    number(2468, 1.0f),                 // MbAtGa
-    number(2478, 1.0f),                 // MbRlGa
-    number(2503, 0.0f),                 // Si2UpTr
-    number(2726, 0.0f),                 // MB3Spri
-    flag(1810, 1),                      // Mb3FAOn
-    number(1820, 2.0f),                 // Mb3FARat
-    number(1830, 1.5f),                 // Mb3FAttF
-    number(1840, 1.0f),                 // Mb3FRelF
-    number(1856, 4.0f),                 // Mb3FMin
-    flag(1811, 1),                      // Mb3FAOn
-    number(1821, 2.0f),                 // Mb3FARat
-    number(1831, 1.5f),                 // Mb3FAttF
-    number(1841, 1.0f),                 // Mb3FRelF
-    number(1857, 4.0f),                 // Mb3FMin
-    flag(1812, 1),                      // Mb3FAOn
-    number(1822, 8.0f),                 // Mb3FARat
-    number(1832, 0.0f),                 // Mb3FAttF
-    number(1842, 1.0f),                 // Mb3FRelF
-    number(1858, 16.0f),                // Mb3FMin
-    flag(1813, 1),                      // Mb3FAOn
-    number(1823, 2.0f),                 // Mb3FARat
-    number(1833, 1.5f),                 // Mb3FAttF
-    number(1843, 1.0f),                 // Mb3FRelF
-    number(1859, 4.0f),                 // Mb3FMin
-    flag(1814, 1),                      // Mb3FAOn
-    number(1824, 2.0f),                 // Mb3FARat
-    number(1834, 1.5f),                 // Mb3FAttF
-    number(1844, 1.0f),                 // Mb3FRelF
-    number(1860, 4.0f),                 // Mb3FMin
-    flag(1815, 1),                      // Mb3FAOn
-    number(1825, 2.0f),                 // Mb3FARat
-    number(1835, 1.5f),                 // Mb3FAttF
-    number(1845, 1.0f),                 // Mb3FRelF
-    number(1861, 4.0f),                 // Mb3FMin
-    flag(1816, 1),                      // Mb3FAOn
-    number(1826, 1.25f),                // Mb3FARat
-    number(1836, 0.0f),                 // Mb3FAttF
-    number(1846, 1.0f),                 // Mb3FRelF
-    number(1862, 4.0f),                 // Mb3FMin
-    flag(1817, 0),                      // Mb3FAOn
-    number(1827, 2.0f),                 // Mb3FARat
-    number(1837, 1.5f),                 // Mb3FAttF
-    number(1847, 1.0f),                 // Mb3FRelF
-    number(1863, 4.0f),                 // Mb3FMin
-    flag(1818, 0),                      // Mb3FAOn
-    number(1828, 2.0f),                 // Mb3FARat
-    number(1838, 1.5f),                 // Mb3FAttF
-    number(1848, 1.0f),                 // Mb3FRelF
-    number(1864, 4.0f),                 // Mb3FMin
 };
 
 constexpr PresetStep kMultibandCompressor3_22005_2[] = {
@@ -4050,42 +3817,9 @@ constexpr PresetStep kMultibandCompressor3_22005_2[] = {
     number(3603, 3.9993346f),           // M4LTIME
     number(3604, 4.0f),                 // M4LTIME
     number(3605, 4.0f),                 // M4LTIME
-    number(3151, 1.0f),                 // M4Peak
-    flag(3131, 0),                      // M4B1770
-    number(3171, 0.0f),                 // M4Ahead
-    number(3161, 200.0f),               // M4LPFS
-    number(3152, 1.0f),                 // M4Peak
-    flag(3132, 0),                      // M4B1770
-    number(3172, 0.0f),                 // M4Ahead
-    number(3162, 200.0f),               // M4LPFS
-    number(3153, 1.0f),                 // M4Peak
-    flag(3133, 0),                      // M4B1770
-    number(3173, 0.0f),                 // M4Ahead
-    number(3163, 200.0f),               // M4LPFS
-    number(3154, 1.0f),                 // M4Peak
-    flag(3134, 0),                      // M4B1770
-    number(3174, 0.0f),                 // M4Ahead
-    number(3164, 200.0f),               // M4LPFS
-    number(3155, 1.0f),                 // M4Peak
-    flag(3135, 0),                      // M4B1770
-    number(3175, 0.0f),                 // M4Ahead
-    number(3165, 200.0f),               // M4LPFS
-    number(3156, 1.0f),                 // M4Peak
-    flag(3136, 0),                      // M4B1770
-    number(3176, 0.0f),                 // M4Ahead
-    number(3166, 200.0f),               // M4LPFS
-    number(3157, 1.0f),                 // M4Peak
-    flag(3137, 0),                      // M4B1770
-    number(3177, 0.0f),                 // M4Ahead
-    number(3167, 200.0f),               // M4LPFS
-    number(3158, 1.0f),                 // M4Peak
-    flag(3138, 0),                      // M4B1770
-    number(3178, 0.0f),                 // M4Ahead
-    number(3168, 200.0f),               // M4LPFS
-    number(3159, 1.0f),                 // M4Peak
-    flag(3139, 0),                      // M4B1770
-    number(3179, 0.0f),                 // M4Ahead
-    number(3169, 200.0f),               // M4LPFS
+};
+
+constexpr PresetStep kMultibandCompressor3_22005_2_2[] = {
     number(993, 35.0f),                 // Mb3Steep
     number(2771, 0.75f),                // Mb3FlatV
     number(984, 19.0f),                 // Mb3Steep
@@ -4113,36 +3847,6 @@ constexpr PresetStep kMultibandCompressor3_22005_2[] = {
 };
 
 constexpr PresetStep kMultibandCompressor3_22005_3[] = {
-    number(2947, 1.0f),                 // Mb3Coup
-    number(2948, 0.0f),                 // Mb3Coup
-    number(2949, 0.0f),                 // Mb3Coup
-    flag(2987, 1),                      // Mb3CoupA
-    flag(2997, 1),                      // Mb3CoupN
-    number(2951, 0.0f),                 // Mb3Coup
-    number(2952, 0.0f),                 // Mb3Coup
-    number(2953, 0.0f),                 // Mb3Coup
-    number(2954, 0.0f),                 // Mb3Coup
-    number(2955, 0.0f),                 // Mb3Coup
-    number(2956, 0.0f),                 // Mb3Coup
-    number(2957, 0.0f),                 // Mb3Coup
-    number(2958, 1.0f),                 // Mb3Coup
-    number(2959, 0.0f),                 // Mb3Coup
-    flag(2988, 1),                      // Mb3CoupA
-    flag(2998, 1),                      // Mb3CoupN
-    number(2961, 0.0f),                 // Mb3Coup
-    number(2962, 0.0f),                 // Mb3Coup
-    number(2963, 0.0f),                 // Mb3Coup
-    number(2964, 0.0f),                 // Mb3Coup
-    number(2965, 0.0f),                 // Mb3Coup
-    number(2966, 0.0f),                 // Mb3Coup
-    number(2967, 0.0f),                 // Mb3Coup
-    number(2968, 0.0f),                 // Mb3Coup
-    number(2969, 1.0f),                 // Mb3Coup
-    flag(2989, 1),                      // Mb3CoupA
-    flag(2999, 1),                      // Mb3CoupN
-    number(853, 0.0f),                  // Mb3ChSe
-    text(873, "Peak"),                  // Mb3Dete
-    number(883, 1.0f),                  // Mb3FB
     number(1867, 2.0f),                 // Mb3Look
     number(2507, 0.002f),               // Mb3LimD
     number(854, 0.0f),                  // Mb3ChSe
@@ -4188,39 +3892,6 @@ constexpr PresetStep kMultibandCompressor3_22005_3[] = {
     number(2661, 40.0f),                // MB3RmsBS
     number(2671, 1.5678f),              // MB3PkBV
     number(2681, 160.0f),               // MB3PkBS
-    number(2691, 3.0f),                 // MB3PkBP
-    number(2662, 21.818054f),           // MB3RmsBS
-    number(2672, 1.5678f),              // MB3PkBV
-    number(2682, 160.0f),               // MB3PkBS
-    number(2692, 3.0f),                 // MB3PkBP
-    number(2663, 6.8392925f),           // MB3RmsBS
-    number(2673, 1.5678f),              // MB3PkBV
-    number(2683, 160.0f),               // MB3PkBS
-    number(2693, 3.0f),                 // MB3PkBP
-    number(2664, 3.156053f),            // MB3RmsBS
-    number(2674, 1.5678f),              // MB3PkBV
-    number(2684, 160.0f),               // MB3PkBS
-    number(2694, 3.0f),                 // MB3PkBP
-    number(2665, 2.2774527f),           // MB3RmsBS
-    number(2675, 1.5678f),              // MB3PkBV
-    number(2685, 160.0f),               // MB3PkBS
-    number(2695, 3.0f),                 // MB3PkBP
-    number(2666, 2.2477257f),           // MB3RmsBS
-    number(2676, 1.5678f),              // MB3PkBV
-    number(2686, 160.0f),               // MB3PkBS
-    number(2696, 3.0f),                 // MB3PkBP
-    number(2667, 2.2237523f),           // MB3RmsBS
-    number(2677, 1.5678f),              // MB3PkBV
-    number(2687, 160.0f),               // MB3PkBS
-    number(2697, 3.0f),                 // MB3PkBP
-    number(2668, 2.2040093f),           // MB3RmsBS
-    number(2678, 1.5678f),              // MB3PkBV
-    number(2688, 160.0f),               // MB3PkBS
-    number(2698, 3.0f),                 // MB3PkBP
-    number(2669, 2.187468f),            // MB3RmsBS
-    number(2679, 1.5678f),              // MB3PkBV
-    number(2689, 160.0f),               // MB3PkBS
-    number(2699, 3.0f),                 // MB3PkBP
 };
 
 constexpr PresetStep kMultibandCompressor_22005[] = {
@@ -4389,103 +4060,9 @@ constexpr PresetStep kMultibandCompressor5_22005[] = {
     number(3254, 0.1f),                 // M4ASlow
     number(3264, 0.05f),                // M4ATSpd
     number(3215, 21000.0f),             // Mb5Frq09
-    number(3225, 485.14557f),           // Si2Dwn
-    number(3235, 50.0f),                // M4AThres
-    flag(3774, 1),                      // M5NSlAuA
-    number(3245, 133.24593f),           // M4NSlowA
-    number(3255, 0.1f),                 // M4ASlow
-    number(3265, 0.05f),                // M4ATSpd
-    number(3267, 1554.9408f),           // M5Ups
-    number(3277, 50.0f),                // M5RThres
-    flag(3776, 1),                      // M5NSlAuR
-    number(3287, 500.0f),               // M5NSlowR
-    number(3297, 0.1f),                 // M5RSlow
-    number(3307, 0.025f),               // M5RTSpd
-    number(3317, 0.0f),                 // M5RNonL
-    number(3268, 1555.0332f),           // M5Ups
-    number(3278, 50.0f),                // M5RThres
-    flag(3777, 1),                      // M5NSlAuR
-    number(3288, 500.0f),               // M5NSlowR
-    number(3298, 0.1f),                 // M5RSlow
-    number(3308, 0.025f),               // M5RTSpd
-    number(3318, 0.0f),                 // M5RNonL
-    number(3269, 1555.0032f),           // M5Ups
-    number(3279, 50.0f),                // M5RThres
-    flag(3778, 1),                      // M5NSlAuR
-    number(3289, 500.0f),               // M5NSlowR
-    number(3299, 0.1f),                 // M5RSlow
-    number(3309, 0.025f),               // M5RTSpd
-    number(3319, 0.0f),                 // M5RNonL
-    number(3270, 1554.9882f),           // M5Ups
-    number(3280, 50.0f),                // M5RThres
-    flag(3779, 1),                      // M5NSlAuR
-    number(3290, 500.0f),               // M5NSlowR
-    number(3300, 0.1f),                 // M5RSlow
-    number(3310, 0.025f),               // M5RTSpd
-    number(3320, 0.0f),                 // M5RNonL
-    number(3271, 1555.0543f),           // M5Ups
-    number(3281, 50.0f),                // M5RThres
-    flag(3780, 1),                      // M5NSlAuR
-    number(3291, 500.0f),               // M5NSlowR
-    number(3301, 0.1f),                 // M5RSlow
-    number(3311, 0.025f),               // M5RTSpd
-    number(3321, 0.0f),                 // M5RNonL
-    number(3272, 1555.0631f),           // M5Ups
-    number(3282, 50.0f),                // M5RThres
-    flag(3781, 1),                      // M5NSlAuR
-    number(3292, 500.0f),               // M5NSlowR
-    number(3302, 0.1f),                 // M5RSlow
-    number(3312, 0.025f),               // M5RTSpd
-    number(3322, 0.0f),                 // M5RNonL
-    number(3273, 1555.0332f),           // M5Ups
-    number(3283, 50.0f),                // M5RThres
-    flag(3782, 1),                      // M5NSlAuR
-    number(3293, 500.0f),               // M5NSlowR
-    number(3303, 0.1f),                 // M5RSlow
-    number(3313, 0.025f),               // M5RTSpd
-    number(3323, 0.0f),                 // M5RNonL
-    number(3274, 1554.9794f),           // M5Ups
-    number(3284, 50.0f),                // M5RThres
-    flag(3783, 1),                      // M5NSlAuR
-    number(3294, 500.0f),               // M5NSlowR
-    number(3304, 0.1f),                 // M5RSlow
-    number(3314, 0.025f),               // M5RTSpd
-    number(3324, 0.0f),                 // M5RNonL
-    number(3275, 1554.9271f),           // M5Ups
-    number(3285, 50.0f),                // M5RThres
-    flag(3784, 1),                      // M5NSlAuR
-    number(3295, 500.0f),               // M5NSlowR
-    number(3305, 0.1f),                 // M5RSlow
-    number(3315, 0.025f),               // M5RTSpd
-    number(3325, 0.0f),                 // M5RNonL
-    number(3657, 6.0f),                 // M4GSpd
-    number(3667, 28.11206f),            // M4GStp
-    number(3677, 2067.6072f),           // M4GSlw
-    number(3658, 6.0f),                 // M4GSpd
-    number(3668, 28.11206f),            // M4GStp
-    number(3678, 2059.808f),            // M4GSlw
-    number(3659, 6.0f),                 // M4GSpd
-    number(3669, 28.11206f),            // M4GStp
-    number(3679, 1304.929f),            // M4GSlw
-    number(3660, 6.0f),                 // M4GSpd
-    number(3670, 28.11206f),            // M4GStp
-    number(3680, 1031.6251f),           // M4GSlw
-    number(3661, 6.0f),                 // M4GSpd
-    number(3671, 28.11206f),            // M4GStp
-    number(3681, 752.04913f),           // M4GSlw
-    number(3662, 6.0f),                 // M4GSpd
-    number(3672, 28.11206f),            // M4GStp
-    number(3682, 652.6092f),            // M4GSlw
-    number(3663, 6.0f),                 // M4GSpd
-    number(3673, 28.11206f),            // M4GStp
-    number(3683, 519.66034f),           // M4GSlw
-    number(3664, 6.0f),                 // M4GSpd
-    number(3674, 28.11206f),            // M4GStp
-    number(3684, 410.5643f),            // M4GSlw
-    number(3665, 6.0f),                 // M4GSpd
-    number(3675, 28.11206f),            // M4GStp
-    number(3685, 326.45123f),           // M4GSlw
-    number(3736, 1.0f),                 // Mb5Dens
+};
+
+constexpr PresetStep kMultibandCompressor5_22005_2[] = {
     number(3327, 3262.2454f),           // Mb5Thre
     number(3337, 0.0f),                 // Si2Knee
     number(3387, 1.0f),                 // Mb5AmpO
@@ -4891,6 +4468,9 @@ const PresetSegment body_20002[] = {
     kFmHissFmHiEnabOffFmHiHiMe7_5,
     kMainGains_20002,
     kZadozerEdovovuz2_20002,
+    kZadozerEdovovuz2XpFoll1eMinus05V3,
+    kZadozerEdovovuz2_20002_3,
+    kZadozerEdovovuz2XpRsLMul00062V3,
     kZadozerEdovovuz2XpRsLMul00062V2,
     kZadozerEdovovuz2_20002_2,
     kPhaseRotator_20002,
@@ -4903,15 +4483,20 @@ const PresetSegment body_20002[] = {
     kChannelDelay_20002,
     kEqualizer_20002,
     kMultibandCompressor3_20002,
-    kMultibandCompressor3M4AThres50V3,
+    kMultibandCompressor3M4AThres5ePlus01,
+    kMultibandCompressor3M4NSlAuAOn,
+    kMultibandCompressor3M4RThres5_0e1,
     kMultibandCompressor3M4RThres50,
     kMultibandCompressor3_20002_2,
+    kMultibandCompressor3Mb3Coup1V9,
     kMultibandCompressor3Mb3Coup1,
     kMultibandCompressor3_20002_3,
     kMultibandCompressorMbEnableOffMbComLim0_4,
+    kMultibandCompressorMbClpB012_0671854V2,
     kMultibandCompressorMbClpB012_0671854,
     kMultibandCompressorMbUp_B093_688eMinus05,
     kMultibandCompressor5_20002,
+    kMultibandCompressor5Mb5Coup0_006623714,
     kOutputFilter_20002,
     kBassBoost_20002,
     kSinglebandCompressor2_20002,
@@ -4924,6 +4509,7 @@ const PresetSegment body_20002[] = {
 
 const PresetSegment body_21001[] = {
     kDeclipperDcEnableOnDcQual25,
+    kDeclipperDcTiltOnOn,
     kDequantizer_21001,
     kDelossifierDLPrEnabOnDLPrEff1_5,
     kNoiseGate_21001,
@@ -4942,11 +4528,15 @@ const PresetSegment body_21001[] = {
     kMultibandCompressor3_21001,
     kMultibandCompressor3MbAtGa1,
     kMultibandCompressor3_21001_2,
+    kMultibandCompressor3M4RTSpd0_025,
     kMultibandCompressor3M4LTIME4,
+    kMultibandCompressor3M4Peak1,
     kMultibandCompressor3_21001_3,
     kMultibandCompressor_21001,
     kMultibandCompressorMbEnClipOn,
     kMultibandCompressorMbLinkAtOff,
+    kMultibandCompressorMbFiDow0_0007,
+    kMultibandCompressorMbFrqB072756_25,
     kMultibandCompressorMbUp_B095eMinus5,
     kMultibandCompressor5_21001,
     kOutputFilter_21001,
@@ -4969,8 +4559,13 @@ const PresetSegment body_22005[] = {
     kMainGains_22005,
     kZadozerEdovovuz2_22005,
     kZadozerEdovovuz2XpDetct0_2V2,
+    kZadozerEdovovuz2XpSmR0_15,
+    kZadozerEdovovuz2Si2DiffOnV6,
     kZadozerEdovovuz2XpDetct0_2,
-    kZadozerEdovovuz2_22005_2,
+    kZadozerEdovovuz2XpRsLMul00077V3,
+    kZadozerEdovovuz2XpRsLMul2_1,
+    kZadozerEdovovuz2_22005_2_2,
+    kZadozerEdovovuz2NDPkBV1_5678,
     kPhaseRotatorPrEnableOffPrRot1_6,
     kPhaseEqualizer_22005,
     kPreCompressor_22005,
@@ -4982,14 +4577,27 @@ const PresetSegment body_22005[] = {
     kEqualizer_22005,
     kDovoDuze_22005,
     kMultibandCompressor3_22005,
-    kMultibandCompressor3M4AThres50V3,
+    kMultibandCompressor3MbAtGa1V3,
+    kMultibandCompressor3Mb3FARat1_25V2,
+    kMultibandCompressor3M4AThres5ePlus01,
+    kMultibandCompressor3M4NSlAuAOn,
     kMultibandCompressor3_22005_2,
+    kMultibandCompressor3M4Peak1,
+    kMultibandCompressor3_22005_2_2,
+    kMultibandCompressor3Mb3FlatV0_75V2,
     kMultibandCompressor3Mb3FlatV0_75,
+    kMultibandCompressor3Mb3Coup1V9,
     kMultibandCompressor3Mb3Coup1,
+    kMultibandCompressor3Mb3Coup1V8,
     kMultibandCompressor3_22005_3,
+    kMultibandCompressor3MB3PkBP3,
     kMultibandCompressor_22005,
     kMultibandCompressor5_22005,
+    kMultibandCompressor5Si2Dwn485_14557,
+    kMultibandCompressor5M5RSlow0_1,
+    kMultibandCompressor5_22005_2,
     kMultibandCompressor5Mb5Coup1V2,
+    kMultibandCompressor5Mb5Coup0,
     kDeravovuVorezHiyfOnOffHiyfBLOCOn,
     kOutputFilterBpEnableOnBpLowFrq18500,
     kBassBoost_22005,

@@ -853,37 +853,6 @@ constexpr PresetStep kMultibandCompressor3_2001[] = {
 };
 
 constexpr PresetStep kMultibandCompressor3_2001_2[] = {
-    number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
-    number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
-    number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
-    flag(2987, 1),                      // Mb3CoupA Band 7 coupling automatic
-    flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
-    number(2951, 0.0f),                 // Mb3Coup Band 8 coupling to band 1
-    number(2952, 0.0f),                 // Mb3Coup Band 8 coupling to band 2
-    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
-    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
-    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
-    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
-    number(2957, 0.0f),                 // Mb3Coup Band 8 coupling to band 7
-    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
-    number(2959, 0.0f),                 // Mb3Coup Band 8 coupling to band 9
-    flag(2988, 1),                      // Mb3CoupA Band 8 coupling automatic
-    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
-    number(2961, 0.0f),                 // Mb3Coup Band 9 coupling to band 1
-    number(2962, 0.0f),                 // Mb3Coup Band 9 coupling to band 2
-    number(2963, 0.0f),                 // Mb3Coup Band 9 coupling to band 3
-    number(2964, 0.0f),                 // Mb3Coup Band 9 coupling to band 4
-    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
-    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
-    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
-    number(2968, 0.0f),                 // Mb3Coup Band 9 coupling to band 8
-    number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
-    flag(2989, 1),                      // Mb3CoupA Band 9 coupling automatic
-    flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
-    number(853, 0.3f),                  // Mb3ChSe Channel separation band 1
-    text(873, "Peak"),                  // Mb3Dete Detection type band 1
-    number(883, 0.43f),                 // Mb3FB Feedback band 1
-    number(1867, 4.0f),                 // Mb3Look Look-ahead time band 1
     number(2507, 0.03f),                // Mb3LimD Limiter attack distortion band 1
     number(854, 0.3f),                  // Mb3ChSe Channel separation band 2
     text(874, "Peak"),                  // Mb3Dete Detection type band 2
@@ -1822,17 +1791,6 @@ constexpr PresetStep kZadozerPart10_200b[] = {
     text(2249, "Peak"),  // NDDete Detection type band 6
     number(2259, 1.2f),  // NDLook Look-ahead time band 6
 };
-constexpr PresetStep kZadozerPart11_2001[] = {
-    number(2240, 0.0f),  // NDChSe Channel separation band 7
-    text(2250, "Peak"),  // NDDete Detection type band 7
-    number(2260, 0.9f),  // NDLook Look-ahead time band 7
-    number(2241, 0.0f),  // NDChSe Channel separation band 8
-    text(2251, "Peak"),  // NDDete Detection type band 8
-    number(2261, 0.9f),  // NDLook Look-ahead time band 8
-    number(2242, 0.0f),  // NDChSe Channel separation band 9
-    text(2252, "Peak"),  // NDDete Detection type band 9
-    number(2262, 0.9f),  // NDLook Look-ahead time band 9
-};
 constexpr PresetStep kPreCompressor_200b[] = {
     flag(25, 1),                        // AgEnable Enabled
     flag(2608, 0),                      // AgMatrix Matrix mode
@@ -2180,36 +2138,9 @@ constexpr PresetStep kMultibandCompressor3_200b_2[] = {
     number(1000, 32.0f),                // Mb3Steep Steepness right band 8
     number(2778, 0.75f),                // Mb3FlatV Flat band tops value band 8
     number(991, 32.0f),                 // Mb3Steep Steepness left band 9
-    number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
-    flag(3848, 0),                      // Mb5SBCOn Spectral Balance Compensation on
-    number(3850, 2.5f),                 // Mb5SBCTh Band 1 SBC threshold
-    number(3860, 3.0f),                 // Mb5SBCSl Band 1 SBC slope
-    number(3870, 2.0f),                 // Mb5SBCPw Band 1 SBC power
-    flag(3849, 1),                      // Mb5SBCSm Spectral Balance Compensation  - Start from 100%
-    number(3851, 2.5f),                 // Mb5SBCTh Band 2 SBC threshold
-    number(3861, 3.0f),                 // Mb5SBCSl Band 2 SBC slope
-    number(3871, 2.0f),                 // Mb5SBCPw Band 2 SBC power
-    number(3852, 2.5f),                 // Mb5SBCTh Band 3 SBC threshold
-    number(3862, 3.0f),                 // Mb5SBCSl Band 3 SBC slope
-    number(3872, 2.0f),                 // Mb5SBCPw Band 3 SBC power
-    number(3853, 2.5f),                 // Mb5SBCTh Band 4 SBC threshold
-    number(3863, 3.0f),                 // Mb5SBCSl Band 4 SBC slope
-    number(3873, 2.0f),                 // Mb5SBCPw Band 4 SBC power
-    number(3854, 2.5f),                 // Mb5SBCTh Band 5 SBC threshold
-    number(3864, 3.0f),                 // Mb5SBCSl Band 5 SBC slope
-    number(3874, 2.0f),                 // Mb5SBCPw Band 5 SBC power
-    number(3855, 2.5f),                 // Mb5SBCTh Band 6 SBC threshold
-    number(3865, 3.0f),                 // Mb5SBCSl Band 6 SBC slope
-    number(3875, 2.0f),                 // Mb5SBCPw Band 6 SBC power
-    number(3856, 2.5f),                 // Mb5SBCTh Band 7 SBC threshold
-    number(3866, 3.0f),                 // Mb5SBCSl Band 7 SBC slope
-    number(3876, 2.0f),                 // Mb5SBCPw Band 7 SBC power
-    number(3857, 2.5f),                 // Mb5SBCTh Band 8 SBC threshold
-    number(3867, 3.0f),                 // Mb5SBCSl Band 8 SBC slope
-    number(3877, 2.0f),                 // Mb5SBCPw Band 8 SBC power
-    number(3858, 2.5f),                 // Mb5SBCTh Band 9 SBC threshold
-    number(3868, 3.0f),                 // Mb5SBCSl Band 9 SBC slope
-    number(3878, 2.0f),                 // Mb5SBCPw Band 9 SBC power
+};
+
+constexpr PresetStep kMultibandCompressor3_200b_2_2[] = {
     number(2881, 1.0f),                 // Mb3Coup Band 1 coupling to band 1
     number(2882, 0.022968177f),         // Mb3Coup Band 1 coupling to band 2
     number(2883, 0.000715434f),         // Mb3Coup Band 1 coupling to band 3
@@ -2588,36 +2519,9 @@ constexpr PresetStep kZadozerXpDetct_2009_2008_2007[] = {
     number(2424, 1.0f),                 // XpSmR New method Max - band 1
     number(2435, 1e-05f),               // XpFoll Follow speed - band 2
     number(2405, 0.39346266f),          // XpSmR New method Multiply - band 2
-    number(2415, 0.15f),                // XpSmR New method Subtract - band 2
-    number(2425, 1.0f),                 // XpSmR New method Max - band 2
-    number(2436, 1e-05f),               // XpFoll Follow speed - band 3
-    number(2406, 0.4f),                 // XpSmR New method Multiply - band 3
-    number(2416, 0.13f),                // XpSmR New method Subtract - band 3
-    number(2426, 1.0f),                 // XpSmR New method Max - band 3
-    number(2437, 1e-05f),               // XpFoll Follow speed - band 4
-    number(2407, 0.4f),                 // XpSmR New method Multiply - band 4
-    number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
-    number(2427, 1.0f),                 // XpSmR New method Max - band 4
-    number(2438, 1e-05f),               // XpFoll Follow speed - band 5
-    number(2408, 0.4f),                 // XpSmR New method Multiply - band 5
-    number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
-    number(2428, 1.0f),                 // XpSmR New method Max - band 5
-    number(2439, 1e-05f),               // XpFoll Follow speed - band 6
-    number(2409, 0.4f),                 // XpSmR New method Multiply - band 6
-    number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
-    number(2429, 1.0f),                 // XpSmR New method Max - band 6
-    number(2440, 1e-05f),               // XpFoll Follow speed - band 7
-    number(2410, 0.4f),                 // XpSmR New method Multiply - band 7
-    number(2420, 0.13f),                // XpSmR New method Subtract - band 7
-    number(2430, 1.0f),                 // XpSmR New method Max - band 7
-    number(2441, 1e-05f),               // XpFoll Follow speed - band 8
-    number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
-    number(2421, 0.33f),                // XpSmR New method Subtract - band 8
-    number(2431, 1.0f),                 // XpSmR New method Max - band 8
-    number(2442, 1e-05f),               // XpFoll Follow speed - band 9
-    number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
-    number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
-    number(2432, 1.0f),                 // XpSmR New method Max - band 9
+};
+
+constexpr PresetStep kZadozerXpDetct_2009_2008_2007_2[] = {
     flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
     number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
     number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
@@ -2649,53 +2553,6 @@ constexpr PresetStep kZadozerXpRsLMul_2009_2008[] = {
     number(2328, 1.0f),                 // XpRsLMul Punch Multiplier - band 5
     number(2338, 0.0f),                 // XpRsLMul Punch Subtract - band 5
     text(2348, "0.004"),                // XpRsLMul Punch rise time - band 5
-};
-
-constexpr PresetStep kZadozerXpRsLMul_2009_2008_2007[] = {
-    number(2358, 2.4f),                 // XpRsLMul Punch spread time multiplier - band 5
-    number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
-    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
-    number(2329, 1.0f),                 // XpRsLMul Punch Multiplier - band 6
-    number(2339, 0.0f),                 // XpRsLMul Punch Subtract - band 6
-    text(2349, "0.0032"),               // XpRsLMul Punch rise time - band 6
-    number(2359, 2.3f),                 // XpRsLMul Punch spread time multiplier - band 6
-    number(2449, 3.5f),                 // XpRsLMul Punch big spike removal - band 6
-    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
-    number(2330, 1.0f),                 // XpRsLMul Punch Multiplier - band 7
-    number(2340, 0.0f),                 // XpRsLMul Punch Subtract - band 7
-    text(2350, "0.0028"),               // XpRsLMul Punch rise time - band 7
-    number(2360, 2.1f),                 // XpRsLMul Punch spread time multiplier - band 7
-    number(2450, 3.5f),                 // XpRsLMul Punch big spike removal - band 7
-    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
-    number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
-    number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
-    text(2351, "0.0023"),               // XpRsLMul Punch rise time - band 8
-    number(2361, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 8
-    number(2451, 3.3f),                 // XpRsLMul Punch big spike removal - band 8
-    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
-    number(2332, 1.0f),                 // XpRsLMul Punch Multiplier - band 9
-    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
-    text(2352, "0.0018"),               // XpRsLMul Punch rise time - band 9
-    number(2362, 1.7f),                 // XpRsLMul Punch spread time multiplier - band 9
-    number(2452, 2.9f),                 // XpRsLMul Punch big spike removal - band 9
-    number(2364, 0.15f),                // XpSmL Smooth time Left (dB/ms) - band 1
-    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
-    number(2365, 0.3f),                 // XpSmL Smooth time Left (dB/ms) - band 2
-    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
-    number(2366, 0.5042442f),           // XpSmL Smooth time Left (dB/ms) - band 3
-    number(2376, 0.03f),                // XpSmR Smooth time Right (dB/ms) - band 3
-    number(2367, 0.6f),                 // XpSmL Smooth time Left (dB/ms) - band 4
-    number(2377, 0.04f),                // XpSmR Smooth time Right (dB/ms) - band 4
-    number(2368, 0.69892496f),          // XpSmL Smooth time Left (dB/ms) - band 5
-    number(2378, 0.05f),                // XpSmR Smooth time Right (dB/ms) - band 5
-    number(2369, 0.75136536f),          // XpSmL Smooth time Left (dB/ms) - band 6
-    number(2379, 0.06f),                // XpSmR Smooth time Right (dB/ms) - band 6
-    number(2370, 0.80137473f),          // XpSmL Smooth time Left (dB/ms) - band 7
-    number(2380, 0.07f),                // XpSmR Smooth time Right (dB/ms) - band 7
-    number(2371, 0.84637517f),          // XpSmL Smooth time Left (dB/ms) - band 8
-    number(2381, 0.078881174f),         // XpSmR Smooth time Right (dB/ms) - band 8
-    number(2372, 0.8995246f),           // XpSmL Smooth time Left (dB/ms) - band 9
-    number(2382, 0.08762123f),          // XpSmR Smooth time Right (dB/ms) - band 9
 };
 
 constexpr PresetStep kZadozerMb3Frq01_2009_2008[] = {
@@ -4544,16 +4401,18 @@ const PresetSegment body_2001_fm[] = {
     kCommonLevelsMainPreA10MainPosA1, kZadozerPart1_2001, kZadozerPart2_2001, kZadozerPart3_2001,
     kZadozerXpSmR0_4XpSmR0_98, kZadozerPart5_2001, kZadozerPart6_2001, kZadozerPart7_2001,
     kZadozerEdovovuz2XpSmL0_85Mb3Frq0146_30255, kZadozerPart9_2001, kZadozerEdovovuz2NDFlatV0_75,
-    kZadozerPart11_2001, kZadozerNDRmsBS10, kPhaseRotatorPrEnableOnPrFrq170,
+    kZadozerEdovovuz2NDChSe0NDLook0_9, kZadozerNDRmsBS10, kPhaseRotatorPrEnableOnPrFrq170,
     kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressor_2001,
     kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressor_2001, kStereoPart1_2001,
     kStereoPart2_2001, kStereoDelayStDlOnOnStDlPVES0_6V2, kStereoDelayStDlMETH4eMinus05,
     kChannelDelayStAzFakeOffStAzChan0, kEqualizer_2001, kMultibandCompressor3Mb3EnabOn,
     kMultibandCompressor3_2001, kMultibandCompressor3Mb3FAOnOffV3, kMultibandCompressor3Mb3Steep5,
-    kMultibandCompressor3Mb3Coup1, kMultibandCompressor3_2001_2, kMultibandCompressor3Mb3Look0,
-    kMultibandCompressorPart1_2001, kMultibandCompressorPart2_2001_200d,
-    kMultibandCompressorPart3_2001_200d, kMultibandCompressorPart4_2001_200d,
-    kOutputFilterBassBoost_2001, kSingleband2_2001, kSinglebandLimiters_2001, kExtraLoudness_2001,
+    kMultibandCompressor3Mb3Coup1V9, kMultibandCompressor3Mb3Coup1,
+    kMultibandCompressor3Mb3Coup1V10, kMultibandCompressor3_2001_2, kMultibandCompressor3Mb3Look0,
+    kMultibandCompressor3MB3PkBS160, kMultibandCompressorPart1_2001,
+    kMultibandCompressorPart2_2001_200d, kMultibandCompressorPart3_2001_200d,
+    kMultibandCompressorPart4_2001_200d, kOutputFilterBassBoost_2001, kSingleband2_2001,
+    kSinglebandLimiters_2001, kExtraLoudness_2001,
 };
 
 const PresetSegment body_200d[] = {
@@ -4564,7 +4423,8 @@ const PresetSegment body_200d[] = {
     kPreCompressorBassAbEnabOnAbRelMax1_01, kPostAgcCompressor_200d, kStereoPart1_200d,
     kStereoPart2_200d, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_200d,
     kMultibandCompressor3_200d, kMultibandCompressor3Mb3Frq0140_46779, kMultibandCompressor3_200d_2,
-    kMultibandCompressor3Mb3FAOnOff, kMultibandCompressor3_200d_3, kMultibandCompressorPart1_200d,
+    kMultibandCompressor3Mb3FAOnOffV5, kMultibandCompressor3Mb3FAOnOff,
+    kMultibandCompressor3_200d_3, kMultibandCompressorPart1_200d,
     kMultibandCompressorPart2_2001_200d, kMultibandCompressorPart3_2001_200d,
     kMultibandCompressorPart4_2001_200d, kOutputFilterBpEnableOnBpLowFrq15600, kBassBoost_200d,
     kPhaseRotator_200d, kSingleband2_200d, kSinglebandCompressorSiEnabOffSiMaxVol0_8,
@@ -4583,16 +4443,21 @@ const PresetSegment body_200b_fm[] = {
     kPreCompressor_200b, kPreCompressorBassAbEnabOnAbRelMax0_7, kPostAgcCompressor_200b,
     kStereo_200b, kStereoDelayPart1_200b, kStereoDelayStDlMETH4eMinus05,
     kChannelDelayStAzFakeOffStAzChan0, kEqualizer_200b, kDovoDuze_200b, kMultibandCompressor3_200b,
-    kMultibandCompressor3MbRlGa1, kMultibandCompressor3Mb3FAOnOff,
-    kMultibandCompressor3M4AThres50V3, kMultibandCompressor3M4RThres50,
-    kMultibandCompressor3M4AThres50, kMultibandCompressor3M4LTIME4, kMultibandCompressor3_200b_2,
+    kMultibandCompressor3MbRlGa1, kMultibandCompressor3Mb3FAOnOffV5,
+    kMultibandCompressor3Mb3FAOnOff, kMultibandCompressor3M4AThres5ePlus01,
+    kMultibandCompressor3M4NSlAuAOn, kMultibandCompressor3M4RThres5_0e1,
+    kMultibandCompressor3M4RThres50, kMultibandCompressor3M4AThres50,
+    kMultibandCompressor3M4RTSpd0_025, kMultibandCompressor3M4LTIME4, kMultibandCompressor3M4Peak1,
+    kMultibandCompressor3_200b_2, kMultibandCompressor3Mb3FlatV0_75V2,
+    kMultibandCompressor3_200b_2_2, kMultibandCompressor3Mb3Coup1V7,
     kMultibandCompressor3Mb3Coup1V3, kMultibandCompressor3_200b_3, kMultibandCompressor3Mb3ChSe0,
     kMultibandCompressorPart1_200b, kMultibandCompressorPart2_200b, kMultibandCompressorPart3_200b,
-    kMultibandCompressorMbMaxB092200, kMultibandCompressor5_200b, kMultibandCompressor5Mb5Frq0140,
-    kMultibandCompressor5Mb5Frq0820000, kMultibandCompressor5M5Ups5_625,
-    kMultibandCompressor5_200b_2, kMultibandCompressor5M4GSpd4V2, kMultibandCompressor5Mb5AmpO1,
-    kMultibandCompressor5Mb5FB1, kMultibandCompressor5M4Peak1, kMultibandCompressor5Mb5Steep32V3,
-    kMultibandCompressor5Mb5Steep32, kMultibandCompressor5Mb5Coup1V2,
+    kMultibandCompressorMbMaxB092200, kMultibandCompressor5_200b, kMultibandCompressor5Mb5Frq0140V2,
+    kMultibandCompressor5Mb5Frq0140, kMultibandCompressor5Mb5Frq0820000,
+    kMultibandCompressor5M5Ups5_625, kMultibandCompressor5_200b_2, kMultibandCompressor5M4GSpd4V2,
+    kMultibandCompressor5Mb5AmpO1, kMultibandCompressor5Mb5FB1, kMultibandCompressor5M4Peak1,
+    kMultibandCompressor5Mb5ChSe1, kMultibandCompressor5Mb5Steep32V3,
+    kMultibandCompressor5Mb5Steep32, kMultibandCompressor5Mb5Coup1V2, kMultibandCompressor5Mb5Coup0,
     kOutputFilterBpEnableOnBpLowFrq15635, kBassBoost_200b, kSingleband2_200b,
     kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kOutputStages_200b,
     kExtraLoudness_200b,
@@ -4602,26 +4467,28 @@ const PresetSegment body_2009_fm[] = {
     kFmTransmitter_2009_2008_2007, kBs412_2009, kSinglebandCompressor412Up2_2565eMinus05,
     kBs412_2009_2008_2007, kCommonLevelsMainPreA25_689, kDeclipperDcEnableOn,
     kDeclipperDcAnalog_2009_2008_2007, kDeclipperDcMaxPk_2009, kDeclipperDcIncStrDcIncStr1,
-    kNoiseGateNoisEnabOnNoisLevl0_04632577, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kZadozerMb3EnabPart1_2009, kZadozerMb3EnabPart2_2009,
-    kZadozerXpDetct_2009_2008_2007, kZadozerXpRsLMul_2009_2008, kZadozerXpRsLMul_2009_2008_2007,
-    kZadozerMb3Frq01_2009_2008, kZadozerMb3Steep_2009_2008_2007, kPreCompressorPart1_2009,
-    kPreCompressorPart2_2009_2008, kPreCompressorBassAbEnabOffAbRelMax2,
+    kNoiseGateNoisEnabOnNoisLevl0_04632577, kFmHissFmHiEnabOffFmHiHiMe7_5021214,
+    kZadozerMb3EnabPart1_2009, kZadozerMb3EnabPart2_2009, kZadozerXpDetct_2009_2008_2007,
+    kZadozerEdovovuz2XpSmR0_15, kZadozerXpDetct_2009_2008_2007_2, kZadozerXpRsLMul_2009_2008,
+    kZadozerEdovovuz2XpRsLMul2_4, kZadozerMb3Frq01_2009_2008, kZadozerMb3Steep_2009_2008_2007,
+    kPreCompressorPart1_2009, kPreCompressorPart2_2009_2008, kPreCompressorBassAbEnabOffAbRelMax2,
     kPostAgcCompressorPACEnab_2009, kPostAgcCompressorPACKnee_2009_2008_2007,
-    kPostAgcCompressorPACLim_2009_2008, kStereoPart1_2009, kStereoPart2_2009, kChannelDelayStAzFakeOffStAzChan0,
-    kEqualizer_2009, kMultibandCompressor3Part1_2009, kMultibandCompressor3Part2_2009,
-    kMultibandCompressor3Part3_2009, kMultibandCompressor3Part4_2009,
-    kMultibandCompressor3Part5_2009, kMultibandCompressor3Part6_2009,
-    kMultibandCompressor3Part7_2009, kMultibandCompressor3Part8_2009,
-    kMultibandCompressor3Part9_2009, kMultibandCompressor3Part10_2009,
-    kMultibandCompressor3Part11_2009, kMultibandCompressor3Part12_2009,
-    kMultibandCompressor3Part13_2009, kMultibandCompressor3Part14_2009,
-    kMultibandCompressor3Part15_2009, kMultibandCompressor3Part16_2009,
-    kMultibandCompressorPart1_2009_2008_2007, kMultibandCompressorPart2_2009_2008_2007,
-    kMultibandCompressorPart3_2009_2008_2007, kMultibandCompressorMbMaxB095881,
-    kOutputFilter_2009, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kBassBoost_2009, kPhaseRotatorPrEnableOnPrFrq400,
-    kSingleband2Si2EnabPart1_2009, kSingleband2Si2EnabPart2_2009,
-    kSingleband2Si2Dete_2009_2008_2007, kSingleband2Si2PEQ_2009, kSingleband_2009_2008_2007,
-    kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime15, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428,
+    kPostAgcCompressorPACLim_2009_2008, kStereoPart1_2009, kStereoPart2_2009,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizer_2009, kMultibandCompressor3Part1_2009,
+    kMultibandCompressor3Part2_2009, kMultibandCompressor3Part3_2009,
+    kMultibandCompressor3Part4_2009, kMultibandCompressor3Part5_2009,
+    kMultibandCompressor3Part6_2009, kMultibandCompressor3Part7_2009,
+    kMultibandCompressor3Part8_2009, kMultibandCompressor3Part9_2009,
+    kMultibandCompressor3Part10_2009, kMultibandCompressor3Part11_2009,
+    kMultibandCompressor3Part12_2009, kMultibandCompressor3Part13_2009,
+    kMultibandCompressor3Part14_2009, kMultibandCompressor3Part15_2009,
+    kMultibandCompressor3Part16_2009, kMultibandCompressorPart1_2009_2008_2007,
+    kMultibandCompressorPart2_2009_2008_2007, kMultibandCompressorPart3_2009_2008_2007,
+    kMultibandCompressorMbMaxB095881, kOutputFilter_2009, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2,
+    kBassBoost_2009, kPhaseRotatorPrEnableOnPrFrq400, kSingleband2Si2EnabPart1_2009,
+    kSingleband2Si2EnabPart2_2009, kSingleband2Si2Dete_2009_2008_2007, kSingleband2Si2PEQ_2009,
+    kSingleband_2009_2008_2007, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOnLoTime15, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428,
     kExtraLoudnessPart1_2009, kExtraLoudnessPart2_2009_2007, kExtraLoudnessPart3_2009,
     kExtraLoudnessPart4_2009,
 };
@@ -4629,14 +4496,15 @@ const PresetSegment body_2009_fm[] = {
 const PresetSegment body_2008[] = {
     kFmTransmitter_2009_2008_2007, kBs412_2008_2007, kSinglebandCompressor412Up2_2565eMinus05,
     kBs412_2009_2008_2007, kCommonLevels_2008_2007, kDeclipperDcEnableOff,
-    kDeclipperDcAnalog_2009_2008_2007, kDeclipperDcMaxPk_2008_2007,
-    kDeclipperDcIncStrDcIncStr1, kNoiseGateNoisEnabOnNoisLevl0_10107365, kFmHissFmHiEnabOffFmHiHiMe7_5,
+    kDeclipperDcAnalog_2009_2008_2007, kDeclipperDcMaxPk_2008_2007, kDeclipperDcIncStrDcIncStr1,
+    kNoiseGateNoisEnabOnNoisLevl0_10107365, kFmHissFmHiEnabOffFmHiHiMe7_5,
     kZadozerMb3EnabPart1_2008, kZadozerMb3EnabPart2_2008, kZadozerXpDetct_2009_2008_2007,
-    kZadozerXpRsLMul_2009_2008, kZadozerXpRsLMul_2009_2008_2007, kZadozerMb3Frq01_2009_2008,
-    kZadozerMb3Steep_2009_2008_2007, kPreCompressorPart1_2008, kPreCompressorPart2_2009_2008,
-    kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorPACEnab_2008,
-    kPostAgcCompressorPACKnee_2009_2008_2007, kPostAgcCompressorPACLim_2009_2008, kStereoPart1_2008,
-    kStereoPart2_2008_2007, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_2008, kMultibandCompressor3Part1_2008,
+    kZadozerEdovovuz2XpSmR0_15, kZadozerXpDetct_2009_2008_2007_2, kZadozerXpRsLMul_2009_2008,
+    kZadozerEdovovuz2XpRsLMul2_4, kZadozerMb3Frq01_2009_2008, kZadozerMb3Steep_2009_2008_2007,
+    kPreCompressorPart1_2008, kPreCompressorPart2_2009_2008, kPreCompressorBassAbEnabOffAbRelMax2,
+    kPostAgcCompressorPACEnab_2008, kPostAgcCompressorPACKnee_2009_2008_2007,
+    kPostAgcCompressorPACLim_2009_2008, kStereoPart1_2008, kStereoPart2_2008_2007,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizer_2008, kMultibandCompressor3Part1_2008,
     kMultibandCompressor3Part2_2008, kMultibandCompressor3Part3_2008,
     kMultibandCompressor3Part4_2008, kMultibandCompressor3Part5_2008,
     kMultibandCompressor3Part6_2008_2007, kMultibandCompressor3Part7_2008_2007,
@@ -4650,21 +4518,23 @@ const PresetSegment body_2008[] = {
     kBassBoost_2008, kPhaseRotator_2008, kSingleband2Si2EnabPart1_2008,
     kSingleband2Si2EnabPart2_2008_2007, kSingleband2Si2Dete_2009_2008_2007,
     kSingleband2Si2PEQ_2008_2007, kSingleband_2009_2008_2007, kCommonHaEnabOn,
-    kLossyCompressionOutputOptimizationLoEnabOnLoTime15, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kExtraLoudnessPart1_2008,
+    kLossyCompressionOutputOptimizationLoEnabOnLoTime15,
+    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kExtraLoudnessPart1_2008,
     kExtraLoudnessPart2_2008, kExtraLoudnessPart3_2008, kExtraLoudnessPart4_2008,
 };
 
 const PresetSegment body_2007_fm[] = {
     kFmTransmitter_2009_2008_2007, kBs412_2008_2007, kSinglebandCompressor412Up2_2565eMinus05,
     kBs412_2009_2008_2007, kCommonLevels_2008_2007, kDeclipperDcEnableOn,
-    kDeclipperDcAnalog_2009_2008_2007, kDeclipperDcMaxPk_2008_2007,
-    kDeclipperDcIncStrDcIncStr1, kNoiseGateNoisEnabOnNoisLevl0_10107365, kFmHissFmHiEnabOffFmHiHiMe7_5,
+    kDeclipperDcAnalog_2009_2008_2007, kDeclipperDcMaxPk_2008_2007, kDeclipperDcIncStrDcIncStr1,
+    kNoiseGateNoisEnabOnNoisLevl0_10107365, kFmHissFmHiEnabOffFmHiHiMe7_5,
     kZadozerMb3EnabPart1_2007, kZadozerMb3EnabPart2_2007, kZadozerXpDetct_2009_2008_2007,
-    kZadozerXpRsLMul_2007, kZadozerXpRsLMul_2009_2008_2007, kZadozerMb3Frq01_2007,
-    kZadozerMb3Steep_2009_2008_2007, kPreCompressorPart1_2007, kPreCompressorPart2_2007,
-    kPreCompressorBass_2007, kPostAgcCompressorPACEnab_2007,
-    kPostAgcCompressorPACKnee_2009_2008_2007, kPostAgcCompressorPACLim_2007, kStereoPart1_2007,
-    kStereoPart2_2008_2007, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_2007, kMultibandCompressor3Part1_2007,
+    kZadozerEdovovuz2XpSmR0_15, kZadozerXpDetct_2009_2008_2007_2, kZadozerXpRsLMul_2007,
+    kZadozerEdovovuz2XpRsLMul2_4, kZadozerMb3Frq01_2007, kZadozerMb3Steep_2009_2008_2007,
+    kPreCompressorPart1_2007, kPreCompressorPart2_2007, kPreCompressorBass_2007,
+    kPostAgcCompressorPACEnab_2007, kPostAgcCompressorPACKnee_2009_2008_2007,
+    kPostAgcCompressorPACLim_2007, kStereoPart1_2007, kStereoPart2_2008_2007,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizer_2007, kMultibandCompressor3Part1_2007,
     kMultibandCompressor3Part2_2007, kMultibandCompressor3Part3_2007,
     kMultibandCompressor3Part4_2007, kMultibandCompressor3Part5_2007,
     kMultibandCompressor3Part6_2008_2007, kMultibandCompressor3Part7_2008_2007,
@@ -4674,11 +4544,12 @@ const PresetSegment body_2007_fm[] = {
     kMultibandCompressor3Part14_2007, kMultibandCompressor3Part15_2007,
     kMultibandCompressor3Part16_2008_2007, kMultibandCompressorPart1_2009_2008_2007,
     kMultibandCompressorPart2_2009_2008_2007, kMultibandCompressorPart3_2009_2008_2007,
-    kMultibandCompressorMbMaxB095881, kOutputFilter_2007, kPhaseEqualizerPhEqOnOffPhEqPeqKPhaseEqualizer76,
-    kBassBoost_2007, kPhaseRotator_2007, kSingleband2Si2EnabPart1_2007,
-    kSingleband2Si2EnabPart2_2008_2007, kSingleband2Si2Dete_2009_2008_2007,
-    kSingleband2Si2PEQ_2008_2007, kSingleband_2009_2008_2007, kCommonHaEnabOn,
-    kLossyCompressionOutputOptimizationLoEnabOnLoTime15, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kExtraLoudnessPart1_2007,
+    kMultibandCompressorMbMaxB095881, kOutputFilter_2007,
+    kPhaseEqualizerPhEqOnOffPhEqPeqKPhaseEqualizer76, kBassBoost_2007, kPhaseRotator_2007,
+    kSingleband2Si2EnabPart1_2007, kSingleband2Si2EnabPart2_2008_2007,
+    kSingleband2Si2Dete_2009_2008_2007, kSingleband2Si2PEQ_2008_2007, kSingleband_2009_2008_2007,
+    kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime15,
+    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kExtraLoudnessPart1_2007,
     kExtraLoudnessPart2_2009_2007, kExtraLoudnessPart3_2007, kExtraLoudnessPart4_2007,
 };
 

@@ -347,44 +347,9 @@ constexpr PresetStep kMultibandCompressor3_2001[] = {
     number(3012, 0.0f),                 // Mb3L2_1
     number(3013, 0.09f),                // Mb3LN2N1
     number(3014, 0.2f),                 // Mb3LN1N
-    number(833, 64.69634f),             // Mb3Frq01
-    number(903, 18.876318f),            // Si2Rat
-    number(913, 355.21185f),            // Si2Dwn
-    number(923, 546.79926f),            // Si2Ups
-    number(933, 0.0f),                  // Si2Brak
-    number(834, 82.505356f),            // Mb3Frq02
-    number(904, 8.499523f),             // Si2Rat
-    number(914, 174.68271f),            // Si2Dwn
-    number(924, 327.44537f),            // Si2Ups
-    number(934, 0.0f),                  // Si2Brak
-    number(835, 218.6714f),             // Mb3Frq03
-    number(905, 7.4941964f),            // Si2Rat
-    number(915, 196.35274f),            // Si2Dwn
-    number(925, 378.98056f),            // Si2Ups
-    number(935, 0.0f),                  // Si2Brak
-    number(836, 634.7252f),             // Mb3Frq04
-    number(906, 8.053438f),             // Si2Rat
-    number(916, 89.43755f),             // Si2Dwn
-    number(926, 346.74255f),            // Si2Ups
-    number(936, 0.0f),                  // Si2Brak
-    number(837, 1885.8168f),            // Mb3Frq05
-    number(907, 8.045982f),             // Si2Rat
-    number(917, 69.81478f),             // Si2Dwn
-    number(927, 428.50806f),            // Si2Ups
-    number(937, 0.0f),                  // Si2Brak
-    number(838, 4875.0957f),            // Mb3Frq06
-    number(908, 8.045982f),             // Si2Rat
-    number(918, 77.199905f),            // Si2Dwn
-    number(928, 387.3017f),             // Si2Ups
-    number(938, 0.0f),                  // Si2Brak
-    number(839, 15145.609f),            // Mb3Frq07
-    number(909, 7.998614f),             // Si2Rat
-    number(919, 90.80405f),             // Si2Dwn
-    number(929, 383.29922f),            // Si2Ups
-    number(939, 0.0f),                  // Si2Brak
-    number(840, 18000.0f),              // Mb3Frq08
-    number(910, 1000.0f),               // Si2Rat
-    number(920, 1.4956e-05f),           // Si2Dwn
+};
+
+constexpr PresetStep kMultibandCompressor3_2001_4[] = {
     number(930, 0.001f),                // Si2Ups
     number(940, 0.0f),                  // Si2Brak
     number(841, 21000.0f),              // Mb3Frq09
@@ -446,42 +411,6 @@ constexpr PresetStep kMultibandCompressor3_2001[] = {
     number(971, 8192.0f),               // Mb3Lim
     number(2711, 70.0f),                // Mb3LimRl
     number(871, 1.0f),                  // Mb3AmpO
-    number(2460, 3.5f),                 // MbAtGa
-    number(2470, 0.85f),                // MbRlGa
-    number(2495, 2.0f),                 // Si2UpTr
-    number(2718, 1.0f),                 // MB3Spri
-    number(2461, 4.04f),                // MbAtGa
-    number(2471, 0.55f),                // MbRlGa
-    number(2496, 1.35f),                // Si2UpTr
-    number(2719, 0.85f),                // MB3Spri
-    number(2462, 5.0f),                 // MbAtGa
-    number(2472, 0.55f),                // MbRlGa
-    number(2497, 1.35f),                // Si2UpTr
-    number(2720, 0.6f),                 // MB3Spri
-    number(2463, 2.36f),                // MbAtGa
-    number(2473, 0.7f),                 // MbRlGa
-    number(2498, 1.1f),                 // Si2UpTr
-    number(2721, 0.48f),                // MB3Spri
-    number(2464, 1.8f),                 // MbAtGa
-    number(2474, 0.6f),                 // MbRlGa
-    number(2499, 1.2f),                 // Si2UpTr
-    number(2722, 0.39f),                // MB3Spri
-    number(2465, 1.3f),                 // MbAtGa
-    number(2475, 0.55f),                // MbRlGa
-    number(2500, 1.36f),                // Si2UpTr
-    number(2723, 0.28f),                // MB3Spri
-    number(2466, 1.2f),                 // MbAtGa
-    number(2476, 0.6f),                 // MbRlGa
-    number(2501, 1.45f),                // Si2UpTr
-    number(2724, 0.24f),                // MB3Spri
-    number(2467, 4.0f),                 // MbAtGa
-    number(2477, 1.0f),                 // MbRlGa
-    number(2502, 0.0f),                 // Si2UpTr
-    number(2725, 0.0f),                 // MB3Spri
-    number(2468, 4.0f),                 // MbAtGa
-    number(2478, 4.0f),                 // MbRlGa
-    number(2503, 0.0f),                 // Si2UpTr
-    number(2726, 0.0f),                 // MB3Spri
 };
 
 constexpr PresetStep kMultibandCompressor3_2001_2[] = {
@@ -669,7 +598,7 @@ constexpr PresetStep kExtraLoudness_2001[] = {
 
 }  // namespace
 
-const PresetSegment body_2001_web[37] = {
+const PresetSegment body_2001_web[46] = {
     kPnrPnEnableOffPnDiffOff,
     kDeclipperDcEnableOnDcQual30,
     kDelossifierDLPrEnabOnDLPrEff2,
@@ -678,9 +607,12 @@ const PresetSegment body_2001_web[37] = {
     kMainGains_2001,
     kZadozerEdovovuz2Mb3EnabOn,
     kZadozerEdovovuz2NDDiffOff,
+    kZadozerEdovovuz2XpFoll1eMinus05V3,
+    kZadozerEdovovuz2XpSmR0_98V2,
     kZadozerEdovovuz2XpSmL0_20208298,
     kZadozerEdovovuz2NDFlatV0_75,
     kZadozerEdovovuz2NDChSe0NDLook0_9,
+    kZadozerNDRmsBS10,
     kPhaseRotatorPrEnableOffMbIBack128,
     kPhaseEqualizer_2001,
     kPreCompressor_2001,
@@ -691,12 +623,18 @@ const PresetSegment body_2001_web[37] = {
     kChannelDelayStAzFakeOffStAzChan0,
     kEqualizer_2001,
     kMultibandCompressor3_2001,
+    kMultibandCompressor3Mb3Frq0164_69634,
+    kMultibandCompressor3_2001_4,
+    kMultibandCompressor3MbAtGa3_5,
     kMultibandCompressor3Mb3FAOnOffV3,
     kMultibandCompressor3_2001_2,
+    kMultibandCompressor3Mb3Coup1V9,
     kMultibandCompressor3Mb3Coup1,
+    kMultibandCompressor3Mb3Coup1V10,
     kMultibandCompressor3Mb3Coup1V5,
     kMultibandCompressor3_2001_3,
     kMultibandCompressorMbEnableOffMbComLim0_4,
+    kMultibandCompressorMbClpB012_0671854V2,
     kMultibandCompressorMbClpB012_0671854,
     kMultibandCompressorMbUp_B093_688eMinus05,
     kOutputFilter_2001,

@@ -568,38 +568,6 @@ constexpr PresetStep kZadozerEdovovuz2_2003_7[] = {
 };
 
 constexpr PresetStep kZadozerEdovovuz2_2004_2003_8[] = {
-    number(2360, 2.1f),                 // XpRsLMul
-    number(2450, 3.5f),                 // XpRsLMul
-    flag(2321, 1),                      // Si2Diff
-    number(2331, 1.0f),                 // XpRsLMul
-    number(2341, 0.0f),                 // XpRsLMul
-    text(2351, "0.0024"),               // XpRsLMul
-    number(2361, 1.9f),                 // XpRsLMul
-    number(2451, 3.3f),                 // XpRsLMul
-    flag(2322, 1),                      // Si2Diff
-    number(2332, 1.0f),                 // XpRsLMul
-    number(2342, 0.0f),                 // XpRsLMul
-    text(2352, "0.0018"),               // XpRsLMul
-    number(2362, 1.7f),                 // XpRsLMul
-    number(2452, 2.9f),                 // XpRsLMul
-    number(2364, 0.20208298f),          // XpSmL
-    number(2374, 0.01f),                // XpSmR
-    number(2365, 0.40866533f),          // XpSmL
-    number(2375, 0.02f),                // XpSmR
-    number(2366, 0.43228582f),          // XpSmL
-    number(2376, 0.031517293f),         // XpSmR
-    number(2367, 0.49999997f),          // XpSmL
-    number(2377, 0.044898674f),         // XpSmR
-    number(2368, 0.7435049f),           // XpSmL
-    number(2378, 0.0430715f),           // XpSmR
-    number(2369, 0.77322143f),          // XpSmL
-    number(2379, 0.047736272f),         // XpSmR
-    number(2370, 0.8f),                 // XpSmL
-    number(2380, 0.06849035f),          // XpSmR
-    number(2371, 0.85f),                // XpSmL
-    number(2381, 0.08f),                // XpSmR
-    number(2372, 0.9f),                 // XpSmL
-    number(2382, 0.09f),                // XpSmR
     number(2204, 46.30255f),            // Mb3Frq01
     number(2224, 12.0f),                // Mb3Steep
     number(2759, 0.75f),                // NDFlatV
@@ -1385,7 +1353,7 @@ constexpr PresetStep kExtraLoudness_2003_3[] = {
 
 }  // namespace
 
-const PresetSegment body_2004_web[67] = {
+const PresetSegment body_2004_web[72] = {
     kMainGains_2004,
     kDeclipper_2004_2003_1,
     kDeclipper_2004_2,
@@ -1400,14 +1368,18 @@ const PresetSegment body_2004_web[67] = {
     kZadozerEdovovuz2_2004_3,
     kZadozerEdovovuz2_2004_2003_4,
     kZadozerEdovovuz2XpDetct0_2V2,
+    kZadozerEdovovuz2XpSmR0_15,
+    kZadozerEdovovuz2Si2DiffOnV6,
     kZadozerEdovovuz2_2004_5,
     kZadozerEdovovuz2_2004_2003_6,
     kZadozerEdovovuz2_2004_7,
+    kZadozerEdovovuz2XpRsLMul2_1,
     kZadozerEdovovuz2_2004_2003_8,
     kZadozerEdovovuz2_2004_9,
     kZadozerMb3Steep26,
     kZadozerEdovovuz2NDFlatV0_75,
     kZadozerEdovovuz2NDChSe0NDLook0_9,
+    kZadozerNDRmsBS10,
     kPreCompressor_2004_2003_1,
     kPreCompressor_2004_2,
     kPreCompressor_2004_2003_3,
@@ -1439,6 +1411,7 @@ const PresetSegment body_2004_web[67] = {
     kMultibandCompressor3_2004_13,
     kMultibandCompressor3MB3PkBV1_5678,
     kMultibandCompressorMbEnableOffMbComLim0_4,
+    kMultibandCompressorMbClpB012_0671854V2,
     kMultibandCompressorMbClpB012_0671854,
     kMultibandCompressorMbUp_B093_688eMinus05,
     kOutputFilter_2004,
@@ -1455,7 +1428,7 @@ const PresetSegment body_2004_web[67] = {
     kExtraLoudness_2004_3,
 };
 
-const PresetSegment body_2003_web[68] = {
+const PresetSegment body_2003_web[73] = {
     kMainGains_2003,
     kDeclipper_2004_2003_1,
     kDeclipper_2003_2,
@@ -1470,14 +1443,18 @@ const PresetSegment body_2003_web[68] = {
     kZadozerEdovovuz2_2003_3,
     kZadozerEdovovuz2_2004_2003_4,
     kZadozerEdovovuz2XpDetct0_2V2,
+    kZadozerEdovovuz2XpSmR0_15,
+    kZadozerEdovovuz2Si2DiffOnV6,
     kZadozerEdovovuz2_2003_5,
     kZadozerEdovovuz2_2004_2003_6,
     kZadozerEdovovuz2_2003_7,
+    kZadozerEdovovuz2XpRsLMul2_1,
     kZadozerEdovovuz2_2004_2003_8,
     kZadozerEdovovuz2_2003_9,
     kZadozerMb3Steep26,
     kZadozerEdovovuz2NDFlatV0_75,
     kZadozerEdovovuz2NDChSe0NDLook0_9,
+    kZadozerNDRmsBS10,
     kPreCompressor_2004_2003_1,
     kPreCompressor_2003_2,
     kPreCompressor_2004_2003_3,
@@ -1510,6 +1487,7 @@ const PresetSegment body_2003_web[68] = {
     kMultibandCompressor3_2003_13,
     kMultibandCompressor3MB3PkBV1_5678,
     kMultibandCompressorMbEnableOffMbComLim0_4,
+    kMultibandCompressorMbClpB012_0671854V2,
     kMultibandCompressorMbClpB012_0671854,
     kMultibandCompressorMbUp_B093_688eMinus05,
     kOutputFilter_2003,

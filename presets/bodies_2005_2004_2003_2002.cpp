@@ -2650,37 +2650,6 @@ constexpr PresetStep kMb3Levels_2002[] = {
 };
 
 constexpr PresetStep kMb3Shape_2002_2[] = {
-    number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
-    number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
-    number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
-    flag(2987, 1),                      // Mb3CoupA Band 7 coupling automatic
-    flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
-    number(2951, 0.0f),                 // Mb3Coup Band 8 coupling to band 1
-    number(2952, 0.0f),                 // Mb3Coup Band 8 coupling to band 2
-    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
-    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
-    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
-    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
-    number(2957, 0.0f),                 // Mb3Coup Band 8 coupling to band 7
-    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
-    number(2959, 0.0f),                 // Mb3Coup Band 8 coupling to band 9
-    flag(2988, 1),                      // Mb3CoupA Band 8 coupling automatic
-    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
-    number(2961, 0.0f),                 // Mb3Coup Band 9 coupling to band 1
-    number(2962, 0.0f),                 // Mb3Coup Band 9 coupling to band 2
-    number(2963, 0.0f),                 // Mb3Coup Band 9 coupling to band 3
-    number(2964, 0.0f),                 // Mb3Coup Band 9 coupling to band 4
-    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
-    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
-    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
-    number(2968, 0.0f),                 // Mb3Coup Band 9 coupling to band 8
-    number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
-    flag(2989, 1),                      // Mb3CoupA Band 9 coupling automatic
-    flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
-    number(853, 0.3f),                  // Mb3ChSe Channel separation band 1
-    text(873, "Peak"),                  // Mb3Dete Detection type band 1
-    number(883, 0.43f),                 // Mb3FB Feedback band 1
-    number(1867, 4.0f),                 // Mb3Look Look-ahead time band 1
     number(2507, 0.005f),               // Mb3LimD Limiter attack distortion band 1
     number(854, 0.3f),                  // Mb3ChSe Channel separation band 2
     text(874, "Peak"),                  // Mb3Dete Detection type band 2
@@ -3057,12 +3026,14 @@ const PresetSegment body_2005_fm[] = {
     kFmTransmitter_2005, kBs412Part1_2005, kBs412COMPLimPOff, kCommonLevelsMainPreA26_65,
     kDeclipperPart1_2005, kDeclipperDcIncStrDcIncStr1, kNoiseGateNoisEnabOnNoisLevl0_08245867,
     kFmHissFmHiEnabOffFmHiHiMe7_5021214, kZadozer_2005, kZadozerEdovovuz2XpDetct0_2V2,
-    kZadozerEdovovuz2XpDetct0_2, kZadozerEdovovuz2XpRsLMul00077V4, kZadozerEdovovuz2XpRsLMul00077V2,
-    kZadozerEdovovuz2NDChSe0NDLook0_9, kPreCompressor_2005, kPreCompressorBassAbEnabOffAbRelMax2,
-    kPostAgcCompressorPart1_2005, kPostAgcCompressorPart2_2005, kPostAgcCompressorPart3_2005,
-    kStereoStEnableOnStBoMxIn1_35, kStereoStBoMxIn1StImPhas0_99, kChannelDelayEqualizer_2005,
-    kMb3Levels_2005, kMultibandCompressor3Mb3FAOnOffV2, kMb3Shape_2005,
-    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressorMbClpB012_0671854,
+    kZadozerEdovovuz2XpSmR0_15, kZadozerEdovovuz2Si2DiffOnV6, kZadozerEdovovuz2XpDetct0_2,
+    kZadozerEdovovuz2XpRsLMul00077V4, kZadozerEdovovuz2XpRsLMul00077V2,
+    kZadozerEdovovuz2NDChSe0NDLook0_9, kZadozerNDRmsBS10, kPreCompressor_2005,
+    kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorPart1_2005,
+    kPostAgcCompressorPart2_2005, kPostAgcCompressorPart3_2005, kStereoStEnableOnStBoMxIn1_35,
+    kStereoStBoMxIn1StImPhas0_99, kChannelDelayEqualizer_2005, kMb3Levels_2005,
+    kMultibandCompressor3Mb3FAOnOffV2, kMb3Shape_2005, kMultibandCompressorMbEnableOffMbComLim0_4,
+    kMultibandCompressorMbClpB012_0671854V2, kMultibandCompressorMbClpB012_0671854,
     kMultibandCompressorMbUp_B093_688eMinus05, kOutputFilter_2005, kBassBoostBbEnableOffBbStren0_54,
     kPhaseRotatorPrEnableOnPrRot0_71, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2,
     kSingleband2Part1_2005, kSingleband2Part2_2005, kSingleband2Part3_2005,
@@ -3079,18 +3050,19 @@ const PresetSegment body_2004_fm75[] = {
     kZadozerXpSmR0_4XpSmR1, kZadozerXpFoll1eMinus05XpRsLMul1, kZadozerPart5_2004_75_50,
     kZadozerPart6_2004_75_50, kZadozerPart7_2004_75_50_2003, kZadozerXpSmL0_85Mb3Frq04725_80695,
     kZadozerMb3Steep26, kZadozerEdovovuz2NDFlatV0_75, kZadozerEdovovuz2NDChSe0NDLook0_9,
-    kPreCompressorPart1_2004_75_50, kPreCompressorPart2_2004_75_50, kPreCompressorPart3_2004_75_50,
-    kPreCompressorPart4_2004_75_50_2003, kPreCompressorBassAbEnabOffAbRelMax2,
-    kPostAgcCompressorPart1_2004_75_50, kPostAgcCompressorPart2_2004_75_50_2003,
-    kPostAgcCompressorPart3_2004_75_50, kStereoStEnableOnStBoMxIn1_35, kStereoStBoMxIn1StImPhas0_99,
+    kZadozerNDRmsBS10, kPreCompressorPart1_2004_75_50, kPreCompressorPart2_2004_75_50,
+    kPreCompressorPart3_2004_75_50, kPreCompressorPart4_2004_75_50_2003,
+    kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorPart1_2004_75_50,
+    kPostAgcCompressorPart2_2004_75_50_2003, kPostAgcCompressorPart3_2004_75_50,
+    kStereoStEnableOnStBoMxIn1_35, kStereoStBoMxIn1StImPhas0_99,
     kChannelDelayEqualizer_2004_75_2004_50, kMb3LevelsPart1_2004_75_50, kMb3LevelsPart2_2004_75_50,
     kMultibandCompressor3Si2Ups0_001, kMb3LevelsPart4_2004_75_50, kMb3LevelsPart5_2004_75_50,
     kMultibandCompressor3Mb3Thre520, kMultibandCompressor3MbAtGa4_15,
     kMultibandCompressor3MbAtGa3_05, kMultibandCompressor3Mb3FAOnOffV2, kMb3ShapePart1_2004_75_50,
     kMb3ShapePart2_2004_75_50, kMb3ShapePart3_2004_75_50, kMultibandCompressor3MB3PkBV1_5678,
-    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressorMbClpB012_0671854,
-    kMultibandCompressorMbUp_B093_688eMinus05, kOutputFilter_2004_75_2004_50,
-    kBassBoostBbEnableOffBbStren3, kPhaseRotator_2004_75_2004_50,
+    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressorMbClpB012_0671854V2,
+    kMultibandCompressorMbClpB012_0671854, kMultibandCompressorMbUp_B093_688eMinus05,
+    kOutputFilter_2004_75_2004_50, kBassBoostBbEnableOffBbStren3, kPhaseRotator_2004_75_2004_50,
     kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kSingleband2Part1_2004_75_50,
     kSingleband2Part2_2004_75_50, kSingleband2Part3_2004_75_50,
     kSinglebandCompressorSiEnabOffSiMaxVol0_8, kOutputStage_2004_75_2004_50,
@@ -3106,18 +3078,19 @@ const PresetSegment body_2004_fm50[] = {
     kZadozerXpSmR0_4XpSmR1, kZadozerXpFoll1eMinus05XpRsLMul1, kZadozerPart5_2004_75_50,
     kZadozerPart6_2004_75_50, kZadozerPart7_2004_75_50_2003, kZadozerXpSmL0_85Mb3Frq04725_80695,
     kZadozerMb3Steep26, kZadozerEdovovuz2NDFlatV0_75, kZadozerEdovovuz2NDChSe0NDLook0_9,
-    kPreCompressorPart1_2004_75_50, kPreCompressorPart2_2004_75_50, kPreCompressorPart3_2004_75_50,
-    kPreCompressorPart4_2004_75_50_2003, kPreCompressorBassAbEnabOffAbRelMax2,
-    kPostAgcCompressorPart1_2004_75_50, kPostAgcCompressorPart2_2004_75_50_2003,
-    kPostAgcCompressorPart3_2004_75_50, kStereoStEnableOnStBoMxIn1_35, kStereoStBoMxIn1StImPhas0_99,
+    kZadozerNDRmsBS10, kPreCompressorPart1_2004_75_50, kPreCompressorPart2_2004_75_50,
+    kPreCompressorPart3_2004_75_50, kPreCompressorPart4_2004_75_50_2003,
+    kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorPart1_2004_75_50,
+    kPostAgcCompressorPart2_2004_75_50_2003, kPostAgcCompressorPart3_2004_75_50,
+    kStereoStEnableOnStBoMxIn1_35, kStereoStBoMxIn1StImPhas0_99,
     kChannelDelayEqualizer_2004_75_2004_50, kMb3LevelsPart1_2004_75_50, kMb3LevelsPart2_2004_75_50,
     kMultibandCompressor3Si2Ups0_001, kMb3LevelsPart4_2004_75_50, kMb3LevelsPart5_2004_75_50,
     kMultibandCompressor3Mb3Thre520, kMultibandCompressor3MbAtGa4_15,
     kMultibandCompressor3MbAtGa3_05, kMultibandCompressor3Mb3FAOnOffV2, kMb3ShapePart1_2004_75_50,
     kMb3ShapePart2_2004_75_50, kMb3ShapePart3_2004_75_50, kMultibandCompressor3MB3PkBV1_5678,
-    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressorMbClpB012_0671854,
-    kMultibandCompressorMbUp_B093_688eMinus05, kOutputFilter_2004_75_2004_50,
-    kBassBoostBbEnableOffBbStren3, kPhaseRotator_2004_75_2004_50,
+    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressorMbClpB012_0671854V2,
+    kMultibandCompressorMbClpB012_0671854, kMultibandCompressorMbUp_B093_688eMinus05,
+    kOutputFilter_2004_75_2004_50, kBassBoostBbEnableOffBbStren3, kPhaseRotator_2004_75_2004_50,
     kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kSingleband2Part1_2004_75_50,
     kSingleband2Part2_2004_75_50, kSingleband2Part3_2004_75_50,
     kSinglebandCompressorSiEnabOffSiMaxVol0_8, kOutputStage_2004_75_2004_50,
@@ -3132,7 +3105,7 @@ const PresetSegment body_2003_fm[] = {
     kZadozerXpSmR0_4XpSmR1, kZadozerXpFoll1eMinus05XpRsLMul1_05, kZadozerXpRsLMul0,
     kZadozerPart6_2003, kZadozerPart7_2004_75_50_2003, kZadozerXpSmL0_85Mb3Frq04763_4188,
     kZadozerMb3Steep26, kZadozerEdovovuz2NDFlatV0_75, kZadozerEdovovuz2NDChSe0NDLook0_9,
-    kPreCompressorPart1_2003, kPreCompressorPart2_2003, kPreCompressorPart3_2003,
+    kZadozerNDRmsBS10, kPreCompressorPart1_2003, kPreCompressorPart2_2003, kPreCompressorPart3_2003,
     kPreCompressorPart4_2004_75_50_2003, kPreCompressorBassAbEnabOffAbRelMax2,
     kPostAgcCompressorPart1_2003, kPostAgcCompressorPart2_2004_75_50_2003,
     kPostAgcCompressorPart3_2003, kStereoStEnableOnStBoMxIn1_3, kStereoStBoMxIn1StImPhas0_99,
@@ -3142,13 +3115,13 @@ const PresetSegment body_2003_fm[] = {
     kMultibandCompressor3MbAtGa1_2, kMultibandCompressor3MbAtGa3_05,
     kMultibandCompressor3Mb3FAOnOffV2, kMb3ShapePart1_2003, kMb3ShapePart2_2003,
     kMb3ShapePart3_2003, kMultibandCompressor3MB3PkBV1_5678,
-    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressorMbClpB012_0671854,
-    kMultibandCompressorMbUp_B093_688eMinus05, kOutputFilter_2003, kBassBoostBbEnableOffBbStren3,
-    kPhaseRotatorPrEnableOnPrFrq350, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2,
-    kSingleband2Part1_2003, kSingleband2Part2_2003, kSingleband2Part3_2003,
-    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kOutputStage_2003,
-    kExtraLoudnessPart1_2003, kExtraLoudnessPart2_2004_75_50_2003, kExtraLoudnessPart3_2003,
-    kHighsSensitivity_2003, kExtraLoudnessRest_2003, kRuriravuvo_2003,
+    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressorMbClpB012_0671854V2,
+    kMultibandCompressorMbClpB012_0671854, kMultibandCompressorMbUp_B093_688eMinus05,
+    kOutputFilter_2003, kBassBoostBbEnableOffBbStren3, kPhaseRotatorPrEnableOnPrFrq350,
+    kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kSingleband2Part1_2003, kSingleband2Part2_2003,
+    kSingleband2Part3_2003, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5,
+    kOutputStage_2003, kExtraLoudnessPart1_2003, kExtraLoudnessPart2_2004_75_50_2003,
+    kExtraLoudnessPart3_2003, kHighsSensitivity_2003, kExtraLoudnessRest_2003, kRuriravuvo_2003,
 };
 
 const PresetSegment body_2002[] = {
@@ -3158,7 +3131,7 @@ const PresetSegment body_2002[] = {
     kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonLevelsMainPreA10MainPosA1, kZadozerPart1_2002,
     kZadozerPart2_2002, kZadozerXpSmR0_4XpSmR0_98, kZadozerPart4_2002, kZadozerPart5_2002,
     kZadozerPart6_2002, kZadozerPart7_2002, kZadozerXpSmL0_85Mb3Frq04763_4188, kZadozerMb3Steep26,
-    kZadozerEdovovuz2NDFlatV0_75, kZadozerEdovovuz2NDChSe0NDLook0_9,
+    kZadozerEdovovuz2NDFlatV0_75, kZadozerEdovovuz2NDChSe0NDLook0_9, kZadozerNDRmsBS10,
     kPhaseRotatorPrEnableOnPrFrq170, kPhaseEqualizer_2002, kPreCompressorPart1_2002,
     kPreCompressorPart2_2002, kPreCompressorPart3_2002, kPreCompressorPart4_2002,
     kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorPart1_2002,
@@ -3166,10 +3139,11 @@ const PresetSegment body_2002[] = {
     kStereoStBoMxIn1StImPhas1, kStereoDelayPart1_2002, kStereoDelayPart2_2003_2002,
     kChannelDelayEqualizer_2002, kMultibandCompressor3Mb3EnabOn, kMb3Levels_2002,
     kMultibandCompressor3Mb3FAOnOffV3, kMultibandCompressor3Mb3Steep5,
-    kMultibandCompressor3Mb3Coup1, kMb3Shape_2002_2, kMultibandCompressorMbEnableOffMbComLim0_4,
-    kMultibandCompressorMbClpB012_0671854, kMultibandCompressorMbUp_B093_688eMinus05,
-    kOutputFilter_2002, kBassBoostBbEnableOffBbDrive1_28, kSingleband2Part1_2002,
-    kSingleband2Part2_2002, kSingleband2Part3_2002,
+    kMultibandCompressor3Mb3Coup1V9, kMultibandCompressor3Mb3Coup1,
+    kMultibandCompressor3Mb3Coup1V10, kMb3Shape_2002_2, kMultibandCompressorMbEnableOffMbComLim0_4,
+    kMultibandCompressorMbClpB012_0671854V2, kMultibandCompressorMbClpB012_0671854,
+    kMultibandCompressorMbUp_B093_688eMinus05, kOutputFilter_2002, kBassBoostBbEnableOffBbDrive1_28,
+    kSingleband2Part1_2002, kSingleband2Part2_2002, kSingleband2Part3_2002,
     kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kOutputStage_2002,
     kExtraLoudness_2002, kHighsSensitivity_2002, kExtraLoudnessRest_2002, kRuriravuvo_2002,
 };

@@ -1160,7 +1160,7 @@ constexpr PresetStep kExtraLoudness_2005_5[] = {
 
 }  // namespace
 
-const PresetSegment body_2006[58] = {
+const PresetSegment body_2006[62] = {
     kMainGains_2006,
     kDeclipper_2006_2005,
     kNoiseGateNoisEnabOnNoisLevl0_08245867,
@@ -1170,10 +1170,13 @@ const PresetSegment body_2006[58] = {
     kZadozerEdovovuz2_2006_3,
     kZadozerEdovovuz2_2006_2005_4,
     kZadozerEdovovuz2XpDetct0_2V2,
+    kZadozerEdovovuz2XpSmR0_15,
+    kZadozerEdovovuz2Si2DiffOnV6,
     kZadozerEdovovuz2XpDetct0_2,
     kZadozerEdovovuz2XpRsLMul00077V4,
     kZadozerEdovovuz2XpRsLMul00077V2,
     kZadozerEdovovuz2NDChSe0NDLook0_9,
+    kZadozerNDRmsBS10,
     kPreCompressor_2006_2005_1,
     kPreCompressor_2006_2,
     kPreCompressor_2006_2005_3,
@@ -1201,6 +1204,7 @@ const PresetSegment body_2006[58] = {
     kMultibandCompressor3_2006_13,
     kMultibandCompressor3_2006_2005_14,
     kMultibandCompressorMbEnableOffMbComLim0_4,
+    kMultibandCompressorMbClpB012_0671854V2,
     kMultibandCompressorMbClpB012_0671854,
     kMultibandCompressorMbUp_B093_688eMinus05,
     kOutputFilter_2006_2005,
@@ -1221,7 +1225,7 @@ const PresetSegment body_2006[58] = {
     kExtraLoudness_2006_5,
 };
 
-const PresetSegment body_2005_web[58] = {
+const PresetSegment body_2005_web[62] = {
     kCommonLevelsMainPreA26_65,
     kDeclipper_2006_2005,
     kNoiseGateNoisEnabOnNoisLevl0_08245867,
@@ -1231,10 +1235,13 @@ const PresetSegment body_2005_web[58] = {
     kZadozerEdovovuz2_2005_3,
     kZadozerEdovovuz2_2006_2005_4,
     kZadozerEdovovuz2XpDetct0_2V2,
+    kZadozerEdovovuz2XpSmR0_15,
+    kZadozerEdovovuz2Si2DiffOnV6,
     kZadozerEdovovuz2XpDetct0_2,
     kZadozerEdovovuz2XpRsLMul00077V4,
     kZadozerEdovovuz2XpRsLMul00077V2,
     kZadozerEdovovuz2NDChSe0NDLook0_9,
+    kZadozerNDRmsBS10,
     kPreCompressor_2006_2005_1,
     kPreCompressor_2005_2,
     kPreCompressor_2006_2005_3,
@@ -1262,6 +1269,7 @@ const PresetSegment body_2005_web[58] = {
     kMultibandCompressor3_2005_13,
     kMultibandCompressor3_2006_2005_14,
     kMultibandCompressorMbEnableOffMbComLim0_4,
+    kMultibandCompressorMbClpB012_0671854V2,
     kMultibandCompressorMbClpB012_0671854,
     kMultibandCompressorMbUp_B093_688eMinus05,
     kOutputFilter_2006_2005,

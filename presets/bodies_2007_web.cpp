@@ -235,36 +235,9 @@ constexpr PresetStep kZadozerEdovovuz2_2007_web[] = {
     number(2424, 1.0f),                 // XpSmR
     number(2435, 1e-05f),               // XpFoll
     number(2405, 0.39346266f),          // XpSmR
-    number(2415, 0.15f),                // XpSmR
-    number(2425, 1.0f),                 // XpSmR
-    number(2436, 1e-05f),               // XpFoll
-    number(2406, 0.4f),                 // XpSmR
-    number(2416, 0.13f),                // XpSmR
-    number(2426, 1.0f),                 // XpSmR
-    number(2437, 1e-05f),               // XpFoll
-    number(2407, 0.4f),                 // XpSmR
-    number(2417, 0.1f),                 // XpSmR
-    number(2427, 1.0f),                 // XpSmR
-    number(2438, 1e-05f),               // XpFoll
-    number(2408, 0.4f),                 // XpSmR
-    number(2418, 0.1f),                 // XpSmR
-    number(2428, 1.0f),                 // XpSmR
-    number(2439, 1e-05f),               // XpFoll
-    number(2409, 0.4f),                 // XpSmR
-    number(2419, 0.1f),                 // XpSmR
-    number(2429, 1.0f),                 // XpSmR
-    number(2440, 1e-05f),               // XpFoll
-    number(2410, 0.4f),                 // XpSmR
-    number(2420, 0.13f),                // XpSmR
-    number(2430, 1.0f),                 // XpSmR
-    number(2441, 1e-05f),               // XpFoll
-    number(2411, 0.4f),                 // XpSmR
-    number(2421, 0.33f),                // XpSmR
-    number(2431, 1.0f),                 // XpSmR
-    number(2442, 1e-05f),               // XpFoll
-    number(2412, 0.4f),                 // XpSmR
-    number(2422, 0.5f),                 // XpSmR
-    number(2432, 1.0f),                 // XpSmR
+};
+
+constexpr PresetStep kZadozerEdovovuz2_2007_web_2[] = {
     flag(2314, 1),                      // Si2Diff
     number(2324, 1.0f),                 // XpRsLMul
     number(2334, 0.0f),                 // XpRsLMul
@@ -293,50 +266,9 @@ constexpr PresetStep kZadozerEdovovuz2_2007_web[] = {
     number(2328, 1.0f),                 // XpRsLMul
     number(2338, 0.0f),                 // XpRsLMul
     text(2348, "0.0051"),               // XpRsLMul
-    number(2358, 2.4f),                 // XpRsLMul
-    number(2448, 3.5f),                 // XpRsLMul
-    flag(2319, 1),                      // Si2Diff
-    number(2329, 1.0f),                 // XpRsLMul
-    number(2339, 0.0f),                 // XpRsLMul
-    text(2349, "0.0032"),               // XpRsLMul
-    number(2359, 2.3f),                 // XpRsLMul
-    number(2449, 3.5f),                 // XpRsLMul
-    flag(2320, 1),                      // Si2Diff
-    number(2330, 1.0f),                 // XpRsLMul
-    number(2340, 0.0f),                 // XpRsLMul
-    text(2350, "0.0028"),               // XpRsLMul
-    number(2360, 2.1f),                 // XpRsLMul
-    number(2450, 3.5f),                 // XpRsLMul
-    flag(2321, 1),                      // Si2Diff
-    number(2331, 1.0f),                 // XpRsLMul
-    number(2341, 0.0f),                 // XpRsLMul
-    text(2351, "0.0023"),               // XpRsLMul
-    number(2361, 1.9f),                 // XpRsLMul
-    number(2451, 3.3f),                 // XpRsLMul
-    flag(2322, 1),                      // Si2Diff
-    number(2332, 1.0f),                 // XpRsLMul
-    number(2342, 0.0f),                 // XpRsLMul
-    text(2352, "0.0018"),               // XpRsLMul
-    number(2362, 1.7f),                 // XpRsLMul
-    number(2452, 2.9f),                 // XpRsLMul
-    number(2364, 0.15f),                // XpSmL
-    number(2374, 0.01f),                // XpSmR
-    number(2365, 0.3f),                 // XpSmL
-    number(2375, 0.02f),                // XpSmR
-    number(2366, 0.5042442f),           // XpSmL
-    number(2376, 0.03f),                // XpSmR
-    number(2367, 0.6f),                 // XpSmL
-    number(2377, 0.04f),                // XpSmR
-    number(2368, 0.69892496f),          // XpSmL
-    number(2378, 0.05f),                // XpSmR
-    number(2369, 0.75136536f),          // XpSmL
-    number(2379, 0.06f),                // XpSmR
-    number(2370, 0.80137473f),          // XpSmL
-    number(2380, 0.07f),                // XpSmR
-    number(2371, 0.84637517f),          // XpSmL
-    number(2381, 0.078881174f),         // XpSmR
-    number(2372, 0.8995246f),           // XpSmL
-    number(2382, 0.08762123f),          // XpSmR
+};
+
+constexpr PresetStep kZadozerEdovovuz2_2007_web_3[] = {
     number(2204, 26.0f),                // Mb3Frq01
     number(2224, 32.0f),                // Mb3Steep
     number(2205, 59.0f),                // Mb3Frq02
@@ -852,6 +784,10 @@ const PresetSegment body_2007_web[] = {
     kNoiseGateNoisEnabOnNoisLevl0_10107365,
     kFmHissFmHiEnabOffFmHiHiMe7_5,
     kZadozerEdovovuz2_2007_web,
+    kZadozerEdovovuz2XpSmR0_15,
+    kZadozerEdovovuz2_2007_web_2,
+    kZadozerEdovovuz2XpRsLMul2_4,
+    kZadozerEdovovuz2_2007_web_3,
     kPreCompressor_2007_web,
     kPreCompressorBassAbEnabOffAbRelMax2,
     kPostAgcCompressor_2007_web,
@@ -860,6 +796,7 @@ const PresetSegment body_2007_web[] = {
     kEqualizer_2007_web,
     kMultibandCompressor3_2007_web,
     kMultibandCompressorMbEnableOffMbComLim0_4,
+    kMultibandCompressorMbClpB012_0671854V2,
     kMultibandCompressorMbClpB012_0671854,
     kMultibandCompressorMbUp_B093_688eMinus05,
     kOutputFilter_2007_web,

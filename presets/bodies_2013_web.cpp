@@ -283,61 +283,7 @@ constexpr PresetStep kPreCompressor_2013_web[] = {
     number(2753, 8.03965f),             // AgSepHIR
 };
 
-constexpr PresetStep kPostAgcCompressor_2013_web[] = {
-    flag(1260, 1),                      // PACEnab
-    flag(1261, 0),                      // PACDiff
-    text(3709, "New"),                  // PA12
-    number(1885, 1.0f),                 // Si1Aggr
-    number(1262, 0.62770826f),          // PACThre
-    number(1267, 0.0f),                 // PACKnee
-    number(1265, 63.622818f),           // PACDwn
-    number(3710, 50.0f),                // S3AThres
-    flag(3786, 1),                      // PACSlAuA
-    number(3711, 130.4423f),            // S3NSlowA
-    number(3712, 0.1f),                 // S3ASlow
-    number(3713, 0.05f),                // S3ATSpd
-    number(2456, 4.3f),                 // PACAtGa
-    number(1268, 47739.957f),           // PACLim
-    number(3714, 15.631656f),           // S3LTIME
-    number(2505, 0.01f),                // Si1LimD
-    number(2701, 500.0f),               // PACLimRl
-    flag(3715, 0),                      // S3LBC
-    number(1264, 362.3034f),            // PACUps
-    number(3716, 50.0f),                // S3RThres
-    flag(3787, 1),                      // PACSlAuR
-    number(3717, 425.41888f),           // S3NSlowR
-    number(3718, 0.0f),                 // S3RSlow
-    number(3719, 0.025f),               // S3RTSpd
-    number(3720, 0.0f),                 // S3RNonL
-    number(1533, 0.0f),                 // PACBrak
-    number(2457, 0.9f),                 // PACRlGa
-    number(2493, 0.0f),                 // PACUpTr
-    number(2716, 1.0f),                 // PACSpri
-    number(3721, 4.0f),                 // Si2GSpd
-    number(3722, 1.1214302f),           // Si2GStp
-    number(1266, 0.0f),                 // PACGat
-    text(1532, "Peak"),                 // PACDete
-    number(3723, 1.0f),                 // S3Peak
-    flag(1270, 0),                      // PACB1770
-    flag(1271, 0),                      // PACB1770
-    number(1531, 0.0f),                 // PACFB
-    number(1263, 1000.0f),              // PACRat
-    number(1269, 0.3f),                 // PACChSe
-    number(3724, 200.0f),               // S3LPFS
-    number(3725, 0.89f),                // S3Ahead
-    number(1877, 2.0f),                 // PACLook
-    flag(1808, 0),                      // PACFAOn
-    number(1809, 2.0f),                 // PACFARat
-    number(1854, 4.0f),                 // PACFMin
-    number(1850, 70.36522f),            // PACFAttF
-    number(1851, 1.0f),                 // PACFRelF
-    number(1272, 1.0f),                 // PACDyRi
-    number(1273, 0.0f),                 // PACDyRi
-    number(2613, 10.0f),                // PACRmsBS
-    number(2614, 1.5678f),              // PACPkBV
-    number(2615, 160.0f),               // PACPkBS
-    number(2616, 3.0f),                 // PACPkBP
-    flag(1274, 1),                      // PACPeqOn
+constexpr PresetStep kPostAgcCompressor_2013_web_2[] = {
     curve(1275, kPACPEQ_2013_web),      // PACPEQ
 };
 
@@ -455,39 +401,6 @@ constexpr PresetStep kOutputFilter_2013_web[] = {
 };
 
 constexpr PresetStep kSinglebandCompressor2_2013_web[] = {
-    flag(549, 1),                       // Si2Enab
-    flag(550, 0),                       // Si2Diff
-    text(3699, "New"),                  // Sb12
-    number(1887, 1.0f),                 // Si2Dens
-    number(1888, 1.0f),                 // Si2Aggr
-    number(551, 0.9010842f),            // Si2Amp
-    number(823, 1.3f),                  // Si2AmpO
-    number(552, 10049.441f),            // Si2Thre
-    number(557, 0.0f),                  // Si2Knee
-    number(555, 56.254868f),            // Si2Dwn
-    number(3022, 50.0f),                // S3AThres
-    flag(3788, 1),                      // S3NSlAuA
-    number(3020, 1.0f),                 // S3NSlowA
-    number(3021, 0.1f),                 // S3ASlow
-    number(3037, 0.05f),                // S3ATSpd
-    number(2458, 4.1f),                 // Si2AtGa
-    number(558, 26076.65f),             // Si2Lim
-    number(3698, 7.7541423f),           // S3LTIME
-    number(2506, 0.007f),               // Si2LimD
-    number(2702, 222.80432f),           // Si2LimRl
-    flag(3706, 0),                      // S3LBC
-    number(554, 44.853706f),            // Si2Ups
-    number(3025, 50.0f),                // S3RThres
-    flag(3789, 1),                      // S3NSlAuR
-    number(3023, 1.0f),                 // S3NSlowR
-    number(3024, 0.0f),                 // S3RSlow
-    number(3038, 0.00025f),             // S3RTSpd
-    number(3026, 0.1f),                 // S3RNonL
-    number(824, 0.0f),                  // Si2Brak
-    number(2459, 10.0f),                // Si2RlGa
-    number(2494, 0.0f),                 // Si2UpTr
-    number(2717, 0.1f),                 // Si2Spri
-    number(3703, 5.0f),                 // Si2GSpd
     number(3704, 0.0f),                 // Si2GStp
     number(556, 0.1f),                  // Si2Gat
     text(822, "Peak"),                  // Si2Dete
@@ -599,6 +512,7 @@ const PresetSegment body_2013_web[] = {
     kFmHissFmHiEnabOffFmHiHiMe7_5021214,
     kCommon_2013_web,
     kZadozerEdovovuz2_2013_web,
+    kZadozerEdovovuz2XpDetct0,
     kZadozerXpDetct0XpFoll6_0473eMinus05,
     kZadozerEdovovuz2XpRsLMul3_2,
     kZadozerEdovovuz2XpSmR0_17396016,
@@ -608,7 +522,9 @@ const PresetSegment body_2013_web[] = {
     kPhaseEqualizer_2013_web,
     kPreCompressor_2013_web,
     kPreCompressorBassAbEnabOffAbRelMax2,
-    kPostAgcCompressor_2013_web,
+    kPostAgcCompressorPACEnabOnV2,
+    kPostAgcCompressorS3RThres50,
+    kPostAgcCompressor_2013_web_2,
     kStereo_2013_web,
     kStereoDelayStDlOnOnStDlPVES0_66,
     kChannelDelayStAzFakeOffStAzChan0,
@@ -616,15 +532,21 @@ const PresetSegment body_2013_web[] = {
     kMultibandCompressor3_2013_web,
     kMultibandCompressor3Mb3Thre9113_839,
     kMultibandCompressor3MB3Spri0,
+    kMultibandCompressor3Mb3FAOnOffV5,
     kMultibandCompressor3Mb3FAOnOff,
     kMultibandCompressor3M4AThres1V2,
     kMultibandCompressor3M4AThres1,
     kMultibandCompressor3M4LTIME4,
+    kMultibandCompressor3M4Peak1,
     kMultibandCompressor3Mb3Steep10,
+    kMultibandCompressor3Mb3Coup1V7,
+    kMultibandCompressor3Mb3ChSe0_4,
     kMultibandCompressor3Mb3ChSe0,
     kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff,
     kMultibandCompressorMbEnClipOn,
     kMultibandCompressorMbLinkAtOff,
+    kMultibandCompressorMbFiDow0_0007,
+    kMultibandCompressorMbFrqB072756_25,
     kMultibandCompressorMbUp_B095eMinus5,
     kMultibandCompressor5Mb5EnabOnMb5Aggr1,
     kMultibandCompressor5M4NSlowA1,
@@ -634,8 +556,10 @@ const PresetSegment body_2013_web[] = {
     kMultibandCompressor5Mb5ChSe0,
     kMultibandCompressor5Mb5Steep38,
     kMultibandCompressor5Mb5Coup1V2,
+    kMultibandCompressor5Mb5Coup0,
     kOutputFilter_2013_web,
     kBassBoostBbEnableOffBbDrive1,
+    kSinglebandCompressor2Si2EnabOn,
     kSinglebandCompressor2_2013_web,
     kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5,
     kCommonHaEnabOn,

@@ -2990,75 +2990,6 @@ constexpr PresetStep kZadozerEdovovuz2R_2017[] = {
     number(2408, 0.8070768f),           // XpSmR
     number(2418, 0.26981166f),          // XpSmR
     number(2428, 3.26f),                // XpSmR
-    number(2439, 1.144e-6f),            // XpFoll
-    number(2409, 0.8058568f),           // XpSmR
-    number(2419, 0.26580834f),          // XpSmR
-    number(2429, 3.11f),                // XpSmR
-    number(2440, 1.043e-6f),            // XpFoll
-    number(2410, 0.8070768f),           // XpSmR
-    number(2420, 0.26981166f),          // XpSmR
-    number(2430, 3.0f),                 // XpSmR
-    number(2441, 1.013e-6f),            // XpFoll
-    number(2411, 0.8107376f),           // XpSmR
-    number(2421, 0.26580834f),          // XpSmR
-    number(2431, 2.66f),                // XpSmR
-    number(2442, 1.001e-6f),            // XpFoll
-    number(2412, 0.811959f),            // XpSmR
-    number(2422, 0.2669769f),           // XpSmR
-    number(2432, 2.33f),                // XpSmR
-    flag(2314, 1),                      // Si2Diff
-    number(2324, 0.81f),                // XpRsLMul
-    number(2334, 0.26644975f),          // XpRsLMul
-    text(2344, "0.029999999"),          // XpRsLMul
-    number(2354, 1.0f),                 // XpRsLMul
-    number(2444, 5.0f),                 // XpRsLMul
-    flag(2315, 1),                      // Si2Diff
-    number(2325, 0.81f),                // XpRsLMul
-    number(2335, 0.26644972f),          // XpRsLMul
-    text(2345, "0.017200001"),          // XpRsLMul
-    number(2355, 1.0f),                 // XpRsLMul
-    number(2445, 5.0f),                 // XpRsLMul
-    flag(2316, 1),                      // Si2Diff
-    number(2326, 0.81f),                // XpRsLMul
-    number(2336, 0.26644966f),          // XpRsLMul
-    text(2346, "0.0096"),               // XpRsLMul
-    number(2356, 1.0f),                 // XpRsLMul
-    number(2446, 5.0f),                 // XpRsLMul
-    flag(2317, 1),                      // Si2Diff
-    number(2327, 0.81f),                // XpRsLMul
-    number(2337, 0.26644966f),          // XpRsLMul
-    text(2347, "0.0056"),               // XpRsLMul
-    number(2357, 1.0f),                 // XpRsLMul
-    number(2447, 5.0f),                 // XpRsLMul
-    flag(2318, 1),                      // Si2Diff
-    number(2328, 0.81f),                // XpRsLMul
-    number(2338, 0.26644975f),          // XpRsLMul
-    text(2348, "0.0032"),               // XpRsLMul
-    number(2358, 1.0f),                 // XpRsLMul
-    number(2448, 5.0f),                 // XpRsLMul
-    flag(2319, 1),                      // Si2Diff
-    number(2329, 0.81f),                // XpRsLMul
-    number(2339, 0.26644975f),          // XpRsLMul
-    text(2349, "0.0028"),               // XpRsLMul
-    number(2359, 1.0f),                 // XpRsLMul
-    number(2449, 5.0f),                 // XpRsLMul
-    flag(2320, 1),                      // Si2Diff
-    number(2330, 0.81f),                // XpRsLMul
-    number(2340, 0.26644972f),          // XpRsLMul
-    text(2350, "0.0012"),               // XpRsLMul
-    number(2360, 1.0f),                 // XpRsLMul
-    number(2450, 5.0f),                 // XpRsLMul
-    flag(2321, 1),                      // Si2Diff
-    number(2331, 0.81f),                // XpRsLMul
-    number(2341, 0.26644972f),          // XpRsLMul
-    text(2351, "0.0004"),               // XpRsLMul
-    number(2361, 1.0f),                 // XpRsLMul
-    number(2451, 4.0f),                 // XpRsLMul
-    flag(2322, 1),                      // Si2Diff
-    number(2332, 0.81f),                // XpRsLMul
-    number(2342, 0.26644975f),          // XpRsLMul
-    text(2352, "0.0001"),               // XpRsLMul
-    number(2362, 1.0f),                 // XpRsLMul
 };
 
 constexpr PresetStep kPhaseRotatorE_2017[] = {
@@ -3711,90 +3642,9 @@ constexpr PresetStep kMultibandCompressor5Z60_2017_2[] = {
     number(3297, 0.0f),                 // M5RSlow
     number(3307, 0.00025f),             // M5RTSpd
     number(3317, 0.5f),                 // M5RNonL
-    number(3268, 0.001f),               // M5Ups
-    number(3278, 50.0f),                // M5RThres
-    flag(3777, 0),                      // M5NSlAuR
-    number(3288, 1.0f),                 // M5NSlowR
-    number(3298, 0.0f),                 // M5RSlow
-    number(3308, 0.00025f),             // M5RTSpd
-    number(3318, 0.0f),                 // M5RNonL
-    number(3269, 0.001f),               // M5Ups
-    number(3279, 50.0f),                // M5RThres
-    flag(3778, 0),                      // M5NSlAuR
-    number(3289, 1.0f),                 // M5NSlowR
-    number(3299, 0.0f),                 // M5RSlow
-    number(3309, 0.00025f),             // M5RTSpd
-    number(3319, 0.0f),                 // M5RNonL
-    number(3270, 0.001f),               // M5Ups
-    number(3280, 50.0f),                // M5RThres
-    flag(3779, 1),                      // M5NSlAuR
-    number(3290, 1.0f),                 // M5NSlowR
-    number(3300, 0.0f),                 // M5RSlow
-    number(3310, 0.00025f),             // M5RTSpd
-    number(3320, 0.0f),                 // M5RNonL
-    number(3271, 250.0f),               // M5Ups
-    number(3281, 50.0f),                // M5RThres
-    flag(3780, 1),                      // M5NSlAuR
-    number(3291, 1.0f),                 // M5NSlowR
-    number(3301, 0.0f),                 // M5RSlow
-    number(3311, 0.00025f),             // M5RTSpd
-    number(3321, 0.0f),                 // M5RNonL
-    number(3272, 250.0f),               // M5Ups
-    number(3282, 50.0f),                // M5RThres
-    flag(3781, 1),                      // M5NSlAuR
-    number(3292, 1.0f),                 // M5NSlowR
-    number(3302, 0.0f),                 // M5RSlow
-    number(3312, 0.00025f),             // M5RTSpd
-    number(3322, 0.0f),                 // M5RNonL
-    number(3273, 250.0f),               // M5Ups
-    number(3283, 50.0f),                // M5RThres
-    flag(3782, 1),                      // M5NSlAuR
-    number(3293, 1.0f),                 // M5NSlowR
-    number(3303, 0.0f),                 // M5RSlow
-    number(3313, 0.00025f),             // M5RTSpd
-    number(3323, 0.0f),                 // M5RNonL
-    number(3274, 250.0f),               // M5Ups
-    number(3284, 50.0f),                // M5RThres
-    flag(3783, 1),                      // M5NSlAuR
-    number(3294, 1.0f),                 // M5NSlowR
-    number(3304, 0.0f),                 // M5RSlow
-    number(3314, 0.00025f),             // M5RTSpd
-    number(3324, 0.0f),                 // M5RNonL
-    number(3275, 250.0f),               // M5Ups
-    number(3285, 50.0f),                // M5RThres
-    flag(3784, 1),                      // M5NSlAuR
-    number(3295, 1.0f),                 // M5NSlowR
-    number(3305, 0.0f),                 // M5RSlow
-    number(3315, 0.00025f),             // M5RTSpd
-    number(3325, 0.0f),                 // M5RNonL
-    number(3657, 20.0f),                // M4GSpd
-    number(3667, 0.6738719f),           // M4GStp
-    number(3677, 0.0f),                 // M4GSlw
-    number(3658, 20.0f),                // M4GSpd
-    number(3668, 0.6738719f),           // M4GStp
-    number(3678, 0.0f),                 // M4GSlw
-    number(3659, 20.0f),                // M4GSpd
-    number(3669, 0.6738719f),           // M4GStp
-    number(3679, 0.0f),                 // M4GSlw
-    number(3660, 4.0f),                 // M4GSpd
-    number(3670, 0.0f),                 // M4GStp
-    number(3680, 512.0f),               // M4GSlw
-    number(3661, 4.0f),                 // M4GSpd
-    number(3671, 0.0f),                 // M4GStp
-    number(3681, 512.0f),               // M4GSlw
-    number(3662, 4.0f),                 // M4GSpd
-    number(3672, 0.0f),                 // M4GStp
-    number(3682, 512.0f),               // M4GSlw
-    number(3663, 4.0f),                 // M4GSpd
-    number(3673, 0.0f),                 // M4GStp
-    number(3683, 512.0f),               // M4GSlw
-    number(3664, 4.0f),                 // M4GSpd
-    number(3674, 0.0f),                 // M4GStp
-    number(3684, 512.0f),               // M4GSlw
-    number(3665, 4.0f),                 // M4GSpd
-    number(3675, 0.0f),                 // M4GStp
-    number(3685, 512.0f),               // M4GSlw
-    number(3736, 1.0f),                 // Mb5Dens
+};
+
+constexpr PresetStep kMultibandCompressor5Z60_2017_3[] = {
     number(3327, 15955.107f),           // Mb5Thre
     number(3337, 0.0f),                 // Si2Knee
     number(3387, 1.27f),                // Mb5AmpO
@@ -4711,7 +4561,8 @@ const PresetSegment body_4009[] = {
     kMultibandCompressor3V_4009_4008, kMultibandCompressor3W_4009_4008_400a,
     kMultibandCompressor3X_4009_400a, kMultibandCompressor3Y_4009,
     kMultibandCompressor3Z_4009_4008_400a, kMultibandCompressor3MbAtGa4,
-    kMultibandCompressor3Mb3FAOnOffV3, kMultibandCompressor3M4AThres50V3,
+    kMultibandCompressor3Mb3FAOnOffV3, kMultibandCompressor3M4AThres5ePlus01,
+    kMultibandCompressor3M4NSlAuAOn, kMultibandCompressor3M4RThres5_0e1,
     kMultibandCompressor3M4RThres50, kMultibandCompressor3M4NSlAuROnV2,
     kMultibandCompressor3Z26_4009_4008_400a_2017, kMultibandCompressor3Z27_4009_4008_400a,
     kMultibandCompressor3Z28_4009_400a, kMultibandCompressor3Z29_4009,
@@ -4727,36 +4578,37 @@ const PresetSegment body_4009[] = {
     kMultibandCompressor3Z49_4009_4008, kMultibandCompressor3Z50_4009,
     kMultibandCompressor3Z51_4009_400a, kMultibandCompressor3Z32Mb3Look0,
     kMultibandCompressor3Z33MB3RmsBS21_902617, kMultibandCompressor3Z34MB3PkBV1_5678,
-    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressorMbClpB012_0671854,
-    kMultibandCompressorMbUp_B093_688eMinus05, kMultibandCompressor5Mb5EnabOn,
-    kMultibandCompressor5B_4009_4008, kMultibandCompressor5C_4009_4008_400a,
-    kMultibandCompressor5Mb5CoDoOff, kMultibandCompressor5E_4009_4008_400a,
-    kMultibandCompressor5Z45Si2Dwn1_8000001, kMultibandCompressor5G_4009_4008_400a,
-    kMultibandCompressor5H_4009_4008, kMultibandCompressor5I_4009_4008_400a,
-    kMultibandCompressor5M5Ups5_625, kMultibandCompressor5I_4009_4008_400a_2,
-    kMultibandCompressor5J_4009_4008, kMultibandCompressor5K_4009,
-    kMultibandCompressor5L_4009_4008_400a, kMultibandCompressor5M_4009_4008_400a_2017,
-    kMultibandCompressor5N_4009_4008_400a, kMultibandCompressor5O_4009_4008_400a_2017,
-    kMultibandCompressor5Z32Mb5FB1, kMultibandCompressor5Q_4009_4008,
-    kMultibandCompressor5R_4009_4008_400a, kMultibandCompressor5S_4009_4008,
-    kMultibandCompressor5T_4009_4008_400a, kMultibandCompressor5U_4009_4008,
-    kMultibandCompressor5V_4009_4008_400a, kMultibandCompressor5W_4009_4008_400a_2017,
-    kMultibandCompressor5X_4009_4008, kMultibandCompressor5Y_4009_4008_400a,
-    kMultibandCompressor5Z_4009_4008_400a_2017, kMultibandCompressor5Z26_4009_4008,
-    kMultibandCompressor5Z27_4009_4008_400a, kMultibandCompressor5Z28_4009_4008_400a_2017,
-    kMultibandCompressor5Z29_4009_4008, kMultibandCompressor5Z30_4009_4008_400a,
-    kMultibandCompressor5Z31_4009_4008_400a_2017, kMultibandCompressor5Z32_4009_4008,
-    kMultibandCompressor5Z33_4009_4008_400a, kMultibandCompressor5Z34_4009_4008_400a_2017,
-    kMultibandCompressor5Z35_4009_4008, kMultibandCompressor5Z36_4009_4008_400a,
-    kMultibandCompressor5Z37_4009_4008_400a_2017, kMultibandCompressor5Z38_4009_4008,
-    kMultibandCompressor5Z39_4009_4008_400a, kMultibandCompressor5Z40_4009_4008_400a_2017,
-    kMultibandCompressor5Z41_4009_4008_400a, kMultibandCompressor5Z42_4009_4008_400a_2017,
-    kMultibandCompressor5Z43_4009_4008_400a, kMultibandCompressor5Mb5Coup1, kDeravovuVorezA_4009,
-    kDeravovuVorezB_4009_400a, kOutputFilterBpEnableOn, kOutputFilterB_4009_4008_400a,
-    kOutputFilterC_4009_4008, kBassBoostBbEnableOffV2, kBassBoostBbDrive0_5,
-    kSinglebandCompressor2A_4009_4008_400a, kSinglebandCompressor2B_4009_4008_400a,
-    kSingleband2Si2Rat1000, kSinglebandCompressor2D_4009_4008_400a,
-    kSinglebandCompressor2Si2FAOnOff, kSinglebandCompressor2F_4009_4008_400a,
+    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressorMbClpB012_0671854V2,
+    kMultibandCompressorMbClpB012_0671854, kMultibandCompressorMbUp_B093_688eMinus05,
+    kMultibandCompressor5Mb5EnabOn, kMultibandCompressor5B_4009_4008,
+    kMultibandCompressor5C_4009_4008_400a, kMultibandCompressor5Mb5CoDoOff,
+    kMultibandCompressor5E_4009_4008_400a, kMultibandCompressor5Z45Si2Dwn1_8000001,
+    kMultibandCompressor5G_4009_4008_400a, kMultibandCompressor5H_4009_4008,
+    kMultibandCompressor5I_4009_4008_400a, kMultibandCompressor5M5Ups5_625,
+    kMultibandCompressor5I_4009_4008_400a_2, kMultibandCompressor5J_4009_4008,
+    kMultibandCompressor5K_4009, kMultibandCompressor5L_4009_4008_400a,
+    kMultibandCompressor5M_4009_4008_400a_2017, kMultibandCompressor5N_4009_4008_400a,
+    kMultibandCompressor5O_4009_4008_400a_2017, kMultibandCompressor5Z32Mb5FB1,
+    kMultibandCompressor5Q_4009_4008, kMultibandCompressor5R_4009_4008_400a,
+    kMultibandCompressor5S_4009_4008, kMultibandCompressor5T_4009_4008_400a,
+    kMultibandCompressor5U_4009_4008, kMultibandCompressor5V_4009_4008_400a,
+    kMultibandCompressor5W_4009_4008_400a_2017, kMultibandCompressor5X_4009_4008,
+    kMultibandCompressor5Y_4009_4008_400a, kMultibandCompressor5Z_4009_4008_400a_2017,
+    kMultibandCompressor5Z26_4009_4008, kMultibandCompressor5Z27_4009_4008_400a,
+    kMultibandCompressor5Z28_4009_4008_400a_2017, kMultibandCompressor5Z29_4009_4008,
+    kMultibandCompressor5Z30_4009_4008_400a, kMultibandCompressor5Z31_4009_4008_400a_2017,
+    kMultibandCompressor5Z32_4009_4008, kMultibandCompressor5Z33_4009_4008_400a,
+    kMultibandCompressor5Z34_4009_4008_400a_2017, kMultibandCompressor5Z35_4009_4008,
+    kMultibandCompressor5Z36_4009_4008_400a, kMultibandCompressor5Z37_4009_4008_400a_2017,
+    kMultibandCompressor5Z38_4009_4008, kMultibandCompressor5Z39_4009_4008_400a,
+    kMultibandCompressor5Z40_4009_4008_400a_2017, kMultibandCompressor5Z41_4009_4008_400a,
+    kMultibandCompressor5Z42_4009_4008_400a_2017, kMultibandCompressor5Z43_4009_4008_400a,
+    kMultibandCompressor5Mb5Coup1, kDeravovuVorezA_4009, kDeravovuVorezB_4009_400a,
+    kOutputFilterBpEnableOn, kOutputFilterB_4009_4008_400a, kOutputFilterC_4009_4008,
+    kBassBoostBbEnableOffV2, kBassBoostBbDrive0_5, kSinglebandCompressor2A_4009_4008_400a,
+    kSinglebandCompressor2B_4009_4008_400a, kSingleband2Si2Rat1000,
+    kSinglebandCompressor2D_4009_4008_400a, kSinglebandCompressor2Si2FAOnOff,
+    kSinglebandCompressor2F_4009_4008_400a,
     kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOn, kLossyCompressionOutputOptimizationLoTime15,
     kLossyCompressionOutputOptimizationLoEnabFMOff, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75,
@@ -4802,7 +4654,8 @@ const PresetSegment body_4008[] = {
     kMultibandCompressor3U_4009_4008_400a, kMultibandCompressor3V_4009_4008,
     kMultibandCompressor3W_4009_4008_400a, kMultibandCompressor3Z61_4008,
     kMultibandCompressor3Z_4009_4008_400a, kMultibandCompressor3MbAtGa4,
-    kMultibandCompressor3Mb3FAOnOffV3, kMultibandCompressor3M4AThres50V3,
+    kMultibandCompressor3Mb3FAOnOffV3, kMultibandCompressor3M4AThres5ePlus01,
+    kMultibandCompressor3M4NSlAuAOn, kMultibandCompressor3M4RThres5_0e1,
     kMultibandCompressor3M4RThres50, kMultibandCompressor3M4NSlAuROnV2,
     kMultibandCompressor3Z26_4009_4008_400a_2017, kMultibandCompressor3Z27_4009_4008_400a,
     kMultibandCompressor3Z62_4008, kMultibandCompressor3Z30_4009_4008,
@@ -4817,35 +4670,36 @@ const PresetSegment body_4008[] = {
     kMultibandCompressor3Z49_4009_4008, kMultibandCompressor3Z65_4008,
     kMultibandCompressor3Z32Mb3Look0, kMultibandCompressor3Z33MB3RmsBS21_902617,
     kMultibandCompressor3Z34MB3PkBV1_5678, kMultibandCompressorMbEnableOffMbComLim0_4,
-    kMultibandCompressorMbClpB012_0671854, kMultibandCompressorMbUp_B093_688eMinus05,
-    kMultibandCompressor5Mb5EnabOn, kMultibandCompressor5B_4009_4008,
-    kMultibandCompressor5C_4009_4008_400a, kMultibandCompressor5Mb5CoDoOff,
-    kMultibandCompressor5E_4009_4008_400a, kMultibandCompressor5Z45Si2Dwn1_8000001,
-    kMultibandCompressor5G_4009_4008_400a, kMultibandCompressor5H_4009_4008,
-    kMultibandCompressor5I_4009_4008_400a, kMultibandCompressor5M5Ups5_625,
-    kMultibandCompressor5I_4009_4008_400a_2, kMultibandCompressor5J_4009_4008,
-    kMultibandCompressor5Z45_4008, kMultibandCompressor5L_4009_4008_400a,
-    kMultibandCompressor5M_4009_4008_400a_2017, kMultibandCompressor5N_4009_4008_400a,
-    kMultibandCompressor5O_4009_4008_400a_2017, kMultibandCompressor5Z32Mb5FB1,
-    kMultibandCompressor5Q_4009_4008, kMultibandCompressor5R_4009_4008_400a,
-    kMultibandCompressor5S_4009_4008, kMultibandCompressor5T_4009_4008_400a,
-    kMultibandCompressor5U_4009_4008, kMultibandCompressor5V_4009_4008_400a,
-    kMultibandCompressor5W_4009_4008_400a_2017, kMultibandCompressor5X_4009_4008,
-    kMultibandCompressor5Y_4009_4008_400a, kMultibandCompressor5Z_4009_4008_400a_2017,
-    kMultibandCompressor5Z26_4009_4008, kMultibandCompressor5Z27_4009_4008_400a,
-    kMultibandCompressor5Z28_4009_4008_400a_2017, kMultibandCompressor5Z29_4009_4008,
-    kMultibandCompressor5Z30_4009_4008_400a, kMultibandCompressor5Z31_4009_4008_400a_2017,
-    kMultibandCompressor5Z32_4009_4008, kMultibandCompressor5Z33_4009_4008_400a,
-    kMultibandCompressor5Z34_4009_4008_400a_2017, kMultibandCompressor5Z35_4009_4008,
-    kMultibandCompressor5Z36_4009_4008_400a, kMultibandCompressor5Z37_4009_4008_400a_2017,
-    kMultibandCompressor5Z38_4009_4008, kMultibandCompressor5Z39_4009_4008_400a,
-    kMultibandCompressor5Z40_4009_4008_400a_2017, kMultibandCompressor5Z41_4009_4008_400a,
-    kMultibandCompressor5Z42_4009_4008_400a_2017, kMultibandCompressor5Z43_4009_4008_400a,
-    kMultibandCompressor5Mb5Coup1, kOutputFilterBpEnableOn, kOutputFilterB_4009_4008_400a,
-    kOutputFilterC_4009_4008, kBassBoostBbEnableOffV2, kBassBoostBbDrive0_5,
-    kSinglebandCompressor2A_4009_4008_400a, kSinglebandCompressor2B_4009_4008_400a,
-    kSingleband2Si2Rat1000, kSinglebandCompressor2D_4009_4008_400a,
-    kSinglebandCompressor2Si2FAOnOff, kSinglebandCompressor2F_4009_4008_400a,
+    kMultibandCompressorMbClpB012_0671854V2, kMultibandCompressorMbClpB012_0671854,
+    kMultibandCompressorMbUp_B093_688eMinus05, kMultibandCompressor5Mb5EnabOn,
+    kMultibandCompressor5B_4009_4008, kMultibandCompressor5C_4009_4008_400a,
+    kMultibandCompressor5Mb5CoDoOff, kMultibandCompressor5E_4009_4008_400a,
+    kMultibandCompressor5Z45Si2Dwn1_8000001, kMultibandCompressor5G_4009_4008_400a,
+    kMultibandCompressor5H_4009_4008, kMultibandCompressor5I_4009_4008_400a,
+    kMultibandCompressor5M5Ups5_625, kMultibandCompressor5I_4009_4008_400a_2,
+    kMultibandCompressor5J_4009_4008, kMultibandCompressor5Z45_4008,
+    kMultibandCompressor5L_4009_4008_400a, kMultibandCompressor5M_4009_4008_400a_2017,
+    kMultibandCompressor5N_4009_4008_400a, kMultibandCompressor5O_4009_4008_400a_2017,
+    kMultibandCompressor5Z32Mb5FB1, kMultibandCompressor5Q_4009_4008,
+    kMultibandCompressor5R_4009_4008_400a, kMultibandCompressor5S_4009_4008,
+    kMultibandCompressor5T_4009_4008_400a, kMultibandCompressor5U_4009_4008,
+    kMultibandCompressor5V_4009_4008_400a, kMultibandCompressor5W_4009_4008_400a_2017,
+    kMultibandCompressor5X_4009_4008, kMultibandCompressor5Y_4009_4008_400a,
+    kMultibandCompressor5Z_4009_4008_400a_2017, kMultibandCompressor5Z26_4009_4008,
+    kMultibandCompressor5Z27_4009_4008_400a, kMultibandCompressor5Z28_4009_4008_400a_2017,
+    kMultibandCompressor5Z29_4009_4008, kMultibandCompressor5Z30_4009_4008_400a,
+    kMultibandCompressor5Z31_4009_4008_400a_2017, kMultibandCompressor5Z32_4009_4008,
+    kMultibandCompressor5Z33_4009_4008_400a, kMultibandCompressor5Z34_4009_4008_400a_2017,
+    kMultibandCompressor5Z35_4009_4008, kMultibandCompressor5Z36_4009_4008_400a,
+    kMultibandCompressor5Z37_4009_4008_400a_2017, kMultibandCompressor5Z38_4009_4008,
+    kMultibandCompressor5Z39_4009_4008_400a, kMultibandCompressor5Z40_4009_4008_400a_2017,
+    kMultibandCompressor5Z41_4009_4008_400a, kMultibandCompressor5Z42_4009_4008_400a_2017,
+    kMultibandCompressor5Z43_4009_4008_400a, kMultibandCompressor5Mb5Coup1, kOutputFilterBpEnableOn,
+    kOutputFilterB_4009_4008_400a, kOutputFilterC_4009_4008, kBassBoostBbEnableOffV2,
+    kBassBoostBbDrive0_5, kSinglebandCompressor2A_4009_4008_400a,
+    kSinglebandCompressor2B_4009_4008_400a, kSingleband2Si2Rat1000,
+    kSinglebandCompressor2D_4009_4008_400a, kSinglebandCompressor2Si2FAOnOff,
+    kSinglebandCompressor2F_4009_4008_400a,
     kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOn, kLossyCompressionOutputOptimizationLoTime15,
     kLossyCompressionOutputOptimizationLoEnabFMOff, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75,
@@ -4893,7 +4747,8 @@ const PresetSegment body_400a[] = {
     kMultibandCompressor3W_4009_4008_400a, kMultibandCompressor3X_4009_400a,
     kMultibandCompressor3Z72_400a, kMultibandCompressor3Z_4009_4008_400a,
     kMultibandCompressor3MbAtGa4, kMultibandCompressor3Mb3FAOnOffV3,
-    kMultibandCompressor3M4AThres50V3, kMultibandCompressor3M4RThres50,
+    kMultibandCompressor3M4AThres5ePlus01, kMultibandCompressor3M4NSlAuAOn,
+    kMultibandCompressor3M4RThres5_0e1, kMultibandCompressor3M4RThres50,
     kMultibandCompressor3M4NSlAuROnV2, kMultibandCompressor3Z26_4009_4008_400a_2017,
     kMultibandCompressor3Z27_4009_4008_400a, kMultibandCompressor3Z28_4009_400a,
     kMultibandCompressor3Z73_400a, kMultibandCompressor3Z32_4009_4008_400a_2017,
@@ -4907,33 +4762,34 @@ const PresetSegment body_400a[] = {
     kMultibandCompressor3Z47_4009_400a, kMultibandCompressor3Z74_400a,
     kMultibandCompressor3Z51_4009_400a, kMultibandCompressor3Z32Mb3Look0,
     kMultibandCompressor3Z33MB3RmsBS21_902617, kMultibandCompressor3Z34MB3PkBV1_5678,
-    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressorMbClpB012_0671854,
-    kMultibandCompressorMbUp_B093_688eMinus05, kMultibandCompressor5Mb5EnabOn,
-    kMultibandCompressor5Z46_400a, kMultibandCompressor5C_4009_4008_400a,
-    kMultibandCompressor5Mb5CoDoOff, kMultibandCompressor5E_4009_4008_400a,
-    kMultibandCompressor5Z47_400a, kMultibandCompressor5G_4009_4008_400a,
-    kMultibandCompressor5Z48_400a, kMultibandCompressor5I_4009_4008_400a,
-    kMultibandCompressor5M5Ups5_625, kMultibandCompressor5I_4009_4008_400a_2,
-    kMultibandCompressor5Z49_400a, kMultibandCompressor5L_4009_4008_400a,
-    kMultibandCompressor5M_4009_4008_400a_2017, kMultibandCompressor5N_4009_4008_400a,
-    kMultibandCompressor5O_4009_4008_400a_2017, kMultibandCompressor5Z32Mb5FB1,
-    kMultibandCompressor5Z50_400a, kMultibandCompressor5R_4009_4008_400a,
-    kMultibandCompressor5Z51_400a, kMultibandCompressor5T_4009_4008_400a,
-    kMultibandCompressor5Z52_400a, kMultibandCompressor5V_4009_4008_400a,
-    kMultibandCompressor5W_4009_4008_400a_2017, kMultibandCompressor5Z53_400a,
-    kMultibandCompressor5Y_4009_4008_400a, kMultibandCompressor5Z_4009_4008_400a_2017,
-    kMultibandCompressor5Z54_400a, kMultibandCompressor5Z27_4009_4008_400a,
-    kMultibandCompressor5Z28_4009_4008_400a_2017, kMultibandCompressor5Z55_400a,
-    kMultibandCompressor5Z30_4009_4008_400a, kMultibandCompressor5Z31_4009_4008_400a_2017,
-    kMultibandCompressor5Z56_400a, kMultibandCompressor5Z33_4009_4008_400a,
-    kMultibandCompressor5Z34_4009_4008_400a_2017, kMultibandCompressor5Z57_400a,
-    kMultibandCompressor5Z36_4009_4008_400a, kMultibandCompressor5Z37_4009_4008_400a_2017,
-    kMultibandCompressor5Z58_400a, kMultibandCompressor5Z39_4009_4008_400a,
-    kMultibandCompressor5Z40_4009_4008_400a_2017, kMultibandCompressor5Z41_4009_4008_400a,
-    kMultibandCompressor5Z42_4009_4008_400a_2017, kMultibandCompressor5Z43_4009_4008_400a,
-    kMultibandCompressor5Mb5Coup1, kDeravovuVorezC_400a, kDeravovuVorezB_4009_400a,
-    kOutputFilterBpEnableOn, kOutputFilterB_4009_4008_400a, kOutputFilterD_400a, kBassBoostC_400a,
-    kBassBoostBbDrive0_5, kSinglebandCompressor2A_4009_4008_400a, kSinglebandCompressor2G_400a,
+    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressorMbClpB012_0671854V2,
+    kMultibandCompressorMbClpB012_0671854, kMultibandCompressorMbUp_B093_688eMinus05,
+    kMultibandCompressor5Mb5EnabOn, kMultibandCompressor5Z46_400a,
+    kMultibandCompressor5C_4009_4008_400a, kMultibandCompressor5Mb5CoDoOff,
+    kMultibandCompressor5E_4009_4008_400a, kMultibandCompressor5Z47_400a,
+    kMultibandCompressor5G_4009_4008_400a, kMultibandCompressor5Z48_400a,
+    kMultibandCompressor5I_4009_4008_400a, kMultibandCompressor5M5Ups5_625,
+    kMultibandCompressor5I_4009_4008_400a_2, kMultibandCompressor5Z49_400a,
+    kMultibandCompressor5L_4009_4008_400a, kMultibandCompressor5M_4009_4008_400a_2017,
+    kMultibandCompressor5N_4009_4008_400a, kMultibandCompressor5O_4009_4008_400a_2017,
+    kMultibandCompressor5Z32Mb5FB1, kMultibandCompressor5Z50_400a,
+    kMultibandCompressor5R_4009_4008_400a, kMultibandCompressor5Z51_400a,
+    kMultibandCompressor5T_4009_4008_400a, kMultibandCompressor5Z52_400a,
+    kMultibandCompressor5V_4009_4008_400a, kMultibandCompressor5W_4009_4008_400a_2017,
+    kMultibandCompressor5Z53_400a, kMultibandCompressor5Y_4009_4008_400a,
+    kMultibandCompressor5Z_4009_4008_400a_2017, kMultibandCompressor5Z54_400a,
+    kMultibandCompressor5Z27_4009_4008_400a, kMultibandCompressor5Z28_4009_4008_400a_2017,
+    kMultibandCompressor5Z55_400a, kMultibandCompressor5Z30_4009_4008_400a,
+    kMultibandCompressor5Z31_4009_4008_400a_2017, kMultibandCompressor5Z56_400a,
+    kMultibandCompressor5Z33_4009_4008_400a, kMultibandCompressor5Z34_4009_4008_400a_2017,
+    kMultibandCompressor5Z57_400a, kMultibandCompressor5Z36_4009_4008_400a,
+    kMultibandCompressor5Z37_4009_4008_400a_2017, kMultibandCompressor5Z58_400a,
+    kMultibandCompressor5Z39_4009_4008_400a, kMultibandCompressor5Z40_4009_4008_400a_2017,
+    kMultibandCompressor5Z41_4009_4008_400a, kMultibandCompressor5Z42_4009_4008_400a_2017,
+    kMultibandCompressor5Z43_4009_4008_400a, kMultibandCompressor5Mb5Coup1, kDeravovuVorezC_400a,
+    kDeravovuVorezB_4009_400a, kOutputFilterBpEnableOn, kOutputFilterB_4009_4008_400a,
+    kOutputFilterD_400a, kBassBoostC_400a, kBassBoostBbDrive0_5,
+    kSinglebandCompressor2A_4009_4008_400a, kSinglebandCompressor2G_400a,
     kSinglebandCompressor2B_4009_4008_400a, kSinglebandCompressor2H_400a,
     kSinglebandCompressor2D_4009_4008_400a, kSinglebandCompressor2Si2FAOnOff,
     kSinglebandCompressor2F_4009_4008_400a,
@@ -4951,30 +4807,33 @@ const PresetSegment body_2017[] = {
     kDeclipperC, kDeclipperD_4009_4008_400a_2017, kDeclipperH_2017, kDeclipperF_4009_4008_400a_2017,
     kDequantizerDqEnableOff, kDequantizerDqBits16, kDelossifierE_400a_2017, kDelossifierDLPrDiffOff,
     kNoiseGateNoisEnabOnNoisLevl0_13252243, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonT_2017,
-    kZadozerEdovovuz2R_2017, kZadozerEdovovuz2XpRsLMul3_2, kZadozerEdovovuz2XpSmR0_17396016,
-    kZadozerEdovovuz2Mb3Frq087388_104, kZadozerEdovovuz2NDDetePeak, kPhaseRotatorE_2017,
-    kPhaseRotatorC_4009_4008_400a_2017, kPhaseEqualizerA_4009_4008_400a_2017, kPhaseEqualizerD_2017,
-    kPreCompressorH_2017, kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorL_2017,
+    kZadozerEdovovuz2R_2017, kZadozerEdovovuz2XpFoll1_144eMinus06, kZadozerEdovovuz2XpRsLMul3_2,
+    kZadozerEdovovuz2XpSmR0_17396016, kZadozerEdovovuz2Mb3Frq087388_104,
+    kZadozerEdovovuz2NDDetePeak, kPhaseRotatorE_2017, kPhaseRotatorC_4009_4008_400a_2017,
+    kPhaseEqualizerA_4009_4008_400a_2017, kPhaseEqualizerD_2017, kPreCompressorH_2017,
+    kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorL_2017,
     kPostAgcCompressorC_4009_4008_400a_2017, kPostAgcCompressorM_2017, kPostAgcCompressorH,
     kPostAgcCompressorN_2017, kStereoE_2017, kStereoB_4009_4008_2017, kStereoStBoMxIn1StImPhas1,
     kStereoDelayStDlOnOnV2, kStereoDelayE_2017, kChannelDelayStAzFakeOffStAzChan0, kEqualizerE_2017,
     kDovoDuzeD_2017, kDovoDuzeBiy2LPPF4, kMultibandCompressor3A_4009_4008_400a_2017,
     kMultibandCompressor3B_4009_4008_2017, kMultibandCompressor3Z75_2017,
-    kMultibandCompressor3Mb3Thre8192, kMultibandCompressor3Mb3FAOnOff,
-    kMultibandCompressor3Z75_2017_2, kMultibandCompressor3Z26_4009_4008_400a_2017,
-    kMultibandCompressor3Z76_2017, kMultibandCompressor3Z31_4009_4008_2017,
-    kMultibandCompressor3Z32_4009_4008_400a_2017, kMultibandCompressor3Z77_2017,
-    kMultibandCompressor3Z36_4009_4008_400a_2017, kMultibandCompressor3Z78_2017,
-    kMultibandCompressor3Z27Mb3Coup0, kMultibandCompressor3Z79_2017,
+    kMultibandCompressor3Mb3Thre8192, kMultibandCompressor3Mb3FAOnOffV5,
+    kMultibandCompressor3Mb3FAOnOff, kMultibandCompressor3Z75_2017_2,
+    kMultibandCompressor3Z26_4009_4008_400a_2017, kMultibandCompressor3Z76_2017,
+    kMultibandCompressor3Z31_4009_4008_2017, kMultibandCompressor3Z32_4009_4008_400a_2017,
+    kMultibandCompressor3Z77_2017, kMultibandCompressor3Z36_4009_4008_400a_2017,
+    kMultibandCompressor3Z78_2017, kMultibandCompressor3Z27Mb3Coup0, kMultibandCompressor3Z79_2017,
     kMultibandCompressor3Mb3Coup0Mb3CoupAOn, kMultibandCompressor3Z80_2017,
     kMultibandCompressor3Z42_4009_4008_400a_2017, kMultibandCompressor3Z81_2017,
     kMultibandCompressor3Z44_4009_4008_400a_2017, kMultibandCompressor3Z82_2017,
     kMb3CouplingMb3Coup1, kMultibandCompressor3Z83_2017, kMultibandCompressor3Z32Mb3Look0,
     kMultibandCompressor3Z84_2017, kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff,
     kMultibandCompressorMbEnClipOn, kMultibandCompressorMbLinkAtOff,
+    kMultibandCompressorMbFiDow0_0007, kMultibandCompressorMbFrqB072756_25,
     kMultibandCompressorMbUp_B095eMinus5, kMultibandCompressor5Z59_2017,
     kMultibandCompressor5Mb5CoDoOff, kMultibandCompressor5Z60_2017, kMultibandCompressor5M4NSlowA1,
-    kMultibandCompressor5Z60_2017_2, kMultibandCompressor5M_4009_4008_400a_2017,
+    kMultibandCompressor5Z60_2017_2, kMultibandCompressor5M5Ups0_001V2,
+    kMultibandCompressor5Z60_2017_3, kMultibandCompressor5M_4009_4008_400a_2017,
     kMultibandCompressor5Z61_2017, kMultibandCompressor5O_4009_4008_400a_2017,
     kMultibandCompressor5Z62_2017, kMultibandCompressor5W_4009_4008_400a_2017,
     kMultibandCompressor5Z63_2017, kMultibandCompressor5Z_4009_4008_400a_2017,
@@ -5012,11 +4871,11 @@ const PresetSegment body_4001[] = {
     kStereoDelayStDlOnOnV2, kStereoDelayF_4001, kChannelDelayStAzFakeOffStAzChan0_039,
     kEqualizerF_4001, kMultibandCompressor3Z85_4001, kMultibandCompressor3Mb3Frq0152_659283,
     kMultibandCompressor3Z85_4001_2, kMultibandCompressor3Z34MB3PkBV1_5678,
-    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressorMbClpB012_0671854,
-    kMultibandCompressorMbUp_B093_688eMinus05, kOutputFilterBpEnableOnBpHigFrq40,
-    kBassBoostBbEnableOnBbStren0_9, kPhaseRotatorF_4001, kPhaseEqualizerE_4001,
-    kSinglebandCompressor2K_4001, kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
-    kLossyCompressionOutputOptimizationLoEnabOnLoTime19_759119,
+    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressorMbClpB012_0671854V2,
+    kMultibandCompressorMbClpB012_0671854, kMultibandCompressorMbUp_B093_688eMinus05,
+    kOutputFilterBpEnableOnBpHigFrq40, kBassBoostBbEnableOnBbStren0_9, kPhaseRotatorF_4001,
+    kPhaseEqualizerE_4001, kSinglebandCompressor2K_4001, kSinglebandCompressorSiEnabOffSiMaxVol0_8,
+    kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime19_759119,
     kFinalLimiterFiLiEnabOffFiLiAmp0_9971428, kCommonX_4001,
 };
 

@@ -235,37 +235,6 @@ constexpr PresetStep kDeclipper_22003[] = {
     flag(1546, 1),                      // DcMp3
     number(353, 1.0f),                  // DcMp3Smp
     number(352, 0.92499995f),           // DcMp3Mar
-    flag(367, 1),                       // DcTiltOn
-    flag(363, 1),                       // DcChkTil
-    number(366, 0.0f),                  // DcTilDef
-    number(368, -0.25f),                // DcTilMin
-    number(369, 0.25f),                 // DcTilMax
-    number(375, 0.027777778f),          // DcTilMov
-    number(354, 25.0f),                 // DcQual
-    number(355, 0.87f),                 // DcStepRd
-    number(358, 0.11f),                 // DcMaxDis
-    flag(365, 0),                       // DcForHi
-    number(357, 4.0f),                  // DcMaxPk
-    number(386, 1.0f),                  // DcIncStr
-    number(387, 1.0f),                  // DcIncTxt
-    number(359, 0.97f),                 // DcMarDef
-    number(360, 0.8f),                  // DcMarLik
-    flag(376, 1),                       // DcDynLik
-    number(361, 0.67f),                 // DcMarMay
-    flag(377, 1),                       // DcDynMay
-    number(362, 2.04e+03f),             // DcNotBel
-    number(364, 0.45f),                 // DcStrMar
-    flag(381, 1),                       // DcShoMOn
-    number(380, 0.27f),                 // DcShoMar
-    number(373, 0.31f),                 // DcLMIgnL
-    number(374, 0.62f),                 // DcLMIgnS
-    text(371, "3"),                     // DcIfType
-    number(372, 0.92f),                 // DcIfMar
-    flag(370, 0),                       // DcChkSym
-    number(382, 0.44f),                 // DcVeiNDw
-    number(383, 1.16f),                 // DcVeiSDw
-    number(384, 1.62f),                 // DcVeiS2N
-    number(385, 0.9f),                  // DcVeiMar
 };
 
 constexpr PresetStep kNoiseGate_22003[] = {
@@ -686,99 +655,9 @@ constexpr PresetStep kMultibandCompressor3Mb3Coup1V4[] = {
     number(891, 0.0f),                  // Mb3FB Feedback band 9
     number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
     number(2515, 0.04f),                // Mb3LimD Limiter attack distortion band 9
-    number(2661, 4.0e+01f),             // MB3RmsBS RMS block size band 1
-    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
-    number(2681, 2.0e+02f),             // MB3PkBS Peak bass detection band 1
-    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
-    number(2662, 21.818054f),           // MB3RmsBS RMS block size band 2
-    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
-    number(2682, 2.0e+02f),             // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 6.8392925f),           // MB3RmsBS RMS block size band 3
-    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
-    number(2683, 2.0e+02f),             // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
-    number(2664, 3.156053f),            // MB3RmsBS RMS block size band 4
-    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
-    number(2684, 2.0e+02f),             // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 2.2774527f),           // MB3RmsBS RMS block size band 5
-    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
-    number(2685, 2.0e+02f),             // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 2.2477257f),           // MB3RmsBS RMS block size band 6
-    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
-    number(2686, 1.6e+02f),             // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 2.2237523f),           // MB3RmsBS RMS block size band 7
-    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
-    number(2687, 1.6e+02f),             // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
-    number(2668, 2.2040093f),           // MB3RmsBS RMS block size band 8
-    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
-    number(2688, 1.6e+02f),             // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
-    number(2669, 2.187468f),            // MB3RmsBS RMS block size band 9
-    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
-    number(2689, 1.6e+02f),             // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
-constexpr PresetStep kMultibandCompressor3_22003_2[] = {
-    number(993, 6.0e+01f),              // Mb3Steep
-    number(2771, 1.0f),                 // Mb3FlatV
-    number(984, 54.0f),                 // Mb3Steep
-    number(994, 46.0f),                 // Mb3Steep
-    number(2772, 1.0f),                 // Mb3FlatV
-    number(985, 51.0f),                 // Mb3Steep
-    number(995, 48.0f),                 // Mb3Steep
-    number(2773, 1.0f),                 // Mb3FlatV
-    number(986, 64.0f),                 // Mb3Steep
-    number(996, 4.0e+01f),              // Mb3Steep
-    number(2774, 1.0f),                 // Mb3FlatV
-    number(987, 64.0f),                 // Mb3Steep
-    number(997, 39.0f),                 // Mb3Steep
-    number(2775, 1.0f),                 // Mb3FlatV
-    number(988, 64.0f),                 // Mb3Steep
-    number(998, 41.0f),                 // Mb3Steep
-    number(2776, 0.75f),                // Mb3FlatV
-    number(989, 62.0f),                 // Mb3Steep
-    number(999, 41.0f),                 // Mb3Steep
-    number(2777, 0.75f),                // Mb3FlatV
-    number(990, 64.0f),                 // Mb3Steep
-    number(1000, 41.0f),                // Mb3Steep
-    number(2778, 0.75f),                // Mb3FlatV
-    number(991, 64.0f),                 // Mb3Steep
-    number(2779, 0.75f),                // Mb3FlatV
-    flag(3848, 0),                      // Mb5SBCOn
-    number(3850, 2.5f),                 // Mb5SBCTh
-    number(3860, 3.0f),                 // Mb5SBCSl
-    number(3870, 2.0f),                 // Mb5SBCPw
-    flag(3849, 1),                      // Mb5SBCSm
-    number(3851, 2.5f),                 // Mb5SBCTh
-    number(3861, 3.0f),                 // Mb5SBCSl
-    number(3871, 2.0f),                 // Mb5SBCPw
-    number(3852, 2.5f),                 // Mb5SBCTh
-    number(3862, 3.0f),                 // Mb5SBCSl
-    number(3872, 2.0f),                 // Mb5SBCPw
-    number(3853, 2.5f),                 // Mb5SBCTh
-    number(3863, 3.0f),                 // Mb5SBCSl
-    number(3873, 2.0f),                 // Mb5SBCPw
-    number(3854, 2.5f),                 // Mb5SBCTh
-    number(3864, 3.0f),                 // Mb5SBCSl
-    number(3874, 2.0f),                 // Mb5SBCPw
-    number(3855, 2.5f),                 // Mb5SBCTh
-    number(3865, 3.0f),                 // Mb5SBCSl
-    number(3875, 2.0f),                 // Mb5SBCPw
-    number(3856, 2.5f),                 // Mb5SBCTh
-    number(3866, 3.0f),                 // Mb5SBCSl
-    number(3876, 2.0f),                 // Mb5SBCPw
-    number(3857, 2.5f),                 // Mb5SBCTh
-    number(3867, 3.0f),                 // Mb5SBCSl
-    number(3877, 2.0f),                 // Mb5SBCPw
-    number(3858, 2.5f),                 // Mb5SBCTh
-    number(3868, 3.0f),                 // Mb5SBCSl
-    number(3878, 2.0f),                 // Mb5SBCPw
+constexpr PresetStep kMultibandCompressor3_22003_3[] = {
     number(2881, 1.0f),                 // Mb3Coup
     number(2882, 0.061055545f),         // Mb3Coup
     number(2883, 0.017820172f),         // Mb3Coup
@@ -1235,74 +1114,6 @@ constexpr PresetStep kZadozerEdovovuz2_22001[] = {
     number(2271, 0.385521f),            // XpMult
     number(2281, 0.2f),                 // XpDetct
     number(2272, 0.40488115f),          // XpMult
-};
-
-constexpr PresetStep kZadozerEdovovuz2_22001_2[] = {
-    number(2325, 1.0f),                 // XpRsLMul
-    number(2335, 0.0f),                 // XpRsLMul
-    text(2345, "0.0078"),               // XpRsLMul
-    number(2355, 2.6f),                 // XpRsLMul
-    number(2445, 3.5f),                 // XpRsLMul
-    flag(2316, 1),                      // Si2Diff
-    number(2326, 1.0f),                 // XpRsLMul
-    number(2336, 0.0f),                 // XpRsLMul
-    text(2346, "0.0062"),               // XpRsLMul
-    number(2356, 2.7f),                 // XpRsLMul
-    number(2446, 3.5f),                 // XpRsLMul
-    flag(2317, 1),                      // Si2Diff
-    number(2327, 1.0f),                 // XpRsLMul
-    number(2337, 0.0f),                 // XpRsLMul
-    text(2347, "0.0044"),               // XpRsLMul
-    number(2357, 2.5f),                 // XpRsLMul
-    number(2447, 3.5f),                 // XpRsLMul
-    flag(2318, 1),                      // Si2Diff
-    number(2328, 1.0f),                 // XpRsLMul
-    number(2338, 0.0f),                 // XpRsLMul
-    text(2348, "0.004"),                // XpRsLMul
-    number(2358, 2.4f),                 // XpRsLMul
-    number(2448, 3.5f),                 // XpRsLMul
-    flag(2319, 1),                      // Si2Diff
-    number(2329, 1.0f),                 // XpRsLMul
-    number(2339, 0.0f),                 // XpRsLMul
-    text(2349, "0.0032"),               // XpRsLMul
-    number(2359, 2.3f),                 // XpRsLMul
-    number(2449, 3.5f),                 // XpRsLMul
-    flag(2320, 1),                      // Si2Diff
-    number(2330, 1.0f),                 // XpRsLMul
-    number(2340, 0.0f),                 // XpRsLMul
-    text(2350, "0.0028"),               // XpRsLMul
-    number(2360, 2.1f),                 // XpRsLMul
-    number(2450, 3.5f),                 // XpRsLMul
-    flag(2321, 1),                      // Si2Diff
-    number(2331, 1.0f),                 // XpRsLMul
-    number(2341, 0.0f),                 // XpRsLMul
-    text(2351, "0.0024"),               // XpRsLMul
-    number(2361, 1.9f),                 // XpRsLMul
-    number(2451, 3.3f),                 // XpRsLMul
-    flag(2322, 1),                      // Si2Diff
-    number(2332, 1.0f),                 // XpRsLMul
-    number(2342, 0.0f),                 // XpRsLMul
-    text(2352, "0.0018"),               // XpRsLMul
-    number(2362, 1.7f),                 // XpRsLMul
-    number(2452, 2.9f),                 // XpRsLMul
-    number(2364, 0.19956037f),          // XpSmL
-    number(2374, 0.01f),                // XpSmR
-    number(2365, 0.3f),                 // XpSmL
-    number(2375, 0.02f),                // XpSmR
-    number(2366, 0.4f),                 // XpSmL
-    number(2376, 0.03f),                // XpSmR
-    number(2367, 0.5f),                 // XpSmL
-    number(2377, 0.04f),                // XpSmR
-    number(2368, 0.6f),                 // XpSmL
-    number(2378, 0.05f),                // XpSmR
-    number(2369, 0.7f),                 // XpSmL
-    number(2379, 0.06f),                // XpSmR
-    number(2370, 0.8f),                 // XpSmL
-    number(2380, 0.07f),                // XpSmR
-    number(2371, 0.85f),                // XpSmL
-    number(2381, 0.08f),                // XpSmR
-    number(2372, 0.9f),                 // XpSmL
-    number(2382, 0.09f),                // XpSmR
 };
 
 constexpr PresetStep kPhaseRotator_22001[] = {
@@ -2146,6 +1957,7 @@ constexpr PresetStep kExtraLoudness_22001[] = {
 const PresetSegment body_22003[] = {
     kPnrPnEnableOff,
     kDeclipper_22003,
+    kDeclipperDcTiltOnOn,
     kDequantizerDqEnableOffDqBits16,
     kDelossifierDLPrEnabOffDLPrEff1_5,
     kNoiseGate_22003,
@@ -2153,11 +1965,15 @@ const PresetSegment body_22003[] = {
     kMainGains_22003,
     kZadozerEdovovuz2_22003,
     kZadozerEdovovuz2XpDetct0_2V2,
+    kZadozerEdovovuz2XpSmR0_15,
+    kZadozerEdovovuz2Si2DiffOnV6,
     kZadozerEdovovuz2XpDetct0_2,
+    kZadozerEdovovuz2XpRsLMul00062V3,
     kZadozerEdovovuz2XpRsLMul00062V2,
     kZadozerEdovovuz2Mb3Frq014_0ePlus01,
     kZadozerEdovovuz2Mb3Frq0140,
     kZadozerEdovovuz2NDChSe0,
+    kZadozerEdovovuz2NDPkBV1_5678,
     kPhaseRotator_22003,
     kPhaseEqualizer_22003,
     kPreCompressor_22003,
@@ -2169,14 +1985,22 @@ const PresetSegment body_22003[] = {
     kEqualizer_22003,
     kMultibandCompressor3_22003,
     kMultibandCompressor3MbAtGa1,
-    kMultibandCompressor3M4AThres50V3,
+    kMultibandCompressor3M4AThres5ePlus01,
+    kMultibandCompressor3M4NSlAuAOn,
+    kMultibandCompressor3M4RThres5_0e1,
     kMultibandCompressor3M4RThres50,
     kMultibandCompressor3M4NSlAuROn,
     kMultibandCompressor3M4RNonL0,
-    kMultibandCompressor3_22003_2,
+    kMultibandCompressor3M4Peak1,
+    kMultibandCompressor3Mb3Steep6_0ePlus01,
+    kMultibandCompressor3Mb3FlatV0_75V2,
+    kMultibandCompressor3_22003_3,
     kMultibandCompressor3Mb3Coup1V4,
+    kMultibandCompressor3MB3RmsBS40,
     kMultibandCompressor_22003,
     kMultibandCompressorMbLinkAtOff,
+    kMultibandCompressorMbFiDow0_0007,
+    kMultibandCompressorMbFrqB072756_25,
     kMultibandCompressorMbUp_B095eMinus5,
     kMultibandCompressor5Part1_22003,
     kMultibandCompressor5Mb5LN2N10,
@@ -2207,10 +2031,15 @@ const PresetSegment body_22001[] = {
     kMainGains_22001,
     kZadozerEdovovuz2_22001,
     kZadozerEdovovuz2XpDetct0_2V2,
-    kZadozerEdovovuz2_22001_2,
+    kZadozerEdovovuz2XpSmR0_15,
+    kZadozerEdovovuz2Si2DiffOnV6,
+    kZadozerEdovovuz2XpDetct0_2,
+    kZadozerEdovovuz2XpRsLMul00062V3,
+    kZadozerEdovovuz2XpSmL0_19956037V2,
     kZadozerEdovovuz2Mb3Frq014_0ePlus01,
     kZadozerEdovovuz2Mb3Frq0140,
     kZadozerEdovovuz2NDChSe0,
+    kZadozerEdovovuz2NDPkBV1_5678,
     kPhaseRotator_22001,
     kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256,
     kPreCompressor_22001,
@@ -2222,11 +2051,19 @@ const PresetSegment body_22001[] = {
     kEqualizer_22001,
     kMultibandCompressor3_22001,
     kMultibandCompressor3M4AThres5ePlus01,
+    kMultibandCompressor3M4NSlAuAOn,
+    kMultibandCompressor3M4RThres5ePlus01,
+    kMultibandCompressor3M4RThres50V2,
+    kMultibandCompressor3M4RTSpd0_00025,
     kMultibandCompressor3M4RNonL0,
+    kMultibandCompressor3M4Peak1,
     kMultibandCompressor3_22001_2,
     kMultibandCompressor3Mb3Coup1V4,
+    kMultibandCompressor3MB3RmsBS40,
     kMultibandCompressorMbEnableOffMbEnEqOnMbComLim1,
     kMultibandCompressorMbLinkAtOff,
+    kMultibandCompressorMbFiDow0_0007,
+    kMultibandCompressorMbFrqB072756_25,
     kMultibandCompressorMbUp_B095eMinus5,
     kMultibandCompressor5_22001,
     kMultibandCompressor5Mb5LN2N10,

@@ -1041,42 +1041,6 @@ constexpr PresetStep kMultibandCompressor3_22004_2[] = {
     number(891, 1.0f),                  // Mb3FB
     number(1875, 0.0f),                 // Mb3Look
     number(2515, 0.04f),                // Mb3LimD
-    number(2661, 4.0e+01f),             // MB3RmsBS
-    number(2671, 1.5678f),              // MB3PkBV
-    number(2681, 2.0e+02f),             // MB3PkBS
-    number(2691, 3.0f),                 // MB3PkBP
-    number(2662, 21.818054f),           // MB3RmsBS
-    number(2672, 1.5678f),              // MB3PkBV
-    number(2682, 2.0e+02f),             // MB3PkBS
-    number(2692, 3.0f),                 // MB3PkBP
-    number(2663, 6.8392925f),           // MB3RmsBS
-    number(2673, 1.5678f),              // MB3PkBV
-    number(2683, 2.0e+02f),             // MB3PkBS
-    number(2693, 3.0f),                 // MB3PkBP
-    number(2664, 3.156053f),            // MB3RmsBS
-    number(2674, 1.5678f),              // MB3PkBV
-    number(2684, 2.0e+02f),             // MB3PkBS
-    number(2694, 3.0f),                 // MB3PkBP
-    number(2665, 2.2774527f),           // MB3RmsBS
-    number(2675, 1.5678f),              // MB3PkBV
-    number(2685, 2.0e+02f),             // MB3PkBS
-    number(2695, 3.0f),                 // MB3PkBP
-    number(2666, 2.2477257f),           // MB3RmsBS
-    number(2676, 1.5678f),              // MB3PkBV
-    number(2686, 1.6e+02f),             // MB3PkBS
-    number(2696, 3.0f),                 // MB3PkBP
-    number(2667, 2.2237523f),           // MB3RmsBS
-    number(2677, 1.5678f),              // MB3PkBV
-    number(2687, 1.6e+02f),             // MB3PkBS
-    number(2697, 3.0f),                 // MB3PkBP
-    number(2668, 2.2040093f),           // MB3RmsBS
-    number(2678, 1.5678f),              // MB3PkBV
-    number(2688, 1.6e+02f),             // MB3PkBS
-    number(2698, 3.0f),                 // MB3PkBP
-    number(2669, 2.187468f),            // MB3RmsBS
-    number(2679, 1.5678f),              // MB3PkBV
-    number(2689, 1.6e+02f),             // MB3PkBS
-    number(2699, 3.0f),                 // MB3PkBP
 };
 
 constexpr PresetStep kMultibandCompressor5_22004[] = {
@@ -2035,61 +1999,7 @@ constexpr PresetStep kMultibandCompressor3_22002[] = {
     number(871, 1.03f),                 // Mb3AmpO
 };
 
-constexpr PresetStep kMultibandCompressor3_22002_2[] = {
-    number(993, 6.0e+01f),              // Mb3Steep
-    number(2771, 1.0f),                 // Mb3FlatV
-    number(984, 54.0f),                 // Mb3Steep
-    number(994, 46.0f),                 // Mb3Steep
-    number(2772, 1.0f),                 // Mb3FlatV
-    number(985, 51.0f),                 // Mb3Steep
-    number(995, 48.0f),                 // Mb3Steep
-    number(2773, 1.0f),                 // Mb3FlatV
-    number(986, 64.0f),                 // Mb3Steep
-    number(996, 4.0e+01f),              // Mb3Steep
-    number(2774, 1.0f),                 // Mb3FlatV
-    number(987, 64.0f),                 // Mb3Steep
-    number(997, 39.0f),                 // Mb3Steep
-    number(2775, 1.0f),                 // Mb3FlatV
-    number(988, 64.0f),                 // Mb3Steep
-    number(998, 41.0f),                 // Mb3Steep
-    number(2776, 0.75f),                // Mb3FlatV
-    number(989, 62.0f),                 // Mb3Steep
-    number(999, 41.0f),                 // Mb3Steep
-    number(2777, 0.75f),                // Mb3FlatV
-    number(990, 64.0f),                 // Mb3Steep
-    number(1000, 41.0f),                // Mb3Steep
-    number(2778, 0.75f),                // Mb3FlatV
-    number(991, 64.0f),                 // Mb3Steep
-    number(2779, 0.75f),                // Mb3FlatV
-    flag(3848, 0),                      // Mb5SBCOn
-    number(3850, 2.5f),                 // Mb5SBCTh
-    number(3860, 3.0f),                 // Mb5SBCSl
-    number(3870, 2.0f),                 // Mb5SBCPw
-    flag(3849, 1),                      // Mb5SBCSm
-    number(3851, 2.5f),                 // Mb5SBCTh
-    number(3861, 3.0f),                 // Mb5SBCSl
-    number(3871, 2.0f),                 // Mb5SBCPw
-    number(3852, 2.5f),                 // Mb5SBCTh
-    number(3862, 3.0f),                 // Mb5SBCSl
-    number(3872, 2.0f),                 // Mb5SBCPw
-    number(3853, 2.5f),                 // Mb5SBCTh
-    number(3863, 3.0f),                 // Mb5SBCSl
-    number(3873, 2.0f),                 // Mb5SBCPw
-    number(3854, 2.5f),                 // Mb5SBCTh
-    number(3864, 3.0f),                 // Mb5SBCSl
-    number(3874, 2.0f),                 // Mb5SBCPw
-    number(3855, 2.5f),                 // Mb5SBCTh
-    number(3865, 3.0f),                 // Mb5SBCSl
-    number(3875, 2.0f),                 // Mb5SBCPw
-    number(3856, 2.5f),                 // Mb5SBCTh
-    number(3866, 3.0f),                 // Mb5SBCSl
-    number(3876, 2.0f),                 // Mb5SBCPw
-    number(3857, 2.5f),                 // Mb5SBCTh
-    number(3867, 3.0f),                 // Mb5SBCSl
-    number(3877, 2.0f),                 // Mb5SBCPw
-    number(3858, 2.5f),                 // Mb5SBCTh
-    number(3868, 3.0f),                 // Mb5SBCSl
-    number(3878, 2.0f),                 // Mb5SBCPw
+constexpr PresetStep kMultibandCompressor3_22002_3[] = {
     number(2881, 1.0f),                 // Mb3Coup
     number(2882, 0.034877077f),         // Mb3Coup
     number(2883, 0.006f),               // Mb3Coup
@@ -2234,42 +2144,6 @@ constexpr PresetStep kMultibandCompressor3_22002_2[] = {
     number(891, 0.0f),                  // Mb3FB
     number(1875, 0.5f),                 // Mb3Look
     number(2515, 0.04f),                // Mb3LimD
-    number(2661, 4.0e+01f),             // MB3RmsBS
-    number(2671, 1.5678f),              // MB3PkBV
-    number(2681, 2.0e+02f),             // MB3PkBS
-    number(2691, 3.0f),                 // MB3PkBP
-    number(2662, 21.818054f),           // MB3RmsBS
-    number(2672, 1.5678f),              // MB3PkBV
-    number(2682, 2.0e+02f),             // MB3PkBS
-    number(2692, 3.0f),                 // MB3PkBP
-    number(2663, 6.8392925f),           // MB3RmsBS
-    number(2673, 1.5678f),              // MB3PkBV
-    number(2683, 2.0e+02f),             // MB3PkBS
-    number(2693, 3.0f),                 // MB3PkBP
-    number(2664, 3.156053f),            // MB3RmsBS
-    number(2674, 1.5678f),              // MB3PkBV
-    number(2684, 2.0e+02f),             // MB3PkBS
-    number(2694, 3.0f),                 // MB3PkBP
-    number(2665, 2.2774527f),           // MB3RmsBS
-    number(2675, 1.5678f),              // MB3PkBV
-    number(2685, 2.0e+02f),             // MB3PkBS
-    number(2695, 3.0f),                 // MB3PkBP
-    number(2666, 2.2477257f),           // MB3RmsBS
-    number(2676, 1.5678f),              // MB3PkBV
-    number(2686, 1.6e+02f),             // MB3PkBS
-    number(2696, 3.0f),                 // MB3PkBP
-    number(2667, 2.2237523f),           // MB3RmsBS
-    number(2677, 1.5678f),              // MB3PkBV
-    number(2687, 1.6e+02f),             // MB3PkBS
-    number(2697, 3.0f),                 // MB3PkBP
-    number(2668, 2.2040093f),           // MB3RmsBS
-    number(2678, 1.5678f),              // MB3PkBV
-    number(2688, 1.6e+02f),             // MB3PkBS
-    number(2698, 3.0f),                 // MB3PkBP
-    number(2669, 2.187468f),            // MB3RmsBS
-    number(2679, 1.5678f),              // MB3PkBV
-    number(2689, 1.6e+02f),             // MB3PkBS
-    number(2699, 3.0f),                 // MB3PkBP
 };
 
 constexpr PresetStep kMultibandCompressor5Part1_22002[] = {
@@ -2734,16 +2608,24 @@ const PresetSegment body_22004[] = {
     kDovoDuze_22004,
     kMultibandCompressor3_22004,
     kMultibandCompressor3MbAtGa1,
-    kMultibandCompressor3M4AThres50V3,
+    kMultibandCompressor3M4AThres5ePlus01,
+    kMultibandCompressor3M4NSlAuAOn,
+    kMultibandCompressor3M4RThres5_0e1,
     kMultibandCompressor3M4RThres50,
     kMultibandCompressor3M4NSlAuROn,
     kMultibandCompressor3M4RNonL0,
+    kMultibandCompressor3M4Peak1,
     kMultibandCompressor3Mb3Steep26,
+    kMultibandCompressor3Mb3FlatV0_75V2,
     kMultibandCompressor3Mb3FlatV0_75,
+    kMultibandCompressor3Mb3Coup1V9,
     kMultibandCompressor3Mb3Coup1,
     kMultibandCompressor3_22004_2,
+    kMultibandCompressor3MB3RmsBS40,
     kMultibandCompressorMbEnableOffMbEnEqOnMbComLim1,
     kMultibandCompressorMbLinkAtOff,
+    kMultibandCompressorMbFiDow0_0007,
+    kMultibandCompressorMbFrqB072756_25,
     kMultibandCompressorMbUp_B095eMinus5,
     kMultibandCompressor5_22004,
     kMultibandCompressor5Mb5LN2N10,
@@ -2763,6 +2645,7 @@ const PresetSegment body_22004[] = {
 const PresetSegment body_22002[] = {
     kPnrPnEnableOff,
     kDeclipperDcEnableOffDcMp3Smp1,
+    kDeclipperDcTiltOnOn,
     kDequantizerDqEnableOffDqBits16,
     kDelossifierDLPrEnabOnDLPrEff1_5,
     kNoiseGateNoisEnabOnNoisLvl12_8764298,
@@ -2770,7 +2653,10 @@ const PresetSegment body_22002[] = {
     kMainGains_22002,
     kZadozerEdovovuz2_22002,
     kZadozerEdovovuz2XpDetct0_2V2,
+    kZadozerEdovovuz2XpSmR0_15,
+    kZadozerEdovovuz2Si2DiffOnV6,
     kZadozerEdovovuz2XpDetct0_2,
+    kZadozerEdovovuz2XpRsLMul00062V3,
     kZadozerEdovovuz2XpRsLMul00062V2,
     kZadozerEdovovuz2_22002_2,
     kPhaseRotatorPrEnableOnPrFrq250,
@@ -2784,14 +2670,22 @@ const PresetSegment body_22002[] = {
     kEqualizer_22002,
     kMultibandCompressor3_22002,
     kMultibandCompressor3MbAtGa1,
-    kMultibandCompressor3M4AThres50V3,
+    kMultibandCompressor3M4AThres5ePlus01,
+    kMultibandCompressor3M4NSlAuAOn,
+    kMultibandCompressor3M4RThres5_0e1,
     kMultibandCompressor3M4RThres50,
     kMultibandCompressor3M4NSlAuROn,
     kMultibandCompressor3M4RNonL0,
-    kMultibandCompressor3_22002_2,
+    kMultibandCompressor3M4Peak1,
+    kMultibandCompressor3Mb3Steep6_0ePlus01,
+    kMultibandCompressor3Mb3FlatV0_75V2,
+    kMultibandCompressor3_22002_3,
+    kMultibandCompressor3MB3RmsBS40,
     kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff,
     kMultibandCompressorMbEnClipOn,
     kMultibandCompressorMbLinkAtOff,
+    kMultibandCompressorMbFiDow0_0007,
+    kMultibandCompressorMbFrqB072756_25,
     kMultibandCompressorMbUp_B095eMinus5,
     kMultibandCompressor5Part1_22002,
     kMultibandCompressor5Si2Dwn0_6,

@@ -698,6 +698,40 @@ constexpr PresetStep kTransmitterAndRepair_50_2[] = {
     number(2160, 1.13f),                // LdValCom Compposite clipping - Extra loudness
 };
 
+constexpr PresetStep kDeclipperDcMarDef0_97[] = {
+    number(359, 0.97f),                 // DcMarDef Definitely clipped if below (relative)
+    number(360, 0.8f),                  // DcMarLik Probably clipped if below (relative)
+    flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
+    number(361, 0.67f),                 // DcMarMay Maybe clipped if below (relative)
+    flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
+    number(362, 2040.0f),               // DcNotBel Not clipped if below (absolute)
+    number(364, 0.45f),                 // DcStrMar Clipping straight line margin
+    flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
+    number(380, 0.27f),                 // DcShoMar Clipped if below short term margin
+    number(373, 0.31f),                 // DcLMIgnL Amount of peak samples to remove - long term
+    number(374, 0.62f),                 // DcLMIgnS Amount of peak samples to remove - short term
+    text(371, "3"),                     // DcIfType Declip if (type)
+    number(372, 0.92f),                 // DcIfMar Declip if type 4 long term margin
+    flag(370, 0),                       // DcChkSym Only declip if clipping histogram spike is symme
+    number(382, 0.44f),                 // DcVeiNDw Veil normal down speed (dB/ms)
+    number(383, 1.16f),                 // DcVeiSDw Veil after spike down speed (dB/ms)
+    number(384, 1.62f),                 // DcVeiS2N Veil speed drop time reduction time after spike
+    number(385, 0.9f),                  // DcVeiMar Veil margin
+    flag(3030, 0),                      // DqEnable Enabled
+    number(3031, 16.0f),                // DqBits Input bits
+    number(3034, 2.0f),                 // DqMxRed Maximum reduction
+    number(3035, 1.0f),                 // DqRdStar Reduction start
+    number(3033, 0.71f),                // DqStepRd Reduction precision
+    number(3032, 0.8f),                 // DqQual Quality
+    text(3802, "All"),                  // DqSizes Block sizes
+    flag(2782, 1),                      // DLPrEnab Enabled
+    flag(2783, 0),                      // DLPrDiff Difference
+    number(2784, 2.0f),                 // DLPrEff Maximum relative volume reduction
+    flag(2785, 0),                      // DLPrTEST Left channel only (testing)
+    flag(11, 1),                        // NoisEnab Enabled
+    flag(12, 0),                        // NoisDiff Difference
+};
+
 constexpr PresetStep kTransmitterAndRepair_2016[] = {
     flag(109, 1),                       // FmEnab Enabled
     flag(2860, 1),                      // FmLowPEn FM lowpass enabled
@@ -750,37 +784,9 @@ constexpr PresetStep kTransmitterAndRepair_2016[] = {
     number(357, 2.0f),                  // DcMaxPk Maximum restored peak
     number(386, 1.0f),                  // DcIncStr Do not reconstruct if reconstructed signal resem
     number(387, 1.0f),                  // DcIncTxt Do not reconstruct if reconstructed signal resem
-    number(359, 0.97f),                 // DcMarDef Definitely clipped if below (relative)
-    number(360, 0.8f),                  // DcMarLik Probably clipped if below (relative)
-    flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
-    number(361, 0.67f),                 // DcMarMay Maybe clipped if below (relative)
-    flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
-    number(362, 2040.0f),               // DcNotBel Not clipped if below (absolute)
-    number(364, 0.45f),                 // DcStrMar Clipping straight line margin
-    flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
-    number(380, 0.27f),                 // DcShoMar Clipped if below short term margin
-    number(373, 0.31f),                 // DcLMIgnL Amount of peak samples to remove - long term
-    number(374, 0.62f),                 // DcLMIgnS Amount of peak samples to remove - short term
-    text(371, "3"),                     // DcIfType Declip if (type)
-    number(372, 0.92f),                 // DcIfMar Declip if type 4 long term margin
-    flag(370, 0),                       // DcChkSym Only declip if clipping histogram spike is symme
-    number(382, 0.44f),                 // DcVeiNDw Veil normal down speed (dB/ms)
-    number(383, 1.16f),                 // DcVeiSDw Veil after spike down speed (dB/ms)
-    number(384, 1.62f),                 // DcVeiS2N Veil speed drop time reduction time after spike
-    number(385, 0.9f),                  // DcVeiMar Veil margin
-    flag(3030, 0),                      // DqEnable Enabled
-    number(3031, 16.0f),                // DqBits Input bits
-    number(3034, 2.0f),                 // DqMxRed Maximum reduction
-    number(3035, 1.0f),                 // DqRdStar Reduction start
-    number(3033, 0.71f),                // DqStepRd Reduction precision
-    number(3032, 0.8f),                 // DqQual Quality
-    text(3802, "All"),                  // DqSizes Block sizes
-    flag(2782, 1),                      // DLPrEnab Enabled
-    flag(2783, 0),                      // DLPrDiff Difference
-    number(2784, 2.0f),                 // DLPrEff Maximum relative volume reduction
-    flag(2785, 0),                      // DLPrTEST Left channel only (testing)
-    flag(11, 1),                        // NoisEnab Enabled
-    flag(12, 0),                        // NoisDiff Difference
+};
+
+constexpr PresetStep kTransmitterAndRepair_2016_2[] = {
     number(13, 0.06562853f),            // NoisLevl Noise level
     number(218, 10.0f),                 // NoisLvl1 Relative noise gate level - Band 1
     number(219, 3.5012782f),            // NoisLvl2 Relative noise gate level - Band 2
@@ -853,37 +859,9 @@ constexpr PresetStep kTransmitterAndRepair_2015[] = {
     number(357, 1.8f),                  // DcMaxPk Maximum restored peak
     number(386, 0.97f),                 // DcIncStr Do not reconstruct if reconstructed signal resem
     number(387, 0.97f),                 // DcIncTxt Do not reconstruct if reconstructed signal resem
-    number(359, 0.97f),                 // DcMarDef Definitely clipped if below (relative)
-    number(360, 0.8f),                  // DcMarLik Probably clipped if below (relative)
-    flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
-    number(361, 0.67f),                 // DcMarMay Maybe clipped if below (relative)
-    flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
-    number(362, 2040.0f),               // DcNotBel Not clipped if below (absolute)
-    number(364, 0.45f),                 // DcStrMar Clipping straight line margin
-    flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
-    number(380, 0.27f),                 // DcShoMar Clipped if below short term margin
-    number(373, 0.31f),                 // DcLMIgnL Amount of peak samples to remove - long term
-    number(374, 0.62f),                 // DcLMIgnS Amount of peak samples to remove - short term
-    text(371, "3"),                     // DcIfType Declip if (type)
-    number(372, 0.92f),                 // DcIfMar Declip if type 4 long term margin
-    flag(370, 0),                       // DcChkSym Only declip if clipping histogram spike is symme
-    number(382, 0.44f),                 // DcVeiNDw Veil normal down speed (dB/ms)
-    number(383, 1.16f),                 // DcVeiSDw Veil after spike down speed (dB/ms)
-    number(384, 1.62f),                 // DcVeiS2N Veil speed drop time reduction time after spike
-    number(385, 0.9f),                  // DcVeiMar Veil margin
-    flag(3030, 0),                      // DqEnable Enabled
-    number(3031, 16.0f),                // DqBits Input bits
-    number(3034, 2.0f),                 // DqMxRed Maximum reduction
-    number(3035, 1.0f),                 // DqRdStar Reduction start
-    number(3033, 0.71f),                // DqStepRd Reduction precision
-    number(3032, 0.8f),                 // DqQual Quality
-    text(3802, "All"),                  // DqSizes Block sizes
-    flag(2782, 1),                      // DLPrEnab Enabled
-    flag(2783, 0),                      // DLPrDiff Difference
-    number(2784, 2.0f),                 // DLPrEff Maximum relative volume reduction
-    flag(2785, 0),                      // DLPrTEST Left channel only (testing)
-    flag(11, 1),                        // NoisEnab Enabled
-    flag(12, 0),                        // NoisDiff Difference
+};
+
+constexpr PresetStep kTransmitterAndRepair_2015_2[] = {
     number(13, 0.16064501f),            // NoisLevl Noise level
     number(218, 10.0f),                 // NoisLvl1 Relative noise gate level - Band 1
     number(219, 3.5012782f),            // NoisLvl2 Relative noise gate level - Band 2
@@ -953,37 +931,9 @@ constexpr PresetStep kTransmitterAndRepair_2013[] = {
     number(357, 2.0f),                  // DcMaxPk Maximum restored peak
     number(386, 0.97f),                 // DcIncStr Do not reconstruct if reconstructed signal resem
     number(387, 0.97f),                 // DcIncTxt Do not reconstruct if reconstructed signal resem
-    number(359, 0.97f),                 // DcMarDef Definitely clipped if below (relative)
-    number(360, 0.8f),                  // DcMarLik Probably clipped if below (relative)
-    flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
-    number(361, 0.67f),                 // DcMarMay Maybe clipped if below (relative)
-    flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
-    number(362, 2040.0f),               // DcNotBel Not clipped if below (absolute)
-    number(364, 0.45f),                 // DcStrMar Clipping straight line margin
-    flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
-    number(380, 0.27f),                 // DcShoMar Clipped if below short term margin
-    number(373, 0.31f),                 // DcLMIgnL Amount of peak samples to remove - long term
-    number(374, 0.62f),                 // DcLMIgnS Amount of peak samples to remove - short term
-    text(371, "3"),                     // DcIfType Declip if (type)
-    number(372, 0.92f),                 // DcIfMar Declip if type 4 long term margin
-    flag(370, 0),                       // DcChkSym Only declip if clipping histogram spike is symme
-    number(382, 0.44f),                 // DcVeiNDw Veil normal down speed (dB/ms)
-    number(383, 1.16f),                 // DcVeiSDw Veil after spike down speed (dB/ms)
-    number(384, 1.62f),                 // DcVeiS2N Veil speed drop time reduction time after spike
-    number(385, 0.9f),                  // DcVeiMar Veil margin
-    flag(3030, 0),                      // DqEnable Enabled
-    number(3031, 16.0f),                // DqBits Input bits
-    number(3034, 2.0f),                 // DqMxRed Maximum reduction
-    number(3035, 1.0f),                 // DqRdStar Reduction start
-    number(3033, 0.71f),                // DqStepRd Reduction precision
-    number(3032, 0.8f),                 // DqQual Quality
-    text(3802, "All"),                  // DqSizes Block sizes
-    flag(2782, 1),                      // DLPrEnab Enabled
-    flag(2783, 0),                      // DLPrDiff Difference
-    number(2784, 2.0f),                 // DLPrEff Maximum relative volume reduction
-    flag(2785, 0),                      // DLPrTEST Left channel only (testing)
-    flag(11, 1),                        // NoisEnab Enabled
-    flag(12, 0),                        // NoisDiff Difference
+};
+
+constexpr PresetStep kTransmitterAndRepair_2013_2[] = {
     number(13, 0.04765182f),            // NoisLevl Noise level
     number(218, 1.0870092f),            // NoisLvl1 Relative noise gate level - Band 1
     number(219, 1.3624573f),            // NoisLvl2 Relative noise gate level - Band 2
@@ -1093,45 +1043,9 @@ constexpr PresetStep kZadozerEdovovuz2_2015[] = {
     number(2271, 0.87871885f),          // XpMult Multiplier - band 8
     number(2281, 0.0f),                 // XpDetct Dynamics Detection - band 8
     number(2272, 0.8869786f),           // XpMult Multiplier - band 9
-    number(2282, 0.0f),                 // XpDetct Dynamics Detection - band 9
-    number(2434, 6.0473e-05f),          // XpFoll Follow speed - band 1
-    number(2404, 0.8070768f),           // XpSmR New method Multiply - band 1
-    number(2414, 0.26981166f),          // XpSmR New method Subtract - band 1
-    number(2424, 2.5f),                 // XpSmR New method Max - band 1
-    number(2435, 9.87e-06f),            // XpFoll Follow speed - band 2
-    number(2405, 0.8070768f),           // XpSmR New method Multiply - band 2
-    number(2415, 0.26981166f),          // XpSmR New method Subtract - band 2
-    number(2425, 3.0f),                 // XpSmR New method Max - band 2
-    number(2436, 5e-06f),               // XpFoll Follow speed - band 3
-    number(2406, 0.8070768f),           // XpSmR New method Multiply - band 3
-    number(2416, 0.26580834f),          // XpSmR New method Subtract - band 3
-    number(2426, 3.5f),                 // XpSmR New method Max - band 3
-    number(2437, 2.636e-06f),           // XpFoll Follow speed - band 4
-    number(2407, 0.8082962f),           // XpSmR New method Multiply - band 4
-    number(2417, 0.26580834f),          // XpSmR New method Subtract - band 4
-    number(2427, 4.0f),                 // XpSmR New method Max - band 4
-    number(2438, 1.485e-06f),           // XpFoll Follow speed - band 5
-    number(2408, 0.8070768f),           // XpSmR New method Multiply - band 5
-    number(2418, 0.26981166f),          // XpSmR New method Subtract - band 5
-    number(2428, 4.0f),                 // XpSmR New method Max - band 5
-    number(2439, 1.144e-06f),           // XpFoll Follow speed - band 6
-    number(2409, 0.8058568f),           // XpSmR New method Multiply - band 6
-    number(2419, 0.26580834f),          // XpSmR New method Subtract - band 6
-    number(2429, 3.5f),                 // XpSmR New method Max - band 6
-    number(2440, 1.043e-06f),           // XpFoll Follow speed - band 7
-    number(2410, 0.8070768f),           // XpSmR New method Multiply - band 7
-    number(2420, 0.26981166f),          // XpSmR New method Subtract - band 7
-    number(2430, 3.0f),                 // XpSmR New method Max - band 7
-    number(2441, 1.013e-06f),           // XpFoll Follow speed - band 8
-    number(2411, 0.8107376f),           // XpSmR New method Multiply - band 8
-    number(2421, 0.26580834f),          // XpSmR New method Subtract - band 8
-    number(2431, 2.66f),                // XpSmR New method Max - band 8
-    number(2442, 1.001e-06f),           // XpFoll Follow speed - band 9
-    number(2412, 0.811959f),            // XpSmR New method Multiply - band 9
-    number(2422, 0.2669769f),           // XpSmR New method Subtract - band 9
-    number(2432, 2.33f),                // XpSmR New method Max - band 9
-    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
-    number(2324, 0.81f),                // XpRsLMul Punch Multiplier - band 1
+};
+
+constexpr PresetStep kZadozerEdovovuz2_2015_2[] = {
     number(2334, 0.26644975f),          // XpRsLMul Punch Subtract - band 1
     text(2344, "0.029999999"),          // XpRsLMul Punch rise time - band 1
     number(2354, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 1
@@ -1183,35 +1097,6 @@ constexpr PresetStep kZadozerEdovovuz2_2015[] = {
     number(2342, 0.26644975f),          // XpRsLMul Punch Subtract - band 9
     text(2352, "0.0001"),               // XpRsLMul Punch rise time - band 9
     number(2362, 2.0f),                 // XpRsLMul Punch spread time multiplier - band 9
-};
-
-constexpr PresetStep kZadozerEdovovuz2_2013[] = {
-    flag(2176, 1),                      // Mb3Enab Enabled
-    flag(2177, 0),                      // NDDiff Difference
-    number(2517, 0.4013322f),           // XpMultTt Global multiplier
-    number(2178, 9.0f),                 // Mb3Bands Number of bands
-    number(2179, 0.0f),                 // Mb3Coup Band coupling
-    number(2180, 1.0f),                 // Mb3LoLo Band coupling - First band freedom
-    number(2181, 1.0f),                 // Mb3LoHi Band coupling - Last band freedom
-    flag(2758, 1),                      // NDFlatTp Flat band tops
-    number(2182, 0.01f),                // Mb3Flat Flat frequency response
-    number(2264, 0.88203573f),          // XpMult Multiplier - band 1
-    number(2274, 0.0f),                 // XpDetct Dynamics Detection - band 1
-    number(2265, 0.94737357f),          // XpMult Multiplier - band 2
-    number(2275, 0.0f),                 // XpDetct Dynamics Detection - band 2
-    number(2266, 0.9822106f),           // XpMult Multiplier - band 3
-    number(2276, 0.0f),                 // XpDetct Dynamics Detection - band 3
-    number(2267, 0.9822106f),           // XpMult Multiplier - band 4
-    number(2277, 0.0f),                 // XpDetct Dynamics Detection - band 4
-    number(2268, 0.9808292f),           // XpMult Multiplier - band 5
-    number(2278, 0.0f),                 // XpDetct Dynamics Detection - band 5
-    number(2269, 0.96332407f),          // XpMult Multiplier - band 6
-    number(2279, 0.0f),                 // XpDetct Dynamics Detection - band 6
-    number(2270, 0.9373497f),           // XpMult Multiplier - band 7
-    number(2280, 0.0f),                 // XpDetct Dynamics Detection - band 7
-    number(2271, 0.87055635f),          // XpMult Multiplier - band 8
-    number(2281, 0.0f),                 // XpDetct Dynamics Detection - band 8
-    number(2272, 0.8705997f),           // XpMult Multiplier - band 9
 };
 
 constexpr PresetStep kPhaseStages_75_50[] = {
@@ -1495,41 +1380,9 @@ constexpr PresetStep kPostAgcCompressor_2016[] = {
     number(2701, 500.0f),               // PACLimRl Limiter Maximum Release (time to rise 10 dB in m
     flag(3715, 0),                      // S3LBC Limit before compress
     number(1264, 408.80994f),           // PACUps Release (time to rise 10 dB in ms)
-    number(3716, 50.0f),                // S3RThres Max Release Speed
-    flag(3787, 1),                      // PACSlAuR Auto Fix Release Shape
-    number(3717, 425.41888f),           // S3NSlowR Release Shape
-    number(3718, 0.0f),                 // S3RSlow Release Oil Temperature Effect
-    number(3719, 0.025f),               // S3RTSpd Release Oil Temperature Rise Speed
-    number(3720, 0.0f),                 // S3RNonL Exponential Release
-    number(1533, 0.0f),                 // PACBrak Soft release start
-    number(2457, 0.9f),                 // PACRlGa Release Gamma
-    number(2493, 0.0f),                 // PACUpTr Inertia
-    number(2716, 1.0f),                 // PACSpri Gass mode
-    number(3721, 4.0f),                 // Si2GSpd Release Gate Speed
-    number(3722, 1.1214302f),           // Si2GStp Release Gate Stop
-    number(1266, 0.0f),                 // PACGat Gate level
-    text(1532, "Peak"),                 // PACDete Detection type
-    number(3723, 1.0f),                 // S3Peak Peak mode
-    flag(1270, 0),                      // PACB1770 ITU-BS.1770 Bass
-    flag(1271, 0),                      // PACB1770 ITU-BS.1770 Head
-    number(1531, 0.0f),                 // PACFB Feedback
-    number(1263, 1000.0f),              // PACRat Ratio
-    number(1269, 0.3f),                 // PACChSe Channel separation
-    number(3724, 200.0f),               // S3LPFS Lowpass Filter frequency
-    number(3725, 0.89f),                // S3Ahead Lookahead (ms)
-    number(1877, 2.0f),                 // PACLook Look-ahead time
-    flag(1808, 0),                      // PACFAOn Fast Attack enabled
-    number(1809, 2.0f),                 // PACFARat Fast Attack Ratio
-    number(1854, 4.0f),                 // PACFMin Loud burst minimum drop band 10
-    number(1850, 70.36522f),            // PACFAttF Fast Attack
-    number(1851, 1.0f),                 // PACFRelF Fast Release speedup
-    number(1272, 1.0f),                 // PACDyRi Dynamic release speed
-    number(1273, 0.0f),                 // PACDyRi Dynamic release to 0 dB
-    number(2613, 10.0f),                // PACRmsBS RMS block size
-    number(2614, 1.5678f),              // PACPkBV Peak smoothing
-    number(2615, 160.0f),               // PACPkBS Peak bass detection
-    number(2616, 3.0f),                 // PACPkBP Smoothing bass power
-    flag(1274, 1),                      // PACPeqOn Peq On
+};
+
+constexpr PresetStep kPostAgcCompressor_2016_2[] = {
     curve(1275, kPostAgcSideChain_2016_2015),// PACPEQ PEQ
 };
 
@@ -1553,99 +1406,9 @@ constexpr PresetStep kPostAgcCompressor_2015[] = {
     number(2701, 500.0f),               // PACLimRl Limiter Maximum Release (time to rise 10 dB in m
     flag(3715, 0),                      // S3LBC Limit before compress
     number(1264, 389.63135f),           // PACUps Release (time to rise 10 dB in ms)
-    number(3716, 50.0f),                // S3RThres Max Release Speed
-    flag(3787, 1),                      // PACSlAuR Auto Fix Release Shape
-    number(3717, 425.41888f),           // S3NSlowR Release Shape
-    number(3718, 0.0f),                 // S3RSlow Release Oil Temperature Effect
-    number(3719, 0.025f),               // S3RTSpd Release Oil Temperature Rise Speed
-    number(3720, 0.0f),                 // S3RNonL Exponential Release
-    number(1533, 0.0f),                 // PACBrak Soft release start
-    number(2457, 0.9f),                 // PACRlGa Release Gamma
-    number(2493, 0.0f),                 // PACUpTr Inertia
-    number(2716, 1.0f),                 // PACSpri Gass mode
-    number(3721, 4.0f),                 // Si2GSpd Release Gate Speed
-    number(3722, 1.1214302f),           // Si2GStp Release Gate Stop
-    number(1266, 0.0f),                 // PACGat Gate level
-    text(1532, "Peak"),                 // PACDete Detection type
-    number(3723, 1.0f),                 // S3Peak Peak mode
-    flag(1270, 0),                      // PACB1770 ITU-BS.1770 Bass
-    flag(1271, 0),                      // PACB1770 ITU-BS.1770 Head
-    number(1531, 0.0f),                 // PACFB Feedback
-    number(1263, 1000.0f),              // PACRat Ratio
-    number(1269, 0.3f),                 // PACChSe Channel separation
-    number(3724, 200.0f),               // S3LPFS Lowpass Filter frequency
-    number(3725, 0.89f),                // S3Ahead Lookahead (ms)
-    number(1877, 2.0f),                 // PACLook Look-ahead time
-    flag(1808, 0),                      // PACFAOn Fast Attack enabled
-    number(1809, 2.0f),                 // PACFARat Fast Attack Ratio
-    number(1854, 4.0f),                 // PACFMin Loud burst minimum drop band 10
-    number(1850, 70.36522f),            // PACFAttF Fast Attack
-    number(1851, 1.0f),                 // PACFRelF Fast Release speedup
-    number(1272, 1.0f),                 // PACDyRi Dynamic release speed
-    number(1273, 0.0f),                 // PACDyRi Dynamic release to 0 dB
-    number(2613, 10.0f),                // PACRmsBS RMS block size
-    number(2614, 1.5678f),              // PACPkBV Peak smoothing
-    number(2615, 160.0f),               // PACPkBS Peak bass detection
-    number(2616, 3.0f),                 // PACPkBP Smoothing bass power
-    flag(1274, 1),                      // PACPeqOn Peq On
-    curve(1275, kPostAgcSideChain_2016_2015),// PACPEQ PEQ
 };
 
-constexpr PresetStep kPostAgcCompressor_2013[] = {
-    flag(1260, 1),                      // PACEnab Enabled
-    flag(1261, 0),                      // PACDiff Difference
-    text(3709, "New"),                  // PA12 Compressor Type
-    number(1885, 1.0f),                 // Si1Aggr Aggressiveness
-    number(1262, 0.62770826f),          // PACThre Relative threshold level
-    number(1267, 0.0f),                 // PACKnee Knee
-    number(1265, 63.622818f),           // PACDwn Attack (time to drop 86% in ms)
-    number(3710, 50.0f),                // S3AThres Max Attack Speed
-    flag(3786, 1),                      // PACSlAuA Auto Fix Attack Shape
-    number(3711, 130.4423f),            // S3NSlowA Attack Shape
-    number(3712, 0.1f),                 // S3ASlow Attack Oil Temperature Effect
-    number(3713, 0.05f),                // S3ATSpd Attack Oil Temperature Rise Speed
-    number(2456, 4.3f),                 // PACAtGa Attack Gamma
-    number(1268, 47739.957f),           // PACLim Limit level
-    number(3714, 15.631656f),           // S3LTIME Limit speed
-    number(2505, 0.01f),                // Si1LimD Limiter attack distortion
-    number(2701, 500.0f),               // PACLimRl Limiter Maximum Release (time to rise 10 dB in m
-    flag(3715, 0),                      // S3LBC Limit before compress
-    number(1264, 362.3034f),            // PACUps Release (time to rise 10 dB in ms)
-    number(3716, 50.0f),                // S3RThres Max Release Speed
-    flag(3787, 1),                      // PACSlAuR Auto Fix Release Shape
-    number(3717, 425.41888f),           // S3NSlowR Release Shape
-    number(3718, 0.0f),                 // S3RSlow Release Oil Temperature Effect
-    number(3719, 0.025f),               // S3RTSpd Release Oil Temperature Rise Speed
-    number(3720, 0.0f),                 // S3RNonL Exponential Release
-    number(1533, 0.0f),                 // PACBrak Soft release start
-    number(2457, 0.9f),                 // PACRlGa Release Gamma
-    number(2493, 0.0f),                 // PACUpTr Inertia
-    number(2716, 1.0f),                 // PACSpri Gass mode
-    number(3721, 4.0f),                 // Si2GSpd Release Gate Speed
-    number(3722, 1.1214302f),           // Si2GStp Release Gate Stop
-    number(1266, 0.0f),                 // PACGat Gate level
-    text(1532, "Peak"),                 // PACDete Detection type
-    number(3723, 1.0f),                 // S3Peak Peak mode
-    flag(1270, 0),                      // PACB1770 ITU-BS.1770 Bass
-    flag(1271, 0),                      // PACB1770 ITU-BS.1770 Head
-    number(1531, 0.0f),                 // PACFB Feedback
-    number(1263, 1000.0f),              // PACRat Ratio
-    number(1269, 0.3f),                 // PACChSe Channel separation
-    number(3724, 200.0f),               // S3LPFS Lowpass Filter frequency
-    number(3725, 0.89f),                // S3Ahead Lookahead (ms)
-    number(1877, 2.0f),                 // PACLook Look-ahead time
-    flag(1808, 0),                      // PACFAOn Fast Attack enabled
-    number(1809, 2.0f),                 // PACFARat Fast Attack Ratio
-    number(1854, 4.0f),                 // PACFMin Loud burst minimum drop band 10
-    number(1850, 70.36522f),            // PACFAttF Fast Attack
-    number(1851, 1.0f),                 // PACFRelF Fast Release speedup
-    number(1272, 1.0f),                 // PACDyRi Dynamic release speed
-    number(1273, 0.0f),                 // PACDyRi Dynamic release to 0 dB
-    number(2613, 10.0f),                // PACRmsBS RMS block size
-    number(2614, 1.5678f),              // PACPkBV Peak smoothing
-    number(2615, 160.0f),               // PACPkBS Peak bass detection
-    number(2616, 3.0f),                 // PACPkBP Smoothing bass power
-    flag(1274, 1),                      // PACPeqOn Peq On
+constexpr PresetStep kPostAgcCompressor_2013_2[] = {
     curve(1275, kPostAgcSideChain_2013),// PACPEQ PEQ
 };
 
@@ -1928,183 +1691,12 @@ constexpr PresetStep kMb3Core_75_50_1[] = {
 constexpr PresetStep kMb3Core_75_2[] = {
     number(1805, 1.8520188f),           // Mb3RelM Release multiplier
 };
-constexpr PresetStep kMb3Core_75_50_3[] = {
-    number(1882, 0.987698f),            // Mb3ReHM Release Hold multiplier
-    flag(1893, 1),                      // Mb3HiMed Hide median
-    number(829, 6.0f),                  // Mb3Bands Number of bands
-    number(1866, 0.01731302f),          // Mb3Flat Flat frequency response
-    flag(2770, 1),                      // Mb3FlatT Flat band tops
-    number(2480, 0.1f),                 // Mb3Flat Flat frequency response new
-    flag(3811, 0),                      // Mb4FlatB Flat Frequency Response compatibility mode (bad
-    number(3790, 4.0f),                 // M4GSpdW Release Gate Speed
-    number(3791, 0.0f),                 // M4GStpW Release Gate Stop
-    number(3792, 7087.343f),            // Mb4GatW Gate level
-    number(1879, 0.15f),                // Mb3Coup Band coupling
-    flag(3015, 0),                      // Mb3CoDo Band coupling - only pull down
-    number(1880, 0.3f),                 // Mb3LoLo Band coupling - First band freedom
-    number(1881, 0.3f),                 // Mb3LoHi Band coupling - Last band freedom
-    flag(3019, 0),                      // Mb3NonLi Band coupling - Non-linear
-    number(3011, 0.15f),                // Mb3L1_0 Band coupling - 2 -> 1
-    number(3012, 0.05f),                // Mb3L2_1 Band coupling - 3 -> 2
-    number(3013, 0.09f),                // Mb3LN2N1 Band coupling - N-2 -> N-1
-    number(3014, 0.14f),                // Mb3LN1N Band coupling - N-1 -> N
-    number(833, 49.69325f),             // Mb3Frq01 Center frequency band 1
-    number(903, 2.6673927f),            // Si2Rat Ratio band 1
-    number(913, 171.04945f),            // Si2Dwn Attack (time to drop 86% in ms) band 1
-    number(923, 688.7313f),             // Si2Ups Release (time to rise 10 dB in ms) band 1
-    number(933, 3.3975527f),            // Si2Brak Soft release start band 1
-    number(834, 113.584f),              // Mb3Frq02 Center frequency band 2
-    number(904, 5.06948f),              // Si2Rat Ratio band 2
-    number(914, 89.17975f),             // Si2Dwn Attack (time to drop 86% in ms) band 2
-    number(924, 561.3627f),             // Si2Ups Release (time to rise 10 dB in ms) band 2
-    number(934, 25.0f),                 // Si2Brak Soft release start band 2
-    number(835, 500.93607f),            // Mb3Frq03 Center frequency band 3
-    number(905, 4.7524557f),            // Si2Rat Ratio band 3
-    number(915, 55.14589f),             // Si2Dwn Attack (time to drop 86% in ms) band 3
-    number(925, 1228.2823f),            // Si2Ups Release (time to rise 10 dB in ms) band 3
-    number(935, 25.0f),                 // Si2Brak Soft release start band 3
-    number(836, 1806.9818f),            // Mb3Frq04 Center frequency band 4
-    number(906, 5.1990175f),            // Si2Rat Ratio band 4
-    number(916, 35.191525f),            // Si2Dwn Attack (time to drop 86% in ms) band 4
-    number(926, 1366.6399f),            // Si2Ups Release (time to rise 10 dB in ms) band 4
-    number(936, 25.0f),                 // Si2Brak Soft release start band 4
-    number(837, 4478.135f),             // Mb3Frq05 Center frequency band 5
-    number(907, 6.866001f),             // Si2Rat Ratio band 5
-    number(917, 28.499662f),            // Si2Dwn Attack (time to drop 86% in ms) band 5
-    number(927, 406.7892f),             // Si2Ups Release (time to rise 10 dB in ms) band 5
-    number(937, 24.872099f),            // Si2Brak Soft release start band 5
-    number(838, 13729.26f),             // Mb3Frq06 Center frequency band 6
-    number(908, 8.858259f),             // Si2Rat Ratio band 6
-    number(918, 14.816371f),            // Si2Dwn Attack (time to drop 86% in ms) band 6
-    number(928, 193.3228f),             // Si2Ups Release (time to rise 10 dB in ms) band 6
-    number(938, 23.323618f),            // Si2Brak Soft release start band 6
-    number(839, 16930.48f),             // Mb3Frq07 Center frequency band 7
-    number(909, 3.0f),                  // Si2Rat Ratio band 7
-    number(919, 4.055817f),             // Si2Dwn Attack (time to drop 86% in ms) band 7
-    number(929, 247.46674f),            // Si2Ups Release (time to rise 10 dB in ms) band 7
-    number(939, 25.0f),                 // Si2Brak Soft release start band 7
-    number(840, 20000.0f),              // Mb3Frq08 Center frequency band 8
-    number(910, 3.0f),                  // Si2Rat Ratio band 8
-    number(920, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 8
-    number(930, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms) band 8
-    number(940, 25.0f),                 // Si2Brak Soft release start band 8
-    number(841, 22000.0f),              // Mb3Frq09 Center frequency band 9
-    number(911, 3.0f),                  // Si2Rat Ratio band 9
-    number(921, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(931, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms) band 9
-    number(941, 25.0f),                 // Si2Brak Soft release start band 9
-    number(893, 4335.728f),             // Mb3Thre Threshold level band 1
-    number(943, 9.0f),                  // Si2Knee Knee band 1
-    number(953, 512.0f),                // Mb3Gat Gate level band 1
-    number(963, 79093.18f),             // Mb3Lim Limit level band 1
-    flag(3647, 0),                      // M4LBC Limit before compress band 1
-    number(2703, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-};
 constexpr PresetStep kMb3Core_75_4[] = {
     number(863, 0.86f),                 // Mb3AmpO Output Level band 1
 };
-constexpr PresetStep kMb3Core_75_50_5[] = {
-    number(894, 8207.551f),             // Mb3Thre Threshold level band 2
-    number(944, 10.0f),                 // Si2Knee Knee band 2
-    number(954, 512.0f),                // Mb3Gat Gate level band 2
-    number(964, 83324.12f),             // Mb3Lim Limit level band 2
-    flag(3648, 0),                      // M4LBC Limit before compress band 2
-    number(2704, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(864, 1.18f),                 // Mb3AmpO Output Level band 2
-    number(895, 9244.991f),             // Mb3Thre Threshold level band 3
-    number(945, 10.0f),                 // Si2Knee Knee band 3
-    number(955, 512.0f),                // Mb3Gat Gate level band 3
-    number(965, 118922.375f),           // Mb3Lim Limit level band 3
-    flag(3649, 0),                      // M4LBC Limit before compress band 3
-    number(2705, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(865, 0.93f),                 // Mb3AmpO Output Level band 3
-    number(896, 7737.0913f),            // Mb3Thre Threshold level band 4
-    number(946, 10.0f),                 // Si2Knee Knee band 4
-    number(956, 512.0f),                // Mb3Gat Gate level band 4
-    number(966, 114861.34f),            // Mb3Lim Limit level band 4
-    flag(3650, 0),                      // M4LBC Limit before compress band 4
-    number(2706, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(866, 1.15f),                 // Mb3AmpO Output Level band 4
-    number(897, 4096.9688f),            // Mb3Thre Threshold level band 5
-    number(947, 7.2f),                  // Si2Knee Knee band 5
-    number(957, 512.0f),                // Mb3Gat Gate level band 5
-    number(967, 79220.766f),            // Mb3Lim Limit level band 5
-    flag(3651, 0),                      // M4LBC Limit before compress band 5
-    number(2707, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(867, 1.2f),                  // Mb3AmpO Output Level band 5
-    number(898, 4336.037f),             // Mb3Thre Threshold level band 6
-    number(948, 4.6f),                  // Si2Knee Knee band 6
-    number(958, 512.0f),                // Mb3Gat Gate level band 6
-    number(968, 81822.43f),             // Mb3Lim Limit level band 6
-    flag(3652, 0),                      // M4LBC Limit before compress band 6
-    number(2708, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(868, 1.23f),                 // Mb3AmpO Output Level band 6
-    number(899, 8192.0f),               // Mb3Thre Threshold level band 7
-    number(949, 10.0f),                 // Si2Knee Knee band 7
-    number(959, 512.0f),                // Mb3Gat Gate level band 7
-    number(969, 2097152.0f),            // Mb3Lim Limit level band 7
-    flag(3653, 0),                      // M4LBC Limit before compress band 7
-    number(2709, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(869, 1.0f),                  // Mb3AmpO Output Level band 7
-    number(900, 8192.0f),               // Mb3Thre Threshold level band 8
-    number(950, 10.0f),                 // Si2Knee Knee band 8
-    number(960, 512.0f),                // Mb3Gat Gate level band 8
-    number(970, 2097152.0f),            // Mb3Lim Limit level band 8
-    flag(3654, 0),                      // M4LBC Limit before compress band 8
-    number(2710, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(870, 1.0f),                  // Mb3AmpO Output Level band 8
-    number(901, 8192.0f),               // Mb3Thre Threshold level band 9
-    number(951, 10.0f),                 // Si2Knee Knee band 9
-    number(961, 512.0f),                // Mb3Gat Gate level band 9
-    number(971, 2097152.0f),            // Mb3Lim Limit level band 9
-    flag(3655, 0),                      // M4LBC Limit before compress band 9
-    number(2711, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(871, 1.0f),                  // Mb3AmpO Output Level band 9
-    number(2460, 1.0f),                 // MbAtGa Attack Gamma band 1
-    number(2470, 1.0f),                 // MbRlGa Release Gamma band 1
-    number(2495, 0.0f),                 // Si2UpTr Inertia band 1
-    number(2718, 0.0f),                 // MB3Spri Gass mode band 1
-    number(2461, 1.0f),                 // MbAtGa Attack Gamma band 2
-    number(2471, 1.0f),                 // MbRlGa Release Gamma band 2
-    number(2496, 0.0f),                 // Si2UpTr Inertia band 2
-    number(2719, 0.0f),                 // MB3Spri Gass mode band 2
-    number(2462, 1.0f),                 // MbAtGa Attack Gamma band 3
-    number(2472, 1.0f),                 // MbRlGa Release Gamma band 3
-    number(2497, 0.0f),                 // Si2UpTr Inertia band 3
-    number(2720, 0.0f),                 // MB3Spri Gass mode band 3
-    number(2463, 1.0f),                 // MbAtGa Attack Gamma band 4
-    number(2473, 1.0f),                 // MbRlGa Release Gamma band 4
-    number(2498, 0.0f),                 // Si2UpTr Inertia band 4
-    number(2721, 0.0f),                 // MB3Spri Gass mode band 4
-    number(2464, 1.0f),                 // MbAtGa Attack Gamma band 5
-    number(2474, 1.0f),                 // MbRlGa Release Gamma band 5
-    number(2499, 0.0f),                 // Si2UpTr Inertia band 5
-    number(2722, 0.0f),                 // MB3Spri Gass mode band 5
-    number(2465, 1.0f),                 // MbAtGa Attack Gamma band 6
-    number(2475, 1.0f),                 // MbRlGa Release Gamma band 6
-    number(2500, 0.0f),                 // Si2UpTr Inertia band 6
-    number(2723, 0.0f),                 // MB3Spri Gass mode band 6
-    number(2466, 1.0f),                 // MbAtGa Attack Gamma band 7
-    number(2476, 1.0f),                 // MbRlGa Release Gamma band 7
-    number(2501, 0.0f),                 // Si2UpTr Inertia band 7
-    number(2724, 0.0f),                 // MB3Spri Gass mode band 7
-    number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
-    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
-    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
-    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
-    number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
-    number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
-    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
-    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
-};
-
 constexpr PresetStep kMb3Core_50_2[] = {
     number(1805, 1.9882846f),           // Mb3RelM Release multiplier
 };
-constexpr PresetStep kMb3Core_50_4[] = {
-    number(863, 0.85f),                 // Mb3AmpO Output Level band 1
-};
-
 constexpr PresetStep kMb3Core_2016[] = {
     flag(828, 1),                       // Mb3Enab Enabled
     text(3181, "New"),                  // Mb34 Compressor Type
@@ -2714,45 +2306,9 @@ constexpr PresetStep kMb3Bands_2016[] = {
     number(2933, 2.75e-06f),            // Mb3Coup Band 6 coupling to band 3
     number(2934, 0.000209473f),         // Mb3Coup Band 6 coupling to band 4
     number(2935, 0.009287196f),         // Mb3Coup Band 6 coupling to band 5
-    number(2936, 1.0f),                 // Mb3Coup Band 6 coupling to band 6
-    number(2937, 0.0f),                 // Mb3Coup Band 6 coupling to band 7
-    number(2938, 0.0f),                 // Mb3Coup Band 6 coupling to band 8
-    number(2939, 0.0f),                 // Mb3Coup Band 6 coupling to band 9
-    flag(2986, 1),                      // Mb3CoupA Band 6 coupling automatic
-    flag(2996, 1),                      // Mb3CoupN Band 6 coupling normalize
-    number(2941, 0.0f),                 // Mb3Coup Band 7 coupling to band 1
-    number(2942, 0.0f),                 // Mb3Coup Band 7 coupling to band 2
-    number(2943, 0.0f),                 // Mb3Coup Band 7 coupling to band 3
-    number(2944, 0.0f),                 // Mb3Coup Band 7 coupling to band 4
-    number(2945, 0.0f),                 // Mb3Coup Band 7 coupling to band 5
-    number(2946, 0.0f),                 // Mb3Coup Band 7 coupling to band 6
-    number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
-    number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
-    number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
-    flag(2987, 1),                      // Mb3CoupA Band 7 coupling automatic
-    flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
-    number(2951, 0.0f),                 // Mb3Coup Band 8 coupling to band 1
-    number(2952, 0.0f),                 // Mb3Coup Band 8 coupling to band 2
-    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
-    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
-    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
-    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
-    number(2957, 0.0f),                 // Mb3Coup Band 8 coupling to band 7
-    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
-    number(2959, 0.0f),                 // Mb3Coup Band 8 coupling to band 9
-    flag(2988, 1),                      // Mb3CoupA Band 8 coupling automatic
-    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
-    number(2961, 0.0f),                 // Mb3Coup Band 9 coupling to band 1
-    number(2962, 0.0f),                 // Mb3Coup Band 9 coupling to band 2
-    number(2963, 0.0f),                 // Mb3Coup Band 9 coupling to band 3
-    number(2964, 0.0f),                 // Mb3Coup Band 9 coupling to band 4
-    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
-    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
-    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
-    number(2968, 0.0f),                 // Mb3Coup Band 9 coupling to band 8
-    number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
-    flag(2989, 1),                      // Mb3CoupA Band 9 coupling automatic
-    flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
+};
+
+constexpr PresetStep kMb3Bands_2016_2[] = {
     number(853, 0.5f),                  // Mb3ChSe Channel separation band 1
     text(873, "Peak"),                  // Mb3Dete Detection type band 1
     number(883, 0.83f),                 // Mb3FB Feedback band 1
@@ -2986,36 +2542,9 @@ constexpr PresetStep kMb3Bands_2015[] = {
     number(1000, 32.0f),                // Mb3Steep Steepness right band 8
     number(2778, 0.75f),                // Mb3FlatV Flat band tops value band 8
     number(991, 32.0f),                 // Mb3Steep Steepness left band 9
-    number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
-    flag(3848, 0),                      // Mb5SBCOn Spectral Balance Compensation on
-    number(3850, 2.5f),                 // Mb5SBCTh Band 1 SBC threshold
-    number(3860, 3.0f),                 // Mb5SBCSl Band 1 SBC slope
-    number(3870, 2.0f),                 // Mb5SBCPw Band 1 SBC power
-    flag(3849, 1),                      // Mb5SBCSm Spectral Balance Compensation  - Start from 100%
-    number(3851, 2.5f),                 // Mb5SBCTh Band 2 SBC threshold
-    number(3861, 3.0f),                 // Mb5SBCSl Band 2 SBC slope
-    number(3871, 2.0f),                 // Mb5SBCPw Band 2 SBC power
-    number(3852, 2.5f),                 // Mb5SBCTh Band 3 SBC threshold
-    number(3862, 3.0f),                 // Mb5SBCSl Band 3 SBC slope
-    number(3872, 2.0f),                 // Mb5SBCPw Band 3 SBC power
-    number(3853, 2.5f),                 // Mb5SBCTh Band 4 SBC threshold
-    number(3863, 3.0f),                 // Mb5SBCSl Band 4 SBC slope
-    number(3873, 2.0f),                 // Mb5SBCPw Band 4 SBC power
-    number(3854, 2.5f),                 // Mb5SBCTh Band 5 SBC threshold
-    number(3864, 3.0f),                 // Mb5SBCSl Band 5 SBC slope
-    number(3874, 2.0f),                 // Mb5SBCPw Band 5 SBC power
-    number(3855, 2.5f),                 // Mb5SBCTh Band 6 SBC threshold
-    number(3865, 3.0f),                 // Mb5SBCSl Band 6 SBC slope
-    number(3875, 2.0f),                 // Mb5SBCPw Band 6 SBC power
-    number(3856, 2.5f),                 // Mb5SBCTh Band 7 SBC threshold
-    number(3866, 3.0f),                 // Mb5SBCSl Band 7 SBC slope
-    number(3876, 2.0f),                 // Mb5SBCPw Band 7 SBC power
-    number(3857, 2.5f),                 // Mb5SBCTh Band 8 SBC threshold
-    number(3867, 3.0f),                 // Mb5SBCSl Band 8 SBC slope
-    number(3877, 2.0f),                 // Mb5SBCPw Band 8 SBC power
-    number(3858, 2.5f),                 // Mb5SBCTh Band 9 SBC threshold
-    number(3868, 3.0f),                 // Mb5SBCSl Band 9 SBC slope
-    number(3878, 2.0f),                 // Mb5SBCPw Band 9 SBC power
+};
+
+constexpr PresetStep kMb3Bands_2015_2[] = {
     number(2881, 1.0f),                 // Mb3Coup Band 1 coupling to band 1
     number(2882, 0.46125522f),          // Mb3Coup Band 1 coupling to band 2
     number(2883, 0.025732754f),         // Mb3Coup Band 1 coupling to band 3
@@ -3076,45 +2605,9 @@ constexpr PresetStep kMb3Bands_2015[] = {
     number(2933, 0.000130901f),         // Mb3Coup Band 6 coupling to band 3
     number(2934, 0.002777545f),         // Mb3Coup Band 6 coupling to band 4
     number(2935, 0.050307415f),         // Mb3Coup Band 6 coupling to band 5
-    number(2936, 1.0f),                 // Mb3Coup Band 6 coupling to band 6
-    number(2937, 0.0f),                 // Mb3Coup Band 6 coupling to band 7
-    number(2938, 0.0f),                 // Mb3Coup Band 6 coupling to band 8
-    number(2939, 0.0f),                 // Mb3Coup Band 6 coupling to band 9
-    flag(2986, 1),                      // Mb3CoupA Band 6 coupling automatic
-    flag(2996, 1),                      // Mb3CoupN Band 6 coupling normalize
-    number(2941, 0.0f),                 // Mb3Coup Band 7 coupling to band 1
-    number(2942, 0.0f),                 // Mb3Coup Band 7 coupling to band 2
-    number(2943, 0.0f),                 // Mb3Coup Band 7 coupling to band 3
-    number(2944, 0.0f),                 // Mb3Coup Band 7 coupling to band 4
-    number(2945, 0.0f),                 // Mb3Coup Band 7 coupling to band 5
-    number(2946, 0.0f),                 // Mb3Coup Band 7 coupling to band 6
-    number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
-    number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
-    number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
-    flag(2987, 1),                      // Mb3CoupA Band 7 coupling automatic
-    flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
-    number(2951, 0.0f),                 // Mb3Coup Band 8 coupling to band 1
-    number(2952, 0.0f),                 // Mb3Coup Band 8 coupling to band 2
-    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
-    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
-    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
-    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
-    number(2957, 0.0f),                 // Mb3Coup Band 8 coupling to band 7
-    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
-    number(2959, 0.0f),                 // Mb3Coup Band 8 coupling to band 9
-    flag(2988, 1),                      // Mb3CoupA Band 8 coupling automatic
-    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
-    number(2961, 0.0f),                 // Mb3Coup Band 9 coupling to band 1
-    number(2962, 0.0f),                 // Mb3Coup Band 9 coupling to band 2
-    number(2963, 0.0f),                 // Mb3Coup Band 9 coupling to band 3
-    number(2964, 0.0f),                 // Mb3Coup Band 9 coupling to band 4
-    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
-    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
-    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
-    number(2968, 0.0f),                 // Mb3Coup Band 9 coupling to band 8
-    number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
-    flag(2989, 1),                      // Mb3CoupA Band 9 coupling automatic
-    flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
+};
+
+constexpr PresetStep kMb3Bands_2015_3[] = {
     number(853, 0.3f),                  // Mb3ChSe Channel separation band 1
     text(873, "Peak"),                  // Mb3Dete Detection type band 1
     number(883, 0.84f),                 // Mb3FB Feedback band 1
@@ -3898,39 +3391,6 @@ constexpr PresetStep kSinglebandCompressor2_2015[] = {
 };
 
 constexpr PresetStep kSinglebandCompressor2_2013[] = {
-    flag(549, 1),                       // Si2Enab Enabled
-    flag(550, 0),                       // Si2Diff Difference
-    text(3699, "New"),                  // Sb12 Compressor Type
-    number(1887, 1.0f),                 // Si2Dens Density
-    number(1888, 1.0f),                 // Si2Aggr Aggressiveness
-    number(551, 0.9010842f),            // Si2Amp Singleband Drive
-    number(823, 1.3f),                  // Si2AmpO Output Level
-    number(552, 10049.441f),            // Si2Thre Threshold level
-    number(557, 0.0f),                  // Si2Knee Knee
-    number(555, 56.254868f),            // Si2Dwn Attack (time to drop 86% in ms)
-    number(3022, 50.0f),                // S3AThres Max Attack Speed
-    flag(3788, 1),                      // S3NSlAuA Auto Fix Attack Shape
-    number(3020, 1.0f),                 // S3NSlowA Attack Shape
-    number(3021, 0.1f),                 // S3ASlow Attack Oil Temperature Effect
-    number(3037, 0.05f),                // S3ATSpd Attack Oil Temperature Rise Speed
-    number(2458, 4.1f),                 // Si2AtGa Attack Gamma
-    number(558, 26076.65f),             // Si2Lim Limit level
-    number(3698, 7.7541423f),           // S3LTIME Limit speed
-    number(2506, 0.007f),               // Si2LimD Limiter attack distortion
-    number(2702, 222.80432f),           // Si2LimRl Limiter Maximum Release (time to rise 10 dB in m
-    flag(3706, 0),                      // S3LBC Limit before compress
-    number(554, 44.853706f),            // Si2Ups Release (time to rise 10 dB in ms)
-    number(3025, 50.0f),                // S3RThres Max Release Speed
-    flag(3789, 1),                      // S3NSlAuR Auto Fix Release Shape
-    number(3023, 1.0f),                 // S3NSlowR Release Shape
-    number(3024, 0.0f),                 // S3RSlow Release Oil Temperature Effect
-    number(3038, 0.00025f),             // S3RTSpd Release Oil Temperature Rise Speed
-    number(3026, 0.1f),                 // S3RNonL Exponential Release
-    number(824, 0.0f),                  // Si2Brak Soft release start
-    number(2459, 10.0f),                // Si2RlGa Release Gamma
-    number(2494, 0.0f),                 // Si2UpTr Inertia
-    number(2717, 0.1f),                 // Si2Spri Gass mode
-    number(3703, 5.0f),                 // Si2GSpd Release Gate Speed
     number(3704, 0.0f),                 // Si2GStp Release Gate Stop
     number(556, 0.1f),                  // Si2Gat Gate level
     text(822, "Peak"),                  // Si2Dete Detection type
@@ -4407,18 +3867,25 @@ constexpr PresetStep kOutputAndLoudness_2013[] = {
 
 }  // namespace
 
-const PresetSegment body_23001_fm75[48] = {
+const PresetSegment body_23001_fm75[65] = {
     kTransmitterAndRepair_75_50_1, kTransmitterAndRepair_75_2, kTransmitterAndRepair_75_50_3,
     kZadozerMainMb3EnabOn, kZadozerEdovovuz2_75_2, kZadozerEdovovuz2_75_50_3,
-    kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpDetct0_2, kZadozerEdovovuz2XpRsLMul00062V2,
-    kZadozerEdovovuz2Mb3Frq0126, kZadozerEdovovuz2XpRsLMul00062, kPhaseStages_75_50,
-    kPreCompressor_75_50, kPostAgcCompressorPACEnabOn, kStereoAndDelays_75_50, kEqualizerEqOnOn,
-    kEqualizerAndDovoDuze_75_2, kEqualizerAndDovoDuzeBiyfOn12On, kMb3Core_75_50_1, kMb3Core_75_2,
-    kMb3Core_75_50_3, kMb3Core_75_4, kMb3Core_75_50_5, kMultibandCompressor3Mb3FAOnOff,
-    kMultibandCompressor3M4AThres50V3, kMultibandCompressor3M4AThres50V2,
-    kMultibandCompressor3Mb3Coup1V3, kMultibandCompressor3Mb3FB1,
+    kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpSmR0_15, kZadozerEdovovuz2Si2DiffOnV6,
+    kZadozerEdovovuz2XpDetct0_2, kZadozerEdovovuz2XpRsLMul00062V3, kZadozerEdovovuz2XpRsLMul00062V2,
+    kZadozerEdovovuz2Mb3Frq0126V2, kZadozerEdovovuz2Mb3Frq0126, kZadozerEdovovuz2XpRsLMul00062,
+    kZadozerNDRmsBS10, kPhaseStages_75_50, kPreCompressor_75_50, kPostAgcCompressorPACEnabOn,
+    kStereoAndDelays_75_50, kEqualizerEqOnOn, kEqualizerAndDovoDuze_75_2,
+    kEqualizerAndDovoDuzeBiyfOn12On, kMb3Core_75_50_1, kMb3Core_75_2,
+    kMultibandCompressor3Mb3ReHM0_987698, kMb3Core_75_4, kMultibandCompressor3Mb3Thre8207_551,
+    kMultibandCompressor3MbAtGa1V2, kMultibandCompressor3Mb3FAOnOffV5,
+    kMultibandCompressor3Mb3FAOnOff, kMultibandCompressor3M4AThres5ePlus01,
+    kMultibandCompressor3M4NSlAuAOn, kMultibandCompressor3M4RThres5_0e1,
+    kMultibandCompressor3M4AThres50V2, kMultibandCompressor3M4RTSpd0_025,
+    kMultibandCompressor3M4LTIME4V2, kMultibandCompressor3M4Peak1, kMultibandCompressor3Mb3Steep39,
+    kMultibandCompressor3Mb3FlatV0_75V2, kMultibandCompressor3Mb3Coup1V6,
+    kMultibandCompressor3Mb3Coup1V7, kMultibandCompressor3Mb3Coup1V3, kMultibandCompressor3Mb3FB1,
     kMultibandCompressorMbEnableOffMbEnEqBfOn, kMultibandCompressor5Mb5EnabOnMb5Aggr0_7960029,
-    kMultibandCompressor5Mb5FB1, kMultibandCompressor5M4Peak1,
+    kMultibandCompressor5Mb5FB1, kMultibandCompressor5M4Peak1, kMultibandCompressor5Mb5ChSe1,
     kMultibandCompressor5Mb5Steep37, kOutputFilterAndBassBoost_75_50,
     kSinglebandCompressor2_75_50_1, kSinglebandCompressor2_75_2, kSinglebandCompressor2_75_50_3,
     kSinglebandCompressor2_75_4, kSinglebandCompressor2_75_50_5, kSinglebandCompressor2_75_6,
@@ -4427,18 +3894,26 @@ const PresetSegment body_23001_fm75[48] = {
     kOutputAndLoudness_75_4, kOutputAndLoudness_75_50_5,
 };
 
-const PresetSegment body_23001_fm50[48] = {
+const PresetSegment body_23001_fm50[65] = {
     kTransmitterAndRepair_75_50_1, kTransmitterAndRepair_50_2, kTransmitterAndRepair_75_50_3,
     kZadozerMainMb3EnabOn, kZadozerEdovovuz2_50_2, kZadozerEdovovuz2_75_50_3,
-    kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpDetct0_2, kZadozerEdovovuz2XpRsLMul00062V2,
-    kZadozerEdovovuz2Mb3Frq0126, kZadozerEdovovuz2XpRsLMul00062, kPhaseStages_75_50,
-    kPreCompressor_75_50, kPostAgcCompressorPACEnabOn, kStereoAndDelays_75_50, kEqualizerEqOnOn,
-    kEqualizerAndDovoDuze_50_2, kEqualizerAndDovoDuzeBiyfOn12On, kMb3Core_75_50_1, kMb3Core_50_2,
-    kMb3Core_75_50_3, kMb3Core_50_4, kMb3Core_75_50_5, kMultibandCompressor3Mb3FAOnOff,
-    kMultibandCompressor3M4AThres50V3, kMultibandCompressor3M4AThres50V2,
-    kMultibandCompressor3Mb3Coup1V3, kMultibandCompressor3Mb3FB1,
+    kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpSmR0_15, kZadozerEdovovuz2Si2DiffOnV6,
+    kZadozerEdovovuz2XpDetct0_2, kZadozerEdovovuz2XpRsLMul00062V3, kZadozerEdovovuz2XpRsLMul00062V2,
+    kZadozerEdovovuz2Mb3Frq0126V2, kZadozerEdovovuz2Mb3Frq0126, kZadozerEdovovuz2XpRsLMul00062,
+    kZadozerNDRmsBS10, kPhaseStages_75_50, kPreCompressor_75_50, kPostAgcCompressorPACEnabOn,
+    kStereoAndDelays_75_50, kEqualizerEqOnOn, kEqualizerAndDovoDuze_50_2,
+    kEqualizerAndDovoDuzeBiyfOn12On, kMb3Core_75_50_1, kMb3Core_50_2,
+    kMultibandCompressor3Mb3ReHM0_987698, kMultibandCompressor3Mb3AmpO0_85,
+    kMultibandCompressor3Mb3Thre8207_551, kMultibandCompressor3MbAtGa1V2,
+    kMultibandCompressor3Mb3FAOnOffV5, kMultibandCompressor3Mb3FAOnOff,
+    kMultibandCompressor3M4AThres5ePlus01, kMultibandCompressor3M4NSlAuAOn,
+    kMultibandCompressor3M4RThres5_0e1, kMultibandCompressor3M4AThres50V2,
+    kMultibandCompressor3M4RTSpd0_025, kMultibandCompressor3M4LTIME4V2,
+    kMultibandCompressor3M4Peak1, kMultibandCompressor3Mb3Steep39,
+    kMultibandCompressor3Mb3FlatV0_75V2, kMultibandCompressor3Mb3Coup1V6,
+    kMultibandCompressor3Mb3Coup1V7, kMultibandCompressor3Mb3Coup1V3, kMultibandCompressor3Mb3FB1,
     kMultibandCompressorMbEnableOffMbEnEqBfOn, kMultibandCompressor5Mb5EnabOnMb5Aggr0_7960029,
-    kMultibandCompressor5Mb5FB1, kMultibandCompressor5M4Peak1,
+    kMultibandCompressor5Mb5FB1, kMultibandCompressor5M4Peak1, kMultibandCompressor5Mb5ChSe1,
     kMultibandCompressor5Mb5Steep37, kOutputFilterAndBassBoost_75_50,
     kSinglebandCompressor2_75_50_1, kSinglebandCompressor2_50_2, kSinglebandCompressor2_75_50_3,
     kSinglebandCompressor2_50_4, kSinglebandCompressor2_75_50_5, kSinglebandCompressor2_50_6,
@@ -4447,51 +3922,66 @@ const PresetSegment body_23001_fm50[48] = {
     kOutputAndLoudness_50_4, kOutputAndLoudness_75_50_5,
 };
 
-const PresetSegment body_2016[33] = {
-    kTransmitterAndRepair_2016, kZadozerEdovovuz2_2016, kZadozerXpDetct0XpFoll6_0473eMinus05,
+const PresetSegment body_2016[44] = {
+    kTransmitterAndRepair_2016, kDeclipperDcMarDef0_97, kTransmitterAndRepair_2016_2,
+    kZadozerEdovovuz2_2016, kZadozerEdovovuz2XpDetct0, kZadozerXpDetct0XpFoll6_0473eMinus05,
     kZadozerEdovovuz2XpRsLMul3_2, kZadozerEdovovuz2XpSmR0_17396016,
     kZadozerEdovovuz2Mb3Frq087388_104, kZadozerEdovovuz2NDDetePeak, kPhaseStages_2016_2015,
-    kPreCompressor_2016, kPostAgcCompressor_2016, kStereoAndDelays_2016, kEqualizerAndDovoDuze_2016,
-    kMb3Core_2016, kMultibandCompressor3Mb3Thre8192, kMultibandCompressor3Mb3FAOnOff,
-    kMb3Bands_2016, kMultibandCompressor3Mb3ChSe0,
+    kPreCompressor_2016, kPostAgcCompressor_2016, kPostAgcCompressorS3RThres50,
+    kPostAgcCompressor_2016_2, kStereoAndDelays_2016, kEqualizerAndDovoDuze_2016, kMb3Core_2016,
+    kMultibandCompressor3Mb3Thre8192, kMultibandCompressor3Mb3FAOnOffV5,
+    kMultibandCompressor3Mb3FAOnOff, kMb3Bands_2016, kMultibandCompressor3Mb3Coup1V7,
+    kMb3Bands_2016_2, kMultibandCompressor3Mb3ChSe0,
     kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMultibandCompressorMbEnClipOn,
-    kMultibandCompressorMbLinkAtOff, kMultibandCompressorMbUp_B095eMinus5,
+    kMultibandCompressorMbLinkAtOff, kMultibandCompressorMbFiDow0_0007,
+    kMultibandCompressorMbFrqB072756_25, kMultibandCompressorMbUp_B095eMinus5,
     kMultibandCompressor5_2016, kMultibandCompressor5M4NSlowA1, kMultibandCompressor5_2016_2,
     kMultibandCompressor5M5NSlowR1, kMultibandCompressor5_2016_3, kMultibandCompressor5Mb5ChSe0,
     kMultibandCompressor5_2016_4, kMultibandCompressor5Mb5Steep32, kMultibandCompressor5Mb5Coup1V2,
-    kOutputFilterAndBassBoost_2016, kSinglebandCompressor2_2016, kOutputAndLoudness_2016,
+    kMultibandCompressor5Mb5Coup0, kOutputFilterAndBassBoost_2016, kSinglebandCompressor2_2016,
+    kOutputAndLoudness_2016,
 };
 
-const PresetSegment body_2015[31] = {
-    kTransmitterAndRepair_2015, kZadozerEdovovuz2_2015, kZadozerEdovovuz2XpRsLMul3_2,
-    kZadozerEdovovuz2XpSmR0_17396016, kZadozerEdovovuz2Mb3Frq087388_104,
-    kZadozerEdovovuz2NDDetePeak, kPhaseStages_2016_2015, kPreCompressor_2015,
-    kPostAgcCompressor_2015, kStereoAndDelays_2015, kEqualizerAndDovoDuze_2015, kMb3Core_2015,
-    kMultibandCompressor3Mb3Thre8192, kMultibandCompressor3Mb3FAOnOff, kMb3Bands_2015,
+const PresetSegment body_2015[45] = {
+    kTransmitterAndRepair_2015, kDeclipperDcMarDef0_97, kTransmitterAndRepair_2015_2,
+    kZadozerEdovovuz2_2015, kZadozerEdovovuz2XpDetct0, kZadozerEdovovuz2_2015_2,
+    kZadozerEdovovuz2XpRsLMul3_2, kZadozerEdovovuz2XpSmR0_17396016,
+    kZadozerEdovovuz2Mb3Frq087388_104, kZadozerEdovovuz2NDDetePeak, kPhaseStages_2016_2015,
+    kPreCompressor_2015, kPostAgcCompressor_2015, kPostAgcCompressorS3RThres50,
+    kPostAgcCompressor_2016_2, kStereoAndDelays_2015, kEqualizerAndDovoDuze_2015, kMb3Core_2015,
+    kMultibandCompressor3Mb3Thre8192, kMultibandCompressor3Mb3FAOnOffV5,
+    kMultibandCompressor3Mb3FAOnOff, kMb3Bands_2015, kMultibandCompressor3Mb3FlatV0_75V2,
+    kMb3Bands_2015_2, kMultibandCompressor3Mb3Coup1V7, kMb3Bands_2015_3,
     kMultibandCompressor3Mb3ChSe0, kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff,
     kMultibandCompressorMbEnClipOn, kMultibandCompressorMbLinkAtOff,
+    kMultibandCompressorMbFiDow0_0007, kMultibandCompressorMbFrqB072756_25,
     kMultibandCompressorMbUp_B095eMinus5, kMultibandCompressor5_2015,
     kMultibandCompressor5M4NSlowA1, kMultibandCompressor5_2015_2, kMultibandCompressor5M5NSlowR1,
     kMultibandCompressor5_2015_3, kMultibandCompressor5Mb5ChSe0, kMultibandCompressor5_2015_4,
-    kMultibandCompressor5Mb5Coup1V2, kOutputFilterAndBassBoost_2015, kSinglebandCompressor2_2015,
-    kOutputAndLoudness_2015,
+    kMultibandCompressor5Mb5Coup1V2, kMultibandCompressor5Mb5Coup0, kOutputFilterAndBassBoost_2015,
+    kSinglebandCompressor2_2015, kOutputAndLoudness_2015,
 };
 
-const PresetSegment body_2013_fm[36] = {
-    kTransmitterAndRepair_2013, kZadozerEdovovuz2_2013, kZadozerXpDetct0XpFoll6_0473eMinus05,
+const PresetSegment body_2013_fm[49] = {
+    kTransmitterAndRepair_2013, kDeclipperDcMarDef0_97, kTransmitterAndRepair_2013_2,
+    kZadozerEdovovuz2Mb3EnabOnV2, kZadozerEdovovuz2XpDetct0, kZadozerXpDetct0XpFoll6_0473eMinus05,
     kZadozerEdovovuz2XpRsLMul3_2, kZadozerEdovovuz2XpSmR0_17396016,
     kZadozerEdovovuz2Mb3Frq087388_104, kZadozerEdovovuz2NDDetePeak, kPhaseStages_2013,
-    kPreCompressor_2013, kPostAgcCompressor_2013, kStereoAndDelays_2013, kEqualizerAndDovoDuze_2013,
-    kMb3Core_2013, kMultibandCompressor3Mb3Thre9113_839, kMultibandCompressor3MB3Spri0,
-    kMultibandCompressor3Mb3FAOnOff, kMultibandCompressor3M4AThres1V2,
-    kMultibandCompressor3M4AThres1, kMultibandCompressor3M4LTIME4, kMultibandCompressor3Mb3Steep10,
-    kMultibandCompressor3Mb3ChSe0, kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff,
-    kMultibandCompressorMbEnClipOn, kMultibandCompressorMbLinkAtOff,
-    kMultibandCompressorMbUp_B095eMinus5, kMultibandCompressor5Mb5EnabOnMb5Aggr1,
-    kMultibandCompressor5M4NSlowA1, kMultibandCompressor5M5Ups0_001, kMultibandCompressor5M5NSlowR1,
-    kMultibandCompressor5M5RSlow0, kMultibandCompressor5Mb5ChSe0, kMultibandCompressor5Mb5Steep38,
-    kMultibandCompressor5Mb5Coup1V2, kOutputFilterAndBassBoost_2013, kSinglebandCompressor2_2013,
-    kOutputAndLoudness_2013,
+    kPreCompressor_2013, kPostAgcCompressorPACEnabOnV2, kPostAgcCompressorS3RThres50,
+    kPostAgcCompressor_2013_2, kStereoAndDelays_2013, kEqualizerAndDovoDuze_2013, kMb3Core_2013,
+    kMultibandCompressor3Mb3Thre9113_839, kMultibandCompressor3MB3Spri0,
+    kMultibandCompressor3Mb3FAOnOffV5, kMultibandCompressor3Mb3FAOnOff,
+    kMultibandCompressor3M4AThres1V2, kMultibandCompressor3M4AThres1, kMultibandCompressor3M4LTIME4,
+    kMultibandCompressor3M4Peak1, kMultibandCompressor3Mb3Steep10, kMultibandCompressor3Mb3Coup1V7,
+    kMultibandCompressor3Mb3ChSe0_4, kMultibandCompressor3Mb3ChSe0,
+    kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMultibandCompressorMbEnClipOn,
+    kMultibandCompressorMbLinkAtOff, kMultibandCompressorMbFiDow0_0007,
+    kMultibandCompressorMbFrqB072756_25, kMultibandCompressorMbUp_B095eMinus5,
+    kMultibandCompressor5Mb5EnabOnMb5Aggr1, kMultibandCompressor5M4NSlowA1,
+    kMultibandCompressor5M5Ups0_001, kMultibandCompressor5M5NSlowR1, kMultibandCompressor5M5RSlow0,
+    kMultibandCompressor5Mb5ChSe0, kMultibandCompressor5Mb5Steep38, kMultibandCompressor5Mb5Coup1V2,
+    kMultibandCompressor5Mb5Coup0, kOutputFilterAndBassBoost_2013, kSinglebandCompressor2Si2EnabOn,
+    kSinglebandCompressor2_2013, kOutputAndLoudness_2013,
 };
 
 }  // namespace vantrel::body_tables

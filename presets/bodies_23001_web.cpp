@@ -326,146 +326,6 @@ constexpr PresetStep kMultibandCompressor3_23001_web[] = {
     number(831, 0.17f),                 // Mb3Amp Output level
     number(1804, 1.3544855f),           // Mb3AttM Attack multiplier
     number(1805, 1.9882846f),           // Mb3RelM Release multiplier
-    number(1882, 0.987698f),            // Mb3ReHM Release Hold multiplier
-    flag(1893, 1),                      // Mb3HiMed Hide median
-    number(829, 6.0f),                  // Mb3Bands Number of bands
-    number(1866, 0.01731302f),          // Mb3Flat Flat frequency response
-    flag(2770, 1),                      // Mb3FlatT Flat band tops
-    number(2480, 0.1f),                 // Mb3Flat Flat frequency response new
-    flag(3811, 0),                      // Mb4FlatB Flat Frequency Response compatibility mode (bad)
-    number(3790, 4.0f),                 // M4GSpdW Release Gate Speed
-    number(3791, 0.0f),                 // M4GStpW Release Gate Stop
-    number(3792, 7087.343f),            // Mb4GatW Gate level
-    number(1879, 0.15f),                // Mb3Coup Band coupling
-    flag(3015, 0),                      // Mb3CoDo Band coupling - only pull down
-    number(1880, 0.3f),                 // Mb3LoLo Band coupling - First band freedom
-    number(1881, 0.3f),                 // Mb3LoHi Band coupling - Last band freedom
-    flag(3019, 0),                      // Mb3NonLi Band coupling - Non-linear
-    number(3011, 0.15f),                // Mb3L1_0 Band coupling - 2 -> 1
-    number(3012, 0.05f),                // Mb3L2_1 Band coupling - 3 -> 2
-    number(3013, 0.09f),                // Mb3LN2N1 Band coupling - N-2 -> N-1
-    number(3014, 0.14f),                // Mb3LN1N Band coupling - N-1 -> N
-    number(833, 49.69325f),             // Mb3Frq01 Center frequency band 1
-    number(903, 2.6673927f),            // Si2Rat Ratio band 1
-    number(913, 171.04945f),            // Si2Dwn Attack (time to drop 86% in ms) band 1
-    number(923, 688.7313f),             // Si2Ups Release (time to rise 10 dB in ms) band 1
-    number(933, 3.3975527f),            // Si2Brak Soft release start band 1
-    number(834, 113.584f),              // Mb3Frq02 Center frequency band 2
-    number(904, 5.06948f),              // Si2Rat Ratio band 2
-    number(914, 89.17975f),             // Si2Dwn Attack (time to drop 86% in ms) band 2
-    number(924, 561.3627f),             // Si2Ups Release (time to rise 10 dB in ms) band 2
-    number(934, 25.0f),                 // Si2Brak Soft release start band 2
-    number(835, 500.93607f),            // Mb3Frq03 Center frequency band 3
-    number(905, 4.7524557f),            // Si2Rat Ratio band 3
-    number(915, 55.14589f),             // Si2Dwn Attack (time to drop 86% in ms) band 3
-    number(925, 1228.2823f),            // Si2Ups Release (time to rise 10 dB in ms) band 3
-    number(935, 25.0f),                 // Si2Brak Soft release start band 3
-    number(836, 1806.9818f),            // Mb3Frq04 Center frequency band 4
-    number(906, 5.1990175f),            // Si2Rat Ratio band 4
-    number(916, 35.191525f),            // Si2Dwn Attack (time to drop 86% in ms) band 4
-    number(926, 1366.6399f),            // Si2Ups Release (time to rise 10 dB in ms) band 4
-    number(936, 25.0f),                 // Si2Brak Soft release start band 4
-    number(837, 4478.135f),             // Mb3Frq05 Center frequency band 5
-    number(907, 6.866001f),             // Si2Rat Ratio band 5
-    number(917, 28.499662f),            // Si2Dwn Attack (time to drop 86% in ms) band 5
-    number(927, 406.7892f),             // Si2Ups Release (time to rise 10 dB in ms) band 5
-    number(937, 24.872099f),            // Si2Brak Soft release start band 5
-    number(838, 13729.26f),             // Mb3Frq06 Center frequency band 6
-    number(908, 8.858259f),             // Si2Rat Ratio band 6
-    number(918, 14.816371f),            // Si2Dwn Attack (time to drop 86% in ms) band 6
-    number(928, 193.3228f),             // Si2Ups Release (time to rise 10 dB in ms) band 6
-    number(938, 23.323618f),            // Si2Brak Soft release start band 6
-    number(839, 16930.48f),             // Mb3Frq07 Center frequency band 7
-    number(909, 3.0f),                  // Si2Rat Ratio band 7
-    number(919, 4.055817f),             // Si2Dwn Attack (time to drop 86% in ms) band 7
-    number(929, 247.46674f),            // Si2Ups Release (time to rise 10 dB in ms) band 7
-    number(939, 25.0f),                 // Si2Brak Soft release start band 7
-    number(840, 20000.0f),              // Mb3Frq08 Center frequency band 8
-    number(910, 3.0f),                  // Si2Rat Ratio band 8
-    number(920, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 8
-    number(930, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms) band 8
-    number(940, 25.0f),                 // Si2Brak Soft release start band 8
-    number(841, 22000.0f),              // Mb3Frq09 Center frequency band 9
-    number(911, 3.0f),                  // Si2Rat Ratio band 9
-    number(921, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(931, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms) band 9
-    number(941, 25.0f),                 // Si2Brak Soft release start band 9
-    number(893, 4335.728f),             // Mb3Thre Threshold level band 1
-    number(943, 9.0f),                  // Si2Knee Knee band 1
-    number(953, 512.0f),                // Mb3Gat Gate level band 1
-    number(963, 79093.18f),             // Mb3Lim Limit level band 1
-    flag(3647, 0),                      // M4LBC Limit before compress band 1
-    number(2703, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 1
-    number(863, 0.85f),                 // Mb3AmpO Output Level band 1
-    number(894, 8207.551f),             // Mb3Thre Threshold level band 2
-    number(944, 10.0f),                 // Si2Knee Knee band 2
-    number(954, 512.0f),                // Mb3Gat Gate level band 2
-    number(964, 83324.12f),             // Mb3Lim Limit level band 2
-    flag(3648, 0),                      // M4LBC Limit before compress band 2
-    number(2704, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 2
-    number(864, 1.18f),                 // Mb3AmpO Output Level band 2
-    number(895, 9244.991f),             // Mb3Thre Threshold level band 3
-    number(945, 10.0f),                 // Si2Knee Knee band 3
-    number(955, 512.0f),                // Mb3Gat Gate level band 3
-    number(965, 118922.375f),           // Mb3Lim Limit level band 3
-    flag(3649, 0),                      // M4LBC Limit before compress band 3
-    number(2705, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 3
-    number(865, 0.93f),                 // Mb3AmpO Output Level band 3
-    number(896, 7737.0913f),            // Mb3Thre Threshold level band 4
-    number(946, 10.0f),                 // Si2Knee Knee band 4
-    number(956, 512.0f),                // Mb3Gat Gate level band 4
-    number(966, 114861.34f),            // Mb3Lim Limit level band 4
-    flag(3650, 0),                      // M4LBC Limit before compress band 4
-    number(2706, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 4
-    number(866, 1.15f),                 // Mb3AmpO Output Level band 4
-    number(897, 4096.9688f),            // Mb3Thre Threshold level band 5
-    number(947, 7.2f),                  // Si2Knee Knee band 5
-    number(957, 512.0f),                // Mb3Gat Gate level band 5
-    number(967, 79220.766f),            // Mb3Lim Limit level band 5
-    flag(3651, 0),                      // M4LBC Limit before compress band 5
-    number(2707, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 5
-    number(867, 1.2f),                  // Mb3AmpO Output Level band 5
-    number(898, 4336.037f),             // Mb3Thre Threshold level band 6
-    number(948, 4.6f),                  // Si2Knee Knee band 6
-    number(958, 512.0f),                // Mb3Gat Gate level band 6
-    number(968, 81822.43f),             // Mb3Lim Limit level band 6
-    flag(3652, 0),                      // M4LBC Limit before compress band 6
-    number(2708, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 6
-    number(868, 1.23f),                 // Mb3AmpO Output Level band 6
-    number(899, 8192.0f),               // Mb3Thre Threshold level band 7
-    number(949, 10.0f),                 // Si2Knee Knee band 7
-    number(959, 512.0f),                // Mb3Gat Gate level band 7
-    number(969, 2097152.0f),            // Mb3Lim Limit level band 7
-    flag(3653, 0),                      // M4LBC Limit before compress band 7
-    number(2709, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 7
-    number(869, 1.0f),                  // Mb3AmpO Output Level band 7
-    number(900, 8192.0f),               // Mb3Thre Threshold level band 8
-    number(950, 10.0f),                 // Si2Knee Knee band 8
-    number(960, 512.0f),                // Mb3Gat Gate level band 8
-    number(970, 2097152.0f),            // Mb3Lim Limit level band 8
-    flag(3654, 0),                      // M4LBC Limit before compress band 8
-    number(2710, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 8
-    number(870, 1.0f),                  // Mb3AmpO Output Level band 8
-    number(901, 8192.0f),               // Mb3Thre Threshold level band 9
-    number(951, 10.0f),                 // Si2Knee Knee band 9
-    number(961, 512.0f),                // Mb3Gat Gate level band 9
-    number(971, 2097152.0f),            // Mb3Lim Limit level band 9
-    flag(3655, 0),                      // M4LBC Limit before compress band 9
-    number(2711, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 9
-    number(871, 1.0f),                  // Mb3AmpO Output Level band 9
-    number(2460, 1.0f),                 // MbAtGa Attack Gamma band 1
-    number(2470, 1.0f),                 // MbRlGa Release Gamma band 1
-    number(2495, 0.0f),                 // Si2UpTr Inertia band 1
-    number(2718, 0.0f),                 // MB3Spri Gass mode band 1
-    number(2461, 1.0f),                 // MbAtGa Attack Gamma band 2
-    number(2471, 1.0f),                 // MbRlGa Release Gamma band 2
-    number(2496, 0.0f),                 // Si2UpTr Inertia band 2
-    number(2719, 0.0f),                 // MB3Spri Gass mode band 2
-    number(2462, 1.0f),                 // MbAtGa Attack Gamma band 3
-    number(2472, 1.0f),                 // MbRlGa Release Gamma band 3
-    number(2497, 0.0f),                 // Si2UpTr Inertia band 3
-    number(2720, 0.0f),                 // MB3Spri Gass mode band 3
-    number(2463, 1.0f),                 // MbAtGa Attack Gamma band 4
 };
 
 constexpr PresetStep kOutputFilter_23001_web[] = {
@@ -662,16 +522,24 @@ const PresetSegment body_23001_web[] = {
     kPnrPnEnableOff, kDeclipper_23001_web, kDequantizerDqEnableOffDqBits16,
     kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGate_23001_web, kFmHissFmHiEnabOffFmHiHiMe7_5,
     kCommonMainPreA12_588, kZadozerEdovovuz2_23001_web, kZadozerEdovovuz2XpDetct0_2V2,
-    kZadozerEdovovuz2XpDetct0_2, kZadozerEdovovuz2XpRsLMul00062V2, kZadozerEdovovuz2Mb3Frq0126,
-    kZadozerEdovovuz2XpRsLMul00062, kPhaseRotator_23001_web, kPhaseEqualizer_23001_web,
-    kPreCompressor_23001_web, kPreCompressorBassAbEnabOffAbRmPA1, kPostAgcCompressorPACEnabOn,
-    kStereo_23001_web, kStereoDelay_23001_web, kChannelDelayStAzFakeOffStAzChan0,
-    kEqualizer_23001_web, kEqualizerAndDovoDuzeBiyfOn12On, kMultibandCompressor3_23001_web,
-    kMultibandCompressor3MbRlGa1, kMultibandCompressor3Mb3FAOnOff,
-    kMultibandCompressor3M4AThres50V3, kMultibandCompressor3M4AThres50V2,
-    kMultibandCompressor3Mb3Coup1V3, kMultibandCompressor3Mb3FB1,
+    kZadozerEdovovuz2XpSmR0_15, kZadozerEdovovuz2Si2DiffOnV6, kZadozerEdovovuz2XpDetct0_2,
+    kZadozerEdovovuz2XpRsLMul00062V3, kZadozerEdovovuz2XpRsLMul00062V2,
+    kZadozerEdovovuz2Mb3Frq0126V2, kZadozerEdovovuz2Mb3Frq0126, kZadozerEdovovuz2XpRsLMul00062,
+    kZadozerNDRmsBS10, kPhaseRotator_23001_web, kPhaseEqualizer_23001_web, kPreCompressor_23001_web,
+    kPreCompressorBassAbEnabOffAbRmPA1, kPostAgcCompressorPACEnabOn, kStereo_23001_web,
+    kStereoDelay_23001_web, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_23001_web,
+    kEqualizerAndDovoDuzeBiyfOn12On, kMultibandCompressor3_23001_web,
+    kMultibandCompressor3Mb3ReHM0_987698, kMultibandCompressor3Mb3AmpO0_85,
+    kMultibandCompressor3Mb3Thre8207_551, kMultibandCompressor3MbAtGa1V4,
+    kMultibandCompressor3MbRlGa1, kMultibandCompressor3Mb3FAOnOffV5,
+    kMultibandCompressor3Mb3FAOnOff, kMultibandCompressor3M4AThres5ePlus01,
+    kMultibandCompressor3M4NSlAuAOn, kMultibandCompressor3M4RThres5_0e1,
+    kMultibandCompressor3M4AThres50V2, kMultibandCompressor3M4RTSpd0_025,
+    kMultibandCompressor3M4LTIME4V2, kMultibandCompressor3M4Peak1, kMultibandCompressor3Mb3Steep39,
+    kMultibandCompressor3Mb3FlatV0_75V2, kMultibandCompressor3Mb3Coup1V6,
+    kMultibandCompressor3Mb3Coup1V7, kMultibandCompressor3Mb3Coup1V3, kMultibandCompressor3Mb3FB1,
     kMultibandCompressorMbEnableOffMbEnEqBfOn, kMultibandCompressor5Mb5EnabOnMb5Aggr0_7960029,
-    kMultibandCompressor5Mb5FB1, kMultibandCompressor5M4Peak1,
+    kMultibandCompressor5Mb5FB1, kMultibandCompressor5M4Peak1, kMultibandCompressor5Mb5ChSe1,
     kMultibandCompressor5Mb5Steep37, kOutputFilter_23001_web, kBassBoost_23001_web,
     kSinglebandCompressor2_23001_web, kSinglebandCompressorSiEnabOffSiAgcOn, kCommonHaEnabOn,
     kLossyCompressionOutputOptimization_23001_web, kFinalLimiter_23001_web, kCommonC_23001_web,

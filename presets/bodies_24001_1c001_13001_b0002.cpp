@@ -796,45 +796,9 @@ constexpr PresetStep kZadozerEdovovuz2_24001[] = {
     flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
     number(2326, 1.0f),                 // XpRsLMul Punch Multiplier - band 3
     number(2336, 0.0f),                 // XpRsLMul Punch Subtract - band 3
-    text(2346, "0.0062"),               // XpRsLMul Punch rise time - band 3
-    number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
-    number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
-    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
-    number(2327, 1.0f),                 // XpRsLMul Punch Multiplier - band 4
-    number(2337, 0.0f),                 // XpRsLMul Punch Subtract - band 4
-    text(2347, "0.0044"),               // XpRsLMul Punch rise time - band 4
-    number(2357, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 4
-    number(2447, 3.5f),                 // XpRsLMul Punch big spike removal - band 4
-    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
-    number(2328, 1.0f),                 // XpRsLMul Punch Multiplier - band 5
-    number(2338, 0.0f),                 // XpRsLMul Punch Subtract - band 5
-    text(2348, "0.004"),                // XpRsLMul Punch rise time - band 5
-    number(2358, 2.4f),                 // XpRsLMul Punch spread time multiplier - band 5
-    number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
-    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
-    number(2329, 1.0f),                 // XpRsLMul Punch Multiplier - band 6
-    number(2339, 0.0f),                 // XpRsLMul Punch Subtract - band 6
-    text(2349, "0.0032"),               // XpRsLMul Punch rise time - band 6
-    number(2359, 2.3f),                 // XpRsLMul Punch spread time multiplier - band 6
-    number(2449, 3.5f),                 // XpRsLMul Punch big spike removal - band 6
-    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
-    number(2330, 1.0f),                 // XpRsLMul Punch Multiplier - band 7
-    number(2340, 0.0f),                 // XpRsLMul Punch Subtract - band 7
-    text(2350, "0.0028"),               // XpRsLMul Punch rise time - band 7
-    number(2360, 2.1f),                 // XpRsLMul Punch spread time multiplier - band 7
-    number(2450, 3.5f),                 // XpRsLMul Punch big spike removal - band 7
-    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
-    number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
-    number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
-    text(2351, "0.0024"),               // XpRsLMul Punch rise time - band 8
-    number(2361, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 8
-    number(2451, 3.3f),                 // XpRsLMul Punch big spike removal - band 8
-    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
-    number(2332, 1.0f),                 // XpRsLMul Punch Multiplier - band 9
-    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
-    text(2352, "0.0018"),               // XpRsLMul Punch rise time - band 9
-    number(2362, 1.7f),                 // XpRsLMul Punch spread time multiplier - band 9
-    number(2452, 2.9f),                 // XpRsLMul Punch big spike removal - band 9
+};
+
+constexpr PresetStep kZadozerEdovovuz2_24001_2[] = {
     number(2364, 0.15f),                // XpSmL Smooth time Left (dB/ms) - band 1
     number(2374, 0.46547082f),          // XpSmR Smooth time Right (dB/ms) - band 1
     number(2365, 0.3f),                 // XpSmL Smooth time Left (dB/ms) - band 2
@@ -2438,42 +2402,6 @@ constexpr PresetStep kMultibandCompressor3_1c001_2[] = {
     number(971, 115865.42f),            // Mb3Lim Limit level band 9
     number(2711, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
     number(871, 0.91f),                 // Mb3AmpO Output Level band 9
-    number(2460, 1.0f),                 // MbAtGa Attack Gamma band 1
-    number(2470, 1.0f),                 // MbRlGa Release Gamma band 1
-    number(2495, 0.0f),                 // Si2UpTr Inertia band 1
-    number(2718, 0.0f),                 // MB3Spri Gass mode band 1
-    number(2461, 1.0f),                 // MbAtGa Attack Gamma band 2
-    number(2471, 1.0f),                 // MbRlGa Release Gamma band 2
-    number(2496, 0.0f),                 // Si2UpTr Inertia band 2
-    number(2719, 0.0f),                 // MB3Spri Gass mode band 2
-    number(2462, 1.0f),                 // MbAtGa Attack Gamma band 3
-    number(2472, 1.0f),                 // MbRlGa Release Gamma band 3
-    number(2497, 0.0f),                 // Si2UpTr Inertia band 3
-    number(2720, 0.0f),                 // MB3Spri Gass mode band 3
-    number(2463, 1.0f),                 // MbAtGa Attack Gamma band 4
-    number(2473, 1.0f),                 // MbRlGa Release Gamma band 4
-    number(2498, 0.0f),                 // Si2UpTr Inertia band 4
-    number(2721, 0.0f),                 // MB3Spri Gass mode band 4
-    number(2464, 1.0f),                 // MbAtGa Attack Gamma band 5
-    number(2474, 1.0f),                 // MbRlGa Release Gamma band 5
-    number(2499, 0.0f),                 // Si2UpTr Inertia band 5
-    number(2722, 0.0f),                 // MB3Spri Gass mode band 5
-    number(2465, 1.0f),                 // MbAtGa Attack Gamma band 6
-    number(2475, 1.0f),                 // MbRlGa Release Gamma band 6
-    number(2500, 0.0f),                 // Si2UpTr Inertia band 6
-    number(2723, 0.0f),                 // MB3Spri Gass mode band 6
-    number(2466, 1.0f),                 // MbAtGa Attack Gamma band 7
-    number(2476, 1.0f),                 // MbRlGa Release Gamma band 7
-    number(2501, 0.0f),                 // Si2UpTr Inertia band 7
-    number(2724, 0.0f),                 // MB3Spri Gass mode band 7
-    number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
-    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
-    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
-    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
-    number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
-    number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
-    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
-    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
 };
 
 constexpr PresetStep kMultibandCompressor3_1c001_3[] = {
@@ -2715,42 +2643,9 @@ constexpr PresetStep kMultibandCompressor3_13001[] = {
     number(971, 2097152.0f),            // Mb3Lim Limit level band 9
     number(2711, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
     number(871, 1.0f),                  // Mb3AmpO Output Level band 9
-    number(2460, 1.0f),                 // MbAtGa Attack Gamma band 1
-    number(2470, 1.0f),                 // MbRlGa Release Gamma band 1
-    number(2495, 0.0f),                 // Si2UpTr Inertia band 1
-    number(2718, 0.0f),                 // MB3Spri Gass mode band 1
-    number(2461, 1.0f),                 // MbAtGa Attack Gamma band 2
-    number(2471, 1.0f),                 // MbRlGa Release Gamma band 2
-    number(2496, 0.0f),                 // Si2UpTr Inertia band 2
-    number(2719, 0.0f),                 // MB3Spri Gass mode band 2
-    number(2462, 1.0f),                 // MbAtGa Attack Gamma band 3
-    number(2472, 1.0f),                 // MbRlGa Release Gamma band 3
-    number(2497, 0.0f),                 // Si2UpTr Inertia band 3
-    number(2720, 0.0f),                 // MB3Spri Gass mode band 3
-    number(2463, 1.0f),                 // MbAtGa Attack Gamma band 4
-    number(2473, 1.0f),                 // MbRlGa Release Gamma band 4
-    number(2498, 0.0f),                 // Si2UpTr Inertia band 4
-    number(2721, 0.0f),                 // MB3Spri Gass mode band 4
-    number(2464, 1.0f),                 // MbAtGa Attack Gamma band 5
-    number(2474, 1.0f),                 // MbRlGa Release Gamma band 5
-    number(2499, 0.0f),                 // Si2UpTr Inertia band 5
-    number(2722, 0.0f),                 // MB3Spri Gass mode band 5
-    number(2465, 1.0f),                 // MbAtGa Attack Gamma band 6
-    number(2475, 1.0f),                 // MbRlGa Release Gamma band 6
-    number(2500, 0.0f),                 // Si2UpTr Inertia band 6
-    number(2723, 0.0f),                 // MB3Spri Gass mode band 6
-    number(2466, 1.0f),                 // MbAtGa Attack Gamma band 7
-    number(2476, 1.0f),                 // MbRlGa Release Gamma band 7
-    number(2501, 0.0f),                 // Si2UpTr Inertia band 7
-    number(2724, 0.0f),                 // MB3Spri Gass mode band 7
-    number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
-    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
-    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
-    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
-    number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
-    number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
-    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
-    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
+};
+
+constexpr PresetStep kMultibandCompressor3_13001_2[] = {
     flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
     number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
     number(1830, 1.5000001f),           // Mb3FAttF Fast Attack band 1
@@ -3008,74 +2903,9 @@ constexpr PresetStep kMultibandCompressor3_b0002[] = {
     number(897, 8192.0f),               // Mb3Thre Threshold level band 5
     number(947, 1.0f),                  // Si2Knee Knee band 5
     number(957, 512.0f),                // Mb3Gat Gate level band 5
-    number(967, 2097152.0f),            // Mb3Lim Limit level band 5
-    flag(3651, 1),                      // M4LBC Limit before compress band 5
-    number(2707, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(867, 1.0f),                  // Mb3AmpO Output Level band 5
-    number(898, 8192.0f),               // Mb3Thre Threshold level band 6
-    number(948, 1.0f),                  // Si2Knee Knee band 6
-    number(958, 512.0f),                // Mb3Gat Gate level band 6
-    number(968, 2097152.0f),            // Mb3Lim Limit level band 6
-    flag(3652, 1),                      // M4LBC Limit before compress band 6
-    number(2708, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(868, 1.0f),                  // Mb3AmpO Output Level band 6
-    number(899, 8192.0f),               // Mb3Thre Threshold level band 7
-    number(949, 1.0f),                  // Si2Knee Knee band 7
-    number(959, 512.0f),                // Mb3Gat Gate level band 7
-    number(969, 2097152.0f),            // Mb3Lim Limit level band 7
-    flag(3653, 1),                      // M4LBC Limit before compress band 7
-    number(2709, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(869, 1.0f),                  // Mb3AmpO Output Level band 7
-    number(900, 8192.0f),               // Mb3Thre Threshold level band 8
-    number(950, 1.0f),                  // Si2Knee Knee band 8
-    number(960, 512.0f),                // Mb3Gat Gate level band 8
-    number(970, 2097152.0f),            // Mb3Lim Limit level band 8
-    flag(3654, 1),                      // M4LBC Limit before compress band 8
-    number(2710, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(870, 1.0f),                  // Mb3AmpO Output Level band 8
-    number(901, 8192.0f),               // Mb3Thre Threshold level band 9
-    number(951, 1.0f),                  // Si2Knee Knee band 9
-    number(961, 512.0f),                // Mb3Gat Gate level band 9
-    number(971, 2097152.0f),            // Mb3Lim Limit level band 9
-    flag(3655, 1),                      // M4LBC Limit before compress band 9
-    number(2711, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(871, 1.0f),                  // Mb3AmpO Output Level band 9
-    number(2460, 1.0f),                 // MbAtGa Attack Gamma band 1
-    number(2470, 1.0f),                 // MbRlGa Release Gamma band 1
-    number(2495, 0.0f),                 // Si2UpTr Inertia band 1
-    number(2718, 0.0f),                 // MB3Spri Gass mode band 1
-    number(2461, 1.0f),                 // MbAtGa Attack Gamma band 2
-    number(2471, 1.0f),                 // MbRlGa Release Gamma band 2
-    number(2496, 0.0f),                 // Si2UpTr Inertia band 2
-    number(2719, 0.0f),                 // MB3Spri Gass mode band 2
-    number(2462, 1.0f),                 // MbAtGa Attack Gamma band 3
-    number(2472, 1.0f),                 // MbRlGa Release Gamma band 3
-    number(2497, 0.0f),                 // Si2UpTr Inertia band 3
-    number(2720, 0.0f),                 // MB3Spri Gass mode band 3
-    number(2463, 1.0f),                 // MbAtGa Attack Gamma band 4
-    number(2473, 1.0f),                 // MbRlGa Release Gamma band 4
-    number(2498, 0.0f),                 // Si2UpTr Inertia band 4
-    number(2721, 0.0f),                 // MB3Spri Gass mode band 4
-    number(2464, 1.0f),                 // MbAtGa Attack Gamma band 5
-    number(2474, 1.0f),                 // MbRlGa Release Gamma band 5
-    number(2499, 0.0f),                 // Si2UpTr Inertia band 5
-    number(2722, 0.0f),                 // MB3Spri Gass mode band 5
-    number(2465, 1.0f),                 // MbAtGa Attack Gamma band 6
-    number(2475, 1.0f),                 // MbRlGa Release Gamma band 6
-    number(2500, 0.0f),                 // Si2UpTr Inertia band 6
-    number(2723, 0.0f),                 // MB3Spri Gass mode band 6
-    number(2466, 1.0f),                 // MbAtGa Attack Gamma band 7
-    number(2476, 1.0f),                 // MbRlGa Release Gamma band 7
-    number(2501, 0.0f),                 // Si2UpTr Inertia band 7
-    number(2724, 0.0f),                 // MB3Spri Gass mode band 7
-    number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
-    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
-    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
-    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
-    number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
-    number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
-    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
-    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
+};
+
+constexpr PresetStep kMultibandCompressor3_b0002_4[] = {
     flag(1810, 1),                      // Mb3FAOn Fast Attack enabled band 1
     number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
     number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
@@ -3151,38 +2981,6 @@ constexpr PresetStep kMultibandCompressor3_b0002_2[] = {
 };
 
 constexpr PresetStep kMultibandCompressor3_b0002_3[] = {
-    number(2892, 1.0f),                 // Mb3Coup Band 2 coupling to band 2
-    number(2893, 0.0f),                 // Mb3Coup Band 2 coupling to band 3
-    number(2894, 0.0f),                 // Mb3Coup Band 2 coupling to band 4
-    number(2895, 0.0f),                 // Mb3Coup Band 2 coupling to band 5
-    number(2896, 0.0f),                 // Mb3Coup Band 2 coupling to band 6
-    number(2897, 0.0f),                 // Mb3Coup Band 2 coupling to band 7
-    number(2898, 0.0f),                 // Mb3Coup Band 2 coupling to band 8
-    number(2899, 0.0f),                 // Mb3Coup Band 2 coupling to band 9
-    flag(2982, 1),                      // Mb3CoupA Band 2 coupling automatic
-    flag(2992, 1),                      // Mb3CoupN Band 2 coupling normalize
-    number(2901, 0.0f),                 // Mb3Coup Band 3 coupling to band 1
-    number(2902, 0.0f),                 // Mb3Coup Band 3 coupling to band 2
-    number(2903, 1.0f),                 // Mb3Coup Band 3 coupling to band 3
-    number(2904, 0.0f),                 // Mb3Coup Band 3 coupling to band 4
-    number(2905, 0.0f),                 // Mb3Coup Band 3 coupling to band 5
-    number(2906, 0.0f),                 // Mb3Coup Band 3 coupling to band 6
-    number(2907, 0.0f),                 // Mb3Coup Band 3 coupling to band 7
-    number(2908, 0.0f),                 // Mb3Coup Band 3 coupling to band 8
-    number(2909, 0.0f),                 // Mb3Coup Band 3 coupling to band 9
-    flag(2983, 1),                      // Mb3CoupA Band 3 coupling automatic
-    flag(2993, 1),                      // Mb3CoupN Band 3 coupling normalize
-    number(2911, 0.0f),                 // Mb3Coup Band 4 coupling to band 1
-    number(2912, 0.0f),                 // Mb3Coup Band 4 coupling to band 2
-    number(2913, 0.0f),                 // Mb3Coup Band 4 coupling to band 3
-    number(2914, 1.0f),                 // Mb3Coup Band 4 coupling to band 4
-    number(2915, 0.0f),                 // Mb3Coup Band 4 coupling to band 5
-    number(2916, 0.0f),                 // Mb3Coup Band 4 coupling to band 6
-    number(2917, 0.0f),                 // Mb3Coup Band 4 coupling to band 7
-    number(2918, 0.0f),                 // Mb3Coup Band 4 coupling to band 8
-    number(2919, 0.0f),                 // Mb3Coup Band 4 coupling to band 9
-    flag(2984, 1),                      // Mb3CoupA Band 4 coupling automatic
-    flag(2994, 1),                      // Mb3CoupN Band 4 coupling normalize
     number(2921, 0.000196196f),         // Mb3Coup Band 5 coupling to band 1
     number(2922, 0.001027336f),         // Mb3Coup Band 5 coupling to band 2
     number(2923, 0.006623714f),         // Mb3Coup Band 5 coupling to band 3
@@ -3199,45 +2997,9 @@ constexpr PresetStep kMultibandCompressor3_b0002_3[] = {
     number(2933, 0.0f),                 // Mb3Coup Band 6 coupling to band 3
     number(2934, 0.0f),                 // Mb3Coup Band 6 coupling to band 4
     number(2935, 0.0f),                 // Mb3Coup Band 6 coupling to band 5
-    number(2936, 1.0f),                 // Mb3Coup Band 6 coupling to band 6
-    number(2937, 0.0f),                 // Mb3Coup Band 6 coupling to band 7
-    number(2938, 0.0f),                 // Mb3Coup Band 6 coupling to band 8
-    number(2939, 0.0f),                 // Mb3Coup Band 6 coupling to band 9
-    flag(2986, 1),                      // Mb3CoupA Band 6 coupling automatic
-    flag(2996, 1),                      // Mb3CoupN Band 6 coupling normalize
-    number(2941, 0.0f),                 // Mb3Coup Band 7 coupling to band 1
-    number(2942, 0.0f),                 // Mb3Coup Band 7 coupling to band 2
-    number(2943, 0.0f),                 // Mb3Coup Band 7 coupling to band 3
-    number(2944, 0.0f),                 // Mb3Coup Band 7 coupling to band 4
-    number(2945, 0.0f),                 // Mb3Coup Band 7 coupling to band 5
-    number(2946, 0.0f),                 // Mb3Coup Band 7 coupling to band 6
-    number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
-    number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
-    number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
-    flag(2987, 1),                      // Mb3CoupA Band 7 coupling automatic
-    flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
-    number(2951, 0.0f),                 // Mb3Coup Band 8 coupling to band 1
-    number(2952, 0.0f),                 // Mb3Coup Band 8 coupling to band 2
-    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
-    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
-    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
-    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
-    number(2957, 0.0f),                 // Mb3Coup Band 8 coupling to band 7
-    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
-    number(2959, 0.0f),                 // Mb3Coup Band 8 coupling to band 9
-    flag(2988, 1),                      // Mb3CoupA Band 8 coupling automatic
-    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
-    number(2961, 0.0f),                 // Mb3Coup Band 9 coupling to band 1
-    number(2962, 0.0f),                 // Mb3Coup Band 9 coupling to band 2
-    number(2963, 0.0f),                 // Mb3Coup Band 9 coupling to band 3
-    number(2964, 0.0f),                 // Mb3Coup Band 9 coupling to band 4
-    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
-    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
-    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
-    number(2968, 0.0f),                 // Mb3Coup Band 9 coupling to band 8
-    number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
-    flag(2989, 1),                      // Mb3CoupA Band 9 coupling automatic
-    flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
+};
+
+constexpr PresetStep kMultibandCompressor3_b0002_3_2[] = {
     number(853, 0.68f),                 // Mb3ChSe Channel separation band 1
     text(873, "Peak"),                  // Mb3Dete Detection type band 1
     number(883, 1.0f),                  // Mb3FB Feedback band 1
@@ -3287,38 +3049,6 @@ constexpr PresetStep kMultibandCompressor3_b0002_3[] = {
     number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
     number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
     number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
-    number(2662, 22.285849f),           // MB3RmsBS RMS block size band 2
-    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
-    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 4.98854f),             // MB3RmsBS RMS block size band 3
-    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
-    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
-    number(2664, 2.4462886f),           // MB3RmsBS RMS block size band 4
-    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
-    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 2.405717f),            // MB3RmsBS RMS block size band 5
-    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
-    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 2.3719072f),           // MB3RmsBS RMS block size band 6
-    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
-    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 2.343299f),            // MB3RmsBS RMS block size band 7
-    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
-    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
-    number(2668, 2.3187776f),           // MB3RmsBS RMS block size band 8
-    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
-    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
-    number(2669, 2.297526f),            // MB3RmsBS RMS block size band 9
-    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
-    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kMultibandCompressor_24001[] = {
@@ -3713,36 +3443,9 @@ constexpr PresetStep kMultibandCompressor5_24001_2[] = {
     number(3421, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
     number(3402, 1.0f),                 // Mb5FB Feedback band 6
     number(3412, 1000.0f),              // Mb5Rat Ratio band 6
-    number(3352, 1.0f),                 // Mb5ChSe Channel separation band 6
-    text(3362, "Peak"),                 // Mb5Dete Detection type band 6
-    number(3372, 1.0f),                 // M4Peak Peak mode band 6
-    flag(3382, 0),                      // M4B1770 ITU-BS.1770 band 6
-    number(3432, 0.0f),                 // M4Ahead Lookahead (ms) band 6
-    number(3422, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
-    number(3403, 1.0f),                 // Mb5FB Feedback band 7
-    number(3413, 1000.0f),              // Mb5Rat Ratio band 7
-    number(3353, 1.0f),                 // Mb5ChSe Channel separation band 7
-    text(3363, "Peak"),                 // Mb5Dete Detection type band 7
-    number(3373, 1.0f),                 // M4Peak Peak mode band 7
-    flag(3383, 0),                      // M4B1770 ITU-BS.1770 band 7
-    number(3433, 0.0f),                 // M4Ahead Lookahead (ms) band 7
-    number(3423, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
-    number(3404, 1.0f),                 // Mb5FB Feedback band 8
-    number(3414, 1000.0f),              // Mb5Rat Ratio band 8
-    number(3354, 1.0f),                 // Mb5ChSe Channel separation band 8
-    text(3364, "Peak"),                 // Mb5Dete Detection type band 8
-    number(3374, 1.0f),                 // M4Peak Peak mode band 8
-    flag(3384, 0),                      // M4B1770 ITU-BS.1770 band 8
-    number(3434, 0.0f),                 // M4Ahead Lookahead (ms) band 8
-    number(3424, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
-    number(3405, 1.0f),                 // Mb5FB Feedback band 9
-    number(3415, 1000.0f),              // Mb5Rat Ratio band 9
-    number(3355, 1.0f),                 // Mb5ChSe Channel separation band 9
-    text(3365, "Peak"),                 // Mb5Dete Detection type band 9
-    number(3375, 1.0f),                 // M4Peak Peak mode band 9
-    flag(3385, 0),                      // M4B1770 ITU-BS.1770 band 9
-    number(3435, 0.0f),                 // M4Ahead Lookahead (ms) band 9
-    number(3425, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
+};
+
+constexpr PresetStep kMultibandCompressor5_24001_3[] = {
     number(3447, 24.0f),                // Mb5Steep Steepness right band 1
     number(3457, 0.7f),                 // Mb5FlatV Flat band tops value band 1
     number(3438, 34.0f),                // Mb5Steep Steepness left band 2
@@ -4078,43 +3781,9 @@ constexpr PresetStep kMultibandCompressor5_b0002_3[] = {
     number(3521, 0.3057494f),           // Mb5Coup Band 6 coupling to band 5
     number(3522, 1.0f),                 // Mb5Coup Band 6 coupling to band 6
     number(3523, 0.69923615f),          // Mb5Coup Band 6 coupling to band 7
-    number(3524, 0.0f),                 // Mb5Coup Band 6 coupling to band 8
-    number(3525, 0.0f),                 // Mb5Coup Band 6 coupling to band 9
-    flag(3572, 1),                      // Mb5CoupA Band 6 coupling automatic
-    flag(3582, 1),                      // Mb5CoupN Band 6 coupling normalize
-    number(3527, 0.0f),                 // Mb5Coup Band 7 coupling to band 1
-    number(3528, 0.0f),                 // Mb5Coup Band 7 coupling to band 2
-    number(3529, 0.0f),                 // Mb5Coup Band 7 coupling to band 3
-    number(3530, 0.0f),                 // Mb5Coup Band 7 coupling to band 4
-    number(3531, 0.0f),                 // Mb5Coup Band 7 coupling to band 5
-    number(3532, 0.0f),                 // Mb5Coup Band 7 coupling to band 6
-    number(3533, 1.0f),                 // Mb5Coup Band 7 coupling to band 7
-    number(3534, 0.0f),                 // Mb5Coup Band 7 coupling to band 8
-    number(3535, 0.0f),                 // Mb5Coup Band 7 coupling to band 9
-    flag(3573, 1),                      // Mb5CoupA Band 7 coupling automatic
-    flag(3583, 1),                      // Mb5CoupN Band 7 coupling normalize
-    number(3537, 0.0f),                 // Mb5Coup Band 8 coupling to band 1
-    number(3538, 0.0f),                 // Mb5Coup Band 8 coupling to band 2
-    number(3539, 0.0f),                 // Mb5Coup Band 8 coupling to band 3
-    number(3540, 0.0f),                 // Mb5Coup Band 8 coupling to band 4
-    number(3541, 0.0f),                 // Mb5Coup Band 8 coupling to band 5
-    number(3542, 0.0f),                 // Mb5Coup Band 8 coupling to band 6
-    number(3543, 0.0f),                 // Mb5Coup Band 8 coupling to band 7
-    number(3544, 1.0f),                 // Mb5Coup Band 8 coupling to band 8
-    number(3545, 0.0f),                 // Mb5Coup Band 8 coupling to band 9
-    flag(3574, 1),                      // Mb5CoupA Band 8 coupling automatic
-    flag(3584, 1),                      // Mb5CoupN Band 8 coupling normalize
-    number(3547, 0.0f),                 // Mb5Coup Band 9 coupling to band 1
-    number(3548, 0.0f),                 // Mb5Coup Band 9 coupling to band 2
-    number(3549, 0.0f),                 // Mb5Coup Band 9 coupling to band 3
-    number(3550, 0.0f),                 // Mb5Coup Band 9 coupling to band 4
-    number(3551, 0.0f),                 // Mb5Coup Band 9 coupling to band 5
-    number(3552, 0.0f),                 // Mb5Coup Band 9 coupling to band 6
-    number(3553, 0.0f),                 // Mb5Coup Band 9 coupling to band 7
-    number(3554, 0.0f),                 // Mb5Coup Band 9 coupling to band 8
-    number(3555, 1.0f),                 // Mb5Coup Band 9 coupling to band 9
-    flag(3575, 1),                      // Mb5CoupA Band 9 coupling automatic
-    flag(3585, 1),                      // Mb5CoupN Band 9 coupling normalize
+};
+
+constexpr PresetStep kMultibandCompressor5_b0002_4[] = {
     flag(3943, 0),                      // Mb5Comb Combine with previous filter
 };
 
@@ -4769,35 +4438,41 @@ constexpr PresetStep kExtraLoudness_b0002[] = {
 
 }  // namespace
 
-const PresetSegment body_24001[42] = {
+const PresetSegment body_24001[48] = {
     kFmTransmitterFmEnabOnFmPilVol9, kBs412A_24001, kScBs412_24001, kBs412B_24001, kPnrPnEnableOff,
     kDeclipper_24001, kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOnDLPrEff2,
     kNoiseGate_24001, kFmHissFmHiEnabOffFmHiHiMe7_5, kCommonAmps_24001, kZadozerEdovovuz2_24001,
-    kZadozerEdovovuz2NDChSe0V2, kPhaseRotatorPrEnableOnPrFrq700PrRot4, kPhaseEqualizer_24001,
-    kPreCompressor_24001, kPreCompressorBass_24001, kPostAgcCompressor_24001, kStereo_24001,
-    kStereoDelay_24001, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_24001,
-    kMultibandCompressor3_24001, kMultibandCompressor3Mb3Coup1, kMultibandCompressor3_24001_2,
+    kZadozerEdovovuz2XpRsLMul00062V3, kZadozerEdovovuz2_24001_2, kZadozerEdovovuz2NDChSe0V2,
+    kPhaseRotatorPrEnableOnPrFrq700PrRot4, kPhaseEqualizer_24001, kPreCompressor_24001,
+    kPreCompressorBass_24001, kPostAgcCompressor_24001, kStereo_24001, kStereoDelay_24001,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizer_24001, kMultibandCompressor3_24001,
+    kMultibandCompressor3Mb3Coup1V9, kMultibandCompressor3Mb3Coup1, kMultibandCompressor3_24001_2,
     kMultibandCompressor_24001, kMultibandCompressor5_24001, kMultibandCompressor5M5RSlow0V2,
     kMultibandCompressor5M5NSlAuROn, kMultibandCompressor5Mb5Dens1, kMultibandCompressor5_24001_2,
-    kMultibandCompressor5Mb5Steep32, kMultibandCompressor5Mb5Coup1V2, kDovoDuze_24001,
+    kMultibandCompressor5Mb5ChSe1, kMultibandCompressor5_24001_3, kMultibandCompressor5Mb5Steep32,
+    kMultibandCompressor5Mb5Coup1V2, kMultibandCompressor5Mb5Coup0, kDovoDuze_24001,
     kOutputFilter_24001, kBassBoost_24001, kSinglebandCompressor2_24001,
     kSinglebandCompressorSiEnabOffSiAgMaxV35000, kCommonHaEnabOff, kLossy_24001,
     kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kExtraLoudness_24001,
 };
 
-const PresetSegment body_1c001[44] = {
+const PresetSegment body_1c001[53] = {
     kFmTransmitter_1c001, kBs412B412OnOffB412Amp0_49, kSinglebandCompressor412Up2_2565eMinus05,
     kBs412B_1c001, kPnrPnEnableOffPnDiffOff, kDeclipper_1c001, kDelossifierDLPrEnabOffDLPrEff1_5,
     kNoiseGateNoisEnabOnNoisLevl0_15427707, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonAmps_1c001,
-    kZadozerEdovovuz2_1c001, kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpDetct0_2,
-    kZadozerEdovovuz2XpRsLMul00062V2, kZadozerEdovovuz2Mb3Frq0126, kZadozerEdovovuz2XpRsLMul00062,
-    kPhaseRotatorPrEnableOnPrFrq42, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressor_1c001,
+    kZadozerEdovovuz2_1c001, kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpSmR0_15,
+    kZadozerEdovovuz2Si2DiffOnV6, kZadozerEdovovuz2XpDetct0_2, kZadozerEdovovuz2XpRsLMul00062V3,
+    kZadozerEdovovuz2XpRsLMul00062V2, kZadozerEdovovuz2Mb3Frq0126V2, kZadozerEdovovuz2Mb3Frq0126,
+    kZadozerEdovovuz2XpRsLMul00062, kZadozerNDRmsBS10, kPhaseRotatorPrEnableOnPrFrq42,
+    kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressor_1c001,
     kPreCompressorBassAbEnabOnAbRelMax1_01, kPostAgcCompressor_1c001, kStereo_1c001,
     kStereoDelayStDlOnOff, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_1c001,
     kMultibandCompressor3_1c001, kMultibandCompressor3Mb3Frq0140_46779,
-    kMultibandCompressor3_1c001_2, kMultibandCompressor3Mb3FAOnOffV4, kMultibandCompressor3_1c001_3,
-    kMultibandCompressor3Mb3Coup1V3, kMultibandCompressor3_1c001_4,
-    kMultibandCompressor3Mb3LimD0_03, kMultibandCompressorMbEnableOffMbComLim0_4,
+    kMultibandCompressor3_1c001_2, kMultibandCompressor3MbAtGa1V2,
+    kMultibandCompressor3Mb3FAOnOffV4, kMultibandCompressor3_1c001_3,
+    kMultibandCompressor3Mb3Coup1V7, kMultibandCompressor3Mb3Coup1V3, kMultibandCompressor3_1c001_4,
+    kMultibandCompressor3Mb3LimD0_03, kMultibandCompressor3MB3PkBV1_5678V2,
+    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressorMbClpB012_0671854V2,
     kMultibandCompressorMbClpB012_0671854, kMultibandCompressorMbUp_B093_688eMinus05,
     kOutputFilterBpEnableOnBpLowFrq15600, kBassBoost_1c001, kSinglebandCompressor2_1c001,
     kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
@@ -4805,35 +4480,47 @@ const PresetSegment body_1c001[44] = {
     kExtraLoudness_1c001,
 };
 
-const PresetSegment body_13001[28] = {
+const PresetSegment body_13001[30] = {
     kFmTransmitter_13001, kBs412A_13001, kSinglebandCompressor412Up2_2565eMinus05, kBs412B_13001,
-    kCommonAmps_13001, kDeclipper_13001, kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGate_13001, kFmHiss_13001,
-    kZadozerEdovovuz2_13001, kPreCompressor_13001, kPreCompressorBassAbEnabOffAbRmPA1,
-    kPostAgcCompressor_13001, kStereo_13001, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_13001,
-    kMultibandCompressor3_13001, kMultibandCompressor_13001, kOutputFilter_13001, kBassBoost_13001,
-    kPhaseRotator_13001, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kSinglebandCompressor2_13001,
-    kSinglebandCompressorSiEnabOffSiAgcOn, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOffLoTime15_000001, kFinalLimiterFiLiEnabOnFiLiPrAm1_75,
-    kExtraLoudness_13001,
+    kCommonAmps_13001, kDeclipper_13001, kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGate_13001,
+    kFmHiss_13001, kZadozerEdovovuz2_13001, kPreCompressor_13001,
+    kPreCompressorBassAbEnabOffAbRmPA1, kPostAgcCompressor_13001, kStereo_13001,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizer_13001, kMultibandCompressor3_13001,
+    kMultibandCompressor3MbAtGa1V2, kMultibandCompressor3_13001_2, kMultibandCompressor_13001,
+    kOutputFilter_13001, kBassBoost_13001, kPhaseRotator_13001,
+    kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kSinglebandCompressor2_13001,
+    kSinglebandCompressorSiEnabOffSiAgcOn, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOffLoTime15_000001,
+    kFinalLimiterFiLiEnabOnFiLiPrAm1_75, kExtraLoudness_13001,
 };
 
-const PresetSegment body_b0002_fm[56] = {
+const PresetSegment body_b0002_fm[77] = {
     kFmTransmitterFmEnabOnFmLowP15500V2, kBs412B412OnOffB412Amp1B412Tar0,
     kSinglebandCompressor412Up2_2565eMinus05, kBs412B_b0002, kCommonLdBsDcOff, kPnrPnEnableOff,
     kDeclipper_b0002, kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOnDLPrEnabOn,
     kNoiseGateNoisEnabOnNoisLevl0_29747468, kFmHissFmHiEnabOffFmHiHiMe7_5, kCommonMainPreA0_53,
-    kZadozerEdovovuz2_b0002, kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpDetct0_2,
-    kZadozerEdovovuz2XpRsLMul00062V2, kZadozerEdovovuz2Mb3Frq0126, kZadozerEdovovuz2NDChSe0V3,
-    kZadozerEdovovuz2NDChSe0V2, kPhaseRotatorPrEnableOnPrFrq510, kPhaseEqualizer_b0002,
-    kPreCompressor_b0002, kPreCompressorBassAbEnabOffAbRmPA1, kPostAgcCompressor_b0002,
-    kStereo_b0002, kStereoDelay_b0002, kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOff,
-    kDovoDuze_b0002, kMultibandCompressor3_b0002, kMultibandCompressor3M4AThres50V3,
-    kMultibandCompressor3M4RThres50, kMultibandCompressor3M4AThres50, kMultibandCompressor3M4LTIME4,
-    kMultibandCompressor3_b0002_2, kMultibandCompressor3Mb3FlatV0_75,
-    kMultibandCompressor3_b0002_3, kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff,
+    kZadozerEdovovuz2_b0002, kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpSmR0_15,
+    kZadozerEdovovuz2Si2DiffOnV6, kZadozerEdovovuz2XpDetct0_2, kZadozerEdovovuz2XpRsLMul00062V3,
+    kZadozerEdovovuz2XpRsLMul00062V2, kZadozerEdovovuz2Mb3Frq0126V2, kZadozerEdovovuz2Mb3Frq0126,
+    kZadozerEdovovuz2NDChSe0V3, kZadozerEdovovuz2NDChSe0V2, kPhaseRotatorPrEnableOnPrFrq510,
+    kPhaseEqualizer_b0002, kPreCompressor_b0002, kPreCompressorBassAbEnabOffAbRmPA1,
+    kPostAgcCompressor_b0002, kStereo_b0002, kStereoDelay_b0002, kChannelDelayStAzFakeOffStAzChan0,
+    kEqualizerEqOnOff, kDovoDuze_b0002, kMultibandCompressor3_b0002,
+    kMultibandCompressor3Mb3Lim2097152, kMultibandCompressor3MbAtGa1V2,
+    kMultibandCompressor3_b0002_4, kMultibandCompressor3M4AThres5ePlus01,
+    kMultibandCompressor3M4NSlAuAOn, kMultibandCompressor3M4RThres5_0e1,
+    kMultibandCompressor3M4RThres50, kMultibandCompressor3M4AThres50,
+    kMultibandCompressor3M4RTSpd0_025, kMultibandCompressor3M4LTIME4, kMultibandCompressor3M4Peak1,
+    kMultibandCompressor3_b0002_2, kMultibandCompressor3Mb3FlatV0_75V2,
+    kMultibandCompressor3Mb3FlatV0_75, kMultibandCompressor3Mb3Coup1V9,
+    kMultibandCompressor3_b0002_3, kMultibandCompressor3Mb3Coup1V7, kMultibandCompressor3_b0002_3_2,
+    kMultibandCompressor3MB3RmsBS22_285849, kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff,
     kMultibandCompressorMbEnClipOn, kMultibandCompressorMbLinkAtOff,
+    kMultibandCompressorMbFiDow0_0007, kMultibandCompressorMbFrqB072756_25,
     kMultibandCompressorMbUp_B095eMinus5, kMultibandCompressor5_b0002,
     kMultibandCompressor5M5NSlAuROn, kMultibandCompressor5_b0002_2, kMultibandCompressor5Mb5FB1,
-    kMultibandCompressor5M4Peak1, kMultibandCompressor5_b0002_3, kDeravovuVorezHiyfOnOffHiyfBLOCOn,
+    kMultibandCompressor5M4Peak1, kMultibandCompressor5Mb5ChSe1, kMultibandCompressor5_b0002_3,
+    kMultibandCompressor5Mb5Coup0, kMultibandCompressor5_b0002_4, kDeravovuVorezHiyfOnOffHiyfBLOCOn,
     kOutputFilter_b0002, kBassBoost_b0002, kSinglebandCompressor2_b0002,
     kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOnLoTime15LoEnabFMOff,

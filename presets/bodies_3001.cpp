@@ -647,36 +647,6 @@ constexpr PresetStep kMb3[] = {
     number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
     number(2662, 10.0f),                // MB3RmsBS RMS block size band 2
     number(2672, 1.47f),                // MB3PkBV Peak smoothing band 2
-    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 10.0f),                // MB3RmsBS RMS block size band 3
-    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
-    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
-    number(2664, 10.0f),                // MB3RmsBS RMS block size band 4
-    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
-    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 10.0f),                // MB3RmsBS RMS block size band 5
-    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
-    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 10.0f),                // MB3RmsBS RMS block size band 6
-    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
-    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 10.0f),                // MB3RmsBS RMS block size band 7
-    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
-    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
-    number(2668, 10.0f),                // MB3RmsBS RMS block size band 8
-    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
-    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
-    number(2669, 10.0f),                // MB3RmsBS RMS block size band 9
-    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
-    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kOldMultiband[] = {
@@ -876,10 +846,12 @@ const PresetSegment body_3001_fm[] = {
     kFmTransmitterFmEnabOnFmPreOnOn, kBs412, kCommonLevelsMainPreA12_91, kDeclipper,
     kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateNoisEnabOnNoisLevl0_032544166,
     kFmHissFmHiEnabOffFmHiHiMe7_5021214, kZadozer, kZadozerEdovovuz2XpDetct0_2V2,
-    kZadozerEdovovuz2XpDetct0_2, kZadozerEdovovuz2XpRsLMul00077V3, kZadozerEdovovuz2NDFlatV0_75,
-    kZadozerEdovovuz2NDChSe0NDLook0_9, kPreCompressor, kPreCompressorBassAbEnabOffAbRelMax2,
-    kPostAgcCompressor, kStereo, kChannelDelayStAzFakeOffStAzChan0, kEqualizer, kMb3, kOldMultiband,
-    kOutputFilter, kBassBoostBbEnableOffBbStren0_54, kPhaseRotatorPrEnableOnPrFrq37,
+    kZadozerEdovovuz2XpSmR0_15, kZadozerEdovovuz2Si2DiffOnV6, kZadozerEdovovuz2XpDetct0_2,
+    kZadozerEdovovuz2XpRsLMul00077V3, kZadozerEdovovuz2XpRsLMul2_1, kZadozerEdovovuz2XpRsLMul00077,
+    kZadozerEdovovuz2NDFlatV0_75, kZadozerEdovovuz2NDChSe0NDLook0_9, kZadozerNDRmsBS10,
+    kPreCompressor, kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressor, kStereo,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizer, kMb3, kMultibandCompressor3MB3PkBS160,
+    kOldMultiband, kOutputFilter, kBassBoostBbEnableOffBbStren0_54, kPhaseRotatorPrEnableOnPrFrq37,
     kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kSingleband2,
     kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOnLoTime15, kFinalLimiterFiLiEnabOffFiLiAmp1_5,

@@ -1218,36 +1218,6 @@ constexpr PresetStep kMb3_3002_2[] = {
     number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
     number(2662, 10.0f),                // MB3RmsBS RMS block size band 2
     number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
-    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 10.0f),                // MB3RmsBS RMS block size band 3
-    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
-    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
-    number(2664, 10.0f),                // MB3RmsBS RMS block size band 4
-    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
-    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 10.0f),                // MB3RmsBS RMS block size band 5
-    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
-    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 10.0f),                // MB3RmsBS RMS block size band 6
-    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
-    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 10.0f),                // MB3RmsBS RMS block size band 7
-    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
-    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
-    number(2668, 10.0f),                // MB3RmsBS RMS block size band 8
-    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
-    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
-    number(2669, 10.0f),                // MB3RmsBS RMS block size band 9
-    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
-    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kBassBoost_3002[] = {
@@ -1420,45 +1390,6 @@ constexpr PresetStep kZadozerPart2_3003[] = {
     number(2412, 0.4f),  // XpSmR New method Multiply - band 9
     number(2422, 0.5f),  // XpSmR New method Subtract - band 9
     number(2432, 1.05f),  // XpSmR New method Max - band 9
-};
-constexpr PresetStep kZadozerPart2_3004[] = {
-    number(2282, 0.2f),  // XpDetct Dynamics Detection - band 9
-    number(2434, 1e-05f),  // XpFoll Follow speed - band 1
-    number(2404, 0.4f),  // XpSmR New method Multiply - band 1
-    number(2414, 0.15f),  // XpSmR New method Subtract - band 1
-    number(2424, 1.0f),  // XpSmR New method Max - band 1
-    number(2435, 1e-05f),  // XpFoll Follow speed - band 2
-    number(2405, 0.4f),  // XpSmR New method Multiply - band 2
-    number(2415, 0.15f),  // XpSmR New method Subtract - band 2
-    number(2425, 1.0f),  // XpSmR New method Max - band 2
-    number(2436, 1e-05f),  // XpFoll Follow speed - band 3
-    number(2406, 0.4f),  // XpSmR New method Multiply - band 3
-    number(2416, 0.13f),  // XpSmR New method Subtract - band 3
-    number(2426, 1.0f),  // XpSmR New method Max - band 3
-    number(2437, 1e-05f),  // XpFoll Follow speed - band 4
-    number(2407, 0.4f),  // XpSmR New method Multiply - band 4
-    number(2417, 0.1f),  // XpSmR New method Subtract - band 4
-    number(2427, 1.0f),  // XpSmR New method Max - band 4
-    number(2438, 1e-05f),  // XpFoll Follow speed - band 5
-    number(2408, 0.4f),  // XpSmR New method Multiply - band 5
-    number(2418, 0.1f),  // XpSmR New method Subtract - band 5
-    number(2428, 1.0f),  // XpSmR New method Max - band 5
-    number(2439, 1e-05f),  // XpFoll Follow speed - band 6
-    number(2409, 0.4f),  // XpSmR New method Multiply - band 6
-    number(2419, 0.1f),  // XpSmR New method Subtract - band 6
-    number(2429, 1.0f),  // XpSmR New method Max - band 6
-    number(2440, 1e-05f),  // XpFoll Follow speed - band 7
-    number(2410, 0.4f),  // XpSmR New method Multiply - band 7
-    number(2420, 0.13f),  // XpSmR New method Subtract - band 7
-    number(2430, 1.0f),  // XpSmR New method Max - band 7
-    number(2441, 1e-05f),  // XpFoll Follow speed - band 8
-    number(2411, 0.4f),  // XpSmR New method Multiply - band 8
-    number(2421, 0.33f),  // XpSmR New method Subtract - band 8
-    number(2431, 1.0f),  // XpSmR New method Max - band 8
-    number(2442, 1e-05f),  // XpFoll Follow speed - band 9
-    number(2412, 0.4f),  // XpSmR New method Multiply - band 9
-    number(2422, 0.5f),  // XpSmR New method Subtract - band 9
-    number(2432, 1.0f),  // XpSmR New method Max - band 9
 };
 constexpr PresetStep kZadozerPart3_3003[] = {
     flag(2314, 1),  // Si2Diff Use Punch detection - band 1
@@ -2034,121 +1965,73 @@ constexpr PresetStep kMb3Part6_3004[] = {
     number(2476, 1.4f),  // MbRlGa Release Gamma band 7
     number(2501, 0.47f),  // Si2UpTr Inertia band 7
 };
+constexpr PresetStep kMultibandCompressor3Si2UpTr0[] = {
+    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
+    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
+    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
+    number(1820, 1.1f),                 // Mb3FARat Fast Attack Ratio band 1
+    number(1830, 0.0f),                 // Mb3FAttF Fast Attack band 1
+    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
+    number(1856, 1.0f),                 // Mb3FMin Loud burst minimum drop band 1
+    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
+    number(1821, 1.3826799f),           // Mb3FARat Fast Attack Ratio band 2
+    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
+    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
+    number(1857, 1.0f),                 // Mb3FMin Loud burst minimum drop band 2
+    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
+    number(1822, 2.559905f),            // Mb3FARat Fast Attack Ratio band 3
+    number(1832, 0.0f),                 // Mb3FAttF Fast Attack band 3
+    number(1842, 1.1961854f),           // Mb3FRelF Fast Release speedup band 3
+    number(1858, 1.0f),                 // Mb3FMin Loud burst minimum drop band 3
+    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
+    number(1823, 1.89224f),             // Mb3FARat Fast Attack Ratio band 4
+    number(1833, 5.32185f),             // Mb3FAttF Fast Attack band 4
+    number(1843, 1.5306005f),           // Mb3FRelF Fast Release speedup band 4
+    number(1859, 1.0f),                 // Mb3FMin Loud burst minimum drop band 4
+    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
+    number(1824, 1.5572912f),           // Mb3FARat Fast Attack Ratio band 5
+    number(1834, 4.377673f),            // Mb3FAttF Fast Attack band 5
+    number(1844, 1.4062408f),           // Mb3FRelF Fast Release speedup band 5
+    number(1860, 1.0001725f),           // Mb3FMin Loud burst minimum drop band 5
+    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
+    number(1825, 1.5392022f),           // Mb3FARat Fast Attack Ratio band 6
+    number(1835, 3.6886852f),           // Mb3FAttF Fast Attack band 6
+    number(1845, 1.2285104f),           // Mb3FRelF Fast Release speedup band 6
+    number(1861, 1.0f),                 // Mb3FMin Loud burst minimum drop band 6
+    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
+    number(1826, 1.5512347f),           // Mb3FARat Fast Attack Ratio band 7
+    number(1836, 3.5874736f),           // Mb3FAttF Fast Attack band 7
+    number(1846, 1.0998614f),           // Mb3FRelF Fast Release speedup band 7
+    number(1862, 1.0f),                 // Mb3FMin Loud burst minimum drop band 7
+    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
+    number(1827, 1.2953676f),           // Mb3FARat Fast Attack Ratio band 8
+    number(1837, 2.7e-08f),             // Mb3FAttF Fast Attack band 8
+    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
+    number(1863, 1.0f),                 // Mb3FMin Loud burst minimum drop band 8
+    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
+    number(1828, 1.25f),                // Mb3FARat Fast Attack Ratio band 9
+    number(1838, 0.0f),                 // Mb3FAttF Fast Attack band 9
+    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
+    number(1864, 1.0f),                 // Mb3FMin Loud burst minimum drop band 9
+};
+
+constexpr PresetStep kMultibandCompressor3MB3Spri0V2[] = {
+    number(2724, 0.0f),                 // MB3Spri Gass mode band 7
+    number(2467, 4.0f),                 // MbAtGa Attack Gamma band 8
+    number(2477, 10.0f),                // MbRlGa Release Gamma band 8
+    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
+    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
+    number(2468, 4.0f),                 // MbAtGa Attack Gamma band 9
+    number(2478, 4.0f),                 // MbRlGa Release Gamma band 9
+};
+
 constexpr PresetStep kMb3Part7_3003[] = {
-    number(2724, 0.0f),  // MB3Spri Gass mode band 7
-    number(2467, 4.0f),  // MbAtGa Attack Gamma band 8
-    number(2477, 10.0f),  // MbRlGa Release Gamma band 8
-    number(2502, 0.0f),  // Si2UpTr Inertia band 8
-    number(2725, 0.0f),  // MB3Spri Gass mode band 8
-    number(2468, 4.0f),  // MbAtGa Attack Gamma band 9
-    number(2478, 4.0f),  // MbRlGa Release Gamma band 9
-    number(2503, 0.0f),  // Si2UpTr Inertia band 9
-    number(2726, 0.0f),  // MB3Spri Gass mode band 9
-    flag(1810, 0),  // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 1.1f),  // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 0.0f),  // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),  // Mb3FRelF Fast Release speedup band 1
-    number(1856, 1.0f),  // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 0),  // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 1.3826799f),  // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 1.5f),  // Mb3FAttF Fast Attack band 2
-    number(1841, 1.0f),  // Mb3FRelF Fast Release speedup band 2
-    number(1857, 1.0f),  // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 0),  // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 2.559905f),  // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 0.0f),  // Mb3FAttF Fast Attack band 3
-    number(1842, 1.1961854f),  // Mb3FRelF Fast Release speedup band 3
-    number(1858, 1.0f),  // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 0),  // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 1.89224f),  // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 5.32185f),  // Mb3FAttF Fast Attack band 4
-    number(1843, 1.5306005f),  // Mb3FRelF Fast Release speedup band 4
-    number(1859, 1.0f),  // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 0),  // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 1.5572912f),  // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 4.377673f),  // Mb3FAttF Fast Attack band 5
-    number(1844, 1.4062408f),  // Mb3FRelF Fast Release speedup band 5
-    number(1860, 1.0001725f),  // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 0),  // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 1.5392022f),  // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 3.6886852f),  // Mb3FAttF Fast Attack band 6
-    number(1845, 1.2285104f),  // Mb3FRelF Fast Release speedup band 6
-    number(1861, 1.0f),  // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 0),  // Mb3FAOn Fast Attack enabled band 7
-    number(1826, 1.5512347f),  // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 3.5874736f),  // Mb3FAttF Fast Attack band 7
-    number(1846, 1.0998614f),  // Mb3FRelF Fast Release speedup band 7
-    number(1862, 1.0f),  // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 0),  // Mb3FAOn Fast Attack enabled band 8
-    number(1827, 1.2953676f),  // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 2.7e-08f),  // Mb3FAttF Fast Attack band 8
-    number(1847, 1.0f),  // Mb3FRelF Fast Release speedup band 8
-    number(1863, 1.0f),  // Mb3FMin Loud burst minimum drop band 8
-    flag(1818, 0),  // Mb3FAOn Fast Attack enabled band 9
-    number(1828, 1.25f),  // Mb3FARat Fast Attack Ratio band 9
-    number(1838, 0.0f),  // Mb3FAttF Fast Attack band 9
-    number(1848, 1.0f),  // Mb3FRelF Fast Release speedup band 9
-    number(1864, 1.0f),  // Mb3FMin Loud burst minimum drop band 9
     number(993, 30.0f),  // Mb3Steep Steepness right band 1
     number(984, 40.0f),  // Mb3Steep Steepness left band 2
     number(994, 18.0f),  // Mb3Steep Steepness right band 2
     number(985, 12.0f),  // Mb3Steep Steepness left band 3
 };
 constexpr PresetStep kMb3Part7_3004[] = {
-    number(2724, 0.0f),  // MB3Spri Gass mode band 7
-    number(2467, 4.0f),  // MbAtGa Attack Gamma band 8
-    number(2477, 10.0f),  // MbRlGa Release Gamma band 8
-    number(2502, 0.0f),  // Si2UpTr Inertia band 8
-    number(2725, 0.0f),  // MB3Spri Gass mode band 8
-    number(2468, 4.0f),  // MbAtGa Attack Gamma band 9
-    number(2478, 4.0f),  // MbRlGa Release Gamma band 9
-    number(2503, 0.0f),  // Si2UpTr Inertia band 9
-    number(2726, 0.0f),  // MB3Spri Gass mode band 9
-    flag(1810, 0),  // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 1.1f),  // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 0.0f),  // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),  // Mb3FRelF Fast Release speedup band 1
-    number(1856, 1.0f),  // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 0),  // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 1.3826799f),  // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 1.5f),  // Mb3FAttF Fast Attack band 2
-    number(1841, 1.0f),  // Mb3FRelF Fast Release speedup band 2
-    number(1857, 1.0f),  // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 0),  // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 2.559905f),  // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 0.0f),  // Mb3FAttF Fast Attack band 3
-    number(1842, 1.1961854f),  // Mb3FRelF Fast Release speedup band 3
-    number(1858, 1.0f),  // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 0),  // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 1.89224f),  // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 5.32185f),  // Mb3FAttF Fast Attack band 4
-    number(1843, 1.5306005f),  // Mb3FRelF Fast Release speedup band 4
-    number(1859, 1.0f),  // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 0),  // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 1.5572912f),  // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 4.377673f),  // Mb3FAttF Fast Attack band 5
-    number(1844, 1.4062408f),  // Mb3FRelF Fast Release speedup band 5
-    number(1860, 1.0001725f),  // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 0),  // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 1.5392022f),  // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 3.6886852f),  // Mb3FAttF Fast Attack band 6
-    number(1845, 1.2285104f),  // Mb3FRelF Fast Release speedup band 6
-    number(1861, 1.0f),  // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 0),  // Mb3FAOn Fast Attack enabled band 7
-    number(1826, 1.5512347f),  // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 3.5874736f),  // Mb3FAttF Fast Attack band 7
-    number(1846, 1.0998614f),  // Mb3FRelF Fast Release speedup band 7
-    number(1862, 1.0f),  // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 0),  // Mb3FAOn Fast Attack enabled band 8
-    number(1827, 1.2953676f),  // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 2.7e-08f),  // Mb3FAttF Fast Attack band 8
-    number(1847, 1.0f),  // Mb3FRelF Fast Release speedup band 8
-    number(1863, 1.0f),  // Mb3FMin Loud burst minimum drop band 8
-    flag(1818, 0),  // Mb3FAOn Fast Attack enabled band 9
-    number(1828, 1.25f),  // Mb3FARat Fast Attack Ratio band 9
-    number(1838, 0.0f),  // Mb3FAttF Fast Attack band 9
-    number(1848, 1.0f),  // Mb3FRelF Fast Release speedup band 9
-    number(1864, 1.0f),  // Mb3FMin Loud burst minimum drop band 9
     number(993, 12.0f),  // Mb3Steep Steepness right band 1
     number(984, 6.0f),  // Mb3Steep Steepness left band 2
     number(994, 16.0f),  // Mb3Steep Steepness right band 2
@@ -2269,39 +2152,6 @@ constexpr PresetStep kMb3Part10_3003[] = {
     number(2661, 40.0f),  // MB3RmsBS RMS block size band 1
     number(2671, 3.0f),  // MB3PkBV Peak smoothing band 1
     number(2681, 200.0f),  // MB3PkBS Peak bass detection band 1
-    number(2691, 3.0f),  // MB3PkBP Smoothing bass power band 1
-    number(2662, 21.818054f),  // MB3RmsBS RMS block size band 2
-    number(2672, 1.5678f),  // MB3PkBV Peak smoothing band 2
-    number(2682, 160.0f),  // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),  // MB3PkBP Smoothing bass power band 2
-    number(2663, 6.8392925f),  // MB3RmsBS RMS block size band 3
-    number(2673, 1.5678f),  // MB3PkBV Peak smoothing band 3
-    number(2683, 160.0f),  // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),  // MB3PkBP Smoothing bass power band 3
-    number(2664, 3.156053f),  // MB3RmsBS RMS block size band 4
-    number(2674, 1.5678f),  // MB3PkBV Peak smoothing band 4
-    number(2684, 160.0f),  // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),  // MB3PkBP Smoothing bass power band 4
-    number(2665, 2.2774527f),  // MB3RmsBS RMS block size band 5
-    number(2675, 1.5678f),  // MB3PkBV Peak smoothing band 5
-    number(2685, 160.0f),  // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),  // MB3PkBP Smoothing bass power band 5
-    number(2666, 2.2477257f),  // MB3RmsBS RMS block size band 6
-    number(2676, 1.5678f),  // MB3PkBV Peak smoothing band 6
-    number(2686, 160.0f),  // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),  // MB3PkBP Smoothing bass power band 6
-    number(2667, 2.2237523f),  // MB3RmsBS RMS block size band 7
-    number(2677, 1.5678f),  // MB3PkBV Peak smoothing band 7
-    number(2687, 160.0f),  // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),  // MB3PkBP Smoothing bass power band 7
-    number(2668, 2.2040093f),  // MB3RmsBS RMS block size band 8
-    number(2678, 1.5678f),  // MB3PkBV Peak smoothing band 8
-    number(2688, 160.0f),  // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),  // MB3PkBP Smoothing bass power band 8
-    number(2669, 2.187468f),  // MB3RmsBS RMS block size band 9
-    number(2679, 1.5678f),  // MB3PkBV Peak smoothing band 9
-    number(2689, 160.0f),  // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),  // MB3PkBP Smoothing bass power band 9
 };
 constexpr PresetStep kMb3Part10_3004[] = {
     number(2513, 0.01f),  // Mb3LimD Limiter attack distortion band 7
@@ -2321,36 +2171,6 @@ constexpr PresetStep kMb3Part10_3004[] = {
     number(2691, 3.0f),  // MB3PkBP Smoothing bass power band 1
     number(2662, 10.0f),  // MB3RmsBS RMS block size band 2
     number(2672, 1.5678f),  // MB3PkBV Peak smoothing band 2
-    number(2682, 160.0f),  // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),  // MB3PkBP Smoothing bass power band 2
-    number(2663, 10.0f),  // MB3RmsBS RMS block size band 3
-    number(2673, 1.5678f),  // MB3PkBV Peak smoothing band 3
-    number(2683, 160.0f),  // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),  // MB3PkBP Smoothing bass power band 3
-    number(2664, 10.0f),  // MB3RmsBS RMS block size band 4
-    number(2674, 1.5678f),  // MB3PkBV Peak smoothing band 4
-    number(2684, 160.0f),  // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),  // MB3PkBP Smoothing bass power band 4
-    number(2665, 10.0f),  // MB3RmsBS RMS block size band 5
-    number(2675, 1.5678f),  // MB3PkBV Peak smoothing band 5
-    number(2685, 160.0f),  // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),  // MB3PkBP Smoothing bass power band 5
-    number(2666, 10.0f),  // MB3RmsBS RMS block size band 6
-    number(2676, 1.5678f),  // MB3PkBV Peak smoothing band 6
-    number(2686, 160.0f),  // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),  // MB3PkBP Smoothing bass power band 6
-    number(2667, 10.0f),  // MB3RmsBS RMS block size band 7
-    number(2677, 1.5678f),  // MB3PkBV Peak smoothing band 7
-    number(2687, 160.0f),  // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),  // MB3PkBP Smoothing bass power band 7
-    number(2668, 10.0f),  // MB3RmsBS RMS block size band 8
-    number(2678, 1.5678f),  // MB3PkBV Peak smoothing band 8
-    number(2688, 160.0f),  // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),  // MB3PkBP Smoothing bass power band 8
-    number(2669, 10.0f),  // MB3RmsBS RMS block size band 9
-    number(2679, 1.5678f),  // MB3PkBV Peak smoothing band 9
-    number(2689, 160.0f),  // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),  // MB3PkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kOutputFilter_3004[] = {
@@ -3146,105 +2966,11 @@ constexpr PresetStep kMb3Part6_3006[] = {
     number(2478, 4.0f),  // MbRlGa Release Gamma band 9
 };
 constexpr PresetStep kMb3Part7_3001[] = {
-    number(2503, 0.0f),  // Si2UpTr Inertia band 9
-    number(2726, 0.0f),  // MB3Spri Gass mode band 9
-    flag(1810, 0),  // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 1.1f),  // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 0.0f),  // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),  // Mb3FRelF Fast Release speedup band 1
-    number(1856, 1.0f),  // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 0),  // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 1.3826799f),  // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 1.5f),  // Mb3FAttF Fast Attack band 2
-    number(1841, 1.0f),  // Mb3FRelF Fast Release speedup band 2
-    number(1857, 1.0f),  // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 0),  // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 2.559905f),  // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 0.0f),  // Mb3FAttF Fast Attack band 3
-    number(1842, 1.1961854f),  // Mb3FRelF Fast Release speedup band 3
-    number(1858, 1.0f),  // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 0),  // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 1.89224f),  // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 5.32185f),  // Mb3FAttF Fast Attack band 4
-    number(1843, 1.5306005f),  // Mb3FRelF Fast Release speedup band 4
-    number(1859, 1.0f),  // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 0),  // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 1.5572912f),  // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 4.377673f),  // Mb3FAttF Fast Attack band 5
-    number(1844, 1.4062408f),  // Mb3FRelF Fast Release speedup band 5
-    number(1860, 1.0001725f),  // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 0),  // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 1.5392022f),  // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 3.6886852f),  // Mb3FAttF Fast Attack band 6
-    number(1845, 1.2285104f),  // Mb3FRelF Fast Release speedup band 6
-    number(1861, 1.0f),  // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 0),  // Mb3FAOn Fast Attack enabled band 7
-    number(1826, 1.5512347f),  // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 3.5874736f),  // Mb3FAttF Fast Attack band 7
-    number(1846, 1.0998614f),  // Mb3FRelF Fast Release speedup band 7
-    number(1862, 1.0f),  // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 0),  // Mb3FAOn Fast Attack enabled band 8
-    number(1827, 1.2953676f),  // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 2.7e-08f),  // Mb3FAttF Fast Attack band 8
-    number(1847, 1.0f),  // Mb3FRelF Fast Release speedup band 8
-    number(1863, 1.0f),  // Mb3FMin Loud burst minimum drop band 8
-    flag(1818, 0),  // Mb3FAOn Fast Attack enabled band 9
-    number(1828, 1.25f),  // Mb3FARat Fast Attack Ratio band 9
-    number(1838, 0.0f),  // Mb3FAttF Fast Attack band 9
-    number(1848, 1.0f),  // Mb3FRelF Fast Release speedup band 9
-    number(1864, 1.0f),  // Mb3FMin Loud burst minimum drop band 9
     number(993, 10.0f),  // Mb3Steep Steepness right band 1
     number(2771, 0.95f),  // Mb3FlatV Flat band tops value band 1
     number(984, 6.0f),  // Mb3Steep Steepness left band 2
 };
 constexpr PresetStep kMb3Part7_3006[] = {
-    number(2503, 0.0f),  // Si2UpTr Inertia band 9
-    number(2726, 0.0f),  // MB3Spri Gass mode band 9
-    flag(1810, 0),  // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 1.1f),  // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 0.0f),  // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),  // Mb3FRelF Fast Release speedup band 1
-    number(1856, 1.0f),  // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 0),  // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 1.3826799f),  // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 1.5f),  // Mb3FAttF Fast Attack band 2
-    number(1841, 1.0f),  // Mb3FRelF Fast Release speedup band 2
-    number(1857, 1.0f),  // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 0),  // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 2.559905f),  // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 0.0f),  // Mb3FAttF Fast Attack band 3
-    number(1842, 1.1961854f),  // Mb3FRelF Fast Release speedup band 3
-    number(1858, 1.0f),  // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 0),  // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 1.89224f),  // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 5.32185f),  // Mb3FAttF Fast Attack band 4
-    number(1843, 1.5306005f),  // Mb3FRelF Fast Release speedup band 4
-    number(1859, 1.0f),  // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 0),  // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 1.5572912f),  // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 4.377673f),  // Mb3FAttF Fast Attack band 5
-    number(1844, 1.4062408f),  // Mb3FRelF Fast Release speedup band 5
-    number(1860, 1.0001725f),  // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 0),  // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 1.5392022f),  // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 3.6886852f),  // Mb3FAttF Fast Attack band 6
-    number(1845, 1.2285104f),  // Mb3FRelF Fast Release speedup band 6
-    number(1861, 1.0f),  // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 0),  // Mb3FAOn Fast Attack enabled band 7
-    number(1826, 1.5512347f),  // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 3.5874736f),  // Mb3FAttF Fast Attack band 7
-    number(1846, 1.0998614f),  // Mb3FRelF Fast Release speedup band 7
-    number(1862, 1.0f),  // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 0),  // Mb3FAOn Fast Attack enabled band 8
-    number(1827, 1.2953676f),  // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 2.7e-08f),  // Mb3FAttF Fast Attack band 8
-    number(1847, 1.0f),  // Mb3FRelF Fast Release speedup band 8
-    number(1863, 1.0f),  // Mb3FMin Loud burst minimum drop band 8
-    flag(1818, 0),  // Mb3FAOn Fast Attack enabled band 9
-    number(1828, 1.25f),  // Mb3FARat Fast Attack Ratio band 9
-    number(1838, 0.0f),  // Mb3FAttF Fast Attack band 9
-    number(1848, 1.0f),  // Mb3FRelF Fast Release speedup band 9
-    number(1864, 1.0f),  // Mb3FMin Loud burst minimum drop band 9
     number(993, 9.0f),  // Mb3Steep Steepness right band 1
     number(2771, 0.7f),  // Mb3FlatV Flat band tops value band 1
     number(984, 6.0f),  // Mb3Steep Steepness left band 2
@@ -4674,42 +4400,9 @@ constexpr PresetStep kMb3_300a[] = {
     flag(3655, 0),                      // M4LBC Limit before compress band 9
     number(2711, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
     number(871, 1.0f),                  // Mb3AmpO Output Level band 9
-    number(2460, 3.5f),                 // MbAtGa Attack Gamma band 1
-    number(2470, 0.85f),                // MbRlGa Release Gamma band 1
-    number(2495, 2.0f),                 // Si2UpTr Inertia band 1
-    number(2718, 1.0f),                 // MB3Spri Gass mode band 1
-    number(2461, 4.04f),                // MbAtGa Attack Gamma band 2
-    number(2471, 0.55f),                // MbRlGa Release Gamma band 2
-    number(2496, 1.35f),                // Si2UpTr Inertia band 2
-    number(2719, 0.85f),                // MB3Spri Gass mode band 2
-    number(2462, 5.0f),                 // MbAtGa Attack Gamma band 3
-    number(2472, 0.55f),                // MbRlGa Release Gamma band 3
-    number(2497, 1.35f),                // Si2UpTr Inertia band 3
-    number(2720, 0.6f),                 // MB3Spri Gass mode band 3
-    number(2463, 2.36f),                // MbAtGa Attack Gamma band 4
-    number(2473, 0.7f),                 // MbRlGa Release Gamma band 4
-    number(2498, 1.1f),                 // Si2UpTr Inertia band 4
-    number(2721, 0.48f),                // MB3Spri Gass mode band 4
-    number(2464, 1.8f),                 // MbAtGa Attack Gamma band 5
-    number(2474, 0.6f),                 // MbRlGa Release Gamma band 5
-    number(2499, 1.2f),                 // Si2UpTr Inertia band 5
-    number(2722, 0.39f),                // MB3Spri Gass mode band 5
-    number(2465, 1.3f),                 // MbAtGa Attack Gamma band 6
-    number(2475, 0.55f),                // MbRlGa Release Gamma band 6
-    number(2500, 1.36f),                // Si2UpTr Inertia band 6
-    number(2723, 0.28f),                // MB3Spri Gass mode band 6
-    number(2466, 1.2f),                 // MbAtGa Attack Gamma band 7
-    number(2476, 0.6f),                 // MbRlGa Release Gamma band 7
-    number(2501, 1.45f),                // Si2UpTr Inertia band 7
-    number(2724, 0.24f),                // MB3Spri Gass mode band 7
-    number(2467, 4.0f),                 // MbAtGa Attack Gamma band 8
-    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
-    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
-    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
-    number(2468, 4.0f),                 // MbAtGa Attack Gamma band 9
-    number(2478, 4.0f),                 // MbRlGa Release Gamma band 9
-    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
-    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
+};
+
+constexpr PresetStep kMb3_300a_4[] = {
     flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
     number(1820, 1.1f),                 // Mb3FARat Fast Attack Ratio band 1
     number(1830, 0.0f),                 // Mb3FAttF Fast Attack band 1
@@ -4761,45 +4454,6 @@ constexpr PresetStep kMb3_300a[] = {
     number(3061, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
     number(3071, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
     number(3042, 50.0f),                // M4AThres Max Attack Speed band 2
-    flag(3747, 1),                      // M4NSlAuA Auto Fix Attack Shape band 2
-    number(3052, 1.0f),                 // M4NSlowA Attack Shape band 2
-    number(3062, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
-    number(3072, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
-    number(3043, 50.0f),                // M4AThres Max Attack Speed band 3
-    flag(3748, 1),                      // M4NSlAuA Auto Fix Attack Shape band 3
-    number(3053, 1.0f),                 // M4NSlowA Attack Shape band 3
-    number(3063, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
-    number(3073, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
-    number(3044, 50.0f),                // M4AThres Max Attack Speed band 4
-    flag(3749, 1),                      // M4NSlAuA Auto Fix Attack Shape band 4
-    number(3054, 1.0f),                 // M4NSlowA Attack Shape band 4
-    number(3064, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
-    number(3074, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
-    number(3045, 50.0f),                // M4AThres Max Attack Speed band 5
-    flag(3750, 1),                      // M4NSlAuA Auto Fix Attack Shape band 5
-    number(3055, 1.0f),                 // M4NSlowA Attack Shape band 5
-    number(3065, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
-    number(3075, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
-    number(3046, 50.0f),                // M4AThres Max Attack Speed band 6
-    flag(3751, 1),                      // M4NSlAuA Auto Fix Attack Shape band 6
-    number(3056, 1.0f),                 // M4NSlowA Attack Shape band 6
-    number(3066, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
-    number(3076, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
-    number(3047, 50.0f),                // M4AThres Max Attack Speed band 7
-    flag(3752, 1),                      // M4NSlAuA Auto Fix Attack Shape band 7
-    number(3057, 1.0f),                 // M4NSlowA Attack Shape band 7
-    number(3067, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
-    number(3077, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
-    number(3048, 50.0f),                // M4AThres Max Attack Speed band 8
-    flag(3753, 1),                      // M4NSlAuA Auto Fix Attack Shape band 8
-    number(3058, 1.0f),                 // M4NSlowA Attack Shape band 8
-    number(3068, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
-    number(3078, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3049, 50.0f),                // M4AThres Max Attack Speed band 9
-    flag(3754, 1),                      // M4NSlAuA Auto Fix Attack Shape band 9
-    number(3059, 1.0f),                 // M4NSlowA Attack Shape band 9
-    number(3069, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
-    number(3079, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
 };
 
 constexpr PresetStep kMb3_300a_2[] = {
@@ -5100,36 +4754,9 @@ constexpr PresetStep kMb5_300a_2[] = {
     number(3421, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
     number(3402, 0.5f),                 // Mb5FB Feedback band 6
     number(3412, 4.1089697f),           // Mb5Rat Ratio band 6
-    number(3352, 1.0f),                 // Mb5ChSe Channel separation band 6
-    text(3362, "Peak"),                 // Mb5Dete Detection type band 6
-    number(3372, 1.0f),                 // M4Peak Peak mode band 6
-    flag(3382, 0),                      // M4B1770 ITU-BS.1770 band 6
-    number(3432, 0.0f),                 // M4Ahead Lookahead (ms) band 6
-    number(3422, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
-    number(3403, 1.0f),                 // Mb5FB Feedback band 7
-    number(3413, 1000.0f),              // Mb5Rat Ratio band 7
-    number(3353, 1.0f),                 // Mb5ChSe Channel separation band 7
-    text(3363, "Peak"),                 // Mb5Dete Detection type band 7
-    number(3373, 1.0f),                 // M4Peak Peak mode band 7
-    flag(3383, 0),                      // M4B1770 ITU-BS.1770 band 7
-    number(3433, 0.0f),                 // M4Ahead Lookahead (ms) band 7
-    number(3423, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
-    number(3404, 1.0f),                 // Mb5FB Feedback band 8
-    number(3414, 1000.0f),              // Mb5Rat Ratio band 8
-    number(3354, 1.0f),                 // Mb5ChSe Channel separation band 8
-    text(3364, "Peak"),                 // Mb5Dete Detection type band 8
-    number(3374, 1.0f),                 // M4Peak Peak mode band 8
-    flag(3384, 0),                      // M4B1770 ITU-BS.1770 band 8
-    number(3434, 0.0f),                 // M4Ahead Lookahead (ms) band 8
-    number(3424, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
-    number(3405, 1.0f),                 // Mb5FB Feedback band 9
-    number(3415, 1000.0f),              // Mb5Rat Ratio band 9
-    number(3355, 1.0f),                 // Mb5ChSe Channel separation band 9
-    text(3365, "Peak"),                 // Mb5Dete Detection type band 9
-    number(3375, 1.0f),                 // M4Peak Peak mode band 9
-    flag(3385, 0),                      // M4B1770 ITU-BS.1770 band 9
-    number(3435, 0.0f),                 // M4Ahead Lookahead (ms) band 9
-    number(3425, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
+};
+
+constexpr PresetStep kMb5_300a_3[] = {
     number(3447, 25.0f),                // Mb5Steep Steepness right band 1
     number(3457, 0.8f),                 // Mb5FlatV Flat band tops value band 1
     number(3438, 25.0f),                // Mb5Steep Steepness left band 2
@@ -5224,36 +4851,6 @@ constexpr PresetStep kMb5_300a_2[] = {
     number(3527, 0.000196196f),         // Mb5Coup Band 7 coupling to band 1
     number(3528, 0.000544988f),         // Mb5Coup Band 7 coupling to band 2
     number(3529, 0.00186724f),          // Mb5Coup Band 7 coupling to band 3
-    number(3530, 0.006623714f),         // Mb5Coup Band 7 coupling to band 4
-    number(3531, 0.023479704f),         // Mb5Coup Band 7 coupling to band 5
-    number(3532, 0.08258228f),          // Mb5Coup Band 7 coupling to band 6
-    number(3533, 1.0f),                 // Mb5Coup Band 7 coupling to band 7
-    number(3534, 0.0f),                 // Mb5Coup Band 7 coupling to band 8
-    number(3535, 0.0f),                 // Mb5Coup Band 7 coupling to band 9
-    flag(3573, 1),                      // Mb5CoupA Band 7 coupling automatic
-    flag(3583, 1),                      // Mb5CoupN Band 7 coupling normalize
-    number(3537, 0.0f),                 // Mb5Coup Band 8 coupling to band 1
-    number(3538, 0.0f),                 // Mb5Coup Band 8 coupling to band 2
-    number(3539, 0.0f),                 // Mb5Coup Band 8 coupling to band 3
-    number(3540, 0.0f),                 // Mb5Coup Band 8 coupling to band 4
-    number(3541, 0.0f),                 // Mb5Coup Band 8 coupling to band 5
-    number(3542, 0.0f),                 // Mb5Coup Band 8 coupling to band 6
-    number(3543, 0.0f),                 // Mb5Coup Band 8 coupling to band 7
-    number(3544, 1.0f),                 // Mb5Coup Band 8 coupling to band 8
-    number(3545, 0.0f),                 // Mb5Coup Band 8 coupling to band 9
-    flag(3574, 1),                      // Mb5CoupA Band 8 coupling automatic
-    flag(3584, 1),                      // Mb5CoupN Band 8 coupling normalize
-    number(3547, 0.0f),                 // Mb5Coup Band 9 coupling to band 1
-    number(3548, 0.0f),                 // Mb5Coup Band 9 coupling to band 2
-    number(3549, 0.0f),                 // Mb5Coup Band 9 coupling to band 3
-    number(3550, 0.0f),                 // Mb5Coup Band 9 coupling to band 4
-    number(3551, 0.0f),                 // Mb5Coup Band 9 coupling to band 5
-    number(3552, 0.0f),                 // Mb5Coup Band 9 coupling to band 6
-    number(3553, 0.0f),                 // Mb5Coup Band 9 coupling to band 7
-    number(3554, 0.0f),                 // Mb5Coup Band 9 coupling to band 8
-    number(3555, 1.0f),                 // Mb5Coup Band 9 coupling to band 9
-    flag(3575, 1),                      // Mb5CoupA Band 9 coupling automatic
-    flag(3585, 1),                      // Mb5CoupN Band 9 coupling normalize
 };
 
 constexpr PresetStep kBassBoost_300a[] = {
@@ -5414,13 +5011,14 @@ const PresetSegment body_3001_web[] = {
     kZadozerXpFoll1eMinus05XpRsLMul1, kZadozerPart6_3001, kZadozerPart7_3001,
     kZadozerPart8_3001_3006, kZadozerEdovovuz2XpSmL0_43228582, kZadozerXpSmL0_85Mb3Frq04725_80695,
     kZadozerMb3Steep26, kZadozerEdovovuz2NDFlatV0_75, kZadozerEdovovuz2NDChSe0NDLook0_9,
-    kPreCompressorPart1_3001, kPreCompressorPart2_3001, kPreCompressorPart3_3001,
+    kZadozerNDRmsBS10, kPreCompressorPart1_3001, kPreCompressorPart2_3001, kPreCompressorPart3_3001,
     kPreCompressorNewStyle_3001, kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorPart1_3001,
     kPostAgcCompressorPart2_3001, kPostAgcCompressorPart3_3001, kStereoPart1_3001,
     kStereoStBoMxIn1StImPhas0_99, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_3001,
     kMb3Part1_3001, kMb3Part2_3001, kMb3Part3_3001, kMb3Part4_3001, kMb3Part5_3001, kMb3Part6_3001,
-    kMb3Part7_3001, kMb3Part8_3001, kMb3Part9_3001, kMb3Part10_3001, kMb3Part11_3001,
-    kMb3Part12_3001, kMb3Part13_3001, kOldMultiband, kMultibandCompressorMbClpB012_0671854,
+    kMultibandCompressor3Si2UpTr0, kMb3Part7_3001, kMb3Part8_3001, kMb3Part9_3001, kMb3Part10_3001,
+    kMb3Part11_3001, kMb3Part12_3001, kMb3Part13_3001, kOldMultiband,
+    kMultibandCompressorMbClpB012_0671854V2, kMultibandCompressorMbClpB012_0671854,
     kMultibandCompressorMbUp_B093_688eMinus05, kOutputFilter_3001, kBassBoost_3001,
     kPhaseRotatorPrEnableOnPrFrq37, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2,
     kSingleband2Part1_3001, kSingleband2Part2_3001, kSinglebandCompressorSiEnabOffSiMaxVol0_8,
@@ -5433,17 +5031,18 @@ const PresetSegment body_3002[] = {
     kCommonLevels_3002_3004, kDeclipperPart1_3002_3004, kDeclipperPart2_3002_3004,
     kDeclipperDcStrMar0_45DcIfMar0_92, kDelossifierDLPrEnabOffDLPrEff1_5,
     kNoiseGateNoisEnabOnNoisLevl0_08245867, kFmHissFmHiEnabOffFmHiHiMe7_5, kZadozer_3002,
-    kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpDetct0_2, kZadozerEdovovuz2XpRsLMul00077V4,
-    kZadozer_3002_2, kZadozerEdovovuz2NDFlatV0_75, kZadozerEdovovuz2NDChSe0NDLook0_9,
+    kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpSmR0_15, kZadozerEdovovuz2Si2DiffOnV6,
+    kZadozerEdovovuz2XpDetct0_2, kZadozerEdovovuz2XpRsLMul00077V4, kZadozer_3002_2,
+    kZadozerEdovovuz2NDFlatV0_75, kZadozerEdovovuz2NDChSe0NDLook0_9, kZadozerNDRmsBS10,
     kPreCompressorPart1_3002_3004, kPreCompressorPart2_3002_3004, kPreCompressorPart3_3002_3004,
     kPreCompressorNewStyle_3002, kPreCompressorBass_3002_3003_3004_3006,
     kPostAgcCompressorPart1_3002_3004, kPostAgcCompressorPart2_3002_3004,
     kPostAgcCompressorPart3_3002_3004, kStereoPart1_3002, kStereoPart2_3002,
     kChannelDelayStAzFakeOffStAzChanMinus0_028, kEqualizer_3002, kMb3_3002,
-    kMultibandCompressor3Mb3FAOnOffV2, kMb3_3002_2, kOldMultiband,
-    kMultibandCompressorMbClpB012_0671854, kMultibandCompressorMbUp_B093_688eMinus05,
-    kOutputFilterBpEnableOnBpHigFrq50, kBassBoost_3002, kPhaseRotator_3002, kPhaseEqualizer_3002,
-    kSingleband2Part1_3002, kSingleband2Part2_3002,
+    kMultibandCompressor3Mb3FAOnOffV2, kMb3_3002_2, kMultibandCompressor3MB3PkBS160, kOldMultiband,
+    kMultibandCompressorMbClpB012_0671854V2, kMultibandCompressorMbClpB012_0671854,
+    kMultibandCompressorMbUp_B093_688eMinus05, kOutputFilterBpEnableOnBpHigFrq50, kBassBoost_3002,
+    kPhaseRotator_3002, kPhaseEqualizer_3002, kSingleband2Part1_3002, kSingleband2Part2_3002,
     kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOnLoTime15, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428,
     kExtraLoudnessPart1_3002, kExtraLoudnessPart2_3002, kExtraLoudnessPart3_3002,
@@ -5461,10 +5060,12 @@ const PresetSegment body_3003[] = {
     kPostAgcCompressorPart1_3003, kPostAgcCompressorPart2_3003, kPostAgcCompressorPart3_3003,
     kStereoPart1_3003, kStereoStBoMxIn1StImPhas1, kChannelDelayStAzFakeOffStAzChan0,
     kEqualizer_3003, kMb3Part1_3003, kMb3Part2_3003, kMb3Part3_3003, kMb3Part4_3003, kMb3Part5_3003,
-    kMb3Part6_3003, kMb3Part7_3003, kMb3Part8_3003, kMb3Part9_3003, kMb3Part10_3003, kOldMultiband,
-    kMultibandCompressorMbClpB012_0671854, kMultibandCompressorMbUp_B093_688eMinus05,
-    kOutputFilter_3003, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kBassBoost_3003,
-    kPhaseRotator_3003, kSingleband2Part1_3003, kSingleband2Part2_3003,
+    kMb3Part6_3003, kMultibandCompressor3MB3Spri0V2, kMultibandCompressor3Si2UpTr0, kMb3Part7_3003,
+    kMb3Part8_3003, kMb3Part9_3003, kMb3Part10_3003, kMultibandCompressor3MB3PkBP3, kOldMultiband,
+    kMultibandCompressorMbClpB012_0671854V2, kMultibandCompressorMbClpB012_0671854,
+    kMultibandCompressorMbUp_B093_688eMinus05, kOutputFilter_3003,
+    kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kBassBoost_3003, kPhaseRotator_3003,
+    kSingleband2Part1_3003, kSingleband2Part2_3003,
     kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOnLoTime15, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428,
     kExtraLoudnessPart1_3003, kExtraLoudnessPart2_3003, kExtraLoudnessPart3_3003,
@@ -5474,18 +5075,21 @@ const PresetSegment body_3003[] = {
 const PresetSegment body_3004[] = {
     kCommonLevels_3002_3004, kDeclipperPart1_3002_3004, kDeclipperPart2_3002_3004,
     kDeclipperDcStrMar0_45DcIfMar0_92, kNoiseGateNoisEnabOnNoisLevl0_08245867,
-    kFmHissFmHiEnabOffFmHiHiMe7_5, kZadozerPart1_3004, kZadozerPart2_3004, kZadozerPart3_3004,
-    kZadozerPart4_3004, kZadozerPart5_3004, kZadozerPart6_3004, kZadozerPart7_3004,
-    kZadozerPart8_3004, kZadozerEdovovuz2NDChSe0NDLook0_9, kPreCompressorPart1_3002_3004,
-    kPreCompressorPart2_3002_3004, kPreCompressorPart3_3002_3004, kPreCompressorNewStyle_3004,
+    kFmHissFmHiEnabOffFmHiHiMe7_5, kZadozerPart1_3004, kZadozerEdovovuz2XpDetct0_2V2,
+    kZadozerEdovovuz2XpSmR0_15, kZadozerPart3_3004, kZadozerPart4_3004, kZadozerPart5_3004,
+    kZadozerPart6_3004, kZadozerPart7_3004, kZadozerPart8_3004, kZadozerEdovovuz2NDChSe0NDLook0_9,
+    kZadozerNDRmsBS10, kPreCompressorPart1_3002_3004, kPreCompressorPart2_3002_3004,
+    kPreCompressorPart3_3002_3004, kPreCompressorNewStyle_3004,
     kPreCompressorBass_3002_3003_3004_3006, kPostAgcCompressorPart1_3002_3004,
     kPostAgcCompressorPart2_3002_3004, kPostAgcCompressorPart3_3002_3004, kStereoPart1_3004,
     kStereoStBoMxIn1StImPhas1, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_3004, kMb3Part1_3004,
-    kMb3Part2_3004, kMb3Part3_3004, kMb3Part4_3004, kMb3Part5_3004, kMb3Part6_3004, kMb3Part7_3004,
-    kMb3Part8_3004, kMb3Part9_3004, kMb3Part10_3004, kOldMultiband,
-    kMultibandCompressorMbClpB012_0671854, kMultibandCompressorMbUp_B093_688eMinus05,
-    kOutputFilter_3004, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kBassBoostBbEnableOffBbStren0_54,
-    kPhaseRotator_3004, kSingleband2Part1_3004, kSingleband2Part2_3004,
+    kMb3Part2_3004, kMb3Part3_3004, kMb3Part4_3004, kMb3Part5_3004, kMb3Part6_3004,
+    kMultibandCompressor3MB3Spri0V2, kMultibandCompressor3Si2UpTr0, kMb3Part7_3004, kMb3Part8_3004,
+    kMb3Part9_3004, kMb3Part10_3004, kMultibandCompressor3MB3PkBS160, kOldMultiband,
+    kMultibandCompressorMbClpB012_0671854V2, kMultibandCompressorMbClpB012_0671854,
+    kMultibandCompressorMbUp_B093_688eMinus05, kOutputFilter_3004,
+    kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kBassBoostBbEnableOffBbStren0_54, kPhaseRotator_3004,
+    kSingleband2Part1_3004, kSingleband2Part2_3004,
     kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOnLoTime10, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428,
     kExtraLoudnessPart1_3004, kExtraLoudnessPart2_3004, kExtraLoudnessPart3_3004,
@@ -5499,18 +5103,20 @@ const PresetSegment body_3006[] = {
     kZadozerXpSmR0_4XpSmR0_98, kZadozerXpFoll1eMinus05XpRsLMul1_05, kZadozerXpRsLMul0,
     kZadozerEdovovuz2XpRsLMul00041, kZadozerPart8_3001_3006, kZadozerPart9_3006,
     kZadozerXpSmL0_85Mb3Frq04763_4188, kZadozerMb3Steep26, kZadozerEdovovuz2NDFlatV0_75,
-    kZadozerEdovovuz2NDChSe0NDLook0_9, kPreCompressorPart1_3006, kPreCompressorPart2_3006,
-    kPreCompressorPart3_3006, kPreCompressorNewStyle_3006, kPreCompressorBass_3002_3003_3004_3006,
-    kPostAgcCompressorPart1_3006, kPostAgcCompressorPart2_3006, kPostAgcCompressorPart3_3006,
-    kStereoPart1_3006, kStereoStBoMxIn1StImPhas1, kStereoDelayPart1_3006,
-    kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOn, kEqualizer_3006, kMb3Part1_3006,
-    kMb3Part2_3006, kMb3Part3_3006, kMb3Part4_3006, kMb3Part5_3006, kMb3Part6_3006, kMb3Part7_3006,
+    kZadozerEdovovuz2NDChSe0NDLook0_9, kZadozerNDRmsBS10, kPreCompressorPart1_3006,
+    kPreCompressorPart2_3006, kPreCompressorPart3_3006, kPreCompressorNewStyle_3006,
+    kPreCompressorBass_3002_3003_3004_3006, kPostAgcCompressorPart1_3006,
+    kPostAgcCompressorPart2_3006, kPostAgcCompressorPart3_3006, kStereoPart1_3006,
+    kStereoStBoMxIn1StImPhas1, kStereoDelayPart1_3006, kStereoDelayStDlMETH4eMinus05,
+    kChannelDelayStAzFakeOn, kEqualizer_3006, kMb3Part1_3006, kMb3Part2_3006, kMb3Part3_3006,
+    kMb3Part4_3006, kMb3Part5_3006, kMb3Part6_3006, kMultibandCompressor3Si2UpTr0, kMb3Part7_3006,
     kMb3Part8_3006, kMb3Part9_3006, kMb3Part10_3006, kMb3Part11_3006, kMb3Part12_3006,
-    kMb3Part13_3006, kOldMultiband, kMultibandCompressorMbClpB012_0671854,
-    kMultibandCompressorMbUp_B093_688eMinus05, kOutputFilter_3006, kBassBoost_3006,
-    kPhaseRotator_3006, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kSingleband2Part1_3006,
-    kSingleband2Part2_3006, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5,
-    kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOffLoTime10,
+    kMb3Part13_3006, kOldMultiband, kMultibandCompressorMbClpB012_0671854V2,
+    kMultibandCompressorMbClpB012_0671854, kMultibandCompressorMbUp_B093_688eMinus05,
+    kOutputFilter_3006, kBassBoost_3006, kPhaseRotator_3006,
+    kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kSingleband2Part1_3006, kSingleband2Part2_3006,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOffLoTime10,
     kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kExtraLoudness_3006,
 };
 
@@ -5522,18 +5128,23 @@ const PresetSegment body_300a_web[] = {
     kZadozerPart3_3001_300a, kZadozerXpSmR0_4XpSmR0_98, kZadozerXpFoll1eMinus05XpRsLMul1,
     kZadozerPart6_300a, kZadozerEdovovuz2XpRsLMul00041, kZadozerPart8_300a, kZadozerPart9_300a,
     kZadozerXpSmL0_85Mb3Frq04763_4188, kZadozerMb3Steep26, kZadozerEdovovuz2NDFlatV0_75,
-    kZadozerEdovovuz2NDChSe0NDLook0_9, kPhaseRotatorPrEnableOffMbIBack128, kPhaseEqualizer_300a,
-    kPreCompressorPart1_300a, kPreCompressorPart2_300a, kPreCompressorPart3_300a,
-    kPreCompressorNewStyle_300a, kPreCompressorBassAbEnabOffAbRmPA99, kPostAgcCompressor_300a,
-    kStereoPart1_300a, kStereoStBoMxIn1StImPhas1, kStereoDelayPart1_300a,
+    kZadozerEdovovuz2NDChSe0NDLook0_9, kZadozerNDRmsBS10, kPhaseRotatorPrEnableOffMbIBack128,
+    kPhaseEqualizer_300a, kPreCompressorPart1_300a, kPreCompressorPart2_300a,
+    kPreCompressorPart3_300a, kPreCompressorNewStyle_300a, kPreCompressorBassAbEnabOffAbRmPA99,
+    kPostAgcCompressor_300a, kStereoPart1_300a, kStereoStBoMxIn1StImPhas1, kStereoDelayPart1_300a,
     kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_300a, kMb3_300a,
-    kMultibandCompressor3M4RThres50, kMultibandCompressor3M4AThres50, kMultibandCompressor3M4LTIME4,
-    kMb3_300a_2, kMultibandCompressor3Mb3Coup1, kMultibandCompressor3Mb3Coup1V5, kMb3_300a_3,
-    kOldMultiband, kMultibandCompressorMbClpB012_0671854, kMultibandCompressorMbUp_B093_688eMinus05,
-    kMb5_300a, kMultibandCompressor5M5NSlAuROn, kMb5_300a_2, kOutputFilterBpEnableOnBpHigFrq25,
-    kBassBoost_300a, kSingleband2_300a,
-    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
-    kLossyCompressionOutputOptimizationLoEnabOnLoTime9_84,
+    kMultibandCompressor3MbAtGa3_5, kMb3_300a_4, kMultibandCompressor3M4NSlAuAOn,
+    kMultibandCompressor3M4RThres5_0e1, kMultibandCompressor3M4RThres50,
+    kMultibandCompressor3M4AThres50, kMultibandCompressor3M4RTSpd0_025,
+    kMultibandCompressor3M4LTIME4, kMultibandCompressor3M4Peak1, kMb3_300a_2,
+    kMultibandCompressor3Mb3Coup1V9, kMultibandCompressor3Mb3Coup1,
+    kMultibandCompressor3Mb3Coup1V10, kMultibandCompressor3Mb3Coup1V5, kMb3_300a_3, kOldMultiband,
+    kMultibandCompressorMbClpB012_0671854V2, kMultibandCompressorMbClpB012_0671854,
+    kMultibandCompressorMbUp_B093_688eMinus05, kMb5_300a, kMultibandCompressor5M5NSlAuROn,
+    kMb5_300a_2, kMultibandCompressor5Mb5ChSe1, kMb5_300a_3,
+    kMultibandCompressor5Mb5Coup0_006623714, kOutputFilterBpEnableOnBpHigFrq25, kBassBoost_300a,
+    kSingleband2_300a, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5,
+    kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime9_84,
     kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kExtraLoudness_300a,
 };
 

@@ -469,10 +469,10 @@ constexpr PresetStep kAdvancedClipper[] = {
 const PresetSegment body_3005[] = {
     kCommonMainPreA12_588, kDeclipper, kNoiseGateNoisEnabOnNoisLevl0_93084276,
     kFmHissFmHiEnabOffFmHiHiMe7_5, kPreCompressor, kPreCompressorBass, kPostAgcCompressor, kStereo,
-    kChannelDelayStAzFakeOffStAzChan0, kEqualizer, kMb3, kMultibandCompressor3Mb3FAOnOff, kMb3_2,
-    kOldMultibandMbEnableOn, kOutputFilter, kBassBoost, kPhaseRotator,
-    kSingleband2Si2EnabOffSi2Amp10, kSinglebandCompressorSiEnabOffSiAgcOn, kCommonHaEnabOn,
-    kLimitingLossy, kSimpleClipper, kAdvancedClipper,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizer, kMb3, kMultibandCompressor3Mb3FAOnOffV5,
+    kMultibandCompressor3Mb3FAOnOff, kMb3_2, kOldMultibandMbEnableOn, kOutputFilter, kBassBoost,
+    kPhaseRotator, kSingleband2Si2EnabOffSi2Amp10, kSinglebandCompressorSiEnabOffSiAgcOn,
+    kCommonHaEnabOn, kLimitingLossy, kSimpleClipper, kAdvancedClipper,
 };
 
 }  // namespace vantrel::body_tables

@@ -828,103 +828,9 @@ constexpr PresetStep kMb5[] = {
     number(3254, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
     number(3264, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
     number(3215, 22000.0f),             // Mb5Frq09 Center frequency band 9
-    number(3225, 485.14557f),           // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(3235, 50.0f),                // M4AThres Max Attack Speed band 9
-    flag(3774, 1),                      // M5NSlAuA Auto Fix Attack Shape band 9
-    number(3245, 133.24593f),           // M4NSlowA Attack Shape band 9
-    number(3255, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
-    number(3265, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
-    number(3267, 1554.9408f),           // M5Ups Release (time to rise 10 dB in ms) band 1
-    number(3277, 50.0f),                // M5RThres Max Release Speed band 1
-    flag(3776, 1),                      // M5NSlAuR Auto Fix Release Shape band 1
-    number(3287, 133.25923f),           // M5NSlowR Release Shape band 1
-    number(3297, 0.1f),                 // M5RSlow Release Oil Temperature Effect band 1
-    number(3307, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 1
-    number(3317, 0.0f),                 // M5RNonL Exponential Release band 1
-    number(3268, 1555.0332f),           // M5Ups Release (time to rise 10 dB in ms) band 2
-    number(3278, 50.0f),                // M5RThres Max Release Speed band 2
-    flag(3777, 1),                      // M5NSlAuR Auto Fix Release Shape band 2
-    number(3288, 133.34262f),           // M5NSlowR Release Shape band 2
-    number(3298, 0.1f),                 // M5RSlow Release Oil Temperature Effect band 2
-    number(3308, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 2
-    number(3318, 0.0f),                 // M5RNonL Exponential Release band 2
-    number(3269, 1555.0032f),           // M5Ups Release (time to rise 10 dB in ms) band 3
-    number(3279, 50.0f),                // M5RThres Max Release Speed band 3
-    flag(3778, 1),                      // M5NSlAuR Auto Fix Release Shape band 3
-    number(3289, 133.34166f),           // M5NSlowR Release Shape band 3
-    number(3299, 0.1f),                 // M5RSlow Release Oil Temperature Effect band 3
-    number(3309, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 3
-    number(3319, 0.0f),                 // M5RNonL Exponential Release band 3
-    number(3270, 1554.9882f),           // M5Ups Release (time to rise 10 dB in ms) band 4
-    number(3280, 50.0f),                // M5RThres Max Release Speed band 4
-    flag(3779, 1),                      // M5NSlAuR Auto Fix Release Shape band 4
-    number(3290, 133.32286f),           // M5NSlowR Release Shape band 4
-    number(3300, 0.1f),                 // M5RSlow Release Oil Temperature Effect band 4
-    number(3310, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 4
-    number(3320, 0.0f),                 // M5RNonL Exponential Release band 4
-    number(3271, 1555.0543f),           // M5Ups Release (time to rise 10 dB in ms) band 5
-    number(3281, 50.0f),                // M5RThres Max Release Speed band 5
-    flag(3780, 1),                      // M5NSlAuR Auto Fix Release Shape band 5
-    number(3291, 133.34277f),           // M5NSlowR Release Shape band 5
-    number(3301, 0.1f),                 // M5RSlow Release Oil Temperature Effect band 5
-    number(3311, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 5
-    number(3321, 0.0f),                 // M5RNonL Exponential Release band 5
-    number(3272, 1555.0631f),           // M5Ups Release (time to rise 10 dB in ms) band 6
-    number(3282, 50.0f),                // M5RThres Max Release Speed band 6
-    flag(3781, 1),                      // M5NSlAuR Auto Fix Release Shape band 6
-    number(3292, 133.3421f),            // M5NSlowR Release Shape band 6
-    number(3302, 0.1f),                 // M5RSlow Release Oil Temperature Effect band 6
-    number(3312, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 6
-    number(3322, 0.0f),                 // M5RNonL Exponential Release band 6
-    number(3273, 1555.0332f),           // M5Ups Release (time to rise 10 dB in ms) band 7
-    number(3283, 50.0f),                // M5RThres Max Release Speed band 7
-    flag(3782, 1),                      // M5NSlAuR Auto Fix Release Shape band 7
-    number(3293, 133.3439f),            // M5NSlowR Release Shape band 7
-    number(3303, 0.1f),                 // M5RSlow Release Oil Temperature Effect band 7
-    number(3313, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 7
-    number(3323, 0.0f),                 // M5RNonL Exponential Release band 7
-    number(3274, 1554.9794f),           // M5Ups Release (time to rise 10 dB in ms) band 8
-    number(3284, 50.0f),                // M5RThres Max Release Speed band 8
-    flag(3783, 1),                      // M5NSlAuR Auto Fix Release Shape band 8
-    number(3294, 133.25227f),           // M5NSlowR Release Shape band 8
-    number(3304, 0.1f),                 // M5RSlow Release Oil Temperature Effect band 8
-    number(3314, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 8
-    number(3324, 0.0f),                 // M5RNonL Exponential Release band 8
-    number(3275, 1554.9271f),           // M5Ups Release (time to rise 10 dB in ms) band 9
-    number(3285, 50.0f),                // M5RThres Max Release Speed band 9
-    flag(3784, 1),                      // M5NSlAuR Auto Fix Release Shape band 9
-    number(3295, 133.32744f),           // M5NSlowR Release Shape band 9
-    number(3305, 0.1f),                 // M5RSlow Release Oil Temperature Effect band 9
-    number(3315, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 9
-    number(3325, 0.0f),                 // M5RNonL Exponential Release band 9
-    number(3657, 6.0f),                 // M4GSpd Release Gate Speed band 1
-    number(3667, 28.11206f),            // M4GStp Release Gate Stop band 1
-    number(3677, 2067.6072f),           // M4GSlw Release Gate Slowdown band 1
-    number(3658, 6.0f),                 // M4GSpd Release Gate Speed band 2
-    number(3668, 28.11206f),            // M4GStp Release Gate Stop band 2
-    number(3678, 2059.808f),            // M4GSlw Release Gate Slowdown band 2
-    number(3659, 6.0f),                 // M4GSpd Release Gate Speed band 3
-    number(3669, 28.11206f),            // M4GStp Release Gate Stop band 3
-    number(3679, 1304.929f),            // M4GSlw Release Gate Slowdown band 3
-    number(3660, 6.0f),                 // M4GSpd Release Gate Speed band 4
-    number(3670, 28.11206f),            // M4GStp Release Gate Stop band 4
-    number(3680, 1031.6251f),           // M4GSlw Release Gate Slowdown band 4
-    number(3661, 6.0f),                 // M4GSpd Release Gate Speed band 5
-    number(3671, 28.11206f),            // M4GStp Release Gate Stop band 5
-    number(3681, 752.04913f),           // M4GSlw Release Gate Slowdown band 5
-    number(3662, 6.0f),                 // M4GSpd Release Gate Speed band 6
-    number(3672, 28.11206f),            // M4GStp Release Gate Stop band 6
-    number(3682, 652.6092f),            // M4GSlw Release Gate Slowdown band 6
-    number(3663, 6.0f),                 // M4GSpd Release Gate Speed band 7
-    number(3673, 28.11206f),            // M4GStp Release Gate Stop band 7
-    number(3683, 519.66034f),           // M4GSlw Release Gate Slowdown band 7
-    number(3664, 6.0f),                 // M4GSpd Release Gate Speed band 8
-    number(3674, 28.11206f),            // M4GStp Release Gate Stop band 8
-    number(3684, 410.5643f),            // M4GSlw Release Gate Slowdown band 8
-    number(3665, 6.0f),                 // M4GSpd Release Gate Speed band 9
-    number(3675, 28.11206f),            // M4GStp Release Gate Stop band 9
-    number(3685, 326.45123f),           // M4GSlw Release Gate Slowdown band 9
-    number(3736, 1.0f),                 // Mb5Dens Density drive band 1
+};
+
+constexpr PresetStep kMb5_2[] = {
     number(3327, 18428.68f),            // Mb5Thre Threshold level band 1
     number(3337, 0.0f),                 // Si2Knee Knee band 1
     number(3387, 1.05f),                // Mb5AmpO Output Level band 1
@@ -1332,14 +1238,19 @@ const PresetSegment body_300a_fm[] = {
     kBs412Composite, kPnrPnEnableOff, kDeclipperDcEnableOnDcQual30, kDequantizerDqEnableOffDqBits16,
     kDelossifierDLPrEnabOnDLPrEff2, kNoiseGateNoisEnabOnNoisLevl0_018053332,
     kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonLevels, kZadozerEdovovuz2Mb3EnabOff,
-    kZadozerEdovovuz2NDDiffOff, kZadozerEdovovuz2XpSmL0_20208298, kZadozerEdovovuz2NDFlatV0_75,
-    kZadozerEdovovuz2NDChSe0NDLook0_9, kPhaseRotatorPrEnableOffMbIBack128, kPhaseEqualizer,
-    kPreCompressor, kPreCompressorBassAbEnabOffAbRmPA99, kPostAgcCompressor,
+    kZadozerEdovovuz2NDDiffOff, kZadozerEdovovuz2XpFoll1eMinus05V3, kZadozerEdovovuz2XpSmR0_98V2,
+    kZadozerEdovovuz2XpSmL0_20208298, kZadozerEdovovuz2NDFlatV0_75,
+    kZadozerEdovovuz2NDChSe0NDLook0_9, kZadozerNDRmsBS10, kPhaseRotatorPrEnableOffMbIBack128,
+    kPhaseEqualizer, kPreCompressor, kPreCompressorBassAbEnabOffAbRmPA99, kPostAgcCompressor,
     kStereoStEnableOnStAzLim66, kStereoDelayStDlOnOnStDlPVES0_6StDlMETH4eMinus05,
-    kChannelDelayStAzFakeOffStAzChan0, kEqualizer, kMb3, kMultibandCompressor3M4AThres50V3,
-    kMultibandCompressor3M4RThres50, kMultibandCompressor3M4AThres50, kMultibandCompressor3M4LBCOff,
-    kMb3_2, kMultibandCompressor3Mb3Coup1, kMb3_3, kOldMultiband, kMb5,
-    kOutputFilterBpEnableOnBpHigFrq25, kBassBoostBbEnableOffBbStren0_2, kSingleband2,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizer, kMb3, kMultibandCompressor3M4AThres5ePlus01,
+    kMultibandCompressor3M4NSlAuAOn, kMultibandCompressor3M4RThres5_0e1,
+    kMultibandCompressor3M4RThres50, kMultibandCompressor3M4AThres50,
+    kMultibandCompressor3M4RTSpd0_025, kMultibandCompressor3M4LBCOff, kMultibandCompressor3M4Peak1,
+    kMb3_2, kMultibandCompressor3Mb3Coup1V9, kMultibandCompressor3Mb3Coup1, kMb3_3, kOldMultiband,
+    kMb5, kMultibandCompressor5Si2Dwn485_14557V2, kMultibandCompressor5M5RTSpd0_025,
+    kMultibandCompressor5M5RSlow0_1, kMb5_2, kOutputFilterBpEnableOnBpHigFrq25,
+    kBassBoostBbEnableOffBbStren0_2, kSingleband2,
     kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOnLoTime9_84,
     kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kAdvancedClipper,

@@ -1118,36 +1118,6 @@ constexpr PresetStep kMultibandCompressor3Z1_300b_1e002_web[] = {
     flag(3764, 1),                      // M4NSlAuR Auto Fix Release Shape band 9
     number(3099, 500.0f),               // M4NSlowR Release Shape band 9
     number(3109, 1.0f),                 // M4RSlow Release Oil Temperature Effect band 9
-    number(3119, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 9
-    number(3129, 0.0f),                 // M4RNonL Exponential Release band 9
-    number(3627, 4.0f),                 // M4GSpd Release Gate Speed band 1
-    number(3637, 0.0f),                 // M4GStp Release Gate Stop band 1
-    number(3628, 4.0f),                 // M4GSpd Release Gate Speed band 2
-    number(3638, 0.0f),                 // M4GStp Release Gate Stop band 2
-    number(3629, 4.0f),                 // M4GSpd Release Gate Speed band 3
-    number(3639, 0.0f),                 // M4GStp Release Gate Stop band 3
-    number(3630, 4.0f),                 // M4GSpd Release Gate Speed band 4
-    number(3640, 0.0f),                 // M4GStp Release Gate Stop band 4
-    number(3631, 4.0f),                 // M4GSpd Release Gate Speed band 5
-    number(3641, 0.0f),                 // M4GStp Release Gate Stop band 5
-    number(3632, 4.0f),                 // M4GSpd Release Gate Speed band 6
-    number(3642, 0.0f),                 // M4GStp Release Gate Stop band 6
-    number(3633, 4.0f),                 // M4GSpd Release Gate Speed band 7
-    number(3643, 0.0f),                 // M4GStp Release Gate Stop band 7
-    number(3634, 4.0f),                 // M4GSpd Release Gate Speed band 8
-    number(3644, 0.0f),                 // M4GStp Release Gate Stop band 8
-    number(3635, 4.0f),                 // M4GSpd Release Gate Speed band 9
-    number(3645, 0.0f),                 // M4GStp Release Gate Stop band 9
-    number(3726, 1.0f),                 // Mb4Dens Density drive band 1
-    number(3727, 1.0f),                 // Mb4Dens Density drive band 2
-    number(3728, 1.0f),                 // Mb4Dens Density drive band 3
-    number(3729, 1.0f),                 // Mb4Dens Density drive band 4
-    number(3730, 1.0f),                 // Mb4Dens Density drive band 5
-    number(3731, 1.0f),                 // Mb4Dens Density drive band 6
-    number(3732, 1.0f),                 // Mb4Dens Density drive band 7
-    number(3733, 1.0f),                 // Mb4Dens Density drive band 8
-    number(3734, 1.0f),                 // Mb4Dens Density drive band 9
-    number(3597, 4.0f),                 // M4LTIME Limit speed band 1
 };
 
 constexpr PresetStep kMultibandCompressor3Z2_300b[] = {
@@ -1444,57 +1414,6 @@ constexpr PresetStep kMultibandCompressor3Z43_300b_1e002_web[] = {
     number(2515, 0.04f),                // Mb3LimD Limiter attack distortion band 9
 };
 
-constexpr PresetStep kMultibandCompressorB[] = {
-    flag(88, 0),                        // MbLinkAt Attack speeds linked
-    flag(89, 0),                        // MbLinkDc Decay speeds linked
-    number(93, 1.0f),                   // MbFiMax Final limiter value
-};
-
-constexpr PresetStep kMultibandCompressorC_300b_1e002_web[] = {
-    number(94, 0.0007f),                // MbFiDow Final limiter decay speed
-    number(95, 2.5f),                   // MbFiClp Final limiter clipping
-    number(320, 43.066406f),            // MbFrqB01 Center frequency - Band -1
-    number(75, 1.0f),                   // MbEquB01 Equalizer position - Band -1
-    number(35, 6270.0f),                // MbMaxB01 Maximum volume - Band -1
-    number(45, 5e-5f),                  // MbUp_B01 Attack speed - Band -1
-    number(55, 0.0004f),                // MbDowB01 Decay speed - Band -1
-    number(65, 3.0f),                   // MbClpB01 Relative clip position - Band -1
-    number(321, 86.13281f),             // MbFrqB02 Center frequency - Band 0
-    number(76, 1.0f),                   // MbEquB02 Equalizer position - Band 0
-    number(36, 7290.0f),                // MbMaxB02 Maximum volume - Band 0
-    number(46, 5e-5f),                  // MbUp_B02 Attack speed - Band 0
-    number(56, 0.0004f),                // MbDowB02 Decay speed - Band 0
-    number(66, 3.0f),                   // MbClpB02 Relative clip position - Band 0
-    number(322, 172.26562f),            // MbFrqB03 Center frequency - Band 1
-    number(77, 1.0f),                   // MbEquB03 Equalizer position - Band 1
-    number(37, 7290.0f),                // MbMaxB03 Maximum volume - Band 1
-    number(47, 5e-5f),                  // MbUp_B03 Attack speed - Band 1
-    number(57, 0.0004f),                // MbDowB03 Decay speed - Band 1
-    number(67, 2.5f),                   // MbClpB03 Relative clip position - Band 1
-    number(323, 344.53125f),            // MbFrqB04 Center frequency - Band 2
-    number(78, 1.0f),                   // MbEquB04 Equalizer position - Band 2
-    number(38, 7120.0f),                // MbMaxB04 Maximum volume - Band 2
-    number(48, 5e-5f),                  // MbUp_B04 Attack speed - Band 2
-    number(58, 0.0004f),                // MbDowB04 Decay speed - Band 2
-    number(68, 2.0f),                   // MbClpB04 Relative clip position - Band 2
-    number(324, 689.0625f),             // MbFrqB05 Center frequency - Band 3
-    number(79, 1.0f),                   // MbEquB05 Equalizer position - Band 3
-    number(39, 7120.0f),                // MbMaxB05 Maximum volume - Band 3
-    number(49, 5e-5f),                  // MbUp_B05 Attack speed - Band 3
-    number(59, 0.0004f),                // MbDowB05 Decay speed - Band 3
-    number(69, 2.0f),                   // MbClpB05 Relative clip position - Band 3
-    number(325, 1378.125f),             // MbFrqB06 Center frequency - Band 4
-    number(80, 1.0f),                   // MbEquB06 Equalizer position - Band 4
-    number(40, 6780.0f),                // MbMaxB06 Maximum volume - Band 4
-    number(50, 5e-5f),                  // MbUp_B06 Attack speed - Band 4
-    number(60, 0.0004f),                // MbDowB06 Decay speed - Band 4
-    number(70, 2.0f),                   // MbClpB06 Relative clip position - Band 4
-};
-
-constexpr PresetStep kMultibandCompressorD[] = {
-    number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 5
-};
-
 constexpr PresetStep kMultibandCompressor5A_300b[] = {
     flag(3182, 0),                      // Mb5Enab Enabled
     number(3183, 1.0f),                 // Mb5Dens Density
@@ -1738,37 +1657,6 @@ constexpr PresetStep kMultibandCompressor5Z13_300b_1e002_web[] = {
     number(3285, 50.0f),                // M5RThres Max Release Speed band 9
     flag(3784, 1),                      // M5NSlAuR Auto Fix Release Shape band 9
     number(3295, 500.0f),               // M5NSlowR Release Shape band 9
-    number(3305, 0.1f),                 // M5RSlow Release Oil Temperature Effect band 9
-    number(3315, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 9
-    number(3325, 0.0f),                 // M5RNonL Exponential Release band 9
-    number(3657, 6.0f),                 // M4GSpd Release Gate Speed band 1
-    number(3667, 28.11206f),            // M4GStp Release Gate Stop band 1
-    number(3677, 2067.6072f),           // M4GSlw Release Gate Slowdown band 1
-    number(3658, 6.0f),                 // M4GSpd Release Gate Speed band 2
-    number(3668, 28.11206f),            // M4GStp Release Gate Stop band 2
-    number(3678, 2059.808f),            // M4GSlw Release Gate Slowdown band 2
-    number(3659, 6.0f),                 // M4GSpd Release Gate Speed band 3
-    number(3669, 28.11206f),            // M4GStp Release Gate Stop band 3
-    number(3679, 1304.929f),            // M4GSlw Release Gate Slowdown band 3
-    number(3660, 6.0f),                 // M4GSpd Release Gate Speed band 4
-    number(3670, 28.11206f),            // M4GStp Release Gate Stop band 4
-    number(3680, 1031.6251f),           // M4GSlw Release Gate Slowdown band 4
-    number(3661, 6.0f),                 // M4GSpd Release Gate Speed band 5
-    number(3671, 28.11206f),            // M4GStp Release Gate Stop band 5
-    number(3681, 752.04913f),           // M4GSlw Release Gate Slowdown band 5
-    number(3662, 6.0f),                 // M4GSpd Release Gate Speed band 6
-    number(3672, 28.11206f),            // M4GStp Release Gate Stop band 6
-    number(3682, 652.6092f),            // M4GSlw Release Gate Slowdown band 6
-    number(3663, 6.0f),                 // M4GSpd Release Gate Speed band 7
-    number(3673, 28.11206f),            // M4GStp Release Gate Stop band 7
-    number(3683, 519.66034f),           // M4GSlw Release Gate Slowdown band 7
-    number(3664, 6.0f),                 // M4GSpd Release Gate Speed band 8
-    number(3674, 28.11206f),            // M4GStp Release Gate Stop band 8
-    number(3684, 410.5643f),            // M4GSlw Release Gate Slowdown band 8
-    number(3665, 6.0f),                 // M4GSpd Release Gate Speed band 9
-    number(3675, 28.11206f),            // M4GStp Release Gate Stop band 9
-    number(3685, 326.45123f),           // M4GSlw Release Gate Slowdown band 9
-    number(3736, 1.0f),                 // Mb5Dens Density drive band 1
 };
 
 constexpr PresetStep kMultibandCompressor5Z15_300b_1e002_web[] = {
@@ -2274,72 +2162,9 @@ constexpr PresetStep kZadozerEdovovuz2Z20_1e002_web[] = {
     number(2406, 0.8070768f),           // XpSmR New method Multiply - band 3
     number(2416, 0.26580834f),          // XpSmR New method Subtract - band 3
     number(2426, 2.85f),                // XpSmR New method Max - band 3
-    number(2437, 2.636e-6f),            // XpFoll Follow speed - band 4
-    number(2407, 0.8082962f),           // XpSmR New method Multiply - band 4
-    number(2417, 0.26580834f),          // XpSmR New method Subtract - band 4
-    number(2427, 3.0f),                 // XpSmR New method Max - band 4
-    number(2438, 1.485e-6f),            // XpFoll Follow speed - band 5
-    number(2408, 0.8070768f),           // XpSmR New method Multiply - band 5
-    number(2418, 0.26981166f),          // XpSmR New method Subtract - band 5
-    number(2428, 3.0f),                 // XpSmR New method Max - band 5
-    number(2439, 1.144e-6f),            // XpFoll Follow speed - band 6
-    number(2409, 0.8058568f),           // XpSmR New method Multiply - band 6
-    number(2419, 0.26580834f),          // XpSmR New method Subtract - band 6
-    number(2429, 2.83f),                // XpSmR New method Max - band 6
-    number(2440, 1.043e-6f),            // XpFoll Follow speed - band 7
-    number(2410, 0.8070768f),           // XpSmR New method Multiply - band 7
-    number(2420, 0.26981166f),          // XpSmR New method Subtract - band 7
-    number(2430, 2.65f),                // XpSmR New method Max - band 7
-    number(2441, 1.013e-6f),            // XpFoll Follow speed - band 8
-    number(2411, 0.8107376f),           // XpSmR New method Multiply - band 8
-    number(2421, 0.26580834f),          // XpSmR New method Subtract - band 8
-    number(2431, 2.48f),                // XpSmR New method Max - band 8
-    number(2442, 1.001e-6f),            // XpFoll Follow speed - band 9
-    number(2412, 0.811959f),            // XpSmR New method Multiply - band 9
-    number(2422, 0.2669769f),           // XpSmR New method Subtract - band 9
-    number(2432, 2.33f),                // XpSmR New method Max - band 9
-    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
-    number(2324, 0.81f),                // XpRsLMul Punch Multiplier - band 1
-    number(2334, 0.26644975f),          // XpRsLMul Punch Subtract - band 1
-    text(2344, "0.029999999"),          // XpRsLMul Punch rise time - band 1
-    number(2354, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 1
-    number(2444, 4.0f),                 // XpRsLMul Punch big spike removal - band 1
-    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
-    number(2325, 0.81f),                // XpRsLMul Punch Multiplier - band 2
-    number(2335, 0.26644972f),          // XpRsLMul Punch Subtract - band 2
-    text(2345, "0.017200001"),          // XpRsLMul Punch rise time - band 2
-    number(2355, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 2
-    number(2445, 4.0f),                 // XpRsLMul Punch big spike removal - band 2
-    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
-    number(2326, 0.81f),                // XpRsLMul Punch Multiplier - band 3
-    number(2336, 0.26644966f),          // XpRsLMul Punch Subtract - band 3
-    text(2346, "0.0096"),               // XpRsLMul Punch rise time - band 3
-    number(2356, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 3
-    number(2446, 4.0f),                 // XpRsLMul Punch big spike removal - band 3
-    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
-    number(2327, 0.81f),                // XpRsLMul Punch Multiplier - band 4
-    number(2337, 0.26644966f),          // XpRsLMul Punch Subtract - band 4
-    text(2347, "0.0056"),               // XpRsLMul Punch rise time - band 4
-    number(2357, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 4
-    number(2447, 4.0f),                 // XpRsLMul Punch big spike removal - band 4
-    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
-    number(2328, 0.81f),                // XpRsLMul Punch Multiplier - band 5
-    number(2338, 0.26644975f),          // XpRsLMul Punch Subtract - band 5
-    text(2348, "0.0032"),               // XpRsLMul Punch rise time - band 5
-    number(2358, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 5
-    number(2448, 4.0f),                 // XpRsLMul Punch big spike removal - band 5
-    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
-    number(2329, 0.81f),                // XpRsLMul Punch Multiplier - band 6
-    number(2339, 0.26644975f),          // XpRsLMul Punch Subtract - band 6
-    text(2349, "0.0028"),               // XpRsLMul Punch rise time - band 6
-    number(2359, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 6
-    number(2449, 4.0f),                 // XpRsLMul Punch big spike removal - band 6
-    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
-    number(2330, 0.81f),                // XpRsLMul Punch Multiplier - band 7
-    number(2340, 0.26644972f),          // XpRsLMul Punch Subtract - band 7
-    text(2350, "0.0012"),               // XpRsLMul Punch rise time - band 7
-    number(2360, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 7
-    number(2450, 4.0f),                 // XpRsLMul Punch big spike removal - band 7
+};
+
+constexpr PresetStep kZadozerEdovovuz2Z20_1e002_web_2[] = {
     flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
     number(2331, 0.81f),                // XpRsLMul Punch Multiplier - band 8
     number(2341, 0.26644972f),          // XpRsLMul Punch Subtract - band 8
@@ -2454,62 +2279,9 @@ constexpr PresetStep kMultibandCompressor3Z46_1e002_web[] = {
     number(3012, 0.0f),                 // Mb3L2_1 Band coupling - 3 -> 2
     number(3013, 0.0f),                 // Mb3LN2N1 Band coupling - N-2 -> N-1
     number(3014, 0.0f),                 // Mb3LN1N Band coupling - N-1 -> N
-    number(833, 40.0f),                 // Mb3Frq01 Center frequency band 1
-    number(903, 1000.0f),               // Si2Rat Ratio band 1
-    number(913, 4000.0f),               // Si2Dwn Attack (time to drop 86% in ms) band 1
-    number(923, 25004.4f),              // Si2Ups Release (time to rise 10 dB in ms) band 1
-    number(933, 474.9533f),             // Si2Brak Soft release start band 1
-    number(834, 860.0f),                // Mb3Frq02 Center frequency band 2
-    number(904, 1000.0f),               // Si2Rat Ratio band 2
-    number(914, 4000.0f),               // Si2Dwn Attack (time to drop 86% in ms) band 2
-    number(924, 25000.87f),             // Si2Ups Release (time to rise 10 dB in ms) band 2
-    number(934, 254.72621f),            // Si2Brak Soft release start band 2
-    number(835, 15000.0f),              // Mb3Frq03 Center frequency band 3
-    number(905, 1000.0f),               // Si2Rat Ratio band 3
-    number(915, 4000.0f),               // Si2Dwn Attack (time to drop 86% in ms) band 3
-    number(925, 25005.816f),            // Si2Ups Release (time to rise 10 dB in ms) band 3
-    number(935, 147.17726f),            // Si2Brak Soft release start band 3
-    number(836, 16285.714f),            // Mb3Frq04 Center frequency band 4
-    number(906, 1000.0f),               // Si2Rat Ratio band 4
-    number(916, 4000.0f),               // Si2Dwn Attack (time to drop 86% in ms) band 4
-    number(926, 25003.266f),            // Si2Ups Release (time to rise 10 dB in ms) band 4
-    number(936, 83.9359f),              // Si2Brak Soft release start band 4
-    number(837, 17571.428f),            // Mb3Frq05 Center frequency band 5
-    number(907, 1000.0f),               // Si2Rat Ratio band 5
-    number(917, 4000.0f),               // Si2Dwn Attack (time to drop 86% in ms) band 5
-    number(927, 25000.885f),            // Si2Ups Release (time to rise 10 dB in ms) band 5
-    number(937, 52.157f),               // Si2Brak Soft release start band 5
-    number(838, 18857.143f),            // Mb3Frq06 Center frequency band 6
-    number(908, 1000.0f),               // Si2Rat Ratio band 6
-    number(918, 4000.0f),               // Si2Dwn Attack (time to drop 86% in ms) band 6
-    number(928, 25004.627f),            // Si2Ups Release (time to rise 10 dB in ms) band 6
-    number(938, 32.395042f),            // Si2Brak Soft release start band 6
-    number(839, 20142.857f),            // Mb3Frq07 Center frequency band 7
-    number(909, 1000.0f),               // Si2Rat Ratio band 7
-    number(919, 4000.0f),               // Si2Dwn Attack (time to drop 86% in ms) band 7
-    number(929, 25000.87f),             // Si2Ups Release (time to rise 10 dB in ms) band 7
-    number(939, 23.328888f),            // Si2Brak Soft release start band 7
-    number(840, 21428.572f),            // Mb3Frq08 Center frequency band 8
-    number(910, 1000.0f),               // Si2Rat Ratio band 8
-    number(920, 4000.0f),               // Si2Dwn Attack (time to drop 86% in ms) band 8
-    number(930, 25004.355f),            // Si2Ups Release (time to rise 10 dB in ms) band 8
-    number(940, 15.889711f),            // Si2Brak Soft release start band 8
-    number(841, 22714.287f),            // Mb3Frq09 Center frequency band 9
-    number(911, 1000.0f),               // Si2Rat Ratio band 9
-    number(921, 4000.0f),               // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(931, 25004.586f),            // Si2Ups Release (time to rise 10 dB in ms) band 9
-    number(941, 12.564886f),            // Si2Brak Soft release start band 9
-    number(893, 10011.236f),            // Mb3Thre Threshold level band 1
-    number(943, 0.0f),                  // Si2Knee Knee band 1
-    number(953, 582.9982f),             // Mb3Gat Gate level band 1
-    number(963, 2097152.0f),            // Mb3Lim Limit level band 1
-    flag(3647, 0),                      // M4LBC Limit before compress band 1
-    number(2703, 8.023204f),            // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 1
-    number(863, 1.0f),                  // Mb3AmpO Output Level band 1
-    number(894, 10005.103f),            // Mb3Thre Threshold level band 2
-    number(944, 0.0f),                  // Si2Knee Knee band 2
-    number(954, 582.8269f),             // Mb3Gat Gate level band 2
-    number(964, 2097152.0f),            // Mb3Lim Limit level band 2
+};
+
+constexpr PresetStep kMultibandCompressor3Z46_1e002_web_2[] = {
     flag(3648, 0),                      // M4LBC Limit before compress band 2
     number(2704, 6.124544f),            // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 2
     number(864, 1.0f),                  // Mb3AmpO Output Level band 2
@@ -3762,47 +3534,6 @@ constexpr PresetStep kMultibandCompressorF_4001_web_4003_4004[] = {
     flag(334, 1),                       // MbSteeOn Channel separation steepness protection enabled
     number(331, 0.59f),                 // MbSteep Channel separation steepness (maximum artifact strength)
     flag(87, 1),                        // MbPost Postprocessing enabled
-};
-
-constexpr PresetStep kMultibandCompressorG_4001_web_4003_4004[] = {
-    number(94, 0.23633708f),            // MbFiDow Final limiter decay speed
-    number(95, 20.0f),                  // MbFiClp Final limiter clipping
-    number(320, 54.701233f),            // MbFrqB01 Center frequency - Band -1
-    number(75, 1.3562274f),             // MbEquB01 Equalizer position - Band -1
-    number(35, 5149.0f),                // MbMaxB01 Maximum volume - Band -1
-    number(45, 9.777e-6f),              // MbUp_B01 Attack speed - Band -1
-    number(55, 6.6267e-5f),             // MbDowB01 Decay speed - Band -1
-    number(65, 2.0671854f),             // MbClpB01 Relative clip position - Band -1
-    number(321, 110.15463f),            // MbFrqB02 Center frequency - Band 0
-    number(76, 1.3338927f),             // MbEquB02 Equalizer position - Band 0
-    number(36, 5534.0f),                // MbMaxB02 Maximum volume - Band 0
-    number(46, 2.3436e-5f),             // MbUp_B02 Attack speed - Band 0
-    number(56, 0.000192302f),           // MbDowB02 Decay speed - Band 0
-    number(66, 2.0671854f),             // MbClpB02 Relative clip position - Band 0
-    number(322, 191.34758f),            // MbFrqB03 Center frequency - Band 1
-    number(77, 1.374663f),              // MbEquB03 Equalizer position - Band 1
-    number(37, 6314.0f),                // MbMaxB03 Maximum volume - Band 1
-    number(47, 7.4691e-5f),             // MbUp_B03 Attack speed - Band 1
-    number(57, 0.000358778f),           // MbDowB03 Decay speed - Band 1
-    number(67, 2.0671854f),             // MbClpB03 Relative clip position - Band 1
-    number(323, 400.04718f),            // MbFrqB04 Center frequency - Band 2
-    number(78, 1.237536f),              // MbEquB04 Equalizer position - Band 2
-    number(38, 6062.0f),                // MbMaxB04 Maximum volume - Band 2
-    number(48, 7.0258e-5f),             // MbUp_B04 Attack speed - Band 2
-    number(58, 0.000853011f),           // MbDowB04 Decay speed - Band 2
-    number(68, 2.0671854f),             // MbClpB04 Relative clip position - Band 2
-    number(324, 800.11536f),            // MbFrqB05 Center frequency - Band 3
-    number(79, 1.5000432f),             // MbEquB05 Equalizer position - Band 3
-    number(39, 6396.0f),                // MbMaxB05 Maximum volume - Band 3
-    number(49, 6.3046e-5f),             // MbUp_B05 Attack speed - Band 3
-    number(59, 0.000854655f),           // MbDowB05 Decay speed - Band 3
-    number(69, 2.0671854f),             // MbClpB05 Relative clip position - Band 3
-    number(325, 1398.768f),             // MbFrqB06 Center frequency - Band 4
-    number(80, 1.2556977f),             // MbEquB06 Equalizer position - Band 4
-    number(40, 6590.0f),                // MbMaxB06 Maximum volume - Band 4
-    number(50, 5.9459e-5f),             // MbUp_B06 Attack speed - Band 4
-    number(60, 0.000806134f),           // MbDowB06 Decay speed - Band 4
-    number(70, 1.9757946f),             // MbClpB06 Relative clip position - Band 4
 };
 
 constexpr PresetStep kOutputFilterC_4001_web[] = {
@@ -5231,39 +4962,6 @@ constexpr PresetStep kMultibandCompressor3ZPart2_122_4004[] = {
     number(2661, 40.0f),  // MB3RmsBS RMS block size band 1
     number(2671, 1.5678f),  // MB3PkBV Peak smoothing band 1
     number(2681, 160.0f),  // MB3PkBS Peak bass detection band 1
-    number(2691, 3.0f),  // MB3PkBP Smoothing bass power band 1
-    number(2662, 21.818054f),  // MB3RmsBS RMS block size band 2
-    number(2672, 1.5678f),  // MB3PkBV Peak smoothing band 2
-    number(2682, 160.0f),  // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),  // MB3PkBP Smoothing bass power band 2
-    number(2663, 6.8392925f),  // MB3RmsBS RMS block size band 3
-    number(2673, 1.5678f),  // MB3PkBV Peak smoothing band 3
-    number(2683, 160.0f),  // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),  // MB3PkBP Smoothing bass power band 3
-    number(2664, 3.156053f),  // MB3RmsBS RMS block size band 4
-    number(2674, 1.5678f),  // MB3PkBV Peak smoothing band 4
-    number(2684, 160.0f),  // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),  // MB3PkBP Smoothing bass power band 4
-    number(2665, 2.2774527f),  // MB3RmsBS RMS block size band 5
-    number(2675, 1.5678f),  // MB3PkBV Peak smoothing band 5
-    number(2685, 160.0f),  // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),  // MB3PkBP Smoothing bass power band 5
-    number(2666, 2.2477257f),  // MB3RmsBS RMS block size band 6
-    number(2676, 1.5678f),  // MB3PkBV Peak smoothing band 6
-    number(2686, 160.0f),  // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),  // MB3PkBP Smoothing bass power band 6
-    number(2667, 2.2237523f),  // MB3RmsBS RMS block size band 7
-    number(2677, 1.5678f),  // MB3PkBV Peak smoothing band 7
-    number(2687, 160.0f),  // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),  // MB3PkBP Smoothing bass power band 7
-    number(2668, 2.2040093f),  // MB3RmsBS RMS block size band 8
-    number(2678, 1.5678f),  // MB3PkBV Peak smoothing band 8
-    number(2688, 160.0f),  // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),  // MB3PkBP Smoothing bass power band 8
-    number(2669, 2.187468f),  // MB3RmsBS RMS block size band 9
-    number(2679, 1.5678f),  // MB3PkBV Peak smoothing band 9
-    number(2689, 160.0f),  // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),  // MB3PkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kOutputFilterE_4004[] = {
@@ -5392,31 +5090,31 @@ const PresetSegment body_300b[] = {
     kMultibandCompressor3T_300b_1e002_web, kMultibandCompressor3U_300b_4003_4004,
     kMultibandCompressor3V_300b_1e002_web, kMultibandCompressor3W_300b_4003_4004,
     kMultibandCompressor3X_300b_1e002_web, kMultibandCompressor3Y_300b,
-    kMultibandCompressor3Z1_300b_1e002_web, kMultibandCompressor3Z2_300b,
-    kMultibandCompressor3Z3_300b_1e002_web, kMultibandCompressor3Z4_300b,
-    kMultibandCompressor3Z5_300b_1e002_web, kMultibandCompressor3Z6_300b, kMb3BandsM4Ahead0,
-    kMultibandCompressor3Z8_300b, kMultibandCompressor3Z9_300b_1e002_web,
-    kMultibandCompressor3Z10_300b, kMultibandCompressor3Z11_300b_1e002_web,
-    kMultibandCompressor3Z12_300b, kMultibandCompressor3Z13_300b_1e002_web,
-    kMultibandCompressor3Z14_300b, kMultibandCompressor3Z15_300b_1e002_web,
-    kMultibandCompressor3Z16_300b, kMultibandCompressor3Z17_300b_1e002_web,
-    kMultibandCompressor3Z18_300b, kMultibandCompressor3Z19_300b_1e002_web,
-    kMultibandCompressor3Z20_300b, kMultibandCompressor3Z21_300b_1e002_web,
-    kMultibandCompressor3Z22_300b, kMultibandCompressor3Z47Mb3Coup0,
-    kMultibandCompressor3Z79Mb3Coup0_25, kMultibandCompressor3Z50Mb3Coup0,
-    kMultibandCompressor3Z26_300b, kMultibandCompressor3Z27_300b_1e002_web,
-    kMultibandCompressor3Z28_300b, kMultibandCompressor3Z29_300b_1e002_web,
-    kMultibandCompressor3Z30_300b, kMultibandCompressor3Z31_300b_1e002_web,
-    kMultibandCompressor3Z32_300b, kMultibandCompressor3Z33_300b_1e002_web,
-    kMultibandCompressor3Z34_300b, kMultibandCompressor3Z35_300b_1e002_web,
-    kMultibandCompressor3Z36_300b, kMultibandCompressor3Z37_300b_1e002_web,
-    kMultibandCompressor3Z38_300b, kMultibandCompressor3Z39_300b_1e002_web,
-    kMultibandCompressor3Z40_300b, kMultibandCompressor3Z41_300b_1e002_web,
-    kMultibandCompressor3Z42_300b, kMultibandCompressor3Z43_300b_1e002_web, kMb3TweaksMB3RmsBS40,
-    kMultibandCompressorMbEnableOff, kMultibandCompressorB, kMultibandCompressorC_300b_1e002_web,
-    kMultibandCompressorD, kMultibandCompressorMbEquB071, kMultibandCompressor5A_300b,
-    kMultibandCompressor5Mb5CoDoOff, kMultibandCompressor5C_300b,
-    kMultibandCompressor5D_300b_1e002_web, kMultibandCompressor5E_300b,
+    kMultibandCompressor3Z1_300b_1e002_web, kMultibandCompressor3M4RTSpd0_025,
+    kMultibandCompressor3Z2_300b, kMultibandCompressor3Z3_300b_1e002_web,
+    kMultibandCompressor3Z4_300b, kMultibandCompressor3Z5_300b_1e002_web,
+    kMultibandCompressor3Z6_300b, kMb3BandsM4Ahead0, kMultibandCompressor3Z8_300b,
+    kMultibandCompressor3Z9_300b_1e002_web, kMultibandCompressor3Z10_300b,
+    kMultibandCompressor3Z11_300b_1e002_web, kMultibandCompressor3Z12_300b,
+    kMultibandCompressor3Z13_300b_1e002_web, kMultibandCompressor3Z14_300b,
+    kMultibandCompressor3Z15_300b_1e002_web, kMultibandCompressor3Z16_300b,
+    kMultibandCompressor3Z17_300b_1e002_web, kMultibandCompressor3Z18_300b,
+    kMultibandCompressor3Z19_300b_1e002_web, kMultibandCompressor3Z20_300b,
+    kMultibandCompressor3Z21_300b_1e002_web, kMultibandCompressor3Z22_300b,
+    kMultibandCompressor3Z47Mb3Coup0, kMultibandCompressor3Z79Mb3Coup0_25,
+    kMultibandCompressor3Z50Mb3Coup0, kMultibandCompressor3Z26_300b,
+    kMultibandCompressor3Z27_300b_1e002_web, kMultibandCompressor3Z28_300b,
+    kMultibandCompressor3Z29_300b_1e002_web, kMultibandCompressor3Z30_300b,
+    kMultibandCompressor3Z31_300b_1e002_web, kMultibandCompressor3Z32_300b,
+    kMultibandCompressor3Z33_300b_1e002_web, kMultibandCompressor3Z34_300b,
+    kMultibandCompressor3Z35_300b_1e002_web, kMultibandCompressor3Z36_300b,
+    kMultibandCompressor3Z37_300b_1e002_web, kMultibandCompressor3Z38_300b,
+    kMultibandCompressor3Z39_300b_1e002_web, kMultibandCompressor3Z40_300b,
+    kMultibandCompressor3Z41_300b_1e002_web, kMultibandCompressor3Z42_300b,
+    kMultibandCompressor3Z43_300b_1e002_web, kMb3TweaksMB3RmsBS40, kMultibandCompressorMbEnableOff,
+    kMultibandCompressorMbLinkAtOff, kMultibandCompressorMbFiDow0_0007, kOldMultibandMbFiDow0_0007,
+    kMultibandCompressorMbEquB071, kMultibandCompressor5A_300b, kMultibandCompressor5Mb5CoDoOff,
+    kMultibandCompressor5C_300b, kMultibandCompressor5D_300b_1e002_web, kMultibandCompressor5E_300b,
     kMultibandCompressor5F_300b_1e002_web, kMultibandCompressor5G_300b,
     kMultibandCompressor5H_300b_1e002_web, kMultibandCompressor5I_300b,
     kMultibandCompressor5J_300b_1e002_web, kMultibandCompressor5K_300b,
@@ -5433,18 +5131,19 @@ const PresetSegment body_300b[] = {
     kMultibandCompressor5Z7_300b_1e002_web, kMultibandCompressor5Z8_300b,
     kMultibandCompressor5Z9_300b_1e002_web, kMultibandCompressor5Z10_300b,
     kMultibandCompressor5Z11_300b_1e002_web, kMultibandCompressor5Z12_300b,
-    kMultibandCompressor5Z13_300b_1e002_web, kMultibandCompressor5ZPart1_14_300b,
-    kMultibandCompressor5ZPart2_14_300b, kMultibandCompressor5Z15_300b_1e002_web,
-    kMultibandCompressor5Z16_300b, kMultibandCompressor5Z17_300b_1e002_web,
-    kMultibandCompressor5Z18_300b, kMultibandCompressor5Z19_300b_1e002_web,
-    kMultibandCompressor5Z20_300b, kMultibandCompressor5Z21_300b_1e002_web,
-    kMultibandCompressor5Z22_300b, kMultibandCompressor5Z23_300b_1e002_web,
-    kMultibandCompressor5Z24_300b, kMultibandCompressor5Z25_300b_1e002_web,
-    kMultibandCompressor5Z26_300b, kMultibandCompressor5Z27_300b_1e002_web,
-    kMultibandCompressor5Z28_300b, kMultibandCompressor5Z29_300b_1e002_web,
-    kMultibandCompressor5Z30_300b, kMultibandCompressor5Z31_300b_1e002_web,
-    kMultibandCompressor5Z32_300b, kMultibandCompressor5Z33_300b_1e002_web,
-    kMultibandCompressor5Mb5Coup1V2, kOutputFilterA_300b, kBassBoostA_300b,
+    kMultibandCompressor5Z13_300b_1e002_web, kMultibandCompressor5M5RSlow0_1,
+    kMultibandCompressor5ZPart1_14_300b, kMultibandCompressor5ZPart2_14_300b,
+    kMultibandCompressor5Z15_300b_1e002_web, kMultibandCompressor5Z16_300b,
+    kMultibandCompressor5Z17_300b_1e002_web, kMultibandCompressor5Z18_300b,
+    kMultibandCompressor5Z19_300b_1e002_web, kMultibandCompressor5Z20_300b,
+    kMultibandCompressor5Z21_300b_1e002_web, kMultibandCompressor5Z22_300b,
+    kMultibandCompressor5Z23_300b_1e002_web, kMultibandCompressor5Z24_300b,
+    kMultibandCompressor5Z25_300b_1e002_web, kMultibandCompressor5Z26_300b,
+    kMultibandCompressor5Z27_300b_1e002_web, kMultibandCompressor5Z28_300b,
+    kMultibandCompressor5Z29_300b_1e002_web, kMultibandCompressor5Z30_300b,
+    kMultibandCompressor5Z31_300b_1e002_web, kMultibandCompressor5Z32_300b,
+    kMultibandCompressor5Z33_300b_1e002_web, kMultibandCompressor5Mb5Coup1V2,
+    kMultibandCompressor5Mb5Coup0, kOutputFilterA_300b, kBassBoostA_300b,
     kSinglebandCompressor2A_300b, kSinglebandCompressor2B_300b_1e002_web,
     kSinglebandCompressor2C_300b, kSinglebandCompressor2D_300b_1e002_web,
     kSinglebandCompressor2E_300b, kSinglebandCompressor2F_300b_1e002_web,
@@ -5462,6 +5161,7 @@ const PresetSegment body_1e002_web[] = {
     kDeclipperF_300b_1e002_web, kDeclipperG, kDequantizerDqEnableOn, kDequantizerDqBits16,
     kDelossifierDLPrEnabOnDLPrEff2, kNoiseGateNoisEnabOnNoisLevl0_099964075, kFmHissFmHiEnabOffV2,
     kFmHissFmHiHiMe7_5000005, kCommonMainPreA1, kZadozerEdovovuz2Z20_1e002_web,
+    kZadozerEdovovuz2XpFoll2_636eMinus06V2, kZadozerEdovovuz2Z20_1e002_web_2,
     kZadozerEdovovuz2XpSmR0_17396016, kZadozerEdovovuz2Mb3Frq087388_104,
     kZadozerEdovovuz2NDDetePeak, kPhaseRotatorB_1e002_web,
     kPhaseRotatorC_1e002_web_4001_web_4003_4004, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256,
@@ -5474,7 +5174,8 @@ const PresetSegment body_1e002_web[] = {
     kStereoStAzimEnOffStAzLim20, kStereoB, kStereoStImMxPh1, kStereoDelayC_1e002_web,
     kStereoDelayB_300b_1e002_web, kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOff,
     kMultibandCompressor3Z45_1e002_web, kMultibandCompressor3M4GSpdW4,
-    kMultibandCompressor3Z46_1e002_web, kMultibandCompressor3Z12MbAtGa0_5,
+    kMultibandCompressor3Z46_1e002_web, kMultibandCompressor3Mb3Frq0140,
+    kMultibandCompressor3Z46_1e002_web_2, kMultibandCompressor3Z12MbAtGa0_5,
     kMultibandCompressor3Z13MB3Spri0, kMultibandCompressor3Z14MbAtGa0_5,
     kMultibandCompressor3Z15MB3Spri0, kMultibandCompressor3Z16MbAtGa0_5,
     kMultibandCompressor3Z47_1e002_web, kMultibandCompressor3J_300b_1e002_web,
@@ -5486,48 +5187,49 @@ const PresetSegment body_1e002_web[] = {
     kMultibandCompressor3Z53_1e002_web_4001_web, kMultibandCompressor3V_300b_1e002_web,
     kMultibandCompressor3Z54_1e002_web_4001_web, kMultibandCompressor3X_300b_1e002_web,
     kMultibandCompressor3Z55_1e002_web, kMultibandCompressor3Z1_300b_1e002_web,
-    kMultibandCompressor3Z56_1e002_web, kMultibandCompressor3Z3_300b_1e002_web,
-    kMultibandCompressor3Z57_1e002_web, kMultibandCompressor3Z5_300b_1e002_web,
-    kMultibandCompressor3Z58_1e002_web, kMb3BandsM4Ahead0, kMultibandCompressor3Z59_1e002_web,
-    kMultibandCompressor3Z9_300b_1e002_web, kMultibandCompressor3Z60_1e002_web,
-    kMultibandCompressor3Z11_300b_1e002_web, kMultibandCompressor3Z61_1e002_web,
-    kMultibandCompressor3Z13_300b_1e002_web, kMultibandCompressor3Z62_1e002_web,
-    kMultibandCompressor3Z15_300b_1e002_web, kMultibandCompressor3Z63_1e002_web,
-    kMultibandCompressor3Z17_300b_1e002_web, kMultibandCompressor3Z64_1e002_web,
-    kMultibandCompressor3Z19_300b_1e002_web, kMultibandCompressor3Z45Mb3Coup0,
-    kMultibandCompressor3Z21_300b_1e002_web, kMultibandCompressor3Z66_1e002_web,
-    kMultibandCompressor3Z47Mb3Coup0, kMultibandCompressor3Z67_1e002_web,
-    kMultibandCompressor3Z50Mb3Coup0, kMultibandCompressor3Z68_1e002_web,
-    kMultibandCompressor3Z27_300b_1e002_web, kMultibandCompressor3Z69_1e002_web,
-    kMultibandCompressor3Z29_300b_1e002_web, kMultibandCompressor3Z70_1e002_web,
-    kMultibandCompressor3Z31_300b_1e002_web, kMultibandCompressor3Z71_1e002_web,
-    kMultibandCompressor3Z33_300b_1e002_web, kMultibandCompressor3Z72_1e002_web,
-    kMultibandCompressor3Z35_300b_1e002_web, kMultibandCompressor3Z73_1e002_web,
-    kMultibandCompressor3Z37_300b_1e002_web, kMultibandCompressor3Z74_1e002_web,
-    kMultibandCompressor3Z39_300b_1e002_web, kMultibandCompressor3Z75_1e002_web,
-    kMultibandCompressor3Z41_300b_1e002_web, kMultibandCompressor3Z76_1e002_web,
-    kMultibandCompressor3Z43_300b_1e002_web, kMb3TweaksMB3RmsBS40, kMultibandCompressorMbEnableOff,
-    kMultibandCompressorB, kMultibandCompressorC_300b_1e002_web, kMultibandCompressorD,
-    kMultibandCompressorMbEquB071, kMultibandCompressor5Z34_1e002_web,
-    kMultibandCompressor5Mb5CoDoOff, kMultibandCompressor5Z35_1e002_web,
-    kMultibandCompressor5D_300b_1e002_web, kMultibandCompressor5Z36_1e002_web,
-    kMultibandCompressor5F_300b_1e002_web, kMultibandCompressor5Z37_1e002_web,
-    kMultibandCompressor5H_300b_1e002_web, kMultibandCompressor5Z38_1e002_web,
-    kMultibandCompressor5J_300b_1e002_web, kMultibandCompressor5Z39_1e002_web,
-    kMultibandCompressor5L_300b_1e002_web, kMultibandCompressor5Z40_1e002_web,
-    kMultibandCompressor5N_300b_1e002_web, kMultibandCompressor5Z41_1e002_web,
-    kMultibandCompressor5P_300b_1e002_web, kMultibandCompressor5Z42_1e002_web,
-    kMultibandCompressor5R_300b_1e002_web, kMultibandCompressor5Z43_1e002_web,
-    kMultibandCompressor5T_300b_1e002_web, kMultibandCompressor5Z44_1e002_web,
-    kMultibandCompressor5V_300b_1e002_web, kMultibandCompressor5Z45_1e002_web,
-    kMultibandCompressor5X_300b_1e002_web, kMultibandCompressor5Z46_1e002_web,
-    kMultibandCompressor5Z1_300b_1e002_web, kMultibandCompressor5Z47_1e002_web,
-    kMultibandCompressor5Z3_300b_1e002_web, kMultibandCompressor5Z48_1e002_web,
-    kMultibandCompressor5Z5_300b_1e002_web, kMultibandCompressor5Z49_1e002_web,
-    kMultibandCompressor5Z7_300b_1e002_web, kMultibandCompressor5Z50_1e002_web,
-    kMultibandCompressor5Z9_300b_1e002_web, kMultibandCompressor5Z51_1e002_web,
-    kMultibandCompressor5Z11_300b_1e002_web, kMultibandCompressor5Z52_1e002_web,
-    kMultibandCompressor5Z13_300b_1e002_web, kMultibandCompressor5ZPart1_53_1e002_web,
+    kMultibandCompressor3M4RTSpd0_025, kMultibandCompressor3Z56_1e002_web,
+    kMultibandCompressor3Z3_300b_1e002_web, kMultibandCompressor3Z57_1e002_web,
+    kMultibandCompressor3Z5_300b_1e002_web, kMultibandCompressor3Z58_1e002_web, kMb3BandsM4Ahead0,
+    kMultibandCompressor3Z59_1e002_web, kMultibandCompressor3Z9_300b_1e002_web,
+    kMultibandCompressor3Z60_1e002_web, kMultibandCompressor3Z11_300b_1e002_web,
+    kMultibandCompressor3Z61_1e002_web, kMultibandCompressor3Z13_300b_1e002_web,
+    kMultibandCompressor3Z62_1e002_web, kMultibandCompressor3Z15_300b_1e002_web,
+    kMultibandCompressor3Z63_1e002_web, kMultibandCompressor3Z17_300b_1e002_web,
+    kMultibandCompressor3Z64_1e002_web, kMultibandCompressor3Z19_300b_1e002_web,
+    kMultibandCompressor3Z45Mb3Coup0, kMultibandCompressor3Z21_300b_1e002_web,
+    kMultibandCompressor3Z66_1e002_web, kMultibandCompressor3Z47Mb3Coup0,
+    kMultibandCompressor3Z67_1e002_web, kMultibandCompressor3Z50Mb3Coup0,
+    kMultibandCompressor3Z68_1e002_web, kMultibandCompressor3Z27_300b_1e002_web,
+    kMultibandCompressor3Z69_1e002_web, kMultibandCompressor3Z29_300b_1e002_web,
+    kMultibandCompressor3Z70_1e002_web, kMultibandCompressor3Z31_300b_1e002_web,
+    kMultibandCompressor3Z71_1e002_web, kMultibandCompressor3Z33_300b_1e002_web,
+    kMultibandCompressor3Z72_1e002_web, kMultibandCompressor3Z35_300b_1e002_web,
+    kMultibandCompressor3Z73_1e002_web, kMultibandCompressor3Z37_300b_1e002_web,
+    kMultibandCompressor3Z74_1e002_web, kMultibandCompressor3Z39_300b_1e002_web,
+    kMultibandCompressor3Z75_1e002_web, kMultibandCompressor3Z41_300b_1e002_web,
+    kMultibandCompressor3Z76_1e002_web, kMultibandCompressor3Z43_300b_1e002_web,
+    kMb3TweaksMB3RmsBS40, kMultibandCompressorMbEnableOff, kMultibandCompressorMbLinkAtOff,
+    kMultibandCompressorMbFiDow0_0007, kOldMultibandMbFiDow0_0007, kMultibandCompressorMbEquB071,
+    kMultibandCompressor5Z34_1e002_web, kMultibandCompressor5Mb5CoDoOff,
+    kMultibandCompressor5Z35_1e002_web, kMultibandCompressor5D_300b_1e002_web,
+    kMultibandCompressor5Z36_1e002_web, kMultibandCompressor5F_300b_1e002_web,
+    kMultibandCompressor5Z37_1e002_web, kMultibandCompressor5H_300b_1e002_web,
+    kMultibandCompressor5Z38_1e002_web, kMultibandCompressor5J_300b_1e002_web,
+    kMultibandCompressor5Z39_1e002_web, kMultibandCompressor5L_300b_1e002_web,
+    kMultibandCompressor5Z40_1e002_web, kMultibandCompressor5N_300b_1e002_web,
+    kMultibandCompressor5Z41_1e002_web, kMultibandCompressor5P_300b_1e002_web,
+    kMultibandCompressor5Z42_1e002_web, kMultibandCompressor5R_300b_1e002_web,
+    kMultibandCompressor5Z43_1e002_web, kMultibandCompressor5T_300b_1e002_web,
+    kMultibandCompressor5Z44_1e002_web, kMultibandCompressor5V_300b_1e002_web,
+    kMultibandCompressor5Z45_1e002_web, kMultibandCompressor5X_300b_1e002_web,
+    kMultibandCompressor5Z46_1e002_web, kMultibandCompressor5Z1_300b_1e002_web,
+    kMultibandCompressor5Z47_1e002_web, kMultibandCompressor5Z3_300b_1e002_web,
+    kMultibandCompressor5Z48_1e002_web, kMultibandCompressor5Z5_300b_1e002_web,
+    kMultibandCompressor5Z49_1e002_web, kMultibandCompressor5Z7_300b_1e002_web,
+    kMultibandCompressor5Z50_1e002_web, kMultibandCompressor5Z9_300b_1e002_web,
+    kMultibandCompressor5Z51_1e002_web, kMultibandCompressor5Z11_300b_1e002_web,
+    kMultibandCompressor5Z52_1e002_web, kMultibandCompressor5Z13_300b_1e002_web,
+    kMultibandCompressor5M5RSlow0_1, kMultibandCompressor5ZPart1_53_1e002_web,
     kMultibandCompressor5ZPart2_53_1e002_web, kMultibandCompressor5Z15_300b_1e002_web,
     kMultibandCompressor5Z54_1e002_web, kMultibandCompressor5Z17_300b_1e002_web,
     kMultibandCompressor5Z55_1e002_web, kMultibandCompressor5Z19_300b_1e002_web,
@@ -5538,16 +5240,17 @@ const PresetSegment body_1e002_web[] = {
     kMultibandCompressor5Z60_1e002_web, kMultibandCompressor5Z29_300b_1e002_web,
     kMultibandCompressor5Z61_1e002_web, kMultibandCompressor5Z31_300b_1e002_web,
     kMultibandCompressor5Z62_1e002_web, kMultibandCompressor5Z33_300b_1e002_web,
-    kMultibandCompressor5Mb5Coup1V2, kDovoDuzeBiyfOn12Off, kOutputFilterBpEnableOnBpHigFrq15,
-    kBassBoostBbEnableOffBbHFrq2250_00002, kSinglebandCompressor2J_1e002_web,
-    kSinglebandCompressor2B_300b_1e002_web, kSinglebandCompressor2K_1e002_web,
-    kSinglebandCompressor2D_300b_1e002_web, kSinglebandCompressor2L_1e002_web,
-    kSinglebandCompressor2F_300b_1e002_web, kSinglebandCompressor2M_1e002_web,
-    kSinglebandCompressor2H_300b_1e002_web, kSinglebandCompressor2N_1e002_web,
-    kSinglebandCompressorA, kSinglebandCompressorB_300b_1e002_web, kSinglebandCompressorD_1e002_web,
-    kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOffLoTime15_000001,
-    kFinalLimiterFiLiEnabOnFiLiPrAm1, kCommonJ_1e002_web, kCommonD_300b_1e002_web,
-    kCommonK_1e002_web, kCommonF_300b_1e002_web, kCommonL_1e002_web, kCommonH, kCommonLdDivezoOff,
+    kMultibandCompressor5Mb5Coup1V2, kMultibandCompressor5Mb5Coup0, kDovoDuzeBiyfOn12Off,
+    kOutputFilterBpEnableOnBpHigFrq15, kBassBoostBbEnableOffBbHFrq2250_00002,
+    kSinglebandCompressor2J_1e002_web, kSinglebandCompressor2B_300b_1e002_web,
+    kSinglebandCompressor2K_1e002_web, kSinglebandCompressor2D_300b_1e002_web,
+    kSinglebandCompressor2L_1e002_web, kSinglebandCompressor2F_300b_1e002_web,
+    kSinglebandCompressor2M_1e002_web, kSinglebandCompressor2H_300b_1e002_web,
+    kSinglebandCompressor2N_1e002_web, kSinglebandCompressorA,
+    kSinglebandCompressorB_300b_1e002_web, kSinglebandCompressorD_1e002_web, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOffLoTime15_000001, kFinalLimiterFiLiEnabOnFiLiPrAm1,
+    kCommonJ_1e002_web, kCommonD_300b_1e002_web, kCommonK_1e002_web, kCommonF_300b_1e002_web,
+    kCommonL_1e002_web, kCommonH, kCommonLdDivezoOff,
 };
 
 const PresetSegment body_4001_web[] = {
@@ -5599,7 +5302,8 @@ const PresetSegment body_4001_web[] = {
     kMultibandCompressor3Z91_4001_web_4003_4004, kMultibandCompressor3Z92_4001_web,
     kMultibandCompressor3Z93_4001_web_4003_4004, kMultibandCompressor3ZPart1_94_4001_web,
     kMultibandCompressor3ZPart2_94_4001_web, kMultibandCompressorF_4001_web_4003_4004,
-    kMultibandCompressorB, kMultibandCompressorG_4001_web_4003_4004, kMultibandCompressorD,
+    kMultibandCompressorMbLinkAtOff, kOldMultibandMbFiDow0_23633708,
+    kMultibandCompressorMbClpB012_0671854V2, kOldMultibandMbFiDow0_0007,
     kMultibandCompressorMbEquB071_2989281, kOutputFilterC_4001_web, kBassBoostBbEnableOnBbStren0_9,
     kPhaseRotatorD_4001_web_4003_4004, kPhaseRotatorC_1e002_web_4001_web_4003_4004,
     kPhaseEqualizerC_4001_web, kSinglebandCompressor2O_4001_web,
@@ -5622,64 +5326,62 @@ const PresetSegment body_4003[] = {
     kDeclipperE_300b_4001_web_4003_4004, kDeclipperQ_4001_web_4003_4004, kDeclipperG,
     kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateNoisEnabOnV2, kNoiseGateD_4001_web_4003_4004,
     kNoiseGateE_4001_web_4003_4004, kNoiseGateF_4001_web_4003_4004, kFmHissFmHiEnabOffV2,
-    kFmHissFmHiHiMe7_5021214, kZadozerEdovovuz2Z29_4003,
-    kZadozerEdovovuz2B_300b_4001_web_4003_4004, kZadozerEdovovuz2C_300b_4001_web_4003,
-    kZadozerEdovovuz2D_300b_4001_web_4003_4004, kZadozerEdovovuz2E_300b_4001_web_4003,
-    kZadozerEdovovuz2F_300b_4001_web_4003_4004, kZadozerEdovovuz2G_300b_4001_web_4003,
-    kZadozerEdovovuz2H_300b_4001_web_4003_4004, kZadozerEdovovuz2I_300b_4001_web_4003,
-    kZadozerEdovovuz2J_300b_4001_web_4003_4004, kZadozerEdovovuz2K_300b_4001_web_4003,
-    kZadozerEdovovuz2L_300b_4001_web_4003_4004, kZadozerEdovovuz2M_300b_4001_web_4003,
-    kZadozerEdovovuz2N_300b_4001_web_4003_4004, kZadozerEdovovuz2O_300b_4001_web_4003,
-    kZadozerEdovovuz2P_300b_4001_web_4003_4004, kZadozerEdovovuz2XpSmR1,
-    kZadozerEdovovuz2R_300b_4001_web_4003_4004, kZadozerEdovovuz2S_300b_4001_web_4003,
-    kZadozerEdovovuz2Z14XpRsLMul1, kZadozerEdovovuz2Si2DiffOn,
-    kZadozerEdovovuz2Z15XpRsLMul1, kZadozerEdovovuz2Z35XpRsLMul2_6,
-    kZadozerEdovovuz2Z17XpRsLMul1, kZadozerEdovovuz2Z36XpRsLMul2_7,
-    kZadozerEdovovuz2Z19XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV2,
-    kZadozerEdovovuz2Z20XpRsLMul1, kZadozerEdovovuz2Z37XpRsLMul2_4,
-    kZadozerEdovovuz2Z22XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV3,
-    kZadozerEdovovuz2Z23XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV4,
-    kZadozerEdovovuz2Z24XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV5,
+    kFmHissFmHiHiMe7_5021214, kZadozerEdovovuz2Z29_4003, kZadozerEdovovuz2B_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2C_300b_4001_web_4003, kZadozerEdovovuz2D_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2E_300b_4001_web_4003, kZadozerEdovovuz2F_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2G_300b_4001_web_4003, kZadozerEdovovuz2H_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2I_300b_4001_web_4003, kZadozerEdovovuz2J_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2K_300b_4001_web_4003, kZadozerEdovovuz2L_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2M_300b_4001_web_4003, kZadozerEdovovuz2N_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2O_300b_4001_web_4003, kZadozerEdovovuz2P_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2XpSmR1, kZadozerEdovovuz2R_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2S_300b_4001_web_4003, kZadozerEdovovuz2Z14XpRsLMul1,
+    kZadozerEdovovuz2Si2DiffOn, kZadozerEdovovuz2Z15XpRsLMul1, kZadozerEdovovuz2Z35XpRsLMul2_6,
+    kZadozerEdovovuz2Z17XpRsLMul1, kZadozerEdovovuz2Z36XpRsLMul2_7, kZadozerEdovovuz2Z19XpRsLMul1,
+    kZadozerEdovovuz2Si2DiffOnV2, kZadozerEdovovuz2Z20XpRsLMul1, kZadozerEdovovuz2Z37XpRsLMul2_4,
+    kZadozerEdovovuz2Z22XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV3, kZadozerEdovovuz2Z23XpRsLMul1,
+    kZadozerEdovovuz2Si2DiffOnV4, kZadozerEdovovuz2Z24XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV5,
     kZadozerEdovovuz2Z25XpRsLMul1, kZadozerEdovovuz2ZPart1_30_4003_41_4004,
     kZadozerEdovovuz2ZPart2_25_4001_web_30_4003_41_4004,
     kZadozerEdovovuz2ZPart3_25_4001_web_30_4003, kZadozerEdovovuz2ZPart4_25_4001_web_30_4003,
     kZadozerEdovovuz2Z27NDPkBV1_5678, kZadozerEdovovuz2Z26_4001_web_4003,
     kZadozerEdovovuz2Z29NDPkBV1_5678, kZadozerEdovovuz2Z27_4001_web_4003,
     kZadozerEdovovuz2Z31NDPkBV1_5678, kZadozerEdovovuz2Z28_4001_web_4003,
-    kZadozerEdovovuz2Z33NDPkBV1_5678, kPreCompressorG_4003_4004,
-    kPreCompressorH_4003_4004, kPreCompressorPart1_I_4003, kPreCompressorPart2_I_4003,
-    kPreCompressorJ_4003_4004, kPreCompressorK_4003_4004, kPreCompressorL_4003_4004,
-    kPreCompressorM_4003, kPreCompressorBassD_4003, kPreCompressorBassE_4003_4004,
-    kPostAgcCompressorQ_4003_4004, kPostAgcCompressorN_4001_web_4003_4004,
-    kPostAgcCompressorR_4003_4004, kPostAgcCompressorPACFRelF1, kPostAgcCompressorS_4003_4004,
-    kPostAgcCompressorPACPEQKFlat256, kStereoStEnableOn, kStereoG_4003_4004, kStereoH_4003,
-    kStereoB, kStereoStImMxPh1, kChannelDelayStAzFakeOffStAzChan0_039, kEqualizerD_4003,
-    kMultibandCompressor3ZPart1_95_4003, kMultibandCompressor3ZPart2_95_4003,
-    kMultibandCompressor3Z96_4003_4004, kMultibandCompressor3Z97_4003,
-    kMultibandCompressor3Z98_4003_4004, kMultibandCompressor3Z99_4003,
-    kMultibandCompressor3Z100_4003_4004, kMultibandCompressor3Z1Part1_01_4003,
-    kMultibandCompressor3Z1Part2_01_4003, kMultibandCompressor3Z1Part3_01_4003,
-    kMultibandCompressor3Z1Part4_01_4003_16_4004, kMultibandCompressor3Z102_4003_4004,
-    kMultibandCompressor3Z1Part1_03_4003, kMultibandCompressor3Z1Part2_03_4003,
-    kMultibandCompressor3Z78_4001_web_4003_4004, kMultibandCompressor3Z48_1e002_web_4001_web_4003,
-    kMultibandCompressor3Z79_4001_web_4003_4004, kMultibandCompressor3Z49_1e002_web_4001_web_4003,
-    kMultibandCompressor3Z80_4001_web_4003_4004, kMultibandCompressor3Z50_1e002_web_4001_web_4003,
-    kMultibandCompressor3Z81_4001_web_4003_4004, kMultibandCompressor3Z51_1e002_web_4001_web_4003,
-    kMultibandCompressor3Z82_4001_web_4003_4004, kMultibandCompressor3Z52_1e002_web_4001_web_4003,
-    kMultibandCompressor3Z83_4001_web_4003_4004, kMultibandCompressor3U_300b_4003_4004,
-    kMultibandCompressor3Z84_4001_web_4003_4004, kMultibandCompressor3W_300b_4003_4004,
-    kMultibandCompressor3Z85_4001_web_4003_4004, kMultibandCompressor3Z104_4003_4004,
-    kMultibandCompressor3Z87_4001_web_4003_4004, kMultibandCompressor3Z105_4003,
-    kMultibandCompressor3Z106_4003_4004, kMultibandCompressor3Z107_4003_4004,
-    kMultibandCompressor3Z108_4003_4004, kMultibandCompressor3Z109_4003,
-    kMultibandCompressor3Z89_4001_web_4003_4004, kMultibandCompressor3Z110_4003,
-    kMultibandCompressor3Z91_4001_web_4003_4004, kMultibandCompressor3Z111_4003,
-    kMultibandCompressor3Z93_4001_web_4003_4004, kMultibandCompressor3ZPart1_112_4003,
-    kMultibandCompressor3ZPart2_112_4003, kMultibandCompressorF_4001_web_4003_4004,
-    kMultibandCompressorB, kMultibandCompressorG_4001_web_4003_4004, kMultibandCompressorD,
-    kMultibandCompressorMbEquB071_2989281, kOutputFilterBpEnableOnBpHigFrq40, kBassBoostD_4003,
-    kPhaseRotatorD_4001_web_4003_4004, kPhaseRotatorC_1e002_web_4001_web_4003_4004,
-    kPhaseEqualizerD_4003_4004, kPhaseEqualizerE_4003_4004, kSinglebandCompressor2X_4003_4004,
+    kZadozerEdovovuz2Z33NDPkBV1_5678, kPreCompressorG_4003_4004, kPreCompressorH_4003_4004,
+    kPreCompressorPart1_I_4003, kPreCompressorPart2_I_4003, kPreCompressorJ_4003_4004,
+    kPreCompressorK_4003_4004, kPreCompressorL_4003_4004, kPreCompressorM_4003,
+    kPreCompressorBassD_4003, kPreCompressorBassE_4003_4004, kPostAgcCompressorQ_4003_4004,
+    kPostAgcCompressorN_4001_web_4003_4004, kPostAgcCompressorR_4003_4004,
+    kPostAgcCompressorPACFRelF1, kPostAgcCompressorS_4003_4004, kPostAgcCompressorPACPEQKFlat256,
+    kStereoStEnableOn, kStereoG_4003_4004, kStereoH_4003, kStereoB, kStereoStImMxPh1,
+    kChannelDelayStAzFakeOffStAzChan0_039, kEqualizerD_4003, kMultibandCompressor3ZPart1_95_4003,
+    kMultibandCompressor3ZPart2_95_4003, kMultibandCompressor3Z96_4003_4004,
+    kMultibandCompressor3Z97_4003, kMultibandCompressor3Z98_4003_4004,
+    kMultibandCompressor3Z99_4003, kMultibandCompressor3Z100_4003_4004,
+    kMultibandCompressor3Z1Part1_01_4003, kMultibandCompressor3Z1Part2_01_4003,
+    kMultibandCompressor3Z1Part3_01_4003, kMultibandCompressor3Z1Part4_01_4003_16_4004,
+    kMultibandCompressor3Z102_4003_4004, kMultibandCompressor3Z1Part1_03_4003,
+    kMultibandCompressor3Z1Part2_03_4003, kMultibandCompressor3Z78_4001_web_4003_4004,
+    kMultibandCompressor3Z48_1e002_web_4001_web_4003, kMultibandCompressor3Z79_4001_web_4003_4004,
+    kMultibandCompressor3Z49_1e002_web_4001_web_4003, kMultibandCompressor3Z80_4001_web_4003_4004,
+    kMultibandCompressor3Z50_1e002_web_4001_web_4003, kMultibandCompressor3Z81_4001_web_4003_4004,
+    kMultibandCompressor3Z51_1e002_web_4001_web_4003, kMultibandCompressor3Z82_4001_web_4003_4004,
+    kMultibandCompressor3Z52_1e002_web_4001_web_4003, kMultibandCompressor3Z83_4001_web_4003_4004,
+    kMultibandCompressor3U_300b_4003_4004, kMultibandCompressor3Z84_4001_web_4003_4004,
+    kMultibandCompressor3W_300b_4003_4004, kMultibandCompressor3Z85_4001_web_4003_4004,
+    kMultibandCompressor3Z104_4003_4004, kMultibandCompressor3Z87_4001_web_4003_4004,
+    kMultibandCompressor3Z105_4003, kMultibandCompressor3Z106_4003_4004,
+    kMultibandCompressor3Z107_4003_4004, kMultibandCompressor3Z108_4003_4004,
+    kMultibandCompressor3Z109_4003, kMultibandCompressor3Z89_4001_web_4003_4004,
+    kMultibandCompressor3Z110_4003, kMultibandCompressor3Z91_4001_web_4003_4004,
+    kMultibandCompressor3Z111_4003, kMultibandCompressor3Z93_4001_web_4003_4004,
+    kMultibandCompressor3ZPart1_112_4003, kMultibandCompressor3ZPart2_112_4003,
+    kMultibandCompressorF_4001_web_4003_4004, kMultibandCompressorMbLinkAtOff,
+    kOldMultibandMbFiDow0_23633708, kMultibandCompressorMbClpB012_0671854V2,
+    kOldMultibandMbFiDow0_0007, kMultibandCompressorMbEquB071_2989281,
+    kOutputFilterBpEnableOnBpHigFrq40, kBassBoostD_4003, kPhaseRotatorD_4001_web_4003_4004,
+    kPhaseRotatorC_1e002_web_4001_web_4003_4004, kPhaseEqualizerD_4003_4004,
+    kPhaseEqualizerE_4003_4004, kSinglebandCompressor2X_4003_4004,
     kSinglebandCompressor2P_4001_web_4003_4004, kSinglebandCompressor2Y_4003_4004,
     kSinglebandCompressor2R_4001_web_4003_4004, kSingleband2Si2LimRl70,
     kSinglebandCompressor2T_4001_web_4003_4004, kSinglebandCompressor2G_300b_4001_web_4003_4004,
@@ -5698,60 +5400,58 @@ const PresetSegment body_4004[] = {
     kDeclipperE_300b_4001_web_4003_4004, kDeclipperQ_4001_web_4003_4004, kDeclipperG,
     kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateNoisEnabOnV2, kNoiseGateD_4001_web_4003_4004,
     kNoiseGateE_4001_web_4003_4004, kNoiseGateF_4001_web_4003_4004, kFmHissFmHiEnabOffV2,
-    kFmHissFmHiHiMe7_5021214, kZadozerEdovovuz2Z31_4004,
-    kZadozerEdovovuz2B_300b_4001_web_4003_4004, kZadozerEdovovuz2Z32_4004,
-    kZadozerEdovovuz2D_300b_4001_web_4003_4004, kZadozerEdovovuz2Z33_4004,
-    kZadozerEdovovuz2F_300b_4001_web_4003_4004, kZadozerEdovovuz2Z34_4004,
-    kZadozerEdovovuz2H_300b_4001_web_4003_4004, kZadozerEdovovuz2Z35_4004,
-    kZadozerEdovovuz2J_300b_4001_web_4003_4004, kZadozerEdovovuz2Z36_4004,
-    kZadozerEdovovuz2L_300b_4001_web_4003_4004, kZadozerEdovovuz2Z37_4004,
-    kZadozerEdovovuz2N_300b_4001_web_4003_4004, kZadozerEdovovuz2Z38_4004,
-    kZadozerEdovovuz2P_300b_4001_web_4003_4004, kZadozerEdovovuz2Z39_4004,
-    kZadozerEdovovuz2R_300b_4001_web_4003_4004, kZadozerEdovovuz2Z40_4004,
-    kZadozerEdovovuz2Z14XpRsLMul1, kZadozerEdovovuz2Si2DiffOn,
-    kZadozerEdovovuz2Z15XpRsLMul1, kZadozerEdovovuz2Z35XpRsLMul2_6,
-    kZadozerEdovovuz2Z17XpRsLMul1, kZadozerEdovovuz2Z36XpRsLMul2_7,
-    kZadozerEdovovuz2Z19XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV2,
-    kZadozerEdovovuz2Z20XpRsLMul1, kZadozerEdovovuz2Z37XpRsLMul2_4,
-    kZadozerEdovovuz2Z22XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV3,
-    kZadozerEdovovuz2Z23XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV4,
-    kZadozerEdovovuz2Z24XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV5,
-    kZadozerEdovovuz2Z25XpRsLMul1, kZadozerEdovovuz2ZPart1_30_4003_41_4004,
-    kZadozerEdovovuz2ZPart2_25_4001_web_30_4003_41_4004, kZadozerEdovovuz2ZPart3_41_4004,
-    kZadozerEdovovuz2ZPart4_41_4004, kZadozerEdovovuz2Z27NDPkBV1_5678,
-    kZadozerEdovovuz2Z6NDRmsBS2_5877404, kZadozerEdovovuz2Z29NDPkBV1_5678,
-    kZadozerEdovovuz2Z8NDRmsBS2_2761297, kZadozerEdovovuz2Z31NDPkBV1_5678,
-    kZadozerEdovovuz2Z10NDRmsBS2_1381679, kZadozerEdovovuz2Z33NDPkBV1_5678,
-    kPreCompressorG_4003_4004, kPreCompressorH_4003_4004, kPreCompressorPart1_N_4004,
-    kPreCompressorPart2_N_4004, kPreCompressorJ_4003_4004, kPreCompressorK_4003_4004,
-    kPreCompressorL_4003_4004, kPreCompressorO_4004, kPreCompressorBassF_4004,
-    kPreCompressorBassE_4003_4004, kPostAgcCompressorQ_4003_4004,
-    kPostAgcCompressorN_4001_web_4003_4004, kPostAgcCompressorR_4003_4004, kPostAgcCompressorPACFRelF1,
-    kPostAgcCompressorS_4003_4004, kPostAgcCompressorPACPEQKFlat256, kStereoStEnableOn,
-    kStereoG_4003_4004, kStereoI_4004, kStereoB, kStereoJ_4004, kChannelDelayStAzFakeOffStAzChan0,
-    kEqualizerE_4004, kMultibandCompressor3ZPart1_113_4004, kMultibandCompressor3ZPart2_113_4004,
-    kMultibandCompressor3Z96_4003_4004, kMultibandCompressor3Z114_4004,
-    kMultibandCompressor3Z98_4003_4004, kMultibandCompressor3Z115_4004,
-    kMultibandCompressor3Z100_4003_4004, kMultibandCompressor3Z1Part1_16_4004,
-    kMultibandCompressor3Z1Part2_16_4004, kMultibandCompressor3Z1Part3_16_4004,
-    kMultibandCompressor3Z1Part4_01_4003_16_4004, kMultibandCompressor3Z102_4003_4004,
-    kMultibandCompressor3Z1Part1_17_4004, kMultibandCompressor3Z1Part2_17_4004,
-    kMultibandCompressor3Z78_4001_web_4003_4004, kMultibandCompressor3K_300b_4004,
-    kMultibandCompressor3Z79_4001_web_4003_4004, kMultibandCompressor3M_300b_4004,
-    kMultibandCompressor3Z80_4001_web_4003_4004, kMultibandCompressor3O_300b_4004,
-    kMultibandCompressor3Z81_4001_web_4003_4004, kMultibandCompressor3Q_300b_4004,
-    kMultibandCompressor3Z82_4001_web_4003_4004, kMultibandCompressor3S_300b_4004,
-    kMultibandCompressor3Z83_4001_web_4003_4004, kMultibandCompressor3U_300b_4003_4004,
-    kMultibandCompressor3Z84_4001_web_4003_4004, kMultibandCompressor3W_300b_4003_4004,
-    kMultibandCompressor3Z85_4001_web_4003_4004, kMultibandCompressor3Z104_4003_4004,
-    kMultibandCompressor3Z87_4001_web_4003_4004, kMultibandCompressor3Z118_4004,
-    kMultibandCompressor3Z106_4003_4004, kMultibandCompressor3Z107_4003_4004,
-    kMultibandCompressor3Z108_4003_4004, kMultibandCompressor3Z119_4004,
-    kMultibandCompressor3Z89_4001_web_4003_4004, kMultibandCompressor3Z120_4004,
-    kMultibandCompressor3Z91_4001_web_4003_4004, kMultibandCompressor3Z121_4004,
-    kMultibandCompressor3Z93_4001_web_4003_4004, kMultibandCompressor3ZPart1_122_4004,
-    kMultibandCompressor3ZPart2_122_4004, kMultibandCompressorF_4001_web_4003_4004,
-    kMultibandCompressorB, kMultibandCompressorG_4001_web_4003_4004, kMultibandCompressorD,
+    kFmHissFmHiHiMe7_5021214, kZadozerEdovovuz2Z31_4004, kZadozerEdovovuz2B_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z32_4004, kZadozerEdovovuz2D_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z33_4004, kZadozerEdovovuz2F_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z34_4004, kZadozerEdovovuz2H_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z35_4004, kZadozerEdovovuz2J_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z36_4004, kZadozerEdovovuz2L_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z37_4004, kZadozerEdovovuz2N_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z38_4004, kZadozerEdovovuz2P_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z39_4004, kZadozerEdovovuz2R_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z40_4004, kZadozerEdovovuz2Z14XpRsLMul1, kZadozerEdovovuz2Si2DiffOn,
+    kZadozerEdovovuz2Z15XpRsLMul1, kZadozerEdovovuz2Z35XpRsLMul2_6, kZadozerEdovovuz2Z17XpRsLMul1,
+    kZadozerEdovovuz2Z36XpRsLMul2_7, kZadozerEdovovuz2Z19XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV2,
+    kZadozerEdovovuz2Z20XpRsLMul1, kZadozerEdovovuz2Z37XpRsLMul2_4, kZadozerEdovovuz2Z22XpRsLMul1,
+    kZadozerEdovovuz2Si2DiffOnV3, kZadozerEdovovuz2Z23XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV4,
+    kZadozerEdovovuz2Z24XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV5, kZadozerEdovovuz2Z25XpRsLMul1,
+    kZadozerEdovovuz2ZPart1_30_4003_41_4004, kZadozerEdovovuz2ZPart2_25_4001_web_30_4003_41_4004,
+    kZadozerEdovovuz2ZPart3_41_4004, kZadozerEdovovuz2ZPart4_41_4004,
+    kZadozerEdovovuz2Z27NDPkBV1_5678, kZadozerEdovovuz2Z6NDRmsBS2_5877404,
+    kZadozerEdovovuz2Z29NDPkBV1_5678, kZadozerEdovovuz2Z8NDRmsBS2_2761297,
+    kZadozerEdovovuz2Z31NDPkBV1_5678, kZadozerEdovovuz2Z10NDRmsBS2_1381679,
+    kZadozerEdovovuz2Z33NDPkBV1_5678, kPreCompressorG_4003_4004, kPreCompressorH_4003_4004,
+    kPreCompressorPart1_N_4004, kPreCompressorPart2_N_4004, kPreCompressorJ_4003_4004,
+    kPreCompressorK_4003_4004, kPreCompressorL_4003_4004, kPreCompressorO_4004,
+    kPreCompressorBassF_4004, kPreCompressorBassE_4003_4004, kPostAgcCompressorQ_4003_4004,
+    kPostAgcCompressorN_4001_web_4003_4004, kPostAgcCompressorR_4003_4004,
+    kPostAgcCompressorPACFRelF1, kPostAgcCompressorS_4003_4004, kPostAgcCompressorPACPEQKFlat256,
+    kStereoStEnableOn, kStereoG_4003_4004, kStereoI_4004, kStereoB, kStereoJ_4004,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizerE_4004, kMultibandCompressor3ZPart1_113_4004,
+    kMultibandCompressor3ZPart2_113_4004, kMultibandCompressor3Z96_4003_4004,
+    kMultibandCompressor3Z114_4004, kMultibandCompressor3Z98_4003_4004,
+    kMultibandCompressor3Z115_4004, kMultibandCompressor3Z100_4003_4004,
+    kMultibandCompressor3Z1Part1_16_4004, kMultibandCompressor3Z1Part2_16_4004,
+    kMultibandCompressor3Z1Part3_16_4004, kMultibandCompressor3Z1Part4_01_4003_16_4004,
+    kMultibandCompressor3Z102_4003_4004, kMultibandCompressor3Z1Part1_17_4004,
+    kMultibandCompressor3Z1Part2_17_4004, kMultibandCompressor3Z78_4001_web_4003_4004,
+    kMultibandCompressor3K_300b_4004, kMultibandCompressor3Z79_4001_web_4003_4004,
+    kMultibandCompressor3M_300b_4004, kMultibandCompressor3Z80_4001_web_4003_4004,
+    kMultibandCompressor3O_300b_4004, kMultibandCompressor3Z81_4001_web_4003_4004,
+    kMultibandCompressor3Q_300b_4004, kMultibandCompressor3Z82_4001_web_4003_4004,
+    kMultibandCompressor3S_300b_4004, kMultibandCompressor3Z83_4001_web_4003_4004,
+    kMultibandCompressor3U_300b_4003_4004, kMultibandCompressor3Z84_4001_web_4003_4004,
+    kMultibandCompressor3W_300b_4003_4004, kMultibandCompressor3Z85_4001_web_4003_4004,
+    kMultibandCompressor3Z104_4003_4004, kMultibandCompressor3Z87_4001_web_4003_4004,
+    kMultibandCompressor3Z118_4004, kMultibandCompressor3Z106_4003_4004,
+    kMultibandCompressor3Z107_4003_4004, kMultibandCompressor3Z108_4003_4004,
+    kMultibandCompressor3Z119_4004, kMultibandCompressor3Z89_4001_web_4003_4004,
+    kMultibandCompressor3Z120_4004, kMultibandCompressor3Z91_4001_web_4003_4004,
+    kMultibandCompressor3Z121_4004, kMultibandCompressor3Z93_4001_web_4003_4004,
+    kMultibandCompressor3ZPart1_122_4004, kMultibandCompressor3ZPart2_122_4004,
+    kMultibandCompressor3MB3PkBP3, kMultibandCompressorF_4001_web_4003_4004,
+    kMultibandCompressorMbLinkAtOff, kOldMultibandMbFiDow0_23633708,
+    kMultibandCompressorMbClpB012_0671854V2, kOldMultibandMbFiDow0_0007,
     kMultibandCompressorMbEquB071_2989281, kOutputFilterE_4004, kBassBoostE_4004,
     kPhaseRotatorD_4001_web_4003_4004, kPhaseRotatorC_1e002_web_4001_web_4003_4004,
     kPhaseEqualizerD_4003_4004, kPhaseEqualizerE_4003_4004, kSinglebandCompressor2X_4003_4004,

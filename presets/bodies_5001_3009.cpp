@@ -708,36 +708,9 @@ constexpr PresetStep kZadozerEdovovuz2A_3009[] = {
     number(2424, 1.0f),                 // XpSmR New method Max - band 1
     number(2435, 1e-05f),               // XpFoll Follow speed - band 2
     number(2405, 0.4f),                 // XpSmR New method Multiply - band 2
-    number(2415, 0.15f),                // XpSmR New method Subtract - band 2
-    number(2425, 1.0f),                 // XpSmR New method Max - band 2
-    number(2436, 1e-05f),               // XpFoll Follow speed - band 3
-    number(2406, 0.4f),                 // XpSmR New method Multiply - band 3
-    number(2416, 0.13f),                // XpSmR New method Subtract - band 3
-    number(2426, 1.0f),                 // XpSmR New method Max - band 3
-    number(2437, 1e-05f),               // XpFoll Follow speed - band 4
-    number(2407, 0.4f),                 // XpSmR New method Multiply - band 4
-    number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
-    number(2427, 1.0f),                 // XpSmR New method Max - band 4
-    number(2438, 1e-05f),               // XpFoll Follow speed - band 5
-    number(2408, 0.4f),                 // XpSmR New method Multiply - band 5
-    number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
-    number(2428, 1.0f),                 // XpSmR New method Max - band 5
-    number(2439, 1e-05f),               // XpFoll Follow speed - band 6
-    number(2409, 0.4f),                 // XpSmR New method Multiply - band 6
-    number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
-    number(2429, 1.0f),                 // XpSmR New method Max - band 6
-    number(2440, 1e-05f),               // XpFoll Follow speed - band 7
-    number(2410, 0.4f),                 // XpSmR New method Multiply - band 7
-    number(2420, 0.13f),                // XpSmR New method Subtract - band 7
-    number(2430, 1.0f),                 // XpSmR New method Max - band 7
-    number(2441, 1e-05f),               // XpFoll Follow speed - band 8
-    number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
-    number(2421, 0.33f),                // XpSmR New method Subtract - band 8
-    number(2431, 1.0f),                 // XpSmR New method Max - band 8
-    number(2442, 1e-05f),               // XpFoll Follow speed - band 9
-    number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
-    number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
-    number(2432, 1.0f),                 // XpSmR New method Max - band 9
+};
+
+constexpr PresetStep kZadozerEdovovuz2A_3009_3[] = {
     flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
     number(2324, 1.18f),                // XpRsLMul Punch Multiplier - band 1
     number(2334, 0.019223377f),         // XpRsLMul Punch Subtract - band 1
@@ -1580,13 +1553,16 @@ const PresetSegment body_5001[] = {
     kCommonA_5001, kDeclipperAPart1_5001, kDeclipperAPart2_5001_3009,
     kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateA_5001, kFmHissFmHiEnabOffFmHiHiMe7_5,
     kZadozerEdovovuz2A_5001, kZadozerEdovovuz2XpMult0_88, kZadozerEdovovuz2XpDetct0_2V2,
-    kZadozerEdovovuz2XpDetct0_2, kZadozerEdovovuz2XpRsLMul00062V2, kZadozerEdovovuz2Mb3Frq0126,
-    kZadozerEdovovuz2NDChSe0V3, kZadozerEdovovuz2NDChSe0V2, kPreCompressorAPart1_5001,
-    kPreCompressorAPart2_5001, kPreCompressorBassAbEnabOffAbRmPA1, kPostAgcCompressorAPart1_5001,
+    kZadozerEdovovuz2XpSmR0_15, kZadozerEdovovuz2Si2DiffOnV6, kZadozerEdovovuz2XpDetct0_2,
+    kZadozerEdovovuz2XpRsLMul00062V3, kZadozerEdovovuz2XpRsLMul00062V2,
+    kZadozerEdovovuz2Mb3Frq0126V2, kZadozerEdovovuz2Mb3Frq0126, kZadozerEdovovuz2NDChSe0V3,
+    kZadozerEdovovuz2NDChSe0V2, kPreCompressorAPart1_5001, kPreCompressorAPart2_5001,
+    kPreCompressorBassAbEnabOffAbRmPA1, kPostAgcCompressorAPart1_5001,
     kPostAgcCompressorAPart2_5001, kPostAgcCompressorAPart3_5001, kStereoAPart1_5001,
     kStereoStBoMxIn1StImPhas1, kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOff,
-    kMultibandCompressor3A_5001, kMultibandCompressor3MbRlGa1, kMultibandCompressor3Mb3FAOnOff,
-    kMultibandCompressor3A_5001_2, kMultibandCompressor3Mb3ChSe0, kOldMultibandMbEnableOffMbEnEqOff,
+    kMultibandCompressor3A_5001, kMultibandCompressor3MbRlGa1, kMultibandCompressor3Mb3FAOnOffV5,
+    kMultibandCompressor3Mb3FAOnOff, kMultibandCompressor3A_5001_2, kMultibandCompressor3Mb3ChSe0,
+    kOldMultibandMbEnableOffMbEnEqOff, kMultibandCompressorMbFiDow0_0007,
     kOldMultibandMbFiDow0_0007, kMultibandCompressorMbEquB071, kOutputFilterA_5001,
     kBassBoostBbEnableOffBbStren1, kPhaseRotatorA_5001, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2,
     kSinglebandCompressor2APart1_5001, kSinglebandCompressor2APart2_5001,
@@ -1599,15 +1575,18 @@ const PresetSegment body_5001[] = {
 const PresetSegment body_3009[] = {
     kPNRA_3009, kDeclipperAPart1_3009, kDeclipperAPart2_5001_3009, kDelossifierDLPrEnabOnDLPrEff2,
     kNoiseGateA_3009, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonA_3009, kZadozerEdovovuz2A_3009,
-    kZadozerEdovovuz2XpRsLMul00077V4, kZadozerEdovovuz2A_3009_2, kPhaseRotatorA_3009,
-    kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressorAPart1_3009, kPreCompressorAPart2_3009,
-    kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorAPart1_3009,
-    kPostAgcCompressorAPart2_3009, kPostAgcCompressorAPart3_3009, kStereoAPart1_3009,
-    kStereoStBoMxIn1StImPhas1, kStereoDelayA_3009, kChannelDelayStAzFakeOffStAzChan0,
-    kEqualizerA_3009, kMultibandCompressor3A_3009, kMultibandCompressor3MbRlGa1,
-    kMultibandCompressor3Mb3FAOnOff, kMultibandCompressor3A_3009_2, kMultibandCompressor3Mb3Coup1V3,
-    kMultibandCompressor3A_3009_3, kMultibandCompressor3Mb3Look0, kOldMultibandMbEnableOffMbEnEqOn,
-    kOldMultibandMbFiDow0_23633708, kMultibandCompressorMbEquB071_2989281, kOutputFilterA_3009,
+    kZadozerEdovovuz2XpSmR0_15, kZadozerEdovovuz2A_3009_3, kZadozerEdovovuz2XpRsLMul00077V4,
+    kZadozerEdovovuz2A_3009_2, kPhaseRotatorA_3009, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256,
+    kPreCompressorAPart1_3009, kPreCompressorAPart2_3009, kPreCompressorBassAbEnabOffAbRelMax2,
+    kPostAgcCompressorAPart1_3009, kPostAgcCompressorAPart2_3009, kPostAgcCompressorAPart3_3009,
+    kStereoAPart1_3009, kStereoStBoMxIn1StImPhas1, kStereoDelayA_3009,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizerA_3009, kMultibandCompressor3A_3009,
+    kMultibandCompressor3MbRlGa1, kMultibandCompressor3Mb3FAOnOffV5,
+    kMultibandCompressor3Mb3FAOnOff, kMultibandCompressor3A_3009_2, kMultibandCompressor3Mb3Coup1V7,
+    kMultibandCompressor3Mb3Coup1V3, kMultibandCompressor3A_3009_3, kMultibandCompressor3Mb3Look0,
+    kMultibandCompressor3MB3PkBS160, kOldMultibandMbEnableOffMbEnEqOn,
+    kOldMultibandMbFiDow0_23633708, kMultibandCompressorMbClpB012_0671854V2,
+    kOldMultibandMbFiDow0_0007, kMultibandCompressorMbEquB071_2989281, kOutputFilterA_3009,
     kBassBoostA_3009, kSinglebandCompressor2APart1_3009, kSinglebandCompressor2APart2_3009,
     kSinglebandCompressor2APart3_3009,
     kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,

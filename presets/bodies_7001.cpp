@@ -448,8 +448,8 @@ const PresetSegment body_7001[] = {
     kBs4122B412Dow3, kCommonLevelsMainPreA10MainPosA1, kDeclipper,
     kNoiseGateNoisEnabOnNoisLevl0_93084276, kFmHissFmHiEnabOffFmHiHiMe7_5, kPreCompressor,
     kPreCompressorBass, kPostAgcCompressor, kStereo, kChannelDelayStAzFakeOffStAzChan0, kEqualizer,
-    kMultibandCompressor3, kMultibandCompressor3Mb3FAOnOff, kMultibandCompressor3_2,
-    kOldMultibandMbEnableOn, kOutputFilter, kBassBoost, kPhaseRotator,
+    kMultibandCompressor3, kMultibandCompressor3Mb3FAOnOffV5, kMultibandCompressor3Mb3FAOnOff,
+    kMultibandCompressor3_2, kOldMultibandMbEnableOn, kOutputFilter, kBassBoost, kPhaseRotator,
     kSingleband2Si2EnabOffSi2Amp10, kSinglebandCompressorSiEnabOffSiAgcOn, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOffLoTime15, kFinalLimiter, kCommon_c,
 };

@@ -656,26 +656,6 @@ constexpr PresetStep kZadozerEdovovuz2Part7_8004_8006[] = {
     number(2364, 0.2000465f),           // XpSmL Smooth time Left (dB/ms) - band 1
 };
 
-constexpr PresetStep kZadozerEdovovuz2Part8_8004_8006_a006_c004_generic[] = {
-    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
-    number(2365, 0.3f),                 // XpSmL Smooth time Left (dB/ms) - band 2
-    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
-    number(2366, 0.4f),                 // XpSmL Smooth time Left (dB/ms) - band 3
-    number(2376, 0.03f),                // XpSmR Smooth time Right (dB/ms) - band 3
-    number(2367, 0.5f),                 // XpSmL Smooth time Left (dB/ms) - band 4
-    number(2377, 0.04f),                // XpSmR Smooth time Right (dB/ms) - band 4
-    number(2368, 0.6f),                 // XpSmL Smooth time Left (dB/ms) - band 5
-    number(2378, 0.05f),                // XpSmR Smooth time Right (dB/ms) - band 5
-    number(2369, 0.7f),                 // XpSmL Smooth time Left (dB/ms) - band 6
-    number(2379, 0.06f),                // XpSmR Smooth time Right (dB/ms) - band 6
-    number(2370, 0.8f),                 // XpSmL Smooth time Left (dB/ms) - band 7
-    number(2380, 0.07f),                // XpSmR Smooth time Right (dB/ms) - band 7
-    number(2371, 0.85f),                // XpSmL Smooth time Left (dB/ms) - band 8
-    number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
-    number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
-    number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
-};
-
 constexpr PresetStep kZadozerEdovovuz2Part9_8004[] = {
     number(2204, 4.0e1f),               // Mb3Frq01 Center frequency band 1
     number(2224, 64.0f),                // Mb3Steep Steepness right band 1
@@ -1123,54 +1103,6 @@ constexpr PresetStep kMultibandCompressor3Part1_8004[] = {
     number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
     number(2503, 0.5f),                 // Si2UpTr Inertia band 9
     number(2726, 0.0f),                 // MB3Spri Gass mode band 9
-    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
-    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 2.0f),                 // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
-    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
-    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 2.0f),                 // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 1.5f),                 // Mb3FAttF Fast Attack band 3
-    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
-    number(1858, 4.0f),                 // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 2.0f),                 // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 1.5f),                 // Mb3FAttF Fast Attack band 4
-    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
-    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 2.0f),                 // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 1.5f),                 // Mb3FAttF Fast Attack band 5
-    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
-    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 2.0f),                 // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 1.5f),                 // Mb3FAttF Fast Attack band 6
-    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
-    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
-    number(1826, 2.0f),                 // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 1.5f),                 // Mb3FAttF Fast Attack band 7
-};
-
-constexpr PresetStep kMultibandCompressor3Part2_8004_c004_generic[] = {
-    number(1846, 1.0f),                 // Mb3FRelF Fast Release speedup band 7
-    number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
-    number(1827, 2.0f),                 // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 1.5f),                 // Mb3FAttF Fast Attack band 8
-    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
-    number(1863, 4.0f),                 // Mb3FMin Loud burst minimum drop band 8
-    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
-    number(1828, 2.0f),                 // Mb3FARat Fast Attack Ratio band 9
-    number(1838, 1.5f),                 // Mb3FAttF Fast Attack band 9
-    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
-    number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
 };
 
 constexpr PresetStep kMultibandCompressor3Part3_8004[] = {
@@ -1482,42 +1414,6 @@ constexpr PresetStep kMultibandCompressor3Part5_8004[] = {
     number(891, 0.0f),                  // Mb3FB Feedback band 9
     number(1875, 2.0f),                 // Mb3Look Look-ahead time band 9
     number(2515, 0.01f),                // Mb3LimD Limiter attack distortion band 9
-    number(2661, 4.0e1f),               // MB3RmsBS RMS block size band 1
-    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
-    number(2681, 1.6e2f),               // MB3PkBS Peak bass detection band 1
-    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
-    number(2662, 35.0f),                // MB3RmsBS RMS block size band 2
-    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
-    number(2682, 1.6e2f),               // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 3.0e1f),               // MB3RmsBS RMS block size band 3
-    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
-    number(2683, 1.6e2f),               // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
-    number(2664, 25.0f),                // MB3RmsBS RMS block size band 4
-    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
-    number(2684, 1.6e2f),               // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 2.0e1f),               // MB3RmsBS RMS block size band 5
-    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
-    number(2685, 1.6e2f),               // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 15.0f),                // MB3RmsBS RMS block size band 6
-    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
-    number(2686, 1.6e2f),               // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 15.0f),                // MB3RmsBS RMS block size band 7
-    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
-    number(2687, 1.6e2f),               // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
-    number(2668, 15.0f),                // MB3RmsBS RMS block size band 8
-    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
-    number(2688, 1.6e2f),               // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
-    number(2669, 1.0e1f),               // MB3RmsBS RMS block size band 9
-    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
-    number(2689, 1.6e2f),               // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kMultibandCompressor5Part1_8004[] = {
@@ -2437,40 +2333,9 @@ constexpr PresetStep kMultibandCompressor3_8006_2[] = {
     number(3103, 0.1f),                 // M4RSlow Release Oil Temperature Effect band 3
     number(3113, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 3
     number(3123, 0.0f),                 // M4RNonL Exponential Release band 3
-    number(3084, 5.0e1f),               // M4RThres Max Release Speed band 4
-    flag(3759, 1),                      // M4NSlAuR Auto Fix Release Shape band 4
-    number(3094, 1.0f),                 // M4NSlowR Release Shape band 4
-    number(3104, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 4
-    number(3114, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 4
-    number(3124, 0.0f),                 // M4RNonL Exponential Release band 4
-    number(3085, 5.0e1f),               // M4RThres Max Release Speed band 5
-    flag(3760, 1),                      // M4NSlAuR Auto Fix Release Shape band 5
-    number(3095, 1.0f),                 // M4NSlowR Release Shape band 5
-    number(3105, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 5
-    number(3115, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 5
-    number(3125, 0.0f),                 // M4RNonL Exponential Release band 5
-    number(3086, 5.0e1f),               // M4RThres Max Release Speed band 6
-    flag(3761, 1),                      // M4NSlAuR Auto Fix Release Shape band 6
-    number(3096, 1.0f),                 // M4NSlowR Release Shape band 6
-    number(3106, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 6
-    number(3116, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 6
-    number(3126, 0.0f),                 // M4RNonL Exponential Release band 6
-    number(3087, 5.0e1f),               // M4RThres Max Release Speed band 7
-    flag(3762, 1),                      // M4NSlAuR Auto Fix Release Shape band 7
-    number(3097, 1.0f),                 // M4NSlowR Release Shape band 7
-    number(3107, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 7
-    number(3117, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 7
-    number(3127, 0.0f),                 // M4RNonL Exponential Release band 7
-    number(3088, 5.0e1f),               // M4RThres Max Release Speed band 8
-    flag(3763, 1),                      // M4NSlAuR Auto Fix Release Shape band 8
-    number(3098, 1.0f),                 // M4NSlowR Release Shape band 8
-    number(3108, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 8
-    number(3118, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 8
-    number(3128, 0.0f),                 // M4RNonL Exponential Release band 8
-    number(3089, 5.0e1f),               // M4RThres Max Release Speed band 9
-    flag(3764, 1),                      // M4NSlAuR Auto Fix Release Shape band 9
-    number(3099, 1.0f),                 // M4NSlowR Release Shape band 9
-    number(3109, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 9
+};
+
+constexpr PresetStep kMultibandCompressor3_8006_3[] = {
     number(3119, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 9
     number(3129, 0.0f),                 // M4RNonL Exponential Release band 9
     number(3627, 4.0f),                 // M4GSpd Release Gate Speed band 1
@@ -2714,42 +2579,6 @@ constexpr PresetStep kMultibandCompressor3_8006_2[] = {
     number(891, 0.0f),                  // Mb3FB Feedback band 9
     number(1875, 2.0f),                 // Mb3Look Look-ahead time band 9
     number(2515, 0.01f),                // Mb3LimD Limiter attack distortion band 9
-    number(2661, 4.0e1f),               // MB3RmsBS RMS block size band 1
-    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
-    number(2681, 1.6e2f),               // MB3PkBS Peak bass detection band 1
-    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
-    number(2662, 35.0f),                // MB3RmsBS RMS block size band 2
-    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
-    number(2682, 1.6e2f),               // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 3.0e1f),               // MB3RmsBS RMS block size band 3
-    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
-    number(2683, 1.6e2f),               // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
-    number(2664, 25.0f),                // MB3RmsBS RMS block size band 4
-    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
-    number(2684, 1.6e2f),               // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 2.0e1f),               // MB3RmsBS RMS block size band 5
-    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
-    number(2685, 1.6e2f),               // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 15.0f),                // MB3RmsBS RMS block size band 6
-    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
-    number(2686, 1.6e2f),               // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 15.0f),                // MB3RmsBS RMS block size band 7
-    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
-    number(2687, 1.6e2f),               // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
-    number(2668, 15.0f),                // MB3RmsBS RMS block size band 8
-    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
-    number(2688, 1.6e2f),               // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
-    number(2669, 1.0e1f),               // MB3RmsBS RMS block size band 9
-    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
-    number(2689, 1.6e2f),               // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kMultibandCompressor5_8006[] = {
@@ -3780,10 +3609,6 @@ constexpr PresetStep kZadozerEdovovuz2Part5_a006_c004_generic[] = {
     number(2358, 2.4f),                 // XpRsLMul Punch spread time multiplier - band 5
 };
 
-constexpr PresetStep kZadozerEdovovuz2Part7_a006[] = {
-    number(2364, 0.15f),                // XpSmL Smooth time Left (dB/ms) - band 1
-};
-
 constexpr PresetStep kZadozerEdovovuz2Part11_a006[] = {
     number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
     number(2641, 1.6e2f),               // NDPkBS Peak bass detection band 1
@@ -4075,51 +3900,6 @@ constexpr PresetStep kMultibandCompressor3_a006[] = {
     number(897, 8192.0f),               // Mb3Thre Threshold level band 5
     number(947, 1.0f),                  // Si2Knee Knee band 5
     number(957, 512.0f),                // Mb3Gat Gate level band 5
-    number(967, 2097152.0f),            // Mb3Lim Limit level band 5
-    flag(3651, 1),                      // M4LBC Limit before compress band 5
-    number(2707, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 5
-    number(867, 1.0f),                  // Mb3AmpO Output Level band 5
-    number(898, 8192.0f),               // Mb3Thre Threshold level band 6
-    number(948, 1.0f),                  // Si2Knee Knee band 6
-    number(958, 512.0f),                // Mb3Gat Gate level band 6
-    number(968, 2097152.0f),            // Mb3Lim Limit level band 6
-    flag(3652, 1),                      // M4LBC Limit before compress band 6
-    number(2708, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 6
-    number(868, 1.0f),                  // Mb3AmpO Output Level band 6
-    number(899, 8192.0f),               // Mb3Thre Threshold level band 7
-    number(949, 1.0f),                  // Si2Knee Knee band 7
-    number(959, 512.0f),                // Mb3Gat Gate level band 7
-    number(969, 2097152.0f),            // Mb3Lim Limit level band 7
-    flag(3653, 1),                      // M4LBC Limit before compress band 7
-    number(2709, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 7
-    number(869, 1.0f),                  // Mb3AmpO Output Level band 7
-    number(900, 8192.0f),               // Mb3Thre Threshold level band 8
-    number(950, 1.0f),                  // Si2Knee Knee band 8
-    number(960, 512.0f),                // Mb3Gat Gate level band 8
-    number(970, 2097152.0f),            // Mb3Lim Limit level band 8
-    flag(3654, 1),                      // M4LBC Limit before compress band 8
-    number(2710, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 8
-    number(870, 1.0f),                  // Mb3AmpO Output Level band 8
-    number(901, 8192.0f),               // Mb3Thre Threshold level band 9
-    number(951, 1.0f),                  // Si2Knee Knee band 9
-    number(961, 512.0f),                // Mb3Gat Gate level band 9
-    number(971, 2097152.0f),            // Mb3Lim Limit level band 9
-    flag(3655, 1),                      // M4LBC Limit before compress band 9
-    number(2711, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 9
-    number(871, 1.0f),                  // Mb3AmpO Output Level band 9
-    number(2460, 1.0f),                 // MbAtGa Attack Gamma band 1
-    number(2470, 1.0f),                 // MbRlGa Release Gamma band 1
-    number(2495, 0.0f),                 // Si2UpTr Inertia band 1
-    number(2718, 0.0f),                 // MB3Spri Gass mode band 1
-    number(2461, 1.0f),                 // MbAtGa Attack Gamma band 2
-    number(2471, 1.0f),                 // MbRlGa Release Gamma band 2
-    number(2496, 0.0f),                 // Si2UpTr Inertia band 2
-    number(2719, 0.0f),                 // MB3Spri Gass mode band 2
-    number(2462, 1.0f),                 // MbAtGa Attack Gamma band 3
-    number(2472, 1.0f),                 // MbRlGa Release Gamma band 3
-    number(2497, 0.0f),                 // Si2UpTr Inertia band 3
-    number(2720, 0.0f),                 // MB3Spri Gass mode band 3
-    number(2463, 1.0f),                 // MbAtGa Attack Gamma band 4
 };
 
 constexpr PresetStep kMultibandCompressor3_a006_2[] = {
@@ -4129,45 +3909,9 @@ constexpr PresetStep kMultibandCompressor3_a006_2[] = {
     number(3061, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
     number(3071, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
     number(3042, 1.8262807f),           // M4AThres Max Attack Speed band 2
-    flag(3747, 1),                      // M4NSlAuA Auto Fix Attack Shape band 2
-    number(3052, 1.0f),                 // M4NSlowA Attack Shape band 2
-    number(3062, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
-    number(3072, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
-    number(3043, 5.0e1f),               // M4AThres Max Attack Speed band 3
-    flag(3748, 1),                      // M4NSlAuA Auto Fix Attack Shape band 3
-    number(3053, 1.0f),                 // M4NSlowA Attack Shape band 3
-    number(3063, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
-    number(3073, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
-    number(3044, 5.0e1f),               // M4AThres Max Attack Speed band 4
-    flag(3749, 1),                      // M4NSlAuA Auto Fix Attack Shape band 4
-    number(3054, 1.0f),                 // M4NSlowA Attack Shape band 4
-    number(3064, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
-    number(3074, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
-    number(3045, 5.0e1f),               // M4AThres Max Attack Speed band 5
-    flag(3750, 1),                      // M4NSlAuA Auto Fix Attack Shape band 5
-    number(3055, 1.0f),                 // M4NSlowA Attack Shape band 5
-    number(3065, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
-    number(3075, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
-    number(3046, 5.0e1f),               // M4AThres Max Attack Speed band 6
-    flag(3751, 1),                      // M4NSlAuA Auto Fix Attack Shape band 6
-    number(3056, 1.0f),                 // M4NSlowA Attack Shape band 6
-    number(3066, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
-    number(3076, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
-    number(3047, 5.0e1f),               // M4AThres Max Attack Speed band 7
-    flag(3752, 1),                      // M4NSlAuA Auto Fix Attack Shape band 7
-    number(3057, 1.0f),                 // M4NSlowA Attack Shape band 7
-    number(3067, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
-    number(3077, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
-    number(3048, 5.0e1f),               // M4AThres Max Attack Speed band 8
-    flag(3753, 1),                      // M4NSlAuA Auto Fix Attack Shape band 8
-    number(3058, 1.0f),                 // M4NSlowA Attack Shape band 8
-    number(3068, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
-    number(3078, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3049, 5.0e1f),               // M4AThres Max Attack Speed band 9
-    flag(3754, 1),                      // M4NSlAuA Auto Fix Attack Shape band 9
-    number(3059, 1.0f),                 // M4NSlowA Attack Shape band 9
-    number(3069, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
-    number(3079, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
+};
+
+constexpr PresetStep kMultibandCompressor3_a006_2_2[] = {
     number(3081, 8.278348f),            // M4RThres Max Release Speed band 1
     flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
     number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
@@ -4590,36 +4334,9 @@ constexpr PresetStep kMultibandCompressor5_a006_2[] = {
     number(3421, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 5
     number(3402, 1.0f),                 // Mb5FB Feedback band 6
     number(3412, 1.0e3f),               // Mb5Rat Ratio band 6
-    number(3352, 1.0f),                 // Mb5ChSe Channel separation band 6
-    text(3362, "Peak"),                 // Mb5Dete Detection type band 6
-    number(3372, 1.0f),                 // M4Peak Peak mode band 6
-    flag(3382, 0),                      // M4B1770 ITU-BS.1770 band 6
-    number(3432, 0.0f),                 // M4Ahead Lookahead (ms) band 6
-    number(3422, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 6
-    number(3403, 1.0f),                 // Mb5FB Feedback band 7
-    number(3413, 1.0e3f),               // Mb5Rat Ratio band 7
-    number(3353, 1.0f),                 // Mb5ChSe Channel separation band 7
-    text(3363, "Peak"),                 // Mb5Dete Detection type band 7
-    number(3373, 1.0f),                 // M4Peak Peak mode band 7
-    flag(3383, 0),                      // M4B1770 ITU-BS.1770 band 7
-    number(3433, 0.0f),                 // M4Ahead Lookahead (ms) band 7
-    number(3423, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 7
-    number(3404, 1.0f),                 // Mb5FB Feedback band 8
-    number(3414, 1.0e3f),               // Mb5Rat Ratio band 8
-    number(3354, 1.0f),                 // Mb5ChSe Channel separation band 8
-    text(3364, "Peak"),                 // Mb5Dete Detection type band 8
-    number(3374, 1.0f),                 // M4Peak Peak mode band 8
-    flag(3384, 0),                      // M4B1770 ITU-BS.1770 band 8
-    number(3434, 0.0f),                 // M4Ahead Lookahead (ms) band 8
-    number(3424, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 8
-    number(3405, 1.0f),                 // Mb5FB Feedback band 9
-    number(3415, 1.0e3f),               // Mb5Rat Ratio band 9
-    number(3355, 1.0f),                 // Mb5ChSe Channel separation band 9
-    text(3365, "Peak"),                 // Mb5Dete Detection type band 9
-    number(3375, 1.0f),                 // M4Peak Peak mode band 9
-    flag(3385, 0),                      // M4B1770 ITU-BS.1770 band 9
-    number(3435, 0.0f),                 // M4Ahead Lookahead (ms) band 9
-    number(3425, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 9
+};
+
+constexpr PresetStep kMultibandCompressor5_a006_3[] = {
     number(3447, 5.0e1f),               // Mb5Steep Steepness right band 1
     number(3457, 0.75f),                // Mb5FlatV Flat band tops value band 1
     number(3438, 32.0f),                // Mb5Steep Steepness left band 2
@@ -4816,48 +4533,6 @@ constexpr PresetStep kCommonC_a006[] = {
     curve(2520, kFlat64),               // ClPEQ PER
 };
 
-constexpr PresetStep kZadozerEdovovuz2Part7_c004_generic[] = {
-    number(2364, 0.19956037f),          // XpSmL Smooth time Left (dB/ms) - band 1
-};
-
-constexpr PresetStep kZadozerEdovovuz2Part11_c004_generic[] = {
-    number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
-    number(2641, 1.6e2f),               // NDPkBS Peak bass detection band 1
-    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
-    number(2622, 21.902617f),           // NDRmsBS RMS block size band 2
-    number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
-    number(2642, 1.6e2f),               // NDPkBS Peak bass detection band 2
-    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
-    number(2623, 9.8404255f),           // NDRmsBS RMS block size band 3
-    number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
-    number(2643, 1.6e2f),               // NDPkBS Peak bass detection band 3
-    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
-    number(2624, 5.0085354f),           // NDRmsBS RMS block size band 4
-    number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
-    number(2644, 1.6e2f),               // NDPkBS Peak bass detection band 4
-    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
-    number(2625, 3.1550627f),           // NDRmsBS RMS block size band 5
-    number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
-    number(2645, 1.6e2f),               // NDPkBS Peak bass detection band 5
-    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
-    number(2626, 2.446093f),            // NDRmsBS RMS block size band 6
-    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
-    number(2646, 1.6e2f),               // NDPkBS Peak bass detection band 6
-    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
-    number(2627, 2.1724894f),           // NDRmsBS RMS block size band 7
-    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
-    number(2647, 1.6e2f),               // NDPkBS Peak bass detection band 7
-    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
-    number(2628, 2.1437411f),           // NDRmsBS RMS block size band 8
-    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
-    number(2648, 1.6e2f),               // NDPkBS Peak bass detection band 8
-    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
-    number(2629, 2.1232066f),           // NDRmsBS RMS block size band 9
-    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
-    number(2649, 1.6e2f),               // NDPkBS Peak bass detection band 9
-    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
-};
-
 constexpr PresetStep kPreCompressor_c004_generic[] = {
     flag(25, 1),                        // AgEnable Enabled
     number(27, 21870.707f),             // AgTarget Maximum volume - Band 1
@@ -5031,58 +4706,9 @@ constexpr PresetStep kMultibandCompressor3Part1_c004_generic[] = {
     number(919, 12.4817705f),           // Si2Dwn Attack (time to drop 86% in ms) band 7
     number(929, 71.13129f),             // Si2Ups Release (time to rise 10 dB in ms) band 7
     number(939, 1.8136709f),            // Si2Brak Soft release start band 7
-    number(840, 14345.224f),            // Mb3Frq08 Center frequency band 8
-    number(910, 4.1372824f),            // Si2Rat Ratio band 8
-    number(920, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 8
-    number(930, 3554.6902f),            // Si2Ups Release (time to rise 10 dB in ms) band 8
-    number(940, 18.224234f),            // Si2Brak Soft release start band 8
-    number(841, 14345.224f),            // Mb3Frq09 Center frequency band 9
-    number(911, 4.1372824f),            // Si2Rat Ratio band 9
-    number(921, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(931, 5927.486f),             // Si2Ups Release (time to rise 10 dB in ms) band 9
-    number(941, 9.330807f),             // Si2Brak Soft release start band 9
-    number(893, 2455.3506f),            // Mb3Thre Threshold level band 1
-    number(943, 0.0f),                  // Si2Knee Knee band 1
-    number(953, 5.4589853f),            // Mb3Gat Gate level band 1
-    number(963, 79533.68f),             // Mb3Lim Limit level band 1
-    number(2703, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 1
-    number(863, 1.09f),                 // Mb3AmpO Output Level band 1
-    number(894, 4380.461f),             // Mb3Thre Threshold level band 2
-    number(944, 0.0f),                  // Si2Knee Knee band 2
-    number(954, 5.4589853f),            // Mb3Gat Gate level band 2
-    number(964, 77997.46f),             // Mb3Lim Limit level band 2
-    number(2704, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 2
-    number(864, 1.09f),                 // Mb3AmpO Output Level band 2
-    number(895, 4380.461f),             // Mb3Thre Threshold level band 3
-    number(945, 0.0f),                  // Si2Knee Knee band 3
-    number(955, 8.379904f),             // Mb3Gat Gate level band 3
-    number(965, 81131.13f),             // Mb3Lim Limit level band 3
-    number(2705, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 3
-    number(865, 0.89f),                 // Mb3AmpO Output Level band 3
-    number(896, 3595.5222f),            // Mb3Thre Threshold level band 4
-    number(946, 0.0f),                  // Si2Knee Knee band 4
-    number(956, 8.379904f),             // Mb3Gat Gate level band 4
-    number(966, 80480.17f),             // Mb3Lim Limit level band 4
-    number(2706, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 4
-    number(866, 0.76f),                 // Mb3AmpO Output Level band 4
-    number(897, 2943.7947f),            // Mb3Thre Threshold level band 5
-    number(947, 0.0f),                  // Si2Knee Knee band 5
-    number(957, 47.345856f),            // Mb3Gat Gate level band 5
-    number(967, 79483.27f),             // Mb3Lim Limit level band 5
-    number(2707, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 5
-    number(867, 0.77f),                 // Mb3AmpO Output Level band 5
-    number(898, 2662.2815f),            // Mb3Thre Threshold level band 6
-    number(948, 0.0f),                  // Si2Knee Knee band 6
-    number(958, 106.58027f),            // Mb3Gat Gate level band 6
-    number(968, 80836.555f),            // Mb3Lim Limit level band 6
-    number(2708, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 6
-    number(868, 0.76f),                 // Mb3AmpO Output Level band 6
-    number(899, 2177.6567f),            // Mb3Thre Threshold level band 7
-    number(949, 0.0f),                  // Si2Knee Knee band 7
-    number(959, 106.58027f),            // Mb3Gat Gate level band 7
-    number(969, 72716.08f),             // Mb3Lim Limit level band 7
-    number(2709, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 7
-    number(869, 0.97f),                 // Mb3AmpO Output Level band 7
+};
+
+constexpr PresetStep kMultibandCompressor3Part1_c004_generic_3[] = {
     number(900, 12978.632f),            // Mb3Thre Threshold level band 8
     number(950, 14.1f),                 // Si2Knee Knee band 8
     number(960, 0.4530148f),            // Mb3Gat Gate level band 8
@@ -5123,138 +4749,14 @@ constexpr PresetStep kMultibandCompressor3Part1_c004_generic[] = {
     number(2476, 0.5f),                 // MbRlGa Release Gamma band 7
     number(2501, 0.05f),                // Si2UpTr Inertia band 7
     number(2724, 0.16f),                // MB3Spri Gass mode band 7
-    number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
-    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
-    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
-    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
-    number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
-    number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
-    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
-    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
-    flag(1810, 1),                      // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
-    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 1),                      // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 2.0f),                 // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
-    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
-    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 1),                      // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 8.0f),                 // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 0.0f),                 // Mb3FAttF Fast Attack band 3
-    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
-    number(1858, 16.0f),                // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 1),                      // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 2.0f),                 // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 1.5f),                 // Mb3FAttF Fast Attack band 4
-    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
-    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 1),                      // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 2.0f),                 // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 1.5f),                 // Mb3FAttF Fast Attack band 5
-    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
-    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 1),                      // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 2.0f),                 // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 1.5f),                 // Mb3FAttF Fast Attack band 6
-    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
-    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 1),                      // Mb3FAOn Fast Attack enabled band 7
+};
+
+constexpr PresetStep kMultibandCompressor3Part1_c004_generic_2[] = {
     number(1826, 1.25f),                // Mb3FARat Fast Attack Ratio band 7
     number(1836, 0.0f),                 // Mb3FAttF Fast Attack band 7
 };
 
 constexpr PresetStep kMultibandCompressor3Part3_c004_generic[] = {
-    number(3041, 1.0e2f),               // M4AThres Max Attack Speed band 1
-    flag(3746, 1),                      // M4NSlAuA Auto Fix Attack Shape band 1
-    number(3051, 1.0f),                 // M4NSlowA Attack Shape band 1
-    number(3061, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
-    number(3071, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
-    number(3042, 1.0e2f),               // M4AThres Max Attack Speed band 2
-    flag(3747, 1),                      // M4NSlAuA Auto Fix Attack Shape band 2
-    number(3052, 1.0f),                 // M4NSlowA Attack Shape band 2
-    number(3062, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
-    number(3072, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
-    number(3043, 1.0e2f),               // M4AThres Max Attack Speed band 3
-    flag(3748, 1),                      // M4NSlAuA Auto Fix Attack Shape band 3
-    number(3053, 1.0f),                 // M4NSlowA Attack Shape band 3
-    number(3063, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
-    number(3073, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
-    number(3044, 1.0e2f),               // M4AThres Max Attack Speed band 4
-    flag(3749, 1),                      // M4NSlAuA Auto Fix Attack Shape band 4
-    number(3054, 1.0f),                 // M4NSlowA Attack Shape band 4
-    number(3064, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
-    number(3074, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
-    number(3045, 1.0e2f),               // M4AThres Max Attack Speed band 5
-    flag(3750, 1),                      // M4NSlAuA Auto Fix Attack Shape band 5
-    number(3055, 1.0f),                 // M4NSlowA Attack Shape band 5
-    number(3065, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
-    number(3075, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
-    number(3046, 1.0e2f),               // M4AThres Max Attack Speed band 6
-    flag(3751, 1),                      // M4NSlAuA Auto Fix Attack Shape band 6
-    number(3056, 1.0f),                 // M4NSlowA Attack Shape band 6
-    number(3066, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
-    number(3076, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
-    number(3047, 1.0e2f),               // M4AThres Max Attack Speed band 7
-    flag(3752, 1),                      // M4NSlAuA Auto Fix Attack Shape band 7
-    number(3057, 1.0f),                 // M4NSlowA Attack Shape band 7
-    number(3067, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
-    number(3077, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
-    number(3048, 1.0e2f),               // M4AThres Max Attack Speed band 8
-    flag(3753, 1),                      // M4NSlAuA Auto Fix Attack Shape band 8
-    number(3058, 1.0f),                 // M4NSlowA Attack Shape band 8
-    number(3068, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
-    number(3078, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3049, 1.0e2f),               // M4AThres Max Attack Speed band 9
-    flag(3754, 1),                      // M4NSlAuA Auto Fix Attack Shape band 9
-    number(3059, 1.0f),                 // M4NSlowA Attack Shape band 9
-    number(3069, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
-    number(3079, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
-    number(3081, 1.0e2f),               // M4RThres Max Release Speed band 1
-    flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
-    number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
-    number(3101, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 1
-    number(3111, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 1
-    number(3121, 0.0f),                 // M4RNonL Exponential Release band 1
-    number(3082, 1.0e2f),               // M4RThres Max Release Speed band 2
-    flag(3757, 1),                      // M4NSlAuR Auto Fix Release Shape band 2
-    number(3092, 1.0f),                 // M4NSlowR Release Shape band 2
-    number(3102, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 2
-    number(3112, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 2
-    number(3122, 0.0f),                 // M4RNonL Exponential Release band 2
-    number(3083, 1.0e2f),               // M4RThres Max Release Speed band 3
-    flag(3758, 1),                      // M4NSlAuR Auto Fix Release Shape band 3
-    number(3093, 1.0f),                 // M4NSlowR Release Shape band 3
-    number(3103, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 3
-    number(3113, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 3
-    number(3123, 0.0f),                 // M4RNonL Exponential Release band 3
-    number(3084, 1.0e2f),               // M4RThres Max Release Speed band 4
-    flag(3759, 1),                      // M4NSlAuR Auto Fix Release Shape band 4
-    number(3094, 1.0f),                 // M4NSlowR Release Shape band 4
-    number(3104, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 4
-    number(3114, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 4
-    number(3124, 0.0f),                 // M4RNonL Exponential Release band 4
-    number(3085, 1.0e2f),               // M4RThres Max Release Speed band 5
-    flag(3760, 1),                      // M4NSlAuR Auto Fix Release Shape band 5
-    number(3095, 1.0f),                 // M4NSlowR Release Shape band 5
-    number(3105, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 5
-    number(3115, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 5
-    number(3125, 0.0f),                 // M4RNonL Exponential Release band 5
-    number(3086, 1.0e2f),               // M4RThres Max Release Speed band 6
-    flag(3761, 1),                      // M4NSlAuR Auto Fix Release Shape band 6
-    number(3096, 1.0f),                 // M4NSlowR Release Shape band 6
-    number(3106, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 6
-    number(3116, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 6
-    number(3126, 0.0f),                 // M4RNonL Exponential Release band 6
-    number(3087, 1.0e2f),               // M4RThres Max Release Speed band 7
-    flag(3762, 1),                      // M4NSlAuR Auto Fix Release Shape band 7
-    number(3097, 1.0f),                 // M4NSlowR Release Shape band 7
-    number(3107, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 7
-    number(3117, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 7
-    number(3127, 0.0f),                 // M4RNonL Exponential Release band 7
-    number(3088, 1.0e2f),               // M4RThres Max Release Speed band 8
     flag(3763, 1),                      // M4NSlAuR Auto Fix Release Shape band 8
     number(3098, 1.0f),                 // M4NSlowR Release Shape band 8
     number(3108, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 8
@@ -5288,39 +4790,9 @@ constexpr PresetStep kMultibandCompressor3Part5_c004_generic_2[] = {
     number(989, 44.0f),                 // Mb3Steep Steepness left band 7
     number(999, 23.0f),                 // Mb3Steep Steepness right band 7
     number(2777, 0.75f),                // Mb3FlatV Flat band tops value band 7
-    number(990, 27.0f),                 // Mb3Steep Steepness left band 8
-    number(1000, 21.0f),                // Mb3Steep Steepness right band 8
-    number(2778, 0.75f),                // Mb3FlatV Flat band tops value band 8
-    number(991, 23.0f),                 // Mb3Steep Steepness left band 9
-    number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
-    number(2881, 1.0f),                 // Mb3Coup Band 1 coupling to band 1
-    number(2882, 0.025545241f),         // Mb3Coup Band 1 coupling to band 2
-    number(2883, 0.000737705f),         // Mb3Coup Band 1 coupling to band 3
-    number(2884, 1.4992e-5f),           // Mb3Coup Band 1 coupling to band 4
-    number(2885, 9.98e-7f),             // Mb3Coup Band 1 coupling to band 5
-    number(2886, 5.2e-8f),              // Mb3Coup Band 1 coupling to band 6
-    number(2887, 4.0e-9f),              // Mb3Coup Band 1 coupling to band 7
-    number(2888, 0.0f),                 // Mb3Coup Band 1 coupling to band 8
-    number(2889, 0.0f),                 // Mb3Coup Band 1 coupling to band 9
-    flag(2981, 1),                      // Mb3CoupA Band 1 coupling automatic
-    flag(2991, 1),                      // Mb3CoupN Band 1 coupling normalize
-    number(2891, 0.1451197f),           // Mb3Coup Band 2 coupling to band 1
-    number(2892, 1.0f),                 // Mb3Coup Band 2 coupling to band 2
-    number(2893, 0.028878381f),         // Mb3Coup Band 2 coupling to band 3
-    number(2894, 0.000586892f),         // Mb3Coup Band 2 coupling to band 4
-    number(2895, 3.9061e-5f),           // Mb3Coup Band 2 coupling to band 5
-    number(2896, 2.042e-6f),            // Mb3Coup Band 2 coupling to band 6
-    number(2897, 1.59e-7f),             // Mb3Coup Band 2 coupling to band 7
-    number(2898, 0.0f),                 // Mb3Coup Band 2 coupling to band 8
-    number(2899, 0.0f),                 // Mb3Coup Band 2 coupling to band 9
-    flag(2982, 1),                      // Mb3CoupA Band 2 coupling automatic
-    flag(2992, 1),                      // Mb3CoupN Band 2 coupling normalize
-    number(2901, 0.004345318f),         // Mb3Coup Band 3 coupling to band 1
-    number(2902, 0.028878381f),         // Mb3Coup Band 3 coupling to band 2
-    number(2903, 1.0f),                 // Mb3Coup Band 3 coupling to band 3
-    number(2904, 0.020322895f),         // Mb3Coup Band 3 coupling to band 4
-    number(2905, 0.001352591f),         // Mb3Coup Band 3 coupling to band 5
-    number(2906, 7.0698e-5f),           // Mb3Coup Band 3 coupling to band 6
+};
+
+constexpr PresetStep kMultibandCompressor3Part5_c004_generic_3[] = {
     number(2907, 5.49e-6f),             // Mb3Coup Band 3 coupling to band 7
     number(2908, 0.0f),                 // Mb3Coup Band 3 coupling to band 8
     number(2909, 0.0f),                 // Mb3Coup Band 3 coupling to band 9
@@ -5368,57 +4840,6 @@ constexpr PresetStep kMultibandCompressor5Part1_c004_generic[] = {
 };
 
 constexpr PresetStep kMultibandCompressor5Part3_c004_generic[] = {
-    number(3207, 4.0e1f),               // Mb5Frq01 Center frequency band 1
-    number(3217, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 1
-    number(3227, 5.0e1f),               // M4AThres Max Attack Speed band 1
-    flag(3766, 1),                      // M5NSlAuA Auto Fix Attack Shape band 1
-    number(3237, 1.0f),                 // M4NSlowA Attack Shape band 1
-    number(3247, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
-    number(3257, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
-    number(3208, 1.3e2f),               // Mb5Frq02 Center frequency band 2
-    number(3218, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 2
-    number(3228, 5.0e1f),               // M4AThres Max Attack Speed band 2
-    flag(3767, 1),                      // M5NSlAuA Auto Fix Attack Shape band 2
-    number(3238, 1.0f),                 // M4NSlowA Attack Shape band 2
-    number(3248, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
-    number(3258, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
-    number(3209, 3.3e2f),               // Mb5Frq03 Center frequency band 3
-    number(3219, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 3
-    number(3229, 5.0e1f),               // M4AThres Max Attack Speed band 3
-    flag(3768, 1),                      // M5NSlAuA Auto Fix Attack Shape band 3
-    number(3239, 1.0f),                 // M4NSlowA Attack Shape band 3
-    number(3249, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
-    number(3259, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
-    number(3210, 8.6e2f),               // Mb5Frq04 Center frequency band 4
-    number(3220, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 4
-    number(3230, 5.0e1f),               // M4AThres Max Attack Speed band 4
-    flag(3769, 1),                      // M5NSlAuA Auto Fix Attack Shape band 4
-    number(3240, 1.0f),                 // M4NSlowA Attack Shape band 4
-    number(3250, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
-    number(3260, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
-    number(3211, 2.24e3f),              // Mb5Frq05 Center frequency band 5
-    number(3221, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 5
-    number(3231, 5.0e1f),               // M4AThres Max Attack Speed band 5
-    flag(3770, 1),                      // M5NSlAuA Auto Fix Attack Shape band 5
-    number(3241, 1.0f),                 // M4NSlowA Attack Shape band 5
-    number(3251, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
-    number(3261, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
-    number(3212, 5.8e3f),               // Mb5Frq06 Center frequency band 6
-    number(3222, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 6
-    number(3232, 5.0e1f),               // M4AThres Max Attack Speed band 6
-    flag(3771, 1),                      // M5NSlAuA Auto Fix Attack Shape band 6
-    number(3242, 1.0f),                 // M4NSlowA Attack Shape band 6
-    number(3252, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
-    number(3262, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
-    number(3213, 1.5e4f),               // Mb5Frq07 Center frequency band 7
-    number(3223, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 7
-    number(3233, 5.0e1f),               // M4AThres Max Attack Speed band 7
-    flag(3772, 1),                      // M5NSlAuA Auto Fix Attack Shape band 7
-    number(3243, 1.0f),                 // M4NSlowA Attack Shape band 7
-    number(3253, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
-    number(3263, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
-    number(3214, 1.8e4f),               // Mb5Frq08 Center frequency band 8
-    number(3224, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 8
     number(3234, 5.0e1f),               // M4AThres Max Attack Speed band 8
     flag(3773, 1),                      // M5NSlAuA Auto Fix Attack Shape band 8
     number(3244, 1.0f),                 // M4NSlowA Attack Shape band 8
@@ -5619,43 +5040,9 @@ constexpr PresetStep kCommonC_c004_generic[] = {
     number(215, 1.0e2f),                // LdBsShap Bass protection - Deep bass boost
     number(419, 72341.0f),              // LdHiDees Extra loudness - De-esser limit
     number(468, 0.25f),                 // LdHiDeSl Extra loudness - De-esser slope
-    flag(3036, 1),                      // LdSmallF Extra loudness - Small Filter 1024
-    flag(436, 1),                       // LdGapAlw Extra loudness - Highs gap protection: Always
-    flag(437, 1),                       // LdGapAHq Extra loudness - Highs gap protection: Always HQ
-    flag(438, 1),                       // LdGapPre Extra loudness - Highs gap protection: Preemphasized
-    flag(439, 1),                       // LdGapPHq Extra loudness - Highs gap protection: Preemphasized HQ
-    number(397, 4.0f),                  // LdQual Extra loudness - Clipping strictness
-    flag(389, 0),                       // LdOverLq Extra loudness - Take some shortcuts (CPU)
-    flag(404, 1),                       // LdOverLq Extra loudness - Take oversampling shortcuts
-    number(280, 0.25f),                 // LdRefl Extra loudness - Reflection strength
-    flag(420, 0),                       // LdBsEnab Extra loudness - Advanced Bass Protection
-    flag(2858, 0),                      // LdProDIF Extra loudness - Bass protection Difference
-    number(3001, 1.0f),                 // LdBsSlop Extra loudness - New Bass Protection - Sloppy follow-up
-    flag(3002, 1),                      // LdVoice Extra loudness - Detect and reduce voice vibrations
-    number(545, 0.033f),                // LdBsDely Extra loudness - New Bass Protection - Delay clipping
-    number(546, 0.88f),                 // LdBsDeMx Extra loudness - New Bass Protection - Delay clipping - Fallback clipping level
-    number(826, 0.25f),                 // LdBsDeSt Extra loudness - New Bass Protection - Delay clipping - Relative sensitivity
-    number(547, 2.0e1f),                // LdBsDeRs Extra loudness - New Bass Protection - Delay clipping - Response speed
-    flag(440, 1),                       // LdAsymBs Extra loudness - Reduce asymmetric bass
-    flag(2880, 1),                      // LdBsSlop Extra loudness - New Bass Protection - Smooth Slope
-    number(409, 9.0f),                  // LdBsClSt Extra loudness - Bass protection - Bass clipping strictness
-    number(395, 8.0e1f),                // LdBsClF1 Extra loudness - New Bass Protection - Strict clipping frequency 1
-    number(396, 2.8e2f),                // LdBsClF2 Extra loudness - New Bass Protection - Strict clipping frequency 2
-    number(311, 0.87f),                 // LdBsClSt Extra loudness - New Bass Protection - Strict clipping - Never dynamically raise bass level above
-    number(294, 0.55f),                 // LdBsClDy Extra loudness - New Bass Protection - Clip very deep bass at
-    number(394, 1.5f),                  // LdSensMi Extra loudness - Non constant sound vibrations - Sensitivity (new)
-    number(398, 6.0f),                  // LdSmooW Bass protection - Smoothe mid frequencies
-    number(399, 0.3f),                  // LdSmooSt Bass protection - Smoothe peak detection steepness
-    number(2844, 1.42f),                // LdHiClip Extra loudness - Highs clipping level
-    number(449, 1.0f),                  // LdSensHi Extra loudness - Non constant sound vibrations - Relative highs sensitivity (new)
-    number(400, 0.01f),                 // LdHiDiAl Bass protection - Allowed highs distortion
-    number(410, 5.0f),                  // LdBsClSt Extra loudness - Highs vs bass protection - strictness
-    number(443, 0.04f),                 // LdHiPrio Extra loudness - Highs priority
-    number(465, 1.6f),                  // LdAirSho Extra loudness - Airy highs multiplier - short
-    number(466, 0.0f),                  // LdAirLon Extra loudness - Airy highs multiplier - long
-    number(467, 0.5f),                  // LdAirSen Extra loudness - Airy highs detection - tone sensitivity
-    number(445, 0.08f),                 // LdTimeSh Extra loudness - Time spread - Short
-    number(446, 0.14790575f),           // LdTimeMi Extra loudness - Time spread - Medium
+};
+
+constexpr PresetStep kCommonC_c004_generic_2[] = {
     number(312, 0.02f),                 // LdDisBs Extra loudness - Dirty Bass
     number(292, 0.02f),                 // LdDisMi Extra loudness - Allow more distortion
     number(411, 0.0f),                  // LdDisHi Extra loudness - Allow more distortion - highs
@@ -5671,13 +5058,14 @@ constexpr PresetStep kCommonC_c004_generic[] = {
 }  // namespace
 
 const PresetSegment body_8004[] = {
-    kPnrPnEnableOff, kDeclipperDcEnableOffDcMp3Smp1, kDequantizerDqEnableOffDqBits16,
-    kDelossifierDLPrEnabOnDLPrEff1_5, kNoiseGateNoisEnabOnNoisLvl12_8764298,
-    kFmHissFmHiEnabOffFmHiHiMe7_5, kCommon_8004, kZadozerEdovovuz2Part1_8004,
-    kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2Z15XpRsLMul1, kZadozerEdovovuz2Part3_8004_8006,
+    kPnrPnEnableOff, kDeclipperDcEnableOffDcMp3Smp1, kDeclipperDcTiltOnOn,
+    kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOnDLPrEff1_5,
+    kNoiseGateNoisEnabOnNoisLvl12_8764298, kFmHissFmHiEnabOffFmHiHiMe7_5, kCommon_8004,
+    kZadozerEdovovuz2Part1_8004, kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpSmR0_15,
+    kZadozerEdovovuz2Si2DiffOnV6, kZadozerEdovovuz2Z15XpRsLMul1, kZadozerEdovovuz2Part3_8004_8006,
     kZadozerEdovovuz2Part4_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part5_8004_8006,
     kZadozerEdovovuz2Part6_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part7_8004_8006,
-    kZadozerEdovovuz2Part8_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part9_8004,
+    kZadozerEdovovuz2XpSmR0_01, kZadozerEdovovuz2Part9_8004,
     kZadozerEdovovuz2Part10_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part11_8004,
     kPhaseRotatorPrEnableOnPrFrq250, kPhaseEqualizer_8004, kPreCompressor_8004,
     kPreCompressorBass_8004, kPostAgcCompressorPACEnabOffPA12Old,
@@ -5686,10 +5074,12 @@ const PresetSegment body_8004[] = {
     kPostAgcCompressorPart6_8004_8006_a006_c004_generic, kPostAgcCompressorPart7_8004_8006,
     kStereo_8004, kStereoDelayPart1_8004, kStereoDelayStDlPDFS0_001,
     kChannelDelayStAzFakeOffStAzChan0, kEqualizer_8004, kMultibandCompressor3Part1_8004,
-    kMultibandCompressor3Part2_8004_c004_generic, kMultibandCompressor3M4AThres15_011651,
-    kMultibandCompressor3Part3_8004, kMultibandCompressor3Part4_8004_c004_generic,
-    kMultibandCompressor3Part5_8004, kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff,
+    kMultibandCompressor3Mb3FAOnOffV5, kMultibandCompressor3Mb3FAOnOff,
+    kMultibandCompressor3M4AThres15_011651, kMultibandCompressor3Part3_8004,
+    kMultibandCompressor3Part4_8004_c004_generic, kMultibandCompressor3Part5_8004,
+    kMultibandCompressor3MB3RmsBS40V2, kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff,
     kMultibandCompressorMbEnClipOn, kMultibandCompressorMbLinkAtOff,
+    kMultibandCompressorMbFiDow0_0007, kMultibandCompressorMbFrqB072756_25,
     kMultibandCompressorMbUp_B095eMinus5, kMultibandCompressor5Part1_8004,
     kMultibandCompressor5Part2_8004_c004_generic, kMultibandCompressor5Part3_8004,
     kMultibandCompressor5Part4_8004_c004_generic, kMultibandCompressor5M5NSlowR1,
@@ -5707,13 +5097,14 @@ const PresetSegment body_8004[] = {
 };
 
 const PresetSegment body_8006[] = {
-    kDeclipperDcEnableOffDcMp3Smp1, kDequantizerDqEnableOffDqBits16, kDelossifier_8006,
-    kNoiseGateNoisEnabOnNoisLvl12_8764298, kFmHissFmHiEnabOffFmHiHiMe7_5,
+    kDeclipperDcEnableOffDcMp3Smp1, kDeclipperDcTiltOnOn, kDequantizerDqEnableOffDqBits16,
+    kDelossifier_8006, kNoiseGateNoisEnabOnNoisLvl12_8764298, kFmHissFmHiEnabOffFmHiHiMe7_5,
     kCommonLevelsMainPreA10MainPosA0_988, kZadozerEdovovuz2Part1_8006,
-    kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2Z15XpRsLMul1, kZadozerEdovovuz2Part3_8004_8006,
+    kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpSmR0_15, kZadozerEdovovuz2Si2DiffOnV6,
+    kZadozerEdovovuz2Z15XpRsLMul1, kZadozerEdovovuz2Part3_8004_8006,
     kZadozerEdovovuz2Part4_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part5_8004_8006,
     kZadozerEdovovuz2Part6_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part7_8004_8006,
-    kZadozerEdovovuz2Part8_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part9_8006,
+    kZadozerEdovovuz2XpSmR0_01, kZadozerEdovovuz2Part9_8006,
     kZadozerEdovovuz2Part10_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part11_8006,
     kPhaseRotator_8006, kPhaseEqualizer_8006, kPreCompressor_8006, kPreCompressorBass_8006,
     kPostAgcCompressorPACEnabOffPA12Old, kPostAgcCompressorPart2_8004_8006_a006_c004_generic,
@@ -5721,14 +5112,17 @@ const PresetSegment body_8006[] = {
     kPostAgcCompressorPart5_8004_8006_a006, kPostAgcCompressorPart6_8004_8006_a006_c004_generic,
     kPostAgcCompressorPart7_8004_8006, kStereoStAzimEnOffStAzLim80, kStereoStBoMxIn1StImPhas1,
     kStereoDelayPart1_8006, kStereoDelayStDlPDFS0_001, kChannelDelayStAzFakeOffStAzChan0,
-    kEqualizer_8006, kMultibandCompressor3_8006, kMultibandCompressor3Mb3FAOnOff,
-    kMultibandCompressor3M4AThres15_011651, kMultibandCompressor3_8006_2,
-    kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMultibandCompressorMbEnClipOn,
-    kMultibandCompressorMbLinkAtOff, kMultibandCompressorMbUp_B095eMinus5,
-    kMultibandCompressor5_8006, kOutputFilter_8006, kBassBoost_8006,
-    kSinglebandCompressor2_8004_8006, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5,
-    kCommonHaEnabOff, kLossyCompressionOutputOptimizationLoEnabOnLoTime15,
-    kFinalLimiterFiLiEnabOffFiLiPrAm1_5, kCommonC_8006,
+    kEqualizer_8006, kMultibandCompressor3_8006, kMultibandCompressor3Mb3FAOnOffV5,
+    kMultibandCompressor3Mb3FAOnOff, kMultibandCompressor3M4AThres15_011651,
+    kMultibandCompressor3_8006_2, kMultibandCompressor3M4RThres50V2, kMultibandCompressor3_8006_3,
+    kMultibandCompressor3MB3RmsBS40V2, kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff,
+    kMultibandCompressorMbEnClipOn, kMultibandCompressorMbLinkAtOff,
+    kMultibandCompressorMbFiDow0_0007, kMultibandCompressorMbFrqB072756_25,
+    kMultibandCompressorMbUp_B095eMinus5, kMultibandCompressor5_8006, kOutputFilter_8006,
+    kBassBoost_8006, kSinglebandCompressor2_8004_8006,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOff,
+    kLossyCompressionOutputOptimizationLoEnabOnLoTime15, kFinalLimiterFiLiEnabOffFiLiPrAm1_5,
+    kCommonC_8006,
 };
 
 const PresetSegment body_9001[] = {
@@ -5736,41 +5130,48 @@ const PresetSegment body_9001[] = {
     kFmHissFmHiEnabOffFmHiHiMe7_5021214, kPreCompressor_9001, kPreCompressorBass_9001,
     kPostAgcCompressor_9001, kStereo_9001, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_9001,
     kMultibandCompressor3_9001, kMultibandCompressor3Mb3FAOnOffV4, kMultibandCompressor3_9001_2,
-    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressorMbClpB012_0671854,
-    kMultibandCompressorMbUp_B093_688eMinus05, kOutputFilter_9001,
-    kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kBassBoost_9001, kPhaseRotator_9001,
-    kSinglebandCompressor2_9001, kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
-    kLossyCompressionOutputOptimizationLoEnabOnLoTime17, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428,
-    kCommonC_9001,
+    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressorMbClpB012_0671854V2,
+    kMultibandCompressorMbClpB012_0671854, kMultibandCompressorMbUp_B093_688eMinus05,
+    kOutputFilter_9001, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kBassBoost_9001,
+    kPhaseRotator_9001, kSinglebandCompressor2_9001, kSinglebandCompressorSiEnabOffSiMaxVol0_8,
+    kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime17,
+    kFinalLimiterFiLiEnabOffFiLiAmp0_9971428, kCommonC_9001,
 };
 
 const PresetSegment body_a006[] = {
     kPnrPnEnableOff, kDeclipper_a006, kDequantizerDqEnableOnDqBits16,
     kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateNoisEnabOnNoisLevl1NoisLvl11,
     kFmHissFmHiEnabOffFmHiHiMe7_5, kCommon_a006, kZadozerEdovovuz2Mb3EnabOnXpMultTt1,
-    kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2Z15XpRsLMul1,
-    kZadozerEdovovuz2Part3_a006_c004_generic, kZadozerEdovovuz2Part4_8004_8006_a006_c004_generic,
-    kZadozerEdovovuz2Part5_a006_c004_generic, kZadozerEdovovuz2Part6_8004_8006_a006_c004_generic,
-    kZadozerEdovovuz2Part7_a006, kZadozerEdovovuz2Part8_8004_8006_a006_c004_generic,
-    kZadozerEdovovuz2Mb3Frq0126, kZadozerEdovovuz2Part10_8004_8006_a006_c004_generic,
-    kZadozerEdovovuz2Part11_a006, kPhaseRotator_a006, kPhaseEqualizer_a006, kPreCompressor_a006,
+    kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpSmR0_15, kZadozerEdovovuz2Si2DiffOnV6,
+    kZadozerEdovovuz2Z15XpRsLMul1, kZadozerEdovovuz2Part3_a006_c004_generic,
+    kZadozerEdovovuz2Part4_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part5_a006_c004_generic,
+    kZadozerEdovovuz2Part6_8004_8006_a006_c004_generic, kZadozerEdovovuz2XpSmL0_15,
+    kZadozerEdovovuz2XpSmR0_01, kZadozerEdovovuz2Mb3Frq0126V2, kZadozerEdovovuz2Mb3Frq0126,
+    kZadozerEdovovuz2Part10_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part11_a006,
+    kPhaseRotator_a006, kPhaseEqualizer_a006, kPreCompressor_a006,
     kPreCompressorBassAbEnabOffAbRmPA1, kPostAgcCompressorPart1_a006,
     kPostAgcCompressorPart2_8004_8006_a006_c004_generic, kPostAgcCompressorPart3_a006,
     kPostAgcCompressorPart4_8004_8006_a006_c004_generic, kPostAgcCompressorPart5_8004_8006_a006,
     kPostAgcCompressorPart6_8004_8006_a006_c004_generic, kPostAgcCompressorPart7_a006,
     kStereoPart1_a006, kStereoStBoMxIn1StImPhas1, kStereoDelayPart1_a006, kStereoDelayStDlPDFS0_001,
     kChannelDelayStAzFakeOffStAzChan0, kEqualizer_a006, kDovoDuze_a006, kMultibandCompressor3_a006,
-    kMultibandCompressor3MbRlGa1, kMultibandCompressor3Mb3FAOnOff, kMultibandCompressor3_a006_2,
-    kMultibandCompressor3M4RNonL0, kMultibandCompressor3_a006_3, kMultibandCompressor3Mb3FlatV0_75,
+    kMultibandCompressor3Mb3Lim2097152, kMultibandCompressor3MbAtGa1V4,
+    kMultibandCompressor3MbRlGa1, kMultibandCompressor3Mb3FAOnOffV5,
+    kMultibandCompressor3Mb3FAOnOff, kMultibandCompressor3_a006_2, kMultibandCompressor3M4NSlAuAOn,
+    kMultibandCompressor3_a006_2_2, kMultibandCompressor3M4RNonL0, kMultibandCompressor3M4Peak1,
+    kMultibandCompressor3_a006_3, kMultibandCompressor3Mb3FlatV0_75V2,
+    kMultibandCompressor3Mb3FlatV0_75, kMultibandCompressor3Mb3Coup1V9,
     kMultibandCompressor3Mb3Coup1, kMultibandCompressor3_a006_4,
     kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMultibandCompressorMbEnClipOn,
-    kMultibandCompressorMbLinkAtOff, kMultibandCompressorMbUp_B095eMinus5,
+    kMultibandCompressorMbLinkAtOff, kMultibandCompressorMbFiDow0_0007,
+    kMultibandCompressorMbFrqB072756_25, kMultibandCompressorMbUp_B095eMinus5,
     kMultibandCompressor5_a006, kMultibandCompressor5M5RSlow0V2, kMultibandCompressor5M5NSlAuROn,
-    kMultibandCompressor5Mb5Dens1, kMultibandCompressor5_a006_2, kMultibandCompressor5Mb5Steep32,
-    kMultibandCompressor5Mb5Coup1V2, kOutputFilter_a006, kBassBoost_a006,
-    kSinglebandCompressor2_a006, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5,
-    kCommonHaEnabOn, kLossyCompressionOutputOptimization_a006,
-    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommonC_a006,
+    kMultibandCompressor5Mb5Dens1, kMultibandCompressor5_a006_2, kMultibandCompressor5Mb5ChSe1,
+    kMultibandCompressor5_a006_3, kMultibandCompressor5Mb5Steep32, kMultibandCompressor5Mb5Coup1V2,
+    kMultibandCompressor5Mb5Coup0, kOutputFilter_a006, kBassBoost_a006, kSinglebandCompressor2_a006,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimization_a006, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75,
+    kCommonC_a006,
 };
 
 const PresetSegment body_c004_generic[] = {
@@ -5778,38 +5179,44 @@ const PresetSegment body_c004_generic[] = {
     kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateNoisEnabOnNoisLevl0_10364759,
     kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonMainPreA3_983,
     kZadozerEdovovuz2Mb3EnabOnXpMultTt0_5956042, kZadozerEdovovuz2XpDetct0_2V2,
-    kZadozerEdovovuz2Z15XpRsLMul1, kZadozerEdovovuz2Part3_a006_c004_generic,
-    kZadozerEdovovuz2Part4_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part5_a006_c004_generic,
-    kZadozerEdovovuz2Part6_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part7_c004_generic,
-    kZadozerEdovovuz2Part8_8004_8006_a006_c004_generic, kZadozerEdovovuz2Mb3Frq014_0ePlus01,
-    kZadozerEdovovuz2Part10_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part11_c004_generic,
-    kPhaseRotatorPrEnableOffPrRot1_6, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256,
-    kPreCompressor_c004_generic, kPreCompressorBassAbEnabOnAbRelMax0_79,
-    kPostAgcCompressorPart1_c004_generic, kPostAgcCompressorPart2_8004_8006_a006_c004_generic,
-    kPostAgcCompressorPart3_c004_generic, kPostAgcCompressorPart4_8004_8006_a006_c004_generic,
-    kPostAgcCompressorPart5_c004_generic, kPostAgcCompressorPart6_8004_8006_a006_c004_generic,
-    kPostAgcCompressorPart7_c004_generic, kStereoStEnableOnStAzSpd1_6,
-    kStereoDelayPart1_c004_generic, kStereoDelayStDlPDFS0_001, kChannelDelayStAzFakeOffStAzChan0,
-    kEqualizer_c004_generic, kMultibandCompressor3Part1_c004_generic,
-    kMultibandCompressor3Part2_8004_c004_generic, kMultibandCompressor3Part3_c004_generic,
+    kZadozerEdovovuz2XpSmR0_15, kZadozerEdovovuz2Si2DiffOnV6, kZadozerEdovovuz2Z15XpRsLMul1,
+    kZadozerEdovovuz2Part3_a006_c004_generic, kZadozerEdovovuz2Part4_8004_8006_a006_c004_generic,
+    kZadozerEdovovuz2Part5_a006_c004_generic, kZadozerEdovovuz2Part6_8004_8006_a006_c004_generic,
+    kZadozerEdovovuz2XpSmL0_19956037, kZadozerEdovovuz2XpSmR0_01,
+    kZadozerEdovovuz2Mb3Frq014_0ePlus01, kZadozerEdovovuz2Part10_8004_8006_a006_c004_generic,
+    kZadozerEdovovuz2NDPkBV1_5678, kPhaseRotatorPrEnableOffPrRot1_6,
+    kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressor_c004_generic,
+    kPreCompressorBassAbEnabOnAbRelMax0_79, kPostAgcCompressorPart1_c004_generic,
+    kPostAgcCompressorPart2_8004_8006_a006_c004_generic, kPostAgcCompressorPart3_c004_generic,
+    kPostAgcCompressorPart4_8004_8006_a006_c004_generic, kPostAgcCompressorPart5_c004_generic,
+    kPostAgcCompressorPart6_8004_8006_a006_c004_generic, kPostAgcCompressorPart7_c004_generic,
+    kStereoStEnableOnStAzSpd1_6, kStereoDelayPart1_c004_generic, kStereoDelayStDlPDFS0_001,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizer_c004_generic,
+    kMultibandCompressor3Part1_c004_generic, kMultibandCompressor3Mb3Frq0814345_224,
+    kMultibandCompressor3Part1_c004_generic_3, kMultibandCompressor3MbAtGa1V3,
+    kMultibandCompressor3Part1_c004_generic_2, kMultibandCompressor3Mb3FAOnOff,
+    kMultibandCompressor3M4AThres1_0e2, kMultibandCompressor3Part3_c004_generic,
     kMultibandCompressor3Part4_8004_c004_generic, kMultibandCompressor3Part5_c004_generic,
-    kMultibandCompressor3M4LBCOff, kMultibandCompressor3Part5_c004_generic_2,
-    kMultibandCompressor3Mb3Coup1V2, kMultibandCompressor3Mb3Look0,
-    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressorMbClpB012_0671854,
+    kMultibandCompressor3M4LBCOff, kMultibandCompressor3M4Peak1,
+    kMultibandCompressor3Part5_c004_generic_2, kMultibandCompressor3Mb3Steep27,
+    kMultibandCompressor3Part5_c004_generic_3, kMultibandCompressor3Mb3Coup1V2,
+    kMultibandCompressor3Mb3Coup1V8, kMultibandCompressor3Mb3Look2, kMultibandCompressor3Mb3Look0,
+    kMultibandCompressor3MB3PkBS160, kMultibandCompressorMbEnableOffMbComLim0_4,
+    kMultibandCompressorMbClpB012_0671854V2, kMultibandCompressorMbClpB012_0671854,
     kMultibandCompressorMbUp_B093_688eMinus05, kMultibandCompressor5Part1_c004_generic,
-    kMultibandCompressor5Part2_8004_c004_generic, kMultibandCompressor5Part3_c004_generic,
-    kMultibandCompressor5Part4_8004_c004_generic, kMultibandCompressor5M5NSlowR1,
-    kMultibandCompressor5Part4_8004_c004_generic_2, kMultibandCompressor5Part5_c004_generic,
-    kMultibandCompressor5Part6_8004_c004_generic, kMultibandCompressor5Part7_c004_generic,
-    kMultibandCompressor5Part8_8004_c004_generic, kMultibandCompressor5Part9_c004_generic,
-    kMultibandCompressor5M5LTIME4, kMultibandCompressor5Part11_c004_generic,
-    kMultibandCompressor5Part12_8004_c004_generic, kMultibandCompressor5Mb5ChSe0,
-    kMultibandCompressor5Part13_c004_generic, kMultibandCompressor5Part14_8004_c004_generic,
-    kMultibandCompressor5Z38Mb5Coup0_061055545, kMultibandCompressor5Mb5Coup1,
-    kOutputFilterBpEnableOnBpLowFrq18500, kBassBoost_c004_generic,
+    kMultibandCompressor5Part2_8004_c004_generic, kMultibandCompressor5Mb5Frq0140V3,
+    kMultibandCompressor5Part3_c004_generic, kMultibandCompressor5Part4_8004_c004_generic,
+    kMultibandCompressor5M5NSlowR1, kMultibandCompressor5Part4_8004_c004_generic_2,
+    kMultibandCompressor5Part5_c004_generic, kMultibandCompressor5Part6_8004_c004_generic,
+    kMultibandCompressor5Part7_c004_generic, kMultibandCompressor5Part8_8004_c004_generic,
+    kMultibandCompressor5Part9_c004_generic, kMultibandCompressor5M5LTIME4,
+    kMultibandCompressor5Part11_c004_generic, kMultibandCompressor5Part12_8004_c004_generic,
+    kMultibandCompressor5Mb5ChSe0, kMultibandCompressor5Part13_c004_generic,
+    kMultibandCompressor5Part14_8004_c004_generic, kMultibandCompressor5Z38Mb5Coup0_061055545,
+    kMultibandCompressor5Mb5Coup1, kOutputFilterBpEnableOnBpLowFrq18500, kBassBoost_c004_generic,
     kSinglebandCompressor2_c004_generic, kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOffLoTime20, kFinalLimiter_c004_generic,
-    kCommonC_c004_generic,
+    kCommonC_c004_generic, kCommonLdSmallFOn, kCommonC_c004_generic_2,
 };
 
 }  // namespace vantrel::body_tables

@@ -212,66 +212,6 @@ constexpr PresetStep kCommon_c005[] = {
     flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
 };
 
-constexpr PresetStep kZadozerEdovovuz2_c005_c006_2[] = {
-    text(2346, "0.0062"),               // XpRsLMul Punch rise time - band 3
-    number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
-    number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
-    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
-    number(2327, 1.0f),                 // XpRsLMul Punch Multiplier - band 4
-    number(2337, 0.0f),                 // XpRsLMul Punch Subtract - band 4
-    text(2347, "0.0044"),               // XpRsLMul Punch rise time - band 4
-    number(2357, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 4
-    number(2447, 3.5f),                 // XpRsLMul Punch big spike removal - band 4
-    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
-    number(2328, 1.0f),                 // XpRsLMul Punch Multiplier - band 5
-    number(2338, 0.0f),                 // XpRsLMul Punch Subtract - band 5
-    text(2348, "0.004"),                // XpRsLMul Punch rise time - band 5
-    number(2358, 2.4f),                 // XpRsLMul Punch spread time multiplier - band 5
-    number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
-    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
-    number(2329, 1.0f),                 // XpRsLMul Punch Multiplier - band 6
-    number(2339, 0.0f),                 // XpRsLMul Punch Subtract - band 6
-    text(2349, "0.0032"),               // XpRsLMul Punch rise time - band 6
-    number(2359, 2.3f),                 // XpRsLMul Punch spread time multiplier - band 6
-    number(2449, 3.5f),                 // XpRsLMul Punch big spike removal - band 6
-    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
-    number(2330, 1.0f),                 // XpRsLMul Punch Multiplier - band 7
-    number(2340, 0.0f),                 // XpRsLMul Punch Subtract - band 7
-    text(2350, "0.0028"),               // XpRsLMul Punch rise time - band 7
-    number(2360, 2.1f),                 // XpRsLMul Punch spread time multiplier - band 7
-    number(2450, 3.5f),                 // XpRsLMul Punch big spike removal - band 7
-    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
-    number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
-    number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
-    text(2351, "0.0024"),               // XpRsLMul Punch rise time - band 8
-    number(2361, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 8
-    number(2451, 3.3f),                 // XpRsLMul Punch big spike removal - band 8
-    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
-    number(2332, 1.0f),                 // XpRsLMul Punch Multiplier - band 9
-    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
-    text(2352, "0.0018"),               // XpRsLMul Punch rise time - band 9
-    number(2362, 1.7f),                 // XpRsLMul Punch spread time multiplier - band 9
-    number(2452, 2.9f),                 // XpRsLMul Punch big spike removal - band 9
-    number(2364, 0.19956037f),          // XpSmL Smooth time Left (dB/ms) - band 1
-    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
-    number(2365, 0.3f),                 // XpSmL Smooth time Left (dB/ms) - band 2
-    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
-    number(2366, 0.4f),                 // XpSmL Smooth time Left (dB/ms) - band 3
-    number(2376, 0.03f),                // XpSmR Smooth time Right (dB/ms) - band 3
-    number(2367, 0.5f),                 // XpSmL Smooth time Left (dB/ms) - band 4
-    number(2377, 0.04f),                // XpSmR Smooth time Right (dB/ms) - band 4
-    number(2368, 0.6f),                 // XpSmL Smooth time Left (dB/ms) - band 5
-    number(2378, 0.05f),                // XpSmR Smooth time Right (dB/ms) - band 5
-    number(2369, 0.7f),                 // XpSmL Smooth time Left (dB/ms) - band 6
-    number(2379, 0.06f),                // XpSmR Smooth time Right (dB/ms) - band 6
-    number(2370, 0.8f),                 // XpSmL Smooth time Left (dB/ms) - band 7
-    number(2380, 0.07f),                // XpSmR Smooth time Right (dB/ms) - band 7
-    number(2371, 0.85f),                // XpSmL Smooth time Left (dB/ms) - band 8
-    number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
-    number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
-    number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
-};
-
 constexpr PresetStep kPreCompressor_c005[] = {
     flag(25, 1),                        // AgEnable Enabled
     number(27, 87137.97f),              // AgTarget Maximum volume - Band 1
@@ -538,45 +478,6 @@ constexpr PresetStep kMultibandCompressor3_c005[] = {
     number(2476, 0.5f),                 // MbRlGa Release Gamma band 7
     number(2501, 0.05f),                // Si2UpTr Inertia band 7
     number(2724, 0.0f),                 // MB3Spri Gass mode band 7
-    number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
-    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
-    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
-    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
-    number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
-    number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
-    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
-    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
-    flag(1810, 1),                      // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
-    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 1),                      // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 2.0f),                 // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
-    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
-    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 1),                      // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 8.0f),                 // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 0.0f),                 // Mb3FAttF Fast Attack band 3
-    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
-    number(1858, 16.0f),                // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 1),                      // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 2.0f),                 // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 1.5f),                 // Mb3FAttF Fast Attack band 4
-    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
-    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 1),                      // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 2.0f),                 // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 1.5f),                 // Mb3FAttF Fast Attack band 5
-    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
-    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 1),                      // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 2.0f),                 // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 1.5f),                 // Mb3FAttF Fast Attack band 6
-    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
-    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 1),                      // Mb3FAOn Fast Attack enabled band 7
 };
 
 constexpr PresetStep kMultibandCompressor3_c005_2[] = {
@@ -642,39 +543,9 @@ constexpr PresetStep kMultibandCompressor3_c005_3[] = {
     number(989, 44.0f),                 // Mb3Steep Steepness left band 7
     number(999, 23.0f),                 // Mb3Steep Steepness right band 7
     number(2777, 0.6f),                 // Mb3FlatV Flat band tops value band 7
-    number(990, 27.0f),                 // Mb3Steep Steepness left band 8
-    number(1000, 21.0f),                // Mb3Steep Steepness right band 8
-    number(2778, 0.75f),                // Mb3FlatV Flat band tops value band 8
-    number(991, 23.0f),                 // Mb3Steep Steepness left band 9
-    number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
-    number(2881, 1.0f),                 // Mb3Coup Band 1 coupling to band 1
-    number(2882, 0.025545241f),         // Mb3Coup Band 1 coupling to band 2
-    number(2883, 0.000737705f),         // Mb3Coup Band 1 coupling to band 3
-    number(2884, 1.4992e-05f),          // Mb3Coup Band 1 coupling to band 4
-    number(2885, 9.98e-07f),            // Mb3Coup Band 1 coupling to band 5
-    number(2886, 5.2e-08f),             // Mb3Coup Band 1 coupling to band 6
-    number(2887, 4e-09f),               // Mb3Coup Band 1 coupling to band 7
-    number(2888, 0.0f),                 // Mb3Coup Band 1 coupling to band 8
-    number(2889, 0.0f),                 // Mb3Coup Band 1 coupling to band 9
-    flag(2981, 1),                      // Mb3CoupA Band 1 coupling automatic
-    flag(2991, 1),                      // Mb3CoupN Band 1 coupling normalize
-    number(2891, 0.1451197f),           // Mb3Coup Band 2 coupling to band 1
-    number(2892, 1.0f),                 // Mb3Coup Band 2 coupling to band 2
-    number(2893, 0.028878381f),         // Mb3Coup Band 2 coupling to band 3
-    number(2894, 0.000586892f),         // Mb3Coup Band 2 coupling to band 4
-    number(2895, 3.9061e-05f),          // Mb3Coup Band 2 coupling to band 5
-    number(2896, 2.042e-06f),           // Mb3Coup Band 2 coupling to band 6
-    number(2897, 1.59e-07f),            // Mb3Coup Band 2 coupling to band 7
-    number(2898, 0.0f),                 // Mb3Coup Band 2 coupling to band 8
-    number(2899, 0.0f),                 // Mb3Coup Band 2 coupling to band 9
-    flag(2982, 1),                      // Mb3CoupA Band 2 coupling automatic
-    flag(2992, 1),                      // Mb3CoupN Band 2 coupling normalize
-    number(2901, 0.004345318f),         // Mb3Coup Band 3 coupling to band 1
-    number(2902, 0.028878381f),         // Mb3Coup Band 3 coupling to band 2
-    number(2903, 1.0f),                 // Mb3Coup Band 3 coupling to band 3
-    number(2904, 0.020322895f),         // Mb3Coup Band 3 coupling to band 4
-    number(2905, 0.001352591f),         // Mb3Coup Band 3 coupling to band 5
-    number(2906, 7.0698e-05f),          // Mb3Coup Band 3 coupling to band 6
+};
+
+constexpr PresetStep kMultibandCompressor3_c005_3_2[] = {
     number(2907, 5.489e-06f),           // Mb3Coup Band 3 coupling to band 7
     number(2908, 0.0f),                 // Mb3Coup Band 3 coupling to band 8
     number(2909, 0.0f),                 // Mb3Coup Band 3 coupling to band 9
@@ -904,36 +775,6 @@ constexpr PresetStep kMultibandCompressor5Mb5Steep32V4[] = {
     number(3527, 0.000196196f),         // Mb5Coup Band 7 coupling to band 1
     number(3528, 0.000544988f),         // Mb5Coup Band 7 coupling to band 2
     number(3529, 0.00186724f),          // Mb5Coup Band 7 coupling to band 3
-    number(3530, 0.006623714f),         // Mb5Coup Band 7 coupling to band 4
-    number(3531, 0.023479704f),         // Mb5Coup Band 7 coupling to band 5
-    number(3532, 0.08258228f),          // Mb5Coup Band 7 coupling to band 6
-    number(3533, 1.0f),                 // Mb5Coup Band 7 coupling to band 7
-    number(3534, 0.0f),                 // Mb5Coup Band 7 coupling to band 8
-    number(3535, 0.0f),                 // Mb5Coup Band 7 coupling to band 9
-    flag(3573, 1),                      // Mb5CoupA Band 7 coupling automatic
-    flag(3583, 1),                      // Mb5CoupN Band 7 coupling normalize
-    number(3537, 0.0f),                 // Mb5Coup Band 8 coupling to band 1
-    number(3538, 0.0f),                 // Mb5Coup Band 8 coupling to band 2
-    number(3539, 0.0f),                 // Mb5Coup Band 8 coupling to band 3
-    number(3540, 0.0f),                 // Mb5Coup Band 8 coupling to band 4
-    number(3541, 0.0f),                 // Mb5Coup Band 8 coupling to band 5
-    number(3542, 0.0f),                 // Mb5Coup Band 8 coupling to band 6
-    number(3543, 0.0f),                 // Mb5Coup Band 8 coupling to band 7
-    number(3544, 1.0f),                 // Mb5Coup Band 8 coupling to band 8
-    number(3545, 0.0f),                 // Mb5Coup Band 8 coupling to band 9
-    flag(3574, 1),                      // Mb5CoupA Band 8 coupling automatic
-    flag(3584, 1),                      // Mb5CoupN Band 8 coupling normalize
-    number(3547, 0.0f),                 // Mb5Coup Band 9 coupling to band 1
-    number(3548, 0.0f),                 // Mb5Coup Band 9 coupling to band 2
-    number(3549, 0.0f),                 // Mb5Coup Band 9 coupling to band 3
-    number(3550, 0.0f),                 // Mb5Coup Band 9 coupling to band 4
-    number(3551, 0.0f),                 // Mb5Coup Band 9 coupling to band 5
-    number(3552, 0.0f),                 // Mb5Coup Band 9 coupling to band 6
-    number(3553, 0.0f),                 // Mb5Coup Band 9 coupling to band 7
-    number(3554, 0.0f),                 // Mb5Coup Band 9 coupling to band 8
-    number(3555, 1.0f),                 // Mb5Coup Band 9 coupling to band 9
-    flag(3575, 1),                      // Mb5CoupA Band 9 coupling automatic
-    flag(3585, 1),                      // Mb5CoupN Band 9 coupling normalize
 };
 
 constexpr PresetStep kMultibandCompressor5_c005_3[] = {
@@ -1058,43 +899,9 @@ constexpr PresetStep kCommonC_c005[] = {
     number(215, 100.0f),                // LdBsShap Bass protection - Deep bass boost
     number(419, 61570.0f),              // LdHiDees Extra loudness - De-esser limit
     number(468, 0.3f),                  // LdHiDeSl Extra loudness - De-esser slope
-    flag(3036, 1),                      // LdSmallF Extra loudness - Small Filter 1024
-    flag(436, 1),                       // LdGapAlw Extra loudness - Highs gap protection: Always
-    flag(437, 1),                       // LdGapAHq Extra loudness - Highs gap protection: Always HQ
-    flag(438, 1),                       // LdGapPre Extra loudness - Highs gap protection: Preemphasized
-    flag(439, 1),                       // LdGapPHq Extra loudness - Highs gap protection: Preemphasized HQ
-    number(397, 4.0f),                  // LdQual Extra loudness - Clipping strictness
-    flag(389, 0),                       // LdOverLq Extra loudness - Take some shortcuts (CPU)
-    flag(404, 1),                       // LdOverLq Extra loudness - Take oversampling shortcuts
-    number(280, 0.25f),                 // LdRefl Extra loudness - Reflection strength
-    flag(420, 0),                       // LdBsEnab Extra loudness - Advanced Bass Protection
-    flag(2858, 0),                      // LdProDIF Extra loudness - Bass protection Difference
-    number(3001, 1.0f),                 // LdBsSlop Extra loudness - New Bass Protection - Sloppy follow-up
-    flag(3002, 1),                      // LdVoice Extra loudness - Detect and reduce voice vibrations
-    number(545, 0.033f),                // LdBsDely Extra loudness - New Bass Protection - Delay clipping
-    number(546, 0.88f),                 // LdBsDeMx Extra loudness - New Bass Protection - Delay clipping - Fallback clipping level
-    number(826, 0.25f),                 // LdBsDeSt Extra loudness - New Bass Protection - Delay clipping - Relative sensitivity
-    number(547, 20.0f),                 // LdBsDeRs Extra loudness - New Bass Protection - Delay clipping - Response speed
-    flag(440, 1),                       // LdAsymBs Extra loudness - Reduce asymmetric bass
-    flag(2880, 1),                      // LdBsSlop Extra loudness - New Bass Protection - Smooth Slope
-    number(409, 9.0f),                  // LdBsClSt Extra loudness - Bass protection - Bass clipping strictness
-    number(395, 80.0f),                 // LdBsClF1 Extra loudness - New Bass Protection - Strict clipping frequency 1
-    number(396, 280.0f),                // LdBsClF2 Extra loudness - New Bass Protection - Strict clipping frequency 2
-    number(311, 0.87f),                 // LdBsClSt Extra loudness - New Bass Protection - Strict clipping - Never dynamically raise bass level above
-    number(294, 0.55f),                 // LdBsClDy Extra loudness - New Bass Protection - Clip very deep bass at
-    number(394, 1.5f),                  // LdSensMi Extra loudness - Non constant sound vibrations - Sensitivity (new)
-    number(398, 6.0f),                  // LdSmooW Bass protection - Smoothe mid frequencies
-    number(399, 0.3f),                  // LdSmooSt Bass protection - Smoothe peak detection steepness
-    number(2844, 1.42f),                // LdHiClip Extra loudness - Highs clipping level
-    number(449, 1.0f),                  // LdSensHi Extra loudness - Non constant sound vibrations - Relative highs sensitivity (new)
-    number(400, 0.01f),                 // LdHiDiAl Bass protection - Allowed highs distortion
-    number(410, 5.0f),                  // LdBsClSt Extra loudness - Highs vs bass protection - strictness
-    number(443, 0.04f),                 // LdHiPrio Extra loudness - Highs priority
-    number(465, 1.6f),                  // LdAirSho Extra loudness - Airy highs multiplier - short
-    number(466, 0.0f),                  // LdAirLon Extra loudness - Airy highs multiplier - long
-    number(467, 0.5f),                  // LdAirSen Extra loudness - Airy highs detection - tone sensitivity
-    number(445, 0.08f),                 // LdTimeSh Extra loudness - Time spread - Short
-    number(446, 0.14790575f),           // LdTimeMi Extra loudness - Time spread - Medium
+};
+
+constexpr PresetStep kCommonC_c005_2[] = {
     number(312, 0.0f),                  // LdDisBs Extra loudness - Dirty Bass
     number(292, 0.02f),                 // LdDisMi Extra loudness - Allow more distortion
     number(411, 0.01f),                 // LdDisHi Extra loudness - Allow more distortion - highs
@@ -1387,45 +1194,6 @@ constexpr PresetStep kMultibandCompressor3_c006[] = {
     number(2476, 0.5f),                 // MbRlGa Release Gamma band 7
     number(2501, 0.05f),                // Si2UpTr Inertia band 7
     number(2724, 0.16f),                // MB3Spri Gass mode band 7
-    number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
-    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
-    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
-    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
-    number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
-    number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
-    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
-    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
-    flag(1810, 1),                      // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
-    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 1),                      // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 2.0f),                 // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
-    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
-    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 1),                      // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 8.0f),                 // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 0.0f),                 // Mb3FAttF Fast Attack band 3
-    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
-    number(1858, 16.0f),                // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 1),                      // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 2.0f),                 // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 1.5f),                 // Mb3FAttF Fast Attack band 4
-    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
-    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 1),                      // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 2.0f),                 // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 1.5f),                 // Mb3FAttF Fast Attack band 5
-    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
-    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 1),                      // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 2.0f),                 // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 1.5f),                 // Mb3FAttF Fast Attack band 6
-    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
-    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 1),                      // Mb3FAOn Fast Attack enabled band 7
 };
 
 constexpr PresetStep kMultibandCompressor3_c006_2[] = {
@@ -1485,42 +1253,9 @@ constexpr PresetStep kMultibandCompressor3_c006_2[] = {
     flag(3654, 0),                      // M4LBC Limit before compress band 8
     number(3605, 4.0f),                 // M4LTIME Limit speed band 9
     flag(3655, 0),                      // M4LBC Limit before compress band 9
-    number(3151, 1.0f),                 // M4Peak Peak mode band 1
-    flag(3131, 0),                      // M4B1770 ITU-BS.1770 band 1
-    number(3171, 0.0f),                 // M4Ahead Lookahead (ms) band 1
-    number(3161, 200.0f),               // M4LPFS Lowpass Filter frequency band 1
-    number(3152, 1.0f),                 // M4Peak Peak mode band 2
-    flag(3132, 0),                      // M4B1770 ITU-BS.1770 band 2
-    number(3172, 0.0f),                 // M4Ahead Lookahead (ms) band 2
-    number(3162, 200.0f),               // M4LPFS Lowpass Filter frequency band 2
-    number(3153, 1.0f),                 // M4Peak Peak mode band 3
-    flag(3133, 0),                      // M4B1770 ITU-BS.1770 band 3
-    number(3173, 0.0f),                 // M4Ahead Lookahead (ms) band 3
-    number(3163, 200.0f),               // M4LPFS Lowpass Filter frequency band 3
-    number(3154, 1.0f),                 // M4Peak Peak mode band 4
-    flag(3134, 0),                      // M4B1770 ITU-BS.1770 band 4
-    number(3174, 0.0f),                 // M4Ahead Lookahead (ms) band 4
-    number(3164, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
-    number(3155, 1.0f),                 // M4Peak Peak mode band 5
-    flag(3135, 0),                      // M4B1770 ITU-BS.1770 band 5
-    number(3175, 0.0f),                 // M4Ahead Lookahead (ms) band 5
-    number(3165, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
-    number(3156, 1.0f),                 // M4Peak Peak mode band 6
-    flag(3136, 0),                      // M4B1770 ITU-BS.1770 band 6
-    number(3176, 0.0f),                 // M4Ahead Lookahead (ms) band 6
-    number(3166, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
-    number(3157, 1.0f),                 // M4Peak Peak mode band 7
-    flag(3137, 0),                      // M4B1770 ITU-BS.1770 band 7
-    number(3177, 0.0f),                 // M4Ahead Lookahead (ms) band 7
-    number(3167, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
-    number(3158, 1.0f),                 // M4Peak Peak mode band 8
-    flag(3138, 0),                      // M4B1770 ITU-BS.1770 band 8
-    number(3178, 0.0f),                 // M4Ahead Lookahead (ms) band 8
-    number(3168, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
-    number(3159, 1.0f),                 // M4Peak Peak mode band 9
-    flag(3139, 0),                      // M4B1770 ITU-BS.1770 band 9
-    number(3179, 0.0f),                 // M4Ahead Lookahead (ms) band 9
-    number(3169, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
+};
+
+constexpr PresetStep kMultibandCompressor3_c006_2_2[] = {
     number(993, 27.0f),                 // Mb3Steep Steepness right band 1
     number(2771, 0.75f),                // Mb3FlatV Flat band tops value band 1
     number(984, 21.0f),                 // Mb3Steep Steepness left band 2
@@ -1541,71 +1276,6 @@ constexpr PresetStep kMultibandCompressor3_c006_2[] = {
     number(989, 50.0f),                 // Mb3Steep Steepness left band 7
     number(999, 23.0f),                 // Mb3Steep Steepness right band 7
     number(2777, 0.75f),                // Mb3FlatV Flat band tops value band 7
-    number(990, 27.0f),                 // Mb3Steep Steepness left band 8
-    number(1000, 21.0f),                // Mb3Steep Steepness right band 8
-    number(2778, 0.75f),                // Mb3FlatV Flat band tops value band 8
-    number(991, 23.0f),                 // Mb3Steep Steepness left band 9
-    number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
-    number(2881, 1.0f),                 // Mb3Coup Band 1 coupling to band 1
-    number(2882, 0.025545241f),         // Mb3Coup Band 1 coupling to band 2
-    number(2883, 0.000737705f),         // Mb3Coup Band 1 coupling to band 3
-    number(2884, 1.4992e-05f),          // Mb3Coup Band 1 coupling to band 4
-    number(2885, 9.98e-07f),            // Mb3Coup Band 1 coupling to band 5
-    number(2886, 5.2e-08f),             // Mb3Coup Band 1 coupling to band 6
-    number(2887, 4e-09f),               // Mb3Coup Band 1 coupling to band 7
-    number(2888, 0.0f),                 // Mb3Coup Band 1 coupling to band 8
-    number(2889, 0.0f),                 // Mb3Coup Band 1 coupling to band 9
-    flag(2981, 1),                      // Mb3CoupA Band 1 coupling automatic
-    flag(2991, 1),                      // Mb3CoupN Band 1 coupling normalize
-    number(2891, 0.1451197f),           // Mb3Coup Band 2 coupling to band 1
-    number(2892, 1.0f),                 // Mb3Coup Band 2 coupling to band 2
-    number(2893, 0.028878381f),         // Mb3Coup Band 2 coupling to band 3
-    number(2894, 0.000586892f),         // Mb3Coup Band 2 coupling to band 4
-    number(2895, 3.9061e-05f),          // Mb3Coup Band 2 coupling to band 5
-    number(2896, 2.042e-06f),           // Mb3Coup Band 2 coupling to band 6
-    number(2897, 1.59e-07f),            // Mb3Coup Band 2 coupling to band 7
-    number(2898, 0.0f),                 // Mb3Coup Band 2 coupling to band 8
-    number(2899, 0.0f),                 // Mb3Coup Band 2 coupling to band 9
-    flag(2982, 1),                      // Mb3CoupA Band 2 coupling automatic
-    flag(2992, 1),                      // Mb3CoupN Band 2 coupling normalize
-    number(2901, 0.004345318f),         // Mb3Coup Band 3 coupling to band 1
-    number(2902, 0.028878381f),         // Mb3Coup Band 3 coupling to band 2
-    number(2903, 1.0f),                 // Mb3Coup Band 3 coupling to band 3
-    number(2904, 0.020322895f),         // Mb3Coup Band 3 coupling to band 4
-    number(2905, 0.001352591f),         // Mb3Coup Band 3 coupling to band 5
-    number(2906, 7.0698e-05f),          // Mb3Coup Band 3 coupling to band 6
-    number(2907, 5.489e-06f),           // Mb3Coup Band 3 coupling to band 7
-    number(2908, 0.0f),                 // Mb3Coup Band 3 coupling to band 8
-    number(2909, 0.0f),                 // Mb3Coup Band 3 coupling to band 9
-    flag(2983, 1),                      // Mb3CoupA Band 3 coupling automatic
-    flag(2993, 1),                      // Mb3CoupN Band 3 coupling normalize
-    number(2911, 8.8401e-05f),          // Mb3Coup Band 4 coupling to band 1
-    number(2912, 0.000586892f),         // Mb3Coup Band 4 coupling to band 2
-    number(2913, 0.020322895f),         // Mb3Coup Band 4 coupling to band 3
-    number(2914, 1.0f),                 // Mb3Coup Band 4 coupling to band 4
-    number(2915, 0.06655504f),          // Mb3Coup Band 4 coupling to band 5
-    number(2916, 0.003478759f),         // Mb3Coup Band 4 coupling to band 6
-    number(2917, 0.000270109f),         // Mb3Coup Band 4 coupling to band 7
-    number(2918, 0.0f),                 // Mb3Coup Band 4 coupling to band 8
-    number(2919, 0.0f),                 // Mb3Coup Band 4 coupling to band 9
-    flag(2984, 1),                      // Mb3CoupA Band 4 coupling automatic
-    flag(2994, 1),                      // Mb3CoupN Band 4 coupling normalize
-    number(2921, 5.884e-06f),           // Mb3Coup Band 5 coupling to band 1
-    number(2922, 3.9061e-05f),          // Mb3Coup Band 5 coupling to band 2
-    number(2923, 0.001352591f),         // Mb3Coup Band 5 coupling to band 3
-    number(2924, 0.06655504f),          // Mb3Coup Band 5 coupling to band 4
-    number(2925, 1.0f),                 // Mb3Coup Band 5 coupling to band 5
-    number(2926, 0.052268904f),         // Mb3Coup Band 5 coupling to band 6
-    number(2927, 0.00405843f),          // Mb3Coup Band 5 coupling to band 7
-    number(2928, 0.0f),                 // Mb3Coup Band 5 coupling to band 8
-    number(2929, 0.0f),                 // Mb3Coup Band 5 coupling to band 9
-    flag(2985, 1),                      // Mb3CoupA Band 5 coupling automatic
-    flag(2995, 1),                      // Mb3CoupN Band 5 coupling normalize
-    number(2931, 3.08e-07f),            // Mb3Coup Band 6 coupling to band 1
-    number(2932, 2.042e-06f),           // Mb3Coup Band 6 coupling to band 2
-    number(2933, 7.0698e-05f),          // Mb3Coup Band 6 coupling to band 3
-    number(2934, 0.003478759f),         // Mb3Coup Band 6 coupling to band 4
-    number(2935, 0.052268904f),         // Mb3Coup Band 6 coupling to band 5
 };
 
 constexpr PresetStep kMultibandCompressor5_c006[] = {
@@ -2037,43 +1707,9 @@ constexpr PresetStep kCommonC_c006[] = {
     number(215, 100.0f),                // LdBsShap Bass protection - Deep bass boost
     number(419, 72341.0f),              // LdHiDees Extra loudness - De-esser limit
     number(468, 0.25f),                 // LdHiDeSl Extra loudness - De-esser slope
-    flag(3036, 1),                      // LdSmallF Extra loudness - Small Filter 1024
-    flag(436, 1),                       // LdGapAlw Extra loudness - Highs gap protection: Always
-    flag(437, 1),                       // LdGapAHq Extra loudness - Highs gap protection: Always HQ
-    flag(438, 1),                       // LdGapPre Extra loudness - Highs gap protection: Preemphasized
-    flag(439, 1),                       // LdGapPHq Extra loudness - Highs gap protection: Preemphasized HQ
-    number(397, 4.0f),                  // LdQual Extra loudness - Clipping strictness
-    flag(389, 0),                       // LdOverLq Extra loudness - Take some shortcuts (CPU)
-    flag(404, 1),                       // LdOverLq Extra loudness - Take oversampling shortcuts
-    number(280, 0.25f),                 // LdRefl Extra loudness - Reflection strength
-    flag(420, 0),                       // LdBsEnab Extra loudness - Advanced Bass Protection
-    flag(2858, 0),                      // LdProDIF Extra loudness - Bass protection Difference
-    number(3001, 1.0f),                 // LdBsSlop Extra loudness - New Bass Protection - Sloppy follow-up
-    flag(3002, 1),                      // LdVoice Extra loudness - Detect and reduce voice vibrations
-    number(545, 0.033f),                // LdBsDely Extra loudness - New Bass Protection - Delay clipping
-    number(546, 0.88f),                 // LdBsDeMx Extra loudness - New Bass Protection - Delay clipping - Fallback clipping level
-    number(826, 0.25f),                 // LdBsDeSt Extra loudness - New Bass Protection - Delay clipping - Relative sensitivity
-    number(547, 20.0f),                 // LdBsDeRs Extra loudness - New Bass Protection - Delay clipping - Response speed
-    flag(440, 1),                       // LdAsymBs Extra loudness - Reduce asymmetric bass
-    flag(2880, 1),                      // LdBsSlop Extra loudness - New Bass Protection - Smooth Slope
-    number(409, 9.0f),                  // LdBsClSt Extra loudness - Bass protection - Bass clipping strictness
-    number(395, 80.0f),                 // LdBsClF1 Extra loudness - New Bass Protection - Strict clipping frequency 1
-    number(396, 280.0f),                // LdBsClF2 Extra loudness - New Bass Protection - Strict clipping frequency 2
-    number(311, 0.87f),                 // LdBsClSt Extra loudness - New Bass Protection - Strict clipping - Never dynamically raise bass level above
-    number(294, 0.55f),                 // LdBsClDy Extra loudness - New Bass Protection - Clip very deep bass at
-    number(394, 1.5f),                  // LdSensMi Extra loudness - Non constant sound vibrations - Sensitivity (new)
-    number(398, 6.0f),                  // LdSmooW Bass protection - Smoothe mid frequencies
-    number(399, 0.3f),                  // LdSmooSt Bass protection - Smoothe peak detection steepness
-    number(2844, 1.42f),                // LdHiClip Extra loudness - Highs clipping level
-    number(449, 1.0f),                  // LdSensHi Extra loudness - Non constant sound vibrations - Relative highs sensitivity (new)
-    number(400, 0.01f),                 // LdHiDiAl Bass protection - Allowed highs distortion
-    number(410, 5.0f),                  // LdBsClSt Extra loudness - Highs vs bass protection - strictness
-    number(443, 0.04f),                 // LdHiPrio Extra loudness - Highs priority
-    number(465, 1.6f),                  // LdAirSho Extra loudness - Airy highs multiplier - short
-    number(466, 0.0f),                  // LdAirLon Extra loudness - Airy highs multiplier - long
-    number(467, 0.5f),                  // LdAirSen Extra loudness - Airy highs detection - tone sensitivity
-    number(445, 0.08f),                 // LdTimeSh Extra loudness - Time spread - Short
-    number(446, 0.14790575f),           // LdTimeMi Extra loudness - Time spread - Medium
+};
+
+constexpr PresetStep kCommonC_c006_2[] = {
     number(312, 0.03f),                 // LdDisBs Extra loudness - Dirty Bass
     number(292, 0.0f),                  // LdDisMi Extra loudness - Allow more distortion
     number(411, 0.0f),                  // LdDisHi Extra loudness - Allow more distortion - highs
@@ -2098,42 +1734,55 @@ const PresetSegment body_c005[] = {
     kPnrPnEnableOff, kDeclipperDcEnableOffDcMp3Smp0, kDequantizerDqEnableOffDqBits16,
     kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateNoisEnabOnNoisLevl0_10364759,
     kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommon_c005, kZadozerEdovovuz2Mb3EnabOnXpMultTt0_5956042,
-    kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpDetct0_2, kZadozerEdovovuz2_c005_c006_2,
-    kZadozerEdovovuz2Mb3Frq014_0ePlus01, kZadozerEdovovuz2Mb3Frq0140, kZadozerEdovovuz2NDChSe0,
+    kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpSmR0_15, kZadozerEdovovuz2Si2DiffOnV6,
+    kZadozerEdovovuz2XpDetct0_2, kZadozerEdovovuz2XpRsLMul00062V3,
+    kZadozerEdovovuz2XpSmL0_19956037V2, kZadozerEdovovuz2Mb3Frq014_0ePlus01,
+    kZadozerEdovovuz2Mb3Frq0140, kZadozerEdovovuz2NDChSe0, kZadozerEdovovuz2NDPkBV1_5678,
     kPhaseRotatorPrEnableOffPrRot1_6, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressor_c005,
     kPreCompressorBassAbEnabOnAbRelMax0_79, kPostAgcCompressor_c005, kStereoStEnableOnStAzSpd1_6,
     kStereoDelayStDlOnOnStDlHipS40, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_c005,
-    kMultibandCompressor3_c005, kMultibandCompressor3Mb3FARat1_25, kMultibandCompressor3_c005_2,
-    kMultibandCompressor3M4LBCOff, kMultibandCompressor3_c005_3, kMultibandCompressor3Mb3Coup1V2,
-    kMultibandCompressor3Mb3Look0, kMultibandCompressorMbEnableOffMbComLim0_4,
-    kMultibandCompressorMbClpB012_0671854, kMultibandCompressorMbUp_B093_688eMinus05,
-    kMultibandCompressor5_c005, kMultibandCompressor5Mb5Frq0140, kMultibandCompressor5Mb5Frq0818000,
-    kMultibandCompressor5M5Ups5_625, kMultibandCompressor5_c005_2, kMultibandCompressor5Mb5FB1,
-    kMultibandCompressor5M4Peak1, kMultibandCompressor5_c005_3, kMultibandCompressor5Mb5Steep32V4,
-    kOutputFilterBpEnableOnBpLowFrq18500, kBassBoost_c005, kSinglebandCompressor2_c005,
-    kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
+    kMultibandCompressor3_c005, kMultibandCompressor3MbAtGa1V3, kMultibandCompressor3Mb3FARat1_25V2,
+    kMultibandCompressor3M4AThres1_0e2, kMultibandCompressor3_c005_2, kMultibandCompressor3M4LBCOff,
+    kMultibandCompressor3M4Peak1, kMultibandCompressor3_c005_3, kMultibandCompressor3Mb3Steep27,
+    kMultibandCompressor3_c005_3_2, kMultibandCompressor3Mb3Coup1V2,
+    kMultibandCompressor3Mb3Coup1V8, kMultibandCompressor3Mb3Look2, kMultibandCompressor3Mb3Look0,
+    kMultibandCompressor3MB3PkBS160, kMultibandCompressorMbEnableOffMbComLim0_4,
+    kMultibandCompressorMbClpB012_0671854V2, kMultibandCompressorMbClpB012_0671854,
+    kMultibandCompressorMbUp_B093_688eMinus05, kMultibandCompressor5_c005,
+    kMultibandCompressor5Mb5Frq0140V2, kMultibandCompressor5Mb5Frq0140,
+    kMultibandCompressor5Mb5Frq0818000, kMultibandCompressor5M5Ups5_625,
+    kMultibandCompressor5_c005_2, kMultibandCompressor5Mb5FB1, kMultibandCompressor5M4Peak1,
+    kMultibandCompressor5Mb5ChSe1, kMultibandCompressor5_c005_3, kMultibandCompressor5Mb5Steep32V4,
+    kMultibandCompressor5Mb5Coup0_006623714, kOutputFilterBpEnableOnBpLowFrq18500, kBassBoost_c005,
+    kSinglebandCompressor2_c005, kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOffLoTime20, kFinalLimiterFiLiEnabOffFiLiAmp0_6,
-    kCommonC_c005, kMb5FlatCompatMb5FlatBOn,
+    kCommonC_c005, kCommonLdSmallFOn, kCommonC_c005_2, kMb5FlatCompatMb5FlatBOn,
 };
 
 const PresetSegment body_c006[] = {
     kPnrAPnEnableOff, kDeclipperDcEnableOffDcMp3Smp0, kDequantizerDqEnableOffDqBits16,
     kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateNoisEnabOnNoisLevl0_10364759,
     kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommon_c006, kZadozerEdovovuz2Mb3EnabOnXpMultTt0_5956042,
-    kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpDetct0_2, kZadozerEdovovuz2_c005_c006_2,
-    kZadozerEdovovuz2Mb3Frq014_0ePlus01, kZadozerEdovovuz2Mb3Frq0140, kZadozerEdovovuz2NDChSe0,
+    kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpSmR0_15, kZadozerEdovovuz2Si2DiffOnV6,
+    kZadozerEdovovuz2XpDetct0_2, kZadozerEdovovuz2XpRsLMul00062V3,
+    kZadozerEdovovuz2XpSmL0_19956037V2, kZadozerEdovovuz2Mb3Frq014_0ePlus01,
+    kZadozerEdovovuz2Mb3Frq0140, kZadozerEdovovuz2NDChSe0, kZadozerEdovovuz2NDPkBV1_5678,
     kPhaseRotatorPrEnableOffPrRot1_6, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressor_c006,
     kPreCompressorBass_c006, kPostAgcCompressor_c006, kStereoStEnableOnStAzSpd1_6,
     kStereoDelayStDlOnOnStDlHipS40, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_c006,
-    kMultibandCompressor3_c006, kMultibandCompressor3Mb3FARat1_25, kMultibandCompressor3_c006_2,
-    kMultibandCompressor3Mb3Coup1V2, kMultibandCompressor3Mb3Look0,
-    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressorMbClpB012_0671854,
-    kMultibandCompressorMbUp_B093_688eMinus05, kMultibandCompressor5_c006,
-    kMultibandCompressor5Mb5Steep32V4, kOutputFilterBpEnableOnBpLowFrq18500,
+    kMultibandCompressor3_c006, kMultibandCompressor3MbAtGa1V3, kMultibandCompressor3Mb3FARat1_25V2,
+    kMultibandCompressor3M4AThres1_0e2, kMultibandCompressor3_c006_2, kMultibandCompressor3M4Peak1,
+    kMultibandCompressor3_c006_2_2, kMultibandCompressor3Mb3Steep27, kMultibandCompressor3_c005_3_2,
+    kMultibandCompressor3Mb3Coup1V2, kMultibandCompressor3Mb3Coup1V8, kMultibandCompressor3Mb3Look2,
+    kMultibandCompressor3Mb3Look0, kMultibandCompressor3MB3PkBS160,
+    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressorMbClpB012_0671854V2,
+    kMultibandCompressorMbClpB012_0671854, kMultibandCompressorMbUp_B093_688eMinus05,
+    kMultibandCompressor5_c006, kMultibandCompressor5Mb5Steep32V4,
+    kMultibandCompressor5Mb5Coup0_006623714, kOutputFilterBpEnableOnBpLowFrq18500,
     kBassBoostBbEnableOnBbDrive0_5, kSinglebandCompressor2_c006,
     kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOffLoTime20, kFinalLimiter_c006, kCommonC_c006,
-    kMb5FlatCompatMb5FlatBOn,
+    kCommonLdSmallFOn, kCommonC_c006_2, kMb5FlatCompatMb5FlatBOn,
 };
 
 }  // namespace vantrel::body_tables

@@ -302,6 +302,46 @@ constexpr PresetStep kCommonLdEnabOn[1] = {
     flag(539, 1),                       // LdEnab
 };
 
+constexpr PresetStep kCommonLdSmallFOn[37] = {
+    flag(3036, 1),                      // LdSmallF Extra loudness - Small Filter 1024
+    flag(436, 1),                       // LdGapAlw Extra loudness - Highs gap protection: Always
+    flag(437, 1),                       // LdGapAHq Extra loudness - Highs gap protection: Always HQ
+    flag(438, 1),                       // LdGapPre Extra loudness - Highs gap protection: Preemphas
+    flag(439, 1),                       // LdGapPHq Extra loudness - Highs gap protection: Preemphas
+    number(397, 4.0f),                  // LdQual Extra loudness - Clipping strictness
+    flag(389, 0),                       // LdOverLq Extra loudness - Take some shortcuts (CPU)
+    flag(404, 1),                       // LdOverLq Extra loudness - Take oversampling shortcuts
+    number(280, 0.25f),                 // LdRefl Extra loudness - Reflection strength
+    flag(420, 0),                       // LdBsEnab Extra loudness - Advanced Bass Protection
+    flag(2858, 0),                      // LdProDIF Extra loudness - Bass protection Difference
+    number(3001, 1.0f),                 // LdBsSlop Extra loudness - New Bass Protection - Sloppy fo
+    flag(3002, 1),                      // LdVoice Extra loudness - Detect and reduce voice vibratio
+    number(545, 0.033f),                // LdBsDely Extra loudness - New Bass Protection - Delay cli
+    number(546, 0.88f),                 // LdBsDeMx Extra loudness - New Bass Protection - Delay cli
+    number(826, 0.25f),                 // LdBsDeSt Extra loudness - New Bass Protection - Delay cli
+    number(547, 2.0e1f),                // LdBsDeRs Extra loudness - New Bass Protection - Delay cli
+    flag(440, 1),                       // LdAsymBs Extra loudness - Reduce asymmetric bass
+    flag(2880, 1),                      // LdBsSlop Extra loudness - New Bass Protection - Smooth Sl
+    number(409, 9.0f),                  // LdBsClSt Extra loudness - Bass protection - Bass clipping
+    number(395, 8.0e1f),                // LdBsClF1 Extra loudness - New Bass Protection - Strict cl
+    number(396, 2.8e2f),                // LdBsClF2 Extra loudness - New Bass Protection - Strict cl
+    number(311, 0.87f),                 // LdBsClSt Extra loudness - New Bass Protection - Strict cl
+    number(294, 0.55f),                 // LdBsClDy Extra loudness - New Bass Protection - Clip very
+    number(394, 1.5f),                  // LdSensMi Extra loudness - Non constant sound vibrations -
+    number(398, 6.0f),                  // LdSmooW Bass protection - Smoothe mid frequencies
+    number(399, 0.3f),                  // LdSmooSt Bass protection - Smoothe peak detection steepne
+    number(2844, 1.42f),                // LdHiClip Extra loudness - Highs clipping level
+    number(449, 1.0f),                  // LdSensHi Extra loudness - Non constant sound vibrations -
+    number(400, 0.01f),                 // LdHiDiAl Bass protection - Allowed highs distortion
+    number(410, 5.0f),                  // LdBsClSt Extra loudness - Highs vs bass protection - stri
+    number(443, 0.04f),                 // LdHiPrio Extra loudness - Highs priority
+    number(465, 1.6f),                  // LdAirSho Extra loudness - Airy highs multiplier - short
+    number(466, 0.0f),                  // LdAirLon Extra loudness - Airy highs multiplier - long
+    number(467, 0.5f),                  // LdAirSen Extra loudness - Airy highs detection - tone sen
+    number(445, 0.08f),                 // LdTimeSh Extra loudness - Time spread - Short
+    number(446, 0.14790575f),           // LdTimeMi Extra loudness - Time spread - Medium
+};
+
 constexpr PresetStep kCommonLdValNor1[1] = {
     number(3936, 1.0f),                 // LdValNor Relative loudness for non-FM
 };
@@ -427,86 +467,24 @@ constexpr PresetStep kDeclipperDcEnableOffDcMp3Smp0[36] = {
     number(385, 0.9f),                  // DcVeiMar
 };
 
-constexpr PresetStep kDeclipperDcEnableOffDcMp3Smp1[36] = {
+constexpr PresetStep kDeclipperDcEnableOffDcMp3Smp1[5] = {
     flag(351, 0),                       // DcEnable
     flag(356, 0),                       // DcAnalog
     flag(1546, 1),                      // DcMp3
     number(353, 1.0f),                  // DcMp3Smp
     number(352, 0.925f),                // DcMp3Mar
-    flag(367, 1),                       // DcTiltOn
-    flag(363, 1),                       // DcChkTil
-    number(366, 0.0f),                  // DcTilDef
-    number(368, -0.25f),                // DcTilMin
-    number(369, 0.25f),                 // DcTilMax
-    number(375, 0.027777778f),          // DcTilMov
-    number(354, 25.0f),                 // DcQual
-    number(355, 0.87f),                 // DcStepRd
-    number(358, 0.11f),                 // DcMaxDis
-    flag(365, 0),                       // DcForHi
-    number(357, 4.0f),                  // DcMaxPk
-    number(386, 1.0f),                  // DcIncStr
-    number(387, 1.0f),                  // DcIncTxt
-    number(359, 0.97f),                 // DcMarDef
-    number(360, 0.8f),                  // DcMarLik
-    flag(376, 1),                       // DcDynLik
-    number(361, 0.67f),                 // DcMarMay
-    flag(377, 1),                       // DcDynMay
-    number(362, 2.04e+03f),             // DcNotBel
-    number(364, 0.45f),                 // DcStrMar
-    flag(381, 1),                       // DcShoMOn
-    number(380, 0.27f),                 // DcShoMar
-    number(373, 0.31f),                 // DcLMIgnL
-    number(374, 0.62f),                 // DcLMIgnS
-    text(371, "3"),                     // DcIfType
-    number(372, 0.92f),                 // DcIfMar
-    flag(370, 0),                       // DcChkSym
-    number(382, 0.44f),                 // DcVeiNDw
-    number(383, 1.16f),                 // DcVeiSDw
-    number(384, 1.62f),                 // DcVeiS2N
-    number(385, 0.9f),                  // DcVeiMar
 };
 
 constexpr PresetStep kDeclipperDcEnableOn[1] = {
     flag(351, 1),                       // DcEnable Enabled
 };
 
-constexpr PresetStep kDeclipperDcEnableOnDcQual25[36] = {
+constexpr PresetStep kDeclipperDcEnableOnDcQual25[5] = {
     flag(351, 1),                       // DcEnable Enabled
     flag(356, 0),                       // DcAnalog Analog input
     flag(1546, 1),                      // DcMp3 MP3 input
     number(353, 1.0f),                  // DcMp3Smp MP3 number of samples
     number(352, 0.925f),                // DcMp3Mar MP3 margin
-    flag(367, 1),                       // DcTiltOn Tilt level detection enabled
-    flag(363, 1),                       // DcChkTil Only declip if tilt can be determined
-    number(366, 0.0f),                  // DcTilDef Tilt default level
-    number(368, -0.25f),                // DcTilMin Tilt minimum level
-    number(369, 0.25f),                 // DcTilMax Tilt maximum level
-    number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
-    number(354, 25.0f),                 // DcQual Quality
-    number(355, 0.87f),                 // DcStepRd Reduction precision
-    number(358, 0.11f),                 // DcMaxDis Maximum expected distortion level
-    flag(365, 0),                       // DcForHi Do not allow restored peaks to be lower than clip
-    number(357, 4.0f),                  // DcMaxPk Maximum restored peak
-    number(386, 1.0f),                  // DcIncStr Do not reconstruct if reconstructed signal resem
-    number(387, 1.0f),                  // DcIncTxt Do not reconstruct if reconstructed signal resem
-    number(359, 0.97f),                 // DcMarDef Definitely clipped if below (relative)
-    number(360, 0.8f),                  // DcMarLik Probably clipped if below (relative)
-    flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
-    number(361, 0.67f),                 // DcMarMay Maybe clipped if below (relative)
-    flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
-    number(362, 2040.0f),               // DcNotBel Not clipped if below (absolute)
-    number(364, 0.45f),                 // DcStrMar Clipping straight line margin
-    flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
-    number(380, 0.27f),                 // DcShoMar Clipped if below short term margin
-    number(373, 0.31f),                 // DcLMIgnL Amount of peak samples to remove - long term
-    number(374, 0.62f),                 // DcLMIgnS Amount of peak samples to remove - short term
-    text(371, "3"),                     // DcIfType Declip if (type)
-    number(372, 0.92f),                 // DcIfMar Declip if type 4 long term margin
-    flag(370, 0),                       // DcChkSym Only declip if clipping histogram spike is symme
-    number(382, 0.44f),                 // DcVeiNDw Veil normal down speed (dB/ms)
-    number(383, 1.16f),                 // DcVeiSDw Veil after spike down speed (dB/ms)
-    number(384, 1.62f),                 // DcVeiS2N Veil speed drop time reduction time after spike
-    number(385, 0.9f),                  // DcVeiMar Veil margin
 };
 
 constexpr PresetStep kDeclipperDcEnableOnDcQual30[36] = {
@@ -621,6 +599,40 @@ constexpr PresetStep kDeclipperDcStrMar0_45DcIfMar0_92[12] = {
     number(382, 0.44f),                 // DcVeiNDw Veil normal down speed (dB/ms)
     number(383, 1.16f),                 // DcVeiSDw Veil after spike down speed (dB/ms)
     number(384, 1.62f),                 // DcVeiS2N Veil speed drop time reduction time after spike (ms
+    number(385, 0.9f),                  // DcVeiMar Veil margin
+};
+
+constexpr PresetStep kDeclipperDcTiltOnOn[31] = {
+    flag(367, 1),                       // DcTiltOn Tilt level detection enabled
+    flag(363, 1),                       // DcChkTil Only declip if tilt can be determined
+    number(366, 0.0f),                  // DcTilDef Tilt default level
+    number(368, -0.25f),                // DcTilMin Tilt minimum level
+    number(369, 0.25f),                 // DcTilMax Tilt maximum level
+    number(375, 0.027777778f),          // DcTilMov Tilt maximum adjustment per measurement
+    number(354, 25.0f),                 // DcQual Quality
+    number(355, 0.87f),                 // DcStepRd Reduction precision
+    number(358, 0.11f),                 // DcMaxDis Maximum expected distortion level
+    flag(365, 0),                       // DcForHi Do not allow restored peaks to be lower than clip
+    number(357, 4.0f),                  // DcMaxPk Maximum restored peak
+    number(386, 1.0f),                  // DcIncStr Do not reconstruct if reconstructed signal resem
+    number(387, 1.0f),                  // DcIncTxt Do not reconstruct if reconstructed signal resem
+    number(359, 0.97f),                 // DcMarDef Definitely clipped if below (relative)
+    number(360, 0.8f),                  // DcMarLik Probably clipped if below (relative)
+    flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
+    number(361, 0.67f),                 // DcMarMay Maybe clipped if below (relative)
+    flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
+    number(362, 2.04e+03f),             // DcNotBel Not clipped if below (absolute)
+    number(364, 0.45f),                 // DcStrMar Clipping straight line margin
+    flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
+    number(380, 0.27f),                 // DcShoMar Clipped if below short term margin
+    number(373, 0.31f),                 // DcLMIgnL Amount of peak samples to remove - long term
+    number(374, 0.62f),                 // DcLMIgnS Amount of peak samples to remove - short term
+    text(371, "3"),                     // DcIfType Declip if (type)
+    number(372, 0.92f),                 // DcIfMar Declip if type 4 long term margin
+    flag(370, 0),                       // DcChkSym Only declip if clipping histogram spike is symme
+    number(382, 0.44f),                 // DcVeiNDw Veil normal down speed (dB/ms)
+    number(383, 1.16f),                 // DcVeiSDw Veil after spike down speed (dB/ms)
+    number(384, 1.62f),                 // DcVeiS2N Veil speed drop time reduction time after spike
     number(385, 0.9f),                  // DcVeiMar Veil margin
 };
 
@@ -1426,7 +1438,1060 @@ constexpr PresetStep kMultibandCompressor3M4AThres1V2[98] = {
     number(3119, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 9
 };
 
-constexpr PresetStep kMultibandCompressor3Mb3Steep10[159] = {
+constexpr PresetStep kMultibandCompressor3M4AThres1_0e2[88] = {
+    number(3041, 1.0e2f),               // M4AThres Max Attack Speed band 1
+    flag(3746, 1),                      // M4NSlAuA Auto Fix Attack Shape band 1
+    number(3051, 1.0f),                 // M4NSlowA Attack Shape band 1
+    number(3061, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
+    number(3071, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
+    number(3042, 1.0e2f),               // M4AThres Max Attack Speed band 2
+    flag(3747, 1),                      // M4NSlAuA Auto Fix Attack Shape band 2
+    number(3052, 1.0f),                 // M4NSlowA Attack Shape band 2
+    number(3062, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
+    number(3072, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
+    number(3043, 1.0e2f),               // M4AThres Max Attack Speed band 3
+    flag(3748, 1),                      // M4NSlAuA Auto Fix Attack Shape band 3
+    number(3053, 1.0f),                 // M4NSlowA Attack Shape band 3
+    number(3063, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
+    number(3073, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
+    number(3044, 1.0e2f),               // M4AThres Max Attack Speed band 4
+    flag(3749, 1),                      // M4NSlAuA Auto Fix Attack Shape band 4
+    number(3054, 1.0f),                 // M4NSlowA Attack Shape band 4
+    number(3064, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
+    number(3074, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
+    number(3045, 1.0e2f),               // M4AThres Max Attack Speed band 5
+    flag(3750, 1),                      // M4NSlAuA Auto Fix Attack Shape band 5
+    number(3055, 1.0f),                 // M4NSlowA Attack Shape band 5
+    number(3065, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
+    number(3075, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
+    number(3046, 1.0e2f),               // M4AThres Max Attack Speed band 6
+    flag(3751, 1),                      // M4NSlAuA Auto Fix Attack Shape band 6
+    number(3056, 1.0f),                 // M4NSlowA Attack Shape band 6
+    number(3066, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
+    number(3076, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
+    number(3047, 1.0e2f),               // M4AThres Max Attack Speed band 7
+    flag(3752, 1),                      // M4NSlAuA Auto Fix Attack Shape band 7
+    number(3057, 1.0f),                 // M4NSlowA Attack Shape band 7
+    number(3067, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
+    number(3077, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
+    number(3048, 1.0e2f),               // M4AThres Max Attack Speed band 8
+    flag(3753, 1),                      // M4NSlAuA Auto Fix Attack Shape band 8
+    number(3058, 1.0f),                 // M4NSlowA Attack Shape band 8
+    number(3068, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
+    number(3078, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
+    number(3049, 1.0e2f),               // M4AThres Max Attack Speed band 9
+    flag(3754, 1),                      // M4NSlAuA Auto Fix Attack Shape band 9
+    number(3059, 1.0f),                 // M4NSlowA Attack Shape band 9
+    number(3069, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
+    number(3079, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
+    number(3081, 1.0e2f),               // M4RThres Max Release Speed band 1
+    flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
+    number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
+    number(3101, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 1
+    number(3111, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 1
+    number(3121, 0.0f),                 // M4RNonL Exponential Release band 1
+    number(3082, 1.0e2f),               // M4RThres Max Release Speed band 2
+    flag(3757, 1),                      // M4NSlAuR Auto Fix Release Shape band 2
+    number(3092, 1.0f),                 // M4NSlowR Release Shape band 2
+    number(3102, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 2
+    number(3112, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 2
+    number(3122, 0.0f),                 // M4RNonL Exponential Release band 2
+    number(3083, 1.0e2f),               // M4RThres Max Release Speed band 3
+    flag(3758, 1),                      // M4NSlAuR Auto Fix Release Shape band 3
+    number(3093, 1.0f),                 // M4NSlowR Release Shape band 3
+    number(3103, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 3
+    number(3113, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 3
+    number(3123, 0.0f),                 // M4RNonL Exponential Release band 3
+    number(3084, 1.0e2f),               // M4RThres Max Release Speed band 4
+    flag(3759, 1),                      // M4NSlAuR Auto Fix Release Shape band 4
+    number(3094, 1.0f),                 // M4NSlowR Release Shape band 4
+    number(3104, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 4
+    number(3114, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 4
+    number(3124, 0.0f),                 // M4RNonL Exponential Release band 4
+    number(3085, 1.0e2f),               // M4RThres Max Release Speed band 5
+    flag(3760, 1),                      // M4NSlAuR Auto Fix Release Shape band 5
+    number(3095, 1.0f),                 // M4NSlowR Release Shape band 5
+    number(3105, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 5
+    number(3115, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 5
+    number(3125, 0.0f),                 // M4RNonL Exponential Release band 5
+    number(3086, 1.0e2f),               // M4RThres Max Release Speed band 6
+    flag(3761, 1),                      // M4NSlAuR Auto Fix Release Shape band 6
+    number(3096, 1.0f),                 // M4NSlowR Release Shape band 6
+    number(3106, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 6
+    number(3116, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 6
+    number(3126, 0.0f),                 // M4RNonL Exponential Release band 6
+    number(3087, 1.0e2f),               // M4RThres Max Release Speed band 7
+    flag(3762, 1),                      // M4NSlAuR Auto Fix Release Shape band 7
+    number(3097, 1.0f),                 // M4NSlowR Release Shape band 7
+    number(3107, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 7
+    number(3117, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 7
+    number(3127, 0.0f),                 // M4RNonL Exponential Release band 7
+    number(3088, 1.0e2f),               // M4RThres Max Release Speed band 8
+};
+
+constexpr PresetStep kMultibandCompressor3M4NSlAuAOn[39] = {
+    flag(3747, 1),                      // M4NSlAuA Auto Fix Attack Shape band 2
+    number(3052, 1.0f),                 // M4NSlowA Attack Shape band 2
+    number(3062, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
+    number(3072, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
+    number(3043, 50.0f),                // M4AThres Max Attack Speed band 3
+    flag(3748, 1),                      // M4NSlAuA Auto Fix Attack Shape band 3
+    number(3053, 1.0f),                 // M4NSlowA Attack Shape band 3
+    number(3063, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
+    number(3073, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
+    number(3044, 50.0f),                // M4AThres Max Attack Speed band 4
+    flag(3749, 1),                      // M4NSlAuA Auto Fix Attack Shape band 4
+    number(3054, 1.0f),                 // M4NSlowA Attack Shape band 4
+    number(3064, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
+    number(3074, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
+    number(3045, 50.0f),                // M4AThres Max Attack Speed band 5
+    flag(3750, 1),                      // M4NSlAuA Auto Fix Attack Shape band 5
+    number(3055, 1.0f),                 // M4NSlowA Attack Shape band 5
+    number(3065, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
+    number(3075, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
+    number(3046, 50.0f),                // M4AThres Max Attack Speed band 6
+    flag(3751, 1),                      // M4NSlAuA Auto Fix Attack Shape band 6
+    number(3056, 1.0f),                 // M4NSlowA Attack Shape band 6
+    number(3066, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
+    number(3076, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
+    number(3047, 50.0f),                // M4AThres Max Attack Speed band 7
+    flag(3752, 1),                      // M4NSlAuA Auto Fix Attack Shape band 7
+    number(3057, 1.0f),                 // M4NSlowA Attack Shape band 7
+    number(3067, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
+    number(3077, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
+    number(3048, 50.0f),                // M4AThres Max Attack Speed band 8
+    flag(3753, 1),                      // M4NSlAuA Auto Fix Attack Shape band 8
+    number(3058, 1.0f),                 // M4NSlowA Attack Shape band 8
+    number(3068, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
+    number(3078, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
+    number(3049, 50.0f),                // M4AThres Max Attack Speed band 9
+    flag(3754, 1),                      // M4NSlAuA Auto Fix Attack Shape band 9
+    number(3059, 1.0f),                 // M4NSlowA Attack Shape band 9
+    number(3069, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
+    number(3079, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
+};
+
+constexpr PresetStep kMultibandCompressor3M4Peak1[36] = {
+    number(3151, 1.0f),                 // M4Peak Peak mode band 1
+    flag(3131, 0),                      // M4B1770 ITU-BS.1770 band 1
+    number(3171, 0.0f),                 // M4Ahead Lookahead (ms) band 1
+    number(3161, 200.0f),               // M4LPFS Lowpass Filter frequency band 1
+    number(3152, 1.0f),                 // M4Peak Peak mode band 2
+    flag(3132, 0),                      // M4B1770 ITU-BS.1770 band 2
+    number(3172, 0.0f),                 // M4Ahead Lookahead (ms) band 2
+    number(3162, 200.0f),               // M4LPFS Lowpass Filter frequency band 2
+    number(3153, 1.0f),                 // M4Peak Peak mode band 3
+    flag(3133, 0),                      // M4B1770 ITU-BS.1770 band 3
+    number(3173, 0.0f),                 // M4Ahead Lookahead (ms) band 3
+    number(3163, 200.0f),               // M4LPFS Lowpass Filter frequency band 3
+    number(3154, 1.0f),                 // M4Peak Peak mode band 4
+    flag(3134, 0),                      // M4B1770 ITU-BS.1770 band 4
+    number(3174, 0.0f),                 // M4Ahead Lookahead (ms) band 4
+    number(3164, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
+    number(3155, 1.0f),                 // M4Peak Peak mode band 5
+    flag(3135, 0),                      // M4B1770 ITU-BS.1770 band 5
+    number(3175, 0.0f),                 // M4Ahead Lookahead (ms) band 5
+    number(3165, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
+    number(3156, 1.0f),                 // M4Peak Peak mode band 6
+    flag(3136, 0),                      // M4B1770 ITU-BS.1770 band 6
+    number(3176, 0.0f),                 // M4Ahead Lookahead (ms) band 6
+    number(3166, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
+    number(3157, 1.0f),                 // M4Peak Peak mode band 7
+    flag(3137, 0),                      // M4B1770 ITU-BS.1770 band 7
+    number(3177, 0.0f),                 // M4Ahead Lookahead (ms) band 7
+    number(3167, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
+    number(3158, 1.0f),                 // M4Peak Peak mode band 8
+    flag(3138, 0),                      // M4B1770 ITU-BS.1770 band 8
+    number(3178, 0.0f),                 // M4Ahead Lookahead (ms) band 8
+    number(3168, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
+    number(3159, 1.0f),                 // M4Peak Peak mode band 9
+    flag(3139, 0),                      // M4B1770 ITU-BS.1770 band 9
+    number(3179, 0.0f),                 // M4Ahead Lookahead (ms) band 9
+    number(3169, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
+};
+
+constexpr PresetStep kMultibandCompressor3M4RTSpd0_025[30] = {
+    number(3119, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 9
+    number(3129, 0.0f),                 // M4RNonL Exponential Release band 9
+    number(3627, 4.0f),                 // M4GSpd Release Gate Speed band 1
+    number(3637, 0.0f),                 // M4GStp Release Gate Stop band 1
+    number(3628, 4.0f),                 // M4GSpd Release Gate Speed band 2
+    number(3638, 0.0f),                 // M4GStp Release Gate Stop band 2
+    number(3629, 4.0f),                 // M4GSpd Release Gate Speed band 3
+    number(3639, 0.0f),                 // M4GStp Release Gate Stop band 3
+    number(3630, 4.0f),                 // M4GSpd Release Gate Speed band 4
+    number(3640, 0.0f),                 // M4GStp Release Gate Stop band 4
+    number(3631, 4.0f),                 // M4GSpd Release Gate Speed band 5
+    number(3641, 0.0f),                 // M4GStp Release Gate Stop band 5
+    number(3632, 4.0f),                 // M4GSpd Release Gate Speed band 6
+    number(3642, 0.0f),                 // M4GStp Release Gate Stop band 6
+    number(3633, 4.0f),                 // M4GSpd Release Gate Speed band 7
+    number(3643, 0.0f),                 // M4GStp Release Gate Stop band 7
+    number(3634, 4.0f),                 // M4GSpd Release Gate Speed band 8
+    number(3644, 0.0f),                 // M4GStp Release Gate Stop band 8
+    number(3635, 4.0f),                 // M4GSpd Release Gate Speed band 9
+    number(3645, 0.0f),                 // M4GStp Release Gate Stop band 9
+    number(3726, 1.0f),                 // Mb4Dens Density drive band 1
+    number(3727, 1.0f),                 // Mb4Dens Density drive band 2
+    number(3728, 1.0f),                 // Mb4Dens Density drive band 3
+    number(3729, 1.0f),                 // Mb4Dens Density drive band 4
+    number(3730, 1.0f),                 // Mb4Dens Density drive band 5
+    number(3731, 1.0f),                 // Mb4Dens Density drive band 6
+    number(3732, 1.0f),                 // Mb4Dens Density drive band 7
+    number(3733, 1.0f),                 // Mb4Dens Density drive band 8
+    number(3734, 1.0f),                 // Mb4Dens Density drive band 9
+    number(3597, 4.0f),                 // M4LTIME Limit speed band 1
+};
+
+constexpr PresetStep kMultibandCompressor3M4RThres50V2[34] = {
+    number(3084, 50.0f),                // M4RThres Max Release Speed band 4
+    flag(3759, 1),                      // M4NSlAuR Auto Fix Release Shape band 4
+    number(3094, 1.0f),                 // M4NSlowR Release Shape band 4
+    number(3104, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 4
+    number(3114, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 4
+    number(3124, 0.0f),                 // M4RNonL Exponential Release band 4
+    number(3085, 50.0f),                // M4RThres Max Release Speed band 5
+    flag(3760, 1),                      // M4NSlAuR Auto Fix Release Shape band 5
+    number(3095, 1.0f),                 // M4NSlowR Release Shape band 5
+    number(3105, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 5
+    number(3115, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 5
+    number(3125, 0.0f),                 // M4RNonL Exponential Release band 5
+    number(3086, 50.0f),                // M4RThres Max Release Speed band 6
+    flag(3761, 1),                      // M4NSlAuR Auto Fix Release Shape band 6
+    number(3096, 1.0f),                 // M4NSlowR Release Shape band 6
+    number(3106, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 6
+    number(3116, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 6
+    number(3126, 0.0f),                 // M4RNonL Exponential Release band 6
+    number(3087, 50.0f),                // M4RThres Max Release Speed band 7
+    flag(3762, 1),                      // M4NSlAuR Auto Fix Release Shape band 7
+    number(3097, 1.0f),                 // M4NSlowR Release Shape band 7
+    number(3107, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 7
+    number(3117, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 7
+    number(3127, 0.0f),                 // M4RNonL Exponential Release band 7
+    number(3088, 50.0f),                // M4RThres Max Release Speed band 8
+    flag(3763, 1),                      // M4NSlAuR Auto Fix Release Shape band 8
+    number(3098, 1.0f),                 // M4NSlowR Release Shape band 8
+    number(3108, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 8
+    number(3118, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 8
+    number(3128, 0.0f),                 // M4RNonL Exponential Release band 8
+    number(3089, 50.0f),                // M4RThres Max Release Speed band 9
+    flag(3764, 1),                      // M4NSlAuR Auto Fix Release Shape band 9
+    number(3099, 1.0f),                 // M4NSlowR Release Shape band 9
+    number(3109, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 9
+};
+
+constexpr PresetStep kMultibandCompressor3M4RThres5_0e1[32] = {
+    number(3081, 5.0e1f),               // M4RThres Max Release Speed band 1
+    flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
+    number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
+    number(3101, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 1
+    number(3111, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 1
+    number(3121, 0.0f),                 // M4RNonL Exponential Release band 1
+    number(3082, 5.0e1f),               // M4RThres Max Release Speed band 2
+    flag(3757, 1),                      // M4NSlAuR Auto Fix Release Shape band 2
+    number(3092, 1.0f),                 // M4NSlowR Release Shape band 2
+    number(3102, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 2
+    number(3112, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 2
+    number(3122, 0.0f),                 // M4RNonL Exponential Release band 2
+    number(3083, 5.0e1f),               // M4RThres Max Release Speed band 3
+    flag(3758, 1),                      // M4NSlAuR Auto Fix Release Shape band 3
+    number(3093, 1.0f),                 // M4NSlowR Release Shape band 3
+    number(3103, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 3
+    number(3113, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 3
+    number(3123, 0.0f),                 // M4RNonL Exponential Release band 3
+    number(3084, 5.0e1f),               // M4RThres Max Release Speed band 4
+    flag(3759, 1),                      // M4NSlAuR Auto Fix Release Shape band 4
+    number(3094, 1.0f),                 // M4NSlowR Release Shape band 4
+    number(3104, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 4
+    number(3114, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 4
+    number(3124, 0.0f),                 // M4RNonL Exponential Release band 4
+    number(3085, 5.0e1f),               // M4RThres Max Release Speed band 5
+    flag(3760, 1),                      // M4NSlAuR Auto Fix Release Shape band 5
+    number(3095, 1.0f),                 // M4NSlowR Release Shape band 5
+    number(3105, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 5
+    number(3115, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 5
+    number(3125, 0.0f),                 // M4RNonL Exponential Release band 5
+    number(3086, 5.0e1f),               // M4RThres Max Release Speed band 6
+    flag(3761, 1),                      // M4NSlAuR Auto Fix Release Shape band 6
+};
+
+constexpr PresetStep kMultibandCompressor3MB3PkBP3[33] = {
+    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
+    number(2662, 21.818054f),           // MB3RmsBS RMS block size band 2
+    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
+    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
+    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
+    number(2663, 6.8392925f),           // MB3RmsBS RMS block size band 3
+    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
+    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
+    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
+    number(2664, 3.156053f),            // MB3RmsBS RMS block size band 4
+    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
+    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
+    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
+    number(2665, 2.2774527f),           // MB3RmsBS RMS block size band 5
+    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
+    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
+    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
+    number(2666, 2.2477257f),           // MB3RmsBS RMS block size band 6
+    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
+    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
+    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
+    number(2667, 2.2237523f),           // MB3RmsBS RMS block size band 7
+    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
+    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
+    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
+    number(2668, 2.2040093f),           // MB3RmsBS RMS block size band 8
+    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
+    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
+    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
+    number(2669, 2.187468f),            // MB3RmsBS RMS block size band 9
+    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
+    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
+    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
+};
+
+constexpr PresetStep kMultibandCompressor3MB3PkBS160[30] = {
+    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
+    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
+    number(2663, 10.0f),                // MB3RmsBS RMS block size band 3
+    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
+    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
+    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
+    number(2664, 10.0f),                // MB3RmsBS RMS block size band 4
+    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
+    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
+    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
+    number(2665, 10.0f),                // MB3RmsBS RMS block size band 5
+    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
+    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
+    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
+    number(2666, 10.0f),                // MB3RmsBS RMS block size band 6
+    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
+    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
+    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
+    number(2667, 10.0f),                // MB3RmsBS RMS block size band 7
+    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
+    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
+    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
+    number(2668, 10.0f),                // MB3RmsBS RMS block size band 8
+    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
+    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
+    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
+    number(2669, 10.0f),                // MB3RmsBS RMS block size band 9
+    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
+    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
+    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
+};
+
+constexpr PresetStep kMultibandCompressor3MB3PkBV1_5678V2[35] = {
+    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
+    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
+    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
+    number(2662, 21.902617f),           // MB3RmsBS RMS block size band 2
+    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
+    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
+    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
+    number(2663, 9.8404255f),           // MB3RmsBS RMS block size band 3
+    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
+    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
+    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
+    number(2664, 5.0085354f),           // MB3RmsBS RMS block size band 4
+    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
+    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
+    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
+    number(2665, 3.1550627f),           // MB3RmsBS RMS block size band 5
+    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
+    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
+    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
+    number(2666, 2.446093f),            // MB3RmsBS RMS block size band 6
+    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
+    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
+    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
+    number(2667, 2.1724894f),           // MB3RmsBS RMS block size band 7
+    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
+    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
+    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
+    number(2668, 2.1437411f),           // MB3RmsBS RMS block size band 8
+    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
+    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
+    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
+    number(2669, 2.1232066f),           // MB3RmsBS RMS block size band 9
+    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
+    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
+    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
+};
+
+constexpr PresetStep kMultibandCompressor3MB3RmsBS22_285849[32] = {
+    number(2662, 22.285849f),           // MB3RmsBS RMS block size band 2
+    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
+    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
+    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
+    number(2663, 4.98854f),             // MB3RmsBS RMS block size band 3
+    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
+    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
+    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
+    number(2664, 2.4462886f),           // MB3RmsBS RMS block size band 4
+    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
+    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
+    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
+    number(2665, 2.405717f),            // MB3RmsBS RMS block size band 5
+    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
+    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
+    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
+    number(2666, 2.3719072f),           // MB3RmsBS RMS block size band 6
+    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
+    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
+    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
+    number(2667, 2.343299f),            // MB3RmsBS RMS block size band 7
+    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
+    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
+    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
+    number(2668, 2.3187776f),           // MB3RmsBS RMS block size band 8
+    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
+    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
+    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
+    number(2669, 2.297526f),            // MB3RmsBS RMS block size band 9
+    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
+    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
+    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
+};
+
+constexpr PresetStep kMultibandCompressor3MB3RmsBS40[36] = {
+    number(2661, 40.0f),                // MB3RmsBS RMS block size band 1
+    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
+    number(2681, 200.0f),               // MB3PkBS Peak bass detection band 1
+    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
+    number(2662, 21.818054f),           // MB3RmsBS RMS block size band 2
+    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
+    number(2682, 200.0f),               // MB3PkBS Peak bass detection band 2
+    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
+    number(2663, 6.8392925f),           // MB3RmsBS RMS block size band 3
+    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
+    number(2683, 200.0f),               // MB3PkBS Peak bass detection band 3
+    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
+    number(2664, 3.156053f),            // MB3RmsBS RMS block size band 4
+    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
+    number(2684, 200.0f),               // MB3PkBS Peak bass detection band 4
+    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
+    number(2665, 2.2774527f),           // MB3RmsBS RMS block size band 5
+    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
+    number(2685, 200.0f),               // MB3PkBS Peak bass detection band 5
+    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
+    number(2666, 2.2477257f),           // MB3RmsBS RMS block size band 6
+    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
+    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
+    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
+    number(2667, 2.2237523f),           // MB3RmsBS RMS block size band 7
+    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
+    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
+    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
+    number(2668, 2.2040093f),           // MB3RmsBS RMS block size band 8
+    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
+    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
+    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
+    number(2669, 2.187468f),            // MB3RmsBS RMS block size band 9
+    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
+    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
+    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
+};
+
+constexpr PresetStep kMultibandCompressor3MB3RmsBS40V2[36] = {
+    number(2661, 40.0f),                // MB3RmsBS RMS block size band 1
+    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
+    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
+    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
+    number(2662, 35.0f),                // MB3RmsBS RMS block size band 2
+    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
+    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
+    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
+    number(2663, 30.0f),                // MB3RmsBS RMS block size band 3
+    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
+    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
+    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
+    number(2664, 25.0f),                // MB3RmsBS RMS block size band 4
+    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
+    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
+    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
+    number(2665, 20.0f),                // MB3RmsBS RMS block size band 5
+    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
+    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
+    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
+    number(2666, 15.0f),                // MB3RmsBS RMS block size band 6
+    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
+    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
+    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
+    number(2667, 15.0f),                // MB3RmsBS RMS block size band 7
+    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
+    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
+    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
+    number(2668, 15.0f),                // MB3RmsBS RMS block size band 8
+    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
+    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
+    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
+    number(2669, 10.0f),                // MB3RmsBS RMS block size band 9
+    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
+    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
+    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
+};
+
+constexpr PresetStep kMultibandCompressor3Mb3AmpO0_85[1] = {
+    number(863, 0.85f),                 // Mb3AmpO Output Level band 1
+};
+
+constexpr PresetStep kMultibandCompressor3Mb3Coup1V10[31] = {
+    number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
+    number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
+    number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
+    flag(2987, 1),                      // Mb3CoupA Band 7 coupling automatic
+    flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
+    number(2951, 0.0f),                 // Mb3Coup Band 8 coupling to band 1
+    number(2952, 0.0f),                 // Mb3Coup Band 8 coupling to band 2
+    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
+    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
+    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
+    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
+    number(2957, 0.0f),                 // Mb3Coup Band 8 coupling to band 7
+    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
+    number(2959, 0.0f),                 // Mb3Coup Band 8 coupling to band 9
+    flag(2988, 1),                      // Mb3CoupA Band 8 coupling automatic
+    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
+    number(2961, 0.0f),                 // Mb3Coup Band 9 coupling to band 1
+    number(2962, 0.0f),                 // Mb3Coup Band 9 coupling to band 2
+    number(2963, 0.0f),                 // Mb3Coup Band 9 coupling to band 3
+    number(2964, 0.0f),                 // Mb3Coup Band 9 coupling to band 4
+    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
+    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
+    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
+    number(2968, 0.0f),                 // Mb3Coup Band 9 coupling to band 8
+    number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
+    flag(2989, 1),                      // Mb3CoupA Band 9 coupling automatic
+    flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
+    number(853, 0.3f),                  // Mb3ChSe Channel separation band 1
+    text(873, "Peak"),                  // Mb3Dete Detection type band 1
+    number(883, 0.43f),                 // Mb3FB Feedback band 1
+    number(1867, 4.0f),                 // Mb3Look Look-ahead time band 1
+};
+
+constexpr PresetStep kMultibandCompressor3Mb3Coup1V7[39] = {
+    number(2936, 1.0f),                 // Mb3Coup Band 6 coupling to band 6
+    number(2937, 0.0f),                 // Mb3Coup Band 6 coupling to band 7
+    number(2938, 0.0f),                 // Mb3Coup Band 6 coupling to band 8
+    number(2939, 0.0f),                 // Mb3Coup Band 6 coupling to band 9
+    flag(2986, 1),                      // Mb3CoupA Band 6 coupling automatic
+    flag(2996, 1),                      // Mb3CoupN Band 6 coupling normalize
+    number(2941, 0.0f),                 // Mb3Coup Band 7 coupling to band 1
+    number(2942, 0.0f),                 // Mb3Coup Band 7 coupling to band 2
+    number(2943, 0.0f),                 // Mb3Coup Band 7 coupling to band 3
+    number(2944, 0.0f),                 // Mb3Coup Band 7 coupling to band 4
+    number(2945, 0.0f),                 // Mb3Coup Band 7 coupling to band 5
+    number(2946, 0.0f),                 // Mb3Coup Band 7 coupling to band 6
+    number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
+    number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
+    number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
+    flag(2987, 1),                      // Mb3CoupA Band 7 coupling automatic
+    flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
+    number(2951, 0.0f),                 // Mb3Coup Band 8 coupling to band 1
+    number(2952, 0.0f),                 // Mb3Coup Band 8 coupling to band 2
+    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
+    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
+    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
+    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
+    number(2957, 0.0f),                 // Mb3Coup Band 8 coupling to band 7
+    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
+    number(2959, 0.0f),                 // Mb3Coup Band 8 coupling to band 9
+    flag(2988, 1),                      // Mb3CoupA Band 8 coupling automatic
+    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
+    number(2961, 0.0f),                 // Mb3Coup Band 9 coupling to band 1
+    number(2962, 0.0f),                 // Mb3Coup Band 9 coupling to band 2
+    number(2963, 0.0f),                 // Mb3Coup Band 9 coupling to band 3
+    number(2964, 0.0f),                 // Mb3Coup Band 9 coupling to band 4
+    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
+    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
+    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
+    number(2968, 0.0f),                 // Mb3Coup Band 9 coupling to band 8
+    number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
+    flag(2989, 1),                      // Mb3CoupA Band 9 coupling automatic
+    flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
+};
+
+constexpr PresetStep kMultibandCompressor3Mb3Coup1V8[30] = {
+    number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
+    number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
+    number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
+    flag(2987, 1),                      // Mb3CoupA Band 7 coupling automatic
+    flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
+    number(2951, 0.0f),                 // Mb3Coup Band 8 coupling to band 1
+    number(2952, 0.0f),                 // Mb3Coup Band 8 coupling to band 2
+    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
+    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
+    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
+    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
+    number(2957, 0.0f),                 // Mb3Coup Band 8 coupling to band 7
+    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
+    number(2959, 0.0f),                 // Mb3Coup Band 8 coupling to band 9
+    flag(2988, 1),                      // Mb3CoupA Band 8 coupling automatic
+    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
+    number(2961, 0.0f),                 // Mb3Coup Band 9 coupling to band 1
+    number(2962, 0.0f),                 // Mb3Coup Band 9 coupling to band 2
+    number(2963, 0.0f),                 // Mb3Coup Band 9 coupling to band 3
+    number(2964, 0.0f),                 // Mb3Coup Band 9 coupling to band 4
+    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
+    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
+    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
+    number(2968, 0.0f),                 // Mb3Coup Band 9 coupling to band 8
+    number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
+    flag(2989, 1),                      // Mb3CoupA Band 9 coupling automatic
+    flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
+    number(853, 0.0f),                  // Mb3ChSe Channel separation band 1
+    text(873, "Peak"),                  // Mb3Dete Detection type band 1
+    number(883, 1.0f),                  // Mb3FB Feedback band 1
+};
+
+constexpr PresetStep kMultibandCompressor3Mb3Coup1V9[32] = {
+    number(2892, 1.0f),                 // Mb3Coup Band 2 coupling to band 2
+    number(2893, 0.0f),                 // Mb3Coup Band 2 coupling to band 3
+    number(2894, 0.0f),                 // Mb3Coup Band 2 coupling to band 4
+    number(2895, 0.0f),                 // Mb3Coup Band 2 coupling to band 5
+    number(2896, 0.0f),                 // Mb3Coup Band 2 coupling to band 6
+    number(2897, 0.0f),                 // Mb3Coup Band 2 coupling to band 7
+    number(2898, 0.0f),                 // Mb3Coup Band 2 coupling to band 8
+    number(2899, 0.0f),                 // Mb3Coup Band 2 coupling to band 9
+    flag(2982, 1),                      // Mb3CoupA Band 2 coupling automatic
+    flag(2992, 1),                      // Mb3CoupN Band 2 coupling normalize
+    number(2901, 0.0f),                 // Mb3Coup Band 3 coupling to band 1
+    number(2902, 0.0f),                 // Mb3Coup Band 3 coupling to band 2
+    number(2903, 1.0f),                 // Mb3Coup Band 3 coupling to band 3
+    number(2904, 0.0f),                 // Mb3Coup Band 3 coupling to band 4
+    number(2905, 0.0f),                 // Mb3Coup Band 3 coupling to band 5
+    number(2906, 0.0f),                 // Mb3Coup Band 3 coupling to band 6
+    number(2907, 0.0f),                 // Mb3Coup Band 3 coupling to band 7
+    number(2908, 0.0f),                 // Mb3Coup Band 3 coupling to band 8
+    number(2909, 0.0f),                 // Mb3Coup Band 3 coupling to band 9
+    flag(2983, 1),                      // Mb3CoupA Band 3 coupling automatic
+    flag(2993, 1),                      // Mb3CoupN Band 3 coupling normalize
+    number(2911, 0.0f),                 // Mb3Coup Band 4 coupling to band 1
+    number(2912, 0.0f),                 // Mb3Coup Band 4 coupling to band 2
+    number(2913, 0.0f),                 // Mb3Coup Band 4 coupling to band 3
+    number(2914, 1.0f),                 // Mb3Coup Band 4 coupling to band 4
+    number(2915, 0.0f),                 // Mb3Coup Band 4 coupling to band 5
+    number(2916, 0.0f),                 // Mb3Coup Band 4 coupling to band 6
+    number(2917, 0.0f),                 // Mb3Coup Band 4 coupling to band 7
+    number(2918, 0.0f),                 // Mb3Coup Band 4 coupling to band 8
+    number(2919, 0.0f),                 // Mb3Coup Band 4 coupling to band 9
+    flag(2984, 1),                      // Mb3CoupA Band 4 coupling automatic
+    flag(2994, 1),                      // Mb3CoupN Band 4 coupling normalize
+};
+
+constexpr PresetStep kMultibandCompressor3Mb3FAOnOffV5[33] = {
+    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
+    number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
+    number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
+    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
+    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
+    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
+    number(1821, 2.0f),                 // Mb3FARat Fast Attack Ratio band 2
+    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
+    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
+    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
+    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
+    number(1822, 2.0f),                 // Mb3FARat Fast Attack Ratio band 3
+    number(1832, 1.5f),                 // Mb3FAttF Fast Attack band 3
+    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
+    number(1858, 4.0f),                 // Mb3FMin Loud burst minimum drop band 3
+    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
+    number(1823, 2.0f),                 // Mb3FARat Fast Attack Ratio band 4
+    number(1833, 1.5f),                 // Mb3FAttF Fast Attack band 4
+    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
+    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
+    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
+    number(1824, 2.0f),                 // Mb3FARat Fast Attack Ratio band 5
+    number(1834, 1.5f),                 // Mb3FAttF Fast Attack band 5
+    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
+    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
+    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
+    number(1825, 2.0f),                 // Mb3FARat Fast Attack Ratio band 6
+    number(1835, 1.5f),                 // Mb3FAttF Fast Attack band 6
+    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
+    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
+    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
+    number(1826, 2.0f),                 // Mb3FARat Fast Attack Ratio band 7
+    number(1836, 1.5f),                 // Mb3FAttF Fast Attack band 7
+};
+
+constexpr PresetStep kMultibandCompressor3Mb3FARat1_25V2[14] = {
+    number(1826, 1.25f),                // Mb3FARat Fast Attack Ratio band 7
+    number(1836, 0.0f),                 // Mb3FAttF Fast Attack band 7
+    number(1846, 1.0f),                 // Mb3FRelF Fast Release speedup band 7
+    number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
+    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
+    number(1827, 2.0f),                 // Mb3FARat Fast Attack Ratio band 8
+    number(1837, 1.5f),                 // Mb3FAttF Fast Attack band 8
+    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
+    number(1863, 4.0f),                 // Mb3FMin Loud burst minimum drop band 8
+    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
+    number(1828, 2.0f),                 // Mb3FARat Fast Attack Ratio band 9
+    number(1838, 1.5f),                 // Mb3FAttF Fast Attack band 9
+    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
+    number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
+};
+
+constexpr PresetStep kMultibandCompressor3Mb3FlatV0_75V2[30] = {
+    number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
+    flag(3848, 0),                      // Mb5SBCOn Spectral Balance Compensation on
+    number(3850, 2.5f),                 // Mb5SBCTh Band 1 SBC threshold
+    number(3860, 3.0f),                 // Mb5SBCSl Band 1 SBC slope
+    number(3870, 2.0f),                 // Mb5SBCPw Band 1 SBC power
+    flag(3849, 1),                      // Mb5SBCSm Spectral Balance Compensation  - Start from 100%
+    number(3851, 2.5f),                 // Mb5SBCTh Band 2 SBC threshold
+    number(3861, 3.0f),                 // Mb5SBCSl Band 2 SBC slope
+    number(3871, 2.0f),                 // Mb5SBCPw Band 2 SBC power
+    number(3852, 2.5f),                 // Mb5SBCTh Band 3 SBC threshold
+    number(3862, 3.0f),                 // Mb5SBCSl Band 3 SBC slope
+    number(3872, 2.0f),                 // Mb5SBCPw Band 3 SBC power
+    number(3853, 2.5f),                 // Mb5SBCTh Band 4 SBC threshold
+    number(3863, 3.0f),                 // Mb5SBCSl Band 4 SBC slope
+    number(3873, 2.0f),                 // Mb5SBCPw Band 4 SBC power
+    number(3854, 2.5f),                 // Mb5SBCTh Band 5 SBC threshold
+    number(3864, 3.0f),                 // Mb5SBCSl Band 5 SBC slope
+    number(3874, 2.0f),                 // Mb5SBCPw Band 5 SBC power
+    number(3855, 2.5f),                 // Mb5SBCTh Band 6 SBC threshold
+    number(3865, 3.0f),                 // Mb5SBCSl Band 6 SBC slope
+    number(3875, 2.0f),                 // Mb5SBCPw Band 6 SBC power
+    number(3856, 2.5f),                 // Mb5SBCTh Band 7 SBC threshold
+    number(3866, 3.0f),                 // Mb5SBCSl Band 7 SBC slope
+    number(3876, 2.0f),                 // Mb5SBCPw Band 7 SBC power
+    number(3857, 2.5f),                 // Mb5SBCTh Band 8 SBC threshold
+    number(3867, 3.0f),                 // Mb5SBCSl Band 8 SBC slope
+    number(3877, 2.0f),                 // Mb5SBCPw Band 8 SBC power
+    number(3858, 2.5f),                 // Mb5SBCTh Band 9 SBC threshold
+    number(3868, 3.0f),                 // Mb5SBCSl Band 9 SBC slope
+    number(3878, 2.0f),                 // Mb5SBCPw Band 9 SBC power
+};
+
+constexpr PresetStep kMultibandCompressor3Mb3Frq0140[56] = {
+    number(833, 40.0f),                 // Mb3Frq01 Center frequency band 1
+    number(903, 1000.0f),               // Si2Rat Ratio band 1
+    number(913, 4000.0f),               // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(923, 25004.4f),              // Si2Ups Release (time to rise 10 dB in ms) band 1
+    number(933, 474.9533f),             // Si2Brak Soft release start band 1
+    number(834, 860.0f),                // Mb3Frq02 Center frequency band 2
+    number(904, 1000.0f),               // Si2Rat Ratio band 2
+    number(914, 4000.0f),               // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(924, 25000.87f),             // Si2Ups Release (time to rise 10 dB in ms) band 2
+    number(934, 254.72621f),            // Si2Brak Soft release start band 2
+    number(835, 15000.0f),              // Mb3Frq03 Center frequency band 3
+    number(905, 1000.0f),               // Si2Rat Ratio band 3
+    number(915, 4000.0f),               // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(925, 25005.816f),            // Si2Ups Release (time to rise 10 dB in ms) band 3
+    number(935, 147.17726f),            // Si2Brak Soft release start band 3
+    number(836, 16285.714f),            // Mb3Frq04 Center frequency band 4
+    number(906, 1000.0f),               // Si2Rat Ratio band 4
+    number(916, 4000.0f),               // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(926, 25003.266f),            // Si2Ups Release (time to rise 10 dB in ms) band 4
+    number(936, 83.9359f),              // Si2Brak Soft release start band 4
+    number(837, 17571.428f),            // Mb3Frq05 Center frequency band 5
+    number(907, 1000.0f),               // Si2Rat Ratio band 5
+    number(917, 4000.0f),               // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(927, 25000.885f),            // Si2Ups Release (time to rise 10 dB in ms) band 5
+    number(937, 52.157f),               // Si2Brak Soft release start band 5
+    number(838, 18857.143f),            // Mb3Frq06 Center frequency band 6
+    number(908, 1000.0f),               // Si2Rat Ratio band 6
+    number(918, 4000.0f),               // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(928, 25004.627f),            // Si2Ups Release (time to rise 10 dB in ms) band 6
+    number(938, 32.395042f),            // Si2Brak Soft release start band 6
+    number(839, 20142.857f),            // Mb3Frq07 Center frequency band 7
+    number(909, 1000.0f),               // Si2Rat Ratio band 7
+    number(919, 4000.0f),               // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(929, 25000.87f),             // Si2Ups Release (time to rise 10 dB in ms) band 7
+    number(939, 23.328888f),            // Si2Brak Soft release start band 7
+    number(840, 21428.572f),            // Mb3Frq08 Center frequency band 8
+    number(910, 1000.0f),               // Si2Rat Ratio band 8
+    number(920, 4000.0f),               // Si2Dwn Attack (time to drop 86% in ms) band 8
+    number(930, 25004.355f),            // Si2Ups Release (time to rise 10 dB in ms) band 8
+    number(940, 15.889711f),            // Si2Brak Soft release start band 8
+    number(841, 22714.287f),            // Mb3Frq09 Center frequency band 9
+    number(911, 1000.0f),               // Si2Rat Ratio band 9
+    number(921, 4000.0f),               // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(931, 25004.586f),            // Si2Ups Release (time to rise 10 dB in ms) band 9
+    number(941, 12.564886f),            // Si2Brak Soft release start band 9
+    number(893, 10011.236f),            // Mb3Thre Threshold level band 1
+    number(943, 0.0f),                  // Si2Knee Knee band 1
+    number(953, 582.9982f),             // Mb3Gat Gate level band 1
+    number(963, 2097152.0f),            // Mb3Lim Limit level band 1
+    flag(3647, 0),                      // M4LBC Limit before compress band 1
+    number(2703, 8.023204f),            // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(863, 1.0f),                  // Mb3AmpO Output Level band 1
+    number(894, 10005.103f),            // Mb3Thre Threshold level band 2
+    number(944, 0.0f),                  // Si2Knee Knee band 2
+    number(954, 582.8269f),             // Mb3Gat Gate level band 2
+    number(964, 2097152.0f),            // Mb3Lim Limit level band 2
+};
+
+constexpr PresetStep kMultibandCompressor3Mb3Frq0150_42963[56] = {
+    number(833, 50.42963f),             // Mb3Frq01 Center frequency band 1
+    number(903, 1.2844971f),            // Si2Rat Ratio band 1
+    number(913, 160.93117f),            // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(923, 6250.005f),             // Si2Ups Release (time to rise 10 dB in ms) band 1
+    number(933, 0.4551662f),            // Si2Brak Soft release start band 1
+    number(834, 164.616f),              // Mb3Frq02 Center frequency band 2
+    number(904, 1.283769f),             // Si2Rat Ratio band 2
+    number(914, 160.93117f),            // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(924, 6250.005f),             // Si2Ups Release (time to rise 10 dB in ms) band 2
+    number(934, 0.4551662f),            // Si2Brak Soft release start band 2
+    number(835, 680.10626f),            // Mb3Frq03 Center frequency band 3
+    number(905, 1.2757471f),            // Si2Rat Ratio band 3
+    number(915, 160.93117f),            // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(925, 6119.4536f),            // Si2Ups Release (time to rise 10 dB in ms) band 3
+    number(935, 0.4551662f),            // Si2Brak Soft release start band 3
+    number(836, 3600.0f),               // Mb3Frq04 Center frequency band 4
+    number(906, 1.2758224f),            // Si2Rat Ratio band 4
+    number(916, 160.93117f),            // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(926, 6250.005f),             // Si2Ups Release (time to rise 10 dB in ms) band 4
+    number(936, 0.4551662f),            // Si2Brak Soft release start band 4
+    number(837, 15000.0f),              // Mb3Frq05 Center frequency band 5
+    number(907, 1.2823174f),            // Si2Rat Ratio band 5
+    number(917, 160.93117f),            // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(927, 6250.005f),             // Si2Ups Release (time to rise 10 dB in ms) band 5
+    number(937, 0.4551662f),            // Si2Brak Soft release start band 5
+    number(838, 16800.0f),              // Mb3Frq06 Center frequency band 6
+    number(908, 3.0f),                  // Si2Rat Ratio band 6
+    number(918, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(928, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms) band 6
+    number(938, 25.0f),                 // Si2Brak Soft release start band 6
+    number(839, 18600.0f),              // Mb3Frq07 Center frequency band 7
+    number(909, 3.0f),                  // Si2Rat Ratio band 7
+    number(919, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(929, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms) band 7
+    number(939, 25.0f),                 // Si2Brak Soft release start band 7
+    number(840, 20400.0f),              // Mb3Frq08 Center frequency band 8
+    number(910, 3.0f),                  // Si2Rat Ratio band 8
+    number(920, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 8
+    number(930, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms) band 8
+    number(940, 25.0f),                 // Si2Brak Soft release start band 8
+    number(841, 22200.0f),              // Mb3Frq09 Center frequency band 9
+    number(911, 3.0f),                  // Si2Rat Ratio band 9
+    number(921, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(931, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms) band 9
+    number(941, 25.0f),                 // Si2Brak Soft release start band 9
+    number(893, 579.60474f),            // Mb3Thre Threshold level band 1
+    number(943, 10.0f),                 // Si2Knee Knee band 1
+    number(953, 0.0f),                  // Mb3Gat Gate level band 1
+    number(963, 2097152.0f),            // Mb3Lim Limit level band 1
+    flag(3647, 1),                      // M4LBC Limit before compress band 1
+    number(2703, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(863, 1.0f),                  // Mb3AmpO Output Level band 1
+    number(894, 579.52673f),            // Mb3Thre Threshold level band 2
+    number(944, 10.0f),                 // Si2Knee Knee band 2
+    number(954, 0.0f),                  // Mb3Gat Gate level band 2
+    number(964, 2097152.0f),            // Mb3Lim Limit level band 2
+};
+
+constexpr PresetStep kMultibandCompressor3Mb3Frq0164_69634[38] = {
+    number(833, 64.69634f),             // Mb3Frq01 Center frequency band 1
+    number(903, 18.876318f),            // Si2Rat Ratio band 1
+    number(913, 355.21185f),            // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(923, 546.79926f),            // Si2Ups Release (time to rise 10 dB in ms) band 1
+    number(933, 0.0f),                  // Si2Brak Soft release start band 1
+    number(834, 82.505356f),            // Mb3Frq02 Center frequency band 2
+    number(904, 8.499523f),             // Si2Rat Ratio band 2
+    number(914, 174.68271f),            // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(924, 327.44537f),            // Si2Ups Release (time to rise 10 dB in ms) band 2
+    number(934, 0.0f),                  // Si2Brak Soft release start band 2
+    number(835, 218.6714f),             // Mb3Frq03 Center frequency band 3
+    number(905, 7.4941964f),            // Si2Rat Ratio band 3
+    number(915, 196.35274f),            // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(925, 378.98056f),            // Si2Ups Release (time to rise 10 dB in ms) band 3
+    number(935, 0.0f),                  // Si2Brak Soft release start band 3
+    number(836, 634.7252f),             // Mb3Frq04 Center frequency band 4
+    number(906, 8.053438f),             // Si2Rat Ratio band 4
+    number(916, 89.43755f),             // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(926, 346.74255f),            // Si2Ups Release (time to rise 10 dB in ms) band 4
+    number(936, 0.0f),                  // Si2Brak Soft release start band 4
+    number(837, 1885.8168f),            // Mb3Frq05 Center frequency band 5
+    number(907, 8.045982f),             // Si2Rat Ratio band 5
+    number(917, 69.81478f),             // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(927, 428.50806f),            // Si2Ups Release (time to rise 10 dB in ms) band 5
+    number(937, 0.0f),                  // Si2Brak Soft release start band 5
+    number(838, 4875.0957f),            // Mb3Frq06 Center frequency band 6
+    number(908, 8.045982f),             // Si2Rat Ratio band 6
+    number(918, 77.199905f),            // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(928, 387.3017f),             // Si2Ups Release (time to rise 10 dB in ms) band 6
+    number(938, 0.0f),                  // Si2Brak Soft release start band 6
+    number(839, 15145.609f),            // Mb3Frq07 Center frequency band 7
+    number(909, 7.998614f),             // Si2Rat Ratio band 7
+    number(919, 90.80405f),             // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(929, 383.29922f),            // Si2Ups Release (time to rise 10 dB in ms) band 7
+    number(939, 0.0f),                  // Si2Brak Soft release start band 7
+    number(840, 18000.0f),              // Mb3Frq08 Center frequency band 8
+    number(910, 1000.0f),               // Si2Rat Ratio band 8
+    number(920, 1.4956e-05f),           // Si2Dwn Attack (time to drop 86% in ms) band 8
+};
+
+constexpr PresetStep kMultibandCompressor3Mb3Frq0814345_224[52] = {
+    number(840, 14345.224f),            // Mb3Frq08 Center frequency band 8
+    number(910, 4.1372824f),            // Si2Rat Ratio band 8
+    number(920, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 8
+    number(930, 3554.6902f),            // Si2Ups Release (time to rise 10 dB in ms) band 8
+    number(940, 18.224234f),            // Si2Brak Soft release start band 8
+    number(841, 14345.224f),            // Mb3Frq09 Center frequency band 9
+    number(911, 4.1372824f),            // Si2Rat Ratio band 9
+    number(921, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(931, 5927.486f),             // Si2Ups Release (time to rise 10 dB in ms) band 9
+    number(941, 9.330807f),             // Si2Brak Soft release start band 9
+    number(893, 2455.3506f),            // Mb3Thre Threshold level band 1
+    number(943, 0.0f),                  // Si2Knee Knee band 1
+    number(953, 5.4589853f),            // Mb3Gat Gate level band 1
+    number(963, 79533.68f),             // Mb3Lim Limit level band 1
+    number(2703, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(863, 1.09f),                 // Mb3AmpO Output Level band 1
+    number(894, 4380.461f),             // Mb3Thre Threshold level band 2
+    number(944, 0.0f),                  // Si2Knee Knee band 2
+    number(954, 5.4589853f),            // Mb3Gat Gate level band 2
+    number(964, 77997.46f),             // Mb3Lim Limit level band 2
+    number(2704, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(864, 1.09f),                 // Mb3AmpO Output Level band 2
+    number(895, 4380.461f),             // Mb3Thre Threshold level band 3
+    number(945, 0.0f),                  // Si2Knee Knee band 3
+    number(955, 8.379904f),             // Mb3Gat Gate level band 3
+    number(965, 81131.13f),             // Mb3Lim Limit level band 3
+    number(2705, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(865, 0.89f),                 // Mb3AmpO Output Level band 3
+    number(896, 3595.5222f),            // Mb3Thre Threshold level band 4
+    number(946, 0.0f),                  // Si2Knee Knee band 4
+    number(956, 8.379904f),             // Mb3Gat Gate level band 4
+    number(966, 80480.17f),             // Mb3Lim Limit level band 4
+    number(2706, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(866, 0.76f),                 // Mb3AmpO Output Level band 4
+    number(897, 2943.7947f),            // Mb3Thre Threshold level band 5
+    number(947, 0.0f),                  // Si2Knee Knee band 5
+    number(957, 47.345856f),            // Mb3Gat Gate level band 5
+    number(967, 79483.27f),             // Mb3Lim Limit level band 5
+    number(2707, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(867, 0.77f),                 // Mb3AmpO Output Level band 5
+    number(898, 2662.2815f),            // Mb3Thre Threshold level band 6
+    number(948, 0.0f),                  // Si2Knee Knee band 6
+    number(958, 106.58027f),            // Mb3Gat Gate level band 6
+    number(968, 80836.555f),            // Mb3Lim Limit level band 6
+    number(2708, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(868, 0.76f),                 // Mb3AmpO Output Level band 6
+    number(899, 2177.6567f),            // Mb3Thre Threshold level band 7
+    number(949, 0.0f),                  // Si2Knee Knee band 7
+    number(959, 106.58027f),            // Mb3Gat Gate level band 7
+    number(969, 72716.08f),             // Mb3Lim Limit level band 7
+    number(2709, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(869, 0.97f),                 // Mb3AmpO Output Level band 7
+};
+
+constexpr PresetStep kMultibandCompressor3Mb3Lim2097152[32] = {
+    number(967, 2097152.0f),            // Mb3Lim Limit level band 5
+    flag(3651, 1),                      // M4LBC Limit before compress band 5
+    number(2707, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(867, 1.0f),                  // Mb3AmpO Output Level band 5
+    number(898, 8192.0f),               // Mb3Thre Threshold level band 6
+    number(948, 1.0f),                  // Si2Knee Knee band 6
+    number(958, 512.0f),                // Mb3Gat Gate level band 6
+    number(968, 2097152.0f),            // Mb3Lim Limit level band 6
+    flag(3652, 1),                      // M4LBC Limit before compress band 6
+    number(2708, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(868, 1.0f),                  // Mb3AmpO Output Level band 6
+    number(899, 8192.0f),               // Mb3Thre Threshold level band 7
+    number(949, 1.0f),                  // Si2Knee Knee band 7
+    number(959, 512.0f),                // Mb3Gat Gate level band 7
+    number(969, 2097152.0f),            // Mb3Lim Limit level band 7
+    flag(3653, 1),                      // M4LBC Limit before compress band 7
+    number(2709, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(869, 1.0f),                  // Mb3AmpO Output Level band 7
+    number(900, 8192.0f),               // Mb3Thre Threshold level band 8
+    number(950, 1.0f),                  // Si2Knee Knee band 8
+    number(960, 512.0f),                // Mb3Gat Gate level band 8
+    number(970, 2097152.0f),            // Mb3Lim Limit level band 8
+    flag(3654, 1),                      // M4LBC Limit before compress band 8
+    number(2710, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(870, 1.0f),                  // Mb3AmpO Output Level band 8
+    number(901, 8192.0f),               // Mb3Thre Threshold level band 9
+    number(951, 1.0f),                  // Si2Knee Knee band 9
+    number(961, 512.0f),                // Mb3Gat Gate level band 9
+    number(971, 2097152.0f),            // Mb3Lim Limit level band 9
+    flag(3655, 1),                      // M4LBC Limit before compress band 9
+    number(2711, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(871, 1.0f),                  // Mb3AmpO Output Level band 9
+};
+
+constexpr PresetStep kMultibandCompressor3Mb3ReHM0_987698[70] = {
+    number(1882, 0.987698f),            // Mb3ReHM Release Hold multiplier
+    flag(1893, 1),                      // Mb3HiMed Hide median
+    number(829, 6.0f),                  // Mb3Bands Number of bands
+    number(1866, 0.01731302f),          // Mb3Flat Flat frequency response
+    flag(2770, 1),                      // Mb3FlatT Flat band tops
+    number(2480, 0.1f),                 // Mb3Flat Flat frequency response new
+    flag(3811, 0),                      // Mb4FlatB Flat Frequency Response compatibility mode (bad)
+    number(3790, 4.0f),                 // M4GSpdW Release Gate Speed
+    number(3791, 0.0f),                 // M4GStpW Release Gate Stop
+    number(3792, 7087.343f),            // Mb4GatW Gate level
+    number(1879, 0.15f),                // Mb3Coup Band coupling
+    flag(3015, 0),                      // Mb3CoDo Band coupling - only pull down
+    number(1880, 0.3f),                 // Mb3LoLo Band coupling - First band freedom
+    number(1881, 0.3f),                 // Mb3LoHi Band coupling - Last band freedom
+    flag(3019, 0),                      // Mb3NonLi Band coupling - Non-linear
+    number(3011, 0.15f),                // Mb3L1_0 Band coupling - 2 -> 1
+    number(3012, 0.05f),                // Mb3L2_1 Band coupling - 3 -> 2
+    number(3013, 0.09f),                // Mb3LN2N1 Band coupling - N-2 -> N-1
+    number(3014, 0.14f),                // Mb3LN1N Band coupling - N-1 -> N
+    number(833, 49.69325f),             // Mb3Frq01 Center frequency band 1
+    number(903, 2.6673927f),            // Si2Rat Ratio band 1
+    number(913, 171.04945f),            // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(923, 688.7313f),             // Si2Ups Release (time to rise 10 dB in ms) band 1
+    number(933, 3.3975527f),            // Si2Brak Soft release start band 1
+    number(834, 113.584f),              // Mb3Frq02 Center frequency band 2
+    number(904, 5.06948f),              // Si2Rat Ratio band 2
+    number(914, 89.17975f),             // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(924, 561.3627f),             // Si2Ups Release (time to rise 10 dB in ms) band 2
+    number(934, 25.0f),                 // Si2Brak Soft release start band 2
+    number(835, 500.93607f),            // Mb3Frq03 Center frequency band 3
+    number(905, 4.7524557f),            // Si2Rat Ratio band 3
+    number(915, 55.14589f),             // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(925, 1228.2823f),            // Si2Ups Release (time to rise 10 dB in ms) band 3
+    number(935, 25.0f),                 // Si2Brak Soft release start band 3
+    number(836, 1806.9818f),            // Mb3Frq04 Center frequency band 4
+    number(906, 5.1990175f),            // Si2Rat Ratio band 4
+    number(916, 35.191525f),            // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(926, 1366.6399f),            // Si2Ups Release (time to rise 10 dB in ms) band 4
+    number(936, 25.0f),                 // Si2Brak Soft release start band 4
+    number(837, 4478.135f),             // Mb3Frq05 Center frequency band 5
+    number(907, 6.866001f),             // Si2Rat Ratio band 5
+    number(917, 28.499662f),            // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(927, 406.7892f),             // Si2Ups Release (time to rise 10 dB in ms) band 5
+    number(937, 24.872099f),            // Si2Brak Soft release start band 5
+    number(838, 13729.26f),             // Mb3Frq06 Center frequency band 6
+    number(908, 8.858259f),             // Si2Rat Ratio band 6
+    number(918, 14.816371f),            // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(928, 193.3228f),             // Si2Ups Release (time to rise 10 dB in ms) band 6
+    number(938, 23.323618f),            // Si2Brak Soft release start band 6
+    number(839, 16930.48f),             // Mb3Frq07 Center frequency band 7
+    number(909, 3.0f),                  // Si2Rat Ratio band 7
+    number(919, 4.055817f),             // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(929, 247.46674f),            // Si2Ups Release (time to rise 10 dB in ms) band 7
+    number(939, 25.0f),                 // Si2Brak Soft release start band 7
+    number(840, 20000.0f),              // Mb3Frq08 Center frequency band 8
+    number(910, 3.0f),                  // Si2Rat Ratio band 8
+    number(920, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 8
+    number(930, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms) band 8
+    number(940, 25.0f),                 // Si2Brak Soft release start band 8
+    number(841, 22000.0f),              // Mb3Frq09 Center frequency band 9
+    number(911, 3.0f),                  // Si2Rat Ratio band 9
+    number(921, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(931, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms) band 9
+    number(941, 25.0f),                 // Si2Brak Soft release start band 9
+    number(893, 4335.728f),             // Mb3Thre Threshold level band 1
+    number(943, 9.0f),                  // Si2Knee Knee band 1
+    number(953, 512.0f),                // Mb3Gat Gate level band 1
+    number(963, 79093.18f),             // Mb3Lim Limit level band 1
+    flag(3647, 0),                      // M4LBC Limit before compress band 1
+    number(2703, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+};
+
+constexpr PresetStep kMultibandCompressor3Mb3Steep10[85] = {
     number(993, 10.0f),                 // Mb3Steep Steepness right band 1
     number(2771, 0.74f),                // Mb3FlatV Flat band tops value band 1
     number(984, 6.0f),                  // Mb3Steep Steepness left band 2
@@ -1512,45 +2577,9 @@ constexpr PresetStep kMultibandCompressor3Mb3Steep10[159] = {
     number(2933, 0.001179408f),         // Mb3Coup Band 6 coupling to band 3
     number(2934, 0.007105018f),         // Mb3Coup Band 6 coupling to band 4
     number(2935, 0.06533279f),          // Mb3Coup Band 6 coupling to band 5
-    number(2936, 1.0f),                 // Mb3Coup Band 6 coupling to band 6
-    number(2937, 0.0f),                 // Mb3Coup Band 6 coupling to band 7
-    number(2938, 0.0f),                 // Mb3Coup Band 6 coupling to band 8
-    number(2939, 0.0f),                 // Mb3Coup Band 6 coupling to band 9
-    flag(2986, 1),                      // Mb3CoupA Band 6 coupling automatic
-    flag(2996, 1),                      // Mb3CoupN Band 6 coupling normalize
-    number(2941, 0.0f),                 // Mb3Coup Band 7 coupling to band 1
-    number(2942, 0.0f),                 // Mb3Coup Band 7 coupling to band 2
-    number(2943, 0.0f),                 // Mb3Coup Band 7 coupling to band 3
-    number(2944, 0.0f),                 // Mb3Coup Band 7 coupling to band 4
-    number(2945, 0.0f),                 // Mb3Coup Band 7 coupling to band 5
-    number(2946, 0.0f),                 // Mb3Coup Band 7 coupling to band 6
-    number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
-    number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
-    number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
-    flag(2987, 1),                      // Mb3CoupA Band 7 coupling automatic
-    flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
-    number(2951, 0.0f),                 // Mb3Coup Band 8 coupling to band 1
-    number(2952, 0.0f),                 // Mb3Coup Band 8 coupling to band 2
-    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
-    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
-    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
-    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
-    number(2957, 0.0f),                 // Mb3Coup Band 8 coupling to band 7
-    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
-    number(2959, 0.0f),                 // Mb3Coup Band 8 coupling to band 9
-    flag(2988, 1),                      // Mb3CoupA Band 8 coupling automatic
-    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
-    number(2961, 0.0f),                 // Mb3Coup Band 9 coupling to band 1
-    number(2962, 0.0f),                 // Mb3Coup Band 9 coupling to band 2
-    number(2963, 0.0f),                 // Mb3Coup Band 9 coupling to band 3
-    number(2964, 0.0f),                 // Mb3Coup Band 9 coupling to band 4
-    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
-    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
-    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
-    number(2968, 0.0f),                 // Mb3Coup Band 9 coupling to band 8
-    number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
-    flag(2989, 1),                      // Mb3CoupA Band 9 coupling automatic
-    flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
+};
+
+constexpr PresetStep kMultibandCompressor3Mb3ChSe0_4[35] = {
     number(853, 0.4f),                  // Mb3ChSe Channel separation band 1
     text(873, "Peak"),                  // Mb3Dete Detection type band 1
     number(883, 0.3f),                  // Mb3FB Feedback band 1
@@ -1588,7 +2617,7 @@ constexpr PresetStep kMultibandCompressor3Mb3Steep10[159] = {
     number(2513, 0.04f),                // Mb3LimD Limiter attack distortion band 7
 };
 
-constexpr PresetStep kMultibandCompressor3M4AThres50[39] = {
+constexpr PresetStep kMultibandCompressor3M4AThres50[9] = {
     flag(3763, 1),                      // M4NSlAuR Auto Fix Release Shape band 8
     number(3098, 1.0f),                 // M4NSlowR Release Shape band 8
     number(3108, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 8
@@ -1598,71 +2627,9 @@ constexpr PresetStep kMultibandCompressor3M4AThres50[39] = {
     flag(3764, 1),                      // M4NSlAuR Auto Fix Release Shape band 9
     number(3099, 1.0f),                 // M4NSlowR Release Shape band 9
     number(3109, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 9
-    number(3119, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 9
-    number(3129, 0.0f),                 // M4RNonL Exponential Release band 9
-    number(3627, 4.0f),                 // M4GSpd Release Gate Speed band 1
-    number(3637, 0.0f),                 // M4GStp Release Gate Stop band 1
-    number(3628, 4.0f),                 // M4GSpd Release Gate Speed band 2
-    number(3638, 0.0f),                 // M4GStp Release Gate Stop band 2
-    number(3629, 4.0f),                 // M4GSpd Release Gate Speed band 3
-    number(3639, 0.0f),                 // M4GStp Release Gate Stop band 3
-    number(3630, 4.0f),                 // M4GSpd Release Gate Speed band 4
-    number(3640, 0.0f),                 // M4GStp Release Gate Stop band 4
-    number(3631, 4.0f),                 // M4GSpd Release Gate Speed band 5
-    number(3641, 0.0f),                 // M4GStp Release Gate Stop band 5
-    number(3632, 4.0f),                 // M4GSpd Release Gate Speed band 6
-    number(3642, 0.0f),                 // M4GStp Release Gate Stop band 6
-    number(3633, 4.0f),                 // M4GSpd Release Gate Speed band 7
-    number(3643, 0.0f),                 // M4GStp Release Gate Stop band 7
-    number(3634, 4.0f),                 // M4GSpd Release Gate Speed band 8
-    number(3644, 0.0f),                 // M4GStp Release Gate Stop band 8
-    number(3635, 4.0f),                 // M4GSpd Release Gate Speed band 9
-    number(3645, 0.0f),                 // M4GStp Release Gate Stop band 9
-    number(3726, 1.0f),                 // Mb4Dens Density drive band 1
-    number(3727, 1.0f),                 // Mb4Dens Density drive band 2
-    number(3728, 1.0f),                 // Mb4Dens Density drive band 3
-    number(3729, 1.0f),                 // Mb4Dens Density drive band 4
-    number(3730, 1.0f),                 // Mb4Dens Density drive band 5
-    number(3731, 1.0f),                 // Mb4Dens Density drive band 6
-    number(3732, 1.0f),                 // Mb4Dens Density drive band 7
-    number(3733, 1.0f),                 // Mb4Dens Density drive band 8
-    number(3734, 1.0f),                 // Mb4Dens Density drive band 9
-    number(3597, 4.0f),                 // M4LTIME Limit speed band 1
 };
 
-constexpr PresetStep kMultibandCompressor3M4AThres50V2[240] = {
-    number(3081, 50.0f),                // M4RThres Max Release Speed band 1
-    flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
-    number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
-    number(3101, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 1
-    number(3111, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 1
-    number(3121, 0.0f),                 // M4RNonL Exponential Release band 1
-    number(3082, 50.0f),                // M4RThres Max Release Speed band 2
-    flag(3757, 1),                      // M4NSlAuR Auto Fix Release Shape band 2
-    number(3092, 1.0f),                 // M4NSlowR Release Shape band 2
-    number(3102, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 2
-    number(3112, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 2
-    number(3122, 0.0f),                 // M4RNonL Exponential Release band 2
-    number(3083, 50.0f),                // M4RThres Max Release Speed band 3
-    flag(3758, 1),                      // M4NSlAuR Auto Fix Release Shape band 3
-    number(3093, 1.0f),                 // M4NSlowR Release Shape band 3
-    number(3103, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 3
-    number(3113, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 3
-    number(3123, 0.0f),                 // M4RNonL Exponential Release band 3
-    number(3084, 50.0f),                // M4RThres Max Release Speed band 4
-    flag(3759, 1),                      // M4NSlAuR Auto Fix Release Shape band 4
-    number(3094, 1.0f),                 // M4NSlowR Release Shape band 4
-    number(3104, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 4
-    number(3114, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 4
-    number(3124, 0.0f),                 // M4RNonL Exponential Release band 4
-    number(3085, 50.0f),                // M4RThres Max Release Speed band 5
-    flag(3760, 1),                      // M4NSlAuR Auto Fix Release Shape band 5
-    number(3095, 1.0f),                 // M4NSlowR Release Shape band 5
-    number(3105, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 5
-    number(3115, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 5
-    number(3125, 0.0f),                 // M4RNonL Exponential Release band 5
-    number(3086, 50.0f),                // M4RThres Max Release Speed band 6
-    flag(3761, 1),                      // M4NSlAuR Auto Fix Release Shape band 6
+constexpr PresetStep kMultibandCompressor3M4AThres50V2[20] = {
     number(3096, 1.0371797f),           // M4NSlowR Release Shape band 6
     number(3106, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 6
     number(3116, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 6
@@ -1683,36 +2650,9 @@ constexpr PresetStep kMultibandCompressor3M4AThres50V2[240] = {
     flag(3764, 1),                      // M4NSlAuR Auto Fix Release Shape band 9
     number(3099, 1.0f),                 // M4NSlowR Release Shape band 9
     number(3109, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 9
-    number(3119, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 9
-    number(3129, 0.0f),                 // M4RNonL Exponential Release band 9
-    number(3627, 4.0f),                 // M4GSpd Release Gate Speed band 1
-    number(3637, 0.0f),                 // M4GStp Release Gate Stop band 1
-    number(3628, 4.0f),                 // M4GSpd Release Gate Speed band 2
-    number(3638, 0.0f),                 // M4GStp Release Gate Stop band 2
-    number(3629, 4.0f),                 // M4GSpd Release Gate Speed band 3
-    number(3639, 0.0f),                 // M4GStp Release Gate Stop band 3
-    number(3630, 4.0f),                 // M4GSpd Release Gate Speed band 4
-    number(3640, 0.0f),                 // M4GStp Release Gate Stop band 4
-    number(3631, 4.0f),                 // M4GSpd Release Gate Speed band 5
-    number(3641, 0.0f),                 // M4GStp Release Gate Stop band 5
-    number(3632, 4.0f),                 // M4GSpd Release Gate Speed band 6
-    number(3642, 0.0f),                 // M4GStp Release Gate Stop band 6
-    number(3633, 4.0f),                 // M4GSpd Release Gate Speed band 7
-    number(3643, 0.0f),                 // M4GStp Release Gate Stop band 7
-    number(3634, 4.0f),                 // M4GSpd Release Gate Speed band 8
-    number(3644, 0.0f),                 // M4GStp Release Gate Stop band 8
-    number(3635, 4.0f),                 // M4GSpd Release Gate Speed band 9
-    number(3645, 0.0f),                 // M4GStp Release Gate Stop band 9
-    number(3726, 1.0f),                 // Mb4Dens Density drive band 1
-    number(3727, 1.0f),                 // Mb4Dens Density drive band 2
-    number(3728, 1.0f),                 // Mb4Dens Density drive band 3
-    number(3729, 1.0f),                 // Mb4Dens Density drive band 4
-    number(3730, 1.0f),                 // Mb4Dens Density drive band 5
-    number(3731, 1.0f),                 // Mb4Dens Density drive band 6
-    number(3732, 1.0f),                 // Mb4Dens Density drive band 7
-    number(3733, 1.0f),                 // Mb4Dens Density drive band 8
-    number(3734, 1.0f),                 // Mb4Dens Density drive band 9
-    number(3597, 4.0f),                 // M4LTIME Limit speed band 1
+};
+
+constexpr PresetStep kMultibandCompressor3M4LTIME4V2[8] = {
     number(3598, 4.0f),                 // M4LTIME Limit speed band 2
     number(3599, 4.0f),                 // M4LTIME Limit speed band 3
     number(3600, 4.0f),                 // M4LTIME Limit speed band 4
@@ -1721,42 +2661,45 @@ constexpr PresetStep kMultibandCompressor3M4AThres50V2[240] = {
     number(3603, 4.0f),                 // M4LTIME Limit speed band 7
     number(3604, 4.0f),                 // M4LTIME Limit speed band 8
     number(3605, 4.0f),                 // M4LTIME Limit speed band 9
-    number(3151, 1.0f),                 // M4Peak Peak mode band 1
-    flag(3131, 0),                      // M4B1770 ITU-BS.1770 band 1
-    number(3171, 0.0f),                 // M4Ahead Lookahead (ms) band 1
-    number(3161, 200.0f),               // M4LPFS Lowpass Filter frequency band 1
-    number(3152, 1.0f),                 // M4Peak Peak mode band 2
-    flag(3132, 0),                      // M4B1770 ITU-BS.1770 band 2
-    number(3172, 0.0f),                 // M4Ahead Lookahead (ms) band 2
-    number(3162, 200.0f),               // M4LPFS Lowpass Filter frequency band 2
-    number(3153, 1.0f),                 // M4Peak Peak mode band 3
-    flag(3133, 0),                      // M4B1770 ITU-BS.1770 band 3
-    number(3173, 0.0f),                 // M4Ahead Lookahead (ms) band 3
-    number(3163, 200.0f),               // M4LPFS Lowpass Filter frequency band 3
-    number(3154, 1.0f),                 // M4Peak Peak mode band 4
-    flag(3134, 0),                      // M4B1770 ITU-BS.1770 band 4
-    number(3174, 0.0f),                 // M4Ahead Lookahead (ms) band 4
-    number(3164, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
-    number(3155, 1.0f),                 // M4Peak Peak mode band 5
-    flag(3135, 0),                      // M4B1770 ITU-BS.1770 band 5
-    number(3175, 0.0f),                 // M4Ahead Lookahead (ms) band 5
-    number(3165, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
-    number(3156, 1.0f),                 // M4Peak Peak mode band 6
-    flag(3136, 0),                      // M4B1770 ITU-BS.1770 band 6
-    number(3176, 0.0f),                 // M4Ahead Lookahead (ms) band 6
-    number(3166, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
-    number(3157, 1.0f),                 // M4Peak Peak mode band 7
-    flag(3137, 0),                      // M4B1770 ITU-BS.1770 band 7
-    number(3177, 0.0f),                 // M4Ahead Lookahead (ms) band 7
-    number(3167, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
-    number(3158, 1.0f),                 // M4Peak Peak mode band 8
-    flag(3138, 0),                      // M4B1770 ITU-BS.1770 band 8
-    number(3178, 0.0f),                 // M4Ahead Lookahead (ms) band 8
-    number(3168, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
-    number(3159, 1.0f),                 // M4Peak Peak mode band 9
-    flag(3139, 0),                      // M4B1770 ITU-BS.1770 band 9
-    number(3179, 0.0f),                 // M4Ahead Lookahead (ms) band 9
-    number(3169, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
+};
+
+constexpr PresetStep kMultibandCompressor3Mb3Steep27[33] = {
+    number(990, 27.0f),                 // Mb3Steep Steepness left band 8
+    number(1000, 21.0f),                // Mb3Steep Steepness right band 8
+    number(2778, 0.75f),                // Mb3FlatV Flat band tops value band 8
+    number(991, 23.0f),                 // Mb3Steep Steepness left band 9
+    number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
+    number(2881, 1.0f),                 // Mb3Coup Band 1 coupling to band 1
+    number(2882, 0.025545241f),         // Mb3Coup Band 1 coupling to band 2
+    number(2883, 0.000737705f),         // Mb3Coup Band 1 coupling to band 3
+    number(2884, 1.4992e-5f),           // Mb3Coup Band 1 coupling to band 4
+    number(2885, 9.98e-7f),             // Mb3Coup Band 1 coupling to band 5
+    number(2886, 5.2e-8f),              // Mb3Coup Band 1 coupling to band 6
+    number(2887, 4.0e-9f),              // Mb3Coup Band 1 coupling to band 7
+    number(2888, 0.0f),                 // Mb3Coup Band 1 coupling to band 8
+    number(2889, 0.0f),                 // Mb3Coup Band 1 coupling to band 9
+    flag(2981, 1),                      // Mb3CoupA Band 1 coupling automatic
+    flag(2991, 1),                      // Mb3CoupN Band 1 coupling normalize
+    number(2891, 0.1451197f),           // Mb3Coup Band 2 coupling to band 1
+    number(2892, 1.0f),                 // Mb3Coup Band 2 coupling to band 2
+    number(2893, 0.028878381f),         // Mb3Coup Band 2 coupling to band 3
+    number(2894, 0.000586892f),         // Mb3Coup Band 2 coupling to band 4
+    number(2895, 3.9061e-5f),           // Mb3Coup Band 2 coupling to band 5
+    number(2896, 2.042e-6f),            // Mb3Coup Band 2 coupling to band 6
+    number(2897, 1.59e-7f),             // Mb3Coup Band 2 coupling to band 7
+    number(2898, 0.0f),                 // Mb3Coup Band 2 coupling to band 8
+    number(2899, 0.0f),                 // Mb3Coup Band 2 coupling to band 9
+    flag(2982, 1),                      // Mb3CoupA Band 2 coupling automatic
+    flag(2992, 1),                      // Mb3CoupN Band 2 coupling normalize
+    number(2901, 0.004345318f),         // Mb3Coup Band 3 coupling to band 1
+    number(2902, 0.028878381f),         // Mb3Coup Band 3 coupling to band 2
+    number(2903, 1.0f),                 // Mb3Coup Band 3 coupling to band 3
+    number(2904, 0.020322895f),         // Mb3Coup Band 3 coupling to band 4
+    number(2905, 0.001352591f),         // Mb3Coup Band 3 coupling to band 5
+    number(2906, 7.0698e-5f),           // Mb3Coup Band 3 coupling to band 6
+};
+
+constexpr PresetStep kMultibandCompressor3Mb3Steep39[24] = {
     number(993, 39.0f),                 // Mb3Steep Steepness right band 1
     number(2771, 0.75f),                // Mb3FlatV Flat band tops value band 1
     number(984, 33.0f),                 // Mb3Steep Steepness left band 2
@@ -1781,36 +2724,9 @@ constexpr PresetStep kMultibandCompressor3M4AThres50V2[240] = {
     number(1000, 32.0f),                // Mb3Steep Steepness right band 8
     number(2778, 0.75f),                // Mb3FlatV Flat band tops value band 8
     number(991, 32.0f),                 // Mb3Steep Steepness left band 9
-    number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
-    flag(3848, 0),                      // Mb5SBCOn Spectral Balance Compensation on
-    number(3850, 2.5f),                 // Mb5SBCTh Band 1 SBC threshold
-    number(3860, 3.0f),                 // Mb5SBCSl Band 1 SBC slope
-    number(3870, 2.0f),                 // Mb5SBCPw Band 1 SBC power
-    flag(3849, 1),                      // Mb5SBCSm Spectral Balance Compensation  - Start from 100%
-    number(3851, 2.5f),                 // Mb5SBCTh Band 2 SBC threshold
-    number(3861, 3.0f),                 // Mb5SBCSl Band 2 SBC slope
-    number(3871, 2.0f),                 // Mb5SBCPw Band 2 SBC power
-    number(3852, 2.5f),                 // Mb5SBCTh Band 3 SBC threshold
-    number(3862, 3.0f),                 // Mb5SBCSl Band 3 SBC slope
-    number(3872, 2.0f),                 // Mb5SBCPw Band 3 SBC power
-    number(3853, 2.5f),                 // Mb5SBCTh Band 4 SBC threshold
-    number(3863, 3.0f),                 // Mb5SBCSl Band 4 SBC slope
-    number(3873, 2.0f),                 // Mb5SBCPw Band 4 SBC power
-    number(3854, 2.5f),                 // Mb5SBCTh Band 5 SBC threshold
-    number(3864, 3.0f),                 // Mb5SBCSl Band 5 SBC slope
-    number(3874, 2.0f),                 // Mb5SBCPw Band 5 SBC power
-    number(3855, 2.5f),                 // Mb5SBCTh Band 6 SBC threshold
-    number(3865, 3.0f),                 // Mb5SBCSl Band 6 SBC slope
-    number(3875, 2.0f),                 // Mb5SBCPw Band 6 SBC power
-    number(3856, 2.5f),                 // Mb5SBCTh Band 7 SBC threshold
-    number(3866, 3.0f),                 // Mb5SBCSl Band 7 SBC slope
-    number(3876, 2.0f),                 // Mb5SBCPw Band 7 SBC power
-    number(3857, 2.5f),                 // Mb5SBCTh Band 8 SBC threshold
-    number(3867, 3.0f),                 // Mb5SBCSl Band 8 SBC slope
-    number(3877, 2.0f),                 // Mb5SBCPw Band 8 SBC power
-    number(3858, 2.5f),                 // Mb5SBCTh Band 9 SBC threshold
-    number(3868, 3.0f),                 // Mb5SBCSl Band 9 SBC slope
-    number(3878, 2.0f),                 // Mb5SBCPw Band 9 SBC power
+};
+
+constexpr PresetStep kMultibandCompressor3Mb3Coup1V6[60] = {
     number(2881, 1.0f),                 // Mb3Coup Band 1 coupling to band 1
     number(2882, 0.07285734f),          // Mb3Coup Band 1 coupling to band 2
     number(2883, 0.001254858f),         // Mb3Coup Band 1 coupling to band 3
@@ -1873,52 +2789,16 @@ constexpr PresetStep kMultibandCompressor3M4AThres50V2[240] = {
     number(2935, 0.032615762f),         // Mb3Coup Band 6 coupling to band 5
 };
 
-constexpr PresetStep kMultibandCompressor3M4AThres5ePlus01[98] = {
+constexpr PresetStep kMultibandCompressor3M4AThres5ePlus01[6] = {
     number(3041, 5e+01f),               // M4AThres Max Attack Speed band 1
     flag(3746, 1),                      // M4NSlAuA Auto Fix Attack Shape band 1
     number(3051, 1.0f),                 // M4NSlowA Attack Shape band 1
     number(3061, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
     number(3071, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
     number(3042, 5e+01f),               // M4AThres Max Attack Speed band 2
-    flag(3747, 1),                      // M4NSlAuA Auto Fix Attack Shape band 2
-    number(3052, 1.0f),                 // M4NSlowA Attack Shape band 2
-    number(3062, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
-    number(3072, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
-    number(3043, 5e+01f),               // M4AThres Max Attack Speed band 3
-    flag(3748, 1),                      // M4NSlAuA Auto Fix Attack Shape band 3
-    number(3053, 1.0f),                 // M4NSlowA Attack Shape band 3
-    number(3063, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
-    number(3073, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
-    number(3044, 5e+01f),               // M4AThres Max Attack Speed band 4
-    flag(3749, 1),                      // M4NSlAuA Auto Fix Attack Shape band 4
-    number(3054, 1.0f),                 // M4NSlowA Attack Shape band 4
-    number(3064, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
-    number(3074, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
-    number(3045, 5e+01f),               // M4AThres Max Attack Speed band 5
-    flag(3750, 1),                      // M4NSlAuA Auto Fix Attack Shape band 5
-    number(3055, 1.0f),                 // M4NSlowA Attack Shape band 5
-    number(3065, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
-    number(3075, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
-    number(3046, 5e+01f),               // M4AThres Max Attack Speed band 6
-    flag(3751, 1),                      // M4NSlAuA Auto Fix Attack Shape band 6
-    number(3056, 1.0f),                 // M4NSlowA Attack Shape band 6
-    number(3066, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
-    number(3076, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
-    number(3047, 5e+01f),               // M4AThres Max Attack Speed band 7
-    flag(3752, 1),                      // M4NSlAuA Auto Fix Attack Shape band 7
-    number(3057, 1.0f),                 // M4NSlowA Attack Shape band 7
-    number(3067, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
-    number(3077, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
-    number(3048, 5e+01f),               // M4AThres Max Attack Speed band 8
-    flag(3753, 1),                      // M4NSlAuA Auto Fix Attack Shape band 8
-    number(3058, 1.0f),                 // M4NSlowA Attack Shape band 8
-    number(3068, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
-    number(3078, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3049, 5e+01f),               // M4AThres Max Attack Speed band 9
-    flag(3754, 1),                      // M4NSlAuA Auto Fix Attack Shape band 9
-    number(3059, 1.0f),                 // M4NSlowA Attack Shape band 9
-    number(3069, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
-    number(3079, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
+};
+
+constexpr PresetStep kMultibandCompressor3M4RThres5ePlus01[18] = {
     number(3081, 5e+01f),               // M4RThres Max Release Speed band 1
     flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
     number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
@@ -1937,119 +2817,18 @@ constexpr PresetStep kMultibandCompressor3M4AThres5ePlus01[98] = {
     number(3103, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 3
     number(3113, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 3
     number(3123, 0.0f),                 // M4RNonL Exponential Release band 3
-    number(3084, 5e+01f),               // M4RThres Max Release Speed band 4
-    flag(3759, 1),                      // M4NSlAuR Auto Fix Release Shape band 4
-    number(3094, 1.0f),                 // M4NSlowR Release Shape band 4
-    number(3104, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 4
-    number(3114, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 4
-    number(3124, 0.0f),                 // M4RNonL Exponential Release band 4
-    number(3085, 5e+01f),               // M4RThres Max Release Speed band 5
-    flag(3760, 1),                      // M4NSlAuR Auto Fix Release Shape band 5
-    number(3095, 1.0f),                 // M4NSlowR Release Shape band 5
-    number(3105, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 5
-    number(3115, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 5
-    number(3125, 0.0f),                 // M4RNonL Exponential Release band 5
-    number(3086, 5e+01f),               // M4RThres Max Release Speed band 6
-    flag(3761, 1),                      // M4NSlAuR Auto Fix Release Shape band 6
-    number(3096, 1.0f),                 // M4NSlowR Release Shape band 6
-    number(3106, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 6
-    number(3116, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 6
-    number(3126, 0.0f),                 // M4RNonL Exponential Release band 6
-    number(3087, 5e+01f),               // M4RThres Max Release Speed band 7
-    flag(3762, 1),                      // M4NSlAuR Auto Fix Release Shape band 7
-    number(3097, 1.0f),                 // M4NSlowR Release Shape band 7
-    number(3107, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 7
-    number(3117, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 7
-    number(3127, 0.0f),                 // M4RNonL Exponential Release band 7
-    number(3088, 5e+01f),               // M4RThres Max Release Speed band 8
-    flag(3763, 1),                      // M4NSlAuR Auto Fix Release Shape band 8
-    number(3098, 1.0f),                 // M4NSlowR Release Shape band 8
-    number(3108, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 8
-    number(3118, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 8
-    number(3128, 0.0f),                 // M4RNonL Exponential Release band 8
-    number(3089, 5e+01f),               // M4RThres Max Release Speed band 9
-    flag(3764, 1),                      // M4NSlAuR Auto Fix Release Shape band 9
-    number(3099, 1.0f),                 // M4NSlowR Release Shape band 9
-    number(3109, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 9
+};
+
+constexpr PresetStep kMultibandCompressor3M4RTSpd0_00025[1] = {
     number(3119, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 9
 };
 
-constexpr PresetStep kMultibandCompressor3Mb3Coup1V3[41] = {
-    number(2936, 1.0f),                 // Mb3Coup Band 6 coupling to band 6
-    number(2937, 0.0f),                 // Mb3Coup Band 6 coupling to band 7
-    number(2938, 0.0f),                 // Mb3Coup Band 6 coupling to band 8
-    number(2939, 0.0f),                 // Mb3Coup Band 6 coupling to band 9
-    flag(2986, 1),                      // Mb3CoupA Band 6 coupling automatic
-    flag(2996, 1),                      // Mb3CoupN Band 6 coupling normalize
-    number(2941, 0.0f),                 // Mb3Coup Band 7 coupling to band 1
-    number(2942, 0.0f),                 // Mb3Coup Band 7 coupling to band 2
-    number(2943, 0.0f),                 // Mb3Coup Band 7 coupling to band 3
-    number(2944, 0.0f),                 // Mb3Coup Band 7 coupling to band 4
-    number(2945, 0.0f),                 // Mb3Coup Band 7 coupling to band 5
-    number(2946, 0.0f),                 // Mb3Coup Band 7 coupling to band 6
-    number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
-    number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
-    number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
-    flag(2987, 1),                      // Mb3CoupA Band 7 coupling automatic
-    flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
-    number(2951, 0.0f),                 // Mb3Coup Band 8 coupling to band 1
-    number(2952, 0.0f),                 // Mb3Coup Band 8 coupling to band 2
-    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
-    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
-    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
-    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
-    number(2957, 0.0f),                 // Mb3Coup Band 8 coupling to band 7
-    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
-    number(2959, 0.0f),                 // Mb3Coup Band 8 coupling to band 9
-    flag(2988, 1),                      // Mb3CoupA Band 8 coupling automatic
-    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
-    number(2961, 0.0f),                 // Mb3Coup Band 9 coupling to band 1
-    number(2962, 0.0f),                 // Mb3Coup Band 9 coupling to band 2
-    number(2963, 0.0f),                 // Mb3Coup Band 9 coupling to band 3
-    number(2964, 0.0f),                 // Mb3Coup Band 9 coupling to band 4
-    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
-    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
-    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
-    number(2968, 0.0f),                 // Mb3Coup Band 9 coupling to band 8
-    number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
-    flag(2989, 1),                      // Mb3CoupA Band 9 coupling automatic
-    flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
+constexpr PresetStep kMultibandCompressor3Mb3Coup1V3[2] = {
     number(853, 0.0f),                  // Mb3ChSe Channel separation band 1
     text(873, "Peak"),                  // Mb3Dete Detection type band 1
 };
 
-constexpr PresetStep kMultibandCompressor3Mb3Coup1V5[93] = {
-    number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
-    number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
-    number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
-    flag(2987, 1),                      // Mb3CoupA Band 7 coupling automatic
-    flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
-    number(2951, 0.0f),                 // Mb3Coup Band 8 coupling to band 1
-    number(2952, 0.0f),                 // Mb3Coup Band 8 coupling to band 2
-    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
-    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
-    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
-    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
-    number(2957, 0.0f),                 // Mb3Coup Band 8 coupling to band 7
-    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
-    number(2959, 0.0f),                 // Mb3Coup Band 8 coupling to band 9
-    flag(2988, 1),                      // Mb3CoupA Band 8 coupling automatic
-    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
-    number(2961, 0.0f),                 // Mb3Coup Band 9 coupling to band 1
-    number(2962, 0.0f),                 // Mb3Coup Band 9 coupling to band 2
-    number(2963, 0.0f),                 // Mb3Coup Band 9 coupling to band 3
-    number(2964, 0.0f),                 // Mb3Coup Band 9 coupling to band 4
-    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
-    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
-    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
-    number(2968, 0.0f),                 // Mb3Coup Band 9 coupling to band 8
-    number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
-    flag(2989, 1),                      // Mb3CoupA Band 9 coupling automatic
-    flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
-    number(853, 0.3f),                  // Mb3ChSe Channel separation band 1
-    text(873, "Peak"),                  // Mb3Dete Detection type band 1
-    number(883, 0.43f),                 // Mb3FB Feedback band 1
-    number(1867, 4.0f),                 // Mb3Look Look-ahead time band 1
+constexpr PresetStep kMultibandCompressor3Mb3Coup1V5[62] = {
     number(2507, 0.005f),               // Mb3LimD Limiter attack distortion band 1
     number(854, 0.3f),                  // Mb3ChSe Channel separation band 2
     text(874, "Peak"),                  // Mb3Dete Detection type band 2
@@ -2349,54 +3128,6 @@ constexpr PresetStep kMultibandCompressor3Mb3FB1[79] = {
     number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
-constexpr PresetStep kMultibandCompressor3M4AThres50V3[45] = {
-    number(3041, 50.0f),                // M4AThres Max Attack Speed band 1
-    flag(3746, 1),                      // M4NSlAuA Auto Fix Attack Shape band 1
-    number(3051, 1.0f),                 // M4NSlowA Attack Shape band 1
-    number(3061, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
-    number(3071, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
-    number(3042, 50.0f),                // M4AThres Max Attack Speed band 2
-    flag(3747, 1),                      // M4NSlAuA Auto Fix Attack Shape band 2
-    number(3052, 1.0f),                 // M4NSlowA Attack Shape band 2
-    number(3062, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
-    number(3072, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
-    number(3043, 50.0f),                // M4AThres Max Attack Speed band 3
-    flag(3748, 1),                      // M4NSlAuA Auto Fix Attack Shape band 3
-    number(3053, 1.0f),                 // M4NSlowA Attack Shape band 3
-    number(3063, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
-    number(3073, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
-    number(3044, 50.0f),                // M4AThres Max Attack Speed band 4
-    flag(3749, 1),                      // M4NSlAuA Auto Fix Attack Shape band 4
-    number(3054, 1.0f),                 // M4NSlowA Attack Shape band 4
-    number(3064, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
-    number(3074, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
-    number(3045, 50.0f),                // M4AThres Max Attack Speed band 5
-    flag(3750, 1),                      // M4NSlAuA Auto Fix Attack Shape band 5
-    number(3055, 1.0f),                 // M4NSlowA Attack Shape band 5
-    number(3065, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
-    number(3075, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
-    number(3046, 50.0f),                // M4AThres Max Attack Speed band 6
-    flag(3751, 1),                      // M4NSlAuA Auto Fix Attack Shape band 6
-    number(3056, 1.0f),                 // M4NSlowA Attack Shape band 6
-    number(3066, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
-    number(3076, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
-    number(3047, 50.0f),                // M4AThres Max Attack Speed band 7
-    flag(3752, 1),                      // M4NSlAuA Auto Fix Attack Shape band 7
-    number(3057, 1.0f),                 // M4NSlowA Attack Shape band 7
-    number(3067, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
-    number(3077, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
-    number(3048, 50.0f),                // M4AThres Max Attack Speed band 8
-    flag(3753, 1),                      // M4NSlAuA Auto Fix Attack Shape band 8
-    number(3058, 1.0f),                 // M4NSlowA Attack Shape band 8
-    number(3068, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
-    number(3078, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3049, 50.0f),                // M4AThres Max Attack Speed band 9
-    flag(3754, 1),                      // M4NSlAuA Auto Fix Attack Shape band 9
-    number(3059, 1.0f),                 // M4NSlowA Attack Shape band 9
-    number(3069, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
-    number(3079, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
-};
-
 constexpr PresetStep kMultibandCompressor3M4NSlAuROn[10] = {
     flag(3763, 1),                      // M4NSlAuR Auto Fix Release Shape band 8
     number(3098, 1.0f),                 // M4NSlowR Release Shape band 8
@@ -2416,7 +3147,7 @@ constexpr PresetStep kMultibandCompressor3M4GSpdW4[3] = {
     number(3792, 512.0f),               // Mb4GatW Gate level
 };
 
-constexpr PresetStep kMultibandCompressor3M4LBCOff[53] = {
+constexpr PresetStep kMultibandCompressor3M4LBCOff[17] = {
     flag(3647, 0),                      // M4LBC Limit before compress band 1
     number(3598, 4.0f),                 // M4LTIME Limit speed band 2
     flag(3648, 0),                      // M4LBC Limit before compress band 2
@@ -2434,45 +3165,9 @@ constexpr PresetStep kMultibandCompressor3M4LBCOff[53] = {
     flag(3654, 0),                      // M4LBC Limit before compress band 8
     number(3605, 4.0f),                 // M4LTIME Limit speed band 9
     flag(3655, 0),                      // M4LBC Limit before compress band 9
-    number(3151, 1.0f),                 // M4Peak Peak mode band 1
-    flag(3131, 0),                      // M4B1770 ITU-BS.1770 band 1
-    number(3171, 0.0f),                 // M4Ahead Lookahead (ms) band 1
-    number(3161, 200.0f),               // M4LPFS Lowpass Filter frequency band 1
-    number(3152, 1.0f),                 // M4Peak Peak mode band 2
-    flag(3132, 0),                      // M4B1770 ITU-BS.1770 band 2
-    number(3172, 0.0f),                 // M4Ahead Lookahead (ms) band 2
-    number(3162, 200.0f),               // M4LPFS Lowpass Filter frequency band 2
-    number(3153, 1.0f),                 // M4Peak Peak mode band 3
-    flag(3133, 0),                      // M4B1770 ITU-BS.1770 band 3
-    number(3173, 0.0f),                 // M4Ahead Lookahead (ms) band 3
-    number(3163, 200.0f),               // M4LPFS Lowpass Filter frequency band 3
-    number(3154, 1.0f),                 // M4Peak Peak mode band 4
-    flag(3134, 0),                      // M4B1770 ITU-BS.1770 band 4
-    number(3174, 0.0f),                 // M4Ahead Lookahead (ms) band 4
-    number(3164, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
-    number(3155, 1.0f),                 // M4Peak Peak mode band 5
-    flag(3135, 0),                      // M4B1770 ITU-BS.1770 band 5
-    number(3175, 0.0f),                 // M4Ahead Lookahead (ms) band 5
-    number(3165, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
-    number(3156, 1.0f),                 // M4Peak Peak mode band 6
-    flag(3136, 0),                      // M4B1770 ITU-BS.1770 band 6
-    number(3176, 0.0f),                 // M4Ahead Lookahead (ms) band 6
-    number(3166, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
-    number(3157, 1.0f),                 // M4Peak Peak mode band 7
-    flag(3137, 0),                      // M4B1770 ITU-BS.1770 band 7
-    number(3177, 0.0f),                 // M4Ahead Lookahead (ms) band 7
-    number(3167, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
-    number(3158, 1.0f),                 // M4Peak Peak mode band 8
-    flag(3138, 0),                      // M4B1770 ITU-BS.1770 band 8
-    number(3178, 0.0f),                 // M4Ahead Lookahead (ms) band 8
-    number(3168, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
-    number(3159, 1.0f),                 // M4Peak Peak mode band 9
-    flag(3139, 0),                      // M4B1770 ITU-BS.1770 band 9
-    number(3179, 0.0f),                 // M4Ahead Lookahead (ms) band 9
-    number(3169, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
 };
 
-constexpr PresetStep kMultibandCompressor3M4LTIME4[44] = {
+constexpr PresetStep kMultibandCompressor3M4LTIME4[8] = {
     number(3598, 4.0f),                 // M4LTIME Limit speed band 2
     number(3599, 4.0f),                 // M4LTIME Limit speed band 3
     number(3600, 4.0f),                 // M4LTIME Limit speed band 4
@@ -2481,45 +3176,9 @@ constexpr PresetStep kMultibandCompressor3M4LTIME4[44] = {
     number(3603, 4.0f),                 // M4LTIME Limit speed band 7
     number(3604, 4.0f),                 // M4LTIME Limit speed band 8
     number(3605, 4.0f),                 // M4LTIME Limit speed band 9
-    number(3151, 1.0f),                 // M4Peak Peak mode band 1
-    flag(3131, 0),                      // M4B1770 ITU-BS.1770 band 1
-    number(3171, 0.0f),                 // M4Ahead Lookahead (ms) band 1
-    number(3161, 200.0f),               // M4LPFS Lowpass Filter frequency band 1
-    number(3152, 1.0f),                 // M4Peak Peak mode band 2
-    flag(3132, 0),                      // M4B1770 ITU-BS.1770 band 2
-    number(3172, 0.0f),                 // M4Ahead Lookahead (ms) band 2
-    number(3162, 200.0f),               // M4LPFS Lowpass Filter frequency band 2
-    number(3153, 1.0f),                 // M4Peak Peak mode band 3
-    flag(3133, 0),                      // M4B1770 ITU-BS.1770 band 3
-    number(3173, 0.0f),                 // M4Ahead Lookahead (ms) band 3
-    number(3163, 200.0f),               // M4LPFS Lowpass Filter frequency band 3
-    number(3154, 1.0f),                 // M4Peak Peak mode band 4
-    flag(3134, 0),                      // M4B1770 ITU-BS.1770 band 4
-    number(3174, 0.0f),                 // M4Ahead Lookahead (ms) band 4
-    number(3164, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
-    number(3155, 1.0f),                 // M4Peak Peak mode band 5
-    flag(3135, 0),                      // M4B1770 ITU-BS.1770 band 5
-    number(3175, 0.0f),                 // M4Ahead Lookahead (ms) band 5
-    number(3165, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
-    number(3156, 1.0f),                 // M4Peak Peak mode band 6
-    flag(3136, 0),                      // M4B1770 ITU-BS.1770 band 6
-    number(3176, 0.0f),                 // M4Ahead Lookahead (ms) band 6
-    number(3166, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
-    number(3157, 1.0f),                 // M4Peak Peak mode band 7
-    flag(3137, 0),                      // M4B1770 ITU-BS.1770 band 7
-    number(3177, 0.0f),                 // M4Ahead Lookahead (ms) band 7
-    number(3167, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
-    number(3158, 1.0f),                 // M4Peak Peak mode band 8
-    flag(3138, 0),                      // M4B1770 ITU-BS.1770 band 8
-    number(3178, 0.0f),                 // M4Ahead Lookahead (ms) band 8
-    number(3168, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
-    number(3159, 1.0f),                 // M4Peak Peak mode band 9
-    flag(3139, 0),                      // M4B1770 ITU-BS.1770 band 9
-    number(3179, 0.0f),                 // M4Ahead Lookahead (ms) band 9
-    number(3169, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
 };
 
-constexpr PresetStep kMultibandCompressor3M4RNonL0[73] = {
+constexpr PresetStep kMultibandCompressor3M4RNonL0[37] = {
     number(3129, 0.0f),                 // M4RNonL Exponential Release band 9
     number(3627, 4.0f),                 // M4GSpd Release Gate Speed band 1
     number(3637, 0.0f),                 // M4GStp Release Gate Stop band 1
@@ -2557,77 +3216,9 @@ constexpr PresetStep kMultibandCompressor3M4RNonL0[73] = {
     number(3603, 4.0f),                 // M4LTIME Limit speed band 7
     number(3604, 4.0f),                 // M4LTIME Limit speed band 8
     number(3605, 4.0f),                 // M4LTIME Limit speed band 9
-    number(3151, 1.0f),                 // M4Peak Peak mode band 1
-    flag(3131, 0),                      // M4B1770 ITU-BS.1770 band 1
-    number(3171, 0.0f),                 // M4Ahead Lookahead (ms) band 1
-    number(3161, 2e+02f),               // M4LPFS Lowpass Filter frequency band 1
-    number(3152, 1.0f),                 // M4Peak Peak mode band 2
-    flag(3132, 0),                      // M4B1770 ITU-BS.1770 band 2
-    number(3172, 0.0f),                 // M4Ahead Lookahead (ms) band 2
-    number(3162, 2e+02f),               // M4LPFS Lowpass Filter frequency band 2
-    number(3153, 1.0f),                 // M4Peak Peak mode band 3
-    flag(3133, 0),                      // M4B1770 ITU-BS.1770 band 3
-    number(3173, 0.0f),                 // M4Ahead Lookahead (ms) band 3
-    number(3163, 2e+02f),               // M4LPFS Lowpass Filter frequency band 3
-    number(3154, 1.0f),                 // M4Peak Peak mode band 4
-    flag(3134, 0),                      // M4B1770 ITU-BS.1770 band 4
-    number(3174, 0.0f),                 // M4Ahead Lookahead (ms) band 4
-    number(3164, 2e+02f),               // M4LPFS Lowpass Filter frequency band 4
-    number(3155, 1.0f),                 // M4Peak Peak mode band 5
-    flag(3135, 0),                      // M4B1770 ITU-BS.1770 band 5
-    number(3175, 0.0f),                 // M4Ahead Lookahead (ms) band 5
-    number(3165, 2e+02f),               // M4LPFS Lowpass Filter frequency band 5
-    number(3156, 1.0f),                 // M4Peak Peak mode band 6
-    flag(3136, 0),                      // M4B1770 ITU-BS.1770 band 6
-    number(3176, 0.0f),                 // M4Ahead Lookahead (ms) band 6
-    number(3166, 2e+02f),               // M4LPFS Lowpass Filter frequency band 6
-    number(3157, 1.0f),                 // M4Peak Peak mode band 7
-    flag(3137, 0),                      // M4B1770 ITU-BS.1770 band 7
-    number(3177, 0.0f),                 // M4Ahead Lookahead (ms) band 7
-    number(3167, 2e+02f),               // M4LPFS Lowpass Filter frequency band 7
-    number(3158, 1.0f),                 // M4Peak Peak mode band 8
-    flag(3138, 0),                      // M4B1770 ITU-BS.1770 band 8
-    number(3178, 0.0f),                 // M4Ahead Lookahead (ms) band 8
-    number(3168, 2e+02f),               // M4LPFS Lowpass Filter frequency band 8
-    number(3159, 1.0f),                 // M4Peak Peak mode band 9
-    flag(3139, 0),                      // M4B1770 ITU-BS.1770 band 9
-    number(3179, 0.0f),                 // M4Ahead Lookahead (ms) band 9
-    number(3169, 2e+02f),               // M4LPFS Lowpass Filter frequency band 9
 };
 
-constexpr PresetStep kMultibandCompressor3M4RThres50[43] = {
-    number(3081, 50.0f),                // M4RThres Max Release Speed band 1
-    flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
-    number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
-    number(3101, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 1
-    number(3111, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 1
-    number(3121, 0.0f),                 // M4RNonL Exponential Release band 1
-    number(3082, 50.0f),                // M4RThres Max Release Speed band 2
-    flag(3757, 1),                      // M4NSlAuR Auto Fix Release Shape band 2
-    number(3092, 1.0f),                 // M4NSlowR Release Shape band 2
-    number(3102, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 2
-    number(3112, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 2
-    number(3122, 0.0f),                 // M4RNonL Exponential Release band 2
-    number(3083, 50.0f),                // M4RThres Max Release Speed band 3
-    flag(3758, 1),                      // M4NSlAuR Auto Fix Release Shape band 3
-    number(3093, 1.0f),                 // M4NSlowR Release Shape band 3
-    number(3103, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 3
-    number(3113, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 3
-    number(3123, 0.0f),                 // M4RNonL Exponential Release band 3
-    number(3084, 50.0f),                // M4RThres Max Release Speed band 4
-    flag(3759, 1),                      // M4NSlAuR Auto Fix Release Shape band 4
-    number(3094, 1.0f),                 // M4NSlowR Release Shape band 4
-    number(3104, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 4
-    number(3114, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 4
-    number(3124, 0.0f),                 // M4RNonL Exponential Release band 4
-    number(3085, 50.0f),                // M4RThres Max Release Speed band 5
-    flag(3760, 1),                      // M4NSlAuR Auto Fix Release Shape band 5
-    number(3095, 1.0f),                 // M4NSlowR Release Shape band 5
-    number(3105, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 5
-    number(3115, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 5
-    number(3125, 0.0f),                 // M4RNonL Exponential Release band 5
-    number(3086, 50.0f),                // M4RThres Max Release Speed band 6
-    flag(3761, 1),                      // M4NSlAuR Auto Fix Release Shape band 6
+constexpr PresetStep kMultibandCompressor3M4RThres50[11] = {
     number(3096, 1.0f),                 // M4NSlowR Release Shape band 6
     number(3106, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 6
     number(3116, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 6
@@ -2757,39 +3348,7 @@ constexpr PresetStep kMultibandCompressor3Mb3Coup0Mb3CoupAOnV2[10] = {
     number(2903, 1.0f),                 // Mb3Coup Band 3 coupling to band 3
 };
 
-constexpr PresetStep kMultibandCompressor3Mb3Coup1[60] = {
-    number(2892, 1.0f),                 // Mb3Coup Band 2 coupling to band 2
-    number(2893, 0.0f),                 // Mb3Coup Band 2 coupling to band 3
-    number(2894, 0.0f),                 // Mb3Coup Band 2 coupling to band 4
-    number(2895, 0.0f),                 // Mb3Coup Band 2 coupling to band 5
-    number(2896, 0.0f),                 // Mb3Coup Band 2 coupling to band 6
-    number(2897, 0.0f),                 // Mb3Coup Band 2 coupling to band 7
-    number(2898, 0.0f),                 // Mb3Coup Band 2 coupling to band 8
-    number(2899, 0.0f),                 // Mb3Coup Band 2 coupling to band 9
-    flag(2982, 1),                      // Mb3CoupA Band 2 coupling automatic
-    flag(2992, 1),                      // Mb3CoupN Band 2 coupling normalize
-    number(2901, 0.0f),                 // Mb3Coup Band 3 coupling to band 1
-    number(2902, 0.0f),                 // Mb3Coup Band 3 coupling to band 2
-    number(2903, 1.0f),                 // Mb3Coup Band 3 coupling to band 3
-    number(2904, 0.0f),                 // Mb3Coup Band 3 coupling to band 4
-    number(2905, 0.0f),                 // Mb3Coup Band 3 coupling to band 5
-    number(2906, 0.0f),                 // Mb3Coup Band 3 coupling to band 6
-    number(2907, 0.0f),                 // Mb3Coup Band 3 coupling to band 7
-    number(2908, 0.0f),                 // Mb3Coup Band 3 coupling to band 8
-    number(2909, 0.0f),                 // Mb3Coup Band 3 coupling to band 9
-    flag(2983, 1),                      // Mb3CoupA Band 3 coupling automatic
-    flag(2993, 1),                      // Mb3CoupN Band 3 coupling normalize
-    number(2911, 0.0f),                 // Mb3Coup Band 4 coupling to band 1
-    number(2912, 0.0f),                 // Mb3Coup Band 4 coupling to band 2
-    number(2913, 0.0f),                 // Mb3Coup Band 4 coupling to band 3
-    number(2914, 1.0f),                 // Mb3Coup Band 4 coupling to band 4
-    number(2915, 0.0f),                 // Mb3Coup Band 4 coupling to band 5
-    number(2916, 0.0f),                 // Mb3Coup Band 4 coupling to band 6
-    number(2917, 0.0f),                 // Mb3Coup Band 4 coupling to band 7
-    number(2918, 0.0f),                 // Mb3Coup Band 4 coupling to band 8
-    number(2919, 0.0f),                 // Mb3Coup Band 4 coupling to band 9
-    flag(2984, 1),                      // Mb3CoupA Band 4 coupling automatic
-    flag(2994, 1),                      // Mb3CoupN Band 4 coupling normalize
+constexpr PresetStep kMultibandCompressor3Mb3Coup1[28] = {
     number(2921, 0.0f),                 // Mb3Coup Band 5 coupling to band 1
     number(2922, 0.0f),                 // Mb3Coup Band 5 coupling to band 2
     number(2923, 0.0f),                 // Mb3Coup Band 5 coupling to band 3
@@ -2820,7 +3379,7 @@ constexpr PresetStep kMultibandCompressor3Mb3Coup1[60] = {
     number(2946, 0.0f),                 // Mb3Coup Band 7 coupling to band 6
 };
 
-constexpr PresetStep kMultibandCompressor3Mb3Coup1V2[77] = {
+constexpr PresetStep kMultibandCompressor3Mb3Coup1V2[12] = {
     number(2936, 1.0f),                 // Mb3Coup Band 6 coupling to band 6
     number(2937, 0.07618631f),          // Mb3Coup Band 6 coupling to band 7
     number(2938, 0.0f),                 // Mb3Coup Band 6 coupling to band 8
@@ -2833,36 +3392,9 @@ constexpr PresetStep kMultibandCompressor3Mb3Coup1V2[77] = {
     number(2944, 4.5811e-5f),           // Mb3Coup Band 7 coupling to band 4
     number(2945, 0.000688317f),         // Mb3Coup Band 7 coupling to band 5
     number(2946, 0.013168776f),         // Mb3Coup Band 7 coupling to band 6
-    number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
-    number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
-    number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
-    flag(2987, 1),                      // Mb3CoupA Band 7 coupling automatic
-    flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
-    number(2951, 0.0f),                 // Mb3Coup Band 8 coupling to band 1
-    number(2952, 0.0f),                 // Mb3Coup Band 8 coupling to band 2
-    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
-    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
-    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
-    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
-    number(2957, 0.0f),                 // Mb3Coup Band 8 coupling to band 7
-    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
-    number(2959, 0.0f),                 // Mb3Coup Band 8 coupling to band 9
-    flag(2988, 1),                      // Mb3CoupA Band 8 coupling automatic
-    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
-    number(2961, 0.0f),                 // Mb3Coup Band 9 coupling to band 1
-    number(2962, 0.0f),                 // Mb3Coup Band 9 coupling to band 2
-    number(2963, 0.0f),                 // Mb3Coup Band 9 coupling to band 3
-    number(2964, 0.0f),                 // Mb3Coup Band 9 coupling to band 4
-    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
-    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
-    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
-    number(2968, 0.0f),                 // Mb3Coup Band 9 coupling to band 8
-    number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
-    flag(2989, 1),                      // Mb3CoupA Band 9 coupling automatic
-    flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
-    number(853, 0.0f),                  // Mb3ChSe Channel separation band 1
-    text(873, "Peak"),                  // Mb3Dete Detection type band 1
-    number(883, 1.0f),                  // Mb3FB Feedback band 1
+};
+
+constexpr PresetStep kMultibandCompressor3Mb3Look2[35] = {
     number(1867, 2.0f),                 // Mb3Look Look-ahead time band 1
     number(2507, 0.03f),                // Mb3LimD Limiter attack distortion band 1
     number(854, 0.0f),                  // Mb3ChSe Channel separation band 2
@@ -2900,40 +3432,7 @@ constexpr PresetStep kMultibandCompressor3Mb3Coup1V2[77] = {
     number(890, 1.0f),                  // Mb3FB Feedback band 8
 };
 
-constexpr PresetStep kMultibandCompressor3Mb3FAOnOff[45] = {
-    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
-    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 2.0f),                 // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
-    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
-    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 2.0f),                 // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 1.5f),                 // Mb3FAttF Fast Attack band 3
-    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
-    number(1858, 4.0f),                 // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 2.0f),                 // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 1.5f),                 // Mb3FAttF Fast Attack band 4
-    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
-    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 2.0f),                 // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 1.5f),                 // Mb3FAttF Fast Attack band 5
-    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
-    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 2.0f),                 // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 1.5f),                 // Mb3FAttF Fast Attack band 6
-    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
-    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
-    number(1826, 2.0f),                 // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 1.5f),                 // Mb3FAttF Fast Attack band 7
+constexpr PresetStep kMultibandCompressor3Mb3FAOnOff[12] = {
     number(1846, 1.0f),                 // Mb3FRelF Fast Release speedup band 7
     number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
     flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
@@ -3044,142 +3543,7 @@ constexpr PresetStep kMultibandCompressor3Mb3FAOnOffV3[45] = {
     number(1864, 1.0f),                 // Mb3FMin Loud burst minimum drop band 9
 };
 
-constexpr PresetStep kMultibandCompressor3Mb3FARat1_25[102] = {
-    number(1826, 1.25f),                // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 0.0f),                 // Mb3FAttF Fast Attack band 7
-    number(1846, 1.0f),                 // Mb3FRelF Fast Release speedup band 7
-    number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
-    number(1827, 2.0f),                 // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 1.5f),                 // Mb3FAttF Fast Attack band 8
-    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
-    number(1863, 4.0f),                 // Mb3FMin Loud burst minimum drop band 8
-    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
-    number(1828, 2.0f),                 // Mb3FARat Fast Attack Ratio band 9
-    number(1838, 1.5f),                 // Mb3FAttF Fast Attack band 9
-    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
-    number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
-    number(3041, 100.0f),               // M4AThres Max Attack Speed band 1
-    flag(3746, 1),                      // M4NSlAuA Auto Fix Attack Shape band 1
-    number(3051, 1.0f),                 // M4NSlowA Attack Shape band 1
-    number(3061, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
-    number(3071, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
-    number(3042, 100.0f),               // M4AThres Max Attack Speed band 2
-    flag(3747, 1),                      // M4NSlAuA Auto Fix Attack Shape band 2
-    number(3052, 1.0f),                 // M4NSlowA Attack Shape band 2
-    number(3062, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
-    number(3072, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
-    number(3043, 100.0f),               // M4AThres Max Attack Speed band 3
-    flag(3748, 1),                      // M4NSlAuA Auto Fix Attack Shape band 3
-    number(3053, 1.0f),                 // M4NSlowA Attack Shape band 3
-    number(3063, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
-    number(3073, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
-    number(3044, 100.0f),               // M4AThres Max Attack Speed band 4
-    flag(3749, 1),                      // M4NSlAuA Auto Fix Attack Shape band 4
-    number(3054, 1.0f),                 // M4NSlowA Attack Shape band 4
-    number(3064, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
-    number(3074, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
-    number(3045, 100.0f),               // M4AThres Max Attack Speed band 5
-    flag(3750, 1),                      // M4NSlAuA Auto Fix Attack Shape band 5
-    number(3055, 1.0f),                 // M4NSlowA Attack Shape band 5
-    number(3065, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
-    number(3075, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
-    number(3046, 100.0f),               // M4AThres Max Attack Speed band 6
-    flag(3751, 1),                      // M4NSlAuA Auto Fix Attack Shape band 6
-    number(3056, 1.0f),                 // M4NSlowA Attack Shape band 6
-    number(3066, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
-    number(3076, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
-    number(3047, 100.0f),               // M4AThres Max Attack Speed band 7
-    flag(3752, 1),                      // M4NSlAuA Auto Fix Attack Shape band 7
-    number(3057, 1.0f),                 // M4NSlowA Attack Shape band 7
-    number(3067, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
-    number(3077, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
-    number(3048, 100.0f),               // M4AThres Max Attack Speed band 8
-    flag(3753, 1),                      // M4NSlAuA Auto Fix Attack Shape band 8
-    number(3058, 1.0f),                 // M4NSlowA Attack Shape band 8
-    number(3068, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
-    number(3078, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3049, 100.0f),               // M4AThres Max Attack Speed band 9
-    flag(3754, 1),                      // M4NSlAuA Auto Fix Attack Shape band 9
-    number(3059, 1.0f),                 // M4NSlowA Attack Shape band 9
-    number(3069, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
-    number(3079, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
-    number(3081, 100.0f),               // M4RThres Max Release Speed band 1
-    flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
-    number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
-    number(3101, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 1
-    number(3111, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 1
-    number(3121, 0.0f),                 // M4RNonL Exponential Release band 1
-    number(3082, 100.0f),               // M4RThres Max Release Speed band 2
-    flag(3757, 1),                      // M4NSlAuR Auto Fix Release Shape band 2
-    number(3092, 1.0f),                 // M4NSlowR Release Shape band 2
-    number(3102, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 2
-    number(3112, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 2
-    number(3122, 0.0f),                 // M4RNonL Exponential Release band 2
-    number(3083, 100.0f),               // M4RThres Max Release Speed band 3
-    flag(3758, 1),                      // M4NSlAuR Auto Fix Release Shape band 3
-    number(3093, 1.0f),                 // M4NSlowR Release Shape band 3
-    number(3103, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 3
-    number(3113, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 3
-    number(3123, 0.0f),                 // M4RNonL Exponential Release band 3
-    number(3084, 100.0f),               // M4RThres Max Release Speed band 4
-    flag(3759, 1),                      // M4NSlAuR Auto Fix Release Shape band 4
-    number(3094, 1.0f),                 // M4NSlowR Release Shape band 4
-    number(3104, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 4
-    number(3114, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 4
-    number(3124, 0.0f),                 // M4RNonL Exponential Release band 4
-    number(3085, 100.0f),               // M4RThres Max Release Speed band 5
-    flag(3760, 1),                      // M4NSlAuR Auto Fix Release Shape band 5
-    number(3095, 1.0f),                 // M4NSlowR Release Shape band 5
-    number(3105, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 5
-    number(3115, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 5
-    number(3125, 0.0f),                 // M4RNonL Exponential Release band 5
-    number(3086, 100.0f),               // M4RThres Max Release Speed band 6
-    flag(3761, 1),                      // M4NSlAuR Auto Fix Release Shape band 6
-    number(3096, 1.0f),                 // M4NSlowR Release Shape band 6
-    number(3106, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 6
-    number(3116, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 6
-    number(3126, 0.0f),                 // M4RNonL Exponential Release band 6
-    number(3087, 100.0f),               // M4RThres Max Release Speed band 7
-    flag(3762, 1),                      // M4NSlAuR Auto Fix Release Shape band 7
-    number(3097, 1.0f),                 // M4NSlowR Release Shape band 7
-    number(3107, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 7
-    number(3117, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 7
-    number(3127, 0.0f),                 // M4RNonL Exponential Release band 7
-    number(3088, 100.0f),               // M4RThres Max Release Speed band 8
-};
-
-constexpr PresetStep kMultibandCompressor3Mb3FlatV0_75[42] = {
-    number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
-    flag(3848, 0),                      // Mb5SBCOn Spectral Balance Compensation on
-    number(3850, 2.5f),                 // Mb5SBCTh Band 1 SBC threshold
-    number(3860, 3.0f),                 // Mb5SBCSl Band 1 SBC slope
-    number(3870, 2.0f),                 // Mb5SBCPw Band 1 SBC power
-    flag(3849, 1),                      // Mb5SBCSm Spectral Balance Compensation  - Start from 100%
-    number(3851, 2.5f),                 // Mb5SBCTh Band 2 SBC threshold
-    number(3861, 3.0f),                 // Mb5SBCSl Band 2 SBC slope
-    number(3871, 2.0f),                 // Mb5SBCPw Band 2 SBC power
-    number(3852, 2.5f),                 // Mb5SBCTh Band 3 SBC threshold
-    number(3862, 3.0f),                 // Mb5SBCSl Band 3 SBC slope
-    number(3872, 2.0f),                 // Mb5SBCPw Band 3 SBC power
-    number(3853, 2.5f),                 // Mb5SBCTh Band 4 SBC threshold
-    number(3863, 3.0f),                 // Mb5SBCSl Band 4 SBC slope
-    number(3873, 2.0f),                 // Mb5SBCPw Band 4 SBC power
-    number(3854, 2.5f),                 // Mb5SBCTh Band 5 SBC threshold
-    number(3864, 3.0f),                 // Mb5SBCSl Band 5 SBC slope
-    number(3874, 2.0f),                 // Mb5SBCPw Band 5 SBC power
-    number(3855, 2.5f),                 // Mb5SBCTh Band 6 SBC threshold
-    number(3865, 3.0f),                 // Mb5SBCSl Band 6 SBC slope
-    number(3875, 2.0f),                 // Mb5SBCPw Band 6 SBC power
-    number(3856, 2.5f),                 // Mb5SBCTh Band 7 SBC threshold
-    number(3866, 3.0f),                 // Mb5SBCSl Band 7 SBC slope
-    number(3876, 2.0f),                 // Mb5SBCPw Band 7 SBC power
-    number(3857, 2.5f),                 // Mb5SBCTh Band 8 SBC threshold
-    number(3867, 3.0f),                 // Mb5SBCSl Band 8 SBC slope
-    number(3877, 2.0f),                 // Mb5SBCPw Band 8 SBC power
-    number(3858, 2.5f),                 // Mb5SBCTh Band 9 SBC threshold
-    number(3868, 3.0f),                 // Mb5SBCSl Band 9 SBC slope
-    number(3878, 2.0f),                 // Mb5SBCPw Band 9 SBC power
+constexpr PresetStep kMultibandCompressor3Mb3FlatV0_75[12] = {
     number(2881, 1.0f),                 // Mb3Coup Band 1 coupling to band 1
     number(2882, 0.0f),                 // Mb3Coup Band 1 coupling to band 2
     number(2883, 0.0f),                 // Mb3Coup Band 1 coupling to band 3
@@ -3381,7 +3745,7 @@ constexpr PresetStep kMultibandCompressor3Mb3Frq0152_659283[136] = {
     flag(1810, 1),                      // Mb3FAOn Fast Attack enabled band 1
 };
 
-constexpr PresetStep kMultibandCompressor3Mb3LimD0_03[47] = {
+constexpr PresetStep kMultibandCompressor3Mb3LimD0_03[12] = {
     number(2513, 0.03f),                // Mb3LimD Limiter attack distortion band 7
     number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
     text(880, "Peak"),                  // Mb3Dete Detection type band 8
@@ -3394,44 +3758,9 @@ constexpr PresetStep kMultibandCompressor3Mb3LimD0_03[47] = {
     number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
     number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
     number(2661, 40.0f),                // MB3RmsBS RMS block size band 1
-    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
-    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
-    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
-    number(2662, 21.902617f),           // MB3RmsBS RMS block size band 2
-    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
-    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 9.8404255f),           // MB3RmsBS RMS block size band 3
-    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
-    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
-    number(2664, 5.0085354f),           // MB3RmsBS RMS block size band 4
-    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
-    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 3.1550627f),           // MB3RmsBS RMS block size band 5
-    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
-    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 2.446093f),            // MB3RmsBS RMS block size band 6
-    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
-    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 2.1724894f),           // MB3RmsBS RMS block size band 7
-    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
-    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
-    number(2668, 2.1437411f),           // MB3RmsBS RMS block size band 8
-    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
-    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
-    number(2669, 2.1232066f),           // MB3RmsBS RMS block size band 9
-    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
-    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
-constexpr PresetStep kMultibandCompressor3Mb3Look0[43] = {
+constexpr PresetStep kMultibandCompressor3Mb3Look0[13] = {
     number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
     number(2514, 0.03f),                // Mb3LimD Limiter attack distortion band 8
     number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
@@ -3445,36 +3774,6 @@ constexpr PresetStep kMultibandCompressor3Mb3Look0[43] = {
     number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
     number(2662, 10.0f),                // MB3RmsBS RMS block size band 2
     number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
-    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 10.0f),                // MB3RmsBS RMS block size band 3
-    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
-    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
-    number(2664, 10.0f),                // MB3RmsBS RMS block size band 4
-    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
-    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 10.0f),                // MB3RmsBS RMS block size band 5
-    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
-    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 10.0f),                // MB3RmsBS RMS block size band 6
-    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
-    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 10.0f),                // MB3RmsBS RMS block size band 7
-    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
-    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
-    number(2668, 10.0f),                // MB3RmsBS RMS block size band 8
-    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
-    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
-    number(2669, 10.0f),                // MB3RmsBS RMS block size band 9
-    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
-    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kMultibandCompressor3Mb3Steep26[24] = {
@@ -3542,6 +3841,33 @@ constexpr PresetStep kMultibandCompressor3Mb3Steep5[37] = {
     flag(2981, 1),                      // Mb3CoupA Band 1 coupling automatic
     flag(2991, 1),                      // Mb3CoupN Band 1 coupling normalize
     number(2891, 0.0f),                 // Mb3Coup Band 2 coupling to band 1
+};
+
+constexpr PresetStep kMultibandCompressor3Mb3Steep6_0ePlus01[24] = {
+    number(993, 6.0e+01f),              // Mb3Steep Steepness right band 1
+    number(2771, 1.0f),                 // Mb3FlatV Flat band tops value band 1
+    number(984, 54.0f),                 // Mb3Steep Steepness left band 2
+    number(994, 46.0f),                 // Mb3Steep Steepness right band 2
+    number(2772, 1.0f),                 // Mb3FlatV Flat band tops value band 2
+    number(985, 51.0f),                 // Mb3Steep Steepness left band 3
+    number(995, 48.0f),                 // Mb3Steep Steepness right band 3
+    number(2773, 1.0f),                 // Mb3FlatV Flat band tops value band 3
+    number(986, 64.0f),                 // Mb3Steep Steepness left band 4
+    number(996, 4.0e+01f),              // Mb3Steep Steepness right band 4
+    number(2774, 1.0f),                 // Mb3FlatV Flat band tops value band 4
+    number(987, 64.0f),                 // Mb3Steep Steepness left band 5
+    number(997, 39.0f),                 // Mb3Steep Steepness right band 5
+    number(2775, 1.0f),                 // Mb3FlatV Flat band tops value band 5
+    number(988, 64.0f),                 // Mb3Steep Steepness left band 6
+    number(998, 41.0f),                 // Mb3Steep Steepness right band 6
+    number(2776, 0.75f),                // Mb3FlatV Flat band tops value band 6
+    number(989, 62.0f),                 // Mb3Steep Steepness left band 7
+    number(999, 41.0f),                 // Mb3Steep Steepness right band 7
+    number(2777, 0.75f),                // Mb3FlatV Flat band tops value band 7
+    number(990, 64.0f),                 // Mb3Steep Steepness left band 8
+    number(1000, 41.0f),                // Mb3Steep Steepness right band 8
+    number(2778, 0.75f),                // Mb3FlatV Flat band tops value band 8
+    number(991, 64.0f),                 // Mb3Steep Steepness left band 9
 };
 
 constexpr PresetStep kMultibandCompressor3Mb3Thre520[18] = {
@@ -3616,6 +3942,65 @@ constexpr PresetStep kMultibandCompressor3Mb3Thre8192[50] = {
     number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
     number(2503, 0.0f),                 // Si2UpTr Inertia band 9
     number(2726, 0.0f),                 // MB3Spri Gass mode band 9
+};
+
+constexpr PresetStep kMultibandCompressor3Mb3Thre8207_551[56] = {
+    number(894, 8207.551f),             // Mb3Thre Threshold level band 2
+    number(944, 10.0f),                 // Si2Knee Knee band 2
+    number(954, 512.0f),                // Mb3Gat Gate level band 2
+    number(964, 83324.12f),             // Mb3Lim Limit level band 2
+    flag(3648, 0),                      // M4LBC Limit before compress band 2
+    number(2704, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(864, 1.18f),                 // Mb3AmpO Output Level band 2
+    number(895, 9244.991f),             // Mb3Thre Threshold level band 3
+    number(945, 10.0f),                 // Si2Knee Knee band 3
+    number(955, 512.0f),                // Mb3Gat Gate level band 3
+    number(965, 118922.375f),           // Mb3Lim Limit level band 3
+    flag(3649, 0),                      // M4LBC Limit before compress band 3
+    number(2705, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(865, 0.93f),                 // Mb3AmpO Output Level band 3
+    number(896, 7737.0913f),            // Mb3Thre Threshold level band 4
+    number(946, 10.0f),                 // Si2Knee Knee band 4
+    number(956, 512.0f),                // Mb3Gat Gate level band 4
+    number(966, 114861.34f),            // Mb3Lim Limit level band 4
+    flag(3650, 0),                      // M4LBC Limit before compress band 4
+    number(2706, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(866, 1.15f),                 // Mb3AmpO Output Level band 4
+    number(897, 4096.9688f),            // Mb3Thre Threshold level band 5
+    number(947, 7.2f),                  // Si2Knee Knee band 5
+    number(957, 512.0f),                // Mb3Gat Gate level band 5
+    number(967, 79220.766f),            // Mb3Lim Limit level band 5
+    flag(3651, 0),                      // M4LBC Limit before compress band 5
+    number(2707, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(867, 1.2f),                  // Mb3AmpO Output Level band 5
+    number(898, 4336.037f),             // Mb3Thre Threshold level band 6
+    number(948, 4.6f),                  // Si2Knee Knee band 6
+    number(958, 512.0f),                // Mb3Gat Gate level band 6
+    number(968, 81822.43f),             // Mb3Lim Limit level band 6
+    flag(3652, 0),                      // M4LBC Limit before compress band 6
+    number(2708, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(868, 1.23f),                 // Mb3AmpO Output Level band 6
+    number(899, 8192.0f),               // Mb3Thre Threshold level band 7
+    number(949, 10.0f),                 // Si2Knee Knee band 7
+    number(959, 512.0f),                // Mb3Gat Gate level band 7
+    number(969, 2097152.0f),            // Mb3Lim Limit level band 7
+    flag(3653, 0),                      // M4LBC Limit before compress band 7
+    number(2709, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(869, 1.0f),                  // Mb3AmpO Output Level band 7
+    number(900, 8192.0f),               // Mb3Thre Threshold level band 8
+    number(950, 10.0f),                 // Si2Knee Knee band 8
+    number(960, 512.0f),                // Mb3Gat Gate level band 8
+    number(970, 2097152.0f),            // Mb3Lim Limit level band 8
+    flag(3654, 0),                      // M4LBC Limit before compress band 8
+    number(2710, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(870, 1.0f),                  // Mb3AmpO Output Level band 8
+    number(901, 8192.0f),               // Mb3Thre Threshold level band 9
+    number(951, 10.0f),                 // Si2Knee Knee band 9
+    number(961, 512.0f),                // Mb3Gat Gate level band 9
+    number(971, 2097152.0f),            // Mb3Lim Limit level band 9
+    flag(3655, 0),                      // M4LBC Limit before compress band 9
+    number(2711, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
+    number(871, 1.0f),                  // Mb3AmpO Output Level band 9
 };
 
 constexpr PresetStep kMultibandCompressor3Mb3Thre9113_839[90] = {
@@ -3795,6 +4180,103 @@ constexpr PresetStep kMultibandCompressor3MbAtGa1[81] = {
     number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
 };
 
+constexpr PresetStep kMultibandCompressor3MbAtGa1V2[36] = {
+    number(2460, 1.0f),                 // MbAtGa Attack Gamma band 1
+    number(2470, 1.0f),                 // MbRlGa Release Gamma band 1
+    number(2495, 0.0f),                 // Si2UpTr Inertia band 1
+    number(2718, 0.0f),                 // MB3Spri Gass mode band 1
+    number(2461, 1.0f),                 // MbAtGa Attack Gamma band 2
+    number(2471, 1.0f),                 // MbRlGa Release Gamma band 2
+    number(2496, 0.0f),                 // Si2UpTr Inertia band 2
+    number(2719, 0.0f),                 // MB3Spri Gass mode band 2
+    number(2462, 1.0f),                 // MbAtGa Attack Gamma band 3
+    number(2472, 1.0f),                 // MbRlGa Release Gamma band 3
+    number(2497, 0.0f),                 // Si2UpTr Inertia band 3
+    number(2720, 0.0f),                 // MB3Spri Gass mode band 3
+    number(2463, 1.0f),                 // MbAtGa Attack Gamma band 4
+    number(2473, 1.0f),                 // MbRlGa Release Gamma band 4
+    number(2498, 0.0f),                 // Si2UpTr Inertia band 4
+    number(2721, 0.0f),                 // MB3Spri Gass mode band 4
+    number(2464, 1.0f),                 // MbAtGa Attack Gamma band 5
+    number(2474, 1.0f),                 // MbRlGa Release Gamma band 5
+    number(2499, 0.0f),                 // Si2UpTr Inertia band 5
+    number(2722, 0.0f),                 // MB3Spri Gass mode band 5
+    number(2465, 1.0f),                 // MbAtGa Attack Gamma band 6
+    number(2475, 1.0f),                 // MbRlGa Release Gamma band 6
+    number(2500, 0.0f),                 // Si2UpTr Inertia band 6
+    number(2723, 0.0f),                 // MB3Spri Gass mode band 6
+    number(2466, 1.0f),                 // MbAtGa Attack Gamma band 7
+    number(2476, 1.0f),                 // MbRlGa Release Gamma band 7
+    number(2501, 0.0f),                 // Si2UpTr Inertia band 7
+    number(2724, 0.0f),                 // MB3Spri Gass mode band 7
+    number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
+    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
+    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
+    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
+    number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
+    number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
+    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
+    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
+};
+
+constexpr PresetStep kMultibandCompressor3MbAtGa1V3[39] = {
+    number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
+    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
+    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
+    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
+    number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
+    number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
+    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
+    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
+    flag(1810, 1),                      // Mb3FAOn Fast Attack enabled band 1
+    number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
+    number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
+    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
+    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
+    flag(1811, 1),                      // Mb3FAOn Fast Attack enabled band 2
+    number(1821, 2.0f),                 // Mb3FARat Fast Attack Ratio band 2
+    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
+    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
+    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
+    flag(1812, 1),                      // Mb3FAOn Fast Attack enabled band 3
+    number(1822, 8.0f),                 // Mb3FARat Fast Attack Ratio band 3
+    number(1832, 0.0f),                 // Mb3FAttF Fast Attack band 3
+    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
+    number(1858, 16.0f),                // Mb3FMin Loud burst minimum drop band 3
+    flag(1813, 1),                      // Mb3FAOn Fast Attack enabled band 4
+    number(1823, 2.0f),                 // Mb3FARat Fast Attack Ratio band 4
+    number(1833, 1.5f),                 // Mb3FAttF Fast Attack band 4
+    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
+    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
+    flag(1814, 1),                      // Mb3FAOn Fast Attack enabled band 5
+    number(1824, 2.0f),                 // Mb3FARat Fast Attack Ratio band 5
+    number(1834, 1.5f),                 // Mb3FAttF Fast Attack band 5
+    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
+    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
+    flag(1815, 1),                      // Mb3FAOn Fast Attack enabled band 6
+    number(1825, 2.0f),                 // Mb3FARat Fast Attack Ratio band 6
+    number(1835, 1.5f),                 // Mb3FAttF Fast Attack band 6
+    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
+    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
+    flag(1816, 1),                      // Mb3FAOn Fast Attack enabled band 7
+};
+
+constexpr PresetStep kMultibandCompressor3MbAtGa1V4[13] = {
+    number(2460, 1.0f),                 // MbAtGa Attack Gamma band 1
+    number(2470, 1.0f),                 // MbRlGa Release Gamma band 1
+    number(2495, 0.0f),                 // Si2UpTr Inertia band 1
+    number(2718, 0.0f),                 // MB3Spri Gass mode band 1
+    number(2461, 1.0f),                 // MbAtGa Attack Gamma band 2
+    number(2471, 1.0f),                 // MbRlGa Release Gamma band 2
+    number(2496, 0.0f),                 // Si2UpTr Inertia band 2
+    number(2719, 0.0f),                 // MB3Spri Gass mode band 2
+    number(2462, 1.0f),                 // MbAtGa Attack Gamma band 3
+    number(2472, 1.0f),                 // MbRlGa Release Gamma band 3
+    number(2497, 0.0f),                 // Si2UpTr Inertia band 3
+    number(2720, 0.0f),                 // MB3Spri Gass mode band 3
+    number(2463, 1.0f),                 // MbAtGa Attack Gamma band 4
+};
+
 constexpr PresetStep kMultibandCompressor3MbAtGa1_2[24] = {
     number(2460, 1.2f),                 // MbAtGa
     number(2470, 1.4f),                 // MbRlGa
@@ -3835,6 +4317,45 @@ constexpr PresetStep kMultibandCompressor3MbAtGa3_05[12] = {
     number(2478, 0.5f),                 // MbRlGa
     number(2503, 0.0f),                 // Si2UpTr
     number(2726, 0.0f),                 // MB3Spri
+};
+
+constexpr PresetStep kMultibandCompressor3MbAtGa3_5[36] = {
+    number(2460, 3.5f),                 // MbAtGa Attack Gamma band 1
+    number(2470, 0.85f),                // MbRlGa Release Gamma band 1
+    number(2495, 2.0f),                 // Si2UpTr Inertia band 1
+    number(2718, 1.0f),                 // MB3Spri Gass mode band 1
+    number(2461, 4.04f),                // MbAtGa Attack Gamma band 2
+    number(2471, 0.55f),                // MbRlGa Release Gamma band 2
+    number(2496, 1.35f),                // Si2UpTr Inertia band 2
+    number(2719, 0.85f),                // MB3Spri Gass mode band 2
+    number(2462, 5.0f),                 // MbAtGa Attack Gamma band 3
+    number(2472, 0.55f),                // MbRlGa Release Gamma band 3
+    number(2497, 1.35f),                // Si2UpTr Inertia band 3
+    number(2720, 0.6f),                 // MB3Spri Gass mode band 3
+    number(2463, 2.36f),                // MbAtGa Attack Gamma band 4
+    number(2473, 0.7f),                 // MbRlGa Release Gamma band 4
+    number(2498, 1.1f),                 // Si2UpTr Inertia band 4
+    number(2721, 0.48f),                // MB3Spri Gass mode band 4
+    number(2464, 1.8f),                 // MbAtGa Attack Gamma band 5
+    number(2474, 0.6f),                 // MbRlGa Release Gamma band 5
+    number(2499, 1.2f),                 // Si2UpTr Inertia band 5
+    number(2722, 0.39f),                // MB3Spri Gass mode band 5
+    number(2465, 1.3f),                 // MbAtGa Attack Gamma band 6
+    number(2475, 0.55f),                // MbRlGa Release Gamma band 6
+    number(2500, 1.36f),                // Si2UpTr Inertia band 6
+    number(2723, 0.28f),                // MB3Spri Gass mode band 6
+    number(2466, 1.2f),                 // MbAtGa Attack Gamma band 7
+    number(2476, 0.6f),                 // MbRlGa Release Gamma band 7
+    number(2501, 1.45f),                // Si2UpTr Inertia band 7
+    number(2724, 0.24f),                // MB3Spri Gass mode band 7
+    number(2467, 4.0f),                 // MbAtGa Attack Gamma band 8
+    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
+    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
+    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
+    number(2468, 4.0f),                 // MbAtGa Attack Gamma band 9
+    number(2478, 4.0f),                 // MbRlGa Release Gamma band 9
+    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
+    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
 };
 
 constexpr PresetStep kMultibandCompressor3MbAtGa4[8] = {
@@ -3925,6 +4446,16 @@ constexpr PresetStep kMultibandCompressor3Si2Ups0_001[14] = {
     number(941, 0.0f),                  // Si2Brak
     number(893, 19909.926f),            // Mb3Thre
     number(943, 0.0f),                  // Si2Knee
+};
+
+constexpr PresetStep kMultibandCompressor3Si2Ups0_001V2[7] = {
+    number(930, 0.001f),                // Si2Ups Release (time to rise 10 dB in ms) band 8
+    number(940, 0.0f),                  // Si2Brak Soft release start band 8
+    number(841, 21000.0f),              // Mb3Frq09 Center frequency band 9
+    number(911, 1000.0f),               // Si2Rat Ratio band 9
+    number(921, 8.1278e-05f),           // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(931, 0.001f),                // Si2Ups Release (time to rise 10 dB in ms) band 9
+    number(941, 0.0f),                  // Si2Brak Soft release start band 9
 };
 
 constexpr PresetStep kMultibandCompressor3Z12MbAtGa0_5[3] = {
@@ -4083,6 +4614,52 @@ constexpr PresetStep kMultibandCompressor3Z79Mb3Coup0_25[9] = {
     number(2964, 0.0002744f),           // Mb3Coup Band 9 coupling to band 4
 };
 
+constexpr PresetStep kMultibandCompressor5M4AThres50[34] = {
+    number(3234, 50.0f),                // M4AThres Max Attack Speed band 8
+    flag(3773, 1),                      // M5NSlAuA Auto Fix Attack Shape band 8
+    number(3244, 1.0f),                 // M4NSlowA Attack Shape band 8
+    number(3254, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
+    number(3264, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
+    number(3215, 21000.0f),             // Mb5Frq09 Center frequency band 9
+    number(3225, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(3235, 50.0f),                // M4AThres Max Attack Speed band 9
+    flag(3774, 1),                      // M5NSlAuA Auto Fix Attack Shape band 9
+    number(3245, 1.0f),                 // M4NSlowA Attack Shape band 9
+    number(3255, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
+    number(3265, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
+    number(3267, 5.625f),               // M5Ups Release (time to rise 10 dB in ms) band 1
+    number(3277, 50.0f),                // M5RThres Max Release Speed band 1
+    flag(3776, 1),                      // M5NSlAuR Auto Fix Release Shape band 1
+    number(3287, 1.0f),                 // M5NSlowR Release Shape band 1
+    number(3297, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 1
+    number(3307, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 1
+    number(3317, 0.0f),                 // M5RNonL Exponential Release band 1
+    number(3268, 3.75f),                // M5Ups Release (time to rise 10 dB in ms) band 2
+    number(3278, 50.0f),                // M5RThres Max Release Speed band 2
+    flag(3777, 1),                      // M5NSlAuR Auto Fix Release Shape band 2
+    number(3288, 1.0f),                 // M5NSlowR Release Shape band 2
+    number(3298, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 2
+    number(3308, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 2
+    number(3318, 0.0f),                 // M5RNonL Exponential Release band 2
+    number(3269, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 3
+    number(3279, 50.0f),                // M5RThres Max Release Speed band 3
+    flag(3778, 1),                      // M5NSlAuR Auto Fix Release Shape band 3
+    number(3289, 1.0f),                 // M5NSlowR Release Shape band 3
+    number(3299, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 3
+    number(3309, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 3
+    number(3319, 0.0f),                 // M5RNonL Exponential Release band 3
+    number(3270, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 4
+};
+
+constexpr PresetStep kMultibandCompressor5M4AThres50V2[6] = {
+    number(3234, 50.0f),                // M4AThres Max Attack Speed band 8
+    flag(3773, 1),                      // M5NSlAuA Auto Fix Attack Shape band 8
+    number(3244, 133.24593f),           // M4NSlowA Attack Shape band 8
+    number(3254, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
+    number(3264, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
+    number(3215, 14763.748f),           // Mb5Frq09 Center frequency band 9
+};
+
 constexpr PresetStep kMultibandCompressor5M4GSpd4[6] = {
     number(3657, 4.0f),                 // M4GSpd Release Gate Speed band 1
     number(3667, 0.0f),                 // M4GStp Release Gate Stop band 1
@@ -4137,6 +4714,136 @@ constexpr PresetStep kMultibandCompressor5M4GSpd4V2[44] = {
     number(3741, 1.0f),                 // Mb5Dens Density drive band 6
     number(3332, 8192.0f),              // Mb5Thre Threshold level band 6
     number(3342, 1.0f),                 // Si2Knee Knee band 6
+};
+
+constexpr PresetStep kMultibandCompressor5M5RSlow0_1[31] = {
+    number(3305, 0.1f),                 // M5RSlow Release Oil Temperature Effect band 9
+    number(3315, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 9
+    number(3325, 0.0f),                 // M5RNonL Exponential Release band 9
+    number(3657, 6.0f),                 // M4GSpd Release Gate Speed band 1
+    number(3667, 28.11206f),            // M4GStp Release Gate Stop band 1
+    number(3677, 2067.6072f),           // M4GSlw Release Gate Slowdown band 1
+    number(3658, 6.0f),                 // M4GSpd Release Gate Speed band 2
+    number(3668, 28.11206f),            // M4GStp Release Gate Stop band 2
+    number(3678, 2059.808f),            // M4GSlw Release Gate Slowdown band 2
+    number(3659, 6.0f),                 // M4GSpd Release Gate Speed band 3
+    number(3669, 28.11206f),            // M4GStp Release Gate Stop band 3
+    number(3679, 1304.929f),            // M4GSlw Release Gate Slowdown band 3
+    number(3660, 6.0f),                 // M4GSpd Release Gate Speed band 4
+    number(3670, 28.11206f),            // M4GStp Release Gate Stop band 4
+    number(3680, 1031.6251f),           // M4GSlw Release Gate Slowdown band 4
+    number(3661, 6.0f),                 // M4GSpd Release Gate Speed band 5
+    number(3671, 28.11206f),            // M4GStp Release Gate Stop band 5
+    number(3681, 752.04913f),           // M4GSlw Release Gate Slowdown band 5
+    number(3662, 6.0f),                 // M4GSpd Release Gate Speed band 6
+    number(3672, 28.11206f),            // M4GStp Release Gate Stop band 6
+    number(3682, 652.6092f),            // M4GSlw Release Gate Slowdown band 6
+    number(3663, 6.0f),                 // M4GSpd Release Gate Speed band 7
+    number(3673, 28.11206f),            // M4GStp Release Gate Stop band 7
+    number(3683, 519.66034f),           // M4GSlw Release Gate Slowdown band 7
+    number(3664, 6.0f),                 // M4GSpd Release Gate Speed band 8
+    number(3674, 28.11206f),            // M4GStp Release Gate Stop band 8
+    number(3684, 410.5643f),            // M4GSlw Release Gate Slowdown band 8
+    number(3665, 6.0f),                 // M4GSpd Release Gate Speed band 9
+    number(3675, 28.11206f),            // M4GStp Release Gate Stop band 9
+    number(3685, 326.45123f),           // M4GSlw Release Gate Slowdown band 9
+    number(3736, 1.0f),                 // Mb5Dens Density drive band 1
+};
+
+constexpr PresetStep kMultibandCompressor5M5RTSpd0_025[6] = {
+    number(3314, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 8
+    number(3324, 0.0f),                 // M5RNonL Exponential Release band 8
+    number(3275, 1554.9271f),           // M5Ups Release (time to rise 10 dB in ms) band 9
+    number(3285, 50.0f),                // M5RThres Max Release Speed band 9
+    flag(3784, 1),                      // M5NSlAuR Auto Fix Release Shape band 9
+    number(3295, 133.32744f),           // M5NSlowR Release Shape band 9
+};
+
+constexpr PresetStep kMultibandCompressor5M5Ups0_001V2[84] = {
+    number(3268, 0.001f),               // M5Ups Release (time to rise 10 dB in ms) band 2
+    number(3278, 50.0f),                // M5RThres Max Release Speed band 2
+    flag(3777, 0),                      // M5NSlAuR Auto Fix Release Shape band 2
+    number(3288, 1.0f),                 // M5NSlowR Release Shape band 2
+    number(3298, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 2
+    number(3308, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 2
+    number(3318, 0.0f),                 // M5RNonL Exponential Release band 2
+    number(3269, 0.001f),               // M5Ups Release (time to rise 10 dB in ms) band 3
+    number(3279, 50.0f),                // M5RThres Max Release Speed band 3
+    flag(3778, 0),                      // M5NSlAuR Auto Fix Release Shape band 3
+    number(3289, 1.0f),                 // M5NSlowR Release Shape band 3
+    number(3299, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 3
+    number(3309, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 3
+    number(3319, 0.0f),                 // M5RNonL Exponential Release band 3
+    number(3270, 0.001f),               // M5Ups Release (time to rise 10 dB in ms) band 4
+    number(3280, 50.0f),                // M5RThres Max Release Speed band 4
+    flag(3779, 1),                      // M5NSlAuR Auto Fix Release Shape band 4
+    number(3290, 1.0f),                 // M5NSlowR Release Shape band 4
+    number(3300, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 4
+    number(3310, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 4
+    number(3320, 0.0f),                 // M5RNonL Exponential Release band 4
+    number(3271, 250.0f),               // M5Ups Release (time to rise 10 dB in ms) band 5
+    number(3281, 50.0f),                // M5RThres Max Release Speed band 5
+    flag(3780, 1),                      // M5NSlAuR Auto Fix Release Shape band 5
+    number(3291, 1.0f),                 // M5NSlowR Release Shape band 5
+    number(3301, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 5
+    number(3311, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 5
+    number(3321, 0.0f),                 // M5RNonL Exponential Release band 5
+    number(3272, 250.0f),               // M5Ups Release (time to rise 10 dB in ms) band 6
+    number(3282, 50.0f),                // M5RThres Max Release Speed band 6
+    flag(3781, 1),                      // M5NSlAuR Auto Fix Release Shape band 6
+    number(3292, 1.0f),                 // M5NSlowR Release Shape band 6
+    number(3302, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 6
+    number(3312, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 6
+    number(3322, 0.0f),                 // M5RNonL Exponential Release band 6
+    number(3273, 250.0f),               // M5Ups Release (time to rise 10 dB in ms) band 7
+    number(3283, 50.0f),                // M5RThres Max Release Speed band 7
+    flag(3782, 1),                      // M5NSlAuR Auto Fix Release Shape band 7
+    number(3293, 1.0f),                 // M5NSlowR Release Shape band 7
+    number(3303, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 7
+    number(3313, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 7
+    number(3323, 0.0f),                 // M5RNonL Exponential Release band 7
+    number(3274, 250.0f),               // M5Ups Release (time to rise 10 dB in ms) band 8
+    number(3284, 50.0f),                // M5RThres Max Release Speed band 8
+    flag(3783, 1),                      // M5NSlAuR Auto Fix Release Shape band 8
+    number(3294, 1.0f),                 // M5NSlowR Release Shape band 8
+    number(3304, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 8
+    number(3314, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 8
+    number(3324, 0.0f),                 // M5RNonL Exponential Release band 8
+    number(3275, 250.0f),               // M5Ups Release (time to rise 10 dB in ms) band 9
+    number(3285, 50.0f),                // M5RThres Max Release Speed band 9
+    flag(3784, 1),                      // M5NSlAuR Auto Fix Release Shape band 9
+    number(3295, 1.0f),                 // M5NSlowR Release Shape band 9
+    number(3305, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 9
+    number(3315, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 9
+    number(3325, 0.0f),                 // M5RNonL Exponential Release band 9
+    number(3657, 20.0f),                // M4GSpd Release Gate Speed band 1
+    number(3667, 0.6738719f),           // M4GStp Release Gate Stop band 1
+    number(3677, 0.0f),                 // M4GSlw Release Gate Slowdown band 1
+    number(3658, 20.0f),                // M4GSpd Release Gate Speed band 2
+    number(3668, 0.6738719f),           // M4GStp Release Gate Stop band 2
+    number(3678, 0.0f),                 // M4GSlw Release Gate Slowdown band 2
+    number(3659, 20.0f),                // M4GSpd Release Gate Speed band 3
+    number(3669, 0.6738719f),           // M4GStp Release Gate Stop band 3
+    number(3679, 0.0f),                 // M4GSlw Release Gate Slowdown band 3
+    number(3660, 4.0f),                 // M4GSpd Release Gate Speed band 4
+    number(3670, 0.0f),                 // M4GStp Release Gate Stop band 4
+    number(3680, 512.0f),               // M4GSlw Release Gate Slowdown band 4
+    number(3661, 4.0f),                 // M4GSpd Release Gate Speed band 5
+    number(3671, 0.0f),                 // M4GStp Release Gate Stop band 5
+    number(3681, 512.0f),               // M4GSlw Release Gate Slowdown band 5
+    number(3662, 4.0f),                 // M4GSpd Release Gate Speed band 6
+    number(3672, 0.0f),                 // M4GStp Release Gate Stop band 6
+    number(3682, 512.0f),               // M4GSlw Release Gate Slowdown band 6
+    number(3663, 4.0f),                 // M4GSpd Release Gate Speed band 7
+    number(3673, 0.0f),                 // M4GStp Release Gate Stop band 7
+    number(3683, 512.0f),               // M4GSlw Release Gate Slowdown band 7
+    number(3664, 4.0f),                 // M4GSpd Release Gate Speed band 8
+    number(3674, 0.0f),                 // M4GStp Release Gate Stop band 8
+    number(3684, 512.0f),               // M4GSlw Release Gate Slowdown band 8
+    number(3665, 4.0f),                 // M4GSpd Release Gate Speed band 9
+    number(3675, 0.0f),                 // M4GStp Release Gate Stop band 9
+    number(3685, 512.0f),               // M4GSlw Release Gate Slowdown band 9
+    number(3736, 1.0f),                 // Mb5Dens Density drive band 1
 };
 
 constexpr PresetStep kMultibandCompressor5Mb5AmpO1[40] = {
@@ -4230,7 +4937,7 @@ constexpr PresetStep kMultibandCompressor5M4NSlowA1[45] = {
     number(3265, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
 };
 
-constexpr PresetStep kMultibandCompressor5M4Peak1[44] = {
+constexpr PresetStep kMultibandCompressor5M4Peak1[14] = {
     number(3370, 1.0f),                 // M4Peak Peak mode band 4
     flag(3380, 0),                      // M4B1770 ITU-BS.1770 band 4
     number(3430, 0.0f),                 // M4Ahead Lookahead (ms) band 4
@@ -4245,36 +4952,6 @@ constexpr PresetStep kMultibandCompressor5M4Peak1[44] = {
     number(3421, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
     number(3402, 1.0f),                 // Mb5FB Feedback band 6
     number(3412, 1000.0f),              // Mb5Rat Ratio band 6
-    number(3352, 1.0f),                 // Mb5ChSe Channel separation band 6
-    text(3362, "Peak"),                 // Mb5Dete Detection type band 6
-    number(3372, 1.0f),                 // M4Peak Peak mode band 6
-    flag(3382, 0),                      // M4B1770 ITU-BS.1770 band 6
-    number(3432, 0.0f),                 // M4Ahead Lookahead (ms) band 6
-    number(3422, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
-    number(3403, 1.0f),                 // Mb5FB Feedback band 7
-    number(3413, 1000.0f),              // Mb5Rat Ratio band 7
-    number(3353, 1.0f),                 // Mb5ChSe Channel separation band 7
-    text(3363, "Peak"),                 // Mb5Dete Detection type band 7
-    number(3373, 1.0f),                 // M4Peak Peak mode band 7
-    flag(3383, 0),                      // M4B1770 ITU-BS.1770 band 7
-    number(3433, 0.0f),                 // M4Ahead Lookahead (ms) band 7
-    number(3423, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
-    number(3404, 1.0f),                 // Mb5FB Feedback band 8
-    number(3414, 1000.0f),              // Mb5Rat Ratio band 8
-    number(3354, 1.0f),                 // Mb5ChSe Channel separation band 8
-    text(3364, "Peak"),                 // Mb5Dete Detection type band 8
-    number(3374, 1.0f),                 // M4Peak Peak mode band 8
-    flag(3384, 0),                      // M4B1770 ITU-BS.1770 band 8
-    number(3434, 0.0f),                 // M4Ahead Lookahead (ms) band 8
-    number(3424, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
-    number(3405, 1.0f),                 // Mb5FB Feedback band 9
-    number(3415, 1000.0f),              // Mb5Rat Ratio band 9
-    number(3355, 1.0f),                 // Mb5ChSe Channel separation band 9
-    text(3365, "Peak"),                 // Mb5Dete Detection type band 9
-    number(3375, 1.0f),                 // M4Peak Peak mode band 9
-    flag(3385, 0),                      // M4B1770 ITU-BS.1770 band 9
-    number(3435, 0.0f),                 // M4Ahead Lookahead (ms) band 9
-    number(3425, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
 };
 
 constexpr PresetStep kMultibandCompressor5M5LTIME4[11] = {
@@ -4406,6 +5083,112 @@ constexpr PresetStep kMultibandCompressor5M5RSlow0V2[12] = {
     number(3322, 0.0f),                 // M5RNonL Exponential Release band 6
     number(3273, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 7
     number(3283, 50.0f),                // M5RThres Max Release Speed band 7
+};
+
+constexpr PresetStep kMultibandCompressor5Mb5ChSe1[30] = {
+    number(3352, 1.0f),                 // Mb5ChSe Channel separation band 6
+    text(3362, "Peak"),                 // Mb5Dete Detection type band 6
+    number(3372, 1.0f),                 // M4Peak Peak mode band 6
+    flag(3382, 0),                      // M4B1770 ITU-BS.1770 band 6
+    number(3432, 0.0f),                 // M4Ahead Lookahead (ms) band 6
+    number(3422, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
+    number(3403, 1.0f),                 // Mb5FB Feedback band 7
+    number(3413, 1000.0f),              // Mb5Rat Ratio band 7
+    number(3353, 1.0f),                 // Mb5ChSe Channel separation band 7
+    text(3363, "Peak"),                 // Mb5Dete Detection type band 7
+    number(3373, 1.0f),                 // M4Peak Peak mode band 7
+    flag(3383, 0),                      // M4B1770 ITU-BS.1770 band 7
+    number(3433, 0.0f),                 // M4Ahead Lookahead (ms) band 7
+    number(3423, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
+    number(3404, 1.0f),                 // Mb5FB Feedback band 8
+    number(3414, 1000.0f),              // Mb5Rat Ratio band 8
+    number(3354, 1.0f),                 // Mb5ChSe Channel separation band 8
+    text(3364, "Peak"),                 // Mb5Dete Detection type band 8
+    number(3374, 1.0f),                 // M4Peak Peak mode band 8
+    flag(3384, 0),                      // M4B1770 ITU-BS.1770 band 8
+    number(3434, 0.0f),                 // M4Ahead Lookahead (ms) band 8
+    number(3424, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
+    number(3405, 1.0f),                 // Mb5FB Feedback band 9
+    number(3415, 1000.0f),              // Mb5Rat Ratio band 9
+    number(3355, 1.0f),                 // Mb5ChSe Channel separation band 9
+    text(3365, "Peak"),                 // Mb5Dete Detection type band 9
+    number(3375, 1.0f),                 // M4Peak Peak mode band 9
+    flag(3385, 0),                      // M4B1770 ITU-BS.1770 band 9
+    number(3435, 0.0f),                 // M4Ahead Lookahead (ms) band 9
+    number(3425, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
+};
+
+constexpr PresetStep kMultibandCompressor5Mb5Coup0[37] = {
+    number(3524, 0.0f),                 // Mb5Coup Band 6 coupling to band 8
+    number(3525, 0.0f),                 // Mb5Coup Band 6 coupling to band 9
+    flag(3572, 1),                      // Mb5CoupA Band 6 coupling automatic
+    flag(3582, 1),                      // Mb5CoupN Band 6 coupling normalize
+    number(3527, 0.0f),                 // Mb5Coup Band 7 coupling to band 1
+    number(3528, 0.0f),                 // Mb5Coup Band 7 coupling to band 2
+    number(3529, 0.0f),                 // Mb5Coup Band 7 coupling to band 3
+    number(3530, 0.0f),                 // Mb5Coup Band 7 coupling to band 4
+    number(3531, 0.0f),                 // Mb5Coup Band 7 coupling to band 5
+    number(3532, 0.0f),                 // Mb5Coup Band 7 coupling to band 6
+    number(3533, 1.0f),                 // Mb5Coup Band 7 coupling to band 7
+    number(3534, 0.0f),                 // Mb5Coup Band 7 coupling to band 8
+    number(3535, 0.0f),                 // Mb5Coup Band 7 coupling to band 9
+    flag(3573, 1),                      // Mb5CoupA Band 7 coupling automatic
+    flag(3583, 1),                      // Mb5CoupN Band 7 coupling normalize
+    number(3537, 0.0f),                 // Mb5Coup Band 8 coupling to band 1
+    number(3538, 0.0f),                 // Mb5Coup Band 8 coupling to band 2
+    number(3539, 0.0f),                 // Mb5Coup Band 8 coupling to band 3
+    number(3540, 0.0f),                 // Mb5Coup Band 8 coupling to band 4
+    number(3541, 0.0f),                 // Mb5Coup Band 8 coupling to band 5
+    number(3542, 0.0f),                 // Mb5Coup Band 8 coupling to band 6
+    number(3543, 0.0f),                 // Mb5Coup Band 8 coupling to band 7
+    number(3544, 1.0f),                 // Mb5Coup Band 8 coupling to band 8
+    number(3545, 0.0f),                 // Mb5Coup Band 8 coupling to band 9
+    flag(3574, 1),                      // Mb5CoupA Band 8 coupling automatic
+    flag(3584, 1),                      // Mb5CoupN Band 8 coupling normalize
+    number(3547, 0.0f),                 // Mb5Coup Band 9 coupling to band 1
+    number(3548, 0.0f),                 // Mb5Coup Band 9 coupling to band 2
+    number(3549, 0.0f),                 // Mb5Coup Band 9 coupling to band 3
+    number(3550, 0.0f),                 // Mb5Coup Band 9 coupling to band 4
+    number(3551, 0.0f),                 // Mb5Coup Band 9 coupling to band 5
+    number(3552, 0.0f),                 // Mb5Coup Band 9 coupling to band 6
+    number(3553, 0.0f),                 // Mb5Coup Band 9 coupling to band 7
+    number(3554, 0.0f),                 // Mb5Coup Band 9 coupling to band 8
+    number(3555, 1.0f),                 // Mb5Coup Band 9 coupling to band 9
+    flag(3575, 1),                      // Mb5CoupA Band 9 coupling automatic
+    flag(3585, 1),                      // Mb5CoupN Band 9 coupling normalize
+};
+
+constexpr PresetStep kMultibandCompressor5Mb5Coup0_006623714[30] = {
+    number(3530, 0.006623714f),         // Mb5Coup Band 7 coupling to band 4
+    number(3531, 0.023479704f),         // Mb5Coup Band 7 coupling to band 5
+    number(3532, 0.08258228f),          // Mb5Coup Band 7 coupling to band 6
+    number(3533, 1.0f),                 // Mb5Coup Band 7 coupling to band 7
+    number(3534, 0.0f),                 // Mb5Coup Band 7 coupling to band 8
+    number(3535, 0.0f),                 // Mb5Coup Band 7 coupling to band 9
+    flag(3573, 1),                      // Mb5CoupA Band 7 coupling automatic
+    flag(3583, 1),                      // Mb5CoupN Band 7 coupling normalize
+    number(3537, 0.0f),                 // Mb5Coup Band 8 coupling to band 1
+    number(3538, 0.0f),                 // Mb5Coup Band 8 coupling to band 2
+    number(3539, 0.0f),                 // Mb5Coup Band 8 coupling to band 3
+    number(3540, 0.0f),                 // Mb5Coup Band 8 coupling to band 4
+    number(3541, 0.0f),                 // Mb5Coup Band 8 coupling to band 5
+    number(3542, 0.0f),                 // Mb5Coup Band 8 coupling to band 6
+    number(3543, 0.0f),                 // Mb5Coup Band 8 coupling to band 7
+    number(3544, 1.0f),                 // Mb5Coup Band 8 coupling to band 8
+    number(3545, 0.0f),                 // Mb5Coup Band 8 coupling to band 9
+    flag(3574, 1),                      // Mb5CoupA Band 8 coupling automatic
+    flag(3584, 1),                      // Mb5CoupN Band 8 coupling normalize
+    number(3547, 0.0f),                 // Mb5Coup Band 9 coupling to band 1
+    number(3548, 0.0f),                 // Mb5Coup Band 9 coupling to band 2
+    number(3549, 0.0f),                 // Mb5Coup Band 9 coupling to band 3
+    number(3550, 0.0f),                 // Mb5Coup Band 9 coupling to band 4
+    number(3551, 0.0f),                 // Mb5Coup Band 9 coupling to band 5
+    number(3552, 0.0f),                 // Mb5Coup Band 9 coupling to band 6
+    number(3553, 0.0f),                 // Mb5Coup Band 9 coupling to band 7
+    number(3554, 0.0f),                 // Mb5Coup Band 9 coupling to band 8
+    number(3555, 1.0f),                 // Mb5Coup Band 9 coupling to band 9
+    flag(3575, 1),                      // Mb5CoupA Band 9 coupling automatic
+    flag(3585, 1),                      // Mb5CoupN Band 9 coupling normalize
 };
 
 constexpr PresetStep kMultibandCompressor5Mb5Dens1[1] = {
@@ -4604,7 +5387,7 @@ constexpr PresetStep kMultibandCompressor5Mb5Coup1[27] = {
     flag(3585, 1),                      // Mb5CoupN
 };
 
-constexpr PresetStep kMultibandCompressor5Mb5Coup1V2[75] = {
+constexpr PresetStep kMultibandCompressor5Mb5Coup1V2[38] = {
     number(3489, 1.0f),                 // Mb5Coup Band 3 coupling to band 3
     number(3490, 0.0f),                 // Mb5Coup Band 3 coupling to band 4
     number(3491, 0.0f),                 // Mb5Coup Band 3 coupling to band 5
@@ -4643,43 +5426,6 @@ constexpr PresetStep kMultibandCompressor5Mb5Coup1V2[75] = {
     number(3521, 0.0f),                 // Mb5Coup Band 6 coupling to band 5
     number(3522, 1.0f),                 // Mb5Coup Band 6 coupling to band 6
     number(3523, 0.0f),                 // Mb5Coup Band 6 coupling to band 7
-    number(3524, 0.0f),                 // Mb5Coup Band 6 coupling to band 8
-    number(3525, 0.0f),                 // Mb5Coup Band 6 coupling to band 9
-    flag(3572, 1),                      // Mb5CoupA Band 6 coupling automatic
-    flag(3582, 1),                      // Mb5CoupN Band 6 coupling normalize
-    number(3527, 0.0f),                 // Mb5Coup Band 7 coupling to band 1
-    number(3528, 0.0f),                 // Mb5Coup Band 7 coupling to band 2
-    number(3529, 0.0f),                 // Mb5Coup Band 7 coupling to band 3
-    number(3530, 0.0f),                 // Mb5Coup Band 7 coupling to band 4
-    number(3531, 0.0f),                 // Mb5Coup Band 7 coupling to band 5
-    number(3532, 0.0f),                 // Mb5Coup Band 7 coupling to band 6
-    number(3533, 1.0f),                 // Mb5Coup Band 7 coupling to band 7
-    number(3534, 0.0f),                 // Mb5Coup Band 7 coupling to band 8
-    number(3535, 0.0f),                 // Mb5Coup Band 7 coupling to band 9
-    flag(3573, 1),                      // Mb5CoupA Band 7 coupling automatic
-    flag(3583, 1),                      // Mb5CoupN Band 7 coupling normalize
-    number(3537, 0.0f),                 // Mb5Coup Band 8 coupling to band 1
-    number(3538, 0.0f),                 // Mb5Coup Band 8 coupling to band 2
-    number(3539, 0.0f),                 // Mb5Coup Band 8 coupling to band 3
-    number(3540, 0.0f),                 // Mb5Coup Band 8 coupling to band 4
-    number(3541, 0.0f),                 // Mb5Coup Band 8 coupling to band 5
-    number(3542, 0.0f),                 // Mb5Coup Band 8 coupling to band 6
-    number(3543, 0.0f),                 // Mb5Coup Band 8 coupling to band 7
-    number(3544, 1.0f),                 // Mb5Coup Band 8 coupling to band 8
-    number(3545, 0.0f),                 // Mb5Coup Band 8 coupling to band 9
-    flag(3574, 1),                      // Mb5CoupA Band 8 coupling automatic
-    flag(3584, 1),                      // Mb5CoupN Band 8 coupling normalize
-    number(3547, 0.0f),                 // Mb5Coup Band 9 coupling to band 1
-    number(3548, 0.0f),                 // Mb5Coup Band 9 coupling to band 2
-    number(3549, 0.0f),                 // Mb5Coup Band 9 coupling to band 3
-    number(3550, 0.0f),                 // Mb5Coup Band 9 coupling to band 4
-    number(3551, 0.0f),                 // Mb5Coup Band 9 coupling to band 5
-    number(3552, 0.0f),                 // Mb5Coup Band 9 coupling to band 6
-    number(3553, 0.0f),                 // Mb5Coup Band 9 coupling to band 7
-    number(3554, 0.0f),                 // Mb5Coup Band 9 coupling to band 8
-    number(3555, 1.0f),                 // Mb5Coup Band 9 coupling to band 9
-    flag(3575, 1),                      // Mb5CoupA Band 9 coupling automatic
-    flag(3585, 1),                      // Mb5CoupN Band 9 coupling normalize
 };
 
 constexpr PresetStep kMultibandCompressor5Mb5Coup1V3[1] = {
@@ -4943,6 +5689,93 @@ constexpr PresetStep kMultibandCompressor5Mb5EnabOnMb5Aggr0_7960029[241] = {
     number(3625, 2097152.0f),           // Mb5Lim Limit level band 9
     number(3615, 4.0f),                 // M5LTIME Limit speed band 9
     flag(3695, 0),                      // M5LBC Limit before compress band 9
+};
+
+constexpr PresetStep kMultibandCompressor5Mb5Frq0140V2[30] = {
+    number(3207, 40.0f),                // Mb5Frq01 Center frequency band 1
+    number(3217, 1.8000001f),           // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(3227, 50.0f),                // M4AThres Max Attack Speed band 1
+    flag(3766, 1),                      // M5NSlAuA Auto Fix Attack Shape band 1
+    number(3237, 1.0f),                 // M4NSlowA Attack Shape band 1
+    number(3247, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
+    number(3257, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
+    number(3208, 130.0f),               // Mb5Frq02 Center frequency band 2
+    number(3218, 1.2f),                 // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(3228, 50.0f),                // M4AThres Max Attack Speed band 2
+    flag(3767, 1),                      // M5NSlAuA Auto Fix Attack Shape band 2
+    number(3238, 1.0f),                 // M4NSlowA Attack Shape band 2
+    number(3248, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
+    number(3258, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
+    number(3209, 330.0f),               // Mb5Frq03 Center frequency band 3
+    number(3219, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(3229, 50.0f),                // M4AThres Max Attack Speed band 3
+    flag(3768, 1),                      // M5NSlAuA Auto Fix Attack Shape band 3
+    number(3239, 1.0f),                 // M4NSlowA Attack Shape band 3
+    number(3249, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
+    number(3259, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
+    number(3210, 860.0f),               // Mb5Frq04 Center frequency band 4
+    number(3220, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(3230, 50.0f),                // M4AThres Max Attack Speed band 4
+    flag(3769, 1),                      // M5NSlAuA Auto Fix Attack Shape band 4
+    number(3240, 1.0f),                 // M4NSlowA Attack Shape band 4
+    number(3250, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
+    number(3260, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
+    number(3211, 2240.0f),              // Mb5Frq05 Center frequency band 5
+    number(3221, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 5
+};
+
+constexpr PresetStep kMultibandCompressor5Mb5Frq0140V3[51] = {
+    number(3207, 40.0f),                // Mb5Frq01 Center frequency band 1
+    number(3217, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 1
+    number(3227, 50.0f),                // M4AThres Max Attack Speed band 1
+    flag(3766, 1),                      // M5NSlAuA Auto Fix Attack Shape band 1
+    number(3237, 1.0f),                 // M4NSlowA Attack Shape band 1
+    number(3247, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
+    number(3257, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
+    number(3208, 130.0f),               // Mb5Frq02 Center frequency band 2
+    number(3218, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 2
+    number(3228, 50.0f),                // M4AThres Max Attack Speed band 2
+    flag(3767, 1),                      // M5NSlAuA Auto Fix Attack Shape band 2
+    number(3238, 1.0f),                 // M4NSlowA Attack Shape band 2
+    number(3248, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
+    number(3258, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
+    number(3209, 330.0f),               // Mb5Frq03 Center frequency band 3
+    number(3219, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 3
+    number(3229, 50.0f),                // M4AThres Max Attack Speed band 3
+    flag(3768, 1),                      // M5NSlAuA Auto Fix Attack Shape band 3
+    number(3239, 1.0f),                 // M4NSlowA Attack Shape band 3
+    number(3249, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
+    number(3259, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
+    number(3210, 860.0f),               // Mb5Frq04 Center frequency band 4
+    number(3220, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 4
+    number(3230, 50.0f),                // M4AThres Max Attack Speed band 4
+    flag(3769, 1),                      // M5NSlAuA Auto Fix Attack Shape band 4
+    number(3240, 1.0f),                 // M4NSlowA Attack Shape band 4
+    number(3250, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
+    number(3260, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
+    number(3211, 2240.0f),              // Mb5Frq05 Center frequency band 5
+    number(3221, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 5
+    number(3231, 50.0f),                // M4AThres Max Attack Speed band 5
+    flag(3770, 1),                      // M5NSlAuA Auto Fix Attack Shape band 5
+    number(3241, 1.0f),                 // M4NSlowA Attack Shape band 5
+    number(3251, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
+    number(3261, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
+    number(3212, 5800.0f),              // Mb5Frq06 Center frequency band 6
+    number(3222, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 6
+    number(3232, 50.0f),                // M4AThres Max Attack Speed band 6
+    flag(3771, 1),                      // M5NSlAuA Auto Fix Attack Shape band 6
+    number(3242, 1.0f),                 // M4NSlowA Attack Shape band 6
+    number(3252, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
+    number(3262, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
+    number(3213, 15000.0f),             // Mb5Frq07 Center frequency band 7
+    number(3223, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 7
+    number(3233, 50.0f),                // M4AThres Max Attack Speed band 7
+    flag(3772, 1),                      // M5NSlAuA Auto Fix Attack Shape band 7
+    number(3243, 1.0f),                 // M4NSlowA Attack Shape band 7
+    number(3253, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
+    number(3263, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
+    number(3214, 18000.0f),             // Mb5Frq08 Center frequency band 8
+    number(3224, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 8
 };
 
 constexpr PresetStep kMultibandCompressor5Mb5Steep37[153] = {
@@ -5603,37 +6436,7 @@ constexpr PresetStep kMultibandCompressor5Mb5FB1[28] = {
     text(3360, "Peak"),                 // Mb5Dete Detection type band 4
 };
 
-constexpr PresetStep kMultibandCompressor5Mb5Frq0140[49] = {
-    number(3207, 40.0f),                // Mb5Frq01 Center frequency band 1
-    number(3217, 1.8000001f),           // Si2Dwn Attack (time to drop 86% in ms) band 1
-    number(3227, 50.0f),                // M4AThres Max Attack Speed band 1
-    flag(3766, 1),                      // M5NSlAuA Auto Fix Attack Shape band 1
-    number(3237, 1.0f),                 // M4NSlowA Attack Shape band 1
-    number(3247, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
-    number(3257, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
-    number(3208, 130.0f),               // Mb5Frq02 Center frequency band 2
-    number(3218, 1.2f),                 // Si2Dwn Attack (time to drop 86% in ms) band 2
-    number(3228, 50.0f),                // M4AThres Max Attack Speed band 2
-    flag(3767, 1),                      // M5NSlAuA Auto Fix Attack Shape band 2
-    number(3238, 1.0f),                 // M4NSlowA Attack Shape band 2
-    number(3248, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
-    number(3258, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
-    number(3209, 330.0f),               // Mb5Frq03 Center frequency band 3
-    number(3219, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 3
-    number(3229, 50.0f),                // M4AThres Max Attack Speed band 3
-    flag(3768, 1),                      // M5NSlAuA Auto Fix Attack Shape band 3
-    number(3239, 1.0f),                 // M4NSlowA Attack Shape band 3
-    number(3249, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
-    number(3259, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
-    number(3210, 860.0f),               // Mb5Frq04 Center frequency band 4
-    number(3220, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 4
-    number(3230, 50.0f),                // M4AThres Max Attack Speed band 4
-    flag(3769, 1),                      // M5NSlAuA Auto Fix Attack Shape band 4
-    number(3240, 1.0f),                 // M4NSlowA Attack Shape band 4
-    number(3250, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
-    number(3260, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
-    number(3211, 2240.0f),              // Mb5Frq05 Center frequency band 5
-    number(3221, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 5
+constexpr PresetStep kMultibandCompressor5Mb5Frq0140[19] = {
     number(3231, 50.0f),                // M4AThres Max Attack Speed band 5
     flag(3770, 1),                      // M5NSlAuA Auto Fix Attack Shape band 5
     number(3241, 1.0f),                 // M4NSlowA Attack Shape band 5
@@ -5989,6 +6792,138 @@ constexpr PresetStep kMultibandCompressor5Si2Dwn0_6V2[97] = {
     number(3736, 1.0f),                 // Mb5Dens Density drive band 1
 };
 
+constexpr PresetStep kMultibandCompressor5Si2Dwn485_14557[66] = {
+    number(3225, 485.14557f),           // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(3235, 50.0f),                // M4AThres Max Attack Speed band 9
+    flag(3774, 1),                      // M5NSlAuA Auto Fix Attack Shape band 9
+    number(3245, 133.24593f),           // M4NSlowA Attack Shape band 9
+    number(3255, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
+    number(3265, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
+    number(3267, 1554.9408f),           // M5Ups Release (time to rise 10 dB in ms) band 1
+    number(3277, 50.0f),                // M5RThres Max Release Speed band 1
+    flag(3776, 1),                      // M5NSlAuR Auto Fix Release Shape band 1
+    number(3287, 500.0f),               // M5NSlowR Release Shape band 1
+    number(3297, 0.1f),                 // M5RSlow Release Oil Temperature Effect band 1
+    number(3307, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 1
+    number(3317, 0.0f),                 // M5RNonL Exponential Release band 1
+    number(3268, 1555.0332f),           // M5Ups Release (time to rise 10 dB in ms) band 2
+    number(3278, 50.0f),                // M5RThres Max Release Speed band 2
+    flag(3777, 1),                      // M5NSlAuR Auto Fix Release Shape band 2
+    number(3288, 500.0f),               // M5NSlowR Release Shape band 2
+    number(3298, 0.1f),                 // M5RSlow Release Oil Temperature Effect band 2
+    number(3308, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 2
+    number(3318, 0.0f),                 // M5RNonL Exponential Release band 2
+    number(3269, 1555.0032f),           // M5Ups Release (time to rise 10 dB in ms) band 3
+    number(3279, 50.0f),                // M5RThres Max Release Speed band 3
+    flag(3778, 1),                      // M5NSlAuR Auto Fix Release Shape band 3
+    number(3289, 500.0f),               // M5NSlowR Release Shape band 3
+    number(3299, 0.1f),                 // M5RSlow Release Oil Temperature Effect band 3
+    number(3309, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 3
+    number(3319, 0.0f),                 // M5RNonL Exponential Release band 3
+    number(3270, 1554.9882f),           // M5Ups Release (time to rise 10 dB in ms) band 4
+    number(3280, 50.0f),                // M5RThres Max Release Speed band 4
+    flag(3779, 1),                      // M5NSlAuR Auto Fix Release Shape band 4
+    number(3290, 500.0f),               // M5NSlowR Release Shape band 4
+    number(3300, 0.1f),                 // M5RSlow Release Oil Temperature Effect band 4
+    number(3310, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 4
+    number(3320, 0.0f),                 // M5RNonL Exponential Release band 4
+    number(3271, 1555.0543f),           // M5Ups Release (time to rise 10 dB in ms) band 5
+    number(3281, 50.0f),                // M5RThres Max Release Speed band 5
+    flag(3780, 1),                      // M5NSlAuR Auto Fix Release Shape band 5
+    number(3291, 500.0f),               // M5NSlowR Release Shape band 5
+    number(3301, 0.1f),                 // M5RSlow Release Oil Temperature Effect band 5
+    number(3311, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 5
+    number(3321, 0.0f),                 // M5RNonL Exponential Release band 5
+    number(3272, 1555.0631f),           // M5Ups Release (time to rise 10 dB in ms) band 6
+    number(3282, 50.0f),                // M5RThres Max Release Speed band 6
+    flag(3781, 1),                      // M5NSlAuR Auto Fix Release Shape band 6
+    number(3292, 500.0f),               // M5NSlowR Release Shape band 6
+    number(3302, 0.1f),                 // M5RSlow Release Oil Temperature Effect band 6
+    number(3312, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 6
+    number(3322, 0.0f),                 // M5RNonL Exponential Release band 6
+    number(3273, 1555.0332f),           // M5Ups Release (time to rise 10 dB in ms) band 7
+    number(3283, 50.0f),                // M5RThres Max Release Speed band 7
+    flag(3782, 1),                      // M5NSlAuR Auto Fix Release Shape band 7
+    number(3293, 500.0f),               // M5NSlowR Release Shape band 7
+    number(3303, 0.1f),                 // M5RSlow Release Oil Temperature Effect band 7
+    number(3313, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 7
+    number(3323, 0.0f),                 // M5RNonL Exponential Release band 7
+    number(3274, 1554.9794f),           // M5Ups Release (time to rise 10 dB in ms) band 8
+    number(3284, 50.0f),                // M5RThres Max Release Speed band 8
+    flag(3783, 1),                      // M5NSlAuR Auto Fix Release Shape band 8
+    number(3294, 500.0f),               // M5NSlowR Release Shape band 8
+    number(3304, 0.1f),                 // M5RSlow Release Oil Temperature Effect band 8
+    number(3314, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 8
+    number(3324, 0.0f),                 // M5RNonL Exponential Release band 8
+    number(3275, 1554.9271f),           // M5Ups Release (time to rise 10 dB in ms) band 9
+    number(3285, 50.0f),                // M5RThres Max Release Speed band 9
+    flag(3784, 1),                      // M5NSlAuR Auto Fix Release Shape band 9
+    number(3295, 500.0f),               // M5NSlowR Release Shape band 9
+};
+
+constexpr PresetStep kMultibandCompressor5Si2Dwn485_14557V2[60] = {
+    number(3225, 485.14557f),           // Si2Dwn Attack (time to drop 86% in ms) band 9
+    number(3235, 50.0f),                // M4AThres Max Attack Speed band 9
+    flag(3774, 1),                      // M5NSlAuA Auto Fix Attack Shape band 9
+    number(3245, 133.24593f),           // M4NSlowA Attack Shape band 9
+    number(3255, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
+    number(3265, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
+    number(3267, 1554.9408f),           // M5Ups Release (time to rise 10 dB in ms) band 1
+    number(3277, 50.0f),                // M5RThres Max Release Speed band 1
+    flag(3776, 1),                      // M5NSlAuR Auto Fix Release Shape band 1
+    number(3287, 133.25923f),           // M5NSlowR Release Shape band 1
+    number(3297, 0.1f),                 // M5RSlow Release Oil Temperature Effect band 1
+    number(3307, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 1
+    number(3317, 0.0f),                 // M5RNonL Exponential Release band 1
+    number(3268, 1555.0332f),           // M5Ups Release (time to rise 10 dB in ms) band 2
+    number(3278, 50.0f),                // M5RThres Max Release Speed band 2
+    flag(3777, 1),                      // M5NSlAuR Auto Fix Release Shape band 2
+    number(3288, 133.34262f),           // M5NSlowR Release Shape band 2
+    number(3298, 0.1f),                 // M5RSlow Release Oil Temperature Effect band 2
+    number(3308, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 2
+    number(3318, 0.0f),                 // M5RNonL Exponential Release band 2
+    number(3269, 1555.0032f),           // M5Ups Release (time to rise 10 dB in ms) band 3
+    number(3279, 50.0f),                // M5RThres Max Release Speed band 3
+    flag(3778, 1),                      // M5NSlAuR Auto Fix Release Shape band 3
+    number(3289, 133.34166f),           // M5NSlowR Release Shape band 3
+    number(3299, 0.1f),                 // M5RSlow Release Oil Temperature Effect band 3
+    number(3309, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 3
+    number(3319, 0.0f),                 // M5RNonL Exponential Release band 3
+    number(3270, 1554.9882f),           // M5Ups Release (time to rise 10 dB in ms) band 4
+    number(3280, 50.0f),                // M5RThres Max Release Speed band 4
+    flag(3779, 1),                      // M5NSlAuR Auto Fix Release Shape band 4
+    number(3290, 133.32286f),           // M5NSlowR Release Shape band 4
+    number(3300, 0.1f),                 // M5RSlow Release Oil Temperature Effect band 4
+    number(3310, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 4
+    number(3320, 0.0f),                 // M5RNonL Exponential Release band 4
+    number(3271, 1555.0543f),           // M5Ups Release (time to rise 10 dB in ms) band 5
+    number(3281, 50.0f),                // M5RThres Max Release Speed band 5
+    flag(3780, 1),                      // M5NSlAuR Auto Fix Release Shape band 5
+    number(3291, 133.34277f),           // M5NSlowR Release Shape band 5
+    number(3301, 0.1f),                 // M5RSlow Release Oil Temperature Effect band 5
+    number(3311, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 5
+    number(3321, 0.0f),                 // M5RNonL Exponential Release band 5
+    number(3272, 1555.0631f),           // M5Ups Release (time to rise 10 dB in ms) band 6
+    number(3282, 50.0f),                // M5RThres Max Release Speed band 6
+    flag(3781, 1),                      // M5NSlAuR Auto Fix Release Shape band 6
+    number(3292, 133.3421f),            // M5NSlowR Release Shape band 6
+    number(3302, 0.1f),                 // M5RSlow Release Oil Temperature Effect band 6
+    number(3312, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 6
+    number(3322, 0.0f),                 // M5RNonL Exponential Release band 6
+    number(3273, 1555.0332f),           // M5Ups Release (time to rise 10 dB in ms) band 7
+    number(3283, 50.0f),                // M5RThres Max Release Speed band 7
+    flag(3782, 1),                      // M5NSlAuR Auto Fix Release Shape band 7
+    number(3293, 133.3439f),            // M5NSlowR Release Shape band 7
+    number(3303, 0.1f),                 // M5RSlow Release Oil Temperature Effect band 7
+    number(3313, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 7
+    number(3323, 0.0f),                 // M5RNonL Exponential Release band 7
+    number(3274, 1554.9794f),           // M5Ups Release (time to rise 10 dB in ms) band 8
+    number(3284, 50.0f),                // M5RThres Max Release Speed band 8
+    flag(3783, 1),                      // M5NSlAuR Auto Fix Release Shape band 8
+    number(3294, 133.25227f),           // M5NSlowR Release Shape band 8
+    number(3304, 0.1f),                 // M5RSlow Release Oil Temperature Effect band 8
+};
+
 constexpr PresetStep kMultibandCompressor5Z32Mb5FB1[1] = {
     number(3397, 1.0f),                 // Mb5FB
 };
@@ -6145,7 +7080,25 @@ constexpr PresetStep kMultibandCompressor5Z45Si2Dwn1_8000001[1] = {
     number(3217, 1.8000001f),           // Si2Dwn
 };
 
-constexpr PresetStep kMultibandCompressorMbClpB012_0671854[46] = {
+constexpr PresetStep kMultibandCompressorMbClpB012_0671854[15] = {
+    number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 5
+    number(81, 1.2989281f),             // MbEquB07 Equalizer position - Band 5
+    number(41, 6812.0f),                // MbMaxB07 Maximum volume - Band 5
+    number(51, 5.2542e-5f),             // MbUp_B07 Attack speed - Band 5
+    number(61, 0.000804106f),           // MbDowB07 Decay speed - Band 5
+    number(71, 1.8823478f),             // MbClpB07 Relative clip position - Band 5
+    number(327, 5570.0815f),            // MbFrqB08 Center frequency - Band 6
+    number(82, 1.3553225f),             // MbEquB08 Equalizer position - Band 6
+    number(42, 6174.0f),                // MbMaxB08 Maximum volume - Band 6
+    number(52, 4.7483e-5f),             // MbUp_B08 Attack speed - Band 6
+    number(62, 0.000917948f),           // MbDowB08 Decay speed - Band 6
+    number(72, 1.8789744f),             // MbClpB08 Relative clip position - Band 6
+    number(328, 8122.889f),             // MbFrqB09 Center frequency - Band 7
+    number(83, 1.4585323f),             // MbEquB09 Equalizer position - Band 7
+    number(43, 5881.0f),                // MbMaxB09 Maximum volume - Band 7
+};
+
+constexpr PresetStep kMultibandCompressorMbClpB012_0671854V2[31] = {
     number(65, 2.0671854f),             // MbClpB01 Relative clip position - Band -1
     number(321, 110.15463f),            // MbFrqB02 Center frequency - Band 0
     number(76, 1.3338927f),             // MbEquB02 Equalizer position - Band 0
@@ -6177,21 +7130,6 @@ constexpr PresetStep kMultibandCompressorMbClpB012_0671854[46] = {
     number(50, 5.9459e-5f),             // MbUp_B06 Attack speed - Band 4
     number(60, 0.000806134f),           // MbDowB06 Decay speed - Band 4
     number(70, 1.9757946f),             // MbClpB06 Relative clip position - Band 4
-    number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 5
-    number(81, 1.2989281f),             // MbEquB07 Equalizer position - Band 5
-    number(41, 6812.0f),                // MbMaxB07 Maximum volume - Band 5
-    number(51, 5.2542e-5f),             // MbUp_B07 Attack speed - Band 5
-    number(61, 0.000804106f),           // MbDowB07 Decay speed - Band 5
-    number(71, 1.8823478f),             // MbClpB07 Relative clip position - Band 5
-    number(327, 5570.0815f),            // MbFrqB08 Center frequency - Band 6
-    number(82, 1.3553225f),             // MbEquB08 Equalizer position - Band 6
-    number(42, 6174.0f),                // MbMaxB08 Maximum volume - Band 6
-    number(52, 4.7483e-5f),             // MbUp_B08 Attack speed - Band 6
-    number(62, 0.000917948f),           // MbDowB08 Decay speed - Band 6
-    number(72, 1.8789744f),             // MbClpB08 Relative clip position - Band 6
-    number(328, 8122.889f),             // MbFrqB09 Center frequency - Band 7
-    number(83, 1.4585323f),             // MbEquB09 Equalizer position - Band 7
-    number(43, 5881.0f),                // MbMaxB09 Maximum volume - Band 7
 };
 
 constexpr PresetStep kMultibandCompressorMbEnClipOn[10] = {
@@ -6224,48 +7162,54 @@ constexpr PresetStep kMultibandCompressorMbEnableOff[14] = {
     flag(87, 0),                        // MbPost Postprocessing enabled
 };
 
-constexpr PresetStep kMultibandCompressorMbLinkAtOff[56] = {
-    flag(88, 0),                        // MbLinkAt Attack speeds linked
-    flag(89, 0),                        // MbLinkDc Decay speeds linked
-    number(93, 1.0f),                   // MbFiMax Final limiter value
+constexpr PresetStep kMultibandCompressorMbFiDow0_0007[38] = {
     number(94, 0.0007f),                // MbFiDow Final limiter decay speed
     number(95, 2.5f),                   // MbFiClp Final limiter clipping
     number(320, 43.066406f),            // MbFrqB01 Center frequency - Band -1
     number(75, 1.0f),                   // MbEquB01 Equalizer position - Band -1
     number(35, 6270.0f),                // MbMaxB01 Maximum volume - Band -1
-    number(45, 5e-05f),                 // MbUp_B01 Attack speed - Band -1
+    number(45, 5e-5f),                  // MbUp_B01 Attack speed - Band -1
     number(55, 0.0004f),                // MbDowB01 Decay speed - Band -1
     number(65, 3.0f),                   // MbClpB01 Relative clip position - Band -1
     number(321, 86.13281f),             // MbFrqB02 Center frequency - Band 0
     number(76, 1.0f),                   // MbEquB02 Equalizer position - Band 0
     number(36, 7290.0f),                // MbMaxB02 Maximum volume - Band 0
-    number(46, 5e-05f),                 // MbUp_B02 Attack speed - Band 0
+    number(46, 5e-5f),                  // MbUp_B02 Attack speed - Band 0
     number(56, 0.0004f),                // MbDowB02 Decay speed - Band 0
     number(66, 3.0f),                   // MbClpB02 Relative clip position - Band 0
     number(322, 172.26562f),            // MbFrqB03 Center frequency - Band 1
     number(77, 1.0f),                   // MbEquB03 Equalizer position - Band 1
     number(37, 7290.0f),                // MbMaxB03 Maximum volume - Band 1
-    number(47, 5e-05f),                 // MbUp_B03 Attack speed - Band 1
+    number(47, 5e-5f),                  // MbUp_B03 Attack speed - Band 1
     number(57, 0.0004f),                // MbDowB03 Decay speed - Band 1
     number(67, 2.5f),                   // MbClpB03 Relative clip position - Band 1
     number(323, 344.53125f),            // MbFrqB04 Center frequency - Band 2
     number(78, 1.0f),                   // MbEquB04 Equalizer position - Band 2
     number(38, 7120.0f),                // MbMaxB04 Maximum volume - Band 2
-    number(48, 5e-05f),                 // MbUp_B04 Attack speed - Band 2
+    number(48, 5e-5f),                  // MbUp_B04 Attack speed - Band 2
     number(58, 0.0004f),                // MbDowB04 Decay speed - Band 2
     number(68, 2.0f),                   // MbClpB04 Relative clip position - Band 2
     number(324, 689.0625f),             // MbFrqB05 Center frequency - Band 3
     number(79, 1.0f),                   // MbEquB05 Equalizer position - Band 3
     number(39, 7120.0f),                // MbMaxB05 Maximum volume - Band 3
-    number(49, 5e-05f),                 // MbUp_B05 Attack speed - Band 3
+    number(49, 5e-5f),                  // MbUp_B05 Attack speed - Band 3
     number(59, 0.0004f),                // MbDowB05 Decay speed - Band 3
     number(69, 2.0f),                   // MbClpB05 Relative clip position - Band 3
     number(325, 1378.125f),             // MbFrqB06 Center frequency - Band 4
     number(80, 1.0f),                   // MbEquB06 Equalizer position - Band 4
     number(40, 6780.0f),                // MbMaxB06 Maximum volume - Band 4
-    number(50, 5e-05f),                 // MbUp_B06 Attack speed - Band 4
+    number(50, 5e-5f),                  // MbUp_B06 Attack speed - Band 4
     number(60, 0.0004f),                // MbDowB06 Decay speed - Band 4
     number(70, 2.0f),                   // MbClpB06 Relative clip position - Band 4
+};
+
+constexpr PresetStep kMultibandCompressorMbLinkAtOff[3] = {
+    flag(88, 0),                        // MbLinkAt Attack speeds linked
+    flag(89, 0),                        // MbLinkDc Decay speeds linked
+    number(93, 1.0f),                   // MbFiMax Final limiter value
+};
+
+constexpr PresetStep kMultibandCompressorMbFrqB072756_25[15] = {
     number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 5
     number(81, 1.0f),                   // MbEquB07 Equalizer position - Band 5
     number(41, 5420.0f),                // MbMaxB07 Maximum volume - Band 5
@@ -6866,49 +7810,11 @@ constexpr PresetStep kOldMultibandMbEnableOn[79] = {
     number(74, 1.4f),                   // MbClpB10 Relative clip position - Band 8
 };
 
-constexpr PresetStep kOldMultibandMbFiDow0_0007[39] = {
-    number(94, 0.0007f),                // MbFiDow Final limiter decay speed
-    number(95, 2.5f),                   // MbFiClp Final limiter clipping
-    number(320, 43.066406f),            // MbFrqB01 Center frequency - Band -1
-    number(75, 1.0f),                   // MbEquB01 Equalizer position - Band -1
-    number(35, 6.27e3f),                // MbMaxB01 Maximum volume - Band -1
-    number(45, 5.0e-5f),                // MbUp_B01 Attack speed - Band -1
-    number(55, 0.0004f),                // MbDowB01 Decay speed - Band -1
-    number(65, 3.0f),                   // MbClpB01 Relative clip position - Band -1
-    number(321, 86.13281f),             // MbFrqB02 Center frequency - Band 0
-    number(76, 1.0f),                   // MbEquB02 Equalizer position - Band 0
-    number(36, 7.29e3f),                // MbMaxB02 Maximum volume - Band 0
-    number(46, 5.0e-5f),                // MbUp_B02 Attack speed - Band 0
-    number(56, 0.0004f),                // MbDowB02 Decay speed - Band 0
-    number(66, 3.0f),                   // MbClpB02 Relative clip position - Band 0
-    number(322, 172.26562f),            // MbFrqB03 Center frequency - Band 1
-    number(77, 1.0f),                   // MbEquB03 Equalizer position - Band 1
-    number(37, 7.29e3f),                // MbMaxB03 Maximum volume - Band 1
-    number(47, 5.0e-5f),                // MbUp_B03 Attack speed - Band 1
-    number(57, 0.0004f),                // MbDowB03 Decay speed - Band 1
-    number(67, 2.5f),                   // MbClpB03 Relative clip position - Band 1
-    number(323, 344.53125f),            // MbFrqB04 Center frequency - Band 2
-    number(78, 1.0f),                   // MbEquB04 Equalizer position - Band 2
-    number(38, 7.12e3f),                // MbMaxB04 Maximum volume - Band 2
-    number(48, 5.0e-5f),                // MbUp_B04 Attack speed - Band 2
-    number(58, 0.0004f),                // MbDowB04 Decay speed - Band 2
-    number(68, 2.0f),                   // MbClpB04 Relative clip position - Band 2
-    number(324, 689.0625f),             // MbFrqB05 Center frequency - Band 3
-    number(79, 1.0f),                   // MbEquB05 Equalizer position - Band 3
-    number(39, 7.12e3f),                // MbMaxB05 Maximum volume - Band 3
-    number(49, 5.0e-5f),                // MbUp_B05 Attack speed - Band 3
-    number(59, 0.0004f),                // MbDowB05 Decay speed - Band 3
-    number(69, 2.0f),                   // MbClpB05 Relative clip position - Band 3
-    number(325, 1378.125f),             // MbFrqB06 Center frequency - Band 4
-    number(80, 1.0f),                   // MbEquB06 Equalizer position - Band 4
-    number(40, 6.78e3f),                // MbMaxB06 Maximum volume - Band 4
-    number(50, 5.0e-5f),                // MbUp_B06 Attack speed - Band 4
-    number(60, 0.0004f),                // MbDowB06 Decay speed - Band 4
-    number(70, 2.0f),                   // MbClpB06 Relative clip position - Band 4
+constexpr PresetStep kOldMultibandMbFiDow0_0007[1] = {
     number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 5
 };
 
-constexpr PresetStep kOldMultibandMbFiDow0_23633708[39] = {
+constexpr PresetStep kOldMultibandMbFiDow0_23633708[7] = {
     number(94, 0.23633708f),            // MbFiDow Final limiter decay speed
     number(95, 2.0e1f),                 // MbFiClp Final limiter clipping
     number(320, 54.701233f),            // MbFrqB01 Center frequency - Band -1
@@ -6916,38 +7822,6 @@ constexpr PresetStep kOldMultibandMbFiDow0_23633708[39] = {
     number(35, 5149.0f),                // MbMaxB01 Maximum volume - Band -1
     number(45, 9.777e-6f),              // MbUp_B01 Attack speed - Band -1
     number(55, 6.6267e-5f),             // MbDowB01 Decay speed - Band -1
-    number(65, 2.0671854f),             // MbClpB01 Relative clip position - Band -1
-    number(321, 110.15463f),            // MbFrqB02 Center frequency - Band 0
-    number(76, 1.3338927f),             // MbEquB02 Equalizer position - Band 0
-    number(36, 5534.0f),                // MbMaxB02 Maximum volume - Band 0
-    number(46, 2.3436e-5f),             // MbUp_B02 Attack speed - Band 0
-    number(56, 0.000192302f),           // MbDowB02 Decay speed - Band 0
-    number(66, 2.0671854f),             // MbClpB02 Relative clip position - Band 0
-    number(322, 191.34758f),            // MbFrqB03 Center frequency - Band 1
-    number(77, 1.374663f),              // MbEquB03 Equalizer position - Band 1
-    number(37, 6314.0f),                // MbMaxB03 Maximum volume - Band 1
-    number(47, 7.4691e-5f),             // MbUp_B03 Attack speed - Band 1
-    number(57, 0.000358778f),           // MbDowB03 Decay speed - Band 1
-    number(67, 2.0671854f),             // MbClpB03 Relative clip position - Band 1
-    number(323, 400.04718f),            // MbFrqB04 Center frequency - Band 2
-    number(78, 1.237536f),              // MbEquB04 Equalizer position - Band 2
-    number(38, 6062.0f),                // MbMaxB04 Maximum volume - Band 2
-    number(48, 7.0258e-5f),             // MbUp_B04 Attack speed - Band 2
-    number(58, 0.000853011f),           // MbDowB04 Decay speed - Band 2
-    number(68, 2.0671854f),             // MbClpB04 Relative clip position - Band 2
-    number(324, 800.11536f),            // MbFrqB05 Center frequency - Band 3
-    number(79, 1.5000432f),             // MbEquB05 Equalizer position - Band 3
-    number(39, 6396.0f),                // MbMaxB05 Maximum volume - Band 3
-    number(49, 6.3046e-5f),             // MbUp_B05 Attack speed - Band 3
-    number(59, 0.000854655f),           // MbDowB05 Decay speed - Band 3
-    number(69, 2.0671854f),             // MbClpB05 Relative clip position - Band 3
-    number(325, 1398.768f),             // MbFrqB06 Center frequency - Band 4
-    number(80, 1.2556977f),             // MbEquB06 Equalizer position - Band 4
-    number(40, 6.59e3f),                // MbMaxB06 Maximum volume - Band 4
-    number(50, 5.9459e-5f),             // MbUp_B06 Attack speed - Band 4
-    number(60, 0.000806134f),           // MbDowB06 Decay speed - Band 4
-    number(70, 1.9757946f),             // MbClpB06 Relative clip position - Band 4
-    number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 5
 };
 
 constexpr PresetStep kOutputFilterBpEnableOn[1] = {
@@ -7441,6 +8315,28 @@ constexpr PresetStep kPostAgcCompressorPACEnabOn[55] = {
     curve(1275, kFlat256),              // PACPEQ PEQ
 };
 
+constexpr PresetStep kPostAgcCompressorPACEnabOnV2[19] = {
+    flag(1260, 1),                      // PACEnab Enabled
+    flag(1261, 0),                      // PACDiff Difference
+    text(3709, "New"),                  // PA12 Compressor Type
+    number(1885, 1.0f),                 // Si1Aggr Aggressiveness
+    number(1262, 0.62770826f),          // PACThre Relative threshold level
+    number(1267, 0.0f),                 // PACKnee Knee
+    number(1265, 63.622818f),           // PACDwn Attack (time to drop 86%% in ms)
+    number(3710, 50.0f),                // S3AThres Max Attack Speed
+    flag(3786, 1),                      // PACSlAuA Auto Fix Attack Shape
+    number(3711, 130.4423f),            // S3NSlowA Attack Shape
+    number(3712, 0.1f),                 // S3ASlow Attack Oil Temperature Effect
+    number(3713, 0.05f),                // S3ATSpd Attack Oil Temperature Rise Speed
+    number(2456, 4.3f),                 // PACAtGa Attack Gamma
+    number(1268, 47739.957f),           // PACLim Limit level
+    number(3714, 15.631656f),           // S3LTIME Limit speed
+    number(2505, 0.01f),                // Si1LimD Limiter attack distortion
+    number(2701, 500.0f),               // PACLimRl Limiter Maximum Release (time to rise 10 dB in m
+    flag(3715, 0),                      // S3LBC Limit before compress
+    number(1264, 362.3034f),            // PACUps Release (time to rise 10 dB in ms)
+};
+
 constexpr PresetStep kPostAgcCompressorPACFRelF1[4] = {
     number(1851, 1.0f),                 // PACFRelF Fast Release speedup
     number(1272, 1.0f),                 // PACDyRi Dynamic release speed
@@ -7454,6 +8350,44 @@ constexpr PresetStep kPostAgcCompressorPACPEQKFlat256[1] = {
 
 constexpr PresetStep kPostAgcCompressorPACPkBV1_5677999[4] = {
     number(2614, 1.5677999f),           // PACPkBV Peak smoothing
+    number(2615, 160.0f),               // PACPkBS Peak bass detection
+    number(2616, 3.0f),                 // PACPkBP Smoothing bass power
+    flag(1274, 1),                      // PACPeqOn Peq On
+};
+
+constexpr PresetStep kPostAgcCompressorS3RThres50[35] = {
+    number(3716, 50.0f),                // S3RThres Max Release Speed
+    flag(3787, 1),                      // PACSlAuR Auto Fix Release Shape
+    number(3717, 425.41888f),           // S3NSlowR Release Shape
+    number(3718, 0.0f),                 // S3RSlow Release Oil Temperature Effect
+    number(3719, 0.025f),               // S3RTSpd Release Oil Temperature Rise Speed
+    number(3720, 0.0f),                 // S3RNonL Exponential Release
+    number(1533, 0.0f),                 // PACBrak Soft release start
+    number(2457, 0.9f),                 // PACRlGa Release Gamma
+    number(2493, 0.0f),                 // PACUpTr Inertia
+    number(2716, 1.0f),                 // PACSpri Gass mode
+    number(3721, 4.0f),                 // Si2GSpd Release Gate Speed
+    number(3722, 1.1214302f),           // Si2GStp Release Gate Stop
+    number(1266, 0.0f),                 // PACGat Gate level
+    text(1532, "Peak"),                 // PACDete Detection type
+    number(3723, 1.0f),                 // S3Peak Peak mode
+    flag(1270, 0),                      // PACB1770 ITU-BS.1770 Bass
+    flag(1271, 0),                      // PACB1770 ITU-BS.1770 Head
+    number(1531, 0.0f),                 // PACFB Feedback
+    number(1263, 1000.0f),              // PACRat Ratio
+    number(1269, 0.3f),                 // PACChSe Channel separation
+    number(3724, 200.0f),               // S3LPFS Lowpass Filter frequency
+    number(3725, 0.89f),                // S3Ahead Lookahead (ms)
+    number(1877, 2.0f),                 // PACLook Look-ahead time
+    flag(1808, 0),                      // PACFAOn Fast Attack enabled
+    number(1809, 2.0f),                 // PACFARat Fast Attack Ratio
+    number(1854, 4.0f),                 // PACFMin Loud burst minimum drop band 10
+    number(1850, 70.36522f),            // PACFAttF Fast Attack
+    number(1851, 1.0f),                 // PACFRelF Fast Release speedup
+    number(1272, 1.0f),                 // PACDyRi Dynamic release speed
+    number(1273, 0.0f),                 // PACDyRi Dynamic release to 0 dB
+    number(2613, 10.0f),                // PACRmsBS RMS block size
+    number(2614, 1.5678f),              // PACPkBV Peak smoothing
     number(2615, 160.0f),               // PACPkBS Peak bass detection
     number(2616, 3.0f),                 // PACPkBP Smoothing bass power
     flag(1274, 1),                      // PACPeqOn Peq On
@@ -7631,6 +8565,42 @@ constexpr PresetStep kSinglebandCompressor2Si2EnabOff[10] = {
     number(552, 16384.0f),              // Si2Thre Threshold level
     number(557, 1.0f),                  // Si2Knee Knee
     number(555, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms)
+};
+
+constexpr PresetStep kSinglebandCompressor2Si2EnabOn[33] = {
+    flag(549, 1),                       // Si2Enab Enabled
+    flag(550, 0),                       // Si2Diff Difference
+    text(3699, "New"),                  // Sb12 Compressor Type
+    number(1887, 1.0f),                 // Si2Dens Density
+    number(1888, 1.0f),                 // Si2Aggr Aggressiveness
+    number(551, 0.9010842f),            // Si2Amp Singleband Drive
+    number(823, 1.3f),                  // Si2AmpO Output Level
+    number(552, 10049.441f),            // Si2Thre Threshold level
+    number(557, 0.0f),                  // Si2Knee Knee
+    number(555, 56.254868f),            // Si2Dwn Attack (time to drop 86% in ms)
+    number(3022, 50.0f),                // S3AThres Max Attack Speed
+    flag(3788, 1),                      // S3NSlAuA Auto Fix Attack Shape
+    number(3020, 1.0f),                 // S3NSlowA Attack Shape
+    number(3021, 0.1f),                 // S3ASlow Attack Oil Temperature Effect
+    number(3037, 0.05f),                // S3ATSpd Attack Oil Temperature Rise Speed
+    number(2458, 4.1f),                 // Si2AtGa Attack Gamma
+    number(558, 26076.65f),             // Si2Lim Limit level
+    number(3698, 7.7541423f),           // S3LTIME Limit speed
+    number(2506, 0.007f),               // Si2LimD Limiter attack distortion
+    number(2702, 222.80432f),           // Si2LimRl Limiter Maximum Release (time to rise 10 dB in m
+    flag(3706, 0),                      // S3LBC Limit before compress
+    number(554, 44.853706f),            // Si2Ups Release (time to rise 10 dB in ms)
+    number(3025, 50.0f),                // S3RThres Max Release Speed
+    flag(3789, 1),                      // S3NSlAuR Auto Fix Release Shape
+    number(3023, 1.0f),                 // S3NSlowR Release Shape
+    number(3024, 0.0f),                 // S3RSlow Release Oil Temperature Effect
+    number(3038, 0.00025f),             // S3RTSpd Release Oil Temperature Rise Speed
+    number(3026, 0.1f),                 // S3RNonL Exponential Release
+    number(824, 0.0f),                  // Si2Brak Soft release start
+    number(2459, 10.0f),                // Si2RlGa Release Gamma
+    number(2494, 0.0f),                 // Si2UpTr Inertia
+    number(2717, 0.1f),                 // Si2Spri Gass mode
+    number(3703, 5.0f),                 // Si2GSpd Release Gate Speed
 };
 
 constexpr PresetStep kSinglebandCompressor2Si2FAOnOff[8] = {
@@ -8041,6 +9011,35 @@ constexpr PresetStep kZadozerEdovovuz2Mb3EnabOn[1] = {
     flag(2176, 1),                      // Mb3Enab Enabled
 };
 
+constexpr PresetStep kZadozerEdovovuz2Mb3EnabOnV2[26] = {
+    flag(2176, 1),                      // Mb3Enab Enabled
+    flag(2177, 0),                      // NDDiff Difference
+    number(2517, 0.4013322f),           // XpMultTt Global multiplier
+    number(2178, 9.0f),                 // Mb3Bands Number of bands
+    number(2179, 0.0f),                 // Mb3Coup Band coupling
+    number(2180, 1.0f),                 // Mb3LoLo Band coupling - First band freedom
+    number(2181, 1.0f),                 // Mb3LoHi Band coupling - Last band freedom
+    flag(2758, 1),                      // NDFlatTp Flat band tops
+    number(2182, 0.01f),                // Mb3Flat Flat frequency response
+    number(2264, 0.88203573f),          // XpMult Multiplier - band 1
+    number(2274, 0.0f),                 // XpDetct Dynamics Detection - band 1
+    number(2265, 0.94737357f),          // XpMult Multiplier - band 2
+    number(2275, 0.0f),                 // XpDetct Dynamics Detection - band 2
+    number(2266, 0.9822106f),           // XpMult Multiplier - band 3
+    number(2276, 0.0f),                 // XpDetct Dynamics Detection - band 3
+    number(2267, 0.9822106f),           // XpMult Multiplier - band 4
+    number(2277, 0.0f),                 // XpDetct Dynamics Detection - band 4
+    number(2268, 0.9808292f),           // XpMult Multiplier - band 5
+    number(2278, 0.0f),                 // XpDetct Dynamics Detection - band 5
+    number(2269, 0.96332407f),          // XpMult Multiplier - band 6
+    number(2279, 0.0f),                 // XpDetct Dynamics Detection - band 6
+    number(2270, 0.9373497f),           // XpMult Multiplier - band 7
+    number(2280, 0.0f),                 // XpDetct Dynamics Detection - band 7
+    number(2271, 0.87055635f),          // XpMult Multiplier - band 8
+    number(2281, 0.0f),                 // XpDetct Dynamics Detection - band 8
+    number(2272, 0.8705997f),           // XpMult Multiplier - band 9
+};
+
 constexpr PresetStep kZadozerEdovovuz2Mb3EnabOnXpMultTt0_5956042[26] = {
     flag(2176, 1),                      // Mb3Enab Enabled
     flag(2177, 0),                      // NDDiff Difference
@@ -8099,7 +9098,27 @@ constexpr PresetStep kZadozerEdovovuz2Mb3EnabOnXpMultTt1[26] = {
     number(2272, 0.8f),                 // XpMult Multiplier - band 9
 };
 
-constexpr PresetStep kZadozerEdovovuz2Mb3Frq0126[49] = {
+constexpr PresetStep kZadozerEdovovuz2Mb3Frq0126[17] = {
+    number(2222, 32.0f),                // Mb3Steep Steepness left band 9
+    number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
+    number(2234, 0.0f),                 // NDChSe Channel separation band 1
+    text(2244, "Peak"),                 // NDDete Detection type band 1
+    number(2254, 4.0f),                 // NDLook Look-ahead time band 1
+    number(2235, 0.0f),                 // NDChSe Channel separation band 2
+    text(2245, "Peak"),                 // NDDete Detection type band 2
+    number(2255, 3.0f),                 // NDLook Look-ahead time band 2
+    number(2236, 0.0f),                 // NDChSe Channel separation band 3
+    text(2246, "Peak"),                 // NDDete Detection type band 3
+    number(2256, 2.5f),                 // NDLook Look-ahead time band 3
+    number(2237, 0.0f),                 // NDChSe Channel separation band 4
+    text(2247, "Peak"),                 // NDDete Detection type band 4
+    number(2257, 2.0f),                 // NDLook Look-ahead time band 4
+    number(2238, 0.0f),                 // NDChSe Channel separation band 5
+    text(2248, "Peak"),                 // NDDete Detection type band 5
+    number(2258, 1.5f),                 // NDLook Look-ahead time band 5
+};
+
+constexpr PresetStep kZadozerEdovovuz2Mb3Frq0126V2[32] = {
     number(2204, 26.0f),                // Mb3Frq01 Center frequency band 1
     number(2224, 32.0f),                // Mb3Steep Steepness right band 1
     number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
@@ -8132,23 +9151,6 @@ constexpr PresetStep kZadozerEdovovuz2Mb3Frq0126[49] = {
     number(2231, 32.0f),                // Mb3Steep Steepness right band 8
     number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
     number(2212, 14765.0f),             // Mb3Frq09 Center frequency band 9
-    number(2222, 32.0f),                // Mb3Steep Steepness left band 9
-    number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
-    number(2234, 0.0f),                 // NDChSe Channel separation band 1
-    text(2244, "Peak"),                 // NDDete Detection type band 1
-    number(2254, 4.0f),                 // NDLook Look-ahead time band 1
-    number(2235, 0.0f),                 // NDChSe Channel separation band 2
-    text(2245, "Peak"),                 // NDDete Detection type band 2
-    number(2255, 3.0f),                 // NDLook Look-ahead time band 2
-    number(2236, 0.0f),                 // NDChSe Channel separation band 3
-    text(2246, "Peak"),                 // NDDete Detection type band 3
-    number(2256, 2.5f),                 // NDLook Look-ahead time band 3
-    number(2237, 0.0f),                 // NDChSe Channel separation band 4
-    text(2247, "Peak"),                 // NDDete Detection type band 4
-    number(2257, 2.0f),                 // NDLook Look-ahead time band 4
-    number(2238, 0.0f),                 // NDChSe Channel separation band 5
-    text(2248, "Peak"),                 // NDDete Detection type band 5
-    number(2258, 1.5f),                 // NDLook Look-ahead time band 5
 };
 
 constexpr PresetStep kZadozerEdovovuz2Mb3Frq0140[3] = {
@@ -8209,7 +9211,7 @@ constexpr PresetStep kZadozerEdovovuz2Mb3Frq014_0ePlus01[49] = {
     number(2258, 1.5f),                 // NDLook Look-ahead time band 5
 };
 
-constexpr PresetStep kZadozerEdovovuz2NDChSe0[45] = {
+constexpr PresetStep kZadozerEdovovuz2NDChSe0[10] = {
     number(2240, 0.0f),                 // NDChSe Channel separation band 7
     text(2250, "Peak"),                 // NDDete Detection type band 7
     number(2260, 0.9f),                 // NDLook Look-ahead time band 7
@@ -8220,41 +9222,6 @@ constexpr PresetStep kZadozerEdovovuz2NDChSe0[45] = {
     text(2252, "Peak"),                 // NDDete Detection type band 9
     number(2262, 0.5f),                 // NDLook Look-ahead time band 9
     number(2621, 40.0f),                // NDRmsBS RMS block size band 1
-    number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
-    number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
-    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
-    number(2622, 21.902617f),           // NDRmsBS RMS block size band 2
-    number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
-    number(2642, 160.0f),               // NDPkBS Peak bass detection band 2
-    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
-    number(2623, 9.8404255f),           // NDRmsBS RMS block size band 3
-    number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
-    number(2643, 160.0f),               // NDPkBS Peak bass detection band 3
-    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
-    number(2624, 5.0085354f),           // NDRmsBS RMS block size band 4
-    number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
-    number(2644, 160.0f),               // NDPkBS Peak bass detection band 4
-    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
-    number(2625, 3.1550627f),           // NDRmsBS RMS block size band 5
-    number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
-    number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
-    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
-    number(2626, 2.446093f),            // NDRmsBS RMS block size band 6
-    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
-    number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
-    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
-    number(2627, 2.1724894f),           // NDRmsBS RMS block size band 7
-    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
-    number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
-    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
-    number(2628, 2.1437411f),           // NDRmsBS RMS block size band 8
-    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
-    number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
-    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
-    number(2629, 2.1232066f),           // NDRmsBS RMS block size band 9
-    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
-    number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
-    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kZadozerEdovovuz2NDChSe0NDLook0_7[3] = {
@@ -8263,7 +9230,7 @@ constexpr PresetStep kZadozerEdovovuz2NDChSe0NDLook0_7[3] = {
     number(2260, 0.9f),                 // NDLook Look-ahead time band 7
 };
 
-constexpr PresetStep kZadozerEdovovuz2NDChSe0NDLook0_9[45] = {
+constexpr PresetStep kZadozerEdovovuz2NDChSe0NDLook0_9[9] = {
     number(2240, 0.0f),                 // NDChSe Channel separation band 7
     text(2250, "Peak"),                 // NDDete Detection type band 7
     number(2260, 0.9f),                 // NDLook Look-ahead time band 7
@@ -8273,42 +9240,6 @@ constexpr PresetStep kZadozerEdovovuz2NDChSe0NDLook0_9[45] = {
     number(2242, 0.0f),                 // NDChSe Channel separation band 9
     text(2252, "Peak"),                 // NDDete Detection type band 9
     number(2262, 0.9f),                 // NDLook Look-ahead time band 9
-    number(2621, 1e+01f),               // NDRmsBS RMS block size band 1
-    number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
-    number(2641, 1.6e+02f),             // NDPkBS Peak bass detection band 1
-    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
-    number(2622, 1e+01f),               // NDRmsBS RMS block size band 2
-    number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
-    number(2642, 1.6e+02f),             // NDPkBS Peak bass detection band 2
-    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
-    number(2623, 1e+01f),               // NDRmsBS RMS block size band 3
-    number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
-    number(2643, 1.6e+02f),             // NDPkBS Peak bass detection band 3
-    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
-    number(2624, 1e+01f),               // NDRmsBS RMS block size band 4
-    number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
-    number(2644, 1.6e+02f),             // NDPkBS Peak bass detection band 4
-    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
-    number(2625, 1e+01f),               // NDRmsBS RMS block size band 5
-    number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
-    number(2645, 1.6e+02f),             // NDPkBS Peak bass detection band 5
-    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
-    number(2626, 1e+01f),               // NDRmsBS RMS block size band 6
-    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
-    number(2646, 1.6e+02f),             // NDPkBS Peak bass detection band 6
-    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
-    number(2627, 1e+01f),               // NDRmsBS RMS block size band 7
-    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
-    number(2647, 1.6e+02f),             // NDPkBS Peak bass detection band 7
-    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
-    number(2628, 1e+01f),               // NDRmsBS RMS block size band 8
-    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
-    number(2648, 1.6e+02f),             // NDPkBS Peak bass detection band 8
-    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
-    number(2629, 1e+01f),               // NDRmsBS RMS block size band 9
-    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
-    number(2649, 1.6e+02f),             // NDPkBS Peak bass detection band 9
-    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kZadozerEdovovuz2NDChSe0V2[42] = {
@@ -8409,7 +9340,7 @@ constexpr PresetStep kZadozerEdovovuz2NDDetePeak[50] = {
     number(2659, 0.0f),                 // NDPkBP Smoothing bass power band 9
 };
 
-constexpr PresetStep kZadozerEdovovuz2NDDiffOff[116] = {
+constexpr PresetStep kZadozerEdovovuz2NDDiffOff[26] = {
     flag(2177, 0),                      // NDDiff Difference
     number(2517, 0.49990827f),          // XpMultTt Global multiplier
     number(2178, 7.0f),                 // Mb3Bands Number of bands
@@ -8436,6 +9367,9 @@ constexpr PresetStep kZadozerEdovovuz2NDDiffOff[116] = {
     number(2281, 0.2f),                 // XpDetct Dynamics Detection - band 8
     number(2272, 0.82233995f),          // XpMult Multiplier - band 9
     number(2282, 0.2f),                 // XpDetct Dynamics Detection - band 9
+};
+
+constexpr PresetStep kZadozerEdovovuz2XpFoll1eMinus05V3[31] = {
     number(2434, 1e-05f),               // XpFoll Follow speed - band 1
     number(2404, 0.4f),                 // XpSmR New method Multiply - band 1
     number(2414, 0.15f),                // XpSmR New method Subtract - band 1
@@ -8467,6 +9401,9 @@ constexpr PresetStep kZadozerEdovovuz2NDDiffOff[116] = {
     number(2441, 1e-05f),               // XpFoll Follow speed - band 8
     number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
     number(2421, 0.33f),                // XpSmR New method Subtract - band 8
+};
+
+constexpr PresetStep kZadozerEdovovuz2XpSmR0_98V2[59] = {
     number(2431, 0.98f),                // XpSmR New method Max - band 8
     number(2442, 1e-05f),               // XpFoll Follow speed - band 9
     number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
@@ -8550,6 +9487,44 @@ constexpr PresetStep kZadozerEdovovuz2NDFlatV0_75[19] = {
     number(2259, 0.9f),                 // NDLook Look-ahead time band 6
 };
 
+constexpr PresetStep kZadozerEdovovuz2NDPkBV1_5678[35] = {
+    number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
+    number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
+    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
+    number(2622, 21.902617f),           // NDRmsBS RMS block size band 2
+    number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
+    number(2642, 160.0f),               // NDPkBS Peak bass detection band 2
+    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
+    number(2623, 9.8404255f),           // NDRmsBS RMS block size band 3
+    number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
+    number(2643, 160.0f),               // NDPkBS Peak bass detection band 3
+    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
+    number(2624, 5.0085354f),           // NDRmsBS RMS block size band 4
+    number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
+    number(2644, 160.0f),               // NDPkBS Peak bass detection band 4
+    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
+    number(2625, 3.1550627f),           // NDRmsBS RMS block size band 5
+    number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
+    number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
+    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
+    number(2626, 2.446093f),            // NDRmsBS RMS block size band 6
+    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
+    number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
+    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
+    number(2627, 2.1724894f),           // NDRmsBS RMS block size band 7
+    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
+    number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
+    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
+    number(2628, 2.1437411f),           // NDRmsBS RMS block size band 8
+    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
+    number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
+    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
+    number(2629, 2.1232066f),           // NDRmsBS RMS block size band 9
+    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
+    number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
+    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
+};
+
 constexpr PresetStep kZadozerEdovovuz2Si2DiffOn[1] = {
     flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
 };
@@ -8570,6 +9545,48 @@ constexpr PresetStep kZadozerEdovovuz2Si2DiffOnV5[1] = {
     flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
 };
 
+constexpr PresetStep kZadozerEdovovuz2XpDetct0[39] = {
+    number(2282, 0.0f),                 // XpDetct Dynamics Detection - band 9
+    number(2434, 6.0473e-5f),           // XpFoll Follow speed - band 1
+    number(2404, 0.8070768f),           // XpSmR New method Multiply - band 1
+    number(2414, 0.26981166f),          // XpSmR New method Subtract - band 1
+    number(2424, 2.5f),                 // XpSmR New method Max - band 1
+    number(2435, 9.87e-6f),             // XpFoll Follow speed - band 2
+    number(2405, 0.8070768f),           // XpSmR New method Multiply - band 2
+    number(2415, 0.26981166f),          // XpSmR New method Subtract - band 2
+    number(2425, 3.0f),                 // XpSmR New method Max - band 2
+    number(2436, 5e-6f),                // XpFoll Follow speed - band 3
+    number(2406, 0.8070768f),           // XpSmR New method Multiply - band 3
+    number(2416, 0.26580834f),          // XpSmR New method Subtract - band 3
+    number(2426, 3.5f),                 // XpSmR New method Max - band 3
+    number(2437, 2.636e-6f),            // XpFoll Follow speed - band 4
+    number(2407, 0.8082962f),           // XpSmR New method Multiply - band 4
+    number(2417, 0.26580834f),          // XpSmR New method Subtract - band 4
+    number(2427, 4.0f),                 // XpSmR New method Max - band 4
+    number(2438, 1.485e-6f),            // XpFoll Follow speed - band 5
+    number(2408, 0.8070768f),           // XpSmR New method Multiply - band 5
+    number(2418, 0.26981166f),          // XpSmR New method Subtract - band 5
+    number(2428, 4.0f),                 // XpSmR New method Max - band 5
+    number(2439, 1.144e-6f),            // XpFoll Follow speed - band 6
+    number(2409, 0.8058568f),           // XpSmR New method Multiply - band 6
+    number(2419, 0.26580834f),          // XpSmR New method Subtract - band 6
+    number(2429, 3.5f),                 // XpSmR New method Max - band 6
+    number(2440, 1.043e-6f),            // XpFoll Follow speed - band 7
+    number(2410, 0.8070768f),           // XpSmR New method Multiply - band 7
+    number(2420, 0.26981166f),          // XpSmR New method Subtract - band 7
+    number(2430, 3.0f),                 // XpSmR New method Max - band 7
+    number(2441, 1.013e-6f),            // XpFoll Follow speed - band 8
+    number(2411, 0.8107376f),           // XpSmR New method Multiply - band 8
+    number(2421, 0.26580834f),          // XpSmR New method Subtract - band 8
+    number(2431, 2.66f),                // XpSmR New method Max - band 8
+    number(2442, 1.001e-6f),            // XpFoll Follow speed - band 9
+    number(2412, 0.811959f),            // XpSmR New method Multiply - band 9
+    number(2422, 0.2669769f),           // XpSmR New method Subtract - band 9
+    number(2432, 2.33f),                // XpSmR New method Max - band 9
+    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
+    number(2324, 0.81f),                // XpRsLMul Punch Multiplier - band 1
+};
+
 constexpr PresetStep kZadozerEdovovuz2XpDetct0_2[8] = {
     number(2325, 1.0f),                 // XpRsLMul Punch Multiplier - band 2
     number(2335, 0.0f),                 // XpRsLMul Punch Subtract - band 2
@@ -8581,7 +9598,7 @@ constexpr PresetStep kZadozerEdovovuz2XpDetct0_2[8] = {
     number(2336, 0.0f),                 // XpRsLMul Punch Subtract - band 3
 };
 
-constexpr PresetStep kZadozerEdovovuz2XpDetct0_2V2[44] = {
+constexpr PresetStep kZadozerEdovovuz2XpDetct0_2V2[7] = {
     number(2282, 0.2f),                 // XpDetct Dynamics Detection - band 9
     number(2434, 1e-05f),               // XpFoll Follow speed - band 1
     number(2404, 0.4f),                 // XpSmR New method Multiply - band 1
@@ -8589,36 +9606,9 @@ constexpr PresetStep kZadozerEdovovuz2XpDetct0_2V2[44] = {
     number(2424, 1.0f),                 // XpSmR New method Max - band 1
     number(2435, 1e-05f),               // XpFoll Follow speed - band 2
     number(2405, 0.4f),                 // XpSmR New method Multiply - band 2
-    number(2415, 0.15f),                // XpSmR New method Subtract - band 2
-    number(2425, 1.0f),                 // XpSmR New method Max - band 2
-    number(2436, 1e-05f),               // XpFoll Follow speed - band 3
-    number(2406, 0.4f),                 // XpSmR New method Multiply - band 3
-    number(2416, 0.13f),                // XpSmR New method Subtract - band 3
-    number(2426, 1.0f),                 // XpSmR New method Max - band 3
-    number(2437, 1e-05f),               // XpFoll Follow speed - band 4
-    number(2407, 0.4f),                 // XpSmR New method Multiply - band 4
-    number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
-    number(2427, 1.0f),                 // XpSmR New method Max - band 4
-    number(2438, 1e-05f),               // XpFoll Follow speed - band 5
-    number(2408, 0.4f),                 // XpSmR New method Multiply - band 5
-    number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
-    number(2428, 1.0f),                 // XpSmR New method Max - band 5
-    number(2439, 1e-05f),               // XpFoll Follow speed - band 6
-    number(2409, 0.4f),                 // XpSmR New method Multiply - band 6
-    number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
-    number(2429, 1.0f),                 // XpSmR New method Max - band 6
-    number(2440, 1e-05f),               // XpFoll Follow speed - band 7
-    number(2410, 0.4f),                 // XpSmR New method Multiply - band 7
-    number(2420, 0.13f),                // XpSmR New method Subtract - band 7
-    number(2430, 1.0f),                 // XpSmR New method Max - band 7
-    number(2441, 1e-05f),               // XpFoll Follow speed - band 8
-    number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
-    number(2421, 0.33f),                // XpSmR New method Subtract - band 8
-    number(2431, 1.0f),                 // XpSmR New method Max - band 8
-    number(2442, 1e-05f),               // XpFoll Follow speed - band 9
-    number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
-    number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
-    number(2432, 1.0f),                 // XpSmR New method Max - band 9
+};
+
+constexpr PresetStep kZadozerEdovovuz2Si2DiffOnV6[7] = {
     flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
     number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
     number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
@@ -8632,8 +9622,119 @@ constexpr PresetStep kZadozerEdovovuz2XpFoll1_062eMinus05[1] = {
     number(2439, 1.062e-5f),            // XpFoll
 };
 
+constexpr PresetStep kZadozerEdovovuz2XpFoll1_144eMinus06[69] = {
+    number(2439, 1.144e-06f),           // XpFoll Follow speed - band 6
+    number(2409, 0.8058568f),           // XpSmR New method Multiply - band 6
+    number(2419, 0.26580834f),          // XpSmR New method Subtract - band 6
+    number(2429, 3.11f),                // XpSmR New method Max - band 6
+    number(2440, 1.043e-06f),           // XpFoll Follow speed - band 7
+    number(2410, 0.8070768f),           // XpSmR New method Multiply - band 7
+    number(2420, 0.26981166f),          // XpSmR New method Subtract - band 7
+    number(2430, 3.0f),                 // XpSmR New method Max - band 7
+    number(2441, 1.013e-06f),           // XpFoll Follow speed - band 8
+    number(2411, 0.8107376f),           // XpSmR New method Multiply - band 8
+    number(2421, 0.26580834f),          // XpSmR New method Subtract - band 8
+    number(2431, 2.66f),                // XpSmR New method Max - band 8
+    number(2442, 1.001e-06f),           // XpFoll Follow speed - band 9
+    number(2412, 0.811959f),            // XpSmR New method Multiply - band 9
+    number(2422, 0.2669769f),           // XpSmR New method Subtract - band 9
+    number(2432, 2.33f),                // XpSmR New method Max - band 9
+    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
+    number(2324, 0.81f),                // XpRsLMul Punch Multiplier - band 1
+    number(2334, 0.26644975f),          // XpRsLMul Punch Subtract - band 1
+    text(2344, "0.029999999"),          // XpRsLMul Punch rise time - band 1
+    number(2354, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 1
+    number(2444, 5.0f),                 // XpRsLMul Punch big spike removal - band 1
+    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
+    number(2325, 0.81f),                // XpRsLMul Punch Multiplier - band 2
+    number(2335, 0.26644972f),          // XpRsLMul Punch Subtract - band 2
+    text(2345, "0.017200001"),          // XpRsLMul Punch rise time - band 2
+    number(2355, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 2
+    number(2445, 5.0f),                 // XpRsLMul Punch big spike removal - band 2
+    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
+    number(2326, 0.81f),                // XpRsLMul Punch Multiplier - band 3
+    number(2336, 0.26644966f),          // XpRsLMul Punch Subtract - band 3
+    text(2346, "0.0096"),               // XpRsLMul Punch rise time - band 3
+    number(2356, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 3
+    number(2446, 5.0f),                 // XpRsLMul Punch big spike removal - band 3
+    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
+    number(2327, 0.81f),                // XpRsLMul Punch Multiplier - band 4
+    number(2337, 0.26644966f),          // XpRsLMul Punch Subtract - band 4
+    text(2347, "0.0056"),               // XpRsLMul Punch rise time - band 4
+    number(2357, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 4
+    number(2447, 5.0f),                 // XpRsLMul Punch big spike removal - band 4
+    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
+    number(2328, 0.81f),                // XpRsLMul Punch Multiplier - band 5
+    number(2338, 0.26644975f),          // XpRsLMul Punch Subtract - band 5
+    text(2348, "0.0032"),               // XpRsLMul Punch rise time - band 5
+    number(2358, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 5
+    number(2448, 5.0f),                 // XpRsLMul Punch big spike removal - band 5
+    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
+    number(2329, 0.81f),                // XpRsLMul Punch Multiplier - band 6
+    number(2339, 0.26644975f),          // XpRsLMul Punch Subtract - band 6
+    text(2349, "0.0028"),               // XpRsLMul Punch rise time - band 6
+    number(2359, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 6
+    number(2449, 5.0f),                 // XpRsLMul Punch big spike removal - band 6
+    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
+    number(2330, 0.81f),                // XpRsLMul Punch Multiplier - band 7
+    number(2340, 0.26644972f),          // XpRsLMul Punch Subtract - band 7
+    text(2350, "0.0012"),               // XpRsLMul Punch rise time - band 7
+    number(2360, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 7
+    number(2450, 5.0f),                 // XpRsLMul Punch big spike removal - band 7
+    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
+    number(2331, 0.81f),                // XpRsLMul Punch Multiplier - band 8
+    number(2341, 0.26644972f),          // XpRsLMul Punch Subtract - band 8
+    text(2351, "0.0004"),               // XpRsLMul Punch rise time - band 8
+    number(2361, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 8
+    number(2451, 4.0f),                 // XpRsLMul Punch big spike removal - band 8
+    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
+    number(2332, 0.81f),                // XpRsLMul Punch Multiplier - band 9
+    number(2342, 0.26644975f),          // XpRsLMul Punch Subtract - band 9
+    text(2352, "0.0001"),               // XpRsLMul Punch rise time - band 9
+    number(2362, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 9
+};
+
 constexpr PresetStep kZadozerEdovovuz2XpFoll1eMinus05[1] = {
     number(2439, 1e-5f),                // XpFoll
+};
+
+constexpr PresetStep kZadozerEdovovuz2XpFoll1eMinus05V2[36] = {
+    number(2434, 1e-05f),               // XpFoll Follow speed - band 1
+    number(2404, 0.4f),                 // XpSmR New method Multiply - band 1
+    number(2414, 0.15f),                // XpSmR New method Subtract - band 1
+    number(2424, 1.05f),                // XpSmR New method Max - band 1
+    number(2435, 1e-05f),               // XpFoll Follow speed - band 2
+    number(2405, 0.39346266f),          // XpSmR New method Multiply - band 2
+    number(2415, 0.15f),                // XpSmR New method Subtract - band 2
+    number(2425, 1.05f),                // XpSmR New method Max - band 2
+    number(2436, 1e-05f),               // XpFoll Follow speed - band 3
+    number(2406, 0.4f),                 // XpSmR New method Multiply - band 3
+    number(2416, 0.13f),                // XpSmR New method Subtract - band 3
+    number(2426, 1.05f),                // XpSmR New method Max - band 3
+    number(2437, 1e-05f),               // XpFoll Follow speed - band 4
+    number(2407, 0.4f),                 // XpSmR New method Multiply - band 4
+    number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
+    number(2427, 1.05f),                // XpSmR New method Max - band 4
+    number(2438, 1e-05f),               // XpFoll Follow speed - band 5
+    number(2408, 0.4f),                 // XpSmR New method Multiply - band 5
+    number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
+    number(2428, 1.05f),                // XpSmR New method Max - band 5
+    number(2439, 1e-05f),               // XpFoll Follow speed - band 6
+    number(2409, 0.4f),                 // XpSmR New method Multiply - band 6
+    number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
+    number(2429, 1.05f),                // XpSmR New method Max - band 6
+    number(2440, 1e-05f),               // XpFoll Follow speed - band 7
+    number(2410, 0.4f),                 // XpSmR New method Multiply - band 7
+    number(2420, 0.13f),                // XpSmR New method Subtract - band 7
+    number(2430, 1.05f),                // XpSmR New method Max - band 7
+    number(2441, 1e-05f),               // XpFoll Follow speed - band 8
+    number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
+    number(2421, 0.33f),                // XpSmR New method Subtract - band 8
+    number(2431, 1.05f),                // XpSmR New method Max - band 8
+    number(2442, 1e-05f),               // XpFoll Follow speed - band 9
+    number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
+    number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
+    number(2432, 1.05f),                // XpSmR New method Max - band 9
 };
 
 constexpr PresetStep kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_13[12] = {
@@ -8669,6 +9770,144 @@ constexpr PresetStep kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_5[17] = {
     number(2355, 2.6f),                 // XpRsLMul
     number(2445, 3.5f),                 // XpRsLMul
     flag(2316, 1),                      // Si2Diff
+};
+
+constexpr PresetStep kZadozerEdovovuz2XpFoll2_636eMinus06[66] = {
+    number(2437, 2.636e-06f),           // XpFoll Follow speed - band 4
+    number(2407, 0.8082962f),           // XpSmR New method Multiply - band 4
+    number(2417, 0.26580834f),          // XpSmR New method Subtract - band 4
+    number(2427, 3.0f),                 // XpSmR New method Max - band 4
+    number(2438, 1.485e-06f),           // XpFoll Follow speed - band 5
+    number(2408, 0.8070768f),           // XpSmR New method Multiply - band 5
+    number(2418, 0.26981166f),          // XpSmR New method Subtract - band 5
+    number(2428, 3.0f),                 // XpSmR New method Max - band 5
+    number(2439, 1.144e-06f),           // XpFoll Follow speed - band 6
+    number(2409, 0.8058568f),           // XpSmR New method Multiply - band 6
+    number(2419, 0.26580834f),          // XpSmR New method Subtract - band 6
+    number(2429, 3.0f),                 // XpSmR New method Max - band 6
+    number(2440, 1.043e-06f),           // XpFoll Follow speed - band 7
+    number(2410, 0.8070768f),           // XpSmR New method Multiply - band 7
+    number(2420, 0.26981166f),          // XpSmR New method Subtract - band 7
+    number(2430, 2.66f),                // XpSmR New method Max - band 7
+    number(2441, 1.013e-06f),           // XpFoll Follow speed - band 8
+    number(2411, 0.8107376f),           // XpSmR New method Multiply - band 8
+    number(2421, 0.26580834f),          // XpSmR New method Subtract - band 8
+    number(2431, 2.66f),                // XpSmR New method Max - band 8
+    number(2442, 1.001e-06f),           // XpFoll Follow speed - band 9
+    number(2412, 0.811959f),            // XpSmR New method Multiply - band 9
+    number(2422, 0.2669769f),           // XpSmR New method Subtract - band 9
+    number(2432, 2.7f),                 // XpSmR New method Max - band 9
+    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
+    number(2324, 0.81f),                // XpRsLMul Punch Multiplier - band 1
+    number(2334, 0.26644975f),          // XpRsLMul Punch Subtract - band 1
+    text(2344, "0.029999999"),          // XpRsLMul Punch rise time - band 1
+    number(2354, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 1
+    number(2444, 5.0f),                 // XpRsLMul Punch big spike removal - band 1
+    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
+    number(2325, 0.81f),                // XpRsLMul Punch Multiplier - band 2
+    number(2335, 0.26644972f),          // XpRsLMul Punch Subtract - band 2
+    text(2345, "0.017200001"),          // XpRsLMul Punch rise time - band 2
+    number(2355, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 2
+    number(2445, 5.0f),                 // XpRsLMul Punch big spike removal - band 2
+    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
+    number(2326, 0.81f),                // XpRsLMul Punch Multiplier - band 3
+    number(2336, 0.26644966f),          // XpRsLMul Punch Subtract - band 3
+    text(2346, "0.0096"),               // XpRsLMul Punch rise time - band 3
+    number(2356, 1.3f),                 // XpRsLMul Punch spread time multiplier - band 3
+    number(2446, 5.0f),                 // XpRsLMul Punch big spike removal - band 3
+    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
+    number(2327, 0.81f),                // XpRsLMul Punch Multiplier - band 4
+    number(2337, 0.26644966f),          // XpRsLMul Punch Subtract - band 4
+    text(2347, "0.0056"),               // XpRsLMul Punch rise time - band 4
+    number(2357, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 4
+    number(2447, 5.0f),                 // XpRsLMul Punch big spike removal - band 4
+    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
+    number(2328, 0.81f),                // XpRsLMul Punch Multiplier - band 5
+    number(2338, 0.26644975f),          // XpRsLMul Punch Subtract - band 5
+    text(2348, "0.0032"),               // XpRsLMul Punch rise time - band 5
+    number(2358, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 5
+    number(2448, 5.0f),                 // XpRsLMul Punch big spike removal - band 5
+    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
+    number(2329, 0.81f),                // XpRsLMul Punch Multiplier - band 6
+    number(2339, 0.26644975f),          // XpRsLMul Punch Subtract - band 6
+    text(2349, "0.0028"),               // XpRsLMul Punch rise time - band 6
+    number(2359, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 6
+    number(2449, 5.0f),                 // XpRsLMul Punch big spike removal - band 6
+    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
+    number(2330, 0.81f),                // XpRsLMul Punch Multiplier - band 7
+    number(2340, 0.26644972f),          // XpRsLMul Punch Subtract - band 7
+    text(2350, "0.0012"),               // XpRsLMul Punch rise time - band 7
+    number(2360, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 7
+    number(2450, 5.0f),                 // XpRsLMul Punch big spike removal - band 7
+};
+
+constexpr PresetStep kZadozerEdovovuz2XpFoll2_636eMinus06V2[66] = {
+    number(2437, 2.636e-06f),           // XpFoll Follow speed - band 4
+    number(2407, 0.8082962f),           // XpSmR New method Multiply - band 4
+    number(2417, 0.26580834f),          // XpSmR New method Subtract - band 4
+    number(2427, 3.0f),                 // XpSmR New method Max - band 4
+    number(2438, 1.485e-06f),           // XpFoll Follow speed - band 5
+    number(2408, 0.8070768f),           // XpSmR New method Multiply - band 5
+    number(2418, 0.26981166f),          // XpSmR New method Subtract - band 5
+    number(2428, 3.0f),                 // XpSmR New method Max - band 5
+    number(2439, 1.144e-06f),           // XpFoll Follow speed - band 6
+    number(2409, 0.8058568f),           // XpSmR New method Multiply - band 6
+    number(2419, 0.26580834f),          // XpSmR New method Subtract - band 6
+    number(2429, 2.83f),                // XpSmR New method Max - band 6
+    number(2440, 1.043e-06f),           // XpFoll Follow speed - band 7
+    number(2410, 0.8070768f),           // XpSmR New method Multiply - band 7
+    number(2420, 0.26981166f),          // XpSmR New method Subtract - band 7
+    number(2430, 2.65f),                // XpSmR New method Max - band 7
+    number(2441, 1.013e-06f),           // XpFoll Follow speed - band 8
+    number(2411, 0.8107376f),           // XpSmR New method Multiply - band 8
+    number(2421, 0.26580834f),          // XpSmR New method Subtract - band 8
+    number(2431, 2.48f),                // XpSmR New method Max - band 8
+    number(2442, 1.001e-06f),           // XpFoll Follow speed - band 9
+    number(2412, 0.811959f),            // XpSmR New method Multiply - band 9
+    number(2422, 0.2669769f),           // XpSmR New method Subtract - band 9
+    number(2432, 2.33f),                // XpSmR New method Max - band 9
+    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
+    number(2324, 0.81f),                // XpRsLMul Punch Multiplier - band 1
+    number(2334, 0.26644975f),          // XpRsLMul Punch Subtract - band 1
+    text(2344, "0.029999999"),          // XpRsLMul Punch rise time - band 1
+    number(2354, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 1
+    number(2444, 4.0f),                 // XpRsLMul Punch big spike removal - band 1
+    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
+    number(2325, 0.81f),                // XpRsLMul Punch Multiplier - band 2
+    number(2335, 0.26644972f),          // XpRsLMul Punch Subtract - band 2
+    text(2345, "0.017200001"),          // XpRsLMul Punch rise time - band 2
+    number(2355, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 2
+    number(2445, 4.0f),                 // XpRsLMul Punch big spike removal - band 2
+    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
+    number(2326, 0.81f),                // XpRsLMul Punch Multiplier - band 3
+    number(2336, 0.26644966f),          // XpRsLMul Punch Subtract - band 3
+    text(2346, "0.0096"),               // XpRsLMul Punch rise time - band 3
+    number(2356, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 3
+    number(2446, 4.0f),                 // XpRsLMul Punch big spike removal - band 3
+    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
+    number(2327, 0.81f),                // XpRsLMul Punch Multiplier - band 4
+    number(2337, 0.26644966f),          // XpRsLMul Punch Subtract - band 4
+    text(2347, "0.0056"),               // XpRsLMul Punch rise time - band 4
+    number(2357, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 4
+    number(2447, 4.0f),                 // XpRsLMul Punch big spike removal - band 4
+    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
+    number(2328, 0.81f),                // XpRsLMul Punch Multiplier - band 5
+    number(2338, 0.26644975f),          // XpRsLMul Punch Subtract - band 5
+    text(2348, "0.0032"),               // XpRsLMul Punch rise time - band 5
+    number(2358, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 5
+    number(2448, 4.0f),                 // XpRsLMul Punch big spike removal - band 5
+    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
+    number(2329, 0.81f),                // XpRsLMul Punch Multiplier - band 6
+    number(2339, 0.26644975f),          // XpRsLMul Punch Subtract - band 6
+    text(2349, "0.0028"),               // XpRsLMul Punch rise time - band 6
+    number(2359, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 6
+    number(2449, 4.0f),                 // XpRsLMul Punch big spike removal - band 6
+    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
+    number(2330, 0.81f),                // XpRsLMul Punch Multiplier - band 7
+    number(2340, 0.26644972f),          // XpRsLMul Punch Subtract - band 7
+    text(2350, "0.0012"),               // XpRsLMul Punch rise time - band 7
+    number(2360, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 7
+    number(2450, 4.0f),                 // XpRsLMul Punch big spike removal - band 7
 };
 
 constexpr PresetStep kZadozerEdovovuz2XpMult0_88[17] = {
@@ -8744,7 +9983,7 @@ constexpr PresetStep kZadozerEdovovuz2XpRsLMul00041[14] = {
     number(2360, 1.6f),                 // XpRsLMul
 };
 
-constexpr PresetStep kZadozerEdovovuz2XpRsLMul00062[48] = {
+constexpr PresetStep kZadozerEdovovuz2XpRsLMul00062[12] = {
     number(2239, 0.0f),                 // NDChSe Channel separation band 6
     text(2249, "Peak"),                 // NDDete Detection type band 6
     number(2259, 1.2f),                 // NDLook Look-ahead time band 6
@@ -8757,45 +9996,30 @@ constexpr PresetStep kZadozerEdovovuz2XpRsLMul00062[48] = {
     number(2242, 0.0f),                 // NDChSe Channel separation band 9
     text(2252, "Peak"),                 // NDDete Detection type band 9
     number(2262, 0.5f),                 // NDLook Look-ahead time band 9
-    number(2621, 10.0f),                // NDRmsBS RMS block size band 1
-    number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
-    number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
-    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
-    number(2622, 10.0f),                // NDRmsBS RMS block size band 2
-    number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
-    number(2642, 160.0f),               // NDPkBS Peak bass detection band 2
-    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
-    number(2623, 10.0f),                // NDRmsBS RMS block size band 3
-    number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
-    number(2643, 160.0f),               // NDPkBS Peak bass detection band 3
-    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
-    number(2624, 10.0f),                // NDRmsBS RMS block size band 4
-    number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
-    number(2644, 160.0f),               // NDPkBS Peak bass detection band 4
-    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
-    number(2625, 10.0f),                // NDRmsBS RMS block size band 5
-    number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
-    number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
-    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
-    number(2626, 10.0f),                // NDRmsBS RMS block size band 6
-    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
-    number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
-    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
-    number(2627, 10.0f),                // NDRmsBS RMS block size band 7
-    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
-    number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
-    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
-    number(2628, 10.0f),                // NDRmsBS RMS block size band 8
-    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
-    number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
-    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
-    number(2629, 10.0f),                // NDRmsBS RMS block size band 9
-    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
-    number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
-    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
 };
 
-constexpr PresetStep kZadozerEdovovuz2XpRsLMul00062V2[57] = {
+constexpr PresetStep kZadozerEdovovuz2XpRsLMul00062V2[18] = {
+    number(2364, 0.15f),                // XpSmL Smooth time Left (dB/ms) - band 1
+    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
+    number(2365, 0.3f),                 // XpSmL Smooth time Left (dB/ms) - band 2
+    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
+    number(2366, 0.4f),                 // XpSmL Smooth time Left (dB/ms) - band 3
+    number(2376, 0.03f),                // XpSmR Smooth time Right (dB/ms) - band 3
+    number(2367, 0.5f),                 // XpSmL Smooth time Left (dB/ms) - band 4
+    number(2377, 0.04f),                // XpSmR Smooth time Right (dB/ms) - band 4
+    number(2368, 0.6f),                 // XpSmL Smooth time Left (dB/ms) - band 5
+    number(2378, 0.05f),                // XpSmR Smooth time Right (dB/ms) - band 5
+    number(2369, 0.7f),                 // XpSmL Smooth time Left (dB/ms) - band 6
+    number(2379, 0.06f),                // XpSmR Smooth time Right (dB/ms) - band 6
+    number(2370, 0.8f),                 // XpSmL Smooth time Left (dB/ms) - band 7
+    number(2380, 0.07f),                // XpSmR Smooth time Right (dB/ms) - band 7
+    number(2371, 0.85f),                // XpSmL Smooth time Left (dB/ms) - band 8
+    number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
+    number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
+    number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
+};
+
+constexpr PresetStep kZadozerEdovovuz2XpRsLMul00062V3[39] = {
     text(2346, "0.0062"),               // XpRsLMul Punch rise time - band 3
     number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
     number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
@@ -8835,24 +10059,6 @@ constexpr PresetStep kZadozerEdovovuz2XpRsLMul00062V2[57] = {
     text(2352, "0.0018"),               // XpRsLMul Punch rise time - band 9
     number(2362, 1.7f),                 // XpRsLMul Punch spread time multiplier - band 9
     number(2452, 2.9f),                 // XpRsLMul Punch big spike removal - band 9
-    number(2364, 0.15f),                // XpSmL Smooth time Left (dB/ms) - band 1
-    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
-    number(2365, 0.3f),                 // XpSmL Smooth time Left (dB/ms) - band 2
-    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
-    number(2366, 0.4f),                 // XpSmL Smooth time Left (dB/ms) - band 3
-    number(2376, 0.03f),                // XpSmR Smooth time Right (dB/ms) - band 3
-    number(2367, 0.5f),                 // XpSmL Smooth time Left (dB/ms) - band 4
-    number(2377, 0.04f),                // XpSmR Smooth time Right (dB/ms) - band 4
-    number(2368, 0.6f),                 // XpSmL Smooth time Left (dB/ms) - band 5
-    number(2378, 0.05f),                // XpSmR Smooth time Right (dB/ms) - band 5
-    number(2369, 0.7f),                 // XpSmL Smooth time Left (dB/ms) - band 6
-    number(2379, 0.06f),                // XpSmR Smooth time Right (dB/ms) - band 6
-    number(2370, 0.8f),                 // XpSmL Smooth time Left (dB/ms) - band 7
-    number(2380, 0.07f),                // XpSmR Smooth time Right (dB/ms) - band 7
-    number(2371, 0.85f),                // XpSmL Smooth time Left (dB/ms) - band 8
-    number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
-    number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
-    number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
 };
 
 constexpr PresetStep kZadozerEdovovuz2XpRsLMul00077[33] = {
@@ -8937,7 +10143,7 @@ constexpr PresetStep kZadozerEdovovuz2XpRsLMul00077V2[43] = {
     number(2259, 0.9f),                 // NDLook Look-ahead time band 6
 };
 
-constexpr PresetStep kZadozerEdovovuz2XpRsLMul00077V3[90] = {
+constexpr PresetStep kZadozerEdovovuz2XpRsLMul00077V3[25] = {
     text(2346, "0.0077"),               // XpRsLMul Punch rise time - band 3
     number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
     number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
@@ -8963,71 +10169,6 @@ constexpr PresetStep kZadozerEdovovuz2XpRsLMul00077V3[90] = {
     number(2330, 1.0f),                 // XpRsLMul Punch Multiplier - band 7
     number(2340, 0.0f),                 // XpRsLMul Punch Subtract - band 7
     text(2350, "0.0028"),               // XpRsLMul Punch rise time - band 7
-    number(2360, 2.1f),                 // XpRsLMul Punch spread time multiplier - band 7
-    number(2450, 3.5f),                 // XpRsLMul Punch big spike removal - band 7
-    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
-    number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
-    number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
-    text(2351, "0.0024"),               // XpRsLMul Punch rise time - band 8
-    number(2361, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 8
-    number(2451, 3.3f),                 // XpRsLMul Punch big spike removal - band 8
-    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
-    number(2332, 1.0f),                 // XpRsLMul Punch Multiplier - band 9
-    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
-    text(2352, "0.0018"),               // XpRsLMul Punch rise time - band 9
-    number(2362, 1.7f),                 // XpRsLMul Punch spread time multiplier - band 9
-    number(2452, 2.9f),                 // XpRsLMul Punch big spike removal - band 9
-    number(2364, 0.20208298f),          // XpSmL Smooth time Left (dB/ms) - band 1
-    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
-    number(2365, 0.40866533f),          // XpSmL Smooth time Left (dB/ms) - band 2
-    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
-    number(2366, 0.43228582f),          // XpSmL Smooth time Left (dB/ms) - band 3
-    number(2376, 0.031517293f),         // XpSmR Smooth time Right (dB/ms) - band 3
-    number(2367, 0.49999997f),          // XpSmL Smooth time Left (dB/ms) - band 4
-    number(2377, 0.044898674f),         // XpSmR Smooth time Right (dB/ms) - band 4
-    number(2368, 0.7435049f),           // XpSmL Smooth time Left (dB/ms) - band 5
-    number(2378, 0.0430715f),           // XpSmR Smooth time Right (dB/ms) - band 5
-    number(2369, 0.77322143f),          // XpSmL Smooth time Left (dB/ms) - band 6
-    number(2379, 0.047736272f),         // XpSmR Smooth time Right (dB/ms) - band 6
-    number(2370, 0.8f),                 // XpSmL Smooth time Left (dB/ms) - band 7
-    number(2380, 0.06849035f),          // XpSmR Smooth time Right (dB/ms) - band 7
-    number(2371, 0.85f),                // XpSmL Smooth time Left (dB/ms) - band 8
-    number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
-    number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
-    number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
-    number(2204, 46.30255f),            // Mb3Frq01 Center frequency band 1
-    number(2224, 12.0f),                // Mb3Steep Steepness right band 1
-    number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
-    number(2205, 91.47525f),            // Mb3Frq02 Center frequency band 2
-    number(2215, 6.0f),                 // Mb3Steep Steepness left band 2
-    number(2225, 16.0f),                // Mb3Steep Steepness right band 2
-    number(2760, 0.75f),                // NDFlatV Flat band tops value band 2
-    number(2206, 196.64749f),           // Mb3Frq03 Center frequency band 3
-    number(2216, 14.0f),                // Mb3Steep Steepness left band 3
-    number(2226, 25.0f),                // Mb3Steep Steepness right band 3
-    number(2761, 0.75f),                // NDFlatV Flat band tops value band 3
-    number(2207, 725.80695f),           // Mb3Frq04 Center frequency band 4
-    number(2217, 26.0f),                // Mb3Steep Steepness left band 4
-    number(2227, 17.0f),                // Mb3Steep Steepness right band 4
-    number(2762, 0.75f),                // NDFlatV Flat band tops value band 4
-    number(2208, 1866.4514f),           // Mb3Frq05 Center frequency band 5
-    number(2218, 16.0f),                // Mb3Steep Steepness left band 5
-    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
-    number(2763, 0.75f),                // NDFlatV Flat band tops value band 5
-    number(2209, 6077.707f),            // Mb3Frq06 Center frequency band 6
-    number(2219, 23.0f),                // Mb3Steep Steepness left band 6
-    number(2229, 29.0f),                // Mb3Steep Steepness right band 6
-    number(2764, 0.75f),                // NDFlatV Flat band tops value band 6
-    number(2210, 13907.952f),           // Mb3Frq07 Center frequency band 7
-    number(2220, 17.0f),                // Mb3Steep Steepness left band 7
-    number(2230, 23.0f),                // Mb3Steep Steepness right band 7
-    number(2765, 0.75f),                // NDFlatV Flat band tops value band 7
-    number(2211, 18000.0f),             // Mb3Frq08 Center frequency band 8
-    number(2221, 27.0f),                // Mb3Steep Steepness left band 8
-    number(2231, 21.0f),                // Mb3Steep Steepness right band 8
-    number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
-    number(2212, 21000.0f),             // Mb3Frq09 Center frequency band 9
-    number(2222, 23.0f),                // Mb3Steep Steepness left band 9
 };
 
 constexpr PresetStep kZadozerEdovovuz2XpRsLMul00077V4[57] = {
@@ -9110,6 +10251,88 @@ constexpr PresetStep kZadozerEdovovuz2XpRsLMul1_05[7] = {
     number(2327, 1.05f),                // XpRsLMul
 };
 
+constexpr PresetStep kZadozerEdovovuz2XpRsLMul2_1[32] = {
+    number(2360, 2.1f),                 // XpRsLMul Punch spread time multiplier - band 7
+    number(2450, 3.5f),                 // XpRsLMul Punch big spike removal - band 7
+    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
+    number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
+    number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
+    text(2351, "0.0024"),               // XpRsLMul Punch rise time - band 8
+    number(2361, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 8
+    number(2451, 3.3f),                 // XpRsLMul Punch big spike removal - band 8
+    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
+    number(2332, 1.0f),                 // XpRsLMul Punch Multiplier - band 9
+    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
+    text(2352, "0.0018"),               // XpRsLMul Punch rise time - band 9
+    number(2362, 1.7f),                 // XpRsLMul Punch spread time multiplier - band 9
+    number(2452, 2.9f),                 // XpRsLMul Punch big spike removal - band 9
+    number(2364, 0.20208298f),          // XpSmL Smooth time Left (dB/ms) - band 1
+    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
+    number(2365, 0.40866533f),          // XpSmL Smooth time Left (dB/ms) - band 2
+    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
+    number(2366, 0.43228582f),          // XpSmL Smooth time Left (dB/ms) - band 3
+    number(2376, 0.031517293f),         // XpSmR Smooth time Right (dB/ms) - band 3
+    number(2367, 0.49999997f),          // XpSmL Smooth time Left (dB/ms) - band 4
+    number(2377, 0.044898674f),         // XpSmR Smooth time Right (dB/ms) - band 4
+    number(2368, 0.7435049f),           // XpSmL Smooth time Left (dB/ms) - band 5
+    number(2378, 0.0430715f),           // XpSmR Smooth time Right (dB/ms) - band 5
+    number(2369, 0.77322143f),          // XpSmL Smooth time Left (dB/ms) - band 6
+    number(2379, 0.047736272f),         // XpSmR Smooth time Right (dB/ms) - band 6
+    number(2370, 0.8f),                 // XpSmL Smooth time Left (dB/ms) - band 7
+    number(2380, 0.06849035f),          // XpSmR Smooth time Right (dB/ms) - band 7
+    number(2371, 0.85f),                // XpSmL Smooth time Left (dB/ms) - band 8
+    number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
+    number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
+    number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
+};
+
+constexpr PresetStep kZadozerEdovovuz2XpRsLMul2_4[44] = {
+    number(2358, 2.4f),                 // XpRsLMul Punch spread time multiplier - band 5
+    number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
+    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
+    number(2329, 1.0f),                 // XpRsLMul Punch Multiplier - band 6
+    number(2339, 0.0f),                 // XpRsLMul Punch Subtract - band 6
+    text(2349, "0.0032"),               // XpRsLMul Punch rise time - band 6
+    number(2359, 2.3f),                 // XpRsLMul Punch spread time multiplier - band 6
+    number(2449, 3.5f),                 // XpRsLMul Punch big spike removal - band 6
+    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
+    number(2330, 1.0f),                 // XpRsLMul Punch Multiplier - band 7
+    number(2340, 0.0f),                 // XpRsLMul Punch Subtract - band 7
+    text(2350, "0.0028"),               // XpRsLMul Punch rise time - band 7
+    number(2360, 2.1f),                 // XpRsLMul Punch spread time multiplier - band 7
+    number(2450, 3.5f),                 // XpRsLMul Punch big spike removal - band 7
+    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
+    number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
+    number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
+    text(2351, "0.0023"),               // XpRsLMul Punch rise time - band 8
+    number(2361, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 8
+    number(2451, 3.3f),                 // XpRsLMul Punch big spike removal - band 8
+    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
+    number(2332, 1.0f),                 // XpRsLMul Punch Multiplier - band 9
+    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
+    text(2352, "0.0018"),               // XpRsLMul Punch rise time - band 9
+    number(2362, 1.7f),                 // XpRsLMul Punch spread time multiplier - band 9
+    number(2452, 2.9f),                 // XpRsLMul Punch big spike removal - band 9
+    number(2364, 0.15f),                // XpSmL Smooth time Left (dB/ms) - band 1
+    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
+    number(2365, 0.3f),                 // XpSmL Smooth time Left (dB/ms) - band 2
+    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
+    number(2366, 0.5042442f),           // XpSmL Smooth time Left (dB/ms) - band 3
+    number(2376, 0.03f),                // XpSmR Smooth time Right (dB/ms) - band 3
+    number(2367, 0.6f),                 // XpSmL Smooth time Left (dB/ms) - band 4
+    number(2377, 0.04f),                // XpSmR Smooth time Right (dB/ms) - band 4
+    number(2368, 0.69892496f),          // XpSmL Smooth time Left (dB/ms) - band 5
+    number(2378, 0.05f),                // XpSmR Smooth time Right (dB/ms) - band 5
+    number(2369, 0.75136536f),          // XpSmL Smooth time Left (dB/ms) - band 6
+    number(2379, 0.06f),                // XpSmR Smooth time Right (dB/ms) - band 6
+    number(2370, 0.80137473f),          // XpSmL Smooth time Left (dB/ms) - band 7
+    number(2380, 0.07f),                // XpSmR Smooth time Right (dB/ms) - band 7
+    number(2371, 0.84637517f),          // XpSmL Smooth time Left (dB/ms) - band 8
+    number(2381, 0.078881174f),         // XpSmR Smooth time Right (dB/ms) - band 8
+    number(2372, 0.8995246f),           // XpSmL Smooth time Left (dB/ms) - band 9
+    number(2382, 0.08762123f),          // XpSmR Smooth time Right (dB/ms) - band 9
+};
+
 constexpr PresetStep kZadozerEdovovuz2XpRsLMul3_2[2] = {
     number(2452, 3.2f),                 // XpRsLMul Punch big spike removal - band 9
     number(2364, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 1
@@ -9152,6 +10375,35 @@ constexpr PresetStep kZadozerEdovovuz2XpRsLMul3_5[13] = {
     text(2352, "0.0018"),               // XpRsLMul
     number(2362, 1.7f),                 // XpRsLMul
     number(2452, 2.9f),                 // XpRsLMul
+};
+
+constexpr PresetStep kZadozerEdovovuz2XpSmL0_15[1] = {
+    number(2364, 0.15f),                // XpSmL Smooth time Left (dB/ms) - band 1
+};
+
+constexpr PresetStep kZadozerEdovovuz2XpSmL0_19956037[1] = {
+    number(2364, 0.19956037f),          // XpSmL Smooth time Left (dB/ms) - band 1
+};
+
+constexpr PresetStep kZadozerEdovovuz2XpSmL0_19956037V2[18] = {
+    number(2364, 0.19956037f),          // XpSmL Smooth time Left (dB/ms) - band 1
+    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
+    number(2365, 0.3f),                 // XpSmL Smooth time Left (dB/ms) - band 2
+    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
+    number(2366, 0.4f),                 // XpSmL Smooth time Left (dB/ms) - band 3
+    number(2376, 0.03f),                // XpSmR Smooth time Right (dB/ms) - band 3
+    number(2367, 0.5f),                 // XpSmL Smooth time Left (dB/ms) - band 4
+    number(2377, 0.04f),                // XpSmR Smooth time Right (dB/ms) - band 4
+    number(2368, 0.6f),                 // XpSmL Smooth time Left (dB/ms) - band 5
+    number(2378, 0.05f),                // XpSmR Smooth time Right (dB/ms) - band 5
+    number(2369, 0.7f),                 // XpSmL Smooth time Left (dB/ms) - band 6
+    number(2379, 0.06f),                // XpSmR Smooth time Right (dB/ms) - band 6
+    number(2370, 0.8f),                 // XpSmL Smooth time Left (dB/ms) - band 7
+    number(2380, 0.07f),                // XpSmR Smooth time Right (dB/ms) - band 7
+    number(2371, 0.85f),                // XpSmL Smooth time Left (dB/ms) - band 8
+    number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
+    number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
+    number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
 };
 
 constexpr PresetStep kZadozerEdovovuz2XpSmL0_20208298[51] = {
@@ -9255,6 +10507,59 @@ constexpr PresetStep kZadozerEdovovuz2XpSmL0_85Mb3Frq0146_30255[15] = {
     number(2216, 14.0f),                // Mb3Steep Steepness left band 3
     number(2226, 25.0f),                // Mb3Steep Steepness right band 3
     number(2761, 0.75f),                // NDFlatV Flat band tops value band 3
+};
+
+constexpr PresetStep kZadozerEdovovuz2XpSmR0_01[17] = {
+    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
+    number(2365, 0.3f),                 // XpSmL Smooth time Left (dB/ms) - band 2
+    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
+    number(2366, 0.4f),                 // XpSmL Smooth time Left (dB/ms) - band 3
+    number(2376, 0.03f),                // XpSmR Smooth time Right (dB/ms) - band 3
+    number(2367, 0.5f),                 // XpSmL Smooth time Left (dB/ms) - band 4
+    number(2377, 0.04f),                // XpSmR Smooth time Right (dB/ms) - band 4
+    number(2368, 0.6f),                 // XpSmL Smooth time Left (dB/ms) - band 5
+    number(2378, 0.05f),                // XpSmR Smooth time Right (dB/ms) - band 5
+    number(2369, 0.7f),                 // XpSmL Smooth time Left (dB/ms) - band 6
+    number(2379, 0.06f),                // XpSmR Smooth time Right (dB/ms) - band 6
+    number(2370, 0.8f),                 // XpSmL Smooth time Left (dB/ms) - band 7
+    number(2380, 0.07f),                // XpSmR Smooth time Right (dB/ms) - band 7
+    number(2371, 0.85f),                // XpSmL Smooth time Left (dB/ms) - band 8
+    number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
+    number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
+    number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
+};
+
+constexpr PresetStep kZadozerEdovovuz2XpSmR0_15[30] = {
+    number(2415, 0.15f),                // XpSmR New method Subtract - band 2
+    number(2425, 1.0f),                 // XpSmR New method Max - band 2
+    number(2436, 1e-5f),                // XpFoll Follow speed - band 3
+    number(2406, 0.4f),                 // XpSmR New method Multiply - band 3
+    number(2416, 0.13f),                // XpSmR New method Subtract - band 3
+    number(2426, 1.0f),                 // XpSmR New method Max - band 3
+    number(2437, 1e-5f),                // XpFoll Follow speed - band 4
+    number(2407, 0.4f),                 // XpSmR New method Multiply - band 4
+    number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
+    number(2427, 1.0f),                 // XpSmR New method Max - band 4
+    number(2438, 1e-5f),                // XpFoll Follow speed - band 5
+    number(2408, 0.4f),                 // XpSmR New method Multiply - band 5
+    number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
+    number(2428, 1.0f),                 // XpSmR New method Max - band 5
+    number(2439, 1e-5f),                // XpFoll Follow speed - band 6
+    number(2409, 0.4f),                 // XpSmR New method Multiply - band 6
+    number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
+    number(2429, 1.0f),                 // XpSmR New method Max - band 6
+    number(2440, 1e-5f),                // XpFoll Follow speed - band 7
+    number(2410, 0.4f),                 // XpSmR New method Multiply - band 7
+    number(2420, 0.13f),                // XpSmR New method Subtract - band 7
+    number(2430, 1.0f),                 // XpSmR New method Max - band 7
+    number(2441, 1e-5f),                // XpFoll Follow speed - band 8
+    number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
+    number(2421, 0.33f),                // XpSmR New method Subtract - band 8
+    number(2431, 1.0f),                 // XpSmR New method Max - band 8
+    number(2442, 1e-5f),                // XpFoll Follow speed - band 9
+    number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
+    number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
+    number(2432, 1.0f),                 // XpSmR New method Max - band 9
 };
 
 constexpr PresetStep kZadozerEdovovuz2XpSmR0_17396016[44] = {
@@ -9573,46 +10878,7 @@ constexpr PresetStep kZadozerNDRmsBS10[36] = {
     number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
 };
 
-constexpr PresetStep kZadozerXpDetct0XpFoll6_0473eMinus05[90] = {
-    number(2282, 0.0f),                 // XpDetct Dynamics Detection - band 9
-    number(2434, 6.0473e-05f),          // XpFoll Follow speed - band 1
-    number(2404, 0.8070768f),           // XpSmR New method Multiply - band 1
-    number(2414, 0.26981166f),          // XpSmR New method Subtract - band 1
-    number(2424, 2.5f),                 // XpSmR New method Max - band 1
-    number(2435, 9.87e-06f),            // XpFoll Follow speed - band 2
-    number(2405, 0.8070768f),           // XpSmR New method Multiply - band 2
-    number(2415, 0.26981166f),          // XpSmR New method Subtract - band 2
-    number(2425, 3.0f),                 // XpSmR New method Max - band 2
-    number(2436, 5e-06f),               // XpFoll Follow speed - band 3
-    number(2406, 0.8070768f),           // XpSmR New method Multiply - band 3
-    number(2416, 0.26580834f),          // XpSmR New method Subtract - band 3
-    number(2426, 3.5f),                 // XpSmR New method Max - band 3
-    number(2437, 2.636e-06f),           // XpFoll Follow speed - band 4
-    number(2407, 0.8082962f),           // XpSmR New method Multiply - band 4
-    number(2417, 0.26580834f),          // XpSmR New method Subtract - band 4
-    number(2427, 4.0f),                 // XpSmR New method Max - band 4
-    number(2438, 1.485e-06f),           // XpFoll Follow speed - band 5
-    number(2408, 0.8070768f),           // XpSmR New method Multiply - band 5
-    number(2418, 0.26981166f),          // XpSmR New method Subtract - band 5
-    number(2428, 4.0f),                 // XpSmR New method Max - band 5
-    number(2439, 1.144e-06f),           // XpFoll Follow speed - band 6
-    number(2409, 0.8058568f),           // XpSmR New method Multiply - band 6
-    number(2419, 0.26580834f),          // XpSmR New method Subtract - band 6
-    number(2429, 3.5f),                 // XpSmR New method Max - band 6
-    number(2440, 1.043e-06f),           // XpFoll Follow speed - band 7
-    number(2410, 0.8070768f),           // XpSmR New method Multiply - band 7
-    number(2420, 0.26981166f),          // XpSmR New method Subtract - band 7
-    number(2430, 3.0f),                 // XpSmR New method Max - band 7
-    number(2441, 1.013e-06f),           // XpFoll Follow speed - band 8
-    number(2411, 0.8107376f),           // XpSmR New method Multiply - band 8
-    number(2421, 0.26580834f),          // XpSmR New method Subtract - band 8
-    number(2431, 2.66f),                // XpSmR New method Max - band 8
-    number(2442, 1.001e-06f),           // XpFoll Follow speed - band 9
-    number(2412, 0.811959f),            // XpSmR New method Multiply - band 9
-    number(2422, 0.2669769f),           // XpSmR New method Subtract - band 9
-    number(2432, 2.33f),                // XpSmR New method Max - band 9
-    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
-    number(2324, 0.81f),                // XpRsLMul Punch Multiplier - band 1
+constexpr PresetStep kZadozerXpDetct0XpFoll6_0473eMinus05[51] = {
     number(2334, 0.26644975f),          // XpRsLMul Punch Subtract - band 1
     text(2344, "0.029999999"),          // XpRsLMul Punch rise time - band 1
     number(2354, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 1
