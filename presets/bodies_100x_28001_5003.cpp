@@ -4698,7 +4698,7 @@ const PresetSegment body_1009[] = {
     kMultibandCompressor3M_1007_fm_1008_1009_28001, kMultibandCompressor3N_1007_fm_1008_1009,
     kMb3SoundM4LPFS200, kMultibandCompressor3Z52_1009, kMultibandCompressor3Mb3FlatV0_75V2,
     kMultibandCompressor3Z53_1009_28001, kMultibandCompressor3Z54_1009,
-    kMultibandCompressor3Mb3Coup1V7, kMultibandCompressor3Mb3ChSe0_4,
+    kMultibandCompressor3Mb3Coup1V7, kMultibandCompressor3Mb3ChSe0_4V2,
     kMultibandCompressor3Z56_1009_5003, kMultibandCompressor3Z32Mb3Look0,
     kMultibandCompressor3Z57_1009, kMultibandCompressor3Z34MB3PkBV1_5678, kMultibandCompressorA,
     kMultibandCompressorD_1009_5003, kMultibandCompressorMbEnClipOn,

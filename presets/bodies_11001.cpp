@@ -828,7 +828,7 @@ const PresetSegment body_11001[67] = {
     kZadozerEdovovuz2XpDetct0_2V2,
     kZadozerEdovovuz2XpSmR0_15,
     kZadozerEdovovuz2Si2DiffOnV6,
-    kZadozerEdovovuz2XpDetct0_2,
+    kZadozerEdovovuz2XpRsLMul1V2,
     kZadozerEdovovuz2XpRsLMul00062V3,
     kZadozerEdovovuz2XpRsLMul00062V2,
     kZadozerEdovovuz2Mb3Frq014_0ePlus01,

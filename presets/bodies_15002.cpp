@@ -605,7 +605,7 @@ const PresetSegment body_15002[] = {
     kNoiseGateNoisEnabOnNoisLevl1NoisLvl11, kFmHissFmHiEnabOffFmHiHiMe7_5,
     kCommonLevelsMainPreA10MainPosA1, kZadozer, kZadozerEdovovuz2XpMult0_88,
     kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpSmR0_15, kZadozerEdovovuz2Si2DiffOnV6,
-    kZadozerEdovovuz2XpDetct0_2, kZadozerEdovovuz2XpRsLMul00062V3, kZadozerEdovovuz2XpRsLMul00062V2,
+    kZadozerEdovovuz2XpRsLMul1V2, kZadozerEdovovuz2XpRsLMul00062V3, kZadozerEdovovuz2XpRsLMul00062V2,
     kZadozerEdovovuz2Mb3Frq0126V2, kZadozerEdovovuz2Mb3Frq0126, kZadozerEdovovuz2NDChSe0V3,
     kZadozerEdovovuz2NDChSe0V2, kPhaseRotator, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256,
     kPreCompressor, kPreCompressorBassAbEnabOffAbRmPA1, kPostAgcCompressorPACEnabOffSi1Aggr1,

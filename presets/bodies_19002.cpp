@@ -893,7 +893,7 @@ const PresetSegment body_19002[] = {
     kPnrAPnEnableOff, kDeclipperA_19002, kDequantizerDqEnableOffDqBits16,
     kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateA_19002, kFmHissFmHiEnabOffFmHiHiMe7_5021214,
     kCommonA_19002, kZadozerEdovovuz2A_19002, kZadozerEdovovuz2XpDetct0_2V2,
-    kZadozerEdovovuz2XpSmR0_15, kZadozerEdovovuz2Si2DiffOnV6, kZadozerEdovovuz2XpDetct0_2,
+    kZadozerEdovovuz2XpSmR0_15, kZadozerEdovovuz2Si2DiffOnV6, kZadozerEdovovuz2XpRsLMul1V2,
     kZadozerEdovovuz2XpRsLMul00077V4, kZadozerEdovovuz2XpRsLMul00077, kZadozerEdovovuz2NDFlatV0_75,
     kZadozerEdovovuz2NDChSe0NDLook0_9, kZadozerNDRmsBS10, kPhaseRotatorA_19002,
     kPhaseEqualizerA_19002, kPreCompressorA_19002, kPreCompressorBassAbEnabOffAbRelMax2,

@@ -1584,7 +1584,7 @@ const PresetSegment body_19004[] = {
     kDequantizerA_19004, kDelossifierA_19004, kNoiseGateA_19004,
     kFmHissFmHiEnabOffFmHiHiMe7_5021214, kBS412C_19004, kSinglebandCompressor412Up2_2565eMinus05,
     kBS412D_19004, kCommonC_19004, kZadozerEdovovuz2A_19004, kZadozerEdovovuz2XpDetct0_2V2,
-    kZadozerEdovovuz2XpSmR0_15, kZadozerEdovovuz2Si2DiffOnV6, kZadozerEdovovuz2XpDetct0_2,
+    kZadozerEdovovuz2XpSmR0_15, kZadozerEdovovuz2Si2DiffOnV6, kZadozerEdovovuz2XpRsLMul1V2,
     kZadozerEdovovuz2XpRsLMul00077V4, kZadozerEdovovuz2XpRsLMul00077, kZadozerEdovovuz2NDFlatV0_75,
     kZadozerEdovovuz2NDChSe0NDLook0_9, kZadozerNDRmsBS10, kPhaseRotatorA_19004,
     kPhaseEqualizerA_19004, kPreCompressorA_19004, kPreCompressorBassAbEnabOffAbRelMax2,

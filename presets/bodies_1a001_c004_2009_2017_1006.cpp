@@ -2144,7 +2144,7 @@ constexpr PresetStep kZadozerEdovovuz2_2009_web[] = {
     number(2282, 0.2f),                 // XpDetct Dynamics Detection - band 9
 };
 
-constexpr PresetStep kZadozerEdovovuz2_2009_web_3[] = {
+constexpr PresetStep kZadozerEdovovuz2_2009_web_2[] = {
     flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
     number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
     number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
@@ -2175,7 +2175,7 @@ constexpr PresetStep kZadozerEdovovuz2_2009_web_3[] = {
     text(2348, "0.004"),                // XpRsLMul Punch rise time - band 5
 };
 
-constexpr PresetStep kZadozerEdovovuz2_2009_web_2[] = {
+constexpr PresetStep kZadozerEdovovuz2_2009_web_3[] = {
     number(2204, 25.64921f),            // Mb3Frq01 Center frequency band 1
     number(2224, 32.0f),                // Mb3Steep Steepness right band 1
     number(2205, 59.28719f),            // Mb3Frq02 Center frequency band 2
@@ -3603,7 +3603,7 @@ constexpr PresetStep kMultibandCompressor5_2017_web_2[] = {
     number(3317, 0.0f),                 // M5RNonL Exponential Release band 1
 };
 
-constexpr PresetStep kMultibandCompressor5_2017_web_4[] = {
+constexpr PresetStep kMultibandCompressor5_2017_web_3[] = {
     number(3327, 131072.0f),            // Mb5Thre Threshold level band 1
     number(3337, 0.0f),                 // Si2Knee Knee band 1
     number(3387, 1.22f),                // Mb5AmpO Output Level band 1
@@ -3686,7 +3686,7 @@ constexpr PresetStep kMultibandCompressor5_2017_web_4[] = {
     number(3409, 1.0f),                 // Mb5Rat Ratio band 3
 };
 
-constexpr PresetStep kMultibandCompressor5_2017_web_3[] = {
+constexpr PresetStep kMultibandCompressor5_2017_web_4[] = {
     number(3447, 45.0f),                // Mb5Steep Steepness right band 1
     number(3457, 0.77f),                // Mb5FlatV Flat band tops value band 1
     number(3438, 30.0f),                // Mb5Steep Steepness left band 2
@@ -5144,7 +5144,7 @@ const PresetSegment body_1a001[] = {
     kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOnDLPrEff1_5,
     kNoiseGateNoisEnabOnNoisLevl0_15427707, kFmHissFmHiEnabOffFmHiHiMe7_5, kCommon_1a001,
     kZadozerEdovovuz2Mb3EnabOnXpMultTt1, kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpSmR0_15,
-    kZadozerEdovovuz2Si2DiffOnV6, kZadozerEdovovuz2XpDetct0_2, kZadozerEdovovuz2XpRsLMul00062V3,
+    kZadozerEdovovuz2Si2DiffOnV6, kZadozerEdovovuz2XpRsLMul1V2, kZadozerEdovovuz2XpRsLMul00062V3,
     kZadozerEdovovuz2XpSmL0_15, kZadozerEdovovuz2XpSmR0_01, kZadozerEdovovuz2Mb3Frq0126V2,
     kZadozerEdovovuz2Part4_1a001_c004_web_1006, kZadozerEdovovuz2Part5_1a001, kZadozerNDRmsBS10,
     kPhaseRotatorPrEnableOnPrFrq42, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256,
@@ -5195,7 +5195,7 @@ const PresetSegment body_c004_web[] = {
     kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOffDLPrEff1_5,
     kNoiseGateNoisEnabOnNoisLevl0_10364759, kFmHissFmHiEnabOffFmHiHiMe7_5, kCommonMainPreA3_983,
     kZadozerEdovovuz2Mb3EnabOnXpMultTt0_5956042, kZadozerEdovovuz2XpDetct0_2V2,
-    kZadozerEdovovuz2XpSmR0_15, kZadozerEdovovuz2Si2DiffOnV6, kZadozerEdovovuz2XpDetct0_2,
+    kZadozerEdovovuz2XpSmR0_15, kZadozerEdovovuz2Si2DiffOnV6, kZadozerEdovovuz2XpRsLMul1V2,
     kZadozerEdovovuz2XpRsLMul00062V3, kZadozerEdovovuz2XpSmL0_19956037,
     kZadozerEdovovuz2Part3_c004_web, kZadozerEdovovuz2Part4_1a001_c004_web_1006,
     kZadozerEdovovuz2Part5_c004_web, kZadozerEdovovuz2NDChSe0, kZadozerEdovovuz2NDPkBV1_5678,
@@ -5244,8 +5244,8 @@ const PresetSegment body_2009_web[] = {
     kBs412B412OnOffB412Amp1B412Tar0, kSinglebandCompressor412Up2_2565eMinus05, kBS412B_2009_web,
     kCommonLevelsMainPreA25_689, kDeclipperPart1_2009_web, kDeclipperPart2_2009_web,
     kNoiseGateNoisEnabOnNoisLevl0_04632577, kFmHissFmHiEnabOffFmHiHiMe7_5,
-    kZadozerEdovovuz2_2009_web, kZadozerEdovovuz2XpFoll1eMinus05V2, kZadozerEdovovuz2_2009_web_3,
-    kZadozerEdovovuz2XpRsLMul2_4, kZadozerEdovovuz2_2009_web_2, kPreCompressor_2009_web,
+    kZadozerEdovovuz2_2009_web, kZadozerEdovovuz2XpFoll1eMinus05V2, kZadozerEdovovuz2_2009_web_2,
+    kZadozerEdovovuz2XpRsLMul2_4, kZadozerEdovovuz2_2009_web_3, kPreCompressor_2009_web,
     kPreCompressorBass_2009_web, kPostAgcCompressor_2009_web, kStereoPart1_2009_web,
     kStereoStBoMxIn1StImPhas0_99, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_2009_web,
     kMultibandCompressor3_2009_web, kMultibandCompressor3Mb3FAOnOffV2,
@@ -5275,8 +5275,8 @@ const PresetSegment body_2017_web[] = {
     kMultibandCompressorMbFiDow0_0007, kMultibandCompressorMbFrqB072756_25,
     kMultibandCompressorMbUp_B095eMinus5, kMultibandCompressor5_2017_web,
     kMultibandCompressor5M4NSlowA1, kMultibandCompressor5_2017_web_2,
-    kMultibandCompressor5M5Ups0_001V2, kMultibandCompressor5_2017_web_4,
-    kMultibandCompressor5Mb5ChSe0, kMultibandCompressor5_2017_web_3,
+    kMultibandCompressor5M5Ups0_001V2, kMultibandCompressor5_2017_web_3,
+    kMultibandCompressor5Mb5ChSe0, kMultibandCompressor5_2017_web_4,
     kMultibandCompressor5Mb5Coup1V2, kMultibandCompressor5Mb5Coup0,
     kDeravovuVorezHiyfOnOffHiyfBLOCOff, kOutputFilter_2017_web, kBassBoostBbEnableOffBbDrive1,
     kSinglebandCompressor2Part1_2017_web, kSinglebandCompressor2Part2_2017_web,
@@ -5290,7 +5290,7 @@ const PresetSegment body_1006[] = {
     kPNR_1006, kDeclipperPart1_1006, kDeclipperPart2_1006, kDelossifierDLPrEnabOffDLPrEff1_5,
     kNoiseGate_1006, kFmHissFmHiEnabOffFmHiHiMe7_5, kCommon_1006, kZadozerEdovovuz2Part1_1006,
     kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpSmR0_15, kZadozerEdovovuz2Si2DiffOnV6,
-    kZadozerEdovovuz2XpDetct0_2, kZadozerEdovovuz2XpRsLMul00062V3, kZadozerEdovovuz2XpSmL0_15,
+    kZadozerEdovovuz2XpRsLMul1V2, kZadozerEdovovuz2XpRsLMul00062V3, kZadozerEdovovuz2XpSmL0_15,
     kZadozerEdovovuz2XpSmR0_01, kZadozerEdovovuz2Mb3Frq0126V2,
     kZadozerEdovovuz2Part4_1a001_c004_web_1006, kZadozerEdovovuz2Part5_1006,
     kZadozerEdovovuz2NDChSe0V2, kPhaseRotatorPrEnableOffMbIBack128,

@@ -680,7 +680,7 @@ constexpr PresetStep kMultibandCompressor3A_1d001_2[] = {
     number(991, 23.0f),                 // Mb3Steep Steepness left band 9
 };
 
-constexpr PresetStep kMultibandCompressor3A_1d001_2_2[] = {
+constexpr PresetStep kMultibandCompressor3A_1d001_3[] = {
     number(2881, 0.8f),                 // Mb3Coup Band 1 coupling to band 1
     number(2882, 0.0f),                 // Mb3Coup Band 1 coupling to band 2
     number(2883, 0.0f),                 // Mb3Coup Band 1 coupling to band 3
@@ -1351,7 +1351,7 @@ const PresetSegment body_1d001[] = {
     kPnrPnEnableOff, kDeclipperA_1d001, kDequantizerDqEnableOffDqBits16, kDelossifierA_1d001,
     kNoiseGateA_1d001, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonA_1d001,
     kZadozerEdovovuz2A_1d001, kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpSmR0_15,
-    kZadozerEdovovuz2Si2DiffOnV6, kZadozerEdovovuz2XpDetct0_2, kZadozerEdovovuz2XpRsLMul00077V3,
+    kZadozerEdovovuz2Si2DiffOnV6, kZadozerEdovovuz2XpRsLMul1V2, kZadozerEdovovuz2XpRsLMul00077V3,
     kZadozerEdovovuz2XpRsLMul2_1, kZadozerEdovovuz2XpRsLMul00077, kZadozerEdovovuz2NDFlatV0_75,
     kZadozerEdovovuz2NDChSe0NDLook0_9, kZadozerNDRmsBS10, kPhaseRotatorPrEnableOnPrFrq150,
     kPhaseEqualizerA_1d001, kPreCompressorA_1d001, kPreCompressorBassAbEnabOffAbRelMax2,
@@ -1362,7 +1362,7 @@ const PresetSegment body_1d001[] = {
     kMultibandCompressor3M4RThres50, kMultibandCompressor3M4AThres50,
     kMultibandCompressor3M4RTSpd0_025, kMultibandCompressor3M4LTIME4, kMultibandCompressor3M4Peak1,
     kMultibandCompressor3A_1d001_2, kMultibandCompressor3Mb3FlatV0_75V2,
-    kMultibandCompressor3A_1d001_2_2, kMultibandCompressorMbEnableOffMbComLim0_4,
+    kMultibandCompressor3A_1d001_3, kMultibandCompressorMbEnableOffMbComLim0_4,
     kMultibandCompressorMbClpB012_0671854V2, kMultibandCompressorMbClpB012_0671854,
     kMultibandCompressorMbUp_B093_688eMinus05, kMultibandCompressor5A_1d001,
     kMultibandCompressor5M5RSlow0V2, kMultibandCompressor5M5NSlAuROn, kMultibandCompressor5Mb5Dens1,

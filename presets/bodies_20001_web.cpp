@@ -408,7 +408,7 @@ constexpr PresetStep kMultibandCompressor3_20001[] = {
     number(3014, 0.0f),                 // Mb3LN1N
 };
 
-constexpr PresetStep kMultibandCompressor3_20001_3[] = {
+constexpr PresetStep kMultibandCompressor3_20001_2[] = {
     flag(3648, 1),                      // M4LBC
     number(2704, 70.0f),                // Mb3LimRl
     number(864, 1.0f),                  // Mb3AmpO
@@ -431,7 +431,7 @@ constexpr PresetStep kMultibandCompressor3_20001_3[] = {
     number(957, 0.0f),                  // Mb3Gat
 };
 
-constexpr PresetStep kMultibandCompressor3_20001_2[] = {
+constexpr PresetStep kMultibandCompressor3_20001_3[] = {
     number(2947, 1.0f),                 // Mb3Coup
     number(2948, 0.0f),                 // Mb3Coup
     number(2949, 0.0f),                 // Mb3Coup
@@ -1088,7 +1088,7 @@ const PresetSegment body_20001_web[] = {
     kDovoDuze_20001,
     kMultibandCompressor3_20001,
     kMultibandCompressor3Mb3Frq0150_42963,
-    kMultibandCompressor3_20001_3,
+    kMultibandCompressor3_20001_2,
     kMultibandCompressor3Mb3Lim2097152,
     kMultibandCompressor3MbAtGa1,
     kMultibandCompressor3M4AThres5ePlus01,
@@ -1104,7 +1104,7 @@ const PresetSegment body_20001_web[] = {
     kMultibandCompressor3Mb3FlatV0_75,
     kMultibandCompressor3Mb3Coup1V9,
     kMultibandCompressor3Mb3Coup1,
-    kMultibandCompressor3_20001_2,
+    kMultibandCompressor3_20001_3,
     kMultibandCompressor3MB3RmsBS40,
     kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff,
     kMultibandCompressorMbEnClipOn,

@@ -418,7 +418,7 @@ constexpr PresetStep kZadozerEdovovuz2_20002[] = {
     number(2282, 0.2f),                 // XpDetct
 };
 
-constexpr PresetStep kZadozerEdovovuz2_20002_3[] = {
+constexpr PresetStep kZadozerEdovovuz2_20002_2[] = {
     number(2431, 1.0f),                 // XpSmR
     number(2442, 1e-05f),               // XpFoll
     number(2412, 0.4f),                 // XpSmR
@@ -441,7 +441,7 @@ constexpr PresetStep kZadozerEdovovuz2_20002_3[] = {
     number(2336, 0.0f),                 // XpRsLMul
 };
 
-constexpr PresetStep kZadozerEdovovuz2_20002_2[] = {
+constexpr PresetStep kZadozerEdovovuz2_20002_3[] = {
     number(2204, 39.931576f),           // Mb3Frq01
     number(2224, 18.0f),                // Mb3Steep
     number(2759, 0.75f),                // NDFlatV
@@ -3290,7 +3290,7 @@ constexpr PresetStep kZadozerEdovovuz2_22005[] = {
     number(2272, 0.82233995f),          // XpMult
 };
 
-constexpr PresetStep kZadozerEdovovuz2_22005_2_2[] = {
+constexpr PresetStep kZadozerEdovovuz2_22005_2[] = {
     number(2204, 40.0f),                // Mb3Frq01
     number(2224, 31.0f),                // Mb3Steep
     number(2759, 0.75f),                // NDFlatV
@@ -3819,7 +3819,7 @@ constexpr PresetStep kMultibandCompressor3_22005_2[] = {
     number(3605, 4.0f),                 // M4LTIME
 };
 
-constexpr PresetStep kMultibandCompressor3_22005_2_2[] = {
+constexpr PresetStep kMultibandCompressor3_22005_3[] = {
     number(993, 35.0f),                 // Mb3Steep
     number(2771, 0.75f),                // Mb3FlatV
     number(984, 19.0f),                 // Mb3Steep
@@ -3846,7 +3846,7 @@ constexpr PresetStep kMultibandCompressor3_22005_2_2[] = {
     number(991, 23.0f),                 // Mb3Steep
 };
 
-constexpr PresetStep kMultibandCompressor3_22005_3[] = {
+constexpr PresetStep kMultibandCompressor3_22005_4[] = {
     number(1867, 2.0f),                 // Mb3Look
     number(2507, 0.002f),               // Mb3LimD
     number(854, 0.0f),                  // Mb3ChSe
@@ -4469,10 +4469,10 @@ const PresetSegment body_20002[] = {
     kMainGains_20002,
     kZadozerEdovovuz2_20002,
     kZadozerEdovovuz2XpFoll1eMinus05V3,
-    kZadozerEdovovuz2_20002_3,
+    kZadozerEdovovuz2_20002_2,
     kZadozerEdovovuz2XpRsLMul00062V3,
     kZadozerEdovovuz2XpRsLMul00062V2,
-    kZadozerEdovovuz2_20002_2,
+    kZadozerEdovovuz2_20002_3,
     kPhaseRotator_20002,
     kPhaseEqualizer_20002,
     kPreCompressor_20002,
@@ -4496,7 +4496,7 @@ const PresetSegment body_20002[] = {
     kMultibandCompressorMbClpB012_0671854,
     kMultibandCompressorMbUp_B093_688eMinus05,
     kMultibandCompressor5_20002,
-    kMultibandCompressor5Mb5Coup0_006623714,
+    kMultibandCompressor5Mb5Coup0_006623714V2,
     kOutputFilter_20002,
     kBassBoost_20002,
     kSinglebandCompressor2_20002,
@@ -4561,10 +4561,10 @@ const PresetSegment body_22005[] = {
     kZadozerEdovovuz2XpDetct0_2V2,
     kZadozerEdovovuz2XpSmR0_15,
     kZadozerEdovovuz2Si2DiffOnV6,
-    kZadozerEdovovuz2XpDetct0_2,
+    kZadozerEdovovuz2XpRsLMul1V2,
     kZadozerEdovovuz2XpRsLMul00077V3,
     kZadozerEdovovuz2XpRsLMul2_1,
-    kZadozerEdovovuz2_22005_2_2,
+    kZadozerEdovovuz2_22005_2,
     kZadozerEdovovuz2NDPkBV1_5678,
     kPhaseRotatorPrEnableOffPrRot1_6,
     kPhaseEqualizer_22005,
@@ -4583,18 +4583,18 @@ const PresetSegment body_22005[] = {
     kMultibandCompressor3M4NSlAuAOn,
     kMultibandCompressor3_22005_2,
     kMultibandCompressor3M4Peak1,
-    kMultibandCompressor3_22005_2_2,
+    kMultibandCompressor3_22005_3,
     kMultibandCompressor3Mb3FlatV0_75V2,
     kMultibandCompressor3Mb3FlatV0_75,
     kMultibandCompressor3Mb3Coup1V9,
     kMultibandCompressor3Mb3Coup1,
     kMultibandCompressor3Mb3Coup1V8,
-    kMultibandCompressor3_22005_3,
+    kMultibandCompressor3_22005_4,
     kMultibandCompressor3MB3PkBP3,
     kMultibandCompressor_22005,
     kMultibandCompressor5_22005,
     kMultibandCompressor5Si2Dwn485_14557,
-    kMultibandCompressor5M5RSlow0_1,
+    kMultibandCompressor5M5RSlow0_1V2,
     kMultibandCompressor5_22005_2,
     kMultibandCompressor5Mb5Coup1V2,
     kMultibandCompressor5Mb5Coup0,

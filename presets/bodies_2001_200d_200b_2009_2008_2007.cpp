@@ -2140,7 +2140,7 @@ constexpr PresetStep kMultibandCompressor3_200b_2[] = {
     number(991, 32.0f),                 // Mb3Steep Steepness left band 9
 };
 
-constexpr PresetStep kMultibandCompressor3_200b_2_2[] = {
+constexpr PresetStep kMultibandCompressor3_200b_3[] = {
     number(2881, 1.0f),                 // Mb3Coup Band 1 coupling to band 1
     number(2882, 0.022968177f),         // Mb3Coup Band 1 coupling to band 2
     number(2883, 0.000715434f),         // Mb3Coup Band 1 coupling to band 3
@@ -2203,7 +2203,7 @@ constexpr PresetStep kMultibandCompressor3_200b_2_2[] = {
     number(2935, 0.004251012f),         // Mb3Coup Band 6 coupling to band 5
 };
 
-constexpr PresetStep kMultibandCompressor3_200b_3[] = {
+constexpr PresetStep kMultibandCompressor3_200b_4[] = {
     number(883, 0.15f),                 // Mb3FB Feedback band 1
     number(1867, 2.0f),                 // Mb3Look Look-ahead time band 1
     number(2507, 0.0025f),              // Mb3LimD Limiter attack distortion band 1
@@ -4422,7 +4422,7 @@ const PresetSegment body_200d[] = {
     kFmHissFmHiEnabOffFmHiHiMe7_5021214, kPreCompressor_200d,
     kPreCompressorBassAbEnabOnAbRelMax1_01, kPostAgcCompressor_200d, kStereoPart1_200d,
     kStereoPart2_200d, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_200d,
-    kMultibandCompressor3_200d, kMultibandCompressor3Mb3Frq0140_46779, kMultibandCompressor3_200d_2,
+    kMultibandCompressor3_200d, kMultibandCompressor3Mb3Frq0140_46779V2, kMultibandCompressor3_200d_2,
     kMultibandCompressor3Mb3FAOnOffV5, kMultibandCompressor3Mb3FAOnOff,
     kMultibandCompressor3_200d_3, kMultibandCompressorPart1_200d,
     kMultibandCompressorPart2_2001_200d, kMultibandCompressorPart3_2001_200d,
@@ -4449,8 +4449,8 @@ const PresetSegment body_200b_fm[] = {
     kMultibandCompressor3M4RThres50, kMultibandCompressor3M4AThres50,
     kMultibandCompressor3M4RTSpd0_025, kMultibandCompressor3M4LTIME4, kMultibandCompressor3M4Peak1,
     kMultibandCompressor3_200b_2, kMultibandCompressor3Mb3FlatV0_75V2,
-    kMultibandCompressor3_200b_2_2, kMultibandCompressor3Mb3Coup1V7,
-    kMultibandCompressor3Mb3Coup1V3, kMultibandCompressor3_200b_3, kMultibandCompressor3Mb3ChSe0,
+    kMultibandCompressor3_200b_3, kMultibandCompressor3Mb3Coup1V7,
+    kMultibandCompressor3Mb3Coup1V3, kMultibandCompressor3_200b_4, kMultibandCompressor3Mb3ChSe0,
     kMultibandCompressorPart1_200b, kMultibandCompressorPart2_200b, kMultibandCompressorPart3_200b,
     kMultibandCompressorMbMaxB092200, kMultibandCompressor5_200b, kMultibandCompressor5Mb5Frq0140V2,
     kMultibandCompressor5Mb5Frq0140, kMultibandCompressor5Mb5Frq0820000,

@@ -349,7 +349,7 @@ constexpr PresetStep kMultibandCompressor3_2001[] = {
     number(3014, 0.2f),                 // Mb3LN1N
 };
 
-constexpr PresetStep kMultibandCompressor3_2001_4[] = {
+constexpr PresetStep kMultibandCompressor3_2001_2[] = {
     number(930, 0.001f),                // Si2Ups
     number(940, 0.0f),                  // Si2Brak
     number(841, 21000.0f),              // Mb3Frq09
@@ -413,7 +413,7 @@ constexpr PresetStep kMultibandCompressor3_2001_4[] = {
     number(871, 1.0f),                  // Mb3AmpO
 };
 
-constexpr PresetStep kMultibandCompressor3_2001_2[] = {
+constexpr PresetStep kMultibandCompressor3_2001_3[] = {
     number(993, 5.0f),                  // Mb3Steep
     number(2771, 0.65f),                // Mb3FlatV
     number(994, 19.0f),                 // Mb3Steep
@@ -453,7 +453,7 @@ constexpr PresetStep kMultibandCompressor3_2001_2[] = {
     number(2891, 0.0f),                 // Mb3Coup
 };
 
-constexpr PresetStep kMultibandCompressor3_2001_3[] = {
+constexpr PresetStep kMultibandCompressor3_2001_4[] = {
     number(2676, 0.1f),                 // MB3PkBV
     number(2686, 160.0f),               // MB3PkBS
     number(2696, 5.0f),                 // MB3PkBP
@@ -624,15 +624,15 @@ const PresetSegment body_2001_web[46] = {
     kEqualizer_2001,
     kMultibandCompressor3_2001,
     kMultibandCompressor3Mb3Frq0164_69634,
-    kMultibandCompressor3_2001_4,
+    kMultibandCompressor3_2001_2,
     kMultibandCompressor3MbAtGa3_5,
     kMultibandCompressor3Mb3FAOnOffV3,
-    kMultibandCompressor3_2001_2,
+    kMultibandCompressor3_2001_3,
     kMultibandCompressor3Mb3Coup1V9,
     kMultibandCompressor3Mb3Coup1,
     kMultibandCompressor3Mb3Coup1V10,
     kMultibandCompressor3Mb3Coup1V5,
-    kMultibandCompressor3_2001_3,
+    kMultibandCompressor3_2001_4,
     kMultibandCompressorMbEnableOffMbComLim0_4,
     kMultibandCompressorMbClpB012_0671854V2,
     kMultibandCompressorMbClpB012_0671854,

@@ -3026,7 +3026,7 @@ const PresetSegment body_2005_fm[] = {
     kFmTransmitter_2005, kBs412Part1_2005, kBs412COMPLimPOff, kCommonLevelsMainPreA26_65,
     kDeclipperPart1_2005, kDeclipperDcIncStrDcIncStr1, kNoiseGateNoisEnabOnNoisLevl0_08245867,
     kFmHissFmHiEnabOffFmHiHiMe7_5021214, kZadozer_2005, kZadozerEdovovuz2XpDetct0_2V2,
-    kZadozerEdovovuz2XpSmR0_15, kZadozerEdovovuz2Si2DiffOnV6, kZadozerEdovovuz2XpDetct0_2,
+    kZadozerEdovovuz2XpSmR0_15, kZadozerEdovovuz2Si2DiffOnV6, kZadozerEdovovuz2XpRsLMul1V2,
     kZadozerEdovovuz2XpRsLMul00077V4, kZadozerEdovovuz2XpRsLMul00077V2,
     kZadozerEdovovuz2NDChSe0NDLook0_9, kZadozerNDRmsBS10, kPreCompressor_2005,
     kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorPart1_2005,

@@ -540,7 +540,7 @@ const PresetSegment body_2013_web[] = {
     kMultibandCompressor3M4Peak1,
     kMultibandCompressor3Mb3Steep10,
     kMultibandCompressor3Mb3Coup1V7,
-    kMultibandCompressor3Mb3ChSe0_4,
+    kMultibandCompressor3Mb3ChSe0_4V2,
     kMultibandCompressor3Mb3ChSe0,
     kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff,
     kMultibandCompressorMbEnClipOn,

@@ -657,7 +657,7 @@ constexpr PresetStep kMultibandCompressor3Mb3Coup1V4[] = {
     number(2515, 0.04f),                // Mb3LimD Limiter attack distortion band 9
 };
 
-constexpr PresetStep kMultibandCompressor3_22003_3[] = {
+constexpr PresetStep kMultibandCompressor3_22003_2[] = {
     number(2881, 1.0f),                 // Mb3Coup
     number(2882, 0.061055545f),         // Mb3Coup
     number(2883, 0.017820172f),         // Mb3Coup
@@ -1967,7 +1967,7 @@ const PresetSegment body_22003[] = {
     kZadozerEdovovuz2XpDetct0_2V2,
     kZadozerEdovovuz2XpSmR0_15,
     kZadozerEdovovuz2Si2DiffOnV6,
-    kZadozerEdovovuz2XpDetct0_2,
+    kZadozerEdovovuz2XpRsLMul1V2,
     kZadozerEdovovuz2XpRsLMul00062V3,
     kZadozerEdovovuz2XpRsLMul00062V2,
     kZadozerEdovovuz2Mb3Frq014_0ePlus01,
@@ -1994,7 +1994,7 @@ const PresetSegment body_22003[] = {
     kMultibandCompressor3M4Peak1,
     kMultibandCompressor3Mb3Steep6_0ePlus01,
     kMultibandCompressor3Mb3FlatV0_75V2,
-    kMultibandCompressor3_22003_3,
+    kMultibandCompressor3_22003_2,
     kMultibandCompressor3Mb3Coup1V4,
     kMultibandCompressor3MB3RmsBS40,
     kMultibandCompressor_22003,
@@ -2033,7 +2033,7 @@ const PresetSegment body_22001[] = {
     kZadozerEdovovuz2XpDetct0_2V2,
     kZadozerEdovovuz2XpSmR0_15,
     kZadozerEdovovuz2Si2DiffOnV6,
-    kZadozerEdovovuz2XpDetct0_2,
+    kZadozerEdovovuz2XpRsLMul1V2,
     kZadozerEdovovuz2XpRsLMul00062V3,
     kZadozerEdovovuz2XpSmL0_19956037V2,
     kZadozerEdovovuz2Mb3Frq014_0ePlus01,

@@ -1999,7 +1999,7 @@ constexpr PresetStep kMultibandCompressor3_22002[] = {
     number(871, 1.03f),                 // Mb3AmpO
 };
 
-constexpr PresetStep kMultibandCompressor3_22002_3[] = {
+constexpr PresetStep kMultibandCompressor3_22002_2[] = {
     number(2881, 1.0f),                 // Mb3Coup
     number(2882, 0.034877077f),         // Mb3Coup
     number(2883, 0.006f),               // Mb3Coup
@@ -2655,7 +2655,7 @@ const PresetSegment body_22002[] = {
     kZadozerEdovovuz2XpDetct0_2V2,
     kZadozerEdovovuz2XpSmR0_15,
     kZadozerEdovovuz2Si2DiffOnV6,
-    kZadozerEdovovuz2XpDetct0_2,
+    kZadozerEdovovuz2XpRsLMul1V2,
     kZadozerEdovovuz2XpRsLMul00062V3,
     kZadozerEdovovuz2XpRsLMul00062V2,
     kZadozerEdovovuz2_22002_2,
@@ -2679,7 +2679,7 @@ const PresetSegment body_22002[] = {
     kMultibandCompressor3M4Peak1,
     kMultibandCompressor3Mb3Steep6_0ePlus01,
     kMultibandCompressor3Mb3FlatV0_75V2,
-    kMultibandCompressor3_22002_3,
+    kMultibandCompressor3_22002_2,
     kMultibandCompressor3MB3RmsBS40,
     kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff,
     kMultibandCompressorMbEnClipOn,

@@ -522,7 +522,7 @@ const PresetSegment body_23001_web[] = {
     kPnrPnEnableOff, kDeclipper_23001_web, kDequantizerDqEnableOffDqBits16,
     kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGate_23001_web, kFmHissFmHiEnabOffFmHiHiMe7_5,
     kCommonMainPreA12_588, kZadozerEdovovuz2_23001_web, kZadozerEdovovuz2XpDetct0_2V2,
-    kZadozerEdovovuz2XpSmR0_15, kZadozerEdovovuz2Si2DiffOnV6, kZadozerEdovovuz2XpDetct0_2,
+    kZadozerEdovovuz2XpSmR0_15, kZadozerEdovovuz2Si2DiffOnV6, kZadozerEdovovuz2XpRsLMul1V2,
     kZadozerEdovovuz2XpRsLMul00062V3, kZadozerEdovovuz2XpRsLMul00062V2,
     kZadozerEdovovuz2Mb3Frq0126V2, kZadozerEdovovuz2Mb3Frq0126, kZadozerEdovovuz2XpRsLMul00062,
     kZadozerNDRmsBS10, kPhaseRotator_23001_web, kPhaseEqualizer_23001_web, kPreCompressor_23001_web,

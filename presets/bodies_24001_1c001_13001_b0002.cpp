@@ -2905,7 +2905,7 @@ constexpr PresetStep kMultibandCompressor3_b0002[] = {
     number(957, 512.0f),                // Mb3Gat Gate level band 5
 };
 
-constexpr PresetStep kMultibandCompressor3_b0002_4[] = {
+constexpr PresetStep kMultibandCompressor3_b0002_2[] = {
     flag(1810, 1),                      // Mb3FAOn Fast Attack enabled band 1
     number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
     number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
@@ -2953,7 +2953,7 @@ constexpr PresetStep kMultibandCompressor3_b0002_4[] = {
     number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
 };
 
-constexpr PresetStep kMultibandCompressor3_b0002_2[] = {
+constexpr PresetStep kMultibandCompressor3_b0002_3[] = {
     number(993, 64.0f),                 // Mb3Steep Steepness right band 1
     number(2771, 1.0f),                 // Mb3FlatV Flat band tops value band 1
     number(984, 35.0f),                 // Mb3Steep Steepness left band 2
@@ -2980,7 +2980,7 @@ constexpr PresetStep kMultibandCompressor3_b0002_2[] = {
     number(991, 32.0f),                 // Mb3Steep Steepness left band 9
 };
 
-constexpr PresetStep kMultibandCompressor3_b0002_3[] = {
+constexpr PresetStep kMultibandCompressor3_b0002_4[] = {
     number(2921, 0.000196196f),         // Mb3Coup Band 5 coupling to band 1
     number(2922, 0.001027336f),         // Mb3Coup Band 5 coupling to band 2
     number(2923, 0.006623714f),         // Mb3Coup Band 5 coupling to band 3
@@ -2999,7 +2999,7 @@ constexpr PresetStep kMultibandCompressor3_b0002_3[] = {
     number(2935, 0.0f),                 // Mb3Coup Band 6 coupling to band 5
 };
 
-constexpr PresetStep kMultibandCompressor3_b0002_3_2[] = {
+constexpr PresetStep kMultibandCompressor3_b0002_5[] = {
     number(853, 0.68f),                 // Mb3ChSe Channel separation band 1
     text(873, "Peak"),                  // Mb3Dete Detection type band 1
     number(883, 1.0f),                  // Mb3FB Feedback band 1
@@ -4461,13 +4461,13 @@ const PresetSegment body_1c001[53] = {
     kBs412B_1c001, kPnrPnEnableOffPnDiffOff, kDeclipper_1c001, kDelossifierDLPrEnabOffDLPrEff1_5,
     kNoiseGateNoisEnabOnNoisLevl0_15427707, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonAmps_1c001,
     kZadozerEdovovuz2_1c001, kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpSmR0_15,
-    kZadozerEdovovuz2Si2DiffOnV6, kZadozerEdovovuz2XpDetct0_2, kZadozerEdovovuz2XpRsLMul00062V3,
+    kZadozerEdovovuz2Si2DiffOnV6, kZadozerEdovovuz2XpRsLMul1V2, kZadozerEdovovuz2XpRsLMul00062V3,
     kZadozerEdovovuz2XpRsLMul00062V2, kZadozerEdovovuz2Mb3Frq0126V2, kZadozerEdovovuz2Mb3Frq0126,
     kZadozerEdovovuz2XpRsLMul00062, kZadozerNDRmsBS10, kPhaseRotatorPrEnableOnPrFrq42,
     kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressor_1c001,
     kPreCompressorBassAbEnabOnAbRelMax1_01, kPostAgcCompressor_1c001, kStereo_1c001,
     kStereoDelayStDlOnOff, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_1c001,
-    kMultibandCompressor3_1c001, kMultibandCompressor3Mb3Frq0140_46779,
+    kMultibandCompressor3_1c001, kMultibandCompressor3Mb3Frq0140_46779V2,
     kMultibandCompressor3_1c001_2, kMultibandCompressor3MbAtGa1V2,
     kMultibandCompressor3Mb3FAOnOffV4, kMultibandCompressor3_1c001_3,
     kMultibandCompressor3Mb3Coup1V7, kMultibandCompressor3Mb3Coup1V3, kMultibandCompressor3_1c001_4,
@@ -4500,20 +4500,20 @@ const PresetSegment body_b0002_fm[77] = {
     kDeclipper_b0002, kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOnDLPrEnabOn,
     kNoiseGateNoisEnabOnNoisLevl0_29747468, kFmHissFmHiEnabOffFmHiHiMe7_5, kCommonMainPreA0_53,
     kZadozerEdovovuz2_b0002, kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpSmR0_15,
-    kZadozerEdovovuz2Si2DiffOnV6, kZadozerEdovovuz2XpDetct0_2, kZadozerEdovovuz2XpRsLMul00062V3,
+    kZadozerEdovovuz2Si2DiffOnV6, kZadozerEdovovuz2XpRsLMul1V2, kZadozerEdovovuz2XpRsLMul00062V3,
     kZadozerEdovovuz2XpRsLMul00062V2, kZadozerEdovovuz2Mb3Frq0126V2, kZadozerEdovovuz2Mb3Frq0126,
     kZadozerEdovovuz2NDChSe0V3, kZadozerEdovovuz2NDChSe0V2, kPhaseRotatorPrEnableOnPrFrq510,
     kPhaseEqualizer_b0002, kPreCompressor_b0002, kPreCompressorBassAbEnabOffAbRmPA1,
     kPostAgcCompressor_b0002, kStereo_b0002, kStereoDelay_b0002, kChannelDelayStAzFakeOffStAzChan0,
     kEqualizerEqOnOff, kDovoDuze_b0002, kMultibandCompressor3_b0002,
     kMultibandCompressor3Mb3Lim2097152, kMultibandCompressor3MbAtGa1V2,
-    kMultibandCompressor3_b0002_4, kMultibandCompressor3M4AThres5ePlus01,
+    kMultibandCompressor3_b0002_2, kMultibandCompressor3M4AThres5ePlus01,
     kMultibandCompressor3M4NSlAuAOn, kMultibandCompressor3M4RThres5_0e1,
     kMultibandCompressor3M4RThres50, kMultibandCompressor3M4AThres50,
     kMultibandCompressor3M4RTSpd0_025, kMultibandCompressor3M4LTIME4, kMultibandCompressor3M4Peak1,
-    kMultibandCompressor3_b0002_2, kMultibandCompressor3Mb3FlatV0_75V2,
+    kMultibandCompressor3_b0002_3, kMultibandCompressor3Mb3FlatV0_75V2,
     kMultibandCompressor3Mb3FlatV0_75, kMultibandCompressor3Mb3Coup1V9,
-    kMultibandCompressor3_b0002_3, kMultibandCompressor3Mb3Coup1V7, kMultibandCompressor3_b0002_3_2,
+    kMultibandCompressor3_b0002_4, kMultibandCompressor3Mb3Coup1V7, kMultibandCompressor3_b0002_5,
     kMultibandCompressor3MB3RmsBS22_285849, kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff,
     kMultibandCompressorMbEnClipOn, kMultibandCompressorMbLinkAtOff,
     kMultibandCompressorMbFiDow0_0007, kMultibandCompressorMbFrqB072756_25,

@@ -846,7 +846,7 @@ const PresetSegment body_3001_fm[] = {
     kFmTransmitterFmEnabOnFmPreOnOn, kBs412, kCommonLevelsMainPreA12_91, kDeclipper,
     kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateNoisEnabOnNoisLevl0_032544166,
     kFmHissFmHiEnabOffFmHiHiMe7_5021214, kZadozer, kZadozerEdovovuz2XpDetct0_2V2,
-    kZadozerEdovovuz2XpSmR0_15, kZadozerEdovovuz2Si2DiffOnV6, kZadozerEdovovuz2XpDetct0_2,
+    kZadozerEdovovuz2XpSmR0_15, kZadozerEdovovuz2Si2DiffOnV6, kZadozerEdovovuz2XpRsLMul1V2,
     kZadozerEdovovuz2XpRsLMul00077V3, kZadozerEdovovuz2XpRsLMul2_1, kZadozerEdovovuz2XpRsLMul00077,
     kZadozerEdovovuz2NDFlatV0_75, kZadozerEdovovuz2NDChSe0NDLook0_9, kZadozerNDRmsBS10,
     kPreCompressor, kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressor, kStereo,

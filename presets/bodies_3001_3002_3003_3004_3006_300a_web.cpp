@@ -4402,7 +4402,7 @@ constexpr PresetStep kMb3_300a[] = {
     number(871, 1.0f),                  // Mb3AmpO Output Level band 9
 };
 
-constexpr PresetStep kMb3_300a_4[] = {
+constexpr PresetStep kMb3_300a_2[] = {
     flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
     number(1820, 1.1f),                 // Mb3FARat Fast Attack Ratio band 1
     number(1830, 0.0f),                 // Mb3FAttF Fast Attack band 1
@@ -4456,7 +4456,7 @@ constexpr PresetStep kMb3_300a_4[] = {
     number(3042, 50.0f),                // M4AThres Max Attack Speed band 2
 };
 
-constexpr PresetStep kMb3_300a_2[] = {
+constexpr PresetStep kMb3_300a_3[] = {
     number(993, 32.0f),                 // Mb3Steep Steepness right band 1
     number(2771, 0.75f),                // Mb3FlatV Flat band tops value band 1
     number(984, 32.0f),                 // Mb3Steep Steepness left band 2
@@ -4496,7 +4496,7 @@ constexpr PresetStep kMb3_300a_2[] = {
     number(2891, 0.0f),                 // Mb3Coup Band 2 coupling to band 1
 };
 
-constexpr PresetStep kMb3_300a_3[] = {
+constexpr PresetStep kMb3_300a_4[] = {
     number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
     number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
     number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
@@ -5032,7 +5032,7 @@ const PresetSegment body_3002[] = {
     kDeclipperDcStrMar0_45DcIfMar0_92, kDelossifierDLPrEnabOffDLPrEff1_5,
     kNoiseGateNoisEnabOnNoisLevl0_08245867, kFmHissFmHiEnabOffFmHiHiMe7_5, kZadozer_3002,
     kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpSmR0_15, kZadozerEdovovuz2Si2DiffOnV6,
-    kZadozerEdovovuz2XpDetct0_2, kZadozerEdovovuz2XpRsLMul00077V4, kZadozer_3002_2,
+    kZadozerEdovovuz2XpRsLMul1V2, kZadozerEdovovuz2XpRsLMul00077V4, kZadozer_3002_2,
     kZadozerEdovovuz2NDFlatV0_75, kZadozerEdovovuz2NDChSe0NDLook0_9, kZadozerNDRmsBS10,
     kPreCompressorPart1_3002_3004, kPreCompressorPart2_3002_3004, kPreCompressorPart3_3002_3004,
     kPreCompressorNewStyle_3002, kPreCompressorBass_3002_3003_3004_3006,
@@ -5133,16 +5133,16 @@ const PresetSegment body_300a_web[] = {
     kPreCompressorPart3_300a, kPreCompressorNewStyle_300a, kPreCompressorBassAbEnabOffAbRmPA99,
     kPostAgcCompressor_300a, kStereoPart1_300a, kStereoStBoMxIn1StImPhas1, kStereoDelayPart1_300a,
     kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_300a, kMb3_300a,
-    kMultibandCompressor3MbAtGa3_5, kMb3_300a_4, kMultibandCompressor3M4NSlAuAOn,
+    kMultibandCompressor3MbAtGa3_5, kMb3_300a_2, kMultibandCompressor3M4NSlAuAOn,
     kMultibandCompressor3M4RThres5_0e1, kMultibandCompressor3M4RThres50,
     kMultibandCompressor3M4AThres50, kMultibandCompressor3M4RTSpd0_025,
-    kMultibandCompressor3M4LTIME4, kMultibandCompressor3M4Peak1, kMb3_300a_2,
+    kMultibandCompressor3M4LTIME4, kMultibandCompressor3M4Peak1, kMb3_300a_3,
     kMultibandCompressor3Mb3Coup1V9, kMultibandCompressor3Mb3Coup1,
-    kMultibandCompressor3Mb3Coup1V10, kMultibandCompressor3Mb3Coup1V5, kMb3_300a_3, kOldMultiband,
+    kMultibandCompressor3Mb3Coup1V10, kMultibandCompressor3Mb3Coup1V5, kMb3_300a_4, kOldMultiband,
     kMultibandCompressorMbClpB012_0671854V2, kMultibandCompressorMbClpB012_0671854,
     kMultibandCompressorMbUp_B093_688eMinus05, kMb5_300a, kMultibandCompressor5M5NSlAuROn,
     kMb5_300a_2, kMultibandCompressor5Mb5ChSe1, kMb5_300a_3,
-    kMultibandCompressor5Mb5Coup0_006623714, kOutputFilterBpEnableOnBpHigFrq25, kBassBoost_300a,
+    kMultibandCompressor5Mb5Coup0_006623714V2, kOutputFilterBpEnableOnBpHigFrq25, kBassBoost_300a,
     kSingleband2_300a, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5,
     kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime9_84,
     kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kExtraLoudness_300a,

@@ -1249,7 +1249,7 @@ const PresetSegment body_300a_fm[] = {
     kMultibandCompressor3M4RTSpd0_025, kMultibandCompressor3M4LBCOff, kMultibandCompressor3M4Peak1,
     kMb3_2, kMultibandCompressor3Mb3Coup1V9, kMultibandCompressor3Mb3Coup1, kMb3_3, kOldMultiband,
     kMb5, kMultibandCompressor5Si2Dwn485_14557V2, kMultibandCompressor5M5RTSpd0_025,
-    kMultibandCompressor5M5RSlow0_1, kMb5_2, kOutputFilterBpEnableOnBpHigFrq25,
+    kMultibandCompressor5M5RSlow0_1V2, kMb5_2, kOutputFilterBpEnableOnBpHigFrq25,
     kBassBoostBbEnableOffBbStren0_2, kSingleband2,
     kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOnLoTime9_84,

@@ -710,7 +710,7 @@ constexpr PresetStep kZadozerEdovovuz2A_3009[] = {
     number(2405, 0.4f),                 // XpSmR New method Multiply - band 2
 };
 
-constexpr PresetStep kZadozerEdovovuz2A_3009_3[] = {
+constexpr PresetStep kZadozerEdovovuz2A_3009_2[] = {
     flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
     number(2324, 1.18f),                // XpRsLMul Punch Multiplier - band 1
     number(2334, 0.019223377f),         // XpRsLMul Punch Subtract - band 1
@@ -728,7 +728,7 @@ constexpr PresetStep kZadozerEdovovuz2A_3009_3[] = {
     number(2336, 0.00307574f),          // XpRsLMul Punch Subtract - band 3
 };
 
-constexpr PresetStep kZadozerEdovovuz2A_3009_2[] = {
+constexpr PresetStep kZadozerEdovovuz2A_3009_3[] = {
     number(2204, 40.68806f),            // Mb3Frq01 Center frequency band 1
     number(2224, 22.0f),                // Mb3Steep Steepness right band 1
     number(2759, 1.0f),                 // NDFlatV Flat band tops value band 1
@@ -1553,7 +1553,7 @@ const PresetSegment body_5001[] = {
     kCommonA_5001, kDeclipperAPart1_5001, kDeclipperAPart2_5001_3009,
     kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateA_5001, kFmHissFmHiEnabOffFmHiHiMe7_5,
     kZadozerEdovovuz2A_5001, kZadozerEdovovuz2XpMult0_88, kZadozerEdovovuz2XpDetct0_2V2,
-    kZadozerEdovovuz2XpSmR0_15, kZadozerEdovovuz2Si2DiffOnV6, kZadozerEdovovuz2XpDetct0_2,
+    kZadozerEdovovuz2XpSmR0_15, kZadozerEdovovuz2Si2DiffOnV6, kZadozerEdovovuz2XpRsLMul1V2,
     kZadozerEdovovuz2XpRsLMul00062V3, kZadozerEdovovuz2XpRsLMul00062V2,
     kZadozerEdovovuz2Mb3Frq0126V2, kZadozerEdovovuz2Mb3Frq0126, kZadozerEdovovuz2NDChSe0V3,
     kZadozerEdovovuz2NDChSe0V2, kPreCompressorAPart1_5001, kPreCompressorAPart2_5001,
@@ -1575,8 +1575,8 @@ const PresetSegment body_5001[] = {
 const PresetSegment body_3009[] = {
     kPNRA_3009, kDeclipperAPart1_3009, kDeclipperAPart2_5001_3009, kDelossifierDLPrEnabOnDLPrEff2,
     kNoiseGateA_3009, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonA_3009, kZadozerEdovovuz2A_3009,
-    kZadozerEdovovuz2XpSmR0_15, kZadozerEdovovuz2A_3009_3, kZadozerEdovovuz2XpRsLMul00077V4,
-    kZadozerEdovovuz2A_3009_2, kPhaseRotatorA_3009, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256,
+    kZadozerEdovovuz2XpSmR0_15, kZadozerEdovovuz2A_3009_2, kZadozerEdovovuz2XpRsLMul00077V4,
+    kZadozerEdovovuz2A_3009_3, kPhaseRotatorA_3009, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256,
     kPreCompressorAPart1_3009, kPreCompressorAPart2_3009, kPreCompressorBassAbEnabOffAbRelMax2,
     kPostAgcCompressorAPart1_3009, kPostAgcCompressorAPart2_3009, kPostAgcCompressorAPart3_3009,
     kStereoAPart1_3009, kStereoStBoMxIn1StImPhas1, kStereoDelayA_3009,

@@ -3911,7 +3911,7 @@ constexpr PresetStep kMultibandCompressor3_a006_2[] = {
     number(3042, 1.8262807f),           // M4AThres Max Attack Speed band 2
 };
 
-constexpr PresetStep kMultibandCompressor3_a006_2_2[] = {
+constexpr PresetStep kMultibandCompressor3_a006_3[] = {
     number(3081, 8.278348f),            // M4RThres Max Release Speed band 1
     flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
     number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
@@ -3967,7 +3967,7 @@ constexpr PresetStep kMultibandCompressor3_a006_2_2[] = {
     number(3119, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 9
 };
 
-constexpr PresetStep kMultibandCompressor3_a006_3[] = {
+constexpr PresetStep kMultibandCompressor3_a006_4[] = {
     number(993, 32.0f),                 // Mb3Steep Steepness right band 1
     number(2771, 0.75f),                // Mb3FlatV Flat band tops value band 1
     number(984, 32.0f),                 // Mb3Steep Steepness left band 2
@@ -3994,7 +3994,7 @@ constexpr PresetStep kMultibandCompressor3_a006_3[] = {
     number(991, 32.0f),                 // Mb3Steep Steepness left band 9
 };
 
-constexpr PresetStep kMultibandCompressor3_a006_4[] = {
+constexpr PresetStep kMultibandCompressor3_a006_5[] = {
     number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
     number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
     number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
@@ -4708,7 +4708,7 @@ constexpr PresetStep kMultibandCompressor3Part1_c004_generic[] = {
     number(939, 1.8136709f),            // Si2Brak Soft release start band 7
 };
 
-constexpr PresetStep kMultibandCompressor3Part1_c004_generic_3[] = {
+constexpr PresetStep kMultibandCompressor3Part1_c004_generic_2[] = {
     number(900, 12978.632f),            // Mb3Thre Threshold level band 8
     number(950, 14.1f),                 // Si2Knee Knee band 8
     number(960, 0.4530148f),            // Mb3Gat Gate level band 8
@@ -4751,7 +4751,7 @@ constexpr PresetStep kMultibandCompressor3Part1_c004_generic_3[] = {
     number(2724, 0.16f),                // MB3Spri Gass mode band 7
 };
 
-constexpr PresetStep kMultibandCompressor3Part1_c004_generic_2[] = {
+constexpr PresetStep kMultibandCompressor3Part1_c004_generic_3[] = {
     number(1826, 1.25f),                // Mb3FARat Fast Attack Ratio band 7
     number(1836, 0.0f),                 // Mb3FAttF Fast Attack band 7
 };
@@ -5158,10 +5158,10 @@ const PresetSegment body_a006[] = {
     kMultibandCompressor3Mb3Lim2097152, kMultibandCompressor3MbAtGa1V4,
     kMultibandCompressor3MbRlGa1, kMultibandCompressor3Mb3FAOnOffV5,
     kMultibandCompressor3Mb3FAOnOff, kMultibandCompressor3_a006_2, kMultibandCompressor3M4NSlAuAOn,
-    kMultibandCompressor3_a006_2_2, kMultibandCompressor3M4RNonL0, kMultibandCompressor3M4Peak1,
-    kMultibandCompressor3_a006_3, kMultibandCompressor3Mb3FlatV0_75V2,
+    kMultibandCompressor3_a006_3, kMultibandCompressor3M4RNonL0, kMultibandCompressor3M4Peak1,
+    kMultibandCompressor3_a006_4, kMultibandCompressor3Mb3FlatV0_75V2,
     kMultibandCompressor3Mb3FlatV0_75, kMultibandCompressor3Mb3Coup1V9,
-    kMultibandCompressor3Mb3Coup1, kMultibandCompressor3_a006_4,
+    kMultibandCompressor3Mb3Coup1, kMultibandCompressor3_a006_5,
     kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMultibandCompressorMbEnClipOn,
     kMultibandCompressorMbLinkAtOff, kMultibandCompressorMbFiDow0_0007,
     kMultibandCompressorMbFrqB072756_25, kMultibandCompressorMbUp_B095eMinus5,
@@ -5193,8 +5193,8 @@ const PresetSegment body_c004_generic[] = {
     kStereoStEnableOnStAzSpd1_6, kStereoDelayPart1_c004_generic, kStereoDelayStDlPDFS0_001,
     kChannelDelayStAzFakeOffStAzChan0, kEqualizer_c004_generic,
     kMultibandCompressor3Part1_c004_generic, kMultibandCompressor3Mb3Frq0814345_224,
-    kMultibandCompressor3Part1_c004_generic_3, kMultibandCompressor3MbAtGa1V3,
-    kMultibandCompressor3Part1_c004_generic_2, kMultibandCompressor3Mb3FAOnOff,
+    kMultibandCompressor3Part1_c004_generic_2, kMultibandCompressor3MbAtGa1V3,
+    kMultibandCompressor3Part1_c004_generic_3, kMultibandCompressor3Mb3FAOnOff,
     kMultibandCompressor3M4AThres1_0e2, kMultibandCompressor3Part3_c004_generic,
     kMultibandCompressor3Part4_8004_c004_generic, kMultibandCompressor3Part5_c004_generic,
     kMultibandCompressor3M4LBCOff, kMultibandCompressor3M4Peak1,

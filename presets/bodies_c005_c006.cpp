@@ -545,7 +545,7 @@ constexpr PresetStep kMultibandCompressor3_c005_3[] = {
     number(2777, 0.6f),                 // Mb3FlatV Flat band tops value band 7
 };
 
-constexpr PresetStep kMultibandCompressor3_c005_3_2[] = {
+constexpr PresetStep kMultibandCompressor3_c005_4[] = {
     number(2907, 5.489e-06f),           // Mb3Coup Band 3 coupling to band 7
     number(2908, 0.0f),                 // Mb3Coup Band 3 coupling to band 8
     number(2909, 0.0f),                 // Mb3Coup Band 3 coupling to band 9
@@ -1255,7 +1255,7 @@ constexpr PresetStep kMultibandCompressor3_c006_2[] = {
     flag(3655, 0),                      // M4LBC Limit before compress band 9
 };
 
-constexpr PresetStep kMultibandCompressor3_c006_2_2[] = {
+constexpr PresetStep kMultibandCompressor3_c006_3[] = {
     number(993, 27.0f),                 // Mb3Steep Steepness right band 1
     number(2771, 0.75f),                // Mb3FlatV Flat band tops value band 1
     number(984, 21.0f),                 // Mb3Steep Steepness left band 2
@@ -1735,7 +1735,7 @@ const PresetSegment body_c005[] = {
     kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateNoisEnabOnNoisLevl0_10364759,
     kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommon_c005, kZadozerEdovovuz2Mb3EnabOnXpMultTt0_5956042,
     kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpSmR0_15, kZadozerEdovovuz2Si2DiffOnV6,
-    kZadozerEdovovuz2XpDetct0_2, kZadozerEdovovuz2XpRsLMul00062V3,
+    kZadozerEdovovuz2XpRsLMul1V2, kZadozerEdovovuz2XpRsLMul00062V3,
     kZadozerEdovovuz2XpSmL0_19956037V2, kZadozerEdovovuz2Mb3Frq014_0ePlus01,
     kZadozerEdovovuz2Mb3Frq0140, kZadozerEdovovuz2NDChSe0, kZadozerEdovovuz2NDPkBV1_5678,
     kPhaseRotatorPrEnableOffPrRot1_6, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressor_c005,
@@ -1744,7 +1744,7 @@ const PresetSegment body_c005[] = {
     kMultibandCompressor3_c005, kMultibandCompressor3MbAtGa1V3, kMultibandCompressor3Mb3FARat1_25V2,
     kMultibandCompressor3M4AThres1_0e2, kMultibandCompressor3_c005_2, kMultibandCompressor3M4LBCOff,
     kMultibandCompressor3M4Peak1, kMultibandCompressor3_c005_3, kMultibandCompressor3Mb3Steep27,
-    kMultibandCompressor3_c005_3_2, kMultibandCompressor3Mb3Coup1V2,
+    kMultibandCompressor3_c005_4, kMultibandCompressor3Mb3Coup1V2,
     kMultibandCompressor3Mb3Coup1V8, kMultibandCompressor3Mb3Look2, kMultibandCompressor3Mb3Look0,
     kMultibandCompressor3MB3PkBS160, kMultibandCompressorMbEnableOffMbComLim0_4,
     kMultibandCompressorMbClpB012_0671854V2, kMultibandCompressorMbClpB012_0671854,
@@ -1753,7 +1753,7 @@ const PresetSegment body_c005[] = {
     kMultibandCompressor5Mb5Frq0818000, kMultibandCompressor5M5Ups5_625,
     kMultibandCompressor5_c005_2, kMultibandCompressor5Mb5FB1, kMultibandCompressor5M4Peak1,
     kMultibandCompressor5Mb5ChSe1, kMultibandCompressor5_c005_3, kMultibandCompressor5Mb5Steep32V4,
-    kMultibandCompressor5Mb5Coup0_006623714, kOutputFilterBpEnableOnBpLowFrq18500, kBassBoost_c005,
+    kMultibandCompressor5Mb5Coup0_006623714V2, kOutputFilterBpEnableOnBpLowFrq18500, kBassBoost_c005,
     kSinglebandCompressor2_c005, kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOffLoTime20, kFinalLimiterFiLiEnabOffFiLiAmp0_6,
     kCommonC_c005, kCommonLdSmallFOn, kCommonC_c005_2, kMb5FlatCompatMb5FlatBOn,
@@ -1764,7 +1764,7 @@ const PresetSegment body_c006[] = {
     kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateNoisEnabOnNoisLevl0_10364759,
     kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommon_c006, kZadozerEdovovuz2Mb3EnabOnXpMultTt0_5956042,
     kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpSmR0_15, kZadozerEdovovuz2Si2DiffOnV6,
-    kZadozerEdovovuz2XpDetct0_2, kZadozerEdovovuz2XpRsLMul00062V3,
+    kZadozerEdovovuz2XpRsLMul1V2, kZadozerEdovovuz2XpRsLMul00062V3,
     kZadozerEdovovuz2XpSmL0_19956037V2, kZadozerEdovovuz2Mb3Frq014_0ePlus01,
     kZadozerEdovovuz2Mb3Frq0140, kZadozerEdovovuz2NDChSe0, kZadozerEdovovuz2NDPkBV1_5678,
     kPhaseRotatorPrEnableOffPrRot1_6, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressor_c006,
@@ -1772,13 +1772,13 @@ const PresetSegment body_c006[] = {
     kStereoDelayStDlOnOnStDlHipS40, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_c006,
     kMultibandCompressor3_c006, kMultibandCompressor3MbAtGa1V3, kMultibandCompressor3Mb3FARat1_25V2,
     kMultibandCompressor3M4AThres1_0e2, kMultibandCompressor3_c006_2, kMultibandCompressor3M4Peak1,
-    kMultibandCompressor3_c006_2_2, kMultibandCompressor3Mb3Steep27, kMultibandCompressor3_c005_3_2,
+    kMultibandCompressor3_c006_3, kMultibandCompressor3Mb3Steep27, kMultibandCompressor3_c005_4,
     kMultibandCompressor3Mb3Coup1V2, kMultibandCompressor3Mb3Coup1V8, kMultibandCompressor3Mb3Look2,
     kMultibandCompressor3Mb3Look0, kMultibandCompressor3MB3PkBS160,
     kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressorMbClpB012_0671854V2,
     kMultibandCompressorMbClpB012_0671854, kMultibandCompressorMbUp_B093_688eMinus05,
     kMultibandCompressor5_c006, kMultibandCompressor5Mb5Steep32V4,
-    kMultibandCompressor5Mb5Coup0_006623714, kOutputFilterBpEnableOnBpLowFrq18500,
+    kMultibandCompressor5Mb5Coup0_006623714V2, kOutputFilterBpEnableOnBpLowFrq18500,
     kBassBoostBbEnableOnBbDrive0_5, kSinglebandCompressor2_c006,
     kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOffLoTime20, kFinalLimiter_c006, kCommonC_c006,

@@ -702,7 +702,7 @@ const PresetSegment body_f001[] = {
     kZadozerEdovovuz2XpDetct0_2V2,
     kZadozerEdovovuz2XpSmR0_15,
     kZadozerEdovovuz2Si2DiffOnV6,
-    kZadozerEdovovuz2XpDetct0_2,
+    kZadozerEdovovuz2XpRsLMul1V2,
     kZadozerEdovovuz2XpRsLMul00062V3,
     kZadozerEdovovuz2XpRsLMul00062V2,
     kZadozerEdovovuz2Mb3Frq0126V2,

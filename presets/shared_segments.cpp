@@ -2579,7 +2579,7 @@ constexpr PresetStep kMultibandCompressor3Mb3Steep10[85] = {
     number(2935, 0.06533279f),          // Mb3Coup Band 6 coupling to band 5
 };
 
-constexpr PresetStep kMultibandCompressor3Mb3ChSe0_4[35] = {
+constexpr PresetStep kMultibandCompressor3Mb3ChSe0_4V2[35] = {
     number(853, 0.4f),                  // Mb3ChSe Channel separation band 1
     text(873, "Peak"),                  // Mb3Dete Detection type band 1
     number(883, 0.3f),                  // Mb3FB Feedback band 1
@@ -3558,7 +3558,7 @@ constexpr PresetStep kMultibandCompressor3Mb3FlatV0_75[12] = {
     number(2891, 0.0f),                 // Mb3Coup Band 2 coupling to band 1
 };
 
-constexpr PresetStep kMultibandCompressor3Mb3Frq0140_46779[45] = {
+constexpr PresetStep kMultibandCompressor3Mb3Frq0140_46779V2[45] = {
     number(833, 40.46779f),             // Mb3Frq01 Center frequency band 1
     number(903, 7.0025234f),            // Si2Rat Ratio band 1
     number(913, 1000.0f),               // Si2Dwn Attack (time to drop 86% in ms) band 1
@@ -4716,7 +4716,7 @@ constexpr PresetStep kMultibandCompressor5M4GSpd4V2[44] = {
     number(3342, 1.0f),                 // Si2Knee Knee band 6
 };
 
-constexpr PresetStep kMultibandCompressor5M5RSlow0_1[31] = {
+constexpr PresetStep kMultibandCompressor5M5RSlow0_1V2[31] = {
     number(3305, 0.1f),                 // M5RSlow Release Oil Temperature Effect band 9
     number(3315, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 9
     number(3325, 0.0f),                 // M5RNonL Exponential Release band 9
@@ -5158,7 +5158,7 @@ constexpr PresetStep kMultibandCompressor5Mb5Coup0[37] = {
     flag(3585, 1),                      // Mb5CoupN Band 9 coupling normalize
 };
 
-constexpr PresetStep kMultibandCompressor5Mb5Coup0_006623714[30] = {
+constexpr PresetStep kMultibandCompressor5Mb5Coup0_006623714V2[30] = {
     number(3530, 0.006623714f),         // Mb5Coup Band 7 coupling to band 4
     number(3531, 0.023479704f),         // Mb5Coup Band 7 coupling to band 5
     number(3532, 0.08258228f),          // Mb5Coup Band 7 coupling to band 6
@@ -9587,7 +9587,7 @@ constexpr PresetStep kZadozerEdovovuz2XpDetct0[39] = {
     number(2324, 0.81f),                // XpRsLMul Punch Multiplier - band 1
 };
 
-constexpr PresetStep kZadozerEdovovuz2XpDetct0_2[8] = {
+constexpr PresetStep kZadozerEdovovuz2XpRsLMul1V2[8] = {
     number(2325, 1.0f),                 // XpRsLMul Punch Multiplier - band 2
     number(2335, 0.0f),                 // XpRsLMul Punch Subtract - band 2
     text(2345, "0.0078"),               // XpRsLMul Punch rise time - band 2
