@@ -573,81 +573,11 @@ constexpr PresetStep kZadozerStrength_2700x[] = {
 };
 
 constexpr PresetStep kZadozerInitialBoost_1007_28002[] = {
-    number(2434, 1e-05f),               // XpFoll Follow speed - band 1
-    number(2404, 0.4f),                 // XpSmR New method Multiply - band 1
-    number(2414, 0.15f),                // XpSmR New method Subtract - band 1
-    number(2424, 1.0f),                 // XpSmR New method Max - band 1
-    number(2435, 1e-05f),               // XpFoll Follow speed - band 2
-    number(2405, 0.4f),                 // XpSmR New method Multiply - band 2
-    number(2415, 0.15f),                // XpSmR New method Subtract - band 2
-    number(2425, 1.0f),                 // XpSmR New method Max - band 2
-    number(2436, 1e-05f),               // XpFoll Follow speed - band 3
-    number(2406, 0.4f),                 // XpSmR New method Multiply - band 3
-    number(2416, 0.13f),                // XpSmR New method Subtract - band 3
-    number(2426, 1.0f),                 // XpSmR New method Max - band 3
-    number(2437, 1e-05f),               // XpFoll Follow speed - band 4
-    number(2407, 0.4f),                 // XpSmR New method Multiply - band 4
-    number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
-    number(2427, 1.0f),                 // XpSmR New method Max - band 4
-    number(2438, 1e-05f),               // XpFoll Follow speed - band 5
-    number(2408, 0.4f),                 // XpSmR New method Multiply - band 5
-    number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
-    number(2428, 1.0f),                 // XpSmR New method Max - band 5
-    number(2439, 1.062e-05f),           // XpFoll Follow speed - band 6
-    number(2409, 0.4f),                 // XpSmR New method Multiply - band 6
-    number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
-    number(2429, 1.0f),                 // XpSmR New method Max - band 6
-    number(2440, 1e-05f),               // XpFoll Follow speed - band 7
-    number(2410, 0.4f),                 // XpSmR New method Multiply - band 7
-    number(2420, 0.13f),                // XpSmR New method Subtract - band 7
-    number(2430, 1.0f),                 // XpSmR New method Max - band 7
-    number(2441, 1e-05f),               // XpFoll Follow speed - band 8
-    number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
-    number(2421, 0.33f),                // XpSmR New method Subtract - band 8
     number(2431, 0.98f),                // XpSmR New method Max - band 8
     number(2442, 1e-05f),               // XpFoll Follow speed - band 9
     number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
     number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
     number(2432, 1.0f),                 // XpSmR New method Max - band 9
-};
-
-constexpr PresetStep kZadozerInitialBoost_2700x[] = {
-    number(2434, 1e-05f),               // XpFoll Follow speed - band 1
-    number(2404, 0.4f),                 // XpSmR New method Multiply - band 1
-    number(2414, 0.15f),                // XpSmR New method Subtract - band 1
-    number(2424, 1.05f),                // XpSmR New method Max - band 1
-    number(2435, 1e-05f),               // XpFoll Follow speed - band 2
-    number(2405, 0.39346266f),          // XpSmR New method Multiply - band 2
-    number(2415, 0.15f),                // XpSmR New method Subtract - band 2
-    number(2425, 1.05f),                // XpSmR New method Max - band 2
-    number(2436, 1e-05f),               // XpFoll Follow speed - band 3
-    number(2406, 0.4f),                 // XpSmR New method Multiply - band 3
-    number(2416, 0.13f),                // XpSmR New method Subtract - band 3
-    number(2426, 1.05f),                // XpSmR New method Max - band 3
-    number(2437, 1e-05f),               // XpFoll Follow speed - band 4
-    number(2407, 0.4f),                 // XpSmR New method Multiply - band 4
-    number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
-    number(2427, 1.05f),                // XpSmR New method Max - band 4
-    number(2438, 1e-05f),               // XpFoll Follow speed - band 5
-    number(2408, 0.4f),                 // XpSmR New method Multiply - band 5
-    number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
-    number(2428, 1.05f),                // XpSmR New method Max - band 5
-    number(2439, 1e-05f),               // XpFoll Follow speed - band 6
-    number(2409, 0.4f),                 // XpSmR New method Multiply - band 6
-    number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
-    number(2429, 1.05f),                // XpSmR New method Max - band 6
-    number(2440, 1e-05f),               // XpFoll Follow speed - band 7
-    number(2410, 0.4f),                 // XpSmR New method Multiply - band 7
-    number(2420, 0.13f),                // XpSmR New method Subtract - band 7
-    number(2430, 1.05f),                // XpSmR New method Max - band 7
-    number(2441, 1e-05f),               // XpFoll Follow speed - band 8
-    number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
-    number(2421, 0.33f),                // XpSmR New method Subtract - band 8
-    number(2431, 1.05f),                // XpSmR New method Max - band 8
-    number(2442, 1e-05f),               // XpFoll Follow speed - band 9
-    number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
-    number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
-    number(2432, 1.05f),                // XpSmR New method Max - band 9
 };
 
 constexpr PresetStep kZadozerPunchA[] = {
@@ -829,38 +759,6 @@ constexpr PresetStep kZadozerBands_1007_28002[] = {
 };
 
 constexpr PresetStep kZadozerBands_2700x[] = {
-    number(2204, 26.0f),                // Mb3Frq01 Center frequency band 1
-    number(2224, 32.0f),                // Mb3Steep Steepness right band 1
-    number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
-    number(2205, 59.0f),                // Mb3Frq02 Center frequency band 2
-    number(2215, 32.0f),                // Mb3Steep Steepness left band 2
-    number(2225, 32.0f),                // Mb3Steep Steepness right band 2
-    number(2760, 0.75f),                // NDFlatV Flat band tops value band 2
-    number(2206, 131.0f),               // Mb3Frq03 Center frequency band 3
-    number(2216, 32.0f),                // Mb3Steep Steepness left band 3
-    number(2226, 32.0f),                // Mb3Steep Steepness right band 3
-    number(2761, 0.75f),                // NDFlatV Flat band tops value band 3
-    number(2207, 296.0f),               // Mb3Frq04 Center frequency band 4
-    number(2217, 32.0f),                // Mb3Steep Steepness left band 4
-    number(2227, 32.0f),                // Mb3Steep Steepness right band 4
-    number(2762, 0.75f),                // NDFlatV Flat band tops value band 4
-    number(2208, 677.0f),               // Mb3Frq05 Center frequency band 5
-    number(2218, 32.0f),                // Mb3Steep Steepness left band 5
-    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
-    number(2763, 0.75f),                // NDFlatV Flat band tops value band 5
-    number(2209, 1575.0f),              // Mb3Frq06 Center frequency band 6
-    number(2219, 32.0f),                // Mb3Steep Steepness left band 6
-    number(2229, 32.0f),                // Mb3Steep Steepness right band 6
-    number(2764, 0.75f),                // NDFlatV Flat band tops value band 6
-    number(2210, 3471.0f),              // Mb3Frq07 Center frequency band 7
-    number(2220, 32.0f),                // Mb3Steep Steepness left band 7
-    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
-    number(2765, 0.75f),                // NDFlatV Flat band tops value band 7
-    number(2211, 7388.0f),              // Mb3Frq08 Center frequency band 8
-    number(2221, 32.0f),                // Mb3Steep Steepness left band 8
-    number(2231, 32.0f),                // Mb3Steep Steepness right band 8
-    number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
-    number(2212, 14765.0f),             // Mb3Frq09 Center frequency band 9
     number(2222, 32.0f),                // Mb3Steep Steepness left band 9
     number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
 };
@@ -1609,54 +1507,6 @@ constexpr PresetStep kMb3MainB_2700x[] = {
     number(3014, 0.0f),                 // Mb3LN1N Band coupling - N-1 -> N
 };
 
-constexpr PresetStep kMb3Speeds_1007[] = {
-    number(833, 64.69634f),             // Mb3Frq01 Center frequency band 1
-    number(903, 18.876318f),            // Si2Rat Ratio band 1
-    number(913, 355.21185f),            // Si2Dwn Attack (time to drop 86% in ms) band 1
-    number(923, 546.79926f),            // Si2Ups Release (time to rise 10 dB in ms) band 1
-    number(933, 0.0f),                  // Si2Brak Soft release start band 1
-    number(834, 82.505356f),            // Mb3Frq02 Center frequency band 2
-    number(904, 8.499523f),             // Si2Rat Ratio band 2
-    number(914, 174.68271f),            // Si2Dwn Attack (time to drop 86% in ms) band 2
-    number(924, 327.44537f),            // Si2Ups Release (time to rise 10 dB in ms) band 2
-    number(934, 0.0f),                  // Si2Brak Soft release start band 2
-    number(835, 218.6714f),             // Mb3Frq03 Center frequency band 3
-    number(905, 7.4941964f),            // Si2Rat Ratio band 3
-    number(915, 196.35274f),            // Si2Dwn Attack (time to drop 86% in ms) band 3
-    number(925, 378.98056f),            // Si2Ups Release (time to rise 10 dB in ms) band 3
-    number(935, 0.0f),                  // Si2Brak Soft release start band 3
-    number(836, 634.7252f),             // Mb3Frq04 Center frequency band 4
-    number(906, 8.053438f),             // Si2Rat Ratio band 4
-    number(916, 89.43755f),             // Si2Dwn Attack (time to drop 86% in ms) band 4
-    number(926, 346.74255f),            // Si2Ups Release (time to rise 10 dB in ms) band 4
-    number(936, 0.0f),                  // Si2Brak Soft release start band 4
-    number(837, 1885.8168f),            // Mb3Frq05 Center frequency band 5
-    number(907, 8.045982f),             // Si2Rat Ratio band 5
-    number(917, 69.81478f),             // Si2Dwn Attack (time to drop 86% in ms) band 5
-    number(927, 428.50806f),            // Si2Ups Release (time to rise 10 dB in ms) band 5
-    number(937, 0.0f),                  // Si2Brak Soft release start band 5
-    number(838, 4875.0957f),            // Mb3Frq06 Center frequency band 6
-    number(908, 8.045982f),             // Si2Rat Ratio band 6
-    number(918, 77.199905f),            // Si2Dwn Attack (time to drop 86% in ms) band 6
-    number(928, 387.3017f),             // Si2Ups Release (time to rise 10 dB in ms) band 6
-    number(938, 0.0f),                  // Si2Brak Soft release start band 6
-    number(839, 15145.609f),            // Mb3Frq07 Center frequency band 7
-    number(909, 7.998614f),             // Si2Rat Ratio band 7
-    number(919, 90.80405f),             // Si2Dwn Attack (time to drop 86% in ms) band 7
-    number(929, 383.29922f),            // Si2Ups Release (time to rise 10 dB in ms) band 7
-    number(939, 0.0f),                  // Si2Brak Soft release start band 7
-    number(840, 18000.0f),              // Mb3Frq08 Center frequency band 8
-    number(910, 1000.0f),               // Si2Rat Ratio band 8
-    number(920, 1.4956e-05f),           // Si2Dwn Attack (time to drop 86% in ms) band 8
-    number(930, 0.001f),                // Si2Ups Release (time to rise 10 dB in ms) band 8
-    number(940, 0.0f),                  // Si2Brak Soft release start band 8
-    number(841, 21000.0f),              // Mb3Frq09 Center frequency band 9
-    number(911, 1000.0f),               // Si2Rat Ratio band 9
-    number(921, 8.1278e-05f),           // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(931, 0.001f),                // Si2Ups Release (time to rise 10 dB in ms) band 9
-    number(941, 0.0f),                  // Si2Brak Soft release start band 9
-};
-
 constexpr PresetStep kMb3Speeds_28002[] = {
     number(833, 31.588196f),            // Mb3Frq01 Center frequency band 1
     number(903, 4.0033383f),            // Si2Rat Ratio band 1
@@ -1703,54 +1553,6 @@ constexpr PresetStep kMb3Speeds_28002[] = {
     number(921, 8.5821e-05f),           // Si2Dwn Attack (time to drop 86% in ms) band 9
     number(931, 0.001f),                // Si2Ups Release (time to rise 10 dB in ms) band 9
     number(941, 0.0f),                  // Si2Brak Soft release start band 9
-};
-
-constexpr PresetStep kMb3Speeds_2700x[] = {
-    number(833, 40.46779f),             // Mb3Frq01 Center frequency band 1
-    number(903, 7.0025234f),            // Si2Rat Ratio band 1
-    number(913, 1000.0f),               // Si2Dwn Attack (time to drop 86% in ms) band 1
-    number(923, 422.17618f),            // Si2Ups Release (time to rise 10 dB in ms) band 1
-    number(933, 12.941892f),            // Si2Brak Soft release start band 1
-    number(834, 91.512535f),            // Mb3Frq02 Center frequency band 2
-    number(904, 1000.0f),               // Si2Rat Ratio band 2
-    number(914, 784.8331f),             // Si2Dwn Attack (time to drop 86% in ms) band 2
-    number(924, 93.45751f),             // Si2Ups Release (time to rise 10 dB in ms) band 2
-    number(934, 14.433795f),            // Si2Brak Soft release start band 2
-    number(835, 215.1179f),             // Mb3Frq03 Center frequency band 3
-    number(905, 1000.0f),               // Si2Rat Ratio band 3
-    number(915, 321.47452f),            // Si2Dwn Attack (time to drop 86% in ms) band 3
-    number(925, 76.630844f),            // Si2Ups Release (time to rise 10 dB in ms) band 3
-    number(935, 28.191004f),            // Si2Brak Soft release start band 3
-    number(836, 676.506f),              // Mb3Frq04 Center frequency band 4
-    number(906, 1000.0f),               // Si2Rat Ratio band 4
-    number(916, 281.23334f),            // Si2Dwn Attack (time to drop 86% in ms) band 4
-    number(926, 189.69495f),            // Si2Ups Release (time to rise 10 dB in ms) band 4
-    number(936, 30.677076f),            // Si2Brak Soft release start band 4
-    number(837, 1873.6185f),            // Mb3Frq05 Center frequency band 5
-    number(907, 1000.0f),               // Si2Rat Ratio band 5
-    number(917, 304.02536f),            // Si2Dwn Attack (time to drop 86% in ms) band 5
-    number(927, 197.97832f),            // Si2Ups Release (time to rise 10 dB in ms) band 5
-    number(937, 28.285503f),            // Si2Brak Soft release start band 5
-    number(838, 4885.99f),              // Mb3Frq06 Center frequency band 6
-    number(908, 1000.0f),               // Si2Rat Ratio band 6
-    number(918, 393.4439f),             // Si2Dwn Attack (time to drop 86% in ms) band 6
-    number(928, 366.7782f),             // Si2Ups Release (time to rise 10 dB in ms) band 6
-    number(938, 20.444393f),            // Si2Brak Soft release start band 6
-    number(839, 12393.43f),             // Mb3Frq07 Center frequency band 7
-    number(909, 1000.0f),               // Si2Rat Ratio band 7
-    number(919, 482.7811f),             // Si2Dwn Attack (time to drop 86% in ms) band 7
-    number(929, 366.7782f),             // Si2Ups Release (time to rise 10 dB in ms) band 7
-    number(939, 3.8346345f),            // Si2Brak Soft release start band 7
-    number(840, 14345.224f),            // Mb3Frq08 Center frequency band 8
-    number(910, 4.1372824f),            // Si2Rat Ratio band 8
-    number(920, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 8
-    number(930, 3554.6902f),            // Si2Ups Release (time to rise 10 dB in ms) band 8
-    number(940, 18.224234f),            // Si2Brak Soft release start band 8
-    number(841, 14345.224f),            // Mb3Frq09 Center frequency band 9
-    number(911, 4.1372824f),            // Si2Rat Ratio band 9
-    number(921, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(931, 5927.486f),             // Si2Ups Release (time to rise 10 dB in ms) band 9
-    number(941, 9.330807f),             // Si2Brak Soft release start band 9
 };
 
 constexpr PresetStep kMb3Levels_1007[] = {
@@ -1940,272 +1742,7 @@ constexpr PresetStep kMb3Levels_2700x[] = {
     number(871, 0.91f),                 // Mb3AmpO Output Level band 9
 };
 
-constexpr PresetStep kMb3Behaviour_1007_28002[] = {
-    number(2460, 3.5f),                 // MbAtGa Attack Gamma band 1
-    number(2470, 0.85f),                // MbRlGa Release Gamma band 1
-    number(2495, 2.0f),                 // Si2UpTr Inertia band 1
-    number(2718, 1.0f),                 // MB3Spri Gass mode band 1
-    number(2461, 4.04f),                // MbAtGa Attack Gamma band 2
-    number(2471, 0.55f),                // MbRlGa Release Gamma band 2
-    number(2496, 1.35f),                // Si2UpTr Inertia band 2
-    number(2719, 0.85f),                // MB3Spri Gass mode band 2
-    number(2462, 5.0f),                 // MbAtGa Attack Gamma band 3
-    number(2472, 0.55f),                // MbRlGa Release Gamma band 3
-    number(2497, 1.35f),                // Si2UpTr Inertia band 3
-    number(2720, 0.6f),                 // MB3Spri Gass mode band 3
-    number(2463, 2.36f),                // MbAtGa Attack Gamma band 4
-    number(2473, 0.7f),                 // MbRlGa Release Gamma band 4
-    number(2498, 1.1f),                 // Si2UpTr Inertia band 4
-    number(2721, 0.48f),                // MB3Spri Gass mode band 4
-    number(2464, 1.8f),                 // MbAtGa Attack Gamma band 5
-    number(2474, 0.6f),                 // MbRlGa Release Gamma band 5
-    number(2499, 1.2f),                 // Si2UpTr Inertia band 5
-    number(2722, 0.39f),                // MB3Spri Gass mode band 5
-    number(2465, 1.3f),                 // MbAtGa Attack Gamma band 6
-    number(2475, 0.55f),                // MbRlGa Release Gamma band 6
-    number(2500, 1.36f),                // Si2UpTr Inertia band 6
-    number(2723, 0.28f),                // MB3Spri Gass mode band 6
-    number(2466, 1.2f),                 // MbAtGa Attack Gamma band 7
-    number(2476, 0.6f),                 // MbRlGa Release Gamma band 7
-    number(2501, 1.45f),                // Si2UpTr Inertia band 7
-    number(2724, 0.24f),                // MB3Spri Gass mode band 7
-    number(2467, 4.0f),                 // MbAtGa Attack Gamma band 8
-    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
-    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
-    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
-    number(2468, 4.0f),                 // MbAtGa Attack Gamma band 9
-    number(2478, 4.0f),                 // MbRlGa Release Gamma band 9
-    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
-    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
-};
-
-constexpr PresetStep kMb3Behaviour_2700x[] = {
-    number(2460, 1.0f),                 // MbAtGa Attack Gamma band 1
-    number(2470, 1.0f),                 // MbRlGa Release Gamma band 1
-    number(2495, 0.0f),                 // Si2UpTr Inertia band 1
-    number(2718, 0.0f),                 // MB3Spri Gass mode band 1
-    number(2461, 1.0f),                 // MbAtGa Attack Gamma band 2
-    number(2471, 1.0f),                 // MbRlGa Release Gamma band 2
-    number(2496, 0.0f),                 // Si2UpTr Inertia band 2
-    number(2719, 0.0f),                 // MB3Spri Gass mode band 2
-    number(2462, 1.0f),                 // MbAtGa Attack Gamma band 3
-    number(2472, 1.0f),                 // MbRlGa Release Gamma band 3
-    number(2497, 0.0f),                 // Si2UpTr Inertia band 3
-    number(2720, 0.0f),                 // MB3Spri Gass mode band 3
-    number(2463, 1.0f),                 // MbAtGa Attack Gamma band 4
-    number(2473, 1.0f),                 // MbRlGa Release Gamma band 4
-    number(2498, 0.0f),                 // Si2UpTr Inertia band 4
-    number(2721, 0.0f),                 // MB3Spri Gass mode band 4
-    number(2464, 1.0f),                 // MbAtGa Attack Gamma band 5
-    number(2474, 1.0f),                 // MbRlGa Release Gamma band 5
-    number(2499, 0.0f),                 // Si2UpTr Inertia band 5
-    number(2722, 0.0f),                 // MB3Spri Gass mode band 5
-    number(2465, 1.0f),                 // MbAtGa Attack Gamma band 6
-    number(2475, 1.0f),                 // MbRlGa Release Gamma band 6
-    number(2500, 0.0f),                 // Si2UpTr Inertia band 6
-    number(2723, 0.0f),                 // MB3Spri Gass mode band 6
-    number(2466, 1.0f),                 // MbAtGa Attack Gamma band 7
-    number(2476, 1.0f),                 // MbRlGa Release Gamma band 7
-    number(2501, 0.0f),                 // Si2UpTr Inertia band 7
-    number(2724, 0.0f),                 // MB3Spri Gass mode band 7
-    number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
-    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
-    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
-    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
-    number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
-    number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
-    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
-    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
-};
-
-constexpr PresetStep kMb3Burst_1007_28002[] = {
-    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 1.1f),                 // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 0.0f),                 // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
-    number(1856, 1.0f),                 // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 1.3826799f),           // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 20.848955f),           // Mb3FAttF Fast Attack band 2
-    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
-    number(1857, 1.0f),                 // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 2.559905f),            // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 0.0f),                 // Mb3FAttF Fast Attack band 3
-    number(1842, 1.1961854f),           // Mb3FRelF Fast Release speedup band 3
-    number(1858, 1.0f),                 // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 1.89224f),             // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 5.32185f),             // Mb3FAttF Fast Attack band 4
-    number(1843, 1.5306005f),           // Mb3FRelF Fast Release speedup band 4
-    number(1859, 1.0f),                 // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 1.5572912f),           // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 4.377673f),            // Mb3FAttF Fast Attack band 5
-    number(1844, 1.4062408f),           // Mb3FRelF Fast Release speedup band 5
-    number(1860, 1.0001725f),           // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 1.5392022f),           // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 3.6886852f),           // Mb3FAttF Fast Attack band 6
-    number(1845, 1.2285104f),           // Mb3FRelF Fast Release speedup band 6
-    number(1861, 1.0f),                 // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
-    number(1826, 1.5512347f),           // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 3.5874736f),           // Mb3FAttF Fast Attack band 7
-    number(1846, 1.0998614f),           // Mb3FRelF Fast Release speedup band 7
-    number(1862, 1.0f),                 // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
-    number(1827, 1.2953676f),           // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 2.7e-08f),             // Mb3FAttF Fast Attack band 8
-    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
-    number(1863, 1.0f),                 // Mb3FMin Loud burst minimum drop band 8
-    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
-    number(1828, 1.25f),                // Mb3FARat Fast Attack Ratio band 9
-    number(1838, 0.0f),                 // Mb3FAttF Fast Attack band 9
-    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
-    number(1864, 1.0f),                 // Mb3FMin Loud burst minimum drop band 9
-};
-
-constexpr PresetStep kMb3Burst_2700x[] = {
-    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
-    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 2.0f),                 // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
-    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
-    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 8.0f),                 // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 0.0f),                 // Mb3FAttF Fast Attack band 3
-    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
-    number(1858, 16.0f),                // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 2.0f),                 // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 1.5f),                 // Mb3FAttF Fast Attack band 4
-    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
-    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 2.0f),                 // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 1.5f),                 // Mb3FAttF Fast Attack band 5
-    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
-    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 2.0f),                 // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 1.5f),                 // Mb3FAttF Fast Attack band 6
-    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
-    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
-    number(1826, 1.25f),                // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 0.0f),                 // Mb3FAttF Fast Attack band 7
-    number(1846, 1.0f),                 // Mb3FRelF Fast Release speedup band 7
-    number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
-    number(1827, 2.0f),                 // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 1.5f),                 // Mb3FAttF Fast Attack band 8
-    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
-    number(1863, 4.0f),                 // Mb3FMin Loud burst minimum drop band 8
-    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
-    number(1828, 2.0f),                 // Mb3FARat Fast Attack Ratio band 9
-    number(1838, 1.5f),                 // Mb3FAttF Fast Attack band 9
-    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
-    number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
-};
-
-constexpr PresetStep kMb3Attack[] = {
-    number(3041, 50.0f),                // M4AThres Max Attack Speed band 1
-    flag(3746, 1),                      // M4NSlAuA Auto Fix Attack Shape band 1
-    number(3051, 1.0f),                 // M4NSlowA Attack Shape band 1
-    number(3061, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
-    number(3071, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
-    number(3042, 50.0f),                // M4AThres Max Attack Speed band 2
-    flag(3747, 1),                      // M4NSlAuA Auto Fix Attack Shape band 2
-    number(3052, 1.0f),                 // M4NSlowA Attack Shape band 2
-    number(3062, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
-    number(3072, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
-    number(3043, 50.0f),                // M4AThres Max Attack Speed band 3
-    flag(3748, 1),                      // M4NSlAuA Auto Fix Attack Shape band 3
-    number(3053, 1.0f),                 // M4NSlowA Attack Shape band 3
-    number(3063, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
-    number(3073, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
-    number(3044, 50.0f),                // M4AThres Max Attack Speed band 4
-    flag(3749, 1),                      // M4NSlAuA Auto Fix Attack Shape band 4
-    number(3054, 1.0f),                 // M4NSlowA Attack Shape band 4
-    number(3064, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
-    number(3074, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
-    number(3045, 50.0f),                // M4AThres Max Attack Speed band 5
-    flag(3750, 1),                      // M4NSlAuA Auto Fix Attack Shape band 5
-    number(3055, 1.0f),                 // M4NSlowA Attack Shape band 5
-    number(3065, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
-    number(3075, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
-    number(3046, 50.0f),                // M4AThres Max Attack Speed band 6
-    flag(3751, 1),                      // M4NSlAuA Auto Fix Attack Shape band 6
-    number(3056, 1.0f),                 // M4NSlowA Attack Shape band 6
-    number(3066, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
-    number(3076, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
-    number(3047, 50.0f),                // M4AThres Max Attack Speed band 7
-    flag(3752, 1),                      // M4NSlAuA Auto Fix Attack Shape band 7
-    number(3057, 1.0f),                 // M4NSlowA Attack Shape band 7
-    number(3067, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
-    number(3077, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
-    number(3048, 50.0f),                // M4AThres Max Attack Speed band 8
-    flag(3753, 1),                      // M4NSlAuA Auto Fix Attack Shape band 8
-    number(3058, 1.0f),                 // M4NSlowA Attack Shape band 8
-    number(3068, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
-    number(3078, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3049, 50.0f),                // M4AThres Max Attack Speed band 9
-    flag(3754, 1),                      // M4NSlAuA Auto Fix Attack Shape band 9
-    number(3059, 1.0f),                 // M4NSlowA Attack Shape band 9
-    number(3069, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
-    number(3079, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
-};
-
 constexpr PresetStep kMb3Release[] = {
-    number(3081, 50.0f),                // M4RThres Max Release Speed band 1
-    flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
-    number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
-    number(3101, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 1
-    number(3111, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 1
-    number(3121, 0.0f),                 // M4RNonL Exponential Release band 1
-    number(3082, 50.0f),                // M4RThres Max Release Speed band 2
-    flag(3757, 1),                      // M4NSlAuR Auto Fix Release Shape band 2
-    number(3092, 1.0f),                 // M4NSlowR Release Shape band 2
-    number(3102, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 2
-    number(3112, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 2
-    number(3122, 0.0f),                 // M4RNonL Exponential Release band 2
-    number(3083, 50.0f),                // M4RThres Max Release Speed band 3
-    flag(3758, 1),                      // M4NSlAuR Auto Fix Release Shape band 3
-    number(3093, 1.0f),                 // M4NSlowR Release Shape band 3
-    number(3103, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 3
-    number(3113, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 3
-    number(3123, 0.0f),                 // M4RNonL Exponential Release band 3
-    number(3084, 50.0f),                // M4RThres Max Release Speed band 4
-    flag(3759, 1),                      // M4NSlAuR Auto Fix Release Shape band 4
-    number(3094, 1.0f),                 // M4NSlowR Release Shape band 4
-    number(3104, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 4
-    number(3114, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 4
-    number(3124, 0.0f),                 // M4RNonL Exponential Release band 4
-    number(3085, 50.0f),                // M4RThres Max Release Speed band 5
-    flag(3760, 1),                      // M4NSlAuR Auto Fix Release Shape band 5
-    number(3095, 1.0f),                 // M4NSlowR Release Shape band 5
-    number(3105, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 5
-    number(3115, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 5
-    number(3125, 0.0f),                 // M4RNonL Exponential Release band 5
-    number(3086, 50.0f),                // M4RThres Max Release Speed band 6
-    flag(3761, 1),                      // M4NSlAuR Auto Fix Release Shape band 6
-    number(3096, 1.0f),                 // M4NSlowR Release Shape band 6
-    number(3106, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 6
-    number(3116, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 6
-    number(3126, 0.0f),                 // M4RNonL Exponential Release band 6
-    number(3087, 50.0f),                // M4RThres Max Release Speed band 7
-    flag(3762, 1),                      // M4NSlAuR Auto Fix Release Shape band 7
-    number(3097, 1.0f),                 // M4NSlowR Release Shape band 7
-    number(3107, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 7
-    number(3117, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 7
-    number(3127, 0.0f),                 // M4RNonL Exponential Release band 7
-    number(3088, 50.0f),                // M4RThres Max Release Speed band 8
     flag(3763, 1),                      // M4NSlAuR Auto Fix Release Shape band 8
     number(3098, 1.0f),                 // M4NSlowR Release Shape band 8
     number(3108, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 8
@@ -2422,21 +1959,6 @@ constexpr PresetStep kMb3BandsB[] = {
     number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
 };
 
-constexpr PresetStep kMb3CouplingA_1007_28002[] = {
-    number(2881, 1.0f),                 // Mb3Coup Band 1 coupling to band 1
-    number(2882, 0.0f),                 // Mb3Coup Band 1 coupling to band 2
-    number(2883, 0.0f),                 // Mb3Coup Band 1 coupling to band 3
-    number(2884, 0.0f),                 // Mb3Coup Band 1 coupling to band 4
-    number(2885, 0.0f),                 // Mb3Coup Band 1 coupling to band 5
-    number(2886, 0.0f),                 // Mb3Coup Band 1 coupling to band 6
-    number(2887, 0.0f),                 // Mb3Coup Band 1 coupling to band 7
-    number(2888, 0.0f),                 // Mb3Coup Band 1 coupling to band 8
-    number(2889, 0.0f),                 // Mb3Coup Band 1 coupling to band 9
-    flag(2981, 1),                      // Mb3CoupA Band 1 coupling automatic
-    flag(2991, 1),                      // Mb3CoupN Band 1 coupling normalize
-    number(2891, 0.0f),                 // Mb3Coup Band 2 coupling to band 1
-};
-
 constexpr PresetStep kMb3CouplingA_27001_27003[] = {
     number(2881, 1.0f),                 // Mb3Coup Band 1 coupling to band 1
     number(2882, 0.014829301f),         // Mb3Coup Band 1 coupling to band 2
@@ -2465,69 +1987,6 @@ constexpr PresetStep kMb3CouplingA_27002[] = {
     flag(2981, 1),                      // Mb3CoupA Band 1 coupling automatic
     flag(2991, 1),                      // Mb3CoupN Band 1 coupling normalize
     number(2891, 0.0855852f),           // Mb3Coup Band 2 coupling to band 1
-};
-
-constexpr PresetStep kMb3CouplingB_1007_28002[] = {
-    number(2892, 1.0f),                 // Mb3Coup Band 2 coupling to band 2
-    number(2893, 0.0f),                 // Mb3Coup Band 2 coupling to band 3
-    number(2894, 0.0f),                 // Mb3Coup Band 2 coupling to band 4
-    number(2895, 0.0f),                 // Mb3Coup Band 2 coupling to band 5
-    number(2896, 0.0f),                 // Mb3Coup Band 2 coupling to band 6
-    number(2897, 0.0f),                 // Mb3Coup Band 2 coupling to band 7
-    number(2898, 0.0f),                 // Mb3Coup Band 2 coupling to band 8
-    number(2899, 0.0f),                 // Mb3Coup Band 2 coupling to band 9
-    flag(2982, 1),                      // Mb3CoupA Band 2 coupling automatic
-    flag(2992, 1),                      // Mb3CoupN Band 2 coupling normalize
-    number(2901, 0.0f),                 // Mb3Coup Band 3 coupling to band 1
-    number(2902, 0.0f),                 // Mb3Coup Band 3 coupling to band 2
-    number(2903, 1.0f),                 // Mb3Coup Band 3 coupling to band 3
-    number(2904, 0.0f),                 // Mb3Coup Band 3 coupling to band 4
-    number(2905, 0.0f),                 // Mb3Coup Band 3 coupling to band 5
-    number(2906, 0.0f),                 // Mb3Coup Band 3 coupling to band 6
-    number(2907, 0.0f),                 // Mb3Coup Band 3 coupling to band 7
-    number(2908, 0.0f),                 // Mb3Coup Band 3 coupling to band 8
-    number(2909, 0.0f),                 // Mb3Coup Band 3 coupling to band 9
-    flag(2983, 1),                      // Mb3CoupA Band 3 coupling automatic
-    flag(2993, 1),                      // Mb3CoupN Band 3 coupling normalize
-    number(2911, 0.0f),                 // Mb3Coup Band 4 coupling to band 1
-    number(2912, 0.0f),                 // Mb3Coup Band 4 coupling to band 2
-    number(2913, 0.0f),                 // Mb3Coup Band 4 coupling to band 3
-    number(2914, 1.0f),                 // Mb3Coup Band 4 coupling to band 4
-    number(2915, 0.0f),                 // Mb3Coup Band 4 coupling to band 5
-    number(2916, 0.0f),                 // Mb3Coup Band 4 coupling to band 6
-    number(2917, 0.0f),                 // Mb3Coup Band 4 coupling to band 7
-    number(2918, 0.0f),                 // Mb3Coup Band 4 coupling to band 8
-    number(2919, 0.0f),                 // Mb3Coup Band 4 coupling to band 9
-    flag(2984, 1),                      // Mb3CoupA Band 4 coupling automatic
-    flag(2994, 1),                      // Mb3CoupN Band 4 coupling normalize
-    number(2921, 0.0f),                 // Mb3Coup Band 5 coupling to band 1
-    number(2922, 0.0f),                 // Mb3Coup Band 5 coupling to band 2
-    number(2923, 0.0f),                 // Mb3Coup Band 5 coupling to band 3
-    number(2924, 0.0f),                 // Mb3Coup Band 5 coupling to band 4
-    number(2925, 1.0f),                 // Mb3Coup Band 5 coupling to band 5
-    number(2926, 0.0f),                 // Mb3Coup Band 5 coupling to band 6
-    number(2927, 0.0f),                 // Mb3Coup Band 5 coupling to band 7
-    number(2928, 0.0f),                 // Mb3Coup Band 5 coupling to band 8
-    number(2929, 0.0f),                 // Mb3Coup Band 5 coupling to band 9
-    flag(2985, 1),                      // Mb3CoupA Band 5 coupling automatic
-    flag(2995, 1),                      // Mb3CoupN Band 5 coupling normalize
-    number(2931, 0.0f),                 // Mb3Coup Band 6 coupling to band 1
-    number(2932, 0.0f),                 // Mb3Coup Band 6 coupling to band 2
-    number(2933, 0.0f),                 // Mb3Coup Band 6 coupling to band 3
-    number(2934, 0.0f),                 // Mb3Coup Band 6 coupling to band 4
-    number(2935, 0.0f),                 // Mb3Coup Band 6 coupling to band 5
-    number(2936, 1.0f),                 // Mb3Coup Band 6 coupling to band 6
-    number(2937, 0.0f),                 // Mb3Coup Band 6 coupling to band 7
-    number(2938, 0.0f),                 // Mb3Coup Band 6 coupling to band 8
-    number(2939, 0.0f),                 // Mb3Coup Band 6 coupling to band 9
-    flag(2986, 1),                      // Mb3CoupA Band 6 coupling automatic
-    flag(2996, 1),                      // Mb3CoupN Band 6 coupling normalize
-    number(2941, 0.0f),                 // Mb3Coup Band 7 coupling to band 1
-    number(2942, 0.0f),                 // Mb3Coup Band 7 coupling to band 2
-    number(2943, 0.0f),                 // Mb3Coup Band 7 coupling to band 3
-    number(2944, 0.0f),                 // Mb3Coup Band 7 coupling to band 4
-    number(2945, 0.0f),                 // Mb3Coup Band 7 coupling to band 5
-    number(2946, 0.0f),                 // Mb3Coup Band 7 coupling to band 6
 };
 
 constexpr PresetStep kMb3CouplingB_2700x[] = {
@@ -2857,138 +2316,6 @@ constexpr PresetStep kMb5MainC_28002_2700x[] = {
     number(3206, 0.0f),                 // Mb5LN1N Band coupling - N-1 -> N
 };
 
-constexpr PresetStep kMb5Attack[] = {
-    number(3207, 40.0f),                // Mb5Frq01 Center frequency band 1
-    number(3217, 1.8000001f),           // Si2Dwn Attack (time to drop 86% in ms) band 1
-    number(3227, 50.0f),                // M4AThres Max Attack Speed band 1
-    flag(3766, 1),                      // M5NSlAuA Auto Fix Attack Shape band 1
-    number(3237, 1.0f),                 // M4NSlowA Attack Shape band 1
-    number(3247, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
-    number(3257, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
-    number(3208, 130.0f),               // Mb5Frq02 Center frequency band 2
-    number(3218, 1.2f),                 // Si2Dwn Attack (time to drop 86% in ms) band 2
-    number(3228, 50.0f),                // M4AThres Max Attack Speed band 2
-    flag(3767, 1),                      // M5NSlAuA Auto Fix Attack Shape band 2
-    number(3238, 1.0f),                 // M4NSlowA Attack Shape band 2
-    number(3248, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
-    number(3258, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
-    number(3209, 330.0f),               // Mb5Frq03 Center frequency band 3
-    number(3219, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 3
-    number(3229, 50.0f),                // M4AThres Max Attack Speed band 3
-    flag(3768, 1),                      // M5NSlAuA Auto Fix Attack Shape band 3
-    number(3239, 1.0f),                 // M4NSlowA Attack Shape band 3
-    number(3249, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
-    number(3259, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
-    number(3210, 860.0f),               // Mb5Frq04 Center frequency band 4
-    number(3220, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 4
-    number(3230, 50.0f),                // M4AThres Max Attack Speed band 4
-    flag(3769, 1),                      // M5NSlAuA Auto Fix Attack Shape band 4
-    number(3240, 1.0f),                 // M4NSlowA Attack Shape band 4
-    number(3250, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
-    number(3260, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
-    number(3211, 2240.0f),              // Mb5Frq05 Center frequency band 5
-    number(3221, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 5
-    number(3231, 50.0f),                // M4AThres Max Attack Speed band 5
-    flag(3770, 1),                      // M5NSlAuA Auto Fix Attack Shape band 5
-    number(3241, 1.0f),                 // M4NSlowA Attack Shape band 5
-    number(3251, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
-    number(3261, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
-    number(3212, 5800.0f),              // Mb5Frq06 Center frequency band 6
-    number(3222, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 6
-    number(3232, 50.0f),                // M4AThres Max Attack Speed band 6
-    flag(3771, 1),                      // M5NSlAuA Auto Fix Attack Shape band 6
-    number(3242, 1.0f),                 // M4NSlowA Attack Shape band 6
-    number(3252, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
-    number(3262, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
-    number(3213, 15000.0f),             // Mb5Frq07 Center frequency band 7
-    number(3223, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 7
-    number(3233, 50.0f),                // M4AThres Max Attack Speed band 7
-    flag(3772, 1),                      // M5NSlAuA Auto Fix Attack Shape band 7
-    number(3243, 1.0f),                 // M4NSlowA Attack Shape band 7
-    number(3253, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
-    number(3263, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
-    number(3214, 20000.0f),             // Mb5Frq08 Center frequency band 8
-    number(3224, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 8
-    number(3234, 50.0f),                // M4AThres Max Attack Speed band 8
-    flag(3773, 1),                      // M5NSlAuA Auto Fix Attack Shape band 8
-    number(3244, 1.0f),                 // M4NSlowA Attack Shape band 8
-    number(3254, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
-    number(3264, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3215, 22000.0f),             // Mb5Frq09 Center frequency band 9
-    number(3225, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(3235, 50.0f),                // M4AThres Max Attack Speed band 9
-    flag(3774, 1),                      // M5NSlAuA Auto Fix Attack Shape band 9
-    number(3245, 1.0f),                 // M4NSlowA Attack Shape band 9
-    number(3255, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
-    number(3265, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
-};
-
-constexpr PresetStep kMb5Release[] = {
-    number(3267, 5.625f),               // M5Ups Release (time to rise 10 dB in ms) band 1
-    number(3277, 50.0f),                // M5RThres Max Release Speed band 1
-    flag(3776, 1),                      // M5NSlAuR Auto Fix Release Shape band 1
-    number(3287, 1.0f),                 // M5NSlowR Release Shape band 1
-    number(3297, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 1
-    number(3307, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 1
-    number(3317, 0.0f),                 // M5RNonL Exponential Release band 1
-    number(3268, 3.75f),                // M5Ups Release (time to rise 10 dB in ms) band 2
-    number(3278, 50.0f),                // M5RThres Max Release Speed band 2
-    flag(3777, 1),                      // M5NSlAuR Auto Fix Release Shape band 2
-    number(3288, 1.0f),                 // M5NSlowR Release Shape band 2
-    number(3298, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 2
-    number(3308, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 2
-    number(3318, 0.0f),                 // M5RNonL Exponential Release band 2
-    number(3269, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 3
-    number(3279, 50.0f),                // M5RThres Max Release Speed band 3
-    flag(3778, 1),                      // M5NSlAuR Auto Fix Release Shape band 3
-    number(3289, 1.0f),                 // M5NSlowR Release Shape band 3
-    number(3299, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 3
-    number(3309, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 3
-    number(3319, 0.0f),                 // M5RNonL Exponential Release band 3
-    number(3270, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 4
-    number(3280, 50.0f),                // M5RThres Max Release Speed band 4
-    flag(3779, 1),                      // M5NSlAuR Auto Fix Release Shape band 4
-    number(3290, 1.0f),                 // M5NSlowR Release Shape band 4
-    number(3300, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 4
-    number(3310, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 4
-    number(3320, 0.0f),                 // M5RNonL Exponential Release band 4
-    number(3271, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 5
-    number(3281, 50.0f),                // M5RThres Max Release Speed band 5
-    flag(3780, 1),                      // M5NSlAuR Auto Fix Release Shape band 5
-    number(3291, 1.0f),                 // M5NSlowR Release Shape band 5
-    number(3301, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 5
-    number(3311, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 5
-    number(3321, 0.0f),                 // M5RNonL Exponential Release band 5
-    number(3272, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 6
-    number(3282, 50.0f),                // M5RThres Max Release Speed band 6
-    flag(3781, 1),                      // M5NSlAuR Auto Fix Release Shape band 6
-    number(3292, 1.0f),                 // M5NSlowR Release Shape band 6
-    number(3302, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 6
-    number(3312, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 6
-    number(3322, 0.0f),                 // M5RNonL Exponential Release band 6
-    number(3273, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 7
-    number(3283, 50.0f),                // M5RThres Max Release Speed band 7
-    flag(3782, 1),                      // M5NSlAuR Auto Fix Release Shape band 7
-    number(3293, 1.0f),                 // M5NSlowR Release Shape band 7
-    number(3303, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 7
-    number(3313, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 7
-    number(3323, 0.0f),                 // M5RNonL Exponential Release band 7
-    number(3274, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 8
-    number(3284, 50.0f),                // M5RThres Max Release Speed band 8
-    flag(3783, 1),                      // M5NSlAuR Auto Fix Release Shape band 8
-    number(3294, 1.0f),                 // M5NSlowR Release Shape band 8
-    number(3304, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 8
-    number(3314, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 8
-    number(3324, 0.0f),                 // M5RNonL Exponential Release band 8
-    number(3275, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 9
-    number(3285, 50.0f),                // M5RThres Max Release Speed band 9
-    flag(3784, 1),                      // M5NSlAuR Auto Fix Release Shape band 9
-    number(3295, 1.0f),                 // M5NSlowR Release Shape band 9
-    number(3305, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 9
-    number(3315, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 9
-    number(3325, 0.0f),                 // M5RNonL Exponential Release band 9
-};
-
 constexpr PresetStep kMb5ReleaseGate[] = {
     number(3657, 4.0f),                 // M4GSpd Release Gate Speed band 1
     number(3667, 0.0f),                 // M4GStp Release Gate Stop band 1
@@ -3086,81 +2413,6 @@ constexpr PresetStep kMb5Limiters[] = {
     number(3625, 2097152.0f),           // Mb5Lim Limit level band 9
     number(3615, 4.0f),                 // M5LTIME Limit speed band 9
     flag(3695, 0),                      // M5LBC Limit before compress band 9
-};
-
-constexpr PresetStep kMb5Sound[] = {
-    number(3397, 1.0f),                 // Mb5FB Feedback band 1
-    number(3407, 1000.0f),              // Mb5Rat Ratio band 1
-    number(3347, 1.0f),                 // Mb5ChSe Channel separation band 1
-    text(3357, "Peak"),                 // Mb5Dete Detection type band 1
-    number(3367, 1.0f),                 // M4Peak Peak mode band 1
-    flag(3377, 0),                      // M4B1770 ITU-BS.1770 band 1
-    number(3427, 0.0f),                 // M4Ahead Lookahead (ms) band 1
-    number(3417, 200.0f),               // M4LPFS Lowpass Filter frequency band 1
-    number(3398, 1.0f),                 // Mb5FB Feedback band 2
-    number(3408, 1000.0f),              // Mb5Rat Ratio band 2
-    number(3348, 1.0f),                 // Mb5ChSe Channel separation band 2
-    text(3358, "Peak"),                 // Mb5Dete Detection type band 2
-    number(3368, 1.0f),                 // M4Peak Peak mode band 2
-    flag(3378, 0),                      // M4B1770 ITU-BS.1770 band 2
-    number(3428, 0.0f),                 // M4Ahead Lookahead (ms) band 2
-    number(3418, 200.0f),               // M4LPFS Lowpass Filter frequency band 2
-    number(3399, 1.0f),                 // Mb5FB Feedback band 3
-    number(3409, 1000.0f),              // Mb5Rat Ratio band 3
-    number(3349, 1.0f),                 // Mb5ChSe Channel separation band 3
-    text(3359, "Peak"),                 // Mb5Dete Detection type band 3
-    number(3369, 1.0f),                 // M4Peak Peak mode band 3
-    flag(3379, 0),                      // M4B1770 ITU-BS.1770 band 3
-    number(3429, 0.0f),                 // M4Ahead Lookahead (ms) band 3
-    number(3419, 200.0f),               // M4LPFS Lowpass Filter frequency band 3
-    number(3400, 1.0f),                 // Mb5FB Feedback band 4
-    number(3410, 1000.0f),              // Mb5Rat Ratio band 4
-    number(3350, 1.0f),                 // Mb5ChSe Channel separation band 4
-    text(3360, "Peak"),                 // Mb5Dete Detection type band 4
-    number(3370, 1.0f),                 // M4Peak Peak mode band 4
-    flag(3380, 0),                      // M4B1770 ITU-BS.1770 band 4
-    number(3430, 0.0f),                 // M4Ahead Lookahead (ms) band 4
-    number(3420, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
-    number(3401, 1.0f),                 // Mb5FB Feedback band 5
-    number(3411, 1000.0f),              // Mb5Rat Ratio band 5
-    number(3351, 1.0f),                 // Mb5ChSe Channel separation band 5
-    text(3361, "Peak"),                 // Mb5Dete Detection type band 5
-    number(3371, 1.0f),                 // M4Peak Peak mode band 5
-    flag(3381, 0),                      // M4B1770 ITU-BS.1770 band 5
-    number(3431, 0.0f),                 // M4Ahead Lookahead (ms) band 5
-    number(3421, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
-    number(3402, 1.0f),                 // Mb5FB Feedback band 6
-    number(3412, 1000.0f),              // Mb5Rat Ratio band 6
-    number(3352, 1.0f),                 // Mb5ChSe Channel separation band 6
-    text(3362, "Peak"),                 // Mb5Dete Detection type band 6
-    number(3372, 1.0f),                 // M4Peak Peak mode band 6
-    flag(3382, 0),                      // M4B1770 ITU-BS.1770 band 6
-    number(3432, 0.0f),                 // M4Ahead Lookahead (ms) band 6
-    number(3422, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
-    number(3403, 1.0f),                 // Mb5FB Feedback band 7
-    number(3413, 1000.0f),              // Mb5Rat Ratio band 7
-    number(3353, 1.0f),                 // Mb5ChSe Channel separation band 7
-    text(3363, "Peak"),                 // Mb5Dete Detection type band 7
-    number(3373, 1.0f),                 // M4Peak Peak mode band 7
-    flag(3383, 0),                      // M4B1770 ITU-BS.1770 band 7
-    number(3433, 0.0f),                 // M4Ahead Lookahead (ms) band 7
-    number(3423, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
-    number(3404, 1.0f),                 // Mb5FB Feedback band 8
-    number(3414, 1000.0f),              // Mb5Rat Ratio band 8
-    number(3354, 1.0f),                 // Mb5ChSe Channel separation band 8
-    text(3364, "Peak"),                 // Mb5Dete Detection type band 8
-    number(3374, 1.0f),                 // M4Peak Peak mode band 8
-    flag(3384, 0),                      // M4B1770 ITU-BS.1770 band 8
-    number(3434, 0.0f),                 // M4Ahead Lookahead (ms) band 8
-    number(3424, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
-    number(3405, 1.0f),                 // Mb5FB Feedback band 9
-    number(3415, 1000.0f),              // Mb5Rat Ratio band 9
-    number(3355, 1.0f),                 // Mb5ChSe Channel separation band 9
-    text(3365, "Peak"),                 // Mb5Dete Detection type band 9
-    number(3375, 1.0f),                 // M4Peak Peak mode band 9
-    flag(3385, 0),                      // M4B1770 ITU-BS.1770 band 9
-    number(3435, 0.0f),                 // M4Ahead Lookahead (ms) band 9
-    number(3425, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
 };
 
 constexpr PresetStep kMb5Bands[] = {
@@ -3295,39 +2547,6 @@ constexpr PresetStep kMb5CouplingD_1007_28002_27002_27003[] = {
 
 constexpr PresetStep kMb5CouplingD_27001[] = {
     number(3529, 0.001867239f),         // Mb5Coup Band 7 coupling to band 3
-};
-
-constexpr PresetStep kMb5CouplingE[] = {
-    number(3530, 0.006623714f),         // Mb5Coup Band 7 coupling to band 4
-    number(3531, 0.023479704f),         // Mb5Coup Band 7 coupling to band 5
-    number(3532, 0.08258228f),          // Mb5Coup Band 7 coupling to band 6
-    number(3533, 1.0f),                 // Mb5Coup Band 7 coupling to band 7
-    number(3534, 0.0f),                 // Mb5Coup Band 7 coupling to band 8
-    number(3535, 0.0f),                 // Mb5Coup Band 7 coupling to band 9
-    flag(3573, 1),                      // Mb5CoupA Band 7 coupling automatic
-    flag(3583, 1),                      // Mb5CoupN Band 7 coupling normalize
-    number(3537, 0.0f),                 // Mb5Coup Band 8 coupling to band 1
-    number(3538, 0.0f),                 // Mb5Coup Band 8 coupling to band 2
-    number(3539, 0.0f),                 // Mb5Coup Band 8 coupling to band 3
-    number(3540, 0.0f),                 // Mb5Coup Band 8 coupling to band 4
-    number(3541, 0.0f),                 // Mb5Coup Band 8 coupling to band 5
-    number(3542, 0.0f),                 // Mb5Coup Band 8 coupling to band 6
-    number(3543, 0.0f),                 // Mb5Coup Band 8 coupling to band 7
-    number(3544, 1.0f),                 // Mb5Coup Band 8 coupling to band 8
-    number(3545, 0.0f),                 // Mb5Coup Band 8 coupling to band 9
-    flag(3574, 1),                      // Mb5CoupA Band 8 coupling automatic
-    flag(3584, 1),                      // Mb5CoupN Band 8 coupling normalize
-    number(3547, 0.0f),                 // Mb5Coup Band 9 coupling to band 1
-    number(3548, 0.0f),                 // Mb5Coup Band 9 coupling to band 2
-    number(3549, 0.0f),                 // Mb5Coup Band 9 coupling to band 3
-    number(3550, 0.0f),                 // Mb5Coup Band 9 coupling to band 4
-    number(3551, 0.0f),                 // Mb5Coup Band 9 coupling to band 5
-    number(3552, 0.0f),                 // Mb5Coup Band 9 coupling to band 6
-    number(3553, 0.0f),                 // Mb5Coup Band 9 coupling to band 7
-    number(3554, 0.0f),                 // Mb5Coup Band 9 coupling to band 8
-    number(3555, 1.0f),                 // Mb5Coup Band 9 coupling to band 9
-    flag(3575, 1),                      // Mb5CoupA Band 9 coupling automatic
-    flag(3585, 1),                      // Mb5CoupN Band 9 coupling normalize
 };
 
 constexpr PresetStep kOutputFilter_1007[] = {
@@ -4030,134 +3249,191 @@ constexpr PresetStep kCompositeClippingB[] = {
 }  // namespace
 
 const PresetSegment body_1007_web[] = {
-    kPnrPnEnableOff, kDeclipperA_1007, kDeclipperB_1007_28002_27001_27002, kDeclipperDcStrMar0_45DcIfMar0_92,
-    kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOffDLPrEff2, kNoiseGate_1007, kFmHissFmHiEnabOffFmHiHiMe7_5021214,
-    kCommonLevelsMainPreA10MainPosA1, kZadozerMainA_1007, kZadozerMainB_1007_28002, kZadozerStrength_1007_28002,
+    kPnrPnEnableOff, kDeclipperA_1007, kDeclipperB_1007_28002_27001_27002,
+    kDeclipperDcStrMar0_45DcIfMar0_92, kDequantizerDqEnableOffDqBits16,
+    kDelossifierDLPrEnabOffDLPrEff2, kNoiseGate_1007, kFmHissFmHiEnabOffFmHiHiMe7_5021214,
+    kCommonLevelsMainPreA10MainPosA1, kZadozerMainA_1007, kZadozerMainB_1007_28002,
+    kZadozerStrength_1007_28002, kZadozerEdovovuz2XpFoll1eMinus05V3,
     kZadozerInitialBoost_1007_28002, kZadozerPunchA, kZadozerPunchB_1007_28002, kZadozerPunchC,
     kZadozerSmoothing_1007_28002, kZadozerBands_1007_28002, kZadozerDetection_1007_28002,
-    kZadozerNDRmsBS10, kPhaseRotator_1007_28002, kPhaseEqualizerPhEqOnOnPhLookA1, kPreCompressor_1007,
-    kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorA_1007_27002, kPostAgcCompressorB_1007,
-    kPostAgcCompressorC_1007, kPostAgcCompressorD_1007, kStereo_1007, kStereoDelayStDlOnOnStDlPVES0_6V2,
-    kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_1007, kMb3Main_1007, kMb3Speeds_1007, kMb3Levels_1007,
-    kMb3Behaviour_1007_28002, kMb3Burst_1007_28002, kMb3Attack, kMb3Release, kMb3ReleaseGate,
-    kMb3Density, kMb3Limiters_1007, kMb3SoundA_1007_2700x, kMb3SoundM4LPFS200, kMb3BandsA_1007, kMb3BandsB,
-    kMb3CouplingA_1007_28002, kMb3CouplingB_1007_28002, kMb3CouplingMb3Coup1, kMb3DetectionA_1007,
-    kMb3DetectionB, kMb3TweaksA, kMb3TweaksB_1007_28002, kMb3TweaksC, kMultibandCompressorMbEnableOffMbComLim0_4, kMb5Main_1007,
-    kMb5Attack, kMb5Release, kMb5ReleaseGate, kMb5Levels, kMb5Limiters, kMb5Sound, kMb5Bands,
-    kMb5CouplingA, kMb5CouplingB_1007_28002_27002_27003, kMb5CouplingC,
-    kMb5CouplingD_1007_28002_27002_27003, kMb5CouplingE, kOutputFilter_1007,
-    kBassBoostBbEnableOffV2, kBassBoostBbDrive0_5, kSingleband2_1007_28002,
-    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kLimitingLossy_1007, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75,
-    kAdvancedClipper_1007, kMb5FlatCompatMb5FlatBOn, kDovoDuze_1007,
+    kZadozerNDRmsBS10, kPhaseRotator_1007_28002, kPhaseEqualizerPhEqOnOnPhLookA1,
+    kPreCompressor_1007, kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorA_1007_27002,
+    kPostAgcCompressorB_1007, kPostAgcCompressorC_1007, kPostAgcCompressorD_1007, kStereo_1007,
+    kStereoDelayStDlOnOnStDlPVES0_6V2, kStereoDelayStDlMETH4eMinus05,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizer_1007, kMb3Main_1007,
+    kMultibandCompressor3Mb3Frq0164_69634, kMultibandCompressor3Si2Ups0_001V2, kMb3Levels_1007,
+    kMultibandCompressor3MbAtGa3_5, kMultibandCompressor3Mb3FAOnOffV3,
+    kMultibandCompressor3M4AThres5ePlus01, kMultibandCompressor3M4NSlAuAOn,
+    kMultibandCompressor3M4RThres5_0e1, kMultibandCompressor3M4RThres50, kMb3Release,
+    kMb3ReleaseGate, kMb3Density, kMb3Limiters_1007, kMb3SoundA_1007_2700x, kMb3SoundM4LPFS200,
+    kMb3BandsA_1007, kMb3BandsB, kMultibandCompressor3Mb3FlatV0_75, kMultibandCompressor3Mb3Coup1V9,
+    kMultibandCompressor3Mb3Coup1, kMb3CouplingMb3Coup1, kMb3DetectionA_1007, kMb3DetectionB,
+    kMb3TweaksA, kMb3TweaksB_1007_28002, kMb3TweaksC, kMultibandCompressorMbEnableOffMbComLim0_4,
+    kMultibandCompressorMbClpB012_0671854V2, kMultibandCompressorMbClpB012_0671854,
+    kMultibandCompressorMbUp_B093_688eMinus05, kMb5Main_1007, kMultibandCompressor5Mb5Frq0140V2,
+    kMultibandCompressor5Mb5Frq0140, kMultibandCompressor5Mb5Frq0820000,
+    kMultibandCompressor5M5Ups5_625, kMb5ReleaseGate, kMb5Levels, kMb5Limiters,
+    kMultibandCompressor5Mb5FB1, kMultibandCompressor5M4Peak1, kMultibandCompressor5Mb5ChSe1,
+    kMb5Bands, kMb5CouplingA, kMb5CouplingB_1007_28002_27002_27003, kMb5CouplingC,
+    kMb5CouplingD_1007_28002_27002_27003, kMultibandCompressor5Mb5Coup0_006623714V2,
+    kOutputFilter_1007, kBassBoostBbEnableOffV2, kBassBoostBbDrive0_5, kSingleband2_1007_28002,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kLimitingLossy_1007,
+    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kAdvancedClipper_1007, kMb5FlatCompatMb5FlatBOn,
+    kDovoDuze_1007,
 };
 
 const PresetSegment body_28002[] = {
     kPnrPnEnableOff, kDeclipperA_28002_27003, kDeclipperB_1007_28002_27001_27002,
     kDeclipperDcStrMar0_45DcIfMar0_92, kDequantizerDqEnableOffDqBits16, kDelossifierA_28002,
-    kDelossifierB_28002_27002_27003, kNoiseGateNoisEnabOff, kFmHissFmHiEnabOffFmHiHiMe7_5, kCommonLevels_28002,
-    kZadozerMainMb3EnabOn, kZadozerMainB_1007_28002, kZadozerStrength_1007_28002,
+    kDelossifierB_28002_27002_27003, kNoiseGateNoisEnabOff, kFmHissFmHiEnabOffFmHiHiMe7_5,
+    kCommonLevels_28002, kZadozerMainMb3EnabOn, kZadozerMainB_1007_28002,
+    kZadozerStrength_1007_28002, kZadozerEdovovuz2XpFoll1eMinus05V3,
     kZadozerInitialBoost_1007_28002, kZadozerPunchA, kZadozerPunchB_1007_28002, kZadozerPunchC,
     kZadozerSmoothing_1007_28002, kZadozerBands_1007_28002, kZadozerDetection_1007_28002,
-    kZadozerNDRmsBS10, kPhaseRotator_1007_28002, kPhaseEqualizerPhEqOnOffPhEqPeqKPhaseEqualizerBass124, kPreCompressorA_28002,
+    kZadozerNDRmsBS10, kPhaseRotator_1007_28002,
+    kPhaseEqualizerPhEqOnOffPhEqPeqKPhaseEqualizerBass124, kPreCompressorA_28002,
     kPreCompressorB_28002, kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorA_28002,
     kPostAgcCompressorB_28002, kPostAgcCompressorC_28002_27001, kPostAgcCompressorD_28002,
-    kStereoA_28002, kStereoB_28002, kStereoStImMxPh1, kStereoDelayA_28002, kStereoDelayStDlMETH4eMinus05,
-    kChannelDelayStAzFakeOffStAzChan0, kEqualizer_28002, kDovoDuzeA_28002, kDovoDuzeBiy2LPPF4, kMb3MainA_28002,
-    kMb3MainB_28002, kMb3Speeds_28002, kMb3Levels_28002, kMb3Behaviour_1007_28002,
-    kMb3Burst_1007_28002, kMb3Attack, kMb3Release, kMb3ReleaseGate, kMb3Density,
-    kMb3Limiters_28002_2700x, kMb3SoundA_28002, kMb3SoundM4LPFS200, kMb3BandsA_28002, kMb3BandsB,
-    kMb3SpectralBalance, kMb3CouplingA_1007_28002, kMb3CouplingB_1007_28002, kMb3CouplingMb3Coup1,
+    kStereoA_28002, kStereoB_28002, kStereoStImMxPh1, kStereoDelayA_28002,
+    kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_28002,
+    kDovoDuzeA_28002, kDovoDuzeBiy2LPPF4, kMb3MainA_28002, kMb3MainB_28002, kMb3Speeds_28002,
+    kMb3Levels_28002, kMultibandCompressor3MbAtGa3_5, kMultibandCompressor3Mb3FAOnOffV3,
+    kMultibandCompressor3M4AThres5ePlus01, kMultibandCompressor3M4NSlAuAOn,
+    kMultibandCompressor3M4RThres5_0e1, kMultibandCompressor3M4RThres50, kMb3Release,
+    kMb3ReleaseGate, kMb3Density, kMb3Limiters_28002_2700x, kMb3SoundA_28002, kMb3SoundM4LPFS200,
+    kMb3BandsA_28002, kMb3BandsB, kMb3SpectralBalance, kMultibandCompressor3Mb3FlatV0_75,
+    kMultibandCompressor3Mb3Coup1V9, kMultibandCompressor3Mb3Coup1, kMb3CouplingMb3Coup1,
     kMb3DetectionA_28002, kMb3DetectionB, kMb3TweaksA, kMb3TweaksB_1007_28002, kMb3TweaksC,
-    kMultibandCompressorMbEnableOffMbComLim0_4, kMb5MainA_28002, kMb5MainB_28002_27003, kMb5MainC_28002_2700x, kMb5Attack,
-    kMb5Release, kMb5ReleaseGate, kMb5Levels, kMb5Limiters, kMb5Sound, kMb5Bands,
-    kMb5SpectralBalanceMb5SBCOnOff, kMb5CouplingA, kMb5CouplingB_1007_28002_27002_27003, kMb5CouplingC,
-    kMb5CouplingD_1007_28002_27002_27003, kMb5CouplingE, kDeravovuVorezA_28002,
+    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressorMbClpB012_0671854V2,
+    kMultibandCompressorMbClpB012_0671854, kMultibandCompressorMbUp_B093_688eMinus05,
+    kMb5MainA_28002, kMb5MainB_28002_27003, kMb5MainC_28002_2700x,
+    kMultibandCompressor5Mb5Frq0140V2, kMultibandCompressor5Mb5Frq0140,
+    kMultibandCompressor5Mb5Frq0820000, kMultibandCompressor5M5Ups5_625, kMb5ReleaseGate,
+    kMb5Levels, kMb5Limiters, kMultibandCompressor5Mb5FB1, kMultibandCompressor5M4Peak1,
+    kMultibandCompressor5Mb5ChSe1, kMb5Bands, kMb5SpectralBalanceMb5SBCOnOff, kMb5CouplingA,
+    kMb5CouplingB_1007_28002_27002_27003, kMb5CouplingC, kMb5CouplingD_1007_28002_27002_27003,
+    kMultibandCompressor5Mb5Coup0_006623714V2, kDeravovuVorezA_28002,
     kDeravovuVorezB_28002_27002_27003, kOutputFilterBpEnableOnBpHigFrq20, kBassBoostBbEnableOffV2,
-    kBassBoostB_28002, kSingleband2_1007_28002, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kLimitingLossy_28002,
+    kBassBoostB_28002, kSingleband2_1007_28002,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kLimitingLossy_28002,
     kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kAdvancedClipperA_28002, kAdvancedClipperB_28002,
     kAdvancedClipperC_28002_2700x, kAdvancedClipperD_28002, kAdvancedClipperE_28002,
 };
 
 const PresetSegment body_27001[] = {
     kFmTransmitter_27001, kBs412A_27001_27002, kBs412B, kCompositeClippingA_27001_27002,
-    kCompositeClippingB, kDeclipperA_27001_27002, kDeclipperB_1007_28002_27001_27002, kDeclipperDcStrMar0_45DcIfMar0_92,
-    kDequantizerDqEnableOnDqBits16, kDelossifier_27001, kNoiseGate_27001_27002, kFmHissFmHiEnabOffFmHiHiMe7_5021214,
-    kCommonLevels_27001_27002, kZadozerMainMb3EnabOn, kZadozerMainB_2700x,
-    kZadozerStrength_2700x, kZadozerInitialBoost_2700x, kZadozerPunchA, kZadozerPunchB_2700x,
-    kZadozerPunchC, kZadozerSmoothing_2700x, kZadozerBands_2700x, kZadozerDetection_2700x,
-    kZadozerNDRmsBS10, kPhaseRotatorPrEnableOnPrEarlyOffPrRot1_62, kPhaseEqualizer_2700x, kPreCompressorA_27001,
-    kPreCompressorB_2700x, kPreCompressorBassAbEnabOffAbRelMax1_01, kPostAgcCompressorA_27001,
-    kPostAgcCompressorB_2700x, kPostAgcCompressorC_28002_27001, kPostAgcCompressorD_2700x,
-    kStereoA_2700x, kStereoB_27001, kStereoStImMxPh1, kStereoDelayA_2700x, kStereoDelayStDlMETH4eMinus05,
-    kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOnEqPeqKEqualizerLift15, kDovoDuzeA_27001, kDovoDuzeBiy2LPPF4, kMb3MainA_27001,
-    kMb3MainB_2700x, kMb3Speeds_2700x, kMb3Levels_2700x, kMb3Behaviour_2700x, kMb3Burst_2700x,
-    kMb3Attack, kMb3Release, kMb3ReleaseGate, kMb3Density, kMb3Limiters_28002_2700x,
-    kMb3SoundA_1007_2700x, kMb3SoundM4LPFS200, kMb3BandsA_2700x, kMb3BandsB, kMb3SpectralBalance,
+    kCompositeClippingB, kDeclipperA_27001_27002, kDeclipperB_1007_28002_27001_27002,
+    kDeclipperDcStrMar0_45DcIfMar0_92, kDequantizerDqEnableOnDqBits16, kDelossifier_27001,
+    kNoiseGate_27001_27002, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonLevels_27001_27002,
+    kZadozerMainMb3EnabOn, kZadozerMainB_2700x, kZadozerStrength_2700x,
+    kZadozerEdovovuz2XpFoll1eMinus05V2, kZadozerPunchA, kZadozerPunchB_2700x, kZadozerPunchC,
+    kZadozerSmoothing_2700x, kZadozerEdovovuz2Mb3Frq0126V2, kZadozerBands_2700x,
+    kZadozerDetection_2700x, kZadozerNDRmsBS10, kPhaseRotatorPrEnableOnPrEarlyOffPrRot1_62,
+    kPhaseEqualizer_2700x, kPreCompressorA_27001, kPreCompressorB_2700x,
+    kPreCompressorBassAbEnabOffAbRelMax1_01, kPostAgcCompressorA_27001, kPostAgcCompressorB_2700x,
+    kPostAgcCompressorC_28002_27001, kPostAgcCompressorD_2700x, kStereoA_2700x, kStereoB_27001,
+    kStereoStImMxPh1, kStereoDelayA_2700x, kStereoDelayStDlMETH4eMinus05,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOnEqPeqKEqualizerLift15, kDovoDuzeA_27001,
+    kDovoDuzeBiy2LPPF4, kMb3MainA_27001, kMb3MainB_2700x, kMultibandCompressor3Mb3Frq0140_46779V2,
+    kMb3Levels_2700x, kMultibandCompressor3MbAtGa1V2, kMultibandCompressor3Mb3FAOnOffV4,
+    kMultibandCompressor3M4AThres5ePlus01, kMultibandCompressor3M4NSlAuAOn,
+    kMultibandCompressor3M4RThres5_0e1, kMultibandCompressor3M4RThres50, kMb3Release,
+    kMb3ReleaseGate, kMb3Density, kMb3Limiters_28002_2700x, kMb3SoundA_1007_2700x,
+    kMb3SoundM4LPFS200, kMb3BandsA_2700x, kMb3BandsB, kMb3SpectralBalance,
     kMb3CouplingA_27001_27003, kMb3CouplingB_2700x, kMb3CouplingMb3Coup1, kMb3DetectionA_2700x,
-    kMb3DetectionB, kMb3TweaksA, kMb3TweaksB_2700x, kMb3TweaksC, kMultibandCompressorMbEnableOffMbComLim0_4, kMb5MainA_2700x,
-    kMb5MainB_27001, kMb5MainC_28002_2700x, kMb5Attack, kMb5Release, kMb5ReleaseGate, kMb5Levels,
-    kMb5Limiters, kMb5Sound, kMb5Bands, kMb5SpectralBalanceMb5SBCOnOff, kMb5CouplingA, kMb5CouplingB_27001,
-    kMb5CouplingC, kMb5CouplingD_27001, kMb5CouplingE, kDeravovuVorez_27001, kOutputFilterBpEnableOnBpLowFrq19010,
-    kBassBoostBbEnableOffV2, kBassBoostB_27001_27002, kSingleband2_2700x,
-    kSinglebandCompressorSiEnabOffSiMaxVol0_8, kLimitingLossy_2700x, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428, kAdvancedClipperA_27001,
-    kAdvancedClipperB_2700x, kAdvancedClipperC_28002_2700x, kAdvancedClipperD_27001_27002,
-    kAdvancedClipperE_2700x, kRuriravuvoLdDivezoOn,
+    kMb3DetectionB, kMb3TweaksA, kMb3TweaksB_2700x, kMb3TweaksC,
+    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressorMbClpB012_0671854V2,
+    kMultibandCompressorMbClpB012_0671854, kMultibandCompressorMbUp_B093_688eMinus05,
+    kMb5MainA_2700x, kMb5MainB_27001, kMb5MainC_28002_2700x, kMultibandCompressor5Mb5Frq0140V2,
+    kMultibandCompressor5Mb5Frq0140, kMultibandCompressor5Mb5Frq0820000,
+    kMultibandCompressor5M5Ups5_625, kMb5ReleaseGate, kMb5Levels, kMb5Limiters,
+    kMultibandCompressor5Mb5FB1, kMultibandCompressor5M4Peak1, kMultibandCompressor5Mb5ChSe1,
+    kMb5Bands, kMb5SpectralBalanceMb5SBCOnOff, kMb5CouplingA, kMb5CouplingB_27001, kMb5CouplingC,
+    kMb5CouplingD_27001, kMultibandCompressor5Mb5Coup0_006623714V2, kDeravovuVorez_27001,
+    kOutputFilterBpEnableOnBpLowFrq19010, kBassBoostBbEnableOffV2, kBassBoostB_27001_27002,
+    kSingleband2_2700x, kSinglebandCompressorSiEnabOffSiMaxVol0_8, kLimitingLossy_2700x,
+    kFinalLimiterFiLiEnabOffFiLiAmp0_9971428, kAdvancedClipperA_27001, kAdvancedClipperB_2700x,
+    kAdvancedClipperC_28002_2700x, kAdvancedClipperD_27001_27002, kAdvancedClipperE_2700x,
+    kRuriravuvoLdDivezoOn,
 };
 
 const PresetSegment body_27002[] = {
     kFmTransmitter_27002, kBs412A_27001_27002, kBs412B, kCompositeClippingA_27001_27002,
     kCompositeClippingB, kRepairSwitches_27002_27003, kDeclipperA_27001_27002,
-    kDeclipperB_1007_28002_27001_27002, kDeclipperDcStrMar0_45DcIfMar0_92, kDequantizerDqEnableOnDqBits16, kDelossifierA_27002,
-    kDelossifierB_28002_27002_27003, kNoiseGate_27001_27002, kFmHissFmHiEnabOffFmHiHiMe7_5021214,
-    kCommonLevels_27001_27002, kZadozerMainMb3EnabOn, kZadozerMainB_2700x,
-    kZadozerStrength_2700x, kZadozerInitialBoost_2700x, kZadozerPunchA, kZadozerPunchB_2700x,
-    kZadozerPunchC, kZadozerSmoothing_2700x, kZadozerBands_2700x, kZadozerDetection_2700x,
-    kZadozerNDRmsBS10, kPhaseRotatorPrEnableOnPrEarlyOffPrRot1_62, kPhaseEqualizer_2700x, kPreCompressorA_27002,
-    kPreCompressorB_2700x, kPreCompressorBassAbEnabOffAbRelMax1_01, kPostAgcCompressorA_1007_27002,
+    kDeclipperB_1007_28002_27001_27002, kDeclipperDcStrMar0_45DcIfMar0_92,
+    kDequantizerDqEnableOnDqBits16, kDelossifierA_27002, kDelossifierB_28002_27002_27003,
+    kNoiseGate_27001_27002, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonLevels_27001_27002,
+    kZadozerMainMb3EnabOn, kZadozerMainB_2700x, kZadozerStrength_2700x,
+    kZadozerEdovovuz2XpFoll1eMinus05V2, kZadozerPunchA, kZadozerPunchB_2700x, kZadozerPunchC,
+    kZadozerSmoothing_2700x, kZadozerEdovovuz2Mb3Frq0126V2, kZadozerBands_2700x,
+    kZadozerDetection_2700x, kZadozerNDRmsBS10, kPhaseRotatorPrEnableOnPrEarlyOffPrRot1_62,
+    kPhaseEqualizer_2700x, kPreCompressorA_27002, kPreCompressorB_2700x,
+    kPreCompressorBassAbEnabOffAbRelMax1_01, kPostAgcCompressorA_1007_27002,
     kPostAgcCompressorB_2700x, kPostAgcCompressorC_27002_27003, kPostAgcCompressorD_2700x,
-    kStereoA_2700x, kStereoB_27002, kStereoStImMxPh1, kStereoDelayA_2700x, kStereoDelayStDlMETH4eMinus05,
-    kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOnEqPeqKEqualizerLift15, kDovoDuzeA_27002_27003, kDovoDuzeBiy2LPPF4,
-    kMb3MainA_27002, kMb3MainB_2700x, kMb3Speeds_2700x, kMb3Levels_2700x, kMb3Behaviour_2700x,
-    kMb3Burst_2700x, kMb3Attack, kMb3Release, kMb3ReleaseGate, kMb3Density,
-    kMb3Limiters_28002_2700x, kMb3SoundA_1007_2700x, kMb3SoundM4LPFS200, kMb3BandsA_2700x, kMb3BandsB,
-    kMb3SpectralBalance, kMb3CouplingA_27002, kMb3CouplingB_2700x, kMb3CouplingMb3Coup1,
-    kMb3DetectionA_2700x, kMb3DetectionB, kMb3TweaksA, kMb3TweaksB_2700x, kMb3TweaksC,
-    kMultibandCompressorMbEnableOffMbComLim0_4, kMb5MainA_2700x, kMb5MainB_27002, kMb5MainC_28002_2700x, kMb5Attack, kMb5Release,
-    kMb5ReleaseGate, kMb5Levels, kMb5Limiters, kMb5Sound, kMb5Bands, kMb5SpectralBalanceMb5SBCOnOff,
-    kMb5CouplingA, kMb5CouplingB_1007_28002_27002_27003, kMb5CouplingC,
-    kMb5CouplingD_1007_28002_27002_27003, kMb5CouplingE, kDeravovuVorezA_27002_27003,
+    kStereoA_2700x, kStereoB_27002, kStereoStImMxPh1, kStereoDelayA_2700x,
+    kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0,
+    kEqualizerEqOnOnEqPeqKEqualizerLift15, kDovoDuzeA_27002_27003, kDovoDuzeBiy2LPPF4,
+    kMb3MainA_27002, kMb3MainB_2700x, kMultibandCompressor3Mb3Frq0140_46779V2, kMb3Levels_2700x,
+    kMultibandCompressor3MbAtGa1V2, kMultibandCompressor3Mb3FAOnOffV4,
+    kMultibandCompressor3M4AThres5ePlus01, kMultibandCompressor3M4NSlAuAOn,
+    kMultibandCompressor3M4RThres5_0e1, kMultibandCompressor3M4RThres50, kMb3Release,
+    kMb3ReleaseGate, kMb3Density, kMb3Limiters_28002_2700x, kMb3SoundA_1007_2700x,
+    kMb3SoundM4LPFS200, kMb3BandsA_2700x, kMb3BandsB, kMb3SpectralBalance, kMb3CouplingA_27002,
+    kMb3CouplingB_2700x, kMb3CouplingMb3Coup1, kMb3DetectionA_2700x, kMb3DetectionB, kMb3TweaksA,
+    kMb3TweaksB_2700x, kMb3TweaksC, kMultibandCompressorMbEnableOffMbComLim0_4,
+    kMultibandCompressorMbClpB012_0671854V2, kMultibandCompressorMbClpB012_0671854,
+    kMultibandCompressorMbUp_B093_688eMinus05, kMb5MainA_2700x, kMb5MainB_27002,
+    kMb5MainC_28002_2700x, kMultibandCompressor5Mb5Frq0140V2, kMultibandCompressor5Mb5Frq0140,
+    kMultibandCompressor5Mb5Frq0820000, kMultibandCompressor5M5Ups5_625, kMb5ReleaseGate,
+    kMb5Levels, kMb5Limiters, kMultibandCompressor5Mb5FB1, kMultibandCompressor5M4Peak1,
+    kMultibandCompressor5Mb5ChSe1, kMb5Bands, kMb5SpectralBalanceMb5SBCOnOff, kMb5CouplingA,
+    kMb5CouplingB_1007_28002_27002_27003, kMb5CouplingC, kMb5CouplingD_1007_28002_27002_27003,
+    kMultibandCompressor5Mb5Coup0_006623714V2, kDeravovuVorezA_27002_27003,
     kDeravovuVorezB_28002_27002_27003, kOutputFilterBpEnableOnBpLowFrq19010, kBassBoostA_27002,
-    kBassBoostB_27001_27002, kSingleband2_2700x, kSinglebandCompressorSiEnabOffSiMaxVol0_8, kLimitingLossy_2700x,
-    kFinalLimiterFiLiEnabOffFiLiAmp0_9971428, kAdvancedClipperA_27002, kAdvancedClipperB_2700x,
-    kAdvancedClipperC_28002_2700x, kAdvancedClipperD_27001_27002, kAdvancedClipperE_2700x,
-    kRuriravuvoLdDivezoOn,
+    kBassBoostB_27001_27002, kSingleband2_2700x, kSinglebandCompressorSiEnabOffSiMaxVol0_8,
+    kLimitingLossy_2700x, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428, kAdvancedClipperA_27002,
+    kAdvancedClipperB_2700x, kAdvancedClipperC_28002_2700x, kAdvancedClipperD_27001_27002,
+    kAdvancedClipperE_2700x, kRuriravuvoLdDivezoOn,
 };
 
 const PresetSegment body_27003[] = {
-    kFmTransmitter_27003, kBs412B412OnOffB412Amp1, kBs412B, kCompositeClippingA_27003, kCompositeClippingB,
-    kRepairSwitches_27002_27003, kDeclipperA_28002_27003, kDeclipperB_27003, kDeclipperDcStrMar0_45DcIfMar0_92,
-    kDequantizerDqEnableOffDqBits16, kDelossifierA_27003, kDelossifierB_28002_27002_27003,
-    kNoiseGateNoisEnabOnNoisLevl0_049626302, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonLevelsMainPreA15_854, kZadozerMainMb3EnabOn,
-    kZadozerMainB_2700x, kZadozerStrength_2700x, kZadozerInitialBoost_2700x, kZadozerPunchA,
-    kZadozerPunchB_2700x, kZadozerPunchC, kZadozerSmoothing_2700x, kZadozerBands_2700x,
-    kZadozerDetection_2700x, kZadozerNDRmsBS10, kPhaseRotatorPrEnableOnPrEarlyOffPrRot1_62, kPhaseEqualizer_2700x,
-    kPreCompressorA_27003, kPreCompressorB_2700x, kPreCompressorBassAbEnabOffAbRelMax1_01,
-    kPostAgcCompressorA_27003, kPostAgcCompressorB_2700x, kPostAgcCompressorC_27002_27003,
-    kPostAgcCompressorD_2700x, kStereoA_2700x, kStereoB_27003, kStereoStImMxPh1,
-    kStereoDelayA_2700x, kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOnEqPeqKEqualizerLift15, kDovoDuzeA_27002_27003,
-    kDovoDuzeBiy2LPPF4, kMb3MainA_27003, kMb3MainB_2700x, kMb3Speeds_2700x, kMb3Levels_2700x,
-    kMb3Behaviour_2700x, kMb3Burst_2700x, kMb3Attack, kMb3Release, kMb3ReleaseGate, kMb3Density,
-    kMb3Limiters_28002_2700x, kMb3SoundA_1007_2700x, kMb3SoundM4LPFS200, kMb3BandsA_2700x, kMb3BandsB,
-    kMb3SpectralBalance, kMb3CouplingA_27001_27003, kMb3CouplingB_2700x, kMb3CouplingMb3Coup1,
-    kMb3DetectionA_2700x, kMb3DetectionB, kMb3TweaksA, kMb3TweaksB_2700x, kMb3TweaksC,
-    kMultibandCompressorMbEnableOffMbComLim0_4, kMb5MainA_2700x, kMb5MainB_28002_27003, kMb5MainC_28002_2700x, kMb5Attack,
-    kMb5Release, kMb5ReleaseGate, kMb5Levels, kMb5Limiters, kMb5Sound, kMb5Bands,
-    kMb5SpectralBalanceMb5SBCOnOff, kMb5CouplingA, kMb5CouplingB_1007_28002_27002_27003, kMb5CouplingC,
-    kMb5CouplingD_1007_28002_27002_27003, kMb5CouplingE, kDeravovuVorezA_27002_27003,
-    kDeravovuVorezB_28002_27002_27003, kOutputFilterBpEnableOnBpLowFrq19010, kBassBoostBbEnableOffV2,
-    kBassBoostB_27003, kSingleband2_2700x, kSinglebandCompressorSiEnabOffSiMaxVol0_8, kLimitingLossy_2700x,
+    kFmTransmitter_27003, kBs412B412OnOffB412Amp1, kBs412B, kCompositeClippingA_27003,
+    kCompositeClippingB, kRepairSwitches_27002_27003, kDeclipperA_28002_27003, kDeclipperB_27003,
+    kDeclipperDcStrMar0_45DcIfMar0_92, kDequantizerDqEnableOffDqBits16, kDelossifierA_27003,
+    kDelossifierB_28002_27002_27003, kNoiseGateNoisEnabOnNoisLevl0_049626302,
+    kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonLevelsMainPreA15_854, kZadozerMainMb3EnabOn,
+    kZadozerMainB_2700x, kZadozerStrength_2700x, kZadozerEdovovuz2XpFoll1eMinus05V2, kZadozerPunchA,
+    kZadozerPunchB_2700x, kZadozerPunchC, kZadozerSmoothing_2700x, kZadozerEdovovuz2Mb3Frq0126V2,
+    kZadozerBands_2700x, kZadozerDetection_2700x, kZadozerNDRmsBS10,
+    kPhaseRotatorPrEnableOnPrEarlyOffPrRot1_62, kPhaseEqualizer_2700x, kPreCompressorA_27003,
+    kPreCompressorB_2700x, kPreCompressorBassAbEnabOffAbRelMax1_01, kPostAgcCompressorA_27003,
+    kPostAgcCompressorB_2700x, kPostAgcCompressorC_27002_27003, kPostAgcCompressorD_2700x,
+    kStereoA_2700x, kStereoB_27003, kStereoStImMxPh1, kStereoDelayA_2700x,
+    kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0,
+    kEqualizerEqOnOnEqPeqKEqualizerLift15, kDovoDuzeA_27002_27003, kDovoDuzeBiy2LPPF4,
+    kMb3MainA_27003, kMb3MainB_2700x, kMultibandCompressor3Mb3Frq0140_46779V2, kMb3Levels_2700x,
+    kMultibandCompressor3MbAtGa1V2, kMultibandCompressor3Mb3FAOnOffV4,
+    kMultibandCompressor3M4AThres5ePlus01, kMultibandCompressor3M4NSlAuAOn,
+    kMultibandCompressor3M4RThres5_0e1, kMultibandCompressor3M4RThres50, kMb3Release,
+    kMb3ReleaseGate, kMb3Density, kMb3Limiters_28002_2700x, kMb3SoundA_1007_2700x,
+    kMb3SoundM4LPFS200, kMb3BandsA_2700x, kMb3BandsB, kMb3SpectralBalance,
+    kMb3CouplingA_27001_27003, kMb3CouplingB_2700x, kMb3CouplingMb3Coup1, kMb3DetectionA_2700x,
+    kMb3DetectionB, kMb3TweaksA, kMb3TweaksB_2700x, kMb3TweaksC,
+    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressorMbClpB012_0671854V2,
+    kMultibandCompressorMbClpB012_0671854, kMultibandCompressorMbUp_B093_688eMinus05,
+    kMb5MainA_2700x, kMb5MainB_28002_27003, kMb5MainC_28002_2700x,
+    kMultibandCompressor5Mb5Frq0140V2, kMultibandCompressor5Mb5Frq0140,
+    kMultibandCompressor5Mb5Frq0820000, kMultibandCompressor5M5Ups5_625, kMb5ReleaseGate,
+    kMb5Levels, kMb5Limiters, kMultibandCompressor5Mb5FB1, kMultibandCompressor5M4Peak1,
+    kMultibandCompressor5Mb5ChSe1, kMb5Bands, kMb5SpectralBalanceMb5SBCOnOff, kMb5CouplingA,
+    kMb5CouplingB_1007_28002_27002_27003, kMb5CouplingC, kMb5CouplingD_1007_28002_27002_27003,
+    kMultibandCompressor5Mb5Coup0_006623714V2, kDeravovuVorezA_27002_27003,
+    kDeravovuVorezB_28002_27002_27003, kOutputFilterBpEnableOnBpLowFrq19010,
+    kBassBoostBbEnableOffV2, kBassBoostB_27003, kSingleband2_2700x,
+    kSinglebandCompressorSiEnabOffSiMaxVol0_8, kLimitingLossy_2700x,
     kFinalLimiterFiLiEnabOffFiLiAmp0_9971428, kAdvancedClipperA_27003, kAdvancedClipperB_2700x,
-    kAdvancedClipperC_28002_2700x, kAdvancedClipperD_27003, kAdvancedClipperE_2700x, kRuriravuvoLdDivezoOn,
+    kAdvancedClipperC_28002_2700x, kAdvancedClipperD_27003, kAdvancedClipperE_2700x,
+    kRuriravuvoLdDivezoOn,
 };
 
 }  // namespace vantrel::body_tables

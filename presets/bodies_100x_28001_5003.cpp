@@ -645,16 +645,16 @@ constexpr PresetStep kNoiseGateB_1007_fm_28001[] = {
 };
 
 constexpr PresetStep kNoiseGateC_1007_fm_1008_1009_28001[] = {
-    number(218, 1.0870092f),            // NoisLvl%d
-    number(219, 1.3624573f),            // NoisLvl%d
-    number(220, 1.6113403f),            // NoisLvl%d
-    number(221, 2.2980883f),            // NoisLvl%d
-    number(222, 3.6047795f),            // NoisLvl%d
-    number(223, 8.635927f),             // NoisLvl%d
+    number(218, 1.0870092f),            // NoisLvl1
+    number(219, 1.3624573f),            // NoisLvl2
+    number(220, 1.6113403f),            // NoisLvl3
+    number(221, 2.2980883f),            // NoisLvl4
+    number(222, 3.6047795f),            // NoisLvl5
+    number(223, 8.635927f),             // NoisLvl6
 };
 
 constexpr PresetStep kNoiseGateD_1007_fm_1008_28001[] = {
-    number(224, 8.600145f),             // NoisLvl%d
+    number(224, 8.600145f),             // NoisLvl7
 };
 
 constexpr PresetStep kCommonA_1007_fm_1008[] = {
@@ -707,124 +707,6 @@ constexpr PresetStep kZadozerEdovovuz2B_1007_fm_1008_28001[] = {
     number(2425, 1.0f),                 // XpSmR
 };
 
-constexpr PresetStep kZadozerEdovovuz2L_1007_fm_1008_28001[] = {
-    number(2364, 0.20208298f),          // XpSmL
-    number(2374, 0.01f),                // XpSmR
-    number(2365, 0.40866533f),          // XpSmL
-    number(2375, 0.02f),                // XpSmR
-    number(2366, 0.43228582f),          // XpSmL
-    number(2376, 0.03f),                // XpSmR
-    number(2367, 0.49999997f),          // XpSmL
-    number(2377, 0.04f),                // XpSmR
-    number(2368, 0.7435049f),           // XpSmL
-    number(2378, 0.042298414f),         // XpSmR
-    number(2369, 0.8633023f),           // XpSmL
-    number(2379, 0.06522271f),          // XpSmR
-    number(2370, 0.8959061f),           // XpSmL
-    number(2380, 0.088517405f),         // XpSmR
-    number(2371, 0.85f),                // XpSmL
-    number(2381, 0.08f),                // XpSmR
-    number(2372, 0.9f),                 // XpSmL
-    number(2382, 0.09f),                // XpSmR
-    number(2204, 46.30255f),            // Mb3Frq%02d
-    number(2224, 12.0f),                // Mb3Steep
-    number(2759, 0.75f),                // NDFlatV
-    number(2205, 91.47525f),            // Mb3Frq%02d
-    number(2215, 6.0f),                 // Mb3Steep
-    number(2225, 16.0f),                // Mb3Steep
-    number(2760, 0.75f),                // NDFlatV
-    number(2206, 196.64749f),           // Mb3Frq%02d
-    number(2216, 14.0f),                // Mb3Steep
-    number(2226, 25.0f),                // Mb3Steep
-    number(2761, 0.75f),                // NDFlatV
-    number(2207, 763.4188f),            // Mb3Frq%02d
-    number(2217, 26.0f),                // Mb3Steep
-    number(2227, 17.0f),                // Mb3Steep
-    number(2762, 0.75f),                // NDFlatV
-    number(2208, 1866.4514f),           // Mb3Frq%02d
-    number(2218, 16.0f),                // Mb3Steep
-    number(2228, 32.0f),                // Mb3Steep
-    number(2763, 0.75f),                // NDFlatV
-    number(2209, 6077.707f),            // Mb3Frq%02d
-    number(2219, 23.0f),                // Mb3Steep
-    number(2229, 29.0f),                // Mb3Steep
-    number(2764, 0.75f),                // NDFlatV
-    number(2210, 13907.952f),           // Mb3Frq%02d
-    number(2220, 17.0f),                // Mb3Steep
-    number(2230, 23.0f),                // Mb3Steep
-    number(2765, 0.75f),                // NDFlatV
-    number(2211, 18000.0f),             // Mb3Frq%02d
-    number(2221, 27.0f),                // Mb3Steep
-    number(2231, 21.0f),                // Mb3Steep
-    number(2766, 0.75f),                // NDFlatV
-    number(2212, 21000.0f),             // Mb3Frq%02d
-    number(2222, 23.0f),                // Mb3Steep
-    number(2767, 0.75f),                // NDFlatV
-    number(2234, 0.0f),                 // NDChSe
-    text(2244, "Peak"),                 // NDDete
-    number(2254, 0.9f),                 // NDLook
-    number(2235, 0.0f),                 // NDChSe
-    text(2245, "Peak"),                 // NDDete
-    number(2255, 0.9f),                 // NDLook
-    number(2236, 0.0f),                 // NDChSe
-    text(2246, "Peak"),                 // NDDete
-    number(2256, 0.9f),                 // NDLook
-    number(2237, 0.0f),                 // NDChSe
-    text(2247, "Peak"),                 // NDDete
-    number(2257, 0.9f),                 // NDLook
-    number(2238, 0.0f),                 // NDChSe
-    text(2248, "Peak"),                 // NDDete
-    number(2258, 0.9f),                 // NDLook
-    number(2239, 0.0f),                 // NDChSe
-    text(2249, "Peak"),                 // NDDete
-    number(2259, 0.9f),                 // NDLook
-    number(2240, 0.0f),                 // NDChSe
-    text(2250, "Peak"),                 // NDDete
-    number(2260, 0.9f),                 // NDLook
-    number(2241, 0.0f),                 // NDChSe
-    text(2251, "Peak"),                 // NDDete
-    number(2261, 0.9f),                 // NDLook
-    number(2242, 0.0f),                 // NDChSe
-    text(2252, "Peak"),                 // NDDete
-    number(2262, 0.9f),                 // NDLook
-    number(2621, 10.0f),                // NDRmsBS
-    number(2631, 1.5678f),              // NDPkBV
-    number(2641, 160.0f),               // NDPkBS
-    number(2651, 3.0f),                 // NDPkBP
-    number(2622, 10.0f),                // NDRmsBS
-    number(2632, 1.5678f),              // NDPkBV
-    number(2642, 160.0f),               // NDPkBS
-    number(2652, 3.0f),                 // NDPkBP
-    number(2623, 10.0f),                // NDRmsBS
-    number(2633, 1.5678f),              // NDPkBV
-    number(2643, 160.0f),               // NDPkBS
-    number(2653, 3.0f),                 // NDPkBP
-    number(2624, 10.0f),                // NDRmsBS
-    number(2634, 1.5678f),              // NDPkBV
-    number(2644, 160.0f),               // NDPkBS
-    number(2654, 3.0f),                 // NDPkBP
-    number(2625, 10.0f),                // NDRmsBS
-    number(2635, 1.5678f),              // NDPkBV
-    number(2645, 160.0f),               // NDPkBS
-    number(2655, 3.0f),                 // NDPkBP
-    number(2626, 10.0f),                // NDRmsBS
-    number(2636, 1.5678f),              // NDPkBV
-    number(2646, 160.0f),               // NDPkBS
-    number(2656, 3.0f),                 // NDPkBP
-    number(2627, 10.0f),                // NDRmsBS
-    number(2637, 1.5678f),              // NDPkBV
-    number(2647, 160.0f),               // NDPkBS
-    number(2657, 3.0f),                 // NDPkBP
-    number(2628, 10.0f),                // NDRmsBS
-    number(2638, 1.5678f),              // NDPkBV
-    number(2648, 160.0f),               // NDPkBS
-    number(2658, 3.0f),                 // NDPkBP
-    number(2629, 10.0f),                // NDRmsBS
-    number(2639, 1.5678f),              // NDPkBV
-    number(2649, 160.0f),               // NDPkBS
-    number(2659, 3.0f),                 // NDPkBP
-};
-
 constexpr PresetStep kPreCompressorA_1007_fm_1008[] = {
     flag(25, 1),                        // AgEnable
     number(27, 29354.4f),               // AgTarget
@@ -846,17 +728,17 @@ constexpr PresetStep kPreCompressorA_1007_fm_1008[] = {
 };
 
 constexpr PresetStep kPreCompressorB_1007_fm[] = {
-    number(29, 6.907e-6f),              // AgUp_B%02d
+    number(29, 6.907e-6f),              // AgUp_B01
 };
 
 constexpr PresetStep kPreCompressorC_1007_fm_1008[] = {
-    number(31, 0.00018241f),            // AgDn_B%02d
+    number(31, 0.00018241f),            // AgDn_B01
 };
 
 constexpr PresetStep kPreCompressorD_1007_fm_1008_1009[] = {
     number(256, 5.0f),                  // AgRmPA1
-    number(30, 1.5783e-5f),             // AgUp_B%02d
-    number(32, 5.4e-8f),                // AgDn_B%02d
+    number(30, 1.5783e-5f),             // AgUp_B03
+    number(32, 5.4e-8f),                // AgDn_B03
     number(378, 5.0f),                  // AgRmPA2
     flag(2593, 1),                      // AgImpRel
     text(2594, "Follow latency"),       // AgBLat
@@ -1053,9 +935,9 @@ constexpr PresetStep kMultibandCompressor3B_1007_fm_1008[] = {
     flag(1893, 0),                      // Mb3HiMed
     number(829, 7.0f),                  // Mb3Bands
     number(1866, 0.0f),                 // Mb3Flat
-    flag(2770, 1),                      // Mb3FlatTp
+    flag(2770, 1),                      // Mb3FlatT
     number(2480, 0.0f),                 // Mb3Flat
-    flag(3811, 0),                      // Mb4FlatBF
+    flag(3811, 0),                      // Mb4FlatB
     number(3790, 4.0f),                 // M4GSpdW
     number(3791, 0.0f),                 // M4GStpW
     number(3792, 512.0f),               // Mb4GatW
@@ -1071,57 +953,6 @@ constexpr PresetStep kMultibandCompressor3C_1007_fm_28001[] = {
     number(3012, 0.0f),                 // Mb3L2_1
     number(3013, 0.09f),                // Mb3LN2N1
     number(3014, 0.2f),                 // Mb3LN1N
-};
-
-constexpr PresetStep kMultibandCompressor3D_1007_fm[] = {
-    number(833, 64.69634f),             // Mb3Frq%02d
-    number(903, 18.876318f),            // Si2Rat
-    number(913, 355.21185f),            // Si2Dwn
-    number(923, 546.79926f),            // Si2Ups
-    number(933, 0.0f),                  // Si2Brak
-    number(834, 82.505356f),            // Mb3Frq%02d
-    number(904, 8.499523f),             // Si2Rat
-    number(914, 174.68271f),            // Si2Dwn
-    number(924, 327.44537f),            // Si2Ups
-    number(934, 0.0f),                  // Si2Brak
-    number(835, 218.6714f),             // Mb3Frq%02d
-    number(905, 7.4941964f),            // Si2Rat
-    number(915, 196.35274f),            // Si2Dwn
-    number(925, 378.98056f),            // Si2Ups
-    number(935, 0.0f),                  // Si2Brak
-    number(836, 634.7252f),             // Mb3Frq%02d
-    number(906, 8.053438f),             // Si2Rat
-    number(916, 89.43755f),             // Si2Dwn
-    number(926, 346.74255f),            // Si2Ups
-    number(936, 0.0f),                  // Si2Brak
-    number(837, 1885.8168f),            // Mb3Frq%02d
-    number(907, 8.045982f),             // Si2Rat
-    number(917, 69.81478f),             // Si2Dwn
-    number(927, 428.50806f),            // Si2Ups
-    number(937, 0.0f),                  // Si2Brak
-    number(838, 4875.0957f),            // Mb3Frq%02d
-    number(908, 8.045982f),             // Si2Rat
-    number(918, 77.199905f),            // Si2Dwn
-    number(928, 387.3017f),             // Si2Ups
-    number(938, 0.0f),                  // Si2Brak
-    number(839, 15145.609f),            // Mb3Frq%02d
-    number(909, 7.998614f),             // Si2Rat
-    number(919, 90.80405f),             // Si2Dwn
-    number(929, 383.29922f),            // Si2Ups
-    number(939, 0.0f),                  // Si2Brak
-    number(840, 18000.0f),              // Mb3Frq%02d
-    number(910, 1000.0f),               // Si2Rat
-    number(920, 1.4956e-5f),            // Si2Dwn
-};
-
-constexpr PresetStep kMultibandCompressor3E_1007_fm_1008[] = {
-    number(930, 0.001f),                // Si2Ups
-    number(940, 0.0f),                  // Si2Brak
-    number(841, 21000.0f),              // Mb3Frq%02d
-    number(911, 1000.0f),               // Si2Rat
-    number(921, 8.1278e-5f),            // Si2Dwn
-    number(931, 0.001f),                // Si2Ups
-    number(941, 0.0f),                  // Si2Brak
 };
 
 constexpr PresetStep kMultibandCompressor3F_1007_fm[] = {
@@ -1226,153 +1057,6 @@ constexpr PresetStep kMultibandCompressor3I_1007_fm_28001[] = {
 };
 
 constexpr PresetStep kMultibandCompressor3J_1007_fm_1008_28001[] = {
-    number(2467, 4.0f),                 // MbAtGa
-    number(2477, 1.0f),                 // MbRlGa
-    number(2502, 0.0f),                 // Si2UpTr
-    number(2725, 0.0f),                 // MB3Spri
-    number(2468, 4.0f),                 // MbAtGa
-    number(2478, 4.0f),                 // MbRlGa
-    number(2503, 0.0f),                 // Si2UpTr
-    number(2726, 0.0f),                 // MB3Spri
-    flag(1810, 0),                      // Mb3FAOn
-    number(1820, 1.1f),                 // Mb3FARat
-    number(1830, 0.0f),                 // Mb3FAttF
-    number(1840, 1.0f),                 // Mb3FRelF
-    number(1856, 1.0f),                 // Mb3FMin
-    flag(1811, 0),                      // Mb3FAOn
-    number(1821, 1.3826799f),           // Mb3FARat
-    number(1831, 20.848955f),           // Mb3FAttF
-    number(1841, 1.0f),                 // Mb3FRelF
-    number(1857, 1.0f),                 // Mb3FMin
-    flag(1812, 0),                      // Mb3FAOn
-    number(1822, 2.559905f),            // Mb3FARat
-    number(1832, 0.0f),                 // Mb3FAttF
-    number(1842, 1.1961854f),           // Mb3FRelF
-    number(1858, 1.0f),                 // Mb3FMin
-    flag(1813, 0),                      // Mb3FAOn
-    number(1823, 1.89224f),             // Mb3FARat
-    number(1833, 5.32185f),             // Mb3FAttF
-    number(1843, 1.5306005f),           // Mb3FRelF
-    number(1859, 1.0f),                 // Mb3FMin
-    flag(1814, 0),                      // Mb3FAOn
-    number(1824, 1.5572912f),           // Mb3FARat
-    number(1834, 4.377673f),            // Mb3FAttF
-    number(1844, 1.4062408f),           // Mb3FRelF
-    number(1860, 1.0001725f),           // Mb3FMin
-    flag(1815, 0),                      // Mb3FAOn
-    number(1825, 1.5392022f),           // Mb3FARat
-    number(1835, 3.6886852f),           // Mb3FAttF
-    number(1845, 1.2285104f),           // Mb3FRelF
-    number(1861, 1.0f),                 // Mb3FMin
-    flag(1816, 0),                      // Mb3FAOn
-    number(1826, 1.5512347f),           // Mb3FARat
-    number(1836, 3.5874736f),           // Mb3FAttF
-    number(1846, 1.0998614f),           // Mb3FRelF
-    number(1862, 1.0f),                 // Mb3FMin
-    flag(1817, 0),                      // Mb3FAOn
-    number(1827, 1.2953676f),           // Mb3FARat
-    number(1837, 2.7e-8f),              // Mb3FAttF
-    number(1847, 1.0f),                 // Mb3FRelF
-    number(1863, 1.0f),                 // Mb3FMin
-    flag(1818, 0),                      // Mb3FAOn
-    number(1828, 1.25f),                // Mb3FARat
-    number(1838, 0.0f),                 // Mb3FAttF
-    number(1848, 1.0f),                 // Mb3FRelF
-    number(1864, 1.0f),                 // Mb3FMin
-    number(3041, 50.0f),                // M4AThres
-    flag(3746, 1),                      // M4NSlAuA
-    number(3051, 1.0f),                 // M4NSlowA
-    number(3061, 0.1f),                 // M4ASlow
-    number(3071, 0.05f),                // M4ATSpd
-    number(3042, 50.0f),                // M4AThres
-    flag(3747, 1),                      // M4NSlAuA
-    number(3052, 1.0f),                 // M4NSlowA
-    number(3062, 0.1f),                 // M4ASlow
-    number(3072, 0.05f),                // M4ATSpd
-    number(3043, 50.0f),                // M4AThres
-    flag(3748, 1),                      // M4NSlAuA
-    number(3053, 1.0f),                 // M4NSlowA
-    number(3063, 0.1f),                 // M4ASlow
-    number(3073, 0.05f),                // M4ATSpd
-    number(3044, 50.0f),                // M4AThres
-    flag(3749, 1),                      // M4NSlAuA
-    number(3054, 1.0f),                 // M4NSlowA
-    number(3064, 0.1f),                 // M4ASlow
-    number(3074, 0.05f),                // M4ATSpd
-    number(3045, 50.0f),                // M4AThres
-    flag(3750, 1),                      // M4NSlAuA
-    number(3055, 1.0f),                 // M4NSlowA
-    number(3065, 0.1f),                 // M4ASlow
-    number(3075, 0.05f),                // M4ATSpd
-    number(3046, 50.0f),                // M4AThres
-    flag(3751, 1),                      // M4NSlAuA
-    number(3056, 1.0f),                 // M4NSlowA
-    number(3066, 0.1f),                 // M4ASlow
-    number(3076, 0.05f),                // M4ATSpd
-    number(3047, 50.0f),                // M4AThres
-    flag(3752, 1),                      // M4NSlAuA
-    number(3057, 1.0f),                 // M4NSlowA
-    number(3067, 0.1f),                 // M4ASlow
-    number(3077, 0.05f),                // M4ATSpd
-    number(3048, 50.0f),                // M4AThres
-    flag(3753, 1),                      // M4NSlAuA
-    number(3058, 1.0f),                 // M4NSlowA
-    number(3068, 0.1f),                 // M4ASlow
-    number(3078, 0.05f),                // M4ATSpd
-    number(3049, 50.0f),                // M4AThres
-    flag(3754, 1),                      // M4NSlAuA
-    number(3059, 1.0f),                 // M4NSlowA
-    number(3069, 0.1f),                 // M4ASlow
-    number(3079, 0.05f),                // M4ATSpd
-    number(3081, 50.0f),                // M4RThres
-    flag(3756, 1),                      // M4NSlAuR
-    number(3091, 1.0f),                 // M4NSlowR
-    number(3101, 0.0f),                 // M4RSlow
-    number(3111, 0.025f),               // M4RTSpd
-    number(3121, 0.0f),                 // M4RNonL
-    number(3082, 50.0f),                // M4RThres
-    flag(3757, 1),                      // M4NSlAuR
-    number(3092, 1.0f),                 // M4NSlowR
-    number(3102, 0.0f),                 // M4RSlow
-    number(3112, 0.025f),               // M4RTSpd
-    number(3122, 0.0f),                 // M4RNonL
-    number(3083, 50.0f),                // M4RThres
-    flag(3758, 1),                      // M4NSlAuR
-    number(3093, 1.0f),                 // M4NSlowR
-    number(3103, 0.0f),                 // M4RSlow
-    number(3113, 0.025f),               // M4RTSpd
-    number(3123, 0.0f),                 // M4RNonL
-    number(3084, 50.0f),                // M4RThres
-    flag(3759, 1),                      // M4NSlAuR
-    number(3094, 1.0f),                 // M4NSlowR
-    number(3104, 0.0f),                 // M4RSlow
-    number(3114, 0.025f),               // M4RTSpd
-    number(3124, 0.0f),                 // M4RNonL
-    number(3085, 50.0f),                // M4RThres
-    flag(3760, 1),                      // M4NSlAuR
-    number(3095, 1.0f),                 // M4NSlowR
-    number(3105, 0.0f),                 // M4RSlow
-    number(3115, 0.025f),               // M4RTSpd
-    number(3125, 0.0f),                 // M4RNonL
-    number(3086, 50.0f),                // M4RThres
-    flag(3761, 1),                      // M4NSlAuR
-    number(3096, 1.0f),                 // M4NSlowR
-    number(3106, 0.0f),                 // M4RSlow
-    number(3116, 0.025f),               // M4RTSpd
-    number(3126, 0.0f),                 // M4RNonL
-    number(3087, 50.0f),                // M4RThres
-    flag(3762, 1),                      // M4NSlAuR
-    number(3097, 1.0f),                 // M4NSlowR
-    number(3107, 0.0f),                 // M4RSlow
-    number(3117, 0.025f),               // M4RTSpd
-    number(3127, 0.0f),                 // M4RNonL
-    number(3088, 50.0f),                // M4RThres
-    flag(3763, 1),                      // M4NSlAuR
-    number(3098, 1.0f),                 // M4NSlowR
-    number(3108, 0.0f),                 // M4RSlow
-    number(3118, 0.025f),               // M4RTSpd
-    number(3128, 0.0f),                 // M4RNonL
-    number(3089, 50.0f),                // M4RThres
     flag(3764, 1),                      // M4NSlAuR
     number(3099, 1.0f),                 // M4NSlowR
     number(3109, 0.0f),                 // M4RSlow
@@ -1552,48 +1236,6 @@ constexpr PresetStep kMultibandCompressor3Z26_1007_fm_1008_28001[] = {
     number(2935, 0.0f),                 // Mb3Coup
 };
 
-constexpr PresetStep kMultibandCompressor3Z27_1007_fm_1008_1009_28001[] = {
-    number(2936, 1.0f),                 // Mb3Coup
-    number(2937, 0.0f),                 // Mb3Coup
-    number(2938, 0.0f),                 // Mb3Coup
-    number(2939, 0.0f),                 // Mb3Coup
-    flag(2986, 1),                      // Mb3CoupA
-    flag(2996, 1),                      // Mb3CoupN
-    number(2941, 0.0f),                 // Mb3Coup
-    number(2942, 0.0f),                 // Mb3Coup
-    number(2943, 0.0f),                 // Mb3Coup
-    number(2944, 0.0f),                 // Mb3Coup
-    number(2945, 0.0f),                 // Mb3Coup
-    number(2946, 0.0f),                 // Mb3Coup
-    number(2947, 1.0f),                 // Mb3Coup
-    number(2948, 0.0f),                 // Mb3Coup
-    number(2949, 0.0f),                 // Mb3Coup
-    flag(2987, 1),                      // Mb3CoupA
-    flag(2997, 1),                      // Mb3CoupN
-    number(2951, 0.0f),                 // Mb3Coup
-    number(2952, 0.0f),                 // Mb3Coup
-    number(2953, 0.0f),                 // Mb3Coup
-    number(2954, 0.0f),                 // Mb3Coup
-    number(2955, 0.0f),                 // Mb3Coup
-    number(2956, 0.0f),                 // Mb3Coup
-    number(2957, 0.0f),                 // Mb3Coup
-    number(2958, 1.0f),                 // Mb3Coup
-    number(2959, 0.0f),                 // Mb3Coup
-    flag(2988, 1),                      // Mb3CoupA
-    flag(2998, 1),                      // Mb3CoupN
-    number(2961, 0.0f),                 // Mb3Coup
-    number(2962, 0.0f),                 // Mb3Coup
-    number(2963, 0.0f),                 // Mb3Coup
-    number(2964, 0.0f),                 // Mb3Coup
-    number(2965, 0.0f),                 // Mb3Coup
-    number(2966, 0.0f),                 // Mb3Coup
-    number(2967, 0.0f),                 // Mb3Coup
-    number(2968, 0.0f),                 // Mb3Coup
-    number(2969, 1.0f),                 // Mb3Coup
-    flag(2989, 1),                      // Mb3CoupA
-    flag(2999, 1),                      // Mb3CoupN
-};
-
 constexpr PresetStep kMultibandCompressor3Z28_1007_fm_1008[] = {
     number(853, 0.3f),                  // Mb3ChSe
     text(873, "Peak"),                  // Mb3Dete
@@ -1670,132 +1312,74 @@ constexpr PresetStep kMultibandCompressorB_1007_fm_1008_28001[] = {
 };
 
 constexpr PresetStep kMultibandCompressorF_1007_fm_28001[] = {
-    number(320, 54.701233f),            // MbFrqB%02d
-    number(75, 1.3562274f),             // MbEquB%02d
-    number(35, 5149.0f),                // MbMaxB%02d
-    number(45, 9.777e-6f),              // MbUp_B%02d
-    number(55, 6.6267e-5f),             // MbDowB%02d
-};
-
-constexpr PresetStep kMultibandCompressorC_1007_fm[] = {
-    number(65, 2.0671854f),             // MbClpB%02d
-    number(321, 110.15463f),            // MbFrqB%02d
-    number(76, 1.3338927f),             // MbEquB%02d
-    number(36, 5534.0f),                // MbMaxB%02d
-    number(46, 2.3436e-5f),             // MbUp_B%02d
-    number(56, 0.000192302f),           // MbDowB%02d
-    number(66, 2.0671854f),             // MbClpB%02d
-    number(322, 191.34758f),            // MbFrqB%02d
-    number(77, 1.374663f),              // MbEquB%02d
-    number(37, 6314.0f),                // MbMaxB%02d
-    number(47, 7.4691e-5f),             // MbUp_B%02d
-    number(57, 0.000358778f),           // MbDowB%02d
-    number(67, 2.0671854f),             // MbClpB%02d
-    number(323, 400.04718f),            // MbFrqB%02d
-    number(78, 1.237536f),              // MbEquB%02d
-    number(38, 6062.0f),                // MbMaxB%02d
-    number(48, 7.0258e-5f),             // MbUp_B%02d
-    number(58, 0.000853011f),           // MbDowB%02d
-    number(68, 2.0671854f),             // MbClpB%02d
-    number(324, 800.11536f),            // MbFrqB%02d
-    number(79, 1.5000432f),             // MbEquB%02d
-    number(39, 6396.0f),                // MbMaxB%02d
-    number(49, 6.3046e-5f),             // MbUp_B%02d
-    number(59, 0.000854655f),           // MbDowB%02d
-    number(69, 2.0671854f),             // MbClpB%02d
-    number(325, 1398.768f),             // MbFrqB%02d
-    number(80, 1.2556977f),             // MbEquB%02d
-    number(40, 6590.0f),                // MbMaxB%02d
-    number(50, 5.9459e-5f),             // MbUp_B%02d
-    number(60, 0.000806134f),           // MbDowB%02d
-    number(70, 1.9757946f),             // MbClpB%02d
-    number(326, 2756.25f),              // MbFrqB%02d
-    number(81, 1.2989281f),             // MbEquB%02d
-    number(41, 6812.0f),                // MbMaxB%02d
-    number(51, 5.2542e-5f),             // MbUp_B%02d
-    number(61, 0.000804106f),           // MbDowB%02d
-    number(71, 1.8823478f),             // MbClpB%02d
-    number(327, 5570.0815f),            // MbFrqB%02d
-    number(82, 1.3553225f),             // MbEquB%02d
-    number(42, 6174.0f),                // MbMaxB%02d
-    number(52, 4.7483e-5f),             // MbUp_B%02d
-    number(62, 0.000917948f),           // MbDowB%02d
-    number(72, 1.8789744f),             // MbClpB%02d
-    number(328, 8122.889f),             // MbFrqB%02d
-    number(83, 1.4585323f),             // MbEquB%02d
-    number(43, 5881.0f),                // MbMaxB%02d
-    number(53, 3.688e-5f),              // MbUp_B%02d
-    number(63, 0.00112235f),            // MbDowB%02d
-    number(73, 1.7385494f),             // MbClpB%02d
-    number(329, 12921.783f),            // MbFrqB%02d
-    number(84, 1.5673363f),             // MbEquB%02d
-    number(44, 4902.0f),                // MbMaxB%02d
-    number(54, 3.7066e-5f),             // MbUp_B%02d
-    number(64, 0.004810817f),           // MbDowB%02d
-    number(74, 1.7173886f),             // MbClpB%02d
+    number(320, 54.701233f),            // MbFrqB01
+    number(75, 1.3562274f),             // MbEquB01
+    number(35, 5149.0f),                // MbMaxB01
+    number(45, 9.777e-6f),              // MbUp_B01
+    number(55, 6.6267e-5f),             // MbDowB01
 };
 
 constexpr PresetStep kMultibandCompressorG_1008[] = {
-    number(320, 54.7f),                 // MbFrqB%02d
-    number(75, 1.356f),                 // MbEquB%02d
-    number(35, 5149.0f),                // MbMaxB%02d
-    number(45, 9.777e-6f),              // MbUp_B%02d
-    number(55, 6.627e-5f),              // MbDowB%02d
-    number(65, 2.067f),                 // MbClpB%02d
-    number(321, 110.2f),                // MbFrqB%02d
-    number(76, 1.334f),                 // MbEquB%02d
-    number(36, 5534.0f),                // MbMaxB%02d
-    number(46, 2.344e-5f),              // MbUp_B%02d
-    number(56, 0.0001923f),             // MbDowB%02d
-    number(66, 2.067f),                 // MbClpB%02d
-    number(322, 191.3f),                // MbFrqB%02d
-    number(77, 1.375f),                 // MbEquB%02d
-    number(37, 6314.0f),                // MbMaxB%02d
-    number(47, 7.469e-5f),              // MbUp_B%02d
-    number(57, 0.0003588f),             // MbDowB%02d
-    number(67, 2.067f),                 // MbClpB%02d
-    number(323, 400.0f),                // MbFrqB%02d
-    number(78, 1.238f),                 // MbEquB%02d
-    number(38, 6062.0f),                // MbMaxB%02d
-    number(48, 7.026e-5f),              // MbUp_B%02d
-    number(58, 0.000853f),              // MbDowB%02d
-    number(68, 2.067f),                 // MbClpB%02d
-    number(324, 800.1f),                // MbFrqB%02d
-    number(79, 1.5f),                   // MbEquB%02d
-    number(39, 6396.0f),                // MbMaxB%02d
-    number(49, 6.305e-5f),              // MbUp_B%02d
-    number(59, 0.0008547f),             // MbDowB%02d
-    number(69, 2.067f),                 // MbClpB%02d
-    number(325, 1398.768f),             // MbFrqB%02d
-    number(80, 1.256f),                 // MbEquB%02d
-    number(40, 6590.0f),                // MbMaxB%02d
-    number(50, 5.946e-5f),              // MbUp_B%02d
-    number(60, 0.0008061f),             // MbDowB%02d
-    number(70, 1.976f),                 // MbClpB%02d
-    number(326, 2756.25f),              // MbFrqB%02d
-    number(81, 1.299f),                 // MbEquB%02d
-    number(41, 6812.0f),                // MbMaxB%02d
-    number(51, 5.254e-5f),              // MbUp_B%02d
-    number(61, 0.0008041f),             // MbDowB%02d
-    number(71, 1.882f),                 // MbClpB%02d
-    number(327, 5570.0815f),            // MbFrqB%02d
-    number(82, 1.355f),                 // MbEquB%02d
-    number(42, 6174.0f),                // MbMaxB%02d
-    number(52, 4.748e-5f),              // MbUp_B%02d
-    number(62, 0.0009179f),             // MbDowB%02d
-    number(72, 1.879f),                 // MbClpB%02d
-    number(328, 8122.889f),             // MbFrqB%02d
-    number(83, 1.459f),                 // MbEquB%02d
-    number(43, 5881.0f),                // MbMaxB%02d
-    number(53, 3.688e-5f),              // MbUp_B%02d
-    number(63, 0.001122f),              // MbDowB%02d
-    number(73, 1.739f),                 // MbClpB%02d
-    number(329, 12921.783f),            // MbFrqB%02d
-    number(84, 1.567f),                 // MbEquB%02d
-    number(44, 4902.0f),                // MbMaxB%02d
-    number(54, 3.707e-5f),              // MbUp_B%02d
-    number(64, 0.004811f),              // MbDowB%02d
-    number(74, 1.717f),                 // MbClpB%02d
+    number(320, 54.7f),                 // MbFrqB01
+    number(75, 1.356f),                 // MbEquB01
+    number(35, 5149.0f),                // MbMaxB01
+    number(45, 9.777e-6f),              // MbUp_B01
+    number(55, 6.627e-5f),              // MbDowB01
+    number(65, 2.067f),                 // MbClpB01
+    number(321, 110.2f),                // MbFrqB02
+    number(76, 1.334f),                 // MbEquB02
+    number(36, 5534.0f),                // MbMaxB02
+    number(46, 2.344e-5f),              // MbUp_B02
+    number(56, 0.0001923f),             // MbDowB02
+    number(66, 2.067f),                 // MbClpB02
+    number(322, 191.3f),                // MbFrqB03
+    number(77, 1.375f),                 // MbEquB03
+    number(37, 6314.0f),                // MbMaxB03
+    number(47, 7.469e-5f),              // MbUp_B03
+    number(57, 0.0003588f),             // MbDowB03
+    number(67, 2.067f),                 // MbClpB03
+    number(323, 400.0f),                // MbFrqB04
+    number(78, 1.238f),                 // MbEquB04
+    number(38, 6062.0f),                // MbMaxB04
+    number(48, 7.026e-5f),              // MbUp_B04
+    number(58, 0.000853f),              // MbDowB04
+    number(68, 2.067f),                 // MbClpB04
+    number(324, 800.1f),                // MbFrqB05
+    number(79, 1.5f),                   // MbEquB05
+    number(39, 6396.0f),                // MbMaxB05
+    number(49, 6.305e-5f),              // MbUp_B05
+    number(59, 0.0008547f),             // MbDowB05
+    number(69, 2.067f),                 // MbClpB05
+    number(325, 1398.768f),             // MbFrqB06
+    number(80, 1.256f),                 // MbEquB06
+    number(40, 6590.0f),                // MbMaxB06
+    number(50, 5.946e-5f),              // MbUp_B06
+    number(60, 0.0008061f),             // MbDowB06
+    number(70, 1.976f),                 // MbClpB06
+    number(326, 2756.25f),              // MbFrqB07
+    number(81, 1.299f),                 // MbEquB07
+    number(41, 6812.0f),                // MbMaxB07
+    number(51, 5.254e-5f),              // MbUp_B07
+    number(61, 0.0008041f),             // MbDowB07
+    number(71, 1.882f),                 // MbClpB07
+    number(327, 5570.0815f),            // MbFrqB08
+    number(82, 1.355f),                 // MbEquB08
+    number(42, 6174.0f),                // MbMaxB08
+    number(52, 4.748e-5f),              // MbUp_B08
+    number(62, 0.0009179f),             // MbDowB08
+    number(72, 1.879f),                 // MbClpB08
+    number(328, 8122.889f),             // MbFrqB09
+    number(83, 1.459f),                 // MbEquB09
+    number(43, 5881.0f),                // MbMaxB09
+    number(53, 3.688e-5f),              // MbUp_B09
+    number(63, 0.001122f),              // MbDowB09
+    number(73, 1.739f),                 // MbClpB09
+    number(329, 12921.783f),            // MbFrqB10
+    number(84, 1.567f),                 // MbEquB10
+    number(44, 4902.0f),                // MbMaxB10
+    number(54, 3.707e-5f),              // MbUp_B10
+    number(64, 0.004811f),              // MbDowB10
+    number(74, 1.717f),                 // MbClpB10
 };
 
 constexpr PresetStep kMultibandCompressor5B_1007_fm[] = {
@@ -1811,9 +1395,9 @@ constexpr PresetStep kMultibandCompressor5C_1007_fm_1008[] = {
     flag(3191, 0),                      // Mb5HiMed
     number(3193, 7.0f),                 // Mb5Bands
     number(3194, 0.5048477f),           // Mb5Flat
-    flag(3195, 0),                      // Mb5FlatTp
+    flag(3195, 0),                      // Mb5FlatT
     number(3196, 0.54f),                // Mb5Flat
-    flag(3812, 1),                      // Mb5FlatBF
+    flag(3812, 1),                      // Mb5FlatB
     number(3793, 4.0f),                 // M5GSpdW
     number(3794, 0.0f),                 // M5GStpW
     number(3795, 512.0f),               // Mb5GatW
@@ -1821,7 +1405,7 @@ constexpr PresetStep kMultibandCompressor5C_1007_fm_1008[] = {
 };
 
 constexpr PresetStep kMultibandCompressor5E_1007_fm_1008_1009[] = {
-    number(3207, 40.0f),                // Mb5Frq%02d
+    number(3207, 40.0f),                // Mb5Frq01
 };
 
 constexpr PresetStep kMultibandCompressor5F_1007_fm_1008[] = {
@@ -1837,7 +1421,7 @@ constexpr PresetStep kMultibandCompressor5G_1007_fm_1008_1009_28001[] = {
 };
 
 constexpr PresetStep kMultibandCompressor5H_1007_fm_1008_1009[] = {
-    number(3208, 130.0f),               // Mb5Frq%02d
+    number(3208, 130.0f),               // Mb5Frq02
 };
 
 constexpr PresetStep kMultibandCompressor5I_1007_fm_1008_1009_28001[] = {
@@ -1850,7 +1434,7 @@ constexpr PresetStep kMultibandCompressor5I_1007_fm_1008_1009_28001[] = {
 };
 
 constexpr PresetStep kMultibandCompressor5J_1007_fm_1008_1009[] = {
-    number(3209, 330.0f),               // Mb5Frq%02d
+    number(3209, 330.0f),               // Mb5Frq03
 };
 
 constexpr PresetStep kMultibandCompressor5K_1007_fm_1008_1009_28001[] = {
@@ -1863,7 +1447,7 @@ constexpr PresetStep kMultibandCompressor5K_1007_fm_1008_1009_28001[] = {
 };
 
 constexpr PresetStep kMultibandCompressor5L_1007_fm_1008_1009[] = {
-    number(3210, 860.0f),               // Mb5Frq%02d
+    number(3210, 860.0f),               // Mb5Frq04
 };
 
 constexpr PresetStep kMultibandCompressor5M_1007_fm_1008_1009_28001[] = {
@@ -1876,7 +1460,7 @@ constexpr PresetStep kMultibandCompressor5M_1007_fm_1008_1009_28001[] = {
 };
 
 constexpr PresetStep kMultibandCompressor5N_1007_fm_1008_1009[] = {
-    number(3211, 2240.0f),              // Mb5Frq%02d
+    number(3211, 2240.0f),              // Mb5Frq05
 };
 
 constexpr PresetStep kMultibandCompressor5O_1007_fm_1008_1009_28001[] = {
@@ -1889,7 +1473,7 @@ constexpr PresetStep kMultibandCompressor5O_1007_fm_1008_1009_28001[] = {
 };
 
 constexpr PresetStep kMultibandCompressor5P_1007_fm_1008_1009[] = {
-    number(3212, 5800.0f),              // Mb5Frq%02d
+    number(3212, 5800.0f),              // Mb5Frq06
 };
 
 constexpr PresetStep kMultibandCompressor5Q_1007_fm_1008_1009_28001[] = {
@@ -1902,7 +1486,7 @@ constexpr PresetStep kMultibandCompressor5Q_1007_fm_1008_1009_28001[] = {
 };
 
 constexpr PresetStep kMultibandCompressor5R_1007_fm_1008_1009[] = {
-    number(3213, 15000.0f),             // Mb5Frq%02d
+    number(3213, 15000.0f),             // Mb5Frq07
 };
 
 constexpr PresetStep kMultibandCompressor5S_1007_fm_1008_1009_28001[] = {
@@ -1915,7 +1499,7 @@ constexpr PresetStep kMultibandCompressor5S_1007_fm_1008_1009_28001[] = {
 };
 
 constexpr PresetStep kMultibandCompressor5T_1007_fm_1008[] = {
-    number(3214, 20000.0f),             // Mb5Frq%02d
+    number(3214, 20000.0f),             // Mb5Frq08
 };
 
 constexpr PresetStep kMultibandCompressor5U_1007_fm_1008_1009_28001[] = {
@@ -1928,7 +1512,7 @@ constexpr PresetStep kMultibandCompressor5U_1007_fm_1008_1009_28001[] = {
 };
 
 constexpr PresetStep kMultibandCompressor5V_1007_fm_1008[] = {
-    number(3215, 22000.0f),             // Mb5Frq%02d
+    number(3215, 22000.0f),             // Mb5Frq09
 };
 
 constexpr PresetStep kMultibandCompressor5W_1007_fm_1008_1009_28001[] = {
@@ -1938,69 +1522,9 @@ constexpr PresetStep kMultibandCompressor5W_1007_fm_1008_1009_28001[] = {
     number(3245, 1.0f),                 // M4NSlowA
     number(3255, 0.1f),                 // M4ASlow
     number(3265, 0.05f),                // M4ATSpd
-    number(3267, 5.625f),               // M5Ups
-    number(3277, 50.0f),                // M5RThres
-    flag(3776, 1),                      // M5NSlAuR
-    number(3287, 1.0f),                 // M5NSlowR
-    number(3297, 0.0f),                 // M5RSlow
-    number(3307, 0.025f),               // M5RTSpd
-    number(3317, 0.0f),                 // M5RNonL
-    number(3268, 3.75f),                // M5Ups
-    number(3278, 50.0f),                // M5RThres
-    flag(3777, 1),                      // M5NSlAuR
-    number(3288, 1.0f),                 // M5NSlowR
-    number(3298, 0.0f),                 // M5RSlow
-    number(3308, 0.025f),               // M5RTSpd
-    number(3318, 0.0f),                 // M5RNonL
-    number(3269, 1.875f),               // M5Ups
-    number(3279, 50.0f),                // M5RThres
-    flag(3778, 1),                      // M5NSlAuR
-    number(3289, 1.0f),                 // M5NSlowR
-    number(3299, 0.0f),                 // M5RSlow
-    number(3309, 0.025f),               // M5RTSpd
-    number(3319, 0.0f),                 // M5RNonL
-    number(3270, 1.875f),               // M5Ups
-    number(3280, 50.0f),                // M5RThres
-    flag(3779, 1),                      // M5NSlAuR
-    number(3290, 1.0f),                 // M5NSlowR
-    number(3300, 0.0f),                 // M5RSlow
-    number(3310, 0.025f),               // M5RTSpd
-    number(3320, 0.0f),                 // M5RNonL
-    number(3271, 1.875f),               // M5Ups
-    number(3281, 50.0f),                // M5RThres
-    flag(3780, 1),                      // M5NSlAuR
-    number(3291, 1.0f),                 // M5NSlowR
-    number(3301, 0.0f),                 // M5RSlow
-    number(3311, 0.025f),               // M5RTSpd
-    number(3321, 0.0f),                 // M5RNonL
-    number(3272, 1.875f),               // M5Ups
-    number(3282, 50.0f),                // M5RThres
-    flag(3781, 1),                      // M5NSlAuR
-    number(3292, 1.0f),                 // M5NSlowR
-    number(3302, 0.0f),                 // M5RSlow
-    number(3312, 0.025f),               // M5RTSpd
-    number(3322, 0.0f),                 // M5RNonL
-    number(3273, 1.875f),               // M5Ups
-    number(3283, 50.0f),                // M5RThres
-    flag(3782, 1),                      // M5NSlAuR
-    number(3293, 1.0f),                 // M5NSlowR
-    number(3303, 0.0f),                 // M5RSlow
-    number(3313, 0.025f),               // M5RTSpd
-    number(3323, 0.0f),                 // M5RNonL
-    number(3274, 1.875f),               // M5Ups
-    number(3284, 50.0f),                // M5RThres
-    flag(3783, 1),                      // M5NSlAuR
-    number(3294, 1.0f),                 // M5NSlowR
-    number(3304, 0.0f),                 // M5RSlow
-    number(3314, 0.025f),               // M5RTSpd
-    number(3324, 0.0f),                 // M5RNonL
-    number(3275, 1.875f),               // M5Ups
-    number(3285, 50.0f),                // M5RThres
-    flag(3784, 1),                      // M5NSlAuR
-    number(3295, 1.0f),                 // M5NSlowR
-    number(3305, 0.0f),                 // M5RSlow
-    number(3315, 0.025f),               // M5RTSpd
-    number(3325, 0.0f),                 // M5RNonL
+};
+
+constexpr PresetStep kMultibandCompressor5W_1007_fm_1008_1009_28001_2[] = {
     number(3657, 4.0f),                 // M4GSpd
     number(3667, 0.0f),                 // M4GStp
 };
@@ -2037,10 +1561,6 @@ constexpr PresetStep kMultibandCompressor5Z_1007_fm_28001[] = {
     number(3665, 4.0f),                 // M4GSpd
     number(3675, 0.0f),                 // M4GStp
     number(3685, 3199.6797f),           // M4GSlw
-};
-
-constexpr PresetStep kMultibandCompressor5Z26_1007_fm_1008_1009_28001[] = {
-    number(3736, 1.0f),                 // Mb5Dens
 };
 
 constexpr PresetStep kMultibandCompressor5Z27_1007_fm_1008_1009[] = {
@@ -2197,24 +1717,6 @@ constexpr PresetStep kMultibandCompressor5Z34_1007_fm_1008_1009_28001[] = {
     number(3425, 200.0f),               // M4LPFS
 };
 
-constexpr PresetStep kMultibandCompressor5Z35_1007_fm_1008_1009[] = {
-    number(3447, 32.0f),                // Mb5Steep
-    number(3457, 0.75f),                // Mb5FlatV
-    number(3438, 32.0f),                // Mb5Steep
-    number(3448, 32.0f),                // Mb5Steep
-    number(3458, 0.75f),                // Mb5FlatV
-    number(3439, 32.0f),                // Mb5Steep
-    number(3449, 32.0f),                // Mb5Steep
-    number(3459, 0.75f),                // Mb5FlatV
-    number(3440, 32.0f),                // Mb5Steep
-    number(3450, 32.0f),                // Mb5Steep
-    number(3460, 0.75f),                // Mb5FlatV
-    number(3441, 32.0f),                // Mb5Steep
-    number(3451, 32.0f),                // Mb5Steep
-    number(3461, 0.75f),                // Mb5FlatV
-    number(3442, 32.0f),                // Mb5Steep
-};
-
 constexpr PresetStep kMultibandCompressor5Z36_1007_fm_1008_1009_28001[] = {
     number(3452, 32.0f),                // Mb5Steep
     number(3462, 0.75f),                // Mb5FlatV
@@ -2226,10 +1728,6 @@ constexpr PresetStep kMultibandCompressor5Z36_1007_fm_1008_1009_28001[] = {
     number(3464, 0.75f),                // Mb5FlatV
     number(3445, 32.0f),                // Mb5Steep
     number(3465, 0.75f),                // Mb5FlatV
-};
-
-constexpr PresetStep kMultibandCompressor5Z37_1007_fm_1008_1009_28001[] = {
-    number(3467, 1.0f),                 // Mb5Coup
 };
 
 constexpr PresetStep kOutputFilterB_1007_fm[] = {
@@ -2516,7 +2014,7 @@ constexpr PresetStep kPhaseRotatorC_1008[] = {
 };
 
 constexpr PresetStep kPreCompressorH_1008[] = {
-    number(29, 6.229e-6f),              // AgUp_B%02d
+    number(29, 6.229e-6f),              // AgUp_B01
 };
 
 constexpr PresetStep kPreCompressorI_1008[] = {
@@ -2570,42 +2068,42 @@ constexpr PresetStep kMultibandCompressor3Z36_1008[] = {
     number(3012, 0.0f),                 // Mb3L2_1
     number(3013, 0.0f),                 // Mb3LN2N1
     number(3014, 0.0f),                 // Mb3LN1N
-    number(833, 64.69634f),             // Mb3Frq%02d
+    number(833, 64.69634f),             // Mb3Frq01
     number(903, 18.035458f),            // Si2Rat
     number(913, 335.87912f),            // Si2Dwn
     number(923, 490.50894f),            // Si2Ups
     number(933, 0.0f),                  // Si2Brak
-    number(834, 82.505356f),            // Mb3Frq%02d
+    number(834, 82.505356f),            // Mb3Frq02
     number(904, 8.499523f),             // Si2Rat
     number(914, 95.01531f),             // Si2Dwn
     number(924, 304.99405f),            // Si2Ups
     number(934, 0.0f),                  // Si2Brak
-    number(835, 218.6714f),             // Mb3Frq%02d
+    number(835, 218.6714f),             // Mb3Frq03
     number(905, 8.487795f),             // Si2Rat
     number(915, 111.458244f),           // Si2Dwn
     number(925, 333.79514f),            // Si2Ups
     number(935, 0.0f),                  // Si2Brak
-    number(836, 634.7252f),             // Mb3Frq%02d
+    number(836, 634.7252f),             // Mb3Frq04
     number(906, 8.495279f),             // Si2Rat
     number(916, 76.76563f),             // Si2Dwn
     number(926, 369.75934f),            // Si2Ups
     number(936, 0.0f),                  // Si2Brak
-    number(837, 1885.8168f),            // Mb3Frq%02d
+    number(837, 1885.8168f),            // Mb3Frq05
     number(907, 8.053961f),             // Si2Rat
     number(917, 51.043705f),            // Si2Dwn
     number(927, 314.17474f),            // Si2Ups
     number(937, 0.0f),                  // Si2Brak
-    number(838, 4875.0957f),            // Mb3Frq%02d
+    number(838, 4875.0957f),            // Mb3Frq06
     number(908, 8.045982f),             // Si2Rat
     number(918, 99.29673f),             // Si2Dwn
     number(928, 569.8862f),             // Si2Ups
     number(938, 0.0f),                  // Si2Brak
-    number(839, 15145.609f),            // Mb3Frq%02d
+    number(839, 15145.609f),            // Mb3Frq07
     number(909, 7.998614f),             // Si2Rat
     number(919, 95.17543f),             // Si2Dwn
     number(929, 587.7994f),             // Si2Ups
     number(939, 0.0f),                  // Si2Brak
-    number(840, 18000.0f),              // Mb3Frq%02d
+    number(840, 18000.0f),              // Mb3Frq08
     number(910, 1000.0f),               // Si2Rat
     number(920, 4.1558e-5f),            // Si2Dwn
 };
@@ -2898,75 +2396,10 @@ constexpr PresetStep kNoiseGateG_1009[] = {
 };
 
 constexpr PresetStep kNoiseGateH_1009[] = {
-    number(224, 10.0f),                 // NoisLvl%d
+    number(224, 10.0f),                 // NoisLvl7
 };
 
-constexpr PresetStep kZadozerEdovovuz2N_1009[] = {
-    flag(2176, 1),                      // Mb3Enab
-    flag(2177, 0),                      // NDDiff
-    number(2517, 0.4013322f),           // XpMultTt
-    number(2178, 9.0f),                 // Mb3Bands
-    number(2179, 0.0f),                 // Mb3Coup
-    number(2180, 1.0f),                 // Mb3LoLo
-    number(2181, 1.0f),                 // Mb3LoHi
-    flag(2758, 1),                      // NDFlatTp
-    number(2182, 0.01f),                // Mb3Flat
-    number(2264, 0.88203573f),          // XpMult
-    number(2274, 0.0f),                 // XpDetct
-    number(2265, 0.94737357f),          // XpMult
-    number(2275, 0.0f),                 // XpDetct
-    number(2266, 0.9822106f),           // XpMult
-    number(2276, 0.0f),                 // XpDetct
-    number(2267, 0.9822106f),           // XpMult
-    number(2277, 0.0f),                 // XpDetct
-    number(2268, 0.9808292f),           // XpMult
-    number(2278, 0.0f),                 // XpDetct
-    number(2269, 0.96332407f),          // XpMult
-    number(2279, 0.0f),                 // XpDetct
-    number(2270, 0.9373497f),           // XpMult
-    number(2280, 0.0f),                 // XpDetct
-    number(2271, 0.87055635f),          // XpMult
-    number(2281, 0.0f),                 // XpDetct
-    number(2272, 0.8705997f),           // XpMult
-    number(2282, 0.0f),                 // XpDetct
-    number(2434, 6.0473e-5f),           // XpFoll
-    number(2404, 0.8070768f),           // XpSmR
-    number(2414, 0.26981166f),          // XpSmR
-    number(2424, 2.5f),                 // XpSmR
-    number(2435, 9.87e-6f),             // XpFoll
-    number(2405, 0.8070768f),           // XpSmR
-    number(2415, 0.26981166f),          // XpSmR
-    number(2425, 3.0f),                 // XpSmR
-    number(2436, 5e-6f),                // XpFoll
-    number(2406, 0.8070768f),           // XpSmR
-    number(2416, 0.26580834f),          // XpSmR
-    number(2426, 3.5f),                 // XpSmR
-    number(2437, 2.636e-6f),            // XpFoll
-    number(2407, 0.8082962f),           // XpSmR
-    number(2417, 0.26580834f),          // XpSmR
-    number(2427, 4.0f),                 // XpSmR
-    number(2438, 1.485e-6f),            // XpFoll
-    number(2408, 0.8070768f),           // XpSmR
-    number(2418, 0.26981166f),          // XpSmR
-    number(2428, 4.0f),                 // XpSmR
-    number(2439, 1.144e-6f),            // XpFoll
-    number(2409, 0.8058568f),           // XpSmR
-    number(2419, 0.26580834f),          // XpSmR
-    number(2429, 3.5f),                 // XpSmR
-    number(2440, 1.043e-6f),            // XpFoll
-    number(2410, 0.8070768f),           // XpSmR
-    number(2420, 0.26981166f),          // XpSmR
-    number(2430, 3.0f),                 // XpSmR
-    number(2441, 1.013e-6f),            // XpFoll
-    number(2411, 0.8107376f),           // XpSmR
-    number(2421, 0.26580834f),          // XpSmR
-    number(2431, 2.66f),                // XpSmR
-    number(2442, 1.001e-6f),            // XpFoll
-    number(2412, 0.811959f),            // XpSmR
-    number(2422, 0.2669769f),           // XpSmR
-    number(2432, 2.33f),                // XpSmR
-    flag(2314, 1),                      // Si2Diff
-    number(2324, 0.81f),                // XpRsLMul
+constexpr PresetStep kZadozerEdovovuz2N_1009_2[] = {
     number(2334, 0.2664f),              // XpRsLMul
     text(2344, "0.029999999"),          // XpRsLMul
     number(2354, 1.0f),                 // XpRsLMul
@@ -3018,122 +2451,6 @@ constexpr PresetStep kZadozerEdovovuz2N_1009[] = {
     number(2342, 0.2664f),              // XpRsLMul
     text(2352, "0.0001"),               // XpRsLMul
     number(2362, 2.0f),                 // XpRsLMul
-    number(2452, 3.2f),                 // XpRsLMul
-    number(2364, 10.0f),                // XpSmL
-    number(2374, 0.17396016f),          // XpSmR
-    number(2365, 10.0f),                // XpSmL
-    number(2375, 0.16197406f),          // XpSmR
-    number(2366, 10.0f),                // XpSmL
-    number(2376, 0.14987938f),          // XpSmR
-    number(2367, 10.0f),                // XpSmL
-    number(2377, 0.12539153f),          // XpSmR
-    number(2368, 10.0f),                // XpSmL
-    number(2378, 0.096437395f),         // XpSmR
-    number(2369, 10.0f),                // XpSmL
-    number(2379, 0.11563313f),          // XpSmR
-    number(2370, 10.0f),                // XpSmL
-    number(2380, 0.12903315f),          // XpSmR
-    number(2371, 10.0f),                // XpSmL
-    number(2381, 0.14904909f),          // XpSmR
-    number(2372, 10.0f),                // XpSmL
-    number(2382, 0.16197401f),          // XpSmR
-    number(2204, 25.64921f),            // Mb3Frq%02d
-    number(2224, 32.0f),                // Mb3Steep
-    number(2759, 0.83f),                // NDFlatV
-    number(2205, 59.287186f),           // Mb3Frq%02d
-    number(2215, 32.0f),                // Mb3Steep
-    number(2225, 32.0f),                // Mb3Steep
-    number(2760, 0.79f),                // NDFlatV
-    number(2206, 131.17726f),           // Mb3Frq%02d
-    number(2216, 32.0f),                // Mb3Steep
-    number(2226, 32.0f),                // Mb3Steep
-    number(2761, 0.79f),                // NDFlatV
-    number(2207, 295.83823f),           // Mb3Frq%02d
-    number(2217, 32.0f),                // Mb3Steep
-    number(2227, 32.0f),                // Mb3Steep
-    number(2762, 0.79f),                // NDFlatV
-    number(2208, 676.567f),             // Mb3Frq%02d
-    number(2218, 32.0f),                // Mb3Steep
-    number(2228, 32.0f),                // Mb3Steep
-    number(2763, 0.79f),                // NDFlatV
-    number(2209, 1575.2921f),           // Mb3Frq%02d
-    number(2219, 32.0f),                // Mb3Steep
-    number(2229, 32.0f),                // Mb3Steep
-    number(2764, 0.79f),                // NDFlatV
-    number(2210, 3471.4065f),           // Mb3Frq%02d
-    number(2220, 32.0f),                // Mb3Steep
-    number(2230, 32.0f),                // Mb3Steep
-    number(2765, 0.79f),                // NDFlatV
-    number(2211, 7388.104f),            // Mb3Frq%02d
-    number(2221, 32.0f),                // Mb3Steep
-    number(2231, 32.0f),                // Mb3Steep
-    number(2766, 0.79f),                // NDFlatV
-    number(2212, 14765.096f),           // Mb3Frq%02d
-    number(2222, 32.0f),                // Mb3Steep
-    number(2767, 0.83f),                // NDFlatV
-    number(2234, 1.0f),                 // NDChSe
-    text(2244, "Peak"),                 // NDDete
-    number(2254, 4.0f),                 // NDLook
-    number(2235, 1.0f),                 // NDChSe
-    text(2245, "Peak"),                 // NDDete
-    number(2255, 3.1f),                 // NDLook
-    number(2236, 1.0f),                 // NDChSe
-    text(2246, "Peak"),                 // NDDete
-    number(2256, 2.6f),                 // NDLook
-    number(2237, 1.0f),                 // NDChSe
-    text(2247, "Peak"),                 // NDDete
-    number(2257, 2.1f),                 // NDLook
-    number(2238, 1.0f),                 // NDChSe
-    text(2248, "Peak"),                 // NDDete
-    number(2258, 1.5f),                 // NDLook
-    number(2239, 1.0f),                 // NDChSe
-    text(2249, "Peak"),                 // NDDete
-    number(2259, 1.1f),                 // NDLook
-    number(2240, 1.0f),                 // NDChSe
-    text(2250, "Peak"),                 // NDDete
-    number(2260, 0.9f),                 // NDLook
-    number(2241, 1.0f),                 // NDChSe
-    text(2251, "Peak"),                 // NDDete
-    number(2261, 0.7f),                 // NDLook
-    number(2242, 1.0f),                 // NDChSe
-    text(2252, "Peak"),                 // NDDete
-    number(2262, 0.5f),                 // NDLook
-    number(2621, 40.0f),                // NDRmsBS
-    number(2631, 4.0f),                 // NDPkBV
-    number(2641, 40.0f),                // NDPkBS
-    number(2651, 1.0f),                 // NDPkBP
-    number(2622, 36.577065f),           // NDRmsBS
-    number(2632, 3.1f),                 // NDPkBV
-    number(2642, 52.0f),                // NDPkBS
-    number(2652, 1.0f),                 // NDPkBP
-    number(2623, 17.572876f),           // NDRmsBS
-    number(2633, 2.6f),                 // NDPkBV
-    number(2643, 68.0f),                // NDPkBS
-    number(2653, 0.0f),                 // NDPkBP
-    number(2624, 8.89205f),             // NDRmsBS
-    number(2634, 2.1f),                 // NDPkBV
-    number(2644, 152.0f),               // NDPkBS
-    number(2654, 0.0f),                 // NDPkBP
-    number(2625, 5.013363f),            // NDRmsBS
-    number(2635, 1.5f),                 // NDPkBV
-    number(2645, 245.0f),               // NDPkBS
-    number(2655, 0.0f),                 // NDPkBP
-    number(2626, 3.2952678f),           // NDRmsBS
-    number(2636, 1.1f),                 // NDPkBV
-    number(2646, 400.0f),               // NDPkBS
-    number(2656, 0.0f),                 // NDPkBP
-    number(2627, 2.5877404f),           // NDRmsBS
-    number(2637, 0.9f),                 // NDPkBV
-    number(2647, 400.0f),               // NDPkBS
-    number(2657, 0.0f),                 // NDPkBP
-    number(2628, 2.2761297f),           // NDRmsBS
-    number(2638, 0.7f),                 // NDPkBV
-    number(2648, 400.0f),               // NDPkBS
-    number(2658, 0.0f),                 // NDPkBP
-    number(2629, 2.1381679f),           // NDRmsBS
-    number(2639, 0.5f),                 // NDPkBV
-    number(2649, 400.0f),               // NDPkBS
-    number(2659, 0.0f),                 // NDPkBP
 };
 
 constexpr PresetStep kPhaseRotatorD_1009[] = {
@@ -3172,8 +2489,8 @@ constexpr PresetStep kPreCompressorJ_1009[] = {
     number(350, 0.6f),                  // AgStart
     number(338, 0.0f),                  // AgUpPush
     number(254, 1.0f),                  // AgBands
-    number(29, 5.822e-6f),              // AgUp_B%02d
-    number(31, 0.000185093f),           // AgDn_B%02d
+    number(29, 5.822e-6f),              // AgUp_B01
+    number(31, 0.000185093f),           // AgDn_B01
 };
 
 constexpr PresetStep kPreCompressorK_1009[] = {
@@ -3287,9 +2604,9 @@ constexpr PresetStep kMultibandCompressor3Z45_1009[] = {
     flag(1893, 1),                      // Mb3HiMed
     number(829, 6.0f),                  // Mb3Bands
     number(1866, 0.01f),                // Mb3Flat
-    flag(2770, 1),                      // Mb3FlatTp
+    flag(2770, 1),                      // Mb3FlatT
     number(2480, 0.01f),                // Mb3Flat
-    flag(3811, 0),                      // Mb4FlatBF
+    flag(3811, 0),                      // Mb4FlatB
     number(3790, 4.0f),                 // M4GSpdW
     number(3791, 0.0f),                 // M4GStpW
     number(3792, 512.0f),               // Mb4GatW
@@ -3302,153 +2619,51 @@ constexpr PresetStep kMultibandCompressor3Z45_1009[] = {
     number(3012, 0.1f),                 // Mb3L2_1
     number(3013, 0.1f),                 // Mb3LN2N1
     number(3014, 0.2f),                 // Mb3LN1N
-    number(833, 51.148f),               // Mb3Frq%02d
+    number(833, 51.148f),               // Mb3Frq01
     number(903, 4.2368355f),            // Si2Rat
     number(913, 64.96683f),             // Si2Dwn
     number(923, 298.6268f),             // Si2Ups
     number(933, 0.0f),                  // Si2Brak
-    number(834, 86.33172f),             // Mb3Frq%02d
+    number(834, 86.33172f),             // Mb3Frq02
     number(904, 4.244915f),             // Si2Rat
     number(914, 24.638987f),            // Si2Dwn
     number(924, 143.55202f),            // Si2Ups
     number(934, 0.0f),                  // Si2Brak
-    number(835, 286.85504f),            // Mb3Frq%02d
+    number(835, 286.85504f),            // Mb3Frq03
     number(905, 4.23981f),              // Si2Rat
     number(915, 20.208242f),            // Si2Dwn
     number(925, 142.69365f),            // Si2Ups
     number(935, 0.0f),                  // Si2Brak
-    number(836, 784.09326f),            // Mb3Frq%02d
+    number(836, 784.09326f),            // Mb3Frq04
     number(906, 4.2364607f),            // Si2Rat
     number(916, 10.8799715f),           // Si2Dwn
     number(926, 163.30849f),            // Si2Ups
     number(936, 0.0f),                  // Si2Brak
-    number(837, 2715.9148f),            // Mb3Frq%02d
+    number(837, 2715.9148f),            // Mb3Frq05
     number(907, 4.2435894f),            // Si2Rat
     number(917, 12.227865f),            // Si2Dwn
     number(927, 226.11324f),            // Si2Ups
     number(937, 0.0f),                  // Si2Brak
-    number(838, 9999.85f),              // Mb3Frq%02d
+    number(838, 9999.85f),              // Mb3Frq06
     number(908, 4.250018f),             // Si2Rat
     number(918, 20.422165f),            // Si2Dwn
     number(928, 230.87025f),            // Si2Ups
     number(938, 0.0f),                  // Si2Brak
-    number(839, 17250.0f),              // Mb3Frq%02d
+    number(839, 17250.0f),              // Mb3Frq07
     number(909, 2.9655552f),            // Si2Rat
     number(919, 3.9899354f),            // Si2Dwn
     number(929, 251.72406f),            // Si2Ups
     number(939, 25.0f),                 // Si2Brak
-    number(840, 19500.0f),              // Mb3Frq%02d
+    number(840, 19500.0f),              // Mb3Frq08
     number(910, 3.0f),                  // Si2Rat
     number(920, 4.0f),                  // Si2Dwn
     number(930, 250.07825f),            // Si2Ups
     number(940, 25.52f),                // Si2Brak
-    number(841, 21750.0f),              // Mb3Frq%02d
+    number(841, 21750.0f),              // Mb3Frq09
     number(911, 3.0f),                  // Si2Rat
     number(921, 4.0f),                  // Si2Dwn
     number(931, 250.0f),                // Si2Ups
     number(941, 25.26f),                // Si2Brak
-    number(893, 9113.839f),             // Mb3Thre
-    number(943, 0.0f),                  // Si2Knee
-    number(953, 14251.628f),            // Mb3Gat
-    number(963, 54641.3f),              // Mb3Lim
-    flag(3647, 0),                      // M4LBC
-    number(2703, 500.0f),               // Mb3LimRl
-    number(863, 0.79f),                 // Mb3AmpO
-    number(894, 11496.291f),            // Mb3Thre
-    number(944, 0.0f),                  // Si2Knee
-    number(954, 14375.268f),            // Mb3Gat
-    number(964, 76240.39f),             // Mb3Lim
-    flag(3648, 0),                      // M4LBC
-    number(2704, 500.0f),               // Mb3LimRl
-    number(864, 1.09f),                 // Mb3AmpO
-    number(895, 9176.406f),             // Mb3Thre
-    number(945, 0.0f),                  // Si2Knee
-    number(955, 14181.269f),            // Mb3Gat
-    number(965, 61683.676f),            // Mb3Lim
-    flag(3649, 0),                      // M4LBC
-    number(2705, 500.0f),               // Mb3LimRl
-    number(865, 1.14f),                 // Mb3AmpO
-    number(896, 10240.572f),            // Mb3Thre
-    number(946, 0.0f),                  // Si2Knee
-    number(956, 13310.26f),             // Mb3Gat
-    number(966, 64065.734f),            // Mb3Lim
-    flag(3650, 0),                      // M4LBC
-    number(2706, 18.464346f),           // Mb3LimRl
-    number(866, 1.14f),                 // Mb3AmpO
-    number(897, 10589.72f),             // Mb3Thre
-    number(947, 0.0f),                  // Si2Knee
-    number(957, 1.6268517f),            // Mb3Gat
-    number(967, 57566.285f),            // Mb3Lim
-    flag(3651, 0),                      // M4LBC
-    number(2707, 5.319415f),            // Mb3LimRl
-    number(867, 1.34f),                 // Mb3AmpO
-    number(898, 11496.274f),            // Mb3Thre
-    number(948, 0.0f),                  // Si2Knee
-    number(958, 10454.182f),            // Mb3Gat
-    number(968, 47207.227f),            // Mb3Lim
-    flag(3652, 0),                      // M4LBC
-    number(2708, 2.1789956f),           // Mb3LimRl
-    number(868, 1.25f),                 // Mb3AmpO
-    number(899, 8192.0f),               // Mb3Thre
-    number(949, 10.0f),                 // Si2Knee
-    number(959, 512.19507f),            // Mb3Gat
-    number(969, 2097152.0f),            // Mb3Lim
-    flag(3653, 0),                      // M4LBC
-    number(2709, 70.0f),                // Mb3LimRl
-    number(869, 1.0f),                  // Mb3AmpO
-    number(900, 8192.0f),               // Mb3Thre
-    number(950, 10.0f),                 // Si2Knee
-    number(960, 512.0f),                // Mb3Gat
-    number(970, 2097152.0f),            // Mb3Lim
-    flag(3654, 0),                      // M4LBC
-    number(2710, 70.0f),                // Mb3LimRl
-    number(870, 1.0f),                  // Mb3AmpO
-    number(901, 8197.182f),             // Mb3Thre
-    number(951, 10.0f),                 // Si2Knee
-    number(961, 512.0f),                // Mb3Gat
-    number(971, 2097152.0f),            // Mb3Lim
-    flag(3655, 0),                      // M4LBC
-    number(2711, 70.0f),                // Mb3LimRl
-    number(871, 1.0f),                  // Mb3AmpO
-    number(2460, 3.5f),                 // MbAtGa
-    number(2470, 7.04f),                // MbRlGa
-    number(2495, 1.6f),                 // Si2UpTr
-    number(2718, 0.65f),                // MB3Spri
-    number(2461, 3.2f),                 // MbAtGa
-    number(2471, 7.1f),                 // MbRlGa
-    number(2496, 0.3f),                 // Si2UpTr
-    number(2719, 0.61f),                // MB3Spri
-    number(2462, 3.65f),                // MbAtGa
-    number(2472, 10.0f),                // MbRlGa
-    number(2497, 0.2f),                 // Si2UpTr
-    number(2720, 0.2f),                 // MB3Spri
-    number(2463, 3.9f),                 // MbAtGa
-    number(2473, 10.0f),                // MbRlGa
-    number(2498, 0.2f),                 // Si2UpTr
-    number(2721, 0.2f),                 // MB3Spri
-    number(2464, 4.6f),                 // MbAtGa
-    number(2474, 10.0f),                // MbRlGa
-    number(2499, 0.2f),                 // Si2UpTr
-    number(2722, 0.05f),                // MB3Spri
-    number(2465, 4.8f),                 // MbAtGa
-    number(2475, 10.0f),                // MbRlGa
-    number(2500, 2.0f),                 // Si2UpTr
-    number(2723, 0.1f),                 // MB3Spri
-    number(2466, 1.0f),                 // MbAtGa
-    number(2476, 1.0f),                 // MbRlGa
-    number(2501, 0.0f),                 // Si2UpTr
-};
-
-constexpr PresetStep kMultibandCompressor3Z46_1009_5003[] = {
-    number(2724, 0.0f),                 // MB3Spri
-    number(2467, 1.0f),                 // MbAtGa
-    number(2477, 1.0f),                 // MbRlGa
-    number(2502, 0.0f),                 // Si2UpTr
-    number(2725, 0.0f),                 // MB3Spri
-    number(2468, 1.0f),                 // MbAtGa
-    number(2478, 1.0f),                 // MbRlGa
-    number(2503, 0.0f),                 // Si2UpTr
-    number(2726, 0.0f),                 // MB3Spri
 };
 
 constexpr PresetStep kMultibandCompressor3Z47_1009[] = {
@@ -3508,107 +2723,6 @@ constexpr PresetStep kMultibandCompressor3Z50_1009_5003[] = {
     number(1864, 4.0f),                 // Mb3FMin
 };
 
-constexpr PresetStep kMultibandCompressor3Z51_1009[] = {
-    number(3041, 1.0f),                 // M4AThres
-    flag(3746, 1),                      // M4NSlAuA
-    number(3051, 1.0f),                 // M4NSlowA
-    number(3061, 0.1f),                 // M4ASlow
-    number(3071, 0.05f),                // M4ATSpd
-    number(3042, 1.0f),                 // M4AThres
-    flag(3747, 1),                      // M4NSlAuA
-    number(3052, 1.0f),                 // M4NSlowA
-    number(3062, 0.1f),                 // M4ASlow
-    number(3072, 0.05f),                // M4ATSpd
-    number(3043, 1.0f),                 // M4AThres
-    flag(3748, 1),                      // M4NSlAuA
-    number(3053, 1.0f),                 // M4NSlowA
-    number(3063, 0.1f),                 // M4ASlow
-    number(3073, 0.05f),                // M4ATSpd
-    number(3044, 1.0f),                 // M4AThres
-    flag(3749, 1),                      // M4NSlAuA
-    number(3054, 1.0f),                 // M4NSlowA
-    number(3064, 0.1f),                 // M4ASlow
-    number(3074, 0.05f),                // M4ATSpd
-    number(3045, 1.0f),                 // M4AThres
-    flag(3750, 1),                      // M4NSlAuA
-    number(3055, 1.0f),                 // M4NSlowA
-    number(3065, 0.1f),                 // M4ASlow
-    number(3075, 0.05f),                // M4ATSpd
-    number(3046, 1.0f),                 // M4AThres
-    flag(3751, 1),                      // M4NSlAuA
-    number(3056, 1.0f),                 // M4NSlowA
-    number(3066, 0.1f),                 // M4ASlow
-    number(3076, 0.05f),                // M4ATSpd
-    number(3047, 1.0f),                 // M4AThres
-    flag(3752, 1),                      // M4NSlAuA
-    number(3057, 1.0f),                 // M4NSlowA
-    number(3067, 0.1f),                 // M4ASlow
-    number(3077, 0.05f),                // M4ATSpd
-    number(3048, 1.0f),                 // M4AThres
-    flag(3753, 1),                      // M4NSlAuA
-    number(3058, 1.0f),                 // M4NSlowA
-    number(3068, 0.1f),                 // M4ASlow
-    number(3078, 0.05f),                // M4ATSpd
-    number(3049, 1.0f),                 // M4AThres
-    flag(3754, 1),                      // M4NSlAuA
-    number(3059, 1.0f),                 // M4NSlowA
-    number(3069, 0.1f),                 // M4ASlow
-    number(3079, 0.05f),                // M4ATSpd
-    number(3081, 1.0f),                 // M4RThres
-    flag(3756, 1),                      // M4NSlAuR
-    number(3091, 1.0f),                 // M4NSlowR
-    number(3101, 0.0f),                 // M4RSlow
-    number(3111, 0.00025f),             // M4RTSpd
-    number(3121, 0.0f),                 // M4RNonL
-    number(3082, 1.0f),                 // M4RThres
-    flag(3757, 1),                      // M4NSlAuR
-    number(3092, 1.0f),                 // M4NSlowR
-    number(3102, 0.0f),                 // M4RSlow
-    number(3112, 0.00025f),             // M4RTSpd
-    number(3122, 0.0f),                 // M4RNonL
-    number(3083, 1.0f),                 // M4RThres
-    flag(3758, 1),                      // M4NSlAuR
-    number(3093, 1.0f),                 // M4NSlowR
-    number(3103, 0.0f),                 // M4RSlow
-    number(3113, 0.00025f),             // M4RTSpd
-    number(3123, 0.0f),                 // M4RNonL
-    number(3084, 1.0f),                 // M4RThres
-    flag(3759, 1),                      // M4NSlAuR
-    number(3094, 1.0f),                 // M4NSlowR
-    number(3104, 0.0f),                 // M4RSlow
-    number(3114, 0.00025f),             // M4RTSpd
-    number(3124, 0.0f),                 // M4RNonL
-    number(3085, 1.0f),                 // M4RThres
-    flag(3760, 1),                      // M4NSlAuR
-    number(3095, 1.0f),                 // M4NSlowR
-    number(3105, 0.0f),                 // M4RSlow
-    number(3115, 0.00025f),             // M4RTSpd
-    number(3125, 0.0f),                 // M4RNonL
-    number(3086, 1.0f),                 // M4RThres
-    flag(3761, 1),                      // M4NSlAuR
-    number(3096, 1.0f),                 // M4NSlowR
-    number(3106, 0.0f),                 // M4RSlow
-    number(3116, 0.00025f),             // M4RTSpd
-    number(3126, 0.0f),                 // M4RNonL
-    number(3087, 1.0f),                 // M4RThres
-    flag(3762, 1),                      // M4NSlAuR
-    number(3097, 1.0f),                 // M4NSlowR
-    number(3107, 0.0f),                 // M4RSlow
-    number(3117, 0.00025f),             // M4RTSpd
-    number(3127, 0.0f),                 // M4RNonL
-    number(3088, 1.0f),                 // M4RThres
-    flag(3763, 1),                      // M4NSlAuR
-    number(3098, 1.0f),                 // M4NSlowR
-    number(3108, 0.0f),                 // M4RSlow
-    number(3118, 0.00025f),             // M4RTSpd
-    number(3128, 0.0f),                 // M4RNonL
-    number(3089, 1.0f),                 // M4RThres
-    flag(3764, 1),                      // M4NSlAuR
-    number(3099, 1.0f),                 // M4NSlowR
-    number(3109, 0.0f),                 // M4RSlow
-    number(3119, 0.00025f),             // M4RTSpd
-};
-
 constexpr PresetStep kMultibandCompressor3Z52_1009[] = {
     number(993, 10.0f),                 // Mb3Steep
     number(2771, 0.74f),                // Mb3FlatV
@@ -3637,36 +2751,6 @@ constexpr PresetStep kMultibandCompressor3Z52_1009[] = {
 };
 
 constexpr PresetStep kMultibandCompressor3Z53_1009_28001[] = {
-    number(2779, 0.75f),                // Mb3FlatV
-    flag(3848, 0),                      // Mb5SBCOn
-    number(3850, 2.5f),                 // Mb5SBCTh
-    number(3860, 3.0f),                 // Mb5SBCSl
-    number(3870, 2.0f),                 // Mb5SBCPw
-    flag(3849, 1),                      // Mb5SBCSm
-    number(3851, 2.5f),                 // Mb5SBCTh
-    number(3861, 3.0f),                 // Mb5SBCSl
-    number(3871, 2.0f),                 // Mb5SBCPw
-    number(3852, 2.5f),                 // Mb5SBCTh
-    number(3862, 3.0f),                 // Mb5SBCSl
-    number(3872, 2.0f),                 // Mb5SBCPw
-    number(3853, 2.5f),                 // Mb5SBCTh
-    number(3863, 3.0f),                 // Mb5SBCSl
-    number(3873, 2.0f),                 // Mb5SBCPw
-    number(3854, 2.5f),                 // Mb5SBCTh
-    number(3864, 3.0f),                 // Mb5SBCSl
-    number(3874, 2.0f),                 // Mb5SBCPw
-    number(3855, 2.5f),                 // Mb5SBCTh
-    number(3865, 3.0f),                 // Mb5SBCSl
-    number(3875, 2.0f),                 // Mb5SBCPw
-    number(3856, 2.5f),                 // Mb5SBCTh
-    number(3866, 3.0f),                 // Mb5SBCSl
-    number(3876, 2.0f),                 // Mb5SBCPw
-    number(3857, 2.5f),                 // Mb5SBCTh
-    number(3867, 3.0f),                 // Mb5SBCSl
-    number(3877, 2.0f),                 // Mb5SBCPw
-    number(3858, 2.5f),                 // Mb5SBCTh
-    number(3868, 3.0f),                 // Mb5SBCSl
-    number(3878, 2.0f),                 // Mb5SBCPw
     number(2881, 1.0f),                 // Mb3Coup
 };
 
@@ -3732,44 +2816,6 @@ constexpr PresetStep kMultibandCompressor3Z54_1009[] = {
     number(2935, 0.06533279f),          // Mb3Coup
 };
 
-constexpr PresetStep kMultibandCompressor3Z55_1009[] = {
-    number(853, 0.4f),                  // Mb3ChSe
-    text(873, "Peak"),                  // Mb3Dete
-    number(883, 0.3f),                  // Mb3FB
-    number(1867, 2.0f),                 // Mb3Look
-    number(2507, 0.0025f),              // Mb3LimD
-    number(854, 0.4f),                  // Mb3ChSe
-    text(874, "Peak"),                  // Mb3Dete
-    number(884, 0.3f),                  // Mb3FB
-    number(1868, 2.0f),                 // Mb3Look
-    number(2508, 0.01f),                // Mb3LimD
-    number(855, 0.35f),                 // Mb3ChSe
-    text(875, "Peak"),                  // Mb3Dete
-    number(885, 0.3f),                  // Mb3FB
-    number(1869, 2.0f),                 // Mb3Look
-    number(2509, 0.007f),               // Mb3LimD
-    number(856, 0.3f),                  // Mb3ChSe
-    text(876, "Peak"),                  // Mb3Dete
-    number(886, 0.3f),                  // Mb3FB
-    number(1870, 1.4f),                 // Mb3Look
-    number(2510, 0.03f),                // Mb3LimD
-    number(857, 0.3f),                  // Mb3ChSe
-    text(877, "Peak"),                  // Mb3Dete
-    number(887, 0.3f),                  // Mb3FB
-    number(1871, 0.7f),                 // Mb3Look
-    number(2511, 0.06f),                // Mb3LimD
-    number(858, 0.3f),                  // Mb3ChSe
-    text(878, "Peak"),                  // Mb3Dete
-    number(888, 0.3f),                  // Mb3FB
-    number(1872, 0.1f),                 // Mb3Look
-    number(2512, 0.08f),                // Mb3LimD
-    number(859, 0.0f),                  // Mb3ChSe
-    text(879, "Peak"),                  // Mb3Dete
-    number(889, 1.0f),                  // Mb3FB
-    number(1873, 0.0f),                 // Mb3Look
-    number(2513, 0.04f),                // Mb3LimD
-};
-
 constexpr PresetStep kMultibandCompressor3Z56_1009_5003[] = {
     number(860, 0.0f),                  // Mb3ChSe
     text(880, "Peak"),                  // Mb3Dete
@@ -3811,81 +2857,6 @@ constexpr PresetStep kMultibandCompressor3Z57_1009[] = {
 constexpr PresetStep kMultibandCompressorD_1009_5003[] = {
     flag(91, 0),                        // MbEnEq
     flag(92, 0),                        // MbEnEqBf
-    flag(90, 1),                        // MbEnClip
-    number(85, 1.0f),                   // MbComLim
-    flag(290, 1),                       // MbFlat
-    number(405, 1.0f),                  // MbVoicPr
-    number(455, 4.0f),                  // MbVoicB1
-    number(456, 7.0f),                  // MbVoicB2
-    number(406, 0.0f),                  // MbLckB12
-    flag(334, 1),                       // MbSteeOn
-    number(331, 0.3f),                  // MbSteep
-    flag(87, 0),                        // MbPost
-    flag(88, 0),                        // MbLinkAt
-    flag(89, 0),                        // MbLinkDc
-    number(93, 1.0f),                   // MbFiMax
-    number(94, 0.0007f),                // MbFiDow
-    number(95, 2.5f),                   // MbFiClp
-    number(320, 43.066406f),            // MbFrqB%02d
-    number(75, 1.0f),                   // MbEquB%02d
-    number(35, 6270.0f),                // MbMaxB%02d
-    number(45, 5e-5f),                  // MbUp_B%02d
-    number(55, 0.0004f),                // MbDowB%02d
-    number(65, 3.0f),                   // MbClpB%02d
-    number(321, 86.13281f),             // MbFrqB%02d
-    number(76, 1.0f),                   // MbEquB%02d
-    number(36, 7290.0f),                // MbMaxB%02d
-    number(46, 5e-5f),                  // MbUp_B%02d
-    number(56, 0.0004f),                // MbDowB%02d
-    number(66, 3.0f),                   // MbClpB%02d
-    number(322, 172.26562f),            // MbFrqB%02d
-    number(77, 1.0f),                   // MbEquB%02d
-    number(37, 7290.0f),                // MbMaxB%02d
-    number(47, 5e-5f),                  // MbUp_B%02d
-    number(57, 0.0004f),                // MbDowB%02d
-    number(67, 2.5f),                   // MbClpB%02d
-    number(323, 344.53125f),            // MbFrqB%02d
-    number(78, 1.0f),                   // MbEquB%02d
-    number(38, 7120.0f),                // MbMaxB%02d
-    number(48, 5e-5f),                  // MbUp_B%02d
-    number(58, 0.0004f),                // MbDowB%02d
-    number(68, 2.0f),                   // MbClpB%02d
-    number(324, 689.0625f),             // MbFrqB%02d
-    number(79, 1.0f),                   // MbEquB%02d
-    number(39, 7120.0f),                // MbMaxB%02d
-    number(49, 5e-5f),                  // MbUp_B%02d
-    number(59, 0.0004f),                // MbDowB%02d
-    number(69, 2.0f),                   // MbClpB%02d
-    number(325, 1378.125f),             // MbFrqB%02d
-    number(80, 1.0f),                   // MbEquB%02d
-    number(40, 6780.0f),                // MbMaxB%02d
-    number(50, 5e-5f),                  // MbUp_B%02d
-    number(60, 0.0004f),                // MbDowB%02d
-    number(70, 2.0f),                   // MbClpB%02d
-    number(326, 2756.25f),              // MbFrqB%02d
-    number(81, 1.0f),                   // MbEquB%02d
-    number(41, 5420.0f),                // MbMaxB%02d
-    number(51, 5e-5f),                  // MbUp_B%02d
-    number(61, 0.0004f),                // MbDowB%02d
-    number(71, 2.0f),                   // MbClpB%02d
-    number(327, 5512.5f),               // MbFrqB%02d
-    number(82, 1.0f),                   // MbEquB%02d
-    number(42, 3560.0f),                // MbMaxB%02d
-    number(52, 5e-5f),                  // MbUp_B%02d
-    number(62, 0.0004f),                // MbDowB%02d
-    number(72, 2.0f),                   // MbClpB%02d
-    number(328, 10000.0f),              // MbFrqB%02d
-    number(83, 1.0f),                   // MbEquB%02d
-    number(43, 2200.0f),                // MbMaxB%02d
-    number(53, 5e-5f),                  // MbUp_B%02d
-    number(63, 0.0004f),                // MbDowB%02d
-    number(73, 2.0f),                   // MbClpB%02d
-    number(329, 15000.0f),              // MbFrqB%02d
-    number(84, 1.0f),                   // MbEquB%02d
-    number(44, 1190.0f),                // MbMaxB%02d
-    number(54, 5e-5f),                  // MbUp_B%02d
-    number(64, 0.0004f),                // MbDowB%02d
-    number(74, 2.0f),                   // MbClpB%02d
 };
 
 constexpr PresetStep kMultibandCompressor5Z43_1009[] = {
@@ -3899,9 +2870,9 @@ constexpr PresetStep kMultibandCompressor5Z43_1009[] = {
     flag(3191, 0),                      // Mb5HiMed
     number(3193, 7.0f),                 // Mb5Bands
     number(3194, 0.0f),                 // Mb5Flat
-    flag(3195, 0),                      // Mb5FlatTp
+    flag(3195, 0),                      // Mb5FlatT
     number(3196, 0.0f),                 // Mb5Flat
-    flag(3812, 0),                      // Mb5FlatBF
+    flag(3812, 0),                      // Mb5FlatB
     number(3793, 1.0f),                 // M5GSpdW
     number(3794, 0.0f),                 // M5GStpW
     number(3795, 0.0f),                 // Mb5GatW
@@ -3912,11 +2883,11 @@ constexpr PresetStep kMultibandCompressor5Z44_1009_28001[] = {
 };
 
 constexpr PresetStep kMultibandCompressor5Z46_1009[] = {
-    number(3214, 18000.0f),             // Mb5Frq%02d
+    number(3214, 18000.0f),             // Mb5Frq08
 };
 
 constexpr PresetStep kMultibandCompressor5Z47_1009[] = {
-    number(3215, 21000.0f),             // Mb5Frq%02d
+    number(3215, 21000.0f),             // Mb5Frq09
 };
 
 constexpr PresetStep kMultibandCompressor5Z48_1009[] = {
@@ -3971,42 +2942,6 @@ constexpr PresetStep kOutputFilterD_1009[] = {
     flag(408, 0),                       // BpPost
     number(99, 15650.0f),               // BpLowFrq
     flag(1884, 1),                      // BbLowPre
-};
-
-constexpr PresetStep kSinglebandCompressor2P_1009[] = {
-    flag(549, 1),                       // Si2Enab
-    flag(550, 0),                       // Si2Diff
-    text(3699, "New"),                  // Sb12
-    number(1887, 1.0f),                 // Si2Dens
-    number(1888, 1.0f),                 // Si2Aggr
-    number(551, 0.9010842f),            // Si2Amp
-    number(823, 1.3f),                  // Si2AmpO
-    number(552, 10049.441f),            // Si2Thre
-    number(557, 0.0f),                  // Si2Knee
-    number(555, 56.254868f),            // Si2Dwn
-    number(3022, 50.0f),                // S3AThres
-    flag(3788, 1),                      // S3NSlAuA
-    number(3020, 1.0f),                 // S3NSlowA
-    number(3021, 0.1f),                 // S3ASlow
-    number(3037, 0.05f),                // S3ATSpd
-    number(2458, 4.1f),                 // Si2AtGa
-    number(558, 26076.65f),             // Si2Lim
-    number(3698, 7.7541423f),           // S3LTIME
-    number(2506, 0.007f),               // Si2LimD
-    number(2702, 222.80432f),           // Si2LimRl
-    flag(3706, 0),                      // S3LBC
-    number(554, 44.853706f),            // Si2Ups
-    number(3025, 50.0f),                // S3RThres
-    flag(3789, 1),                      // S3NSlAuR
-    number(3023, 1.0f),                 // S3NSlowR
-    number(3024, 0.0f),                 // S3RSlow
-    number(3038, 0.00025f),             // S3RTSpd
-    number(3026, 0.1f),                 // S3RNonL
-    number(824, 0.0f),                  // Si2Brak
-    number(2459, 10.0f),                // Si2RlGa
-    number(2494, 0.0f),                 // Si2UpTr
-    number(2717, 0.1f),                 // Si2Spri
-    number(3703, 5.0f),                 // Si2GSpd
 };
 
 constexpr PresetStep kSinglebandCompressor2Q_1009[] = {
@@ -4187,11 +3122,11 @@ constexpr PresetStep kPreCompressorL_28001[] = {
     number(350, 0.6f),                  // AgStart
     number(338, 1.5f),                  // AgUpPush
     number(254, 3.0f),                  // AgBands
-    number(29, 3.931e-6f),              // AgUp_B%02d
-    number(31, 8.0475e-5f),             // AgDn_B%02d
+    number(29, 3.931e-6f),              // AgUp_B01
+    number(31, 8.0475e-5f),             // AgDn_B01
     number(256, 5.0f),                  // AgRmPA1
-    number(30, 3.93e-6f),               // AgUp_B%02d
-    number(32, 8.0474e-5f),             // AgDn_B%02d
+    number(30, 3.93e-6f),               // AgUp_B03
+    number(32, 8.0474e-5f),             // AgDn_B03
     number(378, 5.0f),                  // AgRmPA2
     flag(2593, 1),                      // AgImpRel
     text(2594, "Follow latency"),       // AgBLat
@@ -4294,9 +3229,9 @@ constexpr PresetStep kMultibandCompressor3Z58_28001[] = {
     flag(1893, 0),                      // Mb3HiMed
     number(829, 5.0f),                  // Mb3Bands
     number(1866, 0.0f),                 // Mb3Flat
-    flag(2770, 1),                      // Mb3FlatTp
+    flag(2770, 1),                      // Mb3FlatT
     number(2480, 0.0f),                 // Mb3Flat
-    flag(3811, 0),                      // Mb4FlatBF
+    flag(3811, 0),                      // Mb4FlatB
     number(3790, 4.0f),                 // M4GSpdW
     number(3791, 2064.6235f),           // M4GStpW
     number(3792, 5192.0127f),           // Mb4GatW
@@ -4304,47 +3239,47 @@ constexpr PresetStep kMultibandCompressor3Z58_28001[] = {
 };
 
 constexpr PresetStep kMultibandCompressor3Z59_28001[] = {
-    number(833, 69.78384f),             // Mb3Frq%02d
+    number(833, 69.78384f),             // Mb3Frq01
     number(903, 5.0031695f),            // Si2Rat
     number(913, 697.8569f),             // Si2Dwn
     number(923, 625.116f),              // Si2Ups
     number(933, 0.0f),                  // Si2Brak
-    number(834, 359.93298f),            // Mb3Frq%02d
+    number(834, 359.93298f),            // Mb3Frq02
     number(904, 4.997667f),             // Si2Rat
     number(914, 599.11475f),            // Si2Dwn
     number(924, 625.1289f),             // Si2Ups
     number(934, 0.0f),                  // Si2Brak
-    number(835, 1450.4598f),            // Mb3Frq%02d
+    number(835, 1450.4598f),            // Mb3Frq03
     number(905, 5.002916f),             // Si2Rat
     number(915, 498.5583f),             // Si2Dwn
     number(925, 500.08347f),            // Si2Ups
     number(935, 0.0f),                  // Si2Brak
-    number(836, 4399.915f),             // Mb3Frq%02d
+    number(836, 4399.915f),             // Mb3Frq04
     number(906, 5.00011f),              // Si2Rat
     number(916, 399.43344f),            // Si2Dwn
     number(926, 468.84314f),            // Si2Ups
     number(936, 0.0f),                  // Si2Brak
-    number(837, 9999.85f),              // Mb3Frq%02d
+    number(837, 9999.85f),              // Mb3Frq05
     number(907, 4.9993043f),            // Si2Rat
     number(917, 299.0791f),             // Si2Dwn
     number(927, 468.84183f),            // Si2Ups
     number(937, 0.0f),                  // Si2Brak
-    number(838, 16800.0f),              // Mb3Frq%02d
+    number(838, 16800.0f),              // Mb3Frq06
     number(908, 2.9972074f),            // Si2Rat
     number(918, 399.4203f),             // Si2Dwn
     number(928, 468.84183f),            // Si2Ups
     number(938, 0.0f),                  // Si2Brak
-    number(839, 18600.0f),              // Mb3Frq%02d
+    number(839, 18600.0f),              // Mb3Frq07
     number(909, 3.000211f),             // Si2Rat
     number(919, 399.43344f),            // Si2Dwn
     number(929, 437.5893f),             // Si2Ups
     number(939, 0.0f),                  // Si2Brak
-    number(840, 20400.0f),              // Mb3Frq%02d
+    number(840, 20400.0f),              // Mb3Frq08
     number(910, 1000.0f),               // Si2Rat
     number(920, 1.4956e-5f),            // Si2Dwn
     number(930, 0.001f),                // Si2Ups
     number(940, 0.0f),                  // Si2Brak
-    number(841, 22200.0f),              // Mb3Frq%02d
+    number(841, 22200.0f),              // Mb3Frq09
     number(911, 1000.0f),               // Si2Rat
     number(921, 8.5821e-5f),            // Si2Dwn
     number(931, 0.001f),                // Si2Ups
@@ -4576,61 +3511,61 @@ constexpr PresetStep kMultibandCompressor3Z72_28001_5003[] = {
 };
 
 constexpr PresetStep kMultibandCompressorE_28001[] = {
-    number(65, 2.067f),                 // MbClpB%02d
-    number(321, 110.15463f),            // MbFrqB%02d
-    number(76, 1.3338927f),             // MbEquB%02d
-    number(36, 5534.0f),                // MbMaxB%02d
-    number(46, 2.3436e-5f),             // MbUp_B%02d
-    number(56, 0.000192302f),           // MbDowB%02d
-    number(66, 2.067f),                 // MbClpB%02d
-    number(322, 191.34758f),            // MbFrqB%02d
-    number(77, 1.374663f),              // MbEquB%02d
-    number(37, 6314.0f),                // MbMaxB%02d
-    number(47, 7.4691e-5f),             // MbUp_B%02d
-    number(57, 0.000358778f),           // MbDowB%02d
-    number(67, 2.067f),                 // MbClpB%02d
-    number(323, 400.04718f),            // MbFrqB%02d
-    number(78, 1.237536f),              // MbEquB%02d
-    number(38, 6062.0f),                // MbMaxB%02d
-    number(48, 7.0258e-5f),             // MbUp_B%02d
-    number(58, 0.000853011f),           // MbDowB%02d
-    number(68, 2.067f),                 // MbClpB%02d
-    number(324, 800.11536f),            // MbFrqB%02d
-    number(79, 1.5000432f),             // MbEquB%02d
-    number(39, 6396.0f),                // MbMaxB%02d
-    number(49, 6.3046e-5f),             // MbUp_B%02d
-    number(59, 0.000854655f),           // MbDowB%02d
-    number(69, 2.067f),                 // MbClpB%02d
-    number(325, 1398.768f),             // MbFrqB%02d
-    number(80, 1.2556977f),             // MbEquB%02d
-    number(40, 6590.0f),                // MbMaxB%02d
-    number(50, 5.9459e-5f),             // MbUp_B%02d
-    number(60, 0.000806134f),           // MbDowB%02d
-    number(70, 1.976f),                 // MbClpB%02d
-    number(326, 2756.25f),              // MbFrqB%02d
-    number(81, 1.2989281f),             // MbEquB%02d
-    number(41, 6812.0f),                // MbMaxB%02d
-    number(51, 5.2542e-5f),             // MbUp_B%02d
-    number(61, 0.000804106f),           // MbDowB%02d
-    number(71, 1.882f),                 // MbClpB%02d
-    number(327, 5570.0815f),            // MbFrqB%02d
-    number(82, 1.3553225f),             // MbEquB%02d
-    number(42, 6174.0f),                // MbMaxB%02d
-    number(52, 4.7483e-5f),             // MbUp_B%02d
-    number(62, 0.000917948f),           // MbDowB%02d
-    number(72, 1.879f),                 // MbClpB%02d
-    number(328, 8122.889f),             // MbFrqB%02d
-    number(83, 1.4585323f),             // MbEquB%02d
-    number(43, 5881.0f),                // MbMaxB%02d
-    number(53, 3.688e-5f),              // MbUp_B%02d
-    number(63, 0.00112235f),            // MbDowB%02d
-    number(73, 1.739f),                 // MbClpB%02d
-    number(329, 12921.783f),            // MbFrqB%02d
-    number(84, 1.5673363f),             // MbEquB%02d
-    number(44, 4902.0f),                // MbMaxB%02d
-    number(54, 3.7066e-5f),             // MbUp_B%02d
-    number(64, 0.004810817f),           // MbDowB%02d
-    number(74, 1.717f),                 // MbClpB%02d
+    number(65, 2.067f),                 // MbClpB01
+    number(321, 110.15463f),            // MbFrqB02
+    number(76, 1.3338927f),             // MbEquB02
+    number(36, 5534.0f),                // MbMaxB02
+    number(46, 2.3436e-5f),             // MbUp_B02
+    number(56, 0.000192302f),           // MbDowB02
+    number(66, 2.067f),                 // MbClpB02
+    number(322, 191.34758f),            // MbFrqB03
+    number(77, 1.374663f),              // MbEquB03
+    number(37, 6314.0f),                // MbMaxB03
+    number(47, 7.4691e-5f),             // MbUp_B03
+    number(57, 0.000358778f),           // MbDowB03
+    number(67, 2.067f),                 // MbClpB03
+    number(323, 400.04718f),            // MbFrqB04
+    number(78, 1.237536f),              // MbEquB04
+    number(38, 6062.0f),                // MbMaxB04
+    number(48, 7.0258e-5f),             // MbUp_B04
+    number(58, 0.000853011f),           // MbDowB04
+    number(68, 2.067f),                 // MbClpB04
+    number(324, 800.11536f),            // MbFrqB05
+    number(79, 1.5000432f),             // MbEquB05
+    number(39, 6396.0f),                // MbMaxB05
+    number(49, 6.3046e-5f),             // MbUp_B05
+    number(59, 0.000854655f),           // MbDowB05
+    number(69, 2.067f),                 // MbClpB05
+    number(325, 1398.768f),             // MbFrqB06
+    number(80, 1.2556977f),             // MbEquB06
+    number(40, 6590.0f),                // MbMaxB06
+    number(50, 5.9459e-5f),             // MbUp_B06
+    number(60, 0.000806134f),           // MbDowB06
+    number(70, 1.976f),                 // MbClpB06
+    number(326, 2756.25f),              // MbFrqB07
+    number(81, 1.2989281f),             // MbEquB07
+    number(41, 6812.0f),                // MbMaxB07
+    number(51, 5.2542e-5f),             // MbUp_B07
+    number(61, 0.000804106f),           // MbDowB07
+    number(71, 1.882f),                 // MbClpB07
+    number(327, 5570.0815f),            // MbFrqB08
+    number(82, 1.3553225f),             // MbEquB08
+    number(42, 6174.0f),                // MbMaxB08
+    number(52, 4.7483e-5f),             // MbUp_B08
+    number(62, 0.000917948f),           // MbDowB08
+    number(72, 1.879f),                 // MbClpB08
+    number(328, 8122.889f),             // MbFrqB09
+    number(83, 1.4585323f),             // MbEquB09
+    number(43, 5881.0f),                // MbMaxB09
+    number(53, 3.688e-5f),              // MbUp_B09
+    number(63, 0.00112235f),            // MbDowB09
+    number(73, 1.739f),                 // MbClpB09
+    number(329, 12921.783f),            // MbFrqB10
+    number(84, 1.5673363f),             // MbEquB10
+    number(44, 4902.0f),                // MbMaxB10
+    number(54, 3.7066e-5f),             // MbUp_B10
+    number(64, 0.004810817f),           // MbDowB10
+    number(74, 1.717f),                 // MbClpB10
 };
 
 constexpr PresetStep kMultibandCompressor5Z51_28001[] = {
@@ -4645,48 +3580,48 @@ constexpr PresetStep kMultibandCompressor5Z51_28001[] = {
     flag(3191, 0),                      // Mb5HiMed
     number(3193, 6.0f),                 // Mb5Bands
     number(3194, 0.50484765f),          // Mb5Flat
-    flag(3195, 1),                      // Mb5FlatTp
+    flag(3195, 1),                      // Mb5FlatT
     number(3196, 0.54f),                // Mb5Flat
-    flag(3812, 1),                      // Mb5FlatBF
+    flag(3812, 1),                      // Mb5FlatB
     number(3793, 4.0f),                 // M5GSpdW
     number(3794, 0.0f),                 // M5GStpW
     number(3795, 512.0f),               // Mb5GatW
 };
 
 constexpr PresetStep kMultibandCompressor5Z52_28001[] = {
-    number(3207, 64.94686f),            // Mb5Frq%02d
+    number(3207, 64.94686f),            // Mb5Frq01
 };
 
 constexpr PresetStep kMultibandCompressor5Z53_28001[] = {
-    number(3208, 199.93155f),           // Mb5Frq%02d
+    number(3208, 199.93155f),           // Mb5Frq02
 };
 
 constexpr PresetStep kMultibandCompressor5Z54_28001[] = {
-    number(3209, 599.749f),             // Mb5Frq%02d
+    number(3209, 599.749f),             // Mb5Frq03
 };
 
 constexpr PresetStep kMultibandCompressor5Z55_28001[] = {
-    number(3210, 1800.2603f),           // Mb5Frq%02d
+    number(3210, 1800.2603f),           // Mb5Frq04
 };
 
 constexpr PresetStep kMultibandCompressor5Z56_28001[] = {
-    number(3211, 5000.1997f),           // Mb5Frq%02d
+    number(3211, 5000.1997f),           // Mb5Frq05
 };
 
 constexpr PresetStep kMultibandCompressor5Z57_28001[] = {
-    number(3212, 12000.1045f),          // Mb5Frq%02d
+    number(3212, 12000.1045f),          // Mb5Frq06
 };
 
 constexpr PresetStep kMultibandCompressor5Z58_28001[] = {
-    number(3213, 17250.0f),             // Mb5Frq%02d
+    number(3213, 17250.0f),             // Mb5Frq07
 };
 
 constexpr PresetStep kMultibandCompressor5Z59_28001[] = {
-    number(3214, 19500.0f),             // Mb5Frq%02d
+    number(3214, 19500.0f),             // Mb5Frq08
 };
 
 constexpr PresetStep kMultibandCompressor5Z60_28001[] = {
-    number(3215, 21750.0f),             // Mb5Frq%02d
+    number(3215, 21750.0f),             // Mb5Frq09
 };
 
 constexpr PresetStep kMultibandCompressor5Z61_28001[] = {
@@ -4917,13 +3852,13 @@ constexpr PresetStep kNoiseGateJ_5003[] = {
     flag(11, 1),                        // NoisEnab
     flag(12, 0),                        // NoisDiff
     number(13, 0.18092659f),            // NoisLevl
-    number(218, 3.0040338f),            // NoisLvl%d
-    number(219, 3.5792975f),            // NoisLvl%d
-    number(220, 1.4660805f),            // NoisLvl%d
-    number(221, 3.2822225f),            // NoisLvl%d
-    number(222, 2.7439165f),            // NoisLvl%d
-    number(223, 2.6610873f),            // NoisLvl%d
-    number(224, 4.471348f),             // NoisLvl%d
+    number(218, 3.0040338f),            // NoisLvl1
+    number(219, 3.5792975f),            // NoisLvl2
+    number(220, 1.4660805f),            // NoisLvl3
+    number(221, 3.2822225f),            // NoisLvl4
+    number(222, 2.7439165f),            // NoisLvl5
+    number(223, 2.6610873f),            // NoisLvl6
+    number(224, 4.471348f),             // NoisLvl7
 };
 
 constexpr PresetStep kZadozerEdovovuz2O_5003[] = {
@@ -4983,38 +3918,38 @@ constexpr PresetStep kZadozerEdovovuz2T_5003[] = {
     number(2381, 0.08f),                // XpSmR
     number(2372, 0.9f),                 // XpSmL
     number(2382, 0.09f),                // XpSmR
-    number(2204, 40.311985f),           // Mb3Frq%02d
+    number(2204, 40.311985f),           // Mb3Frq01
     number(2224, 32.0f),                // Mb3Steep
     number(2759, 1.0f),                 // NDFlatV
-    number(2205, 90.465034f),           // Mb3Frq%02d
+    number(2205, 90.465034f),           // Mb3Frq02
     number(2215, 32.0f),                // Mb3Steep
     number(2225, 32.0f),                // Mb3Steep
     number(2760, 1.0f),                 // NDFlatV
-    number(2206, 214.89432f),           // Mb3Frq%02d
+    number(2206, 214.89432f),           // Mb3Frq03
     number(2216, 32.0f),                // Mb3Steep
     number(2226, 32.0f),                // Mb3Steep
     number(2761, 1.0f),                 // NDFlatV
-    number(2207, 669.8003f),            // Mb3Frq%02d
+    number(2207, 669.8003f),            // Mb3Frq04
     number(2217, 32.0f),                // Mb3Steep
     number(2227, 32.0f),                // Mb3Steep
     number(2762, 1.0f),                 // NDFlatV
-    number(2208, 1868.2809f),           // Mb3Frq%02d
+    number(2208, 1868.2809f),           // Mb3Frq05
     number(2218, 32.0f),                // Mb3Steep
     number(2228, 32.0f),                // Mb3Steep
     number(2763, 1.0f),                 // NDFlatV
-    number(2209, 4810.542f),            // Mb3Frq%02d
+    number(2209, 4810.542f),            // Mb3Frq06
     number(2219, 32.0f),                // Mb3Steep
     number(2229, 32.0f),                // Mb3Steep
     number(2764, 1.0f),                 // NDFlatV
-    number(2210, 12435.012f),           // Mb3Frq%02d
+    number(2210, 12435.012f),           // Mb3Frq07
     number(2220, 32.0f),                // Mb3Steep
     number(2230, 21.0f),                // Mb3Steep
     number(2765, 1.0f),                 // NDFlatV
-    number(2211, 12435.012f),           // Mb3Frq%02d
+    number(2211, 12435.012f),           // Mb3Frq08
     number(2221, 17.0f),                // Mb3Steep
     number(2231, 21.0f),                // Mb3Steep
     number(2766, 0.75f),                // NDFlatV
-    number(2212, 12435.012f),           // Mb3Frq%02d
+    number(2212, 12435.012f),           // Mb3Frq09
     number(2222, 17.0f),                // Mb3Steep
     number(2767, 0.75f),                // NDFlatV
     number(2234, 0.0f),                 // NDChSe
@@ -5038,48 +3973,6 @@ constexpr PresetStep kZadozerEdovovuz2T_5003[] = {
     number(2240, 0.0f),                 // NDChSe
     text(2250, "Peak"),                 // NDDete
     number(2260, 4.0f),                 // NDLook
-    number(2241, 0.0f),                 // NDChSe
-    text(2251, "Peak"),                 // NDDete
-    number(2261, 0.7f),                 // NDLook
-    number(2242, 0.0f),                 // NDChSe
-    text(2252, "Peak"),                 // NDDete
-    number(2262, 0.5f),                 // NDLook
-    number(2621, 40.0f),                // NDRmsBS
-    number(2631, 1.5678f),              // NDPkBV
-    number(2641, 160.0f),               // NDPkBS
-    number(2651, 3.0f),                 // NDPkBP
-    number(2622, 36.577065f),           // NDRmsBS
-    number(2632, 1.5678f),              // NDPkBV
-    number(2642, 160.0f),               // NDPkBS
-    number(2652, 3.0f),                 // NDPkBP
-    number(2623, 17.572876f),           // NDRmsBS
-    number(2633, 1.5678f),              // NDPkBV
-    number(2643, 160.0f),               // NDPkBS
-    number(2653, 3.0f),                 // NDPkBP
-    number(2624, 8.89205f),             // NDRmsBS
-    number(2634, 1.5678f),              // NDPkBV
-    number(2644, 160.0f),               // NDPkBS
-    number(2654, 3.0f),                 // NDPkBP
-    number(2625, 5.013363f),            // NDRmsBS
-    number(2635, 1.5678f),              // NDPkBV
-    number(2645, 160.0f),               // NDPkBS
-    number(2655, 3.0f),                 // NDPkBP
-    number(2626, 3.2952678f),           // NDRmsBS
-    number(2636, 1.5678f),              // NDPkBV
-    number(2646, 160.0f),               // NDPkBS
-    number(2656, 3.0f),                 // NDPkBP
-    number(2627, 2.5877404f),           // NDRmsBS
-    number(2637, 1.5678f),              // NDPkBV
-    number(2647, 160.0f),               // NDPkBS
-    number(2657, 3.0f),                 // NDPkBP
-    number(2628, 2.2761297f),           // NDRmsBS
-    number(2638, 1.5678f),              // NDPkBV
-    number(2648, 160.0f),               // NDPkBS
-    number(2658, 3.0f),                 // NDPkBP
-    number(2629, 2.1381679f),           // NDRmsBS
-    number(2639, 1.5678f),              // NDPkBV
-    number(2649, 160.0f),               // NDPkBS
-    number(2659, 3.0f),                 // NDPkBP
 };
 
 constexpr PresetStep kPreCompressorM_5003[] = {
@@ -5100,11 +3993,11 @@ constexpr PresetStep kPreCompressorM_5003[] = {
     number(350, 0.55f),                 // AgStart
     number(338, 0.9f),                  // AgUpPush
     number(254, 1.0f),                  // AgBands
-    number(29, 3.073e-6f),              // AgUp_B%02d
-    number(31, 0.000171898f),           // AgDn_B%02d
+    number(29, 3.073e-6f),              // AgUp_B01
+    number(31, 0.000171898f),           // AgDn_B01
     number(256, 2.6f),                  // AgRmPA1
-    number(30, 2.096e-6f),              // AgUp_B%02d
-    number(32, 0.00026822f),            // AgDn_B%02d
+    number(30, 2.096e-6f),              // AgUp_B03
+    number(32, 0.00026822f),            // AgDn_B03
     number(378, 1.3f),                  // AgRmPA2
     flag(2593, 1),                      // AgImpRel
     text(2594, "Follow latency"),       // AgBLat
@@ -5220,50 +4113,50 @@ constexpr PresetStep kMultibandCompressor3Z73_5003[] = {
     number(1880, 0.8f),                 // Mb3LoLo
     number(1881, 0.64f),                // Mb3LoHi
     number(1866, 0.5048477f),           // Mb3Flat
-    flag(2770, 1),                      // Mb3FlatTp
+    flag(2770, 1),                      // Mb3FlatT
     number(2480, 0.54f),                // Mb3Flat
     flag(1893, 1),                      // Mb3HiMed
-    number(833, 40.0f),                 // Mb3Frq%02d
+    number(833, 40.0f),                 // Mb3Frq01
     number(903, 45.023983f),            // Si2Rat
     number(913, 156.87497f),            // Si2Dwn
     number(923, 739.3538f),             // Si2Ups
     number(933, 0.17731278f),           // Si2Brak
-    number(834, 89.74296f),             // Mb3Frq%02d
+    number(834, 89.74296f),             // Mb3Frq02
     number(904, 49.83975f),             // Si2Rat
     number(914, 211.18231f),            // Si2Dwn
     number(924, 493.4359f),             // Si2Ups
     number(934, 3.3623748f),            // Si2Brak
-    number(835, 214.98593f),            // Mb3Frq%02d
+    number(835, 214.98593f),            // Mb3Frq03
     number(905, 7.002959f),             // Si2Rat
     number(915, 195.64162f),            // Si2Dwn
     number(925, 684.1002f),             // Si2Ups
     number(935, 2.2525287f),            // Si2Brak
-    number(836, 669.8206f),             // Mb3Frq%02d
+    number(836, 669.8206f),             // Mb3Frq04
     number(906, 7.002959f),             // Si2Rat
     number(916, 166.88535f),            // Si2Dwn
     number(926, 1067.4269f),            // Si2Ups
     number(936, 11.924927f),            // Si2Brak
-    number(837, 1868.3783f),            // Mb3Frq%02d
+    number(837, 1868.3783f),            // Mb3Frq05
     number(907, 7.002959f),             // Si2Rat
     number(917, 118.108215f),           // Si2Dwn
     number(927, 994.4689f),             // Si2Ups
     number(937, 5.113753f),             // Si2Brak
-    number(838, 4811.23f),              // Mb3Frq%02d
+    number(838, 4811.23f),              // Mb3Frq06
     number(908, 6.696751f),             // Si2Rat
     number(918, 88.5334f),              // Si2Dwn
     number(928, 582.93945f),            // Si2Ups
     number(938, 2.2525287f),            // Si2Brak
-    number(839, 12435.65f),             // Mb3Frq%02d
+    number(839, 12435.65f),             // Mb3Frq07
     number(909, 7.3221946f),            // Si2Rat
     number(919, 54.129044f),            // Si2Dwn
     number(929, 299.93872f),            // Si2Ups
     number(939, 5.454561f),             // Si2Brak
-    number(840, 24000.0f),              // Mb3Frq%02d
+    number(840, 24000.0f),              // Mb3Frq08
     number(910, 3.0f),                  // Si2Rat
     number(920, 4.0f),                  // Si2Dwn
     number(930, 250.0f),                // Si2Ups
     number(940, 25.0f),                 // Si2Brak
-    number(841, 24000.0f),              // Mb3Frq%02d
+    number(841, 24000.0f),              // Mb3Frq09
     number(911, 3.0f),                  // Si2Rat
     number(921, 4.0f),                  // Si2Dwn
     number(931, 250.0f),                // Si2Ups
@@ -5595,191 +4488,222 @@ constexpr PresetStep kCommonZ42_5003[] = {
 }  // namespace
 
 const PresetSegment body_1007_fm[] = {
-    kFMTransmitterA_1007_fm, kBs412B412OnOffB412Amp1, kBS412B, kSinglebandCompressor412Up2_2565eMinus05, kBs412B412Dow3,
-    kBs412B412Head0_15, kBS412E_1007_fm, kBS412F_1007_fm_1008_28001_5003,
-    kBs412COMPLimPOff, kPnrPnEnableOff, kDeclipperA_1007_fm_1008_1009,
-    kDeclipperB_1007_fm_1008_1009_28001, kDeclipperC, kDeclipperD_1007_fm_1008_1009_28001,
-    kDeclipperE_1007_fm_1008_28001, kDeclipperF_1007_fm_1008_1009_28001, kDeclipperG,
-    kDeclipperH_1007_fm_1008_1009_28001, kDeclipperI, kDequantizerDqEnableOffDqBits16,
-    kDelossifierDLPrEnabOff, kDelossifierDLPrDiffOff, kNoiseGateA_1007_fm, kNoiseGateB_1007_fm_28001,
-    kNoiseGateC_1007_fm_1008_1009_28001, kNoiseGateD_1007_fm_1008_28001, kFmHissFmHiEnabOffV2,
-    kFmHissFmHiHiMe7_5021214, kCommonA_1007_fm_1008, kCommonB_1007_fm, kZadozerEdovovuz2A_1007_fm_28001,
+    kFMTransmitterA_1007_fm, kBs412B412OnOffB412Amp1, kBS412B,
+    kSinglebandCompressor412Up2_2565eMinus05, kBs412B412Dow3, kBs412B412Head0_15, kBS412E_1007_fm,
+    kBS412F_1007_fm_1008_28001_5003, kBs412COMPLimPOff, kPnrPnEnableOff,
+    kDeclipperA_1007_fm_1008_1009, kDeclipperB_1007_fm_1008_1009_28001, kDeclipperC,
+    kDeclipperD_1007_fm_1008_1009_28001, kDeclipperE_1007_fm_1008_28001,
+    kDeclipperF_1007_fm_1008_1009_28001, kDeclipperG, kDeclipperH_1007_fm_1008_1009_28001,
+    kDeclipperI, kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOff, kDelossifierDLPrDiffOff,
+    kNoiseGateA_1007_fm, kNoiseGateB_1007_fm_28001, kNoiseGateC_1007_fm_1008_1009_28001,
+    kNoiseGateD_1007_fm_1008_28001, kFmHissFmHiEnabOffV2, kFmHissFmHiHiMe7_5021214,
+    kCommonA_1007_fm_1008, kCommonB_1007_fm, kZadozerEdovovuz2A_1007_fm_28001,
     kZadozerEdovovuz2B_1007_fm_1008_28001, kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_13,
-    kZadozerEdovovuz2XpFoll1_062eMinus05, kZadozerEdovovuz2XpSmR0_4,
-    kZadozerEdovovuz2XpSmR0_98, kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_5,
-    kZadozerEdovovuz2XpRsLMul1_05, kZadozerEdovovuz2XpRsLMul0,
-    kZadozerEdovovuz2XpRsLMul00041, kZadozerEdovovuz2XpRsLMul3_5,
-    kZadozerEdovovuz2L_1007_fm_1008_28001, kPhaseRotatorPrEnableOn, kPhaseRotatorPrEarlyOff,
-    kPhaseEqualizerPhEqOnOnPhLookA1, kPreCompressorA_1007_fm_1008, kPreCompressorB_1007_fm,
-    kPreCompressorC_1007_fm_1008, kPreCompressorD_1007_fm_1008_1009, kPreCompressorE_1007_fm,
-    kPreCompressorF_1007_fm_1009, kPreCompressorG_1007_fm_1009_28001,
+    kZadozerEdovovuz2XpFoll1_062eMinus05, kZadozerEdovovuz2XpSmR0_4, kZadozerEdovovuz2XpSmR0_98,
+    kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_5, kZadozerEdovovuz2XpRsLMul1_05,
+    kZadozerEdovovuz2XpRsLMul0, kZadozerEdovovuz2XpRsLMul00041, kZadozerEdovovuz2XpRsLMul3_5,
+    kZadozerEdovovuz2XpSmL0_20208298, kZadozerEdovovuz2NDFlatV0_75,
+    kZadozerEdovovuz2NDChSe0NDLook0_9, kZadozerNDRmsBS10, kPhaseRotatorPrEnableOn,
+    kPhaseRotatorPrEarlyOff, kPhaseEqualizerPhEqOnOnPhLookA1, kPreCompressorA_1007_fm_1008,
+    kPreCompressorB_1007_fm, kPreCompressorC_1007_fm_1008, kPreCompressorD_1007_fm_1008_1009,
+    kPreCompressorE_1007_fm, kPreCompressorF_1007_fm_1009, kPreCompressorG_1007_fm_1009_28001,
     kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorA_1007_fm_1008_1009_28001,
-    kPostAgcCompressorB_1007_fm_1008, kPostAgcCompressorC_1007_fm_1008_28001, kPostAgcCompressorD_1007_fm_1008,
-    kPostAgcCompressorE_1007_fm_1008_28001, kPostAgcCompressorF_1007_fm_1008,
-    kPostAgcCompressorG_1007_fm_1008_28001, kPostAgcCompressorH_1007_fm_1008_1009_28001, kPostAgcCompressorI,
+    kPostAgcCompressorB_1007_fm_1008, kPostAgcCompressorC_1007_fm_1008_28001,
+    kPostAgcCompressorD_1007_fm_1008, kPostAgcCompressorE_1007_fm_1008_28001,
+    kPostAgcCompressorF_1007_fm_1008, kPostAgcCompressorG_1007_fm_1008_28001,
+    kPostAgcCompressorH_1007_fm_1008_1009_28001, kPostAgcCompressorI,
     kPostAgcCompressorJ_1007_fm_1008, kStereoStEnableOn, kStereoB_1007_fm_1008_1009,
-    kStereoC_1007_fm_1008_1009_28001, kStereoD_1007_fm_28001, kStereoE_1007_fm_1008_28001_5003, kStereoF,
-    kStereoDelayStDlOnOnV2, kStereoDelayB_1007_fm_1008_1009, kStereoDelayC_1007_fm_1009, kStereoDelayD_1007_fm_1008_1009,
-    kStereoDelayE_1007_fm_1008_28001, kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0,
-    kEqualizerEqOnOn, kEqualizerB_1007_fm, kMultibandCompressor3A_1007_fm,
-    kMultibandCompressor3B_1007_fm_1008, kMultibandCompressor3C_1007_fm_28001, kMultibandCompressor3D_1007_fm,
-    kMultibandCompressor3E_1007_fm_1008, kMultibandCompressor3F_1007_fm,
+    kStereoC_1007_fm_1008_1009_28001, kStereoD_1007_fm_28001, kStereoE_1007_fm_1008_28001_5003,
+    kStereoF, kStereoDelayStDlOnOnV2, kStereoDelayB_1007_fm_1008_1009, kStereoDelayC_1007_fm_1009,
+    kStereoDelayD_1007_fm_1008_1009, kStereoDelayE_1007_fm_1008_28001,
+    kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOn,
+    kEqualizerB_1007_fm, kMultibandCompressor3A_1007_fm, kMultibandCompressor3B_1007_fm_1008,
+    kMultibandCompressor3C_1007_fm_28001, kMultibandCompressor3Mb3Frq0164_69634,
+    kMultibandCompressor3Si2Ups0_001V2, kMultibandCompressor3F_1007_fm,
     kMultibandCompressor3G_1007_fm_1008_28001, kMultibandCompressor3H_1007_fm_1008_28001,
-    kMultibandCompressor3I_1007_fm_28001, kMultibandCompressor3J_1007_fm_1008_28001,
-    kMultibandCompressor3K_1007_fm_1008_1009_28001, kMultibandCompressor3L_1007_fm_1009_28001,
-    kMultibandCompressor3M_1007_fm_1008_1009_28001, kMultibandCompressor3N_1007_fm_1008_1009,
-    kMb3SoundM4LPFS200, kMultibandCompressor3P_1007_fm_1008,
-    kMultibandCompressor3Q_1007_fm, kMultibandCompressor3R_1007_fm_1008,
-    kMultibandCompressor3S_1007_fm_1008_28001, kMultibandCompressor3Mb3Coup0Mb3Coup1,
-    kMultibandCompressor3Mb3Coup0Mb3CoupAOn, kMultibandCompressor3V_1007_fm_1008,
-    kMultibandCompressor3W_1007_fm_1008_28001, kMultibandCompressor3X_1007_fm_1008,
-    kMultibandCompressor3Y_1007_fm_1008_28001, kMultibandCompressor3Mb3Coup0Mb3Coup0V2,
-    kMultibandCompressor3Z26_1007_fm_1008_28001, kMultibandCompressor3Z27_1007_fm_1008_1009_28001,
-    kMultibandCompressor3Z28_1007_fm_1008, kMultibandCompressor3Z29_1007_fm,
-    kMultibandCompressor3Z30_1007_fm_1008, kMultibandCompressor3Z31_1007_fm_1008_28001,
-    kMultibandCompressor3Z32Mb3Look0, kMultibandCompressor3Z33MB3RmsBS21_902617, kMultibandCompressor3Z34MB3PkBV1_5678,
-    kMultibandCompressorA, kMultibandCompressorB_1007_fm_1008_28001, kMultibandCompressorF_1007_fm_28001,
-    kMultibandCompressorC_1007_fm, kMultibandCompressor5Mb5EnabOn, kMultibandCompressor5B_1007_fm,
-    kMultibandCompressor5C_1007_fm_1008,
-    kMultibandCompressor5Mb5CoDoOff, kMultibandCompressor5E_1007_fm_1008_1009,
-    kMultibandCompressor5F_1007_fm_1008, kMultibandCompressor5G_1007_fm_1008_1009_28001,
-    kMultibandCompressor5H_1007_fm_1008_1009, kMultibandCompressor5I_1007_fm_1008_1009_28001,
-    kMultibandCompressor5J_1007_fm_1008_1009, kMultibandCompressor5K_1007_fm_1008_1009_28001,
-    kMultibandCompressor5L_1007_fm_1008_1009, kMultibandCompressor5M_1007_fm_1008_1009_28001,
-    kMultibandCompressor5N_1007_fm_1008_1009, kMultibandCompressor5O_1007_fm_1008_1009_28001,
-    kMultibandCompressor5P_1007_fm_1008_1009, kMultibandCompressor5Q_1007_fm_1008_1009_28001,
-    kMultibandCompressor5R_1007_fm_1008_1009, kMultibandCompressor5S_1007_fm_1008_1009_28001,
-    kMultibandCompressor5T_1007_fm_1008, kMultibandCompressor5U_1007_fm_1008_1009_28001,
-    kMultibandCompressor5V_1007_fm_1008, kMultibandCompressor5W_1007_fm_1008_1009_28001,
-    kMultibandCompressor5X_1007_fm_1008_1009, kMultibandCompressor5Y_1007_fm_1008_1009_28001,
-    kMultibandCompressor5Z_1007_fm_28001, kMultibandCompressor5Z26_1007_fm_1008_1009_28001,
-    kMultibandCompressor5Z27_1007_fm_1008_1009, kMultibandCompressor5Z28_1007_fm_1008,
-    kMultibandCompressor5Z29_1007_fm_1008_28001, kMultibandCompressor5Z30_1007_fm_1008_1009_28001,
-    kMultibandCompressor5Z31_1007_fm_1008_28001, kMultibandCompressor5Z32Mb5FB1,
-    kMultibandCompressor5Z33_1007_fm_1008_1009, kMultibandCompressor5Z34_1007_fm_1008_1009_28001,
-    kMultibandCompressor5Z35_1007_fm_1008_1009, kMultibandCompressor5Z36_1007_fm_1008_1009_28001,
-    kMultibandCompressor5Z37_1007_fm_1008_1009_28001, kMultibandCompressor5Z38Mb5Coup0_061055545,
-    kMultibandCompressor5Mb5Coup1, kOutputFilterBpEnableOn, kOutputFilterB_1007_fm,
-    kBassBoostA_1007_fm, kBassBoostB_1007_fm_28001, kSinglebandCompressor2A_1007_fm_28001,
-    kSinglebandCompressor2B_1007_fm_1008_28001, kSinglebandCompressor2C_1007_fm_28001,
-    kSinglebandCompressor2S3RThres50, kSinglebandCompressor2E_1007_fm_28001,
-    kSinglebandCompressor2F_1007_fm_1008_28001, kSinglebandCompressor2G_1007_fm_1008_1009_28001,
-    kSinglebandCompressor2H_1007_fm_1008_28001, kSinglebandCompressor2Si2FAOnOff,
-    kSinglebandCompressor2J_1007_fm_1008_28001, kSinglebandCompressor2K_1007_fm, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5,
+    kMultibandCompressor3I_1007_fm_28001, kMultibandCompressor3MbAtGa4,
+    kMultibandCompressor3Mb3FAOnOffV3, kMultibandCompressor3M4AThres5ePlus01,
+    kMultibandCompressor3M4NSlAuAOn, kMultibandCompressor3M4RThres5_0e1,
+    kMultibandCompressor3M4RThres50, kMultibandCompressor3M4NSlAuROnV2,
+    kMultibandCompressor3J_1007_fm_1008_28001, kMultibandCompressor3K_1007_fm_1008_1009_28001,
+    kMultibandCompressor3L_1007_fm_1009_28001, kMultibandCompressor3M_1007_fm_1008_1009_28001,
+    kMultibandCompressor3N_1007_fm_1008_1009, kMb3SoundM4LPFS200,
+    kMultibandCompressor3P_1007_fm_1008, kMultibandCompressor3Q_1007_fm,
+    kMultibandCompressor3R_1007_fm_1008, kMultibandCompressor3S_1007_fm_1008_28001,
+    kMultibandCompressor3Mb3Coup0Mb3Coup1, kMultibandCompressor3Mb3Coup0Mb3CoupAOn,
+    kMultibandCompressor3V_1007_fm_1008, kMultibandCompressor3W_1007_fm_1008_28001,
+    kMultibandCompressor3X_1007_fm_1008, kMultibandCompressor3Y_1007_fm_1008_28001,
+    kMultibandCompressor3Mb3Coup0Mb3Coup0V2, kMultibandCompressor3Z26_1007_fm_1008_28001,
+    kMultibandCompressor3Mb3Coup1V7, kMultibandCompressor3Z28_1007_fm_1008,
+    kMultibandCompressor3Z29_1007_fm, kMultibandCompressor3Z30_1007_fm_1008,
+    kMultibandCompressor3Z31_1007_fm_1008_28001, kMultibandCompressor3Z32Mb3Look0,
+    kMultibandCompressor3Z33MB3RmsBS21_902617, kMultibandCompressor3Z34MB3PkBV1_5678,
+    kMultibandCompressorA, kMultibandCompressorB_1007_fm_1008_28001,
+    kMultibandCompressorF_1007_fm_28001, kMultibandCompressorMbClpB012_0671854V2,
+    kMultibandCompressorMbClpB012_0671854, kMultibandCompressorMbUp_B093_688eMinus05,
+    kMultibandCompressor5Mb5EnabOn, kMultibandCompressor5B_1007_fm,
+    kMultibandCompressor5C_1007_fm_1008, kMultibandCompressor5Mb5CoDoOff,
+    kMultibandCompressor5E_1007_fm_1008_1009, kMultibandCompressor5F_1007_fm_1008,
+    kMultibandCompressor5G_1007_fm_1008_1009_28001, kMultibandCompressor5H_1007_fm_1008_1009,
+    kMultibandCompressor5I_1007_fm_1008_1009_28001, kMultibandCompressor5J_1007_fm_1008_1009,
+    kMultibandCompressor5K_1007_fm_1008_1009_28001, kMultibandCompressor5L_1007_fm_1008_1009,
+    kMultibandCompressor5M_1007_fm_1008_1009_28001, kMultibandCompressor5N_1007_fm_1008_1009,
+    kMultibandCompressor5O_1007_fm_1008_1009_28001, kMultibandCompressor5P_1007_fm_1008_1009,
+    kMultibandCompressor5Q_1007_fm_1008_1009_28001, kMultibandCompressor5R_1007_fm_1008_1009,
+    kMultibandCompressor5S_1007_fm_1008_1009_28001, kMultibandCompressor5T_1007_fm_1008,
+    kMultibandCompressor5U_1007_fm_1008_1009_28001, kMultibandCompressor5V_1007_fm_1008,
+    kMultibandCompressor5W_1007_fm_1008_1009_28001, kMultibandCompressor5M5Ups5_625,
+    kMultibandCompressor5W_1007_fm_1008_1009_28001_2, kMultibandCompressor5X_1007_fm_1008_1009,
+    kMultibandCompressor5Y_1007_fm_1008_1009_28001, kMultibandCompressor5Z_1007_fm_28001,
+    kMultibandCompressor5Mb5Dens1, kMultibandCompressor5Z27_1007_fm_1008_1009,
+    kMultibandCompressor5Z28_1007_fm_1008, kMultibandCompressor5Z29_1007_fm_1008_28001,
+    kMultibandCompressor5Z30_1007_fm_1008_1009_28001, kMultibandCompressor5Z31_1007_fm_1008_28001,
+    kMultibandCompressor5Z32Mb5FB1, kMultibandCompressor5Z33_1007_fm_1008_1009,
+    kMultibandCompressor5Z34_1007_fm_1008_1009_28001, kMultibandCompressor5Mb5Steep32V3,
+    kMultibandCompressor5Z36_1007_fm_1008_1009_28001, kMultibandCompressor5Mb5Coup1V3,
+    kMultibandCompressor5Z38Mb5Coup0_061055545, kMultibandCompressor5Mb5Coup1,
+    kOutputFilterBpEnableOn, kOutputFilterB_1007_fm, kBassBoostA_1007_fm, kBassBoostB_1007_fm_28001,
+    kSinglebandCompressor2A_1007_fm_28001, kSinglebandCompressor2B_1007_fm_1008_28001,
+    kSinglebandCompressor2C_1007_fm_28001, kSinglebandCompressor2S3RThres50,
+    kSinglebandCompressor2E_1007_fm_28001, kSinglebandCompressor2F_1007_fm_1008_28001,
+    kSinglebandCompressor2G_1007_fm_1008_1009_28001, kSinglebandCompressor2H_1007_fm_1008_28001,
+    kSinglebandCompressor2Si2FAOnOff, kSinglebandCompressor2J_1007_fm_1008_28001,
+    kSinglebandCompressor2K_1007_fm, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5,
     kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOn,
-    kLossyCompressionOutputOptimizationLoTime15, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommonLdEnabOn, kCommonE_1007_fm,
-    kCommonF_1007_fm_28001, kCommonG_1007_fm_1009_28001, kCommonH_1007_fm_1008_1009_28001,
-    kCommonLdBsDcOff, kCommonLdBsPrEnOff, kCommonK_1007_fm_28001,
-    kCommonL_1007_fm_1008_1009_28001, kCommonM_1007_fm_1008, kCommonN_1007_fm, kCommonO_1007_fm_28001,
-    kCommonP_1007_fm_28001, kCommonQ_1007_fm_1009_28001, kCommonR_1007_fm_1008_1009_28001,
-    kCommonS_1007_fm_1008_28001, kCommonT_1007_fm_28001, kCommonU_1007_fm_1009_28001,
-    kCommonV_1007_fm_1008_1009_28001, kCommonW_1007_fm_1008, kDovoDuzeA_1007_fm_1008, kDovoDuzeB_1007_fm,
-    kDovoDuzeC_1007_fm_1008,
+    kLossyCompressionOutputOptimizationLoTime15, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75,
+    kCommonLdEnabOn, kCommonE_1007_fm, kCommonF_1007_fm_28001, kCommonG_1007_fm_1009_28001,
+    kCommonH_1007_fm_1008_1009_28001, kCommonLdBsDcOff, kCommonLdBsPrEnOff, kCommonK_1007_fm_28001,
+    kCommonL_1007_fm_1008_1009_28001, kCommonM_1007_fm_1008, kCommonN_1007_fm,
+    kCommonO_1007_fm_28001, kCommonP_1007_fm_28001, kCommonQ_1007_fm_1009_28001,
+    kCommonR_1007_fm_1008_1009_28001, kCommonS_1007_fm_1008_28001, kCommonT_1007_fm_28001,
+    kCommonU_1007_fm_1009_28001, kCommonV_1007_fm_1008_1009_28001, kCommonW_1007_fm_1008,
+    kDovoDuzeA_1007_fm_1008, kDovoDuzeB_1007_fm, kDovoDuzeC_1007_fm_1008,
 };
 
 const PresetSegment body_1008[] = {
-    kFMTransmitterB_1008, kBS412H_1008, kBS412B, kSinglebandCompressor412Up2_2565eMinus05, kBs412B412Dow3,
-    kBs412B412Head0_15, kBS412I_1008_1009_5003, kBS412F_1007_fm_1008_28001_5003,
+    kFMTransmitterB_1008, kBS412H_1008, kBS412B, kSinglebandCompressor412Up2_2565eMinus05,
+    kBs412B412Dow3, kBs412B412Head0_15, kBS412I_1008_1009_5003, kBS412F_1007_fm_1008_28001_5003,
     kBs412COMPLimPOff, kPnrPnEnableOff, kDeclipperA_1007_fm_1008_1009,
     kDeclipperB_1007_fm_1008_1009_28001, kDeclipperC, kDeclipperD_1007_fm_1008_1009_28001,
     kDeclipperE_1007_fm_1008_28001, kDeclipperF_1007_fm_1008_1009_28001, kDeclipperG,
     kDeclipperH_1007_fm_1008_1009_28001, kDeclipperI, kDequantizerDqEnableOffDqBits16,
-    kDelossifierDLPrEnabOnDLPrEff2, kNoiseGateNoisEnabOnV2, kNoiseGateF_1008, kNoiseGateC_1007_fm_1008_1009_28001,
-    kNoiseGateD_1007_fm_1008_28001, kFmHissFmHiEnabOffV2, kFmHissFmHiHiMe7_5021214, kCommonA_1007_fm_1008,
-    kCommonX_1008, kZadozerEdovovuz2M_1008, kZadozerEdovovuz2B_1007_fm_1008_28001,
-    kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_13, kZadozerEdovovuz2XpFoll1_062eMinus05,
-    kZadozerEdovovuz2XpSmR0_4, kZadozerEdovovuz2XpSmR0_98,
+    kDelossifierDLPrEnabOnDLPrEff2, kNoiseGateNoisEnabOnV2, kNoiseGateF_1008,
+    kNoiseGateC_1007_fm_1008_1009_28001, kNoiseGateD_1007_fm_1008_28001, kFmHissFmHiEnabOffV2,
+    kFmHissFmHiHiMe7_5021214, kCommonA_1007_fm_1008, kCommonX_1008, kZadozerEdovovuz2M_1008,
+    kZadozerEdovovuz2B_1007_fm_1008_28001, kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_13,
+    kZadozerEdovovuz2XpFoll1_062eMinus05, kZadozerEdovovuz2XpSmR0_4, kZadozerEdovovuz2XpSmR0_98,
     kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_5, kZadozerEdovovuz2XpRsLMul1_05,
-    kZadozerEdovovuz2XpRsLMul0, kZadozerEdovovuz2XpRsLMul00041,
-    kZadozerEdovovuz2XpRsLMul3_5, kZadozerEdovovuz2L_1007_fm_1008_28001,
-    kPhaseRotatorPrEnableOn, kPhaseRotatorC_1008, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressorA_1007_fm_1008,
-    kPreCompressorH_1008, kPreCompressorC_1007_fm_1008, kPreCompressorD_1007_fm_1008_1009, kPreCompressorI_1008,
-    kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorA_1007_fm_1008_1009_28001,
-    kPostAgcCompressorB_1007_fm_1008, kPostAgcCompressorC_1007_fm_1008_28001, kPostAgcCompressorD_1007_fm_1008,
+    kZadozerEdovovuz2XpRsLMul0, kZadozerEdovovuz2XpRsLMul00041, kZadozerEdovovuz2XpRsLMul3_5,
+    kZadozerEdovovuz2XpSmL0_20208298, kZadozerEdovovuz2NDFlatV0_75,
+    kZadozerEdovovuz2NDChSe0NDLook0_9, kZadozerNDRmsBS10, kPhaseRotatorPrEnableOn,
+    kPhaseRotatorC_1008, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressorA_1007_fm_1008,
+    kPreCompressorH_1008, kPreCompressorC_1007_fm_1008, kPreCompressorD_1007_fm_1008_1009,
+    kPreCompressorI_1008, kPreCompressorBassAbEnabOffAbRelMax2,
+    kPostAgcCompressorA_1007_fm_1008_1009_28001, kPostAgcCompressorB_1007_fm_1008,
+    kPostAgcCompressorC_1007_fm_1008_28001, kPostAgcCompressorD_1007_fm_1008,
     kPostAgcCompressorE_1007_fm_1008_28001, kPostAgcCompressorF_1007_fm_1008,
-    kPostAgcCompressorG_1007_fm_1008_28001, kPostAgcCompressorH_1007_fm_1008_1009_28001, kPostAgcCompressorI,
-    kPostAgcCompressorJ_1007_fm_1008, kStereoStEnableOn, kStereoB_1007_fm_1008_1009,
-    kStereoC_1007_fm_1008_1009_28001, kStereoG_1008, kStereoE_1007_fm_1008_28001_5003, kStereoF, kStereoDelayStDlOnOnV2,
+    kPostAgcCompressorG_1007_fm_1008_28001, kPostAgcCompressorH_1007_fm_1008_1009_28001,
+    kPostAgcCompressorI, kPostAgcCompressorJ_1007_fm_1008, kStereoStEnableOn,
+    kStereoB_1007_fm_1008_1009, kStereoC_1007_fm_1008_1009_28001, kStereoG_1008,
+    kStereoE_1007_fm_1008_28001_5003, kStereoF, kStereoDelayStDlOnOnV2,
     kStereoDelayB_1007_fm_1008_1009, kStereoDelayG_1008, kStereoDelayD_1007_fm_1008_1009,
-    kStereoDelayE_1007_fm_1008_28001, kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0,
-    kEqualizerEqOnOn, kEqualizerC_1008, kMultibandCompressor3Z35_1008,
-    kMultibandCompressor3B_1007_fm_1008, kMultibandCompressor3Z36_1008, kMultibandCompressor3E_1007_fm_1008,
+    kStereoDelayE_1007_fm_1008_28001, kStereoDelayStDlMETH4eMinus05,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOn, kEqualizerC_1008,
+    kMultibandCompressor3Z35_1008, kMultibandCompressor3B_1007_fm_1008,
+    kMultibandCompressor3Z36_1008, kMultibandCompressor3Si2Ups0_001V2,
     kMultibandCompressor3Z37_1008, kMultibandCompressor3Z38_1008_28001,
     kMultibandCompressor3G_1007_fm_1008_28001, kMultibandCompressor3Z39_1008_28001,
     kMultibandCompressor3H_1007_fm_1008_28001, kMultibandCompressor3Z40_1008,
-    kMultibandCompressor3J_1007_fm_1008_28001, kMultibandCompressor3K_1007_fm_1008_1009_28001,
-    kMultibandCompressor3Z41_1008, kMultibandCompressor3M_1007_fm_1008_1009_28001,
-    kMultibandCompressor3N_1007_fm_1008_1009, kMb3SoundM4LPFS200,
-    kMultibandCompressor3P_1007_fm_1008, kMultibandCompressor3Z42_1008, kMultibandCompressor3R_1007_fm_1008,
-    kMultibandCompressor3S_1007_fm_1008_28001, kMultibandCompressor3Mb3Coup0Mb3Coup1,
-    kMultibandCompressor3Mb3Coup0Mb3CoupAOn, kMultibandCompressor3V_1007_fm_1008,
-    kMultibandCompressor3W_1007_fm_1008_28001, kMultibandCompressor3X_1007_fm_1008,
-    kMultibandCompressor3Y_1007_fm_1008_28001, kMultibandCompressor3Mb3Coup0Mb3Coup0V2,
-    kMultibandCompressor3Z26_1007_fm_1008_28001, kMultibandCompressor3Z27_1007_fm_1008_1009_28001,
-    kMultibandCompressor3Z28_1007_fm_1008, kMultibandCompressor3Z43_1008, kMultibandCompressor3Z30_1007_fm_1008,
+    kMultibandCompressor3MbAtGa4, kMultibandCompressor3Mb3FAOnOffV3,
+    kMultibandCompressor3M4AThres5ePlus01, kMultibandCompressor3M4NSlAuAOn,
+    kMultibandCompressor3M4RThres5_0e1, kMultibandCompressor3M4RThres50,
+    kMultibandCompressor3M4NSlAuROnV2, kMultibandCompressor3J_1007_fm_1008_28001,
+    kMultibandCompressor3K_1007_fm_1008_1009_28001, kMultibandCompressor3Z41_1008,
+    kMultibandCompressor3M_1007_fm_1008_1009_28001, kMultibandCompressor3N_1007_fm_1008_1009,
+    kMb3SoundM4LPFS200, kMultibandCompressor3P_1007_fm_1008, kMultibandCompressor3Z42_1008,
+    kMultibandCompressor3R_1007_fm_1008, kMultibandCompressor3S_1007_fm_1008_28001,
+    kMultibandCompressor3Mb3Coup0Mb3Coup1, kMultibandCompressor3Mb3Coup0Mb3CoupAOn,
+    kMultibandCompressor3V_1007_fm_1008, kMultibandCompressor3W_1007_fm_1008_28001,
+    kMultibandCompressor3X_1007_fm_1008, kMultibandCompressor3Y_1007_fm_1008_28001,
+    kMultibandCompressor3Mb3Coup0Mb3Coup0V2, kMultibandCompressor3Z26_1007_fm_1008_28001,
+    kMultibandCompressor3Mb3Coup1V7, kMultibandCompressor3Z28_1007_fm_1008,
+    kMultibandCompressor3Z43_1008, kMultibandCompressor3Z30_1007_fm_1008,
     kMultibandCompressor3Z31_1007_fm_1008_28001, kMultibandCompressor3Z32Mb3Look0,
-    kMultibandCompressor3Z33MB3RmsBS21_902617, kMultibandCompressor3Z34MB3PkBV1_5678, kMultibandCompressorA,
-    kMultibandCompressorB_1007_fm_1008_28001, kMultibandCompressorG_1008,
-    kMultibandCompressor5Mb5EnabOn, kMultibandCompressor5Z40_1008, kMultibandCompressor5C_1007_fm_1008,
-    kMultibandCompressor5Mb5CoDoOff, kMultibandCompressor5E_1007_fm_1008_1009,
-    kMultibandCompressor5F_1007_fm_1008, kMultibandCompressor5G_1007_fm_1008_1009_28001,
-    kMultibandCompressor5H_1007_fm_1008_1009, kMultibandCompressor5I_1007_fm_1008_1009_28001,
-    kMultibandCompressor5J_1007_fm_1008_1009, kMultibandCompressor5K_1007_fm_1008_1009_28001,
-    kMultibandCompressor5L_1007_fm_1008_1009, kMultibandCompressor5M_1007_fm_1008_1009_28001,
-    kMultibandCompressor5N_1007_fm_1008_1009, kMultibandCompressor5O_1007_fm_1008_1009_28001,
-    kMultibandCompressor5P_1007_fm_1008_1009, kMultibandCompressor5Q_1007_fm_1008_1009_28001,
-    kMultibandCompressor5R_1007_fm_1008_1009, kMultibandCompressor5S_1007_fm_1008_1009_28001,
-    kMultibandCompressor5T_1007_fm_1008, kMultibandCompressor5U_1007_fm_1008_1009_28001,
-    kMultibandCompressor5V_1007_fm_1008, kMultibandCompressor5W_1007_fm_1008_1009_28001,
-    kMultibandCompressor5X_1007_fm_1008_1009, kMultibandCompressor5Y_1007_fm_1008_1009_28001,
-    kMultibandCompressor5Z41_1008_1009, kMultibandCompressor5Z26_1007_fm_1008_1009_28001,
-    kMultibandCompressor5Z27_1007_fm_1008_1009, kMultibandCompressor5Z28_1007_fm_1008,
-    kMultibandCompressor5Z29_1007_fm_1008_28001, kMultibandCompressor5Z30_1007_fm_1008_1009_28001,
-    kMultibandCompressor5Z31_1007_fm_1008_28001, kMultibandCompressor5Z32Mb5FB1,
-    kMultibandCompressor5Z33_1007_fm_1008_1009, kMultibandCompressor5Z34_1007_fm_1008_1009_28001,
-    kMultibandCompressor5Z35_1007_fm_1008_1009, kMultibandCompressor5Z36_1007_fm_1008_1009_28001,
-    kMultibandCompressor5Z37_1007_fm_1008_1009_28001, kMultibandCompressor5Z42Mb5Coup0,
-    kMultibandCompressor5Mb5Coup1, kOutputFilterBpEnableOn, kOutputFilterC_1008,
-    kBassBoostBbEnableOffBbDrive1_28, kSinglebandCompressor2L_1008, kSinglebandCompressor2B_1007_fm_1008_28001,
-    kSinglebandCompressor2M_1008, kSinglebandCompressor2S3RThres50, kSinglebandCompressor2N_1008,
+    kMultibandCompressor3Z33MB3RmsBS21_902617, kMultibandCompressor3Z34MB3PkBV1_5678,
+    kMultibandCompressorA, kMultibandCompressorB_1007_fm_1008_28001, kMultibandCompressorG_1008,
+    kMultibandCompressor5Mb5EnabOn, kMultibandCompressor5Z40_1008,
+    kMultibandCompressor5C_1007_fm_1008, kMultibandCompressor5Mb5CoDoOff,
+    kMultibandCompressor5E_1007_fm_1008_1009, kMultibandCompressor5F_1007_fm_1008,
+    kMultibandCompressor5G_1007_fm_1008_1009_28001, kMultibandCompressor5H_1007_fm_1008_1009,
+    kMultibandCompressor5I_1007_fm_1008_1009_28001, kMultibandCompressor5J_1007_fm_1008_1009,
+    kMultibandCompressor5K_1007_fm_1008_1009_28001, kMultibandCompressor5L_1007_fm_1008_1009,
+    kMultibandCompressor5M_1007_fm_1008_1009_28001, kMultibandCompressor5N_1007_fm_1008_1009,
+    kMultibandCompressor5O_1007_fm_1008_1009_28001, kMultibandCompressor5P_1007_fm_1008_1009,
+    kMultibandCompressor5Q_1007_fm_1008_1009_28001, kMultibandCompressor5R_1007_fm_1008_1009,
+    kMultibandCompressor5S_1007_fm_1008_1009_28001, kMultibandCompressor5T_1007_fm_1008,
+    kMultibandCompressor5U_1007_fm_1008_1009_28001, kMultibandCompressor5V_1007_fm_1008,
+    kMultibandCompressor5W_1007_fm_1008_1009_28001, kMultibandCompressor5M5Ups5_625,
+    kMultibandCompressor5W_1007_fm_1008_1009_28001_2, kMultibandCompressor5X_1007_fm_1008_1009,
+    kMultibandCompressor5Y_1007_fm_1008_1009_28001, kMultibandCompressor5Z41_1008_1009,
+    kMultibandCompressor5Mb5Dens1, kMultibandCompressor5Z27_1007_fm_1008_1009,
+    kMultibandCompressor5Z28_1007_fm_1008, kMultibandCompressor5Z29_1007_fm_1008_28001,
+    kMultibandCompressor5Z30_1007_fm_1008_1009_28001, kMultibandCompressor5Z31_1007_fm_1008_28001,
+    kMultibandCompressor5Z32Mb5FB1, kMultibandCompressor5Z33_1007_fm_1008_1009,
+    kMultibandCompressor5Z34_1007_fm_1008_1009_28001, kMultibandCompressor5Mb5Steep32V3,
+    kMultibandCompressor5Z36_1007_fm_1008_1009_28001, kMultibandCompressor5Mb5Coup1V3,
+    kMultibandCompressor5Z42Mb5Coup0, kMultibandCompressor5Mb5Coup1, kOutputFilterBpEnableOn,
+    kOutputFilterC_1008, kBassBoostBbEnableOffBbDrive1_28, kSinglebandCompressor2L_1008,
+    kSinglebandCompressor2B_1007_fm_1008_28001, kSinglebandCompressor2M_1008,
+    kSinglebandCompressor2S3RThres50, kSinglebandCompressor2N_1008,
     kSinglebandCompressor2F_1007_fm_1008_28001, kSinglebandCompressor2G_1007_fm_1008_1009_28001,
     kSinglebandCompressor2H_1007_fm_1008_28001, kSinglebandCompressor2Si2FAOnOff,
-    kSinglebandCompressor2J_1007_fm_1008_28001, kSinglebandCompressor2O_1008, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
-    kLossyCompressionOutputOptimizationLoEnabOn,
-    kLossyCompressionOutputOptimizationC_1008_1009, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommonLdEnabOn, kCommonY_1008,
-    kCommonH_1007_fm_1008_1009_28001, kCommonLdBsDcOff, kCommonLdBsPrEnOff,
-    kCommonZ_1008, kCommonL_1007_fm_1008_1009_28001, kCommonM_1007_fm_1008, kCommonZ26_1008,
+    kSinglebandCompressor2J_1007_fm_1008_28001, kSinglebandCompressor2O_1008,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOn, kLossyCompressionOutputOptimizationC_1008_1009,
+    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommonLdEnabOn, kCommonY_1008,
+    kCommonH_1007_fm_1008_1009_28001, kCommonLdBsDcOff, kCommonLdBsPrEnOff, kCommonZ_1008,
+    kCommonL_1007_fm_1008_1009_28001, kCommonM_1007_fm_1008, kCommonZ26_1008,
     kCommonR_1007_fm_1008_1009_28001, kCommonS_1007_fm_1008_28001, kCommonZ27_1008,
-    kCommonV_1007_fm_1008_1009_28001, kCommonW_1007_fm_1008, kDovoDuzeA_1007_fm_1008, kDovoDuzeD_1008,
-    kDovoDuzeC_1007_fm_1008,
+    kCommonV_1007_fm_1008_1009_28001, kCommonW_1007_fm_1008, kDovoDuzeA_1007_fm_1008,
+    kDovoDuzeD_1008, kDovoDuzeC_1007_fm_1008,
 };
 
 const PresetSegment body_1009[] = {
-    kFMTransmitterC_1009, kBS412J_1009, kBS412B, kSinglebandCompressor412Up2_2565eMinus05, kBs412B412Dow3,
-    kBs412B412Head0_15, kBS412I_1008_1009_5003, kBS412K_1009, kBs412COMPLimPOff,
+    kFMTransmitterC_1009, kBS412J_1009, kBS412B, kSinglebandCompressor412Up2_2565eMinus05,
+    kBs412B412Dow3, kBs412B412Head0_15, kBS412I_1008_1009_5003, kBS412K_1009, kBs412COMPLimPOff,
     kPnrPnEnableOff, kDeclipperA_1007_fm_1008_1009, kDeclipperB_1007_fm_1008_1009_28001,
-    kDeclipperC, kDeclipperD_1007_fm_1008_1009_28001, kDeclipperJ_1009, kDeclipperF_1007_fm_1008_1009_28001,
-    kDeclipperG, kDeclipperH_1007_fm_1008_1009_28001, kDeclipperI, kDequantizerDqEnableOffDqBits16,
-    kDelossifierDLPrEnabOnDLPrEff2, kNoiseGateNoisEnabOnV2, kNoiseGateG_1009, kNoiseGateC_1007_fm_1008_1009_28001,
-    kNoiseGateH_1009, kFmHissFmHiEnabOffV2, kFmHissFmHiHiMe7_5021214, kCommonLevelsMainPreA12_91, kZadozerEdovovuz2N_1009,
-    kPhaseRotatorD_1009, kPhaseEqualizerC_1009, kPreCompressorJ_1009, kPreCompressorD_1007_fm_1008_1009,
+    kDeclipperC, kDeclipperD_1007_fm_1008_1009_28001, kDeclipperJ_1009,
+    kDeclipperF_1007_fm_1008_1009_28001, kDeclipperG, kDeclipperH_1007_fm_1008_1009_28001,
+    kDeclipperI, kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOnDLPrEff2,
+    kNoiseGateNoisEnabOnV2, kNoiseGateG_1009, kNoiseGateC_1007_fm_1008_1009_28001, kNoiseGateH_1009,
+    kFmHissFmHiEnabOffV2, kFmHissFmHiHiMe7_5021214, kCommonLevelsMainPreA12_91,
+    kZadozerEdovovuz2Mb3EnabOnV2, kZadozerEdovovuz2XpDetct0, kZadozerEdovovuz2N_1009_2,
+    kZadozerEdovovuz2XpRsLMul3_2, kZadozerEdovovuz2XpSmR0_17396016,
+    kZadozerEdovovuz2Mb3Frq087388_104, kZadozerEdovovuz2NDDetePeak, kPhaseRotatorD_1009,
+    kPhaseEqualizerC_1009, kPreCompressorJ_1009, kPreCompressorD_1007_fm_1008_1009,
     kPreCompressorK_1009, kPreCompressorF_1007_fm_1009, kPreCompressorG_1007_fm_1009_28001,
     kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorA_1007_fm_1008_1009_28001,
-    kPostAgcCompressorK_1009_28001, kPostAgcCompressorL_1009, kPostAgcCompressorH_1007_fm_1008_1009_28001,
-    kPostAgcCompressorI, kPostAgcCompressorM_1009, kStereoB_1007_fm_1008_1009, kStereoC_1007_fm_1008_1009_28001,
-    kStereoH_1009, kStereoF, kStereoDelayStDlOnOnV2, kStereoDelayB_1007_fm_1008_1009, kStereoDelayC_1007_fm_1009,
-    kStereoDelayD_1007_fm_1008_1009, kStereoDelayH_1009, kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0,
-    kEqualizerEqOnOn, kEqualizerD_1009, kDovoDuzeE_1009, kDovoDuzeF_1009_28001,
-    kDovoDuzeG_1009, kDovoDuzeBiy2LPPF4, kMultibandCompressor3Z44_1009_28001, kMultibandCompressor3Z45_1009,
-    kMultibandCompressor3Z46_1009_5003, kMultibandCompressor3Z47_1009, kMultibandCompressor3Z48_1009_5003,
-    kMultibandCompressor3Z49_1009, kMultibandCompressor3Z50_1009_5003, kMultibandCompressor3Z51_1009,
+    kPostAgcCompressorK_1009_28001, kPostAgcCompressorL_1009,
+    kPostAgcCompressorH_1007_fm_1008_1009_28001, kPostAgcCompressorI, kPostAgcCompressorM_1009,
+    kStereoB_1007_fm_1008_1009, kStereoC_1007_fm_1008_1009_28001, kStereoH_1009, kStereoF,
+    kStereoDelayStDlOnOnV2, kStereoDelayB_1007_fm_1008_1009, kStereoDelayC_1007_fm_1009,
+    kStereoDelayD_1007_fm_1008_1009, kStereoDelayH_1009, kStereoDelayStDlMETH4eMinus05,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOn, kEqualizerD_1009, kDovoDuzeE_1009,
+    kDovoDuzeF_1009_28001, kDovoDuzeG_1009, kDovoDuzeBiy2LPPF4, kMultibandCompressor3Z44_1009_28001,
+    kMultibandCompressor3Z45_1009, kMultibandCompressor3Mb3Thre9113_839,
+    kMultibandCompressor3MB3Spri0, kMultibandCompressor3Z47_1009,
+    kMultibandCompressor3Z48_1009_5003, kMultibandCompressor3Z49_1009,
+    kMultibandCompressor3Z50_1009_5003, kMultibandCompressor3M4AThres1V2,
     kMultibandCompressor3K_1007_fm_1008_1009_28001, kMultibandCompressor3L_1007_fm_1009_28001,
     kMultibandCompressor3M_1007_fm_1008_1009_28001, kMultibandCompressor3N_1007_fm_1008_1009,
-    kMb3SoundM4LPFS200, kMultibandCompressor3Z52_1009,
+    kMb3SoundM4LPFS200, kMultibandCompressor3Z52_1009, kMultibandCompressor3Mb3FlatV0_75V2,
     kMultibandCompressor3Z53_1009_28001, kMultibandCompressor3Z54_1009,
-    kMultibandCompressor3Z27_1007_fm_1008_1009_28001, kMultibandCompressor3Z55_1009,
-    kMultibandCompressor3Z56_1009_5003, kMultibandCompressor3Z32Mb3Look0, kMultibandCompressor3Z57_1009,
-    kMultibandCompressor3Z34MB3PkBV1_5678, kMultibandCompressorA, kMultibandCompressorD_1009_5003,
+    kMultibandCompressor3Mb3Coup1V7, kMultibandCompressor3Mb3ChSe0_4V2,
+    kMultibandCompressor3Z56_1009_5003, kMultibandCompressor3Z32Mb3Look0,
+    kMultibandCompressor3Z57_1009, kMultibandCompressor3Z34MB3PkBV1_5678, kMultibandCompressorA,
+    kMultibandCompressorD_1009_5003, kMultibandCompressorMbEnClipOn,
+    kMultibandCompressorMbLinkAtOff, kMultibandCompressorMbFiDow0_0007,
+    kMultibandCompressorMbFrqB072756_25, kMultibandCompressorMbUp_B095eMinus5,
     kMultibandCompressor5Z43_1009, kMultibandCompressor5Z44_1009_28001,
     kMultibandCompressor5Mb5CoDoOff, kMultibandCompressor5E_1007_fm_1008_1009,
     kMultibandCompressor5Z45Si2Dwn1_8000001, kMultibandCompressor5G_1007_fm_1008_1009_28001,
@@ -5791,70 +4715,82 @@ const PresetSegment body_1009[] = {
     kMultibandCompressor5R_1007_fm_1008_1009, kMultibandCompressor5S_1007_fm_1008_1009_28001,
     kMultibandCompressor5Z46_1009, kMultibandCompressor5U_1007_fm_1008_1009_28001,
     kMultibandCompressor5Z47_1009, kMultibandCompressor5W_1007_fm_1008_1009_28001,
+    kMultibandCompressor5M5Ups5_625, kMultibandCompressor5W_1007_fm_1008_1009_28001_2,
     kMultibandCompressor5X_1007_fm_1008_1009, kMultibandCompressor5Y_1007_fm_1008_1009_28001,
-    kMultibandCompressor5Z41_1008_1009, kMultibandCompressor5Z26_1007_fm_1008_1009_28001,
+    kMultibandCompressor5Z41_1008_1009, kMultibandCompressor5Mb5Dens1,
     kMultibandCompressor5Z27_1007_fm_1008_1009, kMultibandCompressor5Z48_1009,
     kMultibandCompressor5Z30_1007_fm_1008_1009_28001, kMultibandCompressor5Z49_1009,
     kMultibandCompressor5Z32Mb5FB1, kMultibandCompressor5Z33_1007_fm_1008_1009,
-    kMultibandCompressor5Z34_1007_fm_1008_1009_28001, kMultibandCompressor5Z35_1007_fm_1008_1009,
+    kMultibandCompressor5Z34_1007_fm_1008_1009_28001, kMultibandCompressor5Mb5Steep32V3,
     kMultibandCompressor5Z36_1007_fm_1008_1009_28001, kMb5SpectralBalanceMb5SBCOnOff,
-    kMultibandCompressor5Z37_1007_fm_1008_1009_28001, kMultibandCompressor5Z42Mb5Coup0,
+    kMultibandCompressor5Mb5Coup1V3, kMultibandCompressor5Z42Mb5Coup0,
     kMultibandCompressor5Mb5Coup1, kOutputFilterBpEnableOn, kOutputFilterD_1009,
-    kBassBoostBbEnableOffBbDrive1, kSinglebandCompressor2P_1009, kSinglebandCompressor2G_1007_fm_1008_1009_28001,
-    kSinglebandCompressor2Q_1009, kSinglebandCompressor2Si2FAOnOff, kSinglebandCompressor2R_1009,
-    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOn,
-    kLossyCompressionOutputOptimizationC_1008_1009, kLossyCompressionOutputOptimizationD_1009_28001,
-    kLossyCompressionOutputOptimizationE_1009_28001, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommonLdEnabOn, kCommonZ29_1009,
-    kCommonG_1007_fm_1009_28001, kCommonH_1007_fm_1008_1009_28001, kCommonLdBsDcOff,
-    kCommonLdBsPrEnOff, kCommonZ30_1009, kCommonL_1007_fm_1008_1009_28001, kCommonZ31_1009_28001,
-    kCommonZ32_1009, kCommonZ33_1009_28001, kCommonQ_1007_fm_1009_28001, kCommonR_1007_fm_1008_1009_28001,
-    kCommonZ34_1009, kCommonZ35LdDisSprOn, kCommonU_1007_fm_1009_28001, kCommonV_1007_fm_1008_1009_28001,
-    kCommonZ36_1009_28001,
+    kBassBoostBbEnableOffBbDrive1, kSinglebandCompressor2Si2EnabOn,
+    kSinglebandCompressor2G_1007_fm_1008_1009_28001, kSinglebandCompressor2Q_1009,
+    kSinglebandCompressor2Si2FAOnOff, kSinglebandCompressor2R_1009,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOn, kLossyCompressionOutputOptimizationC_1008_1009,
+    kLossyCompressionOutputOptimizationD_1009_28001,
+    kLossyCompressionOutputOptimizationE_1009_28001, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75,
+    kCommonLdEnabOn, kCommonZ29_1009, kCommonG_1007_fm_1009_28001, kCommonH_1007_fm_1008_1009_28001,
+    kCommonLdBsDcOff, kCommonLdBsPrEnOff, kCommonZ30_1009, kCommonL_1007_fm_1008_1009_28001,
+    kCommonZ31_1009_28001, kCommonZ32_1009, kCommonZ33_1009_28001, kCommonQ_1007_fm_1009_28001,
+    kCommonR_1007_fm_1008_1009_28001, kCommonZ34_1009, kCommonZ35LdDisSprOn,
+    kCommonU_1007_fm_1009_28001, kCommonV_1007_fm_1008_1009_28001, kCommonZ36_1009_28001,
 };
 
 const PresetSegment body_28001[] = {
-    kFMTransmitterD_28001, kBs412B412OnOffB412Amp0_31, kBS412B, kSinglebandCompressor412Up2_2565eMinus05, kBs412B412Dow3, kBS412M_28001,
-    kBS412F_1007_fm_1008_28001_5003, kBs412COMPLimPOff, kBs412COMPQOff,
-    kPnrPnEnableOff, kDeclipperK_28001, kDeclipperB_1007_fm_1008_1009_28001, kDeclipperC,
-    kDeclipperD_1007_fm_1008_1009_28001, kDeclipperE_1007_fm_1008_28001, kDeclipperF_1007_fm_1008_1009_28001,
-    kDeclipperG, kDeclipperH_1007_fm_1008_1009_28001, kDeclipperI, kDequantizerDqEnableOffDqBits16,
-    kDelossifierDLPrEnabOff, kDelossifierD_28001, kNoiseGateI_28001, kNoiseGateB_1007_fm_28001,
-    kNoiseGateC_1007_fm_1008_1009_28001, kNoiseGateD_1007_fm_1008_28001, kFmHissFmHiEnabOffV2,
-    kFmHissFmHiHiMe7_5021214, kCommonZ37_28001, kZadozerEdovovuz2A_1007_fm_28001,
-    kZadozerEdovovuz2B_1007_fm_1008_28001, kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_13,
-    kZadozerEdovovuz2XpFoll1_062eMinus05, kZadozerEdovovuz2XpSmR0_4,
-    kZadozerEdovovuz2XpSmR0_98, kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_5,
-    kZadozerEdovovuz2XpRsLMul1_05, kZadozerEdovovuz2XpRsLMul0,
-    kZadozerEdovovuz2XpRsLMul00041, kZadozerEdovovuz2XpRsLMul3_5,
-    kZadozerEdovovuz2L_1007_fm_1008_28001, kPhaseRotatorPrEnableOn, kPhaseRotatorPrEarlyOff,
-    kPhaseEqualizerPhEqOnOffPhEqPeqKPhaseEqualizerBass124, kPreCompressorL_28001, kPreCompressorG_1007_fm_1009_28001,
-    kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorA_1007_fm_1008_1009_28001,
-    kPostAgcCompressorK_1009_28001, kPostAgcCompressorN_28001, kPostAgcCompressorC_1007_fm_1008_28001,
-    kPostAgcCompressorO_28001, kPostAgcCompressorE_1007_fm_1008_28001, kPostAgcCompressorP_28001,
-    kPostAgcCompressorG_1007_fm_1008_28001, kPostAgcCompressorH_1007_fm_1008_1009_28001, kPostAgcCompressorI,
-    kPostAgcCompressorQ_28001, kStereoI_28001, kStereoC_1007_fm_1008_1009_28001, kStereoD_1007_fm_28001,
-    kStereoE_1007_fm_1008_28001_5003, kStereoF, kStereoDelayStDlOnOnV2, kStereoDelayI_28001,
-    kStereoDelayE_1007_fm_1008_28001, kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0,
-    kEqualizerEqOnOn, kEqualizerE_28001, kDovoDuzeI_28001, kDovoDuzeF_1009_28001,
-    kDovoDuzeJ_28001, kDovoDuzeBiy2LPPF4, kMultibandCompressor3Z44_1009_28001,
-    kMultibandCompressor3Z58_28001, kMultibandCompressor3C_1007_fm_28001, kMultibandCompressor3Z59_28001,
+    kFMTransmitterD_28001, kBs412B412OnOffB412Amp0_31, kBS412B,
+    kSinglebandCompressor412Up2_2565eMinus05, kBs412B412Dow3, kBS412M_28001,
+    kBS412F_1007_fm_1008_28001_5003, kBs412COMPLimPOff, kBs412COMPQOff, kPnrPnEnableOff,
+    kDeclipperK_28001, kDeclipperB_1007_fm_1008_1009_28001, kDeclipperC,
+    kDeclipperD_1007_fm_1008_1009_28001, kDeclipperE_1007_fm_1008_28001,
+    kDeclipperF_1007_fm_1008_1009_28001, kDeclipperG, kDeclipperH_1007_fm_1008_1009_28001,
+    kDeclipperI, kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOff, kDelossifierD_28001,
+    kNoiseGateI_28001, kNoiseGateB_1007_fm_28001, kNoiseGateC_1007_fm_1008_1009_28001,
+    kNoiseGateD_1007_fm_1008_28001, kFmHissFmHiEnabOffV2, kFmHissFmHiHiMe7_5021214,
+    kCommonZ37_28001, kZadozerEdovovuz2A_1007_fm_28001, kZadozerEdovovuz2B_1007_fm_1008_28001,
+    kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_13, kZadozerEdovovuz2XpFoll1_062eMinus05,
+    kZadozerEdovovuz2XpSmR0_4, kZadozerEdovovuz2XpSmR0_98, kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_5,
+    kZadozerEdovovuz2XpRsLMul1_05, kZadozerEdovovuz2XpRsLMul0, kZadozerEdovovuz2XpRsLMul00041,
+    kZadozerEdovovuz2XpRsLMul3_5, kZadozerEdovovuz2XpSmL0_20208298, kZadozerEdovovuz2NDFlatV0_75,
+    kZadozerEdovovuz2NDChSe0NDLook0_9, kZadozerNDRmsBS10, kPhaseRotatorPrEnableOn,
+    kPhaseRotatorPrEarlyOff, kPhaseEqualizerPhEqOnOffPhEqPeqKPhaseEqualizerBass124,
+    kPreCompressorL_28001, kPreCompressorG_1007_fm_1009_28001, kPreCompressorBassAbEnabOffAbRelMax2,
+    kPostAgcCompressorA_1007_fm_1008_1009_28001, kPostAgcCompressorK_1009_28001,
+    kPostAgcCompressorN_28001, kPostAgcCompressorC_1007_fm_1008_28001, kPostAgcCompressorO_28001,
+    kPostAgcCompressorE_1007_fm_1008_28001, kPostAgcCompressorP_28001,
+    kPostAgcCompressorG_1007_fm_1008_28001, kPostAgcCompressorH_1007_fm_1008_1009_28001,
+    kPostAgcCompressorI, kPostAgcCompressorQ_28001, kStereoI_28001,
+    kStereoC_1007_fm_1008_1009_28001, kStereoD_1007_fm_28001, kStereoE_1007_fm_1008_28001_5003,
+    kStereoF, kStereoDelayStDlOnOnV2, kStereoDelayI_28001, kStereoDelayE_1007_fm_1008_28001,
+    kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOn,
+    kEqualizerE_28001, kDovoDuzeI_28001, kDovoDuzeF_1009_28001, kDovoDuzeJ_28001,
+    kDovoDuzeBiy2LPPF4, kMultibandCompressor3Z44_1009_28001, kMultibandCompressor3Z58_28001,
+    kMultibandCompressor3C_1007_fm_28001, kMultibandCompressor3Z59_28001,
     kMultibandCompressor3Z38_1008_28001, kMultibandCompressor3G_1007_fm_1008_28001,
     kMultibandCompressor3Z39_1008_28001, kMultibandCompressor3H_1007_fm_1008_28001,
-    kMultibandCompressor3I_1007_fm_28001, kMultibandCompressor3J_1007_fm_1008_28001,
-    kMultibandCompressor3K_1007_fm_1008_1009_28001, kMultibandCompressor3L_1007_fm_1009_28001,
-    kMultibandCompressor3M_1007_fm_1008_1009_28001, kMultibandCompressor3Z60_28001,
-    kMb3SoundM4LPFS200, kMultibandCompressor3Z61_28001,
-    kMultibandCompressor3Z53_1009_28001, kMultibandCompressor3Z62_28001,
-    kMultibandCompressor3S_1007_fm_1008_28001, kMultibandCompressor3Z63_28001,
-    kMultibandCompressor3Mb3Coup0Mb3CoupAOn, kMultibandCompressor3Z64_28001,
-    kMultibandCompressor3W_1007_fm_1008_28001, kMultibandCompressor3Z65_28001,
-    kMultibandCompressor3Y_1007_fm_1008_28001, kMultibandCompressor3Z66_28001,
-    kMultibandCompressor3Z26_1007_fm_1008_28001, kMultibandCompressor3Z27_1007_fm_1008_1009_28001,
-    kMultibandCompressor3Z67_28001, kMultibandCompressor3Z31_1007_fm_1008_28001, kMultibandCompressor3Z32Mb3Look0,
-    kMultibandCompressor3Z68_28001_5003, kMultibandCompressor3Z69_28001, kMultibandCompressor3Z70_28001_5003,
-    kMultibandCompressor3Z71_28001, kMultibandCompressor3Z72_28001_5003, kMultibandCompressor3Z34MB3PkBV1_5678,
-    kMultibandCompressorA, kMultibandCompressorB_1007_fm_1008_28001, kMultibandCompressorF_1007_fm_28001,
-    kMultibandCompressorE_28001, kMultibandCompressor5Z51_28001, kMultibandCompressor5Z44_1009_28001,
+    kMultibandCompressor3I_1007_fm_28001, kMultibandCompressor3MbAtGa4,
+    kMultibandCompressor3Mb3FAOnOffV3, kMultibandCompressor3M4AThres5ePlus01,
+    kMultibandCompressor3M4NSlAuAOn, kMultibandCompressor3M4RThres5_0e1,
+    kMultibandCompressor3M4RThres50, kMultibandCompressor3M4NSlAuROnV2,
+    kMultibandCompressor3J_1007_fm_1008_28001, kMultibandCompressor3K_1007_fm_1008_1009_28001,
+    kMultibandCompressor3L_1007_fm_1009_28001, kMultibandCompressor3M_1007_fm_1008_1009_28001,
+    kMultibandCompressor3Z60_28001, kMb3SoundM4LPFS200, kMultibandCompressor3Z61_28001,
+    kMultibandCompressor3Mb3FlatV0_75V2, kMultibandCompressor3Z53_1009_28001,
+    kMultibandCompressor3Z62_28001, kMultibandCompressor3S_1007_fm_1008_28001,
+    kMultibandCompressor3Z63_28001, kMultibandCompressor3Mb3Coup0Mb3CoupAOn,
+    kMultibandCompressor3Z64_28001, kMultibandCompressor3W_1007_fm_1008_28001,
+    kMultibandCompressor3Z65_28001, kMultibandCompressor3Y_1007_fm_1008_28001,
+    kMultibandCompressor3Z66_28001, kMultibandCompressor3Z26_1007_fm_1008_28001,
+    kMultibandCompressor3Mb3Coup1V7, kMultibandCompressor3Z67_28001,
+    kMultibandCompressor3Z31_1007_fm_1008_28001, kMultibandCompressor3Z32Mb3Look0,
+    kMultibandCompressor3Z68_28001_5003, kMultibandCompressor3Z69_28001,
+    kMultibandCompressor3Z70_28001_5003, kMultibandCompressor3Z71_28001,
+    kMultibandCompressor3Z72_28001_5003, kMultibandCompressor3Z34MB3PkBV1_5678,
+    kMultibandCompressorA, kMultibandCompressorB_1007_fm_1008_28001,
+    kMultibandCompressorF_1007_fm_28001, kMultibandCompressorE_28001,
+    kMultibandCompressor5Z51_28001, kMultibandCompressor5Z44_1009_28001,
     kMultibandCompressor5Mb5CoDoOff, kMultibandCompressor5Z52_28001,
     kMultibandCompressor5Z45Si2Dwn1_8000001, kMultibandCompressor5G_1007_fm_1008_1009_28001,
     kMultibandCompressor5Z53_28001, kMultibandCompressor5I_1007_fm_1008_1009_28001,
@@ -5865,53 +4801,63 @@ const PresetSegment body_28001[] = {
     kMultibandCompressor5Z58_28001, kMultibandCompressor5S_1007_fm_1008_1009_28001,
     kMultibandCompressor5Z59_28001, kMultibandCompressor5U_1007_fm_1008_1009_28001,
     kMultibandCompressor5Z60_28001, kMultibandCompressor5W_1007_fm_1008_1009_28001,
+    kMultibandCompressor5M5Ups5_625, kMultibandCompressor5W_1007_fm_1008_1009_28001_2,
     kMultibandCompressor5Z61_28001, kMultibandCompressor5Y_1007_fm_1008_1009_28001,
-    kMultibandCompressor5Z_1007_fm_28001, kMultibandCompressor5Z26_1007_fm_1008_1009_28001,
+    kMultibandCompressor5Z_1007_fm_28001, kMultibandCompressor5Mb5Dens1,
     kMultibandCompressor5Z62_28001, kMultibandCompressor5Z29_1007_fm_1008_28001,
     kMultibandCompressor5Z30_1007_fm_1008_1009_28001, kMultibandCompressor5Z31_1007_fm_1008_28001,
     kMultibandCompressor5Z32Mb5FB1, kMultibandCompressor5Z63_28001,
     kMultibandCompressor5Z34_1007_fm_1008_1009_28001, kMultibandCompressor5Z64_28001,
     kMultibandCompressor5Z36_1007_fm_1008_1009_28001, kMb5SpectralBalanceMb5SBCOnOff,
-    kMultibandCompressor5Z37_1007_fm_1008_1009_28001, kMultibandCompressor5Z42Mb5Coup0,
+    kMultibandCompressor5Mb5Coup1V3, kMultibandCompressor5Z42Mb5Coup0,
     kMultibandCompressor5Mb5Coup1, kDeravovuVorez_28001, kOutputFilterBpEnableOnBpHigFrq20,
     kBassBoostE_28001, kBassBoostB_1007_fm_28001, kSinglebandCompressor2A_1007_fm_28001,
     kSinglebandCompressor2B_1007_fm_1008_28001, kSinglebandCompressor2C_1007_fm_28001,
     kSinglebandCompressor2S3RThres50, kSinglebandCompressor2E_1007_fm_28001,
     kSinglebandCompressor2F_1007_fm_1008_28001, kSinglebandCompressor2G_1007_fm_1008_1009_28001,
     kSinglebandCompressor2H_1007_fm_1008_28001, kSinglebandCompressor2Si2FAOnOff,
-    kSinglebandCompressor2J_1007_fm_1008_28001, kSinglebandCompressor2S_28001, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
-    kLossyCompressionOutputOptimizationLoEnabOn,
-    kLossyCompressionOutputOptimizationLoTime15, kLossyCompressionOutputOptimizationD_1009_28001,
-    kLossyCompressionOutputOptimizationE_1009_28001, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommonLdEnabOn, kCommonZ38_28001,
-    kCommonF_1007_fm_28001, kCommonG_1007_fm_1009_28001, kCommonH_1007_fm_1008_1009_28001,
-    kCommonLdBsPrEnOff, kCommonK_1007_fm_28001, kCommonL_1007_fm_1008_1009_28001,
-    kCommonZ31_1009_28001, kCommonZ39_28001, kCommonO_1007_fm_28001, kCommonZ40LdMdClip1_19, kCommonP_1007_fm_28001,
-    kCommonZ33_1009_28001, kCommonQ_1007_fm_1009_28001, kCommonR_1007_fm_1008_1009_28001,
-    kCommonS_1007_fm_1008_28001, kCommonT_1007_fm_28001, kCommonZ35LdDisSprOn, kCommonU_1007_fm_1009_28001,
+    kSinglebandCompressor2J_1007_fm_1008_28001, kSinglebandCompressor2S_28001,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOn, kLossyCompressionOutputOptimizationLoTime15,
+    kLossyCompressionOutputOptimizationD_1009_28001,
+    kLossyCompressionOutputOptimizationE_1009_28001, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75,
+    kCommonLdEnabOn, kCommonZ38_28001, kCommonF_1007_fm_28001, kCommonG_1007_fm_1009_28001,
+    kCommonH_1007_fm_1008_1009_28001, kCommonLdBsPrEnOff, kCommonK_1007_fm_28001,
+    kCommonL_1007_fm_1008_1009_28001, kCommonZ31_1009_28001, kCommonZ39_28001,
+    kCommonO_1007_fm_28001, kCommonZ40LdMdClip1_19, kCommonP_1007_fm_28001, kCommonZ33_1009_28001,
+    kCommonQ_1007_fm_1009_28001, kCommonR_1007_fm_1008_1009_28001, kCommonS_1007_fm_1008_28001,
+    kCommonT_1007_fm_28001, kCommonZ35LdDisSprOn, kCommonU_1007_fm_1009_28001,
     kCommonV_1007_fm_1008_1009_28001, kCommonZ36_1009_28001,
 };
 
 const PresetSegment body_5003[] = {
-    kFMTransmitterE_5003, kBS412O_5003, kBS412B, kSinglebandCompressor412Up2_2565eMinus05, kBs412B412Dow3,
-    kBs412B412Head0_15, kBS412I_1008_1009_5003, kBS412F_1007_fm_1008_28001_5003, kBS412P_5003,
-    kCommonZ41_5003, kDeclipperL_5003, kDeclipperC, kDeclipperM_5003, kDeclipperG, kDeclipperN_5003,
-    kDeclipperI, kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateJ_5003, kFmHissFmHiEnabOffV2, kFmHissFmHiHiMe7_5, kZadozerEdovovuz2O_5003,
+    kFMTransmitterE_5003, kBS412O_5003, kBS412B, kSinglebandCompressor412Up2_2565eMinus05,
+    kBs412B412Dow3, kBs412B412Head0_15, kBS412I_1008_1009_5003, kBS412F_1007_fm_1008_28001_5003,
+    kBS412P_5003, kCommonZ41_5003, kDeclipperL_5003, kDeclipperC, kDeclipperM_5003, kDeclipperG,
+    kDeclipperN_5003, kDeclipperI, kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateJ_5003,
+    kFmHissFmHiEnabOffV2, kFmHissFmHiHiMe7_5, kZadozerEdovovuz2O_5003,
     kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_13, kZadozerEdovovuz2XpFoll1eMinus05,
-    kZadozerEdovovuz2XpSmR0_4, kZadozerEdovovuz2XpSmR1,
-    kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_5, kZadozerEdovovuz2XpRsLMul1,
-    kZadozerEdovovuz2XpRsLMul0, kZadozerEdovovuz2XpRsLMul0004,
-    kZadozerEdovovuz2XpRsLMul3_5, kZadozerEdovovuz2T_5003, kPreCompressorM_5003,
-    kPreCompressorBassAbEnabOffAbRmPA1, kPostAgcCompressorR_5003, kPostAgcCompressorI, kPostAgcCompressorS_5003,
-    kStereoJ_5003, kStereoE_1007_fm_1008_28001_5003, kStereoF, kStereoDelayStDlOnOnV2, kStereoDelayJ_5003, kChannelDelayStAzFakeOffStAzChan0,
-    kEqualizerEqOnOff, kMultibandCompressor3Z73_5003, kMultibandCompressor3Z46_1009_5003,
-    kMultibandCompressor3Z74_5003, kMultibandCompressor3Z48_1009_5003, kMultibandCompressor3Z75_5003,
-    kMultibandCompressor3Z50_1009_5003, kMultibandCompressor3Z76_5003, kMultibandCompressor3Z56_1009_5003,
-    kMultibandCompressor3Z32Mb3Look0, kMultibandCompressor3Z68_28001_5003, kMultibandCompressor3Z77_5003,
-    kMultibandCompressor3Z70_28001_5003, kMultibandCompressor3Z78_5003, kMultibandCompressor3Z72_28001_5003,
-    kMultibandCompressor3Z34MB3PkBV1_5678, kMultibandCompressorA, kMultibandCompressorD_1009_5003, kOutputFilterF_5003,
-    kBassBoostF_5003, kPhaseRotatorE_5003, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kSinglebandCompressor2T_5003,
-    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn, kLossyCompressionOutputOptimizationG_5003,
-    kLossyCompressionOutputOptimizationLoTime15, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommonLdEnabOn, kCommonZ42_5003,
+    kZadozerEdovovuz2XpSmR0_4, kZadozerEdovovuz2XpSmR1, kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_5,
+    kZadozerEdovovuz2XpRsLMul1, kZadozerEdovovuz2XpRsLMul0, kZadozerEdovovuz2XpRsLMul0004,
+    kZadozerEdovovuz2XpRsLMul3_5, kZadozerEdovovuz2T_5003, kZadozerEdovovuz2NDChSe0V2,
+    kPreCompressorM_5003, kPreCompressorBassAbEnabOffAbRmPA1, kPostAgcCompressorR_5003,
+    kPostAgcCompressorI, kPostAgcCompressorS_5003, kStereoJ_5003, kStereoE_1007_fm_1008_28001_5003,
+    kStereoF, kStereoDelayStDlOnOnV2, kStereoDelayJ_5003, kChannelDelayStAzFakeOffStAzChan0,
+    kEqualizerEqOnOff, kMultibandCompressor3Z73_5003, kMultibandCompressor3MB3Spri0,
+    kMultibandCompressor3Z74_5003, kMultibandCompressor3Z48_1009_5003,
+    kMultibandCompressor3Z75_5003, kMultibandCompressor3Z50_1009_5003,
+    kMultibandCompressor3Z76_5003, kMultibandCompressor3Z56_1009_5003,
+    kMultibandCompressor3Z32Mb3Look0, kMultibandCompressor3Z68_28001_5003,
+    kMultibandCompressor3Z77_5003, kMultibandCompressor3Z70_28001_5003,
+    kMultibandCompressor3Z78_5003, kMultibandCompressor3Z72_28001_5003,
+    kMultibandCompressor3Z34MB3PkBV1_5678, kMultibandCompressorA, kMultibandCompressorD_1009_5003,
+    kMultibandCompressorMbEnClipOn, kMultibandCompressorMbLinkAtOff,
+    kMultibandCompressorMbFiDow0_0007, kMultibandCompressorMbFrqB072756_25,
+    kMultibandCompressorMbUp_B095eMinus5, kOutputFilterF_5003, kBassBoostF_5003,
+    kPhaseRotatorE_5003, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kSinglebandCompressor2T_5003,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationG_5003, kLossyCompressionOutputOptimizationLoTime15,
+    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommonLdEnabOn, kCommonZ42_5003,
 };
 
 }  // namespace vantrel::body_tables

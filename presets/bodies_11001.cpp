@@ -115,212 +115,6 @@ constexpr PresetStep kZadozerEdovovuz2_11001[] = {
     number(2271, 0.82f),                // XpMult
     number(2281, 0.2f),                 // XpDetct
     number(2272, 0.8f),                 // XpMult
-    number(2282, 0.2f),                 // XpDetct
-    number(2434, 1e-05f),               // XpFoll
-    number(2404, 0.4f),                 // XpSmR
-    number(2414, 0.15f),                // XpSmR
-    number(2424, 1.0f),                 // XpSmR
-    number(2435, 1e-05f),               // XpFoll
-    number(2405, 0.4f),                 // XpSmR
-    number(2415, 0.15f),                // XpSmR
-    number(2425, 1.0f),                 // XpSmR
-    number(2436, 1e-05f),               // XpFoll
-    number(2406, 0.4f),                 // XpSmR
-    number(2416, 0.13f),                // XpSmR
-    number(2426, 1.0f),                 // XpSmR
-    number(2437, 1e-05f),               // XpFoll
-    number(2407, 0.4f),                 // XpSmR
-    number(2417, 0.1f),                 // XpSmR
-    number(2427, 1.0f),                 // XpSmR
-    number(2438, 1e-05f),               // XpFoll
-    number(2408, 0.4f),                 // XpSmR
-    number(2418, 0.1f),                 // XpSmR
-    number(2428, 1.0f),                 // XpSmR
-    number(2439, 1e-05f),               // XpFoll
-    number(2409, 0.4f),                 // XpSmR
-    number(2419, 0.1f),                 // XpSmR
-    number(2429, 1.0f),                 // XpSmR
-    number(2440, 1e-05f),               // XpFoll
-    number(2410, 0.4f),                 // XpSmR
-    number(2420, 0.13f),                // XpSmR
-    number(2430, 1.0f),                 // XpSmR
-    number(2441, 1e-05f),               // XpFoll
-    number(2411, 0.4f),                 // XpSmR
-    number(2421, 0.33f),                // XpSmR
-    number(2431, 1.0f),                 // XpSmR
-    number(2442, 1e-05f),               // XpFoll
-    number(2412, 0.4f),                 // XpSmR
-    number(2422, 0.5f),                 // XpSmR
-    number(2432, 1.0f),                 // XpSmR
-    flag(2314, 1),                      // Si2Diff
-    number(2324, 1.0f),                 // XpRsLMul
-    number(2334, 0.0f),                 // XpRsLMul
-    text(2344, "0.015699999"),          // XpRsLMul
-    number(2354, 2.5f),                 // XpRsLMul
-    number(2444, 3.5f),                 // XpRsLMul
-    flag(2315, 1),                      // Si2Diff
-    number(2325, 1.0f),                 // XpRsLMul
-    number(2335, 0.0f),                 // XpRsLMul
-    text(2345, "0.0078"),               // XpRsLMul
-    number(2355, 2.6f),                 // XpRsLMul
-    number(2445, 3.5f),                 // XpRsLMul
-    flag(2316, 1),                      // Si2Diff
-    number(2326, 1.0f),                 // XpRsLMul
-    number(2336, 0.0f),                 // XpRsLMul
-    text(2346, "0.0062"),               // XpRsLMul
-    number(2356, 2.7f),                 // XpRsLMul
-    number(2446, 3.5f),                 // XpRsLMul
-    flag(2317, 1),                      // Si2Diff
-    number(2327, 1.0f),                 // XpRsLMul
-    number(2337, 0.0f),                 // XpRsLMul
-    text(2347, "0.0044"),               // XpRsLMul
-    number(2357, 2.5f),                 // XpRsLMul
-    number(2447, 3.5f),                 // XpRsLMul
-    flag(2318, 1),                      // Si2Diff
-    number(2328, 1.0f),                 // XpRsLMul
-    number(2338, 0.0f),                 // XpRsLMul
-    text(2348, "0.004"),                // XpRsLMul
-    number(2358, 2.4f),                 // XpRsLMul
-    number(2448, 3.5f),                 // XpRsLMul
-    flag(2319, 1),                      // Si2Diff
-    number(2329, 1.0f),                 // XpRsLMul
-    number(2339, 0.0f),                 // XpRsLMul
-    text(2349, "0.0032"),               // XpRsLMul
-    number(2359, 2.3f),                 // XpRsLMul
-    number(2449, 3.5f),                 // XpRsLMul
-    flag(2320, 1),                      // Si2Diff
-    number(2330, 1.0f),                 // XpRsLMul
-    number(2340, 0.0f),                 // XpRsLMul
-    text(2350, "0.0028"),               // XpRsLMul
-    number(2360, 2.1f),                 // XpRsLMul
-    number(2450, 3.5f),                 // XpRsLMul
-    flag(2321, 1),                      // Si2Diff
-    number(2331, 1.0f),                 // XpRsLMul
-    number(2341, 0.0f),                 // XpRsLMul
-    text(2351, "0.0024"),               // XpRsLMul
-    number(2361, 1.9f),                 // XpRsLMul
-    number(2451, 3.3f),                 // XpRsLMul
-    flag(2322, 1),                      // Si2Diff
-    number(2332, 1.0f),                 // XpRsLMul
-    number(2342, 0.0f),                 // XpRsLMul
-    text(2352, "0.0018"),               // XpRsLMul
-    number(2362, 1.7f),                 // XpRsLMul
-    number(2452, 2.9f),                 // XpRsLMul
-    number(2364, 0.15f),                // XpSmL
-    number(2374, 0.01f),                // XpSmR
-    number(2365, 0.3f),                 // XpSmL
-    number(2375, 0.02f),                // XpSmR
-    number(2366, 0.4f),                 // XpSmL
-    number(2376, 0.03f),                // XpSmR
-    number(2367, 0.5f),                 // XpSmL
-    number(2377, 0.04f),                // XpSmR
-    number(2368, 0.6f),                 // XpSmL
-    number(2378, 0.05f),                // XpSmR
-    number(2369, 0.7f),                 // XpSmL
-    number(2379, 0.06f),                // XpSmR
-    number(2370, 0.8f),                 // XpSmL
-    number(2380, 0.07f),                // XpSmR
-    number(2371, 0.85f),                // XpSmL
-    number(2381, 0.08f),                // XpSmR
-    number(2372, 0.9f),                 // XpSmL
-    number(2382, 0.09f),                // XpSmR
-    number(2204, 40.0f),                // Mb3Frq%02d
-    number(2224, 32.0f),                // Mb3Steep
-    number(2759, 0.75f),                // NDFlatV
-    number(2205, 130.0f),               // Mb3Frq%02d
-    number(2215, 32.0f),                // Mb3Steep
-    number(2225, 32.0f),                // Mb3Steep
-    number(2760, 0.75f),                // NDFlatV
-    number(2206, 330.0f),               // Mb3Frq%02d
-    number(2216, 32.0f),                // Mb3Steep
-    number(2226, 32.0f),                // Mb3Steep
-    number(2761, 0.75f),                // NDFlatV
-    number(2207, 860.0f),               // Mb3Frq%02d
-    number(2217, 32.0f),                // Mb3Steep
-    number(2227, 32.0f),                // Mb3Steep
-    number(2762, 0.75f),                // NDFlatV
-    number(2208, 2240.0f),              // Mb3Frq%02d
-    number(2218, 32.0f),                // Mb3Steep
-    number(2228, 32.0f),                // Mb3Steep
-    number(2763, 0.75f),                // NDFlatV
-    number(2209, 5800.0f),              // Mb3Frq%02d
-    number(2219, 32.0f),                // Mb3Steep
-    number(2229, 32.0f),                // Mb3Steep
-    number(2764, 0.75f),                // NDFlatV
-    number(2210, 15000.0f),             // Mb3Frq%02d
-    number(2220, 32.0f),                // Mb3Steep
-    number(2230, 32.0f),                // Mb3Steep
-    number(2765, 0.75f),                // NDFlatV
-    number(2211, 18000.0f),             // Mb3Frq%02d
-    number(2221, 32.0f),                // Mb3Steep
-    number(2231, 32.0f),                // Mb3Steep
-    number(2766, 0.75f),                // NDFlatV
-    number(2212, 21000.0f),             // Mb3Frq%02d
-    number(2222, 32.0f),                // Mb3Steep
-    number(2767, 0.75f),                // NDFlatV
-    number(2234, 0.0f),                 // NDChSe
-    text(2244, "Peak"),                 // NDDete
-    number(2254, 4.0f),                 // NDLook
-    number(2235, 0.0f),                 // NDChSe
-    text(2245, "Peak"),                 // NDDete
-    number(2255, 3.0f),                 // NDLook
-    number(2236, 0.0f),                 // NDChSe
-    text(2246, "Peak"),                 // NDDete
-    number(2256, 2.5f),                 // NDLook
-    number(2237, 0.0f),                 // NDChSe
-    text(2247, "Peak"),                 // NDDete
-    number(2257, 2.0f),                 // NDLook
-    number(2238, 0.0f),                 // NDChSe
-    text(2248, "Peak"),                 // NDDete
-    number(2258, 1.5f),                 // NDLook
-    number(2239, 0.0f),                 // NDChSe
-    text(2249, "Peak"),                 // NDDete
-    number(2259, 1.2f),                 // NDLook
-    number(2240, 0.0f),                 // NDChSe
-    text(2250, "Peak"),                 // NDDete
-    number(2260, 0.9f),                 // NDLook
-    number(2241, 0.0f),                 // NDChSe
-    text(2251, "Peak"),                 // NDDete
-    number(2261, 0.7f),                 // NDLook
-    number(2242, 0.0f),                 // NDChSe
-    text(2252, "Peak"),                 // NDDete
-    number(2262, 0.5f),                 // NDLook
-    number(2621, 40.0f),                // NDRmsBS
-    number(2631, 1.5678f),              // NDPkBV
-    number(2641, 160.0f),               // NDPkBS
-    number(2651, 3.0f),                 // NDPkBP
-    number(2622, 21.902617f),           // NDRmsBS
-    number(2632, 1.5678f),              // NDPkBV
-    number(2642, 160.0f),               // NDPkBS
-    number(2652, 3.0f),                 // NDPkBP
-    number(2623, 9.8404255f),           // NDRmsBS
-    number(2633, 1.5678f),              // NDPkBV
-    number(2643, 160.0f),               // NDPkBS
-    number(2653, 3.0f),                 // NDPkBP
-    number(2624, 5.0085354f),           // NDRmsBS
-    number(2634, 1.5678f),              // NDPkBV
-    number(2644, 160.0f),               // NDPkBS
-    number(2654, 3.0f),                 // NDPkBP
-    number(2625, 3.1550627f),           // NDRmsBS
-    number(2635, 1.5678f),              // NDPkBV
-    number(2645, 160.0f),               // NDPkBS
-    number(2655, 3.0f),                 // NDPkBP
-    number(2626, 2.446093f),            // NDRmsBS
-    number(2636, 1.5678f),              // NDPkBV
-    number(2646, 160.0f),               // NDPkBS
-    number(2656, 3.0f),                 // NDPkBP
-    number(2627, 2.1724894f),           // NDRmsBS
-    number(2637, 1.5678f),              // NDPkBV
-    number(2647, 160.0f),               // NDPkBS
-    number(2657, 3.0f),                 // NDPkBP
-    number(2628, 2.1437411f),           // NDRmsBS
-    number(2638, 1.5678f),              // NDPkBV
-    number(2648, 160.0f),               // NDPkBS
-    number(2658, 3.0f),                 // NDPkBP
-    number(2629, 2.1232066f),           // NDRmsBS
-    number(2639, 1.5678f),              // NDPkBV
-    number(2649, 160.0f),               // NDPkBS
-    number(2659, 3.0f),                 // NDPkBP
 };
 
 constexpr PresetStep kPhaseRotator_11001[] = {
@@ -352,11 +146,11 @@ constexpr PresetStep kPreCompressor_11001[] = {
     number(350, 0.0f),                  // AgStart
     number(338, 0.0f),                  // AgUpPush
     number(254, 2.0f),                  // AgBands
-    number(29, 9.707e-06f),             // AgUp_B%02d
-    number(31, 9.1535e-05f),            // AgDn_B%02d
+    number(29, 9.707e-06f),             // AgUp_B01
+    number(31, 9.1535e-05f),            // AgDn_B01
     number(256, 1.61f),                 // AgRmPA1
-    number(30, 3.007e-06f),             // AgUp_B%02d
-    number(32, 0.00019322f),            // AgDn_B%02d
+    number(30, 3.007e-06f),             // AgUp_B03
+    number(32, 0.00019322f),            // AgDn_B03
     number(378, 1.3f),                  // AgRmPA2
     flag(2593, 1),                      // AgImpRel
     text(2594, "Follow latency"),       // AgBLat
@@ -489,7 +283,7 @@ constexpr PresetStep kMultibandCompressor3_11001[] = {
     flag(1893, 0),                      // Mb3HiMed
     number(829, 7.0f),                  // Mb3Bands
     number(1866, 0.5048477f),           // Mb3Flat
-    flag(2770, 0),                      // Mb3FlatTp
+    flag(2770, 0),                      // Mb3FlatT
     number(2480, 0.54f),                // Mb3Flat
     number(3790, 4.0f),                 // M4GSpdW
     number(3791, 0.0f),                 // M4GStpW
@@ -503,47 +297,47 @@ constexpr PresetStep kMultibandCompressor3_11001[] = {
     number(3012, 0.0f),                 // Mb3L2_1
     number(3013, 0.0f),                 // Mb3LN2N1
     number(3014, 0.0f),                 // Mb3LN1N
-    number(833, 40.0f),                 // Mb3Frq%02d
+    number(833, 40.0f),                 // Mb3Frq01
     number(903, 20.600729f),            // Si2Rat
     number(913, 1.8257887f),            // Si2Dwn
     number(923, 19.344162f),            // Si2Ups
     number(933, 0.0f),                  // Si2Brak
-    number(834, 130.0f),                // Mb3Frq%02d
+    number(834, 130.0f),                // Mb3Frq02
     number(904, 18.324188f),            // Si2Rat
     number(914, 1.8257887f),            // Si2Dwn
     number(924, 28.89633f),             // Si2Ups
     number(934, 0.0f),                  // Si2Brak
-    number(835, 330.0f),                // Mb3Frq%02d
+    number(835, 330.0f),                // Mb3Frq03
     number(905, 23.110544f),            // Si2Rat
     number(915, 1.8257887f),            // Si2Dwn
     number(925, 11.702422f),            // Si2Ups
     number(935, 0.0f),                  // Si2Brak
-    number(836, 860.0f),                // Mb3Frq%02d
+    number(836, 860.0f),                // Mb3Frq04
     number(906, 23.110544f),            // Si2Rat
     number(916, 1.8257887f),            // Si2Dwn
     number(926, 8.5979595f),            // Si2Ups
     number(936, 0.0f),                  // Si2Brak
-    number(837, 2240.0f),               // Mb3Frq%02d
+    number(837, 2240.0f),               // Mb3Frq05
     number(907, 12.731717f),            // Si2Rat
     number(917, 1.8257887f),            // Si2Dwn
     number(927, 23.881443f),            // Si2Ups
     number(937, 18.962967f),            // Si2Brak
-    number(838, 5800.0f),               // Mb3Frq%02d
+    number(838, 5800.0f),               // Mb3Frq06
     number(908, 9.885732f),             // Si2Rat
     number(918, 8.507835f),             // Si2Dwn
     number(928, 15.284484f),            // Si2Ups
     number(938, 27.000002f),            // Si2Brak
-    number(839, 15000.0f),              // Mb3Frq%02d
+    number(839, 15000.0f),              // Mb3Frq07
     number(909, 18.324188f),            // Si2Rat
     number(919, 8.557944f),             // Si2Dwn
     number(929, 20.223278f),            // Si2Ups
     number(939, 44.94925f),             // Si2Brak
-    number(840, 18000.0f),              // Mb3Frq%02d
+    number(840, 18000.0f),              // Mb3Frq08
     number(910, 2.1514752f),            // Si2Rat
     number(920, 2.5356877f),            // Si2Dwn
     number(930, 30.209581f),            // Si2Ups
     number(940, 4.0265775f),            // Si2Brak
-    number(841, 21000.0f),              // Mb3Frq%02d
+    number(841, 21000.0f),              // Mb3Frq09
     number(911, 1.9219956f),            // Si2Rat
     number(921, 2.5356877f),            // Si2Dwn
     number(931, 30.209581f),            // Si2Ups
@@ -615,254 +409,9 @@ constexpr PresetStep kMultibandCompressor3_11001[] = {
     number(2497, 0.0f),                 // Si2UpTr
     number(2720, 0.0f),                 // MB3Spri
     number(2463, 1.0f),                 // MbAtGa
-    number(2473, 1.0f),                 // MbRlGa
-    number(2498, 0.0f),                 // Si2UpTr
-    number(2721, 0.0f),                 // MB3Spri
-    number(2464, 1.0f),                 // MbAtGa
-    number(2474, 1.0f),                 // MbRlGa
-    number(2499, 0.0f),                 // Si2UpTr
-    number(2722, 0.0f),                 // MB3Spri
-    number(2465, 1.0f),                 // MbAtGa
-    number(2475, 1.0f),                 // MbRlGa
-    number(2500, 0.0f),                 // Si2UpTr
-    number(2723, 0.0f),                 // MB3Spri
-    number(2466, 1.0f),                 // MbAtGa
-    number(2476, 1.0f),                 // MbRlGa
-    number(2501, 0.0f),                 // Si2UpTr
-    number(2724, 0.0f),                 // MB3Spri
-    number(2467, 1.0f),                 // MbAtGa
-    number(2477, 1.0f),                 // MbRlGa
-    number(2502, 0.0f),                 // Si2UpTr
-    number(2725, 0.0f),                 // MB3Spri
-    number(2468, 1.0f),                 // MbAtGa
-    number(2478, 1.0f),                 // MbRlGa
-    number(2503, 0.0f),                 // Si2UpTr
-    number(2726, 0.0f),                 // MB3Spri
-    flag(1810, 0),                      // Mb3FAOn
-    number(1820, 2.0f),                 // Mb3FARat
-    number(1830, 1.5f),                 // Mb3FAttF
-    number(1840, 1.0f),                 // Mb3FRelF
-    number(1856, 4.0f),                 // Mb3FMin
-    flag(1811, 0),                      // Mb3FAOn
-    number(1821, 2.0f),                 // Mb3FARat
-    number(1831, 1.5f),                 // Mb3FAttF
-    number(1841, 1.0f),                 // Mb3FRelF
-    number(1857, 4.0f),                 // Mb3FMin
-    flag(1812, 0),                      // Mb3FAOn
-    number(1822, 2.0f),                 // Mb3FARat
-    number(1832, 1.5f),                 // Mb3FAttF
-    number(1842, 1.0f),                 // Mb3FRelF
-    number(1858, 4.0f),                 // Mb3FMin
-    flag(1813, 0),                      // Mb3FAOn
-    number(1823, 2.0f),                 // Mb3FARat
-    number(1833, 1.5f),                 // Mb3FAttF
-    number(1843, 1.0f),                 // Mb3FRelF
-    number(1859, 4.0f),                 // Mb3FMin
-    flag(1814, 0),                      // Mb3FAOn
-    number(1824, 2.0f),                 // Mb3FARat
-    number(1834, 1.5f),                 // Mb3FAttF
-    number(1844, 1.0f),                 // Mb3FRelF
-    number(1860, 4.0f),                 // Mb3FMin
-    flag(1815, 0),                      // Mb3FAOn
-    number(1825, 2.0f),                 // Mb3FARat
-    number(1835, 1.5f),                 // Mb3FAttF
-    number(1845, 1.0f),                 // Mb3FRelF
-    number(1861, 4.0f),                 // Mb3FMin
-    flag(1816, 0),                      // Mb3FAOn
-    number(1826, 2.0f),                 // Mb3FARat
-    number(1836, 1.5f),                 // Mb3FAttF
-    number(1846, 1.0f),                 // Mb3FRelF
-    number(1862, 4.0f),                 // Mb3FMin
-    flag(1817, 0),                      // Mb3FAOn
-    number(1827, 2.0f),                 // Mb3FARat
-    number(1837, 1.5f),                 // Mb3FAttF
-    number(1847, 1.0f),                 // Mb3FRelF
-    number(1863, 4.0f),                 // Mb3FMin
-    flag(1818, 0),                      // Mb3FAOn
-    number(1828, 2.0f),                 // Mb3FARat
-    number(1838, 1.5f),                 // Mb3FAttF
-    number(1848, 1.0f),                 // Mb3FRelF
-    number(1864, 4.0f),                 // Mb3FMin
-    number(3041, 50.0f),                // M4AThres
-    flag(3746, 1),                      // M4NSlAuA
-    number(3051, 1.0f),                 // M4NSlowA
-    number(3061, 0.1f),                 // M4ASlow
-    number(3071, 0.05f),                // M4ATSpd
-    number(3042, 50.0f),                // M4AThres
-    flag(3747, 1),                      // M4NSlAuA
-    number(3052, 1.0f),                 // M4NSlowA
-    number(3062, 0.1f),                 // M4ASlow
-    number(3072, 0.05f),                // M4ATSpd
-    number(3043, 50.0f),                // M4AThres
-    flag(3748, 1),                      // M4NSlAuA
-    number(3053, 1.0f),                 // M4NSlowA
-    number(3063, 0.1f),                 // M4ASlow
-    number(3073, 0.05f),                // M4ATSpd
-    number(3044, 50.0f),                // M4AThres
-    flag(3749, 1),                      // M4NSlAuA
-    number(3054, 1.0f),                 // M4NSlowA
-    number(3064, 0.1f),                 // M4ASlow
-    number(3074, 0.05f),                // M4ATSpd
-    number(3045, 50.0f),                // M4AThres
-    flag(3750, 1),                      // M4NSlAuA
-    number(3055, 1.0f),                 // M4NSlowA
-    number(3065, 0.1f),                 // M4ASlow
-    number(3075, 0.05f),                // M4ATSpd
-    number(3046, 50.0f),                // M4AThres
-    flag(3751, 1),                      // M4NSlAuA
-    number(3056, 1.0f),                 // M4NSlowA
-    number(3066, 0.1f),                 // M4ASlow
-    number(3076, 0.05f),                // M4ATSpd
-    number(3047, 50.0f),                // M4AThres
-    flag(3752, 1),                      // M4NSlAuA
-    number(3057, 1.0f),                 // M4NSlowA
-    number(3067, 0.1f),                 // M4ASlow
-    number(3077, 0.05f),                // M4ATSpd
-    number(3048, 50.0f),                // M4AThres
-    flag(3753, 1),                      // M4NSlAuA
-    number(3058, 1.0f),                 // M4NSlowA
-    number(3068, 0.1f),                 // M4ASlow
-    number(3078, 0.05f),                // M4ATSpd
-    number(3049, 50.0f),                // M4AThres
-    flag(3754, 1),                      // M4NSlAuA
-    number(3059, 1.0f),                 // M4NSlowA
-    number(3069, 0.1f),                 // M4ASlow
-    number(3079, 0.05f),                // M4ATSpd
-    number(3081, 50.0f),                // M4RThres
-    flag(3756, 1),                      // M4NSlAuR
-    number(3091, 1.0f),                 // M4NSlowR
-    number(3101, 0.0f),                 // M4RSlow
-    number(3111, 0.025f),               // M4RTSpd
-    number(3121, 0.0f),                 // M4RNonL
-    number(3082, 50.0f),                // M4RThres
-    flag(3757, 1),                      // M4NSlAuR
-    number(3092, 1.0f),                 // M4NSlowR
-    number(3102, 0.0f),                 // M4RSlow
-    number(3112, 0.025f),               // M4RTSpd
-    number(3122, 0.0f),                 // M4RNonL
-    number(3083, 50.0f),                // M4RThres
-    flag(3758, 1),                      // M4NSlAuR
-    number(3093, 1.0f),                 // M4NSlowR
-    number(3103, 0.0f),                 // M4RSlow
-    number(3113, 0.025f),               // M4RTSpd
-    number(3123, 0.0f),                 // M4RNonL
-    number(3084, 50.0f),                // M4RThres
-    flag(3759, 1),                      // M4NSlAuR
-    number(3094, 1.0f),                 // M4NSlowR
-    number(3104, 0.0f),                 // M4RSlow
-    number(3114, 0.025f),               // M4RTSpd
-    number(3124, 0.0f),                 // M4RNonL
-    number(3085, 50.0f),                // M4RThres
-    flag(3760, 1),                      // M4NSlAuR
-    number(3095, 1.0f),                 // M4NSlowR
-    number(3105, 0.0f),                 // M4RSlow
-    number(3115, 0.025f),               // M4RTSpd
-    number(3125, 0.0f),                 // M4RNonL
-    number(3086, 50.0f),                // M4RThres
-    flag(3761, 1),                      // M4NSlAuR
-    number(3096, 1.0f),                 // M4NSlowR
-    number(3106, 0.0f),                 // M4RSlow
-    number(3116, 0.025f),               // M4RTSpd
-    number(3126, 0.0f),                 // M4RNonL
-    number(3087, 50.0f),                // M4RThres
-    flag(3762, 1),                      // M4NSlAuR
-    number(3097, 1.0f),                 // M4NSlowR
-    number(3107, 0.0f),                 // M4RSlow
-    number(3117, 0.025f),               // M4RTSpd
-    number(3127, 0.0f),                 // M4RNonL
-    number(3088, 50.0f),                // M4RThres
-    flag(3763, 1),                      // M4NSlAuR
-    number(3098, 1.0f),                 // M4NSlowR
-    number(3108, 0.0f),                 // M4RSlow
-    number(3118, 0.025f),               // M4RTSpd
-    number(3128, 0.0f),                 // M4RNonL
-    number(3089, 50.0f),                // M4RThres
-    flag(3764, 1),                      // M4NSlAuR
-    number(3099, 1.0f),                 // M4NSlowR
-    number(3109, 0.0f),                 // M4RSlow
-    number(3119, 0.025f),               // M4RTSpd
-    number(3129, 0.0f),                 // M4RNonL
-    number(3627, 4.0f),                 // M4GSpd
-    number(3637, 0.0f),                 // M4GStp
-    number(3628, 4.0f),                 // M4GSpd
-    number(3638, 0.0f),                 // M4GStp
-    number(3629, 4.0f),                 // M4GSpd
-    number(3639, 0.0f),                 // M4GStp
-    number(3630, 4.0f),                 // M4GSpd
-    number(3640, 0.0f),                 // M4GStp
-    number(3631, 4.0f),                 // M4GSpd
-    number(3641, 0.0f),                 // M4GStp
-    number(3632, 4.0f),                 // M4GSpd
-    number(3642, 0.0f),                 // M4GStp
-    number(3633, 4.0f),                 // M4GSpd
-    number(3643, 0.0f),                 // M4GStp
-    number(3634, 4.0f),                 // M4GSpd
-    number(3644, 0.0f),                 // M4GStp
-    number(3635, 4.0f),                 // M4GSpd
-    number(3645, 0.0f),                 // M4GStp
-    number(3726, 1.0f),                 // Mb4Dens
-    number(3727, 1.0f),                 // Mb4Dens
-    number(3728, 1.0f),                 // Mb4Dens
-    number(3729, 1.0f),                 // Mb4Dens
-    number(3730, 1.0f),                 // Mb4Dens
-    number(3731, 1.0f),                 // Mb4Dens
-    number(3732, 1.0f),                 // Mb4Dens
-    number(3733, 1.0f),                 // Mb4Dens
-    number(3734, 1.0f),                 // Mb4Dens
-    number(3597, 4.0f),                 // M4LTIME
-    flag(3647, 0),                      // M4LBC
-    number(3598, 4.0f),                 // M4LTIME
-    flag(3648, 0),                      // M4LBC
-    number(3599, 4.0f),                 // M4LTIME
-    flag(3649, 0),                      // M4LBC
-    number(3600, 4.0f),                 // M4LTIME
-    flag(3650, 0),                      // M4LBC
-    number(3601, 4.0f),                 // M4LTIME
-    flag(3651, 0),                      // M4LBC
-    number(3602, 4.0f),                 // M4LTIME
-    flag(3652, 0),                      // M4LBC
-    number(3603, 4.0f),                 // M4LTIME
-    flag(3653, 0),                      // M4LBC
-    number(3604, 4.0f),                 // M4LTIME
-    flag(3654, 0),                      // M4LBC
-    number(3605, 4.0f),                 // M4LTIME
-    flag(3655, 0),                      // M4LBC
-    number(3151, 1.0f),                 // M4Peak
-    flag(3131, 0),                      // M4B1770
-    number(3171, 0.0f),                 // M4Ahead
-    number(3161, 200.0f),               // M4LPFS
-    number(3152, 1.0f),                 // M4Peak
-    flag(3132, 0),                      // M4B1770
-    number(3172, 0.0f),                 // M4Ahead
-    number(3162, 200.0f),               // M4LPFS
-    number(3153, 1.0f),                 // M4Peak
-    flag(3133, 0),                      // M4B1770
-    number(3173, 0.0f),                 // M4Ahead
-    number(3163, 200.0f),               // M4LPFS
-    number(3154, 1.0f),                 // M4Peak
-    flag(3134, 0),                      // M4B1770
-    number(3174, 0.0f),                 // M4Ahead
-    number(3164, 200.0f),               // M4LPFS
-    number(3155, 1.0f),                 // M4Peak
-    flag(3135, 0),                      // M4B1770
-    number(3175, 0.0f),                 // M4Ahead
-    number(3165, 200.0f),               // M4LPFS
-    number(3156, 1.0f),                 // M4Peak
-    flag(3136, 0),                      // M4B1770
-    number(3176, 0.0f),                 // M4Ahead
-    number(3166, 200.0f),               // M4LPFS
-    number(3157, 1.0f),                 // M4Peak
-    flag(3137, 0),                      // M4B1770
-    number(3177, 0.0f),                 // M4Ahead
-    number(3167, 200.0f),               // M4LPFS
-    number(3158, 1.0f),                 // M4Peak
-    flag(3138, 0),                      // M4B1770
-    number(3178, 0.0f),                 // M4Ahead
-    number(3168, 200.0f),               // M4LPFS
-    number(3159, 1.0f),                 // M4Peak
-    flag(3139, 0),                      // M4B1770
-    number(3179, 0.0f),                 // M4Ahead
-    number(3169, 200.0f),               // M4LPFS
+};
+
+constexpr PresetStep kMultibandCompressor3_11001_2[] = {
     number(993, 32.0f),                 // Mb3Steep
     number(2771, 0.75f),                // Mb3FlatV
     number(994, 32.0f),                 // Mb3Steep
@@ -948,47 +497,9 @@ constexpr PresetStep kMultibandCompressor3_11001[] = {
     number(2933, 0.0f),                 // Mb3Coup
     number(2934, 0.0f),                 // Mb3Coup
     number(2935, 0.0f),                 // Mb3Coup
-    number(2936, 1.0f),                 // Mb3Coup
-    number(2937, 0.0f),                 // Mb3Coup
-    number(2938, 0.0f),                 // Mb3Coup
-    number(2939, 0.0f),                 // Mb3Coup
-    flag(2986, 1),                      // Mb3CoupA
-    flag(2996, 1),                      // Mb3CoupN
-    number(2941, 0.0f),                 // Mb3Coup
-    number(2942, 0.0f),                 // Mb3Coup
-    number(2943, 0.0f),                 // Mb3Coup
-    number(2944, 0.0f),                 // Mb3Coup
-    number(2945, 0.0f),                 // Mb3Coup
-    number(2946, 0.0f),                 // Mb3Coup
-    number(2947, 1.0f),                 // Mb3Coup
-    number(2948, 0.0f),                 // Mb3Coup
-    number(2949, 0.0f),                 // Mb3Coup
-    flag(2987, 1),                      // Mb3CoupA
-    flag(2997, 1),                      // Mb3CoupN
-    number(2951, 0.0f),                 // Mb3Coup
-    number(2952, 0.0f),                 // Mb3Coup
-    number(2953, 0.0f),                 // Mb3Coup
-    number(2954, 0.0f),                 // Mb3Coup
-    number(2955, 0.0f),                 // Mb3Coup
-    number(2956, 0.0f),                 // Mb3Coup
-    number(2957, 0.0f),                 // Mb3Coup
-    number(2958, 1.0f),                 // Mb3Coup
-    number(2959, 0.0f),                 // Mb3Coup
-    flag(2988, 1),                      // Mb3CoupA
-    flag(2998, 1),                      // Mb3CoupN
-    number(2961, 0.0f),                 // Mb3Coup
-    number(2962, 0.0f),                 // Mb3Coup
-    number(2963, 0.0f),                 // Mb3Coup
-    number(2964, 0.0f),                 // Mb3Coup
-    number(2965, 0.0f),                 // Mb3Coup
-    number(2966, 0.0f),                 // Mb3Coup
-    number(2967, 0.0f),                 // Mb3Coup
-    number(2968, 0.0f),                 // Mb3Coup
-    number(2969, 1.0f),                 // Mb3Coup
-    flag(2989, 1),                      // Mb3CoupA
-    flag(2999, 1),                      // Mb3CoupN
-    number(853, 0.0f),                  // Mb3ChSe
-    text(873, "Peak"),                  // Mb3Dete
+};
+
+constexpr PresetStep kMultibandCompressor3_11001_3[] = {
     number(883, 1.0f),                  // Mb3FB
     number(1867, 0.0f),                 // Mb3Look
     number(2507, 0.0025f),              // Mb3LimD
@@ -1033,41 +544,6 @@ constexpr PresetStep kMultibandCompressor3_11001[] = {
     number(1875, 0.0f),                 // Mb3Look
     number(2515, 0.04f),                // Mb3LimD
     number(2661, 40.0f),                // MB3RmsBS
-    number(2671, 1.5678f),              // MB3PkBV
-    number(2681, 160.0f),               // MB3PkBS
-    number(2691, 3.0f),                 // MB3PkBP
-    number(2662, 21.902617f),           // MB3RmsBS
-    number(2672, 1.5678f),              // MB3PkBV
-    number(2682, 160.0f),               // MB3PkBS
-    number(2692, 3.0f),                 // MB3PkBP
-    number(2663, 9.8404255f),           // MB3RmsBS
-    number(2673, 1.5678f),              // MB3PkBV
-    number(2683, 160.0f),               // MB3PkBS
-    number(2693, 3.0f),                 // MB3PkBP
-    number(2664, 5.0085354f),           // MB3RmsBS
-    number(2674, 1.5678f),              // MB3PkBV
-    number(2684, 160.0f),               // MB3PkBS
-    number(2694, 3.0f),                 // MB3PkBP
-    number(2665, 3.1550627f),           // MB3RmsBS
-    number(2675, 1.5678f),              // MB3PkBV
-    number(2685, 160.0f),               // MB3PkBS
-    number(2695, 3.0f),                 // MB3PkBP
-    number(2666, 2.446093f),            // MB3RmsBS
-    number(2676, 1.5678f),              // MB3PkBV
-    number(2686, 160.0f),               // MB3PkBS
-    number(2696, 3.0f),                 // MB3PkBP
-    number(2667, 2.1724894f),           // MB3RmsBS
-    number(2677, 1.5678f),              // MB3PkBV
-    number(2687, 160.0f),               // MB3PkBS
-    number(2697, 3.0f),                 // MB3PkBP
-    number(2668, 2.1437411f),           // MB3RmsBS
-    number(2678, 1.5678f),              // MB3PkBV
-    number(2688, 160.0f),               // MB3PkBS
-    number(2698, 3.0f),                 // MB3PkBP
-    number(2669, 2.1232066f),           // MB3RmsBS
-    number(2679, 1.5678f),              // MB3PkBV
-    number(2689, 160.0f),               // MB3PkBS
-    number(2699, 3.0f),                 // MB3PkBP
 };
 
 constexpr PresetStep kMultibandCompressor_11001[] = {
@@ -1090,66 +566,66 @@ constexpr PresetStep kMultibandCompressor_11001[] = {
     number(93, 1.0f),                   // MbFiMax
     number(94, 0.005548391f),           // MbFiDow
     number(95, 3.0f),                   // MbFiClp
-    number(320, 43.066406f),            // MbFrqB%02d
-    number(75, 1.247191f),              // MbEquB%02d
-    number(35, 10000.0f),               // MbMaxB%02d
-    number(45, 9.0152e-05f),            // MbUp_B%02d
-    number(55, 0.002081846f),           // MbDowB%02d
-    number(65, 3.0f),                   // MbClpB%02d
-    number(321, 86.13281f),             // MbFrqB%02d
-    number(76, 1.247191f),              // MbEquB%02d
-    number(36, 10000.0f),               // MbMaxB%02d
-    number(46, 9.0152e-05f),            // MbUp_B%02d
-    number(56, 0.002081846f),           // MbDowB%02d
-    number(66, 3.0f),                   // MbClpB%02d
-    number(322, 172.26562f),            // MbFrqB%02d
-    number(77, 1.0f),                   // MbEquB%02d
-    number(37, 10000.0f),               // MbMaxB%02d
-    number(47, 9.0152e-05f),            // MbUp_B%02d
-    number(57, 0.002081846f),           // MbDowB%02d
-    number(67, 2.5087717f),             // MbClpB%02d
-    number(323, 344.53125f),            // MbFrqB%02d
-    number(78, 1.0f),                   // MbEquB%02d
-    number(38, 10000.0f),               // MbMaxB%02d
-    number(48, 9.0152e-05f),            // MbUp_B%02d
-    number(58, 0.002081846f),           // MbDowB%02d
-    number(68, 1.9850748f),             // MbClpB%02d
-    number(324, 689.0625f),             // MbFrqB%02d
-    number(79, 1.0f),                   // MbEquB%02d
-    number(39, 10000.0f),               // MbMaxB%02d
-    number(49, 9.0152e-05f),            // MbUp_B%02d
-    number(59, 0.002081846f),           // MbDowB%02d
-    number(69, 1.9850748f),             // MbClpB%02d
-    number(325, 1378.125f),             // MbFrqB%02d
-    number(80, 1.0f),                   // MbEquB%02d
-    number(40, 10000.0f),               // MbMaxB%02d
-    number(50, 9.0152e-05f),            // MbUp_B%02d
-    number(60, 0.002081846f),           // MbDowB%02d
-    number(70, 1.9850748f),             // MbClpB%02d
-    number(326, 2756.25f),              // MbFrqB%02d
-    number(81, 1.0f),                   // MbEquB%02d
-    number(41, 10000.0f),               // MbMaxB%02d
-    number(51, 9.0152e-05f),            // MbUp_B%02d
-    number(61, 0.002081846f),           // MbDowB%02d
-    number(71, 1.9850748f),             // MbClpB%02d
-    number(327, 5512.5f),               // MbFrqB%02d
-    number(82, 1.0f),                   // MbEquB%02d
-    number(42, 10000.0f),               // MbMaxB%02d
-    number(52, 9.0152e-05f),            // MbUp_B%02d
-    number(62, 0.002081846f),           // MbDowB%02d
-    number(72, 1.9850748f),             // MbClpB%02d
-    number(328, 10000.0f),              // MbFrqB%02d
-    number(83, 1.0f),                   // MbEquB%02d
-    number(43, 10000.0f),               // MbMaxB%02d
-    number(53, 9.0152e-05f),            // MbUp_B%02d
-    number(63, 0.002081846f),           // MbDowB%02d
-    number(73, 0.8018018f),             // MbClpB%02d
-    number(329, 15000.0f),              // MbFrqB%02d
-    number(84, 1.0f),                   // MbEquB%02d
-    number(44, 10000.0f),               // MbMaxB%02d
-    number(54, 9.0152e-05f),            // MbUp_B%02d
-    number(64, 0.002081846f),           // MbDowB%02d
-    number(74, 0.8018018f),             // MbClpB%02d
+    number(320, 43.066406f),            // MbFrqB01
+    number(75, 1.247191f),              // MbEquB01
+    number(35, 10000.0f),               // MbMaxB01
+    number(45, 9.0152e-05f),            // MbUp_B01
+    number(55, 0.002081846f),           // MbDowB01
+    number(65, 3.0f),                   // MbClpB01
+    number(321, 86.13281f),             // MbFrqB02
+    number(76, 1.247191f),              // MbEquB02
+    number(36, 10000.0f),               // MbMaxB02
+    number(46, 9.0152e-05f),            // MbUp_B02
+    number(56, 0.002081846f),           // MbDowB02
+    number(66, 3.0f),                   // MbClpB02
+    number(322, 172.26562f),            // MbFrqB03
+    number(77, 1.0f),                   // MbEquB03
+    number(37, 10000.0f),               // MbMaxB03
+    number(47, 9.0152e-05f),            // MbUp_B03
+    number(57, 0.002081846f),           // MbDowB03
+    number(67, 2.5087717f),             // MbClpB03
+    number(323, 344.53125f),            // MbFrqB04
+    number(78, 1.0f),                   // MbEquB04
+    number(38, 10000.0f),               // MbMaxB04
+    number(48, 9.0152e-05f),            // MbUp_B04
+    number(58, 0.002081846f),           // MbDowB04
+    number(68, 1.9850748f),             // MbClpB04
+    number(324, 689.0625f),             // MbFrqB05
+    number(79, 1.0f),                   // MbEquB05
+    number(39, 10000.0f),               // MbMaxB05
+    number(49, 9.0152e-05f),            // MbUp_B05
+    number(59, 0.002081846f),           // MbDowB05
+    number(69, 1.9850748f),             // MbClpB05
+    number(325, 1378.125f),             // MbFrqB06
+    number(80, 1.0f),                   // MbEquB06
+    number(40, 10000.0f),               // MbMaxB06
+    number(50, 9.0152e-05f),            // MbUp_B06
+    number(60, 0.002081846f),           // MbDowB06
+    number(70, 1.9850748f),             // MbClpB06
+    number(326, 2756.25f),              // MbFrqB07
+    number(81, 1.0f),                   // MbEquB07
+    number(41, 10000.0f),               // MbMaxB07
+    number(51, 9.0152e-05f),            // MbUp_B07
+    number(61, 0.002081846f),           // MbDowB07
+    number(71, 1.9850748f),             // MbClpB07
+    number(327, 5512.5f),               // MbFrqB08
+    number(82, 1.0f),                   // MbEquB08
+    number(42, 10000.0f),               // MbMaxB08
+    number(52, 9.0152e-05f),            // MbUp_B08
+    number(62, 0.002081846f),           // MbDowB08
+    number(72, 1.9850748f),             // MbClpB08
+    number(328, 10000.0f),              // MbFrqB09
+    number(83, 1.0f),                   // MbEquB09
+    number(43, 10000.0f),               // MbMaxB09
+    number(53, 9.0152e-05f),            // MbUp_B09
+    number(63, 0.002081846f),           // MbDowB09
+    number(73, 0.8018018f),             // MbClpB09
+    number(329, 15000.0f),              // MbFrqB10
+    number(84, 1.0f),                   // MbEquB10
+    number(44, 10000.0f),               // MbMaxB10
+    number(54, 9.0152e-05f),            // MbUp_B10
+    number(64, 0.002081846f),           // MbDowB10
+    number(74, 0.8018018f),             // MbClpB10
 };
 
 constexpr PresetStep kMultibandCompressor5_11001[] = {
@@ -1163,7 +639,7 @@ constexpr PresetStep kMultibandCompressor5_11001[] = {
     flag(3191, 0),                      // Mb5HiMed
     number(3193, 7.0f),                 // Mb5Bands
     number(3194, 0.5048477f),           // Mb5Flat
-    flag(3195, 0),                      // Mb5FlatTp
+    flag(3195, 0),                      // Mb5FlatT
     number(3196, 0.54f),                // Mb5Flat
     number(3793, 4.0f),                 // M5GSpdW
     number(3794, 0.0f),                 // M5GStpW
@@ -1177,418 +653,6 @@ constexpr PresetStep kMultibandCompressor5_11001[] = {
     number(3204, 0.0f),                 // Mb5L2_1
     number(3205, 0.0f),                 // Mb5LN2N1
     number(3206, 0.0f),                 // Mb5LN1N
-    number(3207, 40.0f),                // Mb5Frq%02d
-    number(3217, 1.8000001f),           // Si2Dwn
-    number(3227, 50.0f),                // M4AThres
-    flag(3766, 1),                      // M5NSlAuA
-    number(3237, 1.0f),                 // M4NSlowA
-    number(3247, 0.1f),                 // M4ASlow
-    number(3257, 0.05f),                // M4ATSpd
-    number(3208, 130.0f),               // Mb5Frq%02d
-    number(3218, 1.2f),                 // Si2Dwn
-    number(3228, 50.0f),                // M4AThres
-    flag(3767, 1),                      // M5NSlAuA
-    number(3238, 1.0f),                 // M4NSlowA
-    number(3248, 0.1f),                 // M4ASlow
-    number(3258, 0.05f),                // M4ATSpd
-    number(3209, 330.0f),               // Mb5Frq%02d
-    number(3219, 0.6f),                 // Si2Dwn
-    number(3229, 50.0f),                // M4AThres
-    flag(3768, 1),                      // M5NSlAuA
-    number(3239, 1.0f),                 // M4NSlowA
-    number(3249, 0.1f),                 // M4ASlow
-    number(3259, 0.05f),                // M4ATSpd
-    number(3210, 860.0f),               // Mb5Frq%02d
-    number(3220, 0.6f),                 // Si2Dwn
-    number(3230, 50.0f),                // M4AThres
-    flag(3769, 1),                      // M5NSlAuA
-    number(3240, 1.0f),                 // M4NSlowA
-    number(3250, 0.1f),                 // M4ASlow
-    number(3260, 0.05f),                // M4ATSpd
-    number(3211, 2240.0f),              // Mb5Frq%02d
-    number(3221, 0.6f),                 // Si2Dwn
-    number(3231, 50.0f),                // M4AThres
-    flag(3770, 1),                      // M5NSlAuA
-    number(3241, 1.0f),                 // M4NSlowA
-    number(3251, 0.1f),                 // M4ASlow
-    number(3261, 0.05f),                // M4ATSpd
-    number(3212, 5800.0f),              // Mb5Frq%02d
-    number(3222, 0.6f),                 // Si2Dwn
-    number(3232, 50.0f),                // M4AThres
-    flag(3771, 1),                      // M5NSlAuA
-    number(3242, 1.0f),                 // M4NSlowA
-    number(3252, 0.1f),                 // M4ASlow
-    number(3262, 0.05f),                // M4ATSpd
-    number(3213, 15000.0f),             // Mb5Frq%02d
-    number(3223, 0.6f),                 // Si2Dwn
-    number(3233, 50.0f),                // M4AThres
-    flag(3772, 1),                      // M5NSlAuA
-    number(3243, 1.0f),                 // M4NSlowA
-    number(3253, 0.1f),                 // M4ASlow
-    number(3263, 0.05f),                // M4ATSpd
-    number(3214, 18000.0f),             // Mb5Frq%02d
-    number(3224, 0.6f),                 // Si2Dwn
-    number(3234, 50.0f),                // M4AThres
-    flag(3773, 1),                      // M5NSlAuA
-    number(3244, 1.0f),                 // M4NSlowA
-    number(3254, 0.1f),                 // M4ASlow
-    number(3264, 0.05f),                // M4ATSpd
-    number(3215, 21000.0f),             // Mb5Frq%02d
-    number(3225, 0.6f),                 // Si2Dwn
-    number(3235, 50.0f),                // M4AThres
-    flag(3774, 1),                      // M5NSlAuA
-    number(3245, 1.0f),                 // M4NSlowA
-    number(3255, 0.1f),                 // M4ASlow
-    number(3265, 0.05f),                // M4ATSpd
-    number(3267, 5.625f),               // M5Ups
-    number(3277, 50.0f),                // M5RThres
-    flag(3776, 1),                      // M5NSlAuR
-    number(3287, 1.0f),                 // M5NSlowR
-    number(3297, 0.0f),                 // M5RSlow
-    number(3307, 0.025f),               // M5RTSpd
-    number(3317, 0.0f),                 // M5RNonL
-    number(3268, 3.75f),                // M5Ups
-    number(3278, 50.0f),                // M5RThres
-    flag(3777, 1),                      // M5NSlAuR
-    number(3288, 1.0f),                 // M5NSlowR
-    number(3298, 0.0f),                 // M5RSlow
-    number(3308, 0.025f),               // M5RTSpd
-    number(3318, 0.0f),                 // M5RNonL
-    number(3269, 1.875f),               // M5Ups
-    number(3279, 50.0f),                // M5RThres
-    flag(3778, 1),                      // M5NSlAuR
-    number(3289, 1.0f),                 // M5NSlowR
-    number(3299, 0.0f),                 // M5RSlow
-    number(3309, 0.025f),               // M5RTSpd
-    number(3319, 0.0f),                 // M5RNonL
-    number(3270, 1.875f),               // M5Ups
-    number(3280, 50.0f),                // M5RThres
-    flag(3779, 1),                      // M5NSlAuR
-    number(3290, 1.0f),                 // M5NSlowR
-    number(3300, 0.0f),                 // M5RSlow
-    number(3310, 0.025f),               // M5RTSpd
-    number(3320, 0.0f),                 // M5RNonL
-    number(3271, 1.875f),               // M5Ups
-    number(3281, 50.0f),                // M5RThres
-    flag(3780, 1),                      // M5NSlAuR
-    number(3291, 1.0f),                 // M5NSlowR
-    number(3301, 0.0f),                 // M5RSlow
-    number(3311, 0.025f),               // M5RTSpd
-    number(3321, 0.0f),                 // M5RNonL
-    number(3272, 1.875f),               // M5Ups
-    number(3282, 50.0f),                // M5RThres
-    flag(3781, 1),                      // M5NSlAuR
-    number(3292, 1.0f),                 // M5NSlowR
-    number(3302, 0.0f),                 // M5RSlow
-    number(3312, 0.025f),               // M5RTSpd
-    number(3322, 0.0f),                 // M5RNonL
-    number(3273, 1.875f),               // M5Ups
-    number(3283, 50.0f),                // M5RThres
-    flag(3782, 1),                      // M5NSlAuR
-    number(3293, 1.0f),                 // M5NSlowR
-    number(3303, 0.0f),                 // M5RSlow
-    number(3313, 0.025f),               // M5RTSpd
-    number(3323, 0.0f),                 // M5RNonL
-    number(3274, 1.875f),               // M5Ups
-    number(3284, 50.0f),                // M5RThres
-    flag(3783, 1),                      // M5NSlAuR
-    number(3294, 1.0f),                 // M5NSlowR
-    number(3304, 0.0f),                 // M5RSlow
-    number(3314, 0.025f),               // M5RTSpd
-    number(3324, 0.0f),                 // M5RNonL
-    number(3275, 1.875f),               // M5Ups
-    number(3285, 50.0f),                // M5RThres
-    flag(3784, 1),                      // M5NSlAuR
-    number(3295, 1.0f),                 // M5NSlowR
-    number(3305, 0.0f),                 // M5RSlow
-    number(3315, 0.025f),               // M5RTSpd
-    number(3325, 0.0f),                 // M5RNonL
-    number(3657, 4.0f),                 // M4GSpd
-    number(3667, 0.0f),                 // M4GStp
-    number(3677, 512.0f),               // M4GSlw
-    number(3658, 4.0f),                 // M4GSpd
-    number(3668, 0.0f),                 // M4GStp
-    number(3678, 512.0f),               // M4GSlw
-    number(3659, 4.0f),                 // M4GSpd
-    number(3669, 0.0f),                 // M4GStp
-    number(3679, 512.0f),               // M4GSlw
-    number(3660, 4.0f),                 // M4GSpd
-    number(3670, 0.0f),                 // M4GStp
-    number(3680, 512.0f),               // M4GSlw
-    number(3661, 4.0f),                 // M4GSpd
-    number(3671, 0.0f),                 // M4GStp
-    number(3681, 512.0f),               // M4GSlw
-    number(3662, 4.0f),                 // M4GSpd
-    number(3672, 0.0f),                 // M4GStp
-    number(3682, 512.0f),               // M4GSlw
-    number(3663, 4.0f),                 // M4GSpd
-    number(3673, 0.0f),                 // M4GStp
-    number(3683, 512.0f),               // M4GSlw
-    number(3664, 4.0f),                 // M4GSpd
-    number(3674, 0.0f),                 // M4GStp
-    number(3684, 512.0f),               // M4GSlw
-    number(3665, 4.0f),                 // M4GSpd
-    number(3675, 0.0f),                 // M4GStp
-    number(3685, 512.0f),               // M4GSlw
-    number(3736, 1.0f),                 // Mb5Dens
-    number(3327, 8192.0f),              // Mb5Thre
-    number(3337, 1.0f),                 // Si2Knee
-    number(3387, 1.0f),                 // Mb5AmpO
-    number(3737, 1.0f),                 // Mb5Dens
-    number(3328, 8192.0f),              // Mb5Thre
-    number(3338, 1.0f),                 // Si2Knee
-    number(3388, 1.0f),                 // Mb5AmpO
-    number(3738, 1.0f),                 // Mb5Dens
-    number(3329, 8192.0f),              // Mb5Thre
-    number(3339, 1.0f),                 // Si2Knee
-    number(3389, 1.0f),                 // Mb5AmpO
-    number(3739, 1.0f),                 // Mb5Dens
-    number(3330, 8192.0f),              // Mb5Thre
-    number(3340, 1.0f),                 // Si2Knee
-    number(3390, 1.0f),                 // Mb5AmpO
-    number(3740, 1.0f),                 // Mb5Dens
-    number(3331, 8192.0f),              // Mb5Thre
-    number(3341, 1.0f),                 // Si2Knee
-    number(3391, 1.0f),                 // Mb5AmpO
-    number(3741, 1.0f),                 // Mb5Dens
-    number(3332, 8192.0f),              // Mb5Thre
-    number(3342, 1.0f),                 // Si2Knee
-    number(3392, 1.0f),                 // Mb5AmpO
-    number(3742, 1.0f),                 // Mb5Dens
-    number(3333, 8192.0f),              // Mb5Thre
-    number(3343, 1.0f),                 // Si2Knee
-    number(3393, 1.0f),                 // Mb5AmpO
-    number(3743, 1.0f),                 // Mb5Dens
-    number(3334, 8192.0f),              // Mb5Thre
-    number(3344, 1.0f),                 // Si2Knee
-    number(3394, 1.0f),                 // Mb5AmpO
-    number(3744, 1.0f),                 // Mb5Dens
-    number(3335, 8192.0f),              // Mb5Thre
-    number(3345, 1.0f),                 // Si2Knee
-    number(3395, 1.0f),                 // Mb5AmpO
-    number(3617, 2097152.0f),           // Mb5Lim
-    number(3607, 4.0f),                 // M5LTIME
-    flag(3687, 0),                      // M5LBC
-    number(3618, 2097152.0f),           // Mb5Lim
-    number(3608, 4.0f),                 // M5LTIME
-    flag(3688, 0),                      // M5LBC
-    number(3619, 2097152.0f),           // Mb5Lim
-    number(3609, 4.0f),                 // M5LTIME
-    flag(3689, 0),                      // M5LBC
-    number(3620, 2097152.0f),           // Mb5Lim
-    number(3610, 4.0f),                 // M5LTIME
-    flag(3690, 0),                      // M5LBC
-    number(3621, 2097152.0f),           // Mb5Lim
-    number(3611, 4.0f),                 // M5LTIME
-    flag(3691, 0),                      // M5LBC
-    number(3622, 2097152.0f),           // Mb5Lim
-    number(3612, 4.0f),                 // M5LTIME
-    flag(3692, 0),                      // M5LBC
-    number(3623, 2097152.0f),           // Mb5Lim
-    number(3613, 4.0f),                 // M5LTIME
-    flag(3693, 0),                      // M5LBC
-    number(3624, 2097152.0f),           // Mb5Lim
-    number(3614, 4.0f),                 // M5LTIME
-    flag(3694, 0),                      // M5LBC
-    number(3625, 2097152.0f),           // Mb5Lim
-    number(3615, 4.0f),                 // M5LTIME
-    flag(3695, 0),                      // M5LBC
-    number(3397, 1.0f),                 // Mb5FB
-    number(3407, 1000.0f),              // Mb5Rat
-    number(3347, 1.0f),                 // Mb5ChSe
-    text(3357, "Peak"),                 // Mb5Dete
-    number(3367, 1.0f),                 // M4Peak
-    flag(3377, 0),                      // M4B1770
-    number(3427, 0.0f),                 // M4Ahead
-    number(3417, 200.0f),               // M4LPFS
-    number(3398, 1.0f),                 // Mb5FB
-    number(3408, 1000.0f),              // Mb5Rat
-    number(3348, 1.0f),                 // Mb5ChSe
-    text(3358, "Peak"),                 // Mb5Dete
-    number(3368, 1.0f),                 // M4Peak
-    flag(3378, 0),                      // M4B1770
-    number(3428, 0.0f),                 // M4Ahead
-    number(3418, 200.0f),               // M4LPFS
-    number(3399, 1.0f),                 // Mb5FB
-    number(3409, 1000.0f),              // Mb5Rat
-    number(3349, 1.0f),                 // Mb5ChSe
-    text(3359, "Peak"),                 // Mb5Dete
-    number(3369, 1.0f),                 // M4Peak
-    flag(3379, 0),                      // M4B1770
-    number(3429, 0.0f),                 // M4Ahead
-    number(3419, 200.0f),               // M4LPFS
-    number(3400, 1.0f),                 // Mb5FB
-    number(3410, 1000.0f),              // Mb5Rat
-    number(3350, 1.0f),                 // Mb5ChSe
-    text(3360, "Peak"),                 // Mb5Dete
-    number(3370, 1.0f),                 // M4Peak
-    flag(3380, 0),                      // M4B1770
-    number(3430, 0.0f),                 // M4Ahead
-    number(3420, 200.0f),               // M4LPFS
-    number(3401, 1.0f),                 // Mb5FB
-    number(3411, 1000.0f),              // Mb5Rat
-    number(3351, 1.0f),                 // Mb5ChSe
-    text(3361, "Peak"),                 // Mb5Dete
-    number(3371, 1.0f),                 // M4Peak
-    flag(3381, 0),                      // M4B1770
-    number(3431, 0.0f),                 // M4Ahead
-    number(3421, 200.0f),               // M4LPFS
-    number(3402, 1.0f),                 // Mb5FB
-    number(3412, 1000.0f),              // Mb5Rat
-    number(3352, 1.0f),                 // Mb5ChSe
-    text(3362, "Peak"),                 // Mb5Dete
-    number(3372, 1.0f),                 // M4Peak
-    flag(3382, 0),                      // M4B1770
-    number(3432, 0.0f),                 // M4Ahead
-    number(3422, 200.0f),               // M4LPFS
-    number(3403, 1.0f),                 // Mb5FB
-    number(3413, 1000.0f),              // Mb5Rat
-    number(3353, 1.0f),                 // Mb5ChSe
-    text(3363, "Peak"),                 // Mb5Dete
-    number(3373, 1.0f),                 // M4Peak
-    flag(3383, 0),                      // M4B1770
-    number(3433, 0.0f),                 // M4Ahead
-    number(3423, 200.0f),               // M4LPFS
-    number(3404, 1.0f),                 // Mb5FB
-    number(3414, 1000.0f),              // Mb5Rat
-    number(3354, 1.0f),                 // Mb5ChSe
-    text(3364, "Peak"),                 // Mb5Dete
-    number(3374, 1.0f),                 // M4Peak
-    flag(3384, 0),                      // M4B1770
-    number(3434, 0.0f),                 // M4Ahead
-    number(3424, 200.0f),               // M4LPFS
-    number(3405, 1.0f),                 // Mb5FB
-    number(3415, 1000.0f),              // Mb5Rat
-    number(3355, 1.0f),                 // Mb5ChSe
-    text(3365, "Peak"),                 // Mb5Dete
-    number(3375, 1.0f),                 // M4Peak
-    flag(3385, 0),                      // M4B1770
-    number(3435, 0.0f),                 // M4Ahead
-    number(3425, 200.0f),               // M4LPFS
-    number(3447, 32.0f),                // Mb5Steep
-    number(3457, 0.75f),                // Mb5FlatV
-    number(3438, 32.0f),                // Mb5Steep
-    number(3448, 32.0f),                // Mb5Steep
-    number(3458, 0.75f),                // Mb5FlatV
-    number(3439, 32.0f),                // Mb5Steep
-    number(3449, 32.0f),                // Mb5Steep
-    number(3459, 0.75f),                // Mb5FlatV
-    number(3440, 32.0f),                // Mb5Steep
-    number(3450, 32.0f),                // Mb5Steep
-    number(3460, 0.75f),                // Mb5FlatV
-    number(3441, 32.0f),                // Mb5Steep
-    number(3451, 32.0f),                // Mb5Steep
-    number(3461, 0.75f),                // Mb5FlatV
-    number(3442, 32.0f),                // Mb5Steep
-    number(3452, 32.0f),                // Mb5Steep
-    number(3462, 0.75f),                // Mb5FlatV
-    number(3443, 32.0f),                // Mb5Steep
-    number(3453, 32.0f),                // Mb5Steep
-    number(3463, 0.75f),                // Mb5FlatV
-    number(3444, 32.0f),                // Mb5Steep
-    number(3454, 32.0f),                // Mb5Steep
-    number(3464, 0.75f),                // Mb5FlatV
-    number(3445, 32.0f),                // Mb5Steep
-    number(3465, 0.75f),                // Mb5FlatV
-    number(3467, 1.0f),                 // Mb5Coup
-    number(3468, 0.0f),                 // Mb5Coup
-    number(3469, 0.0f),                 // Mb5Coup
-    number(3470, 0.0f),                 // Mb5Coup
-    number(3471, 0.0f),                 // Mb5Coup
-    number(3472, 0.0f),                 // Mb5Coup
-    number(3473, 0.0f),                 // Mb5Coup
-    number(3474, 0.0f),                 // Mb5Coup
-    number(3475, 0.0f),                 // Mb5Coup
-    flag(3567, 1),                      // Mb5CoupA
-    flag(3577, 1),                      // Mb5CoupN
-    number(3477, 0.0f),                 // Mb5Coup
-    number(3478, 1.0f),                 // Mb5Coup
-    number(3479, 0.0f),                 // Mb5Coup
-    number(3480, 0.0f),                 // Mb5Coup
-    number(3481, 0.0f),                 // Mb5Coup
-    number(3482, 0.0f),                 // Mb5Coup
-    number(3483, 0.0f),                 // Mb5Coup
-    number(3484, 0.0f),                 // Mb5Coup
-    number(3485, 0.0f),                 // Mb5Coup
-    flag(3568, 1),                      // Mb5CoupA
-    flag(3578, 1),                      // Mb5CoupN
-    number(3487, 0.0f),                 // Mb5Coup
-    number(3488, 0.0f),                 // Mb5Coup
-    number(3489, 1.0f),                 // Mb5Coup
-    number(3490, 0.0f),                 // Mb5Coup
-    number(3491, 0.0f),                 // Mb5Coup
-    number(3492, 0.0f),                 // Mb5Coup
-    number(3493, 0.0f),                 // Mb5Coup
-    number(3494, 0.0f),                 // Mb5Coup
-    number(3495, 0.0f),                 // Mb5Coup
-    flag(3569, 1),                      // Mb5CoupA
-    flag(3579, 1),                      // Mb5CoupN
-    number(3497, 0.0f),                 // Mb5Coup
-    number(3498, 0.0f),                 // Mb5Coup
-    number(3499, 0.0f),                 // Mb5Coup
-    number(3500, 1.0f),                 // Mb5Coup
-    number(3501, 0.0f),                 // Mb5Coup
-    number(3502, 0.0f),                 // Mb5Coup
-    number(3503, 0.0f),                 // Mb5Coup
-    number(3504, 0.0f),                 // Mb5Coup
-    number(3505, 0.0f),                 // Mb5Coup
-    flag(3570, 1),                      // Mb5CoupA
-    flag(3580, 1),                      // Mb5CoupN
-    number(3507, 0.0f),                 // Mb5Coup
-    number(3508, 0.0f),                 // Mb5Coup
-    number(3509, 0.0f),                 // Mb5Coup
-    number(3510, 0.0f),                 // Mb5Coup
-    number(3511, 1.0f),                 // Mb5Coup
-    number(3512, 0.0f),                 // Mb5Coup
-    number(3513, 0.0f),                 // Mb5Coup
-    number(3514, 0.0f),                 // Mb5Coup
-    number(3515, 0.0f),                 // Mb5Coup
-    flag(3571, 1),                      // Mb5CoupA
-    flag(3581, 1),                      // Mb5CoupN
-    number(3517, 0.0f),                 // Mb5Coup
-    number(3518, 0.0f),                 // Mb5Coup
-    number(3519, 0.0f),                 // Mb5Coup
-    number(3520, 0.0f),                 // Mb5Coup
-    number(3521, 0.0f),                 // Mb5Coup
-    number(3522, 1.0f),                 // Mb5Coup
-    number(3523, 0.0f),                 // Mb5Coup
-    number(3524, 0.0f),                 // Mb5Coup
-    number(3525, 0.0f),                 // Mb5Coup
-    flag(3572, 1),                      // Mb5CoupA
-    flag(3582, 1),                      // Mb5CoupN
-    number(3527, 0.0f),                 // Mb5Coup
-    number(3528, 0.0f),                 // Mb5Coup
-    number(3529, 0.0f),                 // Mb5Coup
-    number(3530, 0.0f),                 // Mb5Coup
-    number(3531, 0.0f),                 // Mb5Coup
-    number(3532, 0.0f),                 // Mb5Coup
-    number(3533, 1.0f),                 // Mb5Coup
-    number(3534, 0.0f),                 // Mb5Coup
-    number(3535, 0.0f),                 // Mb5Coup
-    flag(3573, 1),                      // Mb5CoupA
-    flag(3583, 1),                      // Mb5CoupN
-    number(3537, 0.0f),                 // Mb5Coup
-    number(3538, 0.0f),                 // Mb5Coup
-    number(3539, 0.0f),                 // Mb5Coup
-    number(3540, 0.0f),                 // Mb5Coup
-    number(3541, 0.0f),                 // Mb5Coup
-    number(3542, 0.0f),                 // Mb5Coup
-    number(3543, 0.0f),                 // Mb5Coup
-    number(3544, 1.0f),                 // Mb5Coup
-    number(3545, 0.0f),                 // Mb5Coup
-    flag(3574, 1),                      // Mb5CoupA
-    flag(3584, 1),                      // Mb5CoupN
-    number(3547, 0.0f),                 // Mb5Coup
-    number(3548, 0.0f),                 // Mb5Coup
-    number(3549, 0.0f),                 // Mb5Coup
-    number(3550, 0.0f),                 // Mb5Coup
-    number(3551, 0.0f),                 // Mb5Coup
-    number(3552, 0.0f),                 // Mb5Coup
-    number(3553, 0.0f),                 // Mb5Coup
-    number(3554, 0.0f),                 // Mb5Coup
-    number(3555, 1.0f),                 // Mb5Coup
-    flag(3575, 1),                      // Mb5CoupA
-    flag(3585, 1),                      // Mb5CoupN
 };
 
 constexpr PresetStep kOutputFilter_11001[] = {
@@ -1752,7 +816,7 @@ constexpr PresetStep kExtraLoudness_11001[] = {
 
 }  // namespace
 
-const PresetSegment body_11001[28] = {
+const PresetSegment body_11001[67] = {
     kPnrPnEnableOff,
     kDeclipper_11001,
     kDequantizerDqEnableOffDqBits16,
@@ -1761,6 +825,16 @@ const PresetSegment body_11001[28] = {
     kFmHissFmHiEnabOffFmHiHiMe7_5021214,
     kMainGains_11001,
     kZadozerEdovovuz2_11001,
+    kZadozerEdovovuz2XpDetct0_2V2,
+    kZadozerEdovovuz2XpSmR0_15,
+    kZadozerEdovovuz2Si2DiffOnV6,
+    kZadozerEdovovuz2XpRsLMul1V2,
+    kZadozerEdovovuz2XpRsLMul00062V3,
+    kZadozerEdovovuz2XpRsLMul00062V2,
+    kZadozerEdovovuz2Mb3Frq014_0ePlus01,
+    kZadozerEdovovuz2Mb3Frq0140,
+    kZadozerEdovovuz2NDChSe0,
+    kZadozerEdovovuz2NDPkBV1_5678,
     kPhaseRotator_11001,
     kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256,
     kPreCompressor_11001,
@@ -1771,8 +845,37 @@ const PresetSegment body_11001[28] = {
     kChannelDelayStAzFakeOffStAzChan0,
     kEqualizer_11001,
     kMultibandCompressor3_11001,
+    kMultibandCompressor3MbRlGa1,
+    kMultibandCompressor3Mb3FAOnOffV5,
+    kMultibandCompressor3Mb3FAOnOff,
+    kMultibandCompressor3M4AThres5ePlus01,
+    kMultibandCompressor3M4NSlAuAOn,
+    kMultibandCompressor3M4RThres5_0e1,
+    kMultibandCompressor3M4RThres50,
+    kMultibandCompressor3M4AThres50,
+    kMultibandCompressor3M4RTSpd0_025,
+    kMultibandCompressor3M4LBCOff,
+    kMultibandCompressor3M4Peak1,
+    kMultibandCompressor3_11001_2,
+    kMultibandCompressor3Mb3Coup1V7,
+    kMultibandCompressor3Mb3Coup1V3,
+    kMultibandCompressor3_11001_3,
+    kMultibandCompressor3MB3PkBV1_5678V2,
     kMultibandCompressor_11001,
     kMultibandCompressor5_11001,
+    kMultibandCompressor5Mb5Frq0140V2,
+    kMultibandCompressor5Mb5Frq0140,
+    kMultibandCompressor5Mb5Frq0818000,
+    kMultibandCompressor5M5Ups5_625,
+    kMultibandCompressor5M4GSpd4,
+    kMultibandCompressor5M4GSpd4V2,
+    kMultibandCompressor5Mb5AmpO1,
+    kMultibandCompressor5Mb5FB1,
+    kMultibandCompressor5M4Peak1,
+    kMultibandCompressor5Mb5ChSe1,
+    kMultibandCompressor5Mb5Steep32V2,
+    kMultibandCompressor5Mb5Coup1V2,
+    kMultibandCompressor5Mb5Coup0,
     kOutputFilter_11001,
     kBassBoost_11001,
     kSinglebandCompressor2_11001,

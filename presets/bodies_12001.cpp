@@ -724,10 +724,18 @@ constexpr PresetStep kAdvancedClipper[] = {
 }  // namespace
 
 const PresetSegment body_12001[] = {
-    kFmTransmitter, kBs412B412OnOffB412Amp1B412Tar0, kSinglebandCompressor412Up2_2565eMinus05, kBs412Composite, kAmTransmitter, kCommonLevelsMainPreA23_037,
-    kDeclipper, kNoiseGateNoisEnabOnNoisLevl0_036781214, kFmHissFmHiEnabOffFmHiHiMe7_5, kPreCompressor, kPreCompressorBassAbEnabOnAbRelMax0_7, kPostAgcCompressor,
-    kStereo, kChannelDelayStAzFakeOffStAzChan0, kEqualizer, kMb3, kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kOutputFilterBpEnableOnBpLowFrq15635, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2,
-    kBassBoost, kPhaseRotatorPrEnableOnPrRot3_2, kSingleband2, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime15,
+    kFmTransmitter, kBs412B412OnOffB412Amp1B412Tar0, kSinglebandCompressor412Up2_2565eMinus05,
+    kBs412Composite, kAmTransmitter, kCommonLevelsMainPreA23_037, kDeclipper,
+    kNoiseGateNoisEnabOnNoisLevl0_036781214, kFmHissFmHiEnabOffFmHiHiMe7_5, kPreCompressor,
+    kPreCompressorBassAbEnabOnAbRelMax0_7, kPostAgcCompressor, kStereo,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizer, kMb3,
+    kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMultibandCompressorMbEnClipOn,
+    kMultibandCompressorMbLinkAtOff, kMultibandCompressorMbFiDow0_0007,
+    kMultibandCompressorMbFrqB072756_25, kMultibandCompressorMbUp_B095eMinus5,
+    kOutputFilterBpEnableOnBpLowFrq15635, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kBassBoost,
+    kPhaseRotatorPrEnableOnPrRot3_2, kSingleband2,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOnLoTime15,
     kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kAdvancedClipper,
 };
 

@@ -841,60 +841,6 @@ constexpr PresetStep kMultibandCompressor3Part4_1a001[] = {
     number(2709, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 7
     number(869, 1.29f),                 // Mb3AmpO Output Level band 7
 };
-constexpr PresetStep kMultibandCompressor3Part4_c004_web[] = {
-    number(840, 14345.224f),            // Mb3Frq08 Center frequency band 8
-    number(910, 4.1372824f),            // Si2Rat Ratio band 8
-    number(920, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 8
-    number(930, 3554.6902f),            // Si2Ups Release (time to rise 10 dB in ms) band 8
-    number(940, 18.224234f),            // Si2Brak Soft release start band 8
-    number(841, 14345.224f),            // Mb3Frq09 Center frequency band 9
-    number(911, 4.1372824f),            // Si2Rat Ratio band 9
-    number(921, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(931, 5927.486f),             // Si2Ups Release (time to rise 10 dB in ms) band 9
-    number(941, 9.330807f),             // Si2Brak Soft release start band 9
-    number(893, 2455.3506f),            // Mb3Thre Threshold level band 1
-    number(943, 0.0f),                  // Si2Knee Knee band 1
-    number(953, 5.4589853f),            // Mb3Gat Gate level band 1
-    number(963, 79533.68f),             // Mb3Lim Limit level band 1
-    number(2703, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 1
-    number(863, 1.09f),                 // Mb3AmpO Output Level band 1
-    number(894, 4380.461f),             // Mb3Thre Threshold level band 2
-    number(944, 0.0f),                  // Si2Knee Knee band 2
-    number(954, 5.4589853f),            // Mb3Gat Gate level band 2
-    number(964, 77997.46f),             // Mb3Lim Limit level band 2
-    number(2704, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 2
-    number(864, 1.09f),                 // Mb3AmpO Output Level band 2
-    number(895, 4380.461f),             // Mb3Thre Threshold level band 3
-    number(945, 0.0f),                  // Si2Knee Knee band 3
-    number(955, 8.379904f),             // Mb3Gat Gate level band 3
-    number(965, 81131.13f),             // Mb3Lim Limit level band 3
-    number(2705, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 3
-    number(865, 0.89f),                 // Mb3AmpO Output Level band 3
-    number(896, 3595.5222f),            // Mb3Thre Threshold level band 4
-    number(946, 0.0f),                  // Si2Knee Knee band 4
-    number(956, 8.379904f),             // Mb3Gat Gate level band 4
-    number(966, 80480.17f),             // Mb3Lim Limit level band 4
-    number(2706, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 4
-    number(866, 0.76f),                 // Mb3AmpO Output Level band 4
-    number(897, 2943.7947f),            // Mb3Thre Threshold level band 5
-    number(947, 0.0f),                  // Si2Knee Knee band 5
-    number(957, 47.345856f),            // Mb3Gat Gate level band 5
-    number(967, 79483.27f),             // Mb3Lim Limit level band 5
-    number(2707, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 5
-    number(867, 0.77f),                 // Mb3AmpO Output Level band 5
-    number(898, 2662.2815f),            // Mb3Thre Threshold level band 6
-    number(948, 0.0f),                  // Si2Knee Knee band 6
-    number(958, 106.58027f),            // Mb3Gat Gate level band 6
-    number(968, 80836.555f),            // Mb3Lim Limit level band 6
-    number(2708, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 6
-    number(868, 0.76f),                 // Mb3AmpO Output Level band 6
-    number(899, 2177.6567f),            // Mb3Thre Threshold level band 7
-    number(949, 0.0f),                  // Si2Knee Knee band 7
-    number(959, 106.58027f),            // Mb3Gat Gate level band 7
-    number(969, 72716.08f),             // Mb3Lim Limit level band 7
-    number(2709, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 7
-    number(869, 0.97f),                 // Mb3AmpO Output Level band 7
-};
 constexpr PresetStep kMultibandCompressor3Part5_1a001_c004_web[] = {
     number(900, 12978.632f),            // Mb3Thre Threshold level band 8
     number(950, 14.1f),                 // Si2Knee Knee band 8
@@ -1010,267 +956,6 @@ constexpr PresetStep kMultibandCompressor3Part7_1a001[] = {
     number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
     flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
 };
-constexpr PresetStep kMultibandCompressor3Part7_c004_web[] = {
-    number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
-    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
-    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
-    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
-    number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
-    number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
-    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
-    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
-    flag(1810, 1),                      // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
-    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 1),                      // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 2.0f),                 // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
-    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
-    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 1),                      // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 8.0f),                 // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 0.0f),                 // Mb3FAttF Fast Attack band 3
-    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
-    number(1858, 16.0f),                // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 1),                      // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 2.0f),                 // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 1.5f),                 // Mb3FAttF Fast Attack band 4
-    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
-    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 1),                      // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 2.0f),                 // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 1.5f),                 // Mb3FAttF Fast Attack band 5
-    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
-    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 1),                      // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 2.0f),                 // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 1.5f),                 // Mb3FAttF Fast Attack band 6
-    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
-    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 1),                      // Mb3FAOn Fast Attack enabled band 7
-};
-constexpr PresetStep kMultibandCompressor3Part8_1a001[] = {
-    number(1826, 1.25f),                // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 0.0f),                 // Mb3FAttF Fast Attack band 7
-    number(1846, 1.0f),                 // Mb3FRelF Fast Release speedup band 7
-    number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
-    number(1827, 2.0f),                 // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 1.5f),                 // Mb3FAttF Fast Attack band 8
-    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
-    number(1863, 4.0f),                 // Mb3FMin Loud burst minimum drop band 8
-    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
-    number(1828, 2.0f),                 // Mb3FARat Fast Attack Ratio band 9
-    number(1838, 1.5f),                 // Mb3FAttF Fast Attack band 9
-    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
-    number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
-    number(3041, 50.0f),                // M4AThres Max Attack Speed band 1
-    flag(3746, 1),                      // M4NSlAuA Auto Fix Attack Shape band 1
-    number(3051, 1.0f),                 // M4NSlowA Attack Shape band 1
-    number(3061, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
-    number(3071, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
-    number(3042, 50.0f),                // M4AThres Max Attack Speed band 2
-    flag(3747, 1),                      // M4NSlAuA Auto Fix Attack Shape band 2
-    number(3052, 1.0f),                 // M4NSlowA Attack Shape band 2
-    number(3062, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
-    number(3072, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
-    number(3043, 50.0f),                // M4AThres Max Attack Speed band 3
-    flag(3748, 1),                      // M4NSlAuA Auto Fix Attack Shape band 3
-    number(3053, 1.0f),                 // M4NSlowA Attack Shape band 3
-    number(3063, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
-    number(3073, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
-    number(3044, 50.0f),                // M4AThres Max Attack Speed band 4
-    flag(3749, 1),                      // M4NSlAuA Auto Fix Attack Shape band 4
-    number(3054, 1.0f),                 // M4NSlowA Attack Shape band 4
-    number(3064, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
-    number(3074, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
-    number(3045, 50.0f),                // M4AThres Max Attack Speed band 5
-    flag(3750, 1),                      // M4NSlAuA Auto Fix Attack Shape band 5
-    number(3055, 1.0f),                 // M4NSlowA Attack Shape band 5
-    number(3065, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
-    number(3075, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
-    number(3046, 50.0f),                // M4AThres Max Attack Speed band 6
-    flag(3751, 1),                      // M4NSlAuA Auto Fix Attack Shape band 6
-    number(3056, 1.0f),                 // M4NSlowA Attack Shape band 6
-    number(3066, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
-    number(3076, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
-    number(3047, 50.0f),                // M4AThres Max Attack Speed band 7
-    flag(3752, 1),                      // M4NSlAuA Auto Fix Attack Shape band 7
-    number(3057, 1.0f),                 // M4NSlowA Attack Shape band 7
-    number(3067, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
-    number(3077, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
-    number(3048, 50.0f),                // M4AThres Max Attack Speed band 8
-    flag(3753, 1),                      // M4NSlAuA Auto Fix Attack Shape band 8
-    number(3058, 1.0f),                 // M4NSlowA Attack Shape band 8
-    number(3068, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
-    number(3078, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3049, 50.0f),                // M4AThres Max Attack Speed band 9
-    flag(3754, 1),                      // M4NSlAuA Auto Fix Attack Shape band 9
-    number(3059, 1.0f),                 // M4NSlowA Attack Shape band 9
-    number(3069, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
-    number(3079, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
-    number(3081, 50.0f),                // M4RThres Max Release Speed band 1
-    flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
-    number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
-    number(3101, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 1
-    number(3111, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 1
-    number(3121, 0.0f),                 // M4RNonL Exponential Release band 1
-    number(3082, 50.0f),                // M4RThres Max Release Speed band 2
-    flag(3757, 1),                      // M4NSlAuR Auto Fix Release Shape band 2
-    number(3092, 1.0f),                 // M4NSlowR Release Shape band 2
-    number(3102, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 2
-    number(3112, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 2
-    number(3122, 0.0f),                 // M4RNonL Exponential Release band 2
-    number(3083, 50.0f),                // M4RThres Max Release Speed band 3
-    flag(3758, 1),                      // M4NSlAuR Auto Fix Release Shape band 3
-    number(3093, 1.0f),                 // M4NSlowR Release Shape band 3
-    number(3103, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 3
-    number(3113, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 3
-    number(3123, 0.0f),                 // M4RNonL Exponential Release band 3
-    number(3084, 50.0f),                // M4RThres Max Release Speed band 4
-    flag(3759, 1),                      // M4NSlAuR Auto Fix Release Shape band 4
-    number(3094, 1.0f),                 // M4NSlowR Release Shape band 4
-    number(3104, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 4
-    number(3114, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 4
-    number(3124, 0.0f),                 // M4RNonL Exponential Release band 4
-    number(3085, 50.0f),                // M4RThres Max Release Speed band 5
-    flag(3760, 1),                      // M4NSlAuR Auto Fix Release Shape band 5
-    number(3095, 1.0f),                 // M4NSlowR Release Shape band 5
-    number(3105, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 5
-    number(3115, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 5
-    number(3125, 0.0f),                 // M4RNonL Exponential Release band 5
-    number(3086, 50.0f),                // M4RThres Max Release Speed band 6
-    flag(3761, 1),                      // M4NSlAuR Auto Fix Release Shape band 6
-    number(3096, 1.0f),                 // M4NSlowR Release Shape band 6
-    number(3106, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 6
-    number(3116, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 6
-    number(3126, 0.0f),                 // M4RNonL Exponential Release band 6
-    number(3087, 50.0f),                // M4RThres Max Release Speed band 7
-    flag(3762, 1),                      // M4NSlAuR Auto Fix Release Shape band 7
-    number(3097, 1.0f),                 // M4NSlowR Release Shape band 7
-    number(3107, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 7
-    number(3117, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 7
-    number(3127, 0.0f),                 // M4RNonL Exponential Release band 7
-    number(3088, 50.0f),                // M4RThres Max Release Speed band 8
-};
-constexpr PresetStep kMultibandCompressor3Part8_c004_web[] = {
-    number(1826, 1.25f),                // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 0.0f),                 // Mb3FAttF Fast Attack band 7
-    number(1846, 1.0f),                 // Mb3FRelF Fast Release speedup band 7
-    number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
-    number(1827, 2.0f),                 // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 1.5f),                 // Mb3FAttF Fast Attack band 8
-    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
-    number(1863, 4.0f),                 // Mb3FMin Loud burst minimum drop band 8
-    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
-    number(1828, 2.0f),                 // Mb3FARat Fast Attack Ratio band 9
-    number(1838, 1.5f),                 // Mb3FAttF Fast Attack band 9
-    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
-    number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
-    number(3041, 100.0f),               // M4AThres Max Attack Speed band 1
-    flag(3746, 1),                      // M4NSlAuA Auto Fix Attack Shape band 1
-    number(3051, 1.0f),                 // M4NSlowA Attack Shape band 1
-    number(3061, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
-    number(3071, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
-    number(3042, 100.0f),               // M4AThres Max Attack Speed band 2
-    flag(3747, 1),                      // M4NSlAuA Auto Fix Attack Shape band 2
-    number(3052, 1.0f),                 // M4NSlowA Attack Shape band 2
-    number(3062, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
-    number(3072, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
-    number(3043, 100.0f),               // M4AThres Max Attack Speed band 3
-    flag(3748, 1),                      // M4NSlAuA Auto Fix Attack Shape band 3
-    number(3053, 1.0f),                 // M4NSlowA Attack Shape band 3
-    number(3063, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
-    number(3073, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
-    number(3044, 100.0f),               // M4AThres Max Attack Speed band 4
-    flag(3749, 1),                      // M4NSlAuA Auto Fix Attack Shape band 4
-    number(3054, 1.0f),                 // M4NSlowA Attack Shape band 4
-    number(3064, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
-    number(3074, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
-    number(3045, 100.0f),               // M4AThres Max Attack Speed band 5
-    flag(3750, 1),                      // M4NSlAuA Auto Fix Attack Shape band 5
-    number(3055, 1.0f),                 // M4NSlowA Attack Shape band 5
-    number(3065, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
-    number(3075, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
-    number(3046, 100.0f),               // M4AThres Max Attack Speed band 6
-    flag(3751, 1),                      // M4NSlAuA Auto Fix Attack Shape band 6
-    number(3056, 1.0f),                 // M4NSlowA Attack Shape band 6
-    number(3066, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
-    number(3076, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
-    number(3047, 100.0f),               // M4AThres Max Attack Speed band 7
-    flag(3752, 1),                      // M4NSlAuA Auto Fix Attack Shape band 7
-    number(3057, 1.0f),                 // M4NSlowA Attack Shape band 7
-    number(3067, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
-    number(3077, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
-    number(3048, 100.0f),               // M4AThres Max Attack Speed band 8
-    flag(3753, 1),                      // M4NSlAuA Auto Fix Attack Shape band 8
-    number(3058, 1.0f),                 // M4NSlowA Attack Shape band 8
-    number(3068, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
-    number(3078, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3049, 100.0f),               // M4AThres Max Attack Speed band 9
-    flag(3754, 1),                      // M4NSlAuA Auto Fix Attack Shape band 9
-    number(3059, 1.0f),                 // M4NSlowA Attack Shape band 9
-    number(3069, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
-    number(3079, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
-    number(3081, 100.0f),               // M4RThres Max Release Speed band 1
-    flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
-    number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
-    number(3101, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 1
-    number(3111, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 1
-    number(3121, 0.0f),                 // M4RNonL Exponential Release band 1
-    number(3082, 100.0f),               // M4RThres Max Release Speed band 2
-    flag(3757, 1),                      // M4NSlAuR Auto Fix Release Shape band 2
-    number(3092, 1.0f),                 // M4NSlowR Release Shape band 2
-    number(3102, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 2
-    number(3112, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 2
-    number(3122, 0.0f),                 // M4RNonL Exponential Release band 2
-    number(3083, 100.0f),               // M4RThres Max Release Speed band 3
-    flag(3758, 1),                      // M4NSlAuR Auto Fix Release Shape band 3
-    number(3093, 1.0f),                 // M4NSlowR Release Shape band 3
-    number(3103, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 3
-    number(3113, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 3
-    number(3123, 0.0f),                 // M4RNonL Exponential Release band 3
-    number(3084, 100.0f),               // M4RThres Max Release Speed band 4
-    flag(3759, 1),                      // M4NSlAuR Auto Fix Release Shape band 4
-    number(3094, 1.0f),                 // M4NSlowR Release Shape band 4
-    number(3104, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 4
-    number(3114, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 4
-    number(3124, 0.0f),                 // M4RNonL Exponential Release band 4
-    number(3085, 100.0f),               // M4RThres Max Release Speed band 5
-    flag(3760, 1),                      // M4NSlAuR Auto Fix Release Shape band 5
-    number(3095, 1.0f),                 // M4NSlowR Release Shape band 5
-    number(3105, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 5
-    number(3115, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 5
-    number(3125, 0.0f),                 // M4RNonL Exponential Release band 5
-    number(3086, 100.0f),               // M4RThres Max Release Speed band 6
-    flag(3761, 1),                      // M4NSlAuR Auto Fix Release Shape band 6
-    number(3096, 1.0f),                 // M4NSlowR Release Shape band 6
-    number(3106, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 6
-    number(3116, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 6
-    number(3126, 0.0f),                 // M4RNonL Exponential Release band 6
-    number(3087, 100.0f),               // M4RThres Max Release Speed band 7
-    flag(3762, 1),                      // M4NSlAuR Auto Fix Release Shape band 7
-    number(3097, 1.0f),                 // M4NSlowR Release Shape band 7
-    number(3107, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 7
-    number(3117, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 7
-    number(3127, 0.0f),                 // M4RNonL Exponential Release band 7
-    number(3088, 100.0f),               // M4RThres Max Release Speed band 8
-};
-constexpr PresetStep kMultibandCompressor3Part9_1a001[] = {
-    flag(3763, 1),                      // M4NSlAuR Auto Fix Release Shape band 8
-    number(3098, 1.0f),                 // M4NSlowR Release Shape band 8
-    number(3108, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 8
-    number(3118, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 8
-    number(3128, 0.0f),                 // M4RNonL Exponential Release band 8
-    number(3089, 50.0f),                // M4RThres Max Release Speed band 9
-    flag(3764, 1),                      // M4NSlAuR Auto Fix Release Shape band 9
-    number(3099, 1.0f),                 // M4NSlowR Release Shape band 9
-    number(3109, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 9
-    number(3119, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 9
-};
 constexpr PresetStep kMultibandCompressor3Part9_c004_web[] = {
     flag(3763, 1),                      // M4NSlAuR Auto Fix Release Shape band 8
     number(3098, 1.0f),                 // M4NSlowR Release Shape band 8
@@ -1283,176 +968,12 @@ constexpr PresetStep kMultibandCompressor3Part9_c004_web[] = {
     number(3109, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 9
     number(3119, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 9
 };
-constexpr PresetStep kMultibandCompressor3Part10_1a001[] = {
-    number(3129, 0.0f),                 // M4RNonL Exponential Release band 9
-    number(3627, 4.0f),                 // M4GSpd Release Gate Speed band 1
-    number(3637, 0.0f),                 // M4GStp Release Gate Stop band 1
-    number(3628, 4.0f),                 // M4GSpd Release Gate Speed band 2
-    number(3638, 0.0f),                 // M4GStp Release Gate Stop band 2
-    number(3629, 4.0f),                 // M4GSpd Release Gate Speed band 3
-    number(3639, 0.0f),                 // M4GStp Release Gate Stop band 3
-    number(3630, 4.0f),                 // M4GSpd Release Gate Speed band 4
-    number(3640, 0.0f),                 // M4GStp Release Gate Stop band 4
-    number(3631, 4.0f),                 // M4GSpd Release Gate Speed band 5
-    number(3641, 0.0f),                 // M4GStp Release Gate Stop band 5
-    number(3632, 4.0f),                 // M4GSpd Release Gate Speed band 6
-    number(3642, 0.0f),                 // M4GStp Release Gate Stop band 6
-    number(3633, 4.0f),                 // M4GSpd Release Gate Speed band 7
-    number(3643, 0.0f),                 // M4GStp Release Gate Stop band 7
-    number(3634, 4.0f),                 // M4GSpd Release Gate Speed band 8
-    number(3644, 0.0f),                 // M4GStp Release Gate Stop band 8
-    number(3635, 4.0f),                 // M4GSpd Release Gate Speed band 9
-    number(3645, 0.0f),                 // M4GStp Release Gate Stop band 9
-    number(3726, 1.0f),                 // Mb4Dens Density drive band 1
-    number(3727, 1.0f),                 // Mb4Dens Density drive band 2
-    number(3728, 1.0f),                 // Mb4Dens Density drive band 3
-    number(3729, 1.0f),                 // Mb4Dens Density drive band 4
-    number(3730, 1.0f),                 // Mb4Dens Density drive band 5
-    number(3731, 1.0f),                 // Mb4Dens Density drive band 6
-    number(3732, 1.0f),                 // Mb4Dens Density drive band 7
-    number(3733, 1.0f),                 // Mb4Dens Density drive band 8
-    number(3734, 1.0f),                 // Mb4Dens Density drive band 9
-    number(3597, 4.0f),                 // M4LTIME Limit speed band 1
-    flag(3647, 0),                      // M4LBC Limit before compress band 1
-    number(3598, 4.0f),                 // M4LTIME Limit speed band 2
-    flag(3648, 0),                      // M4LBC Limit before compress band 2
-    number(3599, 4.0f),                 // M4LTIME Limit speed band 3
-    flag(3649, 0),                      // M4LBC Limit before compress band 3
-    number(3600, 4.0f),                 // M4LTIME Limit speed band 4
-    flag(3650, 0),                      // M4LBC Limit before compress band 4
-    number(3601, 4.0f),                 // M4LTIME Limit speed band 5
-    flag(3651, 0),                      // M4LBC Limit before compress band 5
-    number(3602, 4.0f),                 // M4LTIME Limit speed band 6
-    flag(3652, 0),                      // M4LBC Limit before compress band 6
-    number(3603, 4.0f),                 // M4LTIME Limit speed band 7
-    flag(3653, 0),                      // M4LBC Limit before compress band 7
-    number(3604, 4.0f),                 // M4LTIME Limit speed band 8
-    flag(3654, 0),                      // M4LBC Limit before compress band 8
-    number(3605, 4.0f),                 // M4LTIME Limit speed band 9
-    flag(3655, 0),                      // M4LBC Limit before compress band 9
-    number(3151, 1.0f),                 // M4Peak Peak mode band 1
-    flag(3131, 0),                      // M4B1770 ITU-BS.1770 band 1
-    number(3171, 0.0f),                 // M4Ahead Lookahead (ms) band 1
-    number(3161, 200.0f),               // M4LPFS Lowpass Filter frequency band 1
-    number(3152, 1.0f),                 // M4Peak Peak mode band 2
-    flag(3132, 0),                      // M4B1770 ITU-BS.1770 band 2
-    number(3172, 0.0f),                 // M4Ahead Lookahead (ms) band 2
-    number(3162, 200.0f),               // M4LPFS Lowpass Filter frequency band 2
-    number(3153, 1.0f),                 // M4Peak Peak mode band 3
-    flag(3133, 0),                      // M4B1770 ITU-BS.1770 band 3
-    number(3173, 0.0f),                 // M4Ahead Lookahead (ms) band 3
-    number(3163, 200.0f),               // M4LPFS Lowpass Filter frequency band 3
-    number(3154, 1.0f),                 // M4Peak Peak mode band 4
-    flag(3134, 0),                      // M4B1770 ITU-BS.1770 band 4
-    number(3174, 0.0f),                 // M4Ahead Lookahead (ms) band 4
-    number(3164, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
-    number(3155, 1.0f),                 // M4Peak Peak mode band 5
-    flag(3135, 0),                      // M4B1770 ITU-BS.1770 band 5
-    number(3175, 0.0f),                 // M4Ahead Lookahead (ms) band 5
-    number(3165, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
-    number(3156, 1.0f),                 // M4Peak Peak mode band 6
-    flag(3136, 0),                      // M4B1770 ITU-BS.1770 band 6
-    number(3176, 0.0f),                 // M4Ahead Lookahead (ms) band 6
-    number(3166, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
-    number(3157, 1.0f),                 // M4Peak Peak mode band 7
-    flag(3137, 0),                      // M4B1770 ITU-BS.1770 band 7
-    number(3177, 0.0f),                 // M4Ahead Lookahead (ms) band 7
-    number(3167, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
-    number(3158, 1.0f),                 // M4Peak Peak mode band 8
-    flag(3138, 0),                      // M4B1770 ITU-BS.1770 band 8
-    number(3178, 0.0f),                 // M4Ahead Lookahead (ms) band 8
-    number(3168, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
-    number(3159, 1.0f),                 // M4Peak Peak mode band 9
-    flag(3139, 0),                      // M4B1770 ITU-BS.1770 band 9
-    number(3179, 0.0f),                 // M4Ahead Lookahead (ms) band 9
-    number(3169, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
+constexpr PresetStep kMultibandCompressor3Part10_1a001_2[] = {
     number(993, 20.0f),                 // Mb3Steep Steepness right band 1
     number(2771, 0.75f),                // Mb3FlatV Flat band tops value band 1
     number(984, 9.0f),                  // Mb3Steep Steepness left band 2
 };
-constexpr PresetStep kMultibandCompressor3Part10_c004_web[] = {
-    number(3129, 0.0f),                 // M4RNonL Exponential Release band 9
-    number(3627, 4.0f),                 // M4GSpd Release Gate Speed band 1
-    number(3637, 0.0f),                 // M4GStp Release Gate Stop band 1
-    number(3628, 4.0f),                 // M4GSpd Release Gate Speed band 2
-    number(3638, 0.0f),                 // M4GStp Release Gate Stop band 2
-    number(3629, 4.0f),                 // M4GSpd Release Gate Speed band 3
-    number(3639, 0.0f),                 // M4GStp Release Gate Stop band 3
-    number(3630, 4.0f),                 // M4GSpd Release Gate Speed band 4
-    number(3640, 0.0f),                 // M4GStp Release Gate Stop band 4
-    number(3631, 4.0f),                 // M4GSpd Release Gate Speed band 5
-    number(3641, 0.0f),                 // M4GStp Release Gate Stop band 5
-    number(3632, 4.0f),                 // M4GSpd Release Gate Speed band 6
-    number(3642, 0.0f),                 // M4GStp Release Gate Stop band 6
-    number(3633, 4.0f),                 // M4GSpd Release Gate Speed band 7
-    number(3643, 0.0f),                 // M4GStp Release Gate Stop band 7
-    number(3634, 4.0f),                 // M4GSpd Release Gate Speed band 8
-    number(3644, 0.0f),                 // M4GStp Release Gate Stop band 8
-    number(3635, 4.0f),                 // M4GSpd Release Gate Speed band 9
-    number(3645, 0.0f),                 // M4GStp Release Gate Stop band 9
-    number(3726, 1.0f),                 // Mb4Dens Density drive band 1
-    number(3727, 1.0f),                 // Mb4Dens Density drive band 2
-    number(3728, 1.0f),                 // Mb4Dens Density drive band 3
-    number(3729, 1.0f),                 // Mb4Dens Density drive band 4
-    number(3730, 1.0f),                 // Mb4Dens Density drive band 5
-    number(3731, 1.0f),                 // Mb4Dens Density drive band 6
-    number(3732, 1.0f),                 // Mb4Dens Density drive band 7
-    number(3733, 1.0f),                 // Mb4Dens Density drive band 8
-    number(3734, 1.0f),                 // Mb4Dens Density drive band 9
-    number(3597, 4.0f),                 // M4LTIME Limit speed band 1
-    flag(3647, 0),                      // M4LBC Limit before compress band 1
-    number(3598, 4.0f),                 // M4LTIME Limit speed band 2
-    flag(3648, 0),                      // M4LBC Limit before compress band 2
-    number(3599, 4.0f),                 // M4LTIME Limit speed band 3
-    flag(3649, 0),                      // M4LBC Limit before compress band 3
-    number(3600, 4.0f),                 // M4LTIME Limit speed band 4
-    flag(3650, 0),                      // M4LBC Limit before compress band 4
-    number(3601, 4.0f),                 // M4LTIME Limit speed band 5
-    flag(3651, 0),                      // M4LBC Limit before compress band 5
-    number(3602, 4.0f),                 // M4LTIME Limit speed band 6
-    flag(3652, 0),                      // M4LBC Limit before compress band 6
-    number(3603, 4.0f),                 // M4LTIME Limit speed band 7
-    flag(3653, 0),                      // M4LBC Limit before compress band 7
-    number(3604, 4.0f),                 // M4LTIME Limit speed band 8
-    flag(3654, 0),                      // M4LBC Limit before compress band 8
-    number(3605, 4.0f),                 // M4LTIME Limit speed band 9
-    flag(3655, 0),                      // M4LBC Limit before compress band 9
-    number(3151, 1.0f),                 // M4Peak Peak mode band 1
-    flag(3131, 0),                      // M4B1770 ITU-BS.1770 band 1
-    number(3171, 0.0f),                 // M4Ahead Lookahead (ms) band 1
-    number(3161, 200.0f),               // M4LPFS Lowpass Filter frequency band 1
-    number(3152, 1.0f),                 // M4Peak Peak mode band 2
-    flag(3132, 0),                      // M4B1770 ITU-BS.1770 band 2
-    number(3172, 0.0f),                 // M4Ahead Lookahead (ms) band 2
-    number(3162, 200.0f),               // M4LPFS Lowpass Filter frequency band 2
-    number(3153, 1.0f),                 // M4Peak Peak mode band 3
-    flag(3133, 0),                      // M4B1770 ITU-BS.1770 band 3
-    number(3173, 0.0f),                 // M4Ahead Lookahead (ms) band 3
-    number(3163, 200.0f),               // M4LPFS Lowpass Filter frequency band 3
-    number(3154, 1.0f),                 // M4Peak Peak mode band 4
-    flag(3134, 0),                      // M4B1770 ITU-BS.1770 band 4
-    number(3174, 0.0f),                 // M4Ahead Lookahead (ms) band 4
-    number(3164, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
-    number(3155, 1.0f),                 // M4Peak Peak mode band 5
-    flag(3135, 0),                      // M4B1770 ITU-BS.1770 band 5
-    number(3175, 0.0f),                 // M4Ahead Lookahead (ms) band 5
-    number(3165, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
-    number(3156, 1.0f),                 // M4Peak Peak mode band 6
-    flag(3136, 0),                      // M4B1770 ITU-BS.1770 band 6
-    number(3176, 0.0f),                 // M4Ahead Lookahead (ms) band 6
-    number(3166, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
-    number(3157, 1.0f),                 // M4Peak Peak mode band 7
-    flag(3137, 0),                      // M4B1770 ITU-BS.1770 band 7
-    number(3177, 0.0f),                 // M4Ahead Lookahead (ms) band 7
-    number(3167, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
-    number(3158, 1.0f),                 // M4Peak Peak mode band 8
-    flag(3138, 0),                      // M4B1770 ITU-BS.1770 band 8
-    number(3178, 0.0f),                 // M4Ahead Lookahead (ms) band 8
-    number(3168, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
-    number(3159, 1.0f),                 // M4Peak Peak mode band 9
-    flag(3139, 0),                      // M4B1770 ITU-BS.1770 band 9
-    number(3179, 0.0f),                 // M4Ahead Lookahead (ms) band 9
-    number(3169, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
+constexpr PresetStep kMultibandCompressor3Part10_c004_web_2[] = {
     number(993, 23.0f),                 // Mb3Steep Steepness right band 1
     number(2771, 0.75f),                // Mb3FlatV Flat band tops value band 1
     number(984, 22.0f),                 // Mb3Steep Steepness left band 2
@@ -1664,36 +1185,6 @@ constexpr PresetStep kMultibandCompressor3Part17_c004_web[] = {
     number(2946, 0.013168776f),         // Mb3Coup Band 7 coupling to band 6
 };
 constexpr PresetStep kMultibandCompressor3Part18_1a001[] = {
-    number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
-    number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
-    number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
-    flag(2987, 1),                      // Mb3CoupA Band 7 coupling automatic
-    flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
-    number(2951, 0.0f),                 // Mb3Coup Band 8 coupling to band 1
-    number(2952, 0.0f),                 // Mb3Coup Band 8 coupling to band 2
-    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
-    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
-    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
-    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
-    number(2957, 0.0f),                 // Mb3Coup Band 8 coupling to band 7
-    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
-    number(2959, 0.0f),                 // Mb3Coup Band 8 coupling to band 9
-    flag(2988, 1),                      // Mb3CoupA Band 8 coupling automatic
-    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
-    number(2961, 0.0f),                 // Mb3Coup Band 9 coupling to band 1
-    number(2962, 0.0f),                 // Mb3Coup Band 9 coupling to band 2
-    number(2963, 0.0f),                 // Mb3Coup Band 9 coupling to band 3
-    number(2964, 0.0f),                 // Mb3Coup Band 9 coupling to band 4
-    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
-    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
-    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
-    number(2968, 0.0f),                 // Mb3Coup Band 9 coupling to band 8
-    number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
-    flag(2989, 1),                      // Mb3CoupA Band 9 coupling automatic
-    flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
-    number(853, 0.0f),                  // Mb3ChSe Channel separation band 1
-    text(873, "Peak"),                  // Mb3Dete Detection type band 1
-    number(883, 1.0f),                  // Mb3FB Feedback band 1
     number(1867, 2.0f),                 // Mb3Look Look-ahead time band 1
     number(2507, 0.03f),                // Mb3LimD Limiter attack distortion band 1
     number(854, 0.0f),                  // Mb3ChSe Channel separation band 2
@@ -1707,36 +1198,6 @@ constexpr PresetStep kMultibandCompressor3Part18_1a001[] = {
     number(1869, 2.6f),                 // Mb3Look Look-ahead time band 3
 };
 constexpr PresetStep kMultibandCompressor3Part18_c004_web[] = {
-    number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
-    number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
-    number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
-    flag(2987, 1),                      // Mb3CoupA Band 7 coupling automatic
-    flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
-    number(2951, 0.0f),                 // Mb3Coup Band 8 coupling to band 1
-    number(2952, 0.0f),                 // Mb3Coup Band 8 coupling to band 2
-    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
-    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
-    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
-    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
-    number(2957, 0.0f),                 // Mb3Coup Band 8 coupling to band 7
-    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
-    number(2959, 0.0f),                 // Mb3Coup Band 8 coupling to band 9
-    flag(2988, 1),                      // Mb3CoupA Band 8 coupling automatic
-    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
-    number(2961, 0.0f),                 // Mb3Coup Band 9 coupling to band 1
-    number(2962, 0.0f),                 // Mb3Coup Band 9 coupling to band 2
-    number(2963, 0.0f),                 // Mb3Coup Band 9 coupling to band 3
-    number(2964, 0.0f),                 // Mb3Coup Band 9 coupling to band 4
-    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
-    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
-    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
-    number(2968, 0.0f),                 // Mb3Coup Band 9 coupling to band 8
-    number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
-    flag(2989, 1),                      // Mb3CoupA Band 9 coupling automatic
-    flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
-    number(853, 0.0f),                  // Mb3ChSe Channel separation band 1
-    text(873, "Peak"),                  // Mb3Dete Detection type band 1
-    number(883, 1.0f),                  // Mb3FB Feedback band 1
     number(1867, 2.0f),                 // Mb3Look Look-ahead time band 1
     number(2507, 0.03f),                // Mb3LimD Limiter attack distortion band 1
     number(854, 0.0f),                  // Mb3ChSe Channel separation band 2
@@ -1789,53 +1250,6 @@ constexpr PresetStep kMultibandCompressor3Part20_1a001[] = {
     text(879, "Peak"),                  // Mb3Dete Detection type band 7
     number(889, 1.0f),                  // Mb3FB Feedback band 7
     number(1873, 3.5f),                 // Mb3Look Look-ahead time band 7
-    number(2513, 0.03f),                // Mb3LimD Limiter attack distortion band 7
-    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
-    text(880, "Peak"),                  // Mb3Dete Detection type band 8
-    number(890, 1.0f),                  // Mb3FB Feedback band 8
-    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
-    number(2514, 0.03f),                // Mb3LimD Limiter attack distortion band 8
-    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
-    text(881, "Peak"),                  // Mb3Dete Detection type band 9
-    number(891, 1.0f),                  // Mb3FB Feedback band 9
-    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
-    number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
-    number(2661, 40.0f),                // MB3RmsBS RMS block size band 1
-    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
-    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
-    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
-    number(2662, 21.902617f),           // MB3RmsBS RMS block size band 2
-    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
-    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 9.8404255f),           // MB3RmsBS RMS block size band 3
-    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
-    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
-    number(2664, 5.0085354f),           // MB3RmsBS RMS block size band 4
-    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
-    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 3.1550627f),           // MB3RmsBS RMS block size band 5
-    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
-    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 2.446093f),            // MB3RmsBS RMS block size band 6
-    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
-    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 2.1724894f),           // MB3RmsBS RMS block size band 7
-    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
-    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
-    number(2668, 2.1437411f),           // MB3RmsBS RMS block size band 8
-    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
-    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
-    number(2669, 2.1232066f),           // MB3RmsBS RMS block size band 9
-    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
-    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 constexpr PresetStep kMultibandCompressor3Part20_c004_web[] = {
     number(2512, 0.03f),                // Mb3LimD Limiter attack distortion band 6
@@ -1847,49 +1261,6 @@ constexpr PresetStep kMultibandCompressor3Part20_c004_web[] = {
     number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
     text(880, "Peak"),                  // Mb3Dete Detection type band 8
     number(890, 1.0f),                  // Mb3FB Feedback band 8
-    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
-    number(2514, 0.03f),                // Mb3LimD Limiter attack distortion band 8
-    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
-    text(881, "Peak"),                  // Mb3Dete Detection type band 9
-    number(891, 1.0f),                  // Mb3FB Feedback band 9
-    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
-    number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
-    number(2661, 10.0f),                // MB3RmsBS RMS block size band 1
-    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
-    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
-    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
-    number(2662, 10.0f),                // MB3RmsBS RMS block size band 2
-    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
-    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 10.0f),                // MB3RmsBS RMS block size band 3
-    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
-    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
-    number(2664, 10.0f),                // MB3RmsBS RMS block size band 4
-    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
-    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 10.0f),                // MB3RmsBS RMS block size band 5
-    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
-    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 10.0f),                // MB3RmsBS RMS block size band 6
-    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
-    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 10.0f),                // MB3RmsBS RMS block size band 7
-    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
-    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
-    number(2668, 10.0f),                // MB3RmsBS RMS block size band 8
-    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
-    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
-    number(2669, 10.0f),                // MB3RmsBS RMS block size band 9
-    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
-    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kMultibandCompressor5Part1_1a001[] = {
@@ -1932,159 +1303,9 @@ constexpr PresetStep kMultibandCompressor5Part2_1a001[] = {
     number(3204, 0.0f),                 // Mb5L2_1 Band coupling - 3 -> 2
     number(3205, 0.0f),                 // Mb5LN2N1 Band coupling - N-2 -> N-1
     number(3206, 0.0f),                 // Mb5LN1N Band coupling - N-1 -> N
-    number(3207, 40.0f),                // Mb5Frq01 Center frequency band 1
-    number(3217, 1.8000001f),           // Si2Dwn Attack (time to drop 86% in ms) band 1
-    number(3227, 50.0f),                // M4AThres Max Attack Speed band 1
-    flag(3766, 1),                      // M5NSlAuA Auto Fix Attack Shape band 1
-    number(3237, 1.0f),                 // M4NSlowA Attack Shape band 1
-    number(3247, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
-    number(3257, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
-    number(3208, 130.0f),               // Mb5Frq02 Center frequency band 2
-    number(3218, 1.2f),                 // Si2Dwn Attack (time to drop 86% in ms) band 2
-    number(3228, 50.0f),                // M4AThres Max Attack Speed band 2
-    flag(3767, 1),                      // M5NSlAuA Auto Fix Attack Shape band 2
-    number(3238, 1.0f),                 // M4NSlowA Attack Shape band 2
-    number(3248, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
-    number(3258, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
-    number(3209, 330.0f),               // Mb5Frq03 Center frequency band 3
-    number(3219, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 3
-    number(3229, 50.0f),                // M4AThres Max Attack Speed band 3
-    flag(3768, 1),                      // M5NSlAuA Auto Fix Attack Shape band 3
-    number(3239, 1.0f),                 // M4NSlowA Attack Shape band 3
-    number(3249, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
-    number(3259, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
-    number(3210, 860.0f),               // Mb5Frq04 Center frequency band 4
-    number(3220, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 4
-    number(3230, 50.0f),                // M4AThres Max Attack Speed band 4
-    flag(3769, 1),                      // M5NSlAuA Auto Fix Attack Shape band 4
-    number(3240, 1.0f),                 // M4NSlowA Attack Shape band 4
-    number(3250, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
-    number(3260, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
-    number(3211, 2240.0f),              // Mb5Frq05 Center frequency band 5
-    number(3221, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 5
-    number(3231, 50.0f),                // M4AThres Max Attack Speed band 5
-    flag(3770, 1),                      // M5NSlAuA Auto Fix Attack Shape band 5
-    number(3241, 1.0f),                 // M4NSlowA Attack Shape band 5
-    number(3251, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
-    number(3261, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
-    number(3212, 5800.0f),              // Mb5Frq06 Center frequency band 6
-    number(3222, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 6
-    number(3232, 50.0f),                // M4AThres Max Attack Speed band 6
-    flag(3771, 1),                      // M5NSlAuA Auto Fix Attack Shape band 6
-    number(3242, 1.0f),                 // M4NSlowA Attack Shape band 6
-    number(3252, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
-    number(3262, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
-    number(3213, 15000.0f),             // Mb5Frq07 Center frequency band 7
-    number(3223, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 7
-    number(3233, 50.0f),                // M4AThres Max Attack Speed band 7
-    flag(3772, 1),                      // M5NSlAuA Auto Fix Attack Shape band 7
-    number(3243, 1.0f),                 // M4NSlowA Attack Shape band 7
-    number(3253, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
-    number(3263, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
-    number(3214, 18000.0f),             // Mb5Frq08 Center frequency band 8
-    number(3224, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 8
 };
-constexpr PresetStep kMultibandCompressor5Part2_c004_web[] = {
-    number(3196, 0.54f),                // Mb5Flat Flat frequency response new
-    number(3793, 4.0f),                 // M5GSpdW Release Gate Speed
-    number(3794, 0.0f),                 // M5GStpW Release Gate Stop
-    number(3795, 512.0f),               // Mb5GatW Gate level
-    number(3198, 0.4f),                 // Mb5Coup Band coupling
-    flag(3199, 0),                      // Mb5CoDo Band coupling - only pull down
-    number(3200, 0.71f),                // Mb5LoLo Band coupling - First band freedom
-    number(3201, 0.71f),                // Mb5LoHi Band coupling - Last band freedom
-    flag(3202, 0),                      // Mb5NonLi Band coupling - Non-linear
-    number(3203, 0.0f),                 // Mb5L1_0 Band coupling - 2 -> 1
-    number(3204, 0.0f),                 // Mb5L2_1 Band coupling - 3 -> 2
-    number(3205, 0.0f),                 // Mb5LN2N1 Band coupling - N-2 -> N-1
-    number(3206, 0.0f),                 // Mb5LN1N Band coupling - N-1 -> N
-    number(3207, 40.0f),                // Mb5Frq01 Center frequency band 1
-    number(3217, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 1
-    number(3227, 50.0f),                // M4AThres Max Attack Speed band 1
-    flag(3766, 1),                      // M5NSlAuA Auto Fix Attack Shape band 1
-    number(3237, 1.0f),                 // M4NSlowA Attack Shape band 1
-    number(3247, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
-    number(3257, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
-    number(3208, 130.0f),               // Mb5Frq02 Center frequency band 2
-    number(3218, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 2
-    number(3228, 50.0f),                // M4AThres Max Attack Speed band 2
-    flag(3767, 1),                      // M5NSlAuA Auto Fix Attack Shape band 2
-    number(3238, 1.0f),                 // M4NSlowA Attack Shape band 2
-    number(3248, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
-    number(3258, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
-    number(3209, 330.0f),               // Mb5Frq03 Center frequency band 3
-    number(3219, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 3
-    number(3229, 50.0f),                // M4AThres Max Attack Speed band 3
-    flag(3768, 1),                      // M5NSlAuA Auto Fix Attack Shape band 3
-    number(3239, 1.0f),                 // M4NSlowA Attack Shape band 3
-    number(3249, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
-    number(3259, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
-    number(3210, 860.0f),               // Mb5Frq04 Center frequency band 4
-    number(3220, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 4
-    number(3230, 50.0f),                // M4AThres Max Attack Speed band 4
-    flag(3769, 1),                      // M5NSlAuA Auto Fix Attack Shape band 4
-    number(3240, 1.0f),                 // M4NSlowA Attack Shape band 4
-    number(3250, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
-    number(3260, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
-    number(3211, 2240.0f),              // Mb5Frq05 Center frequency band 5
-    number(3221, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 5
-    number(3231, 50.0f),                // M4AThres Max Attack Speed band 5
-    flag(3770, 1),                      // M5NSlAuA Auto Fix Attack Shape band 5
-    number(3241, 1.0f),                 // M4NSlowA Attack Shape band 5
-    number(3251, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
-    number(3261, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
-    number(3212, 5800.0f),              // Mb5Frq06 Center frequency band 6
-    number(3222, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 6
-    number(3232, 50.0f),                // M4AThres Max Attack Speed band 6
-    flag(3771, 1),                      // M5NSlAuA Auto Fix Attack Shape band 6
-    number(3242, 1.0f),                 // M4NSlowA Attack Shape band 6
-    number(3252, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
-    number(3262, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
-    number(3213, 15000.0f),             // Mb5Frq07 Center frequency band 7
-    number(3223, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 7
-    number(3233, 50.0f),                // M4AThres Max Attack Speed band 7
-    flag(3772, 1),                      // M5NSlAuA Auto Fix Attack Shape band 7
-    number(3243, 1.0f),                 // M4NSlowA Attack Shape band 7
-    number(3253, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
-    number(3263, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
-    number(3214, 18000.0f),             // Mb5Frq08 Center frequency band 8
-    number(3224, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 8
-};
+
 constexpr PresetStep kMultibandCompressor5Part3_1a001[] = {
-    number(3234, 50.0f),                // M4AThres Max Attack Speed band 8
-    flag(3773, 1),                      // M5NSlAuA Auto Fix Attack Shape band 8
-    number(3244, 1.0f),                 // M4NSlowA Attack Shape band 8
-    number(3254, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
-    number(3264, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3215, 21000.0f),             // Mb5Frq09 Center frequency band 9
-    number(3225, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(3235, 50.0f),                // M4AThres Max Attack Speed band 9
-    flag(3774, 1),                      // M5NSlAuA Auto Fix Attack Shape band 9
-    number(3245, 1.0f),                 // M4NSlowA Attack Shape band 9
-    number(3255, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
-    number(3265, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
-    number(3267, 5.625f),               // M5Ups Release (time to rise 10 dB in ms) band 1
-    number(3277, 50.0f),                // M5RThres Max Release Speed band 1
-    flag(3776, 1),                      // M5NSlAuR Auto Fix Release Shape band 1
-    number(3287, 1.0f),                 // M5NSlowR Release Shape band 1
-    number(3297, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 1
-    number(3307, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 1
-    number(3317, 0.0f),                 // M5RNonL Exponential Release band 1
-    number(3268, 3.75f),                // M5Ups Release (time to rise 10 dB in ms) band 2
-    number(3278, 50.0f),                // M5RThres Max Release Speed band 2
-    flag(3777, 1),                      // M5NSlAuR Auto Fix Release Shape band 2
-    number(3288, 1.0f),                 // M5NSlowR Release Shape band 2
-    number(3298, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 2
-    number(3308, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 2
-    number(3318, 0.0f),                 // M5RNonL Exponential Release band 2
-    number(3269, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 3
-    number(3279, 50.0f),                // M5RThres Max Release Speed band 3
-    flag(3778, 1),                      // M5NSlAuR Auto Fix Release Shape band 3
-    number(3289, 1.0f),                 // M5NSlowR Release Shape band 3
-    number(3299, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 3
-    number(3309, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 3
-    number(3319, 0.0f),                 // M5RNonL Exponential Release band 3
-    number(3270, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 4
     number(3280, 50.0f),                // M5RThres Max Release Speed band 4
     flag(3779, 1),                      // M5NSlAuR Auto Fix Release Shape band 4
     number(3290, 1.0f),                 // M5NSlowR Release Shape band 4
@@ -2214,50 +1435,6 @@ constexpr PresetStep kMultibandCompressor5Part5_1a001[] = {
     number(3658, 4.0f),                 // M4GSpd Release Gate Speed band 2
     number(3668, 0.0f),                 // M4GStp Release Gate Stop band 2
     number(3678, 512.0f),               // M4GSlw Release Gate Slowdown band 2
-    number(3659, 4.0f),                 // M4GSpd Release Gate Speed band 3
-    number(3669, 0.0f),                 // M4GStp Release Gate Stop band 3
-    number(3679, 512.0f),               // M4GSlw Release Gate Slowdown band 3
-    number(3660, 4.0f),                 // M4GSpd Release Gate Speed band 4
-    number(3670, 0.0f),                 // M4GStp Release Gate Stop band 4
-    number(3680, 512.0f),               // M4GSlw Release Gate Slowdown band 4
-    number(3661, 4.0f),                 // M4GSpd Release Gate Speed band 5
-    number(3671, 0.0f),                 // M4GStp Release Gate Stop band 5
-    number(3681, 512.0f),               // M4GSlw Release Gate Slowdown band 5
-    number(3662, 4.0f),                 // M4GSpd Release Gate Speed band 6
-    number(3672, 0.0f),                 // M4GStp Release Gate Stop band 6
-    number(3682, 512.0f),               // M4GSlw Release Gate Slowdown band 6
-    number(3663, 4.0f),                 // M4GSpd Release Gate Speed band 7
-    number(3673, 0.0f),                 // M4GStp Release Gate Stop band 7
-    number(3683, 512.0f),               // M4GSlw Release Gate Slowdown band 7
-    number(3664, 4.0f),                 // M4GSpd Release Gate Speed band 8
-    number(3674, 0.0f),                 // M4GStp Release Gate Stop band 8
-    number(3684, 512.0f),               // M4GSlw Release Gate Slowdown band 8
-    number(3665, 4.0f),                 // M4GSpd Release Gate Speed band 9
-    number(3675, 0.0f),                 // M4GStp Release Gate Stop band 9
-    number(3685, 512.0f),               // M4GSlw Release Gate Slowdown band 9
-    number(3736, 1.0f),                 // Mb5Dens Density drive band 1
-    number(3327, 8192.0f),              // Mb5Thre Threshold level band 1
-    number(3337, 1.0f),                 // Si2Knee Knee band 1
-    number(3387, 1.0f),                 // Mb5AmpO Output Level band 1
-    number(3737, 1.0f),                 // Mb5Dens Density drive band 2
-    number(3328, 8192.0f),              // Mb5Thre Threshold level band 2
-    number(3338, 1.0f),                 // Si2Knee Knee band 2
-    number(3388, 1.0f),                 // Mb5AmpO Output Level band 2
-    number(3738, 1.0f),                 // Mb5Dens Density drive band 3
-    number(3329, 8192.0f),              // Mb5Thre Threshold level band 3
-    number(3339, 1.0f),                 // Si2Knee Knee band 3
-    number(3389, 1.0f),                 // Mb5AmpO Output Level band 3
-    number(3739, 1.0f),                 // Mb5Dens Density drive band 4
-    number(3330, 8192.0f),              // Mb5Thre Threshold level band 4
-    number(3340, 1.0f),                 // Si2Knee Knee band 4
-    number(3390, 1.0f),                 // Mb5AmpO Output Level band 4
-    number(3740, 1.0f),                 // Mb5Dens Density drive band 5
-    number(3331, 8192.0f),              // Mb5Thre Threshold level band 5
-    number(3341, 1.0f),                 // Si2Knee Knee band 5
-    number(3391, 1.0f),                 // Mb5AmpO Output Level band 5
-    number(3741, 1.0f),                 // Mb5Dens Density drive band 6
-    number(3332, 8192.0f),              // Mb5Thre Threshold level band 6
-    number(3342, 1.0f),                 // Si2Knee Knee band 6
 };
 constexpr PresetStep kMultibandCompressor5Part5_c004_web[] = {
     number(3325, 0.0f),                 // M5RNonL Exponential Release band 9
@@ -2965,42 +2142,9 @@ constexpr PresetStep kZadozerEdovovuz2_2009_web[] = {
     number(2281, 0.2f),                 // XpDetct Dynamics Detection - band 8
     number(2272, 0.7410896f),           // XpMult Multiplier - band 9
     number(2282, 0.2f),                 // XpDetct Dynamics Detection - band 9
-    number(2434, 1e-05f),               // XpFoll Follow speed - band 1
-    number(2404, 0.4f),                 // XpSmR New method Multiply - band 1
-    number(2414, 0.15f),                // XpSmR New method Subtract - band 1
-    number(2424, 1.05f),                // XpSmR New method Max - band 1
-    number(2435, 1e-05f),               // XpFoll Follow speed - band 2
-    number(2405, 0.39346266f),          // XpSmR New method Multiply - band 2
-    number(2415, 0.15f),                // XpSmR New method Subtract - band 2
-    number(2425, 1.05f),                // XpSmR New method Max - band 2
-    number(2436, 1e-05f),               // XpFoll Follow speed - band 3
-    number(2406, 0.4f),                 // XpSmR New method Multiply - band 3
-    number(2416, 0.13f),                // XpSmR New method Subtract - band 3
-    number(2426, 1.05f),                // XpSmR New method Max - band 3
-    number(2437, 1e-05f),               // XpFoll Follow speed - band 4
-    number(2407, 0.4f),                 // XpSmR New method Multiply - band 4
-    number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
-    number(2427, 1.05f),                // XpSmR New method Max - band 4
-    number(2438, 1e-05f),               // XpFoll Follow speed - band 5
-    number(2408, 0.4f),                 // XpSmR New method Multiply - band 5
-    number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
-    number(2428, 1.05f),                // XpSmR New method Max - band 5
-    number(2439, 1e-05f),               // XpFoll Follow speed - band 6
-    number(2409, 0.4f),                 // XpSmR New method Multiply - band 6
-    number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
-    number(2429, 1.05f),                // XpSmR New method Max - band 6
-    number(2440, 1e-05f),               // XpFoll Follow speed - band 7
-    number(2410, 0.4f),                 // XpSmR New method Multiply - band 7
-    number(2420, 0.13f),                // XpSmR New method Subtract - band 7
-    number(2430, 1.05f),                // XpSmR New method Max - band 7
-    number(2441, 1e-05f),               // XpFoll Follow speed - band 8
-    number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
-    number(2421, 0.33f),                // XpSmR New method Subtract - band 8
-    number(2431, 1.05f),                // XpSmR New method Max - band 8
-    number(2442, 1e-05f),               // XpFoll Follow speed - band 9
-    number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
-    number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
-    number(2432, 1.05f),                // XpSmR New method Max - band 9
+};
+
+constexpr PresetStep kZadozerEdovovuz2_2009_web_2[] = {
     flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
     number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
     number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
@@ -3029,50 +2173,9 @@ constexpr PresetStep kZadozerEdovovuz2_2009_web[] = {
     number(2328, 1.0f),                 // XpRsLMul Punch Multiplier - band 5
     number(2338, 0.0f),                 // XpRsLMul Punch Subtract - band 5
     text(2348, "0.004"),                // XpRsLMul Punch rise time - band 5
-    number(2358, 2.4f),                 // XpRsLMul Punch spread time multiplier - band 5
-    number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
-    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
-    number(2329, 1.0f),                 // XpRsLMul Punch Multiplier - band 6
-    number(2339, 0.0f),                 // XpRsLMul Punch Subtract - band 6
-    text(2349, "0.0032"),               // XpRsLMul Punch rise time - band 6
-    number(2359, 2.3f),                 // XpRsLMul Punch spread time multiplier - band 6
-    number(2449, 3.5f),                 // XpRsLMul Punch big spike removal - band 6
-    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
-    number(2330, 1.0f),                 // XpRsLMul Punch Multiplier - band 7
-    number(2340, 0.0f),                 // XpRsLMul Punch Subtract - band 7
-    text(2350, "0.0028"),               // XpRsLMul Punch rise time - band 7
-    number(2360, 2.1f),                 // XpRsLMul Punch spread time multiplier - band 7
-    number(2450, 3.5f),                 // XpRsLMul Punch big spike removal - band 7
-    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
-    number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
-    number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
-    text(2351, "0.0023"),               // XpRsLMul Punch rise time - band 8
-    number(2361, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 8
-    number(2451, 3.3f),                 // XpRsLMul Punch big spike removal - band 8
-    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
-    number(2332, 1.0f),                 // XpRsLMul Punch Multiplier - band 9
-    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
-    text(2352, "0.0018"),               // XpRsLMul Punch rise time - band 9
-    number(2362, 1.7f),                 // XpRsLMul Punch spread time multiplier - band 9
-    number(2452, 2.9f),                 // XpRsLMul Punch big spike removal - band 9
-    number(2364, 0.15f),                // XpSmL Smooth time Left (dB/ms) - band 1
-    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
-    number(2365, 0.3f),                 // XpSmL Smooth time Left (dB/ms) - band 2
-    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
-    number(2366, 0.5042442f),           // XpSmL Smooth time Left (dB/ms) - band 3
-    number(2376, 0.03f),                // XpSmR Smooth time Right (dB/ms) - band 3
-    number(2367, 0.6f),                 // XpSmL Smooth time Left (dB/ms) - band 4
-    number(2377, 0.04f),                // XpSmR Smooth time Right (dB/ms) - band 4
-    number(2368, 0.69892496f),          // XpSmL Smooth time Left (dB/ms) - band 5
-    number(2378, 0.05f),                // XpSmR Smooth time Right (dB/ms) - band 5
-    number(2369, 0.75136536f),          // XpSmL Smooth time Left (dB/ms) - band 6
-    number(2379, 0.06f),                // XpSmR Smooth time Right (dB/ms) - band 6
-    number(2370, 0.80137473f),          // XpSmL Smooth time Left (dB/ms) - band 7
-    number(2380, 0.07f),                // XpSmR Smooth time Right (dB/ms) - band 7
-    number(2371, 0.84637517f),          // XpSmL Smooth time Left (dB/ms) - band 8
-    number(2381, 0.078881174f),         // XpSmR Smooth time Right (dB/ms) - band 8
-    number(2372, 0.8995246f),           // XpSmL Smooth time Left (dB/ms) - band 9
-    number(2382, 0.08762123f),          // XpSmR Smooth time Right (dB/ms) - band 9
+};
+
+constexpr PresetStep kZadozerEdovovuz2_2009_web_3[] = {
     number(2204, 25.64921f),            // Mb3Frq01 Center frequency band 1
     number(2224, 32.0f),                // Mb3Steep Steepness right band 1
     number(2205, 59.28719f),            // Mb3Frq02 Center frequency band 2
@@ -3336,51 +2439,9 @@ constexpr PresetStep kMultibandCompressor3_2009_web[] = {
     number(961, 0.52177197f),           // Mb3Gat Gate level band 9
     number(971, 8192.0f),               // Mb3Lim Limit level band 9
     number(871, 1.0f),                  // Mb3AmpO Output Level band 9
-    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 1.1f),                 // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 0.0f),                 // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
-    number(1856, 1.0f),                 // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 1.3826799f),           // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 33.00448f),            // Mb3FAttF Fast Attack band 2
-    number(1841, 1.8613198f),           // Mb3FRelF Fast Release speedup band 2
-    number(1857, 1.0f),                 // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 2.559905f),            // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 0.0f),                 // Mb3FAttF Fast Attack band 3
-    number(1842, 1.1961854f),           // Mb3FRelF Fast Release speedup band 3
-    number(1858, 1.0f),                 // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 1.89224f),             // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 5.32185f),             // Mb3FAttF Fast Attack band 4
-    number(1843, 1.5306005f),           // Mb3FRelF Fast Release speedup band 4
-    number(1859, 1.0f),                 // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 1.5572912f),           // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 4.377673f),            // Mb3FAttF Fast Attack band 5
-    number(1844, 1.4062408f),           // Mb3FRelF Fast Release speedup band 5
-    number(1860, 1.0001725f),           // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 1.5392022f),           // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 3.6886852f),           // Mb3FAttF Fast Attack band 6
-    number(1845, 1.2285104f),           // Mb3FRelF Fast Release speedup band 6
-    number(1861, 1.0f),                 // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
-    number(1826, 1.5512347f),           // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 3.5874736f),           // Mb3FAttF Fast Attack band 7
-    number(1846, 1.0998614f),           // Mb3FRelF Fast Release speedup band 7
-    number(1862, 1.0f),                 // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
-    number(1827, 1.2953676f),           // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 2.7e-08f),             // Mb3FAttF Fast Attack band 8
-    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
-    number(1863, 1.0f),                 // Mb3FMin Loud burst minimum drop band 8
-    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
-    number(1828, 1.25f),                // Mb3FARat Fast Attack Ratio band 9
-    number(1838, 0.0f),                 // Mb3FAttF Fast Attack band 9
-    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
-    number(1864, 1.0f),                 // Mb3FMin Loud burst minimum drop band 9
+};
+
+constexpr PresetStep kMultibandCompressor3_2009_web_2[] = {
     number(993, 19.0f),                 // Mb3Steep Steepness right band 1
     number(984, 15.0f),                 // Mb3Steep Steepness left band 2
     number(994, 18.0f),                 // Mb3Steep Steepness right band 2
@@ -4038,101 +3099,9 @@ constexpr PresetStep kMultibandCompressor3_2017_web[] = {
     flag(3653, 0),                      // M4LBC Limit before compress band 7
     number(2709, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 7
     number(869, 1.05f),                 // Mb3AmpO Output Level band 7
-    number(900, 8192.0f),               // Mb3Thre Threshold level band 8
-    number(950, 10.0f),                 // Si2Knee Knee band 8
-    number(960, 512.0f),                // Mb3Gat Gate level band 8
-    number(970, 2097152.0f),            // Mb3Lim Limit level band 8
-    flag(3654, 0),                      // M4LBC Limit before compress band 8
-    number(2710, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 8
-    number(870, 1.0f),                  // Mb3AmpO Output Level band 8
-    number(901, 8197.182f),             // Mb3Thre Threshold level band 9
-    number(951, 10.0f),                 // Si2Knee Knee band 9
-    number(961, 512.0f),                // Mb3Gat Gate level band 9
-    number(971, 2097152.0f),            // Mb3Lim Limit level band 9
-    flag(3655, 0),                      // M4LBC Limit before compress band 9
-    number(2711, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 9
-    number(871, 1.0f),                  // Mb3AmpO Output Level band 9
-    number(2460, 3.5f),                 // MbAtGa Attack Gamma band 1
-    number(2470, 7.09f),                // MbRlGa Release Gamma band 1
-    number(2495, 1.8f),                 // Si2UpTr Inertia band 1
-    number(2718, 0.6f),                 // MB3Spri Gass mode band 1
-    number(2461, 3.2f),                 // MbAtGa Attack Gamma band 2
-    number(2471, 7.81f),                // MbRlGa Release Gamma band 2
-    number(2496, 0.3f),                 // Si2UpTr Inertia band 2
-    number(2719, 0.61f),                // MB3Spri Gass mode band 2
-    number(2462, 4.0f),                 // MbAtGa Attack Gamma band 3
-    number(2472, 10.0f),                // MbRlGa Release Gamma band 3
-    number(2497, 0.2f),                 // Si2UpTr Inertia band 3
-    number(2720, 0.2f),                 // MB3Spri Gass mode band 3
-    number(2463, 3.9f),                 // MbAtGa Attack Gamma band 4
-    number(2473, 10.0f),                // MbRlGa Release Gamma band 4
-    number(2498, 0.2f),                 // Si2UpTr Inertia band 4
-    number(2721, 0.2f),                 // MB3Spri Gass mode band 4
-    number(2464, 4.2f),                 // MbAtGa Attack Gamma band 5
-    number(2474, 10.0f),                // MbRlGa Release Gamma band 5
-    number(2499, 0.2f),                 // Si2UpTr Inertia band 5
-    number(2722, 0.1f),                 // MB3Spri Gass mode band 5
-    number(2465, 4.25f),                // MbAtGa Attack Gamma band 6
-    number(2475, 10.0f),                // MbRlGa Release Gamma band 6
-    number(2500, 2.0f),                 // Si2UpTr Inertia band 6
-    number(2723, 0.1f),                 // MB3Spri Gass mode band 6
-    number(2466, 1.0f),                 // MbAtGa Attack Gamma band 7
-    number(2476, 1.0f),                 // MbRlGa Release Gamma band 7
-    number(2501, 0.0f),                 // Si2UpTr Inertia band 7
-    number(2724, 0.0f),                 // MB3Spri Gass mode band 7
-    number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
-    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
-    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
-    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
-    number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
-    number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
-    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
-    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
-    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
-    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 2.0f),                 // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
-    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
-    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 2.0f),                 // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 1.5f),                 // Mb3FAttF Fast Attack band 3
-    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
-    number(1858, 4.0f),                 // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 2.0f),                 // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 1.5f),                 // Mb3FAttF Fast Attack band 4
-    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
-    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 2.0f),                 // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 1.5f),                 // Mb3FAttF Fast Attack band 5
-    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
-    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 2.0f),                 // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 1.5f),                 // Mb3FAttF Fast Attack band 6
-    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
-    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
-    number(1826, 2.0f),                 // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 1.5f),                 // Mb3FAttF Fast Attack band 7
-    number(1846, 1.0f),                 // Mb3FRelF Fast Release speedup band 7
-    number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
-    number(1827, 2.0f),                 // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 1.5f),                 // Mb3FAttF Fast Attack band 8
-    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
-    number(1863, 4.0f),                 // Mb3FMin Loud burst minimum drop band 8
-    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
-    number(1828, 2.0f),                 // Mb3FARat Fast Attack Ratio band 9
-    number(1838, 1.5f),                 // Mb3FAttF Fast Attack band 9
-    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
-    number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
+};
+
+constexpr PresetStep kMultibandCompressor3_2017_web_2[] = {
     number(3041, 0.5f),                 // M4AThres Max Attack Speed band 1
     flag(3746, 0),                      // M4NSlAuA Auto Fix Attack Shape band 1
     number(3051, 320.7897f),            // M4NSlowA Attack Shape band 1
@@ -4492,126 +3461,8 @@ constexpr PresetStep kMultibandCompressor3_2017_web[] = {
     number(889, 0.89f),                 // Mb3FB Feedback band 7
     number(1873, 0.0f),                 // Mb3Look Look-ahead time band 7
     number(2513, 0.04f),                // Mb3LimD Limiter attack distortion band 7
-    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
-    text(880, "Peak"),                  // Mb3Dete Detection type band 8
-    number(890, 1.0f),                  // Mb3FB Feedback band 8
-    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
-    number(2514, 0.03f),                // Mb3LimD Limiter attack distortion band 8
-    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
-    text(881, "Peak"),                  // Mb3Dete Detection type band 9
-    number(891, 1.0f),                  // Mb3FB Feedback band 9
-    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
-    number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
-    number(2661, 40.0f),                // MB3RmsBS RMS block size band 1
-    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
-    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
-    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
-    number(2662, 21.55709f),            // MB3RmsBS RMS block size band 2
-    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
-    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 8.38599f),             // MB3RmsBS RMS block size band 3
-    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
-    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
-    number(2664, 4.045186f),            // MB3RmsBS RMS block size band 4
-    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
-    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 2.6519032f),           // MB3RmsBS RMS block size band 5
-    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
-    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 2.208609f),            // MB3RmsBS RMS block size band 6
-    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
-    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 2.181399f),            // MB3RmsBS RMS block size band 7
-    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
-    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
-    number(2668, 2.1604686f),           // MB3RmsBS RMS block size band 8
-    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
-    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
-    number(2669, 2.1438682f),           // MB3RmsBS RMS block size band 9
-    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
-    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
-constexpr PresetStep kMultibandCompressorPart1_1a001_c004_web[] = {
-    flag(33, 0),                        // MbEnable Enabled
-    flag(34, 0),                        // MbDiff Difference
-    flag(91, 1),                        // MbEnEq Equalizer enabled
-    flag(92, 0),                        // MbEnEqBf Equalize after multiband compression
-    flag(90, 1),                        // MbEnClip Clipping enabled
-    number(85, 0.4f),                   // MbComLim Above Top Limiter
-    flag(290, 1),                       // MbFlat Flat frequency response enabled
-    number(405, 1.2f),                  // MbVoicPr Voice protection strength
-    number(455, 1.0f),                  // MbVoicB1 Voice protection first band
-    number(456, 7.0f),                  // MbVoicB2 Voice protection last band
-    number(406, 0.23f),                 // MbLckB12 Band 1+2 locking strength
-    flag(334, 1),                       // MbSteeOn Channel separation steepness protection enabled
-    number(331, 0.59f),                 // MbSteep Channel separation steepness (maximum artifact strength)
-    flag(87, 1),                        // MbPost Postprocessing enabled
-    flag(88, 0),                        // MbLinkAt Attack speeds linked
-    flag(89, 0),                        // MbLinkDc Decay speeds linked
-    number(93, 1.0f),                   // MbFiMax Final limiter value
-    number(94, 0.23633708f),            // MbFiDow Final limiter decay speed
-    number(95, 20.0f),                  // MbFiClp Final limiter clipping
-    number(320, 54.701233f),            // MbFrqB01 Center frequency - Band -1
-    number(75, 1.3562274f),             // MbEquB01 Equalizer position - Band -1
-    number(35, 5149.0f),                // MbMaxB01 Maximum volume - Band -1
-    number(45, 9.777e-06f),             // MbUp_B01 Attack speed - Band -1
-    number(55, 6.6267e-05f),            // MbDowB01 Decay speed - Band -1
-    number(65, 2.0671854f),             // MbClpB01 Relative clip position - Band -1
-    number(321, 110.15463f),            // MbFrqB02 Center frequency - Band 0
-    number(76, 1.3338927f),             // MbEquB02 Equalizer position - Band 0
-    number(36, 5534.0f),                // MbMaxB02 Maximum volume - Band 0
-    number(46, 2.3436e-05f),            // MbUp_B02 Attack speed - Band 0
-    number(56, 0.000192302f),           // MbDowB02 Decay speed - Band 0
-    number(66, 2.0671854f),             // MbClpB02 Relative clip position - Band 0
-    number(322, 191.34758f),            // MbFrqB03 Center frequency - Band 1
-    number(77, 1.374663f),              // MbEquB03 Equalizer position - Band 1
-    number(37, 6314.0f),                // MbMaxB03 Maximum volume - Band 1
-    number(47, 7.4691e-05f),            // MbUp_B03 Attack speed - Band 1
-    number(57, 0.000358778f),           // MbDowB03 Decay speed - Band 1
-    number(67, 2.0671854f),             // MbClpB03 Relative clip position - Band 1
-    number(323, 400.04718f),            // MbFrqB04 Center frequency - Band 2
-    number(78, 1.237536f),              // MbEquB04 Equalizer position - Band 2
-    number(38, 6062.0f),                // MbMaxB04 Maximum volume - Band 2
-    number(48, 7.0258e-05f),            // MbUp_B04 Attack speed - Band 2
-    number(58, 0.000853011f),           // MbDowB04 Decay speed - Band 2
-    number(68, 2.0671854f),             // MbClpB04 Relative clip position - Band 2
-    number(324, 800.11536f),            // MbFrqB05 Center frequency - Band 3
-    number(79, 1.5000432f),             // MbEquB05 Equalizer position - Band 3
-    number(39, 6396.0f),                // MbMaxB05 Maximum volume - Band 3
-    number(49, 6.3046e-05f),            // MbUp_B05 Attack speed - Band 3
-    number(59, 0.000854655f),           // MbDowB05 Decay speed - Band 3
-    number(69, 2.0671854f),             // MbClpB05 Relative clip position - Band 3
-    number(325, 1398.768f),             // MbFrqB06 Center frequency - Band 4
-    number(80, 1.2556977f),             // MbEquB06 Equalizer position - Band 4
-    number(40, 6590.0f),                // MbMaxB06 Maximum volume - Band 4
-    number(50, 5.9459e-05f),            // MbUp_B06 Attack speed - Band 4
-    number(60, 0.000806134f),           // MbDowB06 Decay speed - Band 4
-    number(70, 1.9757946f),             // MbClpB06 Relative clip position - Band 4
-    number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 5
-    number(81, 1.2989281f),             // MbEquB07 Equalizer position - Band 5
-    number(41, 6812.0f),                // MbMaxB07 Maximum volume - Band 5
-    number(51, 5.2542e-05f),            // MbUp_B07 Attack speed - Band 5
-    number(61, 0.000804106f),           // MbDowB07 Decay speed - Band 5
-    number(71, 1.8823478f),             // MbClpB07 Relative clip position - Band 5
-    number(327, 5570.0815f),            // MbFrqB08 Center frequency - Band 6
-    number(82, 1.3553225f),             // MbEquB08 Equalizer position - Band 6
-    number(42, 6174.0f),                // MbMaxB08 Maximum volume - Band 6
-    number(52, 4.7483e-05f),            // MbUp_B08 Attack speed - Band 6
-    number(62, 0.000917948f),           // MbDowB08 Decay speed - Band 6
-    number(72, 1.8789744f),             // MbClpB08 Relative clip position - Band 6
-    number(328, 8122.889f),             // MbFrqB09 Center frequency - Band 7
-    number(83, 1.4585323f),             // MbEquB09 Equalizer position - Band 7
-    number(43, 5881.0f),                // MbMaxB09 Maximum volume - Band 7
-};
 constexpr PresetStep kMultibandCompressorPart1_2009_web[] = {
     flag(33, 0),                        // MbEnable Enabled
     flag(34, 0),                        // MbDiff Difference
@@ -4684,89 +3535,6 @@ constexpr PresetStep kMultibandCompressorPart1_2009_web[] = {
     number(83, 1.0f),                   // MbEquB09 Equalizer position - Band 7
     number(43, 5881.0f),                // MbMaxB09 Maximum volume - Band 7
 };
-constexpr PresetStep kMultibandCompressorPart1_2017_web_1006[] = {
-    flag(33, 0),                        // MbEnable Enabled
-    flag(34, 0),                        // MbDiff Difference
-    flag(91, 0),                        // MbEnEq Equalizer enabled
-    flag(92, 0),                        // MbEnEqBf Equalize after multiband compression
-    flag(90, 1),                        // MbEnClip Clipping enabled
-    number(85, 1.0f),                   // MbComLim Above Top Limiter
-    flag(290, 1),                       // MbFlat Flat frequency response enabled
-    number(405, 1.0f),                  // MbVoicPr Voice protection strength
-    number(455, 4.0f),                  // MbVoicB1 Voice protection first band
-    number(456, 7.0f),                  // MbVoicB2 Voice protection last band
-    number(406, 0.0f),                  // MbLckB12 Band 1+2 locking strength
-    flag(334, 1),                       // MbSteeOn Channel separation steepness protection enabled
-    number(331, 0.3f),                  // MbSteep Channel separation steepness (maximum artifact strength)
-    flag(87, 0),                        // MbPost Postprocessing enabled
-    flag(88, 0),                        // MbLinkAt Attack speeds linked
-    flag(89, 0),                        // MbLinkDc Decay speeds linked
-    number(93, 1.0f),                   // MbFiMax Final limiter value
-    number(94, 0.0007f),                // MbFiDow Final limiter decay speed
-    number(95, 2.5f),                   // MbFiClp Final limiter clipping
-    number(320, 43.066406f),            // MbFrqB01 Center frequency - Band -1
-    number(75, 1.0f),                   // MbEquB01 Equalizer position - Band -1
-    number(35, 6270.0f),                // MbMaxB01 Maximum volume - Band -1
-    number(45, 5e-05f),                 // MbUp_B01 Attack speed - Band -1
-    number(55, 0.0004f),                // MbDowB01 Decay speed - Band -1
-    number(65, 3.0f),                   // MbClpB01 Relative clip position - Band -1
-    number(321, 86.13281f),             // MbFrqB02 Center frequency - Band 0
-    number(76, 1.0f),                   // MbEquB02 Equalizer position - Band 0
-    number(36, 7290.0f),                // MbMaxB02 Maximum volume - Band 0
-    number(46, 5e-05f),                 // MbUp_B02 Attack speed - Band 0
-    number(56, 0.0004f),                // MbDowB02 Decay speed - Band 0
-    number(66, 3.0f),                   // MbClpB02 Relative clip position - Band 0
-    number(322, 172.26562f),            // MbFrqB03 Center frequency - Band 1
-    number(77, 1.0f),                   // MbEquB03 Equalizer position - Band 1
-    number(37, 7290.0f),                // MbMaxB03 Maximum volume - Band 1
-    number(47, 5e-05f),                 // MbUp_B03 Attack speed - Band 1
-    number(57, 0.0004f),                // MbDowB03 Decay speed - Band 1
-    number(67, 2.5f),                   // MbClpB03 Relative clip position - Band 1
-    number(323, 344.53125f),            // MbFrqB04 Center frequency - Band 2
-    number(78, 1.0f),                   // MbEquB04 Equalizer position - Band 2
-    number(38, 7120.0f),                // MbMaxB04 Maximum volume - Band 2
-    number(48, 5e-05f),                 // MbUp_B04 Attack speed - Band 2
-    number(58, 0.0004f),                // MbDowB04 Decay speed - Band 2
-    number(68, 2.0f),                   // MbClpB04 Relative clip position - Band 2
-    number(324, 689.0625f),             // MbFrqB05 Center frequency - Band 3
-    number(79, 1.0f),                   // MbEquB05 Equalizer position - Band 3
-    number(39, 7120.0f),                // MbMaxB05 Maximum volume - Band 3
-    number(49, 5e-05f),                 // MbUp_B05 Attack speed - Band 3
-    number(59, 0.0004f),                // MbDowB05 Decay speed - Band 3
-    number(69, 2.0f),                   // MbClpB05 Relative clip position - Band 3
-    number(325, 1378.125f),             // MbFrqB06 Center frequency - Band 4
-    number(80, 1.0f),                   // MbEquB06 Equalizer position - Band 4
-    number(40, 6780.0f),                // MbMaxB06 Maximum volume - Band 4
-    number(50, 5e-05f),                 // MbUp_B06 Attack speed - Band 4
-    number(60, 0.0004f),                // MbDowB06 Decay speed - Band 4
-    number(70, 2.0f),                   // MbClpB06 Relative clip position - Band 4
-    number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 5
-    number(81, 1.0f),                   // MbEquB07 Equalizer position - Band 5
-    number(41, 5420.0f),                // MbMaxB07 Maximum volume - Band 5
-    number(51, 5e-05f),                 // MbUp_B07 Attack speed - Band 5
-    number(61, 0.0004f),                // MbDowB07 Decay speed - Band 5
-    number(71, 2.0f),                   // MbClpB07 Relative clip position - Band 5
-    number(327, 5512.5f),               // MbFrqB08 Center frequency - Band 6
-    number(82, 1.0f),                   // MbEquB08 Equalizer position - Band 6
-    number(42, 3560.0f),                // MbMaxB08 Maximum volume - Band 6
-    number(52, 5e-05f),                 // MbUp_B08 Attack speed - Band 6
-    number(62, 0.0004f),                // MbDowB08 Decay speed - Band 6
-    number(72, 2.0f),                   // MbClpB08 Relative clip position - Band 6
-    number(328, 10000.0f),              // MbFrqB09 Center frequency - Band 7
-    number(83, 1.0f),                   // MbEquB09 Equalizer position - Band 7
-    number(43, 2200.0f),                // MbMaxB09 Maximum volume - Band 7
-};
-constexpr PresetStep kMultibandCompressorPart2_1a001_c004_web[] = {
-    number(53, 3.688e-05f),             // MbUp_B09 Attack speed - Band 7
-    number(63, 0.00112235f),            // MbDowB09 Decay speed - Band 7
-    number(73, 1.7385494f),             // MbClpB09 Relative clip position - Band 7
-    number(329, 12921.783f),            // MbFrqB10 Center frequency - Band 8
-    number(84, 1.5673363f),             // MbEquB10 Equalizer position - Band 8
-    number(44, 4902.0f),                // MbMaxB10 Maximum volume - Band 8
-    number(54, 3.7066e-05f),            // MbUp_B10 Attack speed - Band 8
-    number(64, 0.004810817f),           // MbDowB10 Decay speed - Band 8
-    number(74, 1.7173886f),             // MbClpB10 Relative clip position - Band 8
-};
 constexpr PresetStep kMultibandCompressorPart2_2009_web[] = {
     number(53, 5e-05f),                 // MbUp_B09 Attack speed - Band 7
     number(63, 0.0004f),                // MbDowB09 Decay speed - Band 7
@@ -4778,18 +3546,6 @@ constexpr PresetStep kMultibandCompressorPart2_2009_web[] = {
     number(64, 0.0004f),                // MbDowB10 Decay speed - Band 8
     number(74, 2.0f),                   // MbClpB10 Relative clip position - Band 8
 };
-constexpr PresetStep kMultibandCompressorPart2_2017_web_1006[] = {
-    number(53, 5e-05f),                 // MbUp_B09 Attack speed - Band 7
-    number(63, 0.0004f),                // MbDowB09 Decay speed - Band 7
-    number(73, 2.0f),                   // MbClpB09 Relative clip position - Band 7
-    number(329, 15000.0f),              // MbFrqB10 Center frequency - Band 8
-    number(84, 1.0f),                   // MbEquB10 Equalizer position - Band 8
-    number(44, 1190.0f),                // MbMaxB10 Maximum volume - Band 8
-    number(54, 5e-05f),                 // MbUp_B10 Attack speed - Band 8
-    number(64, 0.0004f),                // MbDowB10 Decay speed - Band 8
-    number(74, 2.0f),                   // MbClpB10 Relative clip position - Band 8
-};
-
 constexpr PresetStep kMultibandCompressor5_2017_web[] = {
     flag(3182, 1),                      // Mb5Enab Enabled
     flag(3943, 0),                      // Mb5Comb Combine with previous filter
@@ -4835,51 +3591,9 @@ constexpr PresetStep kMultibandCompressor5_2017_web[] = {
     number(3219, 4000.0f),              // Si2Dwn Attack (time to drop 86% in ms) band 3
     number(3229, 1.000512f),            // M4AThres Max Attack Speed band 3
     flag(3768, 1),                      // M5NSlAuA Auto Fix Attack Shape band 3
-    number(3239, 1.0f),                 // M4NSlowA Attack Shape band 3
-    number(3249, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
-    number(3259, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
-    number(3210, 17250.0f),             // Mb5Frq04 Center frequency band 4
-    number(3220, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 4
-    number(3230, 50.0f),                // M4AThres Max Attack Speed band 4
-    flag(3769, 1),                      // M5NSlAuA Auto Fix Attack Shape band 4
-    number(3240, 1.0f),                 // M4NSlowA Attack Shape band 4
-    number(3250, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
-    number(3260, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
-    number(3211, 18375.0f),             // Mb5Frq05 Center frequency band 5
-    number(3221, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 5
-    number(3231, 50.0f),                // M4AThres Max Attack Speed band 5
-    flag(3770, 1),                      // M5NSlAuA Auto Fix Attack Shape band 5
-    number(3241, 1.0f),                 // M4NSlowA Attack Shape band 5
-    number(3251, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
-    number(3261, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
-    number(3212, 19500.0f),             // Mb5Frq06 Center frequency band 6
-    number(3222, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 6
-    number(3232, 50.0f),                // M4AThres Max Attack Speed band 6
-    flag(3771, 1),                      // M5NSlAuA Auto Fix Attack Shape band 6
-    number(3242, 1.0f),                 // M4NSlowA Attack Shape band 6
-    number(3252, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
-    number(3262, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
-    number(3213, 20625.0f),             // Mb5Frq07 Center frequency band 7
-    number(3223, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 7
-    number(3233, 50.0f),                // M4AThres Max Attack Speed band 7
-    flag(3772, 1),                      // M5NSlAuA Auto Fix Attack Shape band 7
-    number(3243, 1.0f),                 // M4NSlowA Attack Shape band 7
-    number(3253, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
-    number(3263, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
-    number(3214, 21750.0f),             // Mb5Frq08 Center frequency band 8
-    number(3224, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 8
-    number(3234, 50.0f),                // M4AThres Max Attack Speed band 8
-    flag(3773, 1),                      // M5NSlAuA Auto Fix Attack Shape band 8
-    number(3244, 1.0f),                 // M4NSlowA Attack Shape band 8
-    number(3254, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
-    number(3264, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3215, 22875.0f),             // Mb5Frq09 Center frequency band 9
-    number(3225, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(3235, 50.0f),                // M4AThres Max Attack Speed band 9
-    flag(3774, 1),                      // M5NSlAuA Auto Fix Attack Shape band 9
-    number(3245, 1.0f),                 // M4NSlowA Attack Shape band 9
-    number(3255, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
-    number(3265, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
+};
+
+constexpr PresetStep kMultibandCompressor5_2017_web_2[] = {
     number(3267, 0.001f),               // M5Ups Release (time to rise 10 dB in ms) band 1
     number(3277, 50.0f),                // M5RThres Max Release Speed band 1
     flag(3776, 0),                      // M5NSlAuR Auto Fix Release Shape band 1
@@ -4887,90 +3601,9 @@ constexpr PresetStep kMultibandCompressor5_2017_web[] = {
     number(3297, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 1
     number(3307, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 1
     number(3317, 0.0f),                 // M5RNonL Exponential Release band 1
-    number(3268, 0.001f),               // M5Ups Release (time to rise 10 dB in ms) band 2
-    number(3278, 50.0f),                // M5RThres Max Release Speed band 2
-    flag(3777, 0),                      // M5NSlAuR Auto Fix Release Shape band 2
-    number(3288, 1.0f),                 // M5NSlowR Release Shape band 2
-    number(3298, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 2
-    number(3308, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 2
-    number(3318, 0.0f),                 // M5RNonL Exponential Release band 2
-    number(3269, 0.001f),               // M5Ups Release (time to rise 10 dB in ms) band 3
-    number(3279, 50.0f),                // M5RThres Max Release Speed band 3
-    flag(3778, 0),                      // M5NSlAuR Auto Fix Release Shape band 3
-    number(3289, 1.0f),                 // M5NSlowR Release Shape band 3
-    number(3299, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 3
-    number(3309, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 3
-    number(3319, 0.0f),                 // M5RNonL Exponential Release band 3
-    number(3270, 0.001f),               // M5Ups Release (time to rise 10 dB in ms) band 4
-    number(3280, 50.0f),                // M5RThres Max Release Speed band 4
-    flag(3779, 1),                      // M5NSlAuR Auto Fix Release Shape band 4
-    number(3290, 1.0f),                 // M5NSlowR Release Shape band 4
-    number(3300, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 4
-    number(3310, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 4
-    number(3320, 0.0f),                 // M5RNonL Exponential Release band 4
-    number(3271, 250.0f),               // M5Ups Release (time to rise 10 dB in ms) band 5
-    number(3281, 50.0f),                // M5RThres Max Release Speed band 5
-    flag(3780, 1),                      // M5NSlAuR Auto Fix Release Shape band 5
-    number(3291, 1.0f),                 // M5NSlowR Release Shape band 5
-    number(3301, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 5
-    number(3311, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 5
-    number(3321, 0.0f),                 // M5RNonL Exponential Release band 5
-    number(3272, 250.0f),               // M5Ups Release (time to rise 10 dB in ms) band 6
-    number(3282, 50.0f),                // M5RThres Max Release Speed band 6
-    flag(3781, 1),                      // M5NSlAuR Auto Fix Release Shape band 6
-    number(3292, 1.0f),                 // M5NSlowR Release Shape band 6
-    number(3302, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 6
-    number(3312, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 6
-    number(3322, 0.0f),                 // M5RNonL Exponential Release band 6
-    number(3273, 250.0f),               // M5Ups Release (time to rise 10 dB in ms) band 7
-    number(3283, 50.0f),                // M5RThres Max Release Speed band 7
-    flag(3782, 1),                      // M5NSlAuR Auto Fix Release Shape band 7
-    number(3293, 1.0f),                 // M5NSlowR Release Shape band 7
-    number(3303, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 7
-    number(3313, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 7
-    number(3323, 0.0f),                 // M5RNonL Exponential Release band 7
-    number(3274, 250.0f),               // M5Ups Release (time to rise 10 dB in ms) band 8
-    number(3284, 50.0f),                // M5RThres Max Release Speed band 8
-    flag(3783, 1),                      // M5NSlAuR Auto Fix Release Shape band 8
-    number(3294, 1.0f),                 // M5NSlowR Release Shape band 8
-    number(3304, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 8
-    number(3314, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 8
-    number(3324, 0.0f),                 // M5RNonL Exponential Release band 8
-    number(3275, 250.0f),               // M5Ups Release (time to rise 10 dB in ms) band 9
-    number(3285, 50.0f),                // M5RThres Max Release Speed band 9
-    flag(3784, 1),                      // M5NSlAuR Auto Fix Release Shape band 9
-    number(3295, 1.0f),                 // M5NSlowR Release Shape band 9
-    number(3305, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 9
-    number(3315, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 9
-    number(3325, 0.0f),                 // M5RNonL Exponential Release band 9
-    number(3657, 20.0f),                // M4GSpd Release Gate Speed band 1
-    number(3667, 0.6738719f),           // M4GStp Release Gate Stop band 1
-    number(3677, 0.0f),                 // M4GSlw Release Gate Slowdown band 1
-    number(3658, 20.0f),                // M4GSpd Release Gate Speed band 2
-    number(3668, 0.6738719f),           // M4GStp Release Gate Stop band 2
-    number(3678, 0.0f),                 // M4GSlw Release Gate Slowdown band 2
-    number(3659, 20.0f),                // M4GSpd Release Gate Speed band 3
-    number(3669, 0.6738719f),           // M4GStp Release Gate Stop band 3
-    number(3679, 0.0f),                 // M4GSlw Release Gate Slowdown band 3
-    number(3660, 4.0f),                 // M4GSpd Release Gate Speed band 4
-    number(3670, 0.0f),                 // M4GStp Release Gate Stop band 4
-    number(3680, 512.0f),               // M4GSlw Release Gate Slowdown band 4
-    number(3661, 4.0f),                 // M4GSpd Release Gate Speed band 5
-    number(3671, 0.0f),                 // M4GStp Release Gate Stop band 5
-    number(3681, 512.0f),               // M4GSlw Release Gate Slowdown band 5
-    number(3662, 4.0f),                 // M4GSpd Release Gate Speed band 6
-    number(3672, 0.0f),                 // M4GStp Release Gate Stop band 6
-    number(3682, 512.0f),               // M4GSlw Release Gate Slowdown band 6
-    number(3663, 4.0f),                 // M4GSpd Release Gate Speed band 7
-    number(3673, 0.0f),                 // M4GStp Release Gate Stop band 7
-    number(3683, 512.0f),               // M4GSlw Release Gate Slowdown band 7
-    number(3664, 4.0f),                 // M4GSpd Release Gate Speed band 8
-    number(3674, 0.0f),                 // M4GStp Release Gate Stop band 8
-    number(3684, 512.0f),               // M4GSlw Release Gate Slowdown band 8
-    number(3665, 4.0f),                 // M4GSpd Release Gate Speed band 9
-    number(3675, 0.0f),                 // M4GStp Release Gate Stop band 9
-    number(3685, 512.0f),               // M4GSlw Release Gate Slowdown band 9
-    number(3736, 1.0f),                 // Mb5Dens Density drive band 1
+};
+
+constexpr PresetStep kMultibandCompressor5_2017_web_3[] = {
     number(3327, 131072.0f),            // Mb5Thre Threshold level band 1
     number(3337, 0.0f),                 // Si2Knee Knee band 1
     number(3387, 1.22f),                // Mb5AmpO Output Level band 1
@@ -5051,60 +3684,9 @@ constexpr PresetStep kMultibandCompressor5_2017_web[] = {
     number(3418, 200.0f),               // M4LPFS Lowpass Filter frequency band 2
     number(3399, 0.0f),                 // Mb5FB Feedback band 3
     number(3409, 1.0f),                 // Mb5Rat Ratio band 3
-    number(3349, 0.0f),                 // Mb5ChSe Channel separation band 3
-    text(3359, "Peak"),                 // Mb5Dete Detection type band 3
-    number(3369, 1.0f),                 // M4Peak Peak mode band 3
-    flag(3379, 0),                      // M4B1770 ITU-BS.1770 band 3
-    number(3429, 0.0f),                 // M4Ahead Lookahead (ms) band 3
-    number(3419, 200.0f),               // M4LPFS Lowpass Filter frequency band 3
-    number(3400, 1.0f),                 // Mb5FB Feedback band 4
-    number(3410, 3.0f),                 // Mb5Rat Ratio band 4
-    number(3350, 0.0f),                 // Mb5ChSe Channel separation band 4
-    text(3360, "Peak"),                 // Mb5Dete Detection type band 4
-    number(3370, 1.0f),                 // M4Peak Peak mode band 4
-    flag(3380, 0),                      // M4B1770 ITU-BS.1770 band 4
-    number(3430, 0.0f),                 // M4Ahead Lookahead (ms) band 4
-    number(3420, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
-    number(3401, 1.0f),                 // Mb5FB Feedback band 5
-    number(3411, 3.0f),                 // Mb5Rat Ratio band 5
-    number(3351, 0.0f),                 // Mb5ChSe Channel separation band 5
-    text(3361, "Peak"),                 // Mb5Dete Detection type band 5
-    number(3371, 1.0f),                 // M4Peak Peak mode band 5
-    flag(3381, 0),                      // M4B1770 ITU-BS.1770 band 5
-    number(3431, 0.0f),                 // M4Ahead Lookahead (ms) band 5
-    number(3421, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
-    number(3402, 1.0f),                 // Mb5FB Feedback band 6
-    number(3412, 3.0f),                 // Mb5Rat Ratio band 6
-    number(3352, 0.0f),                 // Mb5ChSe Channel separation band 6
-    text(3362, "Peak"),                 // Mb5Dete Detection type band 6
-    number(3372, 1.0f),                 // M4Peak Peak mode band 6
-    flag(3382, 0),                      // M4B1770 ITU-BS.1770 band 6
-    number(3432, 0.0f),                 // M4Ahead Lookahead (ms) band 6
-    number(3422, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
-    number(3403, 1.0f),                 // Mb5FB Feedback band 7
-    number(3413, 3.0f),                 // Mb5Rat Ratio band 7
-    number(3353, 0.0f),                 // Mb5ChSe Channel separation band 7
-    text(3363, "Peak"),                 // Mb5Dete Detection type band 7
-    number(3373, 1.0f),                 // M4Peak Peak mode band 7
-    flag(3383, 0),                      // M4B1770 ITU-BS.1770 band 7
-    number(3433, 0.0f),                 // M4Ahead Lookahead (ms) band 7
-    number(3423, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
-    number(3404, 1.0f),                 // Mb5FB Feedback band 8
-    number(3414, 3.0f),                 // Mb5Rat Ratio band 8
-    number(3354, 0.0f),                 // Mb5ChSe Channel separation band 8
-    text(3364, "Peak"),                 // Mb5Dete Detection type band 8
-    number(3374, 1.0f),                 // M4Peak Peak mode band 8
-    flag(3384, 0),                      // M4B1770 ITU-BS.1770 band 8
-    number(3434, 0.0f),                 // M4Ahead Lookahead (ms) band 8
-    number(3424, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
-    number(3405, 1.0f),                 // Mb5FB Feedback band 9
-    number(3415, 3.0f),                 // Mb5Rat Ratio band 9
-    number(3355, 0.0f),                 // Mb5ChSe Channel separation band 9
-    text(3365, "Peak"),                 // Mb5Dete Detection type band 9
-    number(3375, 1.0f),                 // M4Peak Peak mode band 9
-    flag(3385, 0),                      // M4B1770 ITU-BS.1770 band 9
-    number(3435, 0.0f),                 // M4Ahead Lookahead (ms) band 9
-    number(3425, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
+};
+
+constexpr PresetStep kMultibandCompressor5_2017_web_4[] = {
     number(3447, 45.0f),                // Mb5Steep Steepness right band 1
     number(3457, 0.77f),                // Mb5FlatV Flat band tops value band 1
     number(3438, 30.0f),                // Mb5Steep Steepness left band 2
@@ -5183,81 +3765,6 @@ constexpr PresetStep kMultibandCompressor5_2017_web[] = {
     flag(3578, 1),                      // Mb5CoupN Band 2 coupling normalize
     number(3487, 0.0f),                 // Mb5Coup Band 3 coupling to band 1
     number(3488, 4e-09f),               // Mb5Coup Band 3 coupling to band 2
-    number(3489, 1.0f),                 // Mb5Coup Band 3 coupling to band 3
-    number(3490, 0.0f),                 // Mb5Coup Band 3 coupling to band 4
-    number(3491, 0.0f),                 // Mb5Coup Band 3 coupling to band 5
-    number(3492, 0.0f),                 // Mb5Coup Band 3 coupling to band 6
-    number(3493, 0.0f),                 // Mb5Coup Band 3 coupling to band 7
-    number(3494, 0.0f),                 // Mb5Coup Band 3 coupling to band 8
-    number(3495, 0.0f),                 // Mb5Coup Band 3 coupling to band 9
-    flag(3569, 1),                      // Mb5CoupA Band 3 coupling automatic
-    flag(3579, 1),                      // Mb5CoupN Band 3 coupling normalize
-    number(3497, 0.0f),                 // Mb5Coup Band 4 coupling to band 1
-    number(3498, 0.0f),                 // Mb5Coup Band 4 coupling to band 2
-    number(3499, 0.0f),                 // Mb5Coup Band 4 coupling to band 3
-    number(3500, 1.0f),                 // Mb5Coup Band 4 coupling to band 4
-    number(3501, 0.0f),                 // Mb5Coup Band 4 coupling to band 5
-    number(3502, 0.0f),                 // Mb5Coup Band 4 coupling to band 6
-    number(3503, 0.0f),                 // Mb5Coup Band 4 coupling to band 7
-    number(3504, 0.0f),                 // Mb5Coup Band 4 coupling to band 8
-    number(3505, 0.0f),                 // Mb5Coup Band 4 coupling to band 9
-    flag(3570, 1),                      // Mb5CoupA Band 4 coupling automatic
-    flag(3580, 1),                      // Mb5CoupN Band 4 coupling normalize
-    number(3507, 0.0f),                 // Mb5Coup Band 5 coupling to band 1
-    number(3508, 0.0f),                 // Mb5Coup Band 5 coupling to band 2
-    number(3509, 0.0f),                 // Mb5Coup Band 5 coupling to band 3
-    number(3510, 0.0f),                 // Mb5Coup Band 5 coupling to band 4
-    number(3511, 1.0f),                 // Mb5Coup Band 5 coupling to band 5
-    number(3512, 0.0f),                 // Mb5Coup Band 5 coupling to band 6
-    number(3513, 0.0f),                 // Mb5Coup Band 5 coupling to band 7
-    number(3514, 0.0f),                 // Mb5Coup Band 5 coupling to band 8
-    number(3515, 0.0f),                 // Mb5Coup Band 5 coupling to band 9
-    flag(3571, 1),                      // Mb5CoupA Band 5 coupling automatic
-    flag(3581, 1),                      // Mb5CoupN Band 5 coupling normalize
-    number(3517, 0.0f),                 // Mb5Coup Band 6 coupling to band 1
-    number(3518, 0.0f),                 // Mb5Coup Band 6 coupling to band 2
-    number(3519, 0.0f),                 // Mb5Coup Band 6 coupling to band 3
-    number(3520, 0.0f),                 // Mb5Coup Band 6 coupling to band 4
-    number(3521, 0.0f),                 // Mb5Coup Band 6 coupling to band 5
-    number(3522, 1.0f),                 // Mb5Coup Band 6 coupling to band 6
-    number(3523, 0.0f),                 // Mb5Coup Band 6 coupling to band 7
-    number(3524, 0.0f),                 // Mb5Coup Band 6 coupling to band 8
-    number(3525, 0.0f),                 // Mb5Coup Band 6 coupling to band 9
-    flag(3572, 1),                      // Mb5CoupA Band 6 coupling automatic
-    flag(3582, 1),                      // Mb5CoupN Band 6 coupling normalize
-    number(3527, 0.0f),                 // Mb5Coup Band 7 coupling to band 1
-    number(3528, 0.0f),                 // Mb5Coup Band 7 coupling to band 2
-    number(3529, 0.0f),                 // Mb5Coup Band 7 coupling to band 3
-    number(3530, 0.0f),                 // Mb5Coup Band 7 coupling to band 4
-    number(3531, 0.0f),                 // Mb5Coup Band 7 coupling to band 5
-    number(3532, 0.0f),                 // Mb5Coup Band 7 coupling to band 6
-    number(3533, 1.0f),                 // Mb5Coup Band 7 coupling to band 7
-    number(3534, 0.0f),                 // Mb5Coup Band 7 coupling to band 8
-    number(3535, 0.0f),                 // Mb5Coup Band 7 coupling to band 9
-    flag(3573, 1),                      // Mb5CoupA Band 7 coupling automatic
-    flag(3583, 1),                      // Mb5CoupN Band 7 coupling normalize
-    number(3537, 0.0f),                 // Mb5Coup Band 8 coupling to band 1
-    number(3538, 0.0f),                 // Mb5Coup Band 8 coupling to band 2
-    number(3539, 0.0f),                 // Mb5Coup Band 8 coupling to band 3
-    number(3540, 0.0f),                 // Mb5Coup Band 8 coupling to band 4
-    number(3541, 0.0f),                 // Mb5Coup Band 8 coupling to band 5
-    number(3542, 0.0f),                 // Mb5Coup Band 8 coupling to band 6
-    number(3543, 0.0f),                 // Mb5Coup Band 8 coupling to band 7
-    number(3544, 1.0f),                 // Mb5Coup Band 8 coupling to band 8
-    number(3545, 0.0f),                 // Mb5Coup Band 8 coupling to band 9
-    flag(3574, 1),                      // Mb5CoupA Band 8 coupling automatic
-    flag(3584, 1),                      // Mb5CoupN Band 8 coupling normalize
-    number(3547, 0.0f),                 // Mb5Coup Band 9 coupling to band 1
-    number(3548, 0.0f),                 // Mb5Coup Band 9 coupling to band 2
-    number(3549, 0.0f),                 // Mb5Coup Band 9 coupling to band 3
-    number(3550, 0.0f),                 // Mb5Coup Band 9 coupling to band 4
-    number(3551, 0.0f),                 // Mb5Coup Band 9 coupling to band 5
-    number(3552, 0.0f),                 // Mb5Coup Band 9 coupling to band 6
-    number(3553, 0.0f),                 // Mb5Coup Band 9 coupling to band 7
-    number(3554, 0.0f),                 // Mb5Coup Band 9 coupling to band 8
-    number(3555, 1.0f),                 // Mb5Coup Band 9 coupling to band 9
-    flag(3575, 1),                      // Mb5CoupA Band 9 coupling automatic
-    flag(3585, 1),                      // Mb5CoupN Band 9 coupling normalize
 };
 
 constexpr PresetStep kOutputFilter_2017_web[] = {
@@ -5823,194 +4330,6 @@ constexpr PresetStep kZadozerEdovovuz2Part1_1006[] = {
     number(2281, 0.2f),                 // XpDetct Dynamics Detection - band 8
     number(2272, 0.8f),                 // XpMult Multiplier - band 9
 };
-constexpr PresetStep kZadozerEdovovuz2Part2_1a001_1006[] = {
-    number(2282, 0.2f),                 // XpDetct Dynamics Detection - band 9
-    number(2434, 1e-05f),               // XpFoll Follow speed - band 1
-    number(2404, 0.4f),                 // XpSmR New method Multiply - band 1
-    number(2414, 0.15f),                // XpSmR New method Subtract - band 1
-    number(2424, 1.0f),                 // XpSmR New method Max - band 1
-    number(2435, 1e-05f),               // XpFoll Follow speed - band 2
-    number(2405, 0.4f),                 // XpSmR New method Multiply - band 2
-    number(2415, 0.15f),                // XpSmR New method Subtract - band 2
-    number(2425, 1.0f),                 // XpSmR New method Max - band 2
-    number(2436, 1e-05f),               // XpFoll Follow speed - band 3
-    number(2406, 0.4f),                 // XpSmR New method Multiply - band 3
-    number(2416, 0.13f),                // XpSmR New method Subtract - band 3
-    number(2426, 1.0f),                 // XpSmR New method Max - band 3
-    number(2437, 1e-05f),               // XpFoll Follow speed - band 4
-    number(2407, 0.4f),                 // XpSmR New method Multiply - band 4
-    number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
-    number(2427, 1.0f),                 // XpSmR New method Max - band 4
-    number(2438, 1e-05f),               // XpFoll Follow speed - band 5
-    number(2408, 0.4f),                 // XpSmR New method Multiply - band 5
-    number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
-    number(2428, 1.0f),                 // XpSmR New method Max - band 5
-    number(2439, 1e-05f),               // XpFoll Follow speed - band 6
-    number(2409, 0.4f),                 // XpSmR New method Multiply - band 6
-    number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
-    number(2429, 1.0f),                 // XpSmR New method Max - band 6
-    number(2440, 1e-05f),               // XpFoll Follow speed - band 7
-    number(2410, 0.4f),                 // XpSmR New method Multiply - band 7
-    number(2420, 0.13f),                // XpSmR New method Subtract - band 7
-    number(2430, 1.0f),                 // XpSmR New method Max - band 7
-    number(2441, 1e-05f),               // XpFoll Follow speed - band 8
-    number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
-    number(2421, 0.33f),                // XpSmR New method Subtract - band 8
-    number(2431, 1.0f),                 // XpSmR New method Max - band 8
-    number(2442, 1e-05f),               // XpFoll Follow speed - band 9
-    number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
-    number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
-    number(2432, 1.0f),                 // XpSmR New method Max - band 9
-    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
-    number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
-    number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
-    text(2344, "0.015699999"),          // XpRsLMul Punch rise time - band 1
-    number(2354, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 1
-    number(2444, 3.5f),                 // XpRsLMul Punch big spike removal - band 1
-    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
-    number(2325, 1.0f),                 // XpRsLMul Punch Multiplier - band 2
-    number(2335, 0.0f),                 // XpRsLMul Punch Subtract - band 2
-    text(2345, "0.0078"),               // XpRsLMul Punch rise time - band 2
-    number(2355, 2.6f),                 // XpRsLMul Punch spread time multiplier - band 2
-    number(2445, 3.5f),                 // XpRsLMul Punch big spike removal - band 2
-    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
-    number(2326, 1.0f),                 // XpRsLMul Punch Multiplier - band 3
-    number(2336, 0.0f),                 // XpRsLMul Punch Subtract - band 3
-    text(2346, "0.0062"),               // XpRsLMul Punch rise time - band 3
-    number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
-    number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
-    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
-    number(2327, 1.0f),                 // XpRsLMul Punch Multiplier - band 4
-    number(2337, 0.0f),                 // XpRsLMul Punch Subtract - band 4
-    text(2347, "0.0044"),               // XpRsLMul Punch rise time - band 4
-    number(2357, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 4
-    number(2447, 3.5f),                 // XpRsLMul Punch big spike removal - band 4
-    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
-    number(2328, 1.0f),                 // XpRsLMul Punch Multiplier - band 5
-    number(2338, 0.0f),                 // XpRsLMul Punch Subtract - band 5
-    text(2348, "0.004"),                // XpRsLMul Punch rise time - band 5
-    number(2358, 2.4f),                 // XpRsLMul Punch spread time multiplier - band 5
-    number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
-    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
-    number(2329, 1.0f),                 // XpRsLMul Punch Multiplier - band 6
-    number(2339, 0.0f),                 // XpRsLMul Punch Subtract - band 6
-    text(2349, "0.0032"),               // XpRsLMul Punch rise time - band 6
-    number(2359, 2.3f),                 // XpRsLMul Punch spread time multiplier - band 6
-    number(2449, 3.5f),                 // XpRsLMul Punch big spike removal - band 6
-    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
-    number(2330, 1.0f),                 // XpRsLMul Punch Multiplier - band 7
-    number(2340, 0.0f),                 // XpRsLMul Punch Subtract - band 7
-    text(2350, "0.0028"),               // XpRsLMul Punch rise time - band 7
-    number(2360, 2.1f),                 // XpRsLMul Punch spread time multiplier - band 7
-    number(2450, 3.5f),                 // XpRsLMul Punch big spike removal - band 7
-    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
-    number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
-    number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
-    text(2351, "0.0024"),               // XpRsLMul Punch rise time - band 8
-    number(2361, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 8
-    number(2451, 3.3f),                 // XpRsLMul Punch big spike removal - band 8
-    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
-    number(2332, 1.0f),                 // XpRsLMul Punch Multiplier - band 9
-    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
-    text(2352, "0.0018"),               // XpRsLMul Punch rise time - band 9
-    number(2362, 1.7f),                 // XpRsLMul Punch spread time multiplier - band 9
-    number(2452, 2.9f),                 // XpRsLMul Punch big spike removal - band 9
-    number(2364, 0.15f),                // XpSmL Smooth time Left (dB/ms) - band 1
-};
-constexpr PresetStep kZadozerEdovovuz2Part2_c004_web[] = {
-    number(2282, 0.2f),                 // XpDetct Dynamics Detection - band 9
-    number(2434, 1e-05f),               // XpFoll Follow speed - band 1
-    number(2404, 0.4f),                 // XpSmR New method Multiply - band 1
-    number(2414, 0.15f),                // XpSmR New method Subtract - band 1
-    number(2424, 1.0f),                 // XpSmR New method Max - band 1
-    number(2435, 1e-05f),               // XpFoll Follow speed - band 2
-    number(2405, 0.4f),                 // XpSmR New method Multiply - band 2
-    number(2415, 0.15f),                // XpSmR New method Subtract - band 2
-    number(2425, 1.0f),                 // XpSmR New method Max - band 2
-    number(2436, 1e-05f),               // XpFoll Follow speed - band 3
-    number(2406, 0.4f),                 // XpSmR New method Multiply - band 3
-    number(2416, 0.13f),                // XpSmR New method Subtract - band 3
-    number(2426, 1.0f),                 // XpSmR New method Max - band 3
-    number(2437, 1e-05f),               // XpFoll Follow speed - band 4
-    number(2407, 0.4f),                 // XpSmR New method Multiply - band 4
-    number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
-    number(2427, 1.0f),                 // XpSmR New method Max - band 4
-    number(2438, 1e-05f),               // XpFoll Follow speed - band 5
-    number(2408, 0.4f),                 // XpSmR New method Multiply - band 5
-    number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
-    number(2428, 1.0f),                 // XpSmR New method Max - band 5
-    number(2439, 1e-05f),               // XpFoll Follow speed - band 6
-    number(2409, 0.4f),                 // XpSmR New method Multiply - band 6
-    number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
-    number(2429, 1.0f),                 // XpSmR New method Max - band 6
-    number(2440, 1e-05f),               // XpFoll Follow speed - band 7
-    number(2410, 0.4f),                 // XpSmR New method Multiply - band 7
-    number(2420, 0.13f),                // XpSmR New method Subtract - band 7
-    number(2430, 1.0f),                 // XpSmR New method Max - band 7
-    number(2441, 1e-05f),               // XpFoll Follow speed - band 8
-    number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
-    number(2421, 0.33f),                // XpSmR New method Subtract - band 8
-    number(2431, 1.0f),                 // XpSmR New method Max - band 8
-    number(2442, 1e-05f),               // XpFoll Follow speed - band 9
-    number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
-    number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
-    number(2432, 1.0f),                 // XpSmR New method Max - band 9
-    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
-    number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
-    number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
-    text(2344, "0.015699999"),          // XpRsLMul Punch rise time - band 1
-    number(2354, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 1
-    number(2444, 3.5f),                 // XpRsLMul Punch big spike removal - band 1
-    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
-    number(2325, 1.0f),                 // XpRsLMul Punch Multiplier - band 2
-    number(2335, 0.0f),                 // XpRsLMul Punch Subtract - band 2
-    text(2345, "0.0078"),               // XpRsLMul Punch rise time - band 2
-    number(2355, 2.6f),                 // XpRsLMul Punch spread time multiplier - band 2
-    number(2445, 3.5f),                 // XpRsLMul Punch big spike removal - band 2
-    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
-    number(2326, 1.0f),                 // XpRsLMul Punch Multiplier - band 3
-    number(2336, 0.0f),                 // XpRsLMul Punch Subtract - band 3
-    text(2346, "0.0062"),               // XpRsLMul Punch rise time - band 3
-    number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
-    number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
-    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
-    number(2327, 1.0f),                 // XpRsLMul Punch Multiplier - band 4
-    number(2337, 0.0f),                 // XpRsLMul Punch Subtract - band 4
-    text(2347, "0.0044"),               // XpRsLMul Punch rise time - band 4
-    number(2357, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 4
-    number(2447, 3.5f),                 // XpRsLMul Punch big spike removal - band 4
-    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
-    number(2328, 1.0f),                 // XpRsLMul Punch Multiplier - band 5
-    number(2338, 0.0f),                 // XpRsLMul Punch Subtract - band 5
-    text(2348, "0.004"),                // XpRsLMul Punch rise time - band 5
-    number(2358, 2.4f),                 // XpRsLMul Punch spread time multiplier - band 5
-    number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
-    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
-    number(2329, 1.0f),                 // XpRsLMul Punch Multiplier - band 6
-    number(2339, 0.0f),                 // XpRsLMul Punch Subtract - band 6
-    text(2349, "0.0032"),               // XpRsLMul Punch rise time - band 6
-    number(2359, 2.3f),                 // XpRsLMul Punch spread time multiplier - band 6
-    number(2449, 3.5f),                 // XpRsLMul Punch big spike removal - band 6
-    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
-    number(2330, 1.0f),                 // XpRsLMul Punch Multiplier - band 7
-    number(2340, 0.0f),                 // XpRsLMul Punch Subtract - band 7
-    text(2350, "0.0028"),               // XpRsLMul Punch rise time - band 7
-    number(2360, 2.1f),                 // XpRsLMul Punch spread time multiplier - band 7
-    number(2450, 3.5f),                 // XpRsLMul Punch big spike removal - band 7
-    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
-    number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
-    number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
-    text(2351, "0.0024"),               // XpRsLMul Punch rise time - band 8
-    number(2361, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 8
-    number(2451, 3.3f),                 // XpRsLMul Punch big spike removal - band 8
-    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
-    number(2332, 1.0f),                 // XpRsLMul Punch Multiplier - band 9
-    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
-    text(2352, "0.0018"),               // XpRsLMul Punch rise time - band 9
-    number(2362, 1.7f),                 // XpRsLMul Punch spread time multiplier - band 9
-    number(2452, 2.9f),                 // XpRsLMul Punch big spike removal - band 9
-    number(2364, 0.19956037f),          // XpSmL Smooth time Left (dB/ms) - band 1
-};
 constexpr PresetStep kZadozerEdovovuz2Part2_2017_web[] = {
     number(2282, 0.0f),                 // XpDetct Dynamics Detection - band 9
     number(2434, 6.0473e-05f),          // XpFoll Follow speed - band 1
@@ -6033,129 +4352,8 @@ constexpr PresetStep kZadozerEdovovuz2Part2_2017_web[] = {
     number(2408, 0.8070768f),           // XpSmR New method Multiply - band 5
     number(2418, 0.26981166f),          // XpSmR New method Subtract - band 5
     number(2428, 3.66f),                // XpSmR New method Max - band 5
-    number(2439, 1.144e-06f),           // XpFoll Follow speed - band 6
-    number(2409, 0.8058568f),           // XpSmR New method Multiply - band 6
-    number(2419, 0.26580834f),          // XpSmR New method Subtract - band 6
-    number(2429, 3.11f),                // XpSmR New method Max - band 6
-    number(2440, 1.043e-06f),           // XpFoll Follow speed - band 7
-    number(2410, 0.8070768f),           // XpSmR New method Multiply - band 7
-    number(2420, 0.26981166f),          // XpSmR New method Subtract - band 7
-    number(2430, 3.0f),                 // XpSmR New method Max - band 7
-    number(2441, 1.013e-06f),           // XpFoll Follow speed - band 8
-    number(2411, 0.8107376f),           // XpSmR New method Multiply - band 8
-    number(2421, 0.26580834f),          // XpSmR New method Subtract - band 8
-    number(2431, 2.66f),                // XpSmR New method Max - band 8
-    number(2442, 1.001e-06f),           // XpFoll Follow speed - band 9
-    number(2412, 0.811959f),            // XpSmR New method Multiply - band 9
-    number(2422, 0.2669769f),           // XpSmR New method Subtract - band 9
-    number(2432, 2.33f),                // XpSmR New method Max - band 9
-    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
-    number(2324, 0.81f),                // XpRsLMul Punch Multiplier - band 1
-    number(2334, 0.26644975f),          // XpRsLMul Punch Subtract - band 1
-    text(2344, "0.029999999"),          // XpRsLMul Punch rise time - band 1
-    number(2354, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 1
-    number(2444, 5.0f),                 // XpRsLMul Punch big spike removal - band 1
-    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
-    number(2325, 0.81f),                // XpRsLMul Punch Multiplier - band 2
-    number(2335, 0.26644972f),          // XpRsLMul Punch Subtract - band 2
-    text(2345, "0.017200001"),          // XpRsLMul Punch rise time - band 2
-    number(2355, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 2
-    number(2445, 5.0f),                 // XpRsLMul Punch big spike removal - band 2
-    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
-    number(2326, 0.81f),                // XpRsLMul Punch Multiplier - band 3
-    number(2336, 0.26644966f),          // XpRsLMul Punch Subtract - band 3
-    text(2346, "0.0096"),               // XpRsLMul Punch rise time - band 3
-    number(2356, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 3
-    number(2446, 5.0f),                 // XpRsLMul Punch big spike removal - band 3
-    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
-    number(2327, 0.81f),                // XpRsLMul Punch Multiplier - band 4
-    number(2337, 0.26644966f),          // XpRsLMul Punch Subtract - band 4
-    text(2347, "0.0056"),               // XpRsLMul Punch rise time - band 4
-    number(2357, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 4
-    number(2447, 5.0f),                 // XpRsLMul Punch big spike removal - band 4
-    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
-    number(2328, 0.81f),                // XpRsLMul Punch Multiplier - band 5
-    number(2338, 0.26644975f),          // XpRsLMul Punch Subtract - band 5
-    text(2348, "0.0032"),               // XpRsLMul Punch rise time - band 5
-    number(2358, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 5
-    number(2448, 5.0f),                 // XpRsLMul Punch big spike removal - band 5
-    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
-    number(2329, 0.81f),                // XpRsLMul Punch Multiplier - band 6
-    number(2339, 0.26644975f),          // XpRsLMul Punch Subtract - band 6
-    text(2349, "0.0028"),               // XpRsLMul Punch rise time - band 6
-    number(2359, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 6
-    number(2449, 5.0f),                 // XpRsLMul Punch big spike removal - band 6
-    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
-    number(2330, 0.81f),                // XpRsLMul Punch Multiplier - band 7
-    number(2340, 0.26644972f),          // XpRsLMul Punch Subtract - band 7
-    text(2350, "0.0012"),               // XpRsLMul Punch rise time - band 7
-    number(2360, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 7
-    number(2450, 5.0f),                 // XpRsLMul Punch big spike removal - band 7
-    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
-    number(2331, 0.81f),                // XpRsLMul Punch Multiplier - band 8
-    number(2341, 0.26644972f),          // XpRsLMul Punch Subtract - band 8
-    text(2351, "0.0004"),               // XpRsLMul Punch rise time - band 8
-    number(2361, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 8
-    number(2451, 4.0f),                 // XpRsLMul Punch big spike removal - band 8
-    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
-    number(2332, 0.81f),                // XpRsLMul Punch Multiplier - band 9
-    number(2342, 0.26644975f),          // XpRsLMul Punch Subtract - band 9
-    text(2352, "0.0001"),               // XpRsLMul Punch rise time - band 9
-    number(2362, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 9
-    number(2452, 3.2f),                 // XpRsLMul Punch big spike removal - band 9
-    number(2364, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 1
 };
-constexpr PresetStep kZadozerEdovovuz2Part3_1a001_1006[] = {
-    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
-    number(2365, 0.3f),                 // XpSmL Smooth time Left (dB/ms) - band 2
-    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
-    number(2366, 0.4f),                 // XpSmL Smooth time Left (dB/ms) - band 3
-    number(2376, 0.03f),                // XpSmR Smooth time Right (dB/ms) - band 3
-    number(2367, 0.5f),                 // XpSmL Smooth time Left (dB/ms) - band 4
-    number(2377, 0.04f),                // XpSmR Smooth time Right (dB/ms) - band 4
-    number(2368, 0.6f),                 // XpSmL Smooth time Left (dB/ms) - band 5
-    number(2378, 0.05f),                // XpSmR Smooth time Right (dB/ms) - band 5
-    number(2369, 0.7f),                 // XpSmL Smooth time Left (dB/ms) - band 6
-    number(2379, 0.06f),                // XpSmR Smooth time Right (dB/ms) - band 6
-    number(2370, 0.8f),                 // XpSmL Smooth time Left (dB/ms) - band 7
-    number(2380, 0.07f),                // XpSmR Smooth time Right (dB/ms) - band 7
-    number(2371, 0.85f),                // XpSmL Smooth time Left (dB/ms) - band 8
-    number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
-    number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
-    number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
-    number(2204, 26.0f),                // Mb3Frq01 Center frequency band 1
-    number(2224, 32.0f),                // Mb3Steep Steepness right band 1
-    number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
-    number(2205, 59.0f),                // Mb3Frq02 Center frequency band 2
-    number(2215, 32.0f),                // Mb3Steep Steepness left band 2
-    number(2225, 32.0f),                // Mb3Steep Steepness right band 2
-    number(2760, 0.75f),                // NDFlatV Flat band tops value band 2
-    number(2206, 131.0f),               // Mb3Frq03 Center frequency band 3
-    number(2216, 32.0f),                // Mb3Steep Steepness left band 3
-    number(2226, 32.0f),                // Mb3Steep Steepness right band 3
-    number(2761, 0.75f),                // NDFlatV Flat band tops value band 3
-    number(2207, 296.0f),               // Mb3Frq04 Center frequency band 4
-    number(2217, 32.0f),                // Mb3Steep Steepness left band 4
-    number(2227, 32.0f),                // Mb3Steep Steepness right band 4
-    number(2762, 0.75f),                // NDFlatV Flat band tops value band 4
-    number(2208, 677.0f),               // Mb3Frq05 Center frequency band 5
-    number(2218, 32.0f),                // Mb3Steep Steepness left band 5
-    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
-    number(2763, 0.75f),                // NDFlatV Flat band tops value band 5
-    number(2209, 1575.0f),              // Mb3Frq06 Center frequency band 6
-    number(2219, 32.0f),                // Mb3Steep Steepness left band 6
-    number(2229, 32.0f),                // Mb3Steep Steepness right band 6
-    number(2764, 0.75f),                // NDFlatV Flat band tops value band 6
-    number(2210, 3471.0f),              // Mb3Frq07 Center frequency band 7
-    number(2220, 32.0f),                // Mb3Steep Steepness left band 7
-    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
-    number(2765, 0.75f),                // NDFlatV Flat band tops value band 7
-    number(2211, 7388.0f),              // Mb3Frq08 Center frequency band 8
-    number(2221, 32.0f),                // Mb3Steep Steepness left band 8
-    number(2231, 32.0f),                // Mb3Steep Steepness right band 8
-    number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
-    number(2212, 14765.0f),             // Mb3Frq09 Center frequency band 9
-};
+
 constexpr PresetStep kZadozerEdovovuz2Part3_c004_web[] = {
     number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
     number(2365, 0.3f),                 // XpSmL Smooth time Left (dB/ms) - band 2
@@ -6208,50 +4406,6 @@ constexpr PresetStep kZadozerEdovovuz2Part3_c004_web[] = {
     number(2212, 21000.0f),             // Mb3Frq09 Center frequency band 9
 };
 constexpr PresetStep kZadozerEdovovuz2Part3_2017_web[] = {
-    number(2374, 0.17396016f),          // XpSmR Smooth time Right (dB/ms) - band 1
-    number(2365, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 2
-    number(2375, 0.16197406f),          // XpSmR Smooth time Right (dB/ms) - band 2
-    number(2366, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 3
-    number(2376, 0.14987938f),          // XpSmR Smooth time Right (dB/ms) - band 3
-    number(2367, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 4
-    number(2377, 0.12539153f),          // XpSmR Smooth time Right (dB/ms) - band 4
-    number(2368, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 5
-    number(2378, 0.096437395f),         // XpSmR Smooth time Right (dB/ms) - band 5
-    number(2369, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 6
-    number(2379, 0.11563313f),          // XpSmR Smooth time Right (dB/ms) - band 6
-    number(2370, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 7
-    number(2380, 0.12903315f),          // XpSmR Smooth time Right (dB/ms) - band 7
-    number(2371, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 8
-    number(2381, 0.14904909f),          // XpSmR Smooth time Right (dB/ms) - band 8
-    number(2372, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 9
-    number(2382, 0.16197401f),          // XpSmR Smooth time Right (dB/ms) - band 9
-    number(2204, 25.64921f),            // Mb3Frq01 Center frequency band 1
-    number(2224, 32.0f),                // Mb3Steep Steepness right band 1
-    number(2759, 0.83f),                // NDFlatV Flat band tops value band 1
-    number(2205, 59.287186f),           // Mb3Frq02 Center frequency band 2
-    number(2215, 32.0f),                // Mb3Steep Steepness left band 2
-    number(2225, 32.0f),                // Mb3Steep Steepness right band 2
-    number(2760, 0.79f),                // NDFlatV Flat band tops value band 2
-    number(2206, 131.17726f),           // Mb3Frq03 Center frequency band 3
-    number(2216, 32.0f),                // Mb3Steep Steepness left band 3
-    number(2226, 32.0f),                // Mb3Steep Steepness right band 3
-    number(2761, 0.79f),                // NDFlatV Flat band tops value band 3
-    number(2207, 295.83823f),           // Mb3Frq04 Center frequency band 4
-    number(2217, 32.0f),                // Mb3Steep Steepness left band 4
-    number(2227, 32.0f),                // Mb3Steep Steepness right band 4
-    number(2762, 0.79f),                // NDFlatV Flat band tops value band 4
-    number(2208, 676.567f),             // Mb3Frq05 Center frequency band 5
-    number(2218, 32.0f),                // Mb3Steep Steepness left band 5
-    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
-    number(2763, 0.79f),                // NDFlatV Flat band tops value band 5
-    number(2209, 1575.2921f),           // Mb3Frq06 Center frequency band 6
-    number(2219, 32.0f),                // Mb3Steep Steepness left band 6
-    number(2229, 32.0f),                // Mb3Steep Steepness right band 6
-    number(2764, 0.79f),                // NDFlatV Flat band tops value band 6
-    number(2210, 3471.4065f),           // Mb3Frq07 Center frequency band 7
-    number(2220, 32.0f),                // Mb3Steep Steepness left band 7
-    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
-    number(2765, 0.79f),                // NDFlatV Flat band tops value band 7
     number(2211, 7388.104f),            // Mb3Frq08 Center frequency band 8
     number(2221, 32.0f),                // Mb3Steep Steepness left band 8
     number(2231, 32.0f),                // Mb3Steep Steepness right band 8
@@ -6307,42 +4461,6 @@ constexpr PresetStep kZadozerEdovovuz2Part5_1a001[] = {
     number(2242, 0.0f),                 // NDChSe Channel separation band 9
     text(2252, "Peak"),                 // NDDete Detection type band 9
     number(2262, 0.5f),                 // NDLook Look-ahead time band 9
-    number(2621, 10.0f),                // NDRmsBS RMS block size band 1
-    number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
-    number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
-    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
-    number(2622, 10.0f),                // NDRmsBS RMS block size band 2
-    number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
-    number(2642, 160.0f),               // NDPkBS Peak bass detection band 2
-    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
-    number(2623, 10.0f),                // NDRmsBS RMS block size band 3
-    number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
-    number(2643, 160.0f),               // NDPkBS Peak bass detection band 3
-    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
-    number(2624, 10.0f),                // NDRmsBS RMS block size band 4
-    number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
-    number(2644, 160.0f),               // NDPkBS Peak bass detection band 4
-    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
-    number(2625, 10.0f),                // NDRmsBS RMS block size band 5
-    number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
-    number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
-    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
-    number(2626, 10.0f),                // NDRmsBS RMS block size band 6
-    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
-    number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
-    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
-    number(2627, 10.0f),                // NDRmsBS RMS block size band 7
-    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
-    number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
-    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
-    number(2628, 10.0f),                // NDRmsBS RMS block size band 8
-    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
-    number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
-    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
-    number(2629, 10.0f),                // NDRmsBS RMS block size band 9
-    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
-    number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
-    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
 };
 constexpr PresetStep kZadozerEdovovuz2Part5_c004_web[] = {
     text(2248, "Peak"),                 // NDDete Detection type band 5
@@ -6350,103 +4468,6 @@ constexpr PresetStep kZadozerEdovovuz2Part5_c004_web[] = {
     number(2239, 0.0f),                 // NDChSe Channel separation band 6
     text(2249, "Peak"),                 // NDDete Detection type band 6
     number(2259, 1.2f),                 // NDLook Look-ahead time band 6
-    number(2240, 0.0f),                 // NDChSe Channel separation band 7
-    text(2250, "Peak"),                 // NDDete Detection type band 7
-    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
-    number(2241, 0.0f),                 // NDChSe Channel separation band 8
-    text(2251, "Peak"),                 // NDDete Detection type band 8
-    number(2261, 0.7f),                 // NDLook Look-ahead time band 8
-    number(2242, 0.0f),                 // NDChSe Channel separation band 9
-    text(2252, "Peak"),                 // NDDete Detection type band 9
-    number(2262, 0.5f),                 // NDLook Look-ahead time band 9
-    number(2621, 40.0f),                // NDRmsBS RMS block size band 1
-    number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
-    number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
-    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
-    number(2622, 21.902617f),           // NDRmsBS RMS block size band 2
-    number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
-    number(2642, 160.0f),               // NDPkBS Peak bass detection band 2
-    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
-    number(2623, 9.8404255f),           // NDRmsBS RMS block size band 3
-    number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
-    number(2643, 160.0f),               // NDPkBS Peak bass detection band 3
-    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
-    number(2624, 5.0085354f),           // NDRmsBS RMS block size band 4
-    number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
-    number(2644, 160.0f),               // NDPkBS Peak bass detection band 4
-    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
-    number(2625, 3.1550627f),           // NDRmsBS RMS block size band 5
-    number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
-    number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
-    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
-    number(2626, 2.446093f),            // NDRmsBS RMS block size band 6
-    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
-    number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
-    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
-    number(2627, 2.1724894f),           // NDRmsBS RMS block size band 7
-    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
-    number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
-    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
-    number(2628, 2.1437411f),           // NDRmsBS RMS block size band 8
-    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
-    number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
-    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
-    number(2629, 2.1232066f),           // NDRmsBS RMS block size band 9
-    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
-    number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
-    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
-};
-constexpr PresetStep kZadozerEdovovuz2Part5_2017_web[] = {
-    text(2248, "Peak"),                 // NDDete Detection type band 5
-    number(2258, 1.5f),                 // NDLook Look-ahead time band 5
-    number(2239, 1.0f),                 // NDChSe Channel separation band 6
-    text(2249, "Peak"),                 // NDDete Detection type band 6
-    number(2259, 1.1f),                 // NDLook Look-ahead time band 6
-    number(2240, 1.0f),                 // NDChSe Channel separation band 7
-    text(2250, "Peak"),                 // NDDete Detection type band 7
-    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
-    number(2241, 1.0f),                 // NDChSe Channel separation band 8
-    text(2251, "Peak"),                 // NDDete Detection type band 8
-    number(2261, 0.7f),                 // NDLook Look-ahead time band 8
-    number(2242, 1.0f),                 // NDChSe Channel separation band 9
-    text(2252, "Peak"),                 // NDDete Detection type band 9
-    number(2262, 0.5f),                 // NDLook Look-ahead time band 9
-    number(2621, 40.0f),                // NDRmsBS RMS block size band 1
-    number(2631, 4.0f),                 // NDPkBV Peak smoothing ms band 1
-    number(2641, 40.0f),                // NDPkBS Peak bass detection band 1
-    number(2651, 1.0f),                 // NDPkBP Smoothing bass power band 1
-    number(2622, 36.577065f),           // NDRmsBS RMS block size band 2
-    number(2632, 3.1f),                 // NDPkBV Peak smoothing ms band 2
-    number(2642, 52.0f),                // NDPkBS Peak bass detection band 2
-    number(2652, 1.0f),                 // NDPkBP Smoothing bass power band 2
-    number(2623, 17.572876f),           // NDRmsBS RMS block size band 3
-    number(2633, 2.6f),                 // NDPkBV Peak smoothing ms band 3
-    number(2643, 68.0f),                // NDPkBS Peak bass detection band 3
-    number(2653, 0.0f),                 // NDPkBP Smoothing bass power band 3
-    number(2624, 8.89205f),             // NDRmsBS RMS block size band 4
-    number(2634, 2.1f),                 // NDPkBV Peak smoothing ms band 4
-    number(2644, 152.0f),               // NDPkBS Peak bass detection band 4
-    number(2654, 0.0f),                 // NDPkBP Smoothing bass power band 4
-    number(2625, 5.013363f),            // NDRmsBS RMS block size band 5
-    number(2635, 1.5f),                 // NDPkBV Peak smoothing ms band 5
-    number(2645, 245.0f),               // NDPkBS Peak bass detection band 5
-    number(2655, 0.0f),                 // NDPkBP Smoothing bass power band 5
-    number(2626, 3.2952678f),           // NDRmsBS RMS block size band 6
-    number(2636, 1.1f),                 // NDPkBV Peak smoothing ms band 6
-    number(2646, 400.0f),               // NDPkBS Peak bass detection band 6
-    number(2656, 0.0f),                 // NDPkBP Smoothing bass power band 6
-    number(2627, 2.5877404f),           // NDRmsBS RMS block size band 7
-    number(2637, 0.9f),                 // NDPkBV Peak smoothing ms band 7
-    number(2647, 400.0f),               // NDPkBS Peak bass detection band 7
-    number(2657, 0.0f),                 // NDPkBP Smoothing bass power band 7
-    number(2628, 2.2761297f),           // NDRmsBS RMS block size band 8
-    number(2638, 0.7f),                 // NDPkBV Peak smoothing ms band 8
-    number(2648, 400.0f),               // NDPkBS Peak bass detection band 8
-    number(2658, 0.0f),                 // NDPkBP Smoothing bass power band 8
-    number(2629, 2.1381679f),           // NDRmsBS RMS block size band 9
-    number(2639, 0.5f),                 // NDPkBV Peak smoothing ms band 9
-    number(2649, 400.0f),               // NDPkBS Peak bass detection band 9
-    number(2659, 0.0f),                 // NDPkBP Smoothing bass power band 9
 };
 constexpr PresetStep kZadozerEdovovuz2Part5_1006[] = {
     text(2248, "Peak"),                 // NDDete Detection type band 5
@@ -6457,48 +4478,6 @@ constexpr PresetStep kZadozerEdovovuz2Part5_1006[] = {
     number(2240, 0.0f),                 // NDChSe Channel separation band 7
     text(2250, "Peak"),                 // NDDete Detection type band 7
     number(2260, 0.9f),                 // NDLook Look-ahead time band 7
-    number(2241, 0.0f),                 // NDChSe Channel separation band 8
-    text(2251, "Peak"),                 // NDDete Detection type band 8
-    number(2261, 0.7f),                 // NDLook Look-ahead time band 8
-    number(2242, 0.0f),                 // NDChSe Channel separation band 9
-    text(2252, "Peak"),                 // NDDete Detection type band 9
-    number(2262, 0.5f),                 // NDLook Look-ahead time band 9
-    number(2621, 40.0f),                // NDRmsBS RMS block size band 1
-    number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
-    number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
-    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
-    number(2622, 36.577065f),           // NDRmsBS RMS block size band 2
-    number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
-    number(2642, 160.0f),               // NDPkBS Peak bass detection band 2
-    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
-    number(2623, 17.572876f),           // NDRmsBS RMS block size band 3
-    number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
-    number(2643, 160.0f),               // NDPkBS Peak bass detection band 3
-    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
-    number(2624, 8.89205f),             // NDRmsBS RMS block size band 4
-    number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
-    number(2644, 160.0f),               // NDPkBS Peak bass detection band 4
-    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
-    number(2625, 5.013363f),            // NDRmsBS RMS block size band 5
-    number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
-    number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
-    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
-    number(2626, 3.2952678f),           // NDRmsBS RMS block size band 6
-    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
-    number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
-    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
-    number(2627, 2.5877404f),           // NDRmsBS RMS block size band 7
-    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
-    number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
-    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
-    number(2628, 2.2761297f),           // NDRmsBS RMS block size band 8
-    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
-    number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
-    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
-    number(2629, 2.1381679f),           // NDRmsBS RMS block size band 9
-    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
-    number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
-    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kPreCompressorPart1_1a001[] = {
@@ -6846,74 +4825,9 @@ constexpr PresetStep kMultibandCompressor3_1006[] = {
     number(2497, 0.0f),                 // Si2UpTr Inertia band 3
     number(2720, 0.0f),                 // MB3Spri Gass mode band 3
     number(2463, 1.0f),                 // MbAtGa Attack Gamma band 4
-    number(2473, 1.0f),                 // MbRlGa Release Gamma band 4
-    number(2498, 0.0f),                 // Si2UpTr Inertia band 4
-    number(2721, 0.0f),                 // MB3Spri Gass mode band 4
-    number(2464, 1.0f),                 // MbAtGa Attack Gamma band 5
-    number(2474, 1.0f),                 // MbRlGa Release Gamma band 5
-    number(2499, 0.0f),                 // Si2UpTr Inertia band 5
-    number(2722, 0.0f),                 // MB3Spri Gass mode band 5
-    number(2465, 1.0f),                 // MbAtGa Attack Gamma band 6
-    number(2475, 1.0f),                 // MbRlGa Release Gamma band 6
-    number(2500, 0.0f),                 // Si2UpTr Inertia band 6
-    number(2723, 0.0f),                 // MB3Spri Gass mode band 6
-    number(2466, 1.0f),                 // MbAtGa Attack Gamma band 7
-    number(2476, 1.0f),                 // MbRlGa Release Gamma band 7
-    number(2501, 0.0f),                 // Si2UpTr Inertia band 7
-    number(2724, 0.0f),                 // MB3Spri Gass mode band 7
-    number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
-    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
-    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
-    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
-    number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
-    number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
-    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
-    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
-    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
-    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 2.0f),                 // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
-    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
-    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 2.0f),                 // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 1.5f),                 // Mb3FAttF Fast Attack band 3
-    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
-    number(1858, 4.0f),                 // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 2.0f),                 // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 1.5f),                 // Mb3FAttF Fast Attack band 4
-    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
-    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 2.0f),                 // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 1.5f),                 // Mb3FAttF Fast Attack band 5
-    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
-    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 2.0f),                 // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 1.5f),                 // Mb3FAttF Fast Attack band 6
-    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
-    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
-    number(1826, 2.0f),                 // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 1.5f),                 // Mb3FAttF Fast Attack band 7
-    number(1846, 1.0f),                 // Mb3FRelF Fast Release speedup band 7
-    number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
-    number(1827, 2.0f),                 // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 1.5f),                 // Mb3FAttF Fast Attack band 8
-    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
-    number(1863, 4.0f),                 // Mb3FMin Loud burst minimum drop band 8
-    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
-    number(1828, 2.0f),                 // Mb3FARat Fast Attack Ratio band 9
-    number(1838, 1.5f),                 // Mb3FAttF Fast Attack band 9
-    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
-    number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
+};
+
+constexpr PresetStep kMultibandCompressor3_1006_2[] = {
     number(993, 40.0f),                 // Mb3Steep Steepness right band 1
     number(2771, 0.75f),                // Mb3FlatV Flat band tops value band 1
     number(984, 30.0f),                 // Mb3Steep Steepness left band 2
@@ -6951,38 +4865,9 @@ constexpr PresetStep kMultibandCompressor3_1006[] = {
     flag(2981, 1),                      // Mb3CoupA Band 1 coupling automatic
     flag(2991, 1),                      // Mb3CoupN Band 1 coupling normalize
     number(2891, 0.0f),                 // Mb3Coup Band 2 coupling to band 1
-    number(2892, 1.0f),                 // Mb3Coup Band 2 coupling to band 2
-    number(2893, 0.0f),                 // Mb3Coup Band 2 coupling to band 3
-    number(2894, 0.0f),                 // Mb3Coup Band 2 coupling to band 4
-    number(2895, 0.0f),                 // Mb3Coup Band 2 coupling to band 5
-    number(2896, 0.0f),                 // Mb3Coup Band 2 coupling to band 6
-    number(2897, 0.0f),                 // Mb3Coup Band 2 coupling to band 7
-    number(2898, 0.0f),                 // Mb3Coup Band 2 coupling to band 8
-    number(2899, 0.0f),                 // Mb3Coup Band 2 coupling to band 9
-    flag(2982, 1),                      // Mb3CoupA Band 2 coupling automatic
-    flag(2992, 1),                      // Mb3CoupN Band 2 coupling normalize
-    number(2901, 0.0f),                 // Mb3Coup Band 3 coupling to band 1
-    number(2902, 0.0f),                 // Mb3Coup Band 3 coupling to band 2
-    number(2903, 1.0f),                 // Mb3Coup Band 3 coupling to band 3
-    number(2904, 0.0f),                 // Mb3Coup Band 3 coupling to band 4
-    number(2905, 0.0f),                 // Mb3Coup Band 3 coupling to band 5
-    number(2906, 0.0f),                 // Mb3Coup Band 3 coupling to band 6
-    number(2907, 0.0f),                 // Mb3Coup Band 3 coupling to band 7
-    number(2908, 0.0f),                 // Mb3Coup Band 3 coupling to band 8
-    number(2909, 0.0f),                 // Mb3Coup Band 3 coupling to band 9
-    flag(2983, 1),                      // Mb3CoupA Band 3 coupling automatic
-    flag(2993, 1),                      // Mb3CoupN Band 3 coupling normalize
-    number(2911, 0.0f),                 // Mb3Coup Band 4 coupling to band 1
-    number(2912, 0.0f),                 // Mb3Coup Band 4 coupling to band 2
-    number(2913, 0.0f),                 // Mb3Coup Band 4 coupling to band 3
-    number(2914, 1.0f),                 // Mb3Coup Band 4 coupling to band 4
-    number(2915, 0.0f),                 // Mb3Coup Band 4 coupling to band 5
-    number(2916, 0.0f),                 // Mb3Coup Band 4 coupling to band 6
-    number(2917, 0.0f),                 // Mb3Coup Band 4 coupling to band 7
-    number(2918, 0.0f),                 // Mb3Coup Band 4 coupling to band 8
-    number(2919, 0.0f),                 // Mb3Coup Band 4 coupling to band 9
-    flag(2984, 1),                      // Mb3CoupA Band 4 coupling automatic
-    flag(2994, 1),                      // Mb3CoupN Band 4 coupling normalize
+};
+
+constexpr PresetStep kMultibandCompressor3_1006_3[] = {
     number(2921, 0.00528145f),          // Mb3Coup Band 5 coupling to band 1
     number(2922, 0.024137886f),         // Mb3Coup Band 5 coupling to band 2
     number(2923, 0.11959925f),          // Mb3Coup Band 5 coupling to band 3
@@ -7256,29 +5141,39 @@ constexpr PresetStep kCommonC_1006[] = {
 
 const PresetSegment body_1a001[] = {
     kPNR_1a001, kDeclipperPart1_1a001, kDeclipperPart2_1a001_c004_web,
-    kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOnDLPrEff1_5, kNoiseGateNoisEnabOnNoisLevl0_15427707,
-    kFmHissFmHiEnabOffFmHiHiMe7_5, kCommon_1a001, kZadozerEdovovuz2Mb3EnabOnXpMultTt1,
-    kZadozerEdovovuz2Part2_1a001_1006, kZadozerEdovovuz2Part3_1a001_1006,
-    kZadozerEdovovuz2Part4_1a001_c004_web_1006, kZadozerEdovovuz2Part5_1a001, kPhaseRotatorPrEnableOnPrFrq42,
-    kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressorPart1_1a001, kPreCompressorPart2_1a001,
-    kPreCompressorPart3_1a001_1006, kPreCompressorBassAbEnabOnAbRelMax1_01, kPostAgcCompressorPart1_1a001,
+    kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOnDLPrEff1_5,
+    kNoiseGateNoisEnabOnNoisLevl0_15427707, kFmHissFmHiEnabOffFmHiHiMe7_5, kCommon_1a001,
+    kZadozerEdovovuz2Mb3EnabOnXpMultTt1, kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpSmR0_15,
+    kZadozerEdovovuz2Si2DiffOnV6, kZadozerEdovovuz2XpRsLMul1V2, kZadozerEdovovuz2XpRsLMul00062V3,
+    kZadozerEdovovuz2XpSmL0_15, kZadozerEdovovuz2XpSmR0_01, kZadozerEdovovuz2Mb3Frq0126V2,
+    kZadozerEdovovuz2Part4_1a001_c004_web_1006, kZadozerEdovovuz2Part5_1a001, kZadozerNDRmsBS10,
+    kPhaseRotatorPrEnableOnPrFrq42, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256,
+    kPreCompressorPart1_1a001, kPreCompressorPart2_1a001, kPreCompressorPart3_1a001_1006,
+    kPreCompressorBassAbEnabOnAbRelMax1_01, kPostAgcCompressorPart1_1a001,
     kPostAgcCompressorPart2_1a001, kPostAgcCompressorPart3_1a001, kStereoPart1_1a001,
-    kStereoPart2_1a001, kStereoDelayStDlOnOff,
-    kChannelDelayStAzFakeOffStAzChan0, kEqualizer_1a001,
+    kStereoPart2_1a001, kStereoDelayStDlOnOff, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_1a001,
     kMultibandCompressor3Part1_1a001, kMultibandCompressor3Part2_1a001,
     kMultibandCompressor3Part3_1a001, kMultibandCompressor3Part4_1a001,
     kMultibandCompressor3Part5_1a001_c004_web, kMultibandCompressor3Part6_1a001,
-    kMultibandCompressor3Part7_1a001, kMultibandCompressor3Part8_1a001,
-    kMultibandCompressor3Part9_1a001, kMultibandCompressor3Part10_1a001,
+    kMultibandCompressor3Part7_1a001, kMultibandCompressor3Mb3FARat1_25V2,
+    kMultibandCompressor3M4AThres5ePlus01, kMultibandCompressor3M4NSlAuAOn,
+    kMultibandCompressor3M4RThres5_0e1, kMultibandCompressor3M4RThres50,
+    kMultibandCompressor3M4NSlAuROn, kMultibandCompressor3M4AThres1, kMultibandCompressor3M4LBCOff,
+    kMultibandCompressor3M4Peak1, kMultibandCompressor3Part10_1a001_2,
     kMultibandCompressor3Part11_1a001, kMultibandCompressor3Part12_1a001_c004_web,
     kMultibandCompressor3Part13_1a001, kMultibandCompressor3Part14_1a001,
     kMultibandCompressor3Part15_1a001, kMultibandCompressor3Part16_1a001,
-    kMultibandCompressor3Part17_1a001, kMultibandCompressor3Part18_1a001,
-    kMultibandCompressor3Part19_1a001, kMultibandCompressor3Part20_1a001,
-    kMultibandCompressorPart1_1a001_c004_web, kMultibandCompressorPart2_1a001_c004_web,
-    kMultibandCompressor5Part1_1a001, kMultibandCompressor5Part2_1a001,
-    kMultibandCompressor5Part3_1a001, kMultibandCompressor5Part4_1a001,
-    kMultibandCompressor5Part5_1a001, kMultibandCompressor5Part6_1a001,
+    kMultibandCompressor3Part17_1a001, kMultibandCompressor3Mb3Coup1V8,
+    kMultibandCompressor3Part18_1a001, kMultibandCompressor3Part19_1a001,
+    kMultibandCompressor3Part20_1a001, kMultibandCompressor3Mb3LimD0_03,
+    kMultibandCompressor3MB3PkBV1_5678V2, kMultibandCompressorMbEnableOffMbComLim0_4,
+    kMultibandCompressorMbClpB012_0671854V2, kMultibandCompressorMbClpB012_0671854,
+    kMultibandCompressorMbUp_B093_688eMinus05, kMultibandCompressor5Part1_1a001,
+    kMultibandCompressor5Part2_1a001, kMultibandCompressor5Mb5Frq0140V2,
+    kMultibandCompressor5Mb5Frq0140, kMultibandCompressor5Mb5Frq0818000V2,
+    kMultibandCompressor5M4AThres50, kMultibandCompressor5Part3_1a001,
+    kMultibandCompressor5Part4_1a001, kMultibandCompressor5Part5_1a001,
+    kMultibandCompressor5M4GSpd4V2, kMultibandCompressor5Part6_1a001,
     kMultibandCompressor5Part7_1a001, kMultibandCompressor5Part8_1a001,
     kMultibandCompressor5Part9_1a001, kMultibandCompressor5Part10_1a001,
     kMultibandCompressor5Part11_1a001, kMultibandCompressor5Part12_1a001,
@@ -7290,97 +5185,127 @@ const PresetSegment body_1a001[] = {
     kMultibandCompressor5Part23_1a001, kMultibandCompressor5Mb5Coup1,
     kOutputFilterBpEnableOnBpLowFrq15600, kBassBoost_1a001, kSinglebandCompressor2Part1_1a001,
     kSinglebandCompressor2Part2_1a001, kSinglebandCompressor2Part3_1a001,
-    kSinglebandCompressor2Part4_1a001, kSinglebandCompressorSiEnabOffSiMaxVol0_8,
-    kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime17,
-    kFinalLimiterFiLiEnabOffFiLiAmp0_9971428, kCommonCPart1_1a001, kCommonCPart2_1a001, kCommonCPart3_1a001,
+    kSinglebandCompressor2Part4_1a001, kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOnLoTime17, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428,
+    kCommonCPart1_1a001, kCommonCPart2_1a001, kCommonCPart3_1a001,
 };
 
 const PresetSegment body_c004_web[] = {
     kPnrPnEnableOff, kDeclipperPart1_c004_web, kDeclipperPart2_1a001_c004_web,
-    kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateNoisEnabOnNoisLevl0_10364759,
-    kFmHissFmHiEnabOffFmHiHiMe7_5, kCommonMainPreA3_983, kZadozerEdovovuz2Mb3EnabOnXpMultTt0_5956042,
-    kZadozerEdovovuz2Part2_c004_web, kZadozerEdovovuz2Part3_c004_web,
-    kZadozerEdovovuz2Part4_1a001_c004_web_1006, kZadozerEdovovuz2Part5_c004_web,
-    kPhaseRotatorPrEnableOffPrRot1_6, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressorPart1_c004_web,
-    kPreCompressorPart2_c004_web, kPreCompressorPart3_c004_web, kPreCompressorBass_c004_web,
-    kPostAgcCompressorPart1_c004_web, kPostAgcCompressorPart2_c004_web,
+    kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOffDLPrEff1_5,
+    kNoiseGateNoisEnabOnNoisLevl0_10364759, kFmHissFmHiEnabOffFmHiHiMe7_5, kCommonMainPreA3_983,
+    kZadozerEdovovuz2Mb3EnabOnXpMultTt0_5956042, kZadozerEdovovuz2XpDetct0_2V2,
+    kZadozerEdovovuz2XpSmR0_15, kZadozerEdovovuz2Si2DiffOnV6, kZadozerEdovovuz2XpRsLMul1V2,
+    kZadozerEdovovuz2XpRsLMul00062V3, kZadozerEdovovuz2XpSmL0_19956037,
+    kZadozerEdovovuz2Part3_c004_web, kZadozerEdovovuz2Part4_1a001_c004_web_1006,
+    kZadozerEdovovuz2Part5_c004_web, kZadozerEdovovuz2NDChSe0, kZadozerEdovovuz2NDPkBV1_5678,
+    kPhaseRotatorPrEnableOffPrRot1_6, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256,
+    kPreCompressorPart1_c004_web, kPreCompressorPart2_c004_web, kPreCompressorPart3_c004_web,
+    kPreCompressorBass_c004_web, kPostAgcCompressorPart1_c004_web, kPostAgcCompressorPart2_c004_web,
     kPostAgcCompressorPart3_c004_web, kStereoPart1_c004_web, kStereoPart2_c004_web,
     kStereoDelayStDlOnOnStDlHipS40, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_c004_web,
     kMultibandCompressor3Part1_c004_web, kMultibandCompressor3Part2_c004_web,
-    kMultibandCompressor3Part3_c004_web, kMultibandCompressor3Part4_c004_web,
+    kMultibandCompressor3Part3_c004_web, kMultibandCompressor3Mb3Frq0814345_224,
     kMultibandCompressor3Part5_1a001_c004_web, kMultibandCompressor3Part6_c004_web,
-    kMultibandCompressor3Part7_c004_web, kMultibandCompressor3Part8_c004_web,
-    kMultibandCompressor3Part9_c004_web, kMultibandCompressor3Part10_c004_web,
-    kMultibandCompressor3Part11_c004_web, kMultibandCompressor3Part12_1a001_c004_web,
-    kMultibandCompressor3Part13_c004_web, kMultibandCompressor3Part14_c004_web,
-    kMultibandCompressor3Part15_c004_web, kMultibandCompressor3Part16_c004_web,
-    kMultibandCompressor3Part17_c004_web, kMultibandCompressor3Part18_c004_web,
+    kMultibandCompressor3MbAtGa1V3, kMultibandCompressor3Mb3FARat1_25V2,
+    kMultibandCompressor3M4AThres1_0e2, kMultibandCompressor3Part9_c004_web,
+    kMultibandCompressor3M4AThres1, kMultibandCompressor3M4LBCOff, kMultibandCompressor3M4Peak1,
+    kMultibandCompressor3Part10_c004_web_2, kMultibandCompressor3Part11_c004_web,
+    kMultibandCompressor3Part12_1a001_c004_web, kMultibandCompressor3Part13_c004_web,
+    kMultibandCompressor3Part14_c004_web, kMultibandCompressor3Part15_c004_web,
+    kMultibandCompressor3Part16_c004_web, kMultibandCompressor3Part17_c004_web,
+    kMultibandCompressor3Mb3Coup1V8, kMultibandCompressor3Part18_c004_web,
     kMultibandCompressor3Part19_c004_web, kMultibandCompressor3Part20_c004_web,
-    kMultibandCompressorPart1_1a001_c004_web, kMultibandCompressorPart2_1a001_c004_web,
-    kMultibandCompressor5Part1_c004_web, kMultibandCompressor5Part2_c004_web,
-    kMultibandCompressor5Part3_c004_web, kMultibandCompressor5Part4_c004_web,
-    kMultibandCompressor5Part5_c004_web, kMultibandCompressor5Part6_c004_web,
-    kMultibandCompressor5Part7_c004_web, kMultibandCompressor5M5LTIME4,
-    kMultibandCompressor5Part9_c004_web, kMultibandCompressor5Part10_c004_web,
-    kMultibandCompressor5Part11_c004_web, kMultibandCompressor5Mb5DetePeak,
-    kMultibandCompressor5Part13_c004_web, kMultibandCompressor5Part14_c004_web,
-    kMultibandCompressor5Part15_c004_web, kMultibandCompressor5Part16_c004_web,
-    kMultibandCompressor5Part17_c004_web, kMultibandCompressor5Part18_c004_web,
-    kMultibandCompressor5Part19_c004_web, kMultibandCompressor5Part20_c004_web,
-    kMultibandCompressor5Part21_c004_web, kMultibandCompressor5Part22_c004_web,
-    kMultibandCompressor5Part23_c004_web, kMultibandCompressor5Mb5Coup1,
-    kOutputFilterBpEnableOnBpLowFrq18500, kBassBoostBbEnableOnBbDrive0_5, kSinglebandCompressor2Part1_c004_web,
+    kMultibandCompressor3Mb3Look0, kMultibandCompressor3MB3PkBS160,
+    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressorMbClpB012_0671854V2,
+    kMultibandCompressorMbClpB012_0671854, kMultibandCompressorMbUp_B093_688eMinus05,
+    kMultibandCompressor5Part1_c004_web, kMultibandCompressor5Part2_1a001,
+    kMultibandCompressor5Mb5Frq0140V3, kMultibandCompressor5Part3_c004_web,
+    kMultibandCompressor5Part4_c004_web, kMultibandCompressor5Part5_c004_web,
+    kMultibandCompressor5Part6_c004_web, kMultibandCompressor5Part7_c004_web,
+    kMultibandCompressor5M5LTIME4, kMultibandCompressor5Part9_c004_web,
+    kMultibandCompressor5Part10_c004_web, kMultibandCompressor5Part11_c004_web,
+    kMultibandCompressor5Mb5DetePeak, kMultibandCompressor5Part13_c004_web,
+    kMultibandCompressor5Part14_c004_web, kMultibandCompressor5Part15_c004_web,
+    kMultibandCompressor5Part16_c004_web, kMultibandCompressor5Part17_c004_web,
+    kMultibandCompressor5Part18_c004_web, kMultibandCompressor5Part19_c004_web,
+    kMultibandCompressor5Part20_c004_web, kMultibandCompressor5Part21_c004_web,
+    kMultibandCompressor5Part22_c004_web, kMultibandCompressor5Part23_c004_web,
+    kMultibandCompressor5Mb5Coup1, kOutputFilterBpEnableOnBpLowFrq18500,
+    kBassBoostBbEnableOnBbDrive0_5, kSinglebandCompressor2Part1_c004_web,
     kSinglebandCompressor2Part2_c004_web, kSinglebandCompressor2Part3_c004_web,
     kSinglebandCompressor2Part4_c004_web, kSinglebandCompressorSiEnabOffSiMaxVol0_8,
     kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOffLoTime20,
-    kFinalLimiterFiLiEnabOffFiLiAmp0_6, kCommonCPart1_c004_web, kCommonCPart2_c004_web, kCommonCPart3_c004_web,
+    kFinalLimiterFiLiEnabOffFiLiAmp0_6, kCommonCPart1_c004_web, kCommonCPart2_c004_web,
+    kCommonCPart3_c004_web,
 };
 
 const PresetSegment body_2009_web[] = {
-    kBs412B412OnOffB412Amp1B412Tar0, kSinglebandCompressor412Up2_2565eMinus05, kBS412B_2009_web, kCommonLevelsMainPreA25_689,
-    kDeclipperPart1_2009_web, kDeclipperPart2_2009_web, kNoiseGateNoisEnabOnNoisLevl0_04632577,
-    kFmHissFmHiEnabOffFmHiHiMe7_5, kZadozerEdovovuz2_2009_web, kPreCompressor_2009_web,
+    kBs412B412OnOffB412Amp1B412Tar0, kSinglebandCompressor412Up2_2565eMinus05, kBS412B_2009_web,
+    kCommonLevelsMainPreA25_689, kDeclipperPart1_2009_web, kDeclipperPart2_2009_web,
+    kNoiseGateNoisEnabOnNoisLevl0_04632577, kFmHissFmHiEnabOffFmHiHiMe7_5,
+    kZadozerEdovovuz2_2009_web, kZadozerEdovovuz2XpFoll1eMinus05V2, kZadozerEdovovuz2_2009_web_2,
+    kZadozerEdovovuz2XpRsLMul2_4, kZadozerEdovovuz2_2009_web_3, kPreCompressor_2009_web,
     kPreCompressorBass_2009_web, kPostAgcCompressor_2009_web, kStereoPart1_2009_web,
     kStereoStBoMxIn1StImPhas0_99, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_2009_web,
-    kMultibandCompressor3_2009_web, kMultibandCompressorPart1_2009_web,
-    kMultibandCompressorPart2_2009_web, kOutputFilter_2009_web, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2,
-    kBassBoost_2009_web, kPhaseRotatorPrEnableOnPrFrq400, kSinglebandCompressor2_2009_web,
-    kSinglebandCompressorB_2009_web, kCommonHaEnabOn,
-    kLossyCompressionOutputOptimizationLoEnabOnLoTime15, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428, kCommonC_2009_web,
+    kMultibandCompressor3_2009_web, kMultibandCompressor3Mb3FAOnOffV2,
+    kMultibandCompressor3_2009_web_2, kMultibandCompressorPart1_2009_web,
+    kMultibandCompressorPart2_2009_web, kOutputFilter_2009_web,
+    kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kBassBoost_2009_web, kPhaseRotatorPrEnableOnPrFrq400,
+    kSinglebandCompressor2_2009_web, kSinglebandCompressorB_2009_web, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOnLoTime15, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428,
+    kCommonC_2009_web,
 };
 
 const PresetSegment body_2017_web[] = {
     kPnrPnEnableOff, kDeclipperPart1_2017_web, kDeclipperPart2_2017_web,
     kDequantizerDqEnableOffDqBits16, kDelossifier_2017_web, kNoiseGateNoisEnabOnNoisLevl0_13252243,
     kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommon_2017_web, kZadozerEdovovuz2Part1_2017_web,
-    kZadozerEdovovuz2Part2_2017_web, kZadozerEdovovuz2Part3_2017_web,
-    kZadozerEdovovuz2Part4_2017_web, kZadozerEdovovuz2Part5_2017_web, kPhaseRotator_2017_web,
+    kZadozerEdovovuz2Part2_2017_web, kZadozerEdovovuz2XpFoll1_144eMinus06,
+    kZadozerEdovovuz2XpRsLMul3_2, kZadozerEdovovuz2XpSmR0_17396016, kZadozerEdovovuz2Part3_2017_web,
+    kZadozerEdovovuz2Part4_2017_web, kZadozerEdovovuz2NDDetePeak, kPhaseRotator_2017_web,
     kPhaseEqualizer_2017_web, kPreCompressor_2017_web, kPreCompressorBassAbEnabOffAbRelMax2,
     kPostAgcCompressorPart1_2017_web, kPostAgcCompressorPart2_2017_web,
     kPostAgcCompressorPart3_2017_web, kStereo_2017_web, kStereoDelay_2017_web,
     kChannelDelayStAzFakeOffStAzChan0, kEqualizer_2017_web, kDovoDuze_2017_web,
-    kMultibandCompressor3_2017_web, kMultibandCompressorPart1_2017_web_1006,
-    kMultibandCompressorPart2_2017_web_1006, kMultibandCompressor5_2017_web,
+    kMultibandCompressor3_2017_web, kMultibandCompressor3Mb3Thre8192,
+    kMultibandCompressor3Mb3FAOnOffV5, kMultibandCompressor3Mb3FAOnOff,
+    kMultibandCompressor3_2017_web_2, kMultibandCompressor3Mb3ChSe0,
+    kMultibandCompressorMbEnableOff, kMultibandCompressorMbLinkAtOff,
+    kMultibandCompressorMbFiDow0_0007, kMultibandCompressorMbFrqB072756_25,
+    kMultibandCompressorMbUp_B095eMinus5, kMultibandCompressor5_2017_web,
+    kMultibandCompressor5M4NSlowA1, kMultibandCompressor5_2017_web_2,
+    kMultibandCompressor5M5Ups0_001V2, kMultibandCompressor5_2017_web_3,
+    kMultibandCompressor5Mb5ChSe0, kMultibandCompressor5_2017_web_4,
+    kMultibandCompressor5Mb5Coup1V2, kMultibandCompressor5Mb5Coup0,
     kDeravovuVorezHiyfOnOffHiyfBLOCOff, kOutputFilter_2017_web, kBassBoostBbEnableOffBbDrive1,
     kSinglebandCompressor2Part1_2017_web, kSinglebandCompressor2Part2_2017_web,
     kSinglebandCompressor2Part3_2017_web, kSinglebandCompressor2Part4_2017_web,
     kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
-    kLossyCompressionOutputOptimizationLoEnabOnLoTime10LoEnabFMOff, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommonC_2017_web,
+    kLossyCompressionOutputOptimizationLoEnabOnLoTime10LoEnabFMOff,
+    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommonC_2017_web,
 };
 
 const PresetSegment body_1006[] = {
     kPNR_1006, kDeclipperPart1_1006, kDeclipperPart2_1006, kDelossifierDLPrEnabOffDLPrEff1_5,
-    kNoiseGate_1006, kFmHissFmHiEnabOffFmHiHiMe7_5, kCommon_1006,
-    kZadozerEdovovuz2Part1_1006, kZadozerEdovovuz2Part2_1a001_1006,
-    kZadozerEdovovuz2Part3_1a001_1006, kZadozerEdovovuz2Part4_1a001_c004_web_1006,
-    kZadozerEdovovuz2Part5_1006, kPhaseRotatorPrEnableOffMbIBack128, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256,
-    kPreCompressorPart1_1006, kPreCompressorPart2_1006, kPreCompressorPart3_1a001_1006,
-    kPreCompressorBassAbEnabOffAbRmPA1, kPostAgcCompressorPACEnabOffSi1Aggr1, kStereoPart1_1006, kStereoStBoMxIn1StImPhas1,
+    kNoiseGate_1006, kFmHissFmHiEnabOffFmHiHiMe7_5, kCommon_1006, kZadozerEdovovuz2Part1_1006,
+    kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpSmR0_15, kZadozerEdovovuz2Si2DiffOnV6,
+    kZadozerEdovovuz2XpRsLMul1V2, kZadozerEdovovuz2XpRsLMul00062V3, kZadozerEdovovuz2XpSmL0_15,
+    kZadozerEdovovuz2XpSmR0_01, kZadozerEdovovuz2Mb3Frq0126V2,
+    kZadozerEdovovuz2Part4_1a001_c004_web_1006, kZadozerEdovovuz2Part5_1006,
+    kZadozerEdovovuz2NDChSe0V2, kPhaseRotatorPrEnableOffMbIBack128,
+    kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressorPart1_1006, kPreCompressorPart2_1006,
+    kPreCompressorPart3_1a001_1006, kPreCompressorBassAbEnabOffAbRmPA1,
+    kPostAgcCompressorPACEnabOffSi1Aggr1, kStereoPart1_1006, kStereoStBoMxIn1StImPhas1,
     kStereoDelayStDlOnOff, kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOff,
-    kMultibandCompressor3_1006, kMultibandCompressorPart1_2017_web_1006,
-    kMultibandCompressorPart2_2017_web_1006, kOutputFilter_1006, kBassBoostBbEnableOffBbHFrq2250,
-    kSinglebandCompressor2_1006, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOff,
-    kLossyCompressionOutputOptimizationLoEnabOffLoTime15, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommonC_1006,
+    kMultibandCompressor3_1006, kMultibandCompressor3MbRlGa1, kMultibandCompressor3Mb3FAOnOffV5,
+    kMultibandCompressor3Mb3FAOnOff, kMultibandCompressor3_1006_2, kMultibandCompressor3Mb3Coup1V9,
+    kMultibandCompressor3_1006_3, kMultibandCompressorMbEnableOff, kMultibandCompressorMbLinkAtOff,
+    kMultibandCompressorMbFiDow0_0007, kMultibandCompressorMbFrqB072756_25,
+    kMultibandCompressorMbUp_B095eMinus5, kOutputFilter_1006, kBassBoostBbEnableOffBbHFrq2250,
+    kSinglebandCompressor2_1006, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5,
+    kCommonHaEnabOff, kLossyCompressionOutputOptimizationLoEnabOffLoTime15,
+    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommonC_1006,
 };
 
 }  // namespace vantrel::body_tables

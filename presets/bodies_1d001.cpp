@@ -259,212 +259,6 @@ constexpr PresetStep kZadozerEdovovuz2A_1d001[] = {
     number(2271, 0.75198334f),          // XpMult Multiplier - band 8
     number(2281, 0.2f),                 // XpDetct Dynamics Detection - band 8
     number(2272, 0.82233995f),          // XpMult Multiplier - band 9
-    number(2282, 0.2f),                 // XpDetct Dynamics Detection - band 9
-    number(2434, 1e-05f),               // XpFoll Follow speed - band 1
-    number(2404, 0.4f),                 // XpSmR New method Multiply - band 1
-    number(2414, 0.15f),                // XpSmR New method Subtract - band 1
-    number(2424, 1.0f),                 // XpSmR New method Max - band 1
-    number(2435, 1e-05f),               // XpFoll Follow speed - band 2
-    number(2405, 0.4f),                 // XpSmR New method Multiply - band 2
-    number(2415, 0.15f),                // XpSmR New method Subtract - band 2
-    number(2425, 1.0f),                 // XpSmR New method Max - band 2
-    number(2436, 1e-05f),               // XpFoll Follow speed - band 3
-    number(2406, 0.4f),                 // XpSmR New method Multiply - band 3
-    number(2416, 0.13f),                // XpSmR New method Subtract - band 3
-    number(2426, 1.0f),                 // XpSmR New method Max - band 3
-    number(2437, 1e-05f),               // XpFoll Follow speed - band 4
-    number(2407, 0.4f),                 // XpSmR New method Multiply - band 4
-    number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
-    number(2427, 1.0f),                 // XpSmR New method Max - band 4
-    number(2438, 1e-05f),               // XpFoll Follow speed - band 5
-    number(2408, 0.4f),                 // XpSmR New method Multiply - band 5
-    number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
-    number(2428, 1.0f),                 // XpSmR New method Max - band 5
-    number(2439, 1e-05f),               // XpFoll Follow speed - band 6
-    number(2409, 0.4f),                 // XpSmR New method Multiply - band 6
-    number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
-    number(2429, 1.0f),                 // XpSmR New method Max - band 6
-    number(2440, 1e-05f),               // XpFoll Follow speed - band 7
-    number(2410, 0.4f),                 // XpSmR New method Multiply - band 7
-    number(2420, 0.13f),                // XpSmR New method Subtract - band 7
-    number(2430, 1.0f),                 // XpSmR New method Max - band 7
-    number(2441, 1e-05f),               // XpFoll Follow speed - band 8
-    number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
-    number(2421, 0.33f),                // XpSmR New method Subtract - band 8
-    number(2431, 1.0f),                 // XpSmR New method Max - band 8
-    number(2442, 1e-05f),               // XpFoll Follow speed - band 9
-    number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
-    number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
-    number(2432, 1.0f),                 // XpSmR New method Max - band 9
-    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
-    number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
-    number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
-    text(2344, "0.015699999"),          // XpRsLMul Punch rise time - band 1
-    number(2354, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 1
-    number(2444, 3.5f),                 // XpRsLMul Punch big spike removal - band 1
-    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
-    number(2325, 1.0f),                 // XpRsLMul Punch Multiplier - band 2
-    number(2335, 0.0f),                 // XpRsLMul Punch Subtract - band 2
-    text(2345, "0.0078"),               // XpRsLMul Punch rise time - band 2
-    number(2355, 2.6f),                 // XpRsLMul Punch spread time multiplier - band 2
-    number(2445, 3.5f),                 // XpRsLMul Punch big spike removal - band 2
-    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
-    number(2326, 1.0f),                 // XpRsLMul Punch Multiplier - band 3
-    number(2336, 0.0f),                 // XpRsLMul Punch Subtract - band 3
-    text(2346, "0.0077"),               // XpRsLMul Punch rise time - band 3
-    number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
-    number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
-    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
-    number(2327, 1.0f),                 // XpRsLMul Punch Multiplier - band 4
-    number(2337, 0.0f),                 // XpRsLMul Punch Subtract - band 4
-    text(2347, "0.0044"),               // XpRsLMul Punch rise time - band 4
-    number(2357, 2.4f),                 // XpRsLMul Punch spread time multiplier - band 4
-    number(2447, 3.5f),                 // XpRsLMul Punch big spike removal - band 4
-    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
-    number(2328, 1.0f),                 // XpRsLMul Punch Multiplier - band 5
-    number(2338, 0.0f),                 // XpRsLMul Punch Subtract - band 5
-    text(2348, "0.004"),                // XpRsLMul Punch rise time - band 5
-    number(2358, 2.3f),                 // XpRsLMul Punch spread time multiplier - band 5
-    number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
-    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
-    number(2329, 1.0f),                 // XpRsLMul Punch Multiplier - band 6
-    number(2339, 0.0f),                 // XpRsLMul Punch Subtract - band 6
-    text(2349, "0.0032"),               // XpRsLMul Punch rise time - band 6
-    number(2359, 2.3f),                 // XpRsLMul Punch spread time multiplier - band 6
-    number(2449, 3.5f),                 // XpRsLMul Punch big spike removal - band 6
-    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
-    number(2330, 1.0f),                 // XpRsLMul Punch Multiplier - band 7
-    number(2340, 0.0f),                 // XpRsLMul Punch Subtract - band 7
-    text(2350, "0.0028"),               // XpRsLMul Punch rise time - band 7
-    number(2360, 2.1f),                 // XpRsLMul Punch spread time multiplier - band 7
-    number(2450, 3.5f),                 // XpRsLMul Punch big spike removal - band 7
-    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
-    number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
-    number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
-    text(2351, "0.0024"),               // XpRsLMul Punch rise time - band 8
-    number(2361, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 8
-    number(2451, 3.3f),                 // XpRsLMul Punch big spike removal - band 8
-    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
-    number(2332, 1.0f),                 // XpRsLMul Punch Multiplier - band 9
-    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
-    text(2352, "0.0018"),               // XpRsLMul Punch rise time - band 9
-    number(2362, 1.7f),                 // XpRsLMul Punch spread time multiplier - band 9
-    number(2452, 2.9f),                 // XpRsLMul Punch big spike removal - band 9
-    number(2364, 0.20208298f),          // XpSmL Smooth time Left (dB/ms) - band 1
-    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
-    number(2365, 0.40866533f),          // XpSmL Smooth time Left (dB/ms) - band 2
-    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
-    number(2366, 0.43228582f),          // XpSmL Smooth time Left (dB/ms) - band 3
-    number(2376, 0.031517293f),         // XpSmR Smooth time Right (dB/ms) - band 3
-    number(2367, 0.49999997f),          // XpSmL Smooth time Left (dB/ms) - band 4
-    number(2377, 0.044898674f),         // XpSmR Smooth time Right (dB/ms) - band 4
-    number(2368, 0.7435049f),           // XpSmL Smooth time Left (dB/ms) - band 5
-    number(2378, 0.0430715f),           // XpSmR Smooth time Right (dB/ms) - band 5
-    number(2369, 0.77322143f),          // XpSmL Smooth time Left (dB/ms) - band 6
-    number(2379, 0.047736272f),         // XpSmR Smooth time Right (dB/ms) - band 6
-    number(2370, 0.8f),                 // XpSmL Smooth time Left (dB/ms) - band 7
-    number(2380, 0.06849035f),          // XpSmR Smooth time Right (dB/ms) - band 7
-    number(2371, 0.85f),                // XpSmL Smooth time Left (dB/ms) - band 8
-    number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
-    number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
-    number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
-    number(2204, 46.30255f),            // Mb3Frq01 Center frequency band 1
-    number(2224, 12.0f),                // Mb3Steep Steepness right band 1
-    number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
-    number(2205, 91.47525f),            // Mb3Frq02 Center frequency band 2
-    number(2215, 6.0f),                 // Mb3Steep Steepness left band 2
-    number(2225, 16.0f),                // Mb3Steep Steepness right band 2
-    number(2760, 0.75f),                // NDFlatV Flat band tops value band 2
-    number(2206, 196.64749f),           // Mb3Frq03 Center frequency band 3
-    number(2216, 14.0f),                // Mb3Steep Steepness left band 3
-    number(2226, 25.0f),                // Mb3Steep Steepness right band 3
-    number(2761, 0.75f),                // NDFlatV Flat band tops value band 3
-    number(2207, 725.80695f),           // Mb3Frq04 Center frequency band 4
-    number(2217, 26.0f),                // Mb3Steep Steepness left band 4
-    number(2227, 17.0f),                // Mb3Steep Steepness right band 4
-    number(2762, 0.75f),                // NDFlatV Flat band tops value band 4
-    number(2208, 1866.4514f),           // Mb3Frq05 Center frequency band 5
-    number(2218, 16.0f),                // Mb3Steep Steepness left band 5
-    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
-    number(2763, 0.75f),                // NDFlatV Flat band tops value band 5
-    number(2209, 6077.707f),            // Mb3Frq06 Center frequency band 6
-    number(2219, 23.0f),                // Mb3Steep Steepness left band 6
-    number(2229, 29.0f),                // Mb3Steep Steepness right band 6
-    number(2764, 0.75f),                // NDFlatV Flat band tops value band 6
-    number(2210, 13907.952f),           // Mb3Frq07 Center frequency band 7
-    number(2220, 17.0f),                // Mb3Steep Steepness left band 7
-    number(2230, 23.0f),                // Mb3Steep Steepness right band 7
-    number(2765, 0.75f),                // NDFlatV Flat band tops value band 7
-    number(2211, 18000.0f),             // Mb3Frq08 Center frequency band 8
-    number(2221, 27.0f),                // Mb3Steep Steepness left band 8
-    number(2231, 21.0f),                // Mb3Steep Steepness right band 8
-    number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
-    number(2212, 21000.0f),             // Mb3Frq09 Center frequency band 9
-    number(2222, 23.0f),                // Mb3Steep Steepness left band 9
-    number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
-    number(2234, 0.0f),                 // NDChSe Channel separation band 1
-    text(2244, "Peak"),                 // NDDete Detection type band 1
-    number(2254, 0.9f),                 // NDLook Look-ahead time band 1
-    number(2235, 0.0f),                 // NDChSe Channel separation band 2
-    text(2245, "Peak"),                 // NDDete Detection type band 2
-    number(2255, 0.9f),                 // NDLook Look-ahead time band 2
-    number(2236, 0.0f),                 // NDChSe Channel separation band 3
-    text(2246, "Peak"),                 // NDDete Detection type band 3
-    number(2256, 0.9f),                 // NDLook Look-ahead time band 3
-    number(2237, 0.0f),                 // NDChSe Channel separation band 4
-    text(2247, "Peak"),                 // NDDete Detection type band 4
-    number(2257, 0.9f),                 // NDLook Look-ahead time band 4
-    number(2238, 0.0f),                 // NDChSe Channel separation band 5
-    text(2248, "Peak"),                 // NDDete Detection type band 5
-    number(2258, 0.9f),                 // NDLook Look-ahead time band 5
-    number(2239, 0.0f),                 // NDChSe Channel separation band 6
-    text(2249, "Peak"),                 // NDDete Detection type band 6
-    number(2259, 0.9f),                 // NDLook Look-ahead time band 6
-    number(2240, 0.0f),                 // NDChSe Channel separation band 7
-    text(2250, "Peak"),                 // NDDete Detection type band 7
-    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
-    number(2241, 0.0f),                 // NDChSe Channel separation band 8
-    text(2251, "Peak"),                 // NDDete Detection type band 8
-    number(2261, 0.9f),                 // NDLook Look-ahead time band 8
-    number(2242, 0.0f),                 // NDChSe Channel separation band 9
-    text(2252, "Peak"),                 // NDDete Detection type band 9
-    number(2262, 0.9f),                 // NDLook Look-ahead time band 9
-    number(2621, 10.0f),                // NDRmsBS RMS block size band 1
-    number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
-    number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
-    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
-    number(2622, 10.0f),                // NDRmsBS RMS block size band 2
-    number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
-    number(2642, 160.0f),               // NDPkBS Peak bass detection band 2
-    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
-    number(2623, 10.0f),                // NDRmsBS RMS block size band 3
-    number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
-    number(2643, 160.0f),               // NDPkBS Peak bass detection band 3
-    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
-    number(2624, 10.0f),                // NDRmsBS RMS block size band 4
-    number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
-    number(2644, 160.0f),               // NDPkBS Peak bass detection band 4
-    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
-    number(2625, 10.0f),                // NDRmsBS RMS block size band 5
-    number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
-    number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
-    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
-    number(2626, 10.0f),                // NDRmsBS RMS block size band 6
-    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
-    number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
-    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
-    number(2627, 10.0f),                // NDRmsBS RMS block size band 7
-    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
-    number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
-    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
-    number(2628, 10.0f),                // NDRmsBS RMS block size band 8
-    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
-    number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
-    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
-    number(2629, 10.0f),                // NDRmsBS RMS block size band 9
-    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
-    number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
-    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kPhaseEqualizerA_1d001[] = {
@@ -857,177 +651,9 @@ constexpr PresetStep kMultibandCompressor3A_1d001[] = {
     number(1838, 0.0f),                 // Mb3FAttF Fast Attack band 9
     number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
     number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
-    number(3041, 50.0f),                // M4AThres Max Attack Speed band 1
-    flag(3746, 1),                      // M4NSlAuA Auto Fix Attack Shape band 1
-    number(3051, 1.0f),                 // M4NSlowA Attack Shape band 1
-    number(3061, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
-    number(3071, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
-    number(3042, 50.0f),                // M4AThres Max Attack Speed band 2
-    flag(3747, 1),                      // M4NSlAuA Auto Fix Attack Shape band 2
-    number(3052, 1.0f),                 // M4NSlowA Attack Shape band 2
-    number(3062, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
-    number(3072, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
-    number(3043, 50.0f),                // M4AThres Max Attack Speed band 3
-    flag(3748, 1),                      // M4NSlAuA Auto Fix Attack Shape band 3
-    number(3053, 1.0f),                 // M4NSlowA Attack Shape band 3
-    number(3063, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
-    number(3073, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
-    number(3044, 50.0f),                // M4AThres Max Attack Speed band 4
-    flag(3749, 1),                      // M4NSlAuA Auto Fix Attack Shape band 4
-    number(3054, 1.0f),                 // M4NSlowA Attack Shape band 4
-    number(3064, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
-    number(3074, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
-    number(3045, 50.0f),                // M4AThres Max Attack Speed band 5
-    flag(3750, 1),                      // M4NSlAuA Auto Fix Attack Shape band 5
-    number(3055, 1.0f),                 // M4NSlowA Attack Shape band 5
-    number(3065, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
-    number(3075, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
-    number(3046, 50.0f),                // M4AThres Max Attack Speed band 6
-    flag(3751, 1),                      // M4NSlAuA Auto Fix Attack Shape band 6
-    number(3056, 1.0f),                 // M4NSlowA Attack Shape band 6
-    number(3066, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
-    number(3076, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
-    number(3047, 50.0f),                // M4AThres Max Attack Speed band 7
-    flag(3752, 1),                      // M4NSlAuA Auto Fix Attack Shape band 7
-    number(3057, 1.0f),                 // M4NSlowA Attack Shape band 7
-    number(3067, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
-    number(3077, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
-    number(3048, 50.0f),                // M4AThres Max Attack Speed band 8
-    flag(3753, 1),                      // M4NSlAuA Auto Fix Attack Shape band 8
-    number(3058, 1.0f),                 // M4NSlowA Attack Shape band 8
-    number(3068, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
-    number(3078, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3049, 50.0f),                // M4AThres Max Attack Speed band 9
-    flag(3754, 1),                      // M4NSlAuA Auto Fix Attack Shape band 9
-    number(3059, 1.0f),                 // M4NSlowA Attack Shape band 9
-    number(3069, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
-    number(3079, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
-    number(3081, 50.0f),                // M4RThres Max Release Speed band 1
-    flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
-    number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
-    number(3101, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 1
-    number(3111, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 1
-    number(3121, 0.0f),                 // M4RNonL Exponential Release band 1
-    number(3082, 50.0f),                // M4RThres Max Release Speed band 2
-    flag(3757, 1),                      // M4NSlAuR Auto Fix Release Shape band 2
-    number(3092, 1.0f),                 // M4NSlowR Release Shape band 2
-    number(3102, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 2
-    number(3112, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 2
-    number(3122, 0.0f),                 // M4RNonL Exponential Release band 2
-    number(3083, 50.0f),                // M4RThres Max Release Speed band 3
-    flag(3758, 1),                      // M4NSlAuR Auto Fix Release Shape band 3
-    number(3093, 1.0f),                 // M4NSlowR Release Shape band 3
-    number(3103, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 3
-    number(3113, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 3
-    number(3123, 0.0f),                 // M4RNonL Exponential Release band 3
-    number(3084, 50.0f),                // M4RThres Max Release Speed band 4
-    flag(3759, 1),                      // M4NSlAuR Auto Fix Release Shape band 4
-    number(3094, 1.0f),                 // M4NSlowR Release Shape band 4
-    number(3104, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 4
-    number(3114, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 4
-    number(3124, 0.0f),                 // M4RNonL Exponential Release band 4
-    number(3085, 50.0f),                // M4RThres Max Release Speed band 5
-    flag(3760, 1),                      // M4NSlAuR Auto Fix Release Shape band 5
-    number(3095, 1.0f),                 // M4NSlowR Release Shape band 5
-    number(3105, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 5
-    number(3115, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 5
-    number(3125, 0.0f),                 // M4RNonL Exponential Release band 5
-    number(3086, 50.0f),                // M4RThres Max Release Speed band 6
-    flag(3761, 1),                      // M4NSlAuR Auto Fix Release Shape band 6
-    number(3096, 1.0f),                 // M4NSlowR Release Shape band 6
-    number(3106, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 6
-    number(3116, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 6
-    number(3126, 0.0f),                 // M4RNonL Exponential Release band 6
-    number(3087, 50.0f),                // M4RThres Max Release Speed band 7
-    flag(3762, 1),                      // M4NSlAuR Auto Fix Release Shape band 7
-    number(3097, 1.0f),                 // M4NSlowR Release Shape band 7
-    number(3107, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 7
-    number(3117, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 7
-    number(3127, 0.0f),                 // M4RNonL Exponential Release band 7
-    number(3088, 50.0f),                // M4RThres Max Release Speed band 8
-    flag(3763, 1),                      // M4NSlAuR Auto Fix Release Shape band 8
-    number(3098, 1.0f),                 // M4NSlowR Release Shape band 8
-    number(3108, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 8
-    number(3118, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 8
-    number(3128, 0.0f),                 // M4RNonL Exponential Release band 8
-    number(3089, 50.0f),                // M4RThres Max Release Speed band 9
-    flag(3764, 1),                      // M4NSlAuR Auto Fix Release Shape band 9
-    number(3099, 1.0f),                 // M4NSlowR Release Shape band 9
-    number(3109, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 9
-    number(3119, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 9
-    number(3129, 0.0f),                 // M4RNonL Exponential Release band 9
-    number(3627, 4.0f),                 // M4GSpd Release Gate Speed band 1
-    number(3637, 0.0f),                 // M4GStp Release Gate Stop band 1
-    number(3628, 4.0f),                 // M4GSpd Release Gate Speed band 2
-    number(3638, 0.0f),                 // M4GStp Release Gate Stop band 2
-    number(3629, 4.0f),                 // M4GSpd Release Gate Speed band 3
-    number(3639, 0.0f),                 // M4GStp Release Gate Stop band 3
-    number(3630, 4.0f),                 // M4GSpd Release Gate Speed band 4
-    number(3640, 0.0f),                 // M4GStp Release Gate Stop band 4
-    number(3631, 4.0f),                 // M4GSpd Release Gate Speed band 5
-    number(3641, 0.0f),                 // M4GStp Release Gate Stop band 5
-    number(3632, 4.0f),                 // M4GSpd Release Gate Speed band 6
-    number(3642, 0.0f),                 // M4GStp Release Gate Stop band 6
-    number(3633, 4.0f),                 // M4GSpd Release Gate Speed band 7
-    number(3643, 0.0f),                 // M4GStp Release Gate Stop band 7
-    number(3634, 4.0f),                 // M4GSpd Release Gate Speed band 8
-    number(3644, 0.0f),                 // M4GStp Release Gate Stop band 8
-    number(3635, 4.0f),                 // M4GSpd Release Gate Speed band 9
-    number(3645, 0.0f),                 // M4GStp Release Gate Stop band 9
-    number(3726, 1.0f),                 // Mb4Dens Density drive band 1
-    number(3727, 1.0f),                 // Mb4Dens Density drive band 2
-    number(3728, 1.0f),                 // Mb4Dens Density drive band 3
-    number(3729, 1.0f),                 // Mb4Dens Density drive band 4
-    number(3730, 1.0f),                 // Mb4Dens Density drive band 5
-    number(3731, 1.0f),                 // Mb4Dens Density drive band 6
-    number(3732, 1.0f),                 // Mb4Dens Density drive band 7
-    number(3733, 1.0f),                 // Mb4Dens Density drive band 8
-    number(3734, 1.0f),                 // Mb4Dens Density drive band 9
-    number(3597, 4.0f),                 // M4LTIME Limit speed band 1
-    number(3598, 4.0f),                 // M4LTIME Limit speed band 2
-    number(3599, 4.0f),                 // M4LTIME Limit speed band 3
-    number(3600, 4.0f),                 // M4LTIME Limit speed band 4
-    number(3601, 4.0f),                 // M4LTIME Limit speed band 5
-    number(3602, 4.0f),                 // M4LTIME Limit speed band 6
-    number(3603, 4.0f),                 // M4LTIME Limit speed band 7
-    number(3604, 4.0f),                 // M4LTIME Limit speed band 8
-    number(3605, 4.0f),                 // M4LTIME Limit speed band 9
-    number(3151, 1.0f),                 // M4Peak Peak mode band 1
-    flag(3131, 0),                      // M4B1770 ITU-BS.1770 band 1
-    number(3171, 0.0f),                 // M4Ahead Lookahead (ms) band 1
-    number(3161, 200.0f),               // M4LPFS Lowpass Filter frequency band 1
-    number(3152, 1.0f),                 // M4Peak Peak mode band 2
-    flag(3132, 0),                      // M4B1770 ITU-BS.1770 band 2
-    number(3172, 0.0f),                 // M4Ahead Lookahead (ms) band 2
-    number(3162, 200.0f),               // M4LPFS Lowpass Filter frequency band 2
-    number(3153, 1.0f),                 // M4Peak Peak mode band 3
-    flag(3133, 0),                      // M4B1770 ITU-BS.1770 band 3
-    number(3173, 0.0f),                 // M4Ahead Lookahead (ms) band 3
-    number(3163, 200.0f),               // M4LPFS Lowpass Filter frequency band 3
-    number(3154, 1.0f),                 // M4Peak Peak mode band 4
-    flag(3134, 0),                      // M4B1770 ITU-BS.1770 band 4
-    number(3174, 0.0f),                 // M4Ahead Lookahead (ms) band 4
-    number(3164, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
-    number(3155, 1.0f),                 // M4Peak Peak mode band 5
-    flag(3135, 0),                      // M4B1770 ITU-BS.1770 band 5
-    number(3175, 0.0f),                 // M4Ahead Lookahead (ms) band 5
-    number(3165, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
-    number(3156, 1.0f),                 // M4Peak Peak mode band 6
-    flag(3136, 0),                      // M4B1770 ITU-BS.1770 band 6
-    number(3176, 0.0f),                 // M4Ahead Lookahead (ms) band 6
-    number(3166, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
-    number(3157, 1.0f),                 // M4Peak Peak mode band 7
-    flag(3137, 0),                      // M4B1770 ITU-BS.1770 band 7
-    number(3177, 0.0f),                 // M4Ahead Lookahead (ms) band 7
-    number(3167, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
-    number(3158, 1.0f),                 // M4Peak Peak mode band 8
-    flag(3138, 0),                      // M4B1770 ITU-BS.1770 band 8
-    number(3178, 0.0f),                 // M4Ahead Lookahead (ms) band 8
-    number(3168, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
-    number(3159, 1.0f),                 // M4Peak Peak mode band 9
-    flag(3139, 0),                      // M4B1770 ITU-BS.1770 band 9
-    number(3179, 0.0f),                 // M4Ahead Lookahead (ms) band 9
-    number(3169, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
+};
+
+constexpr PresetStep kMultibandCompressor3A_1d001_2[] = {
     number(993, 10.0f),                 // Mb3Steep Steepness right band 1
     number(2771, 1.0f),                 // Mb3FlatV Flat band tops value band 1
     number(984, 10.0f),                 // Mb3Steep Steepness left band 2
@@ -1052,36 +678,9 @@ constexpr PresetStep kMultibandCompressor3A_1d001[] = {
     number(1000, 21.0f),                // Mb3Steep Steepness right band 8
     number(2778, 0.75f),                // Mb3FlatV Flat band tops value band 8
     number(991, 23.0f),                 // Mb3Steep Steepness left band 9
-    number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
-    flag(3848, 0),                      // Mb5SBCOn Spectral Balance Compensation on
-    number(3850, 2.5f),                 // Mb5SBCTh Band 1 SBC threshold
-    number(3860, 3.0f),                 // Mb5SBCSl Band 1 SBC slope
-    number(3870, 2.0f),                 // Mb5SBCPw Band 1 SBC power
-    flag(3849, 1),                      // Mb5SBCSm Spectral Balance Compensation  - Start from 100%
-    number(3851, 2.5f),                 // Mb5SBCTh Band 2 SBC threshold
-    number(3861, 3.0f),                 // Mb5SBCSl Band 2 SBC slope
-    number(3871, 2.0f),                 // Mb5SBCPw Band 2 SBC power
-    number(3852, 2.5f),                 // Mb5SBCTh Band 3 SBC threshold
-    number(3862, 3.0f),                 // Mb5SBCSl Band 3 SBC slope
-    number(3872, 2.0f),                 // Mb5SBCPw Band 3 SBC power
-    number(3853, 2.5f),                 // Mb5SBCTh Band 4 SBC threshold
-    number(3863, 3.0f),                 // Mb5SBCSl Band 4 SBC slope
-    number(3873, 2.0f),                 // Mb5SBCPw Band 4 SBC power
-    number(3854, 2.5f),                 // Mb5SBCTh Band 5 SBC threshold
-    number(3864, 3.0f),                 // Mb5SBCSl Band 5 SBC slope
-    number(3874, 2.0f),                 // Mb5SBCPw Band 5 SBC power
-    number(3855, 2.5f),                 // Mb5SBCTh Band 6 SBC threshold
-    number(3865, 3.0f),                 // Mb5SBCSl Band 6 SBC slope
-    number(3875, 2.0f),                 // Mb5SBCPw Band 6 SBC power
-    number(3856, 2.5f),                 // Mb5SBCTh Band 7 SBC threshold
-    number(3866, 3.0f),                 // Mb5SBCSl Band 7 SBC slope
-    number(3876, 2.0f),                 // Mb5SBCPw Band 7 SBC power
-    number(3857, 2.5f),                 // Mb5SBCTh Band 8 SBC threshold
-    number(3867, 3.0f),                 // Mb5SBCSl Band 8 SBC slope
-    number(3877, 2.0f),                 // Mb5SBCPw Band 8 SBC power
-    number(3858, 2.5f),                 // Mb5SBCTh Band 9 SBC threshold
-    number(3868, 3.0f),                 // Mb5SBCSl Band 9 SBC slope
-    number(3878, 2.0f),                 // Mb5SBCPw Band 9 SBC power
+};
+
+constexpr PresetStep kMultibandCompressor3A_1d001_3[] = {
     number(2881, 0.8f),                 // Mb3Coup Band 1 coupling to band 1
     number(2882, 0.0f),                 // Mb3Coup Band 1 coupling to band 2
     number(2883, 0.0f),                 // Mb3Coup Band 1 coupling to band 3
@@ -1386,65 +985,9 @@ constexpr PresetStep kMultibandCompressor5A_1d001[] = {
     number(3281, 50.0f),                // M5RThres Max Release Speed band 5
     flag(3780, 1),                      // M5NSlAuR Auto Fix Release Shape band 5
     number(3291, 1.0f),                 // M5NSlowR Release Shape band 5
-    number(3301, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 5
-    number(3311, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 5
-    number(3321, 0.0f),                 // M5RNonL Exponential Release band 5
-    number(3272, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 6
-    number(3282, 50.0f),                // M5RThres Max Release Speed band 6
-    flag(3781, 1),                      // M5NSlAuR Auto Fix Release Shape band 6
-    number(3292, 1.0f),                 // M5NSlowR Release Shape band 6
-    number(3302, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 6
-    number(3312, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 6
-    number(3322, 0.0f),                 // M5RNonL Exponential Release band 6
-    number(3273, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 7
-    number(3283, 50.0f),                // M5RThres Max Release Speed band 7
-    flag(3782, 1),                      // M5NSlAuR Auto Fix Release Shape band 7
-    number(3293, 1.0f),                 // M5NSlowR Release Shape band 7
-    number(3303, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 7
-    number(3313, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 7
-    number(3323, 0.0f),                 // M5RNonL Exponential Release band 7
-    number(3274, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 8
-    number(3284, 50.0f),                // M5RThres Max Release Speed band 8
-    flag(3783, 1),                      // M5NSlAuR Auto Fix Release Shape band 8
-    number(3294, 1.0f),                 // M5NSlowR Release Shape band 8
-    number(3304, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 8
-    number(3314, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 8
-    number(3324, 0.0f),                 // M5RNonL Exponential Release band 8
-    number(3275, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 9
-    number(3285, 50.0f),                // M5RThres Max Release Speed band 9
-    flag(3784, 1),                      // M5NSlAuR Auto Fix Release Shape band 9
-    number(3295, 1.0f),                 // M5NSlowR Release Shape band 9
-    number(3305, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 9
-    number(3315, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 9
-    number(3325, 0.0f),                 // M5RNonL Exponential Release band 9
-    number(3657, 4.0f),                 // M4GSpd Release Gate Speed band 1
-    number(3667, 0.0f),                 // M4GStp Release Gate Stop band 1
-    number(3677, 512.0f),               // M4GSlw Release Gate Slowdown band 1
-    number(3658, 4.0f),                 // M4GSpd Release Gate Speed band 2
-    number(3668, 0.0f),                 // M4GStp Release Gate Stop band 2
-    number(3678, 512.0f),               // M4GSlw Release Gate Slowdown band 2
-    number(3659, 4.0f),                 // M4GSpd Release Gate Speed band 3
-    number(3669, 0.0f),                 // M4GStp Release Gate Stop band 3
-    number(3679, 512.0f),               // M4GSlw Release Gate Slowdown band 3
-    number(3660, 4.0f),                 // M4GSpd Release Gate Speed band 4
-    number(3670, 0.0f),                 // M4GStp Release Gate Stop band 4
-    number(3680, 512.0f),               // M4GSlw Release Gate Slowdown band 4
-    number(3661, 4.0f),                 // M4GSpd Release Gate Speed band 5
-    number(3671, 0.0f),                 // M4GStp Release Gate Stop band 5
-    number(3681, 512.0f),               // M4GSlw Release Gate Slowdown band 5
-    number(3662, 4.0f),                 // M4GSpd Release Gate Speed band 6
-    number(3672, 0.0f),                 // M4GStp Release Gate Stop band 6
-    number(3682, 512.0f),               // M4GSlw Release Gate Slowdown band 6
-    number(3663, 4.0f),                 // M4GSpd Release Gate Speed band 7
-    number(3673, 0.0f),                 // M4GStp Release Gate Stop band 7
-    number(3683, 512.0f),               // M4GSlw Release Gate Slowdown band 7
-    number(3664, 4.0f),                 // M4GSpd Release Gate Speed band 8
-    number(3674, 0.0f),                 // M4GStp Release Gate Stop band 8
-    number(3684, 512.0f),               // M4GSlw Release Gate Slowdown band 8
-    number(3665, 4.0f),                 // M4GSpd Release Gate Speed band 9
-    number(3675, 0.0f),                 // M4GStp Release Gate Stop band 9
-    number(3685, 512.0f),               // M4GSlw Release Gate Slowdown band 9
-    number(3736, 1.0f),                 // Mb5Dens Density drive band 1
+};
+
+constexpr PresetStep kMultibandCompressor5A_1d001_2[] = {
     number(3327, 6685.4966f),           // Mb5Thre Threshold level band 1
     number(3337, 10.0f),                // Si2Knee Knee band 1
     number(3387, 1.6f),                 // Mb5AmpO Output Level band 1
@@ -1535,50 +1078,9 @@ constexpr PresetStep kMultibandCompressor5A_1d001[] = {
     number(3410, 1000.0f),              // Mb5Rat Ratio band 4
     number(3350, 1.0f),                 // Mb5ChSe Channel separation band 4
     text(3360, "RMS (improved)"),       // Mb5Dete Detection type band 4
-    number(3370, 1.0f),                 // M4Peak Peak mode band 4
-    flag(3380, 0),                      // M4B1770 ITU-BS.1770 band 4
-    number(3430, 0.0f),                 // M4Ahead Lookahead (ms) band 4
-    number(3420, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
-    number(3401, 1.0f),                 // Mb5FB Feedback band 5
-    number(3411, 1000.0f),              // Mb5Rat Ratio band 5
-    number(3351, 1.0f),                 // Mb5ChSe Channel separation band 5
-    text(3361, "Peak"),                 // Mb5Dete Detection type band 5
-    number(3371, 1.0f),                 // M4Peak Peak mode band 5
-    flag(3381, 0),                      // M4B1770 ITU-BS.1770 band 5
-    number(3431, 0.0f),                 // M4Ahead Lookahead (ms) band 5
-    number(3421, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
-    number(3402, 1.0f),                 // Mb5FB Feedback band 6
-    number(3412, 1000.0f),              // Mb5Rat Ratio band 6
-    number(3352, 1.0f),                 // Mb5ChSe Channel separation band 6
-    text(3362, "Peak"),                 // Mb5Dete Detection type band 6
-    number(3372, 1.0f),                 // M4Peak Peak mode band 6
-    flag(3382, 0),                      // M4B1770 ITU-BS.1770 band 6
-    number(3432, 0.0f),                 // M4Ahead Lookahead (ms) band 6
-    number(3422, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
-    number(3403, 1.0f),                 // Mb5FB Feedback band 7
-    number(3413, 1000.0f),              // Mb5Rat Ratio band 7
-    number(3353, 1.0f),                 // Mb5ChSe Channel separation band 7
-    text(3363, "Peak"),                 // Mb5Dete Detection type band 7
-    number(3373, 1.0f),                 // M4Peak Peak mode band 7
-    flag(3383, 0),                      // M4B1770 ITU-BS.1770 band 7
-    number(3433, 0.0f),                 // M4Ahead Lookahead (ms) band 7
-    number(3423, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
-    number(3404, 1.0f),                 // Mb5FB Feedback band 8
-    number(3414, 1000.0f),              // Mb5Rat Ratio band 8
-    number(3354, 1.0f),                 // Mb5ChSe Channel separation band 8
-    text(3364, "Peak"),                 // Mb5Dete Detection type band 8
-    number(3374, 1.0f),                 // M4Peak Peak mode band 8
-    flag(3384, 0),                      // M4B1770 ITU-BS.1770 band 8
-    number(3434, 0.0f),                 // M4Ahead Lookahead (ms) band 8
-    number(3424, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
-    number(3405, 1.0f),                 // Mb5FB Feedback band 9
-    number(3415, 1000.0f),              // Mb5Rat Ratio band 9
-    number(3355, 1.0f),                 // Mb5ChSe Channel separation band 9
-    text(3365, "Peak"),                 // Mb5Dete Detection type band 9
-    number(3375, 1.0f),                 // M4Peak Peak mode band 9
-    flag(3385, 0),                      // M4B1770 ITU-BS.1770 band 9
-    number(3435, 0.0f),                 // M4Ahead Lookahead (ms) band 9
-    number(3425, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
+};
+
+constexpr PresetStep kMultibandCompressor5A_1d001_3[] = {
     number(3447, 37.0f),                // Mb5Steep Steepness right band 1
     number(3457, 0.75f),                // Mb5FlatV Flat band tops value band 1
     number(3438, 32.0f),                // Mb5Steep Steepness left band 2
@@ -1695,43 +1197,6 @@ constexpr PresetStep kMultibandCompressor5A_1d001[] = {
     number(3521, 0.8913458f),           // Mb5Coup Band 6 coupling to band 5
     number(3522, 1.0f),                 // Mb5Coup Band 6 coupling to band 6
     number(3523, 0.9899188f),           // Mb5Coup Band 6 coupling to band 7
-    number(3524, 0.0f),                 // Mb5Coup Band 6 coupling to band 8
-    number(3525, 0.0f),                 // Mb5Coup Band 6 coupling to band 9
-    flag(3572, 1),                      // Mb5CoupA Band 6 coupling automatic
-    flag(3582, 1),                      // Mb5CoupN Band 6 coupling normalize
-    number(3527, 0.0f),                 // Mb5Coup Band 7 coupling to band 1
-    number(3528, 0.0f),                 // Mb5Coup Band 7 coupling to band 2
-    number(3529, 0.0f),                 // Mb5Coup Band 7 coupling to band 3
-    number(3530, 0.0f),                 // Mb5Coup Band 7 coupling to band 4
-    number(3531, 0.0f),                 // Mb5Coup Band 7 coupling to band 5
-    number(3532, 0.0f),                 // Mb5Coup Band 7 coupling to band 6
-    number(3533, 1.0f),                 // Mb5Coup Band 7 coupling to band 7
-    number(3534, 0.0f),                 // Mb5Coup Band 7 coupling to band 8
-    number(3535, 0.0f),                 // Mb5Coup Band 7 coupling to band 9
-    flag(3573, 1),                      // Mb5CoupA Band 7 coupling automatic
-    flag(3583, 1),                      // Mb5CoupN Band 7 coupling normalize
-    number(3537, 0.0f),                 // Mb5Coup Band 8 coupling to band 1
-    number(3538, 0.0f),                 // Mb5Coup Band 8 coupling to band 2
-    number(3539, 0.0f),                 // Mb5Coup Band 8 coupling to band 3
-    number(3540, 0.0f),                 // Mb5Coup Band 8 coupling to band 4
-    number(3541, 0.0f),                 // Mb5Coup Band 8 coupling to band 5
-    number(3542, 0.0f),                 // Mb5Coup Band 8 coupling to band 6
-    number(3543, 0.0f),                 // Mb5Coup Band 8 coupling to band 7
-    number(3544, 1.0f),                 // Mb5Coup Band 8 coupling to band 8
-    number(3545, 0.0f),                 // Mb5Coup Band 8 coupling to band 9
-    flag(3574, 1),                      // Mb5CoupA Band 8 coupling automatic
-    flag(3584, 1),                      // Mb5CoupN Band 8 coupling normalize
-    number(3547, 0.0f),                 // Mb5Coup Band 9 coupling to band 1
-    number(3548, 0.0f),                 // Mb5Coup Band 9 coupling to band 2
-    number(3549, 0.0f),                 // Mb5Coup Band 9 coupling to band 3
-    number(3550, 0.0f),                 // Mb5Coup Band 9 coupling to band 4
-    number(3551, 0.0f),                 // Mb5Coup Band 9 coupling to band 5
-    number(3552, 0.0f),                 // Mb5Coup Band 9 coupling to band 6
-    number(3553, 0.0f),                 // Mb5Coup Band 9 coupling to band 7
-    number(3554, 0.0f),                 // Mb5Coup Band 9 coupling to band 8
-    number(3555, 1.0f),                 // Mb5Coup Band 9 coupling to band 9
-    flag(3575, 1),                      // Mb5CoupA Band 9 coupling automatic
-    flag(3585, 1),                      // Mb5CoupN Band 9 coupling normalize
 };
 
 constexpr PresetStep kSinglebandCompressor2A_1d001[] = {
@@ -1883,14 +1348,31 @@ constexpr PresetStep kCommonC_1d001[] = {
 }  // namespace
 
 const PresetSegment body_1d001[] = {
-    kPnrPnEnableOff, kDeclipperA_1d001, kDequantizerDqEnableOffDqBits16, kDelossifierA_1d001, kNoiseGateA_1d001,
-    kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonA_1d001, kZadozerEdovovuz2A_1d001, kPhaseRotatorPrEnableOnPrFrq150,
+    kPnrPnEnableOff, kDeclipperA_1d001, kDequantizerDqEnableOffDqBits16, kDelossifierA_1d001,
+    kNoiseGateA_1d001, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonA_1d001,
+    kZadozerEdovovuz2A_1d001, kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpSmR0_15,
+    kZadozerEdovovuz2Si2DiffOnV6, kZadozerEdovovuz2XpRsLMul1V2, kZadozerEdovovuz2XpRsLMul00077V3,
+    kZadozerEdovovuz2XpRsLMul2_1, kZadozerEdovovuz2XpRsLMul00077, kZadozerEdovovuz2NDFlatV0_75,
+    kZadozerEdovovuz2NDChSe0NDLook0_9, kZadozerNDRmsBS10, kPhaseRotatorPrEnableOnPrFrq150,
     kPhaseEqualizerA_1d001, kPreCompressorA_1d001, kPreCompressorBassAbEnabOffAbRelMax2,
-    kPostAgcCompressorA_1d001, kStereoA_1d001, kStereoDelayA_1d001, kChannelDelayStAzFakeOffStAzChan0,
-    kEqualizerA_1d001, kDovoDuzeBiyfOn12On, kMultibandCompressor3A_1d001, kMultibandCompressorMbEnableOffMbComLim0_4,
-    kMultibandCompressor5A_1d001, kDeravovuVorezHiyfOnOffHiyfBLOCOn, kOutputFilterBpEnableOnBpHigFrq30BpPlModeNoBpLowFrq16000, kBassBoostBbEnableOnBbDrive0_02,
-    kSinglebandCompressor2A_1d001, kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
-    kLossyCompressionOutputOptimizationLoEnabOnLoTime10LoEnabFMOff, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommonC_1d001,
+    kPostAgcCompressorA_1d001, kStereoA_1d001, kStereoDelayA_1d001,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizerA_1d001, kDovoDuzeBiyfOn12On,
+    kMultibandCompressor3A_1d001, kMultibandCompressor3M4AThres5ePlus01,
+    kMultibandCompressor3M4NSlAuAOn, kMultibandCompressor3M4RThres5_0e1,
+    kMultibandCompressor3M4RThres50, kMultibandCompressor3M4AThres50,
+    kMultibandCompressor3M4RTSpd0_025, kMultibandCompressor3M4LTIME4, kMultibandCompressor3M4Peak1,
+    kMultibandCompressor3A_1d001_2, kMultibandCompressor3Mb3FlatV0_75V2,
+    kMultibandCompressor3A_1d001_3, kMultibandCompressorMbEnableOffMbComLim0_4,
+    kMultibandCompressorMbClpB012_0671854V2, kMultibandCompressorMbClpB012_0671854,
+    kMultibandCompressorMbUp_B093_688eMinus05, kMultibandCompressor5A_1d001,
+    kMultibandCompressor5M5RSlow0V2, kMultibandCompressor5M5NSlAuROn, kMultibandCompressor5Mb5Dens1,
+    kMultibandCompressor5A_1d001_2, kMultibandCompressor5M4Peak1, kMultibandCompressor5Mb5ChSe1,
+    kMultibandCompressor5A_1d001_3, kMultibandCompressor5Mb5Coup0,
+    kDeravovuVorezHiyfOnOffHiyfBLOCOn, kOutputFilterBpEnableOnBpHigFrq30BpPlModeNoBpLowFrq16000,
+    kBassBoostBbEnableOnBbDrive0_02, kSinglebandCompressor2A_1d001,
+    kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOnLoTime10LoEnabFMOff,
+    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommonC_1d001,
 };
 
 }  // namespace vantrel::body_tables

@@ -1192,54 +1192,6 @@ constexpr PresetStep kZadozerEdovovuz2Part12_29001[] = {
     text(2249, "Peak"),                 // NDDete Detection type band 6
     number(2259, 2.8f),                 // NDLook Look-ahead time band 6
 };
-constexpr PresetStep kZadozerEdovovuz2Part13_29001[] = {
-    number(2240, 0.0f),                 // NDChSe Channel separation band 7
-    text(2250, "Peak"),                 // NDDete Detection type band 7
-    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
-    number(2241, 0.0f),                 // NDChSe Channel separation band 8
-    text(2251, "Peak"),                 // NDDete Detection type band 8
-    number(2261, 0.7f),                 // NDLook Look-ahead time band 8
-    number(2242, 0.0f),                 // NDChSe Channel separation band 9
-    text(2252, "Peak"),                 // NDDete Detection type band 9
-    number(2262, 0.5f),                 // NDLook Look-ahead time band 9
-    number(2621, 4e+01f),               // NDRmsBS RMS block size band 1
-    number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
-    number(2641, 1.6e+02f),             // NDPkBS Peak bass detection band 1
-    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
-    number(2622, 21.902617f),           // NDRmsBS RMS block size band 2
-    number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
-    number(2642, 1.6e+02f),             // NDPkBS Peak bass detection band 2
-    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
-    number(2623, 9.8404255f),           // NDRmsBS RMS block size band 3
-    number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
-    number(2643, 1.6e+02f),             // NDPkBS Peak bass detection band 3
-    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
-    number(2624, 5.0085354f),           // NDRmsBS RMS block size band 4
-    number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
-    number(2644, 1.6e+02f),             // NDPkBS Peak bass detection band 4
-    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
-    number(2625, 3.1550627f),           // NDRmsBS RMS block size band 5
-    number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
-    number(2645, 1.6e+02f),             // NDPkBS Peak bass detection band 5
-    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
-    number(2626, 2.446093f),            // NDRmsBS RMS block size band 6
-    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
-    number(2646, 1.6e+02f),             // NDPkBS Peak bass detection band 6
-    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
-    number(2627, 2.1724894f),           // NDRmsBS RMS block size band 7
-    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
-    number(2647, 1.6e+02f),             // NDPkBS Peak bass detection band 7
-    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
-    number(2628, 2.1437411f),           // NDRmsBS RMS block size band 8
-    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
-    number(2648, 1.6e+02f),             // NDPkBS Peak bass detection band 8
-    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
-    number(2629, 2.1232066f),           // NDRmsBS RMS block size band 9
-    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
-    number(2649, 1.6e+02f),             // NDPkBS Peak bass detection band 9
-    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
-};
-
 constexpr PresetStep kPhaseRotator_1d004[] = {
     flag(257, 1),                       // PrEnable Enabled
     flag(2455, 1),                      // PrEarly As early as possible
@@ -2922,280 +2874,7 @@ constexpr PresetStep kMultibandCompressor3Part13_29001[] = {
     number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
     number(1864, 4.0053864f),           // Mb3FMin Loud burst minimum drop band 9
 };
-constexpr PresetStep kMultibandCompressor3Part14_1d003[] = {
-    number(3041, 5e+01f),               // M4AThres Max Attack Speed band 1
-    flag(3746, 1),                      // M4NSlAuA Auto Fix Attack Shape band 1
-    number(3051, 1.0f),                 // M4NSlowA Attack Shape band 1
-    number(3061, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
-    number(3071, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
-    number(3042, 5e+01f),               // M4AThres Max Attack Speed band 2
-    flag(3747, 1),                      // M4NSlAuA Auto Fix Attack Shape band 2
-    number(3052, 1.0f),                 // M4NSlowA Attack Shape band 2
-    number(3062, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
-    number(3072, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
-    number(3043, 5e+01f),               // M4AThres Max Attack Speed band 3
-    flag(3748, 1),                      // M4NSlAuA Auto Fix Attack Shape band 3
-    number(3053, 1.0f),                 // M4NSlowA Attack Shape band 3
-    number(3063, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
-    number(3073, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
-    number(3044, 5e+01f),               // M4AThres Max Attack Speed band 4
-    flag(3749, 1),                      // M4NSlAuA Auto Fix Attack Shape band 4
-    number(3054, 1.0f),                 // M4NSlowA Attack Shape band 4
-    number(3064, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
-    number(3074, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
-    number(3045, 5e+01f),               // M4AThres Max Attack Speed band 5
-    flag(3750, 1),                      // M4NSlAuA Auto Fix Attack Shape band 5
-    number(3055, 1.0f),                 // M4NSlowA Attack Shape band 5
-    number(3065, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
-    number(3075, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
-    number(3046, 5e+01f),               // M4AThres Max Attack Speed band 6
-    flag(3751, 1),                      // M4NSlAuA Auto Fix Attack Shape band 6
-    number(3056, 1.0f),                 // M4NSlowA Attack Shape band 6
-    number(3066, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
-    number(3076, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
-    number(3047, 5e+01f),               // M4AThres Max Attack Speed band 7
-    flag(3752, 1),                      // M4NSlAuA Auto Fix Attack Shape band 7
-    number(3057, 1.0f),                 // M4NSlowA Attack Shape band 7
-    number(3067, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
-    number(3077, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
-    number(3048, 5e+01f),               // M4AThres Max Attack Speed band 8
-    flag(3753, 1),                      // M4NSlAuA Auto Fix Attack Shape band 8
-    number(3058, 1.0f),                 // M4NSlowA Attack Shape band 8
-    number(3068, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
-    number(3078, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3049, 5e+01f),               // M4AThres Max Attack Speed band 9
-    flag(3754, 1),                      // M4NSlAuA Auto Fix Attack Shape band 9
-    number(3059, 1.0f),                 // M4NSlowA Attack Shape band 9
-    number(3069, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
-    number(3079, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
-    number(3081, 5e+01f),               // M4RThres Max Release Speed band 1
-    flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
-    number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
-    number(3101, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 1
-    number(3111, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 1
-    number(3121, 0.0f),                 // M4RNonL Exponential Release band 1
-    number(3082, 5e+01f),               // M4RThres Max Release Speed band 2
-    flag(3757, 1),                      // M4NSlAuR Auto Fix Release Shape band 2
-    number(3092, 1.0f),                 // M4NSlowR Release Shape band 2
-    number(3102, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 2
-    number(3112, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 2
-    number(3122, 0.0f),                 // M4RNonL Exponential Release band 2
-    number(3083, 5e+01f),               // M4RThres Max Release Speed band 3
-    flag(3758, 1),                      // M4NSlAuR Auto Fix Release Shape band 3
-    number(3093, 1.0f),                 // M4NSlowR Release Shape band 3
-    number(3103, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 3
-    number(3113, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 3
-    number(3123, 0.0f),                 // M4RNonL Exponential Release band 3
-    number(3084, 5e+01f),               // M4RThres Max Release Speed band 4
-    flag(3759, 1),                      // M4NSlAuR Auto Fix Release Shape band 4
-    number(3094, 1.0f),                 // M4NSlowR Release Shape band 4
-    number(3104, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 4
-    number(3114, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 4
-    number(3124, 0.0f),                 // M4RNonL Exponential Release band 4
-    number(3085, 5e+01f),               // M4RThres Max Release Speed band 5
-    flag(3760, 1),                      // M4NSlAuR Auto Fix Release Shape band 5
-    number(3095, 1.0f),                 // M4NSlowR Release Shape band 5
-    number(3105, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 5
-    number(3115, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 5
-    number(3125, 0.0f),                 // M4RNonL Exponential Release band 5
-    number(3086, 5e+01f),               // M4RThres Max Release Speed band 6
-    flag(3761, 1),                      // M4NSlAuR Auto Fix Release Shape band 6
-    number(3096, 1.0f),                 // M4NSlowR Release Shape band 6
-    number(3106, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 6
-    number(3116, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 6
-    number(3126, 0.0f),                 // M4RNonL Exponential Release band 6
-    number(3087, 5e+01f),               // M4RThres Max Release Speed band 7
-    flag(3762, 1),                      // M4NSlAuR Auto Fix Release Shape band 7
-    number(3097, 1.0f),                 // M4NSlowR Release Shape band 7
-    number(3107, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 7
-    number(3117, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 7
-    number(3127, 0.0f),                 // M4RNonL Exponential Release band 7
-    number(3088, 5e+01f),               // M4RThres Max Release Speed band 8
-    flag(3763, 1),                      // M4NSlAuR Auto Fix Release Shape band 8
-    number(3098, 1.0f),                 // M4NSlowR Release Shape band 8
-    number(3108, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 8
-    number(3118, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 8
-    number(3128, 0.0f),                 // M4RNonL Exponential Release band 8
-    number(3089, 5e+01f),               // M4RThres Max Release Speed band 9
-    flag(3764, 1),                      // M4NSlAuR Auto Fix Release Shape band 9
-    number(3099, 1.0f),                 // M4NSlowR Release Shape band 9
-    number(3109, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 9
-    number(3119, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 9
-};
-constexpr PresetStep kMultibandCompressor3Part14_1d004_b0002_29001[] = {
-    number(3041, 5e+01f),               // M4AThres Max Attack Speed band 1
-    flag(3746, 1),                      // M4NSlAuA Auto Fix Attack Shape band 1
-    number(3051, 1.0f),                 // M4NSlowA Attack Shape band 1
-    number(3061, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
-    number(3071, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
-    number(3042, 5e+01f),               // M4AThres Max Attack Speed band 2
-    flag(3747, 1),                      // M4NSlAuA Auto Fix Attack Shape band 2
-    number(3052, 1.0f),                 // M4NSlowA Attack Shape band 2
-    number(3062, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
-    number(3072, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
-    number(3043, 5e+01f),               // M4AThres Max Attack Speed band 3
-    flag(3748, 1),                      // M4NSlAuA Auto Fix Attack Shape band 3
-    number(3053, 1.0f),                 // M4NSlowA Attack Shape band 3
-    number(3063, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
-    number(3073, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
-    number(3044, 5e+01f),               // M4AThres Max Attack Speed band 4
-    flag(3749, 1),                      // M4NSlAuA Auto Fix Attack Shape band 4
-    number(3054, 1.0f),                 // M4NSlowA Attack Shape band 4
-    number(3064, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
-    number(3074, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
-    number(3045, 5e+01f),               // M4AThres Max Attack Speed band 5
-    flag(3750, 1),                      // M4NSlAuA Auto Fix Attack Shape band 5
-    number(3055, 1.0f),                 // M4NSlowA Attack Shape band 5
-    number(3065, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
-    number(3075, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
-    number(3046, 5e+01f),               // M4AThres Max Attack Speed band 6
-    flag(3751, 1),                      // M4NSlAuA Auto Fix Attack Shape band 6
-    number(3056, 1.0f),                 // M4NSlowA Attack Shape band 6
-    number(3066, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
-    number(3076, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
-    number(3047, 5e+01f),               // M4AThres Max Attack Speed band 7
-    flag(3752, 1),                      // M4NSlAuA Auto Fix Attack Shape band 7
-    number(3057, 1.0f),                 // M4NSlowA Attack Shape band 7
-    number(3067, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
-    number(3077, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
-    number(3048, 5e+01f),               // M4AThres Max Attack Speed band 8
-    flag(3753, 1),                      // M4NSlAuA Auto Fix Attack Shape band 8
-    number(3058, 1.0f),                 // M4NSlowA Attack Shape band 8
-    number(3068, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
-    number(3078, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3049, 5e+01f),               // M4AThres Max Attack Speed band 9
-    flag(3754, 1),                      // M4NSlAuA Auto Fix Attack Shape band 9
-    number(3059, 1.0f),                 // M4NSlowA Attack Shape band 9
-    number(3069, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
-    number(3079, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
-    number(3081, 5e+01f),               // M4RThres Max Release Speed band 1
-    flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
-    number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
-    number(3101, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 1
-    number(3111, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 1
-    number(3121, 0.0f),                 // M4RNonL Exponential Release band 1
-    number(3082, 5e+01f),               // M4RThres Max Release Speed band 2
-    flag(3757, 1),                      // M4NSlAuR Auto Fix Release Shape band 2
-    number(3092, 1.0f),                 // M4NSlowR Release Shape band 2
-    number(3102, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 2
-    number(3112, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 2
-    number(3122, 0.0f),                 // M4RNonL Exponential Release band 2
-    number(3083, 5e+01f),               // M4RThres Max Release Speed band 3
-    flag(3758, 1),                      // M4NSlAuR Auto Fix Release Shape band 3
-    number(3093, 1.0f),                 // M4NSlowR Release Shape band 3
-    number(3103, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 3
-    number(3113, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 3
-    number(3123, 0.0f),                 // M4RNonL Exponential Release band 3
-    number(3084, 5e+01f),               // M4RThres Max Release Speed band 4
-    flag(3759, 1),                      // M4NSlAuR Auto Fix Release Shape band 4
-    number(3094, 1.0f),                 // M4NSlowR Release Shape band 4
-    number(3104, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 4
-    number(3114, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 4
-    number(3124, 0.0f),                 // M4RNonL Exponential Release band 4
-    number(3085, 5e+01f),               // M4RThres Max Release Speed band 5
-    flag(3760, 1),                      // M4NSlAuR Auto Fix Release Shape band 5
-    number(3095, 1.0f),                 // M4NSlowR Release Shape band 5
-    number(3105, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 5
-    number(3115, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 5
-    number(3125, 0.0f),                 // M4RNonL Exponential Release band 5
-    number(3086, 5e+01f),               // M4RThres Max Release Speed band 6
-    flag(3761, 1),                      // M4NSlAuR Auto Fix Release Shape band 6
-    number(3096, 1.0f),                 // M4NSlowR Release Shape band 6
-    number(3106, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 6
-    number(3116, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 6
-    number(3126, 0.0f),                 // M4RNonL Exponential Release band 6
-    number(3087, 5e+01f),               // M4RThres Max Release Speed band 7
-    flag(3762, 1),                      // M4NSlAuR Auto Fix Release Shape band 7
-    number(3097, 1.0f),                 // M4NSlowR Release Shape band 7
-    number(3107, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 7
-    number(3117, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 7
-    number(3127, 0.0f),                 // M4RNonL Exponential Release band 7
-    number(3088, 5e+01f),               // M4RThres Max Release Speed band 8
-    flag(3763, 1),                      // M4NSlAuR Auto Fix Release Shape band 8
-    number(3098, 1.0f),                 // M4NSlowR Release Shape band 8
-    number(3108, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 8
-    number(3118, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 8
-    number(3128, 0.0f),                 // M4RNonL Exponential Release band 8
-    number(3089, 5e+01f),               // M4RThres Max Release Speed band 9
-    flag(3764, 1),                      // M4NSlAuR Auto Fix Release Shape band 9
-    number(3099, 1.0f),                 // M4NSlowR Release Shape band 9
-    number(3109, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 9
-    number(3119, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 9
-};
 constexpr PresetStep kMultibandCompressor3Part15_1d003[] = {
-    number(3129, 0.0f),                 // M4RNonL Exponential Release band 9
-    number(3627, 4.0f),                 // M4GSpd Release Gate Speed band 1
-    number(3637, 0.0f),                 // M4GStp Release Gate Stop band 1
-    number(3628, 4.0f),                 // M4GSpd Release Gate Speed band 2
-    number(3638, 0.0f),                 // M4GStp Release Gate Stop band 2
-    number(3629, 4.0f),                 // M4GSpd Release Gate Speed band 3
-    number(3639, 0.0f),                 // M4GStp Release Gate Stop band 3
-    number(3630, 4.0f),                 // M4GSpd Release Gate Speed band 4
-    number(3640, 0.0f),                 // M4GStp Release Gate Stop band 4
-    number(3631, 4.0f),                 // M4GSpd Release Gate Speed band 5
-    number(3641, 0.0f),                 // M4GStp Release Gate Stop band 5
-    number(3632, 4.0f),                 // M4GSpd Release Gate Speed band 6
-    number(3642, 0.0f),                 // M4GStp Release Gate Stop band 6
-    number(3633, 4.0f),                 // M4GSpd Release Gate Speed band 7
-    number(3643, 0.0f),                 // M4GStp Release Gate Stop band 7
-    number(3634, 4.0f),                 // M4GSpd Release Gate Speed band 8
-    number(3644, 0.0f),                 // M4GStp Release Gate Stop band 8
-    number(3635, 4.0f),                 // M4GSpd Release Gate Speed band 9
-    number(3645, 0.0f),                 // M4GStp Release Gate Stop band 9
-    number(3726, 1.0f),                 // Mb4Dens Density drive band 1
-    number(3727, 1.0f),                 // Mb4Dens Density drive band 2
-    number(3728, 1.0f),                 // Mb4Dens Density drive band 3
-    number(3729, 1.0f),                 // Mb4Dens Density drive band 4
-    number(3730, 1.0f),                 // Mb4Dens Density drive band 5
-    number(3731, 1.0f),                 // Mb4Dens Density drive band 6
-    number(3732, 1.0f),                 // Mb4Dens Density drive band 7
-    number(3733, 1.0f),                 // Mb4Dens Density drive band 8
-    number(3734, 1.0f),                 // Mb4Dens Density drive band 9
-    number(3597, 4.0f),                 // M4LTIME Limit speed band 1
-    number(3598, 4.0f),                 // M4LTIME Limit speed band 2
-    number(3599, 4.0f),                 // M4LTIME Limit speed band 3
-    number(3600, 4.0f),                 // M4LTIME Limit speed band 4
-    number(3601, 4.0f),                 // M4LTIME Limit speed band 5
-    number(3602, 4.0f),                 // M4LTIME Limit speed band 6
-    number(3603, 4.0f),                 // M4LTIME Limit speed band 7
-    number(3604, 4.0f),                 // M4LTIME Limit speed band 8
-    number(3605, 4.0f),                 // M4LTIME Limit speed band 9
-    number(3151, 1.0f),                 // M4Peak Peak mode band 1
-    flag(3131, 0),                      // M4B1770 ITU-BS.1770 band 1
-    number(3171, 0.0f),                 // M4Ahead Lookahead (ms) band 1
-    number(3161, 2e+02f),               // M4LPFS Lowpass Filter frequency band 1
-    number(3152, 1.0f),                 // M4Peak Peak mode band 2
-    flag(3132, 0),                      // M4B1770 ITU-BS.1770 band 2
-    number(3172, 0.0f),                 // M4Ahead Lookahead (ms) band 2
-    number(3162, 2e+02f),               // M4LPFS Lowpass Filter frequency band 2
-    number(3153, 1.0f),                 // M4Peak Peak mode band 3
-    flag(3133, 0),                      // M4B1770 ITU-BS.1770 band 3
-    number(3173, 0.0f),                 // M4Ahead Lookahead (ms) band 3
-    number(3163, 2e+02f),               // M4LPFS Lowpass Filter frequency band 3
-    number(3154, 1.0f),                 // M4Peak Peak mode band 4
-    flag(3134, 0),                      // M4B1770 ITU-BS.1770 band 4
-    number(3174, 0.0f),                 // M4Ahead Lookahead (ms) band 4
-    number(3164, 2e+02f),               // M4LPFS Lowpass Filter frequency band 4
-    number(3155, 1.0f),                 // M4Peak Peak mode band 5
-    flag(3135, 0),                      // M4B1770 ITU-BS.1770 band 5
-    number(3175, 0.0f),                 // M4Ahead Lookahead (ms) band 5
-    number(3165, 2e+02f),               // M4LPFS Lowpass Filter frequency band 5
-    number(3156, 1.0f),                 // M4Peak Peak mode band 6
-    flag(3136, 0),                      // M4B1770 ITU-BS.1770 band 6
-    number(3176, 0.0f),                 // M4Ahead Lookahead (ms) band 6
-    number(3166, 2e+02f),               // M4LPFS Lowpass Filter frequency band 6
-    number(3157, 1.0f),                 // M4Peak Peak mode band 7
-    flag(3137, 0),                      // M4B1770 ITU-BS.1770 band 7
-    number(3177, 0.0f),                 // M4Ahead Lookahead (ms) band 7
-    number(3167, 2e+02f),               // M4LPFS Lowpass Filter frequency band 7
-    number(3158, 1.0f),                 // M4Peak Peak mode band 8
-    flag(3138, 0),                      // M4B1770 ITU-BS.1770 band 8
-    number(3178, 0.0f),                 // M4Ahead Lookahead (ms) band 8
-    number(3168, 2e+02f),               // M4LPFS Lowpass Filter frequency band 8
-    number(3159, 1.0f),                 // M4Peak Peak mode band 9
-    flag(3139, 0),                      // M4B1770 ITU-BS.1770 band 9
-    number(3179, 0.0f),                 // M4Ahead Lookahead (ms) band 9
-    number(3169, 2e+02f),               // M4LPFS Lowpass Filter frequency band 9
     number(993, 1e+01f),                // Mb3Steep Steepness right band 1
     number(2771, 1.0f),                 // Mb3FlatV Flat band tops value band 1
     number(984, 1e+01f),                // Mb3Steep Steepness left band 2
@@ -3209,79 +2888,6 @@ constexpr PresetStep kMultibandCompressor3Part15_1d003[] = {
     number(2774, 1.0f),                 // Mb3FlatV Flat band tops value band 4
 };
 constexpr PresetStep kMultibandCompressor3Part15_1d004[] = {
-    number(3129, 0.0f),                 // M4RNonL Exponential Release band 9
-    number(3627, 4.0f),                 // M4GSpd Release Gate Speed band 1
-    number(3637, 0.0f),                 // M4GStp Release Gate Stop band 1
-    number(3628, 4.0f),                 // M4GSpd Release Gate Speed band 2
-    number(3638, 0.0f),                 // M4GStp Release Gate Stop band 2
-    number(3629, 4.0f),                 // M4GSpd Release Gate Speed band 3
-    number(3639, 0.0f),                 // M4GStp Release Gate Stop band 3
-    number(3630, 4.0f),                 // M4GSpd Release Gate Speed band 4
-    number(3640, 0.0f),                 // M4GStp Release Gate Stop band 4
-    number(3631, 4.0f),                 // M4GSpd Release Gate Speed band 5
-    number(3641, 0.0f),                 // M4GStp Release Gate Stop band 5
-    number(3632, 4.0f),                 // M4GSpd Release Gate Speed band 6
-    number(3642, 0.0f),                 // M4GStp Release Gate Stop band 6
-    number(3633, 4.0f),                 // M4GSpd Release Gate Speed band 7
-    number(3643, 0.0f),                 // M4GStp Release Gate Stop band 7
-    number(3634, 4.0f),                 // M4GSpd Release Gate Speed band 8
-    number(3644, 0.0f),                 // M4GStp Release Gate Stop band 8
-    number(3635, 4.0f),                 // M4GSpd Release Gate Speed band 9
-    number(3645, 0.0f),                 // M4GStp Release Gate Stop band 9
-    number(3726, 1.0f),                 // Mb4Dens Density drive band 1
-    number(3727, 1.0f),                 // Mb4Dens Density drive band 2
-    number(3728, 1.0f),                 // Mb4Dens Density drive band 3
-    number(3729, 1.0f),                 // Mb4Dens Density drive band 4
-    number(3730, 1.0f),                 // Mb4Dens Density drive band 5
-    number(3731, 1.0f),                 // Mb4Dens Density drive band 6
-    number(3732, 1.0f),                 // Mb4Dens Density drive band 7
-    number(3733, 1.0f),                 // Mb4Dens Density drive band 8
-    number(3734, 1.0f),                 // Mb4Dens Density drive band 9
-    number(3597, 4.0f),                 // M4LTIME Limit speed band 1
-    number(3598, 4.0f),                 // M4LTIME Limit speed band 2
-    number(3599, 4.0f),                 // M4LTIME Limit speed band 3
-    number(3600, 4.0f),                 // M4LTIME Limit speed band 4
-    number(3601, 4.0f),                 // M4LTIME Limit speed band 5
-    number(3602, 4.0f),                 // M4LTIME Limit speed band 6
-    number(3603, 4.0f),                 // M4LTIME Limit speed band 7
-    number(3604, 4.0f),                 // M4LTIME Limit speed band 8
-    number(3605, 4.0f),                 // M4LTIME Limit speed band 9
-    number(3151, 1.0f),                 // M4Peak Peak mode band 1
-    flag(3131, 0),                      // M4B1770 ITU-BS.1770 band 1
-    number(3171, 0.0f),                 // M4Ahead Lookahead (ms) band 1
-    number(3161, 2e+02f),               // M4LPFS Lowpass Filter frequency band 1
-    number(3152, 1.0f),                 // M4Peak Peak mode band 2
-    flag(3132, 0),                      // M4B1770 ITU-BS.1770 band 2
-    number(3172, 0.0f),                 // M4Ahead Lookahead (ms) band 2
-    number(3162, 2e+02f),               // M4LPFS Lowpass Filter frequency band 2
-    number(3153, 1.0f),                 // M4Peak Peak mode band 3
-    flag(3133, 0),                      // M4B1770 ITU-BS.1770 band 3
-    number(3173, 0.0f),                 // M4Ahead Lookahead (ms) band 3
-    number(3163, 2e+02f),               // M4LPFS Lowpass Filter frequency band 3
-    number(3154, 1.0f),                 // M4Peak Peak mode band 4
-    flag(3134, 0),                      // M4B1770 ITU-BS.1770 band 4
-    number(3174, 0.0f),                 // M4Ahead Lookahead (ms) band 4
-    number(3164, 2e+02f),               // M4LPFS Lowpass Filter frequency band 4
-    number(3155, 1.0f),                 // M4Peak Peak mode band 5
-    flag(3135, 0),                      // M4B1770 ITU-BS.1770 band 5
-    number(3175, 0.0f),                 // M4Ahead Lookahead (ms) band 5
-    number(3165, 2e+02f),               // M4LPFS Lowpass Filter frequency band 5
-    number(3156, 1.0f),                 // M4Peak Peak mode band 6
-    flag(3136, 0),                      // M4B1770 ITU-BS.1770 band 6
-    number(3176, 0.0f),                 // M4Ahead Lookahead (ms) band 6
-    number(3166, 2e+02f),               // M4LPFS Lowpass Filter frequency band 6
-    number(3157, 1.0f),                 // M4Peak Peak mode band 7
-    flag(3137, 0),                      // M4B1770 ITU-BS.1770 band 7
-    number(3177, 0.0f),                 // M4Ahead Lookahead (ms) band 7
-    number(3167, 2e+02f),               // M4LPFS Lowpass Filter frequency band 7
-    number(3158, 1.0f),                 // M4Peak Peak mode band 8
-    flag(3138, 0),                      // M4B1770 ITU-BS.1770 band 8
-    number(3178, 0.0f),                 // M4Ahead Lookahead (ms) band 8
-    number(3168, 2e+02f),               // M4LPFS Lowpass Filter frequency band 8
-    number(3159, 1.0f),                 // M4Peak Peak mode band 9
-    flag(3139, 0),                      // M4B1770 ITU-BS.1770 band 9
-    number(3179, 0.0f),                 // M4Ahead Lookahead (ms) band 9
-    number(3169, 2e+02f),               // M4LPFS Lowpass Filter frequency band 9
     number(993, 18.0f),                 // Mb3Steep Steepness right band 1
     number(2771, 0.75f),                // Mb3FlatV Flat band tops value band 1
     number(984, 24.0f),                 // Mb3Steep Steepness left band 2
@@ -3295,79 +2901,6 @@ constexpr PresetStep kMultibandCompressor3Part15_1d004[] = {
     number(2774, 0.75f),                // Mb3FlatV Flat band tops value band 4
 };
 constexpr PresetStep kMultibandCompressor3Part15_b0002[] = {
-    number(3129, 0.0f),                 // M4RNonL Exponential Release band 9
-    number(3627, 4.0f),                 // M4GSpd Release Gate Speed band 1
-    number(3637, 0.0f),                 // M4GStp Release Gate Stop band 1
-    number(3628, 4.0f),                 // M4GSpd Release Gate Speed band 2
-    number(3638, 0.0f),                 // M4GStp Release Gate Stop band 2
-    number(3629, 4.0f),                 // M4GSpd Release Gate Speed band 3
-    number(3639, 0.0f),                 // M4GStp Release Gate Stop band 3
-    number(3630, 4.0f),                 // M4GSpd Release Gate Speed band 4
-    number(3640, 0.0f),                 // M4GStp Release Gate Stop band 4
-    number(3631, 4.0f),                 // M4GSpd Release Gate Speed band 5
-    number(3641, 0.0f),                 // M4GStp Release Gate Stop band 5
-    number(3632, 4.0f),                 // M4GSpd Release Gate Speed band 6
-    number(3642, 0.0f),                 // M4GStp Release Gate Stop band 6
-    number(3633, 4.0f),                 // M4GSpd Release Gate Speed band 7
-    number(3643, 0.0f),                 // M4GStp Release Gate Stop band 7
-    number(3634, 4.0f),                 // M4GSpd Release Gate Speed band 8
-    number(3644, 0.0f),                 // M4GStp Release Gate Stop band 8
-    number(3635, 4.0f),                 // M4GSpd Release Gate Speed band 9
-    number(3645, 0.0f),                 // M4GStp Release Gate Stop band 9
-    number(3726, 1.0f),                 // Mb4Dens Density drive band 1
-    number(3727, 1.0f),                 // Mb4Dens Density drive band 2
-    number(3728, 1.0f),                 // Mb4Dens Density drive band 3
-    number(3729, 1.0f),                 // Mb4Dens Density drive band 4
-    number(3730, 1.0f),                 // Mb4Dens Density drive band 5
-    number(3731, 1.0f),                 // Mb4Dens Density drive band 6
-    number(3732, 1.0f),                 // Mb4Dens Density drive band 7
-    number(3733, 1.0f),                 // Mb4Dens Density drive band 8
-    number(3734, 1.0f),                 // Mb4Dens Density drive band 9
-    number(3597, 4.0f),                 // M4LTIME Limit speed band 1
-    number(3598, 4.0f),                 // M4LTIME Limit speed band 2
-    number(3599, 4.0f),                 // M4LTIME Limit speed band 3
-    number(3600, 4.0f),                 // M4LTIME Limit speed band 4
-    number(3601, 4.0f),                 // M4LTIME Limit speed band 5
-    number(3602, 4.0f),                 // M4LTIME Limit speed band 6
-    number(3603, 4.0f),                 // M4LTIME Limit speed band 7
-    number(3604, 4.0f),                 // M4LTIME Limit speed band 8
-    number(3605, 4.0f),                 // M4LTIME Limit speed band 9
-    number(3151, 1.0f),                 // M4Peak Peak mode band 1
-    flag(3131, 0),                      // M4B1770 ITU-BS.1770 band 1
-    number(3171, 0.0f),                 // M4Ahead Lookahead (ms) band 1
-    number(3161, 2e+02f),               // M4LPFS Lowpass Filter frequency band 1
-    number(3152, 1.0f),                 // M4Peak Peak mode band 2
-    flag(3132, 0),                      // M4B1770 ITU-BS.1770 band 2
-    number(3172, 0.0f),                 // M4Ahead Lookahead (ms) band 2
-    number(3162, 2e+02f),               // M4LPFS Lowpass Filter frequency band 2
-    number(3153, 1.0f),                 // M4Peak Peak mode band 3
-    flag(3133, 0),                      // M4B1770 ITU-BS.1770 band 3
-    number(3173, 0.0f),                 // M4Ahead Lookahead (ms) band 3
-    number(3163, 2e+02f),               // M4LPFS Lowpass Filter frequency band 3
-    number(3154, 1.0f),                 // M4Peak Peak mode band 4
-    flag(3134, 0),                      // M4B1770 ITU-BS.1770 band 4
-    number(3174, 0.0f),                 // M4Ahead Lookahead (ms) band 4
-    number(3164, 2e+02f),               // M4LPFS Lowpass Filter frequency band 4
-    number(3155, 1.0f),                 // M4Peak Peak mode band 5
-    flag(3135, 0),                      // M4B1770 ITU-BS.1770 band 5
-    number(3175, 0.0f),                 // M4Ahead Lookahead (ms) band 5
-    number(3165, 2e+02f),               // M4LPFS Lowpass Filter frequency band 5
-    number(3156, 1.0f),                 // M4Peak Peak mode band 6
-    flag(3136, 0),                      // M4B1770 ITU-BS.1770 band 6
-    number(3176, 0.0f),                 // M4Ahead Lookahead (ms) band 6
-    number(3166, 2e+02f),               // M4LPFS Lowpass Filter frequency band 6
-    number(3157, 1.0f),                 // M4Peak Peak mode band 7
-    flag(3137, 0),                      // M4B1770 ITU-BS.1770 band 7
-    number(3177, 0.0f),                 // M4Ahead Lookahead (ms) band 7
-    number(3167, 2e+02f),               // M4LPFS Lowpass Filter frequency band 7
-    number(3158, 1.0f),                 // M4Peak Peak mode band 8
-    flag(3138, 0),                      // M4B1770 ITU-BS.1770 band 8
-    number(3178, 0.0f),                 // M4Ahead Lookahead (ms) band 8
-    number(3168, 2e+02f),               // M4LPFS Lowpass Filter frequency band 8
-    number(3159, 1.0f),                 // M4Peak Peak mode band 9
-    flag(3139, 0),                      // M4B1770 ITU-BS.1770 band 9
-    number(3179, 0.0f),                 // M4Ahead Lookahead (ms) band 9
-    number(3169, 2e+02f),               // M4LPFS Lowpass Filter frequency band 9
     number(993, 64.0f),                 // Mb3Steep Steepness right band 1
     number(2771, 1.0f),                 // Mb3FlatV Flat band tops value band 1
     number(984, 35.0f),                 // Mb3Steep Steepness left band 2
@@ -3381,79 +2914,6 @@ constexpr PresetStep kMultibandCompressor3Part15_b0002[] = {
     number(2774, 1.0f),                 // Mb3FlatV Flat band tops value band 4
 };
 constexpr PresetStep kMultibandCompressor3Part15_29001[] = {
-    number(3129, 0.0f),                 // M4RNonL Exponential Release band 9
-    number(3627, 4.0f),                 // M4GSpd Release Gate Speed band 1
-    number(3637, 0.0f),                 // M4GStp Release Gate Stop band 1
-    number(3628, 4.0f),                 // M4GSpd Release Gate Speed band 2
-    number(3638, 0.0f),                 // M4GStp Release Gate Stop band 2
-    number(3629, 4.0f),                 // M4GSpd Release Gate Speed band 3
-    number(3639, 0.0f),                 // M4GStp Release Gate Stop band 3
-    number(3630, 4.0f),                 // M4GSpd Release Gate Speed band 4
-    number(3640, 0.0f),                 // M4GStp Release Gate Stop band 4
-    number(3631, 4.0f),                 // M4GSpd Release Gate Speed band 5
-    number(3641, 0.0f),                 // M4GStp Release Gate Stop band 5
-    number(3632, 4.0f),                 // M4GSpd Release Gate Speed band 6
-    number(3642, 0.0f),                 // M4GStp Release Gate Stop band 6
-    number(3633, 4.0f),                 // M4GSpd Release Gate Speed band 7
-    number(3643, 0.0f),                 // M4GStp Release Gate Stop band 7
-    number(3634, 4.0f),                 // M4GSpd Release Gate Speed band 8
-    number(3644, 0.0f),                 // M4GStp Release Gate Stop band 8
-    number(3635, 4.0f),                 // M4GSpd Release Gate Speed band 9
-    number(3645, 0.0f),                 // M4GStp Release Gate Stop band 9
-    number(3726, 1.0f),                 // Mb4Dens Density drive band 1
-    number(3727, 1.0f),                 // Mb4Dens Density drive band 2
-    number(3728, 1.0f),                 // Mb4Dens Density drive band 3
-    number(3729, 1.0f),                 // Mb4Dens Density drive band 4
-    number(3730, 1.0f),                 // Mb4Dens Density drive band 5
-    number(3731, 1.0f),                 // Mb4Dens Density drive band 6
-    number(3732, 1.0f),                 // Mb4Dens Density drive band 7
-    number(3733, 1.0f),                 // Mb4Dens Density drive band 8
-    number(3734, 1.0f),                 // Mb4Dens Density drive band 9
-    number(3597, 4.0f),                 // M4LTIME Limit speed band 1
-    number(3598, 4.0f),                 // M4LTIME Limit speed band 2
-    number(3599, 4.0f),                 // M4LTIME Limit speed band 3
-    number(3600, 4.0f),                 // M4LTIME Limit speed band 4
-    number(3601, 4.0f),                 // M4LTIME Limit speed band 5
-    number(3602, 4.0f),                 // M4LTIME Limit speed band 6
-    number(3603, 4.0f),                 // M4LTIME Limit speed band 7
-    number(3604, 4.0f),                 // M4LTIME Limit speed band 8
-    number(3605, 4.0f),                 // M4LTIME Limit speed band 9
-    number(3151, 1.0f),                 // M4Peak Peak mode band 1
-    flag(3131, 0),                      // M4B1770 ITU-BS.1770 band 1
-    number(3171, 0.0f),                 // M4Ahead Lookahead (ms) band 1
-    number(3161, 2e+02f),               // M4LPFS Lowpass Filter frequency band 1
-    number(3152, 1.0f),                 // M4Peak Peak mode band 2
-    flag(3132, 0),                      // M4B1770 ITU-BS.1770 band 2
-    number(3172, 0.0f),                 // M4Ahead Lookahead (ms) band 2
-    number(3162, 2e+02f),               // M4LPFS Lowpass Filter frequency band 2
-    number(3153, 1.0f),                 // M4Peak Peak mode band 3
-    flag(3133, 0),                      // M4B1770 ITU-BS.1770 band 3
-    number(3173, 0.0f),                 // M4Ahead Lookahead (ms) band 3
-    number(3163, 2e+02f),               // M4LPFS Lowpass Filter frequency band 3
-    number(3154, 1.0f),                 // M4Peak Peak mode band 4
-    flag(3134, 0),                      // M4B1770 ITU-BS.1770 band 4
-    number(3174, 0.0f),                 // M4Ahead Lookahead (ms) band 4
-    number(3164, 2e+02f),               // M4LPFS Lowpass Filter frequency band 4
-    number(3155, 1.0f),                 // M4Peak Peak mode band 5
-    flag(3135, 0),                      // M4B1770 ITU-BS.1770 band 5
-    number(3175, 0.0f),                 // M4Ahead Lookahead (ms) band 5
-    number(3165, 2e+02f),               // M4LPFS Lowpass Filter frequency band 5
-    number(3156, 1.0f),                 // M4Peak Peak mode band 6
-    flag(3136, 0),                      // M4B1770 ITU-BS.1770 band 6
-    number(3176, 0.0f),                 // M4Ahead Lookahead (ms) band 6
-    number(3166, 2e+02f),               // M4LPFS Lowpass Filter frequency band 6
-    number(3157, 1.0f),                 // M4Peak Peak mode band 7
-    flag(3137, 0),                      // M4B1770 ITU-BS.1770 band 7
-    number(3177, 0.0f),                 // M4Ahead Lookahead (ms) band 7
-    number(3167, 2e+02f),               // M4LPFS Lowpass Filter frequency band 7
-    number(3158, 1.0f),                 // M4Peak Peak mode band 8
-    flag(3138, 0),                      // M4B1770 ITU-BS.1770 band 8
-    number(3178, 0.0f),                 // M4Ahead Lookahead (ms) band 8
-    number(3168, 2e+02f),               // M4LPFS Lowpass Filter frequency band 8
-    number(3159, 1.0f),                 // M4Peak Peak mode band 9
-    flag(3139, 0),                      // M4B1770 ITU-BS.1770 band 9
-    number(3179, 0.0f),                 // M4Ahead Lookahead (ms) band 9
-    number(3169, 2e+02f),               // M4LPFS Lowpass Filter frequency band 9
     number(993, 37.0f),                 // Mb3Steep Steepness right band 1
     number(2771, 0.6f),                 // Mb3FlatV Flat band tops value band 1
     number(984, 34.0f),                 // Mb3Steep Steepness left band 2
@@ -3512,36 +2972,6 @@ constexpr PresetStep kMultibandCompressor3Part16_29001[] = {
     number(991, 22.0f),                 // Mb3Steep Steepness left band 9
 };
 constexpr PresetStep kMultibandCompressor3Part17_1d003[] = {
-    number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
-    flag(3848, 0),                      // Mb5SBCOn Spectral Balance Compensation on
-    number(3850, 2.5f),                 // Mb5SBCTh Band 1 SBC threshold
-    number(3860, 3.0f),                 // Mb5SBCSl Band 1 SBC slope
-    number(3870, 2.0f),                 // Mb5SBCPw Band 1 SBC power
-    flag(3849, 1),                      // Mb5SBCSm Spectral Balance Compensation  - Start from 100%
-    number(3851, 2.5f),                 // Mb5SBCTh Band 2 SBC threshold
-    number(3861, 3.0f),                 // Mb5SBCSl Band 2 SBC slope
-    number(3871, 2.0f),                 // Mb5SBCPw Band 2 SBC power
-    number(3852, 2.5f),                 // Mb5SBCTh Band 3 SBC threshold
-    number(3862, 3.0f),                 // Mb5SBCSl Band 3 SBC slope
-    number(3872, 2.0f),                 // Mb5SBCPw Band 3 SBC power
-    number(3853, 2.5f),                 // Mb5SBCTh Band 4 SBC threshold
-    number(3863, 3.0f),                 // Mb5SBCSl Band 4 SBC slope
-    number(3873, 2.0f),                 // Mb5SBCPw Band 4 SBC power
-    number(3854, 2.5f),                 // Mb5SBCTh Band 5 SBC threshold
-    number(3864, 3.0f),                 // Mb5SBCSl Band 5 SBC slope
-    number(3874, 2.0f),                 // Mb5SBCPw Band 5 SBC power
-    number(3855, 2.5f),                 // Mb5SBCTh Band 6 SBC threshold
-    number(3865, 3.0f),                 // Mb5SBCSl Band 6 SBC slope
-    number(3875, 2.0f),                 // Mb5SBCPw Band 6 SBC power
-    number(3856, 2.5f),                 // Mb5SBCTh Band 7 SBC threshold
-    number(3866, 3.0f),                 // Mb5SBCSl Band 7 SBC slope
-    number(3876, 2.0f),                 // Mb5SBCPw Band 7 SBC power
-    number(3857, 2.5f),                 // Mb5SBCTh Band 8 SBC threshold
-    number(3867, 3.0f),                 // Mb5SBCSl Band 8 SBC slope
-    number(3877, 2.0f),                 // Mb5SBCPw Band 8 SBC power
-    number(3858, 2.5f),                 // Mb5SBCTh Band 9 SBC threshold
-    number(3868, 3.0f),                 // Mb5SBCSl Band 9 SBC slope
-    number(3878, 2.0f),                 // Mb5SBCPw Band 9 SBC power
     number(2881, 0.76f),                // Mb3Coup Band 1 coupling to band 1
     number(2882, 0.0f),                 // Mb3Coup Band 1 coupling to band 2
     number(2883, 0.0f),                 // Mb3Coup Band 1 coupling to band 3
@@ -3559,36 +2989,6 @@ constexpr PresetStep kMultibandCompressor3Part17_1d003[] = {
     number(2894, 0.0f),                 // Mb3Coup Band 2 coupling to band 4
 };
 constexpr PresetStep kMultibandCompressor3Part17_1d004[] = {
-    number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
-    flag(3848, 0),                      // Mb5SBCOn Spectral Balance Compensation on
-    number(3850, 2.5f),                 // Mb5SBCTh Band 1 SBC threshold
-    number(3860, 3.0f),                 // Mb5SBCSl Band 1 SBC slope
-    number(3870, 2.0f),                 // Mb5SBCPw Band 1 SBC power
-    flag(3849, 1),                      // Mb5SBCSm Spectral Balance Compensation  - Start from 100%
-    number(3851, 2.5f),                 // Mb5SBCTh Band 2 SBC threshold
-    number(3861, 3.0f),                 // Mb5SBCSl Band 2 SBC slope
-    number(3871, 2.0f),                 // Mb5SBCPw Band 2 SBC power
-    number(3852, 2.5f),                 // Mb5SBCTh Band 3 SBC threshold
-    number(3862, 3.0f),                 // Mb5SBCSl Band 3 SBC slope
-    number(3872, 2.0f),                 // Mb5SBCPw Band 3 SBC power
-    number(3853, 2.5f),                 // Mb5SBCTh Band 4 SBC threshold
-    number(3863, 3.0f),                 // Mb5SBCSl Band 4 SBC slope
-    number(3873, 2.0f),                 // Mb5SBCPw Band 4 SBC power
-    number(3854, 2.5f),                 // Mb5SBCTh Band 5 SBC threshold
-    number(3864, 3.0f),                 // Mb5SBCSl Band 5 SBC slope
-    number(3874, 2.0f),                 // Mb5SBCPw Band 5 SBC power
-    number(3855, 2.5f),                 // Mb5SBCTh Band 6 SBC threshold
-    number(3865, 3.0f),                 // Mb5SBCSl Band 6 SBC slope
-    number(3875, 2.0f),                 // Mb5SBCPw Band 6 SBC power
-    number(3856, 2.5f),                 // Mb5SBCTh Band 7 SBC threshold
-    number(3866, 3.0f),                 // Mb5SBCSl Band 7 SBC slope
-    number(3876, 2.0f),                 // Mb5SBCPw Band 7 SBC power
-    number(3857, 2.5f),                 // Mb5SBCTh Band 8 SBC threshold
-    number(3867, 3.0f),                 // Mb5SBCSl Band 8 SBC slope
-    number(3877, 2.0f),                 // Mb5SBCPw Band 8 SBC power
-    number(3858, 2.5f),                 // Mb5SBCTh Band 9 SBC threshold
-    number(3868, 3.0f),                 // Mb5SBCSl Band 9 SBC slope
-    number(3878, 2.0f),                 // Mb5SBCPw Band 9 SBC power
     number(2881, 0.88f),                // Mb3Coup Band 1 coupling to band 1
     number(2882, 3.4054e-05f),          // Mb3Coup Band 1 coupling to band 2
     number(2883, 9e-09f),               // Mb3Coup Band 1 coupling to band 3
@@ -3606,36 +3006,6 @@ constexpr PresetStep kMultibandCompressor3Part17_1d004[] = {
     number(2894, 1.37e-07f),            // Mb3Coup Band 2 coupling to band 4
 };
 constexpr PresetStep kMultibandCompressor3Part17_b0002[] = {
-    number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
-    flag(3848, 0),                      // Mb5SBCOn Spectral Balance Compensation on
-    number(3850, 2.5f),                 // Mb5SBCTh Band 1 SBC threshold
-    number(3860, 3.0f),                 // Mb5SBCSl Band 1 SBC slope
-    number(3870, 2.0f),                 // Mb5SBCPw Band 1 SBC power
-    flag(3849, 1),                      // Mb5SBCSm Spectral Balance Compensation  - Start from 100%
-    number(3851, 2.5f),                 // Mb5SBCTh Band 2 SBC threshold
-    number(3861, 3.0f),                 // Mb5SBCSl Band 2 SBC slope
-    number(3871, 2.0f),                 // Mb5SBCPw Band 2 SBC power
-    number(3852, 2.5f),                 // Mb5SBCTh Band 3 SBC threshold
-    number(3862, 3.0f),                 // Mb5SBCSl Band 3 SBC slope
-    number(3872, 2.0f),                 // Mb5SBCPw Band 3 SBC power
-    number(3853, 2.5f),                 // Mb5SBCTh Band 4 SBC threshold
-    number(3863, 3.0f),                 // Mb5SBCSl Band 4 SBC slope
-    number(3873, 2.0f),                 // Mb5SBCPw Band 4 SBC power
-    number(3854, 2.5f),                 // Mb5SBCTh Band 5 SBC threshold
-    number(3864, 3.0f),                 // Mb5SBCSl Band 5 SBC slope
-    number(3874, 2.0f),                 // Mb5SBCPw Band 5 SBC power
-    number(3855, 2.5f),                 // Mb5SBCTh Band 6 SBC threshold
-    number(3865, 3.0f),                 // Mb5SBCSl Band 6 SBC slope
-    number(3875, 2.0f),                 // Mb5SBCPw Band 6 SBC power
-    number(3856, 2.5f),                 // Mb5SBCTh Band 7 SBC threshold
-    number(3866, 3.0f),                 // Mb5SBCSl Band 7 SBC slope
-    number(3876, 2.0f),                 // Mb5SBCPw Band 7 SBC power
-    number(3857, 2.5f),                 // Mb5SBCTh Band 8 SBC threshold
-    number(3867, 3.0f),                 // Mb5SBCSl Band 8 SBC slope
-    number(3877, 2.0f),                 // Mb5SBCPw Band 8 SBC power
-    number(3858, 2.5f),                 // Mb5SBCTh Band 9 SBC threshold
-    number(3868, 3.0f),                 // Mb5SBCSl Band 9 SBC slope
-    number(3878, 2.0f),                 // Mb5SBCPw Band 9 SBC power
     number(2881, 1.0f),                 // Mb3Coup Band 1 coupling to band 1
     number(2882, 0.122935295f),         // Mb3Coup Band 1 coupling to band 2
     number(2883, 0.024558766f),         // Mb3Coup Band 1 coupling to band 3
@@ -3653,48 +3023,6 @@ constexpr PresetStep kMultibandCompressor3Part17_b0002[] = {
     number(2894, 0.14481637f),          // Mb3Coup Band 2 coupling to band 4
 };
 constexpr PresetStep kMultibandCompressor3Part17_29001[] = {
-    number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
-    flag(3848, 0),                      // Mb5SBCOn Spectral Balance Compensation on
-    number(3850, 2.5f),                 // Mb5SBCTh Band 1 SBC threshold
-    number(3860, 3.0f),                 // Mb5SBCSl Band 1 SBC slope
-    number(3870, 2.0f),                 // Mb5SBCPw Band 1 SBC power
-    flag(3849, 1),                      // Mb5SBCSm Spectral Balance Compensation  - Start from 100%
-    number(3851, 2.5f),                 // Mb5SBCTh Band 2 SBC threshold
-    number(3861, 3.0f),                 // Mb5SBCSl Band 2 SBC slope
-    number(3871, 2.0f),                 // Mb5SBCPw Band 2 SBC power
-    number(3852, 2.5f),                 // Mb5SBCTh Band 3 SBC threshold
-    number(3862, 3.0f),                 // Mb5SBCSl Band 3 SBC slope
-    number(3872, 2.0f),                 // Mb5SBCPw Band 3 SBC power
-    number(3853, 2.5f),                 // Mb5SBCTh Band 4 SBC threshold
-    number(3863, 3.0f),                 // Mb5SBCSl Band 4 SBC slope
-    number(3873, 2.0f),                 // Mb5SBCPw Band 4 SBC power
-    number(3854, 2.5f),                 // Mb5SBCTh Band 5 SBC threshold
-    number(3864, 3.0f),                 // Mb5SBCSl Band 5 SBC slope
-    number(3874, 2.0f),                 // Mb5SBCPw Band 5 SBC power
-    number(3855, 2.5f),                 // Mb5SBCTh Band 6 SBC threshold
-    number(3865, 3.0f),                 // Mb5SBCSl Band 6 SBC slope
-    number(3875, 2.0f),                 // Mb5SBCPw Band 6 SBC power
-    number(3856, 2.5f),                 // Mb5SBCTh Band 7 SBC threshold
-    number(3866, 3.0f),                 // Mb5SBCSl Band 7 SBC slope
-    number(3876, 2.0f),                 // Mb5SBCPw Band 7 SBC power
-    number(3857, 2.5f),                 // Mb5SBCTh Band 8 SBC threshold
-    number(3867, 3.0f),                 // Mb5SBCSl Band 8 SBC slope
-    number(3877, 2.0f),                 // Mb5SBCPw Band 8 SBC power
-    number(3858, 2.5f),                 // Mb5SBCTh Band 9 SBC threshold
-    number(3868, 3.0f),                 // Mb5SBCSl Band 9 SBC slope
-    number(3878, 2.0f),                 // Mb5SBCPw Band 9 SBC power
-    number(2881, 1.0f),                 // Mb3Coup Band 1 coupling to band 1
-    number(2882, 0.0f),                 // Mb3Coup Band 1 coupling to band 2
-    number(2883, 0.0f),                 // Mb3Coup Band 1 coupling to band 3
-    number(2884, 0.0f),                 // Mb3Coup Band 1 coupling to band 4
-    number(2885, 0.0f),                 // Mb3Coup Band 1 coupling to band 5
-    number(2886, 0.0f),                 // Mb3Coup Band 1 coupling to band 6
-    number(2887, 0.0f),                 // Mb3Coup Band 1 coupling to band 7
-    number(2888, 0.0f),                 // Mb3Coup Band 1 coupling to band 8
-    number(2889, 0.0f),                 // Mb3Coup Band 1 coupling to band 9
-    flag(2981, 1),                      // Mb3CoupA Band 1 coupling automatic
-    flag(2991, 1),                      // Mb3CoupN Band 1 coupling normalize
-    number(2891, 0.0f),                 // Mb3Coup Band 2 coupling to band 1
     number(2892, 1.0f),                 // Mb3Coup Band 2 coupling to band 2
     number(2893, 0.0f),                 // Mb3Coup Band 2 coupling to band 3
     number(2894, 0.0f),                 // Mb3Coup Band 2 coupling to band 4
@@ -4237,40 +3565,6 @@ constexpr PresetStep kMultibandCompressor3Part28_1d003[] = {
     number(2688, 1.6e+02f),             // MB3PkBS Peak bass detection band 8
     number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
     number(2669, 2.1438682f),           // MB3RmsBS RMS block size band 9
-    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
-    number(2689, 1.6e+02f),             // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
-};
-constexpr PresetStep kMultibandCompressor3Part28_1d004_b0002[] = {
-    number(2662, 22.285849f),           // MB3RmsBS RMS block size band 2
-    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
-    number(2682, 1.6e+02f),             // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 4.98854f),             // MB3RmsBS RMS block size band 3
-    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
-    number(2683, 1.6e+02f),             // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
-    number(2664, 2.4462886f),           // MB3RmsBS RMS block size band 4
-    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
-    number(2684, 1.6e+02f),             // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 2.405717f),            // MB3RmsBS RMS block size band 5
-    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
-    number(2685, 1.6e+02f),             // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 2.3719072f),           // MB3RmsBS RMS block size band 6
-    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
-    number(2686, 1.6e+02f),             // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 2.343299f),            // MB3RmsBS RMS block size band 7
-    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
-    number(2687, 1.6e+02f),             // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
-    number(2668, 2.3187776f),           // MB3RmsBS RMS block size band 8
-    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
-    number(2688, 1.6e+02f),             // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
-    number(2669, 2.297526f),            // MB3RmsBS RMS block size band 9
     number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
     number(2689, 1.6e+02f),             // MB3PkBS Peak bass detection band 9
     number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
@@ -4930,44 +4224,6 @@ constexpr PresetStep kMultibandCompressor5Part5_1d003[] = {
     number(3319, 0.0f),                 // M5RNonL Exponential Release band 3
     number(3270, 262.23282f),           // M5Ups Release (time to rise 10 dB in ms) band 4
 };
-constexpr PresetStep kMultibandCompressor5Part5_1d004_29001[] = {
-    number(3214, 1.8e+04f),             // Mb5Frq08 Center frequency band 8
-    number(3224, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 8
-    number(3234, 5e+01f),               // M4AThres Max Attack Speed band 8
-    flag(3773, 1),                      // M5NSlAuA Auto Fix Attack Shape band 8
-    number(3244, 1.0f),                 // M4NSlowA Attack Shape band 8
-    number(3254, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
-    number(3264, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3215, 2.1e+04f),             // Mb5Frq09 Center frequency band 9
-    number(3225, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(3235, 5e+01f),               // M4AThres Max Attack Speed band 9
-    flag(3774, 1),                      // M5NSlAuA Auto Fix Attack Shape band 9
-    number(3245, 1.0f),                 // M4NSlowA Attack Shape band 9
-    number(3255, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
-    number(3265, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
-    number(3267, 5.625f),               // M5Ups Release (time to rise 10 dB in ms) band 1
-    number(3277, 5e+01f),               // M5RThres Max Release Speed band 1
-    flag(3776, 1),                      // M5NSlAuR Auto Fix Release Shape band 1
-    number(3287, 1.0f),                 // M5NSlowR Release Shape band 1
-    number(3297, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 1
-    number(3307, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 1
-    number(3317, 0.0f),                 // M5RNonL Exponential Release band 1
-    number(3268, 3.75f),                // M5Ups Release (time to rise 10 dB in ms) band 2
-    number(3278, 5e+01f),               // M5RThres Max Release Speed band 2
-    flag(3777, 1),                      // M5NSlAuR Auto Fix Release Shape band 2
-    number(3288, 1.0f),                 // M5NSlowR Release Shape band 2
-    number(3298, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 2
-    number(3308, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 2
-    number(3318, 0.0f),                 // M5RNonL Exponential Release band 2
-    number(3269, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 3
-    number(3279, 5e+01f),               // M5RThres Max Release Speed band 3
-    flag(3778, 1),                      // M5NSlAuR Auto Fix Release Shape band 3
-    number(3289, 1.0f),                 // M5NSlowR Release Shape band 3
-    number(3299, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 3
-    number(3309, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 3
-    number(3319, 0.0f),                 // M5RNonL Exponential Release band 3
-    number(3270, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 4
-};
 constexpr PresetStep kMultibandCompressor5Part5_b0002[] = {
     number(3214, 1.8e+04f),             // Mb5Frq08 Center frequency band 8
     number(3224, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 8
@@ -5449,100 +4705,12 @@ constexpr PresetStep kMultibandCompressor5Part15_1d004_b0002_29001[] = {
     text(3360, "Peak"),                 // Mb5Dete Detection type band 4
 };
 constexpr PresetStep kMultibandCompressor5Part16_1d003_1d004_29001[] = {
-    number(3370, 1.0f),                 // M4Peak Peak mode band 4
-    flag(3380, 0),                      // M4B1770 ITU-BS.1770 band 4
-    number(3430, 0.0f),                 // M4Ahead Lookahead (ms) band 4
-    number(3420, 2e+02f),               // M4LPFS Lowpass Filter frequency band 4
-    number(3401, 1.0f),                 // Mb5FB Feedback band 5
-    number(3411, 1e+03f),               // Mb5Rat Ratio band 5
-    number(3351, 1.0f),                 // Mb5ChSe Channel separation band 5
-    text(3361, "Peak"),                 // Mb5Dete Detection type band 5
-    number(3371, 1.0f),                 // M4Peak Peak mode band 5
-    flag(3381, 0),                      // M4B1770 ITU-BS.1770 band 5
-    number(3431, 0.0f),                 // M4Ahead Lookahead (ms) band 5
-    number(3421, 2e+02f),               // M4LPFS Lowpass Filter frequency band 5
-    number(3402, 1.0f),                 // Mb5FB Feedback band 6
-    number(3412, 1e+03f),               // Mb5Rat Ratio band 6
-    number(3352, 1.0f),                 // Mb5ChSe Channel separation band 6
-    text(3362, "Peak"),                 // Mb5Dete Detection type band 6
-    number(3372, 1.0f),                 // M4Peak Peak mode band 6
-    flag(3382, 0),                      // M4B1770 ITU-BS.1770 band 6
-    number(3432, 0.0f),                 // M4Ahead Lookahead (ms) band 6
-    number(3422, 2e+02f),               // M4LPFS Lowpass Filter frequency band 6
-    number(3403, 1.0f),                 // Mb5FB Feedback band 7
-    number(3413, 1e+03f),               // Mb5Rat Ratio band 7
-    number(3353, 1.0f),                 // Mb5ChSe Channel separation band 7
-    text(3363, "Peak"),                 // Mb5Dete Detection type band 7
-    number(3373, 1.0f),                 // M4Peak Peak mode band 7
-    flag(3383, 0),                      // M4B1770 ITU-BS.1770 band 7
-    number(3433, 0.0f),                 // M4Ahead Lookahead (ms) band 7
-    number(3423, 2e+02f),               // M4LPFS Lowpass Filter frequency band 7
-    number(3404, 1.0f),                 // Mb5FB Feedback band 8
-    number(3414, 1e+03f),               // Mb5Rat Ratio band 8
-    number(3354, 1.0f),                 // Mb5ChSe Channel separation band 8
-    text(3364, "Peak"),                 // Mb5Dete Detection type band 8
-    number(3374, 1.0f),                 // M4Peak Peak mode band 8
-    flag(3384, 0),                      // M4B1770 ITU-BS.1770 band 8
-    number(3434, 0.0f),                 // M4Ahead Lookahead (ms) band 8
-    number(3424, 2e+02f),               // M4LPFS Lowpass Filter frequency band 8
-    number(3405, 1.0f),                 // Mb5FB Feedback band 9
-    number(3415, 1e+03f),               // Mb5Rat Ratio band 9
-    number(3355, 1.0f),                 // Mb5ChSe Channel separation band 9
-    text(3365, "Peak"),                 // Mb5Dete Detection type band 9
-    number(3375, 1.0f),                 // M4Peak Peak mode band 9
-    flag(3385, 0),                      // M4B1770 ITU-BS.1770 band 9
-    number(3435, 0.0f),                 // M4Ahead Lookahead (ms) band 9
-    number(3425, 2e+02f),               // M4LPFS Lowpass Filter frequency band 9
     number(3447, 32.0f),                // Mb5Steep Steepness right band 1
     number(3457, 0.75f),                // Mb5FlatV Flat band tops value band 1
     number(3438, 32.0f),                // Mb5Steep Steepness left band 2
     number(3448, 32.0f),                // Mb5Steep Steepness right band 2
 };
 constexpr PresetStep kMultibandCompressor5Part16_b0002[] = {
-    number(3370, 1.0f),                 // M4Peak Peak mode band 4
-    flag(3380, 0),                      // M4B1770 ITU-BS.1770 band 4
-    number(3430, 0.0f),                 // M4Ahead Lookahead (ms) band 4
-    number(3420, 2e+02f),               // M4LPFS Lowpass Filter frequency band 4
-    number(3401, 1.0f),                 // Mb5FB Feedback band 5
-    number(3411, 1e+03f),               // Mb5Rat Ratio band 5
-    number(3351, 1.0f),                 // Mb5ChSe Channel separation band 5
-    text(3361, "Peak"),                 // Mb5Dete Detection type band 5
-    number(3371, 1.0f),                 // M4Peak Peak mode band 5
-    flag(3381, 0),                      // M4B1770 ITU-BS.1770 band 5
-    number(3431, 0.0f),                 // M4Ahead Lookahead (ms) band 5
-    number(3421, 2e+02f),               // M4LPFS Lowpass Filter frequency band 5
-    number(3402, 1.0f),                 // Mb5FB Feedback band 6
-    number(3412, 1e+03f),               // Mb5Rat Ratio band 6
-    number(3352, 1.0f),                 // Mb5ChSe Channel separation band 6
-    text(3362, "Peak"),                 // Mb5Dete Detection type band 6
-    number(3372, 1.0f),                 // M4Peak Peak mode band 6
-    flag(3382, 0),                      // M4B1770 ITU-BS.1770 band 6
-    number(3432, 0.0f),                 // M4Ahead Lookahead (ms) band 6
-    number(3422, 2e+02f),               // M4LPFS Lowpass Filter frequency band 6
-    number(3403, 1.0f),                 // Mb5FB Feedback band 7
-    number(3413, 1e+03f),               // Mb5Rat Ratio band 7
-    number(3353, 1.0f),                 // Mb5ChSe Channel separation band 7
-    text(3363, "Peak"),                 // Mb5Dete Detection type band 7
-    number(3373, 1.0f),                 // M4Peak Peak mode band 7
-    flag(3383, 0),                      // M4B1770 ITU-BS.1770 band 7
-    number(3433, 0.0f),                 // M4Ahead Lookahead (ms) band 7
-    number(3423, 2e+02f),               // M4LPFS Lowpass Filter frequency band 7
-    number(3404, 1.0f),                 // Mb5FB Feedback band 8
-    number(3414, 1e+03f),               // Mb5Rat Ratio band 8
-    number(3354, 1.0f),                 // Mb5ChSe Channel separation band 8
-    text(3364, "Peak"),                 // Mb5Dete Detection type band 8
-    number(3374, 1.0f),                 // M4Peak Peak mode band 8
-    flag(3384, 0),                      // M4B1770 ITU-BS.1770 band 8
-    number(3434, 0.0f),                 // M4Ahead Lookahead (ms) band 8
-    number(3424, 2e+02f),               // M4LPFS Lowpass Filter frequency band 8
-    number(3405, 1.0f),                 // Mb5FB Feedback band 9
-    number(3415, 1e+03f),               // Mb5Rat Ratio band 9
-    number(3355, 1.0f),                 // Mb5ChSe Channel separation band 9
-    text(3365, "Peak"),                 // Mb5Dete Detection type band 9
-    number(3375, 1.0f),                 // M4Peak Peak mode band 9
-    flag(3385, 0),                      // M4B1770 ITU-BS.1770 band 9
-    number(3435, 0.0f),                 // M4Ahead Lookahead (ms) band 9
-    number(3425, 2e+02f),               // M4LPFS Lowpass Filter frequency band 9
     number(3447, 64.0f),                // Mb5Steep Steepness right band 1
     number(3457, 1.0f),                 // Mb5FlatV Flat band tops value band 1
     number(3438, 4e+01f),               // Mb5Steep Steepness left band 2
@@ -6804,26 +5972,31 @@ constexpr PresetStep kCommon3Part7_29001[] = {
 }  // namespace
 
 const PresetSegment body_1d003[] = {
-    kPnrPnEnableOff, kDeclipperPart1_1d003, kDeclipperPart2_1d003, kDeclipperPart3_1d003_1d004, kDequantizerDqEnableOffDqBits16,
-    kDelossifierDLPrEnabOffDLPrEnabOn, kNoiseGate_1d003, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommon_1d003,
-    kZadozerEdovovuz2Part1_1d003, kZadozerEdovovuz2Part2_1d003,
-    kZadozerEdovovuz2Part3_1d003_1d004_b0002, kZadozerEdovovuz2Part4_1d003_1d004_b0002,
-    kZadozerEdovovuz2Part5_1d003_1d004_b0002, kZadozerEdovovuz2Part6_1d003,
-    kZadozerEdovovuz2Part7_1d003, kZadozerEdovovuz2Part8_1d003, kZadozerEdovovuz2XpSmL0_43228582,
-    kZadozerEdovovuz2XpSmL0_85Mb3Frq0146_30255, kZadozerEdovovuz2Part11_1d003, kZadozerEdovovuz2Part12_1d003,
-    kZadozerEdovovuz2NDChSe0NDLook0_9, kPhaseRotatorPrEnableOnPrFrq150, kPhaseEqualizer_1d003,
+    kPnrPnEnableOff, kDeclipperPart1_1d003, kDeclipperPart2_1d003, kDeclipperPart3_1d003_1d004,
+    kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOffDLPrEnabOn, kNoiseGate_1d003,
+    kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommon_1d003, kZadozerEdovovuz2Part1_1d003,
+    kZadozerEdovovuz2Part2_1d003, kZadozerEdovovuz2Part3_1d003_1d004_b0002,
+    kZadozerEdovovuz2Part4_1d003_1d004_b0002, kZadozerEdovovuz2Part5_1d003_1d004_b0002,
+    kZadozerEdovovuz2Part6_1d003, kZadozerEdovovuz2Part7_1d003, kZadozerEdovovuz2Part8_1d003,
+    kZadozerEdovovuz2XpSmL0_43228582, kZadozerEdovovuz2XpSmL0_85Mb3Frq0146_30255,
+    kZadozerEdovovuz2Part11_1d003, kZadozerEdovovuz2Part12_1d003, kZadozerEdovovuz2NDChSe0NDLook0_9,
+    kZadozerNDRmsBS10, kPhaseRotatorPrEnableOnPrFrq150, kPhaseEqualizer_1d003,
     kPreCompressorPart1_1d003, kPreCompressorPart2_1d003, kPreCompressorPart3_1d003,
-    kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorPart1_1d003, kPostAgcCompressorPart2_1d003,
-    kPostAgcCompressorPart3_1d003, kStereoPart1_1d003, kStereoPart2_1d003, kStereoDelayPart1_1d003,
-    kStereoDelayPart2_1d003, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_1d003, kDovoDuzeBiyfOn12On,
+    kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorPart1_1d003,
+    kPostAgcCompressorPart2_1d003, kPostAgcCompressorPart3_1d003, kStereoPart1_1d003,
+    kStereoPart2_1d003, kStereoDelayPart1_1d003, kStereoDelayPart2_1d003,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizer_1d003, kDovoDuzeBiyfOn12On,
     kMultibandCompressor3Part1_1d003, kMultibandCompressor3Part2_1d003,
     kMultibandCompressor3Part3_1d003, kMultibandCompressor3Part4_1d003,
     kMultibandCompressor3Part5_1d003, kMultibandCompressor3Part6_1d003,
     kMultibandCompressor3Part7_1d003, kMultibandCompressor3Part8_1d003,
     kMultibandCompressor3Part9_1d003, kMultibandCompressor3Part10_1d003,
     kMultibandCompressor3Part11_1d003, kMultibandCompressor3Part12_1d003,
-    kMultibandCompressor3Part13_1d003, kMultibandCompressor3Part14_1d003,
-    kMultibandCompressor3Part15_1d003, kMultibandCompressor3Part16_1d003,
+    kMultibandCompressor3Part13_1d003, kMultibandCompressor3M4AThres5ePlus01,
+    kMultibandCompressor3M4NSlAuAOn, kMultibandCompressor3M4RThres5ePlus01,
+    kMultibandCompressor3M4RThres50V2, kMultibandCompressor3M4RTSpd0_00025,
+    kMultibandCompressor3M4RNonL0, kMultibandCompressor3M4Peak1, kMultibandCompressor3Part15_1d003,
+    kMultibandCompressor3Part16_1d003, kMultibandCompressor3Mb3FlatV0_75V2,
     kMultibandCompressor3Part17_1d003, kMultibandCompressor3Part18_1d003,
     kMultibandCompressor3Part19_1d003, kMultibandCompressor3Part20_1d003,
     kMultibandCompressor3Part21_1d003, kMultibandCompressor3Part22_1d003,
@@ -6840,58 +6013,67 @@ const PresetSegment body_1d003[] = {
     kMultibandCompressor5Part10_1d003, kMultibandCompressor5Part11_1d003,
     kMultibandCompressor5Part12_1d003_1d004, kMultibandCompressor5Part13_1d003,
     kMultibandCompressor5Part14_1d003, kMultibandCompressor5Part15_1d003,
+    kMultibandCompressor5M4Peak1, kMultibandCompressor5Mb5ChSe1,
     kMultibandCompressor5Part16_1d003_1d004_29001, kMultibandCompressor5Part17_1d003_1d004_29001,
     kMultibandCompressor5Part18_1d003_1d004_29001, kMultibandCompressor5Part19_1d003,
     kMultibandCompressor5Part20_1d003, kMultibandCompressor5Part21_1d003_1d004,
     kMultibandCompressor5Part22_1d003, kMultibandCompressor5Part23_1d003,
     kMultibandCompressor5Part24_1d003, kMultibandCompressor5Mb5Coup0Mb5Coup0,
-    kDeravovuVorezHiyfOnOffHiyfBLOCOn, kOutputFilterBpEnableOnBpHigFrq30BpPlModeNoBpLowFrq16000, kBassBoostBbEnableOnBbDrive0_02,
-    kSinglebandCompressor2Part1_1d003, kSinglebandCompressor2Part2_1d003,
-    kSinglebandCompressor2Part3_1d003, kSinglebandCompressor2Part4_1d003,
-    kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
-    kLossyCompressionOutputOptimizationLoEnabOnLoTime10LoEnabFMOff, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommon3Part1_1d003,
-    kCommon3Part2_1d003, kCommon3Part3_1d003, kCommon3Part4_1d003, kCommon3Part5_1d003,
-    kCommon3Part6_1d003, kCommon3Part7_1d003, kMb5FlatCompatMb5FlatBOn,
+    kDeravovuVorezHiyfOnOffHiyfBLOCOn, kOutputFilterBpEnableOnBpHigFrq30BpPlModeNoBpLowFrq16000,
+    kBassBoostBbEnableOnBbDrive0_02, kSinglebandCompressor2Part1_1d003,
+    kSinglebandCompressor2Part2_1d003, kSinglebandCompressor2Part3_1d003,
+    kSinglebandCompressor2Part4_1d003, kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOnLoTime10LoEnabFMOff,
+    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommon3Part1_1d003, kCommon3Part2_1d003,
+    kCommon3Part3_1d003, kCommon3Part4_1d003, kCommon3Part5_1d003, kCommon3Part6_1d003,
+    kCommon3Part7_1d003, kMb5FlatCompatMb5FlatBOn,
 };
 
 const PresetSegment body_1d004[] = {
-    kPnrPnEnableOff, kDeclipperPart1_1d004, kDeclipperPart2_1d004_b0002, kDeclipperPart3_1d003_1d004,
-    kDequantizerDqEnableOffDqBits16, kDelossifier_1d004, kNoiseGateNoisEnabOff, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommon_1d004,
+    kPnrPnEnableOff, kDeclipperPart1_1d004, kDeclipperPart2_1d004_b0002,
+    kDeclipperPart3_1d003_1d004, kDequantizerDqEnableOffDqBits16, kDelossifier_1d004,
+    kNoiseGateNoisEnabOff, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommon_1d004,
     kZadozerEdovovuz2Part1_1d004, kZadozerEdovovuz2Part2_1d004,
     kZadozerEdovovuz2Part3_1d003_1d004_b0002, kZadozerEdovovuz2Part4_1d003_1d004_b0002,
     kZadozerEdovovuz2Part5_1d003_1d004_b0002, kZadozerEdovovuz2Part6_1d004_b0002_29001,
     kZadozerEdovovuz2Part7_1d004_b0002, kZadozerEdovovuz2Part8_1d004_b0002_29001,
     kZadozerEdovovuz2Part9_1d004_b0002, kZadozerEdovovuz2XpSmL0_85Mb3Frq0126,
     kZadozerEdovovuz2Part11_1d004_b0002, kZadozerEdovovuz2Part12_1d004_b0002,
-    kZadozerEdovovuz2NDChSe0NDLook0_7, kPhaseRotator_1d004, kPhaseEqualizer_1d004,
-    kPreCompressorPart1_1d004, kPreCompressorPart2_1d004, kPreCompressorPart3_1d004,
-    kPreCompressorBass_1d004, kPostAgcCompressorPart1_1d004, kPostAgcCompressorPart2_1d004,
-    kPostAgcCompressorPart3_1d004, kStereoPart1_1d004, kStereoPart2_1d004, kStereoDelayPart1_1d004,
-    kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_1d004, kDovoDuze_1d004,
+    kZadozerEdovovuz2NDChSe0NDLook0_7, kZadozerEdovovuz2NDChSe0V2, kPhaseRotator_1d004,
+    kPhaseEqualizer_1d004, kPreCompressorPart1_1d004, kPreCompressorPart2_1d004,
+    kPreCompressorPart3_1d004, kPreCompressorBass_1d004, kPostAgcCompressorPart1_1d004,
+    kPostAgcCompressorPart2_1d004, kPostAgcCompressorPart3_1d004, kStereoPart1_1d004,
+    kStereoPart2_1d004, kStereoDelayPart1_1d004, kStereoDelayStDlMETH4eMinus05,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizer_1d004, kDovoDuze_1d004,
     kMultibandCompressor3Part1_1d004, kMultibandCompressor3Part2_1d004,
     kMultibandCompressor3Part3_1d004, kMultibandCompressor3Part4_1d004,
     kMultibandCompressor3Part5_1d004, kMultibandCompressor3Part6_1d004,
     kMultibandCompressor3Part7_1d004, kMultibandCompressor3Part8_1d004_b0002,
     kMultibandCompressor3Part9_1d004_b0002, kMultibandCompressor3Part10_1d004,
     kMultibandCompressor3Part11_1d004_b0002, kMultibandCompressor3Part12_1d004_b0002,
-    kMultibandCompressor3Part13_1d004_b0002, kMultibandCompressor3Part14_1d004_b0002_29001,
-    kMultibandCompressor3Part15_1d004, kMultibandCompressor3Part16_1d004_b0002,
+    kMultibandCompressor3Part13_1d004_b0002, kMultibandCompressor3M4AThres5ePlus01,
+    kMultibandCompressor3M4NSlAuAOn, kMultibandCompressor3M4RThres5_0e1,
+    kMultibandCompressor3M4RThres50, kMultibandCompressor3M4NSlAuROn, kMultibandCompressor3M4RNonL0,
+    kMultibandCompressor3M4Peak1, kMultibandCompressor3Part15_1d004,
+    kMultibandCompressor3Part16_1d004_b0002, kMultibandCompressor3Mb3FlatV0_75V2,
     kMultibandCompressor3Part17_1d004, kMultibandCompressor3Part18_1d004,
     kMultibandCompressor3Part19_1d004, kMultibandCompressor3Part20_1d004_b0002,
     kMultibandCompressor3Part21_1d004_b0002_29001, kMultibandCompressor3Part22_1d004_b0002_29001,
     kMultibandCompressor3Part23_1d004, kMultibandCompressor3Part24_1d004,
     kMultibandCompressor3Part25_1d004, kMultibandCompressor3Part26_1d004,
-    kMultibandCompressor3Part27_1d004, kMultibandCompressor3Part28_1d004_b0002,
+    kMultibandCompressor3Part27_1d004, kMultibandCompressor3MB3RmsBS22_285849,
     kMultibandCompressorPart1_1d004, kMultibandCompressorPart2_1d004,
     kMultibandCompressorPart3_1d004, kMultibandCompressorPart4_1d004,
     kMultibandCompressorPart5_1d004, kMultibandCompressor5Part1_1d004_29001,
     kMultibandCompressor5Part2_1d004_29001, kMultibandCompressor5Part3_1d004_29001,
-    kMultibandCompressor5Part4_1d004_29001, kMultibandCompressor5Part5_1d004_29001,
-    kMultibandCompressor5Part6_1d004_29001, kMultibandCompressor5Part7_1d004_b0002_29001,
+    kMultibandCompressor5Part4_1d004_29001, kMultibandCompressor5Mb5Frq0818000V2,
+    kMultibandCompressor5M4AThres50, kMultibandCompressor5Part6_1d004_29001,
+    kMultibandCompressor5Part7_1d004_b0002_29001,
     kMultibandCompressor5Part8_1d003_1d004_b0002_29001, kMultibandCompressor5Part9_1d004_29001,
     kMultibandCompressor5Part10_1d004_29001, kMultibandCompressor5Part11_1d004,
     kMultibandCompressor5Part12_1d003_1d004, kMultibandCompressor5Part13_1d004_b0002_29001,
     kMultibandCompressor5Part14_1d004_b0002_29001, kMultibandCompressor5Part15_1d004_b0002_29001,
+    kMultibandCompressor5M4Peak1, kMultibandCompressor5Mb5ChSe1,
     kMultibandCompressor5Part16_1d003_1d004_29001, kMultibandCompressor5Part17_1d003_1d004_29001,
     kMultibandCompressor5Part18_1d003_1d004_29001, kMultibandCompressor5Part19_1d004_29001,
     kMultibandCompressor5Part20_1d004, kMultibandCompressor5Part21_1d003_1d004,
@@ -6900,39 +6082,44 @@ const PresetSegment body_1d004[] = {
     kDeravovuVorez_1d004, kOutputFilter_1d004, kBassBoost_1d004, kSinglebandCompressor2Part1_1d004,
     kSinglebandCompressor2Part2_1d004, kSinglebandCompressor2Part3_1d004,
     kSinglebandCompressor2Part4_1d004, kSinglebandCompressor_1d004, kCommonHaEnabOff,
-    kLossyCompressionOutputOptimization_1d004, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommon3Part1_1d004,
-    kCommon3Part2_1d004, kCommon3Part3_1d004, kCommon3Part4_1d004, kCommon3Part5_1d004,
-    kCommon3Part6_1d004, kCommon3Part7_1d004,
+    kLossyCompressionOutputOptimization_1d004, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75,
+    kCommon3Part1_1d004, kCommon3Part2_1d004, kCommon3Part3_1d004, kCommon3Part4_1d004,
+    kCommon3Part5_1d004, kCommon3Part6_1d004, kCommon3Part7_1d004,
 };
 
 const PresetSegment body_b0002_web[] = {
-    kPnrPnEnableOff, kDeclipperPart1_b0002, kDeclipperPart2_1d004_b0002, kDeclipperPart3_b0002, kDequantizerDqEnableOffDqBits16,
-    kDelossifierDLPrEnabOnDLPrEnabOn, kNoiseGateNoisEnabOnNoisLevl0_29747468, kFmHissFmHiEnabOffFmHiHiMe7_5, kCommonMainPreA0_53,
+    kPnrPnEnableOff, kDeclipperPart1_b0002, kDeclipperPart2_1d004_b0002, kDeclipperPart3_b0002,
+    kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOnDLPrEnabOn,
+    kNoiseGateNoisEnabOnNoisLevl0_29747468, kFmHissFmHiEnabOffFmHiHiMe7_5, kCommonMainPreA0_53,
     kZadozerEdovovuz2Part1_b0002, kZadozerEdovovuz2Part2_b0002,
     kZadozerEdovovuz2Part3_1d003_1d004_b0002, kZadozerEdovovuz2Part4_1d003_1d004_b0002,
     kZadozerEdovovuz2Part5_1d003_1d004_b0002, kZadozerEdovovuz2Part6_1d004_b0002_29001,
     kZadozerEdovovuz2Part7_1d004_b0002, kZadozerEdovovuz2Part8_1d004_b0002_29001,
     kZadozerEdovovuz2Part9_1d004_b0002, kZadozerEdovovuz2XpSmL0_85Mb3Frq0126,
     kZadozerEdovovuz2Part11_1d004_b0002, kZadozerEdovovuz2Part12_1d004_b0002,
-    kZadozerEdovovuz2NDChSe0NDLook0_7, kPhaseRotatorPrEnableOnPrFrq510, kPhaseEqualizer_b0002,
-    kPreCompressorPart1_b0002, kPreCompressorPart2_b0002, kPreCompressorPart3_b0002,
-    kPreCompressorBassAbEnabOffAbRmPA1, kPostAgcCompressorPart1_b0002, kPostAgcCompressorPart2_b0002,
-    kPostAgcCompressorPart3_b0002, kStereoPart1_b0002, kStereoPart2_b0002, kStereoDelayPart1_b0002,
-    kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOff, kDovoDuze_b0002,
+    kZadozerEdovovuz2NDChSe0NDLook0_7, kZadozerEdovovuz2NDChSe0V2, kPhaseRotatorPrEnableOnPrFrq510,
+    kPhaseEqualizer_b0002, kPreCompressorPart1_b0002, kPreCompressorPart2_b0002,
+    kPreCompressorPart3_b0002, kPreCompressorBassAbEnabOffAbRmPA1, kPostAgcCompressorPart1_b0002,
+    kPostAgcCompressorPart2_b0002, kPostAgcCompressorPart3_b0002, kStereoPart1_b0002,
+    kStereoPart2_b0002, kStereoDelayPart1_b0002, kStereoDelayStDlMETH4eMinus05,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOff, kDovoDuze_b0002,
     kMultibandCompressor3Part1_b0002, kMultibandCompressor3Part2_b0002,
     kMultibandCompressor3Part3_b0002, kMultibandCompressor3Part4_b0002,
     kMultibandCompressor3Part5_b0002, kMultibandCompressor3Part6_b0002,
     kMultibandCompressor3Part7_b0002, kMultibandCompressor3Part8_1d004_b0002,
     kMultibandCompressor3Part9_1d004_b0002, kMultibandCompressor3Part10_b0002,
     kMultibandCompressor3Part11_1d004_b0002, kMultibandCompressor3Part12_1d004_b0002,
-    kMultibandCompressor3Part13_1d004_b0002, kMultibandCompressor3Part14_1d004_b0002_29001,
-    kMultibandCompressor3Part15_b0002, kMultibandCompressor3Part16_1d004_b0002,
+    kMultibandCompressor3Part13_1d004_b0002, kMultibandCompressor3M4AThres5ePlus01,
+    kMultibandCompressor3M4NSlAuAOn, kMultibandCompressor3M4RThres5_0e1,
+    kMultibandCompressor3M4RThres50, kMultibandCompressor3M4NSlAuROn, kMultibandCompressor3M4RNonL0,
+    kMultibandCompressor3M4Peak1, kMultibandCompressor3Part15_b0002,
+    kMultibandCompressor3Part16_1d004_b0002, kMultibandCompressor3Mb3FlatV0_75V2,
     kMultibandCompressor3Part17_b0002, kMultibandCompressor3Part18_b0002,
     kMultibandCompressor3Part19_b0002, kMultibandCompressor3Part20_1d004_b0002,
     kMultibandCompressor3Part21_1d004_b0002_29001, kMultibandCompressor3Part22_1d004_b0002_29001,
     kMultibandCompressor3Part23_b0002, kMultibandCompressor3Part24_b0002,
     kMultibandCompressor3Part25_b0002, kMultibandCompressor3Part26_b0002,
-    kMultibandCompressor3Part27_b0002, kMultibandCompressor3Part28_1d004_b0002,
+    kMultibandCompressor3Part27_b0002, kMultibandCompressor3MB3RmsBS22_285849,
     kMultibandCompressorPart1_b0002, kMultibandCompressorPart2_b0002,
     kMultibandCompressorPart3_b0002, kMultibandCompressorPart4_b0002,
     kMultibandCompressorMbMaxB092200, kMultibandCompressor5Part1_b0002,
@@ -6943,57 +6130,64 @@ const PresetSegment body_b0002_web[] = {
     kMultibandCompressor5Part10_b0002, kMultibandCompressor5Part11_b0002,
     kMultibandCompressor5Part12_b0002, kMultibandCompressor5Part13_1d004_b0002_29001,
     kMultibandCompressor5Part14_1d004_b0002_29001, kMultibandCompressor5Part15_1d004_b0002_29001,
-    kMultibandCompressor5Part16_b0002, kMultibandCompressor5Part17_b0002,
-    kMultibandCompressor5Part18_b0002, kMultibandCompressor5Part19_b0002,
-    kMultibandCompressor5Part20_b0002, kMultibandCompressor5Part21_b0002,
-    kMultibandCompressor5Part22_b0002, kMultibandCompressor5Part23_b0002,
-    kMultibandCompressor5Part24_1d004_b0002, kMultibandCompressor5Mb5Coup0Mb5Coup0,
-    kDeravovuVorezHiyfOnOffHiyfBLOCOn, kOutputFilter_b0002, kBassBoost_b0002,
-    kSinglebandCompressor2Si2EnabOff, kSinglebandCompressor2Part2_b0002,
+    kMultibandCompressor5M4Peak1, kMultibandCompressor5Mb5ChSe1, kMultibandCompressor5Part16_b0002,
+    kMultibandCompressor5Part17_b0002, kMultibandCompressor5Part18_b0002,
+    kMultibandCompressor5Part19_b0002, kMultibandCompressor5Part20_b0002,
+    kMultibandCompressor5Part21_b0002, kMultibandCompressor5Part22_b0002,
+    kMultibandCompressor5Part23_b0002, kMultibandCompressor5Part24_1d004_b0002,
+    kMultibandCompressor5Mb5Coup0Mb5Coup0, kDeravovuVorezHiyfOnOffHiyfBLOCOn, kOutputFilter_b0002,
+    kBassBoost_b0002, kSinglebandCompressor2Si2EnabOff, kSinglebandCompressor2Part2_b0002,
     kSinglebandCompressor2Part3_b0002, kSinglebandCompressor2Part4_b0002,
     kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
-    kLossyCompressionOutputOptimizationLoEnabOnLoTime15LoEnabFMOff, kFinalLimiterFiLiEnabOffFiLiAmp1_5, kCommon3Part1_b0002,
-    kCommon3Part2_b0002, kCommon3Part3_b0002, kCommon3Part4_b0002, kCommon3Part5_b0002,
-    kCommon3Part6_b0002, kCommon3Part7_b0002,
+    kLossyCompressionOutputOptimizationLoEnabOnLoTime15LoEnabFMOff,
+    kFinalLimiterFiLiEnabOffFiLiAmp1_5, kCommon3Part1_b0002, kCommon3Part2_b0002,
+    kCommon3Part3_b0002, kCommon3Part4_b0002, kCommon3Part5_b0002, kCommon3Part6_b0002,
+    kCommon3Part7_b0002,
 };
 
 const PresetSegment body_29001[] = {
-    kPnrPnEnableOff, kDeclipperPart1_29001, kDeclipperPart2_29001, kDeclipperPart3_29001, kDequantizerDqEnableOffDqBits16,
-    kDelossifierDLPrEnabOffDLPrEnabOn, kNoiseGate_29001, kFmHissFmHiEnabOffFmHiHiMe7_5, kCommonLevelsMainPreA10MainPosA1,
-    kZadozerEdovovuz2Part1_29001, kZadozerEdovovuz2Part2_29001, kZadozerEdovovuz2Part3_29001,
-    kZadozerEdovovuz2Part4_29001, kZadozerEdovovuz2Part5_29001,
-    kZadozerEdovovuz2Part6_1d004_b0002_29001, kZadozerEdovovuz2Part7_29001,
-    kZadozerEdovovuz2Part8_1d004_b0002_29001, kZadozerEdovovuz2Part9_29001,
-    kZadozerEdovovuz2Part10_29001, kZadozerEdovovuz2Part11_29001, kZadozerEdovovuz2Part12_29001,
-    kZadozerEdovovuz2Part13_29001, kPhaseRotatorPrEnableOnPrFrq700PrRot4, kPhaseEqualizer_29001,
-    kPreCompressorPart1_29001, kPreCompressorPart2_29001, kPreCompressorPart3_29001,
-    kPreCompressorBass_29001, kPostAgcCompressorPart1_29001, kPostAgcCompressorPart2_29001,
-    kPostAgcCompressorPart3_29001, kStereoPart1_29001, kStereoPart2_29001, kStereoDelayPart1_29001,
-    kStereoDelayPart2_29001, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_29001, kDovoDuze_29001,
+    kPnrPnEnableOff, kDeclipperPart1_29001, kDeclipperPart2_29001, kDeclipperPart3_29001,
+    kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOffDLPrEnabOn, kNoiseGate_29001,
+    kFmHissFmHiEnabOffFmHiHiMe7_5, kCommonLevelsMainPreA10MainPosA1, kZadozerEdovovuz2Part1_29001,
+    kZadozerEdovovuz2Part2_29001, kZadozerEdovovuz2Part3_29001, kZadozerEdovovuz2Part4_29001,
+    kZadozerEdovovuz2Part5_29001, kZadozerEdovovuz2Part6_1d004_b0002_29001,
+    kZadozerEdovovuz2Part7_29001, kZadozerEdovovuz2Part8_1d004_b0002_29001,
+    kZadozerEdovovuz2Part9_29001, kZadozerEdovovuz2Part10_29001, kZadozerEdovovuz2Part11_29001,
+    kZadozerEdovovuz2Part12_29001, kZadozerEdovovuz2NDChSe0, kZadozerEdovovuz2NDPkBV1_5678,
+    kPhaseRotatorPrEnableOnPrFrq700PrRot4, kPhaseEqualizer_29001, kPreCompressorPart1_29001,
+    kPreCompressorPart2_29001, kPreCompressorPart3_29001, kPreCompressorBass_29001,
+    kPostAgcCompressorPart1_29001, kPostAgcCompressorPart2_29001, kPostAgcCompressorPart3_29001,
+    kStereoPart1_29001, kStereoPart2_29001, kStereoDelayPart1_29001, kStereoDelayPart2_29001,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizer_29001, kDovoDuze_29001,
     kMultibandCompressor3Part1_29001, kMultibandCompressor3Part2_29001,
     kMultibandCompressor3Part3_29001, kMultibandCompressor3Part4_29001,
     kMultibandCompressor3Part5_29001, kMultibandCompressor3Part6_29001,
     kMultibandCompressor3Part7_29001, kMultibandCompressor3Part8_29001,
     kMultibandCompressor3Part9_29001, kMultibandCompressor3Part10_29001,
     kMultibandCompressor3Part11_29001, kMultibandCompressor3Part12_29001,
-    kMultibandCompressor3Part13_29001, kMultibandCompressor3Part14_1d004_b0002_29001,
-    kMultibandCompressor3Part15_29001, kMultibandCompressor3Part16_29001,
-    kMultibandCompressor3Part17_29001, kMultibandCompressor3Mb3Coup0Mb3CoupAOnV2,
-    kMultibandCompressor3Part19_29001, kMultibandCompressor3Part20_29001,
-    kMultibandCompressor3Part21_1d004_b0002_29001, kMultibandCompressor3Part22_1d004_b0002_29001,
-    kMultibandCompressor3Part23_29001, kMultibandCompressor3Part24_29001,
-    kMultibandCompressor3Part25_29001, kMultibandCompressor3Part26_29001,
-    kMultibandCompressor3Part27_29001, kMultibandCompressor3Part28_29001,
-    kMultibandCompressorPart1_29001, kMultibandCompressorPart2_29001,
-    kMultibandCompressorPart3_29001, kMultibandCompressorPart4_29001,
-    kMultibandCompressorPart5_29001, kMultibandCompressor5Part1_1d004_29001,
-    kMultibandCompressor5Part2_1d004_29001, kMultibandCompressor5Part3_1d004_29001,
-    kMultibandCompressor5Part4_1d004_29001, kMultibandCompressor5Part5_1d004_29001,
+    kMultibandCompressor3Part13_29001, kMultibandCompressor3M4AThres5ePlus01,
+    kMultibandCompressor3M4NSlAuAOn, kMultibandCompressor3M4RThres5_0e1,
+    kMultibandCompressor3M4RThres50, kMultibandCompressor3M4NSlAuROn, kMultibandCompressor3M4RNonL0,
+    kMultibandCompressor3M4Peak1, kMultibandCompressor3Part15_29001,
+    kMultibandCompressor3Part16_29001, kMultibandCompressor3Mb3FlatV0_75V2,
+    kMultibandCompressor3Mb3FlatV0_75, kMultibandCompressor3Part17_29001,
+    kMultibandCompressor3Mb3Coup0Mb3CoupAOnV2, kMultibandCompressor3Part19_29001,
+    kMultibandCompressor3Part20_29001, kMultibandCompressor3Part21_1d004_b0002_29001,
+    kMultibandCompressor3Part22_1d004_b0002_29001, kMultibandCompressor3Part23_29001,
+    kMultibandCompressor3Part24_29001, kMultibandCompressor3Part25_29001,
+    kMultibandCompressor3Part26_29001, kMultibandCompressor3Part27_29001,
+    kMultibandCompressor3Part28_29001, kMultibandCompressorPart1_29001,
+    kMultibandCompressorPart2_29001, kMultibandCompressorPart3_29001,
+    kMultibandCompressorPart4_29001, kMultibandCompressorPart5_29001,
+    kMultibandCompressor5Part1_1d004_29001, kMultibandCompressor5Part2_1d004_29001,
+    kMultibandCompressor5Part3_1d004_29001, kMultibandCompressor5Part4_1d004_29001,
+    kMultibandCompressor5Mb5Frq0818000V2, kMultibandCompressor5M4AThres50,
     kMultibandCompressor5Part6_1d004_29001, kMultibandCompressor5Part7_1d004_b0002_29001,
     kMultibandCompressor5Part8_1d003_1d004_b0002_29001, kMultibandCompressor5Part9_1d004_29001,
     kMultibandCompressor5Part10_1d004_29001, kMultibandCompressor5Part11_29001,
     kMultibandCompressor5Part12_29001, kMultibandCompressor5Part13_1d004_b0002_29001,
     kMultibandCompressor5Part14_1d004_b0002_29001, kMultibandCompressor5Part15_1d004_b0002_29001,
+    kMultibandCompressor5M4Peak1, kMultibandCompressor5Mb5ChSe1,
     kMultibandCompressor5Part16_1d003_1d004_29001, kMultibandCompressor5Part17_1d003_1d004_29001,
     kMultibandCompressor5Part18_1d003_1d004_29001, kMultibandCompressor5Part19_1d004_29001,
     kMultibandCompressor5Part20_29001, kMultibandCompressor5Part21_29001,
@@ -7003,9 +6197,9 @@ const PresetSegment body_29001[] = {
     kSinglebandCompressor2Part1_29001, kSinglebandCompressor2Part2_29001,
     kSinglebandCompressor2Part3_29001, kSinglebandCompressor2Part4_29001,
     kSinglebandCompressorSiEnabOffSiAgMaxV35000, kCommonHaEnabOn,
-    kLossyCompressionOutputOptimization_29001, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommon3Part1_29001,
-    kCommon3Part2_29001, kCommon3Part3_29001, kCommon3Part4_29001, kCommon3Part5_29001,
-    kCommon3Part6_29001, kCommon3Part7_29001,
+    kLossyCompressionOutputOptimization_29001, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75,
+    kCommon3Part1_29001, kCommon3Part2_29001, kCommon3Part3_29001, kCommon3Part4_29001,
+    kCommon3Part5_29001, kCommon3Part6_29001, kCommon3Part7_29001,
 };
 
 }  // namespace vantrel::body_tables

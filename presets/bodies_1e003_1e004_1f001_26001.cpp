@@ -1143,186 +1143,6 @@ constexpr PresetStep kMultibandCompressor3Z20_1e003_web_1e004_web[] = {
     number(1864, 3.1626465f),           // Mb3FMin Loud burst minimum drop band 9
 };
 
-constexpr PresetStep kMultibandCompressor3Z21[] = {
-    number(3041, 50.0f),                // M4AThres Max Attack Speed band 1
-    flag(3746, 1),                      // M4NSlAuA Auto Fix Attack Shape band 1
-    number(3051, 1.0f),                 // M4NSlowA Attack Shape band 1
-    number(3061, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
-    number(3071, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
-    number(3042, 50.0f),                // M4AThres Max Attack Speed band 2
-    flag(3747, 1),                      // M4NSlAuA Auto Fix Attack Shape band 2
-    number(3052, 1.0f),                 // M4NSlowA Attack Shape band 2
-    number(3062, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
-    number(3072, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
-    number(3043, 50.0f),                // M4AThres Max Attack Speed band 3
-    flag(3748, 1),                      // M4NSlAuA Auto Fix Attack Shape band 3
-    number(3053, 1.0f),                 // M4NSlowA Attack Shape band 3
-    number(3063, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
-    number(3073, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
-    number(3044, 50.0f),                // M4AThres Max Attack Speed band 4
-    flag(3749, 1),                      // M4NSlAuA Auto Fix Attack Shape band 4
-    number(3054, 1.0f),                 // M4NSlowA Attack Shape band 4
-    number(3064, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
-    number(3074, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
-    number(3045, 50.0f),                // M4AThres Max Attack Speed band 5
-    flag(3750, 1),                      // M4NSlAuA Auto Fix Attack Shape band 5
-    number(3055, 1.0f),                 // M4NSlowA Attack Shape band 5
-    number(3065, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
-    number(3075, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
-    number(3046, 50.0f),                // M4AThres Max Attack Speed band 6
-    flag(3751, 1),                      // M4NSlAuA Auto Fix Attack Shape band 6
-    number(3056, 1.0f),                 // M4NSlowA Attack Shape band 6
-    number(3066, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
-    number(3076, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
-    number(3047, 50.0f),                // M4AThres Max Attack Speed band 7
-    flag(3752, 1),                      // M4NSlAuA Auto Fix Attack Shape band 7
-    number(3057, 1.0f),                 // M4NSlowA Attack Shape band 7
-    number(3067, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
-    number(3077, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
-    number(3048, 50.0f),                // M4AThres Max Attack Speed band 8
-    flag(3753, 1),                      // M4NSlAuA Auto Fix Attack Shape band 8
-    number(3058, 1.0f),                 // M4NSlowA Attack Shape band 8
-    number(3068, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
-    number(3078, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3049, 50.0f),                // M4AThres Max Attack Speed band 9
-    flag(3754, 1),                      // M4NSlAuA Auto Fix Attack Shape band 9
-    number(3059, 1.0f),                 // M4NSlowA Attack Shape band 9
-    number(3069, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
-    number(3079, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
-    number(3081, 50.0f),                // M4RThres Max Release Speed band 1
-    flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
-    number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
-    number(3101, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 1
-    number(3111, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 1
-    number(3121, 0.0f),                 // M4RNonL Exponential Release band 1
-    number(3082, 50.0f),                // M4RThres Max Release Speed band 2
-    flag(3757, 1),                      // M4NSlAuR Auto Fix Release Shape band 2
-    number(3092, 1.0f),                 // M4NSlowR Release Shape band 2
-    number(3102, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 2
-    number(3112, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 2
-    number(3122, 0.0f),                 // M4RNonL Exponential Release band 2
-    number(3083, 50.0f),                // M4RThres Max Release Speed band 3
-    flag(3758, 1),                      // M4NSlAuR Auto Fix Release Shape band 3
-    number(3093, 1.0f),                 // M4NSlowR Release Shape band 3
-    number(3103, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 3
-    number(3113, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 3
-    number(3123, 0.0f),                 // M4RNonL Exponential Release band 3
-    number(3084, 50.0f),                // M4RThres Max Release Speed band 4
-    flag(3759, 1),                      // M4NSlAuR Auto Fix Release Shape band 4
-    number(3094, 1.0f),                 // M4NSlowR Release Shape band 4
-    number(3104, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 4
-    number(3114, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 4
-    number(3124, 0.0f),                 // M4RNonL Exponential Release band 4
-    number(3085, 50.0f),                // M4RThres Max Release Speed band 5
-    flag(3760, 1),                      // M4NSlAuR Auto Fix Release Shape band 5
-    number(3095, 1.0f),                 // M4NSlowR Release Shape band 5
-    number(3105, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 5
-    number(3115, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 5
-    number(3125, 0.0f),                 // M4RNonL Exponential Release band 5
-    number(3086, 50.0f),                // M4RThres Max Release Speed band 6
-    flag(3761, 1),                      // M4NSlAuR Auto Fix Release Shape band 6
-    number(3096, 1.0f),                 // M4NSlowR Release Shape band 6
-    number(3106, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 6
-    number(3116, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 6
-    number(3126, 0.0f),                 // M4RNonL Exponential Release band 6
-    number(3087, 50.0f),                // M4RThres Max Release Speed band 7
-    flag(3762, 1),                      // M4NSlAuR Auto Fix Release Shape band 7
-    number(3097, 1.0f),                 // M4NSlowR Release Shape band 7
-    number(3107, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 7
-    number(3117, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 7
-    number(3127, 0.0f),                 // M4RNonL Exponential Release band 7
-    number(3088, 50.0f),                // M4RThres Max Release Speed band 8
-    flag(3763, 1),                      // M4NSlAuR Auto Fix Release Shape band 8
-    number(3098, 1.0f),                 // M4NSlowR Release Shape band 8
-    number(3108, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 8
-    number(3118, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 8
-    number(3128, 0.0f),                 // M4RNonL Exponential Release band 8
-    number(3089, 50.0f),                // M4RThres Max Release Speed band 9
-    flag(3764, 1),                      // M4NSlAuR Auto Fix Release Shape band 9
-    number(3099, 1.0f),                 // M4NSlowR Release Shape band 9
-    number(3109, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 9
-    number(3119, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 9
-    number(3129, 0.0f),                 // M4RNonL Exponential Release band 9
-    number(3627, 4.0f),                 // M4GSpd Release Gate Speed band 1
-    number(3637, 0.0f),                 // M4GStp Release Gate Stop band 1
-    number(3628, 4.0f),                 // M4GSpd Release Gate Speed band 2
-    number(3638, 0.0f),                 // M4GStp Release Gate Stop band 2
-    number(3629, 4.0f),                 // M4GSpd Release Gate Speed band 3
-    number(3639, 0.0f),                 // M4GStp Release Gate Stop band 3
-    number(3630, 4.0f),                 // M4GSpd Release Gate Speed band 4
-    number(3640, 0.0f),                 // M4GStp Release Gate Stop band 4
-    number(3631, 4.0f),                 // M4GSpd Release Gate Speed band 5
-    number(3641, 0.0f),                 // M4GStp Release Gate Stop band 5
-    number(3632, 4.0f),                 // M4GSpd Release Gate Speed band 6
-    number(3642, 0.0f),                 // M4GStp Release Gate Stop band 6
-    number(3633, 4.0f),                 // M4GSpd Release Gate Speed band 7
-    number(3643, 0.0f),                 // M4GStp Release Gate Stop band 7
-    number(3634, 4.0f),                 // M4GSpd Release Gate Speed band 8
-    number(3644, 0.0f),                 // M4GStp Release Gate Stop band 8
-    number(3635, 4.0f),                 // M4GSpd Release Gate Speed band 9
-    number(3645, 0.0f),                 // M4GStp Release Gate Stop band 9
-    number(3726, 1.0f),                 // Mb4Dens Density drive band 1
-    number(3727, 1.0f),                 // Mb4Dens Density drive band 2
-    number(3728, 1.0f),                 // Mb4Dens Density drive band 3
-    number(3729, 1.0f),                 // Mb4Dens Density drive band 4
-    number(3730, 1.0f),                 // Mb4Dens Density drive band 5
-    number(3731, 1.0f),                 // Mb4Dens Density drive band 6
-    number(3732, 1.0f),                 // Mb4Dens Density drive band 7
-    number(3733, 1.0f),                 // Mb4Dens Density drive band 8
-    number(3734, 1.0f),                 // Mb4Dens Density drive band 9
-    number(3597, 4.0f),                 // M4LTIME Limit speed band 1
-};
-
-constexpr PresetStep kMultibandCompressor3Z22_1e003_web_1e004_web_26001[] = {
-    number(3598, 4.0f),                 // M4LTIME Limit speed band 2
-    number(3599, 4.0f),                 // M4LTIME Limit speed band 3
-    number(3600, 4.0f),                 // M4LTIME Limit speed band 4
-    number(3601, 4.0f),                 // M4LTIME Limit speed band 5
-    number(3602, 4.0f),                 // M4LTIME Limit speed band 6
-    number(3603, 4.0f),                 // M4LTIME Limit speed band 7
-    number(3604, 4.0f),                 // M4LTIME Limit speed band 8
-    number(3605, 4.0f),                 // M4LTIME Limit speed band 9
-};
-
-constexpr PresetStep kMultibandCompressor3Z23[] = {
-    number(3151, 1.0f),                 // M4Peak Peak mode band 1
-    flag(3131, 0),                      // M4B1770 ITU-BS.1770 band 1
-    number(3171, 0.0f),                 // M4Ahead Lookahead (ms) band 1
-    number(3161, 200.0f),               // M4LPFS Lowpass Filter frequency band 1
-    number(3152, 1.0f),                 // M4Peak Peak mode band 2
-    flag(3132, 0),                      // M4B1770 ITU-BS.1770 band 2
-    number(3172, 0.0f),                 // M4Ahead Lookahead (ms) band 2
-    number(3162, 200.0f),               // M4LPFS Lowpass Filter frequency band 2
-    number(3153, 1.0f),                 // M4Peak Peak mode band 3
-    flag(3133, 0),                      // M4B1770 ITU-BS.1770 band 3
-    number(3173, 0.0f),                 // M4Ahead Lookahead (ms) band 3
-    number(3163, 200.0f),               // M4LPFS Lowpass Filter frequency band 3
-    number(3154, 1.0f),                 // M4Peak Peak mode band 4
-    flag(3134, 0),                      // M4B1770 ITU-BS.1770 band 4
-    number(3174, 0.0f),                 // M4Ahead Lookahead (ms) band 4
-    number(3164, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
-    number(3155, 1.0f),                 // M4Peak Peak mode band 5
-    flag(3135, 0),                      // M4B1770 ITU-BS.1770 band 5
-    number(3175, 0.0f),                 // M4Ahead Lookahead (ms) band 5
-    number(3165, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
-    number(3156, 1.0f),                 // M4Peak Peak mode band 6
-    flag(3136, 0),                      // M4B1770 ITU-BS.1770 band 6
-    number(3176, 0.0f),                 // M4Ahead Lookahead (ms) band 6
-    number(3166, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
-    number(3157, 1.0f),                 // M4Peak Peak mode band 7
-    flag(3137, 0),                      // M4B1770 ITU-BS.1770 band 7
-    number(3177, 0.0f),                 // M4Ahead Lookahead (ms) band 7
-    number(3167, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
-    number(3158, 1.0f),                 // M4Peak Peak mode band 8
-    flag(3138, 0),                      // M4B1770 ITU-BS.1770 band 8
-    number(3178, 0.0f),                 // M4Ahead Lookahead (ms) band 8
-    number(3168, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
-    number(3159, 1.0f),                 // M4Peak Peak mode band 9
-    flag(3139, 0),                      // M4B1770 ITU-BS.1770 band 9
-    number(3179, 0.0f),                 // M4Ahead Lookahead (ms) band 9
-    number(3169, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
-};
-
 constexpr PresetStep kMultibandCompressor3Z25_1e003_web_1e004_web_26001[] = {
     flag(3848, 0),                      // Mb5SBCOn Spectral Balance Compensation on
     number(3850, 2.5f),                 // Mb5SBCTh Band 1 SBC threshold
@@ -2503,36 +2323,6 @@ constexpr PresetStep kZadozerEdovovuz2Z13_1f001_26001[] = {
     number(2424, 1.0f),                 // XpSmR New method Max - band 1
     number(2435, 1e-5f),                // XpFoll Follow speed - band 2
     number(2405, 0.4f),                 // XpSmR New method Multiply - band 2
-    number(2415, 0.15f),                // XpSmR New method Subtract - band 2
-    number(2425, 1.0f),                 // XpSmR New method Max - band 2
-    number(2436, 1e-5f),                // XpFoll Follow speed - band 3
-    number(2406, 0.4f),                 // XpSmR New method Multiply - band 3
-    number(2416, 0.13f),                // XpSmR New method Subtract - band 3
-    number(2426, 1.0f),                 // XpSmR New method Max - band 3
-    number(2437, 1e-5f),                // XpFoll Follow speed - band 4
-    number(2407, 0.4f),                 // XpSmR New method Multiply - band 4
-    number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
-    number(2427, 1.0f),                 // XpSmR New method Max - band 4
-    number(2438, 1e-5f),                // XpFoll Follow speed - band 5
-    number(2408, 0.4f),                 // XpSmR New method Multiply - band 5
-    number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
-    number(2428, 1.0f),                 // XpSmR New method Max - band 5
-    number(2439, 1e-5f),                // XpFoll Follow speed - band 6
-    number(2409, 0.4f),                 // XpSmR New method Multiply - band 6
-    number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
-    number(2429, 1.0f),                 // XpSmR New method Max - band 6
-    number(2440, 1e-5f),                // XpFoll Follow speed - band 7
-    number(2410, 0.4f),                 // XpSmR New method Multiply - band 7
-    number(2420, 0.13f),                // XpSmR New method Subtract - band 7
-    number(2430, 1.0f),                 // XpSmR New method Max - band 7
-    number(2441, 1e-5f),                // XpFoll Follow speed - band 8
-    number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
-    number(2421, 0.33f),                // XpSmR New method Subtract - band 8
-    number(2431, 1.0f),                 // XpSmR New method Max - band 8
-    number(2442, 1e-5f),                // XpFoll Follow speed - band 9
-    number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
-    number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
-    number(2432, 1.0f),                 // XpSmR New method Max - band 9
 };
 
 constexpr PresetStep kPhaseRotatorB_1f001[] = {
@@ -2853,39 +2643,6 @@ constexpr PresetStep kMultibandCompressor3Z69_1f001_26001[] = {
 };
 
 constexpr PresetStep kMultibandCompressor3Z70_1f001_26001[] = {
-    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
-    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 2.0f),                 // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
-    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
-    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 2.0f),                 // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 1.5f),                 // Mb3FAttF Fast Attack band 3
-    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
-    number(1858, 4.0f),                 // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 2.0f),                 // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 1.5f),                 // Mb3FAttF Fast Attack band 4
-    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
-    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 2.0f),                 // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 1.5f),                 // Mb3FAttF Fast Attack band 5
-    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
-    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 2.0f),                 // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 1.5f),                 // Mb3FAttF Fast Attack band 6
-    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
-    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
-    number(1826, 2.0f),                 // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 1.5f),                 // Mb3FAttF Fast Attack band 7
     number(1846, 1.0f),                 // Mb3FRelF Fast Release speedup band 7
     number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
     flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
@@ -2900,26 +2657,6 @@ constexpr PresetStep kMultibandCompressor3Z71_1f001_26001[] = {
     number(1838, 1.5f),                 // Mb3FAttF Fast Attack band 9
     number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
     number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
-};
-
-constexpr PresetStep kMultibandCompressor3Z72_1f001[] = {
-    flag(3647, 0),                      // M4LBC Limit before compress band 1
-    number(3598, 4.0f),                 // M4LTIME Limit speed band 2
-    flag(3648, 0),                      // M4LBC Limit before compress band 2
-    number(3599, 4.0f),                 // M4LTIME Limit speed band 3
-    flag(3649, 0),                      // M4LBC Limit before compress band 3
-    number(3600, 4.0f),                 // M4LTIME Limit speed band 4
-    flag(3650, 0),                      // M4LBC Limit before compress band 4
-    number(3601, 4.0f),                 // M4LTIME Limit speed band 5
-    flag(3651, 0),                      // M4LBC Limit before compress band 5
-    number(3602, 4.0f),                 // M4LTIME Limit speed band 6
-    flag(3652, 0),                      // M4LBC Limit before compress band 6
-    number(3603, 4.0f),                 // M4LTIME Limit speed band 7
-    flag(3653, 0),                      // M4LBC Limit before compress band 7
-    number(3604, 4.0f),                 // M4LTIME Limit speed band 8
-    flag(3654, 0),                      // M4LBC Limit before compress band 8
-    number(3605, 4.0f),                 // M4LTIME Limit speed band 9
-    flag(3655, 0),                      // M4LBC Limit before compress band 9
 };
 
 constexpr PresetStep kMultibandCompressor3Z73_1f001[] = {
@@ -4330,36 +4067,6 @@ constexpr PresetStep kMultibandCompressor5Part1_C_1e003_web_1e004[] = {
     number(3212, 1575.3815f),  // Mb5Frq06 Center frequency band 6
 };
 constexpr PresetStep kMultibandCompressor5Part1_Z22_1f001[] = {
-    number(3207, 40.0f),  // Mb5Frq01 Center frequency band 1
-    number(3217, 1.8000001f),  // Si2Dwn Attack (time to drop 86% in ms) band 1
-    number(3227, 50.0f),  // M4AThres Max Attack Speed band 1
-    flag(3766, 1),  // M5NSlAuA Auto Fix Attack Shape band 1
-    number(3237, 1.0f),  // M4NSlowA Attack Shape band 1
-    number(3247, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 1
-    number(3257, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 1
-    number(3208, 130.0f),  // Mb5Frq02 Center frequency band 2
-    number(3218, 1.2f),  // Si2Dwn Attack (time to drop 86% in ms) band 2
-    number(3228, 50.0f),  // M4AThres Max Attack Speed band 2
-    flag(3767, 1),  // M5NSlAuA Auto Fix Attack Shape band 2
-    number(3238, 1.0f),  // M4NSlowA Attack Shape band 2
-    number(3248, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 2
-    number(3258, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 2
-    number(3209, 330.0f),  // Mb5Frq03 Center frequency band 3
-    number(3219, 0.6f),  // Si2Dwn Attack (time to drop 86% in ms) band 3
-    number(3229, 50.0f),  // M4AThres Max Attack Speed band 3
-    flag(3768, 1),  // M5NSlAuA Auto Fix Attack Shape band 3
-    number(3239, 1.0f),  // M4NSlowA Attack Shape band 3
-    number(3249, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 3
-    number(3259, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 3
-    number(3210, 860.0f),  // Mb5Frq04 Center frequency band 4
-    number(3220, 0.6f),  // Si2Dwn Attack (time to drop 86% in ms) band 4
-    number(3230, 50.0f),  // M4AThres Max Attack Speed band 4
-    flag(3769, 1),  // M5NSlAuA Auto Fix Attack Shape band 4
-    number(3240, 1.0f),  // M4NSlowA Attack Shape band 4
-    number(3250, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 4
-    number(3260, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 4
-    number(3211, 2240.0f),  // Mb5Frq05 Center frequency band 5
-    number(3221, 0.6f),  // Si2Dwn Attack (time to drop 86% in ms) band 5
     number(3231, 50.0f),  // M4AThres Max Attack Speed band 5
     flag(3770, 1),  // M5NSlAuA Auto Fix Attack Shape band 5
     number(3241, 1.0f),  // M4NSlowA Attack Shape band 5
@@ -4439,109 +4146,7 @@ constexpr PresetStep kMultibandCompressor5Part2_Z22_1f001_Z38_26001[] = {
     number(3214, 18000.0f),  // Mb5Frq08 Center frequency band 8
     number(3224, 0.6f),  // Si2Dwn Attack (time to drop 86% in ms) band 8
 };
-constexpr PresetStep kMultibandCompressor5Part3_C_1e003_web_1e004[] = {
-    number(3234, 50.0f),  // M4AThres Max Attack Speed band 8
-    flag(3773, 1),  // M5NSlAuA Auto Fix Attack Shape band 8
-    number(3244, 133.24593f),  // M4NSlowA Attack Shape band 8
-    number(3254, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 8
-    number(3264, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3215, 14763.748f),  // Mb5Frq09 Center frequency band 9
-    number(3225, 485.14557f),  // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(3235, 50.0f),  // M4AThres Max Attack Speed band 9
-    flag(3774, 1),  // M5NSlAuA Auto Fix Attack Shape band 9
-    number(3245, 133.24593f),  // M4NSlowA Attack Shape band 9
-    number(3255, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 9
-    number(3265, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 9
-    number(3267, 1554.9408f),  // M5Ups Release (time to rise 10 dB in ms) band 1
-    number(3277, 50.0f),  // M5RThres Max Release Speed band 1
-    flag(3776, 1),  // M5NSlAuR Auto Fix Release Shape band 1
-    number(3287, 133.25923f),  // M5NSlowR Release Shape band 1
-    number(3297, 0.1f),  // M5RSlow Release Oil Temperature Effect band 1
-    number(3307, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 1
-    number(3317, 0.0f),  // M5RNonL Exponential Release band 1
-    number(3268, 1555.0332f),  // M5Ups Release (time to rise 10 dB in ms) band 2
-    number(3278, 50.0f),  // M5RThres Max Release Speed band 2
-    flag(3777, 1),  // M5NSlAuR Auto Fix Release Shape band 2
-    number(3288, 133.34262f),  // M5NSlowR Release Shape band 2
-    number(3298, 0.1f),  // M5RSlow Release Oil Temperature Effect band 2
-    number(3308, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 2
-    number(3318, 0.0f),  // M5RNonL Exponential Release band 2
-    number(3269, 1555.0032f),  // M5Ups Release (time to rise 10 dB in ms) band 3
-    number(3279, 50.0f),  // M5RThres Max Release Speed band 3
-    flag(3778, 1),  // M5NSlAuR Auto Fix Release Shape band 3
-    number(3289, 133.34166f),  // M5NSlowR Release Shape band 3
-    number(3299, 0.1f),  // M5RSlow Release Oil Temperature Effect band 3
-    number(3309, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 3
-    number(3319, 0.0f),  // M5RNonL Exponential Release band 3
-    number(3270, 1554.9882f),  // M5Ups Release (time to rise 10 dB in ms) band 4
-    number(3280, 50.0f),  // M5RThres Max Release Speed band 4
-    flag(3779, 1),  // M5NSlAuR Auto Fix Release Shape band 4
-    number(3290, 133.32286f),  // M5NSlowR Release Shape band 4
-    number(3300, 0.1f),  // M5RSlow Release Oil Temperature Effect band 4
-    number(3310, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 4
-    number(3320, 0.0f),  // M5RNonL Exponential Release band 4
-    number(3271, 1555.0543f),  // M5Ups Release (time to rise 10 dB in ms) band 5
-    number(3281, 50.0f),  // M5RThres Max Release Speed band 5
-    flag(3780, 1),  // M5NSlAuR Auto Fix Release Shape band 5
-    number(3291, 133.34277f),  // M5NSlowR Release Shape band 5
-    number(3301, 0.1f),  // M5RSlow Release Oil Temperature Effect band 5
-    number(3311, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 5
-    number(3321, 0.0f),  // M5RNonL Exponential Release band 5
-    number(3272, 1555.0631f),  // M5Ups Release (time to rise 10 dB in ms) band 6
-    number(3282, 50.0f),  // M5RThres Max Release Speed band 6
-    flag(3781, 1),  // M5NSlAuR Auto Fix Release Shape band 6
-    number(3292, 133.3421f),  // M5NSlowR Release Shape band 6
-    number(3302, 0.1f),  // M5RSlow Release Oil Temperature Effect band 6
-    number(3312, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 6
-    number(3322, 0.0f),  // M5RNonL Exponential Release band 6
-    number(3273, 1555.0332f),  // M5Ups Release (time to rise 10 dB in ms) band 7
-    number(3283, 50.0f),  // M5RThres Max Release Speed band 7
-    flag(3782, 1),  // M5NSlAuR Auto Fix Release Shape band 7
-    number(3293, 133.3439f),  // M5NSlowR Release Shape band 7
-    number(3303, 0.1f),  // M5RSlow Release Oil Temperature Effect band 7
-    number(3313, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 7
-    number(3323, 0.0f),  // M5RNonL Exponential Release band 7
-    number(3274, 1554.9794f),  // M5Ups Release (time to rise 10 dB in ms) band 8
-    number(3284, 50.0f),  // M5RThres Max Release Speed band 8
-    flag(3783, 1),  // M5NSlAuR Auto Fix Release Shape band 8
-    number(3294, 133.25227f),  // M5NSlowR Release Shape band 8
-    number(3304, 0.1f),  // M5RSlow Release Oil Temperature Effect band 8
-};
 constexpr PresetStep kMultibandCompressor5Part3_Z22_1f001_Z38_26001[] = {
-    number(3234, 50.0f),  // M4AThres Max Attack Speed band 8
-    flag(3773, 1),  // M5NSlAuA Auto Fix Attack Shape band 8
-    number(3244, 1.0f),  // M4NSlowA Attack Shape band 8
-    number(3254, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 8
-    number(3264, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3215, 21000.0f),  // Mb5Frq09 Center frequency band 9
-    number(3225, 0.6f),  // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(3235, 50.0f),  // M4AThres Max Attack Speed band 9
-    flag(3774, 1),  // M5NSlAuA Auto Fix Attack Shape band 9
-    number(3245, 1.0f),  // M4NSlowA Attack Shape band 9
-    number(3255, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 9
-    number(3265, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 9
-    number(3267, 5.625f),  // M5Ups Release (time to rise 10 dB in ms) band 1
-    number(3277, 50.0f),  // M5RThres Max Release Speed band 1
-    flag(3776, 1),  // M5NSlAuR Auto Fix Release Shape band 1
-    number(3287, 1.0f),  // M5NSlowR Release Shape band 1
-    number(3297, 0.0f),  // M5RSlow Release Oil Temperature Effect band 1
-    number(3307, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 1
-    number(3317, 0.0f),  // M5RNonL Exponential Release band 1
-    number(3268, 3.75f),  // M5Ups Release (time to rise 10 dB in ms) band 2
-    number(3278, 50.0f),  // M5RThres Max Release Speed band 2
-    flag(3777, 1),  // M5NSlAuR Auto Fix Release Shape band 2
-    number(3288, 1.0f),  // M5NSlowR Release Shape band 2
-    number(3298, 0.0f),  // M5RSlow Release Oil Temperature Effect band 2
-    number(3308, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 2
-    number(3318, 0.0f),  // M5RNonL Exponential Release band 2
-    number(3269, 1.875f),  // M5Ups Release (time to rise 10 dB in ms) band 3
-    number(3279, 50.0f),  // M5RThres Max Release Speed band 3
-    flag(3778, 1),  // M5NSlAuR Auto Fix Release Shape band 3
-    number(3289, 1.0f),  // M5NSlowR Release Shape band 3
-    number(3299, 0.0f),  // M5RSlow Release Oil Temperature Effect band 3
-    number(3309, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 3
-    number(3319, 0.0f),  // M5RNonL Exponential Release band 3
-    number(3270, 1.875f),  // M5Ups Release (time to rise 10 dB in ms) band 4
     number(3280, 50.0f),  // M5RThres Max Release Speed band 4
     flag(3779, 1),  // M5NSlAuR Auto Fix Release Shape band 4
     number(3290, 1.0f),  // M5NSlowR Release Shape band 4
@@ -5081,9 +4686,9 @@ constexpr PresetStep kCommonT_26001[] = {
 }  // namespace
 
 const PresetSegment body_1e003_web[] = {
-    kPnrPnEnableOff, kDeclipperA_1e003_web, kDeclipperB, kDeclipperC_1e003_web_1e004_web, kDeclipperD,
-    kDeclipperE_1e003_web_1e004_web, kDeclipperF, kDequantizerDqEnableOn, kDequantizerDqBits16,
-    kDelossifierDLPrEnabOnDLPrEff2, kNoiseGateA_1e003_web_1e004_web,
+    kPnrPnEnableOff, kDeclipperA_1e003_web, kDeclipperB, kDeclipperC_1e003_web_1e004_web,
+    kDeclipperD, kDeclipperE_1e003_web_1e004_web, kDeclipperF, kDequantizerDqEnableOn,
+    kDequantizerDqBits16, kDelossifierDLPrEnabOnDLPrEff2, kNoiseGateA_1e003_web_1e004_web,
     kNoiseGateB_1e003_web_1e004_web_26001, kFmHissFmHiEnabOffV2, kFmHissFmHiHiMe7_5000005,
     kCommonMainPreA1, kZadozerEdovovuz2A_1e003_web_1e004_web,
     kZadozerEdovovuz2B_1e003_web_1e004_web, kZadozerEdovovuz2C,
@@ -5115,13 +4720,14 @@ const PresetSegment body_1e003_web[] = {
     kPostAgcCompressorB_1e003_web_1e004_web_1f001, kPostAgcCompressorC,
     kPostAgcCompressorD_1e003_web_1e004_web, kPostAgcCompressorE,
     kPostAgcCompressorF_1e003_web_1e004_web, kPostAgcCompressorPACFRelF1,
-    kPostAgcCompressorPACPkBV1_5677999, kPostAgcCompressorPACPEQKFlat256, kStereoA_1e003_web_1e004_web,
-    kStereoB_1e003_web_1e004_web, kStereoC_1e003_web_1e004_web, kStereoD,
-    kStereoE_1e003_web_1e004_web_1f001, kStereoF, kStereoDelayA, kStereoDelayB_1e003_web_1e004_web,
-    kStereoDelayC, kStereoDelayD_1e003_web_1e004_web, kStereoDelayE, kChannelDelayStAzFakeOffStAzChan0,
-    kEqualizerEqOnOff, kMultibandCompressor3A_1e003_web_1e004_web,
-    kMultibandCompressor3B_1e003_web_1e004_web, kMultibandCompressor3C_1e003_web_1e004_web,
-    kMultibandCompressor3M4GSpdW4, kMultibandCompressor3E_1e003_web_1e004_web, kMultibandCompressor3F,
+    kPostAgcCompressorPACPkBV1_5677999, kPostAgcCompressorPACPEQKFlat256,
+    kStereoA_1e003_web_1e004_web, kStereoB_1e003_web_1e004_web, kStereoC_1e003_web_1e004_web,
+    kStereoD, kStereoE_1e003_web_1e004_web_1f001, kStereoF, kStereoDelayA,
+    kStereoDelayB_1e003_web_1e004_web, kStereoDelayC, kStereoDelayD_1e003_web_1e004_web,
+    kStereoDelayE, kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOff,
+    kMultibandCompressor3A_1e003_web_1e004_web, kMultibandCompressor3B_1e003_web_1e004_web,
+    kMultibandCompressor3C_1e003_web_1e004_web, kMultibandCompressor3M4GSpdW4,
+    kMultibandCompressor3E_1e003_web_1e004_web, kMultibandCompressor3F,
     kMultibandCompressor3G_1e003_web_1e004_web, kMultibandCompressor3H_1e003_web_1e004_web,
     kMultibandCompressor3I_1e003_web_1e004_web, kMultibandCompressor3J_1e003_web_1e004_web,
     kMultibandCompressor3K_1e003_web_1e004_web, kMultibandCompressor3L_1e003_web_1e004_web,
@@ -5141,11 +4747,12 @@ const PresetSegment body_1e003_web[] = {
     kMultibandCompressor3Z14MbAtGa0_5, kMultibandCompressor3Z15MB3Spri0,
     kMultibandCompressor3Z16MbAtGa0_5, kMultibandCompressor3Z17,
     kMultibandCompressor3Z18_1e003_web_1e004_web, kMultibandCompressor3Z19,
-    kMultibandCompressor3Z20_1e003_web_1e004_web, kMultibandCompressor3Z21,
-    kMultibandCompressor3Z22_1e003_web_1e004_web_26001, kMultibandCompressor3Z23,
-    kMultibandCompressor3Z24Mb3Steep32,
-    kMultibandCompressor3Z25_1e003_web_1e004_web_26001, kMultibandCompressor3Z26Mb3Coup0,
-    kMultibandCompressor3Z27Mb3Coup0,
+    kMultibandCompressor3Z20_1e003_web_1e004_web, kMultibandCompressor3M4AThres5ePlus01,
+    kMultibandCompressor3M4NSlAuAOn, kMultibandCompressor3M4RThres5_0e1,
+    kMultibandCompressor3M4RThres50, kMultibandCompressor3M4AThres50,
+    kMultibandCompressor3M4RTSpd0_025, kMultibandCompressor3M4LTIME4, kMultibandCompressor3M4Peak1,
+    kMultibandCompressor3Z24Mb3Steep32, kMultibandCompressor3Z25_1e003_web_1e004_web_26001,
+    kMultibandCompressor3Z26Mb3Coup0, kMultibandCompressor3Z27Mb3Coup0,
     kMultibandCompressor3Z28_1e003_web_1e004_web,
     kMultibandCompressor3Z29_1e003_web_1e004_web_1f001,
     kMultibandCompressor3Z30_1e003_web_1e004_web,
@@ -5157,8 +4764,7 @@ const PresetSegment body_1e003_web[] = {
     kMultibandCompressor3Z40_1e003_web_1e004_web, kMultibandCompressor3Z41_1e003_web_1e004_web,
     kMultibandCompressor3Z42_1e003_web_1e004_web, kMultibandCompressor3Z43_1e003_web_1e004_web,
     kMultibandCompressor3Z44_1e003_web_1e004_web, kMultibandCompressor3Z45Mb3Coup0,
-    kMultibandCompressor3Z46_1e003_web_1e004_web,
-    kMultibandCompressor3Z47Mb3Coup0,
+    kMultibandCompressor3Z46_1e003_web_1e004_web, kMultibandCompressor3Z47Mb3Coup0,
     kMultibandCompressor3Z48_1e003_web_1e004_web,
     kMultibandCompressor3Z49_1e003_web_1e004_web_26001, kMultibandCompressor3Z50Mb3Coup0,
     kMultibandCompressor3Z51_1e003_web_1e004_web, kMultibandCompressor3Z52_1e003_web_1e004_web,
@@ -5186,18 +4792,18 @@ const PresetSegment body_1e003_web[] = {
     kMultibandCompressorW_1e003_web_1e004_web_1f001, kMultibandCompressor5Part1_A_1e003_web,
     kMultibandCompressor5Part2_A_1e003_web_Z19_1e004, kMultibandCompressor5B,
     kMultibandCompressor5Part1_C_1e003_web_1e004, kMultibandCompressor5Part2_C_1e003_web_1e004,
-    kMultibandCompressor5Part3_C_1e003_web_1e004, kMultibandCompressor5Part4_C_1e003_web_1e004,
-    kMultibandCompressor5D_1e003_web_1e004_web, kMultibandCompressor5Part1_E_1e003_web_1e004,
-    kMultibandCompressor5Part2_E_1e003_web_1e004, kMultibandCompressor5F_1e003_web_1e004_web,
-    kMultibandCompressor5G_1e003_web_1e004_web, kMultibandCompressor5H_1e003_web_1e004_web,
-    kMultibandCompressor5I_1e003_web_1e004_web, kMultibandCompressor5J_1e003_web_1e004_web,
-    kMultibandCompressor5Part1_K_1e003_web_1e004, kMultibandCompressor5Part2_K_1e003_web_1e004,
-    kMultibandCompressor5L_1e003_web_1e004_web, kMultibandCompressor5M_1e003_web_1e004_web,
-    kMultibandCompressor5N_1e003_web_1e004_web, kMultibandCompressor5O_1e003_web_1e004_web,
-    kMultibandCompressor5P_1e003_web_1e004_web, kMultibandCompressor5Q_1e003_web,
-    kMultibandCompressor5R_1e003_web_26001, kMultibandCompressor5S_1e003_web,
-    kMultibandCompressor5T_1e003_web_26001, kMultibandCompressor5U,
-    kMultibandCompressor5V_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5M4AThres50V2, kMultibandCompressor5Si2Dwn485_14557V2,
+    kMultibandCompressor5Part4_C_1e003_web_1e004, kMultibandCompressor5D_1e003_web_1e004_web,
+    kMultibandCompressor5Part1_E_1e003_web_1e004, kMultibandCompressor5Part2_E_1e003_web_1e004,
+    kMultibandCompressor5F_1e003_web_1e004_web, kMultibandCompressor5G_1e003_web_1e004_web,
+    kMultibandCompressor5H_1e003_web_1e004_web, kMultibandCompressor5I_1e003_web_1e004_web,
+    kMultibandCompressor5J_1e003_web_1e004_web, kMultibandCompressor5Part1_K_1e003_web_1e004,
+    kMultibandCompressor5Part2_K_1e003_web_1e004, kMultibandCompressor5L_1e003_web_1e004_web,
+    kMultibandCompressor5M_1e003_web_1e004_web, kMultibandCompressor5N_1e003_web_1e004_web,
+    kMultibandCompressor5O_1e003_web_1e004_web, kMultibandCompressor5P_1e003_web_1e004_web,
+    kMultibandCompressor5Q_1e003_web, kMultibandCompressor5R_1e003_web_26001,
+    kMultibandCompressor5S_1e003_web, kMultibandCompressor5T_1e003_web_26001,
+    kMultibandCompressor5U, kMultibandCompressor5V_1e003_web_1e004_web_1f001,
     kMultibandCompressor5W_1e003_web_1e004_web_1f001,
     kMultibandCompressor5X_1e003_web_1e004_web_1f001,
     kMultibandCompressor5Y_1e003_web_1e004_web_1f001,
@@ -5237,9 +4843,9 @@ const PresetSegment body_1e003_web[] = {
 };
 
 const PresetSegment body_1e004_web[] = {
-    kPnrPnEnableOff, kDeclipperG_1e004_web, kDeclipperB, kDeclipperC_1e003_web_1e004_web, kDeclipperD,
-    kDeclipperE_1e003_web_1e004_web, kDeclipperF, kDequantizerDqEnableOn, kDequantizerDqBits16,
-    kDelossifierDLPrEnabOnDLPrEff2, kNoiseGateA_1e003_web_1e004_web,
+    kPnrPnEnableOff, kDeclipperG_1e004_web, kDeclipperB, kDeclipperC_1e003_web_1e004_web,
+    kDeclipperD, kDeclipperE_1e003_web_1e004_web, kDeclipperF, kDequantizerDqEnableOn,
+    kDequantizerDqBits16, kDelossifierDLPrEnabOnDLPrEff2, kNoiseGateA_1e003_web_1e004_web,
     kNoiseGateB_1e003_web_1e004_web_26001, kFmHissFmHiEnabOffV2, kFmHissFmHiHiMe7_5000005,
     kCommonMainPreA1, kZadozerEdovovuz2A_1e003_web_1e004_web,
     kZadozerEdovovuz2B_1e003_web_1e004_web, kZadozerEdovovuz2C,
@@ -5271,13 +4877,14 @@ const PresetSegment body_1e004_web[] = {
     kPostAgcCompressorB_1e003_web_1e004_web_1f001, kPostAgcCompressorC,
     kPostAgcCompressorD_1e003_web_1e004_web, kPostAgcCompressorE,
     kPostAgcCompressorF_1e003_web_1e004_web, kPostAgcCompressorPACFRelF1,
-    kPostAgcCompressorPACPkBV1_5677999, kPostAgcCompressorPACPEQKFlat256, kStereoA_1e003_web_1e004_web,
-    kStereoB_1e003_web_1e004_web, kStereoC_1e003_web_1e004_web, kStereoD,
-    kStereoE_1e003_web_1e004_web_1f001, kStereoF, kStereoDelayA, kStereoDelayB_1e003_web_1e004_web,
-    kStereoDelayC, kStereoDelayD_1e003_web_1e004_web, kStereoDelayE, kChannelDelayStAzFakeOffStAzChan0,
-    kEqualizerEqOnOff, kMultibandCompressor3A_1e003_web_1e004_web,
-    kMultibandCompressor3B_1e003_web_1e004_web, kMultibandCompressor3C_1e003_web_1e004_web,
-    kMultibandCompressor3M4GSpdW4, kMultibandCompressor3E_1e003_web_1e004_web, kMultibandCompressor3F,
+    kPostAgcCompressorPACPkBV1_5677999, kPostAgcCompressorPACPEQKFlat256,
+    kStereoA_1e003_web_1e004_web, kStereoB_1e003_web_1e004_web, kStereoC_1e003_web_1e004_web,
+    kStereoD, kStereoE_1e003_web_1e004_web_1f001, kStereoF, kStereoDelayA,
+    kStereoDelayB_1e003_web_1e004_web, kStereoDelayC, kStereoDelayD_1e003_web_1e004_web,
+    kStereoDelayE, kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOff,
+    kMultibandCompressor3A_1e003_web_1e004_web, kMultibandCompressor3B_1e003_web_1e004_web,
+    kMultibandCompressor3C_1e003_web_1e004_web, kMultibandCompressor3M4GSpdW4,
+    kMultibandCompressor3E_1e003_web_1e004_web, kMultibandCompressor3F,
     kMultibandCompressor3G_1e003_web_1e004_web, kMultibandCompressor3H_1e003_web_1e004_web,
     kMultibandCompressor3I_1e003_web_1e004_web, kMultibandCompressor3J_1e003_web_1e004_web,
     kMultibandCompressor3K_1e003_web_1e004_web, kMultibandCompressor3L_1e003_web_1e004_web,
@@ -5297,11 +4904,12 @@ const PresetSegment body_1e004_web[] = {
     kMultibandCompressor3Z14MbAtGa0_5, kMultibandCompressor3Z15MB3Spri0,
     kMultibandCompressor3Z16MbAtGa0_5, kMultibandCompressor3Z17,
     kMultibandCompressor3Z18_1e003_web_1e004_web, kMultibandCompressor3Z19,
-    kMultibandCompressor3Z20_1e003_web_1e004_web, kMultibandCompressor3Z21,
-    kMultibandCompressor3Z22_1e003_web_1e004_web_26001, kMultibandCompressor3Z23,
-    kMultibandCompressor3Z24Mb3Steep32,
-    kMultibandCompressor3Z25_1e003_web_1e004_web_26001, kMultibandCompressor3Z26Mb3Coup0,
-    kMultibandCompressor3Z27Mb3Coup0,
+    kMultibandCompressor3Z20_1e003_web_1e004_web, kMultibandCompressor3M4AThres5ePlus01,
+    kMultibandCompressor3M4NSlAuAOn, kMultibandCompressor3M4RThres5_0e1,
+    kMultibandCompressor3M4RThres50, kMultibandCompressor3M4AThres50,
+    kMultibandCompressor3M4RTSpd0_025, kMultibandCompressor3M4LTIME4, kMultibandCompressor3M4Peak1,
+    kMultibandCompressor3Z24Mb3Steep32, kMultibandCompressor3Z25_1e003_web_1e004_web_26001,
+    kMultibandCompressor3Z26Mb3Coup0, kMultibandCompressor3Z27Mb3Coup0,
     kMultibandCompressor3Z28_1e003_web_1e004_web,
     kMultibandCompressor3Z29_1e003_web_1e004_web_1f001,
     kMultibandCompressor3Z30_1e003_web_1e004_web,
@@ -5313,8 +4921,7 @@ const PresetSegment body_1e004_web[] = {
     kMultibandCompressor3Z40_1e003_web_1e004_web, kMultibandCompressor3Z41_1e003_web_1e004_web,
     kMultibandCompressor3Z42_1e003_web_1e004_web, kMultibandCompressor3Z43_1e003_web_1e004_web,
     kMultibandCompressor3Z44_1e003_web_1e004_web, kMultibandCompressor3Z45Mb3Coup0,
-    kMultibandCompressor3Z46_1e003_web_1e004_web,
-    kMultibandCompressor3Z47Mb3Coup0,
+    kMultibandCompressor3Z46_1e003_web_1e004_web, kMultibandCompressor3Z47Mb3Coup0,
     kMultibandCompressor3Z48_1e003_web_1e004_web,
     kMultibandCompressor3Z49_1e003_web_1e004_web_26001, kMultibandCompressor3Z50Mb3Coup0,
     kMultibandCompressor3Z51_1e003_web_1e004_web, kMultibandCompressor3Z52_1e003_web_1e004_web,
@@ -5342,16 +4949,17 @@ const PresetSegment body_1e004_web[] = {
     kMultibandCompressorW_1e003_web_1e004_web_1f001, kMultibandCompressor5Part1_Z19_1e004_web,
     kMultibandCompressor5Part2_A_1e003_web_Z19_1e004, kMultibandCompressor5B,
     kMultibandCompressor5Part1_C_1e003_web_1e004, kMultibandCompressor5Part2_C_1e003_web_1e004,
-    kMultibandCompressor5Part3_C_1e003_web_1e004, kMultibandCompressor5Part4_C_1e003_web_1e004,
-    kMultibandCompressor5D_1e003_web_1e004_web, kMultibandCompressor5Part1_E_1e003_web_1e004,
-    kMultibandCompressor5Part2_E_1e003_web_1e004, kMultibandCompressor5F_1e003_web_1e004_web,
-    kMultibandCompressor5G_1e003_web_1e004_web, kMultibandCompressor5H_1e003_web_1e004_web,
-    kMultibandCompressor5I_1e003_web_1e004_web, kMultibandCompressor5J_1e003_web_1e004_web,
-    kMultibandCompressor5Part1_K_1e003_web_1e004, kMultibandCompressor5Part2_K_1e003_web_1e004,
-    kMultibandCompressor5L_1e003_web_1e004_web, kMultibandCompressor5M_1e003_web_1e004_web,
-    kMultibandCompressor5N_1e003_web_1e004_web, kMultibandCompressor5O_1e003_web_1e004_web,
-    kMultibandCompressor5P_1e003_web_1e004_web, kMultibandCompressor5Z20_1e004_web,
-    kMultibandCompressor5U, kMultibandCompressor5V_1e003_web_1e004_web_1f001,
+    kMultibandCompressor5M4AThres50V2, kMultibandCompressor5Si2Dwn485_14557V2,
+    kMultibandCompressor5Part4_C_1e003_web_1e004, kMultibandCompressor5D_1e003_web_1e004_web,
+    kMultibandCompressor5Part1_E_1e003_web_1e004, kMultibandCompressor5Part2_E_1e003_web_1e004,
+    kMultibandCompressor5F_1e003_web_1e004_web, kMultibandCompressor5G_1e003_web_1e004_web,
+    kMultibandCompressor5H_1e003_web_1e004_web, kMultibandCompressor5I_1e003_web_1e004_web,
+    kMultibandCompressor5J_1e003_web_1e004_web, kMultibandCompressor5Part1_K_1e003_web_1e004,
+    kMultibandCompressor5Part2_K_1e003_web_1e004, kMultibandCompressor5L_1e003_web_1e004_web,
+    kMultibandCompressor5M_1e003_web_1e004_web, kMultibandCompressor5N_1e003_web_1e004_web,
+    kMultibandCompressor5O_1e003_web_1e004_web, kMultibandCompressor5P_1e003_web_1e004_web,
+    kMultibandCompressor5Z20_1e004_web, kMultibandCompressor5U,
+    kMultibandCompressor5V_1e003_web_1e004_web_1f001,
     kMultibandCompressor5W_1e003_web_1e004_web_1f001,
     kMultibandCompressor5X_1e003_web_1e004_web_1f001,
     kMultibandCompressor5Y_1e003_web_1e004_web_1f001,
@@ -5393,31 +5001,33 @@ const PresetSegment body_1e004_web[] = {
 const PresetSegment body_1f001[] = {
     kPnrPnEnableOff, kDeclipperH_1f001, kDeclipperB, kDeclipperI_1f001_26001, kDeclipperD,
     kDeclipperJ_1f001_26001, kDeclipperF, kDequantizerDqEnableOff, kDequantizerDqBits16,
-    kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateC_1f001, kFmHissFmHiEnabOffV2, kFmHissFmHiHiMe7_5021214, kCommonLevelsMainPreA10MainPosA1,
-    kZadozerEdovovuz2ZPart1_12_1f001, kZadozerEdovovuz2ZPart2_12_1f001,
-    kZadozerEdovovuz2Z13_1f001_26001, kZadozerEdovovuz2C, kZadozerEdovovuz2Z14XpRsLMul1,
-    kZadozerEdovovuz2Si2DiffOn, kZadozerEdovovuz2Z15XpRsLMul1, kZadozerEdovovuz2Z16XpRsLMul2_5,
-    kZadozerEdovovuz2Z17XpRsLMul1, kZadozerEdovovuz2Z18XpRsLMul2_5, kZadozerEdovovuz2Z19XpRsLMul1,
-    kZadozerEdovovuz2Si2DiffOnV2, kZadozerEdovovuz2Z20XpRsLMul1, kZadozerEdovovuz2Z21XpRsLMul2_5,
-    kZadozerEdovovuz2Z22XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV3, kZadozerEdovovuz2Z23XpRsLMul1,
-    kZadozerEdovovuz2Si2DiffOnV4, kZadozerEdovovuz2Z24XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV5,
-    kZadozerEdovovuz2Z25XpRsLMul1, kZadozerEdovovuz2ZPart1_26_1f001,
-    kZadozerEdovovuz2ZPart2_26_1f001, kZadozerEdovovuz2ZPart3_26_1f001,
-    kZadozerEdovovuz2ZPart4_26_1f001, kZadozerEdovovuz2ZPart5_26_1f001,
-    kZadozerEdovovuz2Z27NDPkBV1_5678, kZadozerEdovovuz2Z28NDRmsBS2_2237523, kZadozerEdovovuz2Z29NDPkBV1_5678,
-    kZadozerEdovovuz2Z30NDRmsBS2_2040093, kZadozerEdovovuz2Z31NDPkBV1_5678, kZadozerEdovovuz2Z32NDRmsBS2_187468,
-    kZadozerEdovovuz2Z33NDPkBV1_5678, kPhaseRotatorB_1f001, kPhaseEqualizerC_1f001,
-    kPreCompressorL_1f001, kPreCompressorM_1f001_26001, kPreCompressorN_1f001,
-    kPreCompressorO_1f001_26001, kPreCompressorP_1f001, kPreCompressorBassA,
+    kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateC_1f001, kFmHissFmHiEnabOffV2,
+    kFmHissFmHiHiMe7_5021214, kCommonLevelsMainPreA10MainPosA1, kZadozerEdovovuz2ZPart1_12_1f001,
+    kZadozerEdovovuz2ZPart2_12_1f001, kZadozerEdovovuz2Z13_1f001_26001, kZadozerEdovovuz2XpSmR0_15,
+    kZadozerEdovovuz2C, kZadozerEdovovuz2Z14XpRsLMul1, kZadozerEdovovuz2Si2DiffOn,
+    kZadozerEdovovuz2Z15XpRsLMul1, kZadozerEdovovuz2Z16XpRsLMul2_5, kZadozerEdovovuz2Z17XpRsLMul1,
+    kZadozerEdovovuz2Z18XpRsLMul2_5, kZadozerEdovovuz2Z19XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV2,
+    kZadozerEdovovuz2Z20XpRsLMul1, kZadozerEdovovuz2Z21XpRsLMul2_5, kZadozerEdovovuz2Z22XpRsLMul1,
+    kZadozerEdovovuz2Si2DiffOnV3, kZadozerEdovovuz2Z23XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV4,
+    kZadozerEdovovuz2Z24XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV5, kZadozerEdovovuz2Z25XpRsLMul1,
+    kZadozerEdovovuz2ZPart1_26_1f001, kZadozerEdovovuz2ZPart2_26_1f001,
+    kZadozerEdovovuz2ZPart3_26_1f001, kZadozerEdovovuz2ZPart4_26_1f001,
+    kZadozerEdovovuz2ZPart5_26_1f001, kZadozerEdovovuz2Z27NDPkBV1_5678,
+    kZadozerEdovovuz2Z28NDRmsBS2_2237523, kZadozerEdovovuz2Z29NDPkBV1_5678,
+    kZadozerEdovovuz2Z30NDRmsBS2_2040093, kZadozerEdovovuz2Z31NDPkBV1_5678,
+    kZadozerEdovovuz2Z32NDRmsBS2_187468, kZadozerEdovovuz2Z33NDPkBV1_5678, kPhaseRotatorB_1f001,
+    kPhaseEqualizerC_1f001, kPreCompressorL_1f001, kPreCompressorM_1f001_26001,
+    kPreCompressorN_1f001, kPreCompressorO_1f001_26001, kPreCompressorP_1f001, kPreCompressorBassA,
     kPreCompressorBassC_1f001_26001, kPostAgcCompressorA,
     kPostAgcCompressorB_1e003_web_1e004_web_1f001, kPostAgcCompressorC,
     kPostAgcCompressorJ_1f001_26001, kPostAgcCompressorE, kPostAgcCompressorK_1f001_26001,
-    kPostAgcCompressorPACFRelF1, kPostAgcCompressorL_1f001_26001, kPostAgcCompressorPACPEQKFlat256, kStereoG_1f001,
-    kStereoD, kStereoE_1e003_web_1e004_web_1f001, kStereoF, kStereoDelayA, kStereoDelayF_1f001,
-    kStereoDelayC, kStereoDelayG_1f001_26001, kStereoDelayE, kChannelDelayStAzFakeOffStAzChan0, kEqualizerB_1f001,
-    kMultibandCompressor3Z58_1f001, kMultibandCompressor3M4GSpdW4, kMultibandCompressor3Z59_1f001,
-    kMultibandCompressor3F, kMultibandCompressor3Z60_1f001, kMultibandCompressor3Z61_1f001_26001,
-    kMultibandCompressor3Z1, kMultibandCompressor3Z62_1f001_26001, kMultibandCompressor3Z3,
+    kPostAgcCompressorPACFRelF1, kPostAgcCompressorL_1f001_26001, kPostAgcCompressorPACPEQKFlat256,
+    kStereoG_1f001, kStereoD, kStereoE_1e003_web_1e004_web_1f001, kStereoF, kStereoDelayA,
+    kStereoDelayF_1f001, kStereoDelayC, kStereoDelayG_1f001_26001, kStereoDelayE,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizerB_1f001, kMultibandCompressor3Z58_1f001,
+    kMultibandCompressor3M4GSpdW4, kMultibandCompressor3Z59_1f001, kMultibandCompressor3F,
+    kMultibandCompressor3Z60_1f001, kMultibandCompressor3Z61_1f001_26001, kMultibandCompressor3Z1,
+    kMultibandCompressor3Z62_1f001_26001, kMultibandCompressor3Z3,
     kMultibandCompressor3Z63_1f001_26001, kMultibandCompressor3Z5,
     kMultibandCompressor3Z64_1f001_26001, kMultibandCompressor3Z7,
     kMultibandCompressor3Z65_1f001_26001, kMultibandCompressor3Z9,
@@ -5425,14 +5035,18 @@ const PresetSegment body_1f001[] = {
     kMultibandCompressor3Z67_1f001_26001, kMultibandCompressor3Z13MB3Spri0,
     kMultibandCompressor3Z68_1f001_26001, kMultibandCompressor3Z15MB3Spri0,
     kMultibandCompressor3Z69_1f001_26001, kMultibandCompressor3Z17,
-    kMultibandCompressor3Z70_1f001_26001, kMultibandCompressor3Z19,
-    kMultibandCompressor3Z71_1f001_26001, kMultibandCompressor3Z21, kMultibandCompressor3Z72_1f001,
-    kMultibandCompressor3Z23, kMultibandCompressor3Z73_1f001, kMultibandCompressor3Z26Mb3Coup0,
-    kMultibandCompressor3Z74_1f001, kMultibandCompressor3Z29_1e003_web_1e004_web_1f001,
-    kMultibandCompressor3Z75_1f001, kMultibandCompressor3Z31_1e003_web_1e004_web_1f001,
-    kMultibandCompressor3Z76_1f001, kMultibandCompressor3Z77_1f001_26001,
-    kMultibandCompressor3Z78_1f001, kMultibandCompressor3Z47Mb3Coup0,
-    kMultibandCompressor3Z79Mb3Coup0_25, kMultibandCompressor3Z50Mb3Coup0, kMultibandCompressor3Z8Part1_0_1f001,
+    kMultibandCompressor3Mb3FAOnOffV5, kMultibandCompressor3Z70_1f001_26001,
+    kMultibandCompressor3Z19, kMultibandCompressor3Z71_1f001_26001,
+    kMultibandCompressor3M4AThres5ePlus01, kMultibandCompressor3M4NSlAuAOn,
+    kMultibandCompressor3M4RThres5_0e1, kMultibandCompressor3M4RThres50,
+    kMultibandCompressor3M4AThres50, kMultibandCompressor3M4RTSpd0_025,
+    kMultibandCompressor3M4LBCOff, kMultibandCompressor3M4Peak1, kMultibandCompressor3Z73_1f001,
+    kMultibandCompressor3Z26Mb3Coup0, kMultibandCompressor3Z74_1f001,
+    kMultibandCompressor3Z29_1e003_web_1e004_web_1f001, kMultibandCompressor3Z75_1f001,
+    kMultibandCompressor3Z31_1e003_web_1e004_web_1f001, kMultibandCompressor3Z76_1f001,
+    kMultibandCompressor3Z77_1f001_26001, kMultibandCompressor3Z78_1f001,
+    kMultibandCompressor3Z47Mb3Coup0, kMultibandCompressor3Z79Mb3Coup0_25,
+    kMultibandCompressor3Z50Mb3Coup0, kMultibandCompressor3Z8Part1_0_1f001,
     kMultibandCompressor3Z8Part2_0_1f001, kMultibandCompressorA_1e003_web_1e004_web_1f001,
     kMultibandCompressorB, kMultibandCompressorC_1e003_web_1e004_web_1f001,
     kMultibandCompressorD_1e003_web_1e004_web_1f001,
@@ -5453,17 +5067,17 @@ const PresetSegment body_1f001[] = {
     kMultibandCompressorU_1e003_web_1e004_web_1f001,
     kMultibandCompressorV_1e003_web_1e004_web_1f001,
     kMultibandCompressorW_1e003_web_1e004_web_1f001, kMultibandCompressor5Z21_1f001,
-    kMultibandCompressor5B, kMultibandCompressor5Part1_Z22_1f001,
-    kMultibandCompressor5Part2_Z22_1f001_Z38_26001, kMultibandCompressor5Part3_Z22_1f001_Z38_26001,
-    kMultibandCompressor5Part4_Z22_1f001_Z38_26001, kMultibandCompressor5Z23_1f001_26001,
-    kMultibandCompressor5Part1_Z24_1f001_Z39_26001, kMultibandCompressor5Part2_Z24_1f001,
-    kMultibandCompressor5Z25_1f001_26001, kMultibandCompressor5Z26_1f001,
-    kMultibandCompressor5Z27_1f001_26001, kMultibandCompressor5Z28_1f001_26001,
-    kMultibandCompressor5Z29_1f001_26001, kMultibandCompressor5Part1_Z30_1f001_26001,
-    kMultibandCompressor5Part2_Z30_1f001_26001, kMultibandCompressor5Z31_1f001_26001,
-    kMultibandCompressor5Z32_1f001_26001, kMultibandCompressor5Z33_1f001_26001,
-    kMultibandCompressor5Z34_1f001_26001, kMultibandCompressor5Z35_1f001_26001,
-    kMultibandCompressor5Z36_1f001, kMultibandCompressor5U,
+    kMultibandCompressor5B, kMultibandCompressor5Mb5Frq0140V2, kMultibandCompressor5Part1_Z22_1f001,
+    kMultibandCompressor5Part2_Z22_1f001_Z38_26001, kMultibandCompressor5M4AThres50,
+    kMultibandCompressor5Part3_Z22_1f001_Z38_26001, kMultibandCompressor5Part4_Z22_1f001_Z38_26001,
+    kMultibandCompressor5Z23_1f001_26001, kMultibandCompressor5Part1_Z24_1f001_Z39_26001,
+    kMultibandCompressor5Part2_Z24_1f001, kMultibandCompressor5Z25_1f001_26001,
+    kMultibandCompressor5Z26_1f001, kMultibandCompressor5Z27_1f001_26001,
+    kMultibandCompressor5Z28_1f001_26001, kMultibandCompressor5Z29_1f001_26001,
+    kMultibandCompressor5Part1_Z30_1f001_26001, kMultibandCompressor5Part2_Z30_1f001_26001,
+    kMultibandCompressor5Z31_1f001_26001, kMultibandCompressor5Z32_1f001_26001,
+    kMultibandCompressor5Z33_1f001_26001, kMultibandCompressor5Z34_1f001_26001,
+    kMultibandCompressor5Z35_1f001_26001, kMultibandCompressor5Z36_1f001, kMultibandCompressor5U,
     kMultibandCompressor5V_1e003_web_1e004_web_1f001,
     kMultibandCompressor5W_1e003_web_1e004_web_1f001,
     kMultibandCompressor5X_1e003_web_1e004_web_1f001,
@@ -5488,42 +5102,43 @@ const PresetSegment body_1f001[] = {
     kOutputFilterB_1f001, kBassBoostD_1f001, kSinglebandCompressor2L_1f001, kSinglebandCompressor2C,
     kSinglebandCompressor2M_1f001, kSinglebandCompressor2S3RThres50, kSinglebandCompressor2N_1f001,
     kSinglebandCompressor2G, kSinglebandCompressor2O_1f001, kSinglebandCompressor2P_1f001_26001,
-    kSinglebandCompressor2Q_1f001, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
-    kLossyCompressionOutputOptimizationB_1f001, kFinalLimiterFiLiEnabOffFiLiPrAm1_5, kCommonO_1f001, kCommonE,
-    kCommonP_1f001,
+    kSinglebandCompressor2Q_1f001, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5,
+    kCommonHaEnabOn, kLossyCompressionOutputOptimizationB_1f001,
+    kFinalLimiterFiLiEnabOffFiLiPrAm1_5, kCommonO_1f001, kCommonE, kCommonP_1f001,
 };
 
 const PresetSegment body_26001[] = {
     kPnrPnEnableOff, kDeclipperK_26001, kDeclipperB, kDeclipperI_1f001_26001, kDeclipperD,
     kDeclipperJ_1f001_26001, kDeclipperF, kDequantizerDqEnableOff, kDequantizerDqBits16,
-    kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateD_26001, kNoiseGateB_1e003_web_1e004_web_26001, kFmHissFmHiEnabOffV2,
-    kFmHissFmHiHiMe7_5, kCommonQ_26001, kZadozerEdovovuz2ZPart1_34_26001,
-    kZadozerEdovovuz2ZPart2_34_26001, kZadozerEdovovuz2Z13_1f001_26001, kZadozerEdovovuz2C,
-    kZadozerEdovovuz2Z14XpRsLMul1, kZadozerEdovovuz2Si2DiffOn, kZadozerEdovovuz2Z15XpRsLMul1,
-    kZadozerEdovovuz2Z35XpRsLMul2_6, kZadozerEdovovuz2Z17XpRsLMul1, kZadozerEdovovuz2Z36XpRsLMul2_7,
-    kZadozerEdovovuz2Z19XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV2, kZadozerEdovovuz2Z20XpRsLMul1,
-    kZadozerEdovovuz2Z37XpRsLMul2_4, kZadozerEdovovuz2Z22XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV3,
-    kZadozerEdovovuz2Z23XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV4, kZadozerEdovovuz2Z24XpRsLMul1,
-    kZadozerEdovovuz2Si2DiffOnV5, kZadozerEdovovuz2Z25XpRsLMul1, kZadozerEdovovuz2ZPart1_38_26001,
-    kZadozerEdovovuz2ZPart2_38_26001, kZadozerEdovovuz2ZPart3_38_26001,
-    kZadozerEdovovuz2ZPart4_38_26001, kZadozerEdovovuz2ZPart5_38_26001,
-    kZadozerEdovovuz2Z27NDPkBV1_5678, kZadozerEdovovuz2Z6NDRmsBS2_5877404,
-    kZadozerEdovovuz2Z29NDPkBV1_5678, kZadozerEdovovuz2Z8NDRmsBS2_2761297,
-    kZadozerEdovovuz2Z31NDPkBV1_5678, kZadozerEdovovuz2Z10NDRmsBS2_1381679,
-    kZadozerEdovovuz2Z33NDPkBV1_5678, kPhaseRotatorPrEnableOffMbIBack128,
-    kPhaseEqualizerA_1e003_web_1e004_web_26001, kPhaseEqualizerB_1e003_web_1e004_web_26001,
-    kPreCompressorQ_26001, kPreCompressorM_1f001_26001, kPreCompressorR_26001,
-    kPreCompressorO_1f001_26001, kPreCompressorS_26001, kPreCompressorBassA,
+    kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateD_26001, kNoiseGateB_1e003_web_1e004_web_26001,
+    kFmHissFmHiEnabOffV2, kFmHissFmHiHiMe7_5, kCommonQ_26001, kZadozerEdovovuz2ZPart1_34_26001,
+    kZadozerEdovovuz2ZPart2_34_26001, kZadozerEdovovuz2Z13_1f001_26001, kZadozerEdovovuz2XpSmR0_15,
+    kZadozerEdovovuz2C, kZadozerEdovovuz2Z14XpRsLMul1, kZadozerEdovovuz2Si2DiffOn,
+    kZadozerEdovovuz2Z15XpRsLMul1, kZadozerEdovovuz2Z35XpRsLMul2_6, kZadozerEdovovuz2Z17XpRsLMul1,
+    kZadozerEdovovuz2Z36XpRsLMul2_7, kZadozerEdovovuz2Z19XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV2,
+    kZadozerEdovovuz2Z20XpRsLMul1, kZadozerEdovovuz2Z37XpRsLMul2_4, kZadozerEdovovuz2Z22XpRsLMul1,
+    kZadozerEdovovuz2Si2DiffOnV3, kZadozerEdovovuz2Z23XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV4,
+    kZadozerEdovovuz2Z24XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV5, kZadozerEdovovuz2Z25XpRsLMul1,
+    kZadozerEdovovuz2ZPart1_38_26001, kZadozerEdovovuz2ZPart2_38_26001,
+    kZadozerEdovovuz2ZPart3_38_26001, kZadozerEdovovuz2ZPart4_38_26001,
+    kZadozerEdovovuz2ZPart5_38_26001, kZadozerEdovovuz2Z27NDPkBV1_5678,
+    kZadozerEdovovuz2Z6NDRmsBS2_5877404, kZadozerEdovovuz2Z29NDPkBV1_5678,
+    kZadozerEdovovuz2Z8NDRmsBS2_2761297, kZadozerEdovovuz2Z31NDPkBV1_5678,
+    kZadozerEdovovuz2Z10NDRmsBS2_1381679, kZadozerEdovovuz2Z33NDPkBV1_5678,
+    kPhaseRotatorPrEnableOffMbIBack128, kPhaseEqualizerA_1e003_web_1e004_web_26001,
+    kPhaseEqualizerB_1e003_web_1e004_web_26001, kPreCompressorQ_26001, kPreCompressorM_1f001_26001,
+    kPreCompressorR_26001, kPreCompressorO_1f001_26001, kPreCompressorS_26001, kPreCompressorBassA,
     kPreCompressorBassC_1f001_26001, kPostAgcCompressorA, kPostAgcCompressorM_26001,
     kPostAgcCompressorC, kPostAgcCompressorJ_1f001_26001, kPostAgcCompressorE,
     kPostAgcCompressorK_1f001_26001, kPostAgcCompressorPACFRelF1, kPostAgcCompressorL_1f001_26001,
-    kPostAgcCompressorPACPEQKFlat256, kStereoH_26001, kStereoD, kStereoI_26001, kStereoF, kStereoDelayA,
-    kStereoDelayH_26001, kStereoDelayC, kStereoDelayG_1f001_26001, kStereoDelayE, kChannelDelayStAzFakeOffStAzChan0,
-    kEqualizerEqOnOff, kDovoDuzeF_26001, kDovoDuzeB_1e003_web_1e004_web_26001,
-    kDovoDuzeG_26001, kDovoDuzeD_1e003_web_1e004_web_26001, kDovoDuzeH_26001,
-    kMultibandCompressor3Z81_26001, kMultibandCompressor3M4GSpdW4, kMultibandCompressor3Z82_26001,
-    kMultibandCompressor3F, kMultibandCompressor3Z83_26001, kMultibandCompressor3Z61_1f001_26001,
-    kMultibandCompressor3Z1, kMultibandCompressor3Z62_1f001_26001, kMultibandCompressor3Z3,
+    kPostAgcCompressorPACPEQKFlat256, kStereoH_26001, kStereoD, kStereoI_26001, kStereoF,
+    kStereoDelayA, kStereoDelayH_26001, kStereoDelayC, kStereoDelayG_1f001_26001, kStereoDelayE,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOff, kDovoDuzeF_26001,
+    kDovoDuzeB_1e003_web_1e004_web_26001, kDovoDuzeG_26001, kDovoDuzeD_1e003_web_1e004_web_26001,
+    kDovoDuzeH_26001, kMultibandCompressor3Z81_26001, kMultibandCompressor3M4GSpdW4,
+    kMultibandCompressor3Z82_26001, kMultibandCompressor3F, kMultibandCompressor3Z83_26001,
+    kMultibandCompressor3Z61_1f001_26001, kMultibandCompressor3Z1,
+    kMultibandCompressor3Z62_1f001_26001, kMultibandCompressor3Z3,
     kMultibandCompressor3Z63_1f001_26001, kMultibandCompressor3Z5,
     kMultibandCompressor3Z64_1f001_26001, kMultibandCompressor3Z7,
     kMultibandCompressor3Z65_1f001_26001, kMultibandCompressor3Z9,
@@ -5531,19 +5146,22 @@ const PresetSegment body_26001[] = {
     kMultibandCompressor3Z67_1f001_26001, kMultibandCompressor3Z13MB3Spri0,
     kMultibandCompressor3Z68_1f001_26001, kMultibandCompressor3Z15MB3Spri0,
     kMultibandCompressor3Z69_1f001_26001, kMultibandCompressor3Z17,
-    kMultibandCompressor3Z70_1f001_26001, kMultibandCompressor3Z19,
-    kMultibandCompressor3Z71_1f001_26001, kMultibandCompressor3Z21,
-    kMultibandCompressor3Z22_1e003_web_1e004_web_26001, kMultibandCompressor3Z23,
-    kMultibandCompressor3Z84_26001, kMultibandCompressor3Z25_1e003_web_1e004_web_26001,
-    kMultibandCompressor3Z26Mb3Coup0, kMultibandCompressor3Z27Mb3Coup0,
-    kMultibandCompressor3Z85_26001, kMultibandCompressor3Z77_1f001_26001,
-    kMultibandCompressor3Z86_26001, kMultibandCompressor3Z49_1e003_web_1e004_web_26001,
-    kMultibandCompressor3Z50Mb3Coup0, kMultibandCompressor3Z8Part1_7_26001,
-    kMultibandCompressor3Z8Part2_7_26001, kMultibandCompressorX_26001, kMultibandCompressorB,
-    kMultibandCompressorY_26001, kMultibandCompressorJ, kMultibandCompressorZ1_26001,
-    kMultibandCompressorL, kMultibandCompressorZ2_26001, kMultibandCompressor5Z37_26001,
-    kMultibandCompressor5B, kMultibandCompressor5Part1_Z38_26001,
-    kMultibandCompressor5Part2_Z22_1f001_Z38_26001, kMultibandCompressor5Part3_Z22_1f001_Z38_26001,
+    kMultibandCompressor3Mb3FAOnOffV5, kMultibandCompressor3Z70_1f001_26001,
+    kMultibandCompressor3Z19, kMultibandCompressor3Z71_1f001_26001,
+    kMultibandCompressor3M4AThres5ePlus01, kMultibandCompressor3M4NSlAuAOn,
+    kMultibandCompressor3M4RThres5_0e1, kMultibandCompressor3M4RThres50,
+    kMultibandCompressor3M4AThres50, kMultibandCompressor3M4RTSpd0_025,
+    kMultibandCompressor3M4LTIME4, kMultibandCompressor3M4Peak1, kMultibandCompressor3Z84_26001,
+    kMultibandCompressor3Z25_1e003_web_1e004_web_26001, kMultibandCompressor3Z26Mb3Coup0,
+    kMultibandCompressor3Z27Mb3Coup0, kMultibandCompressor3Z85_26001,
+    kMultibandCompressor3Z77_1f001_26001, kMultibandCompressor3Z86_26001,
+    kMultibandCompressor3Z49_1e003_web_1e004_web_26001, kMultibandCompressor3Z50Mb3Coup0,
+    kMultibandCompressor3Z8Part1_7_26001, kMultibandCompressor3Z8Part2_7_26001,
+    kMultibandCompressorX_26001, kMultibandCompressorB, kMultibandCompressorY_26001,
+    kMultibandCompressorJ, kMultibandCompressorZ1_26001, kMultibandCompressorL,
+    kMultibandCompressorZ2_26001, kMultibandCompressor5Z37_26001, kMultibandCompressor5B,
+    kMultibandCompressor5Part1_Z38_26001, kMultibandCompressor5Part2_Z22_1f001_Z38_26001,
+    kMultibandCompressor5M4AThres50, kMultibandCompressor5Part3_Z22_1f001_Z38_26001,
     kMultibandCompressor5Part4_Z22_1f001_Z38_26001, kMultibandCompressor5Z23_1f001_26001,
     kMultibandCompressor5Part1_Z24_1f001_Z39_26001, kMultibandCompressor5Part2_Z39_26001,
     kMultibandCompressor5Z25_1f001_26001, kMultibandCompressor5Z40_26001,
@@ -5560,8 +5178,8 @@ const PresetSegment body_26001[] = {
     kSinglebandCompressor2S3RThres50, kSinglebandCompressor2T_26001, kSinglebandCompressor2G,
     kSinglebandCompressor2U_26001, kSinglebandCompressor2P_1f001_26001,
     kSinglebandCompressor2V_26001, kSinglebandCompressorC_26001, kCommonHaEnabOn,
-    kLossyCompressionOutputOptimizationLoEnabOffLoEnabFMOff, kFinalLimiterC_26001, kCommonR_26001, kCommonE,
-    kCommonS_26001, kCommonZ35LdDisSprOn, kCommonT_26001,
+    kLossyCompressionOutputOptimizationLoEnabOffLoEnabFMOff, kFinalLimiterC_26001, kCommonR_26001,
+    kCommonE, kCommonS_26001, kCommonZ35LdDisSprOn, kCommonT_26001,
     kCommonM_1e003_web_1e004_web_26001,
 };
 

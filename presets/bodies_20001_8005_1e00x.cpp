@@ -576,74 +576,6 @@ constexpr PresetStep kZadozerPart2_1e002_1e003_1e004[] = {
     number(2416, 0.26580834f),  // XpSmR New method Subtract - band 3
     number(2426, 2.85f),  // XpSmR New method Max - band 3
 };
-constexpr PresetStep kZadozerPart3_20001[] = {
-    number(2437, 2.636e-06f),  // XpFoll Follow speed - band 4
-    number(2407, 0.8082962f),  // XpSmR New method Multiply - band 4
-    number(2417, 0.26580834f),  // XpSmR New method Subtract - band 4
-    number(2427, 3.0f),  // XpSmR New method Max - band 4
-    number(2438, 1.485e-06f),  // XpFoll Follow speed - band 5
-    number(2408, 0.8070768f),  // XpSmR New method Multiply - band 5
-    number(2418, 0.26981166f),  // XpSmR New method Subtract - band 5
-    number(2428, 3.0f),  // XpSmR New method Max - band 5
-    number(2439, 1.144e-06f),  // XpFoll Follow speed - band 6
-    number(2409, 0.8058568f),  // XpSmR New method Multiply - band 6
-    number(2419, 0.26580834f),  // XpSmR New method Subtract - band 6
-    number(2429, 3.0f),  // XpSmR New method Max - band 6
-    number(2440, 1.043e-06f),  // XpFoll Follow speed - band 7
-    number(2410, 0.8070768f),  // XpSmR New method Multiply - band 7
-    number(2420, 0.26981166f),  // XpSmR New method Subtract - band 7
-    number(2430, 2.66f),  // XpSmR New method Max - band 7
-    number(2441, 1.013e-06f),  // XpFoll Follow speed - band 8
-    number(2411, 0.8107376f),  // XpSmR New method Multiply - band 8
-    number(2421, 0.26580834f),  // XpSmR New method Subtract - band 8
-    number(2431, 2.66f),  // XpSmR New method Max - band 8
-    number(2442, 1.001e-06f),  // XpFoll Follow speed - band 9
-    number(2412, 0.811959f),  // XpSmR New method Multiply - band 9
-    number(2422, 0.2669769f),  // XpSmR New method Subtract - band 9
-    number(2432, 2.7f),  // XpSmR New method Max - band 9
-    flag(2314, 1),  // Si2Diff Use Punch detection - band 1
-    number(2324, 0.81f),  // XpRsLMul Punch Multiplier - band 1
-    number(2334, 0.26644975f),  // XpRsLMul Punch Subtract - band 1
-    text(2344, "0.029999999"),  // XpRsLMul Punch rise time - band 1
-    number(2354, 1.0f),  // XpRsLMul Punch spread time multiplier - band 1
-    number(2444, 5.0f),  // XpRsLMul Punch big spike removal - band 1
-    flag(2315, 1),  // Si2Diff Use Punch detection - band 2
-    number(2325, 0.81f),  // XpRsLMul Punch Multiplier - band 2
-    number(2335, 0.26644972f),  // XpRsLMul Punch Subtract - band 2
-    text(2345, "0.017200001"),  // XpRsLMul Punch rise time - band 2
-    number(2355, 1.9f),  // XpRsLMul Punch spread time multiplier - band 2
-    number(2445, 5.0f),  // XpRsLMul Punch big spike removal - band 2
-    flag(2316, 1),  // Si2Diff Use Punch detection - band 3
-    number(2326, 0.81f),  // XpRsLMul Punch Multiplier - band 3
-    number(2336, 0.26644966f),  // XpRsLMul Punch Subtract - band 3
-    text(2346, "0.0096"),  // XpRsLMul Punch rise time - band 3
-    number(2356, 1.3f),  // XpRsLMul Punch spread time multiplier - band 3
-    number(2446, 5.0f),  // XpRsLMul Punch big spike removal - band 3
-    flag(2317, 1),  // Si2Diff Use Punch detection - band 4
-    number(2327, 0.81f),  // XpRsLMul Punch Multiplier - band 4
-    number(2337, 0.26644966f),  // XpRsLMul Punch Subtract - band 4
-    text(2347, "0.0056"),  // XpRsLMul Punch rise time - band 4
-    number(2357, 1.0f),  // XpRsLMul Punch spread time multiplier - band 4
-    number(2447, 5.0f),  // XpRsLMul Punch big spike removal - band 4
-    flag(2318, 1),  // Si2Diff Use Punch detection - band 5
-    number(2328, 0.81f),  // XpRsLMul Punch Multiplier - band 5
-    number(2338, 0.26644975f),  // XpRsLMul Punch Subtract - band 5
-    text(2348, "0.0032"),  // XpRsLMul Punch rise time - band 5
-    number(2358, 1.0f),  // XpRsLMul Punch spread time multiplier - band 5
-    number(2448, 5.0f),  // XpRsLMul Punch big spike removal - band 5
-    flag(2319, 1),  // Si2Diff Use Punch detection - band 6
-    number(2329, 0.81f),  // XpRsLMul Punch Multiplier - band 6
-    number(2339, 0.26644975f),  // XpRsLMul Punch Subtract - band 6
-    text(2349, "0.0028"),  // XpRsLMul Punch rise time - band 6
-    number(2359, 1.0f),  // XpRsLMul Punch spread time multiplier - band 6
-    number(2449, 5.0f),  // XpRsLMul Punch big spike removal - band 6
-    flag(2320, 1),  // Si2Diff Use Punch detection - band 7
-    number(2330, 0.81f),  // XpRsLMul Punch Multiplier - band 7
-    number(2340, 0.26644972f),  // XpRsLMul Punch Subtract - band 7
-    text(2350, "0.0012"),  // XpRsLMul Punch rise time - band 7
-    number(2360, 1.0f),  // XpRsLMul Punch spread time multiplier - band 7
-    number(2450, 5.0f),  // XpRsLMul Punch big spike removal - band 7
-};
 constexpr PresetStep kZadozerPart3_8005[] = {
     number(2437, 1e-05f),  // XpFoll Follow speed - band 4
     number(2407, 0.4f),  // XpSmR New method Multiply - band 4
@@ -711,74 +643,6 @@ constexpr PresetStep kZadozerPart3_8005[] = {
     text(2350, "0.0028"),  // XpRsLMul Punch rise time - band 7
     number(2360, 2.1f),  // XpRsLMul Punch spread time multiplier - band 7
     number(2450, 3.5f),  // XpRsLMul Punch big spike removal - band 7
-};
-constexpr PresetStep kZadozerPart3_1e002_1e003_1e004[] = {
-    number(2437, 2.636e-06f),  // XpFoll Follow speed - band 4
-    number(2407, 0.8082962f),  // XpSmR New method Multiply - band 4
-    number(2417, 0.26580834f),  // XpSmR New method Subtract - band 4
-    number(2427, 3.0f),  // XpSmR New method Max - band 4
-    number(2438, 1.485e-06f),  // XpFoll Follow speed - band 5
-    number(2408, 0.8070768f),  // XpSmR New method Multiply - band 5
-    number(2418, 0.26981166f),  // XpSmR New method Subtract - band 5
-    number(2428, 3.0f),  // XpSmR New method Max - band 5
-    number(2439, 1.144e-06f),  // XpFoll Follow speed - band 6
-    number(2409, 0.8058568f),  // XpSmR New method Multiply - band 6
-    number(2419, 0.26580834f),  // XpSmR New method Subtract - band 6
-    number(2429, 2.83f),  // XpSmR New method Max - band 6
-    number(2440, 1.043e-06f),  // XpFoll Follow speed - band 7
-    number(2410, 0.8070768f),  // XpSmR New method Multiply - band 7
-    number(2420, 0.26981166f),  // XpSmR New method Subtract - band 7
-    number(2430, 2.65f),  // XpSmR New method Max - band 7
-    number(2441, 1.013e-06f),  // XpFoll Follow speed - band 8
-    number(2411, 0.8107376f),  // XpSmR New method Multiply - band 8
-    number(2421, 0.26580834f),  // XpSmR New method Subtract - band 8
-    number(2431, 2.48f),  // XpSmR New method Max - band 8
-    number(2442, 1.001e-06f),  // XpFoll Follow speed - band 9
-    number(2412, 0.811959f),  // XpSmR New method Multiply - band 9
-    number(2422, 0.2669769f),  // XpSmR New method Subtract - band 9
-    number(2432, 2.33f),  // XpSmR New method Max - band 9
-    flag(2314, 1),  // Si2Diff Use Punch detection - band 1
-    number(2324, 0.81f),  // XpRsLMul Punch Multiplier - band 1
-    number(2334, 0.26644975f),  // XpRsLMul Punch Subtract - band 1
-    text(2344, "0.029999999"),  // XpRsLMul Punch rise time - band 1
-    number(2354, 1.0f),  // XpRsLMul Punch spread time multiplier - band 1
-    number(2444, 4.0f),  // XpRsLMul Punch big spike removal - band 1
-    flag(2315, 1),  // Si2Diff Use Punch detection - band 2
-    number(2325, 0.81f),  // XpRsLMul Punch Multiplier - band 2
-    number(2335, 0.26644972f),  // XpRsLMul Punch Subtract - band 2
-    text(2345, "0.017200001"),  // XpRsLMul Punch rise time - band 2
-    number(2355, 1.0f),  // XpRsLMul Punch spread time multiplier - band 2
-    number(2445, 4.0f),  // XpRsLMul Punch big spike removal - band 2
-    flag(2316, 1),  // Si2Diff Use Punch detection - band 3
-    number(2326, 0.81f),  // XpRsLMul Punch Multiplier - band 3
-    number(2336, 0.26644966f),  // XpRsLMul Punch Subtract - band 3
-    text(2346, "0.0096"),  // XpRsLMul Punch rise time - band 3
-    number(2356, 1.0f),  // XpRsLMul Punch spread time multiplier - band 3
-    number(2446, 4.0f),  // XpRsLMul Punch big spike removal - band 3
-    flag(2317, 1),  // Si2Diff Use Punch detection - band 4
-    number(2327, 0.81f),  // XpRsLMul Punch Multiplier - band 4
-    number(2337, 0.26644966f),  // XpRsLMul Punch Subtract - band 4
-    text(2347, "0.0056"),  // XpRsLMul Punch rise time - band 4
-    number(2357, 1.0f),  // XpRsLMul Punch spread time multiplier - band 4
-    number(2447, 4.0f),  // XpRsLMul Punch big spike removal - band 4
-    flag(2318, 1),  // Si2Diff Use Punch detection - band 5
-    number(2328, 0.81f),  // XpRsLMul Punch Multiplier - band 5
-    number(2338, 0.26644975f),  // XpRsLMul Punch Subtract - band 5
-    text(2348, "0.0032"),  // XpRsLMul Punch rise time - band 5
-    number(2358, 1.0f),  // XpRsLMul Punch spread time multiplier - band 5
-    number(2448, 4.0f),  // XpRsLMul Punch big spike removal - band 5
-    flag(2319, 1),  // Si2Diff Use Punch detection - band 6
-    number(2329, 0.81f),  // XpRsLMul Punch Multiplier - band 6
-    number(2339, 0.26644975f),  // XpRsLMul Punch Subtract - band 6
-    text(2349, "0.0028"),  // XpRsLMul Punch rise time - band 6
-    number(2359, 1.0f),  // XpRsLMul Punch spread time multiplier - band 6
-    number(2449, 4.0f),  // XpRsLMul Punch big spike removal - band 6
-    flag(2320, 1),  // Si2Diff Use Punch detection - band 7
-    number(2330, 0.81f),  // XpRsLMul Punch Multiplier - band 7
-    number(2340, 0.26644972f),  // XpRsLMul Punch Subtract - band 7
-    text(2350, "0.0012"),  // XpRsLMul Punch rise time - band 7
-    number(2360, 1.0f),  // XpRsLMul Punch spread time multiplier - band 7
-    number(2450, 4.0f),  // XpRsLMul Punch big spike removal - band 7
 };
 constexpr PresetStep kZadozerPart4_20001[] = {
     flag(2321, 1),  // Si2Diff Use Punch detection - band 8
@@ -918,50 +782,6 @@ constexpr PresetStep kZadozerPart5_1e002_1e003_1e004[] = {
     number(2362, 1.0f),  // XpRsLMul Punch spread time multiplier - band 9
     number(2452, 3.1f),  // XpRsLMul Punch big spike removal - band 9
     number(2364, 10.0f),  // XpSmL Smooth time Left (dB/ms) - band 1
-    number(2374, 0.17396016f),  // XpSmR Smooth time Right (dB/ms) - band 1
-    number(2365, 10.0f),  // XpSmL Smooth time Left (dB/ms) - band 2
-    number(2375, 0.16197406f),  // XpSmR Smooth time Right (dB/ms) - band 2
-    number(2366, 10.0f),  // XpSmL Smooth time Left (dB/ms) - band 3
-    number(2376, 0.14987938f),  // XpSmR Smooth time Right (dB/ms) - band 3
-    number(2367, 10.0f),  // XpSmL Smooth time Left (dB/ms) - band 4
-    number(2377, 0.12539153f),  // XpSmR Smooth time Right (dB/ms) - band 4
-    number(2368, 10.0f),  // XpSmL Smooth time Left (dB/ms) - band 5
-    number(2378, 0.096437395f),  // XpSmR Smooth time Right (dB/ms) - band 5
-    number(2369, 10.0f),  // XpSmL Smooth time Left (dB/ms) - band 6
-    number(2379, 0.11563313f),  // XpSmR Smooth time Right (dB/ms) - band 6
-    number(2370, 10.0f),  // XpSmL Smooth time Left (dB/ms) - band 7
-    number(2380, 0.12903315f),  // XpSmR Smooth time Right (dB/ms) - band 7
-    number(2371, 10.0f),  // XpSmL Smooth time Left (dB/ms) - band 8
-    number(2381, 0.14904909f),  // XpSmR Smooth time Right (dB/ms) - band 8
-    number(2372, 10.0f),  // XpSmL Smooth time Left (dB/ms) - band 9
-    number(2382, 0.16197401f),  // XpSmR Smooth time Right (dB/ms) - band 9
-    number(2204, 25.64921f),  // Mb3Frq01 Center frequency band 1
-    number(2224, 32.0f),  // Mb3Steep Steepness right band 1
-    number(2759, 0.83f),  // NDFlatV Flat band tops value band 1
-    number(2205, 59.287186f),  // Mb3Frq02 Center frequency band 2
-    number(2215, 32.0f),  // Mb3Steep Steepness left band 2
-    number(2225, 32.0f),  // Mb3Steep Steepness right band 2
-    number(2760, 0.79f),  // NDFlatV Flat band tops value band 2
-    number(2206, 131.17726f),  // Mb3Frq03 Center frequency band 3
-    number(2216, 32.0f),  // Mb3Steep Steepness left band 3
-    number(2226, 32.0f),  // Mb3Steep Steepness right band 3
-    number(2761, 0.79f),  // NDFlatV Flat band tops value band 3
-    number(2207, 295.83823f),  // Mb3Frq04 Center frequency band 4
-    number(2217, 32.0f),  // Mb3Steep Steepness left band 4
-    number(2227, 32.0f),  // Mb3Steep Steepness right band 4
-    number(2762, 0.79f),  // NDFlatV Flat band tops value band 4
-    number(2208, 676.567f),  // Mb3Frq05 Center frequency band 5
-    number(2218, 32.0f),  // Mb3Steep Steepness left band 5
-    number(2228, 32.0f),  // Mb3Steep Steepness right band 5
-    number(2763, 0.79f),  // NDFlatV Flat band tops value band 5
-    number(2209, 1575.2921f),  // Mb3Frq06 Center frequency band 6
-    number(2219, 32.0f),  // Mb3Steep Steepness left band 6
-    number(2229, 32.0f),  // Mb3Steep Steepness right band 6
-    number(2764, 0.79f),  // NDFlatV Flat band tops value band 6
-    number(2210, 3471.4065f),  // Mb3Frq07 Center frequency band 7
-    number(2220, 32.0f),  // Mb3Steep Steepness left band 7
-    number(2230, 32.0f),  // Mb3Steep Steepness right band 7
-    number(2765, 0.79f),  // NDFlatV Flat band tops value band 7
 };
 constexpr PresetStep kZadozerPart6_20001[] = {
     number(2211, 7388.104f),  // Mb3Frq08 Center frequency band 8
@@ -1613,7 +1433,7 @@ constexpr PresetStep kMb3MainPart1_20001[] = {
     flag(1893, 1),  // Mb3HiMed Hide median
     number(829, 5.0f),  // Mb3Bands Number of bands
     number(1866, 0.73147494f),  // Mb3Flat Flat frequency response
-    flag(2770, 1),  // Mb3FlatTp Flat band tops
+    flag(2770, 1),                      // Mb3FlatT Flat band tops
     number(2480, 0.65f),  // Mb3Flat Flat frequency response new
 };
 constexpr PresetStep kMb3MainPart1_8005[] = {
@@ -1629,7 +1449,7 @@ constexpr PresetStep kMb3MainPart1_8005[] = {
     flag(1893, 1),  // Mb3HiMed Hide median
     number(829, 9.0f),  // Mb3Bands Number of bands
     number(1866, 0.01731302f),  // Mb3Flat Flat frequency response
-    flag(2770, 1),  // Mb3FlatTp Flat band tops
+    flag(2770, 1),                      // Mb3FlatT Flat band tops
     number(2480, 0.1f),  // Mb3Flat Flat frequency response new
 };
 constexpr PresetStep kMb3MainPart1_1e002[] = {
@@ -1645,7 +1465,7 @@ constexpr PresetStep kMb3MainPart1_1e002[] = {
     flag(1893, 1),  // Mb3HiMed Hide median
     number(829, 3.0f),  // Mb3Bands Number of bands
     number(1866, 0.0f),  // Mb3Flat Flat frequency response
-    flag(2770, 0),  // Mb3FlatTp Flat band tops
+    flag(2770, 0),                      // Mb3FlatT Flat band tops
     number(2480, 0.0f),  // Mb3Flat Flat frequency response new
 };
 constexpr PresetStep kMb3MainPart1_1e003_1e004[] = {
@@ -1661,11 +1481,11 @@ constexpr PresetStep kMb3MainPart1_1e003_1e004[] = {
     flag(1893, 1),  // Mb3HiMed Hide median
     number(829, 9.0f),  // Mb3Bands Number of bands
     number(1866, 0.01f),  // Mb3Flat Flat frequency response
-    flag(2770, 1),  // Mb3FlatTp Flat band tops
+    flag(2770, 1),                      // Mb3FlatT Flat band tops
     number(2480, 0.07f),  // Mb3Flat Flat frequency response new
 };
 constexpr PresetStep kMb3MainPart2_20001[] = {
-    flag(3811, 0),  // Mb4FlatBF Flat Frequency Response compatibility mode (bad
+    flag(3811, 0),                      // Mb4FlatB Flat Frequency Response compatibility mode (bad
     number(3790, 4.0f),  // M4GSpdW Release Gate Speed
     number(3791, 0.0f),  // M4GStpW Release Gate Stop
     number(3792, 512.0f),  // Mb4GatW Gate level
@@ -1680,7 +1500,7 @@ constexpr PresetStep kMb3MainPart2_20001[] = {
     number(3014, 0.0f),  // Mb3LN1N Band coupling - N-1 -> N
 };
 constexpr PresetStep kMb3MainPart2_8005[] = {
-    flag(3811, 0),  // Mb4FlatBF Flat Frequency Response compatibility mode (bad
+    flag(3811, 0),                      // Mb4FlatB Flat Frequency Response compatibility mode (bad
     number(3790, 4.0f),  // M4GSpdW Release Gate Speed
     number(3791, 0.0f),  // M4GStpW Release Gate Stop
     number(3792, 512.0f),  // Mb4GatW Gate level
@@ -1695,7 +1515,7 @@ constexpr PresetStep kMb3MainPart2_8005[] = {
     number(3014, 0.0f),  // Mb3LN1N Band coupling - N-1 -> N
 };
 constexpr PresetStep kMb3MainPart2_1e002_1e003_1e004[] = {
-    flag(3811, 0),  // Mb4FlatBF Flat Frequency Response compatibility mode (bad
+    flag(3811, 0),                      // Mb4FlatB Flat Frequency Response compatibility mode (bad
     number(3790, 4.0f),  // M4GSpdW Release Gate Speed
     number(3791, 0.0f),  // M4GStpW Release Gate Stop
     number(3792, 512.0f),  // Mb4GatW Gate level
@@ -1710,64 +1530,6 @@ constexpr PresetStep kMb3MainPart2_1e002_1e003_1e004[] = {
     number(3014, 0.0f),  // Mb3LN1N Band coupling - N-1 -> N
 };
 
-constexpr PresetStep kMb3BandsPart1_20001[] = {
-    number(833, 50.42963f),  // Mb3Frq01 Center frequency band 1
-    number(903, 1.2844971f),  // Si2Rat Ratio band 1
-    number(913, 160.93117f),  // Si2Dwn Attack (time to drop 86% in ms) band 1
-    number(923, 6250.005f),  // Si2Ups Release (time to rise 10 dB in ms) band 1
-    number(933, 0.4551662f),  // Si2Brak Soft release start band 1
-    number(834, 164.616f),  // Mb3Frq02 Center frequency band 2
-    number(904, 1.283769f),  // Si2Rat Ratio band 2
-    number(914, 160.93117f),  // Si2Dwn Attack (time to drop 86% in ms) band 2
-    number(924, 6250.005f),  // Si2Ups Release (time to rise 10 dB in ms) band 2
-    number(934, 0.4551662f),  // Si2Brak Soft release start band 2
-    number(835, 680.10626f),  // Mb3Frq03 Center frequency band 3
-    number(905, 1.2757471f),  // Si2Rat Ratio band 3
-    number(915, 160.93117f),  // Si2Dwn Attack (time to drop 86% in ms) band 3
-    number(925, 6119.4536f),  // Si2Ups Release (time to rise 10 dB in ms) band 3
-    number(935, 0.4551662f),  // Si2Brak Soft release start band 3
-    number(836, 3600.0f),  // Mb3Frq04 Center frequency band 4
-    number(906, 1.2758224f),  // Si2Rat Ratio band 4
-    number(916, 160.93117f),  // Si2Dwn Attack (time to drop 86% in ms) band 4
-    number(926, 6250.005f),  // Si2Ups Release (time to rise 10 dB in ms) band 4
-    number(936, 0.4551662f),  // Si2Brak Soft release start band 4
-    number(837, 15000.0f),  // Mb3Frq05 Center frequency band 5
-    number(907, 1.2823174f),  // Si2Rat Ratio band 5
-    number(917, 160.93117f),  // Si2Dwn Attack (time to drop 86% in ms) band 5
-    number(927, 6250.005f),  // Si2Ups Release (time to rise 10 dB in ms) band 5
-    number(937, 0.4551662f),  // Si2Brak Soft release start band 5
-    number(838, 16800.0f),  // Mb3Frq06 Center frequency band 6
-    number(908, 3.0f),  // Si2Rat Ratio band 6
-    number(918, 4.0f),  // Si2Dwn Attack (time to drop 86% in ms) band 6
-    number(928, 250.0f),  // Si2Ups Release (time to rise 10 dB in ms) band 6
-    number(938, 25.0f),  // Si2Brak Soft release start band 6
-    number(839, 18600.0f),  // Mb3Frq07 Center frequency band 7
-    number(909, 3.0f),  // Si2Rat Ratio band 7
-    number(919, 4.0f),  // Si2Dwn Attack (time to drop 86% in ms) band 7
-    number(929, 250.0f),  // Si2Ups Release (time to rise 10 dB in ms) band 7
-    number(939, 25.0f),  // Si2Brak Soft release start band 7
-    number(840, 20400.0f),  // Mb3Frq08 Center frequency band 8
-    number(910, 3.0f),  // Si2Rat Ratio band 8
-    number(920, 4.0f),  // Si2Dwn Attack (time to drop 86% in ms) band 8
-    number(930, 250.0f),  // Si2Ups Release (time to rise 10 dB in ms) band 8
-    number(940, 25.0f),  // Si2Brak Soft release start band 8
-    number(841, 22200.0f),  // Mb3Frq09 Center frequency band 9
-    number(911, 3.0f),  // Si2Rat Ratio band 9
-    number(921, 4.0f),  // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(931, 250.0f),  // Si2Ups Release (time to rise 10 dB in ms) band 9
-    number(941, 25.0f),  // Si2Brak Soft release start band 9
-    number(893, 579.60474f),  // Mb3Thre Threshold level band 1
-    number(943, 10.0f),  // Si2Knee Knee band 1
-    number(953, 0.0f),  // Mb3Gat Gate level band 1
-    number(963, 2097152.0f),  // Mb3Lim Limit level band 1
-    flag(3647, 1),  // M4LBC Limit before compress band 1
-    number(2703, 70.0f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(863, 1.0f),  // Mb3AmpO Output Level band 1
-    number(894, 579.52673f),  // Mb3Thre Threshold level band 2
-    number(944, 10.0f),  // Si2Knee Knee band 2
-    number(954, 0.0f),  // Mb3Gat Gate level band 2
-    number(964, 2097152.0f),  // Mb3Lim Limit level band 2
-};
 constexpr PresetStep kMb3BandsPart1_8005[] = {
     number(833, 29.63003f),  // Mb3Frq01 Center frequency band 1
     number(903, 2.9988656f),  // Si2Rat Ratio band 1
@@ -1825,64 +1587,6 @@ constexpr PresetStep kMb3BandsPart1_8005[] = {
     number(944, 12.0f),  // Si2Knee Knee band 2
     number(954, 1664.0275f),  // Mb3Gat Gate level band 2
     number(964, 49097.13f),  // Mb3Lim Limit level band 2
-};
-constexpr PresetStep kMb3BandsPart1_1e002[] = {
-    number(833, 40.0f),  // Mb3Frq01 Center frequency band 1
-    number(903, 1000.0f),  // Si2Rat Ratio band 1
-    number(913, 4000.0f),  // Si2Dwn Attack (time to drop 86% in ms) band 1
-    number(923, 25004.4f),  // Si2Ups Release (time to rise 10 dB in ms) band 1
-    number(933, 474.9533f),  // Si2Brak Soft release start band 1
-    number(834, 860.0f),  // Mb3Frq02 Center frequency band 2
-    number(904, 1000.0f),  // Si2Rat Ratio band 2
-    number(914, 4000.0f),  // Si2Dwn Attack (time to drop 86% in ms) band 2
-    number(924, 25000.87f),  // Si2Ups Release (time to rise 10 dB in ms) band 2
-    number(934, 254.72621f),  // Si2Brak Soft release start band 2
-    number(835, 15000.0f),  // Mb3Frq03 Center frequency band 3
-    number(905, 1000.0f),  // Si2Rat Ratio band 3
-    number(915, 4000.0f),  // Si2Dwn Attack (time to drop 86% in ms) band 3
-    number(925, 25005.816f),  // Si2Ups Release (time to rise 10 dB in ms) band 3
-    number(935, 147.17726f),  // Si2Brak Soft release start band 3
-    number(836, 16285.714f),  // Mb3Frq04 Center frequency band 4
-    number(906, 1000.0f),  // Si2Rat Ratio band 4
-    number(916, 4000.0f),  // Si2Dwn Attack (time to drop 86% in ms) band 4
-    number(926, 25003.266f),  // Si2Ups Release (time to rise 10 dB in ms) band 4
-    number(936, 83.9359f),  // Si2Brak Soft release start band 4
-    number(837, 17571.428f),  // Mb3Frq05 Center frequency band 5
-    number(907, 1000.0f),  // Si2Rat Ratio band 5
-    number(917, 4000.0f),  // Si2Dwn Attack (time to drop 86% in ms) band 5
-    number(927, 25000.885f),  // Si2Ups Release (time to rise 10 dB in ms) band 5
-    number(937, 52.157f),  // Si2Brak Soft release start band 5
-    number(838, 18857.143f),  // Mb3Frq06 Center frequency band 6
-    number(908, 1000.0f),  // Si2Rat Ratio band 6
-    number(918, 4000.0f),  // Si2Dwn Attack (time to drop 86% in ms) band 6
-    number(928, 25004.627f),  // Si2Ups Release (time to rise 10 dB in ms) band 6
-    number(938, 32.395042f),  // Si2Brak Soft release start band 6
-    number(839, 20142.857f),  // Mb3Frq07 Center frequency band 7
-    number(909, 1000.0f),  // Si2Rat Ratio band 7
-    number(919, 4000.0f),  // Si2Dwn Attack (time to drop 86% in ms) band 7
-    number(929, 25000.87f),  // Si2Ups Release (time to rise 10 dB in ms) band 7
-    number(939, 23.328888f),  // Si2Brak Soft release start band 7
-    number(840, 21428.572f),  // Mb3Frq08 Center frequency band 8
-    number(910, 1000.0f),  // Si2Rat Ratio band 8
-    number(920, 4000.0f),  // Si2Dwn Attack (time to drop 86% in ms) band 8
-    number(930, 25004.355f),  // Si2Ups Release (time to rise 10 dB in ms) band 8
-    number(940, 15.889711f),  // Si2Brak Soft release start band 8
-    number(841, 22714.287f),  // Mb3Frq09 Center frequency band 9
-    number(911, 1000.0f),  // Si2Rat Ratio band 9
-    number(921, 4000.0f),  // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(931, 25004.586f),  // Si2Ups Release (time to rise 10 dB in ms) band 9
-    number(941, 12.564886f),  // Si2Brak Soft release start band 9
-    number(893, 10011.236f),  // Mb3Thre Threshold level band 1
-    number(943, 0.0f),  // Si2Knee Knee band 1
-    number(953, 582.9982f),  // Mb3Gat Gate level band 1
-    number(963, 2097152.0f),  // Mb3Lim Limit level band 1
-    flag(3647, 0),  // M4LBC Limit before compress band 1
-    number(2703, 8.023204f),  // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(863, 1.0f),  // Mb3AmpO Output Level band 1
-    number(894, 10005.103f),  // Mb3Thre Threshold level band 2
-    number(944, 0.0f),  // Si2Knee Knee band 2
-    number(954, 582.8269f),  // Mb3Gat Gate level band 2
-    number(964, 2097152.0f),  // Mb3Lim Limit level band 2
 };
 constexpr PresetStep kMb3BandsPart1_1e003_1e004[] = {
     number(833, 25.828262f),  // Mb3Frq01 Center frequency band 1
@@ -2479,104 +2183,12 @@ constexpr PresetStep kMb3BandsPart9_1e003_1e004[] = {
     number(1864, 3.1626465f),  // Mb3FMin Loud burst minimum drop band 9
 };
 constexpr PresetStep kMb3BandsPart10_20001_1e003_1e004[] = {
-    number(3041, 50.0f),  // M4AThres Max Attack Speed band 1
-    flag(3746, 1),  // M4NSlAuA Auto Fix Attack Shape band 1
-    number(3051, 1.0f),  // M4NSlowA Attack Shape band 1
-    number(3061, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 1
-    number(3071, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 1
-    number(3042, 50.0f),  // M4AThres Max Attack Speed band 2
-    flag(3747, 1),  // M4NSlAuA Auto Fix Attack Shape band 2
-    number(3052, 1.0f),  // M4NSlowA Attack Shape band 2
-    number(3062, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 2
-    number(3072, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 2
-    number(3043, 50.0f),  // M4AThres Max Attack Speed band 3
-    flag(3748, 1),  // M4NSlAuA Auto Fix Attack Shape band 3
-    number(3053, 1.0f),  // M4NSlowA Attack Shape band 3
-    number(3063, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 3
-    number(3073, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 3
-    number(3044, 50.0f),  // M4AThres Max Attack Speed band 4
-    flag(3749, 1),  // M4NSlAuA Auto Fix Attack Shape band 4
-    number(3054, 1.0f),  // M4NSlowA Attack Shape band 4
-    number(3064, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 4
-    number(3074, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 4
-    number(3045, 50.0f),  // M4AThres Max Attack Speed band 5
-    flag(3750, 1),  // M4NSlAuA Auto Fix Attack Shape band 5
-    number(3055, 1.0f),  // M4NSlowA Attack Shape band 5
-    number(3065, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 5
-    number(3075, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 5
-    number(3046, 50.0f),  // M4AThres Max Attack Speed band 6
-    flag(3751, 1),  // M4NSlAuA Auto Fix Attack Shape band 6
-    number(3056, 1.0f),  // M4NSlowA Attack Shape band 6
-    number(3066, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 6
-    number(3076, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 6
-    number(3047, 50.0f),  // M4AThres Max Attack Speed band 7
-    flag(3752, 1),  // M4NSlAuA Auto Fix Attack Shape band 7
-    number(3057, 1.0f),  // M4NSlowA Attack Shape band 7
-    number(3067, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 7
-    number(3077, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 7
-    number(3048, 50.0f),  // M4AThres Max Attack Speed band 8
-    flag(3753, 1),  // M4NSlAuA Auto Fix Attack Shape band 8
-    number(3058, 1.0f),  // M4NSlowA Attack Shape band 8
-    number(3068, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 8
-    number(3078, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3049, 50.0f),  // M4AThres Max Attack Speed band 9
-    flag(3754, 1),  // M4NSlAuA Auto Fix Attack Shape band 9
-    number(3059, 1.0f),  // M4NSlowA Attack Shape band 9
-    number(3069, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 9
-    number(3079, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 9
     number(3081, 50.0f),  // M4RThres Max Release Speed band 1
     flag(3756, 1),  // M4NSlAuR Auto Fix Release Shape band 1
     number(3091, 1.0f),  // M4NSlowR Release Shape band 1
     number(3101, 0.0f),  // M4RSlow Release Oil Temperature Effect band 1
 };
 constexpr PresetStep kMb3BandsPart10_8005[] = {
-    number(3041, 15.011651f),  // M4AThres Max Attack Speed band 1
-    flag(3746, 1),  // M4NSlAuA Auto Fix Attack Shape band 1
-    number(3051, 1.0439048f),  // M4NSlowA Attack Shape band 1
-    number(3061, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 1
-    number(3071, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 1
-    number(3042, 15.001754f),  // M4AThres Max Attack Speed band 2
-    flag(3747, 1),  // M4NSlAuA Auto Fix Attack Shape band 2
-    number(3052, 1.0f),  // M4NSlowA Attack Shape band 2
-    number(3062, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 2
-    number(3072, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 2
-    number(3043, 15.001754f),  // M4AThres Max Attack Speed band 3
-    flag(3748, 1),  // M4NSlAuA Auto Fix Attack Shape band 3
-    number(3053, 1.0f),  // M4NSlowA Attack Shape band 3
-    number(3063, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 3
-    number(3073, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 3
-    number(3044, 15.000705f),  // M4AThres Max Attack Speed band 4
-    flag(3749, 1),  // M4NSlAuA Auto Fix Attack Shape band 4
-    number(3054, 1.0f),  // M4NSlowA Attack Shape band 4
-    number(3064, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 4
-    number(3074, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 4
-    number(3045, 15.029327f),  // M4AThres Max Attack Speed band 5
-    flag(3750, 1),  // M4NSlAuA Auto Fix Attack Shape band 5
-    number(3055, 1.0f),  // M4NSlowA Attack Shape band 5
-    number(3065, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 5
-    number(3075, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 5
-    number(3046, 15.010585f),  // M4AThres Max Attack Speed band 6
-    flag(3751, 1),  // M4NSlAuA Auto Fix Attack Shape band 6
-    number(3056, 1.0f),  // M4NSlowA Attack Shape band 6
-    number(3066, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 6
-    number(3076, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 6
-    number(3047, 15.010585f),  // M4AThres Max Attack Speed band 7
-    flag(3752, 1),  // M4NSlAuA Auto Fix Attack Shape band 7
-    number(3057, 1.0f),  // M4NSlowA Attack Shape band 7
-    number(3067, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 7
-    number(3077, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 7
-    number(3048, 15.010585f),  // M4AThres Max Attack Speed band 8
-    flag(3753, 1),  // M4NSlAuA Auto Fix Attack Shape band 8
-    number(3058, 1.0f),  // M4NSlowA Attack Shape band 8
-    number(3068, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 8
-    number(3078, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3049, 15.010585f),  // M4AThres Max Attack Speed band 9
-    flag(3754, 1),  // M4NSlAuA Auto Fix Attack Shape band 9
-    number(3059, 1.0f),  // M4NSlowA Attack Shape band 9
-    number(3069, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 9
-    number(3079, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 9
-    number(3081, 50.0f),  // M4RThres Max Release Speed band 1
-    flag(3756, 1),  // M4NSlAuR Auto Fix Release Shape band 1
     number(3091, 1.0011488f),  // M4NSlowR Release Shape band 1
     number(3101, 0.15f),  // M4RSlow Release Oil Temperature Effect band 1
 };
@@ -2696,40 +2308,6 @@ constexpr PresetStep kMb3BandsPart11_8005[] = {
     number(3103, 0.1f),  // M4RSlow Release Oil Temperature Effect band 3
     number(3113, 0.00025f),  // M4RTSpd Release Oil Temperature Rise Speed band 3
     number(3123, 0.15f),  // M4RNonL Exponential Release band 3
-    number(3084, 50.0f),  // M4RThres Max Release Speed band 4
-    flag(3759, 1),  // M4NSlAuR Auto Fix Release Shape band 4
-    number(3094, 1.0f),  // M4NSlowR Release Shape band 4
-    number(3104, 0.0f),  // M4RSlow Release Oil Temperature Effect band 4
-    number(3114, 0.00025f),  // M4RTSpd Release Oil Temperature Rise Speed band 4
-    number(3124, 0.0f),  // M4RNonL Exponential Release band 4
-    number(3085, 50.0f),  // M4RThres Max Release Speed band 5
-    flag(3760, 1),  // M4NSlAuR Auto Fix Release Shape band 5
-    number(3095, 1.0f),  // M4NSlowR Release Shape band 5
-    number(3105, 0.0f),  // M4RSlow Release Oil Temperature Effect band 5
-    number(3115, 0.00025f),  // M4RTSpd Release Oil Temperature Rise Speed band 5
-    number(3125, 0.0f),  // M4RNonL Exponential Release band 5
-    number(3086, 50.0f),  // M4RThres Max Release Speed band 6
-    flag(3761, 1),  // M4NSlAuR Auto Fix Release Shape band 6
-    number(3096, 1.0f),  // M4NSlowR Release Shape band 6
-    number(3106, 0.0f),  // M4RSlow Release Oil Temperature Effect band 6
-    number(3116, 0.00025f),  // M4RTSpd Release Oil Temperature Rise Speed band 6
-    number(3126, 0.0f),  // M4RNonL Exponential Release band 6
-    number(3087, 50.0f),  // M4RThres Max Release Speed band 7
-    flag(3762, 1),  // M4NSlAuR Auto Fix Release Shape band 7
-    number(3097, 1.0f),  // M4NSlowR Release Shape band 7
-    number(3107, 0.0f),  // M4RSlow Release Oil Temperature Effect band 7
-    number(3117, 0.00025f),  // M4RTSpd Release Oil Temperature Rise Speed band 7
-    number(3127, 0.0f),  // M4RNonL Exponential Release band 7
-    number(3088, 50.0f),  // M4RThres Max Release Speed band 8
-    flag(3763, 1),  // M4NSlAuR Auto Fix Release Shape band 8
-    number(3098, 1.0f),  // M4NSlowR Release Shape band 8
-    number(3108, 0.0f),  // M4RSlow Release Oil Temperature Effect band 8
-    number(3118, 0.00025f),  // M4RTSpd Release Oil Temperature Rise Speed band 8
-    number(3128, 0.0f),  // M4RNonL Exponential Release band 8
-    number(3089, 50.0f),  // M4RThres Max Release Speed band 9
-    flag(3764, 1),  // M4NSlAuR Auto Fix Release Shape band 9
-    number(3099, 1.0f),  // M4NSlowR Release Shape band 9
-    number(3109, 0.0f),  // M4RSlow Release Oil Temperature Effect band 9
 };
 constexpr PresetStep kMb3BandsPart11_1e002[] = {
     number(3111, 0.025f),  // M4RTSpd Release Oil Temperature Rise Speed band 1
@@ -3446,84 +3024,6 @@ constexpr PresetStep kMb3DetectionPart3_1e003_1e004[] = {
     number(2515, 0.01f),  // Mb3LimD Limiter attack distortion band 9
 };
 
-constexpr PresetStep kMb3Tweaks_20001[] = {
-    number(2661, 40.0f),                // MB3RmsBS RMS block size band 1
-    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
-    number(2681, 200.0f),               // MB3PkBS Peak bass detection band 1
-    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
-    number(2662, 21.818054f),           // MB3RmsBS RMS block size band 2
-    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
-    number(2682, 200.0f),               // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 6.8392925f),           // MB3RmsBS RMS block size band 3
-    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
-    number(2683, 200.0f),               // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
-    number(2664, 3.156053f),            // MB3RmsBS RMS block size band 4
-    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
-    number(2684, 200.0f),               // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 2.2774527f),           // MB3RmsBS RMS block size band 5
-    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
-    number(2685, 200.0f),               // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 2.2477257f),           // MB3RmsBS RMS block size band 6
-    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
-    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 2.2237523f),           // MB3RmsBS RMS block size band 7
-    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
-    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
-    number(2668, 2.2040093f),           // MB3RmsBS RMS block size band 8
-    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
-    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
-    number(2669, 2.187468f),            // MB3RmsBS RMS block size band 9
-    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
-    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
-};
-
-constexpr PresetStep kMb3Tweaks_8005[] = {
-    number(2661, 40.0f),                // MB3RmsBS RMS block size band 1
-    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
-    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
-    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
-    number(2662, 35.0f),                // MB3RmsBS RMS block size band 2
-    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
-    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 30.0f),                // MB3RmsBS RMS block size band 3
-    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
-    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
-    number(2664, 25.0f),                // MB3RmsBS RMS block size band 4
-    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
-    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 20.0f),                // MB3RmsBS RMS block size band 5
-    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
-    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 15.0f),                // MB3RmsBS RMS block size band 6
-    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
-    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 15.0f),                // MB3RmsBS RMS block size band 7
-    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
-    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
-    number(2668, 15.0f),                // MB3RmsBS RMS block size band 8
-    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
-    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
-    number(2669, 10.0f),                // MB3RmsBS RMS block size band 9
-    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
-    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
-};
-
 constexpr PresetStep kMb3Tweaks_1e003_1e004[] = {
     number(2661, 40.0f),                // MB3RmsBS RMS block size band 1
     number(2671, 1.5677999f),           // MB3PkBV Peak smoothing band 1
@@ -3574,9 +3074,9 @@ constexpr PresetStep kMb5Main_20001[] = {
     flag(3191, 1),                      // Mb5HiMed Hide median
     number(3193, 9.0f),                 // Mb5Bands Number of bands
     number(3194, 0.73147494f),          // Mb5Flat Flat frequency response
-    flag(3195, 1),                      // Mb5FlatTp Flat band tops
+    flag(3195, 1),                      // Mb5FlatT Flat band tops
     number(3196, 0.65f),                // Mb5Flat Flat frequency response new
-    flag(3812, 0),                      // Mb5FlatBF Flat Frequency Response compatibility mode (bad
+    flag(3812, 0),                      // Mb5FlatB Flat Frequency Response compatibility mode (bad
     number(3793, 4.0f),                 // M5GSpdW Release Gate Speed
     number(3794, 0.0f),                 // M5GStpW Release Gate Stop
     number(3795, 512.0f),               // Mb5GatW Gate level
@@ -3602,9 +3102,9 @@ constexpr PresetStep kMb5Main_8005[] = {
     flag(3191, 1),                      // Mb5HiMed Hide median
     number(3193, 3.0f),                 // Mb5Bands Number of bands
     number(3194, 0.5048477f),           // Mb5Flat Flat frequency response
-    flag(3195, 1),                      // Mb5FlatTp Flat band tops
+    flag(3195, 1),                      // Mb5FlatT Flat band tops
     number(3196, 0.54f),                // Mb5Flat Flat frequency response new
-    flag(3812, 0),                      // Mb5FlatBF Flat Frequency Response compatibility mode (bad
+    flag(3812, 0),                      // Mb5FlatB Flat Frequency Response compatibility mode (bad
     number(3793, 4.0f),                 // M5GSpdW Release Gate Speed
     number(3794, 326.6964f),            // M5GStpW Release Gate Stop
     number(3795, 1035.9509f),           // Mb5GatW Gate level
@@ -3630,9 +3130,9 @@ constexpr PresetStep kMb5Main_1e002[] = {
     flag(3191, 1),                      // Mb5HiMed Hide median
     number(3193, 9.0f),                 // Mb5Bands Number of bands
     number(3194, 0.01f),                // Mb5Flat Flat frequency response
-    flag(3195, 1),                      // Mb5FlatTp Flat band tops
+    flag(3195, 1),                      // Mb5FlatT Flat band tops
     number(3196, 0.07f),                // Mb5Flat Flat frequency response new
-    flag(3812, 0),                      // Mb5FlatBF Flat Frequency Response compatibility mode (bad
+    flag(3812, 0),                      // Mb5FlatB Flat Frequency Response compatibility mode (bad
     number(3793, 4.0f),                 // M5GSpdW Release Gate Speed
     number(3794, 3.2028036f),           // M5GStpW Release Gate Stop
     number(3795, 512.0f),               // Mb5GatW Gate level
@@ -3658,9 +3158,9 @@ constexpr PresetStep kMb5Main_1e003[] = {
     flag(3191, 1),                      // Mb5HiMed Hide median
     number(3193, 9.0f),                 // Mb5Bands Number of bands
     number(3194, 0.01f),                // Mb5Flat Flat frequency response
-    flag(3195, 1),                      // Mb5FlatTp Flat band tops
+    flag(3195, 1),                      // Mb5FlatT Flat band tops
     number(3196, 0.07f),                // Mb5Flat Flat frequency response new
-    flag(3812, 0),                      // Mb5FlatBF Flat Frequency Response compatibility mode (bad
+    flag(3812, 0),                      // Mb5FlatB Flat Frequency Response compatibility mode (bad
     number(3793, 4.0f),                 // M5GSpdW Release Gate Speed
     number(3794, 3.2028036f),           // M5GStpW Release Gate Stop
     number(3795, 512.0f),               // Mb5GatW Gate level
@@ -3686,9 +3186,9 @@ constexpr PresetStep kMb5Main_1e004[] = {
     flag(3191, 1),                      // Mb5HiMed Hide median
     number(3193, 9.0f),                 // Mb5Bands Number of bands
     number(3194, 0.50484765f),          // Mb5Flat Flat frequency response
-    flag(3195, 1),                      // Mb5FlatTp Flat band tops
+    flag(3195, 1),                      // Mb5FlatT Flat band tops
     number(3196, 0.54f),                // Mb5Flat Flat frequency response new
-    flag(3812, 0),                      // Mb5FlatBF Flat Frequency Response compatibility mode (bad
+    flag(3812, 0),                      // Mb5FlatB Flat Frequency Response compatibility mode (bad
     number(3793, 4.0f),                 // M5GSpdW Release Gate Speed
     number(3794, 3.2028036f),           // M5GStpW Release Gate Stop
     number(3795, 512.0f),               // Mb5GatW Gate level
@@ -3823,103 +3323,6 @@ constexpr PresetStep kMb5BandsPart1_1e003_1e004[] = {
     number(3250, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 4
     number(3260, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 4
 };
-constexpr PresetStep kMb5BandsPart2_20001[] = {
-    number(3211, 850.0f),  // Mb5Frq05 Center frequency band 5
-    number(3221, 205.2264f),  // Si2Dwn Attack (time to drop 86% in ms) band 5
-    number(3231, 11.508705f),  // M4AThres Max Attack Speed band 5
-    flag(3770, 1),  // M5NSlAuA Auto Fix Attack Shape band 5
-    number(3241, 1.0f),  // M4NSlowA Attack Shape band 5
-    number(3251, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 5
-    number(3261, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 5
-    number(3212, 1750.0f),  // Mb5Frq06 Center frequency band 6
-    number(3222, 205.21542f),  // Si2Dwn Attack (time to drop 86% in ms) band 6
-    number(3232, 11.508705f),  // M4AThres Max Attack Speed band 6
-    flag(3771, 1),  // M5NSlAuA Auto Fix Attack Shape band 6
-    number(3242, 1.0f),  // M4NSlowA Attack Shape band 6
-    number(3252, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 6
-    number(3262, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 6
-    number(3213, 3600.0f),  // Mb5Frq07 Center frequency band 7
-    number(3223, 179.77783f),  // Si2Dwn Attack (time to drop 86% in ms) band 7
-    number(3233, 12.355145f),  // M4AThres Max Attack Speed band 7
-    flag(3772, 1),  // M5NSlAuA Auto Fix Attack Shape band 7
-    number(3243, 1.0f),  // M4NSlowA Attack Shape band 7
-    number(3253, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 7
-    number(3263, 0.050101906f),  // M4ATSpd Attack Oil Temperature Rise Speed band 7
-    number(3214, 7350.0f),  // Mb5Frq08 Center frequency band 8
-    number(3224, 179.76025f),  // Si2Dwn Attack (time to drop 86% in ms) band 8
-    number(3234, 12.797454f),  // M4AThres Max Attack Speed band 8
-    flag(3773, 1),  // M5NSlAuA Auto Fix Attack Shape band 8
-    number(3244, 1.0f),  // M4NSlowA Attack Shape band 8
-    number(3254, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 8
-    number(3264, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3215, 15000.0f),  // Mb5Frq09 Center frequency band 9
-    number(3225, 179.76025f),  // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(3235, 12.797454f),  // M4AThres Max Attack Speed band 9
-    flag(3774, 1),  // M5NSlAuA Auto Fix Attack Shape band 9
-    number(3245, 1.0f),  // M4NSlowA Attack Shape band 9
-    number(3255, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 9
-    number(3265, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 9
-    number(3267, 3016.0974f),  // M5Ups Release (time to rise 10 dB in ms) band 1
-    number(3277, 0.65221924f),  // M5RThres Max Release Speed band 1
-    flag(3776, 1),  // M5NSlAuR Auto Fix Release Shape band 1
-    number(3287, 1.0f),  // M5NSlowR Release Shape band 1
-    number(3297, 0.27f),  // M5RSlow Release Oil Temperature Effect band 1
-    number(3307, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 1
-    number(3317, 0.0f),  // M5RNonL Exponential Release band 1
-    number(3268, 3012.2678f),  // M5Ups Release (time to rise 10 dB in ms) band 2
-    number(3278, 0.65221924f),  // M5RThres Max Release Speed band 2
-    flag(3777, 1),  // M5NSlAuR Auto Fix Release Shape band 2
-    number(3288, 1.0f),  // M5NSlowR Release Shape band 2
-    number(3298, 0.27f),  // M5RSlow Release Oil Temperature Effect band 2
-    number(3308, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 2
-    number(3318, 0.0f),  // M5RNonL Exponential Release band 2
-    number(3269, 2027.7611f),  // M5Ups Release (time to rise 10 dB in ms) band 3
-    number(3279, 0.65221924f),  // M5RThres Max Release Speed band 3
-    flag(3778, 1),  // M5NSlAuR Auto Fix Release Shape band 3
-    number(3289, 1.0f),  // M5NSlowR Release Shape band 3
-    number(3299, 0.27f),  // M5RSlow Release Oil Temperature Effect band 3
-    number(3309, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 3
-    number(3319, 0.0f),  // M5RNonL Exponential Release band 3
-    number(3270, 2027.7611f),  // M5Ups Release (time to rise 10 dB in ms) band 4
-    number(3280, 0.65221924f),  // M5RThres Max Release Speed band 4
-    flag(3779, 1),  // M5NSlAuR Auto Fix Release Shape band 4
-    number(3290, 1.0f),  // M5NSlowR Release Shape band 4
-    number(3300, 0.27f),  // M5RSlow Release Oil Temperature Effect band 4
-    number(3310, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 4
-    number(3320, 0.0f),  // M5RNonL Exponential Release band 4
-    number(3271, 2076.5933f),  // M5Ups Release (time to rise 10 dB in ms) band 5
-    number(3281, 0.65221924f),  // M5RThres Max Release Speed band 5
-    flag(3780, 1),  // M5NSlAuR Auto Fix Release Shape band 5
-    number(3291, 1.0f),  // M5NSlowR Release Shape band 5
-    number(3301, 0.27f),  // M5RSlow Release Oil Temperature Effect band 5
-    number(3311, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 5
-    number(3321, 0.0f),  // M5RNonL Exponential Release band 5
-    number(3272, 2948.5894f),  // M5Ups Release (time to rise 10 dB in ms) band 6
-    number(3282, 0.65221924f),  // M5RThres Max Release Speed band 6
-    flag(3781, 1),  // M5NSlAuR Auto Fix Release Shape band 6
-    number(3292, 1.0f),  // M5NSlowR Release Shape band 6
-    number(3302, 0.27f),  // M5RSlow Release Oil Temperature Effect band 6
-    number(3312, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 6
-    number(3322, 0.0f),  // M5RNonL Exponential Release band 6
-    number(3273, 2897.7952f),  // M5Ups Release (time to rise 10 dB in ms) band 7
-    number(3283, 0.65221924f),  // M5RThres Max Release Speed band 7
-    flag(3782, 1),  // M5NSlAuR Auto Fix Release Shape band 7
-    number(3293, 1.0f),  // M5NSlowR Release Shape band 7
-    number(3303, 0.27f),  // M5RSlow Release Oil Temperature Effect band 7
-    number(3313, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 7
-    number(3323, 0.0f),  // M5RNonL Exponential Release band 7
-    number(3274, 3865.1672f),  // M5Ups Release (time to rise 10 dB in ms) band 8
-    number(3284, 0.65221924f),  // M5RThres Max Release Speed band 8
-    flag(3783, 1),  // M5NSlAuR Auto Fix Release Shape band 8
-    number(3294, 1.0f),  // M5NSlowR Release Shape band 8
-    number(3304, 0.27f),  // M5RSlow Release Oil Temperature Effect band 8
-    number(3314, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 8
-    number(3324, 0.0f),  // M5RNonL Exponential Release band 8
-    number(3275, 3865.1672f),  // M5Ups Release (time to rise 10 dB in ms) band 9
-    number(3285, 0.65221924f),  // M5RThres Max Release Speed band 9
-    flag(3784, 1),  // M5NSlAuR Auto Fix Release Shape band 9
-    number(3295, 1.0f),  // M5NSlowR Release Shape band 9
-};
 constexpr PresetStep kMb5BandsPart2_8005[] = {
     number(3211, 17571.428f),  // Mb5Frq05 Center frequency band 5
     number(3221, 4.0f),  // Si2Dwn Attack (time to drop 86% in ms) band 5
@@ -3966,56 +3369,6 @@ constexpr PresetStep kMb5BandsPart2_8005[] = {
     number(3268, 2500.2087f),  // M5Ups Release (time to rise 10 dB in ms) band 2
     number(3278, 50.0f),  // M5RThres Max Release Speed band 2
     flag(3777, 1),  // M5NSlAuR Auto Fix Release Shape band 2
-    number(3288, 1.0f),  // M5NSlowR Release Shape band 2
-    number(3298, 0.0f),  // M5RSlow Release Oil Temperature Effect band 2
-    number(3308, 0.00025f),  // M5RTSpd Release Oil Temperature Rise Speed band 2
-    number(3318, 0.0f),  // M5RNonL Exponential Release band 2
-    number(3269, 250.0f),  // M5Ups Release (time to rise 10 dB in ms) band 3
-    number(3279, 50.0f),  // M5RThres Max Release Speed band 3
-    flag(3778, 1),  // M5NSlAuR Auto Fix Release Shape band 3
-    number(3289, 1.0f),  // M5NSlowR Release Shape band 3
-    number(3299, 0.0f),  // M5RSlow Release Oil Temperature Effect band 3
-    number(3309, 0.00025f),  // M5RTSpd Release Oil Temperature Rise Speed band 3
-    number(3319, 0.0f),  // M5RNonL Exponential Release band 3
-    number(3270, 250.0f),  // M5Ups Release (time to rise 10 dB in ms) band 4
-    number(3280, 50.0f),  // M5RThres Max Release Speed band 4
-    flag(3779, 1),  // M5NSlAuR Auto Fix Release Shape band 4
-    number(3290, 1.0f),  // M5NSlowR Release Shape band 4
-    number(3300, 0.0f),  // M5RSlow Release Oil Temperature Effect band 4
-    number(3310, 0.00025f),  // M5RTSpd Release Oil Temperature Rise Speed band 4
-    number(3320, 0.0f),  // M5RNonL Exponential Release band 4
-    number(3271, 250.0f),  // M5Ups Release (time to rise 10 dB in ms) band 5
-    number(3281, 50.0f),  // M5RThres Max Release Speed band 5
-    flag(3780, 1),  // M5NSlAuR Auto Fix Release Shape band 5
-    number(3291, 1.0f),  // M5NSlowR Release Shape band 5
-    number(3301, 0.0f),  // M5RSlow Release Oil Temperature Effect band 5
-    number(3311, 0.00025f),  // M5RTSpd Release Oil Temperature Rise Speed band 5
-    number(3321, 0.0f),  // M5RNonL Exponential Release band 5
-    number(3272, 250.0f),  // M5Ups Release (time to rise 10 dB in ms) band 6
-    number(3282, 50.0f),  // M5RThres Max Release Speed band 6
-    flag(3781, 1),  // M5NSlAuR Auto Fix Release Shape band 6
-    number(3292, 1.0f),  // M5NSlowR Release Shape band 6
-    number(3302, 0.0f),  // M5RSlow Release Oil Temperature Effect band 6
-    number(3312, 0.00025f),  // M5RTSpd Release Oil Temperature Rise Speed band 6
-    number(3322, 0.0f),  // M5RNonL Exponential Release band 6
-    number(3273, 250.0f),  // M5Ups Release (time to rise 10 dB in ms) band 7
-    number(3283, 50.0f),  // M5RThres Max Release Speed band 7
-    flag(3782, 1),  // M5NSlAuR Auto Fix Release Shape band 7
-    number(3293, 1.0f),  // M5NSlowR Release Shape band 7
-    number(3303, 0.0f),  // M5RSlow Release Oil Temperature Effect band 7
-    number(3313, 0.00025f),  // M5RTSpd Release Oil Temperature Rise Speed band 7
-    number(3323, 0.0f),  // M5RNonL Exponential Release band 7
-    number(3274, 250.0f),  // M5Ups Release (time to rise 10 dB in ms) band 8
-    number(3284, 50.0f),  // M5RThres Max Release Speed band 8
-    flag(3783, 1),  // M5NSlAuR Auto Fix Release Shape band 8
-    number(3294, 1.0f),  // M5NSlowR Release Shape band 8
-    number(3304, 0.0f),  // M5RSlow Release Oil Temperature Effect band 8
-    number(3314, 0.00025f),  // M5RTSpd Release Oil Temperature Rise Speed band 8
-    number(3324, 0.0f),  // M5RNonL Exponential Release band 8
-    number(3275, 250.0f),  // M5Ups Release (time to rise 10 dB in ms) band 9
-    number(3285, 50.0f),  // M5RThres Max Release Speed band 9
-    flag(3784, 1),  // M5NSlAuR Auto Fix Release Shape band 9
-    number(3295, 1.0f),  // M5NSlowR Release Shape band 9
 };
 constexpr PresetStep kMb5BandsPart2_1e002[] = {
     number(3211, 676.6394f),  // Mb5Frq05 Center frequency band 5
@@ -4047,72 +3400,6 @@ constexpr PresetStep kMb5BandsPart2_1e002[] = {
     number(3254, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 8
     number(3264, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 8
     number(3215, 14763.748f),  // Mb5Frq09 Center frequency band 9
-    number(3225, 485.14557f),  // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(3235, 50.0f),  // M4AThres Max Attack Speed band 9
-    flag(3774, 1),  // M5NSlAuA Auto Fix Attack Shape band 9
-    number(3245, 133.24593f),  // M4NSlowA Attack Shape band 9
-    number(3255, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 9
-    number(3265, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 9
-    number(3267, 1554.9408f),  // M5Ups Release (time to rise 10 dB in ms) band 1
-    number(3277, 50.0f),  // M5RThres Max Release Speed band 1
-    flag(3776, 1),  // M5NSlAuR Auto Fix Release Shape band 1
-    number(3287, 500.0f),  // M5NSlowR Release Shape band 1
-    number(3297, 0.1f),  // M5RSlow Release Oil Temperature Effect band 1
-    number(3307, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 1
-    number(3317, 0.0f),  // M5RNonL Exponential Release band 1
-    number(3268, 1555.0332f),  // M5Ups Release (time to rise 10 dB in ms) band 2
-    number(3278, 50.0f),  // M5RThres Max Release Speed band 2
-    flag(3777, 1),  // M5NSlAuR Auto Fix Release Shape band 2
-    number(3288, 500.0f),  // M5NSlowR Release Shape band 2
-    number(3298, 0.1f),  // M5RSlow Release Oil Temperature Effect band 2
-    number(3308, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 2
-    number(3318, 0.0f),  // M5RNonL Exponential Release band 2
-    number(3269, 1555.0032f),  // M5Ups Release (time to rise 10 dB in ms) band 3
-    number(3279, 50.0f),  // M5RThres Max Release Speed band 3
-    flag(3778, 1),  // M5NSlAuR Auto Fix Release Shape band 3
-    number(3289, 500.0f),  // M5NSlowR Release Shape band 3
-    number(3299, 0.1f),  // M5RSlow Release Oil Temperature Effect band 3
-    number(3309, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 3
-    number(3319, 0.0f),  // M5RNonL Exponential Release band 3
-    number(3270, 1554.9882f),  // M5Ups Release (time to rise 10 dB in ms) band 4
-    number(3280, 50.0f),  // M5RThres Max Release Speed band 4
-    flag(3779, 1),  // M5NSlAuR Auto Fix Release Shape band 4
-    number(3290, 500.0f),  // M5NSlowR Release Shape band 4
-    number(3300, 0.1f),  // M5RSlow Release Oil Temperature Effect band 4
-    number(3310, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 4
-    number(3320, 0.0f),  // M5RNonL Exponential Release band 4
-    number(3271, 1555.0543f),  // M5Ups Release (time to rise 10 dB in ms) band 5
-    number(3281, 50.0f),  // M5RThres Max Release Speed band 5
-    flag(3780, 1),  // M5NSlAuR Auto Fix Release Shape band 5
-    number(3291, 500.0f),  // M5NSlowR Release Shape band 5
-    number(3301, 0.1f),  // M5RSlow Release Oil Temperature Effect band 5
-    number(3311, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 5
-    number(3321, 0.0f),  // M5RNonL Exponential Release band 5
-    number(3272, 1555.0631f),  // M5Ups Release (time to rise 10 dB in ms) band 6
-    number(3282, 50.0f),  // M5RThres Max Release Speed band 6
-    flag(3781, 1),  // M5NSlAuR Auto Fix Release Shape band 6
-    number(3292, 500.0f),  // M5NSlowR Release Shape band 6
-    number(3302, 0.1f),  // M5RSlow Release Oil Temperature Effect band 6
-    number(3312, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 6
-    number(3322, 0.0f),  // M5RNonL Exponential Release band 6
-    number(3273, 1555.0332f),  // M5Ups Release (time to rise 10 dB in ms) band 7
-    number(3283, 50.0f),  // M5RThres Max Release Speed band 7
-    flag(3782, 1),  // M5NSlAuR Auto Fix Release Shape band 7
-    number(3293, 500.0f),  // M5NSlowR Release Shape band 7
-    number(3303, 0.1f),  // M5RSlow Release Oil Temperature Effect band 7
-    number(3313, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 7
-    number(3323, 0.0f),  // M5RNonL Exponential Release band 7
-    number(3274, 1554.9794f),  // M5Ups Release (time to rise 10 dB in ms) band 8
-    number(3284, 50.0f),  // M5RThres Max Release Speed band 8
-    flag(3783, 1),  // M5NSlAuR Auto Fix Release Shape band 8
-    number(3294, 500.0f),  // M5NSlowR Release Shape band 8
-    number(3304, 0.1f),  // M5RSlow Release Oil Temperature Effect band 8
-    number(3314, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 8
-    number(3324, 0.0f),  // M5RNonL Exponential Release band 8
-    number(3275, 1554.9271f),  // M5Ups Release (time to rise 10 dB in ms) band 9
-    number(3285, 50.0f),  // M5RThres Max Release Speed band 9
-    flag(3784, 1),  // M5NSlAuR Auto Fix Release Shape band 9
-    number(3295, 500.0f),  // M5NSlowR Release Shape band 9
 };
 constexpr PresetStep kMb5BandsPart2_1e003_1e004[] = {
     number(3211, 676.6394f),  // Mb5Frq05 Center frequency band 5
@@ -4138,79 +3425,8 @@ constexpr PresetStep kMb5BandsPart2_1e003_1e004[] = {
     number(3263, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 7
     number(3214, 7388.1353f),  // Mb5Frq08 Center frequency band 8
     number(3224, 485.0699f),  // Si2Dwn Attack (time to drop 86% in ms) band 8
-    number(3234, 50.0f),  // M4AThres Max Attack Speed band 8
-    flag(3773, 1),  // M5NSlAuA Auto Fix Attack Shape band 8
-    number(3244, 133.24593f),  // M4NSlowA Attack Shape band 8
-    number(3254, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 8
-    number(3264, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3215, 14763.748f),  // Mb5Frq09 Center frequency band 9
-    number(3225, 485.14557f),  // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(3235, 50.0f),  // M4AThres Max Attack Speed band 9
-    flag(3774, 1),  // M5NSlAuA Auto Fix Attack Shape band 9
-    number(3245, 133.24593f),  // M4NSlowA Attack Shape band 9
-    number(3255, 0.1f),  // M4ASlow Attack Oil Temperature Effect band 9
-    number(3265, 0.05f),  // M4ATSpd Attack Oil Temperature Rise Speed band 9
-    number(3267, 1554.9408f),  // M5Ups Release (time to rise 10 dB in ms) band 1
-    number(3277, 50.0f),  // M5RThres Max Release Speed band 1
-    flag(3776, 1),  // M5NSlAuR Auto Fix Release Shape band 1
-    number(3287, 133.25923f),  // M5NSlowR Release Shape band 1
-    number(3297, 0.1f),  // M5RSlow Release Oil Temperature Effect band 1
-    number(3307, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 1
-    number(3317, 0.0f),  // M5RNonL Exponential Release band 1
-    number(3268, 1555.0332f),  // M5Ups Release (time to rise 10 dB in ms) band 2
-    number(3278, 50.0f),  // M5RThres Max Release Speed band 2
-    flag(3777, 1),  // M5NSlAuR Auto Fix Release Shape band 2
-    number(3288, 133.34262f),  // M5NSlowR Release Shape band 2
-    number(3298, 0.1f),  // M5RSlow Release Oil Temperature Effect band 2
-    number(3308, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 2
-    number(3318, 0.0f),  // M5RNonL Exponential Release band 2
-    number(3269, 1555.0032f),  // M5Ups Release (time to rise 10 dB in ms) band 3
-    number(3279, 50.0f),  // M5RThres Max Release Speed band 3
-    flag(3778, 1),  // M5NSlAuR Auto Fix Release Shape band 3
-    number(3289, 133.34166f),  // M5NSlowR Release Shape band 3
-    number(3299, 0.1f),  // M5RSlow Release Oil Temperature Effect band 3
-    number(3309, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 3
-    number(3319, 0.0f),  // M5RNonL Exponential Release band 3
-    number(3270, 1554.9882f),  // M5Ups Release (time to rise 10 dB in ms) band 4
-    number(3280, 50.0f),  // M5RThres Max Release Speed band 4
-    flag(3779, 1),  // M5NSlAuR Auto Fix Release Shape band 4
-    number(3290, 133.32286f),  // M5NSlowR Release Shape band 4
-    number(3300, 0.1f),  // M5RSlow Release Oil Temperature Effect band 4
-    number(3310, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 4
-    number(3320, 0.0f),  // M5RNonL Exponential Release band 4
-    number(3271, 1555.0543f),  // M5Ups Release (time to rise 10 dB in ms) band 5
-    number(3281, 50.0f),  // M5RThres Max Release Speed band 5
-    flag(3780, 1),  // M5NSlAuR Auto Fix Release Shape band 5
-    number(3291, 133.34277f),  // M5NSlowR Release Shape band 5
-    number(3301, 0.1f),  // M5RSlow Release Oil Temperature Effect band 5
-    number(3311, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 5
-    number(3321, 0.0f),  // M5RNonL Exponential Release band 5
-    number(3272, 1555.0631f),  // M5Ups Release (time to rise 10 dB in ms) band 6
-    number(3282, 50.0f),  // M5RThres Max Release Speed band 6
-    flag(3781, 1),  // M5NSlAuR Auto Fix Release Shape band 6
-    number(3292, 133.3421f),  // M5NSlowR Release Shape band 6
-    number(3302, 0.1f),  // M5RSlow Release Oil Temperature Effect band 6
-    number(3312, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 6
-    number(3322, 0.0f),  // M5RNonL Exponential Release band 6
-    number(3273, 1555.0332f),  // M5Ups Release (time to rise 10 dB in ms) band 7
-    number(3283, 50.0f),  // M5RThres Max Release Speed band 7
-    flag(3782, 1),  // M5NSlAuR Auto Fix Release Shape band 7
-    number(3293, 133.3439f),  // M5NSlowR Release Shape band 7
-    number(3303, 0.1f),  // M5RSlow Release Oil Temperature Effect band 7
-    number(3313, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 7
-    number(3323, 0.0f),  // M5RNonL Exponential Release band 7
-    number(3274, 1554.9794f),  // M5Ups Release (time to rise 10 dB in ms) band 8
-    number(3284, 50.0f),  // M5RThres Max Release Speed band 8
-    flag(3783, 1),  // M5NSlAuR Auto Fix Release Shape band 8
-    number(3294, 133.25227f),  // M5NSlowR Release Shape band 8
-    number(3304, 0.1f),  // M5RSlow Release Oil Temperature Effect band 8
-    number(3314, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 8
-    number(3324, 0.0f),  // M5RNonL Exponential Release band 8
-    number(3275, 1554.9271f),  // M5Ups Release (time to rise 10 dB in ms) band 9
-    number(3285, 50.0f),  // M5RThres Max Release Speed band 9
-    flag(3784, 1),  // M5NSlAuR Auto Fix Release Shape band 9
-    number(3295, 133.32744f),  // M5NSlowR Release Shape band 9
 };
+
 constexpr PresetStep kMb5BandsPart3_20001[] = {
     number(3305, 0.27f),  // M5RSlow Release Oil Temperature Effect band 9
     number(3315, 0.025f),  // M5RTSpd Release Oil Temperature Rise Speed band 9
@@ -5755,105 +4971,122 @@ constexpr PresetStep kRuriravuvo_1e002_1e003_1e004[] = {
 }  // namespace
 
 const PresetSegment body_20001_fm[] = {
-    kFmTransmitterFmEnabOnFmPilVol9, kBs412_20001, kPnrPnEnableOff, kDeclipperPart1_20001, kDeclipperPart2_20001,
-    kDeclipperDcStrMar0_45DcIfMar0_92, kDequantizerDqEnableOnDqBits16, kDelossifierDLPrEnabOnDLPrEff1_5,
-    kNoiseGateNoisEnabOnNoisLevl0_11458556, kFmHissFmHiEnabOffFmHiHiMe7_5, kCommonLevels_20001, kZadozerPart1_20001,
-    kZadozerPart2_20001, kZadozerPart3_20001, kZadozerPart4_20001, kZadozerPart5_20001,
+    kFmTransmitterFmEnabOnFmPilVol9, kBs412_20001, kPnrPnEnableOff, kDeclipperPart1_20001,
+    kDeclipperPart2_20001, kDeclipperDcStrMar0_45DcIfMar0_92, kDequantizerDqEnableOnDqBits16,
+    kDelossifierDLPrEnabOnDLPrEff1_5, kNoiseGateNoisEnabOnNoisLevl0_11458556,
+    kFmHissFmHiEnabOffFmHiHiMe7_5, kCommonLevels_20001, kZadozerPart1_20001, kZadozerPart2_20001,
+    kZadozerEdovovuz2XpFoll2_636eMinus06, kZadozerPart4_20001, kZadozerPart5_20001,
     kZadozerPart6_20001, kZadozerPart7_20001_1e002_1e003_1e004,
     kZadozerPart8_20001_1e002_1e003_1e004, kZadozerPart9_20001_1e002_1e003_1e004,
     kPhaseRotatorPrEnableOnPrRot2_38, kPhaseEqualizerPhEqOnOnPhLookA2, kPreCompressorPart1_20001,
     kPreCompressorPart2_20001, kPreCompressorPart3_20001, kPreCompressorBassAbEnabOffAbRelMax0_4,
     kPostAgcCompressorPart1_20001, kPostAgcCompressorPart2_20001, kPostAgcCompressorPart3_20001,
     kPostAgcCompressorPart4_20001, kPostAgcCompressorPart5_20001, kStereoPart1_20001,
-    kStereoPart2_20001, kStereoDelayPart1_20001, kStereoDelayStDlPDFS0_001, kChannelDelayStAzFakeOffStAzChan0,
-    kEqualizerEqOnOff, kMb3MainPart1_20001, kMb3MainPart2_20001,
-    kMb3BandsPart1_20001, kMb3BandsPart2_20001, kMb3BandsPart3_20001, kMb3BandsPart4_20001,
-    kMb3BandsPart5_20001, kMb3BandsPart6_20001, kMb3BandsPart7_20001, kMb3BandsPart8_20001,
-    kMb3BandsPart9_20001_8005, kMb3BandsPart10_20001_1e003_1e004, kMb3BandsPart11_20001_1e003_1e004,
-    kMb3BandsPart12_20001_1e002_1e003_1e004, kMb3BandsPart13_20001_1e003_1e004,
-    kMb3BandsM4Ahead0, kMb3BandsPart15_20001,
+    kStereoPart2_20001, kStereoDelayPart1_20001, kStereoDelayStDlPDFS0_001,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOff, kMb3MainPart1_20001, kMb3MainPart2_20001,
+    kMultibandCompressor3Mb3Frq0150_42963, kMb3BandsPart2_20001, kMb3BandsPart3_20001,
+    kMb3BandsPart4_20001, kMb3BandsPart5_20001, kMb3BandsPart6_20001, kMb3BandsPart7_20001,
+    kMb3BandsPart8_20001, kMb3BandsPart9_20001_8005, kMultibandCompressor3M4AThres5ePlus01,
+    kMultibandCompressor3M4NSlAuAOn, kMb3BandsPart10_20001_1e003_1e004,
+    kMb3BandsPart11_20001_1e003_1e004, kMb3BandsPart12_20001_1e002_1e003_1e004,
+    kMb3BandsPart13_20001_1e003_1e004, kMb3BandsM4Ahead0, kMb3BandsPart15_20001,
     kMb3SpectralBalancePart1_20001_1e003_1e004, kMb3SpectralBalancePart2_20001_1e003_1e004_1e002,
     kMb3CouplingPart1_20001_1e002_1e003_1e004, kMultibandCompressor3Mb3Coup0Mb3CoupAOnV2,
     kMb3CouplingPart3_20001_1e002_1e003_1e004, kMb3CouplingPart4_20001_1e002_1e003_1e004,
     kMb3CouplingMb3Coup0, kMb3CouplingPart6_20001_1e002_1e003_1e004,
     kMb3CouplingPart7_20001_1e002_1e003_1e004, kMb3CouplingPart8_20001_1e002_1e003_1e004,
-    kMb3DetectionPart1_20001, kMb3DetectionPart2_20001, kMb3DetectionPart3_20001, kMb3Tweaks_20001,
-    kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMb5Main_20001, kMb5BandsPart1_20001, kMb5BandsPart2_20001, kMb5BandsPart3_20001,
-    kMb5BandsPart4_20001, kMb5BandsPart5_20001, kMb5BandsPart6_20001, kMb5BandsPart7_20001_8005,
-    kMb5BandsPart8_20001, kMb5BandsPart9_20001, kMb5BandsPart10_20001, kMb5BandsPart11_20001,
-    kMb5BandsPart12_20001, kMb5BandsPart13_20001, kMb5BandsPart14_20001,
-    kMb5SpectralBalanceMb5SBCOnOff, kMb5CouplingPart1_20001, kMb5CouplingPart2_20001,
-    kMb5CouplingPart3_20001, kMb5CouplingPart4_20001, kMb5CouplingPart5_20001,
-    kMb5CouplingPart6_20001, kMb5CouplingPart7_20001, kMb5CouplingPart8_20001, kDovoDuzeBiyfOn12Off,
-    kOutputFilter_20001, kBassBoost_20001, kSingleband2Part1_20001, kSingleband2Part2_20001,
-    kSingleband2Part3_20001, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime15,
-    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kAdvancedClipperPart1_20001, kAdvancedClipperPart2_20001,
-    kAdvancedClipperPart3_20001, kAdvancedClipperPart4_20001, kAdvancedClipperPart5_20001,
-    kRuriravuvo_20001,
+    kMb3DetectionPart1_20001, kMb3DetectionPart2_20001, kMb3DetectionPart3_20001,
+    kMultibandCompressor3MB3RmsBS40, kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff,
+    kMultibandCompressorMbEnClipOn, kMultibandCompressorMbLinkAtOff,
+    kMultibandCompressorMbFiDow0_0007, kMultibandCompressorMbFrqB072756_25,
+    kMultibandCompressorMbUp_B095eMinus5, kMb5Main_20001, kMb5BandsPart1_20001,
+    kMultibandCompressor5Mb5Frq05850, kMb5BandsPart3_20001, kMb5BandsPart4_20001,
+    kMb5BandsPart5_20001, kMb5BandsPart6_20001, kMb5BandsPart7_20001_8005, kMb5BandsPart8_20001,
+    kMb5BandsPart9_20001, kMb5BandsPart10_20001, kMb5BandsPart11_20001, kMb5BandsPart12_20001,
+    kMb5BandsPart13_20001, kMb5BandsPart14_20001, kMb5SpectralBalanceMb5SBCOnOff,
+    kMb5CouplingPart1_20001, kMb5CouplingPart2_20001, kMb5CouplingPart3_20001,
+    kMb5CouplingPart4_20001, kMb5CouplingPart5_20001, kMb5CouplingPart6_20001,
+    kMb5CouplingPart7_20001, kMb5CouplingPart8_20001, kDovoDuzeBiyfOn12Off, kOutputFilter_20001,
+    kBassBoost_20001, kSingleband2Part1_20001, kSingleband2Part2_20001, kSingleband2Part3_20001,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOnLoTime15,
+    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kAdvancedClipperPart1_20001,
+    kAdvancedClipperPart2_20001, kAdvancedClipperPart3_20001, kAdvancedClipperPart4_20001,
+    kAdvancedClipperPart5_20001, kRuriravuvo_20001,
 };
 
 const PresetSegment body_8005[] = {
     kFmTransmitter_8005, kBs412Part1_8005, kBs412Part2_8005, kDeclipperPart1_8005,
-    kDeclipperPart2_8005, kDeclipperDcStrMar0_45DcIfMar0_92, kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOnDLPrEff1_5,
-    kNoiseGateNoisEnabOnNoisLvl12_8764298, kFmHissFmHiEnabOffFmHiHiMe7_5, kCommonLevelsMainPreA10MainPosA0_988, kZadozerPart1_8005, kZadozerPart2_8005,
-    kZadozerPart3_8005, kZadozerPart4_8005, kZadozerPart5_8005, kZadozerPart6_8005,
-    kZadozerPart7_8005, kZadozerPart8_8005, kZadozerPart9_8005, kPhaseRotator_8005,
-    kPhaseEqualizer_8005, kPreCompressorPart1_8005, kPreCompressorPart2_8005,
+    kDeclipperPart2_8005, kDeclipperDcStrMar0_45DcIfMar0_92, kDequantizerDqEnableOffDqBits16,
+    kDelossifierDLPrEnabOnDLPrEff1_5, kNoiseGateNoisEnabOnNoisLvl12_8764298,
+    kFmHissFmHiEnabOffFmHiHiMe7_5, kCommonLevelsMainPreA10MainPosA0_988, kZadozerPart1_8005,
+    kZadozerPart2_8005, kZadozerPart3_8005, kZadozerPart4_8005, kZadozerPart5_8005,
+    kZadozerPart6_8005, kZadozerPart7_8005, kZadozerPart8_8005, kZadozerPart9_8005,
+    kPhaseRotator_8005, kPhaseEqualizer_8005, kPreCompressorPart1_8005, kPreCompressorPart2_8005,
     kPreCompressorPart3_8005, kPreCompressorBass_8005,
     kPostAgcCompressorPart1_8005_1e002_1e003_1e004, kPostAgcCompressorPart2_8005_1e002_1e003_1e004,
     kPostAgcCompressorPart3_8005_1e002_1e003_1e004, kPostAgcCompressorPart4_8005,
     kPostAgcCompressorPart5_8005, kStereoStAzimEnOffStAzLim80, kStereoStBoMxIn1StImPhas1,
-    kStereoDelayPart1_8005, kStereoDelayStDlPDFS0_001, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_8005,
-    kMb3MainPart1_8005, kMb3MainPart2_8005, kMb3BandsPart1_8005, kMb3BandsPart2_8005,
-    kMb3BandsPart3_8005, kMb3BandsPart4_8005, kMb3BandsPart5_8005, kMb3BandsPart6_8005,
-    kMb3BandsPart7_8005, kMb3BandsPart8_8005, kMb3BandsPart9_20001_8005, kMb3BandsPart10_8005,
-    kMb3BandsPart11_8005, kMb3BandsPart12_8005, kMb3BandsPart13_8005, kMb3BandsPart14_8005,
-    kMb3BandsPart15_8005, kMb3CouplingPart1_8005, kMb3CouplingPart2_8005, kMb3CouplingPart3_8005,
-    kMb3CouplingPart4_8005, kMb3CouplingPart5_8005, kMb3CouplingPart6_8005, kMb3CouplingPart7_8005,
-    kMb3CouplingPart8_8005, kMb3DetectionPart1_8005, kMb3DetectionPart2_8005,
-    kMb3DetectionPart3_8005, kMb3Tweaks_8005, kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMb5Main_8005, kMb5BandsPart1_8005,
-    kMb5BandsPart2_8005, kMb5BandsPart3_8005, kMb5BandsPart4_8005, kMb5BandsPart5_8005,
-    kMb5BandsPart6_8005, kMb5BandsPart7_20001_8005, kMb5BandsPart8_8005, kMb5BandsPart9_8005,
-    kMultibandCompressor5Mb5DetePeak, kMb5BandsPart11_8005, kMb5BandsPart12_8005, kMb5BandsPart13_8005,
-    kMb5BandsPart14_8005, kMb5CouplingPart1_8005, kMb5CouplingPart2_8005,
-    kMb5CouplingPart3_8005_1e002_1e003_1e004, kMb5CouplingPart4_8005, kMb5CouplingPart5_8005,
-    kMb5CouplingPart6_8005_1e002_1e003_1e004, kMb5CouplingPart7_8005_1e002_1e003_1e004,
-    kMultibandCompressor5Mb5Coup0Mb5Coup0, kOutputFilter_8005, kBassBoost_8005,
-    kSingleband2Part1_8005, kSingleband2Part2_8005, kSingleband2Part3_8005,
-    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime15, kFinalLimiterFiLiEnabOffFiLiPrAm1_5,
-    kAdvancedClipper_8005, kRuriravuvo_8005,
+    kStereoDelayPart1_8005, kStereoDelayStDlPDFS0_001, kChannelDelayStAzFakeOffStAzChan0,
+    kEqualizer_8005, kMb3MainPart1_8005, kMb3MainPart2_8005, kMb3BandsPart1_8005,
+    kMb3BandsPart2_8005, kMb3BandsPart3_8005, kMb3BandsPart4_8005, kMb3BandsPart5_8005,
+    kMb3BandsPart6_8005, kMb3BandsPart7_8005, kMb3BandsPart8_8005, kMb3BandsPart9_20001_8005,
+    kMultibandCompressor3M4AThres15_011651, kMb3BandsPart10_8005, kMb3BandsPart11_8005,
+    kMultibandCompressor3M4RThres50V2, kMb3BandsPart12_8005, kMb3BandsPart13_8005,
+    kMb3BandsPart14_8005, kMb3BandsPart15_8005, kMb3CouplingPart1_8005, kMb3CouplingPart2_8005,
+    kMb3CouplingPart3_8005, kMb3CouplingPart4_8005, kMb3CouplingPart5_8005, kMb3CouplingPart6_8005,
+    kMb3CouplingPart7_8005, kMb3CouplingPart8_8005, kMb3DetectionPart1_8005,
+    kMb3DetectionPart2_8005, kMb3DetectionPart3_8005, kMultibandCompressor3MB3RmsBS40V2,
+    kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMultibandCompressorMbEnClipOn,
+    kMultibandCompressorMbLinkAtOff, kMultibandCompressorMbFiDow0_0007,
+    kMultibandCompressorMbFrqB072756_25, kMultibandCompressorMbUp_B095eMinus5, kMb5Main_8005,
+    kMb5BandsPart1_8005, kMb5BandsPart2_8005, kMultibandCompressor5M5NSlowR1, kMb5BandsPart3_8005,
+    kMb5BandsPart4_8005, kMb5BandsPart5_8005, kMb5BandsPart6_8005, kMb5BandsPart7_20001_8005,
+    kMb5BandsPart8_8005, kMb5BandsPart9_8005, kMultibandCompressor5Mb5DetePeak,
+    kMb5BandsPart11_8005, kMb5BandsPart12_8005, kMb5BandsPart13_8005, kMb5BandsPart14_8005,
+    kMb5CouplingPart1_8005, kMb5CouplingPart2_8005, kMb5CouplingPart3_8005_1e002_1e003_1e004,
+    kMb5CouplingPart4_8005, kMb5CouplingPart5_8005, kMb5CouplingPart6_8005_1e002_1e003_1e004,
+    kMb5CouplingPart7_8005_1e002_1e003_1e004, kMultibandCompressor5Mb5Coup0Mb5Coup0,
+    kOutputFilter_8005, kBassBoost_8005, kSingleband2Part1_8005, kSingleband2Part2_8005,
+    kSingleband2Part3_8005, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5,
+    kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime15,
+    kFinalLimiterFiLiEnabOffFiLiPrAm1_5, kAdvancedClipper_8005, kRuriravuvo_8005,
 };
 
 const PresetSegment body_1e002_fm[] = {
-    kFmTransmitter_1e002_1e003_1e004, kBs412Part1_1e002, kBs412Part2_1e002_1e003_1e004, kPnrPnEnableOff,
-    kDeclipperPart1_1e002_1e003, kDeclipperPart2_1e002_1e003_1e004,
+    kFmTransmitter_1e002_1e003_1e004, kBs412Part1_1e002, kBs412Part2_1e002_1e003_1e004,
+    kPnrPnEnableOff, kDeclipperPart1_1e002_1e003, kDeclipperPart2_1e002_1e003_1e004,
     kDeclipperDcStrMar0_45DcIfMar0_91999996, kDequantizerDqEnableOnDqBits16,
-    kDelossifierDLPrEnabOnDLPrEff2, kNoiseGateNoisEnabOnNoisLevl0_099964075, kFmHiss_1e002_1e003_1e004,
-    kCommonMainPreA1, kZadozerPart1_1e002_1e003_1e004,
-    kZadozerPart2_1e002_1e003_1e004, kZadozerPart3_1e002_1e003_1e004,
+    kDelossifierDLPrEnabOnDLPrEff2, kNoiseGateNoisEnabOnNoisLevl0_099964075,
+    kFmHiss_1e002_1e003_1e004, kCommonMainPreA1, kZadozerPart1_1e002_1e003_1e004,
+    kZadozerPart2_1e002_1e003_1e004, kZadozerEdovovuz2XpFoll2_636eMinus06V2,
     kZadozerPart4_1e002_1e003_1e004, kZadozerPart5_1e002_1e003_1e004,
-    kZadozerPart6_1e002_1e003_1e004, kZadozerPart7_20001_1e002_1e003_1e004,
-    kZadozerPart8_20001_1e002_1e003_1e004, kZadozerPart9_20001_1e002_1e003_1e004,
-    kPhaseRotatorPrEnableOffPrFrq700_00006, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressorPart1_1e002,
+    kZadozerEdovovuz2XpSmR0_17396016, kZadozerPart6_1e002_1e003_1e004,
+    kZadozerPart7_20001_1e002_1e003_1e004, kZadozerPart8_20001_1e002_1e003_1e004,
+    kZadozerPart9_20001_1e002_1e003_1e004, kPhaseRotatorPrEnableOffPrFrq700_00006,
+    kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressorPart1_1e002,
     kPreCompressorPart2_1e002_1e003_1e004, kPreCompressorPart3_1e002_1e003_1e004,
     kPreCompressorBassAbEnabOffAbRmPA99, kPostAgcCompressorPart1_8005_1e002_1e003_1e004,
     kPostAgcCompressorPart2_8005_1e002_1e003_1e004, kPostAgcCompressorPart3_8005_1e002_1e003_1e004,
     kPostAgcCompressorPart4_1e002_1e003_1e004, kPostAgcCompressorPart5_1e002_1e003_1e004,
-    kStereoStAzimEnOffStAzLim20, kStereoStBoMxIn1StImPhas1,
-    kStereoDelayPart1_1e002_1e003_1e004, kStereoDelayPart2_1e002_1e003_1e004, kChannelDelayStAzFakeOffStAzChan0,
-    kEqualizerEqOnOff, kMb3MainPart1_1e002, kMb3MainPart2_1e002_1e003_1e004,
-    kMb3BandsPart1_1e002, kMb3BandsPart2_1e002, kMb3BandsPart3_1e002, kMb3BandsPart4_1e002,
-    kMb3BandsPart5_1e002, kMb3BandsPart6_1e002_1e003_1e004, kMb3BandsPart7_1e002_1e003_1e004,
-    kMb3BandsPart8_1e002, kMb3BandsPart9_1e002, kMb3BandsPart10_1e002, kMb3BandsPart11_1e002,
-    kMb3BandsPart12_20001_1e002_1e003_1e004, kMb3BandsPart13_1e002,
-    kMb3BandsM4Ahead0, kMultibandCompressor3Z24Mb3Steep32,
-    kMb3SpectralBalancePart1_1e002, kMb3SpectralBalancePart2_20001_1e003_1e004_1e002,
-    kMb3CouplingPart1_20001_1e002_1e003_1e004, kMultibandCompressor3Mb3Coup0Mb3CoupAOnV2,
-    kMb3CouplingPart3_20001_1e002_1e003_1e004, kMb3CouplingPart4_20001_1e002_1e003_1e004,
-    kMb3CouplingMb3Coup0, kMb3CouplingPart6_20001_1e002_1e003_1e004,
-    kMb3CouplingPart7_20001_1e002_1e003_1e004, kMb3CouplingPart8_20001_1e002_1e003_1e004,
-    kMb3DetectionPart1_1e002, kMb3DetectionPart2_1e002, kMb3DetectionPart3_1e002, kMb3TweaksMB3RmsBS40,
-    kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMb5Main_1e002, kMb5BandsPart1_1e002, kMb5BandsPart2_1e002,
+    kStereoStAzimEnOffStAzLim20, kStereoStBoMxIn1StImPhas1, kStereoDelayPart1_1e002_1e003_1e004,
+    kStereoDelayPart2_1e002_1e003_1e004, kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOff,
+    kMb3MainPart1_1e002, kMb3MainPart2_1e002_1e003_1e004, kMultibandCompressor3Mb3Frq0140,
+    kMb3BandsPart2_1e002, kMb3BandsPart3_1e002, kMb3BandsPart4_1e002, kMb3BandsPart5_1e002,
+    kMb3BandsPart6_1e002_1e003_1e004, kMb3BandsPart7_1e002_1e003_1e004, kMb3BandsPart8_1e002,
+    kMb3BandsPart9_1e002, kMb3BandsPart10_1e002, kMb3BandsPart11_1e002,
+    kMb3BandsPart12_20001_1e002_1e003_1e004, kMb3BandsPart13_1e002, kMb3BandsM4Ahead0,
+    kMultibandCompressor3Z24Mb3Steep32, kMb3SpectralBalancePart1_1e002,
+    kMb3SpectralBalancePart2_20001_1e003_1e004_1e002, kMb3CouplingPart1_20001_1e002_1e003_1e004,
+    kMultibandCompressor3Mb3Coup0Mb3CoupAOnV2, kMb3CouplingPart3_20001_1e002_1e003_1e004,
+    kMb3CouplingPart4_20001_1e002_1e003_1e004, kMb3CouplingMb3Coup0,
+    kMb3CouplingPart6_20001_1e002_1e003_1e004, kMb3CouplingPart7_20001_1e002_1e003_1e004,
+    kMb3CouplingPart8_20001_1e002_1e003_1e004, kMb3DetectionPart1_1e002, kMb3DetectionPart2_1e002,
+    kMb3DetectionPart3_1e002, kMb3TweaksMB3RmsBS40,
+    kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMultibandCompressorMbEnClipOn,
+    kMultibandCompressorMbLinkAtOff, kMultibandCompressorMbFiDow0_0007,
+    kMultibandCompressorMbFrqB072756_25, kMultibandCompressorMbUp_B095eMinus5, kMb5Main_1e002,
+    kMb5BandsPart1_1e002, kMb5BandsPart2_1e002, kMultibandCompressor5Si2Dwn485_14557,
     kMb5BandsPart3_1e002_1e003_1e004, kMb5BandsPart4_1e002_1e003_1e004,
     kMb5BandsPart5_1e002_1e003_1e004, kMb5BandsPart6_1e002, kMb5BandsPart7_1e002,
     kMb5BandsPart8_1e002_1e003_1e004, kMb5BandsPart9_1e002_1e003_1e004, kMb5BandsPart10_1e002,
@@ -5862,8 +5095,8 @@ const PresetSegment body_1e002_fm[] = {
     kMb5CouplingPart1_1e002_1e003_1e004, kMb5CouplingPart2_1e002_1e003_1e004,
     kMb5CouplingPart3_8005_1e002_1e003_1e004, kMultibandCompressor5Mb5Coup0Mb5Coup1,
     kMb5CouplingPart5_1e002_1e003_1e004, kMb5CouplingPart6_8005_1e002_1e003_1e004,
-    kMb5CouplingPart7_8005_1e002_1e003_1e004, kMultibandCompressor5Mb5Coup0Mb5Coup0, kDovoDuzeBiyfOn12Off,
-    kOutputFilterBpEnableOnBpHigFrq15, kBassBoostBbEnableOffBbHFrq2250_00002,
+    kMb5CouplingPart7_8005_1e002_1e003_1e004, kMultibandCompressor5Mb5Coup0Mb5Coup0,
+    kDovoDuzeBiyfOn12Off, kOutputFilterBpEnableOnBpHigFrq15, kBassBoostBbEnableOffBbHFrq2250_00002,
     kSingleband2Part1_1e002_1e003_1e004, kSingleband2Part2_1e002_1e003_1e004,
     kSingleband2Part3_1e002_1e003_1e004, kSinglebandCompressorSiEnabOffSiRmPA199, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOffLoTime15_000001, kSimpleClipper_1e002_1e003_1e004,
@@ -5873,13 +5106,13 @@ const PresetSegment body_1e002_fm[] = {
 };
 
 const PresetSegment body_1e003_fm[] = {
-    kFmTransmitter_1e002_1e003_1e004, kBs412Part1_1e003, kBs412Part2_1e002_1e003_1e004, kPnrPnEnableOff,
-    kDeclipperPart1_1e002_1e003, kDeclipperPart2_1e002_1e003_1e004,
+    kFmTransmitter_1e002_1e003_1e004, kBs412Part1_1e003, kBs412Part2_1e002_1e003_1e004,
+    kPnrPnEnableOff, kDeclipperPart1_1e002_1e003, kDeclipperPart2_1e002_1e003_1e004,
     kDeclipperDcStrMar0_45DcIfMar0_91999996, kDequantizerDqEnableOnDqBits16,
     kDelossifierDLPrEnabOnDLPrEff2, kNoiseGate_1e003_1e004, kFmHiss_1e002_1e003_1e004,
-    kCommonMainPreA1, kZadozerPart1_1e002_1e003_1e004,
-    kZadozerPart2_1e002_1e003_1e004, kZadozerPart3_1e002_1e003_1e004,
-    kZadozerPart4_1e002_1e003_1e004, kZadozerPart5_1e002_1e003_1e004,
+    kCommonMainPreA1, kZadozerPart1_1e002_1e003_1e004, kZadozerPart2_1e002_1e003_1e004,
+    kZadozerEdovovuz2XpFoll2_636eMinus06V2, kZadozerPart4_1e002_1e003_1e004,
+    kZadozerPart5_1e002_1e003_1e004, kZadozerEdovovuz2XpSmR0_17396016,
     kZadozerPart6_1e002_1e003_1e004, kZadozerPart7_20001_1e002_1e003_1e004,
     kZadozerPart8_20001_1e002_1e003_1e004, kZadozerPart9_20001_1e002_1e003_1e004,
     kPhaseRotatorPrEnableOffPrFrq700_00006, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256,
@@ -5893,17 +5126,22 @@ const PresetSegment body_1e003_fm[] = {
     kMb3MainPart1_1e003_1e004, kMb3MainPart2_1e002_1e003_1e004, kMb3BandsPart1_1e003_1e004,
     kMb3BandsPart2_1e003_1e004, kMb3BandsPart3_1e003_1e004, kMb3BandsPart4_1e003_1e004,
     kMb3BandsPart5_1e003_1e004, kMb3BandsPart6_1e002_1e003_1e004, kMb3BandsPart7_1e002_1e003_1e004,
-    kMb3BandsPart8_1e003_1e004, kMb3BandsPart9_1e003_1e004, kMb3BandsPart10_20001_1e003_1e004,
+    kMb3BandsPart8_1e003_1e004, kMb3BandsPart9_1e003_1e004, kMultibandCompressor3M4AThres5ePlus01,
+    kMultibandCompressor3M4NSlAuAOn, kMb3BandsPart10_20001_1e003_1e004,
     kMb3BandsPart11_20001_1e003_1e004, kMb3BandsPart12_20001_1e002_1e003_1e004,
-    kMb3BandsPart13_20001_1e003_1e004, kMb3BandsM4Ahead0,
-    kMultibandCompressor3Z24Mb3Steep32, kMb3SpectralBalancePart1_20001_1e003_1e004,
-    kMb3SpectralBalancePart2_20001_1e003_1e004_1e002, kMb3CouplingPart1_20001_1e002_1e003_1e004,
-    kMultibandCompressor3Mb3Coup0Mb3CoupAOnV2, kMb3CouplingPart3_20001_1e002_1e003_1e004,
-    kMb3CouplingPart4_20001_1e002_1e003_1e004, kMb3CouplingMb3Coup0,
-    kMb3CouplingPart6_20001_1e002_1e003_1e004, kMb3CouplingPart7_20001_1e002_1e003_1e004,
-    kMb3CouplingPart8_20001_1e002_1e003_1e004, kMb3DetectionPart1_1e003_1e004,
-    kMb3DetectionPart2_1e003_1e004, kMb3DetectionPart3_1e003_1e004, kMb3Tweaks_1e003_1e004,
-    kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMb5Main_1e003, kMb5BandsPart1_1e003_1e004, kMb5BandsPart2_1e003_1e004,
+    kMb3BandsPart13_20001_1e003_1e004, kMb3BandsM4Ahead0, kMultibandCompressor3Z24Mb3Steep32,
+    kMb3SpectralBalancePart1_20001_1e003_1e004, kMb3SpectralBalancePart2_20001_1e003_1e004_1e002,
+    kMb3CouplingPart1_20001_1e002_1e003_1e004, kMultibandCompressor3Mb3Coup0Mb3CoupAOnV2,
+    kMb3CouplingPart3_20001_1e002_1e003_1e004, kMb3CouplingPart4_20001_1e002_1e003_1e004,
+    kMb3CouplingMb3Coup0, kMb3CouplingPart6_20001_1e002_1e003_1e004,
+    kMb3CouplingPart7_20001_1e002_1e003_1e004, kMb3CouplingPart8_20001_1e002_1e003_1e004,
+    kMb3DetectionPart1_1e003_1e004, kMb3DetectionPart2_1e003_1e004, kMb3DetectionPart3_1e003_1e004,
+    kMb3Tweaks_1e003_1e004, kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff,
+    kMultibandCompressorMbEnClipOn, kMultibandCompressorMbLinkAtOff,
+    kMultibandCompressorMbFiDow0_0007, kMultibandCompressorMbFrqB072756_25,
+    kMultibandCompressorMbUp_B095eMinus5, kMb5Main_1e003, kMb5BandsPart1_1e003_1e004,
+    kMb5BandsPart2_1e003_1e004, kMultibandCompressor5M4AThres50V2,
+    kMultibandCompressor5Si2Dwn485_14557V2, kMultibandCompressor5M5RTSpd0_025,
     kMb5BandsPart3_1e002_1e003_1e004, kMb5BandsPart4_1e002_1e003_1e004,
     kMb5BandsPart5_1e002_1e003_1e004, kMb5BandsPart6_1e003_1e004, kMb5BandsPart7_1e003_1e004,
     kMb5BandsPart8_1e002_1e003_1e004, kMb5BandsPart9_1e002_1e003_1e004, kMb5BandsPart10_1e003_1e004,
@@ -5916,20 +5154,21 @@ const PresetSegment body_1e003_fm[] = {
     kMultibandCompressor5Mb5Coup0Mb5Coup0, kDovoDuzeBiyfOn12Off, kOutputFilterBpEnableOnBpHigFrq15,
     kBassBoostBbEnableOffBbHFrq2250_00002, kSingleband2Part1_1e002_1e003_1e004,
     kSingleband2Part2_1e002_1e003_1e004, kSingleband2Part3_1e002_1e003_1e004,
-    kSinglebandCompressorSiEnabOffSiRmPA199, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOffLoTime15_000001,
-    kSimpleClipper_1e002_1e003_1e004, kAdvancedClipperPart1_1e002_1e003_1e004,
-    kAdvancedClipperPart2_1e002_1e003_1e004, kAdvancedClipperPart3_1e002_1e003_1e004,
-    kAdvancedClipperPart4_1e002_1e003_1e004, kAdvancedClipperPart5_1e002_1e003_1e004,
-    kRuriravuvo_1e002_1e003_1e004,
+    kSinglebandCompressorSiEnabOffSiRmPA199, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOffLoTime15_000001, kSimpleClipper_1e002_1e003_1e004,
+    kAdvancedClipperPart1_1e002_1e003_1e004, kAdvancedClipperPart2_1e002_1e003_1e004,
+    kAdvancedClipperPart3_1e002_1e003_1e004, kAdvancedClipperPart4_1e002_1e003_1e004,
+    kAdvancedClipperPart5_1e002_1e003_1e004, kRuriravuvo_1e002_1e003_1e004,
 };
 
 const PresetSegment body_1e004_fm[] = {
-    kFmTransmitter_1e002_1e003_1e004, kBs412Part1_1e004, kBs412Part2_1e002_1e003_1e004, kPnrPnEnableOff,
-    kDeclipperPart1_1e004, kDeclipperPart2_1e002_1e003_1e004, kDeclipperDcStrMar0_45DcIfMar0_91999996,
-    kDequantizerDqEnableOnDqBits16, kDelossifierDLPrEnabOnDLPrEff2, kNoiseGate_1e003_1e004,
-    kFmHiss_1e002_1e003_1e004, kCommonMainPreA1, kZadozerPart1_1e002_1e003_1e004,
-    kZadozerPart2_1e002_1e003_1e004, kZadozerPart3_1e002_1e003_1e004,
-    kZadozerPart4_1e002_1e003_1e004, kZadozerPart5_1e002_1e003_1e004,
+    kFmTransmitter_1e002_1e003_1e004, kBs412Part1_1e004, kBs412Part2_1e002_1e003_1e004,
+    kPnrPnEnableOff, kDeclipperPart1_1e004, kDeclipperPart2_1e002_1e003_1e004,
+    kDeclipperDcStrMar0_45DcIfMar0_91999996, kDequantizerDqEnableOnDqBits16,
+    kDelossifierDLPrEnabOnDLPrEff2, kNoiseGate_1e003_1e004, kFmHiss_1e002_1e003_1e004,
+    kCommonMainPreA1, kZadozerPart1_1e002_1e003_1e004, kZadozerPart2_1e002_1e003_1e004,
+    kZadozerEdovovuz2XpFoll2_636eMinus06V2, kZadozerPart4_1e002_1e003_1e004,
+    kZadozerPart5_1e002_1e003_1e004, kZadozerEdovovuz2XpSmR0_17396016,
     kZadozerPart6_1e002_1e003_1e004, kZadozerPart7_20001_1e002_1e003_1e004,
     kZadozerPart8_20001_1e002_1e003_1e004, kZadozerPart9_20001_1e002_1e003_1e004,
     kPhaseRotatorPrEnableOffPrFrq700_00006, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256,
@@ -5943,17 +5182,22 @@ const PresetSegment body_1e004_fm[] = {
     kMb3MainPart1_1e003_1e004, kMb3MainPart2_1e002_1e003_1e004, kMb3BandsPart1_1e003_1e004,
     kMb3BandsPart2_1e003_1e004, kMb3BandsPart3_1e003_1e004, kMb3BandsPart4_1e003_1e004,
     kMb3BandsPart5_1e003_1e004, kMb3BandsPart6_1e002_1e003_1e004, kMb3BandsPart7_1e002_1e003_1e004,
-    kMb3BandsPart8_1e003_1e004, kMb3BandsPart9_1e003_1e004, kMb3BandsPart10_20001_1e003_1e004,
+    kMb3BandsPart8_1e003_1e004, kMb3BandsPart9_1e003_1e004, kMultibandCompressor3M4AThres5ePlus01,
+    kMultibandCompressor3M4NSlAuAOn, kMb3BandsPart10_20001_1e003_1e004,
     kMb3BandsPart11_20001_1e003_1e004, kMb3BandsPart12_20001_1e002_1e003_1e004,
-    kMb3BandsPart13_20001_1e003_1e004, kMb3BandsM4Ahead0,
-    kMultibandCompressor3Z24Mb3Steep32, kMb3SpectralBalancePart1_20001_1e003_1e004,
-    kMb3SpectralBalancePart2_20001_1e003_1e004_1e002, kMb3CouplingPart1_20001_1e002_1e003_1e004,
-    kMultibandCompressor3Mb3Coup0Mb3CoupAOnV2, kMb3CouplingPart3_20001_1e002_1e003_1e004,
-    kMb3CouplingPart4_20001_1e002_1e003_1e004, kMb3CouplingMb3Coup0,
-    kMb3CouplingPart6_20001_1e002_1e003_1e004, kMb3CouplingPart7_20001_1e002_1e003_1e004,
-    kMb3CouplingPart8_20001_1e002_1e003_1e004, kMb3DetectionPart1_1e003_1e004,
-    kMb3DetectionPart2_1e003_1e004, kMb3DetectionPart3_1e003_1e004, kMb3Tweaks_1e003_1e004,
-    kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMb5Main_1e004, kMb5BandsPart1_1e003_1e004, kMb5BandsPart2_1e003_1e004,
+    kMb3BandsPart13_20001_1e003_1e004, kMb3BandsM4Ahead0, kMultibandCompressor3Z24Mb3Steep32,
+    kMb3SpectralBalancePart1_20001_1e003_1e004, kMb3SpectralBalancePart2_20001_1e003_1e004_1e002,
+    kMb3CouplingPart1_20001_1e002_1e003_1e004, kMultibandCompressor3Mb3Coup0Mb3CoupAOnV2,
+    kMb3CouplingPart3_20001_1e002_1e003_1e004, kMb3CouplingPart4_20001_1e002_1e003_1e004,
+    kMb3CouplingMb3Coup0, kMb3CouplingPart6_20001_1e002_1e003_1e004,
+    kMb3CouplingPart7_20001_1e002_1e003_1e004, kMb3CouplingPart8_20001_1e002_1e003_1e004,
+    kMb3DetectionPart1_1e003_1e004, kMb3DetectionPart2_1e003_1e004, kMb3DetectionPart3_1e003_1e004,
+    kMb3Tweaks_1e003_1e004, kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff,
+    kMultibandCompressorMbEnClipOn, kMultibandCompressorMbLinkAtOff,
+    kMultibandCompressorMbFiDow0_0007, kMultibandCompressorMbFrqB072756_25,
+    kMultibandCompressorMbUp_B095eMinus5, kMb5Main_1e004, kMb5BandsPart1_1e003_1e004,
+    kMb5BandsPart2_1e003_1e004, kMultibandCompressor5M4AThres50V2,
+    kMultibandCompressor5Si2Dwn485_14557V2, kMultibandCompressor5M5RTSpd0_025,
     kMb5BandsPart3_1e002_1e003_1e004, kMb5BandsPart4_1e002_1e003_1e004,
     kMb5BandsPart5_1e002_1e003_1e004, kMb5BandsPart6_1e003_1e004, kMb5BandsPart7_1e003_1e004,
     kMb5BandsPart8_1e002_1e003_1e004, kMb5BandsPart9_1e002_1e003_1e004, kMb5BandsPart10_1e003_1e004,
@@ -5962,8 +5206,8 @@ const PresetSegment body_1e004_fm[] = {
     kMb5CouplingPart1_1e002_1e003_1e004, kMb5CouplingPart2_1e002_1e003_1e004,
     kMb5CouplingPart3_8005_1e002_1e003_1e004, kMultibandCompressor5Mb5Coup0Mb5Coup1,
     kMb5CouplingPart5_1e002_1e003_1e004, kMb5CouplingPart6_8005_1e002_1e003_1e004,
-    kMb5CouplingPart7_8005_1e002_1e003_1e004, kMultibandCompressor5Mb5Coup0Mb5Coup0, kDovoDuzeBiyfOn12Off,
-    kOutputFilterBpEnableOnBpHigFrq15, kBassBoostBbEnableOffBbHFrq2250_00002,
+    kMb5CouplingPart7_8005_1e002_1e003_1e004, kMultibandCompressor5Mb5Coup0Mb5Coup0,
+    kDovoDuzeBiyfOn12Off, kOutputFilterBpEnableOnBpHigFrq15, kBassBoostBbEnableOffBbHFrq2250_00002,
     kSingleband2Part1_1e002_1e003_1e004, kSingleband2Part2_1e002_1e003_1e004,
     kSingleband2Part3_1e002_1e003_1e004, kSinglebandCompressorSiEnabOffSiRmPA199, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOffLoTime15_000001, kSimpleClipper_1e002_1e003_1e004,

@@ -373,13 +373,13 @@ constexpr PresetStep kNoiseGate_20002[] = {
     flag(11, 1),                        // NoisEnab
     flag(12, 0),                        // NoisDiff
     number(13, 0.11968125f),            // NoisLevl
-    number(218, 0.2293709f),            // NoisLvl%d
-    number(219, 0.34121174f),           // NoisLvl%d
-    number(220, 0.46960145f),           // NoisLvl%d
-    number(221, 0.6389271f),            // NoisLvl%d
-    number(222, 0.72188044f),           // NoisLvl%d
-    number(223, 1.156121f),             // NoisLvl%d
-    number(224, 1.1325122f),            // NoisLvl%d
+    number(218, 0.2293709f),            // NoisLvl1
+    number(219, 0.34121174f),           // NoisLvl2
+    number(220, 0.46960145f),           // NoisLvl3
+    number(221, 0.6389271f),            // NoisLvl4
+    number(222, 0.72188044f),           // NoisLvl5
+    number(223, 1.156121f),             // NoisLvl6
+    number(224, 1.1325122f),            // NoisLvl7
 };
 
 constexpr PresetStep kMainGains_20002[] = {
@@ -416,37 +416,9 @@ constexpr PresetStep kZadozerEdovovuz2_20002[] = {
     number(2281, 0.2f),                 // XpDetct
     number(2272, 0.8f),                 // XpMult
     number(2282, 0.2f),                 // XpDetct
-    number(2434, 1e-05f),               // XpFoll
-    number(2404, 0.4f),                 // XpSmR
-    number(2414, 0.15f),                // XpSmR
-    number(2424, 1.0f),                 // XpSmR
-    number(2435, 1e-05f),               // XpFoll
-    number(2405, 0.4f),                 // XpSmR
-    number(2415, 0.15f),                // XpSmR
-    number(2425, 1.0f),                 // XpSmR
-    number(2436, 1e-05f),               // XpFoll
-    number(2406, 0.4f),                 // XpSmR
-    number(2416, 0.13f),                // XpSmR
-    number(2426, 1.0f),                 // XpSmR
-    number(2437, 1e-05f),               // XpFoll
-    number(2407, 0.4f),                 // XpSmR
-    number(2417, 0.1f),                 // XpSmR
-    number(2427, 1.0f),                 // XpSmR
-    number(2438, 1e-05f),               // XpFoll
-    number(2408, 0.4f),                 // XpSmR
-    number(2418, 0.1f),                 // XpSmR
-    number(2428, 1.0f),                 // XpSmR
-    number(2439, 1.062e-05f),           // XpFoll
-    number(2409, 0.4f),                 // XpSmR
-    number(2419, 0.1f),                 // XpSmR
-    number(2429, 1.0f),                 // XpSmR
-    number(2440, 1e-05f),               // XpFoll
-    number(2410, 0.4f),                 // XpSmR
-    number(2420, 0.13f),                // XpSmR
-    number(2430, 1.0f),                 // XpSmR
-    number(2441, 1e-05f),               // XpFoll
-    number(2411, 0.4f),                 // XpSmR
-    number(2421, 0.33f),                // XpSmR
+};
+
+constexpr PresetStep kZadozerEdovovuz2_20002_2[] = {
     number(2431, 1.0f),                 // XpSmR
     number(2442, 1e-05f),               // XpFoll
     number(2412, 0.4f),                 // XpSmR
@@ -467,95 +439,41 @@ constexpr PresetStep kZadozerEdovovuz2_20002[] = {
     flag(2316, 1),                      // Si2Diff
     number(2326, 1.0f),                 // XpRsLMul
     number(2336, 0.0f),                 // XpRsLMul
-    text(2346, "0.0062"),               // XpRsLMul
-    number(2356, 2.7f),                 // XpRsLMul
-    number(2446, 3.5f),                 // XpRsLMul
-    flag(2317, 1),                      // Si2Diff
-    number(2327, 1.0f),                 // XpRsLMul
-    number(2337, 0.0f),                 // XpRsLMul
-    text(2347, "0.0044"),               // XpRsLMul
-    number(2357, 2.5f),                 // XpRsLMul
-    number(2447, 3.5f),                 // XpRsLMul
-    flag(2318, 1),                      // Si2Diff
-    number(2328, 1.0f),                 // XpRsLMul
-    number(2338, 0.0f),                 // XpRsLMul
-    text(2348, "0.004"),                // XpRsLMul
-    number(2358, 2.4f),                 // XpRsLMul
-    number(2448, 3.5f),                 // XpRsLMul
-    flag(2319, 1),                      // Si2Diff
-    number(2329, 1.0f),                 // XpRsLMul
-    number(2339, 0.0f),                 // XpRsLMul
-    text(2349, "0.0032"),               // XpRsLMul
-    number(2359, 2.3f),                 // XpRsLMul
-    number(2449, 3.5f),                 // XpRsLMul
-    flag(2320, 1),                      // Si2Diff
-    number(2330, 1.0f),                 // XpRsLMul
-    number(2340, 0.0f),                 // XpRsLMul
-    text(2350, "0.0028"),               // XpRsLMul
-    number(2360, 2.1f),                 // XpRsLMul
-    number(2450, 3.5f),                 // XpRsLMul
-    flag(2321, 1),                      // Si2Diff
-    number(2331, 1.0f),                 // XpRsLMul
-    number(2341, 0.0f),                 // XpRsLMul
-    text(2351, "0.0024"),               // XpRsLMul
-    number(2361, 1.9f),                 // XpRsLMul
-    number(2451, 3.3f),                 // XpRsLMul
-    flag(2322, 1),                      // Si2Diff
-    number(2332, 1.0f),                 // XpRsLMul
-    number(2342, 0.0f),                 // XpRsLMul
-    text(2352, "0.0018"),               // XpRsLMul
-    number(2362, 1.7f),                 // XpRsLMul
-    number(2452, 2.9f),                 // XpRsLMul
-    number(2364, 0.15f),                // XpSmL
-    number(2374, 0.01f),                // XpSmR
-    number(2365, 0.3f),                 // XpSmL
-    number(2375, 0.02f),                // XpSmR
-    number(2366, 0.4f),                 // XpSmL
-    number(2376, 0.03f),                // XpSmR
-    number(2367, 0.5f),                 // XpSmL
-    number(2377, 0.04f),                // XpSmR
-    number(2368, 0.6f),                 // XpSmL
-    number(2378, 0.05f),                // XpSmR
-    number(2369, 0.7f),                 // XpSmL
-    number(2379, 0.06f),                // XpSmR
-    number(2370, 0.8f),                 // XpSmL
-    number(2380, 0.07f),                // XpSmR
-    number(2371, 0.85f),                // XpSmL
-    number(2381, 0.08f),                // XpSmR
-    number(2372, 0.9f),                 // XpSmL
-    number(2382, 0.09f),                // XpSmR
-    number(2204, 39.931576f),           // Mb3Frq%02d
+};
+
+constexpr PresetStep kZadozerEdovovuz2_20002_3[] = {
+    number(2204, 39.931576f),           // Mb3Frq01
     number(2224, 18.0f),                // Mb3Steep
     number(2759, 0.75f),                // NDFlatV
-    number(2205, 99.7694f),             // Mb3Frq%02d
+    number(2205, 99.7694f),             // Mb3Frq02
     number(2215, 6.0f),                 // Mb3Steep
     number(2225, 23.0f),                // Mb3Steep
     number(2760, 0.75f),                // NDFlatV
-    number(2206, 210.06953f),           // Mb3Frq%02d
+    number(2206, 210.06953f),           // Mb3Frq03
     number(2216, 18.0f),                // Mb3Steep
     number(2226, 32.0f),                // Mb3Steep
     number(2761, 0.75f),                // NDFlatV
-    number(2207, 419.79822f),           // Mb3Frq%02d
+    number(2207, 419.79822f),           // Mb3Frq04
     number(2217, 23.0f),                // Mb3Steep
     number(2227, 32.0f),                // Mb3Steep
     number(2762, 0.75f),                // NDFlatV
-    number(2208, 849.98505f),           // Mb3Frq%02d
+    number(2208, 849.98505f),           // Mb3Frq05
     number(2218, 23.0f),                // Mb3Steep
     number(2228, 32.0f),                // Mb3Steep
     number(2763, 0.75f),                // NDFlatV
-    number(2209, 1749.9763f),           // Mb3Frq%02d
+    number(2209, 1749.9763f),           // Mb3Frq06
     number(2219, 23.0f),                // Mb3Steep
     number(2229, 32.0f),                // Mb3Steep
     number(2764, 0.75f),                // NDFlatV
-    number(2210, 3599.846f),            // Mb3Frq%02d
+    number(2210, 3599.846f),            // Mb3Frq07
     number(2220, 23.0f),                // Mb3Steep
     number(2230, 32.0f),                // Mb3Steep
     number(2765, 0.75f),                // NDFlatV
-    number(2211, 7349.7734f),           // Mb3Frq%02d
+    number(2211, 7349.7734f),           // Mb3Frq08
     number(2221, 23.0f),                // Mb3Steep
     number(2231, 32.0f),                // Mb3Steep
     number(2766, 0.75f),                // NDFlatV
-    number(2212, 15001.049f),           // Mb3Frq%02d
+    number(2212, 15001.049f),           // Mb3Frq09
     number(2222, 23.0f),                // Mb3Steep
     number(2767, 0.75f),                // NDFlatV
     number(2234, 0.0f),                 // NDChSe
@@ -659,11 +577,11 @@ constexpr PresetStep kPreCompressor_20002[] = {
     number(350, 0.3f),                  // AgStart
     number(338, 1.5f),                  // AgUpPush
     number(254, 1.0f),                  // AgBands
-    number(29, 1.489e-06f),             // AgUp_B%02d
-    number(31, 8.4774e-05f),            // AgDn_B%02d
+    number(29, 1.489e-06f),             // AgUp_B01
+    number(31, 8.4774e-05f),            // AgDn_B01
     number(256, 1.15f),                 // AgRmPA1
-    number(30, 1.5783e-05f),            // AgUp_B%02d
-    number(32, 5.4e-08f),               // AgDn_B%02d
+    number(30, 1.5783e-05f),            // AgUp_B03
+    number(32, 5.4e-08f),               // AgDn_B03
     number(378, 1.13f),                 // AgRmPA2
     flag(2593, 1),                      // AgImpRel
     text(2594, "Follow latency"),       // AgBLat
@@ -823,9 +741,9 @@ constexpr PresetStep kMultibandCompressor3_20002[] = {
     flag(1893, 0),                      // Mb3HiMed
     number(829, 9.0f),                  // Mb3Bands
     number(1866, 0.0f),                 // Mb3Flat
-    flag(2770, 0),                      // Mb3FlatTp
+    flag(2770, 0),                      // Mb3FlatT
     number(2480, 0.0f),                 // Mb3Flat
-    flag(3811, 0),                      // Mb4FlatBF
+    flag(3811, 0),                      // Mb4FlatB
     number(3790, 1.0f),                 // M4GSpdW
     number(3791, 0.0f),                 // M4GStpW
     number(3792, 0.0f),                 // Mb4GatW
@@ -838,47 +756,47 @@ constexpr PresetStep kMultibandCompressor3_20002[] = {
     number(3012, 0.03f),                // Mb3L2_1
     number(3013, 0.05f),                // Mb3LN2N1
     number(3014, 0.12f),                // Mb3LN1N
-    number(833, 40.0f),                 // Mb3Frq%02d
+    number(833, 40.0f),                 // Mb3Frq01
     number(903, 3.0f),                  // Si2Rat
     number(913, 65.60176f),             // Si2Dwn
     number(923, 0.001f),                // Si2Ups
     number(933, 25.0f),                 // Si2Brak
-    number(834, 100.0f),                // Mb3Frq%02d
+    number(834, 100.0f),                // Mb3Frq02
     number(904, 3.0f),                  // Si2Rat
     number(914, 65.65954f),             // Si2Dwn
     number(924, 0.001f),                // Si2Ups
     number(934, 25.0f),                 // Si2Brak
-    number(835, 210.0f),                // Mb3Frq%02d
+    number(835, 210.0f),                // Mb3Frq03
     number(905, 3.0f),                  // Si2Rat
     number(915, 65.65954f),             // Si2Dwn
     number(925, 0.001f),                // Si2Ups
     number(935, 25.0f),                 // Si2Brak
-    number(836, 420.0f),                // Mb3Frq%02d
+    number(836, 420.0f),                // Mb3Frq04
     number(906, 3.0f),                  // Si2Rat
     number(916, 65.65954f),             // Si2Dwn
     number(926, 0.001f),                // Si2Ups
     number(936, 25.0f),                 // Si2Brak
-    number(837, 850.0f),                // Mb3Frq%02d
+    number(837, 850.0f),                // Mb3Frq05
     number(907, 3.0f),                  // Si2Rat
     number(917, 65.63986f),             // Si2Dwn
     number(927, 0.001f),                // Si2Ups
     number(937, 25.0f),                 // Si2Brak
-    number(838, 1750.0f),               // Mb3Frq%02d
+    number(838, 1750.0f),               // Mb3Frq06
     number(908, 3.0f),                  // Si2Rat
     number(918, 4.0f),                  // Si2Dwn
     number(928, 0.001f),                // Si2Ups
     number(938, 25.0f),                 // Si2Brak
-    number(839, 3600.0f),               // Mb3Frq%02d
+    number(839, 3600.0f),               // Mb3Frq07
     number(909, 3.0f),                  // Si2Rat
     number(919, 4.0f),                  // Si2Dwn
     number(929, 0.001f),                // Si2Ups
     number(939, 25.0f),                 // Si2Brak
-    number(840, 7350.0f),               // Mb3Frq%02d
+    number(840, 7350.0f),               // Mb3Frq08
     number(910, 3.0f),                  // Si2Rat
     number(920, 4.0f),                  // Si2Dwn
     number(930, 0.001f),                // Si2Ups
     number(940, 25.0f),                 // Si2Brak
-    number(841, 15000.0f),              // Mb3Frq%02d
+    number(841, 15000.0f),              // Mb3Frq09
     number(911, 3.0f),                  // Si2Rat
     number(921, 4.0f),                  // Si2Dwn
     number(931, 0.001f),                // Si2Ups
@@ -1027,94 +945,9 @@ constexpr PresetStep kMultibandCompressor3_20002[] = {
     number(1838, 1.5f),                 // Mb3FAttF
     number(1848, 1.4957461f),           // Mb3FRelF
     number(1864, 4.0f),                 // Mb3FMin
-    number(3041, 50.0f),                // M4AThres
-    flag(3746, 1),                      // M4NSlAuA
-    number(3051, 1.0f),                 // M4NSlowA
-    number(3061, 0.1f),                 // M4ASlow
-    number(3071, 0.05f),                // M4ATSpd
-    number(3042, 50.0f),                // M4AThres
-    flag(3747, 1),                      // M4NSlAuA
-    number(3052, 1.0f),                 // M4NSlowA
-    number(3062, 0.1f),                 // M4ASlow
-    number(3072, 0.05f),                // M4ATSpd
-    number(3043, 50.0f),                // M4AThres
-    flag(3748, 1),                      // M4NSlAuA
-    number(3053, 1.0f),                 // M4NSlowA
-    number(3063, 0.1f),                 // M4ASlow
-    number(3073, 0.05f),                // M4ATSpd
-    number(3044, 50.0f),                // M4AThres
-    flag(3749, 1),                      // M4NSlAuA
-    number(3054, 1.0f),                 // M4NSlowA
-    number(3064, 0.1f),                 // M4ASlow
-    number(3074, 0.05f),                // M4ATSpd
-    number(3045, 50.0f),                // M4AThres
-    flag(3750, 1),                      // M4NSlAuA
-    number(3055, 1.0f),                 // M4NSlowA
-    number(3065, 0.1f),                 // M4ASlow
-    number(3075, 0.05f),                // M4ATSpd
-    number(3046, 50.0f),                // M4AThres
-    flag(3751, 1),                      // M4NSlAuA
-    number(3056, 1.0f),                 // M4NSlowA
-    number(3066, 0.1f),                 // M4ASlow
-    number(3076, 0.05f),                // M4ATSpd
-    number(3047, 50.0f),                // M4AThres
-    flag(3752, 1),                      // M4NSlAuA
-    number(3057, 1.0f),                 // M4NSlowA
-    number(3067, 0.1f),                 // M4ASlow
-    number(3077, 0.05f),                // M4ATSpd
-    number(3048, 50.0f),                // M4AThres
-    flag(3753, 1),                      // M4NSlAuA
-    number(3058, 1.0f),                 // M4NSlowA
-    number(3068, 0.1f),                 // M4ASlow
-    number(3078, 0.05f),                // M4ATSpd
-    number(3049, 50.0f),                // M4AThres
-    flag(3754, 1),                      // M4NSlAuA
-    number(3059, 1.0f),                 // M4NSlowA
-    number(3069, 0.1f),                 // M4ASlow
-    number(3079, 0.05f),                // M4ATSpd
-    number(3081, 50.0f),                // M4RThres
-    flag(3756, 1),                      // M4NSlAuR
-    number(3091, 1.0f),                 // M4NSlowR
-    number(3101, 0.0f),                 // M4RSlow
-    number(3111, 0.025f),               // M4RTSpd
-    number(3121, 0.0f),                 // M4RNonL
-    number(3082, 50.0f),                // M4RThres
-    flag(3757, 1),                      // M4NSlAuR
-    number(3092, 1.0f),                 // M4NSlowR
-    number(3102, 0.0f),                 // M4RSlow
-    number(3112, 0.025f),               // M4RTSpd
-    number(3122, 0.0f),                 // M4RNonL
-    number(3083, 50.0f),                // M4RThres
-    flag(3758, 1),                      // M4NSlAuR
-    number(3093, 1.0f),                 // M4NSlowR
-    number(3103, 0.0f),                 // M4RSlow
-    number(3113, 0.025f),               // M4RTSpd
-    number(3123, 0.0f),                 // M4RNonL
-    number(3084, 50.0f),                // M4RThres
-    flag(3759, 1),                      // M4NSlAuR
-    number(3094, 1.0f),                 // M4NSlowR
-    number(3104, 0.0f),                 // M4RSlow
-    number(3114, 0.025f),               // M4RTSpd
-    number(3124, 0.0f),                 // M4RNonL
-    number(3085, 50.0f),                // M4RThres
-    flag(3760, 1),                      // M4NSlAuR
-    number(3095, 1.0f),                 // M4NSlowR
-    number(3105, 0.0f),                 // M4RSlow
-    number(3115, 0.025f),               // M4RTSpd
-    number(3125, 0.0f),                 // M4RNonL
-    number(3086, 50.0f),                // M4RThres
-    flag(3761, 1),                      // M4NSlAuR
-    number(3096, 1.0f),                 // M4NSlowR
-    number(3106, 0.0f),                 // M4RSlow
-    number(3116, 0.025f),               // M4RTSpd
-    number(3126, 0.0f),                 // M4RNonL
-    number(3087, 50.0f),                // M4RThres
-    flag(3762, 1),                      // M4NSlAuR
-    number(3097, 1.0f),                 // M4NSlowR
-    number(3107, 0.0f),                 // M4RSlow
-    number(3117, 0.025f),               // M4RTSpd
-    number(3127, 0.0f),                 // M4RNonL
-    number(3088, 50.0f),                // M4RThres
+};
+
+constexpr PresetStep kMultibandCompressor3_20002_2[] = {
     flag(3763, 1),                      // M4NSlAuR
     number(3098, 1.0f),                 // M4NSlowR
     number(3108, 0.0f),                 // M4RSlow
@@ -1235,66 +1068,9 @@ constexpr PresetStep kMultibandCompressor3_20002[] = {
     flag(2981, 1),                      // Mb3CoupA
     flag(2991, 1),                      // Mb3CoupN
     number(2891, 0.0f),                 // Mb3Coup
-    number(2892, 1.0f),                 // Mb3Coup
-    number(2893, 0.0f),                 // Mb3Coup
-    number(2894, 0.0f),                 // Mb3Coup
-    number(2895, 0.0f),                 // Mb3Coup
-    number(2896, 0.0f),                 // Mb3Coup
-    number(2897, 0.0f),                 // Mb3Coup
-    number(2898, 0.0f),                 // Mb3Coup
-    number(2899, 0.0f),                 // Mb3Coup
-    flag(2982, 1),                      // Mb3CoupA
-    flag(2992, 1),                      // Mb3CoupN
-    number(2901, 0.0f),                 // Mb3Coup
-    number(2902, 0.0f),                 // Mb3Coup
-    number(2903, 1.0f),                 // Mb3Coup
-    number(2904, 0.0f),                 // Mb3Coup
-    number(2905, 0.0f),                 // Mb3Coup
-    number(2906, 0.0f),                 // Mb3Coup
-    number(2907, 0.0f),                 // Mb3Coup
-    number(2908, 0.0f),                 // Mb3Coup
-    number(2909, 0.0f),                 // Mb3Coup
-    flag(2983, 1),                      // Mb3CoupA
-    flag(2993, 1),                      // Mb3CoupN
-    number(2911, 0.0f),                 // Mb3Coup
-    number(2912, 0.0f),                 // Mb3Coup
-    number(2913, 0.0f),                 // Mb3Coup
-    number(2914, 1.0f),                 // Mb3Coup
-    number(2915, 0.0f),                 // Mb3Coup
-    number(2916, 0.0f),                 // Mb3Coup
-    number(2917, 0.0f),                 // Mb3Coup
-    number(2918, 0.0f),                 // Mb3Coup
-    number(2919, 0.0f),                 // Mb3Coup
-    flag(2984, 1),                      // Mb3CoupA
-    flag(2994, 1),                      // Mb3CoupN
-    number(2921, 0.0f),                 // Mb3Coup
-    number(2922, 0.0f),                 // Mb3Coup
-    number(2923, 0.0f),                 // Mb3Coup
-    number(2924, 0.0f),                 // Mb3Coup
-    number(2925, 1.0f),                 // Mb3Coup
-    number(2926, 0.0f),                 // Mb3Coup
-    number(2927, 0.0f),                 // Mb3Coup
-    number(2928, 0.0f),                 // Mb3Coup
-    number(2929, 0.0f),                 // Mb3Coup
-    flag(2985, 1),                      // Mb3CoupA
-    flag(2995, 1),                      // Mb3CoupN
-    number(2931, 0.0f),                 // Mb3Coup
-    number(2932, 0.0f),                 // Mb3Coup
-    number(2933, 0.0f),                 // Mb3Coup
-    number(2934, 0.0f),                 // Mb3Coup
-    number(2935, 0.0f),                 // Mb3Coup
-    number(2936, 1.0f),                 // Mb3Coup
-    number(2937, 0.0f),                 // Mb3Coup
-    number(2938, 0.0f),                 // Mb3Coup
-    number(2939, 0.0f),                 // Mb3Coup
-    flag(2986, 1),                      // Mb3CoupA
-    flag(2996, 1),                      // Mb3CoupN
-    number(2941, 0.0f),                 // Mb3Coup
-    number(2942, 0.0f),                 // Mb3Coup
-    number(2943, 0.0f),                 // Mb3Coup
-    number(2944, 0.0f),                 // Mb3Coup
-    number(2945, 0.0f),                 // Mb3Coup
-    number(2946, 0.0f),                 // Mb3Coup
+};
+
+constexpr PresetStep kMultibandCompressor3_20002_3[] = {
     number(2947, 1.0f),                 // Mb3Coup
     number(2948, 0.0f),                 // Mb3Coup
     number(2949, 0.0f),                 // Mb3Coup
@@ -1416,9 +1192,9 @@ constexpr PresetStep kMultibandCompressor5_20002[] = {
     flag(3191, 0),                      // Mb5HiMed
     number(3193, 7.0f),                 // Mb5Bands
     number(3194, 0.0f),                 // Mb5Flat
-    flag(3195, 1),                      // Mb5FlatTp
+    flag(3195, 1),                      // Mb5FlatT
     number(3196, 0.0f),                 // Mb5Flat
-    flag(3812, 0),                      // Mb5FlatBF
+    flag(3812, 0),                      // Mb5FlatB
     number(3793, 1.0f),                 // M5GSpdW
     number(3794, 0.0f),                 // M5GStpW
     number(3795, 0.0f),                 // Mb5GatW
@@ -1431,63 +1207,63 @@ constexpr PresetStep kMultibandCompressor5_20002[] = {
     number(3204, 0.15f),                // Mb5L2_1
     number(3205, 0.48f),                // Mb5LN2N1
     number(3206, 0.58f),                // Mb5LN1N
-    number(3207, 40.0f),                // Mb5Frq%02d
+    number(3207, 40.0f),                // Mb5Frq01
     number(3217, 0.6745657f),           // Si2Dwn
     number(3227, 50.0f),                // M4AThres
     flag(3766, 1),                      // M5NSlAuA
     number(3237, 1.0f),                 // M4NSlowA
     number(3247, 0.1f),                 // M4ASlow
     number(3257, 0.05f),                // M4ATSpd
-    number(3208, 130.0f),               // Mb5Frq%02d
+    number(3208, 130.0f),               // Mb5Frq02
     number(3218, 0.6921218f),           // Si2Dwn
     number(3228, 50.0f),                // M4AThres
     flag(3767, 1),                      // M5NSlAuA
     number(3238, 1.0f),                 // M4NSlowA
     number(3248, 0.1f),                 // M4ASlow
     number(3258, 0.05f),                // M4ATSpd
-    number(3209, 330.0f),               // Mb5Frq%02d
+    number(3209, 330.0f),               // Mb5Frq03
     number(3219, 0.6745657f),           // Si2Dwn
     number(3229, 50.0f),                // M4AThres
     flag(3768, 1),                      // M5NSlAuA
     number(3239, 1.0f),                 // M4NSlowA
     number(3249, 0.1f),                 // M4ASlow
     number(3259, 0.05f),                // M4ATSpd
-    number(3210, 860.0f),               // Mb5Frq%02d
+    number(3210, 860.0f),               // Mb5Frq04
     number(3220, 0.6745657f),           // Si2Dwn
     number(3230, 50.0f),                // M4AThres
     flag(3769, 1),                      // M5NSlAuA
     number(3240, 1.0f),                 // M4NSlowA
     number(3250, 0.1f),                 // M4ASlow
     number(3260, 0.05f),                // M4ATSpd
-    number(3211, 2240.0f),              // Mb5Frq%02d
+    number(3211, 2240.0f),              // Mb5Frq05
     number(3221, 0.6745657f),           // Si2Dwn
     number(3231, 50.0f),                // M4AThres
     flag(3770, 1),                      // M5NSlAuA
     number(3241, 1.0f),                 // M4NSlowA
     number(3251, 0.1f),                 // M4ASlow
     number(3261, 0.05f),                // M4ATSpd
-    number(3212, 5800.0f),              // Mb5Frq%02d
+    number(3212, 5800.0f),              // Mb5Frq06
     number(3222, 0.6745657f),           // Si2Dwn
     number(3232, 50.0f),                // M4AThres
     flag(3771, 1),                      // M5NSlAuA
     number(3242, 1.0f),                 // M4NSlowA
     number(3252, 0.1f),                 // M4ASlow
     number(3262, 0.05f),                // M4ATSpd
-    number(3213, 15000.0f),             // Mb5Frq%02d
+    number(3213, 15000.0f),             // Mb5Frq07
     number(3223, 0.6745657f),           // Si2Dwn
     number(3233, 50.0f),                // M4AThres
     flag(3772, 1),                      // M5NSlAuA
     number(3243, 1.0f),                 // M4NSlowA
     number(3253, 0.1f),                 // M4ASlow
     number(3263, 0.05f),                // M4ATSpd
-    number(3214, 18000.0f),             // Mb5Frq%02d
+    number(3214, 18000.0f),             // Mb5Frq08
     number(3224, 0.6f),                 // Si2Dwn
     number(3234, 50.0f),                // M4AThres
     flag(3773, 1),                      // M5NSlAuA
     number(3244, 1.0f),                 // M4NSlowA
     number(3254, 0.1f),                 // M4ASlow
     number(3264, 0.05f),                // M4ATSpd
-    number(3215, 21000.0f),             // Mb5Frq%02d
+    number(3215, 21000.0f),             // Mb5Frq09
     number(3225, 0.6f),                 // Si2Dwn
     number(3235, 50.0f),                // M4AThres
     flag(3774, 1),                      // M5NSlAuA
@@ -1813,36 +1589,6 @@ constexpr PresetStep kMultibandCompressor5_20002[] = {
     number(3527, 0.000153747f),         // Mb5Coup
     number(3528, 0.000544988f),         // Mb5Coup
     number(3529, 0.00186724f),          // Mb5Coup
-    number(3530, 0.006623714f),         // Mb5Coup
-    number(3531, 0.023479704f),         // Mb5Coup
-    number(3532, 0.08258228f),          // Mb5Coup
-    number(3533, 1.0f),                 // Mb5Coup
-    number(3534, 0.0f),                 // Mb5Coup
-    number(3535, 0.0f),                 // Mb5Coup
-    flag(3573, 1),                      // Mb5CoupA
-    flag(3583, 1),                      // Mb5CoupN
-    number(3537, 0.0f),                 // Mb5Coup
-    number(3538, 0.0f),                 // Mb5Coup
-    number(3539, 0.0f),                 // Mb5Coup
-    number(3540, 0.0f),                 // Mb5Coup
-    number(3541, 0.0f),                 // Mb5Coup
-    number(3542, 0.0f),                 // Mb5Coup
-    number(3543, 0.0f),                 // Mb5Coup
-    number(3544, 1.0f),                 // Mb5Coup
-    number(3545, 0.0f),                 // Mb5Coup
-    flag(3574, 1),                      // Mb5CoupA
-    flag(3584, 1),                      // Mb5CoupN
-    number(3547, 0.0f),                 // Mb5Coup
-    number(3548, 0.0f),                 // Mb5Coup
-    number(3549, 0.0f),                 // Mb5Coup
-    number(3550, 0.0f),                 // Mb5Coup
-    number(3551, 0.0f),                 // Mb5Coup
-    number(3552, 0.0f),                 // Mb5Coup
-    number(3553, 0.0f),                 // Mb5Coup
-    number(3554, 0.0f),                 // Mb5Coup
-    number(3555, 1.0f),                 // Mb5Coup
-    flag(3575, 1),                      // Mb5CoupA
-    flag(3585, 1),                      // Mb5CoupN
 };
 
 constexpr PresetStep kOutputFilter_20002[] = {
@@ -2039,13 +1785,13 @@ constexpr PresetStep kNoiseGate_21001[] = {
     flag(11, 1),                        // NoisEnab
     flag(12, 0),                        // NoisDiff
     number(13, 0.1f),                   // NoisLevl
-    number(218, 0.1f),                  // NoisLvl%d
-    number(219, 0.1f),                  // NoisLvl%d
-    number(220, 0.1f),                  // NoisLvl%d
-    number(221, 0.1f),                  // NoisLvl%d
-    number(222, 0.1f),                  // NoisLvl%d
-    number(223, 0.1f),                  // NoisLvl%d
-    number(224, 0.1f),                  // NoisLvl%d
+    number(218, 0.1f),                  // NoisLvl1
+    number(219, 0.1f),                  // NoisLvl2
+    number(220, 0.1f),                  // NoisLvl3
+    number(221, 0.1f),                  // NoisLvl4
+    number(222, 0.1f),                  // NoisLvl5
+    number(223, 0.1f),                  // NoisLvl6
+    number(224, 0.1f),                  // NoisLvl7
 };
 
 constexpr PresetStep kMainGains_21001[] = {
@@ -2190,38 +1936,38 @@ constexpr PresetStep kZadozerEdovovuz2_21001[] = {
     number(2381, 0.08f),                // XpSmR
     number(2372, 0.9f),                 // XpSmL
     number(2382, 0.09f),                // XpSmR
-    number(2204, 40.0f),                // Mb3Frq%02d
+    number(2204, 40.0f),                // Mb3Frq01
     number(2224, 34.0f),                // Mb3Steep
     number(2759, 0.75f),                // NDFlatV
-    number(2205, 120.0f),               // Mb3Frq%02d
+    number(2205, 120.0f),               // Mb3Frq02
     number(2215, 31.0f),                // Mb3Steep
     number(2225, 25.0f),                // Mb3Steep
     number(2760, 0.75f),                // NDFlatV
-    number(2206, 240.0f),               // Mb3Frq%02d
+    number(2206, 240.0f),               // Mb3Frq03
     number(2216, 22.0f),                // Mb3Steep
     number(2226, 27.0f),                // Mb3Steep
     number(2761, 0.75f),                // NDFlatV
-    number(2207, 500.0f),               // Mb3Frq%02d
+    number(2207, 500.0f),               // Mb3Frq04
     number(2217, 29.0f),                // Mb3Steep
     number(2227, 26.0f),                // Mb3Steep
     number(2762, 0.75f),                // NDFlatV
-    number(2208, 1000.0f),              // Mb3Frq%02d
+    number(2208, 1000.0f),              // Mb3Frq05
     number(2218, 29.0f),                // Mb3Steep
     number(2228, 26.0f),                // Mb3Steep
     number(2763, 0.75f),                // NDFlatV
-    number(2209, 2000.0f),              // Mb3Frq%02d
+    number(2209, 2000.0f),              // Mb3Frq06
     number(2219, 28.0f),                // Mb3Steep
     number(2229, 27.0f),                // Mb3Steep
     number(2764, 0.75f),                // NDFlatV
-    number(2210, 4000.0f),              // Mb3Frq%02d
+    number(2210, 4000.0f),              // Mb3Frq07
     number(2220, 28.0f),                // Mb3Steep
     number(2230, 27.0f),                // Mb3Steep
     number(2765, 0.75f),                // NDFlatV
-    number(2211, 8000.0f),              // Mb3Frq%02d
+    number(2211, 8000.0f),              // Mb3Frq08
     number(2221, 28.0f),                // Mb3Steep
     number(2231, 27.0f),                // Mb3Steep
     number(2766, 0.75f),                // NDFlatV
-    number(2212, 16000.0f),             // Mb3Frq%02d
+    number(2212, 16000.0f),             // Mb3Frq09
     number(2222, 28.0f),                // Mb3Steep
     number(2767, 0.75f),                // NDFlatV
     number(2234, 0.0f),                 // NDChSe
@@ -2318,11 +2064,11 @@ constexpr PresetStep kPreCompressor_21001[] = {
     number(350, 0.35f),                 // AgStart
     number(338, 1.5f),                  // AgUpPush
     number(254, 1.0f),                  // AgBands
-    number(29, 3.929e-06f),             // AgUp_B%02d
-    number(31, 0.000201182f),           // AgDn_B%02d
+    number(29, 3.929e-06f),             // AgUp_B01
+    number(31, 0.000201182f),           // AgDn_B01
     number(256, 1.6f),                  // AgRmPA1
-    number(30, 2.096e-06f),             // AgUp_B%02d
-    number(32, 0.000536654f),           // AgDn_B%02d
+    number(30, 2.096e-06f),             // AgUp_B03
+    number(32, 0.000536654f),           // AgDn_B03
     number(378, 1.6f),                  // AgRmPA2
     flag(2593, 1),                      // AgImpRel
     text(2594, "Follow latency"),       // AgBLat
@@ -2472,9 +2218,9 @@ constexpr PresetStep kMultibandCompressor3_21001[] = {
     flag(1893, 1),                      // Mb3HiMed
     number(829, 9.0f),                  // Mb3Bands
     number(1866, 0.5048477f),           // Mb3Flat
-    flag(2770, 1),                      // Mb3FlatTp
+    flag(2770, 1),                      // Mb3FlatT
     number(2480, 0.54f),                // Mb3Flat
-    flag(3811, 0),                      // Mb4FlatBF
+    flag(3811, 0),                      // Mb4FlatB
     number(3790, 4.0f),                 // M4GSpdW
     number(3791, 0.0f),                 // M4GStpW
     number(3792, 206.75f),              // Mb4GatW
@@ -2487,47 +2233,47 @@ constexpr PresetStep kMultibandCompressor3_21001[] = {
     number(3012, 0.0f),                 // Mb3L2_1
     number(3013, 0.0f),                 // Mb3LN2N1
     number(3014, 0.0f),                 // Mb3LN1N
-    number(833, 40.0f),                 // Mb3Frq%02d
+    number(833, 40.0f),                 // Mb3Frq01
     number(903, 2.0f),                  // Si2Rat
     number(913, 200.0f),                // Si2Dwn
     number(923, 80.625f),               // Si2Ups
     number(933, 0.0f),                  // Si2Brak
-    number(834, 120.0f),                // Mb3Frq%02d
+    number(834, 120.0f),                // Mb3Frq02
     number(904, 2.0f),                  // Si2Rat
     number(914, 140.0f),                // Si2Dwn
     number(924, 75.0f),                 // Si2Ups
     number(934, 0.0f),                  // Si2Brak
-    number(835, 240.0f),                // Mb3Frq%02d
+    number(835, 240.0f),                // Mb3Frq03
     number(905, 2.0f),                  // Si2Rat
     number(915, 40.0f),                 // Si2Dwn
     number(925, 250.0f),                // Si2Ups
     number(935, 0.0f),                  // Si2Brak
-    number(836, 500.0f),                // Mb3Frq%02d
+    number(836, 500.0f),                // Mb3Frq04
     number(906, 2.5f),                  // Si2Rat
     number(916, 20.0f),                 // Si2Dwn
     number(926, 125.0f),                // Si2Ups
     number(936, 0.0f),                  // Si2Brak
-    number(837, 1000.0f),               // Mb3Frq%02d
+    number(837, 1000.0f),               // Mb3Frq05
     number(907, 3.0f),                  // Si2Rat
     number(917, 14.0f),                 // Si2Dwn
     number(927, 125.0f),                // Si2Ups
     number(937, 0.0f),                  // Si2Brak
-    number(838, 2000.0f),               // Mb3Frq%02d
+    number(838, 2000.0f),               // Mb3Frq06
     number(908, 3.0f),                  // Si2Rat
     number(918, 14.0f),                 // Si2Dwn
     number(928, 75.0f),                 // Si2Ups
     number(938, 0.0f),                  // Si2Brak
-    number(839, 4000.0f),               // Mb3Frq%02d
+    number(839, 4000.0f),               // Mb3Frq07
     number(909, 3.0f),                  // Si2Rat
     number(919, 24.0f),                 // Si2Dwn
     number(929, 75.0f),                 // Si2Ups
     number(939, 0.0f),                  // Si2Brak
-    number(840, 8000.0f),               // Mb3Frq%02d
+    number(840, 8000.0f),               // Mb3Frq08
     number(910, 4.0f),                  // Si2Rat
     number(920, 6.0f),                  // Si2Dwn
     number(930, 62.5f),                 // Si2Ups
     number(940, 0.0f),                  // Si2Brak
-    number(841, 16000.0f),              // Mb3Frq%02d
+    number(841, 16000.0f),              // Mb3Frq09
     number(911, 4.0f),                  // Si2Rat
     number(921, 5.1f),                  // Si2Dwn
     number(931, 25.0f),                 // Si2Ups
@@ -2595,87 +2341,9 @@ constexpr PresetStep kMultibandCompressor3_21001[] = {
     flag(3655, 1),                      // M4LBC
     number(2711, 100.0f),               // Mb3LimRl
     number(871, 1.1220185f),            // Mb3AmpO
-    number(2460, 1.0f),                 // MbAtGa
-    number(2470, 1.0f),                 // MbRlGa
-    number(2495, 0.36f),                // Si2UpTr
-    number(2718, 0.1f),                 // MB3Spri
-    number(2461, 1.0f),                 // MbAtGa
-    number(2471, 1.0f),                 // MbRlGa
-    number(2496, 0.36f),                // Si2UpTr
-    number(2719, 0.1f),                 // MB3Spri
-    number(2462, 1.0f),                 // MbAtGa
-    number(2472, 1.0f),                 // MbRlGa
-    number(2497, 0.36f),                // Si2UpTr
-    number(2720, 0.1f),                 // MB3Spri
-    number(2463, 1.0f),                 // MbAtGa
-    number(2473, 1.0f),                 // MbRlGa
-    number(2498, 0.36f),                // Si2UpTr
-    number(2721, 0.1f),                 // MB3Spri
-    number(2464, 1.0f),                 // MbAtGa
-    number(2474, 1.0f),                 // MbRlGa
-    number(2499, 0.36f),                // Si2UpTr
-    number(2722, 0.1f),                 // MB3Spri
-    number(2465, 1.0f),                 // MbAtGa
-    number(2475, 1.0f),                 // MbRlGa
-    number(2500, 0.0f),                 // Si2UpTr
-    number(2723, 0.0f),                 // MB3Spri
-    number(2466, 1.0f),                 // MbAtGa
-    number(2476, 1.0f),                 // MbRlGa
-    number(2501, 0.0f),                 // Si2UpTr
-    number(2724, 0.0f),                 // MB3Spri
-    number(2467, 1.0f),                 // MbAtGa
-    number(2477, 1.0f),                 // MbRlGa
-    number(2502, 0.0f),                 // Si2UpTr
-    number(2725, 0.0f),                 // MB3Spri
-    number(2468, 1.0f),                 // MbAtGa
-    number(2478, 1.0f),                 // MbRlGa
-    number(2503, 0.0f),                 // Si2UpTr
-    number(2726, 0.0f),                 // MB3Spri
-    flag(1810, 0),                      // Mb3FAOn
-    number(1820, 1.2978363f),           // Mb3FARat
-    number(1830, 1.5f),                 // Mb3FAttF
-    number(1840, 1.0f),                 // Mb3FRelF
-    number(1856, 4.0f),                 // Mb3FMin
-    flag(1811, 0),                      // Mb3FAOn
-    number(1821, 1.3024449f),           // Mb3FARat
-    number(1831, 1.5f),                 // Mb3FAttF
-    number(1841, 1.0f),                 // Mb3FRelF
-    number(1857, 4.0f),                 // Mb3FMin
-    flag(1812, 0),                      // Mb3FAOn
-    number(1822, 1.3024449f),           // Mb3FARat
-    number(1832, 1.5f),                 // Mb3FAttF
-    number(1842, 1.0f),                 // Mb3FRelF
-    number(1858, 4.0f),                 // Mb3FMin
-    flag(1813, 0),                      // Mb3FAOn
-    number(1823, 1.3028039f),           // Mb3FARat
-    number(1833, 1.5f),                 // Mb3FAttF
-    number(1843, 1.0f),                 // Mb3FRelF
-    number(1859, 4.0f),                 // Mb3FMin
-    flag(1814, 0),                      // Mb3FAOn
-    number(1824, 1.2990246f),           // Mb3FARat
-    number(1834, 1.5f),                 // Mb3FAttF
-    number(1844, 1.0f),                 // Mb3FRelF
-    number(1860, 4.0f),                 // Mb3FMin
-    flag(1815, 0),                      // Mb3FAOn
-    number(1825, 2.0f),                 // Mb3FARat
-    number(1835, 1.5f),                 // Mb3FAttF
-    number(1845, 1.0f),                 // Mb3FRelF
-    number(1861, 4.0f),                 // Mb3FMin
-    flag(1816, 0),                      // Mb3FAOn
-    number(1826, 2.0f),                 // Mb3FARat
-    number(1836, 1.5f),                 // Mb3FAttF
-    number(1846, 1.0f),                 // Mb3FRelF
-    number(1862, 4.0f),                 // Mb3FMin
-    flag(1817, 0),                      // Mb3FAOn
-    number(1827, 2.0f),                 // Mb3FARat
-    number(1837, 1.5f),                 // Mb3FAttF
-    number(1847, 1.0f),                 // Mb3FRelF
-    number(1863, 4.0f),                 // Mb3FMin
-    flag(1818, 0),                      // Mb3FAOn
-    number(1828, 2.0f),                 // Mb3FARat
-    number(1838, 1.5f),                 // Mb3FAttF
-    number(1848, 1.0f),                 // Mb3FRelF
-    number(1864, 4.0f),                 // Mb3FMin
+};
+
+constexpr PresetStep kMultibandCompressor3_21001_2[] = {
     number(3041, 12.0f),                // M4AThres
     flag(3746, 1),                      // M4NSlAuA
     number(3051, 1.0f),                 // M4NSlowA
@@ -2773,80 +2441,9 @@ constexpr PresetStep kMultibandCompressor3_21001[] = {
     flag(3764, 1),                      // M4NSlAuR
     number(3099, 1.0f),                 // M4NSlowR
     number(3109, 0.27f),                // M4RSlow
-    number(3119, 0.025f),               // M4RTSpd
-    number(3129, 0.0f),                 // M4RNonL
-    number(3627, 4.0f),                 // M4GSpd
-    number(3637, 0.0f),                 // M4GStp
-    number(3628, 4.0f),                 // M4GSpd
-    number(3638, 0.0f),                 // M4GStp
-    number(3629, 4.0f),                 // M4GSpd
-    number(3639, 0.0f),                 // M4GStp
-    number(3630, 4.0f),                 // M4GSpd
-    number(3640, 0.0f),                 // M4GStp
-    number(3631, 4.0f),                 // M4GSpd
-    number(3641, 0.0f),                 // M4GStp
-    number(3632, 4.0f),                 // M4GSpd
-    number(3642, 0.0f),                 // M4GStp
-    number(3633, 4.0f),                 // M4GSpd
-    number(3643, 0.0f),                 // M4GStp
-    number(3634, 4.0f),                 // M4GSpd
-    number(3644, 0.0f),                 // M4GStp
-    number(3635, 4.0f),                 // M4GSpd
-    number(3645, 0.0f),                 // M4GStp
-    number(3726, 1.0f),                 // Mb4Dens
-    number(3727, 1.0f),                 // Mb4Dens
-    number(3728, 1.0f),                 // Mb4Dens
-    number(3729, 1.0f),                 // Mb4Dens
-    number(3730, 1.0f),                 // Mb4Dens
-    number(3731, 1.0f),                 // Mb4Dens
-    number(3732, 1.0f),                 // Mb4Dens
-    number(3733, 1.0f),                 // Mb4Dens
-    number(3734, 1.0f),                 // Mb4Dens
-    number(3597, 4.0f),                 // M4LTIME
-    number(3598, 4.0f),                 // M4LTIME
-    number(3599, 4.0f),                 // M4LTIME
-    number(3600, 4.0f),                 // M4LTIME
-    number(3601, 4.0f),                 // M4LTIME
-    number(3602, 4.0f),                 // M4LTIME
-    number(3603, 4.0f),                 // M4LTIME
-    number(3604, 4.0f),                 // M4LTIME
-    number(3605, 4.0f),                 // M4LTIME
-    number(3151, 1.0f),                 // M4Peak
-    flag(3131, 0),                      // M4B1770
-    number(3171, 0.0f),                 // M4Ahead
-    number(3161, 200.0f),               // M4LPFS
-    number(3152, 1.0f),                 // M4Peak
-    flag(3132, 0),                      // M4B1770
-    number(3172, 0.0f),                 // M4Ahead
-    number(3162, 200.0f),               // M4LPFS
-    number(3153, 1.0f),                 // M4Peak
-    flag(3133, 0),                      // M4B1770
-    number(3173, 0.0f),                 // M4Ahead
-    number(3163, 200.0f),               // M4LPFS
-    number(3154, 1.0f),                 // M4Peak
-    flag(3134, 0),                      // M4B1770
-    number(3174, 0.0f),                 // M4Ahead
-    number(3164, 200.0f),               // M4LPFS
-    number(3155, 1.0f),                 // M4Peak
-    flag(3135, 0),                      // M4B1770
-    number(3175, 0.0f),                 // M4Ahead
-    number(3165, 200.0f),               // M4LPFS
-    number(3156, 1.0f),                 // M4Peak
-    flag(3136, 0),                      // M4B1770
-    number(3176, 0.0f),                 // M4Ahead
-    number(3166, 200.0f),               // M4LPFS
-    number(3157, 1.0f),                 // M4Peak
-    flag(3137, 0),                      // M4B1770
-    number(3177, 0.0f),                 // M4Ahead
-    number(3167, 200.0f),               // M4LPFS
-    number(3158, 1.0f),                 // M4Peak
-    flag(3138, 0),                      // M4B1770
-    number(3178, 0.0f),                 // M4Ahead
-    number(3168, 200.0f),               // M4LPFS
-    number(3159, 1.0f),                 // M4Peak
-    flag(3139, 0),                      // M4B1770
-    number(3179, 0.0f),                 // M4Ahead
-    number(3169, 200.0f),               // M4LPFS
+};
+
+constexpr PresetStep kMultibandCompressor3_21001_3[] = {
     number(993, 34.0f),                 // Mb3Steep
     number(2771, 0.75f),                // Mb3FlatV
     number(984, 31.0f),                 // Mb3Steep
@@ -3059,81 +2656,6 @@ constexpr PresetStep kMultibandCompressor_21001[] = {
     flag(34, 0),                        // MbDiff
     flag(91, 0),                        // MbEnEq
     flag(92, 1),                        // MbEnEqBf
-    flag(90, 1),                        // MbEnClip
-    number(85, 1.0f),                   // MbComLim
-    flag(290, 1),                       // MbFlat
-    number(405, 1.0f),                  // MbVoicPr
-    number(455, 4.0f),                  // MbVoicB1
-    number(456, 7.0f),                  // MbVoicB2
-    number(406, 0.0f),                  // MbLckB12
-    flag(334, 1),                       // MbSteeOn
-    number(331, 0.3f),                  // MbSteep
-    flag(87, 0),                        // MbPost
-    flag(88, 0),                        // MbLinkAt
-    flag(89, 0),                        // MbLinkDc
-    number(93, 1.0f),                   // MbFiMax
-    number(94, 0.0007f),                // MbFiDow
-    number(95, 2.5f),                   // MbFiClp
-    number(320, 43.066406f),            // MbFrqB%02d
-    number(75, 1.0f),                   // MbEquB%02d
-    number(35, 6270.0f),                // MbMaxB%02d
-    number(45, 5e-05f),                 // MbUp_B%02d
-    number(55, 0.0004f),                // MbDowB%02d
-    number(65, 3.0f),                   // MbClpB%02d
-    number(321, 86.13281f),             // MbFrqB%02d
-    number(76, 1.0f),                   // MbEquB%02d
-    number(36, 7290.0f),                // MbMaxB%02d
-    number(46, 5e-05f),                 // MbUp_B%02d
-    number(56, 0.0004f),                // MbDowB%02d
-    number(66, 3.0f),                   // MbClpB%02d
-    number(322, 172.26562f),            // MbFrqB%02d
-    number(77, 1.0f),                   // MbEquB%02d
-    number(37, 7290.0f),                // MbMaxB%02d
-    number(47, 5e-05f),                 // MbUp_B%02d
-    number(57, 0.0004f),                // MbDowB%02d
-    number(67, 2.5f),                   // MbClpB%02d
-    number(323, 344.53125f),            // MbFrqB%02d
-    number(78, 1.0f),                   // MbEquB%02d
-    number(38, 7120.0f),                // MbMaxB%02d
-    number(48, 5e-05f),                 // MbUp_B%02d
-    number(58, 0.0004f),                // MbDowB%02d
-    number(68, 2.0f),                   // MbClpB%02d
-    number(324, 689.0625f),             // MbFrqB%02d
-    number(79, 1.0f),                   // MbEquB%02d
-    number(39, 7120.0f),                // MbMaxB%02d
-    number(49, 5e-05f),                 // MbUp_B%02d
-    number(59, 0.0004f),                // MbDowB%02d
-    number(69, 2.0f),                   // MbClpB%02d
-    number(325, 1378.125f),             // MbFrqB%02d
-    number(80, 1.0f),                   // MbEquB%02d
-    number(40, 6780.0f),                // MbMaxB%02d
-    number(50, 5e-05f),                 // MbUp_B%02d
-    number(60, 0.0004f),                // MbDowB%02d
-    number(70, 2.0f),                   // MbClpB%02d
-    number(326, 2756.25f),              // MbFrqB%02d
-    number(81, 1.0f),                   // MbEquB%02d
-    number(41, 5420.0f),                // MbMaxB%02d
-    number(51, 5e-05f),                 // MbUp_B%02d
-    number(61, 0.0004f),                // MbDowB%02d
-    number(71, 2.0f),                   // MbClpB%02d
-    number(327, 5512.5f),               // MbFrqB%02d
-    number(82, 1.0f),                   // MbEquB%02d
-    number(42, 3560.0f),                // MbMaxB%02d
-    number(52, 5e-05f),                 // MbUp_B%02d
-    number(62, 0.0004f),                // MbDowB%02d
-    number(72, 2.0f),                   // MbClpB%02d
-    number(328, 10000.0f),              // MbFrqB%02d
-    number(83, 1.0f),                   // MbEquB%02d
-    number(43, 2200.0f),                // MbMaxB%02d
-    number(53, 5e-05f),                 // MbUp_B%02d
-    number(63, 0.0004f),                // MbDowB%02d
-    number(73, 2.0f),                   // MbClpB%02d
-    number(329, 15000.0f),              // MbFrqB%02d
-    number(84, 1.0f),                   // MbEquB%02d
-    number(44, 1190.0f),                // MbMaxB%02d
-    number(54, 5e-05f),                 // MbUp_B%02d
-    number(64, 0.0004f),                // MbDowB%02d
-    number(74, 2.0f),                   // MbClpB%02d
 };
 
 constexpr PresetStep kMultibandCompressor5_21001[] = {
@@ -3147,9 +2669,9 @@ constexpr PresetStep kMultibandCompressor5_21001[] = {
     flag(3191, 1),                      // Mb5HiMed
     number(3193, 9.0f),                 // Mb5Bands
     number(3194, 0.5048477f),           // Mb5Flat
-    flag(3195, 0),                      // Mb5FlatTp
+    flag(3195, 0),                      // Mb5FlatT
     number(3196, 0.54f),                // Mb5Flat
-    flag(3812, 0),                      // Mb5FlatBF
+    flag(3812, 0),                      // Mb5FlatB
     number(3793, 4.0f),                 // M5GSpdW
     number(3794, 0.0f),                 // M5GStpW
     number(3795, 206.75f),              // Mb5GatW
@@ -3162,63 +2684,63 @@ constexpr PresetStep kMultibandCompressor5_21001[] = {
     number(3204, 0.0f),                 // Mb5L2_1
     number(3205, 0.0f),                 // Mb5LN2N1
     number(3206, 0.0f),                 // Mb5LN1N
-    number(3207, 40.0f),                // Mb5Frq%02d
+    number(3207, 40.0f),                // Mb5Frq01
     number(3217, 200.0f),               // Si2Dwn
     number(3227, 12.0f),                // M4AThres
     flag(3766, 1),                      // M5NSlAuA
     number(3237, 1.0f),                 // M4NSlowA
     number(3247, 0.1f),                 // M4ASlow
     number(3257, 0.05f),                // M4ATSpd
-    number(3208, 120.0f),               // Mb5Frq%02d
+    number(3208, 120.0f),               // Mb5Frq02
     number(3218, 140.0f),               // Si2Dwn
     number(3228, 12.0f),                // M4AThres
     flag(3767, 1),                      // M5NSlAuA
     number(3238, 1.0f),                 // M4NSlowA
     number(3248, 0.1f),                 // M4ASlow
     number(3258, 0.05f),                // M4ATSpd
-    number(3209, 240.0f),               // Mb5Frq%02d
+    number(3209, 240.0f),               // Mb5Frq03
     number(3219, 40.0f),                // Si2Dwn
     number(3229, 12.0f),                // M4AThres
     flag(3768, 1),                      // M5NSlAuA
     number(3239, 1.0f),                 // M4NSlowA
     number(3249, 0.1f),                 // M4ASlow
     number(3259, 0.05f),                // M4ATSpd
-    number(3210, 500.0f),               // Mb5Frq%02d
+    number(3210, 500.0f),               // Mb5Frq04
     number(3220, 20.0f),                // Si2Dwn
     number(3230, 12.0f),                // M4AThres
     flag(3769, 1),                      // M5NSlAuA
     number(3240, 1.0f),                 // M4NSlowA
     number(3250, 0.1f),                 // M4ASlow
     number(3260, 0.05f),                // M4ATSpd
-    number(3211, 1000.0f),              // Mb5Frq%02d
+    number(3211, 1000.0f),              // Mb5Frq05
     number(3221, 14.0f),                // Si2Dwn
     number(3231, 12.0f),                // M4AThres
     flag(3770, 1),                      // M5NSlAuA
     number(3241, 1.0f),                 // M4NSlowA
     number(3251, 0.1f),                 // M4ASlow
     number(3261, 0.05f),                // M4ATSpd
-    number(3212, 2000.0f),              // Mb5Frq%02d
+    number(3212, 2000.0f),              // Mb5Frq06
     number(3222, 14.0f),                // Si2Dwn
     number(3232, 12.0f),                // M4AThres
     flag(3771, 1),                      // M5NSlAuA
     number(3242, 1.0f),                 // M4NSlowA
     number(3252, 0.1f),                 // M4ASlow
     number(3262, 0.05f),                // M4ATSpd
-    number(3213, 4000.0f),              // Mb5Frq%02d
+    number(3213, 4000.0f),              // Mb5Frq07
     number(3223, 24.0f),                // Si2Dwn
     number(3233, 12.0f),                // M4AThres
     flag(3772, 1),                      // M5NSlAuA
     number(3243, 1.0f),                 // M4NSlowA
     number(3253, 0.1f),                 // M4ASlow
     number(3263, 0.050101906f),         // M4ATSpd
-    number(3214, 8000.0f),              // Mb5Frq%02d
+    number(3214, 8000.0f),              // Mb5Frq08
     number(3224, 6.0f),                 // Si2Dwn
     number(3234, 12.0f),                // M4AThres
     flag(3773, 1),                      // M5NSlAuA
     number(3244, 1.0f),                 // M4NSlowA
     number(3254, 0.1f),                 // M4ASlow
     number(3264, 0.05f),                // M4ATSpd
-    number(3215, 16000.0f),             // Mb5Frq%02d
+    number(3215, 16000.0f),             // Mb5Frq09
     number(3225, 5.1f),                 // Si2Dwn
     number(3235, 12.0f),                // M4AThres
     flag(3774, 1),                      // M5NSlAuA
@@ -3766,147 +3288,41 @@ constexpr PresetStep kZadozerEdovovuz2_22005[] = {
     number(2271, 0.75198334f),          // XpMult
     number(2281, 0.2f),                 // XpDetct
     number(2272, 0.82233995f),          // XpMult
-    number(2282, 0.2f),                 // XpDetct
-    number(2434, 1e-05f),               // XpFoll
-    number(2404, 0.4f),                 // XpSmR
-    number(2414, 0.15f),                // XpSmR
-    number(2424, 1.0f),                 // XpSmR
-    number(2435, 1e-05f),               // XpFoll
-    number(2405, 0.4f),                 // XpSmR
-    number(2415, 0.15f),                // XpSmR
-    number(2425, 1.0f),                 // XpSmR
-    number(2436, 1e-05f),               // XpFoll
-    number(2406, 0.4f),                 // XpSmR
-    number(2416, 0.13f),                // XpSmR
-    number(2426, 1.0f),                 // XpSmR
-    number(2437, 1e-05f),               // XpFoll
-    number(2407, 0.4f),                 // XpSmR
-    number(2417, 0.1f),                 // XpSmR
-    number(2427, 1.0f),                 // XpSmR
-    number(2438, 1e-05f),               // XpFoll
-    number(2408, 0.4f),                 // XpSmR
-    number(2418, 0.1f),                 // XpSmR
-    number(2428, 1.0f),                 // XpSmR
-    number(2439, 1e-05f),               // XpFoll
-    number(2409, 0.4f),                 // XpSmR
-    number(2419, 0.1f),                 // XpSmR
-    number(2429, 1.0f),                 // XpSmR
-    number(2440, 1e-05f),               // XpFoll
-    number(2410, 0.4f),                 // XpSmR
-    number(2420, 0.13f),                // XpSmR
-    number(2430, 1.0f),                 // XpSmR
-    number(2441, 1e-05f),               // XpFoll
-    number(2411, 0.4f),                 // XpSmR
-    number(2421, 0.33f),                // XpSmR
-    number(2431, 1.0f),                 // XpSmR
-    number(2442, 1e-05f),               // XpFoll
-    number(2412, 0.4f),                 // XpSmR
-    number(2422, 0.5f),                 // XpSmR
-    number(2432, 1.0f),                 // XpSmR
-    flag(2314, 1),                      // Si2Diff
-    number(2324, 1.0f),                 // XpRsLMul
-    number(2334, 0.0f),                 // XpRsLMul
-    text(2344, "0.015699999"),          // XpRsLMul
-    number(2354, 2.5f),                 // XpRsLMul
-    number(2444, 3.5f),                 // XpRsLMul
-    flag(2315, 1),                      // Si2Diff
-    number(2325, 1.0f),                 // XpRsLMul
-    number(2335, 0.0f),                 // XpRsLMul
-    text(2345, "0.0078"),               // XpRsLMul
-    number(2355, 2.6f),                 // XpRsLMul
-    number(2445, 3.5f),                 // XpRsLMul
-    flag(2316, 1),                      // Si2Diff
-    number(2326, 1.0f),                 // XpRsLMul
-    number(2336, 0.0f),                 // XpRsLMul
-    text(2346, "0.0077"),               // XpRsLMul
-    number(2356, 2.7f),                 // XpRsLMul
-    number(2446, 3.5f),                 // XpRsLMul
-    flag(2317, 1),                      // Si2Diff
-    number(2327, 1.0f),                 // XpRsLMul
-    number(2337, 0.0f),                 // XpRsLMul
-    text(2347, "0.0044"),               // XpRsLMul
-    number(2357, 2.4f),                 // XpRsLMul
-    number(2447, 3.5f),                 // XpRsLMul
-    flag(2318, 1),                      // Si2Diff
-    number(2328, 1.0f),                 // XpRsLMul
-    number(2338, 0.0f),                 // XpRsLMul
-    text(2348, "0.004"),                // XpRsLMul
-    number(2358, 2.3f),                 // XpRsLMul
-    number(2448, 3.5f),                 // XpRsLMul
-    flag(2319, 1),                      // Si2Diff
-    number(2329, 1.0f),                 // XpRsLMul
-    number(2339, 0.0f),                 // XpRsLMul
-    text(2349, "0.0032"),               // XpRsLMul
-    number(2359, 2.3f),                 // XpRsLMul
-    number(2449, 3.5f),                 // XpRsLMul
-    flag(2320, 1),                      // Si2Diff
-    number(2330, 1.0f),                 // XpRsLMul
-    number(2340, 0.0f),                 // XpRsLMul
-    text(2350, "0.0028"),               // XpRsLMul
-    number(2360, 2.1f),                 // XpRsLMul
-    number(2450, 3.5f),                 // XpRsLMul
-    flag(2321, 1),                      // Si2Diff
-    number(2331, 1.0f),                 // XpRsLMul
-    number(2341, 0.0f),                 // XpRsLMul
-    text(2351, "0.0024"),               // XpRsLMul
-    number(2361, 1.9f),                 // XpRsLMul
-    number(2451, 3.3f),                 // XpRsLMul
-    flag(2322, 1),                      // Si2Diff
-    number(2332, 1.0f),                 // XpRsLMul
-    number(2342, 0.0f),                 // XpRsLMul
-    text(2352, "0.0018"),               // XpRsLMul
-    number(2362, 1.7f),                 // XpRsLMul
-    number(2452, 2.9f),                 // XpRsLMul
-    number(2364, 0.20208298f),          // XpSmL
-    number(2374, 0.01f),                // XpSmR
-    number(2365, 0.40866533f),          // XpSmL
-    number(2375, 0.02f),                // XpSmR
-    number(2366, 0.43228582f),          // XpSmL
-    number(2376, 0.031517293f),         // XpSmR
-    number(2367, 0.49999997f),          // XpSmL
-    number(2377, 0.044898674f),         // XpSmR
-    number(2368, 0.7435049f),           // XpSmL
-    number(2378, 0.0430715f),           // XpSmR
-    number(2369, 0.77322143f),          // XpSmL
-    number(2379, 0.047736272f),         // XpSmR
-    number(2370, 0.8f),                 // XpSmL
-    number(2380, 0.06849035f),          // XpSmR
-    number(2371, 0.85f),                // XpSmL
-    number(2381, 0.08f),                // XpSmR
-    number(2372, 0.9f),                 // XpSmL
-    number(2382, 0.09f),                // XpSmR
-    number(2204, 40.0f),                // Mb3Frq%02d
+};
+
+constexpr PresetStep kZadozerEdovovuz2_22005_2[] = {
+    number(2204, 40.0f),                // Mb3Frq01
     number(2224, 31.0f),                // Mb3Steep
     number(2759, 0.75f),                // NDFlatV
-    number(2205, 130.0f),               // Mb3Frq%02d
+    number(2205, 130.0f),               // Mb3Frq02
     number(2215, 12.0f),                // Mb3Steep
     number(2225, 23.0f),                // Mb3Steep
     number(2760, 0.75f),                // NDFlatV
-    number(2206, 330.0f),               // Mb3Frq%02d
+    number(2206, 330.0f),               // Mb3Frq03
     number(2216, 13.0f),                // Mb3Steep
     number(2226, 26.0f),                // Mb3Steep
     number(2761, 0.75f),                // NDFlatV
-    number(2207, 860.0f),               // Mb3Frq%02d
+    number(2207, 860.0f),               // Mb3Frq04
     number(2217, 24.0f),                // Mb3Steep
     number(2227, 20.0f),                // Mb3Steep
     number(2762, 0.75f),                // NDFlatV
-    number(2208, 2240.0f),              // Mb3Frq%02d
+    number(2208, 2240.0f),              // Mb3Frq05
     number(2218, 19.0f),                // Mb3Steep
     number(2228, 26.0f),                // Mb3Steep
     number(2763, 0.75f),                // NDFlatV
-    number(2209, 5800.0f),              // Mb3Frq%02d
+    number(2209, 5800.0f),              // Mb3Frq06
     number(2219, 24.0f),                // Mb3Steep
     number(2229, 20.0f),                // Mb3Steep
     number(2764, 0.75f),                // NDFlatV
-    number(2210, 15000.0f),             // Mb3Frq%02d
+    number(2210, 15000.0f),             // Mb3Frq07
     number(2220, 19.0f),                // Mb3Steep
     number(2230, 23.0f),                // Mb3Steep
     number(2765, 0.75f),                // NDFlatV
-    number(2211, 18000.0f),             // Mb3Frq%02d
+    number(2211, 18000.0f),             // Mb3Frq08
     number(2221, 27.0f),                // Mb3Steep
     number(2231, 21.0f),                // Mb3Steep
     number(2766, 0.75f),                // NDFlatV
-    number(2212, 21000.0f),             // Mb3Frq%02d
+    number(2212, 21000.0f),             // Mb3Frq09
     number(2222, 23.0f),                // Mb3Steep
     number(2767, 0.75f),                // NDFlatV
     number(2234, 0.0f),                 // NDChSe
@@ -3937,41 +3353,6 @@ constexpr PresetStep kZadozerEdovovuz2_22005[] = {
     text(2252, "Peak"),                 // NDDete
     number(2262, 0.9f),                 // NDLook
     number(2621, 40.0f),                // NDRmsBS
-    number(2631, 1.5678f),              // NDPkBV
-    number(2641, 160.0f),               // NDPkBS
-    number(2651, 3.0f),                 // NDPkBP
-    number(2622, 21.902617f),           // NDRmsBS
-    number(2632, 1.5678f),              // NDPkBV
-    number(2642, 160.0f),               // NDPkBS
-    number(2652, 3.0f),                 // NDPkBP
-    number(2623, 9.8404255f),           // NDRmsBS
-    number(2633, 1.5678f),              // NDPkBV
-    number(2643, 160.0f),               // NDPkBS
-    number(2653, 3.0f),                 // NDPkBP
-    number(2624, 5.0085354f),           // NDRmsBS
-    number(2634, 1.5678f),              // NDPkBV
-    number(2644, 160.0f),               // NDPkBS
-    number(2654, 3.0f),                 // NDPkBP
-    number(2625, 3.1550627f),           // NDRmsBS
-    number(2635, 1.5678f),              // NDPkBV
-    number(2645, 160.0f),               // NDPkBS
-    number(2655, 3.0f),                 // NDPkBP
-    number(2626, 2.446093f),            // NDRmsBS
-    number(2636, 1.5678f),              // NDPkBV
-    number(2646, 160.0f),               // NDPkBS
-    number(2656, 3.0f),                 // NDPkBP
-    number(2627, 2.1724894f),           // NDRmsBS
-    number(2637, 1.5678f),              // NDPkBV
-    number(2647, 160.0f),               // NDPkBS
-    number(2657, 3.0f),                 // NDPkBP
-    number(2628, 2.1437411f),           // NDRmsBS
-    number(2638, 1.5678f),              // NDPkBV
-    number(2648, 160.0f),               // NDPkBS
-    number(2658, 3.0f),                 // NDPkBP
-    number(2629, 2.1232066f),           // NDRmsBS
-    number(2639, 1.5678f),              // NDPkBV
-    number(2649, 160.0f),               // NDPkBS
-    number(2659, 3.0f),                 // NDPkBP
 };
 
 constexpr PresetStep kPhaseEqualizer_22005[] = {
@@ -4001,11 +3382,11 @@ constexpr PresetStep kPreCompressor_22005[] = {
     number(350, 0.99f),                 // AgStart
     number(338, 1.5f),                  // AgUpPush
     number(254, 1.0f),                  // AgBands
-    number(29, 5.768e-06f),             // AgUp_B%02d
-    number(31, 0.000342214f),           // AgDn_B%02d
+    number(29, 5.768e-06f),             // AgUp_B01
+    number(31, 0.000342214f),           // AgDn_B01
     number(256, 5.0f),                  // AgRmPA1
-    number(30, 5.767e-06f),             // AgUp_B%02d
-    number(32, 0.000342246f),           // AgDn_B%02d
+    number(30, 5.767e-06f),             // AgUp_B03
+    number(32, 0.000342246f),           // AgDn_B03
     number(378, 5.0f),                  // AgRmPA2
     flag(2593, 1),                      // AgImpRel
     text(2594, "Follow latency"),       // AgBLat
@@ -4192,9 +3573,9 @@ constexpr PresetStep kMultibandCompressor3_22005[] = {
     flag(1893, 0),                      // Mb3HiMed
     number(829, 7.0f),                  // Mb3Bands
     number(1866, 0.22000001f),          // Mb3Flat
-    flag(2770, 1),                      // Mb3FlatTp
+    flag(2770, 1),                      // Mb3FlatT
     number(2480, 0.3564716f),           // Mb3Flat
-    flag(3811, 0),                      // Mb4FlatBF
+    flag(3811, 0),                      // Mb4FlatB
     number(3790, 4.0f),                 // M4GSpdW
     number(3791, 0.0f),                 // M4GStpW
     number(3792, 512.0f),               // Mb4GatW
@@ -4207,47 +3588,47 @@ constexpr PresetStep kMultibandCompressor3_22005[] = {
     number(3012, 0.0f),                 // Mb3L2_1
     number(3013, 0.0f),                 // Mb3LN2N1
     number(3014, 0.0f),                 // Mb3LN1N
-    number(833, 40.0f),                 // Mb3Frq%02d
+    number(833, 40.0f),                 // Mb3Frq01
     number(903, 2.5030632f),            // Si2Rat
     number(913, 662.58704f),            // Si2Dwn
     number(923, 9770.792f),             // Si2Ups
     number(933, 46.25837f),             // Si2Brak
-    number(834, 130.0f),                // Mb3Frq%02d
+    number(834, 130.0f),                // Mb3Frq02
     number(904, 2.5026615f),            // Si2Rat
     number(914, 624.3706f),             // Si2Dwn
     number(924, 8519.085f),             // Si2Ups
     number(934, 46.25837f),             // Si2Brak
-    number(835, 330.0f),                // Mb3Frq%02d
+    number(835, 330.0f),                // Mb3Frq03
     number(905, 2.5022483f),            // Si2Rat
     number(915, 397.13467f),            // Si2Dwn
     number(925, 8519.085f),             // Si2Ups
     number(935, 43.03225f),             // Si2Brak
-    number(836, 860.0f),                // Mb3Frq%02d
+    number(836, 860.0f),                // Mb3Frq04
     number(906, 2.4961023f),            // Si2Rat
     number(916, 397.13467f),            // Si2Dwn
     number(926, 7378.573f),             // Si2Ups
     number(936, 73.45657f),             // Si2Brak
-    number(837, 2240.0f),               // Mb3Frq%02d
+    number(837, 2240.0f),               // Mb3Frq05
     number(907, 2.5003314f),            // Si2Rat
     number(917, 187.7876f),             // Si2Dwn
     number(927, 7378.573f),             // Si2Ups
     number(937, 73.45657f),             // Si2Brak
-    number(838, 5800.0f),               // Mb3Frq%02d
+    number(838, 5800.0f),               // Mb3Frq06
     number(908, 2.5015872f),            // Si2Rat
     number(918, 179.50407f),            // Si2Dwn
     number(928, 4893.7754f),            // Si2Ups
     number(938, 13.793624f),            // Si2Brak
-    number(839, 15000.0f),              // Mb3Frq%02d
+    number(839, 15000.0f),              // Mb3Frq07
     number(909, 2.4975684f),            // Si2Rat
     number(919, 174.26056f),            // Si2Dwn
     number(929, 2738.0237f),            // Si2Ups
     number(939, 5.782296f),             // Si2Brak
-    number(840, 18000.0f),              // Mb3Frq%02d
+    number(840, 18000.0f),              // Mb3Frq08
     number(910, 4.1372824f),            // Si2Rat
     number(920, 4.0f),                  // Si2Dwn
     number(930, 3554.6902f),            // Si2Ups
     number(940, 18.224234f),            // Si2Brak
-    number(841, 21000.0f),              // Mb3Frq%02d
+    number(841, 21000.0f),              // Mb3Frq09
     number(911, 4.1372824f),            // Si2Rat
     number(921, 4.0f),                  // Si2Dwn
     number(931, 5927.486f),             // Si2Ups
@@ -4343,104 +3724,9 @@ constexpr PresetStep kMultibandCompressor3_22005[] = {
     number(2476, 1.0f),                 // MbRlGa
     number(2501, 0.0f),                 // Si2UpTr
     number(2724, 0.1f),                 // MB3Spri
-    number(2467, 1.0f),                 // MbAtGa
-    number(2477, 1.0f),                 // MbRlGa
-    number(2502, 0.0f),                 // Si2UpTr
-    number(2725, 0.0f),                 // MB3Spri
-    number(2468, 1.0f),                 // MbAtGa
-    number(2478, 1.0f),                 // MbRlGa
-    number(2503, 0.0f),                 // Si2UpTr
-    number(2726, 0.0f),                 // MB3Spri
-    flag(1810, 1),                      // Mb3FAOn
-    number(1820, 2.0f),                 // Mb3FARat
-    number(1830, 1.5f),                 // Mb3FAttF
-    number(1840, 1.0f),                 // Mb3FRelF
-    number(1856, 4.0f),                 // Mb3FMin
-    flag(1811, 1),                      // Mb3FAOn
-    number(1821, 2.0f),                 // Mb3FARat
-    number(1831, 1.5f),                 // Mb3FAttF
-    number(1841, 1.0f),                 // Mb3FRelF
-    number(1857, 4.0f),                 // Mb3FMin
-    flag(1812, 1),                      // Mb3FAOn
-    number(1822, 8.0f),                 // Mb3FARat
-    number(1832, 0.0f),                 // Mb3FAttF
-    number(1842, 1.0f),                 // Mb3FRelF
-    number(1858, 16.0f),                // Mb3FMin
-    flag(1813, 1),                      // Mb3FAOn
-    number(1823, 2.0f),                 // Mb3FARat
-    number(1833, 1.5f),                 // Mb3FAttF
-    number(1843, 1.0f),                 // Mb3FRelF
-    number(1859, 4.0f),                 // Mb3FMin
-    flag(1814, 1),                      // Mb3FAOn
-    number(1824, 2.0f),                 // Mb3FARat
-    number(1834, 1.5f),                 // Mb3FAttF
-    number(1844, 1.0f),                 // Mb3FRelF
-    number(1860, 4.0f),                 // Mb3FMin
-    flag(1815, 1),                      // Mb3FAOn
-    number(1825, 2.0f),                 // Mb3FARat
-    number(1835, 1.5f),                 // Mb3FAttF
-    number(1845, 1.0f),                 // Mb3FRelF
-    number(1861, 4.0f),                 // Mb3FMin
-    flag(1816, 1),                      // Mb3FAOn
-    number(1826, 1.25f),                // Mb3FARat
-    number(1836, 0.0f),                 // Mb3FAttF
-    number(1846, 1.0f),                 // Mb3FRelF
-    number(1862, 4.0f),                 // Mb3FMin
-    flag(1817, 0),                      // Mb3FAOn
-    number(1827, 2.0f),                 // Mb3FARat
-    number(1837, 1.5f),                 // Mb3FAttF
-    number(1847, 1.0f),                 // Mb3FRelF
-    number(1863, 4.0f),                 // Mb3FMin
-    flag(1818, 0),                      // Mb3FAOn
-    number(1828, 2.0f),                 // Mb3FARat
-    number(1838, 1.5f),                 // Mb3FAttF
-    number(1848, 1.0f),                 // Mb3FRelF
-    number(1864, 4.0f),                 // Mb3FMin
-    number(3041, 50.0f),                // M4AThres
-    flag(3746, 1),                      // M4NSlAuA
-    number(3051, 1.0f),                 // M4NSlowA
-    number(3061, 0.1f),                 // M4ASlow
-    number(3071, 0.05f),                // M4ATSpd
-    number(3042, 50.0f),                // M4AThres
-    flag(3747, 1),                      // M4NSlAuA
-    number(3052, 1.0f),                 // M4NSlowA
-    number(3062, 0.1f),                 // M4ASlow
-    number(3072, 0.05f),                // M4ATSpd
-    number(3043, 50.0f),                // M4AThres
-    flag(3748, 1),                      // M4NSlAuA
-    number(3053, 1.0f),                 // M4NSlowA
-    number(3063, 0.1f),                 // M4ASlow
-    number(3073, 0.05f),                // M4ATSpd
-    number(3044, 50.0f),                // M4AThres
-    flag(3749, 1),                      // M4NSlAuA
-    number(3054, 1.0f),                 // M4NSlowA
-    number(3064, 0.1f),                 // M4ASlow
-    number(3074, 0.05f),                // M4ATSpd
-    number(3045, 50.0f),                // M4AThres
-    flag(3750, 1),                      // M4NSlAuA
-    number(3055, 1.0f),                 // M4NSlowA
-    number(3065, 0.1f),                 // M4ASlow
-    number(3075, 0.05f),                // M4ATSpd
-    number(3046, 50.0f),                // M4AThres
-    flag(3751, 1),                      // M4NSlAuA
-    number(3056, 1.0f),                 // M4NSlowA
-    number(3066, 0.1f),                 // M4ASlow
-    number(3076, 0.05f),                // M4ATSpd
-    number(3047, 50.0f),                // M4AThres
-    flag(3752, 1),                      // M4NSlAuA
-    number(3057, 1.0f),                 // M4NSlowA
-    number(3067, 0.1f),                 // M4ASlow
-    number(3077, 0.05f),                // M4ATSpd
-    number(3048, 50.0f),                // M4AThres
-    flag(3753, 1),                      // M4NSlAuA
-    number(3058, 1.0f),                 // M4NSlowA
-    number(3068, 0.1f),                 // M4ASlow
-    number(3078, 0.05f),                // M4ATSpd
-    number(3049, 50.0f),                // M4AThres
-    flag(3754, 1),                      // M4NSlAuA
-    number(3059, 1.0f),                 // M4NSlowA
-    number(3069, 0.1f),                 // M4ASlow
-    number(3079, 0.05f),                // M4ATSpd
+};
+
+constexpr PresetStep kMultibandCompressor3_22005_2[] = {
     number(3081, 50.0f),                // M4RThres
     flag(3756, 1),                      // M4NSlAuR
     number(3091, 1.0f),                 // M4NSlowR
@@ -4531,42 +3817,9 @@ constexpr PresetStep kMultibandCompressor3_22005[] = {
     number(3603, 3.9993346f),           // M4LTIME
     number(3604, 4.0f),                 // M4LTIME
     number(3605, 4.0f),                 // M4LTIME
-    number(3151, 1.0f),                 // M4Peak
-    flag(3131, 0),                      // M4B1770
-    number(3171, 0.0f),                 // M4Ahead
-    number(3161, 200.0f),               // M4LPFS
-    number(3152, 1.0f),                 // M4Peak
-    flag(3132, 0),                      // M4B1770
-    number(3172, 0.0f),                 // M4Ahead
-    number(3162, 200.0f),               // M4LPFS
-    number(3153, 1.0f),                 // M4Peak
-    flag(3133, 0),                      // M4B1770
-    number(3173, 0.0f),                 // M4Ahead
-    number(3163, 200.0f),               // M4LPFS
-    number(3154, 1.0f),                 // M4Peak
-    flag(3134, 0),                      // M4B1770
-    number(3174, 0.0f),                 // M4Ahead
-    number(3164, 200.0f),               // M4LPFS
-    number(3155, 1.0f),                 // M4Peak
-    flag(3135, 0),                      // M4B1770
-    number(3175, 0.0f),                 // M4Ahead
-    number(3165, 200.0f),               // M4LPFS
-    number(3156, 1.0f),                 // M4Peak
-    flag(3136, 0),                      // M4B1770
-    number(3176, 0.0f),                 // M4Ahead
-    number(3166, 200.0f),               // M4LPFS
-    number(3157, 1.0f),                 // M4Peak
-    flag(3137, 0),                      // M4B1770
-    number(3177, 0.0f),                 // M4Ahead
-    number(3167, 200.0f),               // M4LPFS
-    number(3158, 1.0f),                 // M4Peak
-    flag(3138, 0),                      // M4B1770
-    number(3178, 0.0f),                 // M4Ahead
-    number(3168, 200.0f),               // M4LPFS
-    number(3159, 1.0f),                 // M4Peak
-    flag(3139, 0),                      // M4B1770
-    number(3179, 0.0f),                 // M4Ahead
-    number(3169, 200.0f),               // M4LPFS
+};
+
+constexpr PresetStep kMultibandCompressor3_22005_3[] = {
     number(993, 35.0f),                 // Mb3Steep
     number(2771, 0.75f),                // Mb3FlatV
     number(984, 19.0f),                 // Mb3Steep
@@ -4591,138 +3844,9 @@ constexpr PresetStep kMultibandCompressor3_22005[] = {
     number(1000, 21.0f),                // Mb3Steep
     number(2778, 0.75f),                // Mb3FlatV
     number(991, 23.0f),                 // Mb3Steep
-    number(2779, 0.75f),                // Mb3FlatV
-    flag(3848, 0),                      // Mb5SBCOn
-    number(3850, 2.5f),                 // Mb5SBCTh
-    number(3860, 3.0f),                 // Mb5SBCSl
-    number(3870, 2.0f),                 // Mb5SBCPw
-    flag(3849, 1),                      // Mb5SBCSm
-    number(3851, 2.5f),                 // Mb5SBCTh
-    number(3861, 3.0f),                 // Mb5SBCSl
-    number(3871, 2.0f),                 // Mb5SBCPw
-    number(3852, 2.5f),                 // Mb5SBCTh
-    number(3862, 3.0f),                 // Mb5SBCSl
-    number(3872, 2.0f),                 // Mb5SBCPw
-    number(3853, 2.5f),                 // Mb5SBCTh
-    number(3863, 3.0f),                 // Mb5SBCSl
-    number(3873, 2.0f),                 // Mb5SBCPw
-    number(3854, 2.5f),                 // Mb5SBCTh
-    number(3864, 3.0f),                 // Mb5SBCSl
-    number(3874, 2.0f),                 // Mb5SBCPw
-    number(3855, 2.5f),                 // Mb5SBCTh
-    number(3865, 3.0f),                 // Mb5SBCSl
-    number(3875, 2.0f),                 // Mb5SBCPw
-    number(3856, 2.5f),                 // Mb5SBCTh
-    number(3866, 3.0f),                 // Mb5SBCSl
-    number(3876, 2.0f),                 // Mb5SBCPw
-    number(3857, 2.5f),                 // Mb5SBCTh
-    number(3867, 3.0f),                 // Mb5SBCSl
-    number(3877, 2.0f),                 // Mb5SBCPw
-    number(3858, 2.5f),                 // Mb5SBCTh
-    number(3868, 3.0f),                 // Mb5SBCSl
-    number(3878, 2.0f),                 // Mb5SBCPw
-    number(2881, 1.0f),                 // Mb3Coup
-    number(2882, 0.0f),                 // Mb3Coup
-    number(2883, 0.0f),                 // Mb3Coup
-    number(2884, 0.0f),                 // Mb3Coup
-    number(2885, 0.0f),                 // Mb3Coup
-    number(2886, 0.0f),                 // Mb3Coup
-    number(2887, 0.0f),                 // Mb3Coup
-    number(2888, 0.0f),                 // Mb3Coup
-    number(2889, 0.0f),                 // Mb3Coup
-    flag(2981, 1),                      // Mb3CoupA
-    flag(2991, 1),                      // Mb3CoupN
-    number(2891, 0.0f),                 // Mb3Coup
-    number(2892, 1.0f),                 // Mb3Coup
-    number(2893, 0.0f),                 // Mb3Coup
-    number(2894, 0.0f),                 // Mb3Coup
-    number(2895, 0.0f),                 // Mb3Coup
-    number(2896, 0.0f),                 // Mb3Coup
-    number(2897, 0.0f),                 // Mb3Coup
-    number(2898, 0.0f),                 // Mb3Coup
-    number(2899, 0.0f),                 // Mb3Coup
-    flag(2982, 1),                      // Mb3CoupA
-    flag(2992, 1),                      // Mb3CoupN
-    number(2901, 0.0f),                 // Mb3Coup
-    number(2902, 0.0f),                 // Mb3Coup
-    number(2903, 1.0f),                 // Mb3Coup
-    number(2904, 0.0f),                 // Mb3Coup
-    number(2905, 0.0f),                 // Mb3Coup
-    number(2906, 0.0f),                 // Mb3Coup
-    number(2907, 0.0f),                 // Mb3Coup
-    number(2908, 0.0f),                 // Mb3Coup
-    number(2909, 0.0f),                 // Mb3Coup
-    flag(2983, 1),                      // Mb3CoupA
-    flag(2993, 1),                      // Mb3CoupN
-    number(2911, 0.0f),                 // Mb3Coup
-    number(2912, 0.0f),                 // Mb3Coup
-    number(2913, 0.0f),                 // Mb3Coup
-    number(2914, 1.0f),                 // Mb3Coup
-    number(2915, 0.0f),                 // Mb3Coup
-    number(2916, 0.0f),                 // Mb3Coup
-    number(2917, 0.0f),                 // Mb3Coup
-    number(2918, 0.0f),                 // Mb3Coup
-    number(2919, 0.0f),                 // Mb3Coup
-    flag(2984, 1),                      // Mb3CoupA
-    flag(2994, 1),                      // Mb3CoupN
-    number(2921, 0.0f),                 // Mb3Coup
-    number(2922, 0.0f),                 // Mb3Coup
-    number(2923, 0.0f),                 // Mb3Coup
-    number(2924, 0.0f),                 // Mb3Coup
-    number(2925, 1.0f),                 // Mb3Coup
-    number(2926, 0.0f),                 // Mb3Coup
-    number(2927, 0.0f),                 // Mb3Coup
-    number(2928, 0.0f),                 // Mb3Coup
-    number(2929, 0.0f),                 // Mb3Coup
-    flag(2985, 1),                      // Mb3CoupA
-    flag(2995, 1),                      // Mb3CoupN
-    number(2931, 0.0f),                 // Mb3Coup
-    number(2932, 0.0f),                 // Mb3Coup
-    number(2933, 0.0f),                 // Mb3Coup
-    number(2934, 0.0f),                 // Mb3Coup
-    number(2935, 0.0f),                 // Mb3Coup
-    number(2936, 1.0f),                 // Mb3Coup
-    number(2937, 0.0f),                 // Mb3Coup
-    number(2938, 0.0f),                 // Mb3Coup
-    number(2939, 0.0f),                 // Mb3Coup
-    flag(2986, 1),                      // Mb3CoupA
-    flag(2996, 1),                      // Mb3CoupN
-    number(2941, 0.0f),                 // Mb3Coup
-    number(2942, 0.0f),                 // Mb3Coup
-    number(2943, 0.0f),                 // Mb3Coup
-    number(2944, 0.0f),                 // Mb3Coup
-    number(2945, 0.0f),                 // Mb3Coup
-    number(2946, 0.0f),                 // Mb3Coup
-    number(2947, 1.0f),                 // Mb3Coup
-    number(2948, 0.0f),                 // Mb3Coup
-    number(2949, 0.0f),                 // Mb3Coup
-    flag(2987, 1),                      // Mb3CoupA
-    flag(2997, 1),                      // Mb3CoupN
-    number(2951, 0.0f),                 // Mb3Coup
-    number(2952, 0.0f),                 // Mb3Coup
-    number(2953, 0.0f),                 // Mb3Coup
-    number(2954, 0.0f),                 // Mb3Coup
-    number(2955, 0.0f),                 // Mb3Coup
-    number(2956, 0.0f),                 // Mb3Coup
-    number(2957, 0.0f),                 // Mb3Coup
-    number(2958, 1.0f),                 // Mb3Coup
-    number(2959, 0.0f),                 // Mb3Coup
-    flag(2988, 1),                      // Mb3CoupA
-    flag(2998, 1),                      // Mb3CoupN
-    number(2961, 0.0f),                 // Mb3Coup
-    number(2962, 0.0f),                 // Mb3Coup
-    number(2963, 0.0f),                 // Mb3Coup
-    number(2964, 0.0f),                 // Mb3Coup
-    number(2965, 0.0f),                 // Mb3Coup
-    number(2966, 0.0f),                 // Mb3Coup
-    number(2967, 0.0f),                 // Mb3Coup
-    number(2968, 0.0f),                 // Mb3Coup
-    number(2969, 1.0f),                 // Mb3Coup
-    flag(2989, 1),                      // Mb3CoupA
-    flag(2999, 1),                      // Mb3CoupN
-    number(853, 0.0f),                  // Mb3ChSe
-    text(873, "Peak"),                  // Mb3Dete
-    number(883, 1.0f),                  // Mb3FB
+};
+
+constexpr PresetStep kMultibandCompressor3_22005_4[] = {
     number(1867, 2.0f),                 // Mb3Look
     number(2507, 0.002f),               // Mb3LimD
     number(854, 0.0f),                  // Mb3ChSe
@@ -4768,39 +3892,6 @@ constexpr PresetStep kMultibandCompressor3_22005[] = {
     number(2661, 40.0f),                // MB3RmsBS
     number(2671, 1.5678f),              // MB3PkBV
     number(2681, 160.0f),               // MB3PkBS
-    number(2691, 3.0f),                 // MB3PkBP
-    number(2662, 21.818054f),           // MB3RmsBS
-    number(2672, 1.5678f),              // MB3PkBV
-    number(2682, 160.0f),               // MB3PkBS
-    number(2692, 3.0f),                 // MB3PkBP
-    number(2663, 6.8392925f),           // MB3RmsBS
-    number(2673, 1.5678f),              // MB3PkBV
-    number(2683, 160.0f),               // MB3PkBS
-    number(2693, 3.0f),                 // MB3PkBP
-    number(2664, 3.156053f),            // MB3RmsBS
-    number(2674, 1.5678f),              // MB3PkBV
-    number(2684, 160.0f),               // MB3PkBS
-    number(2694, 3.0f),                 // MB3PkBP
-    number(2665, 2.2774527f),           // MB3RmsBS
-    number(2675, 1.5678f),              // MB3PkBV
-    number(2685, 160.0f),               // MB3PkBS
-    number(2695, 3.0f),                 // MB3PkBP
-    number(2666, 2.2477257f),           // MB3RmsBS
-    number(2676, 1.5678f),              // MB3PkBV
-    number(2686, 160.0f),               // MB3PkBS
-    number(2696, 3.0f),                 // MB3PkBP
-    number(2667, 2.2237523f),           // MB3RmsBS
-    number(2677, 1.5678f),              // MB3PkBV
-    number(2687, 160.0f),               // MB3PkBS
-    number(2697, 3.0f),                 // MB3PkBP
-    number(2668, 2.2040093f),           // MB3RmsBS
-    number(2678, 1.5678f),              // MB3PkBV
-    number(2688, 160.0f),               // MB3PkBS
-    number(2698, 3.0f),                 // MB3PkBP
-    number(2669, 2.187468f),            // MB3RmsBS
-    number(2679, 1.5678f),              // MB3PkBV
-    number(2689, 160.0f),               // MB3PkBS
-    number(2699, 3.0f),                 // MB3PkBP
 };
 
 constexpr PresetStep kMultibandCompressor_22005[] = {
@@ -4823,66 +3914,66 @@ constexpr PresetStep kMultibandCompressor_22005[] = {
     number(93, 1.0f),                   // MbFiMax
     number(94, 0.0007f),                // MbFiDow
     number(95, 20.0f),                  // MbFiClp
-    number(320, 54.701233f),            // MbFrqB%02d
-    number(75, 1.0f),                   // MbEquB%02d
-    number(35, 5149.0f),                // MbMaxB%02d
-    number(45, 9.777e-06f),             // MbUp_B%02d
-    number(55, 6.6267e-05f),            // MbDowB%02d
-    number(65, 3.0f),                   // MbClpB%02d
-    number(321, 110.15463f),            // MbFrqB%02d
-    number(76, 1.0f),                   // MbEquB%02d
-    number(36, 5534.0f),                // MbMaxB%02d
-    number(46, 2.3436e-05f),            // MbUp_B%02d
-    number(56, 0.000192302f),           // MbDowB%02d
-    number(66, 3.0f),                   // MbClpB%02d
-    number(322, 191.34758f),            // MbFrqB%02d
-    number(77, 1.0f),                   // MbEquB%02d
-    number(37, 6314.0f),                // MbMaxB%02d
-    number(47, 7.4691e-05f),            // MbUp_B%02d
-    number(57, 0.000358778f),           // MbDowB%02d
-    number(67, 2.5f),                   // MbClpB%02d
-    number(323, 400.04718f),            // MbFrqB%02d
-    number(78, 1.0f),                   // MbEquB%02d
-    number(38, 6062.0f),                // MbMaxB%02d
-    number(48, 7.0258e-05f),            // MbUp_B%02d
-    number(58, 0.000853011f),           // MbDowB%02d
-    number(68, 2.0f),                   // MbClpB%02d
-    number(324, 800.11536f),            // MbFrqB%02d
-    number(79, 1.0f),                   // MbEquB%02d
-    number(39, 6396.0f),                // MbMaxB%02d
-    number(49, 6.3046e-05f),            // MbUp_B%02d
-    number(59, 0.000854655f),           // MbDowB%02d
-    number(69, 2.0f),                   // MbClpB%02d
-    number(325, 1398.768f),             // MbFrqB%02d
-    number(80, 1.0f),                   // MbEquB%02d
-    number(40, 6590.0f),                // MbMaxB%02d
-    number(50, 5.9459e-05f),            // MbUp_B%02d
-    number(60, 0.000806134f),           // MbDowB%02d
-    number(70, 2.0f),                   // MbClpB%02d
-    number(326, 2756.25f),              // MbFrqB%02d
-    number(81, 1.0f),                   // MbEquB%02d
-    number(41, 6812.0f),                // MbMaxB%02d
-    number(51, 5.2542e-05f),            // MbUp_B%02d
-    number(61, 0.000804106f),           // MbDowB%02d
-    number(71, 2.0f),                   // MbClpB%02d
-    number(327, 5570.0815f),            // MbFrqB%02d
-    number(82, 1.0f),                   // MbEquB%02d
-    number(42, 6174.0f),                // MbMaxB%02d
-    number(52, 4.7483e-05f),            // MbUp_B%02d
-    number(62, 0.000917948f),           // MbDowB%02d
-    number(72, 2.0f),                   // MbClpB%02d
-    number(328, 8122.889f),             // MbFrqB%02d
-    number(83, 1.0f),                   // MbEquB%02d
-    number(43, 5881.0f),                // MbMaxB%02d
-    number(53, 3.688e-05f),             // MbUp_B%02d
-    number(63, 0.00112235f),            // MbDowB%02d
-    number(73, 2.0f),                   // MbClpB%02d
-    number(329, 12921.783f),            // MbFrqB%02d
-    number(84, 1.0f),                   // MbEquB%02d
-    number(44, 4902.0f),                // MbMaxB%02d
-    number(54, 3.7066e-05f),            // MbUp_B%02d
-    number(64, 0.004810817f),           // MbDowB%02d
-    number(74, 2.0f),                   // MbClpB%02d
+    number(320, 54.701233f),            // MbFrqB01
+    number(75, 1.0f),                   // MbEquB01
+    number(35, 5149.0f),                // MbMaxB01
+    number(45, 9.777e-06f),             // MbUp_B01
+    number(55, 6.6267e-05f),            // MbDowB01
+    number(65, 3.0f),                   // MbClpB01
+    number(321, 110.15463f),            // MbFrqB02
+    number(76, 1.0f),                   // MbEquB02
+    number(36, 5534.0f),                // MbMaxB02
+    number(46, 2.3436e-05f),            // MbUp_B02
+    number(56, 0.000192302f),           // MbDowB02
+    number(66, 3.0f),                   // MbClpB02
+    number(322, 191.34758f),            // MbFrqB03
+    number(77, 1.0f),                   // MbEquB03
+    number(37, 6314.0f),                // MbMaxB03
+    number(47, 7.4691e-05f),            // MbUp_B03
+    number(57, 0.000358778f),           // MbDowB03
+    number(67, 2.5f),                   // MbClpB03
+    number(323, 400.04718f),            // MbFrqB04
+    number(78, 1.0f),                   // MbEquB04
+    number(38, 6062.0f),                // MbMaxB04
+    number(48, 7.0258e-05f),            // MbUp_B04
+    number(58, 0.000853011f),           // MbDowB04
+    number(68, 2.0f),                   // MbClpB04
+    number(324, 800.11536f),            // MbFrqB05
+    number(79, 1.0f),                   // MbEquB05
+    number(39, 6396.0f),                // MbMaxB05
+    number(49, 6.3046e-05f),            // MbUp_B05
+    number(59, 0.000854655f),           // MbDowB05
+    number(69, 2.0f),                   // MbClpB05
+    number(325, 1398.768f),             // MbFrqB06
+    number(80, 1.0f),                   // MbEquB06
+    number(40, 6590.0f),                // MbMaxB06
+    number(50, 5.9459e-05f),            // MbUp_B06
+    number(60, 0.000806134f),           // MbDowB06
+    number(70, 2.0f),                   // MbClpB06
+    number(326, 2756.25f),              // MbFrqB07
+    number(81, 1.0f),                   // MbEquB07
+    number(41, 6812.0f),                // MbMaxB07
+    number(51, 5.2542e-05f),            // MbUp_B07
+    number(61, 0.000804106f),           // MbDowB07
+    number(71, 2.0f),                   // MbClpB07
+    number(327, 5570.0815f),            // MbFrqB08
+    number(82, 1.0f),                   // MbEquB08
+    number(42, 6174.0f),                // MbMaxB08
+    number(52, 4.7483e-05f),            // MbUp_B08
+    number(62, 0.000917948f),           // MbDowB08
+    number(72, 2.0f),                   // MbClpB08
+    number(328, 8122.889f),             // MbFrqB09
+    number(83, 1.0f),                   // MbEquB09
+    number(43, 5881.0f),                // MbMaxB09
+    number(53, 3.688e-05f),             // MbUp_B09
+    number(63, 0.00112235f),            // MbDowB09
+    number(73, 2.0f),                   // MbClpB09
+    number(329, 12921.783f),            // MbFrqB10
+    number(84, 1.0f),                   // MbEquB10
+    number(44, 4902.0f),                // MbMaxB10
+    number(54, 3.7066e-05f),            // MbUp_B10
+    number(64, 0.004810817f),           // MbDowB10
+    number(74, 2.0f),                   // MbClpB10
 };
 
 constexpr PresetStep kMultibandCompressor5_22005[] = {
@@ -4897,9 +3988,9 @@ constexpr PresetStep kMultibandCompressor5_22005[] = {
     flag(3191, 1),                      // Mb5HiMed
     number(3193, 7.0f),                 // Mb5Bands
     number(3194, 0.01f),                // Mb5Flat
-    flag(3195, 1),                      // Mb5FlatTp
+    flag(3195, 1),                      // Mb5FlatT
     number(3196, 0.07f),                // Mb5Flat
-    flag(3812, 0),                      // Mb5FlatBF
+    flag(3812, 0),                      // Mb5FlatB
     number(3793, 4.0f),                 // M5GSpdW
     number(3794, 3.2028036f),           // M5GStpW
     number(3795, 512.0f),               // Mb5GatW
@@ -4912,160 +4003,66 @@ constexpr PresetStep kMultibandCompressor5_22005[] = {
     number(3204, 0.0f),                 // Mb5L2_1
     number(3205, 0.0f),                 // Mb5LN2N1
     number(3206, 0.0f),                 // Mb5LN1N
-    number(3207, 40.0f),                // Mb5Frq%02d
+    number(3207, 40.0f),                // Mb5Frq01
     number(3217, 485.29025f),           // Si2Dwn
     number(3227, 50.0f),                // M4AThres
     flag(3766, 1),                      // M5NSlAuA
     number(3237, 133.39258f),           // M4NSlowA
     number(3247, 0.1f),                 // M4ASlow
     number(3257, 0.05f),                // M4ATSpd
-    number(3208, 130.0f),               // Mb5Frq%02d
+    number(3208, 130.0f),               // Mb5Frq02
     number(3218, 485.28964f),           // Si2Dwn
     number(3228, 50.0f),                // M4AThres
     flag(3767, 1),                      // M5NSlAuA
     number(3238, 133.61295f),           // M4NSlowA
     number(3248, 0.1f),                 // M4ASlow
     number(3258, 0.05f),                // M4ATSpd
-    number(3209, 330.0f),               // Mb5Frq%02d
+    number(3209, 330.0f),               // Mb5Frq03
     number(3219, 485.2899f),            // Si2Dwn
     number(3229, 50.0f),                // M4AThres
     flag(3768, 1),                      // M5NSlAuA
     number(3239, 133.61295f),           // M4NSlowA
     number(3249, 0.1f),                 // M4ASlow
     number(3259, 0.05f),                // M4ATSpd
-    number(3210, 860.0f),               // Mb5Frq%02d
+    number(3210, 860.0f),               // Mb5Frq04
     number(3220, 485.38782f),           // Si2Dwn
     number(3230, 50.0f),                // M4AThres
     flag(3769, 1),                      // M5NSlAuA
     number(3240, 133.99928f),           // M4NSlowA
     number(3250, 0.1f),                 // M4ASlow
     number(3260, 0.05f),                // M4ATSpd
-    number(3211, 2240.0f),              // Mb5Frq%02d
+    number(3211, 2240.0f),              // Mb5Frq05
     number(3221, 485.28946f),           // Si2Dwn
     number(3231, 50.0f),                // M4AThres
     flag(3770, 1),                      // M5NSlAuA
     number(3241, 133.51f),              // M4NSlowA
     number(3251, 0.1f),                 // M4ASlow
     number(3261, 0.05f),                // M4ATSpd
-    number(3212, 5800.0f),              // Mb5Frq%02d
+    number(3212, 5800.0f),              // Mb5Frq06
     number(3222, 485.28867f),           // Si2Dwn
     number(3232, 50.0f),                // M4AThres
     flag(3771, 1),                      // M5NSlAuA
     number(3242, 133.43895f),           // M4NSlowA
     number(3252, 0.1f),                 // M4ASlow
     number(3262, 0.05f),                // M4ATSpd
-    number(3213, 15000.0f),             // Mb5Frq%02d
+    number(3213, 15000.0f),             // Mb5Frq07
     number(3223, 485.28964f),           // Si2Dwn
     number(3233, 50.0f),                // M4AThres
     flag(3772, 1),                      // M5NSlAuA
     number(3243, 133.51f),              // M4NSlowA
     number(3253, 0.1f),                 // M4ASlow
     number(3263, 0.050101906f),         // M4ATSpd
-    number(3214, 18000.0f),             // Mb5Frq%02d
+    number(3214, 18000.0f),             // Mb5Frq08
     number(3224, 485.0699f),            // Si2Dwn
     number(3234, 50.0f),                // M4AThres
     flag(3773, 1),                      // M5NSlAuA
     number(3244, 133.24593f),           // M4NSlowA
     number(3254, 0.1f),                 // M4ASlow
     number(3264, 0.05f),                // M4ATSpd
-    number(3215, 21000.0f),             // Mb5Frq%02d
-    number(3225, 485.14557f),           // Si2Dwn
-    number(3235, 50.0f),                // M4AThres
-    flag(3774, 1),                      // M5NSlAuA
-    number(3245, 133.24593f),           // M4NSlowA
-    number(3255, 0.1f),                 // M4ASlow
-    number(3265, 0.05f),                // M4ATSpd
-    number(3267, 1554.9408f),           // M5Ups
-    number(3277, 50.0f),                // M5RThres
-    flag(3776, 1),                      // M5NSlAuR
-    number(3287, 500.0f),               // M5NSlowR
-    number(3297, 0.1f),                 // M5RSlow
-    number(3307, 0.025f),               // M5RTSpd
-    number(3317, 0.0f),                 // M5RNonL
-    number(3268, 1555.0332f),           // M5Ups
-    number(3278, 50.0f),                // M5RThres
-    flag(3777, 1),                      // M5NSlAuR
-    number(3288, 500.0f),               // M5NSlowR
-    number(3298, 0.1f),                 // M5RSlow
-    number(3308, 0.025f),               // M5RTSpd
-    number(3318, 0.0f),                 // M5RNonL
-    number(3269, 1555.0032f),           // M5Ups
-    number(3279, 50.0f),                // M5RThres
-    flag(3778, 1),                      // M5NSlAuR
-    number(3289, 500.0f),               // M5NSlowR
-    number(3299, 0.1f),                 // M5RSlow
-    number(3309, 0.025f),               // M5RTSpd
-    number(3319, 0.0f),                 // M5RNonL
-    number(3270, 1554.9882f),           // M5Ups
-    number(3280, 50.0f),                // M5RThres
-    flag(3779, 1),                      // M5NSlAuR
-    number(3290, 500.0f),               // M5NSlowR
-    number(3300, 0.1f),                 // M5RSlow
-    number(3310, 0.025f),               // M5RTSpd
-    number(3320, 0.0f),                 // M5RNonL
-    number(3271, 1555.0543f),           // M5Ups
-    number(3281, 50.0f),                // M5RThres
-    flag(3780, 1),                      // M5NSlAuR
-    number(3291, 500.0f),               // M5NSlowR
-    number(3301, 0.1f),                 // M5RSlow
-    number(3311, 0.025f),               // M5RTSpd
-    number(3321, 0.0f),                 // M5RNonL
-    number(3272, 1555.0631f),           // M5Ups
-    number(3282, 50.0f),                // M5RThres
-    flag(3781, 1),                      // M5NSlAuR
-    number(3292, 500.0f),               // M5NSlowR
-    number(3302, 0.1f),                 // M5RSlow
-    number(3312, 0.025f),               // M5RTSpd
-    number(3322, 0.0f),                 // M5RNonL
-    number(3273, 1555.0332f),           // M5Ups
-    number(3283, 50.0f),                // M5RThres
-    flag(3782, 1),                      // M5NSlAuR
-    number(3293, 500.0f),               // M5NSlowR
-    number(3303, 0.1f),                 // M5RSlow
-    number(3313, 0.025f),               // M5RTSpd
-    number(3323, 0.0f),                 // M5RNonL
-    number(3274, 1554.9794f),           // M5Ups
-    number(3284, 50.0f),                // M5RThres
-    flag(3783, 1),                      // M5NSlAuR
-    number(3294, 500.0f),               // M5NSlowR
-    number(3304, 0.1f),                 // M5RSlow
-    number(3314, 0.025f),               // M5RTSpd
-    number(3324, 0.0f),                 // M5RNonL
-    number(3275, 1554.9271f),           // M5Ups
-    number(3285, 50.0f),                // M5RThres
-    flag(3784, 1),                      // M5NSlAuR
-    number(3295, 500.0f),               // M5NSlowR
-    number(3305, 0.1f),                 // M5RSlow
-    number(3315, 0.025f),               // M5RTSpd
-    number(3325, 0.0f),                 // M5RNonL
-    number(3657, 6.0f),                 // M4GSpd
-    number(3667, 28.11206f),            // M4GStp
-    number(3677, 2067.6072f),           // M4GSlw
-    number(3658, 6.0f),                 // M4GSpd
-    number(3668, 28.11206f),            // M4GStp
-    number(3678, 2059.808f),            // M4GSlw
-    number(3659, 6.0f),                 // M4GSpd
-    number(3669, 28.11206f),            // M4GStp
-    number(3679, 1304.929f),            // M4GSlw
-    number(3660, 6.0f),                 // M4GSpd
-    number(3670, 28.11206f),            // M4GStp
-    number(3680, 1031.6251f),           // M4GSlw
-    number(3661, 6.0f),                 // M4GSpd
-    number(3671, 28.11206f),            // M4GStp
-    number(3681, 752.04913f),           // M4GSlw
-    number(3662, 6.0f),                 // M4GSpd
-    number(3672, 28.11206f),            // M4GStp
-    number(3682, 652.6092f),            // M4GSlw
-    number(3663, 6.0f),                 // M4GSpd
-    number(3673, 28.11206f),            // M4GStp
-    number(3683, 519.66034f),           // M4GSlw
-    number(3664, 6.0f),                 // M4GSpd
-    number(3674, 28.11206f),            // M4GStp
-    number(3684, 410.5643f),            // M4GSlw
-    number(3665, 6.0f),                 // M4GSpd
-    number(3675, 28.11206f),            // M4GStp
-    number(3685, 326.45123f),           // M4GSlw
-    number(3736, 1.0f),                 // Mb5Dens
+    number(3215, 21000.0f),             // Mb5Frq09
+};
+
+constexpr PresetStep kMultibandCompressor5_22005_2[] = {
     number(3327, 3262.2454f),           // Mb5Thre
     number(3337, 0.0f),                 // Si2Knee
     number(3387, 1.0f),                 // Mb5AmpO
@@ -5278,81 +4275,6 @@ constexpr PresetStep kMultibandCompressor5_22005[] = {
     flag(3578, 1),                      // Mb5CoupN
     number(3487, 0.0f),                 // Mb5Coup
     number(3488, 0.0f),                 // Mb5Coup
-    number(3489, 1.0f),                 // Mb5Coup
-    number(3490, 0.0f),                 // Mb5Coup
-    number(3491, 0.0f),                 // Mb5Coup
-    number(3492, 0.0f),                 // Mb5Coup
-    number(3493, 0.0f),                 // Mb5Coup
-    number(3494, 0.0f),                 // Mb5Coup
-    number(3495, 0.0f),                 // Mb5Coup
-    flag(3569, 1),                      // Mb5CoupA
-    flag(3579, 1),                      // Mb5CoupN
-    number(3497, 0.0f),                 // Mb5Coup
-    number(3498, 0.0f),                 // Mb5Coup
-    number(3499, 0.0f),                 // Mb5Coup
-    number(3500, 1.0f),                 // Mb5Coup
-    number(3501, 0.0f),                 // Mb5Coup
-    number(3502, 0.0f),                 // Mb5Coup
-    number(3503, 0.0f),                 // Mb5Coup
-    number(3504, 0.0f),                 // Mb5Coup
-    number(3505, 0.0f),                 // Mb5Coup
-    flag(3570, 1),                      // Mb5CoupA
-    flag(3580, 1),                      // Mb5CoupN
-    number(3507, 0.0f),                 // Mb5Coup
-    number(3508, 0.0f),                 // Mb5Coup
-    number(3509, 0.0f),                 // Mb5Coup
-    number(3510, 0.0f),                 // Mb5Coup
-    number(3511, 1.0f),                 // Mb5Coup
-    number(3512, 0.0f),                 // Mb5Coup
-    number(3513, 0.0f),                 // Mb5Coup
-    number(3514, 0.0f),                 // Mb5Coup
-    number(3515, 0.0f),                 // Mb5Coup
-    flag(3571, 1),                      // Mb5CoupA
-    flag(3581, 1),                      // Mb5CoupN
-    number(3517, 0.0f),                 // Mb5Coup
-    number(3518, 0.0f),                 // Mb5Coup
-    number(3519, 0.0f),                 // Mb5Coup
-    number(3520, 0.0f),                 // Mb5Coup
-    number(3521, 0.0f),                 // Mb5Coup
-    number(3522, 1.0f),                 // Mb5Coup
-    number(3523, 0.0f),                 // Mb5Coup
-    number(3524, 0.0f),                 // Mb5Coup
-    number(3525, 0.0f),                 // Mb5Coup
-    flag(3572, 1),                      // Mb5CoupA
-    flag(3582, 1),                      // Mb5CoupN
-    number(3527, 0.0f),                 // Mb5Coup
-    number(3528, 0.0f),                 // Mb5Coup
-    number(3529, 0.0f),                 // Mb5Coup
-    number(3530, 0.0f),                 // Mb5Coup
-    number(3531, 0.0f),                 // Mb5Coup
-    number(3532, 0.0f),                 // Mb5Coup
-    number(3533, 1.0f),                 // Mb5Coup
-    number(3534, 0.0f),                 // Mb5Coup
-    number(3535, 0.0f),                 // Mb5Coup
-    flag(3573, 1),                      // Mb5CoupA
-    flag(3583, 1),                      // Mb5CoupN
-    number(3537, 0.0f),                 // Mb5Coup
-    number(3538, 0.0f),                 // Mb5Coup
-    number(3539, 0.0f),                 // Mb5Coup
-    number(3540, 0.0f),                 // Mb5Coup
-    number(3541, 0.0f),                 // Mb5Coup
-    number(3542, 0.0f),                 // Mb5Coup
-    number(3543, 0.0f),                 // Mb5Coup
-    number(3544, 1.0f),                 // Mb5Coup
-    number(3545, 0.0f),                 // Mb5Coup
-    flag(3574, 1),                      // Mb5CoupA
-    flag(3584, 1),                      // Mb5CoupN
-    number(3547, 0.0f),                 // Mb5Coup
-    number(3548, 0.0f),                 // Mb5Coup
-    number(3549, 0.0f),                 // Mb5Coup
-    number(3550, 0.0f),                 // Mb5Coup
-    number(3551, 0.0f),                 // Mb5Coup
-    number(3552, 0.0f),                 // Mb5Coup
-    number(3553, 0.0f),                 // Mb5Coup
-    number(3554, 0.0f),                 // Mb5Coup
-    number(3555, 1.0f),                 // Mb5Coup
-    flag(3575, 1),                      // Mb5CoupA
-    flag(3585, 1),                      // Mb5CoupN
 };
 
 constexpr PresetStep kBassBoost_22005[] = {
@@ -5546,6 +4468,11 @@ const PresetSegment body_20002[] = {
     kFmHissFmHiEnabOffFmHiHiMe7_5,
     kMainGains_20002,
     kZadozerEdovovuz2_20002,
+    kZadozerEdovovuz2XpFoll1eMinus05V3,
+    kZadozerEdovovuz2_20002_2,
+    kZadozerEdovovuz2XpRsLMul00062V3,
+    kZadozerEdovovuz2XpRsLMul00062V2,
+    kZadozerEdovovuz2_20002_3,
     kPhaseRotator_20002,
     kPhaseEqualizer_20002,
     kPreCompressor_20002,
@@ -5556,8 +4483,20 @@ const PresetSegment body_20002[] = {
     kChannelDelay_20002,
     kEqualizer_20002,
     kMultibandCompressor3_20002,
+    kMultibandCompressor3M4AThres5ePlus01,
+    kMultibandCompressor3M4NSlAuAOn,
+    kMultibandCompressor3M4RThres5_0e1,
+    kMultibandCompressor3M4RThres50,
+    kMultibandCompressor3_20002_2,
+    kMultibandCompressor3Mb3Coup1V9,
+    kMultibandCompressor3Mb3Coup1,
+    kMultibandCompressor3_20002_3,
     kMultibandCompressorMbEnableOffMbComLim0_4,
+    kMultibandCompressorMbClpB012_0671854V2,
+    kMultibandCompressorMbClpB012_0671854,
+    kMultibandCompressorMbUp_B093_688eMinus05,
     kMultibandCompressor5_20002,
+    kMultibandCompressor5Mb5Coup0_006623714V2,
     kOutputFilter_20002,
     kBassBoost_20002,
     kSinglebandCompressor2_20002,
@@ -5570,6 +4509,7 @@ const PresetSegment body_20002[] = {
 
 const PresetSegment body_21001[] = {
     kDeclipperDcEnableOnDcQual25,
+    kDeclipperDcTiltOnOn,
     kDequantizer_21001,
     kDelossifierDLPrEnabOnDLPrEff1_5,
     kNoiseGate_21001,
@@ -5586,7 +4526,18 @@ const PresetSegment body_21001[] = {
     kChannelDelayStAzFakeOffStAzChan0,
     kEqualizerEqOnOff,
     kMultibandCompressor3_21001,
+    kMultibandCompressor3MbAtGa1,
+    kMultibandCompressor3_21001_2,
+    kMultibandCompressor3M4RTSpd0_025,
+    kMultibandCompressor3M4LTIME4,
+    kMultibandCompressor3M4Peak1,
+    kMultibandCompressor3_21001_3,
     kMultibandCompressor_21001,
+    kMultibandCompressorMbEnClipOn,
+    kMultibandCompressorMbLinkAtOff,
+    kMultibandCompressorMbFiDow0_0007,
+    kMultibandCompressorMbFrqB072756_25,
+    kMultibandCompressorMbUp_B095eMinus5,
     kMultibandCompressor5_21001,
     kOutputFilter_21001,
     kBassBoostBbEnableOffBbHFrq2250,
@@ -5607,6 +4558,14 @@ const PresetSegment body_22005[] = {
     kFmHissFmHiEnabOffFmHiHiMe7_5021214,
     kMainGains_22005,
     kZadozerEdovovuz2_22005,
+    kZadozerEdovovuz2XpDetct0_2V2,
+    kZadozerEdovovuz2XpSmR0_15,
+    kZadozerEdovovuz2Si2DiffOnV6,
+    kZadozerEdovovuz2XpRsLMul1V2,
+    kZadozerEdovovuz2XpRsLMul00077V3,
+    kZadozerEdovovuz2XpRsLMul2_1,
+    kZadozerEdovovuz2_22005_2,
+    kZadozerEdovovuz2NDPkBV1_5678,
     kPhaseRotatorPrEnableOffPrRot1_6,
     kPhaseEqualizer_22005,
     kPreCompressor_22005,
@@ -5618,8 +4577,27 @@ const PresetSegment body_22005[] = {
     kEqualizer_22005,
     kDovoDuze_22005,
     kMultibandCompressor3_22005,
+    kMultibandCompressor3MbAtGa1V3,
+    kMultibandCompressor3Mb3FARat1_25V2,
+    kMultibandCompressor3M4AThres5ePlus01,
+    kMultibandCompressor3M4NSlAuAOn,
+    kMultibandCompressor3_22005_2,
+    kMultibandCompressor3M4Peak1,
+    kMultibandCompressor3_22005_3,
+    kMultibandCompressor3Mb3FlatV0_75V2,
+    kMultibandCompressor3Mb3FlatV0_75,
+    kMultibandCompressor3Mb3Coup1V9,
+    kMultibandCompressor3Mb3Coup1,
+    kMultibandCompressor3Mb3Coup1V8,
+    kMultibandCompressor3_22005_4,
+    kMultibandCompressor3MB3PkBP3,
     kMultibandCompressor_22005,
     kMultibandCompressor5_22005,
+    kMultibandCompressor5Si2Dwn485_14557,
+    kMultibandCompressor5M5RSlow0_1V2,
+    kMultibandCompressor5_22005_2,
+    kMultibandCompressor5Mb5Coup1V2,
+    kMultibandCompressor5Mb5Coup0,
     kDeravovuVorezHiyfOnOffHiyfBLOCOn,
     kOutputFilterBpEnableOnBpLowFrq18500,
     kBassBoost_22005,

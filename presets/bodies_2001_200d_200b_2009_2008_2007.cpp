@@ -795,108 +795,6 @@ constexpr PresetStep kEqualizer_2001[] = {
 };
 
 constexpr PresetStep kMultibandCompressor3_2001[] = {
-    flag(828, 1),                       // Mb3Enab Enabled
-    number(1890, 1.2472475f),           // Mb3Dens Density
-    number(1891, 1.0f),                 // Mb3Aggr Aggressiveness
-    number(830, 20.547932f),            // Mb3Drive Drive
-    number(831, 0.13f),                 // Mb3Amp Output level
-    number(1804, 1.2987648f),           // Mb3AttM Attack multiplier
-    number(1805, 2.598417f),            // Mb3RelM Release multiplier
-    number(1882, 2.1657064f),           // Mb3ReHM Release Hold multiplier
-    flag(1893, 1),                      // Mb3HiMed Hide median
-    number(829, 7.0f),                  // Mb3Bands Number of bands
-    number(1866, 0.0f),                 // Mb3Flat Flat frequency response
-    flag(2770, 1),                      // Mb3FlatT Flat band tops
-    number(2480, 0.0f),                 // Mb3Flat Flat frequency response new
-    number(1879, 0.0f),                 // Mb3Coup Band coupling
-    flag(3015, 0),                      // Mb3CoDo Band coupling - only pull down
-    number(1880, 0.71f),                // Mb3LoLo Band coupling - First band freedom
-    number(1881, 0.71f),                // Mb3LoHi Band coupling - Last band freedom
-    flag(3019, 0),                      // Mb3NonLi Band coupling - Non-linear
-    number(3011, 0.0f),                 // Mb3L1_0 Band coupling - 2 -> 1
-    number(3012, 0.0f),                 // Mb3L2_1 Band coupling - 3 -> 2
-    number(3013, 0.0f),                 // Mb3LN2N1 Band coupling - N-2 -> N-1
-    number(3014, 0.0f),                 // Mb3LN1N Band coupling - N-1 -> N
-    number(833, 64.69634f),             // Mb3Frq01 Center frequency band 1
-    number(903, 18.035458f),            // Si2Rat Ratio band 1
-    number(913, 335.87912f),            // Si2Dwn Attack (time to drop 86% in ms) band 1
-    number(923, 490.50894f),            // Si2Ups Release (time to rise 10 dB in ms) band 1
-    number(933, 0.0f),                  // Si2Brak Soft release start band 1
-    number(834, 82.505356f),            // Mb3Frq02 Center frequency band 2
-    number(904, 8.499523f),             // Si2Rat Ratio band 2
-    number(914, 95.01531f),             // Si2Dwn Attack (time to drop 86% in ms) band 2
-    number(924, 304.99405f),            // Si2Ups Release (time to rise 10 dB in ms) band 2
-    number(934, 0.0f),                  // Si2Brak Soft release start band 2
-    number(835, 218.6714f),             // Mb3Frq03 Center frequency band 3
-    number(905, 8.487795f),             // Si2Rat Ratio band 3
-    number(915, 111.458244f),           // Si2Dwn Attack (time to drop 86% in ms) band 3
-    number(925, 333.79514f),            // Si2Ups Release (time to rise 10 dB in ms) band 3
-    number(935, 0.0f),                  // Si2Brak Soft release start band 3
-    number(836, 634.7252f),             // Mb3Frq04 Center frequency band 4
-    number(906, 8.495279f),             // Si2Rat Ratio band 4
-    number(916, 76.76563f),             // Si2Dwn Attack (time to drop 86% in ms) band 4
-    number(926, 369.75934f),            // Si2Ups Release (time to rise 10 dB in ms) band 4
-    number(936, 0.0f),                  // Si2Brak Soft release start band 4
-    number(837, 1885.8168f),            // Mb3Frq05 Center frequency band 5
-    number(907, 8.053961f),             // Si2Rat Ratio band 5
-    number(917, 51.043705f),            // Si2Dwn Attack (time to drop 86% in ms) band 5
-    number(927, 314.17474f),            // Si2Ups Release (time to rise 10 dB in ms) band 5
-    number(937, 0.0f),                  // Si2Brak Soft release start band 5
-    number(838, 4875.0957f),            // Mb3Frq06 Center frequency band 6
-    number(908, 8.045982f),             // Si2Rat Ratio band 6
-    number(918, 99.29673f),             // Si2Dwn Attack (time to drop 86% in ms) band 6
-    number(928, 569.8862f),             // Si2Ups Release (time to rise 10 dB in ms) band 6
-    number(938, 0.0f),                  // Si2Brak Soft release start band 6
-    number(839, 15145.609f),            // Mb3Frq07 Center frequency band 7
-    number(909, 7.998614f),             // Si2Rat Ratio band 7
-    number(919, 95.17543f),             // Si2Dwn Attack (time to drop 86% in ms) band 7
-    number(929, 587.7994f),             // Si2Ups Release (time to rise 10 dB in ms) band 7
-    number(939, 0.0f),                  // Si2Brak Soft release start band 7
-    number(840, 18000.0f),              // Mb3Frq08 Center frequency band 8
-    number(910, 1000.0f),               // Si2Rat Ratio band 8
-    number(920, 4.1558e-05f),           // Si2Dwn Attack (time to drop 86% in ms) band 8
-    number(930, 0.001f),                // Si2Ups Release (time to rise 10 dB in ms) band 8
-    number(940, 0.0f),                  // Si2Brak Soft release start band 8
-    number(841, 21000.0f),              // Mb3Frq09 Center frequency band 9
-    number(911, 1000.0f),               // Si2Rat Ratio band 9
-    number(921, 8.1278e-05f),           // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(931, 0.001f),                // Si2Ups Release (time to rise 10 dB in ms) band 9
-    number(941, 0.0f),                  // Si2Brak Soft release start band 9
-    number(893, 20375.99f),             // Mb3Thre Threshold level band 1
-    number(943, 0.0f),                  // Si2Knee Knee band 1
-    number(953, 512.0f),                // Mb3Gat Gate level band 1
-    number(963, 60201.1f),              // Mb3Lim Limit level band 1
-    number(2703, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(863, 0.5f),                  // Mb3AmpO Output Level band 1
-    number(894, 31153.836f),            // Mb3Thre Threshold level band 2
-    number(944, 0.0f),                  // Si2Knee Knee band 2
-    number(954, 512.0f),                // Mb3Gat Gate level band 2
-    number(964, 125440.09f),            // Mb3Lim Limit level band 2
-    number(2704, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(864, 1.28f),                 // Mb3AmpO Output Level band 2
-    number(895, 19160.07f),             // Mb3Thre Threshold level band 3
-    number(945, 0.0f),                  // Si2Knee Knee band 3
-    number(955, 190.61671f),            // Mb3Gat Gate level band 3
-    number(965, 93428.89f),             // Mb3Lim Limit level band 3
-    number(2705, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(865, 1.2f),                  // Mb3AmpO Output Level band 3
-    number(896, 17746.924f),            // Mb3Thre Threshold level band 4
-    number(946, 0.0f),                  // Si2Knee Knee band 4
-    number(956, 512.0f),                // Mb3Gat Gate level band 4
-    number(966, 135214.84f),            // Mb3Lim Limit level band 4
-    number(2706, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(866, 1.22f),                 // Mb3AmpO Output Level band 4
-    number(897, 16096.726f),            // Mb3Thre Threshold level band 5
-    number(947, 0.0f),                  // Si2Knee Knee band 5
-    number(957, 512.0f),                // Mb3Gat Gate level band 5
-    number(967, 157931.06f),            // Mb3Lim Limit level band 5
-    number(2707, 34.129654f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(867, 1.26f),                 // Mb3AmpO Output Level band 5
-    number(898, 16533.16f),             // Mb3Thre Threshold level band 6
-    number(948, 0.0f),                  // Si2Knee Knee band 6
-    number(958, 6.3113527f),            // Mb3Gat Gate level band 6
-    number(968, 128191.336f),           // Mb3Lim Limit level band 6
-    number(2708, 0.7229985f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
     number(868, 1.02f),                 // Mb3AmpO Output Level band 6
     number(899, 14704.105f),            // Mb3Thre Threshold level band 7
     number(949, 0.0f),                  // Si2Knee Knee band 7
@@ -952,179 +850,9 @@ constexpr PresetStep kMultibandCompressor3_2001[] = {
     number(2478, 4.0f),                 // MbRlGa Release Gamma band 9
     number(2503, 0.0f),                 // Si2UpTr Inertia band 9
     number(2726, 0.0f),                 // MB3Spri Gass mode band 9
-    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 1.1f),                 // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 0.0f),                 // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
-    number(1856, 1.0f),                 // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 1.3826799f),           // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 20.848955f),           // Mb3FAttF Fast Attack band 2
-    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
-    number(1857, 1.0f),                 // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 2.559905f),            // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 0.0f),                 // Mb3FAttF Fast Attack band 3
-    number(1842, 1.1961854f),           // Mb3FRelF Fast Release speedup band 3
-    number(1858, 1.0f),                 // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 1.89224f),             // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 5.32185f),             // Mb3FAttF Fast Attack band 4
-    number(1843, 1.5306005f),           // Mb3FRelF Fast Release speedup band 4
-    number(1859, 1.0f),                 // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 1.5572912f),           // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 4.377673f),            // Mb3FAttF Fast Attack band 5
-    number(1844, 1.4062408f),           // Mb3FRelF Fast Release speedup band 5
-    number(1860, 1.0001725f),           // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 1.5392022f),           // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 3.6886852f),           // Mb3FAttF Fast Attack band 6
-    number(1845, 1.2285104f),           // Mb3FRelF Fast Release speedup band 6
-    number(1861, 1.0f),                 // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
-    number(1826, 1.5512347f),           // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 3.5874736f),           // Mb3FAttF Fast Attack band 7
-    number(1846, 1.0998614f),           // Mb3FRelF Fast Release speedup band 7
-    number(1862, 1.0f),                 // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
-    number(1827, 1.2953676f),           // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 2.7e-08f),             // Mb3FAttF Fast Attack band 8
-    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
-    number(1863, 1.0f),                 // Mb3FMin Loud burst minimum drop band 8
-    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
-    number(1828, 1.25f),                // Mb3FARat Fast Attack Ratio band 9
-    number(1838, 0.0f),                 // Mb3FAttF Fast Attack band 9
-    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
-    number(1864, 1.0f),                 // Mb3FMin Loud burst minimum drop band 9
-    number(993, 5.0f),                  // Mb3Steep Steepness right band 1
-    number(2771, 0.55f),                // Mb3FlatV Flat band tops value band 1
-    number(984, 3.0f),                  // Mb3Steep Steepness left band 2
-    number(994, 18.0f),                 // Mb3Steep Steepness right band 2
-    number(2772, 0.85f),                // Mb3FlatV Flat band tops value band 2
-    number(985, 16.0f),                 // Mb3Steep Steepness left band 3
-    number(995, 23.0f),                 // Mb3Steep Steepness right band 3
-    number(2773, 0.8f),                 // Mb3FlatV Flat band tops value band 3
-    number(986, 17.0f),                 // Mb3Steep Steepness left band 4
-    number(996, 24.0f),                 // Mb3Steep Steepness right band 4
-    number(2774, 0.83f),                // Mb3FlatV Flat band tops value band 4
-    number(987, 19.0f),                 // Mb3Steep Steepness left band 5
-    number(997, 24.0f),                 // Mb3Steep Steepness right band 5
-    number(2775, 0.82f),                // Mb3FlatV Flat band tops value band 5
-    number(988, 18.0f),                 // Mb3Steep Steepness left band 6
-    number(998, 43.0f),                 // Mb3Steep Steepness right band 6
-    number(2776, 0.75f),                // Mb3FlatV Flat band tops value band 6
-    number(989, 19.0f),                 // Mb3Steep Steepness left band 7
-    number(999, 23.0f),                 // Mb3Steep Steepness right band 7
-    number(2777, 1.0f),                 // Mb3FlatV Flat band tops value band 7
-    number(990, 27.0f),                 // Mb3Steep Steepness left band 8
-    number(1000, 21.0f),                // Mb3Steep Steepness right band 8
-    number(2778, 0.75f),                // Mb3FlatV Flat band tops value band 8
-    number(991, 23.0f),                 // Mb3Steep Steepness left band 9
-    number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
-    number(2881, 1.0f),                 // Mb3Coup Band 1 coupling to band 1
-    number(2882, 0.0f),                 // Mb3Coup Band 1 coupling to band 2
-    number(2883, 0.0f),                 // Mb3Coup Band 1 coupling to band 3
-    number(2884, 0.0f),                 // Mb3Coup Band 1 coupling to band 4
-    number(2885, 0.0f),                 // Mb3Coup Band 1 coupling to band 5
-    number(2886, 0.0f),                 // Mb3Coup Band 1 coupling to band 6
-    number(2887, 0.0f),                 // Mb3Coup Band 1 coupling to band 7
-    number(2888, 0.0f),                 // Mb3Coup Band 1 coupling to band 8
-    number(2889, 0.0f),                 // Mb3Coup Band 1 coupling to band 9
-    flag(2981, 1),                      // Mb3CoupA Band 1 coupling automatic
-    flag(2991, 1),                      // Mb3CoupN Band 1 coupling normalize
-    number(2891, 0.0f),                 // Mb3Coup Band 2 coupling to band 1
-    number(2892, 1.0f),                 // Mb3Coup Band 2 coupling to band 2
-    number(2893, 0.0f),                 // Mb3Coup Band 2 coupling to band 3
-    number(2894, 0.0f),                 // Mb3Coup Band 2 coupling to band 4
-    number(2895, 0.0f),                 // Mb3Coup Band 2 coupling to band 5
-    number(2896, 0.0f),                 // Mb3Coup Band 2 coupling to band 6
-    number(2897, 0.0f),                 // Mb3Coup Band 2 coupling to band 7
-    number(2898, 0.0f),                 // Mb3Coup Band 2 coupling to band 8
-    number(2899, 0.0f),                 // Mb3Coup Band 2 coupling to band 9
-    flag(2982, 1),                      // Mb3CoupA Band 2 coupling automatic
-    flag(2992, 1),                      // Mb3CoupN Band 2 coupling normalize
-    number(2901, 0.0f),                 // Mb3Coup Band 3 coupling to band 1
-    number(2902, 0.0f),                 // Mb3Coup Band 3 coupling to band 2
-    number(2903, 1.0f),                 // Mb3Coup Band 3 coupling to band 3
-    number(2904, 0.0f),                 // Mb3Coup Band 3 coupling to band 4
-    number(2905, 0.0f),                 // Mb3Coup Band 3 coupling to band 5
-    number(2906, 0.0f),                 // Mb3Coup Band 3 coupling to band 6
-    number(2907, 0.0f),                 // Mb3Coup Band 3 coupling to band 7
-    number(2908, 0.0f),                 // Mb3Coup Band 3 coupling to band 8
-    number(2909, 0.0f),                 // Mb3Coup Band 3 coupling to band 9
-    flag(2983, 1),                      // Mb3CoupA Band 3 coupling automatic
-    flag(2993, 1),                      // Mb3CoupN Band 3 coupling normalize
-    number(2911, 0.0f),                 // Mb3Coup Band 4 coupling to band 1
-    number(2912, 0.0f),                 // Mb3Coup Band 4 coupling to band 2
-    number(2913, 0.0f),                 // Mb3Coup Band 4 coupling to band 3
-    number(2914, 1.0f),                 // Mb3Coup Band 4 coupling to band 4
-    number(2915, 0.0f),                 // Mb3Coup Band 4 coupling to band 5
-    number(2916, 0.0f),                 // Mb3Coup Band 4 coupling to band 6
-    number(2917, 0.0f),                 // Mb3Coup Band 4 coupling to band 7
-    number(2918, 0.0f),                 // Mb3Coup Band 4 coupling to band 8
-    number(2919, 0.0f),                 // Mb3Coup Band 4 coupling to band 9
-    flag(2984, 1),                      // Mb3CoupA Band 4 coupling automatic
-    flag(2994, 1),                      // Mb3CoupN Band 4 coupling normalize
-    number(2921, 0.0f),                 // Mb3Coup Band 5 coupling to band 1
-    number(2922, 0.0f),                 // Mb3Coup Band 5 coupling to band 2
-    number(2923, 0.0f),                 // Mb3Coup Band 5 coupling to band 3
-    number(2924, 0.0f),                 // Mb3Coup Band 5 coupling to band 4
-    number(2925, 1.0f),                 // Mb3Coup Band 5 coupling to band 5
-    number(2926, 0.0f),                 // Mb3Coup Band 5 coupling to band 6
-    number(2927, 0.0f),                 // Mb3Coup Band 5 coupling to band 7
-    number(2928, 0.0f),                 // Mb3Coup Band 5 coupling to band 8
-    number(2929, 0.0f),                 // Mb3Coup Band 5 coupling to band 9
-    flag(2985, 1),                      // Mb3CoupA Band 5 coupling automatic
-    flag(2995, 1),                      // Mb3CoupN Band 5 coupling normalize
-    number(2931, 0.0f),                 // Mb3Coup Band 6 coupling to band 1
-    number(2932, 0.0f),                 // Mb3Coup Band 6 coupling to band 2
-    number(2933, 0.0f),                 // Mb3Coup Band 6 coupling to band 3
-    number(2934, 0.0f),                 // Mb3Coup Band 6 coupling to band 4
-    number(2935, 0.0f),                 // Mb3Coup Band 6 coupling to band 5
-    number(2936, 1.0f),                 // Mb3Coup Band 6 coupling to band 6
-    number(2937, 0.0f),                 // Mb3Coup Band 6 coupling to band 7
-    number(2938, 0.0f),                 // Mb3Coup Band 6 coupling to band 8
-    number(2939, 0.0f),                 // Mb3Coup Band 6 coupling to band 9
-    flag(2986, 1),                      // Mb3CoupA Band 6 coupling automatic
-    flag(2996, 1),                      // Mb3CoupN Band 6 coupling normalize
-    number(2941, 0.0f),                 // Mb3Coup Band 7 coupling to band 1
-    number(2942, 0.0f),                 // Mb3Coup Band 7 coupling to band 2
-    number(2943, 0.0f),                 // Mb3Coup Band 7 coupling to band 3
-    number(2944, 0.0f),                 // Mb3Coup Band 7 coupling to band 4
-    number(2945, 0.0f),                 // Mb3Coup Band 7 coupling to band 5
-    number(2946, 0.0f),                 // Mb3Coup Band 7 coupling to band 6
-    number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
-    number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
-    number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
-    flag(2987, 1),                      // Mb3CoupA Band 7 coupling automatic
-    flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
-    number(2951, 0.0f),                 // Mb3Coup Band 8 coupling to band 1
-    number(2952, 0.0f),                 // Mb3Coup Band 8 coupling to band 2
-    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
-    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
-    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
-    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
-    number(2957, 0.0f),                 // Mb3Coup Band 8 coupling to band 7
-    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
-    number(2959, 0.0f),                 // Mb3Coup Band 8 coupling to band 9
-    flag(2988, 1),                      // Mb3CoupA Band 8 coupling automatic
-    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
-    number(2961, 0.0f),                 // Mb3Coup Band 9 coupling to band 1
-    number(2962, 0.0f),                 // Mb3Coup Band 9 coupling to band 2
-    number(2963, 0.0f),                 // Mb3Coup Band 9 coupling to band 3
-    number(2964, 0.0f),                 // Mb3Coup Band 9 coupling to band 4
-    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
-    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
-    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
-    number(2968, 0.0f),                 // Mb3Coup Band 9 coupling to band 8
-    number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
-    flag(2989, 1),                      // Mb3CoupA Band 9 coupling automatic
-    flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
-    number(853, 0.3f),                  // Mb3ChSe Channel separation band 1
-    text(873, "Peak"),                  // Mb3Dete Detection type band 1
-    number(883, 0.43f),                 // Mb3FB Feedback band 1
-    number(1867, 4.0f),                 // Mb3Look Look-ahead time band 1
+};
+
+constexpr PresetStep kMultibandCompressor3_2001_2[] = {
     number(2507, 0.03f),                // Mb3LimD Limiter attack distortion band 1
     number(854, 0.3f),                  // Mb3ChSe Channel separation band 2
     text(874, "Peak"),                  // Mb3Dete Detection type band 2
@@ -1159,49 +887,6 @@ constexpr PresetStep kMultibandCompressor3_2001[] = {
     number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
     text(880, "Peak"),                  // Mb3Dete Detection type band 8
     number(890, 0.8f),                  // Mb3FB Feedback band 8
-    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
-    number(2514, 0.03f),                // Mb3LimD Limiter attack distortion band 8
-    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
-    text(881, "Peak"),                  // Mb3Dete Detection type band 9
-    number(891, 1.0f),                  // Mb3FB Feedback band 9
-    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
-    number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
-    number(2661, 10.0f),                // MB3RmsBS RMS block size band 1
-    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
-    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
-    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
-    number(2662, 10.0f),                // MB3RmsBS RMS block size band 2
-    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
-    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 10.0f),                // MB3RmsBS RMS block size band 3
-    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
-    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
-    number(2664, 10.0f),                // MB3RmsBS RMS block size band 4
-    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
-    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 10.0f),                // MB3RmsBS RMS block size band 5
-    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
-    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 10.0f),                // MB3RmsBS RMS block size band 6
-    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
-    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 10.0f),                // MB3RmsBS RMS block size band 7
-    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
-    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
-    number(2668, 10.0f),                // MB3RmsBS RMS block size band 8
-    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
-    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
-    number(2669, 10.0f),                // MB3RmsBS RMS block size band 9
-    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
-    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kOutputFilterBassBoost_2001[] = {
@@ -1463,51 +1148,9 @@ constexpr PresetStep kMultibandCompressor3_200d[] = {
     number(1866, 0.33f),                // Mb3Flat Flat frequency response
     number(2480, 0.44f),                // Mb3Flat Flat frequency response new
     flag(1893, 0),                      // Mb3HiMed Hide median
-    number(833, 40.46779f),             // Mb3Frq01 Center frequency band 1
-    number(903, 7.0025234f),            // Si2Rat Ratio band 1
-    number(913, 1000.0f),               // Si2Dwn Attack (time to drop 86% in ms) band 1
-    number(923, 422.17618f),            // Si2Ups Release (time to rise 10 dB in ms) band 1
-    number(933, 12.941892f),            // Si2Brak Soft release start band 1
-    number(834, 91.512535f),            // Mb3Frq02 Center frequency band 2
-    number(904, 1000.0f),               // Si2Rat Ratio band 2
-    number(914, 784.8331f),             // Si2Dwn Attack (time to drop 86% in ms) band 2
-    number(924, 93.45751f),             // Si2Ups Release (time to rise 10 dB in ms) band 2
-    number(934, 14.433795f),            // Si2Brak Soft release start band 2
-    number(835, 215.1179f),             // Mb3Frq03 Center frequency band 3
-    number(905, 1000.0f),               // Si2Rat Ratio band 3
-    number(915, 321.47452f),            // Si2Dwn Attack (time to drop 86% in ms) band 3
-    number(925, 76.630844f),            // Si2Ups Release (time to rise 10 dB in ms) band 3
-    number(935, 28.191004f),            // Si2Brak Soft release start band 3
-    number(836, 676.506f),              // Mb3Frq04 Center frequency band 4
-    number(906, 1000.0f),               // Si2Rat Ratio band 4
-    number(916, 281.23334f),            // Si2Dwn Attack (time to drop 86% in ms) band 4
-    number(926, 189.69495f),            // Si2Ups Release (time to rise 10 dB in ms) band 4
-    number(936, 30.677076f),            // Si2Brak Soft release start band 4
-    number(837, 1873.6185f),            // Mb3Frq05 Center frequency band 5
-    number(907, 1000.0f),               // Si2Rat Ratio band 5
-    number(917, 304.02536f),            // Si2Dwn Attack (time to drop 86% in ms) band 5
-    number(927, 197.97832f),            // Si2Ups Release (time to rise 10 dB in ms) band 5
-    number(937, 28.285503f),            // Si2Brak Soft release start band 5
-    number(838, 4885.99f),              // Mb3Frq06 Center frequency band 6
-    number(908, 1000.0f),               // Si2Rat Ratio band 6
-    number(918, 393.4439f),             // Si2Dwn Attack (time to drop 86% in ms) band 6
-    number(928, 366.7782f),             // Si2Ups Release (time to rise 10 dB in ms) band 6
-    number(938, 20.444393f),            // Si2Brak Soft release start band 6
-    number(839, 12393.43f),             // Mb3Frq07 Center frequency band 7
-    number(909, 1000.0f),               // Si2Rat Ratio band 7
-    number(919, 482.7811f),             // Si2Dwn Attack (time to drop 86% in ms) band 7
-    number(929, 366.7782f),             // Si2Ups Release (time to rise 10 dB in ms) band 7
-    number(939, 3.8346345f),            // Si2Brak Soft release start band 7
-    number(840, 14345.224f),            // Mb3Frq08 Center frequency band 8
-    number(910, 4.1372824f),            // Si2Rat Ratio band 8
-    number(920, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 8
-    number(930, 3554.6902f),            // Si2Ups Release (time to rise 10 dB in ms) band 8
-    number(940, 18.224234f),            // Si2Brak Soft release start band 8
-    number(841, 14345.224f),            // Mb3Frq09 Center frequency band 9
-    number(911, 4.1372824f),            // Si2Rat Ratio band 9
-    number(921, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(931, 5927.486f),             // Si2Ups Release (time to rise 10 dB in ms) band 9
-    number(941, 9.330807f),             // Si2Brak Soft release start band 9
+};
+
+constexpr PresetStep kMultibandCompressor3_200d_2[] = {
     number(893, 1339.0447f),            // Mb3Thre Threshold level band 1
     number(943, 0.0f),                  // Si2Knee Knee band 1
     number(953, 0.8778479f),            // Mb3Gat Gate level band 1
@@ -1553,51 +1196,9 @@ constexpr PresetStep kMultibandCompressor3_200d[] = {
     number(961, 0.4530148f),            // Mb3Gat Gate level band 9
     number(971, 115865.42f),            // Mb3Lim Limit level band 9
     number(871, 0.91f),                 // Mb3AmpO Output Level band 9
-    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
-    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 2.0f),                 // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
-    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
-    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 2.0f),                 // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 1.5f),                 // Mb3FAttF Fast Attack band 3
-    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
-    number(1858, 4.0f),                 // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 2.0f),                 // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 1.5f),                 // Mb3FAttF Fast Attack band 4
-    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
-    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 2.0f),                 // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 1.5f),                 // Mb3FAttF Fast Attack band 5
-    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
-    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 2.0f),                 // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 1.5f),                 // Mb3FAttF Fast Attack band 6
-    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
-    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
-    number(1826, 2.0f),                 // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 1.5f),                 // Mb3FAttF Fast Attack band 7
-    number(1846, 1.0f),                 // Mb3FRelF Fast Release speedup band 7
-    number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
-    number(1827, 2.0f),                 // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 1.5f),                 // Mb3FAttF Fast Attack band 8
-    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
-    number(1863, 4.0f),                 // Mb3FMin Loud burst minimum drop band 8
-    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
-    number(1828, 2.0f),                 // Mb3FARat Fast Attack Ratio band 9
-    number(1838, 1.5f),                 // Mb3FAttF Fast Attack band 9
-    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
-    number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
+};
+
+constexpr PresetStep kMultibandCompressor3_200d_3[] = {
     number(993, 20.0f),                 // Mb3Steep Steepness right band 1
     number(984, 9.0f),                  // Mb3Steep Steepness left band 2
     number(994, 29.0f),                 // Mb3Steep Steepness right band 2
@@ -2169,27 +1770,6 @@ constexpr PresetStep kZadozerPart9_200b[] = {
     number(2212, 14765.0f),  // Mb3Frq09 Center frequency band 9
     number(2222, 32.0f),  // Mb3Steep Steepness left band 9
 };
-constexpr PresetStep kZadozerPart10_2001[] = {
-    number(2767, 0.75f),  // NDFlatV Flat band tops value band 9
-    number(2234, 0.0f),  // NDChSe Channel separation band 1
-    text(2244, "Peak"),  // NDDete Detection type band 1
-    number(2254, 0.9f),  // NDLook Look-ahead time band 1
-    number(2235, 0.0f),  // NDChSe Channel separation band 2
-    text(2245, "Peak"),  // NDDete Detection type band 2
-    number(2255, 0.9f),  // NDLook Look-ahead time band 2
-    number(2236, 0.0f),  // NDChSe Channel separation band 3
-    text(2246, "Peak"),  // NDDete Detection type band 3
-    number(2256, 0.9f),  // NDLook Look-ahead time band 3
-    number(2237, 0.0f),  // NDChSe Channel separation band 4
-    text(2247, "Peak"),  // NDDete Detection type band 4
-    number(2257, 0.9f),  // NDLook Look-ahead time band 4
-    number(2238, 0.0f),  // NDChSe Channel separation band 5
-    text(2248, "Peak"),  // NDDete Detection type band 5
-    number(2258, 0.9f),  // NDLook Look-ahead time band 5
-    number(2239, 0.0f),  // NDChSe Channel separation band 6
-    text(2249, "Peak"),  // NDDete Detection type band 6
-    number(2259, 0.9f),  // NDLook Look-ahead time band 6
-};
 constexpr PresetStep kZadozerPart10_200b[] = {
     number(2767, 0.75f),  // NDFlatV Flat band tops value band 9
     number(2234, 0.0f),  // NDChSe Channel separation band 1
@@ -2210,17 +1790,6 @@ constexpr PresetStep kZadozerPart10_200b[] = {
     number(2239, 0.0f),  // NDChSe Channel separation band 6
     text(2249, "Peak"),  // NDDete Detection type band 6
     number(2259, 1.2f),  // NDLook Look-ahead time band 6
-};
-constexpr PresetStep kZadozerPart11_2001[] = {
-    number(2240, 0.0f),  // NDChSe Channel separation band 7
-    text(2250, "Peak"),  // NDDete Detection type band 7
-    number(2260, 0.9f),  // NDLook Look-ahead time band 7
-    number(2241, 0.0f),  // NDChSe Channel separation band 8
-    text(2251, "Peak"),  // NDDete Detection type band 8
-    number(2261, 0.9f),  // NDLook Look-ahead time band 8
-    number(2242, 0.0f),  // NDChSe Channel separation band 9
-    text(2252, "Peak"),  // NDDete Detection type band 9
-    number(2262, 0.9f),  // NDLook Look-ahead time band 9
 };
 constexpr PresetStep kPreCompressor_200b[] = {
     flag(25, 1),                        // AgEnable Enabled
@@ -2542,245 +2111,9 @@ constexpr PresetStep kMultibandCompressor3_200b[] = {
     number(2497, 0.0f),                 // Si2UpTr Inertia band 3
     number(2720, 0.0f),                 // MB3Spri Gass mode band 3
     number(2463, 1.0f),                 // MbAtGa Attack Gamma band 4
-    number(2473, 1.0f),                 // MbRlGa Release Gamma band 4
-    number(2498, 0.0f),                 // Si2UpTr Inertia band 4
-    number(2721, 0.0f),                 // MB3Spri Gass mode band 4
-    number(2464, 1.0f),                 // MbAtGa Attack Gamma band 5
-    number(2474, 1.0f),                 // MbRlGa Release Gamma band 5
-    number(2499, 0.0f),                 // Si2UpTr Inertia band 5
-    number(2722, 0.0f),                 // MB3Spri Gass mode band 5
-    number(2465, 1.0f),                 // MbAtGa Attack Gamma band 6
-    number(2475, 1.0f),                 // MbRlGa Release Gamma band 6
-    number(2500, 0.0f),                 // Si2UpTr Inertia band 6
-    number(2723, 0.0f),                 // MB3Spri Gass mode band 6
-    number(2466, 1.0f),                 // MbAtGa Attack Gamma band 7
-    number(2476, 1.0f),                 // MbRlGa Release Gamma band 7
-    number(2501, 0.0f),                 // Si2UpTr Inertia band 7
-    number(2724, 0.0f),                 // MB3Spri Gass mode band 7
-    number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
-    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
-    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
-    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
-    number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
-    number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
-    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
-    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
-    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
-    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 2.0f),                 // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
-    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
-    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 2.0f),                 // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 1.5f),                 // Mb3FAttF Fast Attack band 3
-    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
-    number(1858, 4.0f),                 // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 2.0f),                 // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 1.5f),                 // Mb3FAttF Fast Attack band 4
-    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
-    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 2.0f),                 // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 1.5f),                 // Mb3FAttF Fast Attack band 5
-    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
-    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 2.0f),                 // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 1.5f),                 // Mb3FAttF Fast Attack band 6
-    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
-    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
-    number(1826, 2.0f),                 // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 1.5f),                 // Mb3FAttF Fast Attack band 7
-    number(1846, 1.0f),                 // Mb3FRelF Fast Release speedup band 7
-    number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
-    number(1827, 2.0f),                 // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 1.5f),                 // Mb3FAttF Fast Attack band 8
-    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
-    number(1863, 4.0f),                 // Mb3FMin Loud burst minimum drop band 8
-    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
-    number(1828, 2.0f),                 // Mb3FARat Fast Attack Ratio band 9
-    number(1838, 1.5f),                 // Mb3FAttF Fast Attack band 9
-    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
-    number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
-    number(3041, 50.0f),                // M4AThres Max Attack Speed band 1
-    flag(3746, 1),                      // M4NSlAuA Auto Fix Attack Shape band 1
-    number(3051, 1.0f),                 // M4NSlowA Attack Shape band 1
-    number(3061, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
-    number(3071, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
-    number(3042, 50.0f),                // M4AThres Max Attack Speed band 2
-    flag(3747, 1),                      // M4NSlAuA Auto Fix Attack Shape band 2
-    number(3052, 1.0f),                 // M4NSlowA Attack Shape band 2
-    number(3062, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
-    number(3072, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
-    number(3043, 50.0f),                // M4AThres Max Attack Speed band 3
-    flag(3748, 1),                      // M4NSlAuA Auto Fix Attack Shape band 3
-    number(3053, 1.0f),                 // M4NSlowA Attack Shape band 3
-    number(3063, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
-    number(3073, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
-    number(3044, 50.0f),                // M4AThres Max Attack Speed band 4
-    flag(3749, 1),                      // M4NSlAuA Auto Fix Attack Shape band 4
-    number(3054, 1.0f),                 // M4NSlowA Attack Shape band 4
-    number(3064, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
-    number(3074, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
-    number(3045, 50.0f),                // M4AThres Max Attack Speed band 5
-    flag(3750, 1),                      // M4NSlAuA Auto Fix Attack Shape band 5
-    number(3055, 1.0f),                 // M4NSlowA Attack Shape band 5
-    number(3065, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
-    number(3075, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
-    number(3046, 50.0f),                // M4AThres Max Attack Speed band 6
-    flag(3751, 1),                      // M4NSlAuA Auto Fix Attack Shape band 6
-    number(3056, 1.0f),                 // M4NSlowA Attack Shape band 6
-    number(3066, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
-    number(3076, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
-    number(3047, 50.0f),                // M4AThres Max Attack Speed band 7
-    flag(3752, 1),                      // M4NSlAuA Auto Fix Attack Shape band 7
-    number(3057, 1.0f),                 // M4NSlowA Attack Shape band 7
-    number(3067, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
-    number(3077, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
-    number(3048, 50.0f),                // M4AThres Max Attack Speed band 8
-    flag(3753, 1),                      // M4NSlAuA Auto Fix Attack Shape band 8
-    number(3058, 1.0f),                 // M4NSlowA Attack Shape band 8
-    number(3068, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
-    number(3078, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3049, 50.0f),                // M4AThres Max Attack Speed band 9
-    flag(3754, 1),                      // M4NSlAuA Auto Fix Attack Shape band 9
-    number(3059, 1.0f),                 // M4NSlowA Attack Shape band 9
-    number(3069, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
-    number(3079, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
-    number(3081, 50.0f),                // M4RThres Max Release Speed band 1
-    flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
-    number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
-    number(3101, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 1
-    number(3111, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 1
-    number(3121, 0.0f),                 // M4RNonL Exponential Release band 1
-    number(3082, 50.0f),                // M4RThres Max Release Speed band 2
-    flag(3757, 1),                      // M4NSlAuR Auto Fix Release Shape band 2
-    number(3092, 1.0f),                 // M4NSlowR Release Shape band 2
-    number(3102, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 2
-    number(3112, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 2
-    number(3122, 0.0f),                 // M4RNonL Exponential Release band 2
-    number(3083, 50.0f),                // M4RThres Max Release Speed band 3
-    flag(3758, 1),                      // M4NSlAuR Auto Fix Release Shape band 3
-    number(3093, 1.0f),                 // M4NSlowR Release Shape band 3
-    number(3103, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 3
-    number(3113, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 3
-    number(3123, 0.0f),                 // M4RNonL Exponential Release band 3
-    number(3084, 50.0f),                // M4RThres Max Release Speed band 4
-    flag(3759, 1),                      // M4NSlAuR Auto Fix Release Shape band 4
-    number(3094, 1.0f),                 // M4NSlowR Release Shape band 4
-    number(3104, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 4
-    number(3114, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 4
-    number(3124, 0.0f),                 // M4RNonL Exponential Release band 4
-    number(3085, 50.0f),                // M4RThres Max Release Speed band 5
-    flag(3760, 1),                      // M4NSlAuR Auto Fix Release Shape band 5
-    number(3095, 1.0f),                 // M4NSlowR Release Shape band 5
-    number(3105, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 5
-    number(3115, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 5
-    number(3125, 0.0f),                 // M4RNonL Exponential Release band 5
-    number(3086, 50.0f),                // M4RThres Max Release Speed band 6
-    flag(3761, 1),                      // M4NSlAuR Auto Fix Release Shape band 6
-    number(3096, 1.0f),                 // M4NSlowR Release Shape band 6
-    number(3106, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 6
-    number(3116, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 6
-    number(3126, 0.0f),                 // M4RNonL Exponential Release band 6
-    number(3087, 50.0f),                // M4RThres Max Release Speed band 7
-    flag(3762, 1),                      // M4NSlAuR Auto Fix Release Shape band 7
-    number(3097, 1.0f),                 // M4NSlowR Release Shape band 7
-    number(3107, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 7
-    number(3117, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 7
-    number(3127, 0.0f),                 // M4RNonL Exponential Release band 7
-    number(3088, 50.0f),                // M4RThres Max Release Speed band 8
-    flag(3763, 1),                      // M4NSlAuR Auto Fix Release Shape band 8
-    number(3098, 1.0f),                 // M4NSlowR Release Shape band 8
-    number(3108, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 8
-    number(3118, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 8
-    number(3128, 0.0f),                 // M4RNonL Exponential Release band 8
-    number(3089, 50.0f),                // M4RThres Max Release Speed band 9
-    flag(3764, 1),                      // M4NSlAuR Auto Fix Release Shape band 9
-    number(3099, 1.0f),                 // M4NSlowR Release Shape band 9
-    number(3109, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 9
-    number(3119, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 9
-    number(3129, 0.0f),                 // M4RNonL Exponential Release band 9
-    number(3627, 4.0f),                 // M4GSpd Release Gate Speed band 1
-    number(3637, 0.0f),                 // M4GStp Release Gate Stop band 1
-    number(3628, 4.0f),                 // M4GSpd Release Gate Speed band 2
-    number(3638, 0.0f),                 // M4GStp Release Gate Stop band 2
-    number(3629, 4.0f),                 // M4GSpd Release Gate Speed band 3
-    number(3639, 0.0f),                 // M4GStp Release Gate Stop band 3
-    number(3630, 4.0f),                 // M4GSpd Release Gate Speed band 4
-    number(3640, 0.0f),                 // M4GStp Release Gate Stop band 4
-    number(3631, 4.0f),                 // M4GSpd Release Gate Speed band 5
-    number(3641, 0.0f),                 // M4GStp Release Gate Stop band 5
-    number(3632, 4.0f),                 // M4GSpd Release Gate Speed band 6
-    number(3642, 0.0f),                 // M4GStp Release Gate Stop band 6
-    number(3633, 4.0f),                 // M4GSpd Release Gate Speed band 7
-    number(3643, 0.0f),                 // M4GStp Release Gate Stop band 7
-    number(3634, 4.0f),                 // M4GSpd Release Gate Speed band 8
-    number(3644, 0.0f),                 // M4GStp Release Gate Stop band 8
-    number(3635, 4.0f),                 // M4GSpd Release Gate Speed band 9
-    number(3645, 0.0f),                 // M4GStp Release Gate Stop band 9
-    number(3726, 1.0f),                 // Mb4Dens Density drive band 1
-    number(3727, 1.0f),                 // Mb4Dens Density drive band 2
-    number(3728, 1.0f),                 // Mb4Dens Density drive band 3
-    number(3729, 1.0f),                 // Mb4Dens Density drive band 4
-    number(3730, 1.0f),                 // Mb4Dens Density drive band 5
-    number(3731, 1.0f),                 // Mb4Dens Density drive band 6
-    number(3732, 1.0f),                 // Mb4Dens Density drive band 7
-    number(3733, 1.0f),                 // Mb4Dens Density drive band 8
-    number(3734, 1.0f),                 // Mb4Dens Density drive band 9
-    number(3597, 4.0f),                 // M4LTIME Limit speed band 1
-    number(3598, 4.0f),                 // M4LTIME Limit speed band 2
-    number(3599, 4.0f),                 // M4LTIME Limit speed band 3
-    number(3600, 4.0f),                 // M4LTIME Limit speed band 4
-    number(3601, 4.0f),                 // M4LTIME Limit speed band 5
-    number(3602, 4.0f),                 // M4LTIME Limit speed band 6
-    number(3603, 4.0f),                 // M4LTIME Limit speed band 7
-    number(3604, 4.0f),                 // M4LTIME Limit speed band 8
-    number(3605, 4.0f),                 // M4LTIME Limit speed band 9
-    number(3151, 1.0f),                 // M4Peak Peak mode band 1
-    flag(3131, 0),                      // M4B1770 ITU-BS.1770 band 1
-    number(3171, 0.0f),                 // M4Ahead Lookahead (ms) band 1
-    number(3161, 200.0f),               // M4LPFS Lowpass Filter frequency band 1
-    number(3152, 1.0f),                 // M4Peak Peak mode band 2
-    flag(3132, 0),                      // M4B1770 ITU-BS.1770 band 2
-    number(3172, 0.0f),                 // M4Ahead Lookahead (ms) band 2
-    number(3162, 200.0f),               // M4LPFS Lowpass Filter frequency band 2
-    number(3153, 1.0f),                 // M4Peak Peak mode band 3
-    flag(3133, 0),                      // M4B1770 ITU-BS.1770 band 3
-    number(3173, 0.0f),                 // M4Ahead Lookahead (ms) band 3
-    number(3163, 200.0f),               // M4LPFS Lowpass Filter frequency band 3
-    number(3154, 1.0f),                 // M4Peak Peak mode band 4
-    flag(3134, 0),                      // M4B1770 ITU-BS.1770 band 4
-    number(3174, 0.0f),                 // M4Ahead Lookahead (ms) band 4
-    number(3164, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
-    number(3155, 1.0f),                 // M4Peak Peak mode band 5
-    flag(3135, 0),                      // M4B1770 ITU-BS.1770 band 5
-    number(3175, 0.0f),                 // M4Ahead Lookahead (ms) band 5
-    number(3165, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
-    number(3156, 1.0f),                 // M4Peak Peak mode band 6
-    flag(3136, 0),                      // M4B1770 ITU-BS.1770 band 6
-    number(3176, 0.0f),                 // M4Ahead Lookahead (ms) band 6
-    number(3166, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
-    number(3157, 1.0f),                 // M4Peak Peak mode band 7
-    flag(3137, 0),                      // M4B1770 ITU-BS.1770 band 7
-    number(3177, 0.0f),                 // M4Ahead Lookahead (ms) band 7
-    number(3167, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
-    number(3158, 1.0f),                 // M4Peak Peak mode band 8
-    flag(3138, 0),                      // M4B1770 ITU-BS.1770 band 8
-    number(3178, 0.0f),                 // M4Ahead Lookahead (ms) band 8
-    number(3168, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
-    number(3159, 1.0f),                 // M4Peak Peak mode band 9
-    flag(3139, 0),                      // M4B1770 ITU-BS.1770 band 9
-    number(3179, 0.0f),                 // M4Ahead Lookahead (ms) band 9
-    number(3169, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
+};
+
+constexpr PresetStep kMultibandCompressor3_200b_2[] = {
     number(993, 64.0f),                 // Mb3Steep Steepness right band 1
     number(2771, 0.75f),                // Mb3FlatV Flat band tops value band 1
     number(984, 25.0f),                 // Mb3Steep Steepness left band 2
@@ -2805,36 +2138,9 @@ constexpr PresetStep kMultibandCompressor3_200b[] = {
     number(1000, 32.0f),                // Mb3Steep Steepness right band 8
     number(2778, 0.75f),                // Mb3FlatV Flat band tops value band 8
     number(991, 32.0f),                 // Mb3Steep Steepness left band 9
-    number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
-    flag(3848, 0),                      // Mb5SBCOn Spectral Balance Compensation on
-    number(3850, 2.5f),                 // Mb5SBCTh Band 1 SBC threshold
-    number(3860, 3.0f),                 // Mb5SBCSl Band 1 SBC slope
-    number(3870, 2.0f),                 // Mb5SBCPw Band 1 SBC power
-    flag(3849, 1),                      // Mb5SBCSm Spectral Balance Compensation  - Start from 100%
-    number(3851, 2.5f),                 // Mb5SBCTh Band 2 SBC threshold
-    number(3861, 3.0f),                 // Mb5SBCSl Band 2 SBC slope
-    number(3871, 2.0f),                 // Mb5SBCPw Band 2 SBC power
-    number(3852, 2.5f),                 // Mb5SBCTh Band 3 SBC threshold
-    number(3862, 3.0f),                 // Mb5SBCSl Band 3 SBC slope
-    number(3872, 2.0f),                 // Mb5SBCPw Band 3 SBC power
-    number(3853, 2.5f),                 // Mb5SBCTh Band 4 SBC threshold
-    number(3863, 3.0f),                 // Mb5SBCSl Band 4 SBC slope
-    number(3873, 2.0f),                 // Mb5SBCPw Band 4 SBC power
-    number(3854, 2.5f),                 // Mb5SBCTh Band 5 SBC threshold
-    number(3864, 3.0f),                 // Mb5SBCSl Band 5 SBC slope
-    number(3874, 2.0f),                 // Mb5SBCPw Band 5 SBC power
-    number(3855, 2.5f),                 // Mb5SBCTh Band 6 SBC threshold
-    number(3865, 3.0f),                 // Mb5SBCSl Band 6 SBC slope
-    number(3875, 2.0f),                 // Mb5SBCPw Band 6 SBC power
-    number(3856, 2.5f),                 // Mb5SBCTh Band 7 SBC threshold
-    number(3866, 3.0f),                 // Mb5SBCSl Band 7 SBC slope
-    number(3876, 2.0f),                 // Mb5SBCPw Band 7 SBC power
-    number(3857, 2.5f),                 // Mb5SBCTh Band 8 SBC threshold
-    number(3867, 3.0f),                 // Mb5SBCSl Band 8 SBC slope
-    number(3877, 2.0f),                 // Mb5SBCPw Band 8 SBC power
-    number(3858, 2.5f),                 // Mb5SBCTh Band 9 SBC threshold
-    number(3868, 3.0f),                 // Mb5SBCSl Band 9 SBC slope
-    number(3878, 2.0f),                 // Mb5SBCPw Band 9 SBC power
+};
+
+constexpr PresetStep kMultibandCompressor3_200b_3[] = {
     number(2881, 1.0f),                 // Mb3Coup Band 1 coupling to band 1
     number(2882, 0.022968177f),         // Mb3Coup Band 1 coupling to band 2
     number(2883, 0.000715434f),         // Mb3Coup Band 1 coupling to band 3
@@ -2895,47 +2201,9 @@ constexpr PresetStep kMultibandCompressor3_200b[] = {
     number(2933, 1.006e-06f),           // Mb3Coup Band 6 coupling to band 3
     number(2934, 6.1994e-05f),          // Mb3Coup Band 6 coupling to band 4
     number(2935, 0.004251012f),         // Mb3Coup Band 6 coupling to band 5
-    number(2936, 1.0f),                 // Mb3Coup Band 6 coupling to band 6
-    number(2937, 0.0f),                 // Mb3Coup Band 6 coupling to band 7
-    number(2938, 0.0f),                 // Mb3Coup Band 6 coupling to band 8
-    number(2939, 0.0f),                 // Mb3Coup Band 6 coupling to band 9
-    flag(2986, 1),                      // Mb3CoupA Band 6 coupling automatic
-    flag(2996, 1),                      // Mb3CoupN Band 6 coupling normalize
-    number(2941, 0.0f),                 // Mb3Coup Band 7 coupling to band 1
-    number(2942, 0.0f),                 // Mb3Coup Band 7 coupling to band 2
-    number(2943, 0.0f),                 // Mb3Coup Band 7 coupling to band 3
-    number(2944, 0.0f),                 // Mb3Coup Band 7 coupling to band 4
-    number(2945, 0.0f),                 // Mb3Coup Band 7 coupling to band 5
-    number(2946, 0.0f),                 // Mb3Coup Band 7 coupling to band 6
-    number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
-    number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
-    number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
-    flag(2987, 1),                      // Mb3CoupA Band 7 coupling automatic
-    flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
-    number(2951, 0.0f),                 // Mb3Coup Band 8 coupling to band 1
-    number(2952, 0.0f),                 // Mb3Coup Band 8 coupling to band 2
-    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
-    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
-    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
-    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
-    number(2957, 0.0f),                 // Mb3Coup Band 8 coupling to band 7
-    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
-    number(2959, 0.0f),                 // Mb3Coup Band 8 coupling to band 9
-    flag(2988, 1),                      // Mb3CoupA Band 8 coupling automatic
-    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
-    number(2961, 0.0f),                 // Mb3Coup Band 9 coupling to band 1
-    number(2962, 0.0f),                 // Mb3Coup Band 9 coupling to band 2
-    number(2963, 0.0f),                 // Mb3Coup Band 9 coupling to band 3
-    number(2964, 0.0f),                 // Mb3Coup Band 9 coupling to band 4
-    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
-    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
-    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
-    number(2968, 0.0f),                 // Mb3Coup Band 9 coupling to band 8
-    number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
-    flag(2989, 1),                      // Mb3CoupA Band 9 coupling automatic
-    flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
-    number(853, 0.0f),                  // Mb3ChSe Channel separation band 1
-    text(873, "Peak"),                  // Mb3Dete Detection type band 1
+};
+
+constexpr PresetStep kMultibandCompressor3_200b_4[] = {
     number(883, 0.15f),                 // Mb3FB Feedback band 1
     number(1867, 2.0f),                 // Mb3Look Look-ahead time band 1
     number(2507, 0.0025f),              // Mb3LimD Limiter attack distortion band 1
@@ -2969,52 +2237,6 @@ constexpr PresetStep kMultibandCompressor3_200b[] = {
     number(889, 1.0f),                  // Mb3FB Feedback band 7
     number(1873, 0.0f),                 // Mb3Look Look-ahead time band 7
     number(2513, 0.03f),                // Mb3LimD Limiter attack distortion band 7
-    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
-    text(880, "Peak"),                  // Mb3Dete Detection type band 8
-    number(890, 1.0f),                  // Mb3FB Feedback band 8
-    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
-    number(2514, 0.03f),                // Mb3LimD Limiter attack distortion band 8
-    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
-    text(881, "Peak"),                  // Mb3Dete Detection type band 9
-    number(891, 1.0f),                  // Mb3FB Feedback band 9
-    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
-    number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
-    number(2661, 40.0f),                // MB3RmsBS RMS block size band 1
-    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
-    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
-    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
-    number(2662, 21.55709f),            // MB3RmsBS RMS block size band 2
-    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
-    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 8.38599f),             // MB3RmsBS RMS block size band 3
-    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
-    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
-    number(2664, 4.045186f),            // MB3RmsBS RMS block size band 4
-    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
-    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 2.6519032f),           // MB3RmsBS RMS block size band 5
-    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
-    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 2.208609f),            // MB3RmsBS RMS block size band 6
-    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
-    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 2.181399f),            // MB3RmsBS RMS block size band 7
-    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
-    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
-    number(2668, 2.1604686f),           // MB3RmsBS RMS block size band 8
-    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
-    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
-    number(2669, 2.1438682f),           // MB3RmsBS RMS block size band 9
-    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
-    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kMultibandCompressor5_200b[] = {
@@ -3043,447 +2265,15 @@ constexpr PresetStep kMultibandCompressor5_200b[] = {
     number(3204, 0.0f),                 // Mb5L2_1 Band coupling - 3 -> 2
     number(3205, 0.0f),                 // Mb5LN2N1 Band coupling - N-2 -> N-1
     number(3206, 0.0f),                 // Mb5LN1N Band coupling - N-1 -> N
-    number(3207, 40.0f),                // Mb5Frq01 Center frequency band 1
-    number(3217, 1.8000001f),           // Si2Dwn Attack (time to drop 86% in ms) band 1
-    number(3227, 50.0f),                // M4AThres Max Attack Speed band 1
-    flag(3766, 1),                      // M5NSlAuA Auto Fix Attack Shape band 1
-    number(3237, 1.0f),                 // M4NSlowA Attack Shape band 1
-    number(3247, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
-    number(3257, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
-    number(3208, 130.0f),               // Mb5Frq02 Center frequency band 2
-    number(3218, 1.2f),                 // Si2Dwn Attack (time to drop 86% in ms) band 2
-    number(3228, 50.0f),                // M4AThres Max Attack Speed band 2
-    flag(3767, 1),                      // M5NSlAuA Auto Fix Attack Shape band 2
-    number(3238, 1.0f),                 // M4NSlowA Attack Shape band 2
-    number(3248, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
-    number(3258, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
-    number(3209, 330.0f),               // Mb5Frq03 Center frequency band 3
-    number(3219, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 3
-    number(3229, 50.0f),                // M4AThres Max Attack Speed band 3
-    flag(3768, 1),                      // M5NSlAuA Auto Fix Attack Shape band 3
-    number(3239, 1.0f),                 // M4NSlowA Attack Shape band 3
-    number(3249, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
-    number(3259, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
-    number(3210, 860.0f),               // Mb5Frq04 Center frequency band 4
-    number(3220, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 4
-    number(3230, 50.0f),                // M4AThres Max Attack Speed band 4
-    flag(3769, 1),                      // M5NSlAuA Auto Fix Attack Shape band 4
-    number(3240, 1.0f),                 // M4NSlowA Attack Shape band 4
-    number(3250, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
-    number(3260, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
-    number(3211, 2240.0f),              // Mb5Frq05 Center frequency band 5
-    number(3221, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 5
-    number(3231, 50.0f),                // M4AThres Max Attack Speed band 5
-    flag(3770, 1),                      // M5NSlAuA Auto Fix Attack Shape band 5
-    number(3241, 1.0f),                 // M4NSlowA Attack Shape band 5
-    number(3251, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
-    number(3261, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
-    number(3212, 5800.0f),              // Mb5Frq06 Center frequency band 6
-    number(3222, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 6
-    number(3232, 50.0f),                // M4AThres Max Attack Speed band 6
-    flag(3771, 1),                      // M5NSlAuA Auto Fix Attack Shape band 6
-    number(3242, 1.0f),                 // M4NSlowA Attack Shape band 6
-    number(3252, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
-    number(3262, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
-    number(3213, 15000.0f),             // Mb5Frq07 Center frequency band 7
-    number(3223, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 7
-    number(3233, 50.0f),                // M4AThres Max Attack Speed band 7
-    flag(3772, 1),                      // M5NSlAuA Auto Fix Attack Shape band 7
-    number(3243, 1.0f),                 // M4NSlowA Attack Shape band 7
-    number(3253, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
-    number(3263, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
-    number(3214, 20000.0f),             // Mb5Frq08 Center frequency band 8
-    number(3224, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 8
-    number(3234, 50.0f),                // M4AThres Max Attack Speed band 8
-    flag(3773, 1),                      // M5NSlAuA Auto Fix Attack Shape band 8
-    number(3244, 1.0f),                 // M4NSlowA Attack Shape band 8
-    number(3254, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
-    number(3264, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3215, 22000.0f),             // Mb5Frq09 Center frequency band 9
-    number(3225, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(3235, 50.0f),                // M4AThres Max Attack Speed band 9
-    flag(3774, 1),                      // M5NSlAuA Auto Fix Attack Shape band 9
-    number(3245, 1.0f),                 // M4NSlowA Attack Shape band 9
-    number(3255, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
-    number(3265, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
-    number(3267, 5.625f),               // M5Ups Release (time to rise 10 dB in ms) band 1
-    number(3277, 50.0f),                // M5RThres Max Release Speed band 1
-    flag(3776, 1),                      // M5NSlAuR Auto Fix Release Shape band 1
-    number(3287, 1.0f),                 // M5NSlowR Release Shape band 1
-    number(3297, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 1
-    number(3307, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 1
-    number(3317, 0.0f),                 // M5RNonL Exponential Release band 1
-    number(3268, 3.75f),                // M5Ups Release (time to rise 10 dB in ms) band 2
-    number(3278, 50.0f),                // M5RThres Max Release Speed band 2
-    flag(3777, 1),                      // M5NSlAuR Auto Fix Release Shape band 2
-    number(3288, 1.0f),                 // M5NSlowR Release Shape band 2
-    number(3298, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 2
-    number(3308, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 2
-    number(3318, 0.0f),                 // M5RNonL Exponential Release band 2
-    number(3269, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 3
-    number(3279, 50.0f),                // M5RThres Max Release Speed band 3
-    flag(3778, 1),                      // M5NSlAuR Auto Fix Release Shape band 3
-    number(3289, 1.0f),                 // M5NSlowR Release Shape band 3
-    number(3299, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 3
-    number(3309, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 3
-    number(3319, 0.0f),                 // M5RNonL Exponential Release band 3
-    number(3270, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 4
-    number(3280, 50.0f),                // M5RThres Max Release Speed band 4
-    flag(3779, 1),                      // M5NSlAuR Auto Fix Release Shape band 4
-    number(3290, 1.0f),                 // M5NSlowR Release Shape band 4
-    number(3300, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 4
-    number(3310, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 4
-    number(3320, 0.0f),                 // M5RNonL Exponential Release band 4
-    number(3271, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 5
-    number(3281, 50.0f),                // M5RThres Max Release Speed band 5
-    flag(3780, 1),                      // M5NSlAuR Auto Fix Release Shape band 5
-    number(3291, 1.0f),                 // M5NSlowR Release Shape band 5
-    number(3301, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 5
-    number(3311, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 5
-    number(3321, 0.0f),                 // M5RNonL Exponential Release band 5
-    number(3272, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 6
-    number(3282, 50.0f),                // M5RThres Max Release Speed band 6
-    flag(3781, 1),                      // M5NSlAuR Auto Fix Release Shape band 6
-    number(3292, 1.0f),                 // M5NSlowR Release Shape band 6
-    number(3302, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 6
-    number(3312, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 6
-    number(3322, 0.0f),                 // M5RNonL Exponential Release band 6
-    number(3273, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 7
-    number(3283, 50.0f),                // M5RThres Max Release Speed band 7
-    flag(3782, 1),                      // M5NSlAuR Auto Fix Release Shape band 7
-    number(3293, 1.0f),                 // M5NSlowR Release Shape band 7
-    number(3303, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 7
-    number(3313, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 7
-    number(3323, 0.0f),                 // M5RNonL Exponential Release band 7
-    number(3274, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 8
-    number(3284, 50.0f),                // M5RThres Max Release Speed band 8
-    flag(3783, 1),                      // M5NSlAuR Auto Fix Release Shape band 8
-    number(3294, 1.0f),                 // M5NSlowR Release Shape band 8
-    number(3304, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 8
-    number(3314, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 8
-    number(3324, 0.0f),                 // M5RNonL Exponential Release band 8
-    number(3275, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 9
-    number(3285, 50.0f),                // M5RThres Max Release Speed band 9
-    flag(3784, 1),                      // M5NSlAuR Auto Fix Release Shape band 9
-    number(3295, 1.0f),                 // M5NSlowR Release Shape band 9
-    number(3305, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 9
-    number(3315, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 9
-    number(3325, 0.0f),                 // M5RNonL Exponential Release band 9
+};
+
+constexpr PresetStep kMultibandCompressor5_200b_2[] = {
     number(3657, 4.0f),                 // M4GSpd Release Gate Speed band 1
     number(3667, 0.0f),                 // M4GStp Release Gate Stop band 1
     number(3677, 0.0f),                 // M4GSlw Release Gate Slowdown band 1
     number(3658, 4.0f),                 // M4GSpd Release Gate Speed band 2
     number(3668, 0.0f),                 // M4GStp Release Gate Stop band 2
     number(3678, 0.0f),                 // M4GSlw Release Gate Slowdown band 2
-    number(3659, 4.0f),                 // M4GSpd Release Gate Speed band 3
-    number(3669, 0.0f),                 // M4GStp Release Gate Stop band 3
-    number(3679, 512.0f),               // M4GSlw Release Gate Slowdown band 3
-    number(3660, 4.0f),                 // M4GSpd Release Gate Speed band 4
-    number(3670, 0.0f),                 // M4GStp Release Gate Stop band 4
-    number(3680, 512.0f),               // M4GSlw Release Gate Slowdown band 4
-    number(3661, 4.0f),                 // M4GSpd Release Gate Speed band 5
-    number(3671, 0.0f),                 // M4GStp Release Gate Stop band 5
-    number(3681, 512.0f),               // M4GSlw Release Gate Slowdown band 5
-    number(3662, 4.0f),                 // M4GSpd Release Gate Speed band 6
-    number(3672, 0.0f),                 // M4GStp Release Gate Stop band 6
-    number(3682, 512.0f),               // M4GSlw Release Gate Slowdown band 6
-    number(3663, 4.0f),                 // M4GSpd Release Gate Speed band 7
-    number(3673, 0.0f),                 // M4GStp Release Gate Stop band 7
-    number(3683, 512.0f),               // M4GSlw Release Gate Slowdown band 7
-    number(3664, 4.0f),                 // M4GSpd Release Gate Speed band 8
-    number(3674, 0.0f),                 // M4GStp Release Gate Stop band 8
-    number(3684, 512.0f),               // M4GSlw Release Gate Slowdown band 8
-    number(3665, 4.0f),                 // M4GSpd Release Gate Speed band 9
-    number(3675, 0.0f),                 // M4GStp Release Gate Stop band 9
-    number(3685, 512.0f),               // M4GSlw Release Gate Slowdown band 9
-    number(3736, 1.0f),                 // Mb5Dens Density drive band 1
-    number(3327, 8192.0f),              // Mb5Thre Threshold level band 1
-    number(3337, 1.0f),                 // Si2Knee Knee band 1
-    number(3387, 1.0f),                 // Mb5AmpO Output Level band 1
-    number(3737, 1.0f),                 // Mb5Dens Density drive band 2
-    number(3328, 8192.0f),              // Mb5Thre Threshold level band 2
-    number(3338, 1.0f),                 // Si2Knee Knee band 2
-    number(3388, 1.0f),                 // Mb5AmpO Output Level band 2
-    number(3738, 1.0f),                 // Mb5Dens Density drive band 3
-    number(3329, 8192.0f),              // Mb5Thre Threshold level band 3
-    number(3339, 1.0f),                 // Si2Knee Knee band 3
-    number(3389, 1.0f),                 // Mb5AmpO Output Level band 3
-    number(3739, 1.0f),                 // Mb5Dens Density drive band 4
-    number(3330, 8192.0f),              // Mb5Thre Threshold level band 4
-    number(3340, 1.0f),                 // Si2Knee Knee band 4
-    number(3390, 1.0f),                 // Mb5AmpO Output Level band 4
-    number(3740, 1.0f),                 // Mb5Dens Density drive band 5
-    number(3331, 8192.0f),              // Mb5Thre Threshold level band 5
-    number(3341, 1.0f),                 // Si2Knee Knee band 5
-    number(3391, 1.0f),                 // Mb5AmpO Output Level band 5
-    number(3741, 1.0f),                 // Mb5Dens Density drive band 6
-    number(3332, 8192.0f),              // Mb5Thre Threshold level band 6
-    number(3342, 1.0f),                 // Si2Knee Knee band 6
-    number(3392, 1.0f),                 // Mb5AmpO Output Level band 6
-    number(3742, 1.0f),                 // Mb5Dens Density drive band 7
-    number(3333, 8192.0f),              // Mb5Thre Threshold level band 7
-    number(3343, 1.0f),                 // Si2Knee Knee band 7
-    number(3393, 1.0f),                 // Mb5AmpO Output Level band 7
-    number(3743, 1.0f),                 // Mb5Dens Density drive band 8
-    number(3334, 8192.0f),              // Mb5Thre Threshold level band 8
-    number(3344, 1.0f),                 // Si2Knee Knee band 8
-    number(3394, 1.0f),                 // Mb5AmpO Output Level band 8
-    number(3744, 1.0f),                 // Mb5Dens Density drive band 9
-    number(3335, 8192.0f),              // Mb5Thre Threshold level band 9
-    number(3345, 1.0f),                 // Si2Knee Knee band 9
-    number(3395, 1.0f),                 // Mb5AmpO Output Level band 9
-    number(3617, 2097152.0f),           // Mb5Lim Limit level band 1
-    number(3607, 4.0f),                 // M5LTIME Limit speed band 1
-    flag(3687, 0),                      // M5LBC Limit before compress band 1
-    number(3618, 2097152.0f),           // Mb5Lim Limit level band 2
-    number(3608, 4.0f),                 // M5LTIME Limit speed band 2
-    flag(3688, 0),                      // M5LBC Limit before compress band 2
-    number(3619, 2097152.0f),           // Mb5Lim Limit level band 3
-    number(3609, 4.0f),                 // M5LTIME Limit speed band 3
-    flag(3689, 0),                      // M5LBC Limit before compress band 3
-    number(3620, 2097152.0f),           // Mb5Lim Limit level band 4
-    number(3610, 4.0f),                 // M5LTIME Limit speed band 4
-    flag(3690, 0),                      // M5LBC Limit before compress band 4
-    number(3621, 2097152.0f),           // Mb5Lim Limit level band 5
-    number(3611, 4.0f),                 // M5LTIME Limit speed band 5
-    flag(3691, 0),                      // M5LBC Limit before compress band 5
-    number(3622, 2097152.0f),           // Mb5Lim Limit level band 6
-    number(3612, 4.0f),                 // M5LTIME Limit speed band 6
-    flag(3692, 0),                      // M5LBC Limit before compress band 6
-    number(3623, 2097152.0f),           // Mb5Lim Limit level band 7
-    number(3613, 4.0f),                 // M5LTIME Limit speed band 7
-    flag(3693, 0),                      // M5LBC Limit before compress band 7
-    number(3624, 2097152.0f),           // Mb5Lim Limit level band 8
-    number(3614, 4.0f),                 // M5LTIME Limit speed band 8
-    flag(3694, 0),                      // M5LBC Limit before compress band 8
-    number(3625, 2097152.0f),           // Mb5Lim Limit level band 9
-    number(3615, 4.0f),                 // M5LTIME Limit speed band 9
-    flag(3695, 0),                      // M5LBC Limit before compress band 9
-    number(3397, 1.0f),                 // Mb5FB Feedback band 1
-    number(3407, 1000.0f),              // Mb5Rat Ratio band 1
-    number(3347, 1.0f),                 // Mb5ChSe Channel separation band 1
-    text(3357, "Peak"),                 // Mb5Dete Detection type band 1
-    number(3367, 1.0f),                 // M4Peak Peak mode band 1
-    flag(3377, 0),                      // M4B1770 ITU-BS.1770 band 1
-    number(3427, 0.0f),                 // M4Ahead Lookahead (ms) band 1
-    number(3417, 200.0f),               // M4LPFS Lowpass Filter frequency band 1
-    number(3398, 1.0f),                 // Mb5FB Feedback band 2
-    number(3408, 1000.0f),              // Mb5Rat Ratio band 2
-    number(3348, 1.0f),                 // Mb5ChSe Channel separation band 2
-    text(3358, "Peak"),                 // Mb5Dete Detection type band 2
-    number(3368, 1.0f),                 // M4Peak Peak mode band 2
-    flag(3378, 0),                      // M4B1770 ITU-BS.1770 band 2
-    number(3428, 0.0f),                 // M4Ahead Lookahead (ms) band 2
-    number(3418, 200.0f),               // M4LPFS Lowpass Filter frequency band 2
-    number(3399, 1.0f),                 // Mb5FB Feedback band 3
-    number(3409, 1000.0f),              // Mb5Rat Ratio band 3
-    number(3349, 1.0f),                 // Mb5ChSe Channel separation band 3
-    text(3359, "Peak"),                 // Mb5Dete Detection type band 3
-    number(3369, 1.0f),                 // M4Peak Peak mode band 3
-    flag(3379, 0),                      // M4B1770 ITU-BS.1770 band 3
-    number(3429, 0.0f),                 // M4Ahead Lookahead (ms) band 3
-    number(3419, 200.0f),               // M4LPFS Lowpass Filter frequency band 3
-    number(3400, 1.0f),                 // Mb5FB Feedback band 4
-    number(3410, 1000.0f),              // Mb5Rat Ratio band 4
-    number(3350, 1.0f),                 // Mb5ChSe Channel separation band 4
-    text(3360, "Peak"),                 // Mb5Dete Detection type band 4
-    number(3370, 1.0f),                 // M4Peak Peak mode band 4
-    flag(3380, 0),                      // M4B1770 ITU-BS.1770 band 4
-    number(3430, 0.0f),                 // M4Ahead Lookahead (ms) band 4
-    number(3420, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
-    number(3401, 1.0f),                 // Mb5FB Feedback band 5
-    number(3411, 1000.0f),              // Mb5Rat Ratio band 5
-    number(3351, 1.0f),                 // Mb5ChSe Channel separation band 5
-    text(3361, "Peak"),                 // Mb5Dete Detection type band 5
-    number(3371, 1.0f),                 // M4Peak Peak mode band 5
-    flag(3381, 0),                      // M4B1770 ITU-BS.1770 band 5
-    number(3431, 0.0f),                 // M4Ahead Lookahead (ms) band 5
-    number(3421, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
-    number(3402, 1.0f),                 // Mb5FB Feedback band 6
-    number(3412, 1000.0f),              // Mb5Rat Ratio band 6
-    number(3352, 1.0f),                 // Mb5ChSe Channel separation band 6
-    text(3362, "Peak"),                 // Mb5Dete Detection type band 6
-    number(3372, 1.0f),                 // M4Peak Peak mode band 6
-    flag(3382, 0),                      // M4B1770 ITU-BS.1770 band 6
-    number(3432, 0.0f),                 // M4Ahead Lookahead (ms) band 6
-    number(3422, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
-    number(3403, 1.0f),                 // Mb5FB Feedback band 7
-    number(3413, 1000.0f),              // Mb5Rat Ratio band 7
-    number(3353, 1.0f),                 // Mb5ChSe Channel separation band 7
-    text(3363, "Peak"),                 // Mb5Dete Detection type band 7
-    number(3373, 1.0f),                 // M4Peak Peak mode band 7
-    flag(3383, 0),                      // M4B1770 ITU-BS.1770 band 7
-    number(3433, 0.0f),                 // M4Ahead Lookahead (ms) band 7
-    number(3423, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
-    number(3404, 1.0f),                 // Mb5FB Feedback band 8
-    number(3414, 1000.0f),              // Mb5Rat Ratio band 8
-    number(3354, 1.0f),                 // Mb5ChSe Channel separation band 8
-    text(3364, "Peak"),                 // Mb5Dete Detection type band 8
-    number(3374, 1.0f),                 // M4Peak Peak mode band 8
-    flag(3384, 0),                      // M4B1770 ITU-BS.1770 band 8
-    number(3434, 0.0f),                 // M4Ahead Lookahead (ms) band 8
-    number(3424, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
-    number(3405, 1.0f),                 // Mb5FB Feedback band 9
-    number(3415, 1000.0f),              // Mb5Rat Ratio band 9
-    number(3355, 1.0f),                 // Mb5ChSe Channel separation band 9
-    text(3365, "Peak"),                 // Mb5Dete Detection type band 9
-    number(3375, 1.0f),                 // M4Peak Peak mode band 9
-    flag(3385, 0),                      // M4B1770 ITU-BS.1770 band 9
-    number(3435, 0.0f),                 // M4Ahead Lookahead (ms) band 9
-    number(3425, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
-    number(3447, 32.0f),                // Mb5Steep Steepness right band 1
-    number(3457, 0.75f),                // Mb5FlatV Flat band tops value band 1
-    number(3438, 32.0f),                // Mb5Steep Steepness left band 2
-    number(3448, 32.0f),                // Mb5Steep Steepness right band 2
-    number(3458, 0.75f),                // Mb5FlatV Flat band tops value band 2
-    number(3439, 32.0f),                // Mb5Steep Steepness left band 3
-    number(3449, 32.0f),                // Mb5Steep Steepness right band 3
-    number(3459, 0.75f),                // Mb5FlatV Flat band tops value band 3
-    number(3440, 32.0f),                // Mb5Steep Steepness left band 4
-    number(3450, 32.0f),                // Mb5Steep Steepness right band 4
-    number(3460, 0.75f),                // Mb5FlatV Flat band tops value band 4
-    number(3441, 32.0f),                // Mb5Steep Steepness left band 5
-    number(3451, 32.0f),                // Mb5Steep Steepness right band 5
-    number(3461, 0.75f),                // Mb5FlatV Flat band tops value band 5
-    number(3442, 32.0f),                // Mb5Steep Steepness left band 6
-    number(3452, 32.0f),                // Mb5Steep Steepness right band 6
-    number(3462, 0.75f),                // Mb5FlatV Flat band tops value band 6
-    number(3443, 32.0f),                // Mb5Steep Steepness left band 7
-    number(3453, 32.0f),                // Mb5Steep Steepness right band 7
-    number(3463, 0.75f),                // Mb5FlatV Flat band tops value band 7
-    number(3444, 32.0f),                // Mb5Steep Steepness left band 8
-    number(3454, 32.0f),                // Mb5Steep Steepness right band 8
-    number(3464, 0.75f),                // Mb5FlatV Flat band tops value band 8
-    number(3445, 32.0f),                // Mb5Steep Steepness left band 9
-    number(3465, 0.75f),                // Mb5FlatV Flat band tops value band 9
-    flag(3880, 0),                      // Mb5SBCOn Spectral Balance Compensation on
-    number(3882, 2.5f),                 // Mb5SBCTh Band 1 SBC threshold
-    number(3892, 3.0f),                 // Mb5SBCSl Band 1 SBC slope
-    number(3902, 2.0f),                 // Mb5SBCPw Band 1 SBC power
-    flag(3881, 1),                      // Mb5SBCSm Spectral Balance Compensation  - Start from 100%
-    number(3883, 2.5f),                 // Mb5SBCTh Band 2 SBC threshold
-    number(3893, 3.0f),                 // Mb5SBCSl Band 2 SBC slope
-    number(3903, 2.0f),                 // Mb5SBCPw Band 2 SBC power
-    number(3884, 2.5f),                 // Mb5SBCTh Band 3 SBC threshold
-    number(3894, 3.0f),                 // Mb5SBCSl Band 3 SBC slope
-    number(3904, 2.0f),                 // Mb5SBCPw Band 3 SBC power
-    number(3885, 2.5f),                 // Mb5SBCTh Band 4 SBC threshold
-    number(3895, 3.0f),                 // Mb5SBCSl Band 4 SBC slope
-    number(3905, 2.0f),                 // Mb5SBCPw Band 4 SBC power
-    number(3886, 2.5f),                 // Mb5SBCTh Band 5 SBC threshold
-    number(3896, 3.0f),                 // Mb5SBCSl Band 5 SBC slope
-    number(3906, 2.0f),                 // Mb5SBCPw Band 5 SBC power
-    number(3887, 2.5f),                 // Mb5SBCTh Band 6 SBC threshold
-    number(3897, 3.0f),                 // Mb5SBCSl Band 6 SBC slope
-    number(3907, 2.0f),                 // Mb5SBCPw Band 6 SBC power
-    number(3888, 2.5f),                 // Mb5SBCTh Band 7 SBC threshold
-    number(3898, 3.0f),                 // Mb5SBCSl Band 7 SBC slope
-    number(3908, 2.0f),                 // Mb5SBCPw Band 7 SBC power
-    number(3889, 2.5f),                 // Mb5SBCTh Band 8 SBC threshold
-    number(3899, 3.0f),                 // Mb5SBCSl Band 8 SBC slope
-    number(3909, 2.0f),                 // Mb5SBCPw Band 8 SBC power
-    number(3890, 2.5f),                 // Mb5SBCTh Band 9 SBC threshold
-    number(3900, 3.0f),                 // Mb5SBCSl Band 9 SBC slope
-    number(3910, 2.0f),                 // Mb5SBCPw Band 9 SBC power
-    number(3467, 1.0f),                 // Mb5Coup Band 1 coupling to band 1
-    number(3468, 0.0f),                 // Mb5Coup Band 1 coupling to band 2
-    number(3469, 0.0f),                 // Mb5Coup Band 1 coupling to band 3
-    number(3470, 0.0f),                 // Mb5Coup Band 1 coupling to band 4
-    number(3471, 0.0f),                 // Mb5Coup Band 1 coupling to band 5
-    number(3472, 0.0f),                 // Mb5Coup Band 1 coupling to band 6
-    number(3473, 0.0f),                 // Mb5Coup Band 1 coupling to band 7
-    number(3474, 0.0f),                 // Mb5Coup Band 1 coupling to band 8
-    number(3475, 0.0f),                 // Mb5Coup Band 1 coupling to band 9
-    flag(3567, 1),                      // Mb5CoupA Band 1 coupling automatic
-    flag(3577, 1),                      // Mb5CoupN Band 1 coupling normalize
-    number(3477, 0.0f),                 // Mb5Coup Band 2 coupling to band 1
-    number(3478, 1.0f),                 // Mb5Coup Band 2 coupling to band 2
-    number(3479, 0.0f),                 // Mb5Coup Band 2 coupling to band 3
-    number(3480, 0.0f),                 // Mb5Coup Band 2 coupling to band 4
-    number(3481, 0.0f),                 // Mb5Coup Band 2 coupling to band 5
-    number(3482, 0.0f),                 // Mb5Coup Band 2 coupling to band 6
-    number(3483, 0.0f),                 // Mb5Coup Band 2 coupling to band 7
-    number(3484, 0.0f),                 // Mb5Coup Band 2 coupling to band 8
-    number(3485, 0.0f),                 // Mb5Coup Band 2 coupling to band 9
-    flag(3568, 1),                      // Mb5CoupA Band 2 coupling automatic
-    flag(3578, 1),                      // Mb5CoupN Band 2 coupling normalize
-    number(3487, 0.0f),                 // Mb5Coup Band 3 coupling to band 1
-    number(3488, 0.0f),                 // Mb5Coup Band 3 coupling to band 2
-    number(3489, 1.0f),                 // Mb5Coup Band 3 coupling to band 3
-    number(3490, 0.0f),                 // Mb5Coup Band 3 coupling to band 4
-    number(3491, 0.0f),                 // Mb5Coup Band 3 coupling to band 5
-    number(3492, 0.0f),                 // Mb5Coup Band 3 coupling to band 6
-    number(3493, 0.0f),                 // Mb5Coup Band 3 coupling to band 7
-    number(3494, 0.0f),                 // Mb5Coup Band 3 coupling to band 8
-    number(3495, 0.0f),                 // Mb5Coup Band 3 coupling to band 9
-    flag(3569, 1),                      // Mb5CoupA Band 3 coupling automatic
-    flag(3579, 1),                      // Mb5CoupN Band 3 coupling normalize
-    number(3497, 0.0f),                 // Mb5Coup Band 4 coupling to band 1
-    number(3498, 0.0f),                 // Mb5Coup Band 4 coupling to band 2
-    number(3499, 0.0f),                 // Mb5Coup Band 4 coupling to band 3
-    number(3500, 1.0f),                 // Mb5Coup Band 4 coupling to band 4
-    number(3501, 0.0f),                 // Mb5Coup Band 4 coupling to band 5
-    number(3502, 0.0f),                 // Mb5Coup Band 4 coupling to band 6
-    number(3503, 0.0f),                 // Mb5Coup Band 4 coupling to band 7
-    number(3504, 0.0f),                 // Mb5Coup Band 4 coupling to band 8
-    number(3505, 0.0f),                 // Mb5Coup Band 4 coupling to band 9
-    flag(3570, 1),                      // Mb5CoupA Band 4 coupling automatic
-    flag(3580, 1),                      // Mb5CoupN Band 4 coupling normalize
-    number(3507, 0.0f),                 // Mb5Coup Band 5 coupling to band 1
-    number(3508, 0.0f),                 // Mb5Coup Band 5 coupling to band 2
-    number(3509, 0.0f),                 // Mb5Coup Band 5 coupling to band 3
-    number(3510, 0.0f),                 // Mb5Coup Band 5 coupling to band 4
-    number(3511, 1.0f),                 // Mb5Coup Band 5 coupling to band 5
-    number(3512, 0.0f),                 // Mb5Coup Band 5 coupling to band 6
-    number(3513, 0.0f),                 // Mb5Coup Band 5 coupling to band 7
-    number(3514, 0.0f),                 // Mb5Coup Band 5 coupling to band 8
-    number(3515, 0.0f),                 // Mb5Coup Band 5 coupling to band 9
-    flag(3571, 1),                      // Mb5CoupA Band 5 coupling automatic
-    flag(3581, 1),                      // Mb5CoupN Band 5 coupling normalize
-    number(3517, 0.0f),                 // Mb5Coup Band 6 coupling to band 1
-    number(3518, 0.0f),                 // Mb5Coup Band 6 coupling to band 2
-    number(3519, 0.0f),                 // Mb5Coup Band 6 coupling to band 3
-    number(3520, 0.0f),                 // Mb5Coup Band 6 coupling to band 4
-    number(3521, 0.0f),                 // Mb5Coup Band 6 coupling to band 5
-    number(3522, 1.0f),                 // Mb5Coup Band 6 coupling to band 6
-    number(3523, 0.0f),                 // Mb5Coup Band 6 coupling to band 7
-    number(3524, 0.0f),                 // Mb5Coup Band 6 coupling to band 8
-    number(3525, 0.0f),                 // Mb5Coup Band 6 coupling to band 9
-    flag(3572, 1),                      // Mb5CoupA Band 6 coupling automatic
-    flag(3582, 1),                      // Mb5CoupN Band 6 coupling normalize
-    number(3527, 0.0f),                 // Mb5Coup Band 7 coupling to band 1
-    number(3528, 0.0f),                 // Mb5Coup Band 7 coupling to band 2
-    number(3529, 0.0f),                 // Mb5Coup Band 7 coupling to band 3
-    number(3530, 0.0f),                 // Mb5Coup Band 7 coupling to band 4
-    number(3531, 0.0f),                 // Mb5Coup Band 7 coupling to band 5
-    number(3532, 0.0f),                 // Mb5Coup Band 7 coupling to band 6
-    number(3533, 1.0f),                 // Mb5Coup Band 7 coupling to band 7
-    number(3534, 0.0f),                 // Mb5Coup Band 7 coupling to band 8
-    number(3535, 0.0f),                 // Mb5Coup Band 7 coupling to band 9
-    flag(3573, 1),                      // Mb5CoupA Band 7 coupling automatic
-    flag(3583, 1),                      // Mb5CoupN Band 7 coupling normalize
-    number(3537, 0.0f),                 // Mb5Coup Band 8 coupling to band 1
-    number(3538, 0.0f),                 // Mb5Coup Band 8 coupling to band 2
-    number(3539, 0.0f),                 // Mb5Coup Band 8 coupling to band 3
-    number(3540, 0.0f),                 // Mb5Coup Band 8 coupling to band 4
-    number(3541, 0.0f),                 // Mb5Coup Band 8 coupling to band 5
-    number(3542, 0.0f),                 // Mb5Coup Band 8 coupling to band 6
-    number(3543, 0.0f),                 // Mb5Coup Band 8 coupling to band 7
-    number(3544, 1.0f),                 // Mb5Coup Band 8 coupling to band 8
-    number(3545, 0.0f),                 // Mb5Coup Band 8 coupling to band 9
-    flag(3574, 1),                      // Mb5CoupA Band 8 coupling automatic
-    flag(3584, 1),                      // Mb5CoupN Band 8 coupling normalize
-    number(3547, 0.0f),                 // Mb5Coup Band 9 coupling to band 1
-    number(3548, 0.0f),                 // Mb5Coup Band 9 coupling to band 2
-    number(3549, 0.0f),                 // Mb5Coup Band 9 coupling to band 3
-    number(3550, 0.0f),                 // Mb5Coup Band 9 coupling to band 4
-    number(3551, 0.0f),                 // Mb5Coup Band 9 coupling to band 5
-    number(3552, 0.0f),                 // Mb5Coup Band 9 coupling to band 6
-    number(3553, 0.0f),                 // Mb5Coup Band 9 coupling to band 7
-    number(3554, 0.0f),                 // Mb5Coup Band 9 coupling to band 8
-    number(3555, 1.0f),                 // Mb5Coup Band 9 coupling to band 9
-    flag(3575, 1),                      // Mb5CoupA Band 9 coupling automatic
-    flag(3585, 1),                      // Mb5CoupN Band 9 coupling normalize
 };
 
 constexpr PresetStep kBassBoost_200b[] = {
@@ -3729,36 +2519,9 @@ constexpr PresetStep kZadozerXpDetct_2009_2008_2007[] = {
     number(2424, 1.0f),                 // XpSmR New method Max - band 1
     number(2435, 1e-05f),               // XpFoll Follow speed - band 2
     number(2405, 0.39346266f),          // XpSmR New method Multiply - band 2
-    number(2415, 0.15f),                // XpSmR New method Subtract - band 2
-    number(2425, 1.0f),                 // XpSmR New method Max - band 2
-    number(2436, 1e-05f),               // XpFoll Follow speed - band 3
-    number(2406, 0.4f),                 // XpSmR New method Multiply - band 3
-    number(2416, 0.13f),                // XpSmR New method Subtract - band 3
-    number(2426, 1.0f),                 // XpSmR New method Max - band 3
-    number(2437, 1e-05f),               // XpFoll Follow speed - band 4
-    number(2407, 0.4f),                 // XpSmR New method Multiply - band 4
-    number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
-    number(2427, 1.0f),                 // XpSmR New method Max - band 4
-    number(2438, 1e-05f),               // XpFoll Follow speed - band 5
-    number(2408, 0.4f),                 // XpSmR New method Multiply - band 5
-    number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
-    number(2428, 1.0f),                 // XpSmR New method Max - band 5
-    number(2439, 1e-05f),               // XpFoll Follow speed - band 6
-    number(2409, 0.4f),                 // XpSmR New method Multiply - band 6
-    number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
-    number(2429, 1.0f),                 // XpSmR New method Max - band 6
-    number(2440, 1e-05f),               // XpFoll Follow speed - band 7
-    number(2410, 0.4f),                 // XpSmR New method Multiply - band 7
-    number(2420, 0.13f),                // XpSmR New method Subtract - band 7
-    number(2430, 1.0f),                 // XpSmR New method Max - band 7
-    number(2441, 1e-05f),               // XpFoll Follow speed - band 8
-    number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
-    number(2421, 0.33f),                // XpSmR New method Subtract - band 8
-    number(2431, 1.0f),                 // XpSmR New method Max - band 8
-    number(2442, 1e-05f),               // XpFoll Follow speed - band 9
-    number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
-    number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
-    number(2432, 1.0f),                 // XpSmR New method Max - band 9
+};
+
+constexpr PresetStep kZadozerXpDetct_2009_2008_2007_2[] = {
     flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
     number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
     number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
@@ -3790,53 +2553,6 @@ constexpr PresetStep kZadozerXpRsLMul_2009_2008[] = {
     number(2328, 1.0f),                 // XpRsLMul Punch Multiplier - band 5
     number(2338, 0.0f),                 // XpRsLMul Punch Subtract - band 5
     text(2348, "0.004"),                // XpRsLMul Punch rise time - band 5
-};
-
-constexpr PresetStep kZadozerXpRsLMul_2009_2008_2007[] = {
-    number(2358, 2.4f),                 // XpRsLMul Punch spread time multiplier - band 5
-    number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
-    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
-    number(2329, 1.0f),                 // XpRsLMul Punch Multiplier - band 6
-    number(2339, 0.0f),                 // XpRsLMul Punch Subtract - band 6
-    text(2349, "0.0032"),               // XpRsLMul Punch rise time - band 6
-    number(2359, 2.3f),                 // XpRsLMul Punch spread time multiplier - band 6
-    number(2449, 3.5f),                 // XpRsLMul Punch big spike removal - band 6
-    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
-    number(2330, 1.0f),                 // XpRsLMul Punch Multiplier - band 7
-    number(2340, 0.0f),                 // XpRsLMul Punch Subtract - band 7
-    text(2350, "0.0028"),               // XpRsLMul Punch rise time - band 7
-    number(2360, 2.1f),                 // XpRsLMul Punch spread time multiplier - band 7
-    number(2450, 3.5f),                 // XpRsLMul Punch big spike removal - band 7
-    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
-    number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
-    number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
-    text(2351, "0.0023"),               // XpRsLMul Punch rise time - band 8
-    number(2361, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 8
-    number(2451, 3.3f),                 // XpRsLMul Punch big spike removal - band 8
-    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
-    number(2332, 1.0f),                 // XpRsLMul Punch Multiplier - band 9
-    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
-    text(2352, "0.0018"),               // XpRsLMul Punch rise time - band 9
-    number(2362, 1.7f),                 // XpRsLMul Punch spread time multiplier - band 9
-    number(2452, 2.9f),                 // XpRsLMul Punch big spike removal - band 9
-    number(2364, 0.15f),                // XpSmL Smooth time Left (dB/ms) - band 1
-    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
-    number(2365, 0.3f),                 // XpSmL Smooth time Left (dB/ms) - band 2
-    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
-    number(2366, 0.5042442f),           // XpSmL Smooth time Left (dB/ms) - band 3
-    number(2376, 0.03f),                // XpSmR Smooth time Right (dB/ms) - band 3
-    number(2367, 0.6f),                 // XpSmL Smooth time Left (dB/ms) - band 4
-    number(2377, 0.04f),                // XpSmR Smooth time Right (dB/ms) - band 4
-    number(2368, 0.69892496f),          // XpSmL Smooth time Left (dB/ms) - band 5
-    number(2378, 0.05f),                // XpSmR Smooth time Right (dB/ms) - band 5
-    number(2369, 0.75136536f),          // XpSmL Smooth time Left (dB/ms) - band 6
-    number(2379, 0.06f),                // XpSmR Smooth time Right (dB/ms) - band 6
-    number(2370, 0.80137473f),          // XpSmL Smooth time Left (dB/ms) - band 7
-    number(2380, 0.07f),                // XpSmR Smooth time Right (dB/ms) - band 7
-    number(2371, 0.84637517f),          // XpSmL Smooth time Left (dB/ms) - band 8
-    number(2381, 0.078881174f),         // XpSmR Smooth time Right (dB/ms) - band 8
-    number(2372, 0.8995246f),           // XpSmL Smooth time Left (dB/ms) - band 9
-    number(2382, 0.08762123f),          // XpSmR Smooth time Right (dB/ms) - band 9
 };
 
 constexpr PresetStep kZadozerMb3Frq01_2009_2008[] = {
@@ -5679,44 +4395,71 @@ constexpr PresetStep kExtraLoudnessPart4_2007[] = {
 }  // namespace
 
 const PresetSegment body_2001_fm[] = {
-    kFmTransmitterFmEnabOnFmLowP15600, kBs412_2001, kPnrPnEnableOffPnDiffOff, kDeclipperPart1_2001, kDeclipperPart2_2001,
-    kDeclipperDcStrMar0_45DcIfMar0_92, kDelossifier_2001_200b, kNoiseGateNoisEnabOnNoisLevl0_018053332, kFmHissFmHiEnabOffFmHiHiMe7_5021214,
+    kFmTransmitterFmEnabOnFmLowP15600, kBs412_2001, kPnrPnEnableOffPnDiffOff, kDeclipperPart1_2001,
+    kDeclipperPart2_2001, kDeclipperDcStrMar0_45DcIfMar0_92, kDelossifier_2001_200b,
+    kNoiseGateNoisEnabOnNoisLevl0_018053332, kFmHissFmHiEnabOffFmHiHiMe7_5021214,
     kCommonLevelsMainPreA10MainPosA1, kZadozerPart1_2001, kZadozerPart2_2001, kZadozerPart3_2001,
     kZadozerXpSmR0_4XpSmR0_98, kZadozerPart5_2001, kZadozerPart6_2001, kZadozerPart7_2001,
-    kZadozerEdovovuz2XpSmL0_85Mb3Frq0146_30255, kZadozerPart9_2001, kZadozerPart10_2001, kZadozerPart11_2001,
-    kZadozerNDRmsBS10, kPhaseRotatorPrEnableOnPrFrq170, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressor_2001,
+    kZadozerEdovovuz2XpSmL0_85Mb3Frq0146_30255, kZadozerPart9_2001, kZadozerEdovovuz2NDFlatV0_75,
+    kZadozerEdovovuz2NDChSe0NDLook0_9, kZadozerNDRmsBS10, kPhaseRotatorPrEnableOnPrFrq170,
+    kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressor_2001,
     kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressor_2001, kStereoPart1_2001,
-    kStereoPart2_2001, kStereoDelayStDlOnOnStDlPVES0_6V2, kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0,
-    kEqualizer_2001, kMultibandCompressor3_2001, kMultibandCompressorPart1_2001,
+    kStereoPart2_2001, kStereoDelayStDlOnOnStDlPVES0_6V2, kStereoDelayStDlMETH4eMinus05,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizer_2001, kMultibandCompressor3Mb3EnabOn,
+    kMultibandCompressor3_2001, kMultibandCompressor3Mb3FAOnOffV3, kMultibandCompressor3Mb3Steep5,
+    kMultibandCompressor3Mb3Coup1V9, kMultibandCompressor3Mb3Coup1,
+    kMultibandCompressor3Mb3Coup1V10, kMultibandCompressor3_2001_2, kMultibandCompressor3Mb3Look0,
+    kMultibandCompressor3MB3PkBS160, kMultibandCompressorPart1_2001,
     kMultibandCompressorPart2_2001_200d, kMultibandCompressorPart3_2001_200d,
     kMultibandCompressorPart4_2001_200d, kOutputFilterBassBoost_2001, kSingleband2_2001,
     kSinglebandLimiters_2001, kExtraLoudness_2001,
 };
 
 const PresetSegment body_200d[] = {
-    kFmTransmitter_200d, kBs412B412OnOffB412Amp0_49, kSinglebandCompressor412Up2_2565eMinus05, kBs4122B412Dow3,
-    kCommonLevels_200d, kDeclipperPart1_200d, kDeclipperPart2_200d_200b, kDeclipperDcStrMar0_45DcIfMar0_91999996,
-    kNoiseGateNoisEnabOnNoisLevl0_15427707, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kPreCompressor_200d, kPreCompressorBassAbEnabOnAbRelMax1_01,
-    kPostAgcCompressor_200d, kStereoPart1_200d, kStereoPart2_200d, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_200d,
-    kMultibandCompressor3_200d, kMultibandCompressorPart1_200d, kMultibandCompressorPart2_2001_200d,
-    kMultibandCompressorPart3_2001_200d, kMultibandCompressorPart4_2001_200d, kOutputFilterBpEnableOnBpLowFrq15600,
-    kBassBoost_200d, kPhaseRotator_200d, kSingleband2_200d, kSinglebandCompressorSiEnabOffSiMaxVol0_8,
-    kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime17, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428,
-    kExtraLoudness_200d,
+    kFmTransmitter_200d, kBs412B412OnOffB412Amp0_49, kSinglebandCompressor412Up2_2565eMinus05,
+    kBs4122B412Dow3, kCommonLevels_200d, kDeclipperPart1_200d, kDeclipperPart2_200d_200b,
+    kDeclipperDcStrMar0_45DcIfMar0_91999996, kNoiseGateNoisEnabOnNoisLevl0_15427707,
+    kFmHissFmHiEnabOffFmHiHiMe7_5021214, kPreCompressor_200d,
+    kPreCompressorBassAbEnabOnAbRelMax1_01, kPostAgcCompressor_200d, kStereoPart1_200d,
+    kStereoPart2_200d, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_200d,
+    kMultibandCompressor3_200d, kMultibandCompressor3Mb3Frq0140_46779V2, kMultibandCompressor3_200d_2,
+    kMultibandCompressor3Mb3FAOnOffV5, kMultibandCompressor3Mb3FAOnOff,
+    kMultibandCompressor3_200d_3, kMultibandCompressorPart1_200d,
+    kMultibandCompressorPart2_2001_200d, kMultibandCompressorPart3_2001_200d,
+    kMultibandCompressorPart4_2001_200d, kOutputFilterBpEnableOnBpLowFrq15600, kBassBoost_200d,
+    kPhaseRotator_200d, kSingleband2_200d, kSinglebandCompressorSiEnabOffSiMaxVol0_8,
+    kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime17,
+    kFinalLimiterFiLiEnabOffFiLiAmp0_9971428, kExtraLoudness_200d,
 };
 
 const PresetSegment body_200b_fm[] = {
-    kFmTransmitterFmEnabOnFmLowP15500V2, kBs412_200b, kPnrPnEnableOff, kDeclipperPart1_200b, kDeclipperPart2_200d_200b,
-    kDeclipperDcStrMar0_45DcIfMar0_92, kDequantizerDqEnableOffDqBits16, kDelossifier_2001_200b, kNoiseGateNoisEnabOnNoisLevl0_036781214,
-    kFmHissFmHiEnabOffFmHiHiMe7_5, kCommonLevelsMainPreA23_037, kZadozerPart1_200b, kZadozerPart2_200b, kZadozerPart3_200b,
+    kFmTransmitterFmEnabOnFmLowP15500V2, kBs412_200b, kPnrPnEnableOff, kDeclipperPart1_200b,
+    kDeclipperPart2_200d_200b, kDeclipperDcStrMar0_45DcIfMar0_92, kDequantizerDqEnableOffDqBits16,
+    kDelossifier_2001_200b, kNoiseGateNoisEnabOnNoisLevl0_036781214, kFmHissFmHiEnabOffFmHiHiMe7_5,
+    kCommonLevelsMainPreA23_037, kZadozerPart1_200b, kZadozerPart2_200b, kZadozerPart3_200b,
     kZadozerXpSmR0_4XpSmR1, kZadozerPart5_200b, kZadozerPart6_200b, kZadozerPart7_200b,
     kZadozerEdovovuz2XpSmL0_85Mb3Frq0126, kZadozerPart9_200b, kZadozerPart10_200b, kZadozerNDChSe0,
-    kZadozerNDRmsBS10, kPhaseRotatorPrEnableOnPrRot3_2, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressor_200b,
-    kPreCompressorBassAbEnabOnAbRelMax0_7, kPostAgcCompressor_200b, kStereo_200b, kStereoDelayPart1_200b,
-    kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_200b, kDovoDuze_200b,
-    kMultibandCompressor3_200b, kMultibandCompressorPart1_200b, kMultibandCompressorPart2_200b,
-    kMultibandCompressorPart3_200b, kMultibandCompressorMbMaxB092200, kMultibandCompressor5_200b,
-    kOutputFilterBpEnableOnBpLowFrq15635, kBassBoost_200b, kSingleband2_200b, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kOutputStages_200b,
+    kZadozerNDRmsBS10, kPhaseRotatorPrEnableOnPrRot3_2, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256,
+    kPreCompressor_200b, kPreCompressorBassAbEnabOnAbRelMax0_7, kPostAgcCompressor_200b,
+    kStereo_200b, kStereoDelayPart1_200b, kStereoDelayStDlMETH4eMinus05,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizer_200b, kDovoDuze_200b, kMultibandCompressor3_200b,
+    kMultibandCompressor3MbRlGa1, kMultibandCompressor3Mb3FAOnOffV5,
+    kMultibandCompressor3Mb3FAOnOff, kMultibandCompressor3M4AThres5ePlus01,
+    kMultibandCompressor3M4NSlAuAOn, kMultibandCompressor3M4RThres5_0e1,
+    kMultibandCompressor3M4RThres50, kMultibandCompressor3M4AThres50,
+    kMultibandCompressor3M4RTSpd0_025, kMultibandCompressor3M4LTIME4, kMultibandCompressor3M4Peak1,
+    kMultibandCompressor3_200b_2, kMultibandCompressor3Mb3FlatV0_75V2,
+    kMultibandCompressor3_200b_3, kMultibandCompressor3Mb3Coup1V7,
+    kMultibandCompressor3Mb3Coup1V3, kMultibandCompressor3_200b_4, kMultibandCompressor3Mb3ChSe0,
+    kMultibandCompressorPart1_200b, kMultibandCompressorPart2_200b, kMultibandCompressorPart3_200b,
+    kMultibandCompressorMbMaxB092200, kMultibandCompressor5_200b, kMultibandCompressor5Mb5Frq0140V2,
+    kMultibandCompressor5Mb5Frq0140, kMultibandCompressor5Mb5Frq0820000,
+    kMultibandCompressor5M5Ups5_625, kMultibandCompressor5_200b_2, kMultibandCompressor5M4GSpd4V2,
+    kMultibandCompressor5Mb5AmpO1, kMultibandCompressor5Mb5FB1, kMultibandCompressor5M4Peak1,
+    kMultibandCompressor5Mb5ChSe1, kMultibandCompressor5Mb5Steep32V3,
+    kMultibandCompressor5Mb5Steep32, kMultibandCompressor5Mb5Coup1V2, kMultibandCompressor5Mb5Coup0,
+    kOutputFilterBpEnableOnBpLowFrq15635, kBassBoost_200b, kSingleband2_200b,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kOutputStages_200b,
     kExtraLoudness_200b,
 };
 
@@ -5724,26 +4467,28 @@ const PresetSegment body_2009_fm[] = {
     kFmTransmitter_2009_2008_2007, kBs412_2009, kSinglebandCompressor412Up2_2565eMinus05,
     kBs412_2009_2008_2007, kCommonLevelsMainPreA25_689, kDeclipperDcEnableOn,
     kDeclipperDcAnalog_2009_2008_2007, kDeclipperDcMaxPk_2009, kDeclipperDcIncStrDcIncStr1,
-    kNoiseGateNoisEnabOnNoisLevl0_04632577, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kZadozerMb3EnabPart1_2009, kZadozerMb3EnabPart2_2009,
-    kZadozerXpDetct_2009_2008_2007, kZadozerXpRsLMul_2009_2008, kZadozerXpRsLMul_2009_2008_2007,
-    kZadozerMb3Frq01_2009_2008, kZadozerMb3Steep_2009_2008_2007, kPreCompressorPart1_2009,
-    kPreCompressorPart2_2009_2008, kPreCompressorBassAbEnabOffAbRelMax2,
+    kNoiseGateNoisEnabOnNoisLevl0_04632577, kFmHissFmHiEnabOffFmHiHiMe7_5021214,
+    kZadozerMb3EnabPart1_2009, kZadozerMb3EnabPart2_2009, kZadozerXpDetct_2009_2008_2007,
+    kZadozerEdovovuz2XpSmR0_15, kZadozerXpDetct_2009_2008_2007_2, kZadozerXpRsLMul_2009_2008,
+    kZadozerEdovovuz2XpRsLMul2_4, kZadozerMb3Frq01_2009_2008, kZadozerMb3Steep_2009_2008_2007,
+    kPreCompressorPart1_2009, kPreCompressorPart2_2009_2008, kPreCompressorBassAbEnabOffAbRelMax2,
     kPostAgcCompressorPACEnab_2009, kPostAgcCompressorPACKnee_2009_2008_2007,
-    kPostAgcCompressorPACLim_2009_2008, kStereoPart1_2009, kStereoPart2_2009, kChannelDelayStAzFakeOffStAzChan0,
-    kEqualizer_2009, kMultibandCompressor3Part1_2009, kMultibandCompressor3Part2_2009,
-    kMultibandCompressor3Part3_2009, kMultibandCompressor3Part4_2009,
-    kMultibandCompressor3Part5_2009, kMultibandCompressor3Part6_2009,
-    kMultibandCompressor3Part7_2009, kMultibandCompressor3Part8_2009,
-    kMultibandCompressor3Part9_2009, kMultibandCompressor3Part10_2009,
-    kMultibandCompressor3Part11_2009, kMultibandCompressor3Part12_2009,
-    kMultibandCompressor3Part13_2009, kMultibandCompressor3Part14_2009,
-    kMultibandCompressor3Part15_2009, kMultibandCompressor3Part16_2009,
-    kMultibandCompressorPart1_2009_2008_2007, kMultibandCompressorPart2_2009_2008_2007,
-    kMultibandCompressorPart3_2009_2008_2007, kMultibandCompressorMbMaxB095881,
-    kOutputFilter_2009, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kBassBoost_2009, kPhaseRotatorPrEnableOnPrFrq400,
-    kSingleband2Si2EnabPart1_2009, kSingleband2Si2EnabPart2_2009,
-    kSingleband2Si2Dete_2009_2008_2007, kSingleband2Si2PEQ_2009, kSingleband_2009_2008_2007,
-    kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime15, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428,
+    kPostAgcCompressorPACLim_2009_2008, kStereoPart1_2009, kStereoPart2_2009,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizer_2009, kMultibandCompressor3Part1_2009,
+    kMultibandCompressor3Part2_2009, kMultibandCompressor3Part3_2009,
+    kMultibandCompressor3Part4_2009, kMultibandCompressor3Part5_2009,
+    kMultibandCompressor3Part6_2009, kMultibandCompressor3Part7_2009,
+    kMultibandCompressor3Part8_2009, kMultibandCompressor3Part9_2009,
+    kMultibandCompressor3Part10_2009, kMultibandCompressor3Part11_2009,
+    kMultibandCompressor3Part12_2009, kMultibandCompressor3Part13_2009,
+    kMultibandCompressor3Part14_2009, kMultibandCompressor3Part15_2009,
+    kMultibandCompressor3Part16_2009, kMultibandCompressorPart1_2009_2008_2007,
+    kMultibandCompressorPart2_2009_2008_2007, kMultibandCompressorPart3_2009_2008_2007,
+    kMultibandCompressorMbMaxB095881, kOutputFilter_2009, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2,
+    kBassBoost_2009, kPhaseRotatorPrEnableOnPrFrq400, kSingleband2Si2EnabPart1_2009,
+    kSingleband2Si2EnabPart2_2009, kSingleband2Si2Dete_2009_2008_2007, kSingleband2Si2PEQ_2009,
+    kSingleband_2009_2008_2007, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOnLoTime15, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428,
     kExtraLoudnessPart1_2009, kExtraLoudnessPart2_2009_2007, kExtraLoudnessPart3_2009,
     kExtraLoudnessPart4_2009,
 };
@@ -5751,14 +4496,15 @@ const PresetSegment body_2009_fm[] = {
 const PresetSegment body_2008[] = {
     kFmTransmitter_2009_2008_2007, kBs412_2008_2007, kSinglebandCompressor412Up2_2565eMinus05,
     kBs412_2009_2008_2007, kCommonLevels_2008_2007, kDeclipperDcEnableOff,
-    kDeclipperDcAnalog_2009_2008_2007, kDeclipperDcMaxPk_2008_2007,
-    kDeclipperDcIncStrDcIncStr1, kNoiseGateNoisEnabOnNoisLevl0_10107365, kFmHissFmHiEnabOffFmHiHiMe7_5,
+    kDeclipperDcAnalog_2009_2008_2007, kDeclipperDcMaxPk_2008_2007, kDeclipperDcIncStrDcIncStr1,
+    kNoiseGateNoisEnabOnNoisLevl0_10107365, kFmHissFmHiEnabOffFmHiHiMe7_5,
     kZadozerMb3EnabPart1_2008, kZadozerMb3EnabPart2_2008, kZadozerXpDetct_2009_2008_2007,
-    kZadozerXpRsLMul_2009_2008, kZadozerXpRsLMul_2009_2008_2007, kZadozerMb3Frq01_2009_2008,
-    kZadozerMb3Steep_2009_2008_2007, kPreCompressorPart1_2008, kPreCompressorPart2_2009_2008,
-    kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorPACEnab_2008,
-    kPostAgcCompressorPACKnee_2009_2008_2007, kPostAgcCompressorPACLim_2009_2008, kStereoPart1_2008,
-    kStereoPart2_2008_2007, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_2008, kMultibandCompressor3Part1_2008,
+    kZadozerEdovovuz2XpSmR0_15, kZadozerXpDetct_2009_2008_2007_2, kZadozerXpRsLMul_2009_2008,
+    kZadozerEdovovuz2XpRsLMul2_4, kZadozerMb3Frq01_2009_2008, kZadozerMb3Steep_2009_2008_2007,
+    kPreCompressorPart1_2008, kPreCompressorPart2_2009_2008, kPreCompressorBassAbEnabOffAbRelMax2,
+    kPostAgcCompressorPACEnab_2008, kPostAgcCompressorPACKnee_2009_2008_2007,
+    kPostAgcCompressorPACLim_2009_2008, kStereoPart1_2008, kStereoPart2_2008_2007,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizer_2008, kMultibandCompressor3Part1_2008,
     kMultibandCompressor3Part2_2008, kMultibandCompressor3Part3_2008,
     kMultibandCompressor3Part4_2008, kMultibandCompressor3Part5_2008,
     kMultibandCompressor3Part6_2008_2007, kMultibandCompressor3Part7_2008_2007,
@@ -5772,21 +4518,23 @@ const PresetSegment body_2008[] = {
     kBassBoost_2008, kPhaseRotator_2008, kSingleband2Si2EnabPart1_2008,
     kSingleband2Si2EnabPart2_2008_2007, kSingleband2Si2Dete_2009_2008_2007,
     kSingleband2Si2PEQ_2008_2007, kSingleband_2009_2008_2007, kCommonHaEnabOn,
-    kLossyCompressionOutputOptimizationLoEnabOnLoTime15, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kExtraLoudnessPart1_2008,
+    kLossyCompressionOutputOptimizationLoEnabOnLoTime15,
+    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kExtraLoudnessPart1_2008,
     kExtraLoudnessPart2_2008, kExtraLoudnessPart3_2008, kExtraLoudnessPart4_2008,
 };
 
 const PresetSegment body_2007_fm[] = {
     kFmTransmitter_2009_2008_2007, kBs412_2008_2007, kSinglebandCompressor412Up2_2565eMinus05,
     kBs412_2009_2008_2007, kCommonLevels_2008_2007, kDeclipperDcEnableOn,
-    kDeclipperDcAnalog_2009_2008_2007, kDeclipperDcMaxPk_2008_2007,
-    kDeclipperDcIncStrDcIncStr1, kNoiseGateNoisEnabOnNoisLevl0_10107365, kFmHissFmHiEnabOffFmHiHiMe7_5,
+    kDeclipperDcAnalog_2009_2008_2007, kDeclipperDcMaxPk_2008_2007, kDeclipperDcIncStrDcIncStr1,
+    kNoiseGateNoisEnabOnNoisLevl0_10107365, kFmHissFmHiEnabOffFmHiHiMe7_5,
     kZadozerMb3EnabPart1_2007, kZadozerMb3EnabPart2_2007, kZadozerXpDetct_2009_2008_2007,
-    kZadozerXpRsLMul_2007, kZadozerXpRsLMul_2009_2008_2007, kZadozerMb3Frq01_2007,
-    kZadozerMb3Steep_2009_2008_2007, kPreCompressorPart1_2007, kPreCompressorPart2_2007,
-    kPreCompressorBass_2007, kPostAgcCompressorPACEnab_2007,
-    kPostAgcCompressorPACKnee_2009_2008_2007, kPostAgcCompressorPACLim_2007, kStereoPart1_2007,
-    kStereoPart2_2008_2007, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_2007, kMultibandCompressor3Part1_2007,
+    kZadozerEdovovuz2XpSmR0_15, kZadozerXpDetct_2009_2008_2007_2, kZadozerXpRsLMul_2007,
+    kZadozerEdovovuz2XpRsLMul2_4, kZadozerMb3Frq01_2007, kZadozerMb3Steep_2009_2008_2007,
+    kPreCompressorPart1_2007, kPreCompressorPart2_2007, kPreCompressorBass_2007,
+    kPostAgcCompressorPACEnab_2007, kPostAgcCompressorPACKnee_2009_2008_2007,
+    kPostAgcCompressorPACLim_2007, kStereoPart1_2007, kStereoPart2_2008_2007,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizer_2007, kMultibandCompressor3Part1_2007,
     kMultibandCompressor3Part2_2007, kMultibandCompressor3Part3_2007,
     kMultibandCompressor3Part4_2007, kMultibandCompressor3Part5_2007,
     kMultibandCompressor3Part6_2008_2007, kMultibandCompressor3Part7_2008_2007,
@@ -5796,11 +4544,12 @@ const PresetSegment body_2007_fm[] = {
     kMultibandCompressor3Part14_2007, kMultibandCompressor3Part15_2007,
     kMultibandCompressor3Part16_2008_2007, kMultibandCompressorPart1_2009_2008_2007,
     kMultibandCompressorPart2_2009_2008_2007, kMultibandCompressorPart3_2009_2008_2007,
-    kMultibandCompressorMbMaxB095881, kOutputFilter_2007, kPhaseEqualizerPhEqOnOffPhEqPeqKPhaseEqualizer76,
-    kBassBoost_2007, kPhaseRotator_2007, kSingleband2Si2EnabPart1_2007,
-    kSingleband2Si2EnabPart2_2008_2007, kSingleband2Si2Dete_2009_2008_2007,
-    kSingleband2Si2PEQ_2008_2007, kSingleband_2009_2008_2007, kCommonHaEnabOn,
-    kLossyCompressionOutputOptimizationLoEnabOnLoTime15, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kExtraLoudnessPart1_2007,
+    kMultibandCompressorMbMaxB095881, kOutputFilter_2007,
+    kPhaseEqualizerPhEqOnOffPhEqPeqKPhaseEqualizer76, kBassBoost_2007, kPhaseRotator_2007,
+    kSingleband2Si2EnabPart1_2007, kSingleband2Si2EnabPart2_2008_2007,
+    kSingleband2Si2Dete_2009_2008_2007, kSingleband2Si2PEQ_2008_2007, kSingleband_2009_2008_2007,
+    kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime15,
+    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kExtraLoudnessPart1_2007,
     kExtraLoudnessPart2_2009_2007, kExtraLoudnessPart3_2007, kExtraLoudnessPart4_2007,
 };
 

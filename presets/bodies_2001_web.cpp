@@ -224,241 +224,6 @@ constexpr PresetStep kMainGains_2001[] = {
     flag(540, 1),                       // MainPosL
 };
 
-constexpr PresetStep kZadozerEdovovuz2_2001[] = {
-    flag(2176, 1),                      // Mb3Enab
-    flag(2177, 0),                      // NDDiff
-    number(2517, 0.49990827f),          // XpMultTt
-    number(2178, 7.0f),                 // Mb3Bands
-    number(2179, 0.0f),                 // Mb3Coup
-    number(2180, 0.6f),                 // Mb3LoLo
-    number(2181, 0.61f),                // Mb3LoHi
-    flag(2758, 0),                      // NDFlatTp
-    number(2182, 0.0f),                 // Mb3Flat
-    number(2264, 0.7877072f),           // XpMult
-    number(2274, 0.2f),                 // XpDetct
-    number(2265, 0.82307404f),          // XpMult
-    number(2275, 0.2f),                 // XpDetct
-    number(2266, 0.8931437f),           // XpMult
-    number(2276, 0.2f),                 // XpDetct
-    number(2267, 0.862831f),            // XpMult
-    number(2277, 0.2f),                 // XpDetct
-    number(2268, 0.8204521f),           // XpMult
-    number(2278, 0.2f),                 // XpDetct
-    number(2269, 0.6592875f),           // XpMult
-    number(2279, 0.2f),                 // XpDetct
-    number(2270, 0.6851658f),           // XpMult
-    number(2280, 0.2f),                 // XpDetct
-    number(2271, 0.75198334f),          // XpMult
-    number(2281, 0.2f),                 // XpDetct
-    number(2272, 0.82233995f),          // XpMult
-    number(2282, 0.2f),                 // XpDetct
-    number(2434, 1e-05f),               // XpFoll
-    number(2404, 0.4f),                 // XpSmR
-    number(2414, 0.15f),                // XpSmR
-    number(2424, 1.0f),                 // XpSmR
-    number(2435, 1e-05f),               // XpFoll
-    number(2405, 0.4f),                 // XpSmR
-    number(2415, 0.15f),                // XpSmR
-    number(2425, 1.0f),                 // XpSmR
-    number(2436, 1e-05f),               // XpFoll
-    number(2406, 0.4f),                 // XpSmR
-    number(2416, 0.13f),                // XpSmR
-    number(2426, 1.0f),                 // XpSmR
-    number(2437, 1e-05f),               // XpFoll
-    number(2407, 0.4f),                 // XpSmR
-    number(2417, 0.1f),                 // XpSmR
-    number(2427, 1.0f),                 // XpSmR
-    number(2438, 1e-05f),               // XpFoll
-    number(2408, 0.4f),                 // XpSmR
-    number(2418, 0.1f),                 // XpSmR
-    number(2428, 1.0f),                 // XpSmR
-    number(2439, 1.062e-05f),           // XpFoll
-    number(2409, 0.4f),                 // XpSmR
-    number(2419, 0.1f),                 // XpSmR
-    number(2429, 1.0f),                 // XpSmR
-    number(2440, 1e-05f),               // XpFoll
-    number(2410, 0.4f),                 // XpSmR
-    number(2420, 0.13f),                // XpSmR
-    number(2430, 1.0f),                 // XpSmR
-    number(2441, 1e-05f),               // XpFoll
-    number(2411, 0.4f),                 // XpSmR
-    number(2421, 0.33f),                // XpSmR
-    number(2431, 0.98f),                // XpSmR
-    number(2442, 1e-05f),               // XpFoll
-    number(2412, 0.4f),                 // XpSmR
-    number(2422, 0.5f),                 // XpSmR
-    number(2432, 1.0f),                 // XpSmR
-    flag(2314, 1),                      // Si2Diff
-    number(2324, 1.0f),                 // XpRsLMul
-    number(2334, 0.0f),                 // XpRsLMul
-    text(2344, "0.015699999"),          // XpRsLMul
-    number(2354, 2.5f),                 // XpRsLMul
-    number(2444, 3.5f),                 // XpRsLMul
-    flag(2315, 1),                      // Si2Diff
-    number(2325, 1.0f),                 // XpRsLMul
-    number(2335, 0.0f),                 // XpRsLMul
-    text(2345, "0.0078"),               // XpRsLMul
-    number(2355, 2.6f),                 // XpRsLMul
-    number(2445, 3.5f),                 // XpRsLMul
-    flag(2316, 1),                      // Si2Diff
-    number(2326, 1.05f),                // XpRsLMul
-    number(2336, 0.0f),                 // XpRsLMul
-    text(2346, "0.0077"),               // XpRsLMul
-    number(2356, 2.7f),                 // XpRsLMul
-    number(2446, 3.5f),                 // XpRsLMul
-    flag(2317, 1),                      // Si2Diff
-    number(2327, 1.05f),                // XpRsLMul
-    number(2337, 0.0f),                 // XpRsLMul
-    text(2347, "0.0044"),               // XpRsLMul
-    number(2357, 2.5f),                 // XpRsLMul
-    number(2447, 3.5f),                 // XpRsLMul
-    flag(2318, 1),                      // Si2Diff
-    number(2328, 1.0f),                 // XpRsLMul
-    number(2338, 0.0f),                 // XpRsLMul
-    text(2348, "0.0041"),               // XpRsLMul
-    number(2358, 2.5f),                 // XpRsLMul
-    number(2448, 3.5f),                 // XpRsLMul
-    flag(2319, 1),                      // Si2Diff
-    number(2329, 1.0f),                 // XpRsLMul
-    number(2339, 0.0f),                 // XpRsLMul
-    text(2349, "0.0017"),               // XpRsLMul
-    number(2359, 2.1f),                 // XpRsLMul
-    number(2449, 3.5f),                 // XpRsLMul
-    flag(2320, 1),                      // Si2Diff
-    number(2330, 1.0f),                 // XpRsLMul
-    number(2340, 0.0f),                 // XpRsLMul
-    text(2350, "0.0005"),               // XpRsLMul
-    number(2360, 1.6f),                 // XpRsLMul
-    number(2450, 3.5f),                 // XpRsLMul
-    flag(2321, 1),                      // Si2Diff
-    number(2331, 1.0f),                 // XpRsLMul
-    number(2341, 0.0f),                 // XpRsLMul
-    text(2351, "0.0024"),               // XpRsLMul
-    number(2361, 1.9f),                 // XpRsLMul
-    number(2451, 3.3f),                 // XpRsLMul
-    flag(2322, 1),                      // Si2Diff
-    number(2332, 1.0f),                 // XpRsLMul
-    number(2342, 0.0f),                 // XpRsLMul
-    text(2352, "0.0018"),               // XpRsLMul
-    number(2362, 1.7f),                 // XpRsLMul
-    number(2452, 2.9f),                 // XpRsLMul
-    number(2364, 0.20208298f),          // XpSmL
-    number(2374, 0.01f),                // XpSmR
-    number(2365, 0.40866533f),          // XpSmL
-    number(2375, 0.02f),                // XpSmR
-    number(2366, 0.43228582f),          // XpSmL
-    number(2376, 0.03f),                // XpSmR
-    number(2367, 0.49999997f),          // XpSmL
-    number(2377, 0.04f),                // XpSmR
-    number(2368, 0.7435049f),           // XpSmL
-    number(2378, 0.042298414f),         // XpSmR
-    number(2369, 0.8633023f),           // XpSmL
-    number(2379, 0.06522271f),          // XpSmR
-    number(2370, 0.8959061f),           // XpSmL
-    number(2380, 0.088517405f),         // XpSmR
-    number(2371, 0.85f),                // XpSmL
-    number(2381, 0.08f),                // XpSmR
-    number(2372, 0.9f),                 // XpSmL
-    number(2382, 0.09f),                // XpSmR
-    number(2204, 46.30255f),            // Mb3Frq%02d
-    number(2224, 12.0f),                // Mb3Steep
-    number(2759, 0.75f),                // NDFlatV
-    number(2205, 91.47525f),            // Mb3Frq%02d
-    number(2215, 6.0f),                 // Mb3Steep
-    number(2225, 16.0f),                // Mb3Steep
-    number(2760, 0.75f),                // NDFlatV
-    number(2206, 196.64749f),           // Mb3Frq%02d
-    number(2216, 14.0f),                // Mb3Steep
-    number(2226, 25.0f),                // Mb3Steep
-    number(2761, 0.75f),                // NDFlatV
-    number(2207, 763.4188f),            // Mb3Frq%02d
-    number(2217, 26.0f),                // Mb3Steep
-    number(2227, 17.0f),                // Mb3Steep
-    number(2762, 0.75f),                // NDFlatV
-    number(2208, 1866.4514f),           // Mb3Frq%02d
-    number(2218, 16.0f),                // Mb3Steep
-    number(2228, 32.0f),                // Mb3Steep
-    number(2763, 0.75f),                // NDFlatV
-    number(2209, 6077.707f),            // Mb3Frq%02d
-    number(2219, 23.0f),                // Mb3Steep
-    number(2229, 29.0f),                // Mb3Steep
-    number(2764, 0.75f),                // NDFlatV
-    number(2210, 13907.952f),           // Mb3Frq%02d
-    number(2220, 17.0f),                // Mb3Steep
-    number(2230, 23.0f),                // Mb3Steep
-    number(2765, 0.75f),                // NDFlatV
-    number(2211, 18000.0f),             // Mb3Frq%02d
-    number(2221, 27.0f),                // Mb3Steep
-    number(2231, 21.0f),                // Mb3Steep
-    number(2766, 0.75f),                // NDFlatV
-    number(2212, 21000.0f),             // Mb3Frq%02d
-    number(2222, 23.0f),                // Mb3Steep
-    number(2767, 0.75f),                // NDFlatV
-    number(2234, 0.0f),                 // NDChSe
-    text(2244, "Peak"),                 // NDDete
-    number(2254, 0.9f),                 // NDLook
-    number(2235, 0.0f),                 // NDChSe
-    text(2245, "Peak"),                 // NDDete
-    number(2255, 0.9f),                 // NDLook
-    number(2236, 0.0f),                 // NDChSe
-    text(2246, "Peak"),                 // NDDete
-    number(2256, 0.9f),                 // NDLook
-    number(2237, 0.0f),                 // NDChSe
-    text(2247, "Peak"),                 // NDDete
-    number(2257, 0.9f),                 // NDLook
-    number(2238, 0.0f),                 // NDChSe
-    text(2248, "Peak"),                 // NDDete
-    number(2258, 0.9f),                 // NDLook
-    number(2239, 0.0f),                 // NDChSe
-    text(2249, "Peak"),                 // NDDete
-    number(2259, 0.9f),                 // NDLook
-    number(2240, 0.0f),                 // NDChSe
-    text(2250, "Peak"),                 // NDDete
-    number(2260, 0.9f),                 // NDLook
-    number(2241, 0.0f),                 // NDChSe
-    text(2251, "Peak"),                 // NDDete
-    number(2261, 0.9f),                 // NDLook
-    number(2242, 0.0f),                 // NDChSe
-    text(2252, "Peak"),                 // NDDete
-    number(2262, 0.9f),                 // NDLook
-    number(2621, 10.0f),                // NDRmsBS
-    number(2631, 1.5678f),              // NDPkBV
-    number(2641, 160.0f),               // NDPkBS
-    number(2651, 3.0f),                 // NDPkBP
-    number(2622, 10.0f),                // NDRmsBS
-    number(2632, 1.5678f),              // NDPkBV
-    number(2642, 160.0f),               // NDPkBS
-    number(2652, 3.0f),                 // NDPkBP
-    number(2623, 10.0f),                // NDRmsBS
-    number(2633, 1.5678f),              // NDPkBV
-    number(2643, 160.0f),               // NDPkBS
-    number(2653, 3.0f),                 // NDPkBP
-    number(2624, 10.0f),                // NDRmsBS
-    number(2634, 1.5678f),              // NDPkBV
-    number(2644, 160.0f),               // NDPkBS
-    number(2654, 3.0f),                 // NDPkBP
-    number(2625, 10.0f),                // NDRmsBS
-    number(2635, 1.5678f),              // NDPkBV
-    number(2645, 160.0f),               // NDPkBS
-    number(2655, 3.0f),                 // NDPkBP
-    number(2626, 10.0f),                // NDRmsBS
-    number(2636, 1.5678f),              // NDPkBV
-    number(2646, 160.0f),               // NDPkBS
-    number(2656, 3.0f),                 // NDPkBP
-    number(2627, 10.0f),                // NDRmsBS
-    number(2637, 1.5678f),              // NDPkBV
-    number(2647, 160.0f),               // NDPkBS
-    number(2657, 3.0f),                 // NDPkBP
-    number(2628, 10.0f),                // NDRmsBS
-    number(2638, 1.5678f),              // NDPkBV
-    number(2648, 160.0f),               // NDPkBS
-    number(2658, 3.0f),                 // NDPkBP
-    number(2629, 10.0f),                // NDRmsBS
-    number(2639, 1.5678f),              // NDPkBV
-    number(2649, 160.0f),               // NDPkBS
-    number(2659, 3.0f),                 // NDPkBP
-};
-
 constexpr PresetStep kPhaseEqualizer_2001[] = {
     flag(1894, 1),                      // PhEqOn
     number(3016, 1.0f),                 // PhLookA
@@ -484,11 +249,11 @@ constexpr PresetStep kPreCompressor_2001[] = {
     number(350, 0.6f),                  // AgStart
     number(338, 0.0f),                  // AgUpPush
     number(254, 1.0f),                  // AgBands
-    number(29, 6.229e-06f),             // AgUp_B%02d
-    number(31, 0.00018241f),            // AgDn_B%02d
+    number(29, 6.229e-06f),             // AgUp_B01
+    number(31, 0.00018241f),            // AgDn_B01
     number(256, 5.0f),                  // AgRmPA1
-    number(30, 1.5783e-05f),            // AgUp_B%02d
-    number(32, 5.4e-08f),               // AgDn_B%02d
+    number(30, 1.5783e-05f),            // AgUp_B03
+    number(32, 5.4e-08f),               // AgDn_B03
     number(378, 5.0f),                  // AgRmPA2
     flag(2593, 1),                      // AgImpRel
     text(2594, "Follow latency"),       // AgBLat
@@ -571,7 +336,7 @@ constexpr PresetStep kMultibandCompressor3_2001[] = {
     flag(1893, 1),                      // Mb3HiMed
     number(829, 7.0f),                  // Mb3Bands
     number(1866, 0.0f),                 // Mb3Flat
-    flag(2770, 1),                      // Mb3FlatTp
+    flag(2770, 1),                      // Mb3FlatT
     number(2480, 0.0f),                 // Mb3Flat
     number(1879, 0.0f),                 // Mb3Coup
     flag(3015, 1),                      // Mb3CoDo
@@ -582,47 +347,12 @@ constexpr PresetStep kMultibandCompressor3_2001[] = {
     number(3012, 0.0f),                 // Mb3L2_1
     number(3013, 0.09f),                // Mb3LN2N1
     number(3014, 0.2f),                 // Mb3LN1N
-    number(833, 64.69634f),             // Mb3Frq%02d
-    number(903, 18.876318f),            // Si2Rat
-    number(913, 355.21185f),            // Si2Dwn
-    number(923, 546.79926f),            // Si2Ups
-    number(933, 0.0f),                  // Si2Brak
-    number(834, 82.505356f),            // Mb3Frq%02d
-    number(904, 8.499523f),             // Si2Rat
-    number(914, 174.68271f),            // Si2Dwn
-    number(924, 327.44537f),            // Si2Ups
-    number(934, 0.0f),                  // Si2Brak
-    number(835, 218.6714f),             // Mb3Frq%02d
-    number(905, 7.4941964f),            // Si2Rat
-    number(915, 196.35274f),            // Si2Dwn
-    number(925, 378.98056f),            // Si2Ups
-    number(935, 0.0f),                  // Si2Brak
-    number(836, 634.7252f),             // Mb3Frq%02d
-    number(906, 8.053438f),             // Si2Rat
-    number(916, 89.43755f),             // Si2Dwn
-    number(926, 346.74255f),            // Si2Ups
-    number(936, 0.0f),                  // Si2Brak
-    number(837, 1885.8168f),            // Mb3Frq%02d
-    number(907, 8.045982f),             // Si2Rat
-    number(917, 69.81478f),             // Si2Dwn
-    number(927, 428.50806f),            // Si2Ups
-    number(937, 0.0f),                  // Si2Brak
-    number(838, 4875.0957f),            // Mb3Frq%02d
-    number(908, 8.045982f),             // Si2Rat
-    number(918, 77.199905f),            // Si2Dwn
-    number(928, 387.3017f),             // Si2Ups
-    number(938, 0.0f),                  // Si2Brak
-    number(839, 15145.609f),            // Mb3Frq%02d
-    number(909, 7.998614f),             // Si2Rat
-    number(919, 90.80405f),             // Si2Dwn
-    number(929, 383.29922f),            // Si2Ups
-    number(939, 0.0f),                  // Si2Brak
-    number(840, 18000.0f),              // Mb3Frq%02d
-    number(910, 1000.0f),               // Si2Rat
-    number(920, 1.4956e-05f),           // Si2Dwn
+};
+
+constexpr PresetStep kMultibandCompressor3_2001_2[] = {
     number(930, 0.001f),                // Si2Ups
     number(940, 0.0f),                  // Si2Brak
-    number(841, 21000.0f),              // Mb3Frq%02d
+    number(841, 21000.0f),              // Mb3Frq09
     number(911, 1000.0f),               // Si2Rat
     number(921, 8.1278e-05f),           // Si2Dwn
     number(931, 0.001f),                // Si2Ups
@@ -681,87 +411,9 @@ constexpr PresetStep kMultibandCompressor3_2001[] = {
     number(971, 8192.0f),               // Mb3Lim
     number(2711, 70.0f),                // Mb3LimRl
     number(871, 1.0f),                  // Mb3AmpO
-    number(2460, 3.5f),                 // MbAtGa
-    number(2470, 0.85f),                // MbRlGa
-    number(2495, 2.0f),                 // Si2UpTr
-    number(2718, 1.0f),                 // MB3Spri
-    number(2461, 4.04f),                // MbAtGa
-    number(2471, 0.55f),                // MbRlGa
-    number(2496, 1.35f),                // Si2UpTr
-    number(2719, 0.85f),                // MB3Spri
-    number(2462, 5.0f),                 // MbAtGa
-    number(2472, 0.55f),                // MbRlGa
-    number(2497, 1.35f),                // Si2UpTr
-    number(2720, 0.6f),                 // MB3Spri
-    number(2463, 2.36f),                // MbAtGa
-    number(2473, 0.7f),                 // MbRlGa
-    number(2498, 1.1f),                 // Si2UpTr
-    number(2721, 0.48f),                // MB3Spri
-    number(2464, 1.8f),                 // MbAtGa
-    number(2474, 0.6f),                 // MbRlGa
-    number(2499, 1.2f),                 // Si2UpTr
-    number(2722, 0.39f),                // MB3Spri
-    number(2465, 1.3f),                 // MbAtGa
-    number(2475, 0.55f),                // MbRlGa
-    number(2500, 1.36f),                // Si2UpTr
-    number(2723, 0.28f),                // MB3Spri
-    number(2466, 1.2f),                 // MbAtGa
-    number(2476, 0.6f),                 // MbRlGa
-    number(2501, 1.45f),                // Si2UpTr
-    number(2724, 0.24f),                // MB3Spri
-    number(2467, 4.0f),                 // MbAtGa
-    number(2477, 1.0f),                 // MbRlGa
-    number(2502, 0.0f),                 // Si2UpTr
-    number(2725, 0.0f),                 // MB3Spri
-    number(2468, 4.0f),                 // MbAtGa
-    number(2478, 4.0f),                 // MbRlGa
-    number(2503, 0.0f),                 // Si2UpTr
-    number(2726, 0.0f),                 // MB3Spri
-    flag(1810, 0),                      // Mb3FAOn
-    number(1820, 1.1f),                 // Mb3FARat
-    number(1830, 0.0f),                 // Mb3FAttF
-    number(1840, 1.0f),                 // Mb3FRelF
-    number(1856, 1.0f),                 // Mb3FMin
-    flag(1811, 0),                      // Mb3FAOn
-    number(1821, 1.3826799f),           // Mb3FARat
-    number(1831, 20.848955f),           // Mb3FAttF
-    number(1841, 1.0f),                 // Mb3FRelF
-    number(1857, 1.0f),                 // Mb3FMin
-    flag(1812, 0),                      // Mb3FAOn
-    number(1822, 2.559905f),            // Mb3FARat
-    number(1832, 0.0f),                 // Mb3FAttF
-    number(1842, 1.1961854f),           // Mb3FRelF
-    number(1858, 1.0f),                 // Mb3FMin
-    flag(1813, 0),                      // Mb3FAOn
-    number(1823, 1.89224f),             // Mb3FARat
-    number(1833, 5.32185f),             // Mb3FAttF
-    number(1843, 1.5306005f),           // Mb3FRelF
-    number(1859, 1.0f),                 // Mb3FMin
-    flag(1814, 0),                      // Mb3FAOn
-    number(1824, 1.5572912f),           // Mb3FARat
-    number(1834, 4.377673f),            // Mb3FAttF
-    number(1844, 1.4062408f),           // Mb3FRelF
-    number(1860, 1.0001725f),           // Mb3FMin
-    flag(1815, 0),                      // Mb3FAOn
-    number(1825, 1.5392022f),           // Mb3FARat
-    number(1835, 3.6886852f),           // Mb3FAttF
-    number(1845, 1.2285104f),           // Mb3FRelF
-    number(1861, 1.0f),                 // Mb3FMin
-    flag(1816, 0),                      // Mb3FAOn
-    number(1826, 1.5512347f),           // Mb3FARat
-    number(1836, 3.5874736f),           // Mb3FAttF
-    number(1846, 1.0998614f),           // Mb3FRelF
-    number(1862, 1.0f),                 // Mb3FMin
-    flag(1817, 0),                      // Mb3FAOn
-    number(1827, 1.2953676f),           // Mb3FARat
-    number(1837, 2.7e-08f),             // Mb3FAttF
-    number(1847, 1.0f),                 // Mb3FRelF
-    number(1863, 1.0f),                 // Mb3FMin
-    flag(1818, 0),                      // Mb3FAOn
-    number(1828, 1.25f),                // Mb3FARat
-    number(1838, 0.0f),                 // Mb3FAttF
-    number(1848, 1.0f),                 // Mb3FRelF
-    number(1864, 1.0f),                 // Mb3FMin
+};
+
+constexpr PresetStep kMultibandCompressor3_2001_3[] = {
     number(993, 5.0f),                  // Mb3Steep
     number(2771, 0.65f),                // Mb3FlatV
     number(994, 19.0f),                 // Mb3Steep
@@ -799,159 +451,9 @@ constexpr PresetStep kMultibandCompressor3_2001[] = {
     flag(2981, 1),                      // Mb3CoupA
     flag(2991, 1),                      // Mb3CoupN
     number(2891, 0.0f),                 // Mb3Coup
-    number(2892, 1.0f),                 // Mb3Coup
-    number(2893, 0.0f),                 // Mb3Coup
-    number(2894, 0.0f),                 // Mb3Coup
-    number(2895, 0.0f),                 // Mb3Coup
-    number(2896, 0.0f),                 // Mb3Coup
-    number(2897, 0.0f),                 // Mb3Coup
-    number(2898, 0.0f),                 // Mb3Coup
-    number(2899, 0.0f),                 // Mb3Coup
-    flag(2982, 1),                      // Mb3CoupA
-    flag(2992, 1),                      // Mb3CoupN
-    number(2901, 0.0f),                 // Mb3Coup
-    number(2902, 0.0f),                 // Mb3Coup
-    number(2903, 1.0f),                 // Mb3Coup
-    number(2904, 0.0f),                 // Mb3Coup
-    number(2905, 0.0f),                 // Mb3Coup
-    number(2906, 0.0f),                 // Mb3Coup
-    number(2907, 0.0f),                 // Mb3Coup
-    number(2908, 0.0f),                 // Mb3Coup
-    number(2909, 0.0f),                 // Mb3Coup
-    flag(2983, 1),                      // Mb3CoupA
-    flag(2993, 1),                      // Mb3CoupN
-    number(2911, 0.0f),                 // Mb3Coup
-    number(2912, 0.0f),                 // Mb3Coup
-    number(2913, 0.0f),                 // Mb3Coup
-    number(2914, 1.0f),                 // Mb3Coup
-    number(2915, 0.0f),                 // Mb3Coup
-    number(2916, 0.0f),                 // Mb3Coup
-    number(2917, 0.0f),                 // Mb3Coup
-    number(2918, 0.0f),                 // Mb3Coup
-    number(2919, 0.0f),                 // Mb3Coup
-    flag(2984, 1),                      // Mb3CoupA
-    flag(2994, 1),                      // Mb3CoupN
-    number(2921, 0.0f),                 // Mb3Coup
-    number(2922, 0.0f),                 // Mb3Coup
-    number(2923, 0.0f),                 // Mb3Coup
-    number(2924, 0.0f),                 // Mb3Coup
-    number(2925, 1.0f),                 // Mb3Coup
-    number(2926, 0.0f),                 // Mb3Coup
-    number(2927, 0.0f),                 // Mb3Coup
-    number(2928, 0.0f),                 // Mb3Coup
-    number(2929, 0.0f),                 // Mb3Coup
-    flag(2985, 1),                      // Mb3CoupA
-    flag(2995, 1),                      // Mb3CoupN
-    number(2931, 0.0f),                 // Mb3Coup
-    number(2932, 0.0f),                 // Mb3Coup
-    number(2933, 0.0f),                 // Mb3Coup
-    number(2934, 0.0f),                 // Mb3Coup
-    number(2935, 0.0f),                 // Mb3Coup
-    number(2936, 1.0f),                 // Mb3Coup
-    number(2937, 0.0f),                 // Mb3Coup
-    number(2938, 0.0f),                 // Mb3Coup
-    number(2939, 0.0f),                 // Mb3Coup
-    flag(2986, 1),                      // Mb3CoupA
-    flag(2996, 1),                      // Mb3CoupN
-    number(2941, 0.0f),                 // Mb3Coup
-    number(2942, 0.0f),                 // Mb3Coup
-    number(2943, 0.0f),                 // Mb3Coup
-    number(2944, 0.0f),                 // Mb3Coup
-    number(2945, 0.0f),                 // Mb3Coup
-    number(2946, 0.0f),                 // Mb3Coup
-    number(2947, 1.0f),                 // Mb3Coup
-    number(2948, 0.0f),                 // Mb3Coup
-    number(2949, 0.0f),                 // Mb3Coup
-    flag(2987, 1),                      // Mb3CoupA
-    flag(2997, 1),                      // Mb3CoupN
-    number(2951, 0.0f),                 // Mb3Coup
-    number(2952, 0.0f),                 // Mb3Coup
-    number(2953, 0.0f),                 // Mb3Coup
-    number(2954, 0.0f),                 // Mb3Coup
-    number(2955, 0.0f),                 // Mb3Coup
-    number(2956, 0.0f),                 // Mb3Coup
-    number(2957, 0.0f),                 // Mb3Coup
-    number(2958, 1.0f),                 // Mb3Coup
-    number(2959, 0.0f),                 // Mb3Coup
-    flag(2988, 1),                      // Mb3CoupA
-    flag(2998, 1),                      // Mb3CoupN
-    number(2961, 0.0f),                 // Mb3Coup
-    number(2962, 0.0f),                 // Mb3Coup
-    number(2963, 0.0f),                 // Mb3Coup
-    number(2964, 0.0f),                 // Mb3Coup
-    number(2965, 0.0f),                 // Mb3Coup
-    number(2966, 0.0f),                 // Mb3Coup
-    number(2967, 0.0f),                 // Mb3Coup
-    number(2968, 0.0f),                 // Mb3Coup
-    number(2969, 1.0f),                 // Mb3Coup
-    flag(2989, 1),                      // Mb3CoupA
-    flag(2999, 1),                      // Mb3CoupN
-    number(853, 0.3f),                  // Mb3ChSe
-    text(873, "Peak"),                  // Mb3Dete
-    number(883, 0.43f),                 // Mb3FB
-    number(1867, 4.0f),                 // Mb3Look
-    number(2507, 0.005f),               // Mb3LimD
-    number(854, 0.3f),                  // Mb3ChSe
-    text(874, "Peak"),                  // Mb3Dete
-    number(884, 0.43f),                 // Mb3FB
-    number(1868, 4.0f),                 // Mb3Look
-    number(2508, 0.01f),                // Mb3LimD
-    number(855, 0.3f),                  // Mb3ChSe
-    text(875, "Peak"),                  // Mb3Dete
-    number(885, 0.65f),                 // Mb3FB
-    number(1869, 0.9f),                 // Mb3Look
-    number(2509, 0.026f),               // Mb3LimD
-    number(856, 0.3f),                  // Mb3ChSe
-    text(876, "Peak"),                  // Mb3Dete
-    number(886, 0.65f),                 // Mb3FB
-    number(1870, 2.5f),                 // Mb3Look
-    number(2510, 0.036f),               // Mb3LimD
-    number(857, 0.3f),                  // Mb3ChSe
-    text(877, "Peak"),                  // Mb3Dete
-    number(887, 0.64f),                 // Mb3FB
-    number(1871, 1.5f),                 // Mb3Look
-    number(2511, 0.04f),                // Mb3LimD
-    number(858, 0.3f),                  // Mb3ChSe
-    text(878, "Peak"),                  // Mb3Dete
-    number(888, 0.63f),                 // Mb3FB
-    number(1872, 0.4f),                 // Mb3Look
-    number(2512, 0.05f),                // Mb3LimD
-    number(859, 0.3f),                  // Mb3ChSe
-    text(879, "Peak"),                  // Mb3Dete
-    number(889, 0.62f),                 // Mb3FB
-    number(1873, 0.1f),                 // Mb3Look
-    number(2513, 0.06f),                // Mb3LimD
-    number(860, 0.0f),                  // Mb3ChSe
-    text(880, "Peak"),                  // Mb3Dete
-    number(890, 0.8f),                  // Mb3FB
-    number(1874, 0.0f),                 // Mb3Look
-    number(2514, 0.03f),                // Mb3LimD
-    number(861, 0.0f),                  // Mb3ChSe
-    text(881, "Peak"),                  // Mb3Dete
-    number(891, 1.0f),                  // Mb3FB
-    number(1875, 0.0f),                 // Mb3Look
-    number(2515, 0.03f),                // Mb3LimD
-    number(2661, 40.0f),                // MB3RmsBS
-    number(2671, 1.5678f),              // MB3PkBV
-    number(2681, 160.0f),               // MB3PkBS
-    number(2691, 3.0f),                 // MB3PkBP
-    number(2662, 21.902617f),           // MB3RmsBS
-    number(2672, 1.5678f),              // MB3PkBV
-    number(2682, 160.0f),               // MB3PkBS
-    number(2692, 3.0f),                 // MB3PkBP
-    number(2663, 9.8404255f),           // MB3RmsBS
-    number(2673, 1.5678f),              // MB3PkBV
-    number(2683, 160.0f),               // MB3PkBS
-    number(2693, 3.0f),                 // MB3PkBP
-    number(2664, 5.0085354f),           // MB3RmsBS
-    number(2674, 1.5678f),              // MB3PkBV
-    number(2684, 160.0f),               // MB3PkBS
-    number(2694, 3.0f),                 // MB3PkBP
-    number(2665, 3.1550627f),           // MB3RmsBS
-    number(2675, 1.5678f),              // MB3PkBV
-    number(2685, 160.0f),               // MB3PkBS
-    number(2695, 3.0f),                 // MB3PkBP
-    number(2666, 2.446093f),            // MB3RmsBS
+};
+
+constexpr PresetStep kMultibandCompressor3_2001_4[] = {
     number(2676, 0.1f),                 // MB3PkBV
     number(2686, 160.0f),               // MB3PkBS
     number(2696, 5.0f),                 // MB3PkBP
@@ -1096,14 +598,21 @@ constexpr PresetStep kExtraLoudness_2001[] = {
 
 }  // namespace
 
-const PresetSegment body_2001_web[26] = {
+const PresetSegment body_2001_web[46] = {
     kPnrPnEnableOffPnDiffOff,
     kDeclipperDcEnableOnDcQual30,
     kDelossifierDLPrEnabOnDLPrEff2,
     kNoiseGateNoisEnabOnNoisLevl0_018053332,
     kFmHissFmHiEnabOffFmHiHiMe7_5021214,
     kMainGains_2001,
-    kZadozerEdovovuz2_2001,
+    kZadozerEdovovuz2Mb3EnabOn,
+    kZadozerEdovovuz2NDDiffOff,
+    kZadozerEdovovuz2XpFoll1eMinus05V3,
+    kZadozerEdovovuz2XpSmR0_98V2,
+    kZadozerEdovovuz2XpSmL0_20208298,
+    kZadozerEdovovuz2NDFlatV0_75,
+    kZadozerEdovovuz2NDChSe0NDLook0_9,
+    kZadozerNDRmsBS10,
     kPhaseRotatorPrEnableOffMbIBack128,
     kPhaseEqualizer_2001,
     kPreCompressor_2001,
@@ -1114,7 +623,20 @@ const PresetSegment body_2001_web[26] = {
     kChannelDelayStAzFakeOffStAzChan0,
     kEqualizer_2001,
     kMultibandCompressor3_2001,
+    kMultibandCompressor3Mb3Frq0164_69634,
+    kMultibandCompressor3_2001_2,
+    kMultibandCompressor3MbAtGa3_5,
+    kMultibandCompressor3Mb3FAOnOffV3,
+    kMultibandCompressor3_2001_3,
+    kMultibandCompressor3Mb3Coup1V9,
+    kMultibandCompressor3Mb3Coup1,
+    kMultibandCompressor3Mb3Coup1V10,
+    kMultibandCompressor3Mb3Coup1V5,
+    kMultibandCompressor3_2001_4,
     kMultibandCompressorMbEnableOffMbComLim0_4,
+    kMultibandCompressorMbClpB012_0671854V2,
+    kMultibandCompressorMbClpB012_0671854,
+    kMultibandCompressorMbUp_B093_688eMinus05,
     kOutputFilter_2001,
     kBassBoostBbEnableOffBbStren0_2,
     kSinglebandCompressor2_2001,

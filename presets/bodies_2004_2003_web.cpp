@@ -418,20 +418,20 @@ constexpr PresetStep kNoiseGate_2003_1[] = {
 };
 
 constexpr PresetStep kNoiseGate_2004_2003_2[] = {
-    number(218, 1.0870092f),            // NoisLvl%d
-    number(219, 1.3624573f),            // NoisLvl%d
-    number(220, 1.6628101f),            // NoisLvl%d
-    number(221, 2.5038078f),            // NoisLvl%d
-    number(222, 3.7743351f),            // NoisLvl%d
-    number(223, 5.6278496f),            // NoisLvl%d
+    number(218, 1.0870092f),            // NoisLvl1
+    number(219, 1.3624573f),            // NoisLvl2
+    number(220, 1.6628101f),            // NoisLvl3
+    number(221, 2.5038078f),            // NoisLvl4
+    number(222, 3.7743351f),            // NoisLvl5
+    number(223, 5.6278496f),            // NoisLvl6
 };
 
 constexpr PresetStep kNoiseGate_2004_3[] = {
-    number(224, 5.05351f),              // NoisLvl%d
+    number(224, 5.05351f),              // NoisLvl7
 };
 
 constexpr PresetStep kNoiseGate_2003_3[] = {
-    number(224, 5.6587844f),            // NoisLvl%d
+    number(224, 5.6587844f),            // NoisLvl7
 };
 
 constexpr PresetStep kZadozerEdovovuz2_2004_1[] = {
@@ -492,50 +492,6 @@ constexpr PresetStep kZadozerEdovovuz2_2004_2003_4[] = {
     number(2271, 0.75198334f),          // XpMult
     number(2281, 0.2f),                 // XpDetct
     number(2272, 0.82233995f),          // XpMult
-    number(2282, 0.2f),                 // XpDetct
-    number(2434, 1e-05f),               // XpFoll
-    number(2404, 0.4f),                 // XpSmR
-    number(2414, 0.15f),                // XpSmR
-    number(2424, 1.0f),                 // XpSmR
-    number(2435, 1e-05f),               // XpFoll
-    number(2405, 0.4f),                 // XpSmR
-    number(2415, 0.15f),                // XpSmR
-    number(2425, 1.0f),                 // XpSmR
-    number(2436, 1e-05f),               // XpFoll
-    number(2406, 0.4f),                 // XpSmR
-    number(2416, 0.13f),                // XpSmR
-    number(2426, 1.0f),                 // XpSmR
-    number(2437, 1e-05f),               // XpFoll
-    number(2407, 0.4f),                 // XpSmR
-    number(2417, 0.1f),                 // XpSmR
-    number(2427, 1.0f),                 // XpSmR
-    number(2438, 1e-05f),               // XpFoll
-    number(2408, 0.4f),                 // XpSmR
-    number(2418, 0.1f),                 // XpSmR
-    number(2428, 1.0f),                 // XpSmR
-    number(2439, 1e-05f),               // XpFoll
-    number(2409, 0.4f),                 // XpSmR
-    number(2419, 0.1f),                 // XpSmR
-    number(2429, 1.0f),                 // XpSmR
-    number(2440, 1e-05f),               // XpFoll
-    number(2410, 0.4f),                 // XpSmR
-    number(2420, 0.13f),                // XpSmR
-    number(2430, 1.0f),                 // XpSmR
-    number(2441, 1e-05f),               // XpFoll
-    number(2411, 0.4f),                 // XpSmR
-    number(2421, 0.33f),                // XpSmR
-    number(2431, 1.0f),                 // XpSmR
-    number(2442, 1e-05f),               // XpFoll
-    number(2412, 0.4f),                 // XpSmR
-    number(2422, 0.5f),                 // XpSmR
-    number(2432, 1.0f),                 // XpSmR
-    flag(2314, 1),                      // Si2Diff
-    number(2324, 1.0f),                 // XpRsLMul
-    number(2334, 0.0f),                 // XpRsLMul
-    text(2344, "0.015699999"),          // XpRsLMul
-    number(2354, 2.5f),                 // XpRsLMul
-    number(2444, 3.5f),                 // XpRsLMul
-    flag(2315, 1),                      // Si2Diff
 };
 
 constexpr PresetStep kZadozerEdovovuz2_2004_5[] = {
@@ -612,57 +568,25 @@ constexpr PresetStep kZadozerEdovovuz2_2003_7[] = {
 };
 
 constexpr PresetStep kZadozerEdovovuz2_2004_2003_8[] = {
-    number(2360, 2.1f),                 // XpRsLMul
-    number(2450, 3.5f),                 // XpRsLMul
-    flag(2321, 1),                      // Si2Diff
-    number(2331, 1.0f),                 // XpRsLMul
-    number(2341, 0.0f),                 // XpRsLMul
-    text(2351, "0.0024"),               // XpRsLMul
-    number(2361, 1.9f),                 // XpRsLMul
-    number(2451, 3.3f),                 // XpRsLMul
-    flag(2322, 1),                      // Si2Diff
-    number(2332, 1.0f),                 // XpRsLMul
-    number(2342, 0.0f),                 // XpRsLMul
-    text(2352, "0.0018"),               // XpRsLMul
-    number(2362, 1.7f),                 // XpRsLMul
-    number(2452, 2.9f),                 // XpRsLMul
-    number(2364, 0.20208298f),          // XpSmL
-    number(2374, 0.01f),                // XpSmR
-    number(2365, 0.40866533f),          // XpSmL
-    number(2375, 0.02f),                // XpSmR
-    number(2366, 0.43228582f),          // XpSmL
-    number(2376, 0.031517293f),         // XpSmR
-    number(2367, 0.49999997f),          // XpSmL
-    number(2377, 0.044898674f),         // XpSmR
-    number(2368, 0.7435049f),           // XpSmL
-    number(2378, 0.0430715f),           // XpSmR
-    number(2369, 0.77322143f),          // XpSmL
-    number(2379, 0.047736272f),         // XpSmR
-    number(2370, 0.8f),                 // XpSmL
-    number(2380, 0.06849035f),          // XpSmR
-    number(2371, 0.85f),                // XpSmL
-    number(2381, 0.08f),                // XpSmR
-    number(2372, 0.9f),                 // XpSmL
-    number(2382, 0.09f),                // XpSmR
-    number(2204, 46.30255f),            // Mb3Frq%02d
+    number(2204, 46.30255f),            // Mb3Frq01
     number(2224, 12.0f),                // Mb3Steep
     number(2759, 0.75f),                // NDFlatV
-    number(2205, 91.47525f),            // Mb3Frq%02d
+    number(2205, 91.47525f),            // Mb3Frq02
     number(2215, 6.0f),                 // Mb3Steep
     number(2225, 16.0f),                // Mb3Steep
     number(2760, 0.75f),                // NDFlatV
-    number(2206, 196.64749f),           // Mb3Frq%02d
+    number(2206, 196.64749f),           // Mb3Frq03
     number(2216, 14.0f),                // Mb3Steep
     number(2226, 25.0f),                // Mb3Steep
     number(2761, 0.75f),                // NDFlatV
 };
 
 constexpr PresetStep kZadozerEdovovuz2_2004_9[] = {
-    number(2207, 725.80695f),           // Mb3Frq%02d
+    number(2207, 725.80695f),           // Mb3Frq04
 };
 
 constexpr PresetStep kZadozerEdovovuz2_2003_9[] = {
-    number(2207, 763.4188f),            // Mb3Frq%02d
+    number(2207, 763.4188f),            // Mb3Frq04
 };
 
 constexpr PresetStep kPreCompressor_2004_2003_1[] = {
@@ -696,22 +620,22 @@ constexpr PresetStep kPreCompressor_2004_4[] = {
     number(350, 0.7f),                  // AgStart
     number(338, 0.0f),                  // AgUpPush
     number(254, 1.0f),                  // AgBands
-    number(29, 6.985e-06f),             // AgUp_B%02d
-    number(31, 0.000208634f),           // AgDn_B%02d
+    number(29, 6.985e-06f),             // AgUp_B01
+    number(31, 0.000208634f),           // AgDn_B01
 };
 
 constexpr PresetStep kPreCompressor_2003_4[] = {
     number(350, 0.8f),                  // AgStart
     number(338, 0.0f),                  // AgUpPush
     number(254, 2.0f),                  // AgBands
-    number(29, 5.181e-06f),             // AgUp_B%02d
-    number(31, 0.000187953f),           // AgDn_B%02d
+    number(29, 5.181e-06f),             // AgUp_B01
+    number(31, 0.000187953f),           // AgDn_B01
 };
 
 constexpr PresetStep kPreCompressor_2004_2003_5[] = {
     number(256, 5.0f),                  // AgRmPA1
-    number(30, 1.573e-05f),             // AgUp_B%02d
-    number(32, 5.4e-08f),               // AgDn_B%02d
+    number(30, 1.573e-05f),             // AgUp_B03
+    number(32, 5.4e-08f),               // AgDn_B03
     number(378, 5.0f),                  // AgRmPA2
     flag(2593, 1),                      // AgImpRel
     text(2594, "Follow latency"),       // AgBLat
@@ -889,10 +813,10 @@ constexpr PresetStep kMultibandCompressor3_2004_2003_2[] = {
     number(1880, 0.0f),                 // Mb3LoLo
     number(1881, 1.0f),                 // Mb3LoHi
     number(1866, 0.0f),                 // Mb3Flat
-    flag(2770, 1),                      // Mb3FlatTp
+    flag(2770, 1),                      // Mb3FlatT
     number(2480, 0.0f),                 // Mb3Flat
     flag(1893, 1),                      // Mb3HiMed
-    number(833, 42.64301f),             // Mb3Frq%02d
+    number(833, 42.64301f),             // Mb3Frq01
 };
 
 constexpr PresetStep kMultibandCompressor3_2004_3[] = {
@@ -900,32 +824,32 @@ constexpr PresetStep kMultibandCompressor3_2004_3[] = {
     number(913, 721.6611f),             // Si2Dwn
     number(923, 655.48f),               // Si2Ups
     number(933, 0.0f),                  // Si2Brak
-    number(834, 79.98172f),             // Mb3Frq%02d
+    number(834, 79.98172f),             // Mb3Frq02
     number(904, 5.453239f),             // Si2Rat
     number(914, 252.8168f),             // Si2Dwn
     number(924, 222.66412f),            // Si2Ups
     number(934, 0.0f),                  // Si2Brak
-    number(835, 266.77542f),            // Mb3Frq%02d
+    number(835, 266.77542f),            // Mb3Frq03
     number(905, 5.111112f),             // Si2Rat
     number(915, 327.33267f),            // Si2Dwn
     number(925, 227.51202f),            // Si2Ups
     number(935, 0.0f),                  // Si2Brak
-    number(836, 940.7026f),             // Mb3Frq%02d
+    number(836, 940.7026f),             // Mb3Frq04
     number(906, 5.5089507f),            // Si2Rat
     number(916, 243.25392f),            // Si2Dwn
     number(926, 142.45892f),            // Si2Ups
     number(936, 0.0f),                  // Si2Brak
-    number(837, 3777.625f),             // Mb3Frq%02d
+    number(837, 3777.625f),             // Mb3Frq05
     number(907, 5.5061316f),            // Si2Rat
     number(917, 307.6635f),             // Si2Dwn
     number(927, 485.83377f),            // Si2Ups
     number(937, 0.0f),                  // Si2Brak
-    number(838, 12765.443f),            // Mb3Frq%02d
+    number(838, 12765.443f),            // Mb3Frq06
     number(908, 5.5061316f),            // Si2Rat
     number(918, 504.55426f),            // Si2Dwn
     number(928, 541.4741f),             // Si2Ups
     number(938, 0.0f),                  // Si2Brak
-    number(839, 17250.0f),              // Mb3Frq%02d
+    number(839, 17250.0f),              // Mb3Frq07
     number(909, 995.01f),               // Si2Rat
     number(919, 0.0f),                  // Si2Dwn
 };
@@ -935,32 +859,32 @@ constexpr PresetStep kMultibandCompressor3_2003_3[] = {
     number(913, 315.7956f),             // Si2Dwn
     number(923, 733.25867f),            // Si2Ups
     number(933, 28.163313f),            // Si2Brak
-    number(834, 79.98172f),             // Mb3Frq%02d
+    number(834, 79.98172f),             // Mb3Frq02
     number(904, 8.585534f),             // Si2Rat
     number(914, 230.90709f),            // Si2Dwn
     number(924, 242.79591f),            // Si2Ups
     number(934, 25.0f),                 // Si2Brak
-    number(835, 271.4343f),             // Mb3Frq%02d
+    number(835, 271.4343f),             // Mb3Frq03
     number(905, 1000.0f),               // Si2Rat
     number(915, 271.96057f),            // Si2Dwn
     number(925, 154.99689f),            // Si2Ups
     number(935, 38.417164f),            // Si2Brak
-    number(836, 940.7026f),             // Mb3Frq%02d
+    number(836, 940.7026f),             // Mb3Frq04
     number(906, 1000.0f),               // Si2Rat
     number(916, 284.47855f),            // Si2Dwn
     number(926, 142.95038f),            // Si2Ups
     number(936, 48.10107f),             // Si2Brak
-    number(837, 3777.625f),             // Mb3Frq%02d
+    number(837, 3777.625f),             // Mb3Frq05
     number(907, 1000.0f),               // Si2Rat
     number(917, 355.57864f),            // Si2Dwn
     number(927, 327.72482f),            // Si2Ups
     number(937, 249.039f),              // Si2Brak
-    number(838, 12765.443f),            // Mb3Frq%02d
+    number(838, 12765.443f),            // Mb3Frq06
     number(908, 1000.0f),               // Si2Rat
     number(918, 458.9199f),             // Si2Dwn
     number(928, 314.06314f),            // Si2Ups
     number(938, 348.4733f),             // Si2Brak
-    number(839, 17250.0f),              // Mb3Frq%02d
+    number(839, 17250.0f),              // Mb3Frq07
     number(909, 995.01f),               // Si2Rat
     number(919, 1.757e-06f),            // Si2Dwn
 };
@@ -1429,7 +1353,7 @@ constexpr PresetStep kExtraLoudness_2003_3[] = {
 
 }  // namespace
 
-const PresetSegment body_2004_web[61] = {
+const PresetSegment body_2004_web[72] = {
     kMainGains_2004,
     kDeclipper_2004_2003_1,
     kDeclipper_2004_2,
@@ -1443,12 +1367,19 @@ const PresetSegment body_2004_web[61] = {
     kZadozerEdovovuz2_2004_2003_2,
     kZadozerEdovovuz2_2004_3,
     kZadozerEdovovuz2_2004_2003_4,
+    kZadozerEdovovuz2XpDetct0_2V2,
+    kZadozerEdovovuz2XpSmR0_15,
+    kZadozerEdovovuz2Si2DiffOnV6,
     kZadozerEdovovuz2_2004_5,
     kZadozerEdovovuz2_2004_2003_6,
     kZadozerEdovovuz2_2004_7,
+    kZadozerEdovovuz2XpRsLMul2_1,
     kZadozerEdovovuz2_2004_2003_8,
     kZadozerEdovovuz2_2004_9,
     kZadozerMb3Steep26,
+    kZadozerEdovovuz2NDFlatV0_75,
+    kZadozerEdovovuz2NDChSe0NDLook0_9,
+    kZadozerNDRmsBS10,
     kPreCompressor_2004_2003_1,
     kPreCompressor_2004_2,
     kPreCompressor_2004_2003_3,
@@ -1472,6 +1403,7 @@ const PresetSegment body_2004_web[61] = {
     kMultibandCompressor3Mb3Thre520,
     kMultibandCompressor3MbAtGa4_15,
     kMultibandCompressor3MbAtGa3_05,
+    kMultibandCompressor3Mb3FAOnOffV2,
     kMultibandCompressor3_2004_9,
     kMultibandCompressor3_2004_2003_10,
     kMultibandCompressor3_2004_11,
@@ -1479,6 +1411,9 @@ const PresetSegment body_2004_web[61] = {
     kMultibandCompressor3_2004_13,
     kMultibandCompressor3MB3PkBV1_5678,
     kMultibandCompressorMbEnableOffMbComLim0_4,
+    kMultibandCompressorMbClpB012_0671854V2,
+    kMultibandCompressorMbClpB012_0671854,
+    kMultibandCompressorMbUp_B093_688eMinus05,
     kOutputFilter_2004,
     kBassBoostBbEnableOffBbStren3,
     kPhaseRotatorPrEnableOnPrFrq350,
@@ -1493,7 +1428,7 @@ const PresetSegment body_2004_web[61] = {
     kExtraLoudness_2004_3,
 };
 
-const PresetSegment body_2003_web[62] = {
+const PresetSegment body_2003_web[73] = {
     kMainGains_2003,
     kDeclipper_2004_2003_1,
     kDeclipper_2003_2,
@@ -1507,12 +1442,19 @@ const PresetSegment body_2003_web[62] = {
     kZadozerEdovovuz2_2004_2003_2,
     kZadozerEdovovuz2_2003_3,
     kZadozerEdovovuz2_2004_2003_4,
+    kZadozerEdovovuz2XpDetct0_2V2,
+    kZadozerEdovovuz2XpSmR0_15,
+    kZadozerEdovovuz2Si2DiffOnV6,
     kZadozerEdovovuz2_2003_5,
     kZadozerEdovovuz2_2004_2003_6,
     kZadozerEdovovuz2_2003_7,
+    kZadozerEdovovuz2XpRsLMul2_1,
     kZadozerEdovovuz2_2004_2003_8,
     kZadozerEdovovuz2_2003_9,
     kZadozerMb3Steep26,
+    kZadozerEdovovuz2NDFlatV0_75,
+    kZadozerEdovovuz2NDChSe0NDLook0_9,
+    kZadozerNDRmsBS10,
     kPreCompressor_2004_2003_1,
     kPreCompressor_2003_2,
     kPreCompressor_2004_2003_3,
@@ -1537,6 +1479,7 @@ const PresetSegment body_2003_web[62] = {
     kMultibandCompressor3Mb3Thre520,
     kMultibandCompressor3MbAtGa1_2,
     kMultibandCompressor3MbAtGa3_05,
+    kMultibandCompressor3Mb3FAOnOffV2,
     kMultibandCompressor3_2003_9,
     kMultibandCompressor3_2004_2003_10,
     kMultibandCompressor3_2003_11,
@@ -1544,6 +1487,9 @@ const PresetSegment body_2003_web[62] = {
     kMultibandCompressor3_2003_13,
     kMultibandCompressor3MB3PkBV1_5678,
     kMultibandCompressorMbEnableOffMbComLim0_4,
+    kMultibandCompressorMbClpB012_0671854V2,
+    kMultibandCompressorMbClpB012_0671854,
+    kMultibandCompressorMbUp_B093_688eMinus05,
     kOutputFilter_2003,
     kBassBoostBbEnableOffBbStren3,
     kPhaseRotatorPrEnableOnPrFrq350,

@@ -727,203 +727,6 @@ constexpr PresetStep kZadozer_2005[] = {
     number(2271, 0.75198334f),          // XpMult Multiplier - band 8
     number(2281, 0.2f),                 // XpDetct Dynamics Detection - band 8
     number(2272, 0.82233995f),          // XpMult Multiplier - band 9
-    number(2282, 0.2f),                 // XpDetct Dynamics Detection - band 9
-    number(2434, 1e-05f),               // XpFoll Follow speed - band 1
-    number(2404, 0.4f),                 // XpSmR New method Multiply - band 1
-    number(2414, 0.15f),                // XpSmR New method Subtract - band 1
-    number(2424, 1.0f),                 // XpSmR New method Max - band 1
-    number(2435, 1e-05f),               // XpFoll Follow speed - band 2
-    number(2405, 0.4f),                 // XpSmR New method Multiply - band 2
-    number(2415, 0.15f),                // XpSmR New method Subtract - band 2
-    number(2425, 1.0f),                 // XpSmR New method Max - band 2
-    number(2436, 1e-05f),               // XpFoll Follow speed - band 3
-    number(2406, 0.4f),                 // XpSmR New method Multiply - band 3
-    number(2416, 0.13f),                // XpSmR New method Subtract - band 3
-    number(2426, 1.0f),                 // XpSmR New method Max - band 3
-    number(2437, 1e-05f),               // XpFoll Follow speed - band 4
-    number(2407, 0.4f),                 // XpSmR New method Multiply - band 4
-    number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
-    number(2427, 1.0f),                 // XpSmR New method Max - band 4
-    number(2438, 1e-05f),               // XpFoll Follow speed - band 5
-    number(2408, 0.4f),                 // XpSmR New method Multiply - band 5
-    number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
-    number(2428, 1.0f),                 // XpSmR New method Max - band 5
-    number(2439, 1e-05f),               // XpFoll Follow speed - band 6
-    number(2409, 0.4f),                 // XpSmR New method Multiply - band 6
-    number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
-    number(2429, 1.0f),                 // XpSmR New method Max - band 6
-    number(2440, 1e-05f),               // XpFoll Follow speed - band 7
-    number(2410, 0.4f),                 // XpSmR New method Multiply - band 7
-    number(2420, 0.13f),                // XpSmR New method Subtract - band 7
-    number(2430, 1.0f),                 // XpSmR New method Max - band 7
-    number(2441, 1e-05f),               // XpFoll Follow speed - band 8
-    number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
-    number(2421, 0.33f),                // XpSmR New method Subtract - band 8
-    number(2431, 1.0f),                 // XpSmR New method Max - band 8
-    number(2442, 1e-05f),               // XpFoll Follow speed - band 9
-    number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
-    number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
-    number(2432, 1.0f),                 // XpSmR New method Max - band 9
-    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
-    number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
-    number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
-    text(2344, "0.015699999"),          // XpRsLMul Punch rise time - band 1
-    number(2354, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 1
-    number(2444, 3.5f),                 // XpRsLMul Punch big spike removal - band 1
-    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
-    number(2325, 1.0f),                 // XpRsLMul Punch Multiplier - band 2
-    number(2335, 0.0f),                 // XpRsLMul Punch Subtract - band 2
-    text(2345, "0.0078"),               // XpRsLMul Punch rise time - band 2
-    number(2355, 2.6f),                 // XpRsLMul Punch spread time multiplier - band 2
-    number(2445, 3.5f),                 // XpRsLMul Punch big spike removal - band 2
-    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
-    number(2326, 1.0f),                 // XpRsLMul Punch Multiplier - band 3
-    number(2336, 0.0f),                 // XpRsLMul Punch Subtract - band 3
-    text(2346, "0.0077"),               // XpRsLMul Punch rise time - band 3
-    number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
-    number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
-    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
-    number(2327, 1.0f),                 // XpRsLMul Punch Multiplier - band 4
-    number(2337, 0.0f),                 // XpRsLMul Punch Subtract - band 4
-    text(2347, "0.0044"),               // XpRsLMul Punch rise time - band 4
-    number(2357, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 4
-    number(2447, 3.5f),                 // XpRsLMul Punch big spike removal - band 4
-    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
-    number(2328, 1.0f),                 // XpRsLMul Punch Multiplier - band 5
-    number(2338, 0.0f),                 // XpRsLMul Punch Subtract - band 5
-    text(2348, "0.004"),                // XpRsLMul Punch rise time - band 5
-    number(2358, 2.4f),                 // XpRsLMul Punch spread time multiplier - band 5
-    number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
-    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
-    number(2329, 1.0f),                 // XpRsLMul Punch Multiplier - band 6
-    number(2339, 0.0f),                 // XpRsLMul Punch Subtract - band 6
-    text(2349, "0.0032"),               // XpRsLMul Punch rise time - band 6
-    number(2359, 2.3f),                 // XpRsLMul Punch spread time multiplier - band 6
-    number(2449, 3.5f),                 // XpRsLMul Punch big spike removal - band 6
-    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
-    number(2330, 1.0f),                 // XpRsLMul Punch Multiplier - band 7
-    number(2340, 0.0f),                 // XpRsLMul Punch Subtract - band 7
-    text(2350, "0.0028"),               // XpRsLMul Punch rise time - band 7
-    number(2360, 2.1f),                 // XpRsLMul Punch spread time multiplier - band 7
-    number(2450, 3.5f),                 // XpRsLMul Punch big spike removal - band 7
-    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
-    number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
-    number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
-    text(2351, "0.0024"),               // XpRsLMul Punch rise time - band 8
-    number(2361, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 8
-    number(2451, 3.3f),                 // XpRsLMul Punch big spike removal - band 8
-    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
-    number(2332, 1.0f),                 // XpRsLMul Punch Multiplier - band 9
-    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
-    text(2352, "0.0018"),               // XpRsLMul Punch rise time - band 9
-    number(2362, 1.7f),                 // XpRsLMul Punch spread time multiplier - band 9
-    number(2452, 2.9f),                 // XpRsLMul Punch big spike removal - band 9
-    number(2364, 0.20208298f),          // XpSmL Smooth time Left (dB/ms) - band 1
-    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
-    number(2365, 0.40866533f),          // XpSmL Smooth time Left (dB/ms) - band 2
-    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
-    number(2366, 0.43228582f),          // XpSmL Smooth time Left (dB/ms) - band 3
-    number(2376, 0.019808626f),         // XpSmR Smooth time Right (dB/ms) - band 3
-    number(2367, 0.49999997f),          // XpSmL Smooth time Left (dB/ms) - band 4
-    number(2377, 0.044898674f),         // XpSmR Smooth time Right (dB/ms) - band 4
-    number(2368, 0.7435049f),           // XpSmL Smooth time Left (dB/ms) - band 5
-    number(2378, 0.0430715f),           // XpSmR Smooth time Right (dB/ms) - band 5
-    number(2369, 0.77322143f),          // XpSmL Smooth time Left (dB/ms) - band 6
-    number(2379, 0.047736272f),         // XpSmR Smooth time Right (dB/ms) - band 6
-    number(2370, 0.8f),                 // XpSmL Smooth time Left (dB/ms) - band 7
-    number(2380, 0.06849035f),          // XpSmR Smooth time Right (dB/ms) - band 7
-    number(2371, 0.85f),                // XpSmL Smooth time Left (dB/ms) - band 8
-    number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
-    number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
-    number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
-    number(2204, 46.30255f),            // Mb3Frq01 Center frequency band 1
-    number(2224, 12.0f),                // Mb3Steep Steepness right band 1
-    number(2205, 91.47525f),            // Mb3Frq02 Center frequency band 2
-    number(2215, 6.0f),                 // Mb3Steep Steepness left band 2
-    number(2225, 16.0f),                // Mb3Steep Steepness right band 2
-    number(2206, 196.64749f),           // Mb3Frq03 Center frequency band 3
-    number(2216, 14.0f),                // Mb3Steep Steepness left band 3
-    number(2226, 25.0f),                // Mb3Steep Steepness right band 3
-    number(2207, 725.80695f),           // Mb3Frq04 Center frequency band 4
-    number(2217, 26.0f),                // Mb3Steep Steepness left band 4
-    number(2227, 17.0f),                // Mb3Steep Steepness right band 4
-    number(2208, 1866.4514f),           // Mb3Frq05 Center frequency band 5
-    number(2218, 16.0f),                // Mb3Steep Steepness left band 5
-    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
-    number(2209, 6077.707f),            // Mb3Frq06 Center frequency band 6
-    number(2219, 23.0f),                // Mb3Steep Steepness left band 6
-    number(2229, 29.0f),                // Mb3Steep Steepness right band 6
-    number(2210, 13907.952f),           // Mb3Frq07 Center frequency band 7
-    number(2220, 17.0f),                // Mb3Steep Steepness left band 7
-    number(2230, 23.0f),                // Mb3Steep Steepness right band 7
-    number(2211, 18000.0f),             // Mb3Frq08 Center frequency band 8
-    number(2221, 27.0f),                // Mb3Steep Steepness left band 8
-    number(2231, 21.0f),                // Mb3Steep Steepness right band 8
-    number(2212, 21000.0f),             // Mb3Frq09 Center frequency band 9
-    number(2222, 23.0f),                // Mb3Steep Steepness left band 9
-    number(2234, 0.0f),                 // NDChSe Channel separation band 1
-    text(2244, "Peak"),                 // NDDete Detection type band 1
-    number(2254, 0.9f),                 // NDLook Look-ahead time band 1
-    number(2235, 0.0f),                 // NDChSe Channel separation band 2
-    text(2245, "Peak"),                 // NDDete Detection type band 2
-    number(2255, 0.9f),                 // NDLook Look-ahead time band 2
-    number(2236, 0.0f),                 // NDChSe Channel separation band 3
-    text(2246, "Peak"),                 // NDDete Detection type band 3
-    number(2256, 0.9f),                 // NDLook Look-ahead time band 3
-    number(2237, 0.0f),                 // NDChSe Channel separation band 4
-    text(2247, "Peak"),                 // NDDete Detection type band 4
-    number(2257, 0.9f),                 // NDLook Look-ahead time band 4
-    number(2238, 0.0f),                 // NDChSe Channel separation band 5
-    text(2248, "Peak"),                 // NDDete Detection type band 5
-    number(2258, 0.9f),                 // NDLook Look-ahead time band 5
-    number(2239, 0.0f),                 // NDChSe Channel separation band 6
-    text(2249, "Peak"),                 // NDDete Detection type band 6
-    number(2259, 0.9f),                 // NDLook Look-ahead time band 6
-    number(2240, 0.0f),                 // NDChSe Channel separation band 7
-    text(2250, "Peak"),                 // NDDete Detection type band 7
-    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
-    number(2241, 0.0f),                 // NDChSe Channel separation band 8
-    text(2251, "Peak"),                 // NDDete Detection type band 8
-    number(2261, 0.9f),                 // NDLook Look-ahead time band 8
-    number(2242, 0.0f),                 // NDChSe Channel separation band 9
-    text(2252, "Peak"),                 // NDDete Detection type band 9
-    number(2262, 0.9f),                 // NDLook Look-ahead time band 9
-    number(2621, 10.0f),                // NDRmsBS RMS block size band 1
-    number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
-    number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
-    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
-    number(2622, 10.0f),                // NDRmsBS RMS block size band 2
-    number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
-    number(2642, 160.0f),               // NDPkBS Peak bass detection band 2
-    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
-    number(2623, 10.0f),                // NDRmsBS RMS block size band 3
-    number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
-    number(2643, 160.0f),               // NDPkBS Peak bass detection band 3
-    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
-    number(2624, 10.0f),                // NDRmsBS RMS block size band 4
-    number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
-    number(2644, 160.0f),               // NDPkBS Peak bass detection band 4
-    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
-    number(2625, 10.0f),                // NDRmsBS RMS block size band 5
-    number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
-    number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
-    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
-    number(2626, 10.0f),                // NDRmsBS RMS block size band 6
-    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
-    number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
-    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
-    number(2627, 10.0f),                // NDRmsBS RMS block size band 7
-    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
-    number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
-    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
-    number(2628, 10.0f),                // NDRmsBS RMS block size band 8
-    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
-    number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
-    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
-    number(2629, 10.0f),                // NDRmsBS RMS block size band 9
-    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
-    number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
-    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kPreCompressor_2005[] = {
@@ -1126,51 +929,6 @@ constexpr PresetStep kMb3Levels_2005[] = {
     number(2478, 4.0f),                 // MbRlGa Release Gamma band 9
     number(2503, 0.0f),                 // Si2UpTr Inertia band 9
     number(2726, 0.0f),                 // MB3Spri Gass mode band 9
-    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 1.1f),                 // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 0.0f),                 // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
-    number(1856, 1.0f),                 // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 1.3826799f),           // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 33.00448f),            // Mb3FAttF Fast Attack band 2
-    number(1841, 1.8613198f),           // Mb3FRelF Fast Release speedup band 2
-    number(1857, 1.0f),                 // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 2.559905f),            // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 0.0f),                 // Mb3FAttF Fast Attack band 3
-    number(1842, 1.1961854f),           // Mb3FRelF Fast Release speedup band 3
-    number(1858, 1.0f),                 // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 1.89224f),             // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 5.32185f),             // Mb3FAttF Fast Attack band 4
-    number(1843, 1.5306005f),           // Mb3FRelF Fast Release speedup band 4
-    number(1859, 1.0f),                 // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 1.5572912f),           // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 4.377673f),            // Mb3FAttF Fast Attack band 5
-    number(1844, 1.4062408f),           // Mb3FRelF Fast Release speedup band 5
-    number(1860, 1.0001725f),           // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 1.5392022f),           // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 3.6886852f),           // Mb3FAttF Fast Attack band 6
-    number(1845, 1.2285104f),           // Mb3FRelF Fast Release speedup band 6
-    number(1861, 1.0f),                 // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
-    number(1826, 1.5512347f),           // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 3.5874736f),           // Mb3FAttF Fast Attack band 7
-    number(1846, 1.0998614f),           // Mb3FRelF Fast Release speedup band 7
-    number(1862, 1.0f),                 // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
-    number(1827, 1.2953676f),           // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 2.7e-08f),             // Mb3FAttF Fast Attack band 8
-    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
-    number(1863, 1.0f),                 // Mb3FMin Loud burst minimum drop band 8
-    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
-    number(1828, 1.25f),                // Mb3FARat Fast Attack Ratio band 9
-    number(1838, 0.0f),                 // Mb3FAttF Fast Attack band 9
-    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
-    number(1864, 1.0f),                 // Mb3FMin Loud burst minimum drop band 9
 };
 
 constexpr PresetStep kMb3Shape_2005[] = {
@@ -1469,7 +1227,7 @@ constexpr PresetStep kMb3LevelsPart1_2004_75_50[] = {
     number(1880, 0.0f),  // Mb3LoLo Band coupling - First band freedom
     number(1881, 1.0f),  // Mb3LoHi Band coupling - Last band freedom
     number(1866, 0.0f),  // Mb3Flat Flat frequency response
-    flag(2770, 1),  // Mb3FlatTp Flat band tops
+    flag(2770, 1),                      // Mb3FlatT Flat band tops
     number(2480, 0.0f),  // Mb3Flat Flat frequency response new
     flag(1893, 1),  // Mb3HiMed Hide median
     number(833, 42.64301f),  // Mb3Frq01 Center frequency band 1
@@ -1493,7 +1251,7 @@ constexpr PresetStep kMb3LevelsPart1_2003[] = {
     number(1880, 0.0f),  // Mb3LoLo Band coupling - First band freedom
     number(1881, 1.0f),  // Mb3LoHi Band coupling - Last band freedom
     number(1866, 0.0f),  // Mb3Flat Flat frequency response
-    flag(2770, 1),  // Mb3FlatTp Flat band tops
+    flag(2770, 1),                      // Mb3FlatT Flat band tops
     number(2480, 0.0f),  // Mb3Flat Flat frequency response new
     flag(1893, 1),  // Mb3HiMed Hide median
     number(833, 42.64301f),  // Mb3Frq01 Center frequency band 1
@@ -2834,108 +2592,6 @@ constexpr PresetStep kChannelDelayEqualizer_2002[] = {
 };
 
 constexpr PresetStep kMb3Levels_2002[] = {
-    flag(828, 1),                       // Mb3Enab Enabled
-    number(1890, 1.2472475f),           // Mb3Dens Density
-    number(1891, 1.0f),                 // Mb3Aggr Aggressiveness
-    number(830, 20.547932f),            // Mb3Drive Drive
-    number(831, 0.13f),                 // Mb3Amp Output level
-    number(1804, 1.2987648f),           // Mb3AttM Attack multiplier
-    number(1805, 2.598417f),            // Mb3RelM Release multiplier
-    number(1882, 2.1657064f),           // Mb3ReHM Release Hold multiplier
-    flag(1893, 1),                      // Mb3HiMed Hide median
-    number(829, 7.0f),                  // Mb3Bands Number of bands
-    number(1866, 0.0f),                 // Mb3Flat Flat frequency response
-    flag(2770, 1),                      // Mb3FlatTp Flat band tops
-    number(2480, 0.0f),                 // Mb3Flat Flat frequency response new
-    number(1879, 0.0f),                 // Mb3Coup Band coupling
-    flag(3015, 0),                      // Mb3CoDo Band coupling - only pull down
-    number(1880, 0.71f),                // Mb3LoLo Band coupling - First band freedom
-    number(1881, 0.71f),                // Mb3LoHi Band coupling - Last band freedom
-    flag(3019, 0),                      // Mb3NonLi Band coupling - Non-linear
-    number(3011, 0.0f),                 // Mb3L1_0 Band coupling - 2 -> 1
-    number(3012, 0.0f),                 // Mb3L2_1 Band coupling - 3 -> 2
-    number(3013, 0.0f),                 // Mb3LN2N1 Band coupling - N-2 -> N-1
-    number(3014, 0.0f),                 // Mb3LN1N Band coupling - N-1 -> N
-    number(833, 64.69634f),             // Mb3Frq01 Center frequency band 1
-    number(903, 18.035458f),            // Si2Rat Ratio band 1
-    number(913, 335.87912f),            // Si2Dwn Attack (time to drop 86% in ms) band 1
-    number(923, 490.50894f),            // Si2Ups Release (time to rise 10 dB in ms) band 1
-    number(933, 0.0f),                  // Si2Brak Soft release start band 1
-    number(834, 82.505356f),            // Mb3Frq02 Center frequency band 2
-    number(904, 8.499523f),             // Si2Rat Ratio band 2
-    number(914, 95.01531f),             // Si2Dwn Attack (time to drop 86% in ms) band 2
-    number(924, 304.99405f),            // Si2Ups Release (time to rise 10 dB in ms) band 2
-    number(934, 0.0f),                  // Si2Brak Soft release start band 2
-    number(835, 218.6714f),             // Mb3Frq03 Center frequency band 3
-    number(905, 8.487795f),             // Si2Rat Ratio band 3
-    number(915, 111.458244f),           // Si2Dwn Attack (time to drop 86% in ms) band 3
-    number(925, 333.79514f),            // Si2Ups Release (time to rise 10 dB in ms) band 3
-    number(935, 0.0f),                  // Si2Brak Soft release start band 3
-    number(836, 634.7252f),             // Mb3Frq04 Center frequency band 4
-    number(906, 8.495279f),             // Si2Rat Ratio band 4
-    number(916, 76.76563f),             // Si2Dwn Attack (time to drop 86% in ms) band 4
-    number(926, 369.75934f),            // Si2Ups Release (time to rise 10 dB in ms) band 4
-    number(936, 0.0f),                  // Si2Brak Soft release start band 4
-    number(837, 1885.8168f),            // Mb3Frq05 Center frequency band 5
-    number(907, 8.053961f),             // Si2Rat Ratio band 5
-    number(917, 51.043705f),            // Si2Dwn Attack (time to drop 86% in ms) band 5
-    number(927, 314.17474f),            // Si2Ups Release (time to rise 10 dB in ms) band 5
-    number(937, 0.0f),                  // Si2Brak Soft release start band 5
-    number(838, 4875.0957f),            // Mb3Frq06 Center frequency band 6
-    number(908, 8.045982f),             // Si2Rat Ratio band 6
-    number(918, 99.29673f),             // Si2Dwn Attack (time to drop 86% in ms) band 6
-    number(928, 569.8862f),             // Si2Ups Release (time to rise 10 dB in ms) band 6
-    number(938, 0.0f),                  // Si2Brak Soft release start band 6
-    number(839, 15145.609f),            // Mb3Frq07 Center frequency band 7
-    number(909, 7.998614f),             // Si2Rat Ratio band 7
-    number(919, 95.17543f),             // Si2Dwn Attack (time to drop 86% in ms) band 7
-    number(929, 587.7994f),             // Si2Ups Release (time to rise 10 dB in ms) band 7
-    number(939, 0.0f),                  // Si2Brak Soft release start band 7
-    number(840, 18000.0f),              // Mb3Frq08 Center frequency band 8
-    number(910, 1000.0f),               // Si2Rat Ratio band 8
-    number(920, 4.1558e-05f),           // Si2Dwn Attack (time to drop 86% in ms) band 8
-    number(930, 0.001f),                // Si2Ups Release (time to rise 10 dB in ms) band 8
-    number(940, 0.0f),                  // Si2Brak Soft release start band 8
-    number(841, 21000.0f),              // Mb3Frq09 Center frequency band 9
-    number(911, 1000.0f),               // Si2Rat Ratio band 9
-    number(921, 8.1278e-05f),           // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(931, 0.001f),                // Si2Ups Release (time to rise 10 dB in ms) band 9
-    number(941, 0.0f),                  // Si2Brak Soft release start band 9
-    number(893, 20375.99f),             // Mb3Thre Threshold level band 1
-    number(943, 0.0f),                  // Si2Knee Knee band 1
-    number(953, 512.0f),                // Mb3Gat Gate level band 1
-    number(963, 60201.1f),              // Mb3Lim Limit level band 1
-    number(2703, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(863, 0.5f),                  // Mb3AmpO Output Level band 1
-    number(894, 31153.836f),            // Mb3Thre Threshold level band 2
-    number(944, 0.0f),                  // Si2Knee Knee band 2
-    number(954, 512.0f),                // Mb3Gat Gate level band 2
-    number(964, 125440.09f),            // Mb3Lim Limit level band 2
-    number(2704, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(864, 1.28f),                 // Mb3AmpO Output Level band 2
-    number(895, 19160.07f),             // Mb3Thre Threshold level band 3
-    number(945, 0.0f),                  // Si2Knee Knee band 3
-    number(955, 190.61671f),            // Mb3Gat Gate level band 3
-    number(965, 93428.89f),             // Mb3Lim Limit level band 3
-    number(2705, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(865, 1.2f),                  // Mb3AmpO Output Level band 3
-    number(896, 17746.924f),            // Mb3Thre Threshold level band 4
-    number(946, 0.0f),                  // Si2Knee Knee band 4
-    number(956, 512.0f),                // Mb3Gat Gate level band 4
-    number(966, 135214.84f),            // Mb3Lim Limit level band 4
-    number(2706, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(866, 1.22f),                 // Mb3AmpO Output Level band 4
-    number(897, 16096.726f),            // Mb3Thre Threshold level band 5
-    number(947, 0.0f),                  // Si2Knee Knee band 5
-    number(957, 512.0f),                // Mb3Gat Gate level band 5
-    number(967, 157931.06f),            // Mb3Lim Limit level band 5
-    number(2707, 34.129654f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(867, 1.26f),                 // Mb3AmpO Output Level band 5
-    number(898, 16533.16f),             // Mb3Thre Threshold level band 6
-    number(948, 0.0f),                  // Si2Knee Knee band 6
-    number(958, 6.3113527f),            // Mb3Gat Gate level band 6
-    number(968, 128191.336f),           // Mb3Lim Limit level band 6
-    number(2708, 0.7229985f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
     number(868, 1.4f),                  // Mb3AmpO Output Level band 6
     number(899, 14704.105f),            // Mb3Thre Threshold level band 7
     number(949, 0.0f),                  // Si2Knee Knee band 7
@@ -2991,182 +2647,9 @@ constexpr PresetStep kMb3Levels_2002[] = {
     number(2478, 4.0f),                 // MbRlGa Release Gamma band 9
     number(2503, 0.0f),                 // Si2UpTr Inertia band 9
     number(2726, 0.0f),                 // MB3Spri Gass mode band 9
-    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 1.1f),                 // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 0.0f),                 // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
-    number(1856, 1.0f),                 // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 1.3826799f),           // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 20.848955f),           // Mb3FAttF Fast Attack band 2
-    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
-    number(1857, 1.0f),                 // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 2.559905f),            // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 0.0f),                 // Mb3FAttF Fast Attack band 3
-    number(1842, 1.1961854f),           // Mb3FRelF Fast Release speedup band 3
-    number(1858, 1.0f),                 // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 1.89224f),             // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 5.32185f),             // Mb3FAttF Fast Attack band 4
-    number(1843, 1.5306005f),           // Mb3FRelF Fast Release speedup band 4
-    number(1859, 1.0f),                 // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 1.5572912f),           // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 4.377673f),            // Mb3FAttF Fast Attack band 5
-    number(1844, 1.4062408f),           // Mb3FRelF Fast Release speedup band 5
-    number(1860, 1.0001725f),           // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 1.5392022f),           // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 3.6886852f),           // Mb3FAttF Fast Attack band 6
-    number(1845, 1.2285104f),           // Mb3FRelF Fast Release speedup band 6
-    number(1861, 1.0f),                 // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
-    number(1826, 1.5512347f),           // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 3.5874736f),           // Mb3FAttF Fast Attack band 7
-    number(1846, 1.0998614f),           // Mb3FRelF Fast Release speedup band 7
-    number(1862, 1.0f),                 // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
-    number(1827, 1.2953676f),           // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 2.7e-08f),             // Mb3FAttF Fast Attack band 8
-    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
-    number(1863, 1.0f),                 // Mb3FMin Loud burst minimum drop band 8
-    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
-    number(1828, 1.25f),                // Mb3FARat Fast Attack Ratio band 9
-    number(1838, 0.0f),                 // Mb3FAttF Fast Attack band 9
-    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
-    number(1864, 1.0f),                 // Mb3FMin Loud burst minimum drop band 9
 };
 
-constexpr PresetStep kMb3Shape_2002[] = {
-    number(993, 5.0f),                  // Mb3Steep Steepness right band 1
-    number(2771, 0.55f),                // Mb3FlatV Flat band tops value band 1
-    number(984, 3.0f),                  // Mb3Steep Steepness left band 2
-    number(994, 18.0f),                 // Mb3Steep Steepness right band 2
-    number(2772, 0.85f),                // Mb3FlatV Flat band tops value band 2
-    number(985, 16.0f),                 // Mb3Steep Steepness left band 3
-    number(995, 23.0f),                 // Mb3Steep Steepness right band 3
-    number(2773, 0.8f),                 // Mb3FlatV Flat band tops value band 3
-    number(986, 17.0f),                 // Mb3Steep Steepness left band 4
-    number(996, 24.0f),                 // Mb3Steep Steepness right band 4
-    number(2774, 0.83f),                // Mb3FlatV Flat band tops value band 4
-    number(987, 19.0f),                 // Mb3Steep Steepness left band 5
-    number(997, 24.0f),                 // Mb3Steep Steepness right band 5
-    number(2775, 0.82f),                // Mb3FlatV Flat band tops value band 5
-    number(988, 18.0f),                 // Mb3Steep Steepness left band 6
-    number(998, 43.0f),                 // Mb3Steep Steepness right band 6
-    number(2776, 0.75f),                // Mb3FlatV Flat band tops value band 6
-    number(989, 19.0f),                 // Mb3Steep Steepness left band 7
-    number(999, 23.0f),                 // Mb3Steep Steepness right band 7
-    number(2777, 1.0f),                 // Mb3FlatV Flat band tops value band 7
-    number(990, 27.0f),                 // Mb3Steep Steepness left band 8
-    number(1000, 21.0f),                // Mb3Steep Steepness right band 8
-    number(2778, 0.75f),                // Mb3FlatV Flat band tops value band 8
-    number(991, 23.0f),                 // Mb3Steep Steepness left band 9
-    number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
-    number(2881, 1.0f),                 // Mb3Coup Band 1 coupling to band 1
-    number(2882, 0.0f),                 // Mb3Coup Band 1 coupling to band 2
-    number(2883, 0.0f),                 // Mb3Coup Band 1 coupling to band 3
-    number(2884, 0.0f),                 // Mb3Coup Band 1 coupling to band 4
-    number(2885, 0.0f),                 // Mb3Coup Band 1 coupling to band 5
-    number(2886, 0.0f),                 // Mb3Coup Band 1 coupling to band 6
-    number(2887, 0.0f),                 // Mb3Coup Band 1 coupling to band 7
-    number(2888, 0.0f),                 // Mb3Coup Band 1 coupling to band 8
-    number(2889, 0.0f),                 // Mb3Coup Band 1 coupling to band 9
-    flag(2981, 1),                      // Mb3CoupA Band 1 coupling automatic
-    flag(2991, 1),                      // Mb3CoupN Band 1 coupling normalize
-    number(2891, 0.0f),                 // Mb3Coup Band 2 coupling to band 1
-    number(2892, 1.0f),                 // Mb3Coup Band 2 coupling to band 2
-    number(2893, 0.0f),                 // Mb3Coup Band 2 coupling to band 3
-    number(2894, 0.0f),                 // Mb3Coup Band 2 coupling to band 4
-    number(2895, 0.0f),                 // Mb3Coup Band 2 coupling to band 5
-    number(2896, 0.0f),                 // Mb3Coup Band 2 coupling to band 6
-    number(2897, 0.0f),                 // Mb3Coup Band 2 coupling to band 7
-    number(2898, 0.0f),                 // Mb3Coup Band 2 coupling to band 8
-    number(2899, 0.0f),                 // Mb3Coup Band 2 coupling to band 9
-    flag(2982, 1),                      // Mb3CoupA Band 2 coupling automatic
-    flag(2992, 1),                      // Mb3CoupN Band 2 coupling normalize
-    number(2901, 0.0f),                 // Mb3Coup Band 3 coupling to band 1
-    number(2902, 0.0f),                 // Mb3Coup Band 3 coupling to band 2
-    number(2903, 1.0f),                 // Mb3Coup Band 3 coupling to band 3
-    number(2904, 0.0f),                 // Mb3Coup Band 3 coupling to band 4
-    number(2905, 0.0f),                 // Mb3Coup Band 3 coupling to band 5
-    number(2906, 0.0f),                 // Mb3Coup Band 3 coupling to band 6
-    number(2907, 0.0f),                 // Mb3Coup Band 3 coupling to band 7
-    number(2908, 0.0f),                 // Mb3Coup Band 3 coupling to band 8
-    number(2909, 0.0f),                 // Mb3Coup Band 3 coupling to band 9
-    flag(2983, 1),                      // Mb3CoupA Band 3 coupling automatic
-    flag(2993, 1),                      // Mb3CoupN Band 3 coupling normalize
-    number(2911, 0.0f),                 // Mb3Coup Band 4 coupling to band 1
-    number(2912, 0.0f),                 // Mb3Coup Band 4 coupling to band 2
-    number(2913, 0.0f),                 // Mb3Coup Band 4 coupling to band 3
-    number(2914, 1.0f),                 // Mb3Coup Band 4 coupling to band 4
-    number(2915, 0.0f),                 // Mb3Coup Band 4 coupling to band 5
-    number(2916, 0.0f),                 // Mb3Coup Band 4 coupling to band 6
-    number(2917, 0.0f),                 // Mb3Coup Band 4 coupling to band 7
-    number(2918, 0.0f),                 // Mb3Coup Band 4 coupling to band 8
-    number(2919, 0.0f),                 // Mb3Coup Band 4 coupling to band 9
-    flag(2984, 1),                      // Mb3CoupA Band 4 coupling automatic
-    flag(2994, 1),                      // Mb3CoupN Band 4 coupling normalize
-    number(2921, 0.0f),                 // Mb3Coup Band 5 coupling to band 1
-    number(2922, 0.0f),                 // Mb3Coup Band 5 coupling to band 2
-    number(2923, 0.0f),                 // Mb3Coup Band 5 coupling to band 3
-    number(2924, 0.0f),                 // Mb3Coup Band 5 coupling to band 4
-    number(2925, 1.0f),                 // Mb3Coup Band 5 coupling to band 5
-    number(2926, 0.0f),                 // Mb3Coup Band 5 coupling to band 6
-    number(2927, 0.0f),                 // Mb3Coup Band 5 coupling to band 7
-    number(2928, 0.0f),                 // Mb3Coup Band 5 coupling to band 8
-    number(2929, 0.0f),                 // Mb3Coup Band 5 coupling to band 9
-    flag(2985, 1),                      // Mb3CoupA Band 5 coupling automatic
-    flag(2995, 1),                      // Mb3CoupN Band 5 coupling normalize
-    number(2931, 0.0f),                 // Mb3Coup Band 6 coupling to band 1
-    number(2932, 0.0f),                 // Mb3Coup Band 6 coupling to band 2
-    number(2933, 0.0f),                 // Mb3Coup Band 6 coupling to band 3
-    number(2934, 0.0f),                 // Mb3Coup Band 6 coupling to band 4
-    number(2935, 0.0f),                 // Mb3Coup Band 6 coupling to band 5
-    number(2936, 1.0f),                 // Mb3Coup Band 6 coupling to band 6
-    number(2937, 0.0f),                 // Mb3Coup Band 6 coupling to band 7
-    number(2938, 0.0f),                 // Mb3Coup Band 6 coupling to band 8
-    number(2939, 0.0f),                 // Mb3Coup Band 6 coupling to band 9
-    flag(2986, 1),                      // Mb3CoupA Band 6 coupling automatic
-    flag(2996, 1),                      // Mb3CoupN Band 6 coupling normalize
-    number(2941, 0.0f),                 // Mb3Coup Band 7 coupling to band 1
-    number(2942, 0.0f),                 // Mb3Coup Band 7 coupling to band 2
-    number(2943, 0.0f),                 // Mb3Coup Band 7 coupling to band 3
-    number(2944, 0.0f),                 // Mb3Coup Band 7 coupling to band 4
-    number(2945, 0.0f),                 // Mb3Coup Band 7 coupling to band 5
-    number(2946, 0.0f),                 // Mb3Coup Band 7 coupling to band 6
-    number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
-    number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
-    number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
-    flag(2987, 1),                      // Mb3CoupA Band 7 coupling automatic
-    flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
-    number(2951, 0.0f),                 // Mb3Coup Band 8 coupling to band 1
-    number(2952, 0.0f),                 // Mb3Coup Band 8 coupling to band 2
-    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
-    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
-    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
-    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
-    number(2957, 0.0f),                 // Mb3Coup Band 8 coupling to band 7
-    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
-    number(2959, 0.0f),                 // Mb3Coup Band 8 coupling to band 9
-    flag(2988, 1),                      // Mb3CoupA Band 8 coupling automatic
-    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
-    number(2961, 0.0f),                 // Mb3Coup Band 9 coupling to band 1
-    number(2962, 0.0f),                 // Mb3Coup Band 9 coupling to band 2
-    number(2963, 0.0f),                 // Mb3Coup Band 9 coupling to band 3
-    number(2964, 0.0f),                 // Mb3Coup Band 9 coupling to band 4
-    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
-    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
-    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
-    number(2968, 0.0f),                 // Mb3Coup Band 9 coupling to band 8
-    number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
-    flag(2989, 1),                      // Mb3CoupA Band 9 coupling automatic
-    flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
-    number(853, 0.3f),                  // Mb3ChSe Channel separation band 1
-    text(873, "Peak"),                  // Mb3Dete Detection type band 1
-    number(883, 0.43f),                 // Mb3FB Feedback band 1
-    number(1867, 4.0f),                 // Mb3Look Look-ahead time band 1
+constexpr PresetStep kMb3Shape_2002_2[] = {
     number(2507, 0.005f),               // Mb3LimD Limiter attack distortion band 1
     number(854, 0.3f),                  // Mb3ChSe Channel separation band 2
     text(874, "Peak"),                  // Mb3Dete Detection type band 2
@@ -3541,99 +3024,128 @@ constexpr PresetStep kRuriravuvo_2002[] = {
 
 const PresetSegment body_2005_fm[] = {
     kFmTransmitter_2005, kBs412Part1_2005, kBs412COMPLimPOff, kCommonLevelsMainPreA26_65,
-    kDeclipperPart1_2005, kDeclipperDcIncStrDcIncStr1, kNoiseGateNoisEnabOnNoisLevl0_08245867, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kZadozer_2005,
-    kPreCompressor_2005, kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorPart1_2005,
+    kDeclipperPart1_2005, kDeclipperDcIncStrDcIncStr1, kNoiseGateNoisEnabOnNoisLevl0_08245867,
+    kFmHissFmHiEnabOffFmHiHiMe7_5021214, kZadozer_2005, kZadozerEdovovuz2XpDetct0_2V2,
+    kZadozerEdovovuz2XpSmR0_15, kZadozerEdovovuz2Si2DiffOnV6, kZadozerEdovovuz2XpRsLMul1V2,
+    kZadozerEdovovuz2XpRsLMul00077V4, kZadozerEdovovuz2XpRsLMul00077V2,
+    kZadozerEdovovuz2NDChSe0NDLook0_9, kZadozerNDRmsBS10, kPreCompressor_2005,
+    kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorPart1_2005,
     kPostAgcCompressorPart2_2005, kPostAgcCompressorPart3_2005, kStereoStEnableOnStBoMxIn1_35,
-    kStereoStBoMxIn1StImPhas0_99, kChannelDelayEqualizer_2005, kMb3Levels_2005, kMb3Shape_2005,
-    kMultibandCompressorMbEnableOffMbComLim0_4, kOutputFilter_2005, kBassBoostBbEnableOffBbStren0_54, kPhaseRotatorPrEnableOnPrRot0_71,
-    kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kSingleband2Part1_2005, kSingleband2Part2_2005,
-    kSingleband2Part3_2005, kSinglebandCompressorSiEnabOffSiMaxVol0_8, kOutputStage_2005,
-    kExtraLoudnessPart1_2005, kExtraLoudnessPart2_2005, kExtraLoudnessPart3_2005,
-    kHighsSensitivity_2005, kExtraLoudnessRest_2005,
+    kStereoStBoMxIn1StImPhas0_99, kChannelDelayEqualizer_2005, kMb3Levels_2005,
+    kMultibandCompressor3Mb3FAOnOffV2, kMb3Shape_2005, kMultibandCompressorMbEnableOffMbComLim0_4,
+    kMultibandCompressorMbClpB012_0671854V2, kMultibandCompressorMbClpB012_0671854,
+    kMultibandCompressorMbUp_B093_688eMinus05, kOutputFilter_2005, kBassBoostBbEnableOffBbStren0_54,
+    kPhaseRotatorPrEnableOnPrRot0_71, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2,
+    kSingleband2Part1_2005, kSingleband2Part2_2005, kSingleband2Part3_2005,
+    kSinglebandCompressorSiEnabOffSiMaxVol0_8, kOutputStage_2005, kExtraLoudnessPart1_2005,
+    kExtraLoudnessPart2_2005, kExtraLoudnessPart3_2005, kHighsSensitivity_2005,
+    kExtraLoudnessRest_2005,
 };
 
 const PresetSegment body_2004_fm75[] = {
     kFmTransmitter_2004_75, kBs412Part1_2004_75_50_2002, kBs412Part2_2004_75_50,
     kCommonLevels_2004_75_2004_50, kDeclipperPart1_2004_75_50, kDeclipperDcIncStr0_9,
-    kDelossifierDLPrEnabOnDLPrEff1_5, kNoiseGate_2004_75_2004_50, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kZadozerPart1_2004_75_50,
-    kZadozerPart2_2004_75_50_2003, kZadozerXpSmR0_4XpSmR1, kZadozerXpFoll1eMinus05XpRsLMul1,
-    kZadozerPart5_2004_75_50, kZadozerPart6_2004_75_50, kZadozerPart7_2004_75_50_2003,
-    kZadozerXpSmL0_85Mb3Frq04725_80695, kZadozerMb3Steep26, kPreCompressorPart1_2004_75_50,
-    kPreCompressorPart2_2004_75_50, kPreCompressorPart3_2004_75_50,
-    kPreCompressorPart4_2004_75_50_2003, kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorPart1_2004_75_50,
+    kDelossifierDLPrEnabOnDLPrEff1_5, kNoiseGate_2004_75_2004_50,
+    kFmHissFmHiEnabOffFmHiHiMe7_5021214, kZadozerPart1_2004_75_50, kZadozerPart2_2004_75_50_2003,
+    kZadozerXpSmR0_4XpSmR1, kZadozerXpFoll1eMinus05XpRsLMul1, kZadozerPart5_2004_75_50,
+    kZadozerPart6_2004_75_50, kZadozerPart7_2004_75_50_2003, kZadozerXpSmL0_85Mb3Frq04725_80695,
+    kZadozerMb3Steep26, kZadozerEdovovuz2NDFlatV0_75, kZadozerEdovovuz2NDChSe0NDLook0_9,
+    kZadozerNDRmsBS10, kPreCompressorPart1_2004_75_50, kPreCompressorPart2_2004_75_50,
+    kPreCompressorPart3_2004_75_50, kPreCompressorPart4_2004_75_50_2003,
+    kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorPart1_2004_75_50,
     kPostAgcCompressorPart2_2004_75_50_2003, kPostAgcCompressorPart3_2004_75_50,
     kStereoStEnableOnStBoMxIn1_35, kStereoStBoMxIn1StImPhas0_99,
     kChannelDelayEqualizer_2004_75_2004_50, kMb3LevelsPart1_2004_75_50, kMb3LevelsPart2_2004_75_50,
     kMultibandCompressor3Si2Ups0_001, kMb3LevelsPart4_2004_75_50, kMb3LevelsPart5_2004_75_50,
-    kMultibandCompressor3Mb3Thre520, kMultibandCompressor3MbAtGa4_15, kMultibandCompressor3MbAtGa3_05,
-    kMb3ShapePart1_2004_75_50, kMb3ShapePart2_2004_75_50, kMb3ShapePart3_2004_75_50,
-    kMultibandCompressor3MB3PkBV1_5678, kMultibandCompressorMbEnableOffMbComLim0_4, kOutputFilter_2004_75_2004_50,
-    kBassBoostBbEnableOffBbStren3, kPhaseRotator_2004_75_2004_50,
+    kMultibandCompressor3Mb3Thre520, kMultibandCompressor3MbAtGa4_15,
+    kMultibandCompressor3MbAtGa3_05, kMultibandCompressor3Mb3FAOnOffV2, kMb3ShapePart1_2004_75_50,
+    kMb3ShapePart2_2004_75_50, kMb3ShapePart3_2004_75_50, kMultibandCompressor3MB3PkBV1_5678,
+    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressorMbClpB012_0671854V2,
+    kMultibandCompressorMbClpB012_0671854, kMultibandCompressorMbUp_B093_688eMinus05,
+    kOutputFilter_2004_75_2004_50, kBassBoostBbEnableOffBbStren3, kPhaseRotator_2004_75_2004_50,
     kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kSingleband2Part1_2004_75_50,
-    kSingleband2Part2_2004_75_50, kSingleband2Part3_2004_75_50, kSinglebandCompressorSiEnabOffSiMaxVol0_8,
-    kOutputStage_2004_75_2004_50, kExtraLoudnessPart1_2004_75_50,
-    kExtraLoudnessPart2_2004_75_50_2003, kExtraLoudnessPart3_2004_75_50, kHighsSensitivity_2004_75,
-    kExtraLoudnessRest_2004_75_2004_50,
+    kSingleband2Part2_2004_75_50, kSingleband2Part3_2004_75_50,
+    kSinglebandCompressorSiEnabOffSiMaxVol0_8, kOutputStage_2004_75_2004_50,
+    kExtraLoudnessPart1_2004_75_50, kExtraLoudnessPart2_2004_75_50_2003,
+    kExtraLoudnessPart3_2004_75_50, kHighsSensitivity_2004_75, kExtraLoudnessRest_2004_75_2004_50,
 };
 
 const PresetSegment body_2004_fm50[] = {
     kFmTransmitterFmEnabOnFmPreOnOn, kBs412Part1_2004_75_50_2002, kBs412Part2_2004_75_50,
     kCommonLevels_2004_75_2004_50, kDeclipperPart1_2004_75_50, kDeclipperDcIncStr0_9,
-    kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGate_2004_75_2004_50, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kZadozerPart1_2004_75_50,
-    kZadozerPart2_2004_75_50_2003, kZadozerXpSmR0_4XpSmR1, kZadozerXpFoll1eMinus05XpRsLMul1,
-    kZadozerPart5_2004_75_50, kZadozerPart6_2004_75_50, kZadozerPart7_2004_75_50_2003,
-    kZadozerXpSmL0_85Mb3Frq04725_80695, kZadozerMb3Steep26, kPreCompressorPart1_2004_75_50,
-    kPreCompressorPart2_2004_75_50, kPreCompressorPart3_2004_75_50,
-    kPreCompressorPart4_2004_75_50_2003, kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorPart1_2004_75_50,
+    kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGate_2004_75_2004_50,
+    kFmHissFmHiEnabOffFmHiHiMe7_5021214, kZadozerPart1_2004_75_50, kZadozerPart2_2004_75_50_2003,
+    kZadozerXpSmR0_4XpSmR1, kZadozerXpFoll1eMinus05XpRsLMul1, kZadozerPart5_2004_75_50,
+    kZadozerPart6_2004_75_50, kZadozerPart7_2004_75_50_2003, kZadozerXpSmL0_85Mb3Frq04725_80695,
+    kZadozerMb3Steep26, kZadozerEdovovuz2NDFlatV0_75, kZadozerEdovovuz2NDChSe0NDLook0_9,
+    kZadozerNDRmsBS10, kPreCompressorPart1_2004_75_50, kPreCompressorPart2_2004_75_50,
+    kPreCompressorPart3_2004_75_50, kPreCompressorPart4_2004_75_50_2003,
+    kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorPart1_2004_75_50,
     kPostAgcCompressorPart2_2004_75_50_2003, kPostAgcCompressorPart3_2004_75_50,
     kStereoStEnableOnStBoMxIn1_35, kStereoStBoMxIn1StImPhas0_99,
     kChannelDelayEqualizer_2004_75_2004_50, kMb3LevelsPart1_2004_75_50, kMb3LevelsPart2_2004_75_50,
     kMultibandCompressor3Si2Ups0_001, kMb3LevelsPart4_2004_75_50, kMb3LevelsPart5_2004_75_50,
-    kMultibandCompressor3Mb3Thre520, kMultibandCompressor3MbAtGa4_15, kMultibandCompressor3MbAtGa3_05,
-    kMb3ShapePart1_2004_75_50, kMb3ShapePart2_2004_75_50, kMb3ShapePart3_2004_75_50,
-    kMultibandCompressor3MB3PkBV1_5678, kMultibandCompressorMbEnableOffMbComLim0_4, kOutputFilter_2004_75_2004_50,
-    kBassBoostBbEnableOffBbStren3, kPhaseRotator_2004_75_2004_50,
+    kMultibandCompressor3Mb3Thre520, kMultibandCompressor3MbAtGa4_15,
+    kMultibandCompressor3MbAtGa3_05, kMultibandCompressor3Mb3FAOnOffV2, kMb3ShapePart1_2004_75_50,
+    kMb3ShapePart2_2004_75_50, kMb3ShapePart3_2004_75_50, kMultibandCompressor3MB3PkBV1_5678,
+    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressorMbClpB012_0671854V2,
+    kMultibandCompressorMbClpB012_0671854, kMultibandCompressorMbUp_B093_688eMinus05,
+    kOutputFilter_2004_75_2004_50, kBassBoostBbEnableOffBbStren3, kPhaseRotator_2004_75_2004_50,
     kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kSingleband2Part1_2004_75_50,
-    kSingleband2Part2_2004_75_50, kSingleband2Part3_2004_75_50, kSinglebandCompressorSiEnabOffSiMaxVol0_8,
-    kOutputStage_2004_75_2004_50, kExtraLoudnessPart1_2004_75_50,
-    kExtraLoudnessPart2_2004_75_50_2003, kExtraLoudnessPart3_2004_75_50, kHighsSensitivity_2004_50,
-    kExtraLoudnessRest_2004_75_2004_50,
+    kSingleband2Part2_2004_75_50, kSingleband2Part3_2004_75_50,
+    kSinglebandCompressorSiEnabOffSiMaxVol0_8, kOutputStage_2004_75_2004_50,
+    kExtraLoudnessPart1_2004_75_50, kExtraLoudnessPart2_2004_75_50_2003,
+    kExtraLoudnessPart3_2004_75_50, kHighsSensitivity_2004_50, kExtraLoudnessRest_2004_75_2004_50,
 };
 
 const PresetSegment body_2003_fm[] = {
     kFmTransmitter_2003, kBs412Part1_2003, kBs412Part2_2003, kCommonLevels_2003,
     kDeclipperPart1_2003, kDeclipperDcIncStr0_9, kDelossifierDLPrEnabOffDLPrEff2, kNoiseGate_2003,
-    kFmHissFmHiEnabOffFmHiHiMe7_5021214, kZadozerPart1_2003, kZadozerPart2_2004_75_50_2003, kZadozerXpSmR0_4XpSmR1,
-    kZadozerXpFoll1eMinus05XpRsLMul1_05, kZadozerXpRsLMul0, kZadozerPart6_2003, kZadozerPart7_2004_75_50_2003,
-    kZadozerXpSmL0_85Mb3Frq04763_4188, kZadozerMb3Steep26, kPreCompressorPart1_2003,
-    kPreCompressorPart2_2003, kPreCompressorPart3_2003, kPreCompressorPart4_2004_75_50_2003,
-    kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorPart1_2003, kPostAgcCompressorPart2_2004_75_50_2003,
+    kFmHissFmHiEnabOffFmHiHiMe7_5021214, kZadozerPart1_2003, kZadozerPart2_2004_75_50_2003,
+    kZadozerXpSmR0_4XpSmR1, kZadozerXpFoll1eMinus05XpRsLMul1_05, kZadozerXpRsLMul0,
+    kZadozerPart6_2003, kZadozerPart7_2004_75_50_2003, kZadozerXpSmL0_85Mb3Frq04763_4188,
+    kZadozerMb3Steep26, kZadozerEdovovuz2NDFlatV0_75, kZadozerEdovovuz2NDChSe0NDLook0_9,
+    kZadozerNDRmsBS10, kPreCompressorPart1_2003, kPreCompressorPart2_2003, kPreCompressorPart3_2003,
+    kPreCompressorPart4_2004_75_50_2003, kPreCompressorBassAbEnabOffAbRelMax2,
+    kPostAgcCompressorPart1_2003, kPostAgcCompressorPart2_2004_75_50_2003,
     kPostAgcCompressorPart3_2003, kStereoStEnableOnStBoMxIn1_3, kStereoStBoMxIn1StImPhas0_99,
     kStereoDelayPart1_2003, kStereoDelayPart2_2003_2002, kChannelDelayEqualizer_2003,
     kMb3LevelsPart1_2003, kMb3LevelsPart2_2003, kMultibandCompressor3Si2Ups0_001,
     kMb3LevelsPart4_2003, kMb3LevelsPart5_2003, kMultibandCompressor3Mb3Thre520,
-    kMultibandCompressor3MbAtGa1_2, kMultibandCompressor3MbAtGa3_05, kMb3ShapePart1_2003, kMb3ShapePart2_2003,
-    kMb3ShapePart3_2003, kMultibandCompressor3MB3PkBV1_5678, kMultibandCompressorMbEnableOffMbComLim0_4, kOutputFilter_2003,
-    kBassBoostBbEnableOffBbStren3, kPhaseRotatorPrEnableOnPrFrq350, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2,
-    kSingleband2Part1_2003, kSingleband2Part2_2003, kSingleband2Part3_2003, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5,
+    kMultibandCompressor3MbAtGa1_2, kMultibandCompressor3MbAtGa3_05,
+    kMultibandCompressor3Mb3FAOnOffV2, kMb3ShapePart1_2003, kMb3ShapePart2_2003,
+    kMb3ShapePart3_2003, kMultibandCompressor3MB3PkBV1_5678,
+    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressorMbClpB012_0671854V2,
+    kMultibandCompressorMbClpB012_0671854, kMultibandCompressorMbUp_B093_688eMinus05,
+    kOutputFilter_2003, kBassBoostBbEnableOffBbStren3, kPhaseRotatorPrEnableOnPrFrq350,
+    kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kSingleband2Part1_2003, kSingleband2Part2_2003,
+    kSingleband2Part3_2003, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5,
     kOutputStage_2003, kExtraLoudnessPart1_2003, kExtraLoudnessPart2_2004_75_50_2003,
     kExtraLoudnessPart3_2003, kHighsSensitivity_2003, kExtraLoudnessRest_2003, kRuriravuvo_2003,
 };
 
 const PresetSegment body_2002[] = {
-    kFmTransmitterFmEnabOnFmLowP15600, kBs412Part1_2004_75_50_2002, kBs412COMPLimPOff, kPnrPnEnableOffPnDiffOff,
-    kDeclipperPart1_2002, kDeclipperPart2_2002, kDelossifierDLPrEnabOnDLPrEff2, kNoiseGateNoisEnabOnNoisLevl0_018053332, kFmHissFmHiEnabOffFmHiHiMe7_5021214,
-    kCommonLevelsMainPreA10MainPosA1, kZadozerPart1_2002, kZadozerPart2_2002, kZadozerXpSmR0_4XpSmR0_98,
-    kZadozerPart4_2002, kZadozerPart5_2002, kZadozerPart6_2002, kZadozerPart7_2002,
-    kZadozerXpSmL0_85Mb3Frq04763_4188, kZadozerMb3Steep26, kPhaseRotatorPrEnableOnPrFrq170,
-    kPhaseEqualizer_2002, kPreCompressorPart1_2002, kPreCompressorPart2_2002,
-    kPreCompressorPart3_2002, kPreCompressorPart4_2002, kPreCompressorBassAbEnabOffAbRelMax2,
-    kPostAgcCompressorPart1_2002, kPostAgcCompressorPart2_2002, kPostAgcCompressorPart3_2002,
-    kStereoPart1_2002, kStereoStBoMxIn1StImPhas1, kStereoDelayPart1_2002, kStereoDelayPart2_2003_2002,
-    kChannelDelayEqualizer_2002, kMb3Levels_2002, kMb3Shape_2002, kMultibandCompressorMbEnableOffMbComLim0_4,
-    kOutputFilter_2002, kBassBoostBbEnableOffBbDrive1_28, kSingleband2Part1_2002, kSingleband2Part2_2002,
-    kSingleband2Part3_2002, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kOutputStage_2002, kExtraLoudness_2002,
-    kHighsSensitivity_2002, kExtraLoudnessRest_2002, kRuriravuvo_2002,
+    kFmTransmitterFmEnabOnFmLowP15600, kBs412Part1_2004_75_50_2002, kBs412COMPLimPOff,
+    kPnrPnEnableOffPnDiffOff, kDeclipperPart1_2002, kDeclipperPart2_2002,
+    kDelossifierDLPrEnabOnDLPrEff2, kNoiseGateNoisEnabOnNoisLevl0_018053332,
+    kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonLevelsMainPreA10MainPosA1, kZadozerPart1_2002,
+    kZadozerPart2_2002, kZadozerXpSmR0_4XpSmR0_98, kZadozerPart4_2002, kZadozerPart5_2002,
+    kZadozerPart6_2002, kZadozerPart7_2002, kZadozerXpSmL0_85Mb3Frq04763_4188, kZadozerMb3Steep26,
+    kZadozerEdovovuz2NDFlatV0_75, kZadozerEdovovuz2NDChSe0NDLook0_9, kZadozerNDRmsBS10,
+    kPhaseRotatorPrEnableOnPrFrq170, kPhaseEqualizer_2002, kPreCompressorPart1_2002,
+    kPreCompressorPart2_2002, kPreCompressorPart3_2002, kPreCompressorPart4_2002,
+    kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorPart1_2002,
+    kPostAgcCompressorPart2_2002, kPostAgcCompressorPart3_2002, kStereoPart1_2002,
+    kStereoStBoMxIn1StImPhas1, kStereoDelayPart1_2002, kStereoDelayPart2_2003_2002,
+    kChannelDelayEqualizer_2002, kMultibandCompressor3Mb3EnabOn, kMb3Levels_2002,
+    kMultibandCompressor3Mb3FAOnOffV3, kMultibandCompressor3Mb3Steep5,
+    kMultibandCompressor3Mb3Coup1V9, kMultibandCompressor3Mb3Coup1,
+    kMultibandCompressor3Mb3Coup1V10, kMb3Shape_2002_2, kMultibandCompressorMbEnableOffMbComLim0_4,
+    kMultibandCompressorMbClpB012_0671854V2, kMultibandCompressorMbClpB012_0671854,
+    kMultibandCompressorMbUp_B093_688eMinus05, kOutputFilter_2002, kBassBoostBbEnableOffBbDrive1_28,
+    kSingleband2Part1_2002, kSingleband2Part2_2002, kSingleband2Part3_2002,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kOutputStage_2002,
+    kExtraLoudness_2002, kHighsSensitivity_2002, kExtraLoudnessRest_2002, kRuriravuvo_2002,
 };
 
 }  // namespace vantrel::body_tables

@@ -363,203 +363,6 @@ constexpr PresetStep kZadozerEdovovuz2_2006_2005_4[] = {
     number(2271, 0.75198334f),          // XpMult
     number(2281, 0.2f),                 // XpDetct
     number(2272, 0.82233995f),          // XpMult
-    number(2282, 0.2f),                 // XpDetct
-    number(2434, 1e-05f),               // XpFoll
-    number(2404, 0.4f),                 // XpSmR
-    number(2414, 0.15f),                // XpSmR
-    number(2424, 1.0f),                 // XpSmR
-    number(2435, 1e-05f),               // XpFoll
-    number(2405, 0.4f),                 // XpSmR
-    number(2415, 0.15f),                // XpSmR
-    number(2425, 1.0f),                 // XpSmR
-    number(2436, 1e-05f),               // XpFoll
-    number(2406, 0.4f),                 // XpSmR
-    number(2416, 0.13f),                // XpSmR
-    number(2426, 1.0f),                 // XpSmR
-    number(2437, 1e-05f),               // XpFoll
-    number(2407, 0.4f),                 // XpSmR
-    number(2417, 0.1f),                 // XpSmR
-    number(2427, 1.0f),                 // XpSmR
-    number(2438, 1e-05f),               // XpFoll
-    number(2408, 0.4f),                 // XpSmR
-    number(2418, 0.1f),                 // XpSmR
-    number(2428, 1.0f),                 // XpSmR
-    number(2439, 1e-05f),               // XpFoll
-    number(2409, 0.4f),                 // XpSmR
-    number(2419, 0.1f),                 // XpSmR
-    number(2429, 1.0f),                 // XpSmR
-    number(2440, 1e-05f),               // XpFoll
-    number(2410, 0.4f),                 // XpSmR
-    number(2420, 0.13f),                // XpSmR
-    number(2430, 1.0f),                 // XpSmR
-    number(2441, 1e-05f),               // XpFoll
-    number(2411, 0.4f),                 // XpSmR
-    number(2421, 0.33f),                // XpSmR
-    number(2431, 1.0f),                 // XpSmR
-    number(2442, 1e-05f),               // XpFoll
-    number(2412, 0.4f),                 // XpSmR
-    number(2422, 0.5f),                 // XpSmR
-    number(2432, 1.0f),                 // XpSmR
-    flag(2314, 1),                      // Si2Diff
-    number(2324, 1.0f),                 // XpRsLMul
-    number(2334, 0.0f),                 // XpRsLMul
-    text(2344, "0.015699999"),          // XpRsLMul
-    number(2354, 2.5f),                 // XpRsLMul
-    number(2444, 3.5f),                 // XpRsLMul
-    flag(2315, 1),                      // Si2Diff
-    number(2325, 1.0f),                 // XpRsLMul
-    number(2335, 0.0f),                 // XpRsLMul
-    text(2345, "0.0078"),               // XpRsLMul
-    number(2355, 2.6f),                 // XpRsLMul
-    number(2445, 3.5f),                 // XpRsLMul
-    flag(2316, 1),                      // Si2Diff
-    number(2326, 1.0f),                 // XpRsLMul
-    number(2336, 0.0f),                 // XpRsLMul
-    text(2346, "0.0077"),               // XpRsLMul
-    number(2356, 2.7f),                 // XpRsLMul
-    number(2446, 3.5f),                 // XpRsLMul
-    flag(2317, 1),                      // Si2Diff
-    number(2327, 1.0f),                 // XpRsLMul
-    number(2337, 0.0f),                 // XpRsLMul
-    text(2347, "0.0044"),               // XpRsLMul
-    number(2357, 2.5f),                 // XpRsLMul
-    number(2447, 3.5f),                 // XpRsLMul
-    flag(2318, 1),                      // Si2Diff
-    number(2328, 1.0f),                 // XpRsLMul
-    number(2338, 0.0f),                 // XpRsLMul
-    text(2348, "0.004"),                // XpRsLMul
-    number(2358, 2.4f),                 // XpRsLMul
-    number(2448, 3.5f),                 // XpRsLMul
-    flag(2319, 1),                      // Si2Diff
-    number(2329, 1.0f),                 // XpRsLMul
-    number(2339, 0.0f),                 // XpRsLMul
-    text(2349, "0.0032"),               // XpRsLMul
-    number(2359, 2.3f),                 // XpRsLMul
-    number(2449, 3.5f),                 // XpRsLMul
-    flag(2320, 1),                      // Si2Diff
-    number(2330, 1.0f),                 // XpRsLMul
-    number(2340, 0.0f),                 // XpRsLMul
-    text(2350, "0.0028"),               // XpRsLMul
-    number(2360, 2.1f),                 // XpRsLMul
-    number(2450, 3.5f),                 // XpRsLMul
-    flag(2321, 1),                      // Si2Diff
-    number(2331, 1.0f),                 // XpRsLMul
-    number(2341, 0.0f),                 // XpRsLMul
-    text(2351, "0.0024"),               // XpRsLMul
-    number(2361, 1.9f),                 // XpRsLMul
-    number(2451, 3.3f),                 // XpRsLMul
-    flag(2322, 1),                      // Si2Diff
-    number(2332, 1.0f),                 // XpRsLMul
-    number(2342, 0.0f),                 // XpRsLMul
-    text(2352, "0.0018"),               // XpRsLMul
-    number(2362, 1.7f),                 // XpRsLMul
-    number(2452, 2.9f),                 // XpRsLMul
-    number(2364, 0.20208298f),          // XpSmL
-    number(2374, 0.01f),                // XpSmR
-    number(2365, 0.40866533f),          // XpSmL
-    number(2375, 0.02f),                // XpSmR
-    number(2366, 0.43228582f),          // XpSmL
-    number(2376, 0.019808626f),         // XpSmR
-    number(2367, 0.49999997f),          // XpSmL
-    number(2377, 0.044898674f),         // XpSmR
-    number(2368, 0.7435049f),           // XpSmL
-    number(2378, 0.0430715f),           // XpSmR
-    number(2369, 0.77322143f),          // XpSmL
-    number(2379, 0.047736272f),         // XpSmR
-    number(2370, 0.8f),                 // XpSmL
-    number(2380, 0.06849035f),          // XpSmR
-    number(2371, 0.85f),                // XpSmL
-    number(2381, 0.08f),                // XpSmR
-    number(2372, 0.9f),                 // XpSmL
-    number(2382, 0.09f),                // XpSmR
-    number(2204, 46.30255f),            // Mb3Frq%02d
-    number(2224, 12.0f),                // Mb3Steep
-    number(2205, 91.47525f),            // Mb3Frq%02d
-    number(2215, 6.0f),                 // Mb3Steep
-    number(2225, 16.0f),                // Mb3Steep
-    number(2206, 196.64749f),           // Mb3Frq%02d
-    number(2216, 14.0f),                // Mb3Steep
-    number(2226, 25.0f),                // Mb3Steep
-    number(2207, 725.80695f),           // Mb3Frq%02d
-    number(2217, 26.0f),                // Mb3Steep
-    number(2227, 17.0f),                // Mb3Steep
-    number(2208, 1866.4514f),           // Mb3Frq%02d
-    number(2218, 16.0f),                // Mb3Steep
-    number(2228, 32.0f),                // Mb3Steep
-    number(2209, 6077.707f),            // Mb3Frq%02d
-    number(2219, 23.0f),                // Mb3Steep
-    number(2229, 29.0f),                // Mb3Steep
-    number(2210, 13907.952f),           // Mb3Frq%02d
-    number(2220, 17.0f),                // Mb3Steep
-    number(2230, 23.0f),                // Mb3Steep
-    number(2211, 18000.0f),             // Mb3Frq%02d
-    number(2221, 27.0f),                // Mb3Steep
-    number(2231, 21.0f),                // Mb3Steep
-    number(2212, 21000.0f),             // Mb3Frq%02d
-    number(2222, 23.0f),                // Mb3Steep
-    number(2234, 0.0f),                 // NDChSe
-    text(2244, "Peak"),                 // NDDete
-    number(2254, 0.9f),                 // NDLook
-    number(2235, 0.0f),                 // NDChSe
-    text(2245, "Peak"),                 // NDDete
-    number(2255, 0.9f),                 // NDLook
-    number(2236, 0.0f),                 // NDChSe
-    text(2246, "Peak"),                 // NDDete
-    number(2256, 0.9f),                 // NDLook
-    number(2237, 0.0f),                 // NDChSe
-    text(2247, "Peak"),                 // NDDete
-    number(2257, 0.9f),                 // NDLook
-    number(2238, 0.0f),                 // NDChSe
-    text(2248, "Peak"),                 // NDDete
-    number(2258, 0.9f),                 // NDLook
-    number(2239, 0.0f),                 // NDChSe
-    text(2249, "Peak"),                 // NDDete
-    number(2259, 0.9f),                 // NDLook
-    number(2240, 0.0f),                 // NDChSe
-    text(2250, "Peak"),                 // NDDete
-    number(2260, 0.9f),                 // NDLook
-    number(2241, 0.0f),                 // NDChSe
-    text(2251, "Peak"),                 // NDDete
-    number(2261, 0.9f),                 // NDLook
-    number(2242, 0.0f),                 // NDChSe
-    text(2252, "Peak"),                 // NDDete
-    number(2262, 0.9f),                 // NDLook
-    number(2621, 10.0f),                // NDRmsBS
-    number(2631, 1.5678f),              // NDPkBV
-    number(2641, 160.0f),               // NDPkBS
-    number(2651, 3.0f),                 // NDPkBP
-    number(2622, 10.0f),                // NDRmsBS
-    number(2632, 1.5678f),              // NDPkBV
-    number(2642, 160.0f),               // NDPkBS
-    number(2652, 3.0f),                 // NDPkBP
-    number(2623, 10.0f),                // NDRmsBS
-    number(2633, 1.5678f),              // NDPkBV
-    number(2643, 160.0f),               // NDPkBS
-    number(2653, 3.0f),                 // NDPkBP
-    number(2624, 10.0f),                // NDRmsBS
-    number(2634, 1.5678f),              // NDPkBV
-    number(2644, 160.0f),               // NDPkBS
-    number(2654, 3.0f),                 // NDPkBP
-    number(2625, 10.0f),                // NDRmsBS
-    number(2635, 1.5678f),              // NDPkBV
-    number(2645, 160.0f),               // NDPkBS
-    number(2655, 3.0f),                 // NDPkBP
-    number(2626, 10.0f),                // NDRmsBS
-    number(2636, 1.5678f),              // NDPkBV
-    number(2646, 160.0f),               // NDPkBS
-    number(2656, 3.0f),                 // NDPkBP
-    number(2627, 10.0f),                // NDRmsBS
-    number(2637, 1.5678f),              // NDPkBV
-    number(2647, 160.0f),               // NDPkBS
-    number(2657, 3.0f),                 // NDPkBP
-    number(2628, 10.0f),                // NDRmsBS
-    number(2638, 1.5678f),              // NDPkBV
-    number(2648, 160.0f),               // NDPkBS
-    number(2658, 3.0f),                 // NDPkBP
-    number(2629, 10.0f),                // NDRmsBS
-    number(2639, 1.5678f),              // NDPkBV
-    number(2649, 160.0f),               // NDPkBS
-    number(2659, 3.0f),                 // NDPkBP
 };
 
 constexpr PresetStep kPreCompressor_2006_2005_1[] = {
@@ -583,18 +386,18 @@ constexpr PresetStep kPreCompressor_2006_2005_1[] = {
 };
 
 constexpr PresetStep kPreCompressor_2006_2[] = {
-    number(29, 4.375e-06f),             // AgUp_B%02d
+    number(29, 4.375e-06f),             // AgUp_B01
 };
 
 constexpr PresetStep kPreCompressor_2005_2[] = {
-    number(29, 4.425e-06f),             // AgUp_B%02d
+    number(29, 4.425e-06f),             // AgUp_B01
 };
 
 constexpr PresetStep kPreCompressor_2006_2005_3[] = {
-    number(31, 0.000178827f),           // AgDn_B%02d
+    number(31, 0.000178827f),           // AgDn_B01
     number(256, 5.0f),                  // AgRmPA1
-    number(30, 1.573e-05f),             // AgUp_B%02d
-    number(32, 5.4e-08f),               // AgDn_B%02d
+    number(30, 1.573e-05f),             // AgUp_B03
+    number(32, 5.4e-08f),               // AgDn_B03
     number(378, 5.0f),                  // AgRmPA2
     flag(2593, 1),                      // AgImpRel
 };
@@ -739,74 +542,74 @@ constexpr PresetStep kMultibandCompressor3_2006_2005_2[] = {
 };
 
 constexpr PresetStep kMultibandCompressor3_2006_3[] = {
-    number(833, 45.72678f),             // Mb3Frq%02d
+    number(833, 45.72678f),             // Mb3Frq01
     number(903, 1000.0f),               // Si2Rat
     number(913, 835.72516f),            // Si2Dwn
     number(923, 200.24411f),            // Si2Ups
     number(933, 0.0f),                  // Si2Brak
-    number(834, 91.47567f),             // Mb3Frq%02d
+    number(834, 91.47567f),             // Mb3Frq02
     number(904, 1000.0f),               // Si2Rat
     number(914, 1000.0f),               // Si2Dwn
     number(924, 192.03058f),            // Si2Ups
     number(934, 0.0f),                  // Si2Brak
-    number(835, 196.89256f),            // Mb3Frq%02d
+    number(835, 196.89256f),            // Mb3Frq03
     number(905, 1000.0f),               // Si2Rat
     number(915, 1000.0f),               // Si2Dwn
     number(925, 107.19127f),            // Si2Ups
     number(935, 0.0f),                  // Si2Brak
-    number(836, 726.3897f),             // Mb3Frq%02d
+    number(836, 726.3897f),             // Mb3Frq04
     number(906, 989.0486f),             // Si2Rat
     number(916, 651.8558f),             // Si2Dwn
     number(926, 91.84798f),             // Si2Ups
     number(936, 0.0f),                  // Si2Brak
-    number(837, 1866.451f),             // Mb3Frq%02d
+    number(837, 1866.451f),             // Mb3Frq05
     number(907, 984.1024f),             // Si2Rat
     number(917, 512.0f),                // Si2Dwn
     number(927, 123.59717f),            // Si2Ups
     number(937, 0.0f),                  // Si2Brak
-    number(838, 6077.7324f),            // Mb3Frq%02d
+    number(838, 6077.7324f),            // Mb3Frq06
     number(908, 1000.0f),               // Si2Rat
     number(918, 347.7638f),             // Si2Dwn
     number(928, 146.50957f),            // Si2Ups
     number(938, 0.0f),                  // Si2Brak
-    number(839, 13907.144f),            // Mb3Frq%02d
+    number(839, 13907.144f),            // Mb3Frq07
     number(909, 1000.0f),               // Si2Rat
     number(919, 414.225f),              // Si2Dwn
     number(929, 135.28252f),            // Si2Ups
 };
 
 constexpr PresetStep kMultibandCompressor3_2005_3[] = {
-    number(833, 45.819046f),            // Mb3Frq%02d
+    number(833, 45.819046f),            // Mb3Frq01
     number(903, 1000.0f),               // Si2Rat
     number(913, 952.33246f),            // Si2Dwn
     number(923, 200.24411f),            // Si2Ups
     number(933, 0.0f),                  // Si2Brak
-    number(834, 86.37641f),             // Mb3Frq%02d
+    number(834, 86.37641f),             // Mb3Frq02
     number(904, 1000.0f),               // Si2Rat
     number(914, 993.9565f),             // Si2Dwn
     number(924, 178.79016f),            // Si2Ups
     number(934, 0.0f),                  // Si2Brak
-    number(835, 196.89256f),            // Mb3Frq%02d
+    number(835, 196.89256f),            // Mb3Frq03
     number(905, 995.01f),               // Si2Rat
     number(915, 582.3261f),             // Si2Dwn
     number(925, 136.76968f),            // Si2Ups
     number(935, 0.0f),                  // Si2Brak
-    number(836, 726.3897f),             // Mb3Frq%02d
+    number(836, 726.3897f),             // Mb3Frq04
     number(906, 989.0486f),             // Si2Rat
     number(916, 593.3251f),             // Si2Dwn
     number(926, 95.37006f),             // Si2Ups
     number(936, 0.0f),                  // Si2Brak
-    number(837, 1866.451f),             // Mb3Frq%02d
+    number(837, 1866.451f),             // Mb3Frq05
     number(907, 984.1024f),             // Si2Rat
     number(917, 478.27554f),            // Si2Dwn
     number(927, 91.65962f),             // Si2Ups
     number(937, 0.0f),                  // Si2Brak
-    number(838, 6077.7324f),            // Mb3Frq%02d
+    number(838, 6077.7324f),            // Mb3Frq06
     number(908, 1000.0f),               // Si2Rat
     number(918, 365.34476f),            // Si2Dwn
     number(928, 105.313736f),           // Si2Ups
     number(938, 0.0f),                  // Si2Brak
-    number(839, 12149.699f),            // Mb3Frq%02d
+    number(839, 12149.699f),            // Mb3Frq07
     number(909, 1000.0f),               // Si2Rat
     number(919, 460.06558f),            // Si2Dwn
     number(929, 166.24419f),            // Si2Ups
@@ -814,12 +617,12 @@ constexpr PresetStep kMultibandCompressor3_2005_3[] = {
 
 constexpr PresetStep kMultibandCompressor3_2006_2005_4[] = {
     number(939, 0.0f),                  // Si2Brak
-    number(840, 18000.0f),              // Mb3Frq%02d
+    number(840, 18000.0f),              // Mb3Frq08
     number(910, 1.0f),                  // Si2Rat
     number(920, 0.000296296f),          // Si2Dwn
     number(930, 0.001f),                // Si2Ups
     number(940, 0.0f),                  // Si2Brak
-    number(841, 21000.0f),              // Mb3Frq%02d
+    number(841, 21000.0f),              // Mb3Frq09
     number(911, 1.0f),                  // Si2Rat
     number(921, 0.002699538f),          // Si2Dwn
     number(931, 0.001001409f),          // Si2Ups
@@ -1001,51 +804,6 @@ constexpr PresetStep kMultibandCompressor3_2006_2005_8[] = {
     number(2478, 4.0f),                 // MbRlGa
     number(2503, 0.0f),                 // Si2UpTr
     number(2726, 0.0f),                 // MB3Spri
-    flag(1810, 0),                      // Mb3FAOn
-    number(1820, 1.1f),                 // Mb3FARat
-    number(1830, 0.0f),                 // Mb3FAttF
-    number(1840, 1.0f),                 // Mb3FRelF
-    number(1856, 1.0f),                 // Mb3FMin
-    flag(1811, 0),                      // Mb3FAOn
-    number(1821, 1.3826799f),           // Mb3FARat
-    number(1831, 33.00448f),            // Mb3FAttF
-    number(1841, 1.8613198f),           // Mb3FRelF
-    number(1857, 1.0f),                 // Mb3FMin
-    flag(1812, 0),                      // Mb3FAOn
-    number(1822, 2.559905f),            // Mb3FARat
-    number(1832, 0.0f),                 // Mb3FAttF
-    number(1842, 1.1961854f),           // Mb3FRelF
-    number(1858, 1.0f),                 // Mb3FMin
-    flag(1813, 0),                      // Mb3FAOn
-    number(1823, 1.89224f),             // Mb3FARat
-    number(1833, 5.32185f),             // Mb3FAttF
-    number(1843, 1.5306005f),           // Mb3FRelF
-    number(1859, 1.0f),                 // Mb3FMin
-    flag(1814, 0),                      // Mb3FAOn
-    number(1824, 1.5572912f),           // Mb3FARat
-    number(1834, 4.377673f),            // Mb3FAttF
-    number(1844, 1.4062408f),           // Mb3FRelF
-    number(1860, 1.0001725f),           // Mb3FMin
-    flag(1815, 0),                      // Mb3FAOn
-    number(1825, 1.5392022f),           // Mb3FARat
-    number(1835, 3.6886852f),           // Mb3FAttF
-    number(1845, 1.2285104f),           // Mb3FRelF
-    number(1861, 1.0f),                 // Mb3FMin
-    flag(1816, 0),                      // Mb3FAOn
-    number(1826, 1.5512347f),           // Mb3FARat
-    number(1836, 3.5874736f),           // Mb3FAttF
-    number(1846, 1.0998614f),           // Mb3FRelF
-    number(1862, 1.0f),                 // Mb3FMin
-    flag(1817, 0),                      // Mb3FAOn
-    number(1827, 1.2953676f),           // Mb3FARat
-    number(1837, 2.7e-08f),             // Mb3FAttF
-    number(1847, 1.0f),                 // Mb3FRelF
-    number(1863, 1.0f),                 // Mb3FMin
-    flag(1818, 0),                      // Mb3FAOn
-    number(1828, 1.25f),                // Mb3FARat
-    number(1838, 0.0f),                 // Mb3FAttF
-    number(1848, 1.0f),                 // Mb3FRelF
-    number(1864, 1.0f),                 // Mb3FMin
 };
 
 constexpr PresetStep kMultibandCompressor3_2006_9[] = {
@@ -1402,7 +1160,7 @@ constexpr PresetStep kExtraLoudness_2005_5[] = {
 
 }  // namespace
 
-const PresetSegment body_2006[50] = {
+const PresetSegment body_2006[62] = {
     kMainGains_2006,
     kDeclipper_2006_2005,
     kNoiseGateNoisEnabOnNoisLevl0_08245867,
@@ -1411,6 +1169,14 @@ const PresetSegment body_2006[50] = {
     kZadozerEdovovuz2_2006_2005_2,
     kZadozerEdovovuz2_2006_3,
     kZadozerEdovovuz2_2006_2005_4,
+    kZadozerEdovovuz2XpDetct0_2V2,
+    kZadozerEdovovuz2XpSmR0_15,
+    kZadozerEdovovuz2Si2DiffOnV6,
+    kZadozerEdovovuz2XpRsLMul1V2,
+    kZadozerEdovovuz2XpRsLMul00077V4,
+    kZadozerEdovovuz2XpRsLMul00077V2,
+    kZadozerEdovovuz2NDChSe0NDLook0_9,
+    kZadozerNDRmsBS10,
     kPreCompressor_2006_2005_1,
     kPreCompressor_2006_2,
     kPreCompressor_2006_2005_3,
@@ -1430,6 +1196,7 @@ const PresetSegment body_2006[50] = {
     kMultibandCompressor3_2006_2005_6,
     kMultibandCompressor3_2006_7,
     kMultibandCompressor3_2006_2005_8,
+    kMultibandCompressor3Mb3FAOnOffV2,
     kMultibandCompressor3_2006_9,
     kMultibandCompressor3_2006_2005_10,
     kMultibandCompressor3_2006_11,
@@ -1437,6 +1204,9 @@ const PresetSegment body_2006[50] = {
     kMultibandCompressor3_2006_13,
     kMultibandCompressor3_2006_2005_14,
     kMultibandCompressorMbEnableOffMbComLim0_4,
+    kMultibandCompressorMbClpB012_0671854V2,
+    kMultibandCompressorMbClpB012_0671854,
+    kMultibandCompressorMbUp_B093_688eMinus05,
     kOutputFilter_2006_2005,
     kBassBoostBbEnableOffBbStren0_54,
     kPhaseRotator_2006,
@@ -1455,7 +1225,7 @@ const PresetSegment body_2006[50] = {
     kExtraLoudness_2006_5,
 };
 
-const PresetSegment body_2005_web[50] = {
+const PresetSegment body_2005_web[62] = {
     kCommonLevelsMainPreA26_65,
     kDeclipper_2006_2005,
     kNoiseGateNoisEnabOnNoisLevl0_08245867,
@@ -1464,6 +1234,14 @@ const PresetSegment body_2005_web[50] = {
     kZadozerEdovovuz2_2006_2005_2,
     kZadozerEdovovuz2_2005_3,
     kZadozerEdovovuz2_2006_2005_4,
+    kZadozerEdovovuz2XpDetct0_2V2,
+    kZadozerEdovovuz2XpSmR0_15,
+    kZadozerEdovovuz2Si2DiffOnV6,
+    kZadozerEdovovuz2XpRsLMul1V2,
+    kZadozerEdovovuz2XpRsLMul00077V4,
+    kZadozerEdovovuz2XpRsLMul00077V2,
+    kZadozerEdovovuz2NDChSe0NDLook0_9,
+    kZadozerNDRmsBS10,
     kPreCompressor_2006_2005_1,
     kPreCompressor_2005_2,
     kPreCompressor_2006_2005_3,
@@ -1483,6 +1261,7 @@ const PresetSegment body_2005_web[50] = {
     kMultibandCompressor3_2006_2005_6,
     kMultibandCompressor3_2005_7,
     kMultibandCompressor3_2006_2005_8,
+    kMultibandCompressor3Mb3FAOnOffV2,
     kMultibandCompressor3_2005_9,
     kMultibandCompressor3_2006_2005_10,
     kMultibandCompressor3_2005_11,
@@ -1490,6 +1269,9 @@ const PresetSegment body_2005_web[50] = {
     kMultibandCompressor3_2005_13,
     kMultibandCompressor3_2006_2005_14,
     kMultibandCompressorMbEnableOffMbComLim0_4,
+    kMultibandCompressorMbClpB012_0671854V2,
+    kMultibandCompressorMbClpB012_0671854,
+    kMultibandCompressorMbUp_B093_688eMinus05,
     kOutputFilter_2006_2005,
     kBassBoostBbEnableOffBbStren0_54,
     kPhaseRotatorPrEnableOnPrRot0_71,

@@ -214,57 +214,30 @@ constexpr PresetStep kZadozerEdovovuz2_2007_web[] = {
     number(2264, 0.99661267f),          // XpMult
     number(2274, 0.2f),                 // XpDetct
     number(2265, 0.8944655f),           // XpMult
-    number(2275, 0.2f),
+    number(2275, 0.2f),                 // XpDetct
     number(2266, 0.9376175f),           // XpMult
-    number(2276, 0.2f),
+    number(2276, 0.2f),                 // XpDetct
     number(2267, 0.9205957f),           // XpMult
-    number(2277, 0.2f),
+    number(2277, 0.2f),                 // XpDetct
     number(2268, 0.8537675f),           // XpMult
-    number(2278, 0.2f),
+    number(2278, 0.2f),                 // XpDetct
     number(2269, 0.8129477f),           // XpMult
-    number(2279, 0.2f),
+    number(2279, 0.2f),                 // XpDetct
     number(2270, 0.7899403f),           // XpMult
-    number(2280, 0.2f),
+    number(2280, 0.2f),                 // XpDetct
     number(2271, 0.7630427f),           // XpMult
-    number(2281, 0.2f),
+    number(2281, 0.2f),                 // XpDetct
     number(2272, 0.74835384f),          // XpMult
-    number(2282, 0.2f),
+    number(2282, 0.2f),                 // XpDetct
     number(2434, 1e-05f),               // XpFoll
     number(2404, 0.4f),                 // XpSmR
     number(2414, 0.15f),                // XpSmR
     number(2424, 1.0f),                 // XpSmR
-    number(2435, 1e-05f),
-    number(2405, 0.39346266f),
-    number(2415, 0.15f),
-    number(2425, 1.0f),
-    number(2436, 1e-05f),
-    number(2406, 0.4f),
-    number(2416, 0.13f),
-    number(2426, 1.0f),
-    number(2437, 1e-05f),
-    number(2407, 0.4f),
-    number(2417, 0.1f),
-    number(2427, 1.0f),
-    number(2438, 1e-05f),
-    number(2408, 0.4f),
-    number(2418, 0.1f),
-    number(2428, 1.0f),
-    number(2439, 1e-05f),
-    number(2409, 0.4f),
-    number(2419, 0.1f),
-    number(2429, 1.0f),
-    number(2440, 1e-05f),
-    number(2410, 0.4f),
-    number(2420, 0.13f),
-    number(2430, 1.0f),
-    number(2441, 1e-05f),
-    number(2411, 0.4f),
-    number(2421, 0.33f),
-    number(2431, 1.0f),
-    number(2442, 1e-05f),
-    number(2412, 0.4f),
-    number(2422, 0.5f),
-    number(2432, 1.0f),
+    number(2435, 1e-05f),               // XpFoll
+    number(2405, 0.39346266f),          // XpSmR
+};
+
+constexpr PresetStep kZadozerEdovovuz2_2007_web_2[] = {
     flag(2314, 1),                      // Si2Diff
     number(2324, 1.0f),                 // XpRsLMul
     number(2334, 0.0f),                 // XpRsLMul
@@ -272,121 +245,80 @@ constexpr PresetStep kZadozerEdovovuz2_2007_web[] = {
     number(2354, 2.5f),                 // XpRsLMul
     number(2444, 3.5f),                 // XpRsLMul
     flag(2315, 1),                      // Si2Diff
-    number(2325, 1.0f),
-    number(2335, 0.0f),
+    number(2325, 1.0f),                 // XpRsLMul
+    number(2335, 0.0f),                 // XpRsLMul
     text(2345, "0.0078"),               // XpRsLMul
-    number(2355, 2.6f),
-    number(2445, 3.5f),
+    number(2355, 2.6f),                 // XpRsLMul
+    number(2445, 3.5f),                 // XpRsLMul
     flag(2316, 1),                      // Si2Diff
-    number(2326, 1.0f),
-    number(2336, 0.0f),
+    number(2326, 1.0f),                 // XpRsLMul
+    number(2336, 0.0f),                 // XpRsLMul
     text(2346, "0.0061"),               // XpRsLMul
-    number(2356, 2.7f),
-    number(2446, 3.5f),
+    number(2356, 2.7f),                 // XpRsLMul
+    number(2446, 3.5f),                 // XpRsLMul
     flag(2317, 1),                      // Si2Diff
-    number(2327, 1.0f),
-    number(2337, 0.0f),
+    number(2327, 1.0f),                 // XpRsLMul
+    number(2337, 0.0f),                 // XpRsLMul
     text(2347, "0.0059"),               // XpRsLMul
-    number(2357, 2.6f),
-    number(2447, 3.5f),
+    number(2357, 2.6f),                 // XpRsLMul
+    number(2447, 3.5f),                 // XpRsLMul
     flag(2318, 1),                      // Si2Diff
-    number(2328, 1.0f),
-    number(2338, 0.0f),
+    number(2328, 1.0f),                 // XpRsLMul
+    number(2338, 0.0f),                 // XpRsLMul
     text(2348, "0.0051"),               // XpRsLMul
-    number(2358, 2.4f),
-    number(2448, 3.5f),
-    flag(2319, 1),                      // Si2Diff
-    number(2329, 1.0f),
-    number(2339, 0.0f),
-    text(2349, "0.0032"),               // XpRsLMul
-    number(2359, 2.3f),
-    number(2449, 3.5f),
-    flag(2320, 1),                      // Si2Diff
-    number(2330, 1.0f),
-    number(2340, 0.0f),
-    text(2350, "0.0028"),               // XpRsLMul
-    number(2360, 2.1f),
-    number(2450, 3.5f),
-    flag(2321, 1),                      // Si2Diff
-    number(2331, 1.0f),
-    number(2341, 0.0f),
-    text(2351, "0.0023"),               // XpRsLMul
-    number(2361, 1.9f),
-    number(2451, 3.3f),
-    flag(2322, 1),                      // Si2Diff
-    number(2332, 1.0f),
-    number(2342, 0.0f),
-    text(2352, "0.0018"),               // XpRsLMul
-    number(2362, 1.7f),
-    number(2452, 2.9f),
-    number(2364, 0.15f),                // XpSmL
-    number(2374, 0.01f),                // XpSmR
-    number(2365, 0.3f),                 // XpSmL
-    number(2375, 0.02f),                // XpSmR
-    number(2366, 0.5042442f),           // XpSmL
-    number(2376, 0.03f),                // XpSmR
-    number(2367, 0.6f),                 // XpSmL
-    number(2377, 0.04f),                // XpSmR
-    number(2368, 0.69892496f),          // XpSmL
-    number(2378, 0.05f),                // XpSmR
-    number(2369, 0.75136536f),          // XpSmL
-    number(2379, 0.06f),                // XpSmR
-    number(2370, 0.80137473f),          // XpSmL
-    number(2380, 0.07f),                // XpSmR
-    number(2371, 0.84637517f),          // XpSmL
-    number(2381, 0.078881174f),         // XpSmR
-    number(2372, 0.8995246f),           // XpSmL
-    number(2382, 0.08762123f),          // XpSmR
-    number(2204, 26.0f),                // Mb3Frq%02d
+};
+
+constexpr PresetStep kZadozerEdovovuz2_2007_web_3[] = {
+    number(2204, 26.0f),                // Mb3Frq01
     number(2224, 32.0f),                // Mb3Steep
-    number(2205, 59.0f),                // Mb3Frq%02d
+    number(2205, 59.0f),                // Mb3Frq02
     number(2215, 32.0f),                // Mb3Steep
     number(2225, 32.0f),                // Mb3Steep
-    number(2206, 131.0f),               // Mb3Frq%02d
+    number(2206, 131.0f),               // Mb3Frq03
     number(2216, 32.0f),                // Mb3Steep
     number(2226, 32.0f),                // Mb3Steep
-    number(2207, 296.0f),               // Mb3Frq%02d
+    number(2207, 296.0f),               // Mb3Frq04
     number(2217, 32.0f),                // Mb3Steep
     number(2227, 32.0f),                // Mb3Steep
-    number(2208, 677.0f),               // Mb3Frq%02d
+    number(2208, 677.0f),               // Mb3Frq05
     number(2218, 32.0f),                // Mb3Steep
     number(2228, 32.0f),                // Mb3Steep
-    number(2209, 1575.0f),              // Mb3Frq%02d
+    number(2209, 1575.0f),              // Mb3Frq06
     number(2219, 32.0f),                // Mb3Steep
     number(2229, 32.0f),                // Mb3Steep
-    number(2210, 3471.0f),              // Mb3Frq%02d
+    number(2210, 3471.0f),              // Mb3Frq07
     number(2220, 32.0f),                // Mb3Steep
     number(2230, 32.0f),                // Mb3Steep
-    number(2211, 7388.0f),              // Mb3Frq%02d
+    number(2211, 7388.0f),              // Mb3Frq08
     number(2221, 32.0f),                // Mb3Steep
     number(2231, 32.0f),                // Mb3Steep
-    number(2212, 14765.0f),             // Mb3Frq%02d
+    number(2212, 14765.0f),             // Mb3Frq09
     number(2222, 32.0f),                // Mb3Steep
     number(2234, 0.0f),                 // NDChSe
     text(2244, "Peak"),                 // NDDete
     number(2254, 4.0f),                 // NDLook
-    number(2235, 0.0f),
+    number(2235, 0.0f),                 // NDChSe
     text(2245, "Peak"),                 // NDDete
     number(2255, 2.9f),                 // NDLook
-    number(2236, 0.0f),
+    number(2236, 0.0f),                 // NDChSe
     text(2246, "Peak"),                 // NDDete
     number(2256, 2.6f),                 // NDLook
-    number(2237, 0.0f),
+    number(2237, 0.0f),                 // NDChSe
     text(2247, "Peak"),                 // NDDete
     number(2257, 2.1f),                 // NDLook
-    number(2238, 0.0f),
+    number(2238, 0.0f),                 // NDChSe
     text(2248, "Peak"),                 // NDDete
     number(2258, 1.5f),                 // NDLook
-    number(2239, 0.0f),
+    number(2239, 0.0f),                 // NDChSe
     text(2249, "Peak"),                 // NDDete
     number(2259, 1.1f),                 // NDLook
-    number(2240, 0.0f),
+    number(2240, 0.0f),                 // NDChSe
     text(2250, "Peak"),                 // NDDete
     number(2260, 0.9f),                 // NDLook
-    number(2241, 0.0f),
+    number(2241, 0.0f),                 // NDChSe
     text(2251, "Peak"),                 // NDDete
     number(2261, 0.7f),                 // NDLook
-    number(2242, 0.0f),
+    number(2242, 0.0f),                 // NDChSe
     text(2252, "Peak"),                 // NDDete
     number(2262, 0.5f),                 // NDLook
 };
@@ -497,7 +429,7 @@ constexpr PresetStep kMultibandCompressor3_2007_web[] = {
     number(1866, 0.12621193f),          // Mb3Flat
     number(2480, 0.27f),                // Mb3Flat
     flag(1893, 1),                      // Mb3HiMed
-    number(833, 40.0f),                 // Mb3Frq%02d
+    number(833, 40.0f),                 // Mb3Frq01
     number(903, 2.2087173f),            // Si2Rat
     number(913, 90.5065f),              // Si2Dwn
     number(923, 515.0746f),             // Si2Ups
@@ -505,221 +437,221 @@ constexpr PresetStep kMultibandCompressor3_2007_web[] = {
     number(2460, 3.0f),                 // MbAtGa
     number(2470, 7.58f),                // MbRlGa
     number(2495, 0.0f),                 // Si2UpTr
-    number(834, 160.0f),                // Mb3Frq%02d
+    number(834, 160.0f),                // Mb3Frq02
     number(904, 23.212841f),            // Si2Rat
     number(914, 89.728065f),            // Si2Dwn
     number(924, 354.54593f),            // Si2Ups
-    number(934, 0.0f),
-    number(2461, 3.0f),
-    number(2471, 4.09f),
-    number(2496, 0.73f),
-    number(835, 490.0f),                // Mb3Frq%02d
+    number(934, 0.0f),                  // Si2Brak
+    number(2461, 3.0f),                 // MbAtGa
+    number(2471, 4.09f),                // MbRlGa
+    number(2496, 0.73f),                // Si2UpTr
+    number(835, 490.0f),                // Mb3Frq03
     number(905, 995.01f),               // Si2Rat
     number(915, 49.571182f),            // Si2Dwn
     number(925, 316.80292f),            // Si2Ups
-    number(935, 0.0f),
-    number(2462, 3.0f),
-    number(2472, 2.3f),
-    number(2497, 0.59f),
-    number(836, 1530.0f),               // Mb3Frq%02d
+    number(935, 0.0f),                  // Si2Brak
+    number(2462, 3.0f),                 // MbAtGa
+    number(2472, 2.3f),                 // MbRlGa
+    number(2497, 0.59f),                // Si2UpTr
+    number(836, 1530.0f),               // Mb3Frq04
     number(906, 1000.0f),               // Si2Rat
     number(916, 49.93201f),             // Si2Dwn
     number(926, 428.7089f),             // Si2Ups
-    number(936, 0.0f),
-    number(2463, 3.0f),
-    number(2473, 2.24f),
-    number(2498, 0.65f),
-    number(837, 4800.0f),               // Mb3Frq%02d
+    number(936, 0.0f),                  // Si2Brak
+    number(2463, 3.0f),                 // MbAtGa
+    number(2473, 2.24f),                // MbRlGa
+    number(2498, 0.65f),                // Si2UpTr
+    number(837, 4800.0f),               // Mb3Frq05
     number(907, 1000.0f),               // Si2Rat
     number(917, 61.49039f),             // Si2Dwn
     number(927, 319.9902f),             // Si2Ups
-    number(937, 0.0f),
-    number(2464, 3.3f),
-    number(2474, 2.3f),
-    number(2499, 0.82f),
-    number(838, 15000.0f),              // Mb3Frq%02d
+    number(937, 0.0f),                  // Si2Brak
+    number(2464, 3.3f),                 // MbAtGa
+    number(2474, 2.3f),                 // MbRlGa
+    number(2499, 0.82f),                // Si2UpTr
+    number(838, 15000.0f),              // Mb3Frq06
     number(908, 2.0792823f),            // Si2Rat
     number(918, 65.80655f),             // Si2Dwn
     number(928, 284.11743f),            // Si2Ups
-    number(938, 0.0f),
-    number(2465, 3.3f),
-    number(2475, 0.5f),
-    number(2500, 0.82f),
-    number(839, 17250.0f),              // Mb3Frq%02d
+    number(938, 0.0f),                  // Si2Brak
+    number(2465, 3.3f),                 // MbAtGa
+    number(2475, 0.5f),                 // MbRlGa
+    number(2500, 0.82f),                // Si2UpTr
+    number(839, 17250.0f),              // Mb3Frq07
     number(909, 1000.0f),               // Si2Rat
     number(919, 3.9405496f),            // Si2Dwn
     number(929, 250.0f),                // Si2Ups
-    number(939, 25.0f),
-    number(2466, 1.0f),
-    number(2476, 1.0f),
-    number(2501, 0.0f),
-    number(840, 19500.0f),              // Mb3Frq%02d
+    number(939, 25.0f),                 // Si2Brak
+    number(2466, 1.0f),                 // MbAtGa
+    number(2476, 1.0f),                 // MbRlGa
+    number(2501, 0.0f),                 // Si2UpTr
+    number(840, 19500.0f),              // Mb3Frq08
     number(910, 1.0f),                  // Si2Rat
     number(920, 0.0f),                  // Si2Dwn
     number(930, 0.001f),                // Si2Ups
-    number(940, 0.0f),
-    number(2467, 4.0f),
-    number(2477, 4.0f),
-    number(2502, 0.0f),
-    number(841, 21750.0f),              // Mb3Frq%02d
+    number(940, 0.0f),                  // Si2Brak
+    number(2467, 4.0f),                 // MbAtGa
+    number(2477, 4.0f),                 // MbRlGa
+    number(2502, 0.0f),                 // Si2UpTr
+    number(841, 21750.0f),              // Mb3Frq09
     number(911, 1.0f),                  // Si2Rat
     number(921, 0.0f),                  // Si2Dwn
     number(931, 0.001f),                // Si2Ups
-    number(941, 0.0f),
-    number(2468, 4.0f),
-    number(2478, 4.0f),
-    number(2503, 0.0f),
+    number(941, 0.0f),                  // Si2Brak
+    number(2468, 4.0f),                 // MbAtGa
+    number(2478, 4.0f),                 // MbRlGa
+    number(2503, 0.0f),                 // Si2UpTr
     number(893, 9357.831f),             // Mb3Thre
     number(943, 0.1f),                  // Si2Knee
     number(953, 512.0f),                // Mb3Gat
     number(963, 48999.41f),             // Mb3Lim
     number(863, 1.18f),                 // Mb3AmpO
     number(894, 8247.653f),             // Mb3Thre
-    number(944, 0.0f),
-    number(954, 512.0f),
-    number(964, 53251.17f),
-    number(864, 1.59f),
+    number(944, 0.0f),                  // Si2Knee
+    number(954, 512.0f),                // Mb3Gat
+    number(964, 53251.17f),             // Mb3Lim
+    number(864, 1.59f),                 // Mb3AmpO
     number(895, 19910.7f),              // Mb3Thre
-    number(945, 0.0f),
-    number(955, 512.0f),
-    number(965, 123624.516f),
-    number(865, 1.0f),
+    number(945, 0.0f),                  // Si2Knee
+    number(955, 512.0f),                // Mb3Gat
+    number(965, 123624.516f),           // Mb3Lim
+    number(865, 1.0f),                  // Mb3AmpO
     number(896, 15503.225f),            // Mb3Thre
-    number(946, 0.0f),
-    number(956, 512.0f),
-    number(966, 122386.1f),
-    number(866, 1.0f),
+    number(946, 0.0f),                  // Si2Knee
+    number(956, 512.0f),                // Mb3Gat
+    number(966, 122386.1f),             // Mb3Lim
+    number(866, 1.0f),                  // Mb3AmpO
     number(897, 15719.7f),              // Mb3Thre
-    number(947, 0.0f),
-    number(957, 512.0f),
-    number(967, 120752.97f),
-    number(867, 1.0f),
+    number(947, 0.0f),                  // Si2Knee
+    number(957, 512.0f),                // Mb3Gat
+    number(967, 120752.97f),            // Mb3Lim
+    number(867, 1.0f),                  // Mb3AmpO
     number(898, 2701.461f),             // Mb3Thre
-    number(948, 0.0f),
-    number(958, 559.4659f),
-    number(968, 83808.55f),
-    number(868, 1.0f),
+    number(948, 0.0f),                  // Si2Knee
+    number(958, 559.4659f),             // Mb3Gat
+    number(968, 83808.55f),             // Mb3Lim
+    number(868, 1.0f),                  // Mb3AmpO
     number(899, 8083.77f),              // Mb3Thre
-    number(949, 0.0f),
-    number(959, 517.94727f),
-    number(969, 2097152.0f),
-    number(869, 1.0f),
+    number(949, 0.0f),                  // Si2Knee
+    number(959, 517.94727f),            // Mb3Gat
+    number(969, 2097152.0f),            // Mb3Lim
+    number(869, 1.0f),                  // Mb3AmpO
     number(900, 1.0f),                  // Mb3Thre
-    number(950, 0.0f),
-    number(960, 0.1f),
-    number(970, 8192.0f),
-    number(870, 0.0f),
+    number(950, 0.0f),                  // Si2Knee
+    number(960, 0.1f),                  // Mb3Gat
+    number(970, 8192.0f),               // Mb3Lim
+    number(870, 0.0f),                  // Mb3AmpO
     number(901, 1.0f),                  // Mb3Thre
-    number(951, 0.0f),
-    number(961, 0.1f),
-    number(971, 8192.0f),
-    number(871, 0.0f),
+    number(951, 0.0f),                  // Si2Knee
+    number(961, 0.1f),                  // Mb3Gat
+    number(971, 8192.0f),               // Mb3Lim
+    number(871, 0.0f),                  // Mb3AmpO
     flag(1810, 0),                      // Mb3FAOn
     number(1820, 3.0028472f),           // Mb3FARat
     number(1830, 32.995956f),           // Mb3FAttF
     number(1840, 4.354615f),            // Mb3FRelF
     number(1856, 4.0f),                 // Mb3FMin
     flag(1811, 0),                      // Mb3FAOn
-    number(1821, 1.1f),
-    number(1831, 0.0f),
-    number(1841, 3.0664332f),
-    number(1857, 4.0f),
+    number(1821, 1.1f),                 // Mb3FARat
+    number(1831, 0.0f),                 // Mb3FAttF
+    number(1841, 3.0664332f),           // Mb3FRelF
+    number(1857, 4.0f),                 // Mb3FMin
     flag(1812, 0),                      // Mb3FAOn
-    number(1822, 1.2187712f),
-    number(1832, 33.02799f),
-    number(1842, 1.1961854f),
-    number(1858, 4.0f),
+    number(1822, 1.2187712f),           // Mb3FARat
+    number(1832, 33.02799f),            // Mb3FAttF
+    number(1842, 1.1961854f),           // Mb3FRelF
+    number(1858, 4.0f),                 // Mb3FMin
     flag(1813, 0),                      // Mb3FAOn
-    number(1823, 1.1f),
-    number(1833, 0.0f),
-    number(1843, 1.3341323f),
-    number(1859, 4.0f),
+    number(1823, 1.1f),                 // Mb3FARat
+    number(1833, 0.0f),                 // Mb3FAttF
+    number(1843, 1.3341323f),           // Mb3FRelF
+    number(1859, 4.0f),                 // Mb3FMin
     flag(1814, 0),                      // Mb3FAOn
-    number(1824, 1.3844655f),
-    number(1834, 16.495434f),
-    number(1844, 1.4168429f),
-    number(1860, 4.0f),
+    number(1824, 1.3844655f),           // Mb3FARat
+    number(1834, 16.495434f),           // Mb3FAttF
+    number(1844, 1.4168429f),           // Mb3FRelF
+    number(1860, 4.0f),                 // Mb3FMin
     flag(1815, 0),                      // Mb3FAOn
-    number(1825, 1.4779123f),
-    number(1835, 5.9776506f),
-    number(1845, 1.8424392f),
-    number(1861, 4.0f),
+    number(1825, 1.4779123f),           // Mb3FARat
+    number(1835, 5.9776506f),           // Mb3FAttF
+    number(1845, 1.8424392f),           // Mb3FRelF
+    number(1861, 4.0f),                 // Mb3FMin
     flag(1816, 0),                      // Mb3FAOn
-    number(1826, 3.1770163f),
-    number(1836, 0.19064508f),
-    number(1846, 11.995912f),
-    number(1862, 4.0f),
+    number(1826, 3.1770163f),           // Mb3FARat
+    number(1836, 0.19064508f),          // Mb3FAttF
+    number(1846, 11.995912f),           // Mb3FRelF
+    number(1862, 4.0f),                 // Mb3FMin
     flag(1817, 0),                      // Mb3FAOn
-    number(1827, 1.2514815f),
-    number(1837, 0.0f),
-    number(1847, 1.0f),
-    number(1863, 4.0f),
+    number(1827, 1.2514815f),           // Mb3FARat
+    number(1837, 0.0f),                 // Mb3FAttF
+    number(1847, 1.0f),                 // Mb3FRelF
+    number(1863, 4.0f),                 // Mb3FMin
     flag(1818, 0),                      // Mb3FAOn
-    number(1828, 1.25f),
-    number(1838, 0.0f),
-    number(1848, 1.0f),
-    number(1864, 4.0f),
+    number(1828, 1.25f),                // Mb3FARat
+    number(1838, 0.0f),                 // Mb3FAttF
+    number(1848, 1.0f),                 // Mb3FRelF
+    number(1864, 4.0f),                 // Mb3FMin
     number(993, 49.0f),                 // Mb3Steep
-    number(984, 22.0f),
-    number(994, 51.0f),
-    number(985, 29.0f),
-    number(995, 38.0f),
-    number(986, 30.0f),
-    number(996, 50.0f),
-    number(987, 36.0f),
-    number(997, 64.0f),
-    number(988, 46.0f),
-    number(998, 64.0f),
-    number(989, 27.0f),
-    number(999, 23.0f),
-    number(990, 27.0f),
-    number(1000, 21.0f),
-    number(991, 23.0f),
+    number(984, 22.0f),                 // Mb3Steep
+    number(994, 51.0f),                 // Mb3Steep
+    number(985, 29.0f),                 // Mb3Steep
+    number(995, 38.0f),                 // Mb3Steep
+    number(986, 30.0f),                 // Mb3Steep
+    number(996, 50.0f),                 // Mb3Steep
+    number(987, 36.0f),                 // Mb3Steep
+    number(997, 64.0f),                 // Mb3Steep
+    number(988, 46.0f),                 // Mb3Steep
+    number(998, 64.0f),                 // Mb3Steep
+    number(989, 27.0f),                 // Mb3Steep
+    number(999, 23.0f),                 // Mb3Steep
+    number(990, 27.0f),                 // Mb3Steep
+    number(1000, 21.0f),                // Mb3Steep
+    number(991, 23.0f),                 // Mb3Steep
     number(853, 0.3f),                  // Mb3ChSe
     text(873, "Peak"),                  // Mb3Dete
     number(883, 0.9f),                  // Mb3FB
     number(1867, 4.0f),                 // Mb3Look
     number(2507, 0.05f),                // Mb3LimD
-    number(854, 0.3f),
+    number(854, 0.3f),                  // Mb3ChSe
     text(874, "Peak"),                  // Mb3Dete
-    number(884, 0.84f),
-    number(1868, 4.0f),
-    number(2508, 0.05f),
-    number(855, 0.3f),
+    number(884, 0.84f),                 // Mb3FB
+    number(1868, 4.0f),                 // Mb3Look
+    number(2508, 0.05f),                // Mb3LimD
+    number(855, 0.3f),                  // Mb3ChSe
     text(875, "Peak"),                  // Mb3Dete
-    number(885, 0.75f),
-    number(1869, 2.8f),
-    number(2509, 0.04f),
-    number(856, 0.3f),
+    number(885, 0.75f),                 // Mb3FB
+    number(1869, 2.8f),                 // Mb3Look
+    number(2509, 0.04f),                // Mb3LimD
+    number(856, 0.3f),                  // Mb3ChSe
     text(876, "Peak"),                  // Mb3Dete
-    number(886, 0.77f),
-    number(1870, 2.7f),
-    number(2510, 0.01f),
-    number(857, 0.3f),
+    number(886, 0.77f),                 // Mb3FB
+    number(1870, 2.7f),                 // Mb3Look
+    number(2510, 0.01f),                // Mb3LimD
+    number(857, 0.3f),                  // Mb3ChSe
     text(877, "Peak"),                  // Mb3Dete
-    number(887, 0.74f),
-    number(1871, 1.6f),
-    number(2511, 0.01f),
-    number(858, 0.3f),
+    number(887, 0.74f),                 // Mb3FB
+    number(1871, 1.6f),                 // Mb3Look
+    number(2511, 0.01f),                // Mb3LimD
+    number(858, 0.3f),                  // Mb3ChSe
     text(878, "Peak"),                  // Mb3Dete
-    number(888, 0.68f),
-    number(1872, 0.5f),
-    number(2512, 0.01f),
-    number(859, 0.0f),
+    number(888, 0.68f),                 // Mb3FB
+    number(1872, 0.5f),                 // Mb3Look
+    number(2512, 0.01f),                // Mb3LimD
+    number(859, 0.0f),                  // Mb3ChSe
     text(879, "Peak"),                  // Mb3Dete
-    number(889, 0.0f),
-    number(1873, 0.0f),
-    number(2513, 0.03f),
-    number(860, 0.0f),
+    number(889, 0.0f),                  // Mb3FB
+    number(1873, 0.0f),                 // Mb3Look
+    number(2513, 0.03f),                // Mb3LimD
+    number(860, 0.0f),                  // Mb3ChSe
     text(880, "Peak"),                  // Mb3Dete
-    number(890, 0.9f),
-    number(1874, 0.0f),
-    number(2514, 0.03f),
-    number(861, 0.0f),
+    number(890, 0.9f),                  // Mb3FB
+    number(1874, 0.0f),                 // Mb3Look
+    number(2514, 0.03f),                // Mb3LimD
+    number(861, 0.0f),                  // Mb3ChSe
     text(881, "Peak"),                  // Mb3Dete
-    number(891, 1.0f),
-    number(1875, 0.0f),
-    number(2515, 0.03f),
+    number(891, 1.0f),                  // Mb3FB
+    number(1875, 0.0f),                 // Mb3Look
+    number(2515, 0.03f),                // Mb3LimD
 };
 
 constexpr PresetStep kOutputFilter_2007_web[] = {
@@ -852,6 +784,10 @@ const PresetSegment body_2007_web[] = {
     kNoiseGateNoisEnabOnNoisLevl0_10107365,
     kFmHissFmHiEnabOffFmHiHiMe7_5,
     kZadozerEdovovuz2_2007_web,
+    kZadozerEdovovuz2XpSmR0_15,
+    kZadozerEdovovuz2_2007_web_2,
+    kZadozerEdovovuz2XpRsLMul2_4,
+    kZadozerEdovovuz2_2007_web_3,
     kPreCompressor_2007_web,
     kPreCompressorBassAbEnabOffAbRelMax2,
     kPostAgcCompressor_2007_web,
@@ -860,6 +796,9 @@ const PresetSegment body_2007_web[] = {
     kEqualizer_2007_web,
     kMultibandCompressor3_2007_web,
     kMultibandCompressorMbEnableOffMbComLim0_4,
+    kMultibandCompressorMbClpB012_0671854V2,
+    kMultibandCompressorMbClpB012_0671854,
+    kMultibandCompressorMbUp_B093_688eMinus05,
     kOutputFilter_2007_web,
     kPhaseEqualizerPhEqOnOffPhEqPeqKPhaseEqualizer76,
     kBassBoost_2007_web,

@@ -305,51 +305,51 @@ constexpr PresetStep kMultibandCompressor3_200b_web[] = {
     number(1866, 0.30540165f),          // Mb3Flat
     number(2480, 0.42f),                // Mb3Flat
     flag(1893, 1),                      // Mb3HiMed
-    number(833, 44.730263f),            // Mb3Frq%02d
+    number(833, 44.730263f),            // Mb3Frq01
     number(903, 8.876785f),             // Si2Rat
     number(913, 434.1008f),             // Si2Dwn
     number(923, 1058.0946f),            // Si2Ups
     number(933, 6.129144f),             // Si2Brak
-    number(834, 95.965965f),            // Mb3Frq%02d
+    number(834, 95.965965f),            // Mb3Frq02
     number(904, 13.552765f),            // Si2Rat
     number(914, 132.4981f),             // Si2Dwn
     number(924, 670.8047f),             // Si2Ups
-    number(934, 1.1436304f),
-    number(835, 272.66922f),            // Mb3Frq%02d
+    number(934, 1.1436304f),            // Si2Brak
+    number(835, 272.66922f),            // Mb3Frq03
     number(905, 16.365131f),            // Si2Rat
     number(915, 63.3746f),              // Si2Dwn
     number(925, 504.01868f),            // Si2Ups
-    number(935, 9.149043f),
-    number(836, 942.81f),               // Mb3Frq%02d
+    number(935, 9.149043f),             // Si2Brak
+    number(836, 942.81f),               // Mb3Frq04
     number(906, 16.893528f),            // Si2Rat
     number(916, 87.7915f),              // Si2Dwn
     number(926, 314.65662f),            // Si2Ups
-    number(936, 34.90083f),
-    number(837, 3366.3362f),            // Mb3Frq%02d
+    number(936, 34.90083f),             // Si2Brak
+    number(837, 3366.3362f),            // Mb3Frq05
     number(907, 160.45485f),            // Si2Rat
     number(917, 83.97502f),             // Si2Dwn
     number(927, 57.81715f),             // Si2Ups
-    number(937, 43.964993f),
-    number(838, 12001.019f),            // Mb3Frq%02d
+    number(937, 43.964993f),            // Si2Brak
+    number(838, 12001.019f),            // Mb3Frq06
     number(908, 1000.0f),               // Si2Rat
     number(918, 132.4981f),             // Si2Dwn
     number(928, 367.59464f),            // Si2Ups
-    number(938, 3.9987476f),
-    number(839, 17250.0f),              // Mb3Frq%02d
+    number(938, 3.9987476f),            // Si2Brak
+    number(839, 17250.0f),              // Mb3Frq07
     number(909, 3.0f),                  // Si2Rat
     number(919, 4.0f),                  // Si2Dwn
     number(929, 250.0f),                // Si2Ups
-    number(939, 25.0f),
-    number(840, 19500.0f),              // Mb3Frq%02d
+    number(939, 25.0f),                 // Si2Brak
+    number(840, 19500.0f),              // Mb3Frq08
     number(910, 3.0f),                  // Si2Rat
     number(920, 4.0f),                  // Si2Dwn
     number(930, 250.0f),                // Si2Ups
-    number(940, 25.0f),
-    number(841, 21750.0f),              // Mb3Frq%02d
+    number(940, 25.0f),                 // Si2Brak
+    number(841, 21750.0f),              // Mb3Frq09
     number(911, 3.0f),                  // Si2Rat
     number(921, 4.0f),                  // Si2Dwn
     number(931, 250.0f),                // Si2Ups
-    number(941, 25.0f),
+    number(941, 25.0f),                 // Si2Brak
     number(893, 25388.293f),            // Mb3Thre
     number(943, 6.0f),                  // Si2Knee
     number(953, 0.1f),                  // Mb3Gat
@@ -357,240 +357,152 @@ constexpr PresetStep kMultibandCompressor3_200b_web[] = {
     number(2703, 70.0f),                // Mb3LimRl
     number(863, 1.4f),                  // Mb3AmpO
     number(894, 30656.592f),            // Mb3Thre
-    number(944, 6.0f),
-    number(954, 0.1f),
-    number(964, 127952.02f),
-    number(2704, 70.0f),
-    number(864, 1.26f),
+    number(944, 6.0f),                  // Si2Knee
+    number(954, 0.1f),                  // Mb3Gat
+    number(964, 127952.02f),            // Mb3Lim
+    number(2704, 70.0f),                // Mb3LimRl
+    number(864, 1.26f),                 // Mb3AmpO
     number(895, 12557.039f),            // Mb3Thre
-    number(945, 6.0f),
-    number(955, 0.1f),
-    number(965, 114013.22f),
-    number(2705, 70.0f),
-    number(865, 1.22f),
+    number(945, 6.0f),                  // Si2Knee
+    number(955, 0.1f),                  // Mb3Gat
+    number(965, 114013.22f),            // Mb3Lim
+    number(2705, 70.0f),                // Mb3LimRl
+    number(865, 1.22f),                 // Mb3AmpO
     number(896, 13748.746f),            // Mb3Thre
-    number(946, 6.0f),
-    number(956, 0.1f),
-    number(966, 132900.12f),
-    number(2706, 70.0f),
-    number(866, 1.06f),
+    number(946, 6.0f),                  // Si2Knee
+    number(956, 0.1f),                  // Mb3Gat
+    number(966, 132900.12f),            // Mb3Lim
+    number(2706, 70.0f),                // Mb3LimRl
+    number(866, 1.06f),                 // Mb3AmpO
     number(897, 13413.788f),            // Mb3Thre
-    number(947, 6.0f),
-    number(957, 0.1f),
-    number(967, 132900.12f),
-    number(2707, 70.0f),
-    number(867, 1.1f),
+    number(947, 6.0f),                  // Si2Knee
+    number(957, 0.1f),                  // Mb3Gat
+    number(967, 132900.12f),            // Mb3Lim
+    number(2707, 70.0f),                // Mb3LimRl
+    number(867, 1.1f),                  // Mb3AmpO
     number(898, 9330.804f),             // Mb3Thre
-    number(948, 6.0f),
-    number(958, 0.1f),
-    number(968, 52837.62f),
-    number(2708, 70.0f),
-    number(868, 1.12f),
+    number(948, 6.0f),                  // Si2Knee
+    number(958, 0.1f),                  // Mb3Gat
+    number(968, 52837.62f),             // Mb3Lim
+    number(2708, 70.0f),                // Mb3LimRl
+    number(868, 1.12f),                 // Mb3AmpO
     number(899, 8192.0f),               // Mb3Thre
-    number(949, 10.0f),
-    number(959, 512.0f),
-    number(969, 2097152.0f),
-    number(2709, 70.0f),
-    number(869, 1.0f),
+    number(949, 10.0f),                 // Si2Knee
+    number(959, 512.0f),                // Mb3Gat
+    number(969, 2097152.0f),            // Mb3Lim
+    number(2709, 70.0f),                // Mb3LimRl
+    number(869, 1.0f),                  // Mb3AmpO
     number(900, 8192.0f),               // Mb3Thre
-    number(950, 10.0f),
-    number(960, 512.0f),
-    number(970, 2097152.0f),
-    number(2710, 70.0f),
-    number(870, 1.0f),
+    number(950, 10.0f),                 // Si2Knee
+    number(960, 512.0f),                // Mb3Gat
+    number(970, 2097152.0f),            // Mb3Lim
+    number(2710, 70.0f),                // Mb3LimRl
+    number(870, 1.0f),                  // Mb3AmpO
     number(901, 8192.0f),               // Mb3Thre
-    number(951, 10.0f),
-    number(961, 512.0f),
-    number(971, 2097152.0f),
-    number(2711, 70.0f),
-    number(871, 1.0f),
+    number(951, 10.0f),                 // Si2Knee
+    number(961, 512.0f),                // Mb3Gat
+    number(971, 2097152.0f),            // Mb3Lim
+    number(2711, 70.0f),                // Mb3LimRl
+    number(871, 1.0f),                  // Mb3AmpO
     number(2460, 1.0f),                 // MbAtGa
     number(2470, 1.0f),                 // MbRlGa
     number(2495, 0.0f),                 // Si2UpTr
     number(2718, 0.0f),                 // MB3Spri
     flag(2735, 1),                      // MB3AtCo
-    number(2461, 1.0f),
-    number(2471, 1.0f),
-    number(2496, 0.0f),
-    number(2719, 0.0f),
+    number(2461, 1.0f),                 // MbAtGa
+    number(2471, 1.0f),                 // MbRlGa
+    number(2496, 0.0f),                 // Si2UpTr
+    number(2719, 0.0f),                 // MB3Spri
     flag(2736, 1),                      // MB3AtCo
-    number(2462, 1.0f),
-    number(2472, 1.0f),
-    number(2497, 0.0f),
-    number(2720, 0.0f),
+    number(2462, 1.0f),                 // MbAtGa
+    number(2472, 1.0f),                 // MbRlGa
+    number(2497, 0.0f),                 // Si2UpTr
+    number(2720, 0.0f),                 // MB3Spri
     flag(2737, 1),                      // MB3AtCo
-    number(2463, 1.0f),
-    number(2473, 1.0f),
-    number(2498, 0.0f),
-    number(2721, 0.0f),
+    number(2463, 1.0f),                 // MbAtGa
+    number(2473, 1.0f),                 // MbRlGa
+    number(2498, 0.0f),                 // Si2UpTr
+    number(2721, 0.0f),                 // MB3Spri
     flag(2738, 1),                      // MB3AtCo
-    number(2464, 1.0f),
-    number(2474, 1.0f),
-    number(2499, 0.0f),
-    number(2722, 0.0f),
+    number(2464, 1.0f),                 // MbAtGa
+    number(2474, 1.0f),                 // MbRlGa
+    number(2499, 0.0f),                 // Si2UpTr
+    number(2722, 0.0f),                 // MB3Spri
     flag(2739, 1),                      // MB3AtCo
-    number(2465, 1.0f),
-    number(2475, 1.0f),
-    number(2500, 0.0f),
-    number(2723, 0.0f),
+    number(2465, 1.0f),                 // MbAtGa
+    number(2475, 1.0f),                 // MbRlGa
+    number(2500, 0.0f),                 // Si2UpTr
+    number(2723, 0.0f),                 // MB3Spri
     flag(2740, 1),                      // MB3AtCo
-    number(2466, 1.0f),
-    number(2476, 1.0f),
-    number(2501, 0.0f),
-    number(2724, 0.0f),
+    number(2466, 1.0f),                 // MbAtGa
+    number(2476, 1.0f),                 // MbRlGa
+    number(2501, 0.0f),                 // Si2UpTr
+    number(2724, 0.0f),                 // MB3Spri
     flag(2741, 1),                      // MB3AtCo
-    number(2467, 1.0f),
-    number(2477, 1.0f),
-    number(2502, 0.0f),
-    number(2725, 0.0f),
+    number(2467, 1.0f),                 // MbAtGa
+    number(2477, 1.0f),                 // MbRlGa
+    number(2502, 0.0f),                 // Si2UpTr
+    number(2725, 0.0f),                 // MB3Spri
     flag(2742, 1),                      // MB3AtCo
-    number(2468, 1.0f),
-    number(2478, 1.0f),
-    number(2503, 0.0f),
-    number(2726, 0.0f),
+    number(2468, 1.0f),                 // MbAtGa
+    number(2478, 1.0f),                 // MbRlGa
+    number(2503, 0.0f),                 // Si2UpTr
+    number(2726, 0.0f),                 // MB3Spri
     flag(2743, 1),                      // MB3AtCo
-    flag(1810, 0),                      // Mb3FAOn
-    number(1820, 2.0f),                 // Mb3FARat
-    number(1830, 1.5f),                 // Mb3FAttF
-    number(1840, 1.0f),                 // Mb3FRelF
-    number(1856, 4.0f),                 // Mb3FMin
-    flag(1811, 0),                      // Mb3FAOn
-    number(1821, 2.0f),
-    number(1831, 1.5f),
-    number(1841, 1.0f),
-    number(1857, 4.0f),
-    flag(1812, 0),                      // Mb3FAOn
-    number(1822, 2.0f),
-    number(1832, 1.5f),
-    number(1842, 1.0f),
-    number(1858, 4.0f),
-    flag(1813, 0),                      // Mb3FAOn
-    number(1823, 2.0f),
-    number(1833, 1.5f),
-    number(1843, 1.0f),
-    number(1859, 4.0f),
-    flag(1814, 0),                      // Mb3FAOn
-    number(1824, 2.0f),
-    number(1834, 1.5f),
-    number(1844, 1.0f),
-    number(1860, 4.0f),
-    flag(1815, 0),                      // Mb3FAOn
-    number(1825, 2.0f),
-    number(1835, 1.5f),
-    number(1845, 1.0f),
-    number(1861, 4.0f),
-    flag(1816, 0),                      // Mb3FAOn
-    number(1826, 2.0f),
-    number(1836, 1.5f),
-    number(1846, 1.0f),
-    number(1862, 4.0f),
-    flag(1817, 0),                      // Mb3FAOn
-    number(1827, 2.0f),
-    number(1837, 1.5f),
-    number(1847, 1.0f),
-    number(1863, 4.0f),
-    flag(1818, 0),                      // Mb3FAOn
-    number(1828, 2.0f),
-    number(1838, 1.5f),
-    number(1848, 1.0f),
-    number(1864, 4.0f),
+};
+
+constexpr PresetStep kMultibandCompressor3_200b_web_2[] = {
     number(993, 64.0f),                 // Mb3Steep
-    number(984, 25.0f),
-    number(994, 64.0f),
-    number(985, 38.0f),
-    number(995, 64.0f),
-    number(986, 50.0f),
-    number(996, 64.0f),
-    number(987, 48.0f),
-    number(997, 64.0f),
-    number(988, 64.0f),
-    number(998, 32.0f),
-    number(989, 32.0f),
-    number(999, 32.0f),
-    number(990, 32.0f),
-    number(1000, 32.0f),
-    number(991, 32.0f),
+    number(984, 25.0f),                 // Mb3Steep
+    number(994, 64.0f),                 // Mb3Steep
+    number(985, 38.0f),                 // Mb3Steep
+    number(995, 64.0f),                 // Mb3Steep
+    number(986, 50.0f),                 // Mb3Steep
+    number(996, 64.0f),                 // Mb3Steep
+    number(987, 48.0f),                 // Mb3Steep
+    number(997, 64.0f),                 // Mb3Steep
+    number(988, 64.0f),                 // Mb3Steep
+    number(998, 32.0f),                 // Mb3Steep
+    number(989, 32.0f),                 // Mb3Steep
+    number(999, 32.0f),                 // Mb3Steep
+    number(990, 32.0f),                 // Mb3Steep
+    number(1000, 32.0f),                // Mb3Steep
+    number(991, 32.0f),                 // Mb3Steep
     number(853, 0.0f),                  // Mb3ChSe
     text(873, "Peak"),                  // Mb3Dete
     number(883, 0.15f),                 // Mb3FB
     number(1867, 2.0f),                 // Mb3Look
     number(2507, 0.0025f),              // Mb3LimD
-    number(854, 0.0f),
+    number(854, 0.0f),                  // Mb3ChSe
     text(874, "Peak"),                  // Mb3Dete
-    number(884, 0.2f),
-    number(1868, 2.0f),
-    number(2508, 0.010000001f),
-    number(855, 0.0f),
+    number(884, 0.2f),                  // Mb3FB
+    number(1868, 2.0f),                 // Mb3Look
+    number(2508, 0.010000001f),         // Mb3LimD
+    number(855, 0.0f),                  // Mb3ChSe
     text(875, "Peak"),                  // Mb3Dete
-    number(885, 0.84f),
-    number(1869, 2.0f),
-    number(2509, 0.030625f),
-    number(856, 0.0f),
+    number(885, 0.84f),                 // Mb3FB
+    number(1869, 2.0f),                 // Mb3Look
+    number(2509, 0.030625f),            // Mb3LimD
+    number(856, 0.0f),                  // Mb3ChSe
     text(876, "Peak"),                  // Mb3Dete
-    number(886, 0.87f),
-    number(1870, 1.6f),
-    number(2510, 0.04f),
-    number(857, 0.0f),
+    number(886, 0.87f),                 // Mb3FB
+    number(1870, 1.6f),                 // Mb3Look
+    number(2510, 0.04f),                // Mb3LimD
+    number(857, 0.0f),                  // Mb3ChSe
     text(877, "Peak"),                  // Mb3Dete
-    number(887, 0.82f),
-    number(1871, 1.0f),
-    number(2511, 0.04f),
-    number(858, 0.0f),
+    number(887, 0.82f),                 // Mb3FB
+    number(1871, 1.0f),                 // Mb3Look
+    number(2511, 0.04f),                // Mb3LimD
+    number(858, 0.0f),                  // Mb3ChSe
     text(878, "RMS"),                   // Mb3Dete
-    number(888, 0.72f),
-    number(1872, 0.5f),
-    number(2512, 0.04f),
-    number(859, 0.0f),
+    number(888, 0.72f),                 // Mb3FB
+    number(1872, 0.5f),                 // Mb3Look
+    number(2512, 0.04f),                // Mb3LimD
+    number(859, 0.0f),                  // Mb3ChSe
     text(879, "Peak"),                  // Mb3Dete
-    number(889, 1.0f),
-    number(1873, 0.0f),
-    number(2513, 0.03f),
-    number(860, 0.0f),
-    text(880, "Peak"),                  // Mb3Dete
-    number(890, 1.0f),
-    number(1874, 0.0f),
-    number(2514, 0.03f),
-    number(861, 0.0f),
-    text(881, "Peak"),                  // Mb3Dete
-    number(891, 1.0f),
-    number(1875, 0.0f),
-    number(2515, 0.03f),
-    number(2661, 40.0f),                // MB3RmsBS
-    number(2671, 1.5678f),              // MB3PkBV
-    number(2681, 160.0f),               // MB3PkBS
-    number(2691, 3.0f),                 // MB3PkBP
-    number(2662, 21.55709f),
-    number(2672, 1.5678f),
-    number(2682, 160.0f),
-    number(2692, 3.0f),                 // MB3PkBP
-    number(2663, 8.38599f),
-    number(2673, 1.5678f),
-    number(2683, 160.0f),
-    number(2693, 3.0f),                 // MB3PkBP
-    number(2664, 4.045186f),
-    number(2674, 1.5678f),
-    number(2684, 160.0f),
-    number(2694, 3.0f),                 // MB3PkBP
-    number(2665, 2.6519032f),
-    number(2675, 1.5678f),
-    number(2685, 160.0f),
-    number(2695, 3.0f),                 // MB3PkBP
-    number(2666, 2.208609f),
-    number(2676, 1.5678f),
-    number(2686, 160.0f),
-    number(2696, 3.0f),                 // MB3PkBP
-    number(2667, 2.181399f),
-    number(2677, 1.5678f),
-    number(2687, 160.0f),
-    number(2697, 3.0f),                 // MB3PkBP
-    number(2668, 2.1604686f),
-    number(2678, 1.5678f),
-    number(2688, 160.0f),
-    number(2698, 3.0f),                 // MB3PkBP
-    number(2669, 2.1438682f),
-    number(2679, 1.5678f),
-    number(2689, 160.0f),
-    number(2699, 3.0f),                 // MB3PkBP
+    number(889, 1.0f),                  // Mb3FB
+    number(1873, 0.0f),                 // Mb3Look
+    number(2513, 0.03f),                // Mb3LimD
 };
 
 constexpr PresetStep kBassBoost_200b_web[] = {
@@ -730,7 +642,16 @@ const PresetSegment body_200b_web[] = {
     kChannelDelayStAzFakeOffStAzChan0,
     kEqualizer_200b_web,
     kMultibandCompressor3_200b_web,
+    kMultibandCompressor3Mb3FAOnOffV5,
+    kMultibandCompressor3Mb3FAOnOff,
+    kMultibandCompressor3_200b_web_2,
+    kMultibandCompressor3Mb3ChSe0,
     kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff,
+    kMultibandCompressorMbEnClipOn,
+    kMultibandCompressorMbLinkAtOff,
+    kMultibandCompressorMbFiDow0_0007,
+    kMultibandCompressorMbFrqB072756_25,
+    kMultibandCompressorMbUp_B095eMinus5,
     kOutputFilterBpEnableOnBpLowFrq15635,
     kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2,
     kBassBoost_200b_web,

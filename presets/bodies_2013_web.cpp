@@ -172,13 +172,13 @@ constexpr PresetStep kNoiseGate_2013_web[] = {
     flag(11, 1),                        // NoisEnab
     flag(12, 0),                        // NoisDiff
     number(13, 0.04765182f),            // NoisLevl
-    number(218, 1.0870092f),            // NoisLvl%d
-    number(219, 1.3624573f),            // NoisLvl%d
-    number(220, 1.6113403f),            // NoisLvl%d
-    number(221, 2.2980883f),            // NoisLvl%d
-    number(222, 3.6047795f),            // NoisLvl%d
-    number(223, 8.635927f),             // NoisLvl%d
-    number(224, 10.0f),                 // NoisLvl%d
+    number(218, 1.0870092f),            // NoisLvl1
+    number(219, 1.3624573f),            // NoisLvl2
+    number(220, 1.6113403f),            // NoisLvl3
+    number(221, 2.2980883f),            // NoisLvl4
+    number(222, 3.6047795f),            // NoisLvl5
+    number(223, 8.635927f),             // NoisLvl6
+    number(224, 10.0f),                 // NoisLvl7
 };
 
 constexpr PresetStep kCommon_2013_web[] = {
@@ -200,226 +200,20 @@ constexpr PresetStep kZadozerEdovovuz2_2013_web[] = {
     number(2264, 0.88203573f),          // XpMult
     number(2274, 0.0f),                 // XpDetct
     number(2265, 0.94737357f),          // XpMult
-    number(2275, 0.0f),
+    number(2275, 0.0f),                 // XpDetct
     number(2266, 0.9822106f),           // XpMult
-    number(2276, 0.0f),
+    number(2276, 0.0f),                 // XpDetct
     number(2267, 0.9822106f),           // XpMult
-    number(2277, 0.0f),
+    number(2277, 0.0f),                 // XpDetct
     number(2268, 0.9808292f),           // XpMult
-    number(2278, 0.0f),
+    number(2278, 0.0f),                 // XpDetct
     number(2269, 0.96332407f),          // XpMult
-    number(2279, 0.0f),
+    number(2279, 0.0f),                 // XpDetct
     number(2270, 0.9373497f),           // XpMult
-    number(2280, 0.0f),
+    number(2280, 0.0f),                 // XpDetct
     number(2271, 0.87055635f),          // XpMult
-    number(2281, 0.0f),
+    number(2281, 0.0f),                 // XpDetct
     number(2272, 0.8705997f),           // XpMult
-    number(2282, 0.0f),
-    number(2434, 6.0473e-05f),          // XpFoll
-    number(2404, 0.8070768f),           // XpSmR
-    number(2414, 0.26981166f),          // XpSmR
-    number(2424, 2.5f),                 // XpSmR
-    number(2435, 9.87e-06f),            // XpFoll
-    number(2405, 0.8070768f),
-    number(2415, 0.26981166f),
-    number(2425, 3.0f),
-    number(2436, 5e-06f),               // XpFoll
-    number(2406, 0.8070768f),
-    number(2416, 0.26580834f),
-    number(2426, 3.5f),
-    number(2437, 2.636e-06f),           // XpFoll
-    number(2407, 0.8082962f),
-    number(2417, 0.26580834f),
-    number(2427, 4.0f),
-    number(2438, 1.485e-06f),           // XpFoll
-    number(2408, 0.8070768f),
-    number(2418, 0.26981166f),
-    number(2428, 4.0f),
-    number(2439, 1.144e-06f),           // XpFoll
-    number(2409, 0.8058568f),
-    number(2419, 0.26580834f),
-    number(2429, 3.5f),
-    number(2440, 1.043e-06f),           // XpFoll
-    number(2410, 0.8070768f),
-    number(2420, 0.26981166f),
-    number(2430, 3.0f),
-    number(2441, 1.013e-06f),           // XpFoll
-    number(2411, 0.8107376f),
-    number(2421, 0.26580834f),
-    number(2431, 2.66f),
-    number(2442, 1.001e-06f),           // XpFoll
-    number(2412, 0.811959f),
-    number(2422, 0.2669769f),
-    number(2432, 2.33f),
-    flag(2314, 1),                      // Si2Diff
-    number(2324, 0.81f),                // XpRsLMul
-    number(2334, 0.26644975f),          // XpRsLMul
-    text(2344, "0.029999999"),          // XpRsLMul
-    number(2354, 1.0f),                 // XpRsLMul
-    number(2444, 5.0f),                 // XpRsLMul
-    flag(2315, 1),                      // Si2Diff
-    number(2325, 0.81f),
-    number(2335, 0.26644972f),
-    text(2345, "0.017200001"),          // XpRsLMul
-    number(2355, 1.9f),
-    number(2445, 5.0f),
-    flag(2316, 1),                      // Si2Diff
-    number(2326, 0.81f),
-    number(2336, 0.26644966f),
-    text(2346, "0.0096"),               // XpRsLMul
-    number(2356, 1.3f),
-    number(2446, 5.0f),
-    flag(2317, 1),                      // Si2Diff
-    number(2327, 0.81f),
-    number(2337, 0.26644966f),
-    text(2347, "0.0056"),               // XpRsLMul
-    number(2357, 1.0f),
-    number(2447, 5.0f),
-    flag(2318, 1),                      // Si2Diff
-    number(2328, 0.81f),
-    number(2338, 0.26644975f),
-    text(2348, "0.0032"),               // XpRsLMul
-    number(2358, 1.0f),
-    number(2448, 5.0f),
-    flag(2319, 1),                      // Si2Diff
-    number(2329, 0.81f),
-    number(2339, 0.26644975f),
-    text(2349, "0.0028"),               // XpRsLMul
-    number(2359, 1.0f),
-    number(2449, 5.0f),
-    flag(2320, 1),                      // Si2Diff
-    number(2330, 0.81f),
-    number(2340, 0.26644972f),
-    text(2350, "0.0012"),               // XpRsLMul
-    number(2360, 1.0f),
-    number(2450, 5.0f),
-    flag(2321, 1),                      // Si2Diff
-    number(2331, 0.81f),
-    number(2341, 0.26644972f),
-    text(2351, "0.0004"),               // XpRsLMul
-    number(2361, 1.5f),
-    number(2451, 4.0f),
-    flag(2322, 1),                      // Si2Diff
-    number(2332, 0.81f),
-    number(2342, 0.26644975f),
-    text(2352, "0.0001"),               // XpRsLMul
-    number(2362, 2.0f),
-    number(2452, 3.2f),
-    number(2364, 10.0f),                // XpSmL
-    number(2374, 0.17396016f),          // XpSmR
-    number(2365, 10.0f),                // XpSmL
-    number(2375, 0.16197406f),          // XpSmR
-    number(2366, 10.0f),                // XpSmL
-    number(2376, 0.14987938f),          // XpSmR
-    number(2367, 10.0f),                // XpSmL
-    number(2377, 0.12539153f),          // XpSmR
-    number(2368, 10.0f),                // XpSmL
-    number(2378, 0.096437395f),         // XpSmR
-    number(2369, 10.0f),                // XpSmL
-    number(2379, 0.11563313f),          // XpSmR
-    number(2370, 10.0f),                // XpSmL
-    number(2380, 0.12903315f),          // XpSmR
-    number(2371, 10.0f),                // XpSmL
-    number(2381, 0.14904909f),          // XpSmR
-    number(2372, 10.0f),                // XpSmL
-    number(2382, 0.16197401f),          // XpSmR
-    number(2204, 25.64921f),            // Mb3Frq%02d
-    number(2224, 32.0f),                // Mb3Steep
-    number(2759, 0.83f),                // NDFlatV
-    number(2205, 59.287186f),           // Mb3Frq%02d
-    number(2215, 32.0f),
-    number(2225, 32.0f),
-    number(2760, 0.79f),
-    number(2206, 131.17726f),           // Mb3Frq%02d
-    number(2216, 32.0f),
-    number(2226, 32.0f),
-    number(2761, 0.79f),
-    number(2207, 295.83823f),           // Mb3Frq%02d
-    number(2217, 32.0f),
-    number(2227, 32.0f),
-    number(2762, 0.79f),
-    number(2208, 676.567f),             // Mb3Frq%02d
-    number(2218, 32.0f),
-    number(2228, 32.0f),
-    number(2763, 0.79f),
-    number(2209, 1575.2921f),           // Mb3Frq%02d
-    number(2219, 32.0f),
-    number(2229, 32.0f),
-    number(2764, 0.79f),
-    number(2210, 3471.4065f),           // Mb3Frq%02d
-    number(2220, 32.0f),
-    number(2230, 32.0f),
-    number(2765, 0.79f),
-    number(2211, 7388.104f),            // Mb3Frq%02d
-    number(2221, 32.0f),
-    number(2231, 32.0f),
-    number(2766, 0.79f),
-    number(2212, 14765.096f),           // Mb3Frq%02d
-    number(2222, 32.0f),
-    number(2767, 0.83f),
-    number(2234, 1.0f),                 // NDChSe
-    text(2244, "Peak"),                 // NDDete
-    number(2254, 4.0f),                 // NDLook
-    number(2235, 1.0f),
-    text(2245, "Peak"),                 // NDDete
-    number(2255, 3.1f),
-    number(2236, 1.0f),
-    text(2246, "Peak"),                 // NDDete
-    number(2256, 2.6f),
-    number(2237, 1.0f),
-    text(2247, "Peak"),                 // NDDete
-    number(2257, 2.1f),
-    number(2238, 1.0f),
-    text(2248, "Peak"),                 // NDDete
-    number(2258, 1.5f),
-    number(2239, 1.0f),
-    text(2249, "Peak"),                 // NDDete
-    number(2259, 1.1f),
-    number(2240, 1.0f),
-    text(2250, "Peak"),                 // NDDete
-    number(2260, 0.9f),
-    number(2241, 1.0f),
-    text(2251, "Peak"),                 // NDDete
-    number(2261, 0.7f),
-    number(2242, 1.0f),
-    text(2252, "Peak"),                 // NDDete
-    number(2262, 0.5f),
-    number(2621, 40.0f),                // NDRmsBS
-    number(2631, 4.0f),                 // NDPkBV
-    number(2641, 40.0f),                // NDPkBS
-    number(2651, 1.0f),                 // NDPkBP
-    number(2622, 36.577065f),
-    number(2632, 3.1f),
-    number(2642, 52.0f),
-    number(2652, 1.0f),                 // NDPkBP
-    number(2623, 17.572876f),
-    number(2633, 2.6f),
-    number(2643, 68.0f),
-    number(2653, 0.0f),                 // NDPkBP
-    number(2624, 8.89205f),
-    number(2634, 2.1f),
-    number(2644, 152.0f),
-    number(2654, 0.0f),                 // NDPkBP
-    number(2625, 5.013363f),
-    number(2635, 1.5f),
-    number(2645, 245.0f),
-    number(2655, 0.0f),                 // NDPkBP
-    number(2626, 3.2952678f),
-    number(2636, 1.1f),
-    number(2646, 400.0f),
-    number(2656, 0.0f),                 // NDPkBP
-    number(2627, 2.5877404f),
-    number(2637, 0.9f),
-    number(2647, 400.0f),
-    number(2657, 0.0f),                 // NDPkBP
-    number(2628, 2.2761297f),
-    number(2638, 0.7f),
-    number(2648, 400.0f),
-    number(2658, 0.0f),                 // NDPkBP
-    number(2629, 2.1381679f),
-    number(2639, 0.5f),
-    number(2649, 400.0f),
-    number(2659, 0.0f),                 // NDPkBP
 };
 
 constexpr PresetStep kPhaseRotator_2013_web[] = {
@@ -489,61 +283,7 @@ constexpr PresetStep kPreCompressor_2013_web[] = {
     number(2753, 8.03965f),             // AgSepHIR
 };
 
-constexpr PresetStep kPostAgcCompressor_2013_web[] = {
-    flag(1260, 1),                      // PACEnab
-    flag(1261, 0),                      // PACDiff
-    text(3709, "New"),                  // PA12
-    number(1885, 1.0f),                 // Si1Aggr
-    number(1262, 0.62770826f),          // PACThre
-    number(1267, 0.0f),                 // PACKnee
-    number(1265, 63.622818f),           // PACDwn
-    number(3710, 50.0f),                // S3AThres
-    flag(3786, 1),                      // PACSlAuA
-    number(3711, 130.4423f),            // S3NSlowA
-    number(3712, 0.1f),                 // S3ASlow
-    number(3713, 0.05f),                // S3ATSpd
-    number(2456, 4.3f),                 // PACAtGa
-    number(1268, 47739.957f),           // PACLim
-    number(3714, 15.631656f),           // S3LTIME
-    number(2505, 0.01f),                // Si1LimD
-    number(2701, 500.0f),               // PACLimRl
-    flag(3715, 0),                      // S3LBC
-    number(1264, 362.3034f),            // PACUps
-    number(3716, 50.0f),                // S3RThres
-    flag(3787, 1),                      // PACSlAuR
-    number(3717, 425.41888f),           // S3NSlowR
-    number(3718, 0.0f),                 // S3RSlow
-    number(3719, 0.025f),               // S3RTSpd
-    number(3720, 0.0f),                 // S3RNonL
-    number(1533, 0.0f),                 // PACBrak
-    number(2457, 0.9f),                 // PACRlGa
-    number(2493, 0.0f),                 // PACUpTr
-    number(2716, 1.0f),                 // PACSpri
-    number(3721, 4.0f),                 // Si2GSpd
-    number(3722, 1.1214302f),           // Si2GStp
-    number(1266, 0.0f),                 // PACGat
-    text(1532, "Peak"),                 // PACDete
-    number(3723, 1.0f),                 // S3Peak
-    flag(1270, 0),                      // PACB1770
-    flag(1271, 0),                      // PACB1770
-    number(1531, 0.0f),                 // PACFB
-    number(1263, 1000.0f),              // PACRat
-    number(1269, 0.3f),                 // PACChSe
-    number(3724, 200.0f),               // S3LPFS
-    number(3725, 0.89f),                // S3Ahead
-    number(1877, 2.0f),                 // PACLook
-    flag(1808, 0),                      // PACFAOn
-    number(1809, 2.0f),                 // PACFARat
-    number(1854, 4.0f),                 // PACFMin
-    number(1850, 70.36522f),            // PACFAttF
-    number(1851, 1.0f),                 // PACFRelF
-    number(1272, 1.0f),                 // PACDyRi
-    number(1273, 0.0f),                 // PACDyRi
-    number(2613, 10.0f),                // PACRmsBS
-    number(2614, 1.5678f),              // PACPkBV
-    number(2615, 160.0f),               // PACPkBS
-    number(2616, 3.0f),                 // PACPkBP
-    flag(1274, 1),                      // PACPeqOn
+constexpr PresetStep kPostAgcCompressor_2013_web_2[] = {
     curve(1275, kPACPEQ_2013_web),      // PACPEQ
 };
 
@@ -577,9 +317,9 @@ constexpr PresetStep kEqualizer_2013_web[] = {
 constexpr PresetStep kMultibandCompressor3_2013_web[] = {
     flag(828, 1),                       // Mb3Enab
     flag(1893, 1),                      // Mb3HiMed
-    flag(2770, 1),                      // Mb3FlatTp
+    flag(2770, 1),                      // Mb3FlatT
     flag(3015, 1),                      // Mb3CoDo
-    flag(3811, 0),                      // Mb4FlatBF
+    flag(3811, 0),                      // Mb4FlatB
     flag(3019, 0),                      // Mb3NonLi
     text(3181, "Old"),                  // Mb34
     number(829, 6.0f),                  // Mb3Bands
@@ -602,571 +342,51 @@ constexpr PresetStep kMultibandCompressor3_2013_web[] = {
     number(3012, 0.1f),                 // Mb3L2_1
     number(3013, 0.1f),                 // Mb3LN2N1
     number(3014, 0.2f),                 // Mb3LN1N
-    number(833, 51.148f),               // Mb3Frq%02d
+    number(833, 51.148f),               // Mb3Frq01
     number(903, 4.2368355f),            // Si2Rat
     number(913, 64.96683f),             // Si2Dwn
     number(923, 298.6268f),             // Si2Ups
     number(933, 0.0f),                  // Si2Brak
-    number(834, 86.33172f),             // Mb3Frq%02d
+    number(834, 86.33172f),             // Mb3Frq02
     number(904, 4.244915f),             // Si2Rat
     number(914, 24.638987f),            // Si2Dwn
     number(924, 143.55202f),            // Si2Ups
-    number(934, 0.0f),
-    number(835, 286.85504f),            // Mb3Frq%02d
+    number(934, 0.0f),                  // Si2Brak
+    number(835, 286.85504f),            // Mb3Frq03
     number(905, 4.23981f),              // Si2Rat
     number(915, 23.825134f),            // Si2Dwn
     number(925, 142.69365f),            // Si2Ups
-    number(935, 0.0f),
-    number(836, 784.09326f),            // Mb3Frq%02d
+    number(935, 0.0f),                  // Si2Brak
+    number(836, 784.09326f),            // Mb3Frq04
     number(906, 4.2364607f),            // Si2Rat
     number(916, 10.942969f),            // Si2Dwn
     number(926, 163.30849f),            // Si2Ups
-    number(936, 0.0f),
-    number(837, 2715.9148f),            // Mb3Frq%02d
+    number(936, 0.0f),                  // Si2Brak
+    number(837, 2715.9148f),            // Mb3Frq05
     number(907, 4.2435894f),            // Si2Rat
     number(917, 12.29596f),             // Si2Dwn
     number(927, 226.11324f),            // Si2Ups
-    number(937, 0.0f),
-    number(838, 9999.85f),              // Mb3Frq%02d
+    number(937, 0.0f),                  // Si2Brak
+    number(838, 9999.85f),              // Mb3Frq06
     number(908, 4.250018f),             // Si2Rat
     number(918, 20.422165f),            // Si2Dwn
     number(928, 230.87025f),            // Si2Ups
-    number(938, 0.0f),
-    number(839, 17250.0f),              // Mb3Frq%02d
+    number(938, 0.0f),                  // Si2Brak
+    number(839, 17250.0f),              // Mb3Frq07
     number(909, 2.9655552f),            // Si2Rat
     number(919, 3.9899354f),            // Si2Dwn
     number(929, 251.72406f),            // Si2Ups
-    number(939, 25.0f),
-    number(840, 19500.0f),              // Mb3Frq%02d
+    number(939, 25.0f),                 // Si2Brak
+    number(840, 19500.0f),              // Mb3Frq08
     number(910, 3.0f),                  // Si2Rat
     number(920, 4.0f),                  // Si2Dwn
     number(930, 250.07825f),            // Si2Ups
-    number(940, 25.516499f),
-    number(841, 21750.0f),              // Mb3Frq%02d
+    number(940, 25.516499f),            // Si2Brak
+    number(841, 21750.0f),              // Mb3Frq09
     number(911, 3.0f),                  // Si2Rat
     number(921, 4.0f),                  // Si2Dwn
     number(931, 250.0f),                // Si2Ups
-    number(941, 25.257368f),
-    number(893, 9113.839f),             // Mb3Thre
-    number(943, 0.0f),                  // Si2Knee
-    number(953, 14251.628f),            // Mb3Gat
-    number(963, 54641.3f),              // Mb3Lim
-    flag(3647, 0),                      // M4LBC
-    number(2703, 500.0f),               // Mb3LimRl
-    number(863, 0.79f),                 // Mb3AmpO
-    number(894, 11496.291f),            // Mb3Thre
-    number(944, 0.0f),
-    number(954, 14375.268f),
-    number(964, 76240.39f),
-    flag(3648, 0),                      // M4LBC
-    number(2704, 500.0f),
-    number(864, 1.09f),
-    number(895, 9176.406f),             // Mb3Thre
-    number(945, 0.0f),
-    number(955, 14181.269f),
-    number(965, 61683.676f),
-    flag(3649, 0),                      // M4LBC
-    number(2705, 500.0f),
-    number(865, 1.14f),
-    number(896, 10240.572f),            // Mb3Thre
-    number(946, 0.0f),
-    number(956, 13310.26f),
-    number(966, 64065.734f),
-    flag(3650, 0),                      // M4LBC
-    number(2706, 18.464346f),
-    number(866, 1.14f),
-    number(897, 10589.72f),             // Mb3Thre
-    number(947, 0.0f),
-    number(957, 1.6268517f),
-    number(967, 57566.285f),
-    flag(3651, 0),                      // M4LBC
-    number(2707, 5.319415f),
-    number(867, 1.34f),
-    number(898, 11496.274f),            // Mb3Thre
-    number(948, 0.0f),
-    number(958, 10454.182f),
-    number(968, 47207.227f),
-    flag(3652, 0),                      // M4LBC
-    number(2708, 2.1789956f),
-    number(868, 1.25f),
-    number(899, 8192.0f),               // Mb3Thre
-    number(949, 10.0f),
-    number(959, 512.19507f),
-    number(969, 2097152.0f),
-    flag(3653, 0),                      // M4LBC
-    number(2709, 70.0f),
-    number(869, 1.0f),
-    number(900, 8192.0f),               // Mb3Thre
-    number(950, 10.0f),
-    number(960, 512.0f),
-    number(970, 2097152.0f),
-    flag(3654, 0),                      // M4LBC
-    number(2710, 70.0f),
-    number(870, 1.0f),
-    number(901, 8197.182f),             // Mb3Thre
-    number(951, 10.0f),
-    number(961, 512.0f),
-    number(971, 2097152.0f),
-    flag(3655, 0),                      // M4LBC
-    number(2711, 70.0f),
-    number(871, 1.0f),
-    number(2460, 3.5f),                 // MbAtGa
-    number(2470, 7.04f),                // MbRlGa
-    number(2495, 1.6f),                 // Si2UpTr
-    number(2718, 0.65f),                // MB3Spri
-    number(2461, 3.2f),
-    number(2471, 7.1f),
-    number(2496, 0.3f),
-    number(2719, 0.61f),
-    number(2462, 3.65f),
-    number(2472, 10.0f),
-    number(2497, 0.2f),
-    number(2720, 0.2f),
-    number(2463, 3.9f),
-    number(2473, 10.0f),
-    number(2498, 0.2f),
-    number(2721, 0.2f),
-    number(2464, 4.6f),
-    number(2474, 10.0f),
-    number(2499, 0.2f),
-    number(2722, 0.05f),
-    number(2465, 4.8f),
-    number(2475, 10.0f),
-    number(2500, 2.0f),
-    number(2723, 0.1f),
-    number(2466, 1.0f),
-    number(2476, 1.0f),
-    number(2501, 0.0f),
-    number(2724, 0.0f),
-    number(2467, 1.0f),
-    number(2477, 1.0f),
-    number(2502, 0.0f),
-    number(2725, 0.0f),
-    number(2468, 1.0f),
-    number(2478, 1.0f),
-    number(2503, 0.0f),
-    number(2726, 0.0f),
-    flag(1810, 0),                      // Mb3FAOn
-    number(1820, 2.0f),                 // Mb3FARat
-    number(1830, 1.5f),                 // Mb3FAttF
-    number(1840, 1.0f),                 // Mb3FRelF
-    number(1856, 4.0f),                 // Mb3FMin
-    flag(1811, 0),                      // Mb3FAOn
-    number(1821, 2.0f),
-    number(1831, 1.5f),
-    number(1841, 1.0f),
-    number(1857, 4.0f),
-    flag(1812, 0),                      // Mb3FAOn
-    number(1822, 2.0f),
-    number(1832, 1.5f),
-    number(1842, 1.0f),
-    number(1858, 4.0f),
-    flag(1813, 0),                      // Mb3FAOn
-    number(1823, 2.0f),
-    number(1833, 1.5f),
-    number(1843, 1.0f),
-    number(1859, 4.0f),
-    flag(1814, 0),                      // Mb3FAOn
-    number(1824, 2.0f),
-    number(1834, 1.5f),
-    number(1844, 1.0f),
-    number(1860, 4.0f),
-    flag(1815, 0),                      // Mb3FAOn
-    number(1825, 2.0f),
-    number(1835, 1.5f),
-    number(1845, 1.0f),
-    number(1861, 4.0f),
-    flag(1816, 0),                      // Mb3FAOn
-    number(1826, 2.0f),
-    number(1836, 1.5f),
-    number(1846, 1.0f),
-    number(1862, 4.0f),
-    flag(1817, 0),                      // Mb3FAOn
-    number(1827, 2.0f),
-    number(1837, 1.5f),
-    number(1847, 1.0f),
-    number(1863, 4.0f),
-    flag(1818, 0),                      // Mb3FAOn
-    number(1828, 2.0f),
-    number(1838, 1.5f),
-    number(1848, 1.0f),
-    number(1864, 4.0f),
-    number(3041, 1.0f),                 // M4AThres
-    flag(3746, 1),                      // M4NSlAuA
-    number(3051, 1.0f),                 // M4NSlowA
-    number(3061, 0.1f),                 // M4ASlow
-    number(3071, 0.05f),                // M4ATSpd
-    number(3042, 1.0f),
-    flag(3747, 1),                      // M4NSlAuA
-    number(3052, 1.0f),
-    number(3062, 0.1f),
-    number(3072, 0.05f),
-    number(3043, 1.0f),
-    flag(3748, 1),                      // M4NSlAuA
-    number(3053, 1.0f),
-    number(3063, 0.1f),
-    number(3073, 0.05f),
-    number(3044, 1.0f),
-    flag(3749, 1),                      // M4NSlAuA
-    number(3054, 1.0f),
-    number(3064, 0.1f),
-    number(3074, 0.05f),
-    number(3045, 1.0f),
-    flag(3750, 1),                      // M4NSlAuA
-    number(3055, 1.0f),
-    number(3065, 0.1f),
-    number(3075, 0.05f),
-    number(3046, 1.0f),
-    flag(3751, 1),                      // M4NSlAuA
-    number(3056, 1.0f),
-    number(3066, 0.1f),
-    number(3076, 0.05f),
-    number(3047, 1.0f),
-    flag(3752, 1),                      // M4NSlAuA
-    number(3057, 1.0f),
-    number(3067, 0.1f),
-    number(3077, 0.05f),
-    number(3048, 1.0f),
-    flag(3753, 1),                      // M4NSlAuA
-    number(3058, 1.0f),
-    number(3068, 0.1f),
-    number(3078, 0.05f),
-    number(3049, 1.0f),
-    flag(3754, 1),                      // M4NSlAuA
-    number(3059, 1.0f),
-    number(3069, 0.1f),
-    number(3079, 0.05f),
-    number(3081, 1.0f),                 // M4RThres
-    flag(3756, 1),                      // M4NSlAuR
-    number(3091, 1.0f),                 // M4NSlowR
-    number(3101, 0.0f),                 // M4RSlow
-    number(3111, 0.00025f),             // M4RTSpd
-    number(3121, 0.0f),                 // M4RNonL
-    number(3082, 1.0f),
-    flag(3757, 1),                      // M4NSlAuR
-    number(3092, 1.0f),
-    number(3102, 0.0f),
-    number(3112, 0.00025f),
-    number(3122, 0.0f),
-    number(3083, 1.0f),
-    flag(3758, 1),                      // M4NSlAuR
-    number(3093, 1.0f),
-    number(3103, 0.0f),
-    number(3113, 0.00025f),
-    number(3123, 0.0f),
-    number(3084, 1.0f),
-    flag(3759, 1),                      // M4NSlAuR
-    number(3094, 1.0f),
-    number(3104, 0.0f),
-    number(3114, 0.00025f),
-    number(3124, 0.0f),
-    number(3085, 1.0f),
-    flag(3760, 1),                      // M4NSlAuR
-    number(3095, 1.0f),
-    number(3105, 0.0f),
-    number(3115, 0.00025f),
-    number(3125, 0.0f),
-    number(3086, 1.0f),
-    flag(3761, 1),                      // M4NSlAuR
-    number(3096, 1.0f),
-    number(3106, 0.0f),
-    number(3116, 0.00025f),
-    number(3126, 0.0f),
-    number(3087, 1.0f),
-    flag(3762, 1),                      // M4NSlAuR
-    number(3097, 1.0f),
-    number(3107, 0.0f),
-    number(3117, 0.00025f),
-    number(3127, 0.0f),
-    number(3088, 1.0f),
-    flag(3763, 1),                      // M4NSlAuR
-    number(3098, 1.0f),
-    number(3108, 0.0f),
-    number(3118, 0.00025f),
-    number(3128, 0.0f),
-    number(3089, 1.0f),
-    flag(3764, 1),                      // M4NSlAuR
-    number(3099, 1.0f),
-    number(3109, 0.0f),
-    number(3119, 0.00025f),
-    number(3129, 0.0f),
-    number(3627, 4.0f),                 // M4GSpd
-    number(3637, 0.0f),                 // M4GStp
-    number(3628, 4.0f),
-    number(3638, 0.0f),
-    number(3629, 4.0f),
-    number(3639, 0.0f),
-    number(3630, 4.0f),
-    number(3640, 0.0f),
-    number(3631, 4.0f),
-    number(3641, 0.0f),
-    number(3632, 4.0f),
-    number(3642, 0.0f),
-    number(3633, 4.0f),
-    number(3643, 0.0f),
-    number(3634, 4.0f),
-    number(3644, 0.0f),
-    number(3635, 4.0f),
-    number(3645, 0.0f),
-    number(3726, 1.0f),                 // Mb4Dens
-    number(3727, 1.0f),
-    number(3728, 1.0f),
-    number(3729, 1.0f),
-    number(3730, 1.0f),
-    number(3731, 1.0f),
-    number(3732, 1.0f),
-    number(3733, 1.0f),
-    number(3734, 1.0f),
-    number(3597, 4.0f),                 // M4LTIME
-    number(3598, 4.0f),
-    number(3599, 4.0f),
-    number(3600, 4.0f),
-    number(3601, 4.0f),
-    number(3602, 4.0f),
-    number(3603, 4.0f),
-    number(3604, 4.0f),
-    number(3605, 4.0f),
-    number(3151, 1.0f),                 // M4Peak
-    flag(3131, 0),                      // M4B1770
-    number(3171, 0.0f),                 // M4Ahead
-    number(3161, 200.0f),               // M4LPFS
-    number(3152, 1.0f),
-    flag(3132, 0),                      // M4B1770
-    number(3172, 0.0f),
-    number(3162, 200.0f),               // M4LPFS
-    number(3153, 1.0f),
-    flag(3133, 0),                      // M4B1770
-    number(3173, 0.0f),
-    number(3163, 200.0f),               // M4LPFS
-    number(3154, 1.0f),
-    flag(3134, 0),                      // M4B1770
-    number(3174, 0.0f),
-    number(3164, 200.0f),               // M4LPFS
-    number(3155, 1.0f),
-    flag(3135, 0),                      // M4B1770
-    number(3175, 0.0f),
-    number(3165, 200.0f),               // M4LPFS
-    number(3156, 1.0f),
-    flag(3136, 0),                      // M4B1770
-    number(3176, 0.0f),
-    number(3166, 200.0f),               // M4LPFS
-    number(3157, 1.0f),
-    flag(3137, 0),                      // M4B1770
-    number(3177, 0.0f),
-    number(3167, 200.0f),               // M4LPFS
-    number(3158, 1.0f),
-    flag(3138, 0),                      // M4B1770
-    number(3178, 0.0f),
-    number(3168, 200.0f),               // M4LPFS
-    number(3159, 1.0f),
-    flag(3139, 0),                      // M4B1770
-    number(3179, 0.0f),
-    number(3169, 200.0f),               // M4LPFS
-    number(993, 10.0f),                 // Mb3Steep
-    number(2771, 0.74f),                // Mb3FlatV
-    number(984, 6.0f),
-    number(994, 24.0f),
-    number(2772, 0.65f),
-    number(985, 24.0f),
-    number(995, 24.0f),
-    number(2773, 0.63f),
-    number(986, 20.0f),
-    number(996, 36.0f),
-    number(2774, 0.64f),
-    number(987, 29.0f),
-    number(997, 35.0f),
-    number(2775, 0.76f),
-    number(988, 24.0f),
-    number(998, 32.0f),
-    number(2776, 0.92f),
-    number(989, 32.0f),
-    number(999, 32.0f),
-    number(2777, 0.75f),
-    number(990, 32.0f),
-    number(1000, 32.0f),
-    number(2778, 0.75f),
-    number(991, 32.0f),
-    number(2779, 0.75f),
-    number(2881, 1.0f),
-    number(2882, 0.39264137f),
-    number(2883, 0.045991354f),
-    number(2884, 0.007634401f),
-    number(2885, 0.00083025f),
-    number(2886, 0.000107673f),
-    number(2887, 0.0f),
-    number(2888, 0.0f),
-    number(2889, 0.0f),
-    flag(2981, 1),                      // Mb3CoupA
-    flag(2991, 1),                      // Mb3CoupN
-    number(2891, 0.39264137f),
-    number(2892, 1.0f),
-    number(2893, 0.11713322f),
-    number(2894, 0.019443706f),
-    number(2895, 0.002114525f),
-    number(2896, 0.00027422f),
-    number(2897, 0.0f),
-    number(2898, 0.0f),
-    number(2899, 0.0f),
-    flag(2982, 1),                      // Mb3CoupA
-    flag(2992, 1),                      // Mb3CoupN
-    number(2901, 0.045991354f),
-    number(2902, 0.11713326f),
-    number(2903, 1.0f),
-    number(2904, 0.16599652f),
-    number(2905, 0.018052312f),
-    number(2906, 0.00234019f),
-    number(2907, 0.0f),
-    number(2908, 0.0f),
-    number(2909, 0.0f),
-    flag(2983, 1),                      // Mb3CoupA
-    flag(2993, 1),                      // Mb3CoupN
-    number(2911, 0.007634406f),
-    number(2912, 0.019443706f),
-    number(2913, 0.1659965f),
-    number(2914, 1.0f),
-    number(2915, 0.10875117f),
-    number(2916, 0.014066882f),
-    number(2917, 0.0f),
-    number(2918, 0.0f),
-    number(2919, 0.0f),
-    flag(2984, 1),                      // Mb3CoupA
-    flag(2994, 1),                      // Mb3CoupN
-    number(2921, 0.00083025f),
-    number(2922, 0.002114525f),
-    number(2923, 0.018052312f),
-    number(2924, 0.10875117f),
-    number(2925, 1.0f),
-    number(2926, 0.12655267f),
-    number(2927, 0.0f),
-    number(2928, 0.0f),
-    number(2929, 0.0f),
-    flag(2985, 1),                      // Mb3CoupA
-    flag(2995, 1),                      // Mb3CoupN
-    number(2931, 5.4243e-05f),
-    number(2932, 0.000138148f),
-    number(2933, 0.001179408f),
-    number(2934, 0.007105018f),
-    number(2935, 0.06533279f),
-    number(2936, 1.0f),
-    number(2937, 0.0f),
-    number(2938, 0.0f),
-    number(2939, 0.0f),
-    flag(2986, 1),                      // Mb3CoupA
-    flag(2996, 1),                      // Mb3CoupN
-    number(2941, 0.0f),
-    number(2942, 0.0f),
-    number(2943, 0.0f),
-    number(2944, 0.0f),
-    number(2945, 0.0f),
-    number(2946, 0.0f),
-    number(2947, 1.0f),
-    number(2948, 0.0f),
-    number(2949, 0.0f),
-    flag(2987, 1),                      // Mb3CoupA
-    flag(2997, 1),                      // Mb3CoupN
-    number(2951, 0.0f),
-    number(2952, 0.0f),
-    number(2953, 0.0f),
-    number(2954, 0.0f),
-    number(2955, 0.0f),
-    number(2956, 0.0f),
-    number(2957, 0.0f),
-    number(2958, 1.0f),
-    number(2959, 0.0f),
-    flag(2988, 1),                      // Mb3CoupA
-    flag(2998, 1),                      // Mb3CoupN
-    number(2961, 0.0f),
-    number(2962, 0.0f),
-    number(2963, 0.0f),
-    number(2964, 0.0f),
-    number(2965, 0.0f),
-    number(2966, 0.0f),
-    number(2967, 0.0f),
-    number(2968, 0.0f),
-    number(2969, 1.0f),
-    flag(2989, 1),                      // Mb3CoupA
-    flag(2999, 1),                      // Mb3CoupN
-    number(853, 0.4f),                  // Mb3ChSe
-    text(873, "Peak"),                  // Mb3Dete
-    number(883, 0.3f),                  // Mb3FB
-    number(1867, 2.0f),                 // Mb3Look
-    number(2507, 0.0025f),              // Mb3LimD
-    number(854, 0.4f),
-    text(874, "Peak"),                  // Mb3Dete
-    number(884, 0.3f),
-    number(1868, 2.0f),
-    number(2508, 0.01f),
-    number(855, 0.35f),
-    text(875, "Peak"),                  // Mb3Dete
-    number(885, 0.3f),
-    number(1869, 2.0f),
-    number(2509, 0.007f),
-    number(856, 0.3f),
-    text(876, "Peak"),                  // Mb3Dete
-    number(886, 0.3f),
-    number(1870, 1.4f),
-    number(2510, 0.03f),
-    number(857, 0.3f),
-    text(877, "Peak"),                  // Mb3Dete
-    number(887, 0.3f),
-    number(1871, 0.7f),
-    number(2511, 0.06f),
-    number(858, 0.3f),
-    text(878, "Peak"),                  // Mb3Dete
-    number(888, 0.3f),
-    number(1872, 0.1f),
-    number(2512, 0.08f),
-    number(859, 0.0f),
-    text(879, "Peak"),                  // Mb3Dete
-    number(889, 1.0f),
-    number(1873, 0.0f),
-    number(2513, 0.04f),
-    number(860, 0.0f),
-    text(880, "Peak"),                  // Mb3Dete
-    number(890, 1.0f),
-    number(1874, 0.0f),
-    number(2514, 0.03f),
-    number(861, 0.0f),
-    text(881, "Peak"),                  // Mb3Dete
-    number(891, 1.0f),
-    number(1875, 0.0f),
-    number(2515, 0.03f),
-    number(2661, 40.0f),                // MB3RmsBS
-    number(2671, 1.5678f),              // MB3PkBV
-    number(2681, 160.0f),               // MB3PkBS
-    number(2691, 3.0f),                 // MB3PkBP
-    number(2662, 21.55709f),
-    number(2672, 1.5678f),
-    number(2682, 160.0f),
-    number(2692, 3.0f),                 // MB3PkBP
-    number(2663, 8.38599f),
-    number(2673, 1.5678f),
-    number(2683, 160.0f),
-    number(2693, 3.0f),                 // MB3PkBP
-    number(2664, 4.045186f),
-    number(2674, 1.5678f),
-    number(2684, 160.0f),
-    number(2694, 3.0f),                 // MB3PkBP
-    number(2665, 2.6519032f),
-    number(2675, 1.5678f),
-    number(2685, 160.0f),
-    number(2695, 3.0f),                 // MB3PkBP
-    number(2666, 2.208609f),
-    number(2676, 1.5678f),
-    number(2686, 160.0f),
-    number(2696, 3.0f),                 // MB3PkBP
-    number(2667, 2.181399f),
-    number(2677, 1.5678f),
-    number(2687, 160.0f),
-    number(2697, 3.0f),                 // MB3PkBP
-    number(2668, 2.1604686f),
-    number(2678, 1.5678f),
-    number(2688, 160.0f),
-    number(2698, 3.0f),                 // MB3PkBP
-    number(2669, 2.1438682f),
-    number(2679, 1.5678f),
-    number(2689, 160.0f),
-    number(2699, 3.0f),                 // MB3PkBP
+    number(941, 25.257368f),            // Si2Brak
 };
 
 constexpr PresetStep kOutputFilter_2013_web[] = {
@@ -1181,39 +401,6 @@ constexpr PresetStep kOutputFilter_2013_web[] = {
 };
 
 constexpr PresetStep kSinglebandCompressor2_2013_web[] = {
-    flag(549, 1),                       // Si2Enab
-    flag(550, 0),                       // Si2Diff
-    text(3699, "New"),                  // Sb12
-    number(1887, 1.0f),                 // Si2Dens
-    number(1888, 1.0f),                 // Si2Aggr
-    number(551, 0.9010842f),            // Si2Amp
-    number(823, 1.3f),                  // Si2AmpO
-    number(552, 10049.441f),            // Si2Thre
-    number(557, 0.0f),                  // Si2Knee
-    number(555, 56.254868f),            // Si2Dwn
-    number(3022, 50.0f),                // S3AThres
-    flag(3788, 1),                      // S3NSlAuA
-    number(3020, 1.0f),                 // S3NSlowA
-    number(3021, 0.1f),                 // S3ASlow
-    number(3037, 0.05f),                // S3ATSpd
-    number(2458, 4.1f),                 // Si2AtGa
-    number(558, 26076.65f),             // Si2Lim
-    number(3698, 7.7541423f),           // S3LTIME
-    number(2506, 0.007f),               // Si2LimD
-    number(2702, 222.80432f),           // Si2LimRl
-    flag(3706, 0),                      // S3LBC
-    number(554, 44.853706f),            // Si2Ups
-    number(3025, 50.0f),                // S3RThres
-    flag(3789, 1),                      // S3NSlAuR
-    number(3023, 1.0f),                 // S3NSlowR
-    number(3024, 0.0f),                 // S3RSlow
-    number(3038, 0.00025f),             // S3RTSpd
-    number(3026, 0.1f),                 // S3RNonL
-    number(824, 0.0f),                  // Si2Brak
-    number(2459, 10.0f),                // Si2RlGa
-    number(2494, 0.0f),                 // Si2UpTr
-    number(2717, 0.1f),                 // Si2Spri
-    number(3703, 5.0f),                 // Si2GSpd
     number(3704, 0.0f),                 // Si2GStp
     number(556, 0.1f),                  // Si2Gat
     text(822, "Peak"),                  // Si2Dete
@@ -1325,20 +512,54 @@ const PresetSegment body_2013_web[] = {
     kFmHissFmHiEnabOffFmHiHiMe7_5021214,
     kCommon_2013_web,
     kZadozerEdovovuz2_2013_web,
+    kZadozerEdovovuz2XpDetct0,
+    kZadozerXpDetct0XpFoll6_0473eMinus05,
+    kZadozerEdovovuz2XpRsLMul3_2,
+    kZadozerEdovovuz2XpSmR0_17396016,
+    kZadozerEdovovuz2Mb3Frq087388_104,
+    kZadozerEdovovuz2NDDetePeak,
     kPhaseRotator_2013_web,
     kPhaseEqualizer_2013_web,
     kPreCompressor_2013_web,
     kPreCompressorBassAbEnabOffAbRelMax2,
-    kPostAgcCompressor_2013_web,
+    kPostAgcCompressorPACEnabOnV2,
+    kPostAgcCompressorS3RThres50,
+    kPostAgcCompressor_2013_web_2,
     kStereo_2013_web,
     kStereoDelayStDlOnOnStDlPVES0_66,
     kChannelDelayStAzFakeOffStAzChan0,
     kEqualizer_2013_web,
     kMultibandCompressor3_2013_web,
+    kMultibandCompressor3Mb3Thre9113_839,
+    kMultibandCompressor3MB3Spri0,
+    kMultibandCompressor3Mb3FAOnOffV5,
+    kMultibandCompressor3Mb3FAOnOff,
+    kMultibandCompressor3M4AThres1V2,
+    kMultibandCompressor3M4AThres1,
+    kMultibandCompressor3M4LTIME4,
+    kMultibandCompressor3M4Peak1,
+    kMultibandCompressor3Mb3Steep10,
+    kMultibandCompressor3Mb3Coup1V7,
+    kMultibandCompressor3Mb3ChSe0_4V2,
+    kMultibandCompressor3Mb3ChSe0,
     kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff,
+    kMultibandCompressorMbEnClipOn,
+    kMultibandCompressorMbLinkAtOff,
+    kMultibandCompressorMbFiDow0_0007,
+    kMultibandCompressorMbFrqB072756_25,
+    kMultibandCompressorMbUp_B095eMinus5,
     kMultibandCompressor5Mb5EnabOnMb5Aggr1,
+    kMultibandCompressor5M4NSlowA1,
+    kMultibandCompressor5M5Ups0_001,
+    kMultibandCompressor5M5NSlowR1,
+    kMultibandCompressor5M5RSlow0,
+    kMultibandCompressor5Mb5ChSe0,
+    kMultibandCompressor5Mb5Steep38,
+    kMultibandCompressor5Mb5Coup1V2,
+    kMultibandCompressor5Mb5Coup0,
     kOutputFilter_2013_web,
     kBassBoostBbEnableOffBbDrive1,
+    kSinglebandCompressor2Si2EnabOn,
     kSinglebandCompressor2_2013_web,
     kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5,
     kCommonHaEnabOn,

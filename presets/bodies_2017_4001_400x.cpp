@@ -673,13 +673,13 @@ constexpr PresetStep kDelossifierC_4009_400a[] = {
 
 constexpr PresetStep kNoiseGateB_4009_4008_400a[] = {
     number(13, 0.072215624f),           // NoisLevl
-    number(218, 1.0870092f),            // NoisLvl%d
-    number(219, 1.3624573f),            // NoisLvl%d
-    number(220, 1.6113403f),            // NoisLvl%d
-    number(221, 2.2980883f),            // NoisLvl%d
-    number(222, 3.6047795f),            // NoisLvl%d
-    number(223, 8.635927f),             // NoisLvl%d
-    number(224, 8.600145f),             // NoisLvl%d
+    number(218, 1.0870092f),            // NoisLvl1
+    number(219, 1.3624573f),            // NoisLvl2
+    number(220, 1.6113403f),            // NoisLvl3
+    number(221, 2.2980883f),            // NoisLvl4
+    number(222, 3.6047795f),            // NoisLvl5
+    number(223, 8.635927f),             // NoisLvl6
+    number(224, 8.600145f),             // NoisLvl7
 };
 
 constexpr PresetStep kCommonB_4009_4008[] = {
@@ -736,57 +736,6 @@ constexpr PresetStep kZadozerEdovovuz2D_4009_4008_4001[] = {
 };
 
 constexpr PresetStep kZadozerEdovovuz2N_4009_4008_400a[] = {
-    number(2364, 0.20208298f),          // XpSmL
-    number(2374, 0.01f),                // XpSmR
-    number(2365, 0.40866533f),          // XpSmL
-    number(2375, 0.02f),                // XpSmR
-    number(2366, 0.43228582f),          // XpSmL
-    number(2376, 0.03f),                // XpSmR
-    number(2367, 0.49999997f),          // XpSmL
-    number(2377, 0.04f),                // XpSmR
-    number(2368, 0.7435049f),           // XpSmL
-    number(2378, 0.042298414f),         // XpSmR
-    number(2369, 0.8633023f),           // XpSmL
-    number(2379, 0.06522271f),          // XpSmR
-    number(2370, 0.8959061f),           // XpSmL
-    number(2380, 0.088517405f),         // XpSmR
-    number(2371, 0.85f),                // XpSmL
-    number(2381, 0.08f),                // XpSmR
-    number(2372, 0.9f),                 // XpSmL
-    number(2382, 0.09f),                // XpSmR
-    number(2204, 46.30255f),            // Mb3Frq%02d
-    number(2224, 12.0f),                // Mb3Steep
-    number(2759, 0.75f),                // NDFlatV
-    number(2205, 91.47525f),            // Mb3Frq%02d
-    number(2215, 6.0f),                 // Mb3Steep
-    number(2225, 16.0f),                // Mb3Steep
-    number(2760, 0.75f),                // NDFlatV
-    number(2206, 196.64749f),           // Mb3Frq%02d
-    number(2216, 14.0f),                // Mb3Steep
-    number(2226, 25.0f),                // Mb3Steep
-    number(2761, 0.75f),                // NDFlatV
-    number(2207, 763.4188f),            // Mb3Frq%02d
-    number(2217, 26.0f),                // Mb3Steep
-    number(2227, 17.0f),                // Mb3Steep
-    number(2762, 0.75f),                // NDFlatV
-    number(2208, 1866.4514f),           // Mb3Frq%02d
-    number(2218, 16.0f),                // Mb3Steep
-    number(2228, 32.0f),                // Mb3Steep
-    number(2763, 0.75f),                // NDFlatV
-    number(2209, 6077.707f),            // Mb3Frq%02d
-    number(2219, 23.0f),                // Mb3Steep
-    number(2229, 29.0f),                // Mb3Steep
-    number(2764, 0.75f),                // NDFlatV
-    number(2210, 13907.952f),           // Mb3Frq%02d
-    number(2220, 17.0f),                // Mb3Steep
-    number(2230, 23.0f),                // Mb3Steep
-    number(2765, 0.75f),                // NDFlatV
-    number(2211, 18000.0f),             // Mb3Frq%02d
-    number(2221, 27.0f),                // Mb3Steep
-    number(2231, 21.0f),                // Mb3Steep
-    number(2766, 0.75f),                // NDFlatV
-    number(2212, 21000.0f),             // Mb3Frq%02d
-    number(2222, 23.0f),                // Mb3Steep
     number(2767, 0.75f),                // NDFlatV
     number(2234, 0.0f),                 // NDChSe
     text(2244, "Peak"),                 // NDDete
@@ -872,11 +821,11 @@ constexpr PresetStep kPreCompressorD_4009_4008_400a_4001[] = {
 };
 
 constexpr PresetStep kPreCompressorE_4009_4008_400a[] = {
-    number(29, 3.157e-6f),              // AgUp_B%02d
-    number(31, 6.8848e-5f),             // AgDn_B%02d
+    number(29, 3.157e-6f),              // AgUp_B01
+    number(31, 6.8848e-5f),             // AgDn_B01
     number(256, 5.0f),                  // AgRmPA1
-    number(30, 4.401e-6f),              // AgUp_B%02d
-    number(32, 7.8809e-5f),             // AgDn_B%02d
+    number(30, 4.401e-6f),              // AgUp_B03
+    number(32, 7.8809e-5f),             // AgDn_B03
     number(378, 5.0f),                  // AgRmPA2
     flag(2593, 1),                      // AgImpRel
     text(2594, "Follow latency"),       // AgBLat
@@ -1078,9 +1027,9 @@ constexpr PresetStep kMultibandCompressor3D_4009_400a[] = {
     flag(1893, 0),                      // Mb3HiMed
     number(829, 8.0f),                  // Mb3Bands
     number(1866, 0.0f),                 // Mb3Flat
-    flag(2770, 1),                      // Mb3FlatTp
+    flag(2770, 1),                      // Mb3FlatT
     number(2480, 0.0f),                 // Mb3Flat
-    flag(3811, 0),                      // Mb4FlatBF
+    flag(3811, 0),                      // Mb4FlatB
     number(3790, 4.0f),                 // M4GSpdW
     number(3791, 21.957827f),           // M4GStpW
 };
@@ -1099,7 +1048,7 @@ constexpr PresetStep kMultibandCompressor3E_4009_4008_400a[] = {
 constexpr PresetStep kMultibandCompressor3F_4009_400a[] = {
     number(3013, 0.07f),                // Mb3LN2N1
     number(3014, 0.13f),                // Mb3LN1N
-    number(833, 64.69634f),             // Mb3Frq%02d
+    number(833, 64.69634f),             // Mb3Frq01
     number(903, 49.23457f),             // Si2Rat
 };
 
@@ -1107,7 +1056,7 @@ constexpr PresetStep kMultibandCompressor3G_4009[] = {
     number(913, 180.36897f),            // Si2Dwn
     number(923, 546.79926f),            // Si2Ups
     number(933, 0.0f),                  // Si2Brak
-    number(834, 82.505356f),            // Mb3Frq%02d
+    number(834, 82.505356f),            // Mb3Frq02
     number(904, 20.384392f),            // Si2Rat
     number(914, 155.80952f),            // Si2Dwn
 };
@@ -1115,17 +1064,17 @@ constexpr PresetStep kMultibandCompressor3G_4009[] = {
 constexpr PresetStep kMultibandCompressor3H_4009_4008[] = {
     number(924, 327.44537f),            // Si2Ups
     number(934, 0.0f),                  // Si2Brak
-    number(835, 218.6714f),             // Mb3Frq%02d
+    number(835, 218.6714f),             // Mb3Frq03
     number(905, 7.4941964f),            // Si2Rat
     number(915, 93.42743f),             // Si2Dwn
     number(925, 378.98056f),            // Si2Ups
     number(935, 0.0f),                  // Si2Brak
-    number(836, 634.7252f),             // Mb3Frq%02d
+    number(836, 634.7252f),             // Mb3Frq04
     number(906, 8.053438f),             // Si2Rat
     number(916, 89.43755f),             // Si2Dwn
     number(926, 346.74255f),            // Si2Ups
     number(936, 0.0f),                  // Si2Brak
-    number(837, 1885.8168f),            // Mb3Frq%02d
+    number(837, 1885.8168f),            // Mb3Frq05
     number(907, 8.045982f),             // Si2Rat
     number(917, 69.81478f),             // Si2Dwn
 };
@@ -1133,17 +1082,17 @@ constexpr PresetStep kMultibandCompressor3H_4009_4008[] = {
 constexpr PresetStep kMultibandCompressor3I_4009[] = {
     number(927, 505.1465f),             // Si2Ups
     number(937, 0.0f),                  // Si2Brak
-    number(838, 3975.8716f),            // Mb3Frq%02d
+    number(838, 3975.8716f),            // Mb3Frq06
     number(908, 8.045982f),             // Si2Rat
     number(918, 77.199905f),            // Si2Dwn
     number(928, 516.91864f),            // Si2Ups
     number(938, 0.0f),                  // Si2Brak
-    number(839, 6448.0757f),            // Mb3Frq%02d
+    number(839, 6448.0757f),            // Mb3Frq07
     number(909, 15.999271f),            // Si2Rat
     number(919, 90.80405f),             // Si2Dwn
     number(929, 383.29922f),            // Si2Ups
     number(939, 0.0f),                  // Si2Brak
-    number(840, 12418.262f),            // Mb3Frq%02d
+    number(840, 12418.262f),            // Mb3Frq08
     number(910, 15.999271f),            // Si2Rat
 };
 
@@ -1151,7 +1100,7 @@ constexpr PresetStep kMultibandCompressor3J_4009_4008[] = {
     number(920, 1.4956e-5f),            // Si2Dwn
     number(930, 0.001f),                // Si2Ups
     number(940, 0.0f),                  // Si2Brak
-    number(841, 21000.0f),              // Mb3Frq%02d
+    number(841, 21000.0f),              // Mb3Frq09
     number(911, 1000.0f),               // Si2Rat
 };
 
@@ -1295,153 +1244,6 @@ constexpr PresetStep kMultibandCompressor3Z_4009_4008_400a[] = {
     number(2476, 0.6f),                 // MbRlGa
     number(2501, 1.45f),                // Si2UpTr
     number(2724, 0.24f),                // MB3Spri
-    number(2467, 4.0f),                 // MbAtGa
-    number(2477, 1.0f),                 // MbRlGa
-    number(2502, 0.0f),                 // Si2UpTr
-    number(2725, 0.0f),                 // MB3Spri
-    number(2468, 4.0f),                 // MbAtGa
-    number(2478, 4.0f),                 // MbRlGa
-    number(2503, 0.0f),                 // Si2UpTr
-    number(2726, 0.0f),                 // MB3Spri
-    flag(1810, 0),                      // Mb3FAOn
-    number(1820, 1.1f),                 // Mb3FARat
-    number(1830, 0.0f),                 // Mb3FAttF
-    number(1840, 1.0f),                 // Mb3FRelF
-    number(1856, 1.0f),                 // Mb3FMin
-    flag(1811, 0),                      // Mb3FAOn
-    number(1821, 1.3826799f),           // Mb3FARat
-    number(1831, 20.848955f),           // Mb3FAttF
-    number(1841, 1.0f),                 // Mb3FRelF
-    number(1857, 1.0f),                 // Mb3FMin
-    flag(1812, 0),                      // Mb3FAOn
-    number(1822, 2.559905f),            // Mb3FARat
-    number(1832, 0.0f),                 // Mb3FAttF
-    number(1842, 1.1961854f),           // Mb3FRelF
-    number(1858, 1.0f),                 // Mb3FMin
-    flag(1813, 0),                      // Mb3FAOn
-    number(1823, 1.89224f),             // Mb3FARat
-    number(1833, 5.32185f),             // Mb3FAttF
-    number(1843, 1.5306005f),           // Mb3FRelF
-    number(1859, 1.0f),                 // Mb3FMin
-    flag(1814, 0),                      // Mb3FAOn
-    number(1824, 1.5572912f),           // Mb3FARat
-    number(1834, 4.377673f),            // Mb3FAttF
-    number(1844, 1.4062408f),           // Mb3FRelF
-    number(1860, 1.0001725f),           // Mb3FMin
-    flag(1815, 0),                      // Mb3FAOn
-    number(1825, 1.5392022f),           // Mb3FARat
-    number(1835, 3.6886852f),           // Mb3FAttF
-    number(1845, 1.2285104f),           // Mb3FRelF
-    number(1861, 1.0f),                 // Mb3FMin
-    flag(1816, 0),                      // Mb3FAOn
-    number(1826, 1.5512347f),           // Mb3FARat
-    number(1836, 3.5874736f),           // Mb3FAttF
-    number(1846, 1.0998614f),           // Mb3FRelF
-    number(1862, 1.0f),                 // Mb3FMin
-    flag(1817, 0),                      // Mb3FAOn
-    number(1827, 1.2953676f),           // Mb3FARat
-    number(1837, 2.7e-8f),              // Mb3FAttF
-    number(1847, 1.0f),                 // Mb3FRelF
-    number(1863, 1.0f),                 // Mb3FMin
-    flag(1818, 0),                      // Mb3FAOn
-    number(1828, 1.25f),                // Mb3FARat
-    number(1838, 0.0f),                 // Mb3FAttF
-    number(1848, 1.0f),                 // Mb3FRelF
-    number(1864, 1.0f),                 // Mb3FMin
-    number(3041, 50.0f),                // M4AThres
-    flag(3746, 1),                      // M4NSlAuA
-    number(3051, 1.0f),                 // M4NSlowA
-    number(3061, 0.1f),                 // M4ASlow
-    number(3071, 0.05f),                // M4ATSpd
-    number(3042, 50.0f),                // M4AThres
-    flag(3747, 1),                      // M4NSlAuA
-    number(3052, 1.0f),                 // M4NSlowA
-    number(3062, 0.1f),                 // M4ASlow
-    number(3072, 0.05f),                // M4ATSpd
-    number(3043, 50.0f),                // M4AThres
-    flag(3748, 1),                      // M4NSlAuA
-    number(3053, 1.0f),                 // M4NSlowA
-    number(3063, 0.1f),                 // M4ASlow
-    number(3073, 0.05f),                // M4ATSpd
-    number(3044, 50.0f),                // M4AThres
-    flag(3749, 1),                      // M4NSlAuA
-    number(3054, 1.0f),                 // M4NSlowA
-    number(3064, 0.1f),                 // M4ASlow
-    number(3074, 0.05f),                // M4ATSpd
-    number(3045, 50.0f),                // M4AThres
-    flag(3750, 1),                      // M4NSlAuA
-    number(3055, 1.0f),                 // M4NSlowA
-    number(3065, 0.1f),                 // M4ASlow
-    number(3075, 0.05f),                // M4ATSpd
-    number(3046, 50.0f),                // M4AThres
-    flag(3751, 1),                      // M4NSlAuA
-    number(3056, 1.0f),                 // M4NSlowA
-    number(3066, 0.1f),                 // M4ASlow
-    number(3076, 0.05f),                // M4ATSpd
-    number(3047, 50.0f),                // M4AThres
-    flag(3752, 1),                      // M4NSlAuA
-    number(3057, 1.0f),                 // M4NSlowA
-    number(3067, 0.1f),                 // M4ASlow
-    number(3077, 0.05f),                // M4ATSpd
-    number(3048, 50.0f),                // M4AThres
-    flag(3753, 1),                      // M4NSlAuA
-    number(3058, 1.0f),                 // M4NSlowA
-    number(3068, 0.1f),                 // M4ASlow
-    number(3078, 0.05f),                // M4ATSpd
-    number(3049, 50.0f),                // M4AThres
-    flag(3754, 1),                      // M4NSlAuA
-    number(3059, 1.0f),                 // M4NSlowA
-    number(3069, 0.1f),                 // M4ASlow
-    number(3079, 0.05f),                // M4ATSpd
-    number(3081, 50.0f),                // M4RThres
-    flag(3756, 1),                      // M4NSlAuR
-    number(3091, 1.0f),                 // M4NSlowR
-    number(3101, 0.0f),                 // M4RSlow
-    number(3111, 0.025f),               // M4RTSpd
-    number(3121, 0.0f),                 // M4RNonL
-    number(3082, 50.0f),                // M4RThres
-    flag(3757, 1),                      // M4NSlAuR
-    number(3092, 1.0f),                 // M4NSlowR
-    number(3102, 0.0f),                 // M4RSlow
-    number(3112, 0.025f),               // M4RTSpd
-    number(3122, 0.0f),                 // M4RNonL
-    number(3083, 50.0f),                // M4RThres
-    flag(3758, 1),                      // M4NSlAuR
-    number(3093, 1.0f),                 // M4NSlowR
-    number(3103, 0.0f),                 // M4RSlow
-    number(3113, 0.025f),               // M4RTSpd
-    number(3123, 0.0f),                 // M4RNonL
-    number(3084, 50.0f),                // M4RThres
-    flag(3759, 1),                      // M4NSlAuR
-    number(3094, 1.0f),                 // M4NSlowR
-    number(3104, 0.0f),                 // M4RSlow
-    number(3114, 0.025f),               // M4RTSpd
-    number(3124, 0.0f),                 // M4RNonL
-    number(3085, 50.0f),                // M4RThres
-    flag(3760, 1),                      // M4NSlAuR
-    number(3095, 1.0f),                 // M4NSlowR
-    number(3105, 0.0f),                 // M4RSlow
-    number(3115, 0.025f),               // M4RTSpd
-    number(3125, 0.0f),                 // M4RNonL
-    number(3086, 50.0f),                // M4RThres
-    flag(3761, 1),                      // M4NSlAuR
-    number(3096, 1.0f),                 // M4NSlowR
-    number(3106, 0.0f),                 // M4RSlow
-    number(3116, 0.025f),               // M4RTSpd
-    number(3126, 0.0f),                 // M4RNonL
-    number(3087, 50.0f),                // M4RThres
-    flag(3762, 1),                      // M4NSlAuR
-    number(3097, 1.0f),                 // M4NSlowR
-    number(3107, 0.0f),                 // M4RSlow
-    number(3117, 0.025f),               // M4RTSpd
-    number(3127, 0.0f),                 // M4RNonL
-    number(3088, 50.0f),                // M4RThres
-    flag(3763, 1),                      // M4NSlAuR
-    number(3098, 1.0f),                 // M4NSlowR
-    number(3108, 0.0f),                 // M4RSlow
-    number(3118, 0.025f),               // M4RTSpd
-    number(3128, 0.0f),                 // M4RNonL
-    number(3089, 50.0f),                // M4RThres
 };
 
 constexpr PresetStep kMultibandCompressor3Z26_4009_4008_400a_2017[] = {
@@ -1741,9 +1543,9 @@ constexpr PresetStep kMultibandCompressor5C_4009_4008_400a[] = {
     flag(3191, 0),                      // Mb5HiMed
     number(3193, 7.0f),                 // Mb5Bands
     number(3194, 0.50484765f),          // Mb5Flat
-    flag(3195, 0),                      // Mb5FlatTp
+    flag(3195, 0),                      // Mb5FlatT
     number(3196, 0.54f),                // Mb5Flat
-    flag(3812, 1),                      // Mb5FlatBF
+    flag(3812, 1),                      // Mb5FlatB
     number(3793, 4.0f),                 // M5GSpdW
     number(3794, 0.0f),                 // M5GStpW
     number(3795, 3199.146f),            // Mb5GatW
@@ -1751,7 +1553,7 @@ constexpr PresetStep kMultibandCompressor5C_4009_4008_400a[] = {
 };
 
 constexpr PresetStep kMultibandCompressor5E_4009_4008_400a[] = {
-    number(3207, 60.054222f),           // Mb5Frq%02d
+    number(3207, 60.054222f),           // Mb5Frq01
 };
 
 constexpr PresetStep kMultibandCompressor5G_4009_4008_400a[] = {
@@ -1760,7 +1562,7 @@ constexpr PresetStep kMultibandCompressor5G_4009_4008_400a[] = {
     number(3237, 1.0f),                 // M4NSlowA
     number(3247, 0.1f),                 // M4ASlow
     number(3257, 0.05f),                // M4ATSpd
-    number(3208, 130.0f),               // Mb5Frq%02d
+    number(3208, 130.0f),               // Mb5Frq02
 };
 
 constexpr PresetStep kMultibandCompressor5H_4009_4008[] = {
@@ -1773,118 +1575,58 @@ constexpr PresetStep kMultibandCompressor5I_4009_4008_400a[] = {
     number(3238, 1.0f),                 // M4NSlowA
     number(3248, 0.1f),                 // M4ASlow
     number(3258, 0.05f),                // M4ATSpd
-    number(3209, 330.0f),               // Mb5Frq%02d
+    number(3209, 330.0f),               // Mb5Frq03
     number(3219, 0.6f),                 // Si2Dwn
     number(3229, 50.0f),                // M4AThres
     flag(3768, 1),                      // M5NSlAuA
     number(3239, 1.0f),                 // M4NSlowA
     number(3249, 0.1f),                 // M4ASlow
     number(3259, 0.05f),                // M4ATSpd
-    number(3210, 860.0f),               // Mb5Frq%02d
+    number(3210, 860.0f),               // Mb5Frq04
     number(3220, 0.6f),                 // Si2Dwn
     number(3230, 50.0f),                // M4AThres
     flag(3769, 1),                      // M5NSlAuA
     number(3240, 1.0f),                 // M4NSlowA
     number(3250, 0.1f),                 // M4ASlow
     number(3260, 0.05f),                // M4ATSpd
-    number(3211, 2240.0f),              // Mb5Frq%02d
+    number(3211, 2240.0f),              // Mb5Frq05
     number(3221, 0.6f),                 // Si2Dwn
     number(3231, 50.0f),                // M4AThres
     flag(3770, 1),                      // M5NSlAuA
     number(3241, 1.0f),                 // M4NSlowA
     number(3251, 0.1f),                 // M4ASlow
     number(3261, 0.05f),                // M4ATSpd
-    number(3212, 5841.9995f),           // Mb5Frq%02d
+    number(3212, 5841.9995f),           // Mb5Frq06
     number(3222, 0.6f),                 // Si2Dwn
     number(3232, 50.0f),                // M4AThres
     flag(3771, 1),                      // M5NSlAuA
     number(3242, 1.0f),                 // M4NSlowA
     number(3252, 0.1f),                 // M4ASlow
     number(3262, 0.05f),                // M4ATSpd
-    number(3213, 12418.262f),           // Mb5Frq%02d
+    number(3213, 12418.262f),           // Mb5Frq07
     number(3223, 0.6f),                 // Si2Dwn
     number(3233, 50.0f),                // M4AThres
     flag(3772, 1),                      // M5NSlAuA
     number(3243, 1.0f),                 // M4NSlowA
     number(3253, 0.1f),                 // M4ASlow
     number(3263, 0.05f),                // M4ATSpd
-    number(3214, 20000.0f),             // Mb5Frq%02d
+    number(3214, 20000.0f),             // Mb5Frq08
     number(3224, 0.6f),                 // Si2Dwn
     number(3234, 50.0f),                // M4AThres
     flag(3773, 1),                      // M5NSlAuA
     number(3244, 1.0f),                 // M4NSlowA
     number(3254, 0.1f),                 // M4ASlow
     number(3264, 0.05f),                // M4ATSpd
-    number(3215, 22000.0f),             // Mb5Frq%02d
+    number(3215, 22000.0f),             // Mb5Frq09
     number(3225, 0.6f),                 // Si2Dwn
     number(3235, 50.0f),                // M4AThres
     flag(3774, 1),                      // M5NSlAuA
     number(3245, 1.0f),                 // M4NSlowA
     number(3255, 0.1f),                 // M4ASlow
     number(3265, 0.05f),                // M4ATSpd
-    number(3267, 5.625f),               // M5Ups
-    number(3277, 50.0f),                // M5RThres
-    flag(3776, 1),                      // M5NSlAuR
-    number(3287, 1.0f),                 // M5NSlowR
-    number(3297, 0.0f),                 // M5RSlow
-    number(3307, 0.025f),               // M5RTSpd
-    number(3317, 0.0f),                 // M5RNonL
-    number(3268, 3.75f),                // M5Ups
-    number(3278, 50.0f),                // M5RThres
-    flag(3777, 1),                      // M5NSlAuR
-    number(3288, 1.0f),                 // M5NSlowR
-    number(3298, 0.0f),                 // M5RSlow
-    number(3308, 0.025f),               // M5RTSpd
-    number(3318, 0.0f),                 // M5RNonL
-    number(3269, 1.875f),               // M5Ups
-    number(3279, 50.0f),                // M5RThres
-    flag(3778, 1),                      // M5NSlAuR
-    number(3289, 1.0f),                 // M5NSlowR
-    number(3299, 0.0f),                 // M5RSlow
-    number(3309, 0.025f),               // M5RTSpd
-    number(3319, 0.0f),                 // M5RNonL
-    number(3270, 1.875f),               // M5Ups
-    number(3280, 50.0f),                // M5RThres
-    flag(3779, 1),                      // M5NSlAuR
-    number(3290, 1.0f),                 // M5NSlowR
-    number(3300, 0.0f),                 // M5RSlow
-    number(3310, 0.025f),               // M5RTSpd
-    number(3320, 0.0f),                 // M5RNonL
-    number(3271, 1.875f),               // M5Ups
-    number(3281, 50.0f),                // M5RThres
-    flag(3780, 1),                      // M5NSlAuR
-    number(3291, 1.0f),                 // M5NSlowR
-    number(3301, 0.0f),                 // M5RSlow
-    number(3311, 0.025f),               // M5RTSpd
-    number(3321, 0.0f),                 // M5RNonL
-    number(3272, 1.875f),               // M5Ups
-    number(3282, 50.0f),                // M5RThres
-    flag(3781, 1),                      // M5NSlAuR
-    number(3292, 1.0f),                 // M5NSlowR
-    number(3302, 0.0f),                 // M5RSlow
-    number(3312, 0.025f),               // M5RTSpd
-    number(3322, 0.0f),                 // M5RNonL
-    number(3273, 1.875f),               // M5Ups
-    number(3283, 50.0f),                // M5RThres
-    flag(3782, 1),                      // M5NSlAuR
-    number(3293, 1.0f),                 // M5NSlowR
-    number(3303, 0.0f),                 // M5RSlow
-    number(3313, 0.025f),               // M5RTSpd
-    number(3323, 0.0f),                 // M5RNonL
-    number(3274, 1.875f),               // M5Ups
-    number(3284, 50.0f),                // M5RThres
-    flag(3783, 1),                      // M5NSlAuR
-    number(3294, 1.0f),                 // M5NSlowR
-    number(3304, 0.0f),                 // M5RSlow
-    number(3314, 0.025f),               // M5RTSpd
-    number(3324, 0.0f),                 // M5RNonL
-    number(3275, 1.875f),               // M5Ups
-    number(3285, 50.0f),                // M5RThres
-    flag(3784, 1),                      // M5NSlAuR
-    number(3295, 1.0f),                 // M5NSlowR
-    number(3305, 0.0f),                 // M5RSlow
-    number(3315, 0.025f),               // M5RTSpd
-    number(3325, 0.0f),                 // M5RNonL
+};
+
+constexpr PresetStep kMultibandCompressor5I_4009_4008_400a_2[] = {
     number(3657, 4.0f),                 // M4GSpd
     number(3667, 0.0f),                 // M4GStp
     number(3677, 0.0f),                 // M4GSlw
@@ -2492,9 +2234,9 @@ constexpr PresetStep kMultibandCompressor3Z55_4008[] = {
     flag(1893, 0),                      // Mb3HiMed
     number(829, 7.0f),                  // Mb3Bands
     number(1866, 0.0f),                 // Mb3Flat
-    flag(2770, 1),                      // Mb3FlatTp
+    flag(2770, 1),                      // Mb3FlatT
     number(2480, 0.0f),                 // Mb3Flat
-    flag(3811, 0),                      // Mb4FlatBF
+    flag(3811, 0),                      // Mb4FlatB
     number(3790, 4.0f),                 // M4GSpdW
     number(3791, 0.0f),                 // M4GStpW
 };
@@ -2502,12 +2244,12 @@ constexpr PresetStep kMultibandCompressor3Z55_4008[] = {
 constexpr PresetStep kMultibandCompressor3Z56_4008[] = {
     number(3013, 0.09f),                // Mb3LN2N1
     number(3014, 0.2f),                 // Mb3LN1N
-    number(833, 64.69634f),             // Mb3Frq%02d
+    number(833, 64.69634f),             // Mb3Frq01
     number(903, 18.876318f),            // Si2Rat
     number(913, 79.77447f),             // Si2Dwn
     number(923, 546.79926f),            // Si2Ups
     number(933, 0.0f),                  // Si2Brak
-    number(834, 82.505356f),            // Mb3Frq%02d
+    number(834, 82.505356f),            // Mb3Frq02
     number(904, 8.499523f),             // Si2Rat
     number(914, 91.77226f),             // Si2Dwn
 };
@@ -2515,17 +2257,17 @@ constexpr PresetStep kMultibandCompressor3Z56_4008[] = {
 constexpr PresetStep kMultibandCompressor3Z57_4008[] = {
     number(927, 428.50806f),            // Si2Ups
     number(937, 0.0f),                  // Si2Brak
-    number(838, 4875.0957f),            // Mb3Frq%02d
+    number(838, 4875.0957f),            // Mb3Frq06
     number(908, 8.045982f),             // Si2Rat
     number(918, 77.199905f),            // Si2Dwn
     number(928, 387.3017f),             // Si2Ups
     number(938, 0.0f),                  // Si2Brak
-    number(839, 15145.609f),            // Mb3Frq%02d
+    number(839, 15145.609f),            // Mb3Frq07
     number(909, 7.998614f),             // Si2Rat
     number(919, 90.80405f),             // Si2Dwn
     number(929, 383.29922f),            // Si2Ups
     number(939, 0.0f),                  // Si2Brak
-    number(840, 18000.0f),              // Mb3Frq%02d
+    number(840, 18000.0f),              // Mb3Frq08
     number(910, 1000.0f),               // Si2Rat
 };
 
@@ -2766,9 +2508,9 @@ constexpr PresetStep kPostAgcCompressorJ_400a[] = {
 };
 
 constexpr PresetStep kPostAgcCompressorK_400a[] = {
-    flag(4147, 0),                      // 
+    flag(4147, 0),                      // no list registers this identifier
     number(1263, 24.139196f),           // PACRat
-    number(4125, 1.0f),                 // 
+    number(4125, 1.0f),                 // no list registers this identifier
     number(4020, 0.0f),                 // PACWin
 };
 
@@ -2827,55 +2569,55 @@ constexpr PresetStep kMultibandCompressor3Z66_400a[] = {
 };
 
 constexpr PresetStep kMultibandCompressor3Z67_400a[] = {
-    number(4126, 1.0f),                 // 
+    number(4126, 1.0f),                 // no list registers this identifier
     number(913, 180.36897f),            // Si2Dwn
     number(923, 546.79926f),            // Si2Ups
     number(933, 0.0f),                  // Si2Brak
-    number(834, 82.505356f),            // Mb3Frq%02d
+    number(834, 82.505356f),            // Mb3Frq02
     number(904, 20.384392f),            // Si2Rat
-    number(4127, 1.0f),                 // 
+    number(4127, 1.0f),                 // no list registers this identifier
     number(914, 155.80952f),            // Si2Dwn
     number(924, 327.44537f),            // Si2Ups
     number(934, 0.0f),                  // Si2Brak
-    number(835, 218.6714f),             // Mb3Frq%02d
+    number(835, 218.6714f),             // Mb3Frq03
     number(905, 7.4941964f),            // Si2Rat
-    number(4128, 1.0f),                 // 
+    number(4128, 1.0f),                 // no list registers this identifier
     number(915, 93.42743f),             // Si2Dwn
     number(925, 378.98056f),            // Si2Ups
     number(935, 0.0f),                  // Si2Brak
-    number(836, 634.7252f),             // Mb3Frq%02d
+    number(836, 634.7252f),             // Mb3Frq04
     number(906, 8.053438f),             // Si2Rat
-    number(4129, 1.0f),                 // 
+    number(4129, 1.0f),                 // no list registers this identifier
     number(916, 89.43755f),             // Si2Dwn
     number(926, 346.74255f),            // Si2Ups
     number(936, 0.0f),                  // Si2Brak
-    number(837, 1885.8168f),            // Mb3Frq%02d
+    number(837, 1885.8168f),            // Mb3Frq05
     number(907, 8.045982f),             // Si2Rat
-    number(4130, 1.0f),                 // 
+    number(4130, 1.0f),                 // no list registers this identifier
     number(917, 69.81478f),             // Si2Dwn
     number(927, 505.1465f),             // Si2Ups
     number(937, 0.0f),                  // Si2Brak
-    number(838, 3975.8716f),            // Mb3Frq%02d
+    number(838, 3975.8716f),            // Mb3Frq06
     number(908, 8.045982f),             // Si2Rat
-    number(4131, 1.0f),                 // 
+    number(4131, 1.0f),                 // no list registers this identifier
     number(918, 77.199905f),            // Si2Dwn
     number(928, 516.91864f),            // Si2Ups
     number(938, 0.0f),                  // Si2Brak
-    number(839, 8359.681f),             // Mb3Frq%02d
+    number(839, 8359.681f),             // Mb3Frq07
     number(909, 15.999271f),            // Si2Rat
-    number(4132, 1.0f),                 // 
+    number(4132, 1.0f),                 // no list registers this identifier
     number(919, 90.80405f),             // Si2Dwn
     number(929, 383.29922f),            // Si2Ups
     number(939, 0.0f),                  // Si2Brak
-    number(840, 12418.262f),            // Mb3Frq%02d
+    number(840, 12418.262f),            // Mb3Frq08
     number(910, 15.999271f),            // Si2Rat
-    number(4133, 1.0f),                 // 
+    number(4133, 1.0f),                 // no list registers this identifier
     number(920, 53.442657f),            // Si2Dwn
     number(930, 179.54054f),            // Si2Ups
     number(940, 0.0f),                  // Si2Brak
-    number(841, 21000.0f),              // Mb3Frq%02d
+    number(841, 21000.0f),              // Mb3Frq09
     number(911, 1000.0f),               // Si2Rat
-    number(4134, 1.0f),                 // 
+    number(4134, 1.0f),                 // no list registers this identifier
 };
 
 constexpr PresetStep kMultibandCompressor3Z68_400a[] = {
@@ -2925,55 +2667,55 @@ constexpr PresetStep kMultibandCompressor3Z73_400a[] = {
     number(3603, 11.415194f),           // M4LTIME
     number(3604, 12.803659f),           // M4LTIME
     number(3605, 4.0f),                 // M4LTIME
-    flag(4148, 0),                      // 
+    flag(4148, 0),                      // no list registers this identifier
     number(4022, 0.9f),                 // M4Win
     number(3151, 1.0f),                 // M4Peak
     flag(3131, 0),                      // M4B1770
     number(3171, 5.0f),                 // M4Ahead
     number(3161, 200.0f),               // M4LPFS
-    flag(4149, 0),                      // 
+    flag(4149, 0),                      // no list registers this identifier
     number(4023, 1.0f),                 // M4Win
     number(3152, 1.0f),                 // M4Peak
     flag(3132, 0),                      // M4B1770
     number(3172, 2.61f),                // M4Ahead
     number(3162, 200.0f),               // M4LPFS
-    flag(4150, 0),                      // 
+    flag(4150, 0),                      // no list registers this identifier
     number(4024, 1.5f),                 // M4Win
     number(3153, 1.0f),                 // M4Peak
     flag(3133, 0),                      // M4B1770
     number(3173, 0.0f),                 // M4Ahead
     number(3163, 200.0f),               // M4LPFS
-    flag(4151, 0),                      // 
+    flag(4151, 0),                      // no list registers this identifier
     number(4025, 1.8f),                 // M4Win
     number(3154, 1.0f),                 // M4Peak
     flag(3134, 0),                      // M4B1770
     number(3174, 0.0f),                 // M4Ahead
     number(3164, 200.0f),               // M4LPFS
-    flag(4152, 0),                      // 
+    flag(4152, 0),                      // no list registers this identifier
     number(4026, 1.9f),                 // M4Win
     number(3155, 1.0f),                 // M4Peak
     flag(3135, 0),                      // M4B1770
     number(3175, 0.0f),                 // M4Ahead
     number(3165, 200.0f),               // M4LPFS
-    flag(4153, 0),                      // 
+    flag(4153, 0),                      // no list registers this identifier
     number(4027, 2.7f),                 // M4Win
     number(3156, 1.0f),                 // M4Peak
     flag(3136, 0),                      // M4B1770
     number(3176, 0.0f),                 // M4Ahead
     number(3166, 200.0f),               // M4LPFS
-    flag(4154, 0),                      // 
+    flag(4154, 0),                      // no list registers this identifier
     number(4028, 2.8f),                 // M4Win
     number(3157, 1.0f),                 // M4Peak
     flag(3137, 0),                      // M4B1770
     number(3177, 0.0f),                 // M4Ahead
     number(3167, 200.0f),               // M4LPFS
-    flag(4155, 0),                      // 
+    flag(4155, 0),                      // no list registers this identifier
     number(4029, 3.5f),                 // M4Win
     number(3158, 1.0f),                 // M4Peak
     flag(3138, 0),                      // M4B1770
     number(3178, 0.0f),                 // M4Ahead
     number(3168, 200.0f),               // M4LPFS
-    flag(4156, 0),                      // 
+    flag(4156, 0),                      // no list registers this identifier
     number(4030, 0.0f),                 // M4Win
 };
 
@@ -3035,65 +2777,65 @@ constexpr PresetStep kMultibandCompressor5Z49_400a[] = {
 };
 
 constexpr PresetStep kMultibandCompressor5Z50_400a[] = {
-    flag(4158, 0),                      // 
+    flag(4158, 0),                      // no list registers this identifier
     number(3407, 1000.0f),              // Mb5Rat
-    number(4136, 1.0f),                 // 
+    number(4136, 1.0f),                 // no list registers this identifier
     number(4032, 0.0f),                 // Si2Win
 };
 
 constexpr PresetStep kMultibandCompressor5Z51_400a[] = {
-    flag(4159, 0),                      // 
+    flag(4159, 0),                      // no list registers this identifier
     number(3408, 1000.0f),              // Mb5Rat
-    number(4137, 1.0f),                 // 
+    number(4137, 1.0f),                 // no list registers this identifier
     number(4033, 0.0f),                 // Si2Win
 };
 
 constexpr PresetStep kMultibandCompressor5Z52_400a[] = {
-    flag(4160, 0),                      // 
+    flag(4160, 0),                      // no list registers this identifier
     number(3409, 1000.0f),              // Mb5Rat
-    number(4138, 1.0f),                 // 
+    number(4138, 1.0f),                 // no list registers this identifier
     number(4034, 0.0f),                 // Si2Win
 };
 
 constexpr PresetStep kMultibandCompressor5Z53_400a[] = {
-    flag(4161, 0),                      // 
+    flag(4161, 0),                      // no list registers this identifier
     number(3410, 1000.0f),              // Mb5Rat
-    number(4139, 1.0f),                 // 
+    number(4139, 1.0f),                 // no list registers this identifier
     number(4035, 0.0f),                 // Si2Win
 };
 
 constexpr PresetStep kMultibandCompressor5Z54_400a[] = {
-    flag(4162, 0),                      // 
+    flag(4162, 0),                      // no list registers this identifier
     number(3411, 1000.0f),              // Mb5Rat
-    number(4140, 1.0f),                 // 
+    number(4140, 1.0f),                 // no list registers this identifier
     number(4036, 0.0f),                 // Si2Win
 };
 
 constexpr PresetStep kMultibandCompressor5Z55_400a[] = {
-    flag(4163, 0),                      // 
+    flag(4163, 0),                      // no list registers this identifier
     number(3412, 1000.0f),              // Mb5Rat
-    number(4141, 1.0f),                 // 
+    number(4141, 1.0f),                 // no list registers this identifier
     number(4037, 0.0f),                 // Si2Win
 };
 
 constexpr PresetStep kMultibandCompressor5Z56_400a[] = {
-    flag(4164, 0),                      // 
+    flag(4164, 0),                      // no list registers this identifier
     number(3413, 1000.0f),              // Mb5Rat
-    number(4142, 1.0f),                 // 
+    number(4142, 1.0f),                 // no list registers this identifier
     number(4038, 0.0f),                 // Si2Win
 };
 
 constexpr PresetStep kMultibandCompressor5Z57_400a[] = {
-    flag(4165, 0),                      // 
+    flag(4165, 0),                      // no list registers this identifier
     number(3414, 1000.0f),              // Mb5Rat
-    number(4143, 1.0f),                 // 
+    number(4143, 1.0f),                 // no list registers this identifier
     number(4039, 0.0f),                 // Si2Win
 };
 
 constexpr PresetStep kMultibandCompressor5Z58_400a[] = {
-    flag(4166, 0),                      // 
+    flag(4166, 0),                      // no list registers this identifier
     number(3415, 1000.0f),              // Mb5Rat
-    number(4144, 1.0f),                 // 
+    number(4144, 1.0f),                 // no list registers this identifier
     number(4040, 0.0f),                 // Si2Win
 };
 
@@ -3129,9 +2871,9 @@ constexpr PresetStep kSinglebandCompressor2G_400a[] = {
 };
 
 constexpr PresetStep kSinglebandCompressor2H_400a[] = {
-    flag(4168, 0),                      // 
+    flag(4168, 0),                      // no list registers this identifier
     number(553, 1000.0f),               // Si2Rat
-    number(4146, 1.0f),                 // 
+    number(4146, 1.0f),                 // no list registers this identifier
     number(4021, 0.0f),                 // Si2Win
 };
 
@@ -3248,191 +2990,6 @@ constexpr PresetStep kZadozerEdovovuz2R_2017[] = {
     number(2408, 0.8070768f),           // XpSmR
     number(2418, 0.26981166f),          // XpSmR
     number(2428, 3.26f),                // XpSmR
-    number(2439, 1.144e-6f),            // XpFoll
-    number(2409, 0.8058568f),           // XpSmR
-    number(2419, 0.26580834f),          // XpSmR
-    number(2429, 3.11f),                // XpSmR
-    number(2440, 1.043e-6f),            // XpFoll
-    number(2410, 0.8070768f),           // XpSmR
-    number(2420, 0.26981166f),          // XpSmR
-    number(2430, 3.0f),                 // XpSmR
-    number(2441, 1.013e-6f),            // XpFoll
-    number(2411, 0.8107376f),           // XpSmR
-    number(2421, 0.26580834f),          // XpSmR
-    number(2431, 2.66f),                // XpSmR
-    number(2442, 1.001e-6f),            // XpFoll
-    number(2412, 0.811959f),            // XpSmR
-    number(2422, 0.2669769f),           // XpSmR
-    number(2432, 2.33f),                // XpSmR
-    flag(2314, 1),                      // Si2Diff
-    number(2324, 0.81f),                // XpRsLMul
-    number(2334, 0.26644975f),          // XpRsLMul
-    text(2344, "0.029999999"),          // XpRsLMul
-    number(2354, 1.0f),                 // XpRsLMul
-    number(2444, 5.0f),                 // XpRsLMul
-    flag(2315, 1),                      // Si2Diff
-    number(2325, 0.81f),                // XpRsLMul
-    number(2335, 0.26644972f),          // XpRsLMul
-    text(2345, "0.017200001"),          // XpRsLMul
-    number(2355, 1.0f),                 // XpRsLMul
-    number(2445, 5.0f),                 // XpRsLMul
-    flag(2316, 1),                      // Si2Diff
-    number(2326, 0.81f),                // XpRsLMul
-    number(2336, 0.26644966f),          // XpRsLMul
-    text(2346, "0.0096"),               // XpRsLMul
-    number(2356, 1.0f),                 // XpRsLMul
-    number(2446, 5.0f),                 // XpRsLMul
-    flag(2317, 1),                      // Si2Diff
-    number(2327, 0.81f),                // XpRsLMul
-    number(2337, 0.26644966f),          // XpRsLMul
-    text(2347, "0.0056"),               // XpRsLMul
-    number(2357, 1.0f),                 // XpRsLMul
-    number(2447, 5.0f),                 // XpRsLMul
-    flag(2318, 1),                      // Si2Diff
-    number(2328, 0.81f),                // XpRsLMul
-    number(2338, 0.26644975f),          // XpRsLMul
-    text(2348, "0.0032"),               // XpRsLMul
-    number(2358, 1.0f),                 // XpRsLMul
-    number(2448, 5.0f),                 // XpRsLMul
-    flag(2319, 1),                      // Si2Diff
-    number(2329, 0.81f),                // XpRsLMul
-    number(2339, 0.26644975f),          // XpRsLMul
-    text(2349, "0.0028"),               // XpRsLMul
-    number(2359, 1.0f),                 // XpRsLMul
-    number(2449, 5.0f),                 // XpRsLMul
-    flag(2320, 1),                      // Si2Diff
-    number(2330, 0.81f),                // XpRsLMul
-    number(2340, 0.26644972f),          // XpRsLMul
-    text(2350, "0.0012"),               // XpRsLMul
-    number(2360, 1.0f),                 // XpRsLMul
-    number(2450, 5.0f),                 // XpRsLMul
-    flag(2321, 1),                      // Si2Diff
-    number(2331, 0.81f),                // XpRsLMul
-    number(2341, 0.26644972f),          // XpRsLMul
-    text(2351, "0.0004"),               // XpRsLMul
-    number(2361, 1.0f),                 // XpRsLMul
-    number(2451, 4.0f),                 // XpRsLMul
-    flag(2322, 1),                      // Si2Diff
-    number(2332, 0.81f),                // XpRsLMul
-    number(2342, 0.26644975f),          // XpRsLMul
-    text(2352, "0.0001"),               // XpRsLMul
-    number(2362, 1.0f),                 // XpRsLMul
-    number(2452, 3.2f),                 // XpRsLMul
-    number(2364, 10.0f),                // XpSmL
-    number(2374, 0.17396016f),          // XpSmR
-    number(2365, 10.0f),                // XpSmL
-    number(2375, 0.16197406f),          // XpSmR
-    number(2366, 10.0f),                // XpSmL
-    number(2376, 0.14987938f),          // XpSmR
-    number(2367, 10.0f),                // XpSmL
-    number(2377, 0.12539153f),          // XpSmR
-    number(2368, 10.0f),                // XpSmL
-    number(2378, 0.096437395f),         // XpSmR
-    number(2369, 10.0f),                // XpSmL
-    number(2379, 0.11563313f),          // XpSmR
-    number(2370, 10.0f),                // XpSmL
-    number(2380, 0.12903315f),          // XpSmR
-    number(2371, 10.0f),                // XpSmL
-    number(2381, 0.14904909f),          // XpSmR
-    number(2372, 10.0f),                // XpSmL
-    number(2382, 0.16197401f),          // XpSmR
-    number(2204, 25.64921f),            // Mb3Frq%02d
-    number(2224, 32.0f),                // Mb3Steep
-    number(2759, 0.83f),                // NDFlatV
-    number(2205, 59.287186f),           // Mb3Frq%02d
-    number(2215, 32.0f),                // Mb3Steep
-    number(2225, 32.0f),                // Mb3Steep
-    number(2760, 0.79f),                // NDFlatV
-    number(2206, 131.17726f),           // Mb3Frq%02d
-    number(2216, 32.0f),                // Mb3Steep
-    number(2226, 32.0f),                // Mb3Steep
-    number(2761, 0.79f),                // NDFlatV
-    number(2207, 295.83823f),           // Mb3Frq%02d
-    number(2217, 32.0f),                // Mb3Steep
-    number(2227, 32.0f),                // Mb3Steep
-    number(2762, 0.79f),                // NDFlatV
-    number(2208, 676.567f),             // Mb3Frq%02d
-    number(2218, 32.0f),                // Mb3Steep
-    number(2228, 32.0f),                // Mb3Steep
-    number(2763, 0.79f),                // NDFlatV
-    number(2209, 1575.2921f),           // Mb3Frq%02d
-    number(2219, 32.0f),                // Mb3Steep
-    number(2229, 32.0f),                // Mb3Steep
-    number(2764, 0.79f),                // NDFlatV
-    number(2210, 3471.4065f),           // Mb3Frq%02d
-    number(2220, 32.0f),                // Mb3Steep
-    number(2230, 32.0f),                // Mb3Steep
-    number(2765, 0.79f),                // NDFlatV
-    number(2211, 7388.104f),            // Mb3Frq%02d
-    number(2221, 32.0f),                // Mb3Steep
-    number(2231, 32.0f),                // Mb3Steep
-    number(2766, 0.79f),                // NDFlatV
-    number(2212, 14765.096f),           // Mb3Frq%02d
-    number(2222, 32.0f),                // Mb3Steep
-    number(2767, 0.83f),                // NDFlatV
-    number(2234, 1.0f),                 // NDChSe
-    text(2244, "Peak"),                 // NDDete
-    number(2254, 4.0f),                 // NDLook
-    number(2235, 1.0f),                 // NDChSe
-    text(2245, "Peak"),                 // NDDete
-    number(2255, 3.1f),                 // NDLook
-    number(2236, 1.0f),                 // NDChSe
-    text(2246, "Peak"),                 // NDDete
-    number(2256, 2.6f),                 // NDLook
-    number(2237, 1.0f),                 // NDChSe
-    text(2247, "Peak"),                 // NDDete
-    number(2257, 2.1f),                 // NDLook
-    number(2238, 1.0f),                 // NDChSe
-    text(2248, "Peak"),                 // NDDete
-    number(2258, 1.5f),                 // NDLook
-    number(2239, 1.0f),                 // NDChSe
-    text(2249, "Peak"),                 // NDDete
-    number(2259, 1.1f),                 // NDLook
-    number(2240, 1.0f),                 // NDChSe
-    text(2250, "Peak"),                 // NDDete
-    number(2260, 0.9f),                 // NDLook
-    number(2241, 1.0f),                 // NDChSe
-    text(2251, "Peak"),                 // NDDete
-    number(2261, 0.7f),                 // NDLook
-    number(2242, 1.0f),                 // NDChSe
-    text(2252, "Peak"),                 // NDDete
-    number(2262, 0.5f),                 // NDLook
-    number(2621, 40.0f),                // NDRmsBS
-    number(2631, 4.0f),                 // NDPkBV
-    number(2641, 40.0f),                // NDPkBS
-    number(2651, 1.0f),                 // NDPkBP
-    number(2622, 36.577065f),           // NDRmsBS
-    number(2632, 3.1f),                 // NDPkBV
-    number(2642, 52.0f),                // NDPkBS
-    number(2652, 1.0f),                 // NDPkBP
-    number(2623, 17.572876f),           // NDRmsBS
-    number(2633, 2.6f),                 // NDPkBV
-    number(2643, 68.0f),                // NDPkBS
-    number(2653, 0.0f),                 // NDPkBP
-    number(2624, 8.89205f),             // NDRmsBS
-    number(2634, 2.1f),                 // NDPkBV
-    number(2644, 152.0f),               // NDPkBS
-    number(2654, 0.0f),                 // NDPkBP
-    number(2625, 5.013363f),            // NDRmsBS
-    number(2635, 1.5f),                 // NDPkBV
-    number(2645, 245.0f),               // NDPkBS
-    number(2655, 0.0f),                 // NDPkBP
-    number(2626, 3.2952678f),           // NDRmsBS
-    number(2636, 1.1f),                 // NDPkBV
-    number(2646, 400.0f),               // NDPkBS
-    number(2656, 0.0f),                 // NDPkBP
-    number(2627, 2.5877404f),           // NDRmsBS
-    number(2637, 0.9f),                 // NDPkBV
-    number(2647, 400.0f),               // NDPkBS
-    number(2657, 0.0f),                 // NDPkBP
-    number(2628, 2.2761297f),           // NDRmsBS
-    number(2638, 0.7f),                 // NDPkBV
-    number(2648, 400.0f),               // NDPkBS
-    number(2658, 0.0f),                 // NDPkBP
-    number(2629, 2.1381679f),           // NDRmsBS
-    number(2639, 0.5f),                 // NDPkBV
-    number(2649, 400.0f),               // NDPkBS
-    number(2659, 0.0f),                 // NDPkBP
 };
 
 constexpr PresetStep kPhaseRotatorE_2017[] = {
@@ -3464,11 +3021,11 @@ constexpr PresetStep kPreCompressorH_2017[] = {
     number(350, 0.99f),                 // AgStart
     number(338, 0.0f),                  // AgUpPush
     number(254, 1.0f),                  // AgBands
-    number(29, 5.823e-6f),              // AgUp_B%02d
-    number(31, 0.000110278f),           // AgDn_B%02d
+    number(29, 5.823e-6f),              // AgUp_B01
+    number(31, 0.000110278f),           // AgDn_B01
     number(256, 5.0f),                  // AgRmPA1
-    number(30, 1.5836e-5f),             // AgUp_B%02d
-    number(32, 5.4e-8f),                // AgDn_B%02d
+    number(30, 1.5836e-5f),             // AgUp_B03
+    number(32, 5.4e-8f),                // AgDn_B03
     number(378, 5.0f),                  // AgRmPA2
     flag(2593, 1),                      // AgImpRel
     text(2594, "Follow latency"),       // AgBLat
@@ -3617,9 +3174,9 @@ constexpr PresetStep kMultibandCompressor3Z75_2017[] = {
     flag(1893, 1),                      // Mb3HiMed
     number(829, 7.0f),                  // Mb3Bands
     number(1866, 0.0f),                 // Mb3Flat
-    flag(2770, 1),                      // Mb3FlatTp
+    flag(2770, 1),                      // Mb3FlatT
     number(2480, 0.0f),                 // Mb3Flat
-    flag(3811, 0),                      // Mb4FlatBF
+    flag(3811, 0),                      // Mb4FlatB
     number(3790, 7.0f),                 // M4GSpdW
     number(3791, 787.87756f),           // M4GStpW
     number(3792, 0.0f),                 // Mb4GatW
@@ -3632,47 +3189,47 @@ constexpr PresetStep kMultibandCompressor3Z75_2017[] = {
     number(3012, 0.0f),                 // Mb3L2_1
     number(3013, 0.03f),                // Mb3LN2N1
     number(3014, 0.05f),                // Mb3LN1N
-    number(833, 45.922367f),            // Mb3Frq%02d
+    number(833, 45.922367f),            // Mb3Frq01
     number(903, 5.60447f),              // Si2Rat
     number(913, 63.12517f),             // Si2Dwn
     number(923, 5192.946f),             // Si2Ups
     number(933, 0.0f),                  // Si2Brak
-    number(834, 80.61607f),             // Mb3Frq%02d
+    number(834, 80.61607f),             // Mb3Frq02
     number(904, 5.60382f),              // Si2Rat
     number(914, 13.6604185f),           // Si2Dwn
     number(924, 3869.931f),             // Si2Ups
     number(934, 0.0f),                  // Si2Brak
-    number(835, 220.59439f),            // Mb3Frq%02d
+    number(835, 220.59439f),            // Mb3Frq03
     number(905, 5.5987735f),            // Si2Rat
     number(915, 16.780405f),            // Si2Dwn
     number(925, 3721.2058f),            // Si2Ups
     number(935, 0.0f),                  // Si2Brak
-    number(836, 659.5212f),             // Mb3Frq%02d
+    number(836, 659.5212f),             // Mb3Frq04
     number(906, 5.604389f),             // Si2Rat
     number(916, 7.71842f),              // Si2Dwn
     number(926, 3568.971f),             // Si2Ups
     number(936, 0.0f),                  // Si2Brak
-    number(837, 1910.1616f),            // Mb3Frq%02d
+    number(837, 1910.1616f),            // Mb3Frq05
     number(907, 5.6020617f),            // Si2Rat
     number(917, 7.1991143f),            // Si2Dwn
     number(927, 3835.0952f),            // Si2Ups
     number(937, 0.0f),                  // Si2Brak
-    number(838, 5399.566f),             // Mb3Frq%02d
+    number(838, 5399.566f),             // Mb3Frq06
     number(908, 5.6020694f),            // Si2Rat
     number(918, 13.839131f),            // Si2Dwn
     number(928, 3952.5198f),            // Si2Ups
     number(938, 0.0f),                  // Si2Brak
-    number(839, 16525.814f),            // Mb3Frq%02d
+    number(839, 16525.814f),            // Mb3Frq07
     number(909, 5.603836f),             // Si2Rat
     number(919, 15.740482f),            // Si2Dwn
     number(929, 3885.4497f),            // Si2Ups
     number(939, 25.0f),                 // Si2Brak
-    number(840, 19500.0f),              // Mb3Frq%02d
+    number(840, 19500.0f),              // Mb3Frq08
     number(910, 3.0f),                  // Si2Rat
     number(920, 4.0f),                  // Si2Dwn
     number(930, 252.5589f),             // Si2Ups
     number(940, 25.516499f),            // Si2Brak
-    number(841, 21750.0f),              // Mb3Frq%02d
+    number(841, 21750.0f),              // Mb3Frq09
     number(911, 3.0f),                  // Si2Rat
     number(921, 4.0f),                  // Si2Dwn
     number(931, 250.0f),                // Si2Ups
@@ -3726,101 +3283,9 @@ constexpr PresetStep kMultibandCompressor3Z75_2017[] = {
     flag(3653, 0),                      // M4LBC
     number(2709, 70.0f),                // Mb3LimRl
     number(869, 1.02f),                 // Mb3AmpO
-    number(900, 8192.0f),               // Mb3Thre
-    number(950, 10.0f),                 // Si2Knee
-    number(960, 512.0f),                // Mb3Gat
-    number(970, 2097152.0f),            // Mb3Lim
-    flag(3654, 0),                      // M4LBC
-    number(2710, 70.0f),                // Mb3LimRl
-    number(870, 1.0f),                  // Mb3AmpO
-    number(901, 8197.182f),             // Mb3Thre
-    number(951, 10.0f),                 // Si2Knee
-    number(961, 512.0f),                // Mb3Gat
-    number(971, 2097152.0f),            // Mb3Lim
-    flag(3655, 0),                      // M4LBC
-    number(2711, 70.0f),                // Mb3LimRl
-    number(871, 1.0f),                  // Mb3AmpO
-    number(2460, 3.5f),                 // MbAtGa
-    number(2470, 7.09f),                // MbRlGa
-    number(2495, 1.8f),                 // Si2UpTr
-    number(2718, 0.6f),                 // MB3Spri
-    number(2461, 3.2f),                 // MbAtGa
-    number(2471, 7.81f),                // MbRlGa
-    number(2496, 0.3f),                 // Si2UpTr
-    number(2719, 0.61f),                // MB3Spri
-    number(2462, 4.0f),                 // MbAtGa
-    number(2472, 10.0f),                // MbRlGa
-    number(2497, 0.2f),                 // Si2UpTr
-    number(2720, 0.2f),                 // MB3Spri
-    number(2463, 3.9f),                 // MbAtGa
-    number(2473, 10.0f),                // MbRlGa
-    number(2498, 0.2f),                 // Si2UpTr
-    number(2721, 0.2f),                 // MB3Spri
-    number(2464, 4.2f),                 // MbAtGa
-    number(2474, 10.0f),                // MbRlGa
-    number(2499, 0.2f),                 // Si2UpTr
-    number(2722, 0.1f),                 // MB3Spri
-    number(2465, 4.25f),                // MbAtGa
-    number(2475, 10.0f),                // MbRlGa
-    number(2500, 2.0f),                 // Si2UpTr
-    number(2723, 0.1f),                 // MB3Spri
-    number(2466, 1.0f),                 // MbAtGa
-    number(2476, 1.0f),                 // MbRlGa
-    number(2501, 0.0f),                 // Si2UpTr
-    number(2724, 0.0f),                 // MB3Spri
-    number(2467, 1.0f),                 // MbAtGa
-    number(2477, 1.0f),                 // MbRlGa
-    number(2502, 0.0f),                 // Si2UpTr
-    number(2725, 0.0f),                 // MB3Spri
-    number(2468, 1.0f),                 // MbAtGa
-    number(2478, 1.0f),                 // MbRlGa
-    number(2503, 0.0f),                 // Si2UpTr
-    number(2726, 0.0f),                 // MB3Spri
-    flag(1810, 0),                      // Mb3FAOn
-    number(1820, 2.0f),                 // Mb3FARat
-    number(1830, 1.5f),                 // Mb3FAttF
-    number(1840, 1.0f),                 // Mb3FRelF
-    number(1856, 4.0f),                 // Mb3FMin
-    flag(1811, 0),                      // Mb3FAOn
-    number(1821, 2.0f),                 // Mb3FARat
-    number(1831, 1.5f),                 // Mb3FAttF
-    number(1841, 1.0f),                 // Mb3FRelF
-    number(1857, 4.0f),                 // Mb3FMin
-    flag(1812, 0),                      // Mb3FAOn
-    number(1822, 2.0f),                 // Mb3FARat
-    number(1832, 1.5f),                 // Mb3FAttF
-    number(1842, 1.0f),                 // Mb3FRelF
-    number(1858, 4.0f),                 // Mb3FMin
-    flag(1813, 0),                      // Mb3FAOn
-    number(1823, 2.0f),                 // Mb3FARat
-    number(1833, 1.5f),                 // Mb3FAttF
-    number(1843, 1.0f),                 // Mb3FRelF
-    number(1859, 4.0f),                 // Mb3FMin
-    flag(1814, 0),                      // Mb3FAOn
-    number(1824, 2.0f),                 // Mb3FARat
-    number(1834, 1.5f),                 // Mb3FAttF
-    number(1844, 1.0f),                 // Mb3FRelF
-    number(1860, 4.0f),                 // Mb3FMin
-    flag(1815, 0),                      // Mb3FAOn
-    number(1825, 2.0f),                 // Mb3FARat
-    number(1835, 1.5f),                 // Mb3FAttF
-    number(1845, 1.0f),                 // Mb3FRelF
-    number(1861, 4.0f),                 // Mb3FMin
-    flag(1816, 0),                      // Mb3FAOn
-    number(1826, 2.0f),                 // Mb3FARat
-    number(1836, 1.5f),                 // Mb3FAttF
-    number(1846, 1.0f),                 // Mb3FRelF
-    number(1862, 4.0f),                 // Mb3FMin
-    flag(1817, 0),                      // Mb3FAOn
-    number(1827, 2.0f),                 // Mb3FARat
-    number(1837, 1.5f),                 // Mb3FAttF
-    number(1847, 1.0f),                 // Mb3FRelF
-    number(1863, 4.0f),                 // Mb3FMin
-    flag(1818, 0),                      // Mb3FAOn
-    number(1828, 2.0f),                 // Mb3FARat
-    number(1838, 1.5f),                 // Mb3FAttF
-    number(1848, 1.0f),                 // Mb3FRelF
-    number(1864, 4.0f),                 // Mb3FMin
+};
+
+constexpr PresetStep kMultibandCompressor3Z75_2017_2[] = {
     number(3041, 0.5f),                 // M4AThres
     flag(3746, 0),                      // M4NSlAuA
     number(3051, 320.7897f),            // M4NSlowA
@@ -4139,9 +3604,9 @@ constexpr PresetStep kMultibandCompressor5Z59_2017[] = {
     flag(3191, 1),                      // Mb5HiMed
     number(3193, 3.0f),                 // Mb5Bands
     number(3194, 0.056094185f),         // Mb5Flat
-    flag(3195, 1),                      // Mb5FlatTp
+    flag(3195, 1),                      // Mb5FlatT
     number(3196, 0.18f),                // Mb5Flat
-    flag(3812, 0),                      // Mb5FlatBF
+    flag(3812, 0),                      // Mb5FlatB
     number(3793, 20.0f),                // M5GSpdW
     number(3794, 0.0f),                 // M5GStpW
     number(3795, 0.0f),                 // Mb5GatW
@@ -4149,69 +3614,27 @@ constexpr PresetStep kMultibandCompressor5Z59_2017[] = {
 };
 
 constexpr PresetStep kMultibandCompressor5Z60_2017[] = {
-    number(3207, 58.401726f),           // Mb5Frq%02d
+    number(3207, 58.401726f),           // Mb5Frq01
     number(3217, 381.26163f),           // Si2Dwn
     number(3227, 3.213057f),            // M4AThres
     flag(3766, 0),                      // M5NSlAuA
     number(3237, 484.22937f),           // M4NSlowA
     number(3247, 0.1f),                 // M4ASlow
     number(3257, 0.05f),                // M4ATSpd
-    number(3208, 365.93402f),           // Mb5Frq%02d
+    number(3208, 365.93402f),           // Mb5Frq02
     number(3218, 4000.0f),              // Si2Dwn
     number(3228, 50.0f),                // M4AThres
     flag(3767, 0),                      // M5NSlAuA
     number(3238, 1.0f),                 // M4NSlowA
     number(3248, 0.1f),                 // M4ASlow
     number(3258, 0.05f),                // M4ATSpd
-    number(3209, 16125.0f),             // Mb5Frq%02d
+    number(3209, 16125.0f),             // Mb5Frq03
     number(3219, 4000.0f),              // Si2Dwn
     number(3229, 50.0f),                // M4AThres
     flag(3768, 0),                      // M5NSlAuA
-    number(3239, 1.0f),                 // M4NSlowA
-    number(3249, 0.1f),                 // M4ASlow
-    number(3259, 0.05f),                // M4ATSpd
-    number(3210, 17250.0f),             // Mb5Frq%02d
-    number(3220, 4.0f),                 // Si2Dwn
-    number(3230, 50.0f),                // M4AThres
-    flag(3769, 1),                      // M5NSlAuA
-    number(3240, 1.0f),                 // M4NSlowA
-    number(3250, 0.1f),                 // M4ASlow
-    number(3260, 0.05f),                // M4ATSpd
-    number(3211, 18375.0f),             // Mb5Frq%02d
-    number(3221, 4.0f),                 // Si2Dwn
-    number(3231, 50.0f),                // M4AThres
-    flag(3770, 1),                      // M5NSlAuA
-    number(3241, 1.0f),                 // M4NSlowA
-    number(3251, 0.1f),                 // M4ASlow
-    number(3261, 0.05f),                // M4ATSpd
-    number(3212, 19500.0f),             // Mb5Frq%02d
-    number(3222, 4.0f),                 // Si2Dwn
-    number(3232, 50.0f),                // M4AThres
-    flag(3771, 1),                      // M5NSlAuA
-    number(3242, 1.0f),                 // M4NSlowA
-    number(3252, 0.1f),                 // M4ASlow
-    number(3262, 0.05f),                // M4ATSpd
-    number(3213, 20625.0f),             // Mb5Frq%02d
-    number(3223, 4.0f),                 // Si2Dwn
-    number(3233, 50.0f),                // M4AThres
-    flag(3772, 1),                      // M5NSlAuA
-    number(3243, 1.0f),                 // M4NSlowA
-    number(3253, 0.1f),                 // M4ASlow
-    number(3263, 0.05f),                // M4ATSpd
-    number(3214, 21750.0f),             // Mb5Frq%02d
-    number(3224, 4.0f),                 // Si2Dwn
-    number(3234, 50.0f),                // M4AThres
-    flag(3773, 1),                      // M5NSlAuA
-    number(3244, 1.0f),                 // M4NSlowA
-    number(3254, 0.1f),                 // M4ASlow
-    number(3264, 0.05f),                // M4ATSpd
-    number(3215, 22875.0f),             // Mb5Frq%02d
-    number(3225, 4.0f),                 // Si2Dwn
-    number(3235, 50.0f),                // M4AThres
-    flag(3774, 1),                      // M5NSlAuA
-    number(3245, 1.0f),                 // M4NSlowA
-    number(3255, 0.1f),                 // M4ASlow
-    number(3265, 0.05f),                // M4ATSpd
+};
+
+constexpr PresetStep kMultibandCompressor5Z60_2017_2[] = {
     number(3267, 2560.389f),            // M5Ups
     number(3277, 1.6123189f),           // M5RThres
     flag(3776, 0),                      // M5NSlAuR
@@ -4219,90 +3642,9 @@ constexpr PresetStep kMultibandCompressor5Z60_2017[] = {
     number(3297, 0.0f),                 // M5RSlow
     number(3307, 0.00025f),             // M5RTSpd
     number(3317, 0.5f),                 // M5RNonL
-    number(3268, 0.001f),               // M5Ups
-    number(3278, 50.0f),                // M5RThres
-    flag(3777, 0),                      // M5NSlAuR
-    number(3288, 1.0f),                 // M5NSlowR
-    number(3298, 0.0f),                 // M5RSlow
-    number(3308, 0.00025f),             // M5RTSpd
-    number(3318, 0.0f),                 // M5RNonL
-    number(3269, 0.001f),               // M5Ups
-    number(3279, 50.0f),                // M5RThres
-    flag(3778, 0),                      // M5NSlAuR
-    number(3289, 1.0f),                 // M5NSlowR
-    number(3299, 0.0f),                 // M5RSlow
-    number(3309, 0.00025f),             // M5RTSpd
-    number(3319, 0.0f),                 // M5RNonL
-    number(3270, 0.001f),               // M5Ups
-    number(3280, 50.0f),                // M5RThres
-    flag(3779, 1),                      // M5NSlAuR
-    number(3290, 1.0f),                 // M5NSlowR
-    number(3300, 0.0f),                 // M5RSlow
-    number(3310, 0.00025f),             // M5RTSpd
-    number(3320, 0.0f),                 // M5RNonL
-    number(3271, 250.0f),               // M5Ups
-    number(3281, 50.0f),                // M5RThres
-    flag(3780, 1),                      // M5NSlAuR
-    number(3291, 1.0f),                 // M5NSlowR
-    number(3301, 0.0f),                 // M5RSlow
-    number(3311, 0.00025f),             // M5RTSpd
-    number(3321, 0.0f),                 // M5RNonL
-    number(3272, 250.0f),               // M5Ups
-    number(3282, 50.0f),                // M5RThres
-    flag(3781, 1),                      // M5NSlAuR
-    number(3292, 1.0f),                 // M5NSlowR
-    number(3302, 0.0f),                 // M5RSlow
-    number(3312, 0.00025f),             // M5RTSpd
-    number(3322, 0.0f),                 // M5RNonL
-    number(3273, 250.0f),               // M5Ups
-    number(3283, 50.0f),                // M5RThres
-    flag(3782, 1),                      // M5NSlAuR
-    number(3293, 1.0f),                 // M5NSlowR
-    number(3303, 0.0f),                 // M5RSlow
-    number(3313, 0.00025f),             // M5RTSpd
-    number(3323, 0.0f),                 // M5RNonL
-    number(3274, 250.0f),               // M5Ups
-    number(3284, 50.0f),                // M5RThres
-    flag(3783, 1),                      // M5NSlAuR
-    number(3294, 1.0f),                 // M5NSlowR
-    number(3304, 0.0f),                 // M5RSlow
-    number(3314, 0.00025f),             // M5RTSpd
-    number(3324, 0.0f),                 // M5RNonL
-    number(3275, 250.0f),               // M5Ups
-    number(3285, 50.0f),                // M5RThres
-    flag(3784, 1),                      // M5NSlAuR
-    number(3295, 1.0f),                 // M5NSlowR
-    number(3305, 0.0f),                 // M5RSlow
-    number(3315, 0.00025f),             // M5RTSpd
-    number(3325, 0.0f),                 // M5RNonL
-    number(3657, 20.0f),                // M4GSpd
-    number(3667, 0.6738719f),           // M4GStp
-    number(3677, 0.0f),                 // M4GSlw
-    number(3658, 20.0f),                // M4GSpd
-    number(3668, 0.6738719f),           // M4GStp
-    number(3678, 0.0f),                 // M4GSlw
-    number(3659, 20.0f),                // M4GSpd
-    number(3669, 0.6738719f),           // M4GStp
-    number(3679, 0.0f),                 // M4GSlw
-    number(3660, 4.0f),                 // M4GSpd
-    number(3670, 0.0f),                 // M4GStp
-    number(3680, 512.0f),               // M4GSlw
-    number(3661, 4.0f),                 // M4GSpd
-    number(3671, 0.0f),                 // M4GStp
-    number(3681, 512.0f),               // M4GSlw
-    number(3662, 4.0f),                 // M4GSpd
-    number(3672, 0.0f),                 // M4GStp
-    number(3682, 512.0f),               // M4GSlw
-    number(3663, 4.0f),                 // M4GSpd
-    number(3673, 0.0f),                 // M4GStp
-    number(3683, 512.0f),               // M4GSlw
-    number(3664, 4.0f),                 // M4GSpd
-    number(3674, 0.0f),                 // M4GStp
-    number(3684, 512.0f),               // M4GSlw
-    number(3665, 4.0f),                 // M4GSpd
-    number(3675, 0.0f),                 // M4GStp
-    number(3685, 512.0f),               // M4GSlw
-    number(3736, 1.0f),                 // Mb5Dens
+};
+
+constexpr PresetStep kMultibandCompressor5Z60_2017_3[] = {
     number(3327, 15955.107f),           // Mb5Thre
     number(3337, 0.0f),                 // Si2Knee
     number(3387, 1.27f),                // Mb5AmpO
@@ -4663,13 +4005,13 @@ constexpr PresetStep kNoiseGateE_4001[] = {
     flag(11, 1),                        // NoisEnab
     flag(12, 0),                        // NoisDiff
     number(13, 1.0347494f),             // NoisLevl
-    number(218, 1.3665146f),            // NoisLvl%d
-    number(219, 0.82363135f),           // NoisLvl%d
-    number(220, 1.0f),                  // NoisLvl%d
-    number(221, 0.94174767f),           // NoisLvl%d
-    number(222, 0.92898786f),           // NoisLvl%d
-    number(223, 0.5034492f),            // NoisLvl%d
-    number(224, 0.32944515f),           // NoisLvl%d
+    number(218, 1.3665146f),            // NoisLvl1
+    number(219, 0.82363135f),           // NoisLvl2
+    number(220, 1.0f),                  // NoisLvl3
+    number(221, 0.94174767f),           // NoisLvl4
+    number(222, 0.92898786f),           // NoisLvl5
+    number(223, 0.5034492f),            // NoisLvl6
+    number(224, 0.32944515f),           // NoisLvl7
 };
 
 constexpr PresetStep kZadozerEdovovuz2S_4001[] = {
@@ -4720,38 +4062,38 @@ constexpr PresetStep kZadozerEdovovuz2X_4001[] = {
     number(2381, 0.08f),                // XpSmR
     number(2372, 0.9f),                 // XpSmL
     number(2382, 0.09f),                // XpSmR
-    number(2204, 760.0733f),            // Mb3Frq%02d
+    number(2204, 760.0733f),            // Mb3Frq01
     number(2224, 55.0f),                // Mb3Steep
     number(2759, 0.75f),                // NDFlatV
-    number(2205, 3370.194f),            // Mb3Frq%02d
+    number(2205, 3370.194f),            // Mb3Frq02
     number(2215, 44.0f),                // Mb3Steep
     number(2225, 22.0f),                // Mb3Steep
     number(2760, 0.75f),                // NDFlatV
-    number(2206, 5760.623f),            // Mb3Frq%02d
+    number(2206, 5760.623f),            // Mb3Frq03
     number(2216, 20.0f),                // Mb3Steep
     number(2226, 21.0f),                // Mb3Steep
     number(2761, 0.75f),                // NDFlatV
-    number(2207, 10413.718f),           // Mb3Frq%02d
+    number(2207, 10413.718f),           // Mb3Frq04
     number(2217, 31.0f),                // Mb3Steep
     number(2227, 32.0f),                // Mb3Steep
     number(2762, 0.75f),                // NDFlatV
-    number(2208, 10413.718f),           // Mb3Frq%02d
+    number(2208, 10413.718f),           // Mb3Frq05
     number(2218, 32.0f),                // Mb3Steep
     number(2228, 32.0f),                // Mb3Steep
     number(2763, 0.75f),                // NDFlatV
-    number(2209, 10413.718f),           // Mb3Frq%02d
+    number(2209, 10413.718f),           // Mb3Frq06
     number(2219, 32.0f),                // Mb3Steep
     number(2229, 32.0f),                // Mb3Steep
     number(2764, 0.75f),                // NDFlatV
-    number(2210, 10413.718f),           // Mb3Frq%02d
+    number(2210, 10413.718f),           // Mb3Frq07
     number(2220, 32.0f),                // Mb3Steep
     number(2230, 32.0f),                // Mb3Steep
     number(2765, 0.75f),                // NDFlatV
-    number(2211, 10413.718f),           // Mb3Frq%02d
+    number(2211, 10413.718f),           // Mb3Frq08
     number(2221, 32.0f),                // Mb3Steep
     number(2231, 32.0f),                // Mb3Steep
     number(2766, 0.75f),                // NDFlatV
-    number(2212, 14765.0f),             // Mb3Frq%02d
+    number(2212, 14765.0f),             // Mb3Frq09
     number(2222, 32.0f),                // Mb3Steep
     number(2767, 0.75f),                // NDFlatV
     number(2234, 0.0f),                 // NDChSe
@@ -4798,11 +4140,11 @@ constexpr PresetStep kPreCompressorI_4001[] = {
 };
 
 constexpr PresetStep kPreCompressorJ_4001[] = {
-    number(29, 2.438e-6f),              // AgUp_B%02d
-    number(31, 0.003472501f),           // AgDn_B%02d
+    number(29, 2.438e-6f),              // AgUp_B01
+    number(31, 0.003472501f),           // AgDn_B01
     number(256, 5.0f),                  // AgRmPA1
-    number(30, 2.438e-6f),              // AgUp_B%02d
-    number(32, 0.000859251f),           // AgDn_B%02d
+    number(30, 2.438e-6f),              // AgUp_B03
+    number(32, 0.000859251f),           // AgDn_B03
     number(378, 5.0f),                  // AgRmPA2
     flag(2593, 1),                      // AgImpRel
     text(2594, "Follow latency"),       // AgBLat
@@ -4895,148 +4237,15 @@ constexpr PresetStep kMultibandCompressor3Z85_4001[] = {
     number(1882, 0.1f),                 // Mb3ReHM
     flag(1893, 0),                      // Mb3HiMed
     number(829, 9.0f),                  // Mb3Bands
-    flag(2770, 1),                      // Mb3FlatTp
+    flag(2770, 1),                      // Mb3FlatT
     number(1879, 0.06f),                // Mb3Coup
     number(1880, 0.34f),                // Mb3LoLo
     number(1881, 0.64f),                // Mb3LoHi
     number(1866, 0.45031163f),          // Mb3Flat
     number(2480, 0.51f),                // Mb3Flat
-    number(833, 52.659283f),            // Mb3Frq%02d
-    number(903, 15.733832f),            // Si2Rat
-    number(913, 32.377914f),            // Si2Dwn
-    number(923, 38.760773f),            // Si2Ups
-    number(933, 2.0721865f),            // Si2Brak
-    number(834, 116.85714f),            // Mb3Frq%02d
-    number(904, 4.949912f),             // Si2Rat
-    number(914, 41.606125f),            // Si2Dwn
-    number(924, 58.50449f),             // Si2Ups
-    number(934, 4.3584337f),            // Si2Brak
-    number(835, 185.56477f),            // Mb3Frq%02d
-    number(905, 4.0855484f),            // Si2Rat
-    number(915, 50.866016f),            // Si2Dwn
-    number(925, 85.55728f),             // Si2Ups
-    number(935, 6.5655704f),            // Si2Brak
-    number(836, 298.29297f),            // Mb3Frq%02d
-    number(906, 3.379596f),             // Si2Rat
-    number(916, 49.242756f),            // Si2Dwn
-    number(926, 110.142044f),           // Si2Ups
-    number(936, 17.366766f),            // Si2Brak
-    number(837, 644.3458f),             // Mb3Frq%02d
-    number(907, 3.078793f),             // Si2Rat
-    number(917, 59.519203f),            // Si2Dwn
-    number(927, 144.59106f),            // Si2Ups
-    number(937, 32.377914f),            // Si2Brak
-    number(838, 888.55566f),            // Mb3Frq%02d
-    number(908, 2.9402578f),            // Si2Rat
-    number(918, 88.84499f),             // Si2Dwn
-    number(928, 217.67938f),            // Si2Ups
-    number(938, 55.94903f),             // Si2Brak
-    number(839, 3261.4863f),            // Mb3Frq%02d
-    number(909, 2.8092089f),            // Si2Rat
-    number(919, 101.282974f),           // Si2Dwn
-    number(929, 348.67953f),            // Si2Ups
-    number(939, 77.4694f),              // Si2Brak
-    number(840, 7293.4385f),            // Mb3Frq%02d
-    number(910, 2.568348f),             // Si2Rat
-    number(920, 106.56627f),            // Si2Dwn
-    number(930, 422.82617f),            // Si2Ups
-    number(940, 98.70811f),             // Si2Brak
-    number(841, 15000.0f),              // Mb3Frq%02d
-    number(911, 2.2557888f),            // Si2Rat
-    number(921, 126.49999f),            // Si2Dwn
-    number(931, 555.4581f),             // Si2Ups
-    number(941, 129.53584f),            // Si2Brak
-    number(893, 25755.395f),            // Mb3Thre
-    number(943, 19.0f),                 // Si2Knee
-    number(953, 1304.2255f),            // Mb3Gat
-    number(963, 200635.2f),             // Mb3Lim
-    number(2703, 70.0f),                // Mb3LimRl
-    number(863, 1.57f),                 // Mb3AmpO
-    number(894, 22408.957f),            // Mb3Thre
-    number(944, 14.3f),                 // Si2Knee
-    number(954, 1304.2642f),            // Mb3Gat
-    number(964, 329590.44f),            // Mb3Lim
-    number(2704, 70.0f),                // Mb3LimRl
-    number(864, 1.57f),                 // Mb3AmpO
-    number(895, 19971.207f),            // Mb3Thre
-    number(945, 11.2f),                 // Si2Knee
-    number(955, 1304.7001f),            // Mb3Gat
-    number(965, 362175.47f),            // Mb3Lim
-    number(2705, 70.0f),                // Mb3LimRl
-    number(865, 1.07f),                 // Mb3AmpO
-    number(896, 17712.037f),            // Mb3Thre
-    number(946, 6.7f),                  // Si2Knee
-    number(956, 1305.2426f),            // Mb3Gat
-    number(966, 334096.34f),            // Mb3Lim
-    number(2706, 70.0f),                // Mb3LimRl
-    number(866, 1.0f),                  // Mb3AmpO
-    number(897, 15600.977f),            // Mb3Thre
-    number(947, 6.3f),                  // Si2Knee
-    number(957, 1304.3944f),            // Mb3Gat
-    number(967, 328473.47f),            // Mb3Lim
-    number(2707, 70.0f),                // Mb3LimRl
-    number(867, 1.0f),                  // Mb3AmpO
-    number(898, 14945.388f),            // Mb3Thre
-    number(948, 4.7f),                  // Si2Knee
-    number(958, 1303.9818f),            // Mb3Gat
-    number(968, 307827.94f),            // Mb3Lim
-    number(2708, 70.0f),                // Mb3LimRl
-    number(868, 1.13f),                 // Mb3AmpO
-    number(899, 14945.388f),            // Mb3Thre
-    number(949, 5.9f),                  // Si2Knee
-    number(959, 1303.8516f),            // Mb3Gat
-    number(969, 320741.4f),             // Mb3Lim
-    number(2709, 70.0f),                // Mb3LimRl
-    number(869, 1.01f),                 // Mb3AmpO
-    number(900, 14945.722f),            // Mb3Thre
-    number(950, 6.7f),                  // Si2Knee
-    number(960, 1304.6769f),            // Mb3Gat
-    number(970, 320741.4f),             // Mb3Lim
-    number(2710, 70.0f),                // Mb3LimRl
-    number(870, 1.0f),                  // Mb3AmpO
-    number(901, 14945.775f),            // Mb3Thre
-    number(951, 10.3f),                 // Si2Knee
-    number(961, 1305.22f),              // Mb3Gat
-    number(971, 320741.4f),             // Mb3Lim
-    number(2711, 70.0f),                // Mb3LimRl
-    number(871, 1.0f),                  // Mb3AmpO
-    number(2460, 1.0f),                 // MbAtGa
-    number(2470, 0.92f),                // MbRlGa
-    number(2495, 2.0f),                 // Si2UpTr
-    number(2718, 0.23f),                // MB3Spri
-    number(2461, 1.0f),                 // MbAtGa
-    number(2471, 1.0f),                 // MbRlGa
-    number(2496, 1.42f),                // Si2UpTr
-    number(2719, 0.3f),                 // MB3Spri
-    number(2462, 1.0f),                 // MbAtGa
-    number(2472, 1.0f),                 // MbRlGa
-    number(2497, 1.22f),                // Si2UpTr
-    number(2720, 0.41f),                // MB3Spri
-    number(2463, 1.0f),                 // MbAtGa
-    number(2473, 1.0f),                 // MbRlGa
-    number(2498, 1.04f),                // Si2UpTr
-    number(2721, 0.48f),                // MB3Spri
-    number(2464, 1.01f),                // MbAtGa
-    number(2474, 1.0f),                 // MbRlGa
-    number(2499, 0.83f),                // Si2UpTr
-    number(2722, 0.57f),                // MB3Spri
-    number(2465, 1.0f),                 // MbAtGa
-    number(2475, 1.0f),                 // MbRlGa
-    number(2500, 0.49f),                // Si2UpTr
-    number(2723, 0.63f),                // MB3Spri
-    number(2466, 1.0f),                 // MbAtGa
-    number(2476, 1.0f),                 // MbRlGa
-    number(2501, 0.41f),                // Si2UpTr
-    number(2724, 0.69f),                // MB3Spri
-    number(2467, 1.0f),                 // MbAtGa
-    number(2477, 1.0f),                 // MbRlGa
-    number(2502, 0.36f),                // Si2UpTr
-    number(2725, 0.75f),                // MB3Spri
-    number(2468, 1.0f),                 // MbAtGa
-    number(2478, 1.0f),                 // MbRlGa
-    number(2503, 0.32f),                // Si2UpTr
-    number(2726, 0.79f),                // MB3Spri
-    flag(1810, 1),                      // Mb3FAOn
+};
+
+constexpr PresetStep kMultibandCompressor3Z85_4001_2[] = {
     number(1820, 2.0f),                 // Mb3FARat
     number(1830, 1.5f),                 // Mb3FAttF
     number(1840, 1.0f),                 // Mb3FRelF
@@ -5314,40 +4523,49 @@ constexpr PresetStep kCommonX_4001[] = {
 }  // namespace
 
 const PresetSegment body_4009[] = {
-    kFmTransmitterFmEnabOnFmLowP15500V2, kBs412B412OnOffB412Amp0_31, kBS412B_4009_4008_2017_4001, kBS412C,
-    kSinglebandCompressor412Up2_2565eMinus05, kBs412B412Dow3, kBS412E_4009_400a, kBs412B412Head0_15, kBS412G_4009_4008,
-    kBs412COMPQOff, kCommonLdBsDcOff, kPnrPnEnableOff, kDeclipperDcEnableOn,
-    kDeclipperB_4009_4008_400a_2017, kDeclipperC, kDeclipperD_4009_4008_400a_2017, kDeclipperE_4009_4008_400a,
-    kDeclipperF_4009_4008_400a_2017, kDequantizerDqEnableOff, kDequantizerDqBits16,
-    kDelossifierDLPrEnabOff, kDelossifierB_4009, kDelossifierC_4009_400a, kNoiseGateNoisEnabOnV2,
-    kNoiseGateB_4009_4008_400a, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonB_4009_4008, kZadozerEdovovuz2A_4009_4008,
+    kFmTransmitterFmEnabOnFmLowP15500V2, kBs412B412OnOffB412Amp0_31, kBS412B_4009_4008_2017_4001,
+    kBS412C, kSinglebandCompressor412Up2_2565eMinus05, kBs412B412Dow3, kBS412E_4009_400a,
+    kBs412B412Head0_15, kBS412G_4009_4008, kBs412COMPQOff, kCommonLdBsDcOff, kPnrPnEnableOff,
+    kDeclipperDcEnableOn, kDeclipperB_4009_4008_400a_2017, kDeclipperC,
+    kDeclipperD_4009_4008_400a_2017, kDeclipperE_4009_4008_400a, kDeclipperF_4009_4008_400a_2017,
+    kDequantizerDqEnableOff, kDequantizerDqBits16, kDelossifierDLPrEnabOff, kDelossifierB_4009,
+    kDelossifierC_4009_400a, kNoiseGateNoisEnabOnV2, kNoiseGateB_4009_4008_400a,
+    kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonB_4009_4008, kZadozerEdovovuz2A_4009_4008,
     kZadozerEdovovuz2B_4009_4008_400a, kZadozerEdovovuz2C_4009_4008_400a_4001,
     kZadozerEdovovuz2D_4009_4008_4001, kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_13,
-    kZadozerEdovovuz2XpFoll1_062eMinus05, kZadozerEdovovuz2XpSmR0_4,
-    kZadozerEdovovuz2XpSmR0_98, kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_5,
-    kZadozerEdovovuz2XpRsLMul1_05, kZadozerEdovovuz2XpRsLMul0,
-    kZadozerEdovovuz2XpRsLMul00041, kZadozerEdovovuz2XpRsLMul3_5,
-    kZadozerEdovovuz2N_4009_4008_400a, kZadozerNDRmsBS10, kPhaseRotatorPrEnableOn,
-    kPhaseRotatorB_4009_4008_400a, kPhaseRotatorC_4009_4008_400a_2017, kPhaseEqualizerA_4009_4008_400a_2017,
-    kPhaseEqualizerB_4009_4008, kPreCompressorA_4009_4008, kPreCompressorB_4009, kPreCompressorC_4009_4008_400a,
-    kPreCompressorD_4009_4008_400a_4001, kPreCompressorE_4009_4008_400a, kPreCompressorF_4009_4008_400a_4001,
-    kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorA_4009_4008_400a_4001, kPostAgcCompressorB_4009_4008_400a,
-    kPostAgcCompressorC_4009_4008_400a_2017, kPostAgcCompressorD_4009_4008_400a, kPostAgcCompressorE_4009_4008,
-    kPostAgcCompressorF_4009_4008_400a, kPostAgcCompressorG_4009_4008_400a_4001, kPostAgcCompressorH,
-    kPostAgcCompressorI_4009_4008_400a, kStereoA_4009_4008, kStereoB_4009_4008_2017, kStereoStBoMxIn1StImPhas1, kStereoDelayStDlOnOnV2,
+    kZadozerEdovovuz2XpFoll1_062eMinus05, kZadozerEdovovuz2XpSmR0_4, kZadozerEdovovuz2XpSmR0_98,
+    kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_5, kZadozerEdovovuz2XpRsLMul1_05,
+    kZadozerEdovovuz2XpRsLMul0, kZadozerEdovovuz2XpRsLMul00041, kZadozerEdovovuz2XpRsLMul3_5,
+    kZadozerEdovovuz2XpSmL0_20208298, kZadozerEdovovuz2N_4009_4008_400a, kZadozerNDRmsBS10,
+    kPhaseRotatorPrEnableOn, kPhaseRotatorB_4009_4008_400a, kPhaseRotatorC_4009_4008_400a_2017,
+    kPhaseEqualizerA_4009_4008_400a_2017, kPhaseEqualizerB_4009_4008, kPreCompressorA_4009_4008,
+    kPreCompressorB_4009, kPreCompressorC_4009_4008_400a, kPreCompressorD_4009_4008_400a_4001,
+    kPreCompressorE_4009_4008_400a, kPreCompressorF_4009_4008_400a_4001,
+    kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorA_4009_4008_400a_4001,
+    kPostAgcCompressorB_4009_4008_400a, kPostAgcCompressorC_4009_4008_400a_2017,
+    kPostAgcCompressorD_4009_4008_400a, kPostAgcCompressorE_4009_4008,
+    kPostAgcCompressorF_4009_4008_400a, kPostAgcCompressorG_4009_4008_400a_4001,
+    kPostAgcCompressorH, kPostAgcCompressorI_4009_4008_400a, kStereoA_4009_4008,
+    kStereoB_4009_4008_2017, kStereoStBoMxIn1StImPhas1, kStereoDelayStDlOnOnV2,
     kStereoDelayB_4009_4008, kStereoDelayC_4009_4008_400a, kChannelDelayStAzFakeOffStAzChan0,
     kEqualizerEqOnOn, kEqualizerB_4009, kDovoDuzeA_4009_4008_400a, kDovoDuzeBiy2LPPF4,
     kMultibandCompressor3A_4009_4008_400a_2017, kMultibandCompressor3B_4009_4008_2017,
-    kMultibandCompressor3C_4009, kMultibandCompressor3D_4009_400a, kMultibandCompressor3E_4009_4008_400a,
-    kMultibandCompressor3F_4009_400a, kMultibandCompressor3G_4009, kMultibandCompressor3H_4009_4008,
-    kMultibandCompressor3I_4009, kMultibandCompressor3J_4009_4008, kMultibandCompressor3K_4009_4008_400a,
+    kMultibandCompressor3C_4009, kMultibandCompressor3D_4009_400a,
+    kMultibandCompressor3E_4009_4008_400a, kMultibandCompressor3F_4009_400a,
+    kMultibandCompressor3G_4009, kMultibandCompressor3H_4009_4008, kMultibandCompressor3I_4009,
+    kMultibandCompressor3J_4009_4008, kMultibandCompressor3K_4009_4008_400a,
     kMultibandCompressor3L_4009_400a, kMultibandCompressor3M_4009, kMultibandCompressor3N_4009_400a,
     kMultibandCompressor3O_4009, kMultibandCompressor3P_4009_4008_400a, kMultibandCompressor3Q_4009,
-    kMultibandCompressor3R_4009_4008, kMultibandCompressor3S_4009_4008_400a, kMultibandCompressor3T_4009_400a,
-    kMultibandCompressor3U_4009_4008_400a, kMultibandCompressor3V_4009_4008,
-    kMultibandCompressor3W_4009_4008_400a, kMultibandCompressor3X_4009_400a, kMultibandCompressor3Y_4009,
-    kMultibandCompressor3Z_4009_4008_400a, kMultibandCompressor3Z26_4009_4008_400a_2017,
-    kMultibandCompressor3Z27_4009_4008_400a, kMultibandCompressor3Z28_4009_400a, kMultibandCompressor3Z29_4009,
+    kMultibandCompressor3R_4009_4008, kMultibandCompressor3S_4009_4008_400a,
+    kMultibandCompressor3T_4009_400a, kMultibandCompressor3U_4009_4008_400a,
+    kMultibandCompressor3V_4009_4008, kMultibandCompressor3W_4009_4008_400a,
+    kMultibandCompressor3X_4009_400a, kMultibandCompressor3Y_4009,
+    kMultibandCompressor3Z_4009_4008_400a, kMultibandCompressor3MbAtGa4,
+    kMultibandCompressor3Mb3FAOnOffV3, kMultibandCompressor3M4AThres5ePlus01,
+    kMultibandCompressor3M4NSlAuAOn, kMultibandCompressor3M4RThres5_0e1,
+    kMultibandCompressor3M4RThres50, kMultibandCompressor3M4NSlAuROnV2,
+    kMultibandCompressor3Z26_4009_4008_400a_2017, kMultibandCompressor3Z27_4009_4008_400a,
+    kMultibandCompressor3Z28_4009_400a, kMultibandCompressor3Z29_4009,
     kMultibandCompressor3Z30_4009_4008, kMultibandCompressor3Z31_4009_4008_2017,
     kMultibandCompressor3Z32_4009_4008_400a_2017, kMultibandCompressor3Z33_4009_4008_400a,
     kMultibandCompressor3Z34_4009_400a, kMultibandCompressor3Z35_4009_4008_400a,
@@ -5356,92 +4574,110 @@ const PresetSegment body_4009[] = {
     kMultibandCompressor3Mb3Coup0Mb3CoupAOn, kMultibandCompressor3Z41_4009_4008_400a,
     kMultibandCompressor3Z42_4009_4008_400a_2017, kMultibandCompressor3Z43_4009_4008_400a,
     kMultibandCompressor3Z44_4009_4008_400a_2017, kMultibandCompressor3Z45_4009_4008_400a,
-    kMb3CouplingMb3Coup1, kMultibandCompressor3Z47_4009_400a,
-    kMultibandCompressor3Z48_4009, kMultibandCompressor3Z49_4009_4008, kMultibandCompressor3Z50_4009,
+    kMb3CouplingMb3Coup1, kMultibandCompressor3Z47_4009_400a, kMultibandCompressor3Z48_4009,
+    kMultibandCompressor3Z49_4009_4008, kMultibandCompressor3Z50_4009,
     kMultibandCompressor3Z51_4009_400a, kMultibandCompressor3Z32Mb3Look0,
     kMultibandCompressor3Z33MB3RmsBS21_902617, kMultibandCompressor3Z34MB3PkBV1_5678,
-    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressor5Mb5EnabOn,
-    kMultibandCompressor5B_4009_4008, kMultibandCompressor5C_4009_4008_400a,
-    kMultibandCompressor5Mb5CoDoOff, kMultibandCompressor5E_4009_4008_400a,
-    kMultibandCompressor5Z45Si2Dwn1_8000001, kMultibandCompressor5G_4009_4008_400a, kMultibandCompressor5H_4009_4008,
-    kMultibandCompressor5I_4009_4008_400a, kMultibandCompressor5J_4009_4008, kMultibandCompressor5K_4009,
-    kMultibandCompressor5L_4009_4008_400a, kMultibandCompressor5M_4009_4008_400a_2017,
-    kMultibandCompressor5N_4009_4008_400a, kMultibandCompressor5O_4009_4008_400a_2017,
-    kMultibandCompressor5Z32Mb5FB1, kMultibandCompressor5Q_4009_4008,
-    kMultibandCompressor5R_4009_4008_400a, kMultibandCompressor5S_4009_4008,
-    kMultibandCompressor5T_4009_4008_400a, kMultibandCompressor5U_4009_4008,
-    kMultibandCompressor5V_4009_4008_400a, kMultibandCompressor5W_4009_4008_400a_2017,
-    kMultibandCompressor5X_4009_4008, kMultibandCompressor5Y_4009_4008_400a,
-    kMultibandCompressor5Z_4009_4008_400a_2017, kMultibandCompressor5Z26_4009_4008,
-    kMultibandCompressor5Z27_4009_4008_400a, kMultibandCompressor5Z28_4009_4008_400a_2017,
-    kMultibandCompressor5Z29_4009_4008, kMultibandCompressor5Z30_4009_4008_400a,
-    kMultibandCompressor5Z31_4009_4008_400a_2017, kMultibandCompressor5Z32_4009_4008,
-    kMultibandCompressor5Z33_4009_4008_400a, kMultibandCompressor5Z34_4009_4008_400a_2017,
-    kMultibandCompressor5Z35_4009_4008, kMultibandCompressor5Z36_4009_4008_400a,
-    kMultibandCompressor5Z37_4009_4008_400a_2017, kMultibandCompressor5Z38_4009_4008,
-    kMultibandCompressor5Z39_4009_4008_400a, kMultibandCompressor5Z40_4009_4008_400a_2017,
-    kMultibandCompressor5Z41_4009_4008_400a, kMultibandCompressor5Z42_4009_4008_400a_2017,
-    kMultibandCompressor5Z43_4009_4008_400a, kMultibandCompressor5Mb5Coup1, kDeravovuVorezA_4009,
-    kDeravovuVorezB_4009_400a, kOutputFilterBpEnableOn, kOutputFilterB_4009_4008_400a,
-    kOutputFilterC_4009_4008, kBassBoostBbEnableOffV2, kBassBoostBbDrive0_5,
-    kSinglebandCompressor2A_4009_4008_400a, kSinglebandCompressor2B_4009_4008_400a,
-    kSingleband2Si2Rat1000, kSinglebandCompressor2D_4009_4008_400a,
-    kSinglebandCompressor2Si2FAOnOff, kSinglebandCompressor2F_4009_4008_400a,
-    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOn,
-    kLossyCompressionOutputOptimizationLoTime15, kLossyCompressionOutputOptimizationLoEnabFMOff,
-    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommonLdEnabOn, kCommonE_4009_4008, kCommonF_4009_400a,
-    kCommonG_4009_4008, kCommonH_4009_4008_400a, kCommonI_4009_4008_400a_2017, kCommonLdBsPrEnOff,
-    kCommonK_4009_4008, kCommonL_4009_4008_400a, kCommonM_4009_4008,
-};
-
-const PresetSegment body_4008[] = {
-    kFmTransmitterFmEnabOnFmLowP15500V2, kBs412B412OnOffB412Amp0_31, kBS412B_4009_4008_2017_4001, kBS412C,
-    kSinglebandCompressor412Up2_2565eMinus05, kBs412B412Dow3, kBs412B412Head0_15, kBS412G_4009_4008, kPnrPnEnableOff,
-    kDeclipperDcEnableOn, kDeclipperB_4009_4008_400a_2017, kDeclipperC, kDeclipperD_4009_4008_400a_2017,
-    kDeclipperE_4009_4008_400a, kDeclipperF_4009_4008_400a_2017, kDequantizerDqEnableOff,
-    kDequantizerDqBits16, kDelossifierDLPrEnabOff, kDelossifierDLPrDiffOff,
-    kNoiseGateNoisEnabOnV2, kNoiseGateB_4009_4008_400a, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonB_4009_4008,
-    kZadozerEdovovuz2A_4009_4008, kZadozerEdovovuz2B_4009_4008_400a, kZadozerEdovovuz2C_4009_4008_400a_4001,
-    kZadozerEdovovuz2D_4009_4008_4001, kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_13,
-    kZadozerEdovovuz2XpFoll1_062eMinus05, kZadozerEdovovuz2XpSmR0_4,
-    kZadozerEdovovuz2XpSmR0_98, kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_5,
-    kZadozerEdovovuz2XpRsLMul1_05, kZadozerEdovovuz2XpRsLMul0,
-    kZadozerEdovovuz2XpRsLMul00041, kZadozerEdovovuz2XpRsLMul3_5,
-    kZadozerEdovovuz2N_4009_4008_400a, kZadozerNDRmsBS10, kPhaseRotatorPrEnableOn,
-    kPhaseRotatorB_4009_4008_400a, kPhaseRotatorC_4009_4008_400a_2017, kPhaseEqualizerA_4009_4008_400a_2017,
-    kPhaseEqualizerB_4009_4008, kPreCompressorA_4009_4008, kPreCompressorC_4009_4008_400a,
-    kPreCompressorD_4009_4008_400a_4001, kPreCompressorE_4009_4008_400a, kPreCompressorF_4009_4008_400a_4001,
-    kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorA_4009_4008_400a_4001, kPostAgcCompressorB_4009_4008_400a,
-    kPostAgcCompressorC_4009_4008_400a_2017, kPostAgcCompressorD_4009_4008_400a, kPostAgcCompressorE_4009_4008,
-    kPostAgcCompressorF_4009_4008_400a, kPostAgcCompressorG_4009_4008_400a_4001, kPostAgcCompressorH,
-    kPostAgcCompressorI_4009_4008_400a, kStereoA_4009_4008, kStereoB_4009_4008_2017, kStereoStBoMxIn1StImPhas1, kStereoDelayStDlOnOnV2,
-    kStereoDelayB_4009_4008, kStereoDelayC_4009_4008_400a, kChannelDelayStAzFakeOffStAzChan0,
-    kEqualizerEqOnOn, kEqualizerC_4008, kDovoDuzeA_4009_4008_400a, kDovoDuzeBiy2LPPF4,
-    kMultibandCompressor3A_4009_4008_400a_2017, kMultibandCompressor3B_4009_4008_2017,
-    kMultibandCompressor3Z55_4008, kMultibandCompressor3E_4009_4008_400a, kMultibandCompressor3Z56_4008,
-    kMultibandCompressor3H_4009_4008, kMultibandCompressor3Z57_4008, kMultibandCompressor3J_4009_4008,
-    kMultibandCompressor3K_4009_4008_400a, kMultibandCompressor3Z58_4008, kMultibandCompressor3P_4009_4008_400a,
-    kMultibandCompressor3Z59_4008, kMultibandCompressor3R_4009_4008, kMultibandCompressor3S_4009_4008_400a,
-    kMultibandCompressor3Z60_4008, kMultibandCompressor3U_4009_4008_400a, kMultibandCompressor3V_4009_4008,
-    kMultibandCompressor3W_4009_4008_400a, kMultibandCompressor3Z61_4008, kMultibandCompressor3Z_4009_4008_400a,
-    kMultibandCompressor3Z26_4009_4008_400a_2017, kMultibandCompressor3Z27_4009_4008_400a,
-    kMultibandCompressor3Z62_4008, kMultibandCompressor3Z30_4009_4008, kMultibandCompressor3Z31_4009_4008_2017,
-    kMultibandCompressor3Z32_4009_4008_400a_2017, kMultibandCompressor3Z33_4009_4008_400a,
-    kMultibandCompressor3Z63_4008, kMultibandCompressor3Z35_4009_4008_400a,
-    kMultibandCompressor3Z36_4009_4008_400a_2017, kMultibandCompressor3Z26Mb3Coup0,
-    kMultibandCompressor3Z27Mb3Coup0, kMultibandCompressor3Mb3Coup0Mb3Coup1,
-    kMultibandCompressor3Mb3Coup0Mb3CoupAOn, kMultibandCompressor3Z41_4009_4008_400a,
-    kMultibandCompressor3Z42_4009_4008_400a_2017, kMultibandCompressor3Z43_4009_4008_400a,
-    kMultibandCompressor3Z44_4009_4008_400a_2017, kMultibandCompressor3Z45_4009_4008_400a,
-    kMb3CouplingMb3Coup1, kMultibandCompressor3Z64_4008,
-    kMultibandCompressor3Z49_4009_4008, kMultibandCompressor3Z65_4008,
-    kMultibandCompressor3Z32Mb3Look0, kMultibandCompressor3Z33MB3RmsBS21_902617,
-    kMultibandCompressor3Z34MB3PkBV1_5678, kMultibandCompressorMbEnableOffMbComLim0_4,
+    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressorMbClpB012_0671854V2,
+    kMultibandCompressorMbClpB012_0671854, kMultibandCompressorMbUp_B093_688eMinus05,
     kMultibandCompressor5Mb5EnabOn, kMultibandCompressor5B_4009_4008,
     kMultibandCompressor5C_4009_4008_400a, kMultibandCompressor5Mb5CoDoOff,
     kMultibandCompressor5E_4009_4008_400a, kMultibandCompressor5Z45Si2Dwn1_8000001,
     kMultibandCompressor5G_4009_4008_400a, kMultibandCompressor5H_4009_4008,
-    kMultibandCompressor5I_4009_4008_400a, kMultibandCompressor5J_4009_4008, kMultibandCompressor5Z45_4008,
+    kMultibandCompressor5I_4009_4008_400a, kMultibandCompressor5M5Ups5_625,
+    kMultibandCompressor5I_4009_4008_400a_2, kMultibandCompressor5J_4009_4008,
+    kMultibandCompressor5K_4009, kMultibandCompressor5L_4009_4008_400a,
+    kMultibandCompressor5M_4009_4008_400a_2017, kMultibandCompressor5N_4009_4008_400a,
+    kMultibandCompressor5O_4009_4008_400a_2017, kMultibandCompressor5Z32Mb5FB1,
+    kMultibandCompressor5Q_4009_4008, kMultibandCompressor5R_4009_4008_400a,
+    kMultibandCompressor5S_4009_4008, kMultibandCompressor5T_4009_4008_400a,
+    kMultibandCompressor5U_4009_4008, kMultibandCompressor5V_4009_4008_400a,
+    kMultibandCompressor5W_4009_4008_400a_2017, kMultibandCompressor5X_4009_4008,
+    kMultibandCompressor5Y_4009_4008_400a, kMultibandCompressor5Z_4009_4008_400a_2017,
+    kMultibandCompressor5Z26_4009_4008, kMultibandCompressor5Z27_4009_4008_400a,
+    kMultibandCompressor5Z28_4009_4008_400a_2017, kMultibandCompressor5Z29_4009_4008,
+    kMultibandCompressor5Z30_4009_4008_400a, kMultibandCompressor5Z31_4009_4008_400a_2017,
+    kMultibandCompressor5Z32_4009_4008, kMultibandCompressor5Z33_4009_4008_400a,
+    kMultibandCompressor5Z34_4009_4008_400a_2017, kMultibandCompressor5Z35_4009_4008,
+    kMultibandCompressor5Z36_4009_4008_400a, kMultibandCompressor5Z37_4009_4008_400a_2017,
+    kMultibandCompressor5Z38_4009_4008, kMultibandCompressor5Z39_4009_4008_400a,
+    kMultibandCompressor5Z40_4009_4008_400a_2017, kMultibandCompressor5Z41_4009_4008_400a,
+    kMultibandCompressor5Z42_4009_4008_400a_2017, kMultibandCompressor5Z43_4009_4008_400a,
+    kMultibandCompressor5Mb5Coup1, kDeravovuVorezA_4009, kDeravovuVorezB_4009_400a,
+    kOutputFilterBpEnableOn, kOutputFilterB_4009_4008_400a, kOutputFilterC_4009_4008,
+    kBassBoostBbEnableOffV2, kBassBoostBbDrive0_5, kSinglebandCompressor2A_4009_4008_400a,
+    kSinglebandCompressor2B_4009_4008_400a, kSingleband2Si2Rat1000,
+    kSinglebandCompressor2D_4009_4008_400a, kSinglebandCompressor2Si2FAOnOff,
+    kSinglebandCompressor2F_4009_4008_400a,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOn, kLossyCompressionOutputOptimizationLoTime15,
+    kLossyCompressionOutputOptimizationLoEnabFMOff, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75,
+    kCommonLdEnabOn, kCommonE_4009_4008, kCommonF_4009_400a, kCommonG_4009_4008,
+    kCommonH_4009_4008_400a, kCommonI_4009_4008_400a_2017, kCommonLdBsPrEnOff, kCommonK_4009_4008,
+    kCommonL_4009_4008_400a, kCommonM_4009_4008,
+};
+
+const PresetSegment body_4008[] = {
+    kFmTransmitterFmEnabOnFmLowP15500V2, kBs412B412OnOffB412Amp0_31, kBS412B_4009_4008_2017_4001,
+    kBS412C, kSinglebandCompressor412Up2_2565eMinus05, kBs412B412Dow3, kBs412B412Head0_15,
+    kBS412G_4009_4008, kPnrPnEnableOff, kDeclipperDcEnableOn, kDeclipperB_4009_4008_400a_2017,
+    kDeclipperC, kDeclipperD_4009_4008_400a_2017, kDeclipperE_4009_4008_400a,
+    kDeclipperF_4009_4008_400a_2017, kDequantizerDqEnableOff, kDequantizerDqBits16,
+    kDelossifierDLPrEnabOff, kDelossifierDLPrDiffOff, kNoiseGateNoisEnabOnV2,
+    kNoiseGateB_4009_4008_400a, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonB_4009_4008,
+    kZadozerEdovovuz2A_4009_4008, kZadozerEdovovuz2B_4009_4008_400a,
+    kZadozerEdovovuz2C_4009_4008_400a_4001, kZadozerEdovovuz2D_4009_4008_4001,
+    kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_13, kZadozerEdovovuz2XpFoll1_062eMinus05,
+    kZadozerEdovovuz2XpSmR0_4, kZadozerEdovovuz2XpSmR0_98, kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_5,
+    kZadozerEdovovuz2XpRsLMul1_05, kZadozerEdovovuz2XpRsLMul0, kZadozerEdovovuz2XpRsLMul00041,
+    kZadozerEdovovuz2XpRsLMul3_5, kZadozerEdovovuz2XpSmL0_20208298,
+    kZadozerEdovovuz2N_4009_4008_400a, kZadozerNDRmsBS10, kPhaseRotatorPrEnableOn,
+    kPhaseRotatorB_4009_4008_400a, kPhaseRotatorC_4009_4008_400a_2017,
+    kPhaseEqualizerA_4009_4008_400a_2017, kPhaseEqualizerB_4009_4008, kPreCompressorA_4009_4008,
+    kPreCompressorC_4009_4008_400a, kPreCompressorD_4009_4008_400a_4001,
+    kPreCompressorE_4009_4008_400a, kPreCompressorF_4009_4008_400a_4001,
+    kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorA_4009_4008_400a_4001,
+    kPostAgcCompressorB_4009_4008_400a, kPostAgcCompressorC_4009_4008_400a_2017,
+    kPostAgcCompressorD_4009_4008_400a, kPostAgcCompressorE_4009_4008,
+    kPostAgcCompressorF_4009_4008_400a, kPostAgcCompressorG_4009_4008_400a_4001,
+    kPostAgcCompressorH, kPostAgcCompressorI_4009_4008_400a, kStereoA_4009_4008,
+    kStereoB_4009_4008_2017, kStereoStBoMxIn1StImPhas1, kStereoDelayStDlOnOnV2,
+    kStereoDelayB_4009_4008, kStereoDelayC_4009_4008_400a, kChannelDelayStAzFakeOffStAzChan0,
+    kEqualizerEqOnOn, kEqualizerC_4008, kDovoDuzeA_4009_4008_400a, kDovoDuzeBiy2LPPF4,
+    kMultibandCompressor3A_4009_4008_400a_2017, kMultibandCompressor3B_4009_4008_2017,
+    kMultibandCompressor3Z55_4008, kMultibandCompressor3E_4009_4008_400a,
+    kMultibandCompressor3Z56_4008, kMultibandCompressor3H_4009_4008, kMultibandCompressor3Z57_4008,
+    kMultibandCompressor3J_4009_4008, kMultibandCompressor3K_4009_4008_400a,
+    kMultibandCompressor3Z58_4008, kMultibandCompressor3P_4009_4008_400a,
+    kMultibandCompressor3Z59_4008, kMultibandCompressor3R_4009_4008,
+    kMultibandCompressor3S_4009_4008_400a, kMultibandCompressor3Z60_4008,
+    kMultibandCompressor3U_4009_4008_400a, kMultibandCompressor3V_4009_4008,
+    kMultibandCompressor3W_4009_4008_400a, kMultibandCompressor3Z61_4008,
+    kMultibandCompressor3Z_4009_4008_400a, kMultibandCompressor3MbAtGa4,
+    kMultibandCompressor3Mb3FAOnOffV3, kMultibandCompressor3M4AThres5ePlus01,
+    kMultibandCompressor3M4NSlAuAOn, kMultibandCompressor3M4RThres5_0e1,
+    kMultibandCompressor3M4RThres50, kMultibandCompressor3M4NSlAuROnV2,
+    kMultibandCompressor3Z26_4009_4008_400a_2017, kMultibandCompressor3Z27_4009_4008_400a,
+    kMultibandCompressor3Z62_4008, kMultibandCompressor3Z30_4009_4008,
+    kMultibandCompressor3Z31_4009_4008_2017, kMultibandCompressor3Z32_4009_4008_400a_2017,
+    kMultibandCompressor3Z33_4009_4008_400a, kMultibandCompressor3Z63_4008,
+    kMultibandCompressor3Z35_4009_4008_400a, kMultibandCompressor3Z36_4009_4008_400a_2017,
+    kMultibandCompressor3Z26Mb3Coup0, kMultibandCompressor3Z27Mb3Coup0,
+    kMultibandCompressor3Mb3Coup0Mb3Coup1, kMultibandCompressor3Mb3Coup0Mb3CoupAOn,
+    kMultibandCompressor3Z41_4009_4008_400a, kMultibandCompressor3Z42_4009_4008_400a_2017,
+    kMultibandCompressor3Z43_4009_4008_400a, kMultibandCompressor3Z44_4009_4008_400a_2017,
+    kMultibandCompressor3Z45_4009_4008_400a, kMb3CouplingMb3Coup1, kMultibandCompressor3Z64_4008,
+    kMultibandCompressor3Z49_4009_4008, kMultibandCompressor3Z65_4008,
+    kMultibandCompressor3Z32Mb3Look0, kMultibandCompressor3Z33MB3RmsBS21_902617,
+    kMultibandCompressor3Z34MB3PkBV1_5678, kMultibandCompressorMbEnableOffMbComLim0_4,
+    kMultibandCompressorMbClpB012_0671854V2, kMultibandCompressorMbClpB012_0671854,
+    kMultibandCompressorMbUp_B093_688eMinus05, kMultibandCompressor5Mb5EnabOn,
+    kMultibandCompressor5B_4009_4008, kMultibandCompressor5C_4009_4008_400a,
+    kMultibandCompressor5Mb5CoDoOff, kMultibandCompressor5E_4009_4008_400a,
+    kMultibandCompressor5Z45Si2Dwn1_8000001, kMultibandCompressor5G_4009_4008_400a,
+    kMultibandCompressor5H_4009_4008, kMultibandCompressor5I_4009_4008_400a,
+    kMultibandCompressor5M5Ups5_625, kMultibandCompressor5I_4009_4008_400a_2,
+    kMultibandCompressor5J_4009_4008, kMultibandCompressor5Z45_4008,
     kMultibandCompressor5L_4009_4008_400a, kMultibandCompressor5M_4009_4008_400a_2017,
     kMultibandCompressor5N_4009_4008_400a, kMultibandCompressor5O_4009_4008_400a_2017,
     kMultibandCompressor5Z32Mb5FB1, kMultibandCompressor5Q_4009_4008,
@@ -5458,129 +4694,159 @@ const PresetSegment body_4008[] = {
     kMultibandCompressor5Z37_4009_4008_400a_2017, kMultibandCompressor5Z38_4009_4008,
     kMultibandCompressor5Z39_4009_4008_400a, kMultibandCompressor5Z40_4009_4008_400a_2017,
     kMultibandCompressor5Z41_4009_4008_400a, kMultibandCompressor5Z42_4009_4008_400a_2017,
-    kMultibandCompressor5Z43_4009_4008_400a, kMultibandCompressor5Mb5Coup1,
-    kOutputFilterBpEnableOn, kOutputFilterB_4009_4008_400a, kOutputFilterC_4009_4008,
-    kBassBoostBbEnableOffV2, kBassBoostBbDrive0_5, kSinglebandCompressor2A_4009_4008_400a,
+    kMultibandCompressor5Z43_4009_4008_400a, kMultibandCompressor5Mb5Coup1, kOutputFilterBpEnableOn,
+    kOutputFilterB_4009_4008_400a, kOutputFilterC_4009_4008, kBassBoostBbEnableOffV2,
+    kBassBoostBbDrive0_5, kSinglebandCompressor2A_4009_4008_400a,
     kSinglebandCompressor2B_4009_4008_400a, kSingleband2Si2Rat1000,
     kSinglebandCompressor2D_4009_4008_400a, kSinglebandCompressor2Si2FAOnOff,
-    kSinglebandCompressor2F_4009_4008_400a, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
+    kSinglebandCompressor2F_4009_4008_400a,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOn, kLossyCompressionOutputOptimizationLoTime15,
     kLossyCompressionOutputOptimizationLoEnabFMOff, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75,
     kCommonLdEnabOn, kCommonE_4009_4008, kCommonLdValNor1, kCommonG_4009_4008,
-    kCommonH_4009_4008_400a, kCommonI_4009_4008_400a_2017, kCommonLdBsDcOff,
-    kCommonLdBsPrEnOff, kCommonK_4009_4008, kCommonL_4009_4008_400a, kCommonM_4009_4008,
+    kCommonH_4009_4008_400a, kCommonI_4009_4008_400a_2017, kCommonLdBsDcOff, kCommonLdBsPrEnOff,
+    kCommonK_4009_4008, kCommonL_4009_4008_400a, kCommonM_4009_4008,
 };
 
 const PresetSegment body_400a[] = {
     kFMTransmitterB_400a, kBs412B412OnOffB412Tar0, kCommonO_400a, kBS412J_400a, kCommonF_4009_400a,
     kPnrPnEnableOff, kDeclipperG_400a, kDeclipperB_4009_4008_400a_2017, kDeclipperC,
     kDeclipperD_4009_4008_400a_2017, kDeclipperE_4009_4008_400a, kDeclipperF_4009_4008_400a_2017,
-    kDequantizerDqEnableOff, kDequantizerC_400a, kDequantizerDqBits16,
-    kDelossifierE_400a_2017, kDelossifierF_400a, kDelossifierC_4009_400a, kNoiseGateNoisEnabOnV2,
-    kNoiseGateC_400a, kNoiseGateB_4009_4008_400a, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kBS412K_400a, kBS412C, kSinglebandCompressor412Up2_2565eMinus05,
-    kBs412B412Dow3, kBS412E_4009_400a, kCommonP_400a, kZadozerEdovovuz2P_400a, kZadozerEdovovuz2B_4009_4008_400a,
-    kZadozerEdovovuz2C_4009_4008_400a_4001, kZadozerEdovovuz2Q_400a, kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_13,
-    kZadozerEdovovuz2XpFoll1_062eMinus05, kZadozerEdovovuz2XpSmR0_4,
-    kZadozerEdovovuz2XpSmR0_98, kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_5,
-    kZadozerEdovovuz2XpRsLMul1_05, kZadozerEdovovuz2XpRsLMul0,
-    kZadozerEdovovuz2XpRsLMul00041, kZadozerEdovovuz2XpRsLMul3_5,
+    kDequantizerDqEnableOff, kDequantizerC_400a, kDequantizerDqBits16, kDelossifierE_400a_2017,
+    kDelossifierF_400a, kDelossifierC_4009_400a, kNoiseGateNoisEnabOnV2, kNoiseGateC_400a,
+    kNoiseGateB_4009_4008_400a, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kBS412K_400a, kBS412C,
+    kSinglebandCompressor412Up2_2565eMinus05, kBs412B412Dow3, kBS412E_4009_400a, kCommonP_400a,
+    kZadozerEdovovuz2P_400a, kZadozerEdovovuz2B_4009_4008_400a,
+    kZadozerEdovovuz2C_4009_4008_400a_4001, kZadozerEdovovuz2Q_400a,
+    kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_13, kZadozerEdovovuz2XpFoll1_062eMinus05,
+    kZadozerEdovovuz2XpSmR0_4, kZadozerEdovovuz2XpSmR0_98, kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_5,
+    kZadozerEdovovuz2XpRsLMul1_05, kZadozerEdovovuz2XpRsLMul0, kZadozerEdovovuz2XpRsLMul00041,
+    kZadozerEdovovuz2XpRsLMul3_5, kZadozerEdovovuz2XpSmL0_20208298,
     kZadozerEdovovuz2N_4009_4008_400a, kZadozerNDRmsBS10, kPhaseRotatorD_400a,
-    kPhaseRotatorB_4009_4008_400a, kPhaseRotatorC_4009_4008_400a_2017, kPhaseEqualizerA_4009_4008_400a_2017,
-    kPhaseEqualizerC_400a, kPreCompressorG_400a, kPreCompressorC_4009_4008_400a,
-    kPreCompressorD_4009_4008_400a_4001, kPreCompressorE_4009_4008_400a, kPreCompressorF_4009_4008_400a_4001,
-    kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorA_4009_4008_400a_4001, kPostAgcCompressorJ_400a,
-    kPostAgcCompressorB_4009_4008_400a, kPostAgcCompressorC_4009_4008_400a_2017,
-    kPostAgcCompressorD_4009_4008_400a, kPostAgcCompressorK_400a, kPostAgcCompressorF_4009_4008_400a,
-    kPostAgcCompressorG_4009_4008_400a_4001, kPostAgcCompressorH, kPostAgcCompressorI_4009_4008_400a,
-    kStereoD_400a, kStereoStBoMxIn1StImPhas1, kStereoDelayStDlOnOnV2, kStereoDelayD_400a, kStereoDelayC_4009_4008_400a,
+    kPhaseRotatorB_4009_4008_400a, kPhaseRotatorC_4009_4008_400a_2017,
+    kPhaseEqualizerA_4009_4008_400a_2017, kPhaseEqualizerC_400a, kPreCompressorG_400a,
+    kPreCompressorC_4009_4008_400a, kPreCompressorD_4009_4008_400a_4001,
+    kPreCompressorE_4009_4008_400a, kPreCompressorF_4009_4008_400a_4001,
+    kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorA_4009_4008_400a_4001,
+    kPostAgcCompressorJ_400a, kPostAgcCompressorB_4009_4008_400a,
+    kPostAgcCompressorC_4009_4008_400a_2017, kPostAgcCompressorD_4009_4008_400a,
+    kPostAgcCompressorK_400a, kPostAgcCompressorF_4009_4008_400a,
+    kPostAgcCompressorG_4009_4008_400a_4001, kPostAgcCompressorH,
+    kPostAgcCompressorI_4009_4008_400a, kStereoD_400a, kStereoStBoMxIn1StImPhas1,
+    kStereoDelayStDlOnOnV2, kStereoDelayD_400a, kStereoDelayC_4009_4008_400a,
     kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOn, kEqualizerD_400a, kDovoDuzeC_400a,
     kDovoDuzeA_4009_4008_400a, kDovoDuzeBiy2LPPF4, kMultibandCompressor3A_4009_4008_400a_2017,
-    kMultibandCompressor3Z66_400a, kMultibandCompressor3D_4009_400a, kMultibandCompressor3E_4009_4008_400a,
-    kMultibandCompressor3F_4009_400a, kMultibandCompressor3Z67_400a, kMultibandCompressor3K_4009_4008_400a,
-    kMultibandCompressor3L_4009_400a, kMultibandCompressor3Z68_400a, kMultibandCompressor3N_4009_400a,
-    kMultibandCompressor3Z69_400a, kMultibandCompressor3P_4009_4008_400a, kMultibandCompressor3Z70_400a,
+    kMultibandCompressor3Z66_400a, kMultibandCompressor3D_4009_400a,
+    kMultibandCompressor3E_4009_4008_400a, kMultibandCompressor3F_4009_400a,
+    kMultibandCompressor3Z67_400a, kMultibandCompressor3K_4009_4008_400a,
+    kMultibandCompressor3L_4009_400a, kMultibandCompressor3Z68_400a,
+    kMultibandCompressor3N_4009_400a, kMultibandCompressor3Z69_400a,
+    kMultibandCompressor3P_4009_4008_400a, kMultibandCompressor3Z70_400a,
     kMultibandCompressor3S_4009_4008_400a, kMultibandCompressor3T_4009_400a,
-    kMultibandCompressor3U_4009_4008_400a, kMultibandCompressor3Z71_400a, kMultibandCompressor3W_4009_4008_400a,
-    kMultibandCompressor3X_4009_400a, kMultibandCompressor3Z72_400a, kMultibandCompressor3Z_4009_4008_400a,
-    kMultibandCompressor3Z26_4009_4008_400a_2017, kMultibandCompressor3Z27_4009_4008_400a,
-    kMultibandCompressor3Z28_4009_400a, kMultibandCompressor3Z73_400a,
-    kMultibandCompressor3Z32_4009_4008_400a_2017, kMultibandCompressor3Z33_4009_4008_400a,
-    kMultibandCompressor3Z34_4009_400a, kMultibandCompressor3Z35_4009_4008_400a,
-    kMultibandCompressor3Z36_4009_4008_400a_2017, kMultibandCompressor3Z26Mb3Coup0,
-    kMultibandCompressor3Z27Mb3Coup0, kMultibandCompressor3Mb3Coup0Mb3Coup1,
-    kMultibandCompressor3Mb3Coup0Mb3CoupAOn, kMultibandCompressor3Z41_4009_4008_400a,
-    kMultibandCompressor3Z42_4009_4008_400a_2017, kMultibandCompressor3Z43_4009_4008_400a,
-    kMultibandCompressor3Z44_4009_4008_400a_2017, kMultibandCompressor3Z45_4009_4008_400a,
-    kMb3CouplingMb3Coup1, kMultibandCompressor3Z47_4009_400a,
-    kMultibandCompressor3Z74_400a, kMultibandCompressor3Z51_4009_400a,
-    kMultibandCompressor3Z32Mb3Look0, kMultibandCompressor3Z33MB3RmsBS21_902617,
-    kMultibandCompressor3Z34MB3PkBV1_5678, kMultibandCompressorMbEnableOffMbComLim0_4,
-    kMultibandCompressor5Mb5EnabOn, kMultibandCompressor5Z46_400a, kMultibandCompressor5C_4009_4008_400a,
-    kMultibandCompressor5Mb5CoDoOff, kMultibandCompressor5E_4009_4008_400a,
-    kMultibandCompressor5Z47_400a, kMultibandCompressor5G_4009_4008_400a, kMultibandCompressor5Z48_400a,
-    kMultibandCompressor5I_4009_4008_400a, kMultibandCompressor5Z49_400a, kMultibandCompressor5L_4009_4008_400a,
-    kMultibandCompressor5M_4009_4008_400a_2017, kMultibandCompressor5N_4009_4008_400a,
-    kMultibandCompressor5O_4009_4008_400a_2017, kMultibandCompressor5Z32Mb5FB1,
-    kMultibandCompressor5Z50_400a, kMultibandCompressor5R_4009_4008_400a, kMultibandCompressor5Z51_400a,
-    kMultibandCompressor5T_4009_4008_400a, kMultibandCompressor5Z52_400a, kMultibandCompressor5V_4009_4008_400a,
-    kMultibandCompressor5W_4009_4008_400a_2017, kMultibandCompressor5Z53_400a,
-    kMultibandCompressor5Y_4009_4008_400a, kMultibandCompressor5Z_4009_4008_400a_2017,
-    kMultibandCompressor5Z54_400a, kMultibandCompressor5Z27_4009_4008_400a,
-    kMultibandCompressor5Z28_4009_4008_400a_2017, kMultibandCompressor5Z55_400a,
-    kMultibandCompressor5Z30_4009_4008_400a, kMultibandCompressor5Z31_4009_4008_400a_2017,
-    kMultibandCompressor5Z56_400a, kMultibandCompressor5Z33_4009_4008_400a,
-    kMultibandCompressor5Z34_4009_4008_400a_2017, kMultibandCompressor5Z57_400a,
-    kMultibandCompressor5Z36_4009_4008_400a, kMultibandCompressor5Z37_4009_4008_400a_2017,
-    kMultibandCompressor5Z58_400a, kMultibandCompressor5Z39_4009_4008_400a,
-    kMultibandCompressor5Z40_4009_4008_400a_2017, kMultibandCompressor5Z41_4009_4008_400a,
-    kMultibandCompressor5Z42_4009_4008_400a_2017, kMultibandCompressor5Z43_4009_4008_400a,
-    kMultibandCompressor5Mb5Coup1, kDeravovuVorezC_400a, kDeravovuVorezB_4009_400a,
-    kOutputFilterBpEnableOn, kOutputFilterB_4009_4008_400a, kOutputFilterD_400a, kBassBoostC_400a,
-    kBassBoostBbDrive0_5, kSinglebandCompressor2A_4009_4008_400a, kSinglebandCompressor2G_400a,
+    kMultibandCompressor3U_4009_4008_400a, kMultibandCompressor3Z71_400a,
+    kMultibandCompressor3W_4009_4008_400a, kMultibandCompressor3X_4009_400a,
+    kMultibandCompressor3Z72_400a, kMultibandCompressor3Z_4009_4008_400a,
+    kMultibandCompressor3MbAtGa4, kMultibandCompressor3Mb3FAOnOffV3,
+    kMultibandCompressor3M4AThres5ePlus01, kMultibandCompressor3M4NSlAuAOn,
+    kMultibandCompressor3M4RThres5_0e1, kMultibandCompressor3M4RThres50,
+    kMultibandCompressor3M4NSlAuROnV2, kMultibandCompressor3Z26_4009_4008_400a_2017,
+    kMultibandCompressor3Z27_4009_4008_400a, kMultibandCompressor3Z28_4009_400a,
+    kMultibandCompressor3Z73_400a, kMultibandCompressor3Z32_4009_4008_400a_2017,
+    kMultibandCompressor3Z33_4009_4008_400a, kMultibandCompressor3Z34_4009_400a,
+    kMultibandCompressor3Z35_4009_4008_400a, kMultibandCompressor3Z36_4009_4008_400a_2017,
+    kMultibandCompressor3Z26Mb3Coup0, kMultibandCompressor3Z27Mb3Coup0,
+    kMultibandCompressor3Mb3Coup0Mb3Coup1, kMultibandCompressor3Mb3Coup0Mb3CoupAOn,
+    kMultibandCompressor3Z41_4009_4008_400a, kMultibandCompressor3Z42_4009_4008_400a_2017,
+    kMultibandCompressor3Z43_4009_4008_400a, kMultibandCompressor3Z44_4009_4008_400a_2017,
+    kMultibandCompressor3Z45_4009_4008_400a, kMb3CouplingMb3Coup1,
+    kMultibandCompressor3Z47_4009_400a, kMultibandCompressor3Z74_400a,
+    kMultibandCompressor3Z51_4009_400a, kMultibandCompressor3Z32Mb3Look0,
+    kMultibandCompressor3Z33MB3RmsBS21_902617, kMultibandCompressor3Z34MB3PkBV1_5678,
+    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressorMbClpB012_0671854V2,
+    kMultibandCompressorMbClpB012_0671854, kMultibandCompressorMbUp_B093_688eMinus05,
+    kMultibandCompressor5Mb5EnabOn, kMultibandCompressor5Z46_400a,
+    kMultibandCompressor5C_4009_4008_400a, kMultibandCompressor5Mb5CoDoOff,
+    kMultibandCompressor5E_4009_4008_400a, kMultibandCompressor5Z47_400a,
+    kMultibandCompressor5G_4009_4008_400a, kMultibandCompressor5Z48_400a,
+    kMultibandCompressor5I_4009_4008_400a, kMultibandCompressor5M5Ups5_625,
+    kMultibandCompressor5I_4009_4008_400a_2, kMultibandCompressor5Z49_400a,
+    kMultibandCompressor5L_4009_4008_400a, kMultibandCompressor5M_4009_4008_400a_2017,
+    kMultibandCompressor5N_4009_4008_400a, kMultibandCompressor5O_4009_4008_400a_2017,
+    kMultibandCompressor5Z32Mb5FB1, kMultibandCompressor5Z50_400a,
+    kMultibandCompressor5R_4009_4008_400a, kMultibandCompressor5Z51_400a,
+    kMultibandCompressor5T_4009_4008_400a, kMultibandCompressor5Z52_400a,
+    kMultibandCompressor5V_4009_4008_400a, kMultibandCompressor5W_4009_4008_400a_2017,
+    kMultibandCompressor5Z53_400a, kMultibandCompressor5Y_4009_4008_400a,
+    kMultibandCompressor5Z_4009_4008_400a_2017, kMultibandCompressor5Z54_400a,
+    kMultibandCompressor5Z27_4009_4008_400a, kMultibandCompressor5Z28_4009_4008_400a_2017,
+    kMultibandCompressor5Z55_400a, kMultibandCompressor5Z30_4009_4008_400a,
+    kMultibandCompressor5Z31_4009_4008_400a_2017, kMultibandCompressor5Z56_400a,
+    kMultibandCompressor5Z33_4009_4008_400a, kMultibandCompressor5Z34_4009_4008_400a_2017,
+    kMultibandCompressor5Z57_400a, kMultibandCompressor5Z36_4009_4008_400a,
+    kMultibandCompressor5Z37_4009_4008_400a_2017, kMultibandCompressor5Z58_400a,
+    kMultibandCompressor5Z39_4009_4008_400a, kMultibandCompressor5Z40_4009_4008_400a_2017,
+    kMultibandCompressor5Z41_4009_4008_400a, kMultibandCompressor5Z42_4009_4008_400a_2017,
+    kMultibandCompressor5Z43_4009_4008_400a, kMultibandCompressor5Mb5Coup1, kDeravovuVorezC_400a,
+    kDeravovuVorezB_4009_400a, kOutputFilterBpEnableOn, kOutputFilterB_4009_4008_400a,
+    kOutputFilterD_400a, kBassBoostC_400a, kBassBoostBbDrive0_5,
+    kSinglebandCompressor2A_4009_4008_400a, kSinglebandCompressor2G_400a,
     kSinglebandCompressor2B_4009_4008_400a, kSinglebandCompressor2H_400a,
     kSinglebandCompressor2D_4009_4008_400a, kSinglebandCompressor2Si2FAOnOff,
-    kSinglebandCompressor2F_4009_4008_400a, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
-    kLossyCompressionOutputOptimizationLoEnabOffLoTime15, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommonLdEnabOn,
-    kCommonQ_400a, kCommonH_4009_4008_400a, kCommonI_4009_4008_400a_2017, kCommonLdBsDcOff,
-    kCommonR_400a, kCommonL_4009_4008_400a, kCommonS_400a,
+    kSinglebandCompressor2F_4009_4008_400a,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOffLoTime15,
+    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommonLdEnabOn, kCommonQ_400a,
+    kCommonH_4009_4008_400a, kCommonI_4009_4008_400a_2017, kCommonLdBsDcOff, kCommonR_400a,
+    kCommonL_4009_4008_400a, kCommonS_400a,
 };
 
 const PresetSegment body_2017[] = {
-    kFmTransmitterFmEnabOnFmLowP15500V2, kBs412B412OnOffB412Amp1, kBS412B_4009_4008_2017_4001, kBS412C, kSinglebandCompressor412Up2_2565eMinus05,
-    kBs412B412Dow3, kBs412B412Head0_15, kBS412M_2017, kPnrPnEnableOff, kDeclipperDcEnableOn,
-    kDeclipperB_4009_4008_400a_2017, kDeclipperC, kDeclipperD_4009_4008_400a_2017, kDeclipperH_2017,
-    kDeclipperF_4009_4008_400a_2017, kDequantizerDqEnableOff, kDequantizerDqBits16,
-    kDelossifierE_400a_2017, kDelossifierDLPrDiffOff, kNoiseGateNoisEnabOnNoisLevl0_13252243, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonT_2017,
-    kZadozerEdovovuz2R_2017, kPhaseRotatorE_2017, kPhaseRotatorC_4009_4008_400a_2017,
-    kPhaseEqualizerA_4009_4008_400a_2017, kPhaseEqualizerD_2017, kPreCompressorH_2017, kPreCompressorBassAbEnabOffAbRelMax2,
-    kPostAgcCompressorL_2017, kPostAgcCompressorC_4009_4008_400a_2017, kPostAgcCompressorM_2017,
-    kPostAgcCompressorH, kPostAgcCompressorN_2017, kStereoE_2017, kStereoB_4009_4008_2017, kStereoStBoMxIn1StImPhas1,
-    kStereoDelayStDlOnOnV2, kStereoDelayE_2017, kChannelDelayStAzFakeOffStAzChan0, kEqualizerE_2017, kDovoDuzeD_2017,
-    kDovoDuzeBiy2LPPF4, kMultibandCompressor3A_4009_4008_400a_2017,
+    kFmTransmitterFmEnabOnFmLowP15500V2, kBs412B412OnOffB412Amp1, kBS412B_4009_4008_2017_4001,
+    kBS412C, kSinglebandCompressor412Up2_2565eMinus05, kBs412B412Dow3, kBs412B412Head0_15,
+    kBS412M_2017, kPnrPnEnableOff, kDeclipperDcEnableOn, kDeclipperB_4009_4008_400a_2017,
+    kDeclipperC, kDeclipperD_4009_4008_400a_2017, kDeclipperH_2017, kDeclipperF_4009_4008_400a_2017,
+    kDequantizerDqEnableOff, kDequantizerDqBits16, kDelossifierE_400a_2017, kDelossifierDLPrDiffOff,
+    kNoiseGateNoisEnabOnNoisLevl0_13252243, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonT_2017,
+    kZadozerEdovovuz2R_2017, kZadozerEdovovuz2XpFoll1_144eMinus06, kZadozerEdovovuz2XpRsLMul3_2,
+    kZadozerEdovovuz2XpSmR0_17396016, kZadozerEdovovuz2Mb3Frq087388_104,
+    kZadozerEdovovuz2NDDetePeak, kPhaseRotatorE_2017, kPhaseRotatorC_4009_4008_400a_2017,
+    kPhaseEqualizerA_4009_4008_400a_2017, kPhaseEqualizerD_2017, kPreCompressorH_2017,
+    kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorL_2017,
+    kPostAgcCompressorC_4009_4008_400a_2017, kPostAgcCompressorM_2017, kPostAgcCompressorH,
+    kPostAgcCompressorN_2017, kStereoE_2017, kStereoB_4009_4008_2017, kStereoStBoMxIn1StImPhas1,
+    kStereoDelayStDlOnOnV2, kStereoDelayE_2017, kChannelDelayStAzFakeOffStAzChan0, kEqualizerE_2017,
+    kDovoDuzeD_2017, kDovoDuzeBiy2LPPF4, kMultibandCompressor3A_4009_4008_400a_2017,
     kMultibandCompressor3B_4009_4008_2017, kMultibandCompressor3Z75_2017,
+    kMultibandCompressor3Mb3Thre8192, kMultibandCompressor3Mb3FAOnOffV5,
+    kMultibandCompressor3Mb3FAOnOff, kMultibandCompressor3Z75_2017_2,
     kMultibandCompressor3Z26_4009_4008_400a_2017, kMultibandCompressor3Z76_2017,
     kMultibandCompressor3Z31_4009_4008_2017, kMultibandCompressor3Z32_4009_4008_400a_2017,
-    kMultibandCompressor3Z77_2017, kMultibandCompressor3Z36_4009_4008_400a_2017, kMultibandCompressor3Z78_2017,
-    kMultibandCompressor3Z27Mb3Coup0, kMultibandCompressor3Z79_2017,
+    kMultibandCompressor3Z77_2017, kMultibandCompressor3Z36_4009_4008_400a_2017,
+    kMultibandCompressor3Z78_2017, kMultibandCompressor3Z27Mb3Coup0, kMultibandCompressor3Z79_2017,
     kMultibandCompressor3Mb3Coup0Mb3CoupAOn, kMultibandCompressor3Z80_2017,
     kMultibandCompressor3Z42_4009_4008_400a_2017, kMultibandCompressor3Z81_2017,
     kMultibandCompressor3Z44_4009_4008_400a_2017, kMultibandCompressor3Z82_2017,
-    kMb3CouplingMb3Coup1, kMultibandCompressor3Z83_2017,
-    kMultibandCompressor3Z32Mb3Look0, kMultibandCompressor3Z84_2017, kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff,
-    kMultibandCompressor5Z59_2017, kMultibandCompressor5Mb5CoDoOff, kMultibandCompressor5Z60_2017,
-    kMultibandCompressor5M_4009_4008_400a_2017, kMultibandCompressor5Z61_2017,
-    kMultibandCompressor5O_4009_4008_400a_2017, kMultibandCompressor5Z62_2017,
-    kMultibandCompressor5W_4009_4008_400a_2017, kMultibandCompressor5Z63_2017,
-    kMultibandCompressor5Z_4009_4008_400a_2017, kMultibandCompressor5Z64_2017,
-    kMultibandCompressor5Z28_4009_4008_400a_2017, kMultibandCompressor5Z65_2017,
-    kMultibandCompressor5Z31_4009_4008_400a_2017, kMultibandCompressor5Z66_2017,
-    kMultibandCompressor5Z34_4009_4008_400a_2017, kMultibandCompressor5Z67_2017,
-    kMultibandCompressor5Z37_4009_4008_400a_2017, kMultibandCompressor5Z68_2017,
-    kMultibandCompressor5Z40_4009_4008_400a_2017, kMultibandCompressor5Z69_2017,
-    kMultibandCompressor5Z42_4009_4008_400a_2017, kMultibandCompressor5Z42Mb5Coup0,
-    kMultibandCompressor5Mb5Coup1, kOutputFilterBpEnableOn, kOutputFilterE_2017,
-    kBassBoostD_2017, kSinglebandCompressor2I_2017, kSinglebandCompressor2Si2FAOnOff,
-    kSinglebandCompressor2J_2017, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
+    kMb3CouplingMb3Coup1, kMultibandCompressor3Z83_2017, kMultibandCompressor3Z32Mb3Look0,
+    kMultibandCompressor3Z84_2017, kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff,
+    kMultibandCompressorMbEnClipOn, kMultibandCompressorMbLinkAtOff,
+    kMultibandCompressorMbFiDow0_0007, kMultibandCompressorMbFrqB072756_25,
+    kMultibandCompressorMbUp_B095eMinus5, kMultibandCompressor5Z59_2017,
+    kMultibandCompressor5Mb5CoDoOff, kMultibandCompressor5Z60_2017, kMultibandCompressor5M4NSlowA1,
+    kMultibandCompressor5Z60_2017_2, kMultibandCompressor5M5Ups0_001V2,
+    kMultibandCompressor5Z60_2017_3, kMultibandCompressor5M_4009_4008_400a_2017,
+    kMultibandCompressor5Z61_2017, kMultibandCompressor5O_4009_4008_400a_2017,
+    kMultibandCompressor5Z62_2017, kMultibandCompressor5W_4009_4008_400a_2017,
+    kMultibandCompressor5Z63_2017, kMultibandCompressor5Z_4009_4008_400a_2017,
+    kMultibandCompressor5Z64_2017, kMultibandCompressor5Z28_4009_4008_400a_2017,
+    kMultibandCompressor5Z65_2017, kMultibandCompressor5Z31_4009_4008_400a_2017,
+    kMultibandCompressor5Z66_2017, kMultibandCompressor5Z34_4009_4008_400a_2017,
+    kMultibandCompressor5Z67_2017, kMultibandCompressor5Z37_4009_4008_400a_2017,
+    kMultibandCompressor5Z68_2017, kMultibandCompressor5Z40_4009_4008_400a_2017,
+    kMultibandCompressor5Z69_2017, kMultibandCompressor5Z42_4009_4008_400a_2017,
+    kMultibandCompressor5Z42Mb5Coup0, kMultibandCompressor5Mb5Coup1, kOutputFilterBpEnableOn,
+    kOutputFilterE_2017, kBassBoostD_2017, kSinglebandCompressor2I_2017,
+    kSinglebandCompressor2Si2FAOnOff, kSinglebandCompressor2J_2017,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOn, kLossyCompressionOutputOptimizationE_2017,
     kLossyCompressionOutputOptimizationLoEnabFMOff, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75,
     kCommonLdEnabOn, kCommonU_2017, kCommonI_4009_4008_400a_2017, kCommonLdBsDcOff,
@@ -5588,22 +4854,29 @@ const PresetSegment body_2017[] = {
 };
 
 const PresetSegment body_4001[] = {
-    kFMTransmitterC_4001, kBS412N_4001, kBS412B_4009_4008_2017_4001, kBS412C, kSinglebandCompressor412Up2_2565eMinus05, kBs412B412Dow3,
-    kBs412B412Head0_15, kBS412O_4001, kCommonW_4001, kDeclipperI_4001, kDeclipperC, kDeclipperJ_4001,
-    kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateE_4001, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kZadozerEdovovuz2S_4001,
-    kZadozerEdovovuz2C_4009_4008_400a_4001, kZadozerEdovovuz2D_4009_4008_4001,
-    kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_13, kZadozerEdovovuz2XpFoll1eMinus05, kZadozerEdovovuz2XpSmR0_4,
-    kZadozerEdovovuz2XpSmR1, kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_5, kZadozerEdovovuz2XpRsLMul1,
+    kFMTransmitterC_4001, kBS412N_4001, kBS412B_4009_4008_2017_4001, kBS412C,
+    kSinglebandCompressor412Up2_2565eMinus05, kBs412B412Dow3, kBs412B412Head0_15, kBS412O_4001,
+    kCommonW_4001, kDeclipperI_4001, kDeclipperC, kDeclipperJ_4001,
+    kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateE_4001, kFmHissFmHiEnabOffFmHiHiMe7_5021214,
+    kZadozerEdovovuz2S_4001, kZadozerEdovovuz2C_4009_4008_400a_4001,
+    kZadozerEdovovuz2D_4009_4008_4001, kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_13,
+    kZadozerEdovovuz2XpFoll1eMinus05, kZadozerEdovovuz2XpSmR0_4, kZadozerEdovovuz2XpSmR1,
+    kZadozerEdovovuz2XpFoll1eMinus05XpSmR0_5, kZadozerEdovovuz2XpRsLMul1,
     kZadozerEdovovuz2XpRsLMul0, kZadozerEdovovuz2XpRsLMul0004, kZadozerEdovovuz2XpRsLMul3_5,
     kZadozerEdovovuz2X_4001, kZadozerNDRmsBS10, kPreCompressorI_4001,
     kPreCompressorD_4009_4008_400a_4001, kPreCompressorJ_4001, kPreCompressorF_4009_4008_400a_4001,
-    kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorA_4009_4008_400a_4001, kPostAgcCompressorO_4001,
-    kPostAgcCompressorG_4009_4008_400a_4001, kPostAgcCompressorH, kPostAgcCompressorP_4001, kStereoStEnableOnStAzimEnOff,
-    kStereoStBoMxIn1StImPhas1, kStereoDelayStDlOnOnV2, kStereoDelayF_4001, kChannelDelayStAzFakeOffStAzChan0_039, kEqualizerF_4001,
-    kMultibandCompressor3Z85_4001, kMultibandCompressor3Z34MB3PkBV1_5678,
-    kMultibandCompressorMbEnableOffMbComLim0_4, kOutputFilterBpEnableOnBpHigFrq40, kBassBoostBbEnableOnBbStren0_9, kPhaseRotatorF_4001,
-    kPhaseEqualizerE_4001, kSinglebandCompressor2K_4001, kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
-    kLossyCompressionOutputOptimizationLoEnabOnLoTime19_759119, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428, kCommonX_4001,
+    kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorA_4009_4008_400a_4001,
+    kPostAgcCompressorO_4001, kPostAgcCompressorG_4009_4008_400a_4001, kPostAgcCompressorH,
+    kPostAgcCompressorP_4001, kStereoStEnableOnStAzimEnOff, kStereoStBoMxIn1StImPhas1,
+    kStereoDelayStDlOnOnV2, kStereoDelayF_4001, kChannelDelayStAzFakeOffStAzChan0_039,
+    kEqualizerF_4001, kMultibandCompressor3Z85_4001, kMultibandCompressor3Mb3Frq0152_659283,
+    kMultibandCompressor3Z85_4001_2, kMultibandCompressor3Z34MB3PkBV1_5678,
+    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressorMbClpB012_0671854V2,
+    kMultibandCompressorMbClpB012_0671854, kMultibandCompressorMbUp_B093_688eMinus05,
+    kOutputFilterBpEnableOnBpHigFrq40, kBassBoostBbEnableOnBbStren0_9, kPhaseRotatorF_4001,
+    kPhaseEqualizerE_4001, kSinglebandCompressor2K_4001, kSinglebandCompressorSiEnabOffSiMaxVol0_8,
+    kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime19_759119,
+    kFinalLimiterFiLiEnabOffFiLiAmp0_9971428, kCommonX_4001,
 };
 
 }  // namespace vantrel::body_tables

@@ -235,50 +235,19 @@ constexpr PresetStep kDeclipper_22003[] = {
     flag(1546, 1),                      // DcMp3
     number(353, 1.0f),                  // DcMp3Smp
     number(352, 0.92499995f),           // DcMp3Mar
-    flag(367, 1),                       // DcTiltOn
-    flag(363, 1),                       // DcChkTil
-    number(366, 0.0f),                  // DcTilDef
-    number(368, -0.25f),                // DcTilMin
-    number(369, 0.25f),                 // DcTilMax
-    number(375, 0.027777778f),          // DcTilMov
-    number(354, 25.0f),                 // DcQual
-    number(355, 0.87f),                 // DcStepRd
-    number(358, 0.11f),                 // DcMaxDis
-    flag(365, 0),                       // DcForHi
-    number(357, 4.0f),                  // DcMaxPk
-    number(386, 1.0f),                  // DcIncStr
-    number(387, 1.0f),                  // DcIncTxt
-    number(359, 0.97f),                 // DcMarDef
-    number(360, 0.8f),                  // DcMarLik
-    flag(376, 1),                       // DcDynLik
-    number(361, 0.67f),                 // DcMarMay
-    flag(377, 1),                       // DcDynMay
-    number(362, 2.04e+03f),             // DcNotBel
-    number(364, 0.45f),                 // DcStrMar
-    flag(381, 1),                       // DcShoMOn
-    number(380, 0.27f),                 // DcShoMar
-    number(373, 0.31f),                 // DcLMIgnL
-    number(374, 0.62f),                 // DcLMIgnS
-    text(371, "3"),                     // DcIfType
-    number(372, 0.92f),                 // DcIfMar
-    flag(370, 0),                       // DcChkSym
-    number(382, 0.44f),                 // DcVeiNDw
-    number(383, 1.16f),                 // DcVeiSDw
-    number(384, 1.62f),                 // DcVeiS2N
-    number(385, 0.9f),                  // DcVeiMar
 };
 
 constexpr PresetStep kNoiseGate_22003[] = {
     flag(11, 1),                        // NoisEnab
     flag(12, 0),                        // NoisDiff
     number(13, 0.9976118f),             // NoisLevl
-    number(218, 1.0f),                  // NoisLvl%d
-    number(219, 1.0f),                  // NoisLvl%d
-    number(220, 1.0f),                  // NoisLvl%d
-    number(221, 1.0f),                  // NoisLvl%d
-    number(222, 0.99753016f),           // NoisLvl%d
-    number(223, 0.9964578f),            // NoisLvl%d
-    number(224, 0.6859196f),            // NoisLvl%d
+    number(218, 1.0f),                  // NoisLvl1
+    number(219, 1.0f),                  // NoisLvl2
+    number(220, 1.0f),                  // NoisLvl3
+    number(221, 1.0f),                  // NoisLvl4
+    number(222, 0.99753016f),           // NoisLvl5
+    number(223, 0.9964578f),            // NoisLvl6
+    number(224, 0.6859196f),            // NoisLvl7
 };
 
 constexpr PresetStep kMainGains_22003[] = {
@@ -314,212 +283,6 @@ constexpr PresetStep kZadozerEdovovuz2_22003[] = {
     number(2271, 0.82f),                // XpMult
     number(2281, 0.2f),                 // XpDetct
     number(2272, 0.8f),                 // XpMult
-    number(2282, 0.2f),                 // XpDetct
-    number(2434, 1.0e-05f),             // XpFoll
-    number(2404, 0.4f),                 // XpSmR
-    number(2414, 0.15f),                // XpSmR
-    number(2424, 1.0f),                 // XpSmR
-    number(2435, 1.0e-05f),             // XpFoll
-    number(2405, 0.4f),                 // XpSmR
-    number(2415, 0.15f),                // XpSmR
-    number(2425, 1.0f),                 // XpSmR
-    number(2436, 1.0e-05f),             // XpFoll
-    number(2406, 0.4f),                 // XpSmR
-    number(2416, 0.13f),                // XpSmR
-    number(2426, 1.0f),                 // XpSmR
-    number(2437, 1.0e-05f),             // XpFoll
-    number(2407, 0.4f),                 // XpSmR
-    number(2417, 0.1f),                 // XpSmR
-    number(2427, 1.0f),                 // XpSmR
-    number(2438, 1.0e-05f),             // XpFoll
-    number(2408, 0.4f),                 // XpSmR
-    number(2418, 0.1f),                 // XpSmR
-    number(2428, 1.0f),                 // XpSmR
-    number(2439, 1.0e-05f),             // XpFoll
-    number(2409, 0.4f),                 // XpSmR
-    number(2419, 0.1f),                 // XpSmR
-    number(2429, 1.0f),                 // XpSmR
-    number(2440, 1.0e-05f),             // XpFoll
-    number(2410, 0.4f),                 // XpSmR
-    number(2420, 0.13f),                // XpSmR
-    number(2430, 1.0f),                 // XpSmR
-    number(2441, 1.0e-05f),             // XpFoll
-    number(2411, 0.4f),                 // XpSmR
-    number(2421, 0.33f),                // XpSmR
-    number(2431, 1.0f),                 // XpSmR
-    number(2442, 1.0e-05f),             // XpFoll
-    number(2412, 0.4f),                 // XpSmR
-    number(2422, 0.5f),                 // XpSmR
-    number(2432, 1.0f),                 // XpSmR
-    flag(2314, 1),                      // Si2Diff
-    number(2324, 1.0f),                 // XpRsLMul
-    number(2334, 0.0f),                 // XpRsLMul
-    text(2344, "0.015699999"),          // XpRsLMul
-    number(2354, 2.5f),                 // XpRsLMul
-    number(2444, 3.5f),                 // XpRsLMul
-    flag(2315, 1),                      // Si2Diff
-    number(2325, 1.0f),                 // XpRsLMul
-    number(2335, 0.0f),                 // XpRsLMul
-    text(2345, "0.0078"),               // XpRsLMul
-    number(2355, 2.6f),                 // XpRsLMul
-    number(2445, 3.5f),                 // XpRsLMul
-    flag(2316, 1),                      // Si2Diff
-    number(2326, 1.0f),                 // XpRsLMul
-    number(2336, 0.0f),                 // XpRsLMul
-    text(2346, "0.0062"),               // XpRsLMul
-    number(2356, 2.7f),                 // XpRsLMul
-    number(2446, 3.5f),                 // XpRsLMul
-    flag(2317, 1),                      // Si2Diff
-    number(2327, 1.0f),                 // XpRsLMul
-    number(2337, 0.0f),                 // XpRsLMul
-    text(2347, "0.0044"),               // XpRsLMul
-    number(2357, 2.5f),                 // XpRsLMul
-    number(2447, 3.5f),                 // XpRsLMul
-    flag(2318, 1),                      // Si2Diff
-    number(2328, 1.0f),                 // XpRsLMul
-    number(2338, 0.0f),                 // XpRsLMul
-    text(2348, "0.004"),                // XpRsLMul
-    number(2358, 2.4f),                 // XpRsLMul
-    number(2448, 3.5f),                 // XpRsLMul
-    flag(2319, 1),                      // Si2Diff
-    number(2329, 1.0f),                 // XpRsLMul
-    number(2339, 0.0f),                 // XpRsLMul
-    text(2349, "0.0032"),               // XpRsLMul
-    number(2359, 2.3f),                 // XpRsLMul
-    number(2449, 3.5f),                 // XpRsLMul
-    flag(2320, 1),                      // Si2Diff
-    number(2330, 1.0f),                 // XpRsLMul
-    number(2340, 0.0f),                 // XpRsLMul
-    text(2350, "0.0028"),               // XpRsLMul
-    number(2360, 2.1f),                 // XpRsLMul
-    number(2450, 3.5f),                 // XpRsLMul
-    flag(2321, 1),                      // Si2Diff
-    number(2331, 1.0f),                 // XpRsLMul
-    number(2341, 0.0f),                 // XpRsLMul
-    text(2351, "0.0024"),               // XpRsLMul
-    number(2361, 1.9f),                 // XpRsLMul
-    number(2451, 3.3f),                 // XpRsLMul
-    flag(2322, 1),                      // Si2Diff
-    number(2332, 1.0f),                 // XpRsLMul
-    number(2342, 0.0f),                 // XpRsLMul
-    text(2352, "0.0018"),               // XpRsLMul
-    number(2362, 1.7f),                 // XpRsLMul
-    number(2452, 2.9f),                 // XpRsLMul
-    number(2364, 0.15f),                // XpSmL
-    number(2374, 0.01f),                // XpSmR
-    number(2365, 0.3f),                 // XpSmL
-    number(2375, 0.02f),                // XpSmR
-    number(2366, 0.4f),                 // XpSmL
-    number(2376, 0.03f),                // XpSmR
-    number(2367, 0.5f),                 // XpSmL
-    number(2377, 0.04f),                // XpSmR
-    number(2368, 0.6f),                 // XpSmL
-    number(2378, 0.05f),                // XpSmR
-    number(2369, 0.7f),                 // XpSmL
-    number(2379, 0.06f),                // XpSmR
-    number(2370, 0.8f),                 // XpSmL
-    number(2380, 0.07f),                // XpSmR
-    number(2371, 0.85f),                // XpSmL
-    number(2381, 0.08f),                // XpSmR
-    number(2372, 0.9f),                 // XpSmL
-    number(2382, 0.09f),                // XpSmR
-    number(2204, 4.0e+01f),             // Mb3Frq%02d
-    number(2224, 32.0f),                // Mb3Steep
-    number(2759, 0.75f),                // NDFlatV
-    number(2205, 1.3e+02f),             // Mb3Frq%02d
-    number(2215, 32.0f),                // Mb3Steep
-    number(2225, 32.0f),                // Mb3Steep
-    number(2760, 0.75f),                // NDFlatV
-    number(2206, 3.3e+02f),             // Mb3Frq%02d
-    number(2216, 32.0f),                // Mb3Steep
-    number(2226, 32.0f),                // Mb3Steep
-    number(2761, 0.75f),                // NDFlatV
-    number(2207, 8.6e+02f),             // Mb3Frq%02d
-    number(2217, 32.0f),                // Mb3Steep
-    number(2227, 32.0f),                // Mb3Steep
-    number(2762, 0.75f),                // NDFlatV
-    number(2208, 2.24e+03f),            // Mb3Frq%02d
-    number(2218, 32.0f),                // Mb3Steep
-    number(2228, 32.0f),                // Mb3Steep
-    number(2763, 0.75f),                // NDFlatV
-    number(2209, 5.8e+03f),             // Mb3Frq%02d
-    number(2219, 32.0f),                // Mb3Steep
-    number(2229, 32.0f),                // Mb3Steep
-    number(2764, 0.75f),                // NDFlatV
-    number(2210, 1.5e+04f),             // Mb3Frq%02d
-    number(2220, 32.0f),                // Mb3Steep
-    number(2230, 32.0f),                // Mb3Steep
-    number(2765, 0.75f),                // NDFlatV
-    number(2211, 1.8e+04f),             // Mb3Frq%02d
-    number(2221, 32.0f),                // Mb3Steep
-    number(2231, 32.0f),                // Mb3Steep
-    number(2766, 0.75f),                // NDFlatV
-    number(2212, 2.1e+04f),             // Mb3Frq%02d
-    number(2222, 32.0f),                // Mb3Steep
-    number(2767, 0.75f),                // NDFlatV
-    number(2234, 0.0f),                 // NDChSe
-    text(2244, "Peak"),                 // NDDete
-    number(2254, 4.0f),                 // NDLook
-    number(2235, 0.0f),                 // NDChSe
-    text(2245, "Peak"),                 // NDDete
-    number(2255, 3.0f),                 // NDLook
-    number(2236, 0.0f),                 // NDChSe
-    text(2246, "Peak"),                 // NDDete
-    number(2256, 2.5f),                 // NDLook
-    number(2237, 0.0f),                 // NDChSe
-    text(2247, "Peak"),                 // NDDete
-    number(2257, 2.0f),                 // NDLook
-    number(2238, 0.0f),                 // NDChSe
-    text(2248, "Peak"),                 // NDDete
-    number(2258, 1.5f),                 // NDLook
-    number(2239, 0.0f),                 // NDChSe
-    text(2249, "Peak"),                 // NDDete
-    number(2259, 1.2f),                 // NDLook
-    number(2240, 0.0f),                 // NDChSe
-    text(2250, "Peak"),                 // NDDete
-    number(2260, 0.9f),                 // NDLook
-    number(2241, 0.0f),                 // NDChSe
-    text(2251, "Peak"),                 // NDDete
-    number(2261, 0.7f),                 // NDLook
-    number(2242, 0.0f),                 // NDChSe
-    text(2252, "Peak"),                 // NDDete
-    number(2262, 0.5f),                 // NDLook
-    number(2621, 4.0e+01f),             // NDRmsBS
-    number(2631, 1.5678f),              // NDPkBV
-    number(2641, 1.6e+02f),             // NDPkBS
-    number(2651, 3.0f),                 // NDPkBP
-    number(2622, 21.902617f),           // NDRmsBS
-    number(2632, 1.5678f),              // NDPkBV
-    number(2642, 1.6e+02f),             // NDPkBS
-    number(2652, 3.0f),                 // NDPkBP
-    number(2623, 9.8404255f),           // NDRmsBS
-    number(2633, 1.5678f),              // NDPkBV
-    number(2643, 1.6e+02f),             // NDPkBS
-    number(2653, 3.0f),                 // NDPkBP
-    number(2624, 5.0085354f),           // NDRmsBS
-    number(2634, 1.5678f),              // NDPkBV
-    number(2644, 1.6e+02f),             // NDPkBS
-    number(2654, 3.0f),                 // NDPkBP
-    number(2625, 3.1550627f),           // NDRmsBS
-    number(2635, 1.5678f),              // NDPkBV
-    number(2645, 1.6e+02f),             // NDPkBS
-    number(2655, 3.0f),                 // NDPkBP
-    number(2626, 2.446093f),            // NDRmsBS
-    number(2636, 1.5678f),              // NDPkBV
-    number(2646, 1.6e+02f),             // NDPkBS
-    number(2656, 3.0f),                 // NDPkBP
-    number(2627, 2.1724894f),           // NDRmsBS
-    number(2637, 1.5678f),              // NDPkBV
-    number(2647, 1.6e+02f),             // NDPkBS
-    number(2657, 3.0f),                 // NDPkBP
-    number(2628, 2.1437411f),           // NDRmsBS
-    number(2638, 1.5678f),              // NDPkBV
-    number(2648, 1.6e+02f),             // NDPkBS
-    number(2658, 3.0f),                 // NDPkBP
-    number(2629, 2.1232066f),           // NDRmsBS
-    number(2639, 1.5678f),              // NDPkBV
-    number(2649, 1.6e+02f),             // NDPkBS
-    number(2659, 3.0f),                 // NDPkBP
 };
 
 constexpr PresetStep kPhaseRotator_22003[] = {
@@ -558,11 +321,11 @@ constexpr PresetStep kPreCompressor_22003[] = {
     number(350, 0.0f),                  // AgStart
     number(338, 1.51f),                 // AgUpPush
     number(254, 1.0f),                  // AgBands
-    number(29, 2.918e-06f),             // AgUp_B%02d
-    number(31, 0.000160951f),           // AgDn_B%02d
+    number(29, 2.918e-06f),             // AgUp_B01
+    number(31, 0.000160951f),           // AgDn_B01
     number(256, 1.75f),                 // AgRmPA1
-    number(30, 2.62e-06f),              // AgUp_B%02d
-    number(32, 0.000120713f),           // AgDn_B%02d
+    number(30, 2.62e-06f),              // AgUp_B03
+    number(32, 0.000120713f),           // AgDn_B03
     number(378, 1.75f),                 // AgRmPA2
     flag(2593, 1),                      // AgImpRel
     text(2594, "Follow latency"),       // AgBLat
@@ -694,9 +457,9 @@ constexpr PresetStep kMultibandCompressor3_22003[] = {
     flag(1893, 0),                      // Mb3HiMed
     number(829, 7.0f),                  // Mb3Bands
     number(1866, 0.43282548f),          // Mb3Flat
-    flag(2770, 1),                      // Mb3FlatTp
+    flag(2770, 1),                      // Mb3FlatT
     number(2480, 0.5f),                 // Mb3Flat
-    flag(3811, 0),                      // Mb4FlatBF
+    flag(3811, 0),                      // Mb4FlatB
     number(3790, 4.0f),                 // M4GSpdW
     number(3791, 0.0f),                 // M4GStpW
     number(3792, 512.0f),               // Mb4GatW
@@ -709,47 +472,47 @@ constexpr PresetStep kMultibandCompressor3_22003[] = {
     number(3012, 0.0f),                 // Mb3L2_1
     number(3013, 0.0f),                 // Mb3LN2N1
     number(3014, 0.0f),                 // Mb3LN1N
-    number(833, 4.0e+01f),              // Mb3Frq%02d
+    number(833, 4.0e+01f),              // Mb3Frq01
     number(903, 3.5017586f),            // Si2Rat
     number(913, 310.01227f),            // Si2Dwn
     number(923, 536.3286f),             // Si2Ups
     number(933, 0.4551662f),            // Si2Brak
-    number(834, 1.3e+02f),              // Mb3Frq%02d
+    number(834, 1.3e+02f),              // Mb3Frq02
     number(904, 3.0f),                  // Si2Rat
     number(914, 158.72632f),            // Si2Dwn
     number(924, 454.68372f),            // Si2Ups
     number(934, 0.4551662f),            // Si2Brak
-    number(835, 3.3e+02f),              // Mb3Frq%02d
+    number(835, 3.3e+02f),              // Mb3Frq03
     number(905, 3.0f),                  // Si2Rat
     number(915, 80.06726f),             // Si2Dwn
     number(925, 330.07007f),            // Si2Ups
     number(935, 0.4551662f),            // Si2Brak
-    number(836, 8.6e+02f),              // Mb3Frq%02d
+    number(836, 8.6e+02f),              // Mb3Frq04
     number(906, 3.0f),                  // Si2Rat
     number(916, 73.31989f),             // Si2Dwn
     number(926, 2.5e+02f),              // Si2Ups
     number(936, 0.4551662f),            // Si2Brak
-    number(837, 2.24e+03f),             // Mb3Frq%02d
+    number(837, 2.24e+03f),             // Mb3Frq05
     number(907, 3.5017412f),            // Si2Rat
     number(917, 50.31004f),             // Si2Dwn
     number(927, 219.68077f),            // Si2Ups
     number(937, 0.4551662f),            // Si2Brak
-    number(838, 5.8e+03f),              // Mb3Frq%02d
+    number(838, 5.8e+03f),              // Mb3Frq06
     number(908, 3.9981585f),            // Si2Rat
     number(918, 22.67119f),             // Si2Dwn
     number(928, 139.61151f),            // Si2Ups
     number(938, 25.0f),                 // Si2Brak
-    number(839, 1.5e+04f),              // Mb3Frq%02d
+    number(839, 1.5e+04f),              // Mb3Frq07
     number(909, 4.996704f),             // Si2Rat
     number(919, 17.256344f),            // Si2Dwn
     number(929, 110.94948f),            // Si2Ups
     number(939, 25.0f),                 // Si2Brak
-    number(840, 1.8e+04f),              // Mb3Frq%02d
+    number(840, 1.8e+04f),              // Mb3Frq08
     number(910, 3.0f),                  // Si2Rat
     number(920, 4.0f),                  // Si2Dwn
     number(930, 2.5e+02f),              // Si2Ups
     number(940, 25.0f),                 // Si2Brak
-    number(841, 2.1e+04f),              // Mb3Frq%02d
+    number(841, 2.1e+04f),              // Mb3Frq09
     number(911, 3.0f),                  // Si2Rat
     number(921, 4.0f),                  // Si2Dwn
     number(931, 2.5e+02f),              // Si2Ups
@@ -817,312 +580,84 @@ constexpr PresetStep kMultibandCompressor3_22003[] = {
     flag(3655, 1),                      // M4LBC
     number(2711, 7.0e+01f),             // Mb3LimRl
     number(871, 1.0f),                  // Mb3AmpO
-    number(2460, 1.0f),                 // MbAtGa
-    number(2470, 1.0f),                 // MbRlGa
-    number(2495, 0.36f),                // Si2UpTr
-    number(2718, 0.1f),                 // MB3Spri
-    number(2461, 1.0f),                 // MbAtGa
-    number(2471, 1.0f),                 // MbRlGa
-    number(2496, 0.36f),                // Si2UpTr
-    number(2719, 0.1f),                 // MB3Spri
-    number(2462, 1.0f),                 // MbAtGa
-    number(2472, 1.0f),                 // MbRlGa
-    number(2497, 0.36f),                // Si2UpTr
-    number(2720, 0.1f),                 // MB3Spri
-    number(2463, 1.0f),                 // MbAtGa
-    number(2473, 1.0f),                 // MbRlGa
-    number(2498, 0.36f),                // Si2UpTr
-    number(2721, 0.1f),                 // MB3Spri
-    number(2464, 1.0f),                 // MbAtGa
-    number(2474, 1.0f),                 // MbRlGa
-    number(2499, 0.36f),                // Si2UpTr
-    number(2722, 0.1f),                 // MB3Spri
-    number(2465, 1.0f),                 // MbAtGa
-    number(2475, 1.0f),                 // MbRlGa
-    number(2500, 0.0f),                 // Si2UpTr
-    number(2723, 0.0f),                 // MB3Spri
-    number(2466, 1.0f),                 // MbAtGa
-    number(2476, 1.0f),                 // MbRlGa
-    number(2501, 0.0f),                 // Si2UpTr
-    number(2724, 0.0f),                 // MB3Spri
-    number(2467, 1.0f),                 // MbAtGa
-    number(2477, 1.0f),                 // MbRlGa
-    number(2502, 0.0f),                 // Si2UpTr
-    number(2725, 0.0f),                 // MB3Spri
-    number(2468, 1.0f),                 // MbAtGa
-    number(2478, 1.0f),                 // MbRlGa
-    number(2503, 0.0f),                 // Si2UpTr
-    number(2726, 0.0f),                 // MB3Spri
-    flag(1810, 0),                      // Mb3FAOn
-    number(1820, 1.2978363f),           // Mb3FARat
-    number(1830, 1.5f),                 // Mb3FAttF
-    number(1840, 1.0f),                 // Mb3FRelF
-    number(1856, 4.0f),                 // Mb3FMin
-    flag(1811, 0),                      // Mb3FAOn
-    number(1821, 1.3024449f),           // Mb3FARat
-    number(1831, 1.5f),                 // Mb3FAttF
-    number(1841, 1.0f),                 // Mb3FRelF
-    number(1857, 4.0f),                 // Mb3FMin
-    flag(1812, 0),                      // Mb3FAOn
-    number(1822, 1.3024449f),           // Mb3FARat
-    number(1832, 1.5f),                 // Mb3FAttF
-    number(1842, 1.0f),                 // Mb3FRelF
-    number(1858, 4.0f),                 // Mb3FMin
-    flag(1813, 0),                      // Mb3FAOn
-    number(1823, 1.3028039f),           // Mb3FARat
-    number(1833, 1.5f),                 // Mb3FAttF
-    number(1843, 1.0f),                 // Mb3FRelF
-    number(1859, 4.0f),                 // Mb3FMin
-    flag(1814, 0),                      // Mb3FAOn
-    number(1824, 1.2990246f),           // Mb3FARat
-    number(1834, 1.5f),                 // Mb3FAttF
-    number(1844, 1.0f),                 // Mb3FRelF
-    number(1860, 4.0f),                 // Mb3FMin
-    flag(1815, 0),                      // Mb3FAOn
-    number(1825, 2.0f),                 // Mb3FARat
-    number(1835, 1.5f),                 // Mb3FAttF
-    number(1845, 1.0f),                 // Mb3FRelF
-    number(1861, 4.0f),                 // Mb3FMin
-    flag(1816, 0),                      // Mb3FAOn
-    number(1826, 2.0f),                 // Mb3FARat
-    number(1836, 1.5f),                 // Mb3FAttF
-    number(1846, 1.0f),                 // Mb3FRelF
-    number(1862, 4.0f),                 // Mb3FMin
-    flag(1817, 0),                      // Mb3FAOn
-    number(1827, 2.0f),                 // Mb3FARat
-    number(1837, 1.5f),                 // Mb3FAttF
-    number(1847, 1.0f),                 // Mb3FRelF
-    number(1863, 4.0f),                 // Mb3FMin
-    flag(1818, 0),                      // Mb3FAOn
-    number(1828, 2.0f),                 // Mb3FARat
-    number(1838, 1.5f),                 // Mb3FAttF
-    number(1848, 1.0f),                 // Mb3FRelF
-    number(1864, 4.0f),                 // Mb3FMin
-    number(3041, 5.0e+01f),             // M4AThres
-    flag(3746, 1),                      // M4NSlAuA
-    number(3051, 1.0f),                 // M4NSlowA
-    number(3061, 0.1f),                 // M4ASlow
-    number(3071, 0.05f),                // M4ATSpd
-    number(3042, 5.0e+01f),             // M4AThres
-    flag(3747, 1),                      // M4NSlAuA
-    number(3052, 1.0f),                 // M4NSlowA
-    number(3062, 0.1f),                 // M4ASlow
-    number(3072, 0.05f),                // M4ATSpd
-    number(3043, 5.0e+01f),             // M4AThres
-    flag(3748, 1),                      // M4NSlAuA
-    number(3053, 1.0f),                 // M4NSlowA
-    number(3063, 0.1f),                 // M4ASlow
-    number(3073, 0.05f),                // M4ATSpd
-    number(3044, 5.0e+01f),             // M4AThres
-    flag(3749, 1),                      // M4NSlAuA
-    number(3054, 1.0f),                 // M4NSlowA
-    number(3064, 0.1f),                 // M4ASlow
-    number(3074, 0.05f),                // M4ATSpd
-    number(3045, 5.0e+01f),             // M4AThres
-    flag(3750, 1),                      // M4NSlAuA
-    number(3055, 1.0f),                 // M4NSlowA
-    number(3065, 0.1f),                 // M4ASlow
-    number(3075, 0.05f),                // M4ATSpd
-    number(3046, 5.0e+01f),             // M4AThres
-    flag(3751, 1),                      // M4NSlAuA
-    number(3056, 1.0f),                 // M4NSlowA
-    number(3066, 0.1f),                 // M4ASlow
-    number(3076, 0.05f),                // M4ATSpd
-    number(3047, 5.0e+01f),             // M4AThres
-    flag(3752, 1),                      // M4NSlAuA
-    number(3057, 1.0f),                 // M4NSlowA
-    number(3067, 0.1f),                 // M4ASlow
-    number(3077, 0.05f),                // M4ATSpd
-    number(3048, 5.0e+01f),             // M4AThres
-    flag(3753, 1),                      // M4NSlAuA
-    number(3058, 1.0f),                 // M4NSlowA
-    number(3068, 0.1f),                 // M4ASlow
-    number(3078, 0.05f),                // M4ATSpd
-    number(3049, 5.0e+01f),             // M4AThres
-    flag(3754, 1),                      // M4NSlAuA
-    number(3059, 1.0f),                 // M4NSlowA
-    number(3069, 0.1f),                 // M4ASlow
-    number(3079, 0.05f),                // M4ATSpd
-    number(3081, 5.0e+01f),             // M4RThres
-    flag(3756, 1),                      // M4NSlAuR
-    number(3091, 1.0f),                 // M4NSlowR
-    number(3101, 0.0f),                 // M4RSlow
-    number(3111, 0.025f),               // M4RTSpd
-    number(3121, 0.0f),                 // M4RNonL
-    number(3082, 5.0e+01f),             // M4RThres
-    flag(3757, 1),                      // M4NSlAuR
-    number(3092, 1.0f),                 // M4NSlowR
-    number(3102, 0.0f),                 // M4RSlow
-    number(3112, 0.025f),               // M4RTSpd
-    number(3122, 0.0f),                 // M4RNonL
-    number(3083, 5.0e+01f),             // M4RThres
-    flag(3758, 1),                      // M4NSlAuR
-    number(3093, 1.0f),                 // M4NSlowR
-    number(3103, 0.0f),                 // M4RSlow
-    number(3113, 0.025f),               // M4RTSpd
-    number(3123, 0.0f),                 // M4RNonL
-    number(3084, 5.0e+01f),             // M4RThres
-    flag(3759, 1),                      // M4NSlAuR
-    number(3094, 1.0f),                 // M4NSlowR
-    number(3104, 0.0f),                 // M4RSlow
-    number(3114, 0.025f),               // M4RTSpd
-    number(3124, 0.0f),                 // M4RNonL
-    number(3085, 5.0e+01f),             // M4RThres
-    flag(3760, 1),                      // M4NSlAuR
-    number(3095, 1.0f),                 // M4NSlowR
-    number(3105, 0.0f),                 // M4RSlow
-    number(3115, 0.025f),               // M4RTSpd
-    number(3125, 0.0f),                 // M4RNonL
-    number(3086, 5.0e+01f),             // M4RThres
-    flag(3761, 1),                      // M4NSlAuR
-    number(3096, 1.0f),                 // M4NSlowR
-    number(3106, 0.0f),                 // M4RSlow
-    number(3116, 0.025f),               // M4RTSpd
-    number(3126, 0.0f),                 // M4RNonL
-    number(3087, 5.0e+01f),             // M4RThres
-    flag(3762, 1),                      // M4NSlAuR
-    number(3097, 1.0f),                 // M4NSlowR
-    number(3107, 0.0f),                 // M4RSlow
-    number(3117, 0.025f),               // M4RTSpd
-    number(3127, 0.0f),                 // M4RNonL
-    number(3088, 5.0e+01f),             // M4RThres
-    flag(3763, 1),                      // M4NSlAuR
-    number(3098, 1.0f),                 // M4NSlowR
-    number(3108, 0.0f),                 // M4RSlow
-    number(3118, 0.025f),               // M4RTSpd
-    number(3128, 0.0f),                 // M4RNonL
-    number(3089, 5.0e+01f),             // M4RThres
-    flag(3764, 1),                      // M4NSlAuR
-    number(3099, 1.0f),                 // M4NSlowR
-    number(3109, 0.0f),                 // M4RSlow
-    number(3119, 0.025f),               // M4RTSpd
-    number(3129, 0.0f),                 // M4RNonL
-    number(3627, 4.0f),                 // M4GSpd
-    number(3637, 0.0f),                 // M4GStp
-    number(3628, 4.0f),                 // M4GSpd
-    number(3638, 0.0f),                 // M4GStp
-    number(3629, 4.0f),                 // M4GSpd
-    number(3639, 0.0f),                 // M4GStp
-    number(3630, 4.0f),                 // M4GSpd
-    number(3640, 0.0f),                 // M4GStp
-    number(3631, 4.0f),                 // M4GSpd
-    number(3641, 0.0f),                 // M4GStp
-    number(3632, 4.0f),                 // M4GSpd
-    number(3642, 0.0f),                 // M4GStp
-    number(3633, 4.0f),                 // M4GSpd
-    number(3643, 0.0f),                 // M4GStp
-    number(3634, 4.0f),                 // M4GSpd
-    number(3644, 0.0f),                 // M4GStp
-    number(3635, 4.0f),                 // M4GSpd
-    number(3645, 0.0f),                 // M4GStp
-    number(3726, 1.0f),                 // Mb4Dens
-    number(3727, 1.0f),                 // Mb4Dens
-    number(3728, 1.0f),                 // Mb4Dens
-    number(3729, 1.0f),                 // Mb4Dens
-    number(3730, 1.0f),                 // Mb4Dens
-    number(3731, 1.0f),                 // Mb4Dens
-    number(3732, 1.0f),                 // Mb4Dens
-    number(3733, 1.0f),                 // Mb4Dens
-    number(3734, 1.0f),                 // Mb4Dens
-    number(3597, 4.0f),                 // M4LTIME
-    number(3598, 4.0f),                 // M4LTIME
-    number(3599, 4.0f),                 // M4LTIME
-    number(3600, 4.0f),                 // M4LTIME
-    number(3601, 4.0f),                 // M4LTIME
-    number(3602, 4.0f),                 // M4LTIME
-    number(3603, 4.0f),                 // M4LTIME
-    number(3604, 4.0f),                 // M4LTIME
-    number(3605, 4.0f),                 // M4LTIME
-    number(3151, 1.0f),                 // M4Peak
-    flag(3131, 0),                      // M4B1770
-    number(3171, 0.0f),                 // M4Ahead
-    number(3161, 2.0e+02f),             // M4LPFS
-    number(3152, 1.0f),                 // M4Peak
-    flag(3132, 0),                      // M4B1770
-    number(3172, 0.0f),                 // M4Ahead
-    number(3162, 2.0e+02f),             // M4LPFS
-    number(3153, 1.0f),                 // M4Peak
-    flag(3133, 0),                      // M4B1770
-    number(3173, 0.0f),                 // M4Ahead
-    number(3163, 2.0e+02f),             // M4LPFS
-    number(3154, 1.0f),                 // M4Peak
-    flag(3134, 0),                      // M4B1770
-    number(3174, 0.0f),                 // M4Ahead
-    number(3164, 2.0e+02f),             // M4LPFS
-    number(3155, 1.0f),                 // M4Peak
-    flag(3135, 0),                      // M4B1770
-    number(3175, 0.0f),                 // M4Ahead
-    number(3165, 2.0e+02f),             // M4LPFS
-    number(3156, 1.0f),                 // M4Peak
-    flag(3136, 0),                      // M4B1770
-    number(3176, 0.0f),                 // M4Ahead
-    number(3166, 2.0e+02f),             // M4LPFS
-    number(3157, 1.0f),                 // M4Peak
-    flag(3137, 0),                      // M4B1770
-    number(3177, 0.0f),                 // M4Ahead
-    number(3167, 2.0e+02f),             // M4LPFS
-    number(3158, 1.0f),                 // M4Peak
-    flag(3138, 0),                      // M4B1770
-    number(3178, 0.0f),                 // M4Ahead
-    number(3168, 2.0e+02f),             // M4LPFS
-    number(3159, 1.0f),                 // M4Peak
-    flag(3139, 0),                      // M4B1770
-    number(3179, 0.0f),                 // M4Ahead
-    number(3169, 2.0e+02f),             // M4LPFS
-    number(993, 6.0e+01f),              // Mb3Steep
-    number(2771, 1.0f),                 // Mb3FlatV
-    number(984, 54.0f),                 // Mb3Steep
-    number(994, 46.0f),                 // Mb3Steep
-    number(2772, 1.0f),                 // Mb3FlatV
-    number(985, 51.0f),                 // Mb3Steep
-    number(995, 48.0f),                 // Mb3Steep
-    number(2773, 1.0f),                 // Mb3FlatV
-    number(986, 64.0f),                 // Mb3Steep
-    number(996, 4.0e+01f),              // Mb3Steep
-    number(2774, 1.0f),                 // Mb3FlatV
-    number(987, 64.0f),                 // Mb3Steep
-    number(997, 39.0f),                 // Mb3Steep
-    number(2775, 1.0f),                 // Mb3FlatV
-    number(988, 64.0f),                 // Mb3Steep
-    number(998, 41.0f),                 // Mb3Steep
-    number(2776, 0.75f),                // Mb3FlatV
-    number(989, 62.0f),                 // Mb3Steep
-    number(999, 41.0f),                 // Mb3Steep
-    number(2777, 0.75f),                // Mb3FlatV
-    number(990, 64.0f),                 // Mb3Steep
-    number(1000, 41.0f),                // Mb3Steep
-    number(2778, 0.75f),                // Mb3FlatV
-    number(991, 64.0f),                 // Mb3Steep
-    number(2779, 0.75f),                // Mb3FlatV
-    flag(3848, 0),                      // Mb5SBCOn
-    number(3850, 2.5f),                 // Mb5SBCTh
-    number(3860, 3.0f),                 // Mb5SBCSl
-    number(3870, 2.0f),                 // Mb5SBCPw
-    flag(3849, 1),                      // Mb5SBCSm
-    number(3851, 2.5f),                 // Mb5SBCTh
-    number(3861, 3.0f),                 // Mb5SBCSl
-    number(3871, 2.0f),                 // Mb5SBCPw
-    number(3852, 2.5f),                 // Mb5SBCTh
-    number(3862, 3.0f),                 // Mb5SBCSl
-    number(3872, 2.0f),                 // Mb5SBCPw
-    number(3853, 2.5f),                 // Mb5SBCTh
-    number(3863, 3.0f),                 // Mb5SBCSl
-    number(3873, 2.0f),                 // Mb5SBCPw
-    number(3854, 2.5f),                 // Mb5SBCTh
-    number(3864, 3.0f),                 // Mb5SBCSl
-    number(3874, 2.0f),                 // Mb5SBCPw
-    number(3855, 2.5f),                 // Mb5SBCTh
-    number(3865, 3.0f),                 // Mb5SBCSl
-    number(3875, 2.0f),                 // Mb5SBCPw
-    number(3856, 2.5f),                 // Mb5SBCTh
-    number(3866, 3.0f),                 // Mb5SBCSl
-    number(3876, 2.0f),                 // Mb5SBCPw
-    number(3857, 2.5f),                 // Mb5SBCTh
-    number(3867, 3.0f),                 // Mb5SBCSl
-    number(3877, 2.0f),                 // Mb5SBCPw
-    number(3858, 2.5f),                 // Mb5SBCTh
-    number(3868, 3.0f),                 // Mb5SBCSl
-    number(3878, 2.0f),                 // Mb5SBCPw
+};
+
+constexpr PresetStep kMultibandCompressor3Mb3Coup1V4[] = {
+    number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
+    number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
+    number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
+    flag(2987, 1),                      // Mb3CoupA Band 7 coupling automatic
+    flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
+    number(2951, 0.0f),                 // Mb3Coup Band 8 coupling to band 1
+    number(2952, 0.0f),                 // Mb3Coup Band 8 coupling to band 2
+    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
+    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
+    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
+    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
+    number(2957, 0.0f),                 // Mb3Coup Band 8 coupling to band 7
+    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
+    number(2959, 0.0f),                 // Mb3Coup Band 8 coupling to band 9
+    flag(2988, 1),                      // Mb3CoupA Band 8 coupling automatic
+    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
+    number(2961, 0.0f),                 // Mb3Coup Band 9 coupling to band 1
+    number(2962, 0.0f),                 // Mb3Coup Band 9 coupling to band 2
+    number(2963, 0.0f),                 // Mb3Coup Band 9 coupling to band 3
+    number(2964, 0.0f),                 // Mb3Coup Band 9 coupling to band 4
+    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
+    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
+    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
+    number(2968, 0.0f),                 // Mb3Coup Band 9 coupling to band 8
+    number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
+    flag(2989, 1),                      // Mb3CoupA Band 9 coupling automatic
+    flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
+    number(853, 0.8f),                  // Mb3ChSe Channel separation band 1
+    text(873, "Peak"),                  // Mb3Dete Detection type band 1
+    number(883, 0.0f),                  // Mb3FB Feedback band 1
+    number(1867, 0.0f),                 // Mb3Look Look-ahead time band 1
+    number(2507, 0.002f),               // Mb3LimD Limiter attack distortion band 1
+    number(854, 0.8f),                  // Mb3ChSe Channel separation band 2
+    text(874, "Peak"),                  // Mb3Dete Detection type band 2
+    number(884, 0.0f),                  // Mb3FB Feedback band 2
+    number(1868, 0.0f),                 // Mb3Look Look-ahead time band 2
+    number(2508, 0.002f),               // Mb3LimD Limiter attack distortion band 2
+    number(855, 0.8f),                  // Mb3ChSe Channel separation band 3
+    text(875, "Peak"),                  // Mb3Dete Detection type band 3
+    number(885, 0.0f),                  // Mb3FB Feedback band 3
+    number(1869, 0.0f),                 // Mb3Look Look-ahead time band 3
+    number(2509, 0.002f),               // Mb3LimD Limiter attack distortion band 3
+    number(856, 0.8f),                  // Mb3ChSe Channel separation band 4
+    text(876, "Peak"),                  // Mb3Dete Detection type band 4
+    number(886, 0.0f),                  // Mb3FB Feedback band 4
+    number(1870, 0.0f),                 // Mb3Look Look-ahead time band 4
+    number(2510, 0.002f),               // Mb3LimD Limiter attack distortion band 4
+    number(857, 0.8f),                  // Mb3ChSe Channel separation band 5
+    text(877, "Peak"),                  // Mb3Dete Detection type band 5
+    number(887, 0.0f),                  // Mb3FB Feedback band 5
+    number(1871, 0.0f),                 // Mb3Look Look-ahead time band 5
+    number(2511, 0.002f),               // Mb3LimD Limiter attack distortion band 5
+    number(858, 0.8f),                  // Mb3ChSe Channel separation band 6
+    text(878, "Peak"),                  // Mb3Dete Detection type band 6
+    number(888, 0.0f),                  // Mb3FB Feedback band 6
+    number(1872, 0.0f),                 // Mb3Look Look-ahead time band 6
+    number(2512, 0.04f),                // Mb3LimD Limiter attack distortion band 6
+    number(859, 0.8f),                  // Mb3ChSe Channel separation band 7
+    text(879, "Peak"),                  // Mb3Dete Detection type band 7
+    number(889, 0.0f),                  // Mb3FB Feedback band 7
+    number(1873, 0.0f),                 // Mb3Look Look-ahead time band 7
+    number(2513, 0.04f),                // Mb3LimD Limiter attack distortion band 7
+    number(860, 0.8f),                  // Mb3ChSe Channel separation band 8
+    text(880, "Peak"),                  // Mb3Dete Detection type band 8
+    number(890, 0.0f),                  // Mb3FB Feedback band 8
+    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
+    number(2514, 0.04f),                // Mb3LimD Limiter attack distortion band 8
+    number(861, 0.8f),                  // Mb3ChSe Channel separation band 9
+    text(881, "Peak"),                  // Mb3Dete Detection type band 9
+    number(891, 0.0f),                  // Mb3FB Feedback band 9
+    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
+    number(2515, 0.04f),                // Mb3LimD Limiter attack distortion band 9
+};
+
+constexpr PresetStep kMultibandCompressor3_22003_2[] = {
     number(2881, 1.0f),                 // Mb3Coup
     number(2882, 0.061055545f),         // Mb3Coup
     number(2883, 0.017820172f),         // Mb3Coup
@@ -1195,114 +730,6 @@ constexpr PresetStep kMultibandCompressor3_22003[] = {
     number(2944, 0.006623715f),         // Mb3Coup
     number(2945, 0.023479706f),         // Mb3Coup
     number(2946, 0.08258228f),          // Mb3Coup
-    number(2947, 1.0f),                 // Mb3Coup
-    number(2948, 0.0f),                 // Mb3Coup
-    number(2949, 0.0f),                 // Mb3Coup
-    flag(2987, 1),                      // Mb3CoupA
-    flag(2997, 1),                      // Mb3CoupN
-    number(2951, 0.0f),                 // Mb3Coup
-    number(2952, 0.0f),                 // Mb3Coup
-    number(2953, 0.0f),                 // Mb3Coup
-    number(2954, 0.0f),                 // Mb3Coup
-    number(2955, 0.0f),                 // Mb3Coup
-    number(2956, 0.0f),                 // Mb3Coup
-    number(2957, 0.0f),                 // Mb3Coup
-    number(2958, 1.0f),                 // Mb3Coup
-    number(2959, 0.0f),                 // Mb3Coup
-    flag(2988, 1),                      // Mb3CoupA
-    flag(2998, 1),                      // Mb3CoupN
-    number(2961, 0.0f),                 // Mb3Coup
-    number(2962, 0.0f),                 // Mb3Coup
-    number(2963, 0.0f),                 // Mb3Coup
-    number(2964, 0.0f),                 // Mb3Coup
-    number(2965, 0.0f),                 // Mb3Coup
-    number(2966, 0.0f),                 // Mb3Coup
-    number(2967, 0.0f),                 // Mb3Coup
-    number(2968, 0.0f),                 // Mb3Coup
-    number(2969, 1.0f),                 // Mb3Coup
-    flag(2989, 1),                      // Mb3CoupA
-    flag(2999, 1),                      // Mb3CoupN
-    number(853, 0.8f),                  // Mb3ChSe
-    text(873, "Peak"),                  // Mb3Dete
-    number(883, 0.0f),                  // Mb3FB
-    number(1867, 0.0f),                 // Mb3Look
-    number(2507, 0.002f),               // Mb3LimD
-    number(854, 0.8f),                  // Mb3ChSe
-    text(874, "Peak"),                  // Mb3Dete
-    number(884, 0.0f),                  // Mb3FB
-    number(1868, 0.0f),                 // Mb3Look
-    number(2508, 0.002f),               // Mb3LimD
-    number(855, 0.8f),                  // Mb3ChSe
-    text(875, "Peak"),                  // Mb3Dete
-    number(885, 0.0f),                  // Mb3FB
-    number(1869, 0.0f),                 // Mb3Look
-    number(2509, 0.002f),               // Mb3LimD
-    number(856, 0.8f),                  // Mb3ChSe
-    text(876, "Peak"),                  // Mb3Dete
-    number(886, 0.0f),                  // Mb3FB
-    number(1870, 0.0f),                 // Mb3Look
-    number(2510, 0.002f),               // Mb3LimD
-    number(857, 0.8f),                  // Mb3ChSe
-    text(877, "Peak"),                  // Mb3Dete
-    number(887, 0.0f),                  // Mb3FB
-    number(1871, 0.0f),                 // Mb3Look
-    number(2511, 0.002f),               // Mb3LimD
-    number(858, 0.8f),                  // Mb3ChSe
-    text(878, "Peak"),                  // Mb3Dete
-    number(888, 0.0f),                  // Mb3FB
-    number(1872, 0.0f),                 // Mb3Look
-    number(2512, 0.04f),                // Mb3LimD
-    number(859, 0.8f),                  // Mb3ChSe
-    text(879, "Peak"),                  // Mb3Dete
-    number(889, 0.0f),                  // Mb3FB
-    number(1873, 0.0f),                 // Mb3Look
-    number(2513, 0.04f),                // Mb3LimD
-    number(860, 0.8f),                  // Mb3ChSe
-    text(880, "Peak"),                  // Mb3Dete
-    number(890, 0.0f),                  // Mb3FB
-    number(1874, 0.0f),                 // Mb3Look
-    number(2514, 0.04f),                // Mb3LimD
-    number(861, 0.8f),                  // Mb3ChSe
-    text(881, "Peak"),                  // Mb3Dete
-    number(891, 0.0f),                  // Mb3FB
-    number(1875, 0.0f),                 // Mb3Look
-    number(2515, 0.04f),                // Mb3LimD
-    number(2661, 4.0e+01f),             // MB3RmsBS
-    number(2671, 1.5678f),              // MB3PkBV
-    number(2681, 2.0e+02f),             // MB3PkBS
-    number(2691, 3.0f),                 // MB3PkBP
-    number(2662, 21.818054f),           // MB3RmsBS
-    number(2672, 1.5678f),              // MB3PkBV
-    number(2682, 2.0e+02f),             // MB3PkBS
-    number(2692, 3.0f),                 // MB3PkBP
-    number(2663, 6.8392925f),           // MB3RmsBS
-    number(2673, 1.5678f),              // MB3PkBV
-    number(2683, 2.0e+02f),             // MB3PkBS
-    number(2693, 3.0f),                 // MB3PkBP
-    number(2664, 3.156053f),            // MB3RmsBS
-    number(2674, 1.5678f),              // MB3PkBV
-    number(2684, 2.0e+02f),             // MB3PkBS
-    number(2694, 3.0f),                 // MB3PkBP
-    number(2665, 2.2774527f),           // MB3RmsBS
-    number(2675, 1.5678f),              // MB3PkBV
-    number(2685, 2.0e+02f),             // MB3PkBS
-    number(2695, 3.0f),                 // MB3PkBP
-    number(2666, 2.2477257f),           // MB3RmsBS
-    number(2676, 1.5678f),              // MB3PkBV
-    number(2686, 1.6e+02f),             // MB3PkBS
-    number(2696, 3.0f),                 // MB3PkBP
-    number(2667, 2.2237523f),           // MB3RmsBS
-    number(2677, 1.5678f),              // MB3PkBV
-    number(2687, 1.6e+02f),             // MB3PkBS
-    number(2697, 3.0f),                 // MB3PkBP
-    number(2668, 2.2040093f),           // MB3RmsBS
-    number(2678, 1.5678f),              // MB3PkBV
-    number(2688, 1.6e+02f),             // MB3PkBS
-    number(2698, 3.0f),                 // MB3PkBP
-    number(2669, 2.187468f),            // MB3RmsBS
-    number(2679, 1.5678f),              // MB3PkBV
-    number(2689, 1.6e+02f),             // MB3PkBS
-    number(2699, 3.0f),                 // MB3PkBP
 };
 
 constexpr PresetStep kMultibandCompressor_22003[] = {
@@ -1320,71 +747,6 @@ constexpr PresetStep kMultibandCompressor_22003[] = {
     flag(334, 0),                       // MbSteeOn
     number(331, 0.3f),                  // MbSteep
     flag(87, 1),                        // MbPost
-    flag(88, 0),                        // MbLinkAt
-    flag(89, 0),                        // MbLinkDc
-    number(93, 1.0f),                   // MbFiMax
-    number(94, 0.0007f),                // MbFiDow
-    number(95, 2.5f),                   // MbFiClp
-    number(320, 43.066406f),            // MbFrqB%02d
-    number(75, 1.0f),                   // MbEquB%02d
-    number(35, 6.27e+03f),              // MbMaxB%02d
-    number(45, 5.0e-05f),               // MbUp_B%02d
-    number(55, 0.0004f),                // MbDowB%02d
-    number(65, 3.0f),                   // MbClpB%02d
-    number(321, 86.13281f),             // MbFrqB%02d
-    number(76, 1.0f),                   // MbEquB%02d
-    number(36, 7.29e+03f),              // MbMaxB%02d
-    number(46, 5.0e-05f),               // MbUp_B%02d
-    number(56, 0.0004f),                // MbDowB%02d
-    number(66, 3.0f),                   // MbClpB%02d
-    number(322, 172.26562f),            // MbFrqB%02d
-    number(77, 1.0f),                   // MbEquB%02d
-    number(37, 7.29e+03f),              // MbMaxB%02d
-    number(47, 5.0e-05f),               // MbUp_B%02d
-    number(57, 0.0004f),                // MbDowB%02d
-    number(67, 2.5f),                   // MbClpB%02d
-    number(323, 344.53125f),            // MbFrqB%02d
-    number(78, 1.0f),                   // MbEquB%02d
-    number(38, 7.12e+03f),              // MbMaxB%02d
-    number(48, 5.0e-05f),               // MbUp_B%02d
-    number(58, 0.0004f),                // MbDowB%02d
-    number(68, 2.0f),                   // MbClpB%02d
-    number(324, 689.0625f),             // MbFrqB%02d
-    number(79, 1.0f),                   // MbEquB%02d
-    number(39, 7.12e+03f),              // MbMaxB%02d
-    number(49, 5.0e-05f),               // MbUp_B%02d
-    number(59, 0.0004f),                // MbDowB%02d
-    number(69, 2.0f),                   // MbClpB%02d
-    number(325, 1378.125f),             // MbFrqB%02d
-    number(80, 1.0f),                   // MbEquB%02d
-    number(40, 6.78e+03f),              // MbMaxB%02d
-    number(50, 5.0e-05f),               // MbUp_B%02d
-    number(60, 0.0004f),                // MbDowB%02d
-    number(70, 2.0f),                   // MbClpB%02d
-    number(326, 2756.25f),              // MbFrqB%02d
-    number(81, 1.0f),                   // MbEquB%02d
-    number(41, 5.42e+03f),              // MbMaxB%02d
-    number(51, 5.0e-05f),               // MbUp_B%02d
-    number(61, 0.0004f),                // MbDowB%02d
-    number(71, 2.0f),                   // MbClpB%02d
-    number(327, 5512.5f),               // MbFrqB%02d
-    number(82, 1.0f),                   // MbEquB%02d
-    number(42, 3.56e+03f),              // MbMaxB%02d
-    number(52, 5.0e-05f),               // MbUp_B%02d
-    number(62, 0.0004f),                // MbDowB%02d
-    number(72, 2.0f),                   // MbClpB%02d
-    number(328, 1.0e+04f),              // MbFrqB%02d
-    number(83, 1.0f),                   // MbEquB%02d
-    number(43, 2.2e+03f),               // MbMaxB%02d
-    number(53, 5.0e-05f),               // MbUp_B%02d
-    number(63, 0.0004f),                // MbDowB%02d
-    number(73, 2.0f),                   // MbClpB%02d
-    number(329, 1.5e+04f),              // MbFrqB%02d
-    number(84, 1.0f),                   // MbEquB%02d
-    number(44, 1.19e+03f),              // MbMaxB%02d
-    number(54, 5.0e-05f),               // MbUp_B%02d
-    number(64, 0.0004f),                // MbDowB%02d
-    number(74, 2.0f),                   // MbClpB%02d
 };
 
 constexpr PresetStep kMultibandCompressor5Part1_22003[] = {
@@ -1398,9 +760,9 @@ constexpr PresetStep kMultibandCompressor5Part1_22003[] = {
     flag(3191, 0),                      // Mb5HiMed
     number(3193, 7.0f),                 // Mb5Bands
     number(3194, 0.15581718f),          // Mb5Flat
-    flag(3195, 0),                      // Mb5FlatTp
+    flag(3195, 0),                      // Mb5FlatT
     number(3196, 0.3f),                 // Mb5Flat
-    flag(3812, 0),                      // Mb5FlatBF
+    flag(3812, 0),                      // Mb5FlatB
     number(3793, 4.0f),                 // M5GSpdW
     number(3794, 0.0f),                 // M5GStpW
     number(3795, 512.0f),               // Mb5GatW
@@ -1411,162 +773,9 @@ constexpr PresetStep kMultibandCompressor5Part1_22003[] = {
     flag(3202, 0),                      // Mb5NonLi
     number(3203, 0.15f),                // Mb5L1_0
     number(3204, 0.05f),                // Mb5L2_1
-    number(3205, 0.0f),                 // Mb5LN2N1
-    number(3206, 0.0f),                 // Mb5LN1N
-    number(3207, 4.0e+01f),             // Mb5Frq%02d
-    number(3217, 1.8000001f),           // Si2Dwn
-    number(3227, 9.602503f),            // M4AThres
-    flag(3766, 1),                      // M5NSlAuA
-    number(3237, 1.0f),                 // M4NSlowA
-    number(3247, 0.1f),                 // M4ASlow
-    number(3257, 0.05f),                // M4ATSpd
-    number(3208, 1.3e+02f),             // Mb5Frq%02d
-    number(3218, 1.2f),                 // Si2Dwn
-    number(3228, 8.825037f),            // M4AThres
-    flag(3767, 1),                      // M5NSlAuA
-    number(3238, 1.0f),                 // M4NSlowA
-    number(3248, 0.1f),                 // M4ASlow
-    number(3258, 0.05f),                // M4ATSpd
-    number(3209, 3.3e+02f),             // Mb5Frq%02d
-    number(3219, 0.6f),                 // Si2Dwn
-    number(3229, 9.869333f),            // M4AThres
-    flag(3768, 1),                      // M5NSlAuA
-    number(3239, 1.0f),                 // M4NSlowA
-    number(3249, 0.1f),                 // M4ASlow
-    number(3259, 0.05f),                // M4ATSpd
-    number(3210, 8.6e+02f),             // Mb5Frq%02d
-    number(3220, 0.6f),                 // Si2Dwn
-    number(3230, 10.330346f),           // M4AThres
-    flag(3769, 1),                      // M5NSlAuA
-    number(3240, 1.0f),                 // M4NSlowA
-    number(3250, 0.1f),                 // M4ASlow
-    number(3260, 0.05f),                // M4ATSpd
-    number(3211, 2.24e+03f),            // Mb5Frq%02d
-    number(3221, 0.6f),                 // Si2Dwn
-    number(3231, 11.508705f),           // M4AThres
-    flag(3770, 1),                      // M5NSlAuA
-    number(3241, 1.0f),                 // M4NSlowA
-    number(3251, 0.1f),                 // M4ASlow
-    number(3261, 0.05f),                // M4ATSpd
-    number(3212, 5.8e+03f),             // Mb5Frq%02d
-    number(3222, 0.6f),                 // Si2Dwn
-    number(3232, 11.508705f),           // M4AThres
-    flag(3771, 1),                      // M5NSlAuA
-    number(3242, 1.0f),                 // M4NSlowA
-    number(3252, 0.1f),                 // M4ASlow
-    number(3262, 0.05f),                // M4ATSpd
-    number(3213, 1.5e+04f),             // Mb5Frq%02d
-    number(3223, 0.6f),                 // Si2Dwn
-    number(3233, 12.355145f),           // M4AThres
-    flag(3772, 1),                      // M5NSlAuA
-    number(3243, 1.0f),                 // M4NSlowA
-    number(3253, 0.1f),                 // M4ASlow
-    number(3263, 0.050101906f),         // M4ATSpd
-    number(3214, 1.8e+04f),             // Mb5Frq%02d
-    number(3224, 0.6f),                 // Si2Dwn
-    number(3234, 12.797454f),           // M4AThres
-    flag(3773, 1),                      // M5NSlAuA
-    number(3244, 1.0f),                 // M4NSlowA
-    number(3254, 0.1f),                 // M4ASlow
-    number(3264, 0.05f),                // M4ATSpd
-    number(3215, 2.1e+04f),             // Mb5Frq%02d
-    number(3225, 0.6f),                 // Si2Dwn
-    number(3235, 12.797454f),           // M4AThres
-    flag(3774, 1),                      // M5NSlAuA
-    number(3245, 1.0f),                 // M4NSlowA
-    number(3255, 0.1f),                 // M4ASlow
-    number(3265, 0.05f),                // M4ATSpd
-    number(3267, 5.625f),               // M5Ups
-    number(3277, 0.65221924f),          // M5RThres
-    flag(3776, 1),                      // M5NSlAuR
-    number(3287, 1.0f),                 // M5NSlowR
-    number(3297, 0.27f),                // M5RSlow
-    number(3307, 0.025f),               // M5RTSpd
-    number(3317, 0.0f),                 // M5RNonL
-    number(3268, 3.75f),                // M5Ups
-    number(3278, 0.65221924f),          // M5RThres
-    flag(3777, 1),                      // M5NSlAuR
-    number(3288, 1.0f),                 // M5NSlowR
-    number(3298, 0.27f),                // M5RSlow
-    number(3308, 0.025f),               // M5RTSpd
-    number(3318, 0.0f),                 // M5RNonL
-    number(3269, 1.875f),               // M5Ups
-    number(3279, 0.65221924f),          // M5RThres
-    flag(3778, 1),                      // M5NSlAuR
-    number(3289, 1.0f),                 // M5NSlowR
-    number(3299, 0.27f),                // M5RSlow
-    number(3309, 0.025f),               // M5RTSpd
-    number(3319, 0.0f),                 // M5RNonL
-    number(3270, 1.875f),               // M5Ups
-    number(3280, 0.65221924f),          // M5RThres
-    flag(3779, 1),                      // M5NSlAuR
-    number(3290, 1.0f),                 // M5NSlowR
-    number(3300, 0.27f),                // M5RSlow
-    number(3310, 0.025f),               // M5RTSpd
-    number(3320, 0.0f),                 // M5RNonL
-    number(3271, 1.875f),               // M5Ups
-    number(3281, 0.65221924f),          // M5RThres
-    flag(3780, 1),                      // M5NSlAuR
-    number(3291, 1.0f),                 // M5NSlowR
-    number(3301, 0.27f),                // M5RSlow
-    number(3311, 0.025f),               // M5RTSpd
-    number(3321, 0.0f),                 // M5RNonL
-    number(3272, 1.875f),               // M5Ups
-    number(3282, 0.65221924f),          // M5RThres
-    flag(3781, 1),                      // M5NSlAuR
-    number(3292, 1.0f),                 // M5NSlowR
-    number(3302, 0.27f),                // M5RSlow
-    number(3312, 0.025f),               // M5RTSpd
-    number(3322, 0.0f),                 // M5RNonL
-    number(3273, 1.875f),               // M5Ups
-    number(3283, 0.65221924f),          // M5RThres
-    flag(3782, 1),                      // M5NSlAuR
-    number(3293, 1.0f),                 // M5NSlowR
-    number(3303, 0.27f),                // M5RSlow
-    number(3313, 0.025f),               // M5RTSpd
-    number(3323, 0.0f),                 // M5RNonL
-    number(3274, 1.875f),               // M5Ups
-    number(3284, 0.65221924f),          // M5RThres
-    flag(3783, 1),                      // M5NSlAuR
-    number(3294, 1.0f),                 // M5NSlowR
-    number(3304, 0.27f),                // M5RSlow
-    number(3314, 0.025f),               // M5RTSpd
-    number(3324, 0.0f),                 // M5RNonL
-    number(3275, 1.875f),               // M5Ups
-    number(3285, 0.65221924f),          // M5RThres
-    flag(3784, 1),                      // M5NSlAuR
-    number(3295, 1.0f),                 // M5NSlowR
-    number(3305, 0.27f),                // M5RSlow
-    number(3315, 0.025f),               // M5RTSpd
-    number(3325, 0.0f),                 // M5RNonL
-    number(3657, 4.0f),                 // M4GSpd
-    number(3667, 0.0f),                 // M4GStp
-    number(3677, 292.85208f),           // M4GSlw
-    number(3658, 4.0f),                 // M4GSpd
-    number(3668, 0.0f),                 // M4GStp
-    number(3678, 292.85208f),           // M4GSlw
-    number(3659, 4.0f),                 // M4GSpd
-    number(3669, 0.0f),                 // M4GStp
-    number(3679, 292.85208f),           // M4GSlw
-    number(3660, 4.0f),                 // M4GSpd
-    number(3670, 0.0f),                 // M4GStp
-    number(3680, 292.8584f),            // M4GSlw
-    number(3661, 4.0f),                 // M4GSpd
-    number(3671, 0.0f),                 // M4GStp
-    number(3681, 292.85208f),           // M4GSlw
-    number(3662, 4.0f),                 // M4GSpd
-    number(3672, 0.0f),                 // M4GStp
-    number(3682, 292.85852f),           // M4GSlw
-    number(3663, 4.0f),                 // M4GSpd
-    number(3673, 0.0f),                 // M4GStp
-    number(3683, 292.85208f),           // M4GSlw
-    number(3664, 4.0f),                 // M4GSpd
-    number(3674, 0.0f),                 // M4GStp
-    number(3684, 292.85208f),           // M4GSlw
-    number(3665, 4.0f),                 // M4GSpd
-    number(3675, 0.0f),                 // M4GStp
-    number(3685, 319.60037f),           // M4GSlw
-    number(3736, 1.0f),                 // Mb5Dens
+};
+
+constexpr PresetStep kMultibandCompressor5Part1_22003_2[] = {
     number(3327, 8192.0f),              // Mb5Thre
     number(3337, 1.0f),                 // Si2Knee
     number(3387, 1.09f),                // Mb5AmpO
@@ -1623,107 +832,6 @@ constexpr PresetStep kMultibandCompressor5Part1_22003[] = {
     number(3623, 43420.02f),            // Mb5Lim
     number(3613, 4.0f),                 // M5LTIME
     flag(3693, 0),                      // M5LBC
-};
-
-constexpr PresetStep kMultibandCompressor5Part2_22003[] = {
-    number(3468, 0.061055545f),         // Mb5Coup
-    number(3469, 0.017820172f),         // Mb5Coup
-    number(3470, 0.005023546f),         // Mb5Coup
-    number(3471, 0.001417162f),         // Mb5Coup
-    number(3472, 0.000402926f),         // Mb5Coup
-    number(3473, 0.000196173f),         // Mb5Coup
-    number(3474, 0.0f),                 // Mb5Coup
-    number(3475, 0.0f),                 // Mb5Coup
-    flag(3567, 1),                      // Mb5CoupA
-    flag(3577, 1),                      // Mb5CoupN
-    number(3477, 0.32854596f),          // Mb5Coup
-    number(3478, 1.0f),                 // Mb5Coup
-    number(3479, 0.2918682f),           // Mb5Coup
-    number(3480, 0.08227829f),          // Mb5Coup
-    number(3481, 0.023211021f),         // Mb5Coup
-    number(3482, 0.006599333f),         // Mb5Coup
-    number(3483, 0.002833591f),         // Mb5Coup
-    number(3484, 0.0f),                 // Mb5Coup
-    number(3485, 0.0f),                 // Mb5Coup
-    flag(3568, 1),                      // Mb5CoupA
-    flag(3578, 1),                      // Mb5CoupN
-    number(3487, 0.095892124f),         // Mb5Coup
-    number(3488, 0.2918682f),           // Mb5Coup
-    number(3489, 1.0f),                 // Mb5Coup
-    number(3490, 0.2819022f),           // Mb5Coup
-    number(3491, 0.079525694f),         // Mb5Coup
-    number(3492, 0.022610659f),         // Mb5Coup
-    number(3493, 0.00970846f),          // Mb5Coup
-    number(3494, 0.0f),                 // Mb5Coup
-    number(3495, 0.0f),                 // Mb5Coup
-    flag(3569, 1),                      // Mb5CoupA
-    flag(3579, 1),                      // Mb5CoupN
-    number(3497, 0.027032198f),         // Mb5Coup
-    number(3498, 0.08227829f),          // Mb5Coup
-    number(3499, 0.2819022f),           // Mb5Coup
-    number(3500, 1.0f),                 // Mb5Coup
-    number(3501, 0.28210384f),          // Mb5Coup
-    number(3502, 0.08020746f),          // Mb5Coup
-    number(3503, 0.03443911f),          // Mb5Coup
-    number(3504, 0.0f),                 // Mb5Coup
-    number(3505, 0.0f),                 // Mb5Coup
-    flag(3570, 1),                      // Mb5CoupA
-    flag(3580, 1),                      // Mb5CoupN
-    number(3507, 0.007625887f),         // Mb5Coup
-    number(3508, 0.023211021f),         // Mb5Coup
-    number(3509, 0.079525694f),         // Mb5Coup
-    number(3510, 0.28210384f),          // Mb5Coup
-    number(3511, 1.0f),                 // Mb5Coup
-    number(3512, 0.28431892f),          // Mb5Coup
-    number(3513, 0.122079544f),         // Mb5Coup
-    number(3514, 0.0f),                 // Mb5Coup
-    number(3515, 0.0f),                 // Mb5Coup
-    flag(3571, 1),                      // Mb5CoupA
-    flag(3581, 1),                      // Mb5CoupN
-    number(3517, 0.002168184f),         // Mb5Coup
-    number(3518, 0.006599333f),         // Mb5Coup
-    number(3519, 0.022610659f),         // Mb5Coup
-    number(3520, 0.08020746f),          // Mb5Coup
-    number(3521, 0.28431892f),          // Mb5Coup
-    number(3522, 1.0f),                 // Mb5Coup
-    number(3523, 0.42937538f),          // Mb5Coup
-    number(3524, 0.0f),                 // Mb5Coup
-    number(3525, 0.0f),                 // Mb5Coup
-    flag(3572, 1),                      // Mb5CoupA
-    flag(3582, 1),                      // Mb5CoupN
-    number(3527, 0.000179054f),         // Mb5Coup
-    number(3528, 0.000544988f),         // Mb5Coup
-    number(3529, 0.00186724f),          // Mb5Coup
-    number(3530, 0.006623715f),         // Mb5Coup
-    number(3531, 0.023479706f),         // Mb5Coup
-    number(3532, 0.08258228f),          // Mb5Coup
-    number(3533, 1.0f),                 // Mb5Coup
-    number(3534, 0.0f),                 // Mb5Coup
-    number(3535, 0.0f),                 // Mb5Coup
-    flag(3573, 1),                      // Mb5CoupA
-    flag(3583, 1),                      // Mb5CoupN
-    number(3537, 0.0f),                 // Mb5Coup
-    number(3538, 0.0f),                 // Mb5Coup
-    number(3539, 0.0f),                 // Mb5Coup
-    number(3540, 0.0f),                 // Mb5Coup
-    number(3541, 0.0f),                 // Mb5Coup
-    number(3542, 0.0f),                 // Mb5Coup
-    number(3543, 0.0f),                 // Mb5Coup
-    number(3544, 1.0f),                 // Mb5Coup
-    number(3545, 0.0f),                 // Mb5Coup
-    flag(3574, 1),                      // Mb5CoupA
-    flag(3584, 1),                      // Mb5CoupN
-    number(3547, 0.0f),                 // Mb5Coup
-    number(3548, 0.0f),                 // Mb5Coup
-    number(3549, 0.0f),                 // Mb5Coup
-    number(3550, 0.0f),                 // Mb5Coup
-    number(3551, 0.0f),                 // Mb5Coup
-    number(3552, 0.0f),                 // Mb5Coup
-    number(3553, 0.0f),                 // Mb5Coup
-    number(3554, 0.0f),                 // Mb5Coup
-    number(3555, 1.0f),                 // Mb5Coup
-    flag(3575, 1),                      // Mb5CoupA
-    flag(3585, 1),                      // Mb5CoupN
 };
 
 constexpr PresetStep kDovoDuze_22003[] = {
@@ -2006,212 +1114,6 @@ constexpr PresetStep kZadozerEdovovuz2_22001[] = {
     number(2271, 0.385521f),            // XpMult
     number(2281, 0.2f),                 // XpDetct
     number(2272, 0.40488115f),          // XpMult
-    number(2282, 0.2f),                 // XpDetct
-    number(2434, 1.0e-05f),             // XpFoll
-    number(2404, 0.4f),                 // XpSmR
-    number(2414, 0.15f),                // XpSmR
-    number(2424, 1.0f),                 // XpSmR
-    number(2435, 1.0e-05f),             // XpFoll
-    number(2405, 0.4f),                 // XpSmR
-    number(2415, 0.15f),                // XpSmR
-    number(2425, 1.0f),                 // XpSmR
-    number(2436, 1.0e-05f),             // XpFoll
-    number(2406, 0.4f),                 // XpSmR
-    number(2416, 0.13f),                // XpSmR
-    number(2426, 1.0f),                 // XpSmR
-    number(2437, 1.0e-05f),             // XpFoll
-    number(2407, 0.4f),                 // XpSmR
-    number(2417, 0.1f),                 // XpSmR
-    number(2427, 1.0f),                 // XpSmR
-    number(2438, 1.0e-05f),             // XpFoll
-    number(2408, 0.4f),                 // XpSmR
-    number(2418, 0.1f),                 // XpSmR
-    number(2428, 1.0f),                 // XpSmR
-    number(2439, 1.0e-05f),             // XpFoll
-    number(2409, 0.4f),                 // XpSmR
-    number(2419, 0.1f),                 // XpSmR
-    number(2429, 1.0f),                 // XpSmR
-    number(2440, 1.0e-05f),             // XpFoll
-    number(2410, 0.4f),                 // XpSmR
-    number(2420, 0.13f),                // XpSmR
-    number(2430, 1.0f),                 // XpSmR
-    number(2441, 1.0e-05f),             // XpFoll
-    number(2411, 0.4f),                 // XpSmR
-    number(2421, 0.33f),                // XpSmR
-    number(2431, 1.0f),                 // XpSmR
-    number(2442, 1.0e-05f),             // XpFoll
-    number(2412, 0.4f),                 // XpSmR
-    number(2422, 0.5f),                 // XpSmR
-    number(2432, 1.0f),                 // XpSmR
-    flag(2314, 1),                      // Si2Diff
-    number(2324, 1.0f),                 // XpRsLMul
-    number(2334, 0.0f),                 // XpRsLMul
-    text(2344, "0.015699999"),          // XpRsLMul
-    number(2354, 2.5f),                 // XpRsLMul
-    number(2444, 3.5f),                 // XpRsLMul
-    flag(2315, 1),                      // Si2Diff
-    number(2325, 1.0f),                 // XpRsLMul
-    number(2335, 0.0f),                 // XpRsLMul
-    text(2345, "0.0078"),               // XpRsLMul
-    number(2355, 2.6f),                 // XpRsLMul
-    number(2445, 3.5f),                 // XpRsLMul
-    flag(2316, 1),                      // Si2Diff
-    number(2326, 1.0f),                 // XpRsLMul
-    number(2336, 0.0f),                 // XpRsLMul
-    text(2346, "0.0062"),               // XpRsLMul
-    number(2356, 2.7f),                 // XpRsLMul
-    number(2446, 3.5f),                 // XpRsLMul
-    flag(2317, 1),                      // Si2Diff
-    number(2327, 1.0f),                 // XpRsLMul
-    number(2337, 0.0f),                 // XpRsLMul
-    text(2347, "0.0044"),               // XpRsLMul
-    number(2357, 2.5f),                 // XpRsLMul
-    number(2447, 3.5f),                 // XpRsLMul
-    flag(2318, 1),                      // Si2Diff
-    number(2328, 1.0f),                 // XpRsLMul
-    number(2338, 0.0f),                 // XpRsLMul
-    text(2348, "0.004"),                // XpRsLMul
-    number(2358, 2.4f),                 // XpRsLMul
-    number(2448, 3.5f),                 // XpRsLMul
-    flag(2319, 1),                      // Si2Diff
-    number(2329, 1.0f),                 // XpRsLMul
-    number(2339, 0.0f),                 // XpRsLMul
-    text(2349, "0.0032"),               // XpRsLMul
-    number(2359, 2.3f),                 // XpRsLMul
-    number(2449, 3.5f),                 // XpRsLMul
-    flag(2320, 1),                      // Si2Diff
-    number(2330, 1.0f),                 // XpRsLMul
-    number(2340, 0.0f),                 // XpRsLMul
-    text(2350, "0.0028"),               // XpRsLMul
-    number(2360, 2.1f),                 // XpRsLMul
-    number(2450, 3.5f),                 // XpRsLMul
-    flag(2321, 1),                      // Si2Diff
-    number(2331, 1.0f),                 // XpRsLMul
-    number(2341, 0.0f),                 // XpRsLMul
-    text(2351, "0.0024"),               // XpRsLMul
-    number(2361, 1.9f),                 // XpRsLMul
-    number(2451, 3.3f),                 // XpRsLMul
-    flag(2322, 1),                      // Si2Diff
-    number(2332, 1.0f),                 // XpRsLMul
-    number(2342, 0.0f),                 // XpRsLMul
-    text(2352, "0.0018"),               // XpRsLMul
-    number(2362, 1.7f),                 // XpRsLMul
-    number(2452, 2.9f),                 // XpRsLMul
-    number(2364, 0.19956037f),          // XpSmL
-    number(2374, 0.01f),                // XpSmR
-    number(2365, 0.3f),                 // XpSmL
-    number(2375, 0.02f),                // XpSmR
-    number(2366, 0.4f),                 // XpSmL
-    number(2376, 0.03f),                // XpSmR
-    number(2367, 0.5f),                 // XpSmL
-    number(2377, 0.04f),                // XpSmR
-    number(2368, 0.6f),                 // XpSmL
-    number(2378, 0.05f),                // XpSmR
-    number(2369, 0.7f),                 // XpSmL
-    number(2379, 0.06f),                // XpSmR
-    number(2370, 0.8f),                 // XpSmL
-    number(2380, 0.07f),                // XpSmR
-    number(2371, 0.85f),                // XpSmL
-    number(2381, 0.08f),                // XpSmR
-    number(2372, 0.9f),                 // XpSmL
-    number(2382, 0.09f),                // XpSmR
-    number(2204, 4.0e+01f),             // Mb3Frq%02d
-    number(2224, 32.0f),                // Mb3Steep
-    number(2759, 0.75f),                // NDFlatV
-    number(2205, 1.3e+02f),             // Mb3Frq%02d
-    number(2215, 32.0f),                // Mb3Steep
-    number(2225, 32.0f),                // Mb3Steep
-    number(2760, 0.75f),                // NDFlatV
-    number(2206, 3.3e+02f),             // Mb3Frq%02d
-    number(2216, 32.0f),                // Mb3Steep
-    number(2226, 32.0f),                // Mb3Steep
-    number(2761, 0.75f),                // NDFlatV
-    number(2207, 8.6e+02f),             // Mb3Frq%02d
-    number(2217, 32.0f),                // Mb3Steep
-    number(2227, 32.0f),                // Mb3Steep
-    number(2762, 0.75f),                // NDFlatV
-    number(2208, 2.24e+03f),            // Mb3Frq%02d
-    number(2218, 32.0f),                // Mb3Steep
-    number(2228, 32.0f),                // Mb3Steep
-    number(2763, 0.75f),                // NDFlatV
-    number(2209, 5.8e+03f),             // Mb3Frq%02d
-    number(2219, 32.0f),                // Mb3Steep
-    number(2229, 32.0f),                // Mb3Steep
-    number(2764, 0.75f),                // NDFlatV
-    number(2210, 1.5e+04f),             // Mb3Frq%02d
-    number(2220, 32.0f),                // Mb3Steep
-    number(2230, 32.0f),                // Mb3Steep
-    number(2765, 0.75f),                // NDFlatV
-    number(2211, 1.8e+04f),             // Mb3Frq%02d
-    number(2221, 32.0f),                // Mb3Steep
-    number(2231, 32.0f),                // Mb3Steep
-    number(2766, 0.75f),                // NDFlatV
-    number(2212, 2.1e+04f),             // Mb3Frq%02d
-    number(2222, 32.0f),                // Mb3Steep
-    number(2767, 0.75f),                // NDFlatV
-    number(2234, 0.0f),                 // NDChSe
-    text(2244, "Peak"),                 // NDDete
-    number(2254, 4.0f),                 // NDLook
-    number(2235, 0.0f),                 // NDChSe
-    text(2245, "Peak"),                 // NDDete
-    number(2255, 3.0f),                 // NDLook
-    number(2236, 0.0f),                 // NDChSe
-    text(2246, "Peak"),                 // NDDete
-    number(2256, 2.5f),                 // NDLook
-    number(2237, 0.0f),                 // NDChSe
-    text(2247, "Peak"),                 // NDDete
-    number(2257, 2.0f),                 // NDLook
-    number(2238, 0.0f),                 // NDChSe
-    text(2248, "Peak"),                 // NDDete
-    number(2258, 1.5f),                 // NDLook
-    number(2239, 0.0f),                 // NDChSe
-    text(2249, "Peak"),                 // NDDete
-    number(2259, 1.2f),                 // NDLook
-    number(2240, 0.0f),                 // NDChSe
-    text(2250, "Peak"),                 // NDDete
-    number(2260, 0.9f),                 // NDLook
-    number(2241, 0.0f),                 // NDChSe
-    text(2251, "Peak"),                 // NDDete
-    number(2261, 0.7f),                 // NDLook
-    number(2242, 0.0f),                 // NDChSe
-    text(2252, "Peak"),                 // NDDete
-    number(2262, 0.5f),                 // NDLook
-    number(2621, 4.0e+01f),             // NDRmsBS
-    number(2631, 1.5678f),              // NDPkBV
-    number(2641, 1.6e+02f),             // NDPkBS
-    number(2651, 3.0f),                 // NDPkBP
-    number(2622, 21.902617f),           // NDRmsBS
-    number(2632, 1.5678f),              // NDPkBV
-    number(2642, 1.6e+02f),             // NDPkBS
-    number(2652, 3.0f),                 // NDPkBP
-    number(2623, 9.8404255f),           // NDRmsBS
-    number(2633, 1.5678f),              // NDPkBV
-    number(2643, 1.6e+02f),             // NDPkBS
-    number(2653, 3.0f),                 // NDPkBP
-    number(2624, 5.0085354f),           // NDRmsBS
-    number(2634, 1.5678f),              // NDPkBV
-    number(2644, 1.6e+02f),             // NDPkBS
-    number(2654, 3.0f),                 // NDPkBP
-    number(2625, 3.1550627f),           // NDRmsBS
-    number(2635, 1.5678f),              // NDPkBV
-    number(2645, 1.6e+02f),             // NDPkBS
-    number(2655, 3.0f),                 // NDPkBP
-    number(2626, 2.446093f),            // NDRmsBS
-    number(2636, 1.5678f),              // NDPkBV
-    number(2646, 1.6e+02f),             // NDPkBS
-    number(2656, 3.0f),                 // NDPkBP
-    number(2627, 2.1724894f),           // NDRmsBS
-    number(2637, 1.5678f),              // NDPkBV
-    number(2647, 1.6e+02f),             // NDPkBS
-    number(2657, 3.0f),                 // NDPkBP
-    number(2628, 2.1437411f),           // NDRmsBS
-    number(2638, 1.5678f),              // NDPkBV
-    number(2648, 1.6e+02f),             // NDPkBS
-    number(2658, 3.0f),                 // NDPkBP
-    number(2629, 2.1232066f),           // NDRmsBS
-    number(2639, 1.5678f),              // NDPkBV
-    number(2649, 1.6e+02f),             // NDPkBS
-    number(2659, 3.0f),                 // NDPkBP
 };
 
 constexpr PresetStep kPhaseRotator_22001[] = {
@@ -2243,11 +1145,11 @@ constexpr PresetStep kPreCompressor_22001[] = {
     number(350, 0.7f),                  // AgStart
     number(338, 0.0f),                  // AgUpPush
     number(254, 1.0f),                  // AgBands
-    number(29, 4.3375e-05f),            // AgUp_B%02d
-    number(31, 0.000693284f),           // AgDn_B%02d
+    number(29, 4.3375e-05f),            // AgUp_B01
+    number(31, 0.000693284f),           // AgDn_B01
     number(256, 5.0f),                  // AgRmPA1
-    number(30, 3.237e-06f),             // AgUp_B%02d
-    number(32, 4.814e-05f),             // AgDn_B%02d
+    number(30, 3.237e-06f),             // AgUp_B03
+    number(32, 4.814e-05f),             // AgDn_B03
     number(378, 2.5025227f),            // AgRmPA2
     flag(2593, 1),                      // AgImpRel
     text(2594, "Follow latency"),       // AgBLat
@@ -2379,9 +1281,9 @@ constexpr PresetStep kMultibandCompressor3_22001[] = {
     flag(1893, 0),                      // Mb3HiMed
     number(829, 7.0f),                  // Mb3Bands
     number(1866, 0.22000003f),          // Mb3Flat
-    flag(2770, 1),                      // Mb3FlatTp
+    flag(2770, 1),                      // Mb3FlatT
     number(2480, 0.3564716f),           // Mb3Flat
-    flag(3811, 0),                      // Mb4FlatBF
+    flag(3811, 0),                      // Mb4FlatB
     number(3790, 4.0f),                 // M4GSpdW
     number(3791, 0.0f),                 // M4GStpW
     number(3792, 512.0f),               // Mb4GatW
@@ -2394,47 +1296,47 @@ constexpr PresetStep kMultibandCompressor3_22001[] = {
     number(3012, 0.1f),                 // Mb3L2_1
     number(3013, 0.05f),                // Mb3LN2N1
     number(3014, 0.05f),                // Mb3LN1N
-    number(833, 45.54843f),             // Mb3Frq%02d
+    number(833, 45.54843f),             // Mb3Frq01
     number(903, 2.00312f),              // Si2Rat
     number(913, 74.00724f),             // Si2Dwn
     number(923, 173.19022f),            // Si2Ups
     number(933, 0.4551662f),            // Si2Brak
-    number(834, 94.642586f),            // Mb3Frq%02d
+    number(834, 94.642586f),            // Mb3Frq02
     number(904, 2.0031934f),            // Si2Rat
     number(914, 55.123184f),            // Si2Dwn
     number(924, 113.90721f),            // Si2Ups
     number(934, 0.4551662f),            // Si2Brak
-    number(835, 275.1062f),             // Mb3Frq%02d
+    number(835, 275.1062f),             // Mb3Frq03
     number(905, 1.753185f),             // Si2Rat
     number(915, 60.38088f),             // Si2Dwn
     number(925, 99.226036f),            // Si2Ups
     number(935, 0.4551662f),            // Si2Brak
-    number(836, 888.889f),              // Mb3Frq%02d
+    number(836, 888.889f),              // Mb3Frq04
     number(906, 1.6450995f),            // Si2Rat
     number(916, 53.039986f),            // Si2Dwn
     number(926, 141.54727f),            // Si2Ups
     number(936, 0.4551662f),            // Si2Brak
-    number(837, 2009.5803f),            // Mb3Frq%02d
+    number(837, 2009.5803f),            // Mb3Frq05
     number(907, 1.7040801f),            // Si2Rat
     number(917, 35.662018f),            // Si2Dwn
     number(927, 161.38489f),            // Si2Ups
     number(937, 0.4551662f),            // Si2Brak
-    number(838, 4885.99f),              // Mb3Frq%02d
+    number(838, 4885.99f),              // Mb3Frq06
     number(908, 1.7017646f),            // Si2Rat
     number(918, 23.426163f),            // Si2Dwn
     number(928, 107.137276f),           // Si2Ups
     number(938, 25.0f),                 // Si2Brak
-    number(839, 12393.43f),             // Mb3Frq%02d
+    number(839, 12393.43f),             // Mb3Frq07
     number(909, 1.6979046f),            // Si2Rat
     number(919, 21.253536f),            // Si2Dwn
     number(929, 71.13129f),             // Si2Ups
     number(939, 25.0f),                 // Si2Brak
-    number(840, 14345.224f),            // Mb3Frq%02d
+    number(840, 14345.224f),            // Mb3Frq08
     number(910, 4.1372824f),            // Si2Rat
     number(920, 4.0f),                  // Si2Dwn
     number(930, 3554.6902f),            // Si2Ups
     number(940, 25.0f),                 // Si2Brak
-    number(841, 14345.224f),            // Mb3Frq%02d
+    number(841, 14345.224f),            // Mb3Frq09
     number(911, 4.1372824f),            // Si2Rat
     number(921, 4.0f),                  // Si2Dwn
     number(931, 5927.486f),             // Si2Ups
@@ -2583,177 +1485,9 @@ constexpr PresetStep kMultibandCompressor3_22001[] = {
     number(1838, 1.5f),                 // Mb3FAttF
     number(1848, 1.0f),                 // Mb3FRelF
     number(1864, 4.0f),                 // Mb3FMin
-    number(3041, 5.0e+01f),             // M4AThres
-    flag(3746, 1),                      // M4NSlAuA
-    number(3051, 1.0f),                 // M4NSlowA
-    number(3061, 0.1f),                 // M4ASlow
-    number(3071, 0.05f),                // M4ATSpd
-    number(3042, 5.0e+01f),             // M4AThres
-    flag(3747, 1),                      // M4NSlAuA
-    number(3052, 1.0f),                 // M4NSlowA
-    number(3062, 0.1f),                 // M4ASlow
-    number(3072, 0.05f),                // M4ATSpd
-    number(3043, 5.0e+01f),             // M4AThres
-    flag(3748, 1),                      // M4NSlAuA
-    number(3053, 1.0f),                 // M4NSlowA
-    number(3063, 0.1f),                 // M4ASlow
-    number(3073, 0.05f),                // M4ATSpd
-    number(3044, 5.0e+01f),             // M4AThres
-    flag(3749, 1),                      // M4NSlAuA
-    number(3054, 1.0f),                 // M4NSlowA
-    number(3064, 0.1f),                 // M4ASlow
-    number(3074, 0.05f),                // M4ATSpd
-    number(3045, 5.0e+01f),             // M4AThres
-    flag(3750, 1),                      // M4NSlAuA
-    number(3055, 1.0f),                 // M4NSlowA
-    number(3065, 0.1f),                 // M4ASlow
-    number(3075, 0.05f),                // M4ATSpd
-    number(3046, 5.0e+01f),             // M4AThres
-    flag(3751, 1),                      // M4NSlAuA
-    number(3056, 1.0f),                 // M4NSlowA
-    number(3066, 0.1f),                 // M4ASlow
-    number(3076, 0.05f),                // M4ATSpd
-    number(3047, 5.0e+01f),             // M4AThres
-    flag(3752, 1),                      // M4NSlAuA
-    number(3057, 1.0f),                 // M4NSlowA
-    number(3067, 0.1f),                 // M4ASlow
-    number(3077, 0.05f),                // M4ATSpd
-    number(3048, 5.0e+01f),             // M4AThres
-    flag(3753, 1),                      // M4NSlAuA
-    number(3058, 1.0f),                 // M4NSlowA
-    number(3068, 0.1f),                 // M4ASlow
-    number(3078, 0.05f),                // M4ATSpd
-    number(3049, 5.0e+01f),             // M4AThres
-    flag(3754, 1),                      // M4NSlAuA
-    number(3059, 1.0f),                 // M4NSlowA
-    number(3069, 0.1f),                 // M4ASlow
-    number(3079, 0.05f),                // M4ATSpd
-    number(3081, 5.0e+01f),             // M4RThres
-    flag(3756, 1),                      // M4NSlAuR
-    number(3091, 1.0f),                 // M4NSlowR
-    number(3101, 0.0f),                 // M4RSlow
-    number(3111, 0.00025f),             // M4RTSpd
-    number(3121, 0.0f),                 // M4RNonL
-    number(3082, 5.0e+01f),             // M4RThres
-    flag(3757, 1),                      // M4NSlAuR
-    number(3092, 1.0f),                 // M4NSlowR
-    number(3102, 0.0f),                 // M4RSlow
-    number(3112, 0.00025f),             // M4RTSpd
-    number(3122, 0.0f),                 // M4RNonL
-    number(3083, 5.0e+01f),             // M4RThres
-    flag(3758, 1),                      // M4NSlAuR
-    number(3093, 1.0f),                 // M4NSlowR
-    number(3103, 0.0f),                 // M4RSlow
-    number(3113, 0.00025f),             // M4RTSpd
-    number(3123, 0.0f),                 // M4RNonL
-    number(3084, 5.0e+01f),             // M4RThres
-    flag(3759, 1),                      // M4NSlAuR
-    number(3094, 1.0f),                 // M4NSlowR
-    number(3104, 0.0f),                 // M4RSlow
-    number(3114, 0.00025f),             // M4RTSpd
-    number(3124, 0.0f),                 // M4RNonL
-    number(3085, 5.0e+01f),             // M4RThres
-    flag(3760, 1),                      // M4NSlAuR
-    number(3095, 1.0f),                 // M4NSlowR
-    number(3105, 0.0f),                 // M4RSlow
-    number(3115, 0.00025f),             // M4RTSpd
-    number(3125, 0.0f),                 // M4RNonL
-    number(3086, 5.0e+01f),             // M4RThres
-    flag(3761, 1),                      // M4NSlAuR
-    number(3096, 1.0f),                 // M4NSlowR
-    number(3106, 0.0f),                 // M4RSlow
-    number(3116, 0.00025f),             // M4RTSpd
-    number(3126, 0.0f),                 // M4RNonL
-    number(3087, 5.0e+01f),             // M4RThres
-    flag(3762, 1),                      // M4NSlAuR
-    number(3097, 1.0f),                 // M4NSlowR
-    number(3107, 0.0f),                 // M4RSlow
-    number(3117, 0.00025f),             // M4RTSpd
-    number(3127, 0.0f),                 // M4RNonL
-    number(3088, 5.0e+01f),             // M4RThres
-    flag(3763, 1),                      // M4NSlAuR
-    number(3098, 1.0f),                 // M4NSlowR
-    number(3108, 0.0f),                 // M4RSlow
-    number(3118, 0.00025f),             // M4RTSpd
-    number(3128, 0.0f),                 // M4RNonL
-    number(3089, 5.0e+01f),             // M4RThres
-    flag(3764, 1),                      // M4NSlAuR
-    number(3099, 1.0f),                 // M4NSlowR
-    number(3109, 0.0f),                 // M4RSlow
-    number(3119, 0.00025f),             // M4RTSpd
-    number(3129, 0.0f),                 // M4RNonL
-    number(3627, 4.0f),                 // M4GSpd
-    number(3637, 0.0f),                 // M4GStp
-    number(3628, 4.0f),                 // M4GSpd
-    number(3638, 0.0f),                 // M4GStp
-    number(3629, 4.0f),                 // M4GSpd
-    number(3639, 0.0f),                 // M4GStp
-    number(3630, 4.0f),                 // M4GSpd
-    number(3640, 0.0f),                 // M4GStp
-    number(3631, 4.0f),                 // M4GSpd
-    number(3641, 0.0f),                 // M4GStp
-    number(3632, 4.0f),                 // M4GSpd
-    number(3642, 0.0f),                 // M4GStp
-    number(3633, 4.0f),                 // M4GSpd
-    number(3643, 0.0f),                 // M4GStp
-    number(3634, 4.0f),                 // M4GSpd
-    number(3644, 0.0f),                 // M4GStp
-    number(3635, 4.0f),                 // M4GSpd
-    number(3645, 0.0f),                 // M4GStp
-    number(3726, 1.0f),                 // Mb4Dens
-    number(3727, 1.0f),                 // Mb4Dens
-    number(3728, 1.0f),                 // Mb4Dens
-    number(3729, 1.0f),                 // Mb4Dens
-    number(3730, 1.0f),                 // Mb4Dens
-    number(3731, 1.0f),                 // Mb4Dens
-    number(3732, 1.0f),                 // Mb4Dens
-    number(3733, 1.0f),                 // Mb4Dens
-    number(3734, 1.0f),                 // Mb4Dens
-    number(3597, 4.0f),                 // M4LTIME
-    number(3598, 4.0f),                 // M4LTIME
-    number(3599, 4.0f),                 // M4LTIME
-    number(3600, 4.0f),                 // M4LTIME
-    number(3601, 4.0f),                 // M4LTIME
-    number(3602, 4.0f),                 // M4LTIME
-    number(3603, 4.0f),                 // M4LTIME
-    number(3604, 4.0f),                 // M4LTIME
-    number(3605, 4.0f),                 // M4LTIME
-    number(3151, 1.0f),                 // M4Peak
-    flag(3131, 0),                      // M4B1770
-    number(3171, 0.0f),                 // M4Ahead
-    number(3161, 2.0e+02f),             // M4LPFS
-    number(3152, 1.0f),                 // M4Peak
-    flag(3132, 0),                      // M4B1770
-    number(3172, 0.0f),                 // M4Ahead
-    number(3162, 2.0e+02f),             // M4LPFS
-    number(3153, 1.0f),                 // M4Peak
-    flag(3133, 0),                      // M4B1770
-    number(3173, 0.0f),                 // M4Ahead
-    number(3163, 2.0e+02f),             // M4LPFS
-    number(3154, 1.0f),                 // M4Peak
-    flag(3134, 0),                      // M4B1770
-    number(3174, 0.0f),                 // M4Ahead
-    number(3164, 2.0e+02f),             // M4LPFS
-    number(3155, 1.0f),                 // M4Peak
-    flag(3135, 0),                      // M4B1770
-    number(3175, 0.0f),                 // M4Ahead
-    number(3165, 2.0e+02f),             // M4LPFS
-    number(3156, 1.0f),                 // M4Peak
-    flag(3136, 0),                      // M4B1770
-    number(3176, 0.0f),                 // M4Ahead
-    number(3166, 2.0e+02f),             // M4LPFS
-    number(3157, 1.0f),                 // M4Peak
-    flag(3137, 0),                      // M4B1770
-    number(3177, 0.0f),                 // M4Ahead
-    number(3167, 2.0e+02f),             // M4LPFS
-    number(3158, 1.0f),                 // M4Peak
-    flag(3138, 0),                      // M4B1770
-    number(3178, 0.0f),                 // M4Ahead
-    number(3168, 2.0e+02f),             // M4LPFS
-    number(3159, 1.0f),                 // M4Peak
-    flag(3139, 0),                      // M4B1770
-    number(3179, 0.0f),                 // M4Ahead
-    number(3169, 2.0e+02f),             // M4LPFS
+};
+
+constexpr PresetStep kMultibandCompressor3_22001_2[] = {
     number(993, 24.0f),                 // Mb3Steep
     number(2771, 1.0f),                 // Mb3FlatV
     number(984, 2.0e+01f),              // Mb3Steep
@@ -2851,114 +1585,6 @@ constexpr PresetStep kMultibandCompressor3_22001[] = {
     number(2944, 1.8879e-05f),          // Mb3Coup
     number(2945, 0.000498613f),         // Mb3Coup
     number(2946, 0.013168776f),         // Mb3Coup
-    number(2947, 1.0f),                 // Mb3Coup
-    number(2948, 0.0f),                 // Mb3Coup
-    number(2949, 0.0f),                 // Mb3Coup
-    flag(2987, 1),                      // Mb3CoupA
-    flag(2997, 1),                      // Mb3CoupN
-    number(2951, 0.0f),                 // Mb3Coup
-    number(2952, 0.0f),                 // Mb3Coup
-    number(2953, 0.0f),                 // Mb3Coup
-    number(2954, 0.0f),                 // Mb3Coup
-    number(2955, 0.0f),                 // Mb3Coup
-    number(2956, 0.0f),                 // Mb3Coup
-    number(2957, 0.0f),                 // Mb3Coup
-    number(2958, 1.0f),                 // Mb3Coup
-    number(2959, 0.0f),                 // Mb3Coup
-    flag(2988, 1),                      // Mb3CoupA
-    flag(2998, 1),                      // Mb3CoupN
-    number(2961, 0.0f),                 // Mb3Coup
-    number(2962, 0.0f),                 // Mb3Coup
-    number(2963, 0.0f),                 // Mb3Coup
-    number(2964, 0.0f),                 // Mb3Coup
-    number(2965, 0.0f),                 // Mb3Coup
-    number(2966, 0.0f),                 // Mb3Coup
-    number(2967, 0.0f),                 // Mb3Coup
-    number(2968, 0.0f),                 // Mb3Coup
-    number(2969, 1.0f),                 // Mb3Coup
-    flag(2989, 1),                      // Mb3CoupA
-    flag(2999, 1),                      // Mb3CoupN
-    number(853, 0.8f),                  // Mb3ChSe
-    text(873, "Peak"),                  // Mb3Dete
-    number(883, 0.0f),                  // Mb3FB
-    number(1867, 0.0f),                 // Mb3Look
-    number(2507, 0.002f),               // Mb3LimD
-    number(854, 0.8f),                  // Mb3ChSe
-    text(874, "Peak"),                  // Mb3Dete
-    number(884, 0.0f),                  // Mb3FB
-    number(1868, 0.0f),                 // Mb3Look
-    number(2508, 0.002f),               // Mb3LimD
-    number(855, 0.8f),                  // Mb3ChSe
-    text(875, "Peak"),                  // Mb3Dete
-    number(885, 0.0f),                  // Mb3FB
-    number(1869, 0.0f),                 // Mb3Look
-    number(2509, 0.002f),               // Mb3LimD
-    number(856, 0.8f),                  // Mb3ChSe
-    text(876, "Peak"),                  // Mb3Dete
-    number(886, 0.0f),                  // Mb3FB
-    number(1870, 0.0f),                 // Mb3Look
-    number(2510, 0.002f),               // Mb3LimD
-    number(857, 0.8f),                  // Mb3ChSe
-    text(877, "Peak"),                  // Mb3Dete
-    number(887, 0.0f),                  // Mb3FB
-    number(1871, 0.0f),                 // Mb3Look
-    number(2511, 0.002f),               // Mb3LimD
-    number(858, 0.8f),                  // Mb3ChSe
-    text(878, "Peak"),                  // Mb3Dete
-    number(888, 0.0f),                  // Mb3FB
-    number(1872, 0.0f),                 // Mb3Look
-    number(2512, 0.04f),                // Mb3LimD
-    number(859, 0.8f),                  // Mb3ChSe
-    text(879, "Peak"),                  // Mb3Dete
-    number(889, 0.0f),                  // Mb3FB
-    number(1873, 0.0f),                 // Mb3Look
-    number(2513, 0.04f),                // Mb3LimD
-    number(860, 0.8f),                  // Mb3ChSe
-    text(880, "Peak"),                  // Mb3Dete
-    number(890, 0.0f),                  // Mb3FB
-    number(1874, 0.0f),                 // Mb3Look
-    number(2514, 0.04f),                // Mb3LimD
-    number(861, 0.8f),                  // Mb3ChSe
-    text(881, "Peak"),                  // Mb3Dete
-    number(891, 0.0f),                  // Mb3FB
-    number(1875, 0.0f),                 // Mb3Look
-    number(2515, 0.04f),                // Mb3LimD
-    number(2661, 4.0e+01f),             // MB3RmsBS
-    number(2671, 1.5678f),              // MB3PkBV
-    number(2681, 2.0e+02f),             // MB3PkBS
-    number(2691, 3.0f),                 // MB3PkBP
-    number(2662, 21.818054f),           // MB3RmsBS
-    number(2672, 1.5678f),              // MB3PkBV
-    number(2682, 2.0e+02f),             // MB3PkBS
-    number(2692, 3.0f),                 // MB3PkBP
-    number(2663, 6.8392925f),           // MB3RmsBS
-    number(2673, 1.5678f),              // MB3PkBV
-    number(2683, 2.0e+02f),             // MB3PkBS
-    number(2693, 3.0f),                 // MB3PkBP
-    number(2664, 3.156053f),            // MB3RmsBS
-    number(2674, 1.5678f),              // MB3PkBV
-    number(2684, 2.0e+02f),             // MB3PkBS
-    number(2694, 3.0f),                 // MB3PkBP
-    number(2665, 2.2774527f),           // MB3RmsBS
-    number(2675, 1.5678f),              // MB3PkBV
-    number(2685, 2.0e+02f),             // MB3PkBS
-    number(2695, 3.0f),                 // MB3PkBP
-    number(2666, 2.2477257f),           // MB3RmsBS
-    number(2676, 1.5678f),              // MB3PkBV
-    number(2686, 1.6e+02f),             // MB3PkBS
-    number(2696, 3.0f),                 // MB3PkBP
-    number(2667, 2.2237523f),           // MB3RmsBS
-    number(2677, 1.5678f),              // MB3PkBV
-    number(2687, 1.6e+02f),             // MB3PkBS
-    number(2697, 3.0f),                 // MB3PkBP
-    number(2668, 2.2040093f),           // MB3RmsBS
-    number(2678, 1.5678f),              // MB3PkBV
-    number(2688, 1.6e+02f),             // MB3PkBS
-    number(2698, 3.0f),                 // MB3PkBP
-    number(2669, 2.187468f),            // MB3RmsBS
-    number(2679, 1.5678f),              // MB3PkBV
-    number(2689, 1.6e+02f),             // MB3PkBS
-    number(2699, 3.0f),                 // MB3PkBP
 };
 
 constexpr PresetStep kMultibandCompressor5_22001[] = {
@@ -2972,9 +1598,9 @@ constexpr PresetStep kMultibandCompressor5_22001[] = {
     flag(3191, 0),                      // Mb5HiMed
     number(3193, 7.0f),                 // Mb5Bands
     number(3194, 0.06925208f),          // Mb5Flat
-    flag(3195, 0),                      // Mb5FlatTp
+    flag(3195, 0),                      // Mb5FlatT
     number(3196, 0.2f),                 // Mb5Flat
-    flag(3812, 0),                      // Mb5FlatBF
+    flag(3812, 0),                      // Mb5FlatB
     number(3793, 4.0f),                 // M5GSpdW
     number(3794, 0.0f),                 // M5GStpW
     number(3795, 512.0f),               // Mb5GatW
@@ -2985,162 +1611,110 @@ constexpr PresetStep kMultibandCompressor5_22001[] = {
     flag(3202, 0),                      // Mb5NonLi
     number(3203, 0.0f),                 // Mb5L1_0
     number(3204, 0.0f),                 // Mb5L2_1
-    number(3205, 0.0f),                 // Mb5LN2N1
-    number(3206, 0.0f),                 // Mb5LN1N
-    number(3207, 4.0e+01f),             // Mb5Frq%02d
-    number(3217, 1.8000001f),           // Si2Dwn
-    number(3227, 9.602503f),            // M4AThres
-    flag(3766, 1),                      // M5NSlAuA
-    number(3237, 1.0f),                 // M4NSlowA
-    number(3247, 0.1f),                 // M4ASlow
-    number(3257, 0.05f),                // M4ATSpd
-    number(3208, 1.3e+02f),             // Mb5Frq%02d
-    number(3218, 1.2f),                 // Si2Dwn
-    number(3228, 8.825037f),            // M4AThres
-    flag(3767, 1),                      // M5NSlAuA
-    number(3238, 1.0f),                 // M4NSlowA
-    number(3248, 0.1f),                 // M4ASlow
-    number(3258, 0.05f),                // M4ATSpd
-    number(3209, 3.3e+02f),             // Mb5Frq%02d
-    number(3219, 0.6f),                 // Si2Dwn
-    number(3229, 9.869333f),            // M4AThres
-    flag(3768, 1),                      // M5NSlAuA
-    number(3239, 1.0f),                 // M4NSlowA
-    number(3249, 0.1f),                 // M4ASlow
-    number(3259, 0.05f),                // M4ATSpd
-    number(3210, 8.6e+02f),             // Mb5Frq%02d
-    number(3220, 0.6f),                 // Si2Dwn
-    number(3230, 10.330346f),           // M4AThres
-    flag(3769, 1),                      // M5NSlAuA
-    number(3240, 1.0f),                 // M4NSlowA
-    number(3250, 0.1f),                 // M4ASlow
-    number(3260, 0.05f),                // M4ATSpd
-    number(3211, 2.24e+03f),            // Mb5Frq%02d
-    number(3221, 0.6f),                 // Si2Dwn
-    number(3231, 11.508705f),           // M4AThres
-    flag(3770, 1),                      // M5NSlAuA
-    number(3241, 1.0f),                 // M4NSlowA
-    number(3251, 0.1f),                 // M4ASlow
-    number(3261, 0.05f),                // M4ATSpd
-    number(3212, 5.8e+03f),             // Mb5Frq%02d
-    number(3222, 0.6f),                 // Si2Dwn
-    number(3232, 11.508705f),           // M4AThres
-    flag(3771, 1),                      // M5NSlAuA
-    number(3242, 1.0f),                 // M4NSlowA
-    number(3252, 0.1f),                 // M4ASlow
-    number(3262, 0.05f),                // M4ATSpd
-    number(3213, 1.5e+04f),             // Mb5Frq%02d
-    number(3223, 0.6f),                 // Si2Dwn
-    number(3233, 12.355145f),           // M4AThres
-    flag(3772, 1),                      // M5NSlAuA
-    number(3243, 1.0f),                 // M4NSlowA
-    number(3253, 0.1f),                 // M4ASlow
-    number(3263, 0.050101906f),         // M4ATSpd
-    number(3214, 1.8e+04f),             // Mb5Frq%02d
-    number(3224, 0.6f),                 // Si2Dwn
-    number(3234, 12.797454f),           // M4AThres
-    flag(3773, 1),                      // M5NSlAuA
-    number(3244, 1.0f),                 // M4NSlowA
-    number(3254, 0.1f),                 // M4ASlow
-    number(3264, 0.05f),                // M4ATSpd
-    number(3215, 2.1e+04f),             // Mb5Frq%02d
-    number(3225, 0.6f),                 // Si2Dwn
-    number(3235, 12.797454f),           // M4AThres
-    flag(3774, 1),                      // M5NSlAuA
-    number(3245, 1.0f),                 // M4NSlowA
-    number(3255, 0.1f),                 // M4ASlow
-    number(3265, 0.05f),                // M4ATSpd
-    number(3267, 5.625f),               // M5Ups
-    number(3277, 0.65221924f),          // M5RThres
-    flag(3776, 1),                      // M5NSlAuR
-    number(3287, 1.0f),                 // M5NSlowR
-    number(3297, 0.27f),                // M5RSlow
-    number(3307, 0.025f),               // M5RTSpd
-    number(3317, 0.0f),                 // M5RNonL
-    number(3268, 3.75f),                // M5Ups
-    number(3278, 0.65221924f),          // M5RThres
-    flag(3777, 1),                      // M5NSlAuR
-    number(3288, 1.0f),                 // M5NSlowR
-    number(3298, 0.27f),                // M5RSlow
-    number(3308, 0.025f),               // M5RTSpd
-    number(3318, 0.0f),                 // M5RNonL
-    number(3269, 1.875f),               // M5Ups
-    number(3279, 0.65221924f),          // M5RThres
-    flag(3778, 1),                      // M5NSlAuR
-    number(3289, 1.0f),                 // M5NSlowR
-    number(3299, 0.27f),                // M5RSlow
-    number(3309, 0.025f),               // M5RTSpd
-    number(3319, 0.0f),                 // M5RNonL
-    number(3270, 1.875f),               // M5Ups
-    number(3280, 0.65221924f),          // M5RThres
-    flag(3779, 1),                      // M5NSlAuR
-    number(3290, 1.0f),                 // M5NSlowR
-    number(3300, 0.27f),                // M5RSlow
-    number(3310, 0.025f),               // M5RTSpd
-    number(3320, 0.0f),                 // M5RNonL
-    number(3271, 1.875f),               // M5Ups
-    number(3281, 0.65221924f),          // M5RThres
-    flag(3780, 1),                      // M5NSlAuR
-    number(3291, 1.0f),                 // M5NSlowR
-    number(3301, 0.27f),                // M5RSlow
-    number(3311, 0.025f),               // M5RTSpd
-    number(3321, 0.0f),                 // M5RNonL
-    number(3272, 1.875f),               // M5Ups
-    number(3282, 0.65221924f),          // M5RThres
-    flag(3781, 1),                      // M5NSlAuR
-    number(3292, 1.0f),                 // M5NSlowR
-    number(3302, 0.27f),                // M5RSlow
-    number(3312, 0.025f),               // M5RTSpd
-    number(3322, 0.0f),                 // M5RNonL
-    number(3273, 1.875f),               // M5Ups
-    number(3283, 0.65221924f),          // M5RThres
-    flag(3782, 1),                      // M5NSlAuR
-    number(3293, 1.0f),                 // M5NSlowR
-    number(3303, 0.27f),                // M5RSlow
-    number(3313, 0.025f),               // M5RTSpd
-    number(3323, 0.0f),                 // M5RNonL
-    number(3274, 1.875f),               // M5Ups
-    number(3284, 0.65221924f),          // M5RThres
-    flag(3783, 1),                      // M5NSlAuR
-    number(3294, 1.0f),                 // M5NSlowR
-    number(3304, 0.27f),                // M5RSlow
-    number(3314, 0.025f),               // M5RTSpd
-    number(3324, 0.0f),                 // M5RNonL
-    number(3275, 1.875f),               // M5Ups
-    number(3285, 0.65221924f),          // M5RThres
-    flag(3784, 1),                      // M5NSlAuR
-    number(3295, 1.0f),                 // M5NSlowR
-    number(3305, 0.27f),                // M5RSlow
-    number(3315, 0.025f),               // M5RTSpd
-    number(3325, 0.0f),                 // M5RNonL
-    number(3657, 4.0f),                 // M4GSpd
-    number(3667, 0.0f),                 // M4GStp
-    number(3677, 292.85208f),           // M4GSlw
-    number(3658, 4.0f),                 // M4GSpd
-    number(3668, 0.0f),                 // M4GStp
-    number(3678, 292.85208f),           // M4GSlw
-    number(3659, 4.0f),                 // M4GSpd
-    number(3669, 0.0f),                 // M4GStp
-    number(3679, 292.85208f),           // M4GSlw
-    number(3660, 4.0f),                 // M4GSpd
-    number(3670, 0.0f),                 // M4GStp
-    number(3680, 292.8584f),            // M4GSlw
-    number(3661, 4.0f),                 // M4GSpd
-    number(3671, 0.0f),                 // M4GStp
-    number(3681, 292.85208f),           // M4GSlw
-    number(3662, 4.0f),                 // M4GSpd
-    number(3672, 0.0f),                 // M4GStp
-    number(3682, 292.85852f),           // M4GSlw
-    number(3663, 4.0f),                 // M4GSpd
-    number(3673, 0.0f),                 // M4GStp
-    number(3683, 292.85208f),           // M4GSlw
-    number(3664, 4.0f),                 // M4GSpd
-    number(3674, 0.0f),                 // M4GStp
-    number(3684, 292.85208f),           // M4GSlw
-    number(3665, 4.0f),                 // M4GSpd
-    number(3675, 0.0f),                 // M4GStp
-    number(3685, 319.60037f),           // M4GSlw
-    number(3736, 1.0f),                 // Mb5Dens
+};
+
+constexpr PresetStep kMultibandCompressor5Mb5Coup0_061055545[] = {
+    number(3468, 0.061055545f),         // Mb5Coup Band 1 coupling to band 2
+    number(3469, 0.017820172f),         // Mb5Coup Band 1 coupling to band 3
+    number(3470, 0.005023546f),         // Mb5Coup Band 1 coupling to band 4
+    number(3471, 0.001417162f),         // Mb5Coup Band 1 coupling to band 5
+    number(3472, 0.000402926f),         // Mb5Coup Band 1 coupling to band 6
+    number(3473, 0.000196173f),         // Mb5Coup Band 1 coupling to band 7
+    number(3474, 0.0f),                 // Mb5Coup Band 1 coupling to band 8
+    number(3475, 0.0f),                 // Mb5Coup Band 1 coupling to band 9
+    flag(3567, 1),                      // Mb5CoupA Band 1 coupling automatic
+    flag(3577, 1),                      // Mb5CoupN Band 1 coupling normalize
+    number(3477, 0.32854596f),          // Mb5Coup Band 2 coupling to band 1
+    number(3478, 1.0f),                 // Mb5Coup Band 2 coupling to band 2
+    number(3479, 0.2918682f),           // Mb5Coup Band 2 coupling to band 3
+    number(3480, 0.08227829f),          // Mb5Coup Band 2 coupling to band 4
+    number(3481, 0.023211021f),         // Mb5Coup Band 2 coupling to band 5
+    number(3482, 0.006599333f),         // Mb5Coup Band 2 coupling to band 6
+    number(3483, 0.002833591f),         // Mb5Coup Band 2 coupling to band 7
+    number(3484, 0.0f),                 // Mb5Coup Band 2 coupling to band 8
+    number(3485, 0.0f),                 // Mb5Coup Band 2 coupling to band 9
+    flag(3568, 1),                      // Mb5CoupA Band 2 coupling automatic
+    flag(3578, 1),                      // Mb5CoupN Band 2 coupling normalize
+    number(3487, 0.095892124f),         // Mb5Coup Band 3 coupling to band 1
+    number(3488, 0.2918682f),           // Mb5Coup Band 3 coupling to band 2
+    number(3489, 1.0f),                 // Mb5Coup Band 3 coupling to band 3
+    number(3490, 0.2819022f),           // Mb5Coup Band 3 coupling to band 4
+    number(3491, 0.079525694f),         // Mb5Coup Band 3 coupling to band 5
+    number(3492, 0.022610659f),         // Mb5Coup Band 3 coupling to band 6
+    number(3493, 0.00970846f),          // Mb5Coup Band 3 coupling to band 7
+    number(3494, 0.0f),                 // Mb5Coup Band 3 coupling to band 8
+    number(3495, 0.0f),                 // Mb5Coup Band 3 coupling to band 9
+    flag(3569, 1),                      // Mb5CoupA Band 3 coupling automatic
+    flag(3579, 1),                      // Mb5CoupN Band 3 coupling normalize
+    number(3497, 0.027032198f),         // Mb5Coup Band 4 coupling to band 1
+    number(3498, 0.08227829f),          // Mb5Coup Band 4 coupling to band 2
+    number(3499, 0.2819022f),           // Mb5Coup Band 4 coupling to band 3
+    number(3500, 1.0f),                 // Mb5Coup Band 4 coupling to band 4
+    number(3501, 0.28210384f),          // Mb5Coup Band 4 coupling to band 5
+    number(3502, 0.08020746f),          // Mb5Coup Band 4 coupling to band 6
+    number(3503, 0.03443911f),          // Mb5Coup Band 4 coupling to band 7
+    number(3504, 0.0f),                 // Mb5Coup Band 4 coupling to band 8
+    number(3505, 0.0f),                 // Mb5Coup Band 4 coupling to band 9
+    flag(3570, 1),                      // Mb5CoupA Band 4 coupling automatic
+    flag(3580, 1),                      // Mb5CoupN Band 4 coupling normalize
+    number(3507, 0.007625887f),         // Mb5Coup Band 5 coupling to band 1
+    number(3508, 0.023211021f),         // Mb5Coup Band 5 coupling to band 2
+    number(3509, 0.079525694f),         // Mb5Coup Band 5 coupling to band 3
+    number(3510, 0.28210384f),          // Mb5Coup Band 5 coupling to band 4
+    number(3511, 1.0f),                 // Mb5Coup Band 5 coupling to band 5
+    number(3512, 0.28431892f),          // Mb5Coup Band 5 coupling to band 6
+    number(3513, 0.122079544f),         // Mb5Coup Band 5 coupling to band 7
+    number(3514, 0.0f),                 // Mb5Coup Band 5 coupling to band 8
+    number(3515, 0.0f),                 // Mb5Coup Band 5 coupling to band 9
+    flag(3571, 1),                      // Mb5CoupA Band 5 coupling automatic
+    flag(3581, 1),                      // Mb5CoupN Band 5 coupling normalize
+    number(3517, 0.002168184f),         // Mb5Coup Band 6 coupling to band 1
+    number(3518, 0.006599333f),         // Mb5Coup Band 6 coupling to band 2
+    number(3519, 0.022610659f),         // Mb5Coup Band 6 coupling to band 3
+    number(3520, 0.08020746f),          // Mb5Coup Band 6 coupling to band 4
+    number(3521, 0.28431892f),          // Mb5Coup Band 6 coupling to band 5
+    number(3522, 1.0f),                 // Mb5Coup Band 6 coupling to band 6
+    number(3523, 0.42937538f),          // Mb5Coup Band 6 coupling to band 7
+    number(3524, 0.0f),                 // Mb5Coup Band 6 coupling to band 8
+    number(3525, 0.0f),                 // Mb5Coup Band 6 coupling to band 9
+    flag(3572, 1),                      // Mb5CoupA Band 6 coupling automatic
+    flag(3582, 1),                      // Mb5CoupN Band 6 coupling normalize
+    number(3527, 0.000179054f),         // Mb5Coup Band 7 coupling to band 1
+    number(3528, 0.000544988f),         // Mb5Coup Band 7 coupling to band 2
+    number(3529, 0.00186724f),          // Mb5Coup Band 7 coupling to band 3
+    number(3530, 0.006623715f),         // Mb5Coup Band 7 coupling to band 4
+    number(3531, 0.023479706f),         // Mb5Coup Band 7 coupling to band 5
+    number(3532, 0.08258228f),          // Mb5Coup Band 7 coupling to band 6
+    number(3533, 1.0f),                 // Mb5Coup Band 7 coupling to band 7
+    number(3534, 0.0f),                 // Mb5Coup Band 7 coupling to band 8
+    number(3535, 0.0f),                 // Mb5Coup Band 7 coupling to band 9
+    flag(3573, 1),                      // Mb5CoupA Band 7 coupling automatic
+    flag(3583, 1),                      // Mb5CoupN Band 7 coupling normalize
+    number(3537, 0.0f),                 // Mb5Coup Band 8 coupling to band 1
+    number(3538, 0.0f),                 // Mb5Coup Band 8 coupling to band 2
+    number(3539, 0.0f),                 // Mb5Coup Band 8 coupling to band 3
+    number(3540, 0.0f),                 // Mb5Coup Band 8 coupling to band 4
+    number(3541, 0.0f),                 // Mb5Coup Band 8 coupling to band 5
+    number(3542, 0.0f),                 // Mb5Coup Band 8 coupling to band 6
+    number(3543, 0.0f),                 // Mb5Coup Band 8 coupling to band 7
+    number(3544, 1.0f),                 // Mb5Coup Band 8 coupling to band 8
+    number(3545, 0.0f),                 // Mb5Coup Band 8 coupling to band 9
+    flag(3574, 1),                      // Mb5CoupA Band 8 coupling automatic
+    flag(3584, 1),                      // Mb5CoupN Band 8 coupling normalize
+    number(3547, 0.0f),                 // Mb5Coup Band 9 coupling to band 1
+    number(3548, 0.0f),                 // Mb5Coup Band 9 coupling to band 2
+    number(3549, 0.0f),                 // Mb5Coup Band 9 coupling to band 3
+    number(3550, 0.0f),                 // Mb5Coup Band 9 coupling to band 4
+    number(3551, 0.0f),                 // Mb5Coup Band 9 coupling to band 5
+    number(3552, 0.0f),                 // Mb5Coup Band 9 coupling to band 6
+    number(3553, 0.0f),                 // Mb5Coup Band 9 coupling to band 7
+    number(3554, 0.0f),                 // Mb5Coup Band 9 coupling to band 8
+    number(3555, 1.0f),                 // Mb5Coup Band 9 coupling to band 9
+    flag(3575, 1),                      // Mb5CoupA Band 9 coupling automatic
+    flag(3585, 1),                      // Mb5CoupN Band 9 coupling normalize
+};
+
+constexpr PresetStep kMultibandCompressor5_22001_2[] = {
     number(3327, 8192.0f),              // Mb5Thre
     number(3337, 1.0f),                 // Si2Knee
     number(3387, 1.45f),                // Mb5AmpO
@@ -3203,202 +1777,6 @@ constexpr PresetStep kMultibandCompressor5_22001[] = {
     number(3625, 2097152.0f),           // Mb5Lim
     number(3615, 4.0f),                 // M5LTIME
     flag(3695, 0),                      // M5LBC
-    number(3397, 1.0f),                 // Mb5FB
-    number(3407, 1.0e+03f),             // Mb5Rat
-    number(3347, 0.5f),                 // Mb5ChSe
-    text(3357, "Peak"),                 // Mb5Dete
-    number(3367, 1.0f),                 // M4Peak
-    flag(3377, 0),                      // M4B1770
-    number(3427, 5.0f),                 // M4Ahead
-    number(3417, 2.0e+02f),             // M4LPFS
-    number(3398, 1.0f),                 // Mb5FB
-    number(3408, 1.0e+03f),             // Mb5Rat
-    number(3348, 0.5f),                 // Mb5ChSe
-    text(3358, "Peak"),                 // Mb5Dete
-    number(3368, 1.0f),                 // M4Peak
-    flag(3378, 0),                      // M4B1770
-    number(3428, 5.0f),                 // M4Ahead
-    number(3418, 2.0e+02f),             // M4LPFS
-    number(3399, 1.0f),                 // Mb5FB
-    number(3409, 1.0e+03f),             // Mb5Rat
-    number(3349, 0.5f),                 // Mb5ChSe
-    text(3359, "Peak"),                 // Mb5Dete
-    number(3369, 1.0f),                 // M4Peak
-    flag(3379, 0),                      // M4B1770
-    number(3429, 4.04f),                // M4Ahead
-    number(3419, 2.0e+02f),             // M4LPFS
-    number(3400, 1.0f),                 // Mb5FB
-    number(3410, 1.0e+03f),             // Mb5Rat
-    number(3350, 0.5f),                 // Mb5ChSe
-    text(3360, "Peak"),                 // Mb5Dete
-    number(3370, 1.0f),                 // M4Peak
-    flag(3380, 0),                      // M4B1770
-    number(3430, 3.51f),                // M4Ahead
-    number(3420, 2.0e+02f),             // M4LPFS
-    number(3401, 1.0f),                 // Mb5FB
-    number(3411, 1.0e+03f),             // Mb5Rat
-    number(3351, 1.0f),                 // Mb5ChSe
-    text(3361, "Peak"),                 // Mb5Dete
-    number(3371, 1.0f),                 // M4Peak
-    flag(3381, 0),                      // M4B1770
-    number(3431, 3.05f),                // M4Ahead
-    number(3421, 2.0e+02f),             // M4LPFS
-    number(3402, 1.0f),                 // Mb5FB
-    number(3412, 1.0e+03f),             // Mb5Rat
-    number(3352, 1.0f),                 // Mb5ChSe
-    text(3362, "Peak"),                 // Mb5Dete
-    number(3372, 1.0f),                 // M4Peak
-    flag(3382, 0),                      // M4B1770
-    number(3432, 2.52f),                // M4Ahead
-    number(3422, 2.0e+02f),             // M4LPFS
-    number(3403, 1.0f),                 // Mb5FB
-    number(3413, 1.0e+03f),             // Mb5Rat
-    number(3353, 1.0f),                 // Mb5ChSe
-    text(3363, "Peak"),                 // Mb5Dete
-    number(3373, 1.0f),                 // M4Peak
-    flag(3383, 0),                      // M4B1770
-    number(3433, 1.49f),                // M4Ahead
-    number(3423, 2.0e+02f),             // M4LPFS
-    number(3404, 1.0f),                 // Mb5FB
-    number(3414, 1.0e+03f),             // Mb5Rat
-    number(3354, 1.0f),                 // Mb5ChSe
-    text(3364, "Peak"),                 // Mb5Dete
-    number(3374, 1.0f),                 // M4Peak
-    flag(3384, 0),                      // M4B1770
-    number(3434, 1.49f),                // M4Ahead
-    number(3424, 2.0e+02f),             // M4LPFS
-    number(3405, 1.0f),                 // Mb5FB
-    number(3415, 1.0e+03f),             // Mb5Rat
-    number(3355, 1.0f),                 // Mb5ChSe
-    text(3365, "Peak"),                 // Mb5Dete
-    number(3375, 1.0f),                 // M4Peak
-    flag(3385, 0),                      // M4B1770
-    number(3435, 1.52f),                // M4Ahead
-    number(3425, 2.0e+02f),             // M4LPFS
-    number(3447, 42.0f),                // Mb5Steep
-    number(3457, 1.0f),                 // Mb5FlatV
-    number(3438, 42.0f),                // Mb5Steep
-    number(3448, 49.0f),                // Mb5Steep
-    number(3458, 1.0f),                 // Mb5FlatV
-    number(3439, 48.0f),                // Mb5Steep
-    number(3449, 42.0f),                // Mb5Steep
-    number(3459, 1.0f),                 // Mb5FlatV
-    number(3440, 41.0f),                // Mb5Steep
-    number(3450, 44.0f),                // Mb5Steep
-    number(3460, 1.0f),                 // Mb5FlatV
-    number(3441, 49.0f),                // Mb5Steep
-    number(3451, 4.0e+01f),             // Mb5Steep
-    number(3461, 1.0f),                 // Mb5FlatV
-    number(3442, 47.0f),                // Mb5Steep
-    number(3452, 4.0e+01f),             // Mb5Steep
-    number(3462, 1.0f),                 // Mb5FlatV
-    number(3443, 48.0f),                // Mb5Steep
-    number(3453, 32.0f),                // Mb5Steep
-    number(3463, 1.0f),                 // Mb5FlatV
-    number(3444, 32.0f),                // Mb5Steep
-    number(3454, 32.0f),                // Mb5Steep
-    number(3464, 1.0f),                 // Mb5FlatV
-    number(3445, 32.0f),                // Mb5Steep
-    number(3465, 1.0f),                 // Mb5FlatV
-    number(3467, 1.0f),                 // Mb5Coup
-    number(3468, 0.061055545f),         // Mb5Coup
-    number(3469, 0.017820172f),         // Mb5Coup
-    number(3470, 0.005023546f),         // Mb5Coup
-    number(3471, 0.001417162f),         // Mb5Coup
-    number(3472, 0.000402926f),         // Mb5Coup
-    number(3473, 0.000196173f),         // Mb5Coup
-    number(3474, 0.0f),                 // Mb5Coup
-    number(3475, 0.0f),                 // Mb5Coup
-    flag(3567, 1),                      // Mb5CoupA
-    flag(3577, 1),                      // Mb5CoupN
-    number(3477, 0.32854596f),          // Mb5Coup
-    number(3478, 1.0f),                 // Mb5Coup
-    number(3479, 0.2918682f),           // Mb5Coup
-    number(3480, 0.08227829f),          // Mb5Coup
-    number(3481, 0.023211021f),         // Mb5Coup
-    number(3482, 0.006599333f),         // Mb5Coup
-    number(3483, 0.002833591f),         // Mb5Coup
-    number(3484, 0.0f),                 // Mb5Coup
-    number(3485, 0.0f),                 // Mb5Coup
-    flag(3568, 1),                      // Mb5CoupA
-    flag(3578, 1),                      // Mb5CoupN
-    number(3487, 0.095892124f),         // Mb5Coup
-    number(3488, 0.2918682f),           // Mb5Coup
-    number(3489, 1.0f),                 // Mb5Coup
-    number(3490, 0.2819022f),           // Mb5Coup
-    number(3491, 0.079525694f),         // Mb5Coup
-    number(3492, 0.022610659f),         // Mb5Coup
-    number(3493, 0.00970846f),          // Mb5Coup
-    number(3494, 0.0f),                 // Mb5Coup
-    number(3495, 0.0f),                 // Mb5Coup
-    flag(3569, 1),                      // Mb5CoupA
-    flag(3579, 1),                      // Mb5CoupN
-    number(3497, 0.027032198f),         // Mb5Coup
-    number(3498, 0.08227829f),          // Mb5Coup
-    number(3499, 0.2819022f),           // Mb5Coup
-    number(3500, 1.0f),                 // Mb5Coup
-    number(3501, 0.28210384f),          // Mb5Coup
-    number(3502, 0.08020746f),          // Mb5Coup
-    number(3503, 0.03443911f),          // Mb5Coup
-    number(3504, 0.0f),                 // Mb5Coup
-    number(3505, 0.0f),                 // Mb5Coup
-    flag(3570, 1),                      // Mb5CoupA
-    flag(3580, 1),                      // Mb5CoupN
-    number(3507, 0.007625887f),         // Mb5Coup
-    number(3508, 0.023211021f),         // Mb5Coup
-    number(3509, 0.079525694f),         // Mb5Coup
-    number(3510, 0.28210384f),          // Mb5Coup
-    number(3511, 1.0f),                 // Mb5Coup
-    number(3512, 0.28431892f),          // Mb5Coup
-    number(3513, 0.122079544f),         // Mb5Coup
-    number(3514, 0.0f),                 // Mb5Coup
-    number(3515, 0.0f),                 // Mb5Coup
-    flag(3571, 1),                      // Mb5CoupA
-    flag(3581, 1),                      // Mb5CoupN
-    number(3517, 0.002168184f),         // Mb5Coup
-    number(3518, 0.006599333f),         // Mb5Coup
-    number(3519, 0.022610659f),         // Mb5Coup
-    number(3520, 0.08020746f),          // Mb5Coup
-    number(3521, 0.28431892f),          // Mb5Coup
-    number(3522, 1.0f),                 // Mb5Coup
-    number(3523, 0.42937538f),          // Mb5Coup
-    number(3524, 0.0f),                 // Mb5Coup
-    number(3525, 0.0f),                 // Mb5Coup
-    flag(3572, 1),                      // Mb5CoupA
-    flag(3582, 1),                      // Mb5CoupN
-    number(3527, 0.000179054f),         // Mb5Coup
-    number(3528, 0.000544988f),         // Mb5Coup
-    number(3529, 0.00186724f),          // Mb5Coup
-    number(3530, 0.006623715f),         // Mb5Coup
-    number(3531, 0.023479706f),         // Mb5Coup
-    number(3532, 0.08258228f),          // Mb5Coup
-    number(3533, 1.0f),                 // Mb5Coup
-    number(3534, 0.0f),                 // Mb5Coup
-    number(3535, 0.0f),                 // Mb5Coup
-    flag(3573, 1),                      // Mb5CoupA
-    flag(3583, 1),                      // Mb5CoupN
-    number(3537, 0.0f),                 // Mb5Coup
-    number(3538, 0.0f),                 // Mb5Coup
-    number(3539, 0.0f),                 // Mb5Coup
-    number(3540, 0.0f),                 // Mb5Coup
-    number(3541, 0.0f),                 // Mb5Coup
-    number(3542, 0.0f),                 // Mb5Coup
-    number(3543, 0.0f),                 // Mb5Coup
-    number(3544, 1.0f),                 // Mb5Coup
-    number(3545, 0.0f),                 // Mb5Coup
-    flag(3574, 1),                      // Mb5CoupA
-    flag(3584, 1),                      // Mb5CoupN
-    number(3547, 0.0f),                 // Mb5Coup
-    number(3548, 0.0f),                 // Mb5Coup
-    number(3549, 0.0f),                 // Mb5Coup
-    number(3550, 0.0f),                 // Mb5Coup
-    number(3551, 0.0f),                 // Mb5Coup
-    number(3552, 0.0f),                 // Mb5Coup
-    number(3553, 0.0f),                 // Mb5Coup
-    number(3554, 0.0f),                 // Mb5Coup
-    number(3555, 1.0f),                 // Mb5Coup
-    flag(3575, 1),                      // Mb5CoupA
-    flag(3585, 1),                      // Mb5CoupN
 };
 
 constexpr PresetStep kBassBoost_22001[] = {
@@ -3579,12 +1957,23 @@ constexpr PresetStep kExtraLoudness_22001[] = {
 const PresetSegment body_22003[] = {
     kPnrPnEnableOff,
     kDeclipper_22003,
+    kDeclipperDcTiltOnOn,
     kDequantizerDqEnableOffDqBits16,
     kDelossifierDLPrEnabOffDLPrEff1_5,
     kNoiseGate_22003,
     kFmHissFmHiEnabOffFmHiHiMe7_5,
     kMainGains_22003,
     kZadozerEdovovuz2_22003,
+    kZadozerEdovovuz2XpDetct0_2V2,
+    kZadozerEdovovuz2XpSmR0_15,
+    kZadozerEdovovuz2Si2DiffOnV6,
+    kZadozerEdovovuz2XpRsLMul1V2,
+    kZadozerEdovovuz2XpRsLMul00062V3,
+    kZadozerEdovovuz2XpRsLMul00062V2,
+    kZadozerEdovovuz2Mb3Frq014_0ePlus01,
+    kZadozerEdovovuz2Mb3Frq0140,
+    kZadozerEdovovuz2NDChSe0,
+    kZadozerEdovovuz2NDPkBV1_5678,
     kPhaseRotator_22003,
     kPhaseEqualizer_22003,
     kPreCompressor_22003,
@@ -3595,10 +1984,33 @@ const PresetSegment body_22003[] = {
     kChannelDelayStAzFakeOffStAzChan0,
     kEqualizer_22003,
     kMultibandCompressor3_22003,
+    kMultibandCompressor3MbAtGa1,
+    kMultibandCompressor3M4AThres5ePlus01,
+    kMultibandCompressor3M4NSlAuAOn,
+    kMultibandCompressor3M4RThres5_0e1,
+    kMultibandCompressor3M4RThres50,
+    kMultibandCompressor3M4NSlAuROn,
+    kMultibandCompressor3M4RNonL0,
+    kMultibandCompressor3M4Peak1,
+    kMultibandCompressor3Mb3Steep6_0ePlus01,
+    kMultibandCompressor3Mb3FlatV0_75V2,
+    kMultibandCompressor3_22003_2,
+    kMultibandCompressor3Mb3Coup1V4,
+    kMultibandCompressor3MB3RmsBS40,
     kMultibandCompressor_22003,
+    kMultibandCompressorMbLinkAtOff,
+    kMultibandCompressorMbFiDow0_0007,
+    kMultibandCompressorMbFrqB072756_25,
+    kMultibandCompressorMbUp_B095eMinus5,
     kMultibandCompressor5Part1_22003,
+    kMultibandCompressor5Mb5LN2N10,
+    kMultibandCompressor5Si2Dwn0_6,
+    kMultibandCompressor5Si2Dwn0_6V2,
+    kMultibandCompressor5Part1_22003_2,
     kMultibandCompressor5Mb5Lim2097152,
-    kMultibandCompressor5Part2_22003,
+    kMultibandCompressor5Mb5FB1V2,
+    kMultibandCompressor5Mb5SBCOnOff,
+    kMultibandCompressor5Mb5Coup0_061055545,
     kDovoDuze_22003,
     kOutputFilter_22003,
     kBassBoost_22003,
@@ -3618,6 +2030,16 @@ const PresetSegment body_22001[] = {
     kFmHissFmHiEnabOffFmHiHiMe7_5,
     kMainGains_22001,
     kZadozerEdovovuz2_22001,
+    kZadozerEdovovuz2XpDetct0_2V2,
+    kZadozerEdovovuz2XpSmR0_15,
+    kZadozerEdovovuz2Si2DiffOnV6,
+    kZadozerEdovovuz2XpRsLMul1V2,
+    kZadozerEdovovuz2XpRsLMul00062V3,
+    kZadozerEdovovuz2XpSmL0_19956037V2,
+    kZadozerEdovovuz2Mb3Frq014_0ePlus01,
+    kZadozerEdovovuz2Mb3Frq0140,
+    kZadozerEdovovuz2NDChSe0,
+    kZadozerEdovovuz2NDPkBV1_5678,
     kPhaseRotator_22001,
     kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256,
     kPreCompressor_22001,
@@ -3628,8 +2050,29 @@ const PresetSegment body_22001[] = {
     kChannelDelayStAzFakeOffStAzChan0,
     kEqualizer_22001,
     kMultibandCompressor3_22001,
+    kMultibandCompressor3M4AThres5ePlus01,
+    kMultibandCompressor3M4NSlAuAOn,
+    kMultibandCompressor3M4RThres5ePlus01,
+    kMultibandCompressor3M4RThres50V2,
+    kMultibandCompressor3M4RTSpd0_00025,
+    kMultibandCompressor3M4RNonL0,
+    kMultibandCompressor3M4Peak1,
+    kMultibandCompressor3_22001_2,
+    kMultibandCompressor3Mb3Coup1V4,
+    kMultibandCompressor3MB3RmsBS40,
     kMultibandCompressorMbEnableOffMbEnEqOnMbComLim1,
+    kMultibandCompressorMbLinkAtOff,
+    kMultibandCompressorMbFiDow0_0007,
+    kMultibandCompressorMbFrqB072756_25,
+    kMultibandCompressorMbUp_B095eMinus5,
     kMultibandCompressor5_22001,
+    kMultibandCompressor5Mb5LN2N10,
+    kMultibandCompressor5Si2Dwn0_6,
+    kMultibandCompressor5Si2Dwn0_6V2,
+    kMultibandCompressor5_22001_2,
+    kMultibandCompressor5Mb5FB1V2,
+    kMultibandCompressor5Mb5Coup1V3,
+    kMultibandCompressor5Mb5Coup0_061055545,
     kOutputFilterBpEnableOnBpLowFrq18500,
     kBassBoost_22001,
     kSinglebandCompressor2_22001,

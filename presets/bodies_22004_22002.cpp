@@ -567,38 +567,38 @@ constexpr PresetStep kZadozerEdovovuz2_22004[] = {
     number(2381, 0.14904909f),          // XpSmR
     number(2372, 4.0f),                 // XpSmL
     number(2382, 0.16197401f),          // XpSmR
-    number(2204, 46.30255f),            // Mb3Frq%02d
+    number(2204, 46.30255f),            // Mb3Frq01
     number(2224, 32.0f),                // Mb3Steep
     number(2759, 1.0f),                 // NDFlatV
-    number(2205, 91.47525f),            // Mb3Frq%02d
+    number(2205, 91.47525f),            // Mb3Frq02
     number(2215, 32.0f),                // Mb3Steep
     number(2225, 32.0f),                // Mb3Steep
     number(2760, 1.0f),                 // NDFlatV
-    number(2206, 196.64749f),           // Mb3Frq%02d
+    number(2206, 196.64749f),           // Mb3Frq03
     number(2216, 32.0f),                // Mb3Steep
     number(2226, 32.0f),                // Mb3Steep
     number(2761, 1.0f),                 // NDFlatV
-    number(2207, 725.80695f),           // Mb3Frq%02d
+    number(2207, 725.80695f),           // Mb3Frq04
     number(2217, 32.0f),                // Mb3Steep
     number(2227, 32.0f),                // Mb3Steep
     number(2762, 1.0f),                 // NDFlatV
-    number(2208, 1661.2952f),           // Mb3Frq%02d
+    number(2208, 1661.2952f),           // Mb3Frq05
     number(2218, 32.0f),                // Mb3Steep
     number(2228, 32.0f),                // Mb3Steep
     number(2763, 1.0f),                 // NDFlatV
-    number(2209, 5823.153f),            // Mb3Frq%02d
+    number(2209, 5823.153f),            // Mb3Frq06
     number(2219, 32.0f),                // Mb3Steep
     number(2229, 32.0f),                // Mb3Steep
     number(2764, 1.0f),                 // NDFlatV
-    number(2210, 14054.44f),            // Mb3Frq%02d
+    number(2210, 14054.44f),            // Mb3Frq07
     number(2220, 32.0f),                // Mb3Steep
     number(2230, 32.0f),                // Mb3Steep
     number(2765, 1.0f),                 // NDFlatV
-    number(2211, 1.8e+04f),             // Mb3Frq%02d
+    number(2211, 1.8e+04f),             // Mb3Frq08
     number(2221, 32.0f),                // Mb3Steep
     number(2231, 32.0f),                // Mb3Steep
     number(2766, 1.0f),                 // NDFlatV
-    number(2212, 2.1e+04f),             // Mb3Frq%02d
+    number(2212, 2.1e+04f),             // Mb3Frq09
     number(2222, 32.0f),                // Mb3Steep
     number(2767, 1.0f),                 // NDFlatV
     number(2234, 0.0f),                 // NDChSe
@@ -614,56 +614,6 @@ constexpr PresetStep kZadozerEdovovuz2_22004[] = {
     text(2247, "Peak"),                 // NDDete
     number(2257, 2.1f),                 // NDLook
     number(2238, 1.0f),                 // NDChSe
-    text(2248, "Peak"),                 // NDDete
-    number(2258, 1.5f),                 // NDLook
-    number(2239, 1.0f),                 // NDChSe
-    text(2249, "Peak"),                 // NDDete
-    number(2259, 1.1f),                 // NDLook
-    number(2240, 1.0f),                 // NDChSe
-    text(2250, "Peak"),                 // NDDete
-    number(2260, 0.9f),                 // NDLook
-    number(2241, 1.0f),                 // NDChSe
-    text(2251, "Peak"),                 // NDDete
-    number(2261, 0.7f),                 // NDLook
-    number(2242, 1.0f),                 // NDChSe
-    text(2252, "Peak"),                 // NDDete
-    number(2262, 0.5f),                 // NDLook
-    number(2621, 4.0e+01f),             // NDRmsBS
-    number(2631, 4.0f),                 // NDPkBV
-    number(2641, 4.0e+01f),             // NDPkBS
-    number(2651, 1.0f),                 // NDPkBP
-    number(2622, 36.577065f),           // NDRmsBS
-    number(2632, 3.1f),                 // NDPkBV
-    number(2642, 52.0f),                // NDPkBS
-    number(2652, 1.0f),                 // NDPkBP
-    number(2623, 17.572876f),           // NDRmsBS
-    number(2633, 2.6f),                 // NDPkBV
-    number(2643, 68.0f),                // NDPkBS
-    number(2653, 0.0f),                 // NDPkBP
-    number(2624, 8.89205f),             // NDRmsBS
-    number(2634, 2.1f),                 // NDPkBV
-    number(2644, 152.0f),               // NDPkBS
-    number(2654, 0.0f),                 // NDPkBP
-    number(2625, 5.013363f),            // NDRmsBS
-    number(2635, 1.5f),                 // NDPkBV
-    number(2645, 245.0f),               // NDPkBS
-    number(2655, 0.0f),                 // NDPkBP
-    number(2626, 3.2952678f),           // NDRmsBS
-    number(2636, 1.1f),                 // NDPkBV
-    number(2646, 4.0e+02f),             // NDPkBS
-    number(2656, 0.0f),                 // NDPkBP
-    number(2627, 2.5877404f),           // NDRmsBS
-    number(2637, 0.9f),                 // NDPkBV
-    number(2647, 4.0e+02f),             // NDPkBS
-    number(2657, 0.0f),                 // NDPkBP
-    number(2628, 2.2761297f),           // NDRmsBS
-    number(2638, 0.7f),                 // NDPkBV
-    number(2648, 4.0e+02f),             // NDPkBS
-    number(2658, 0.0f),                 // NDPkBP
-    number(2629, 2.1381679f),           // NDRmsBS
-    number(2639, 0.5f),                 // NDPkBV
-    number(2649, 4.0e+02f),             // NDPkBS
-    number(2659, 0.0f),                 // NDPkBP
 };
 
 constexpr PresetStep kPhaseRotator_22004[] = {
@@ -702,11 +652,11 @@ constexpr PresetStep kPreCompressor_22004[] = {
     number(350, 1.0f),                  // AgStart
     number(338, 4.0f),                  // AgUpPush
     number(254, 1.0f),                  // AgBands
-    number(29, 5.603e-06f),             // AgUp_B%02d
-    number(31, 0.000206716f),           // AgDn_B%02d
+    number(29, 5.603e-06f),             // AgUp_B01
+    number(31, 0.000206716f),           // AgDn_B01
     number(256, 5.0f),                  // AgRmPA1
-    number(30, 1.573e-05f),             // AgUp_B%02d
-    number(32, 5.4e-08f),               // AgDn_B%02d
+    number(30, 1.573e-05f),             // AgUp_B03
+    number(32, 5.4e-08f),               // AgDn_B03
     number(378, 5.0f),                  // AgRmPA2
     flag(2593, 1),                      // AgImpRel
     text(2594, "2048"),                 // AgBLat
@@ -893,9 +843,9 @@ constexpr PresetStep kMultibandCompressor3_22004[] = {
     flag(1893, 1),                      // Mb3HiMed
     number(829, 7.0f),                  // Mb3Bands
     number(1866, 0.0f),                 // Mb3Flat
-    flag(2770, 1),                      // Mb3FlatTp
+    flag(2770, 1),                      // Mb3FlatT
     number(2480, 0.0f),                 // Mb3Flat
-    flag(3811, 0),                      // Mb4FlatBF
+    flag(3811, 0),                      // Mb4FlatB
     number(3790, 4.0f),                 // M4GSpdW
     number(3791, 0.0f),                 // M4GStpW
     number(3792, 512.0f),               // Mb4GatW
@@ -908,47 +858,47 @@ constexpr PresetStep kMultibandCompressor3_22004[] = {
     number(3012, 0.0f),                 // Mb3L2_1
     number(3013, 0.0f),                 // Mb3LN2N1
     number(3014, 0.0f),                 // Mb3LN1N
-    number(833, 4.0e+01f),              // Mb3Frq%02d
+    number(833, 4.0e+01f),              // Mb3Frq01
     number(903, 1.0e+03f),              // Si2Rat
     number(913, 634.8842f),             // Si2Dwn
     number(923, 280.70148f),            // Si2Ups
     number(933, 0.4551662f),            // Si2Brak
-    number(834, 1.3e+02f),              // Mb3Frq%02d
+    number(834, 1.3e+02f),              // Mb3Frq02
     number(904, 1.0e+03f),              // Si2Rat
     number(914, 784.7653f),             // Si2Dwn
     number(924, 161.46854f),            // Si2Ups
     number(934, 0.4551662f),            // Si2Brak
-    number(835, 3.3e+02f),              // Mb3Frq%02d
+    number(835, 3.3e+02f),              // Mb3Frq03
     number(905, 1.0e+03f),              // Si2Rat
     number(915, 1.0e+03f),              // Si2Dwn
     number(925, 94.5548f),              // Si2Ups
     number(935, 0.4551662f),            // Si2Brak
-    number(836, 8.6e+02f),              // Mb3Frq%02d
+    number(836, 8.6e+02f),              // Mb3Frq04
     number(906, 443.2822f),             // Si2Rat
     number(916, 692.32855f),            // Si2Dwn
     number(926, 91.00852f),             // Si2Ups
     number(936, 0.4551662f),            // Si2Brak
-    number(837, 2.24e+03f),             // Mb3Frq%02d
+    number(837, 2.24e+03f),             // Mb3Frq05
     number(907, 293.06128f),            // Si2Rat
     number(917, 335.8451f),             // Si2Dwn
     number(927, 93.853584f),            // Si2Ups
     number(937, 0.4551662f),            // Si2Brak
-    number(838, 5.8e+03f),              // Mb3Frq%02d
+    number(838, 5.8e+03f),              // Mb3Frq06
     number(908, 47.448303f),            // Si2Rat
     number(918, 290.6399f),             // Si2Dwn
     number(928, 123.59575f),            // Si2Ups
     number(938, 25.0f),                 // Si2Brak
-    number(839, 1.5e+04f),              // Mb3Frq%02d
+    number(839, 1.5e+04f),              // Mb3Frq07
     number(909, 1.0e+03f),              // Si2Rat
     number(919, 422.75983f),            // Si2Dwn
     number(929, 143.91142f),            // Si2Ups
     number(939, 25.0f),                 // Si2Brak
-    number(840, 1.8e+04f),              // Mb3Frq%02d
+    number(840, 1.8e+04f),              // Mb3Frq08
     number(910, 1.0f),                  // Si2Rat
     number(920, 0.000296296f),          // Si2Dwn
     number(930, 0.001f),                // Si2Ups
     number(940, 25.0f),                 // Si2Brak
-    number(841, 2.1e+04f),              // Mb3Frq%02d
+    number(841, 2.1e+04f),              // Mb3Frq09
     number(911, 1.0f),                  // Si2Rat
     number(921, 0.002699538f),          // Si2Dwn
     number(931, 0.001001409f),          // Si2Ups
@@ -1016,384 +966,9 @@ constexpr PresetStep kMultibandCompressor3_22004[] = {
     flag(3655, 0),                      // M4LBC
     number(2711, 7.0e+01f),             // Mb3LimRl
     number(871, 1.0f),                  // Mb3AmpO
-    number(2460, 1.0f),                 // MbAtGa
-    number(2470, 1.0f),                 // MbRlGa
-    number(2495, 0.36f),                // Si2UpTr
-    number(2718, 0.1f),                 // MB3Spri
-    number(2461, 1.0f),                 // MbAtGa
-    number(2471, 1.0f),                 // MbRlGa
-    number(2496, 0.36f),                // Si2UpTr
-    number(2719, 0.1f),                 // MB3Spri
-    number(2462, 1.0f),                 // MbAtGa
-    number(2472, 1.0f),                 // MbRlGa
-    number(2497, 0.36f),                // Si2UpTr
-    number(2720, 0.1f),                 // MB3Spri
-    number(2463, 1.0f),                 // MbAtGa
-    number(2473, 1.0f),                 // MbRlGa
-    number(2498, 0.36f),                // Si2UpTr
-    number(2721, 0.1f),                 // MB3Spri
-    number(2464, 1.0f),                 // MbAtGa
-    number(2474, 1.0f),                 // MbRlGa
-    number(2499, 0.36f),                // Si2UpTr
-    number(2722, 0.1f),                 // MB3Spri
-    number(2465, 1.0f),                 // MbAtGa
-    number(2475, 1.0f),                 // MbRlGa
-    number(2500, 0.0f),                 // Si2UpTr
-    number(2723, 0.0f),                 // MB3Spri
-    number(2466, 1.0f),                 // MbAtGa
-    number(2476, 1.0f),                 // MbRlGa
-    number(2501, 0.0f),                 // Si2UpTr
-    number(2724, 0.0f),                 // MB3Spri
-    number(2467, 1.0f),                 // MbAtGa
-    number(2477, 1.0f),                 // MbRlGa
-    number(2502, 0.0f),                 // Si2UpTr
-    number(2725, 0.0f),                 // MB3Spri
-    number(2468, 1.0f),                 // MbAtGa
-    number(2478, 1.0f),                 // MbRlGa
-    number(2503, 0.0f),                 // Si2UpTr
-    number(2726, 0.0f),                 // MB3Spri
-    flag(1810, 0),                      // Mb3FAOn
-    number(1820, 1.2978363f),           // Mb3FARat
-    number(1830, 1.5f),                 // Mb3FAttF
-    number(1840, 1.0f),                 // Mb3FRelF
-    number(1856, 4.0f),                 // Mb3FMin
-    flag(1811, 0),                      // Mb3FAOn
-    number(1821, 1.3024449f),           // Mb3FARat
-    number(1831, 1.5f),                 // Mb3FAttF
-    number(1841, 1.0f),                 // Mb3FRelF
-    number(1857, 4.0f),                 // Mb3FMin
-    flag(1812, 0),                      // Mb3FAOn
-    number(1822, 1.3024449f),           // Mb3FARat
-    number(1832, 1.5f),                 // Mb3FAttF
-    number(1842, 1.0f),                 // Mb3FRelF
-    number(1858, 4.0f),                 // Mb3FMin
-    flag(1813, 0),                      // Mb3FAOn
-    number(1823, 1.3028039f),           // Mb3FARat
-    number(1833, 1.5f),                 // Mb3FAttF
-    number(1843, 1.0f),                 // Mb3FRelF
-    number(1859, 4.0f),                 // Mb3FMin
-    flag(1814, 0),                      // Mb3FAOn
-    number(1824, 1.2990246f),           // Mb3FARat
-    number(1834, 1.5f),                 // Mb3FAttF
-    number(1844, 1.0f),                 // Mb3FRelF
-    number(1860, 4.0f),                 // Mb3FMin
-    flag(1815, 0),                      // Mb3FAOn
-    number(1825, 2.0f),                 // Mb3FARat
-    number(1835, 1.5f),                 // Mb3FAttF
-    number(1845, 1.0f),                 // Mb3FRelF
-    number(1861, 4.0f),                 // Mb3FMin
-    flag(1816, 0),                      // Mb3FAOn
-    number(1826, 2.0f),                 // Mb3FARat
-    number(1836, 1.5f),                 // Mb3FAttF
-    number(1846, 1.0f),                 // Mb3FRelF
-    number(1862, 4.0f),                 // Mb3FMin
-    flag(1817, 0),                      // Mb3FAOn
-    number(1827, 2.0f),                 // Mb3FARat
-    number(1837, 1.5f),                 // Mb3FAttF
-    number(1847, 1.0f),                 // Mb3FRelF
-    number(1863, 4.0f),                 // Mb3FMin
-    flag(1818, 0),                      // Mb3FAOn
-    number(1828, 2.0f),                 // Mb3FARat
-    number(1838, 1.5f),                 // Mb3FAttF
-    number(1848, 1.0f),                 // Mb3FRelF
-    number(1864, 4.0f),                 // Mb3FMin
-    number(3041, 5.0e+01f),             // M4AThres
-    flag(3746, 1),                      // M4NSlAuA
-    number(3051, 1.0f),                 // M4NSlowA
-    number(3061, 0.1f),                 // M4ASlow
-    number(3071, 0.05f),                // M4ATSpd
-    number(3042, 5.0e+01f),             // M4AThres
-    flag(3747, 1),                      // M4NSlAuA
-    number(3052, 1.0f),                 // M4NSlowA
-    number(3062, 0.1f),                 // M4ASlow
-    number(3072, 0.05f),                // M4ATSpd
-    number(3043, 5.0e+01f),             // M4AThres
-    flag(3748, 1),                      // M4NSlAuA
-    number(3053, 1.0f),                 // M4NSlowA
-    number(3063, 0.1f),                 // M4ASlow
-    number(3073, 0.05f),                // M4ATSpd
-    number(3044, 5.0e+01f),             // M4AThres
-    flag(3749, 1),                      // M4NSlAuA
-    number(3054, 1.0f),                 // M4NSlowA
-    number(3064, 0.1f),                 // M4ASlow
-    number(3074, 0.05f),                // M4ATSpd
-    number(3045, 5.0e+01f),             // M4AThres
-    flag(3750, 1),                      // M4NSlAuA
-    number(3055, 1.0f),                 // M4NSlowA
-    number(3065, 0.1f),                 // M4ASlow
-    number(3075, 0.05f),                // M4ATSpd
-    number(3046, 5.0e+01f),             // M4AThres
-    flag(3751, 1),                      // M4NSlAuA
-    number(3056, 1.0f),                 // M4NSlowA
-    number(3066, 0.1f),                 // M4ASlow
-    number(3076, 0.05f),                // M4ATSpd
-    number(3047, 5.0e+01f),             // M4AThres
-    flag(3752, 1),                      // M4NSlAuA
-    number(3057, 1.0f),                 // M4NSlowA
-    number(3067, 0.1f),                 // M4ASlow
-    number(3077, 0.05f),                // M4ATSpd
-    number(3048, 5.0e+01f),             // M4AThres
-    flag(3753, 1),                      // M4NSlAuA
-    number(3058, 1.0f),                 // M4NSlowA
-    number(3068, 0.1f),                 // M4ASlow
-    number(3078, 0.05f),                // M4ATSpd
-    number(3049, 5.0e+01f),             // M4AThres
-    flag(3754, 1),                      // M4NSlAuA
-    number(3059, 1.0f),                 // M4NSlowA
-    number(3069, 0.1f),                 // M4ASlow
-    number(3079, 0.05f),                // M4ATSpd
-    number(3081, 5.0e+01f),             // M4RThres
-    flag(3756, 1),                      // M4NSlAuR
-    number(3091, 1.0f),                 // M4NSlowR
-    number(3101, 0.0f),                 // M4RSlow
-    number(3111, 0.025f),               // M4RTSpd
-    number(3121, 0.0f),                 // M4RNonL
-    number(3082, 5.0e+01f),             // M4RThres
-    flag(3757, 1),                      // M4NSlAuR
-    number(3092, 1.0f),                 // M4NSlowR
-    number(3102, 0.0f),                 // M4RSlow
-    number(3112, 0.025f),               // M4RTSpd
-    number(3122, 0.0f),                 // M4RNonL
-    number(3083, 5.0e+01f),             // M4RThres
-    flag(3758, 1),                      // M4NSlAuR
-    number(3093, 1.0f),                 // M4NSlowR
-    number(3103, 0.0f),                 // M4RSlow
-    number(3113, 0.025f),               // M4RTSpd
-    number(3123, 0.0f),                 // M4RNonL
-    number(3084, 5.0e+01f),             // M4RThres
-    flag(3759, 1),                      // M4NSlAuR
-    number(3094, 1.0f),                 // M4NSlowR
-    number(3104, 0.0f),                 // M4RSlow
-    number(3114, 0.025f),               // M4RTSpd
-    number(3124, 0.0f),                 // M4RNonL
-    number(3085, 5.0e+01f),             // M4RThres
-    flag(3760, 1),                      // M4NSlAuR
-    number(3095, 1.0f),                 // M4NSlowR
-    number(3105, 0.0f),                 // M4RSlow
-    number(3115, 0.025f),               // M4RTSpd
-    number(3125, 0.0f),                 // M4RNonL
-    number(3086, 5.0e+01f),             // M4RThres
-    flag(3761, 1),                      // M4NSlAuR
-    number(3096, 1.0f),                 // M4NSlowR
-    number(3106, 0.0f),                 // M4RSlow
-    number(3116, 0.025f),               // M4RTSpd
-    number(3126, 0.0f),                 // M4RNonL
-    number(3087, 5.0e+01f),             // M4RThres
-    flag(3762, 1),                      // M4NSlAuR
-    number(3097, 1.0f),                 // M4NSlowR
-    number(3107, 0.0f),                 // M4RSlow
-    number(3117, 0.025f),               // M4RTSpd
-    number(3127, 0.0f),                 // M4RNonL
-    number(3088, 5.0e+01f),             // M4RThres
-    flag(3763, 1),                      // M4NSlAuR
-    number(3098, 1.0f),                 // M4NSlowR
-    number(3108, 0.0f),                 // M4RSlow
-    number(3118, 0.025f),               // M4RTSpd
-    number(3128, 0.0f),                 // M4RNonL
-    number(3089, 5.0e+01f),             // M4RThres
-    flag(3764, 1),                      // M4NSlAuR
-    number(3099, 1.0f),                 // M4NSlowR
-    number(3109, 0.0f),                 // M4RSlow
-    number(3119, 0.025f),               // M4RTSpd
-    number(3129, 0.0f),                 // M4RNonL
-    number(3627, 4.0f),                 // M4GSpd
-    number(3637, 0.0f),                 // M4GStp
-    number(3628, 4.0f),                 // M4GSpd
-    number(3638, 0.0f),                 // M4GStp
-    number(3629, 4.0f),                 // M4GSpd
-    number(3639, 0.0f),                 // M4GStp
-    number(3630, 4.0f),                 // M4GSpd
-    number(3640, 0.0f),                 // M4GStp
-    number(3631, 4.0f),                 // M4GSpd
-    number(3641, 0.0f),                 // M4GStp
-    number(3632, 4.0f),                 // M4GSpd
-    number(3642, 0.0f),                 // M4GStp
-    number(3633, 4.0f),                 // M4GSpd
-    number(3643, 0.0f),                 // M4GStp
-    number(3634, 4.0f),                 // M4GSpd
-    number(3644, 0.0f),                 // M4GStp
-    number(3635, 4.0f),                 // M4GSpd
-    number(3645, 0.0f),                 // M4GStp
-    number(3726, 1.0f),                 // Mb4Dens
-    number(3727, 1.0f),                 // Mb4Dens
-    number(3728, 1.0f),                 // Mb4Dens
-    number(3729, 1.0f),                 // Mb4Dens
-    number(3730, 1.0f),                 // Mb4Dens
-    number(3731, 1.0f),                 // Mb4Dens
-    number(3732, 1.0f),                 // Mb4Dens
-    number(3733, 1.0f),                 // Mb4Dens
-    number(3734, 1.0f),                 // Mb4Dens
-    number(3597, 4.0f),                 // M4LTIME
-    number(3598, 4.0f),                 // M4LTIME
-    number(3599, 4.0f),                 // M4LTIME
-    number(3600, 4.0f),                 // M4LTIME
-    number(3601, 4.0f),                 // M4LTIME
-    number(3602, 4.0f),                 // M4LTIME
-    number(3603, 4.0f),                 // M4LTIME
-    number(3604, 4.0f),                 // M4LTIME
-    number(3605, 4.0f),                 // M4LTIME
-    number(3151, 1.0f),                 // M4Peak
-    flag(3131, 0),                      // M4B1770
-    number(3171, 0.0f),                 // M4Ahead
-    number(3161, 2.0e+02f),             // M4LPFS
-    number(3152, 1.0f),                 // M4Peak
-    flag(3132, 0),                      // M4B1770
-    number(3172, 0.0f),                 // M4Ahead
-    number(3162, 2.0e+02f),             // M4LPFS
-    number(3153, 1.0f),                 // M4Peak
-    flag(3133, 0),                      // M4B1770
-    number(3173, 0.0f),                 // M4Ahead
-    number(3163, 2.0e+02f),             // M4LPFS
-    number(3154, 1.0f),                 // M4Peak
-    flag(3134, 0),                      // M4B1770
-    number(3174, 0.0f),                 // M4Ahead
-    number(3164, 2.0e+02f),             // M4LPFS
-    number(3155, 1.0f),                 // M4Peak
-    flag(3135, 0),                      // M4B1770
-    number(3175, 0.0f),                 // M4Ahead
-    number(3165, 2.0e+02f),             // M4LPFS
-    number(3156, 1.0f),                 // M4Peak
-    flag(3136, 0),                      // M4B1770
-    number(3176, 0.0f),                 // M4Ahead
-    number(3166, 2.0e+02f),             // M4LPFS
-    number(3157, 1.0f),                 // M4Peak
-    flag(3137, 0),                      // M4B1770
-    number(3177, 0.0f),                 // M4Ahead
-    number(3167, 2.0e+02f),             // M4LPFS
-    number(3158, 1.0f),                 // M4Peak
-    flag(3138, 0),                      // M4B1770
-    number(3178, 0.0f),                 // M4Ahead
-    number(3168, 2.0e+02f),             // M4LPFS
-    number(3159, 1.0f),                 // M4Peak
-    flag(3139, 0),                      // M4B1770
-    number(3179, 0.0f),                 // M4Ahead
-    number(3169, 2.0e+02f),             // M4LPFS
-    number(993, 26.0f),                 // Mb3Steep
-    number(2771, 1.0f),                 // Mb3FlatV
-    number(984, 28.0f),                 // Mb3Steep
-    number(994, 32.0f),                 // Mb3Steep
-    number(2772, 1.0f),                 // Mb3FlatV
-    number(985, 32.0f),                 // Mb3Steep
-    number(995, 32.0f),                 // Mb3Steep
-    number(2773, 1.0f),                 // Mb3FlatV
-    number(986, 32.0f),                 // Mb3Steep
-    number(996, 32.0f),                 // Mb3Steep
-    number(2774, 1.0f),                 // Mb3FlatV
-    number(987, 32.0f),                 // Mb3Steep
-    number(997, 32.0f),                 // Mb3Steep
-    number(2775, 1.0f),                 // Mb3FlatV
-    number(988, 32.0f),                 // Mb3Steep
-    number(998, 32.0f),                 // Mb3Steep
-    number(2776, 0.75f),                // Mb3FlatV
-    number(989, 32.0f),                 // Mb3Steep
-    number(999, 32.0f),                 // Mb3Steep
-    number(2777, 0.75f),                // Mb3FlatV
-    number(990, 32.0f),                 // Mb3Steep
-    number(1000, 32.0f),                // Mb3Steep
-    number(2778, 0.75f),                // Mb3FlatV
-    number(991, 32.0f),                 // Mb3Steep
-    number(2779, 0.75f),                // Mb3FlatV
-    flag(3848, 0),                      // Mb5SBCOn
-    number(3850, 2.5f),                 // Mb5SBCTh
-    number(3860, 3.0f),                 // Mb5SBCSl
-    number(3870, 2.0f),                 // Mb5SBCPw
-    flag(3849, 1),                      // Mb5SBCSm
-    number(3851, 2.5f),                 // Mb5SBCTh
-    number(3861, 3.0f),                 // Mb5SBCSl
-    number(3871, 2.0f),                 // Mb5SBCPw
-    number(3852, 2.5f),                 // Mb5SBCTh
-    number(3862, 3.0f),                 // Mb5SBCSl
-    number(3872, 2.0f),                 // Mb5SBCPw
-    number(3853, 2.5f),                 // Mb5SBCTh
-    number(3863, 3.0f),                 // Mb5SBCSl
-    number(3873, 2.0f),                 // Mb5SBCPw
-    number(3854, 2.5f),                 // Mb5SBCTh
-    number(3864, 3.0f),                 // Mb5SBCSl
-    number(3874, 2.0f),                 // Mb5SBCPw
-    number(3855, 2.5f),                 // Mb5SBCTh
-    number(3865, 3.0f),                 // Mb5SBCSl
-    number(3875, 2.0f),                 // Mb5SBCPw
-    number(3856, 2.5f),                 // Mb5SBCTh
-    number(3866, 3.0f),                 // Mb5SBCSl
-    number(3876, 2.0f),                 // Mb5SBCPw
-    number(3857, 2.5f),                 // Mb5SBCTh
-    number(3867, 3.0f),                 // Mb5SBCSl
-    number(3877, 2.0f),                 // Mb5SBCPw
-    number(3858, 2.5f),                 // Mb5SBCTh
-    number(3868, 3.0f),                 // Mb5SBCSl
-    number(3878, 2.0f),                 // Mb5SBCPw
-    number(2881, 1.0f),                 // Mb3Coup
-    number(2882, 0.0f),                 // Mb3Coup
-    number(2883, 0.0f),                 // Mb3Coup
-    number(2884, 0.0f),                 // Mb3Coup
-    number(2885, 0.0f),                 // Mb3Coup
-    number(2886, 0.0f),                 // Mb3Coup
-    number(2887, 0.0f),                 // Mb3Coup
-    number(2888, 0.0f),                 // Mb3Coup
-    number(2889, 0.0f),                 // Mb3Coup
-    flag(2981, 1),                      // Mb3CoupA
-    flag(2991, 1),                      // Mb3CoupN
-    number(2891, 0.0f),                 // Mb3Coup
-    number(2892, 1.0f),                 // Mb3Coup
-    number(2893, 0.0f),                 // Mb3Coup
-    number(2894, 0.0f),                 // Mb3Coup
-    number(2895, 0.0f),                 // Mb3Coup
-    number(2896, 0.0f),                 // Mb3Coup
-    number(2897, 0.0f),                 // Mb3Coup
-    number(2898, 0.0f),                 // Mb3Coup
-    number(2899, 0.0f),                 // Mb3Coup
-    flag(2982, 1),                      // Mb3CoupA
-    flag(2992, 1),                      // Mb3CoupN
-    number(2901, 0.0f),                 // Mb3Coup
-    number(2902, 0.0f),                 // Mb3Coup
-    number(2903, 1.0f),                 // Mb3Coup
-    number(2904, 0.0f),                 // Mb3Coup
-    number(2905, 0.0f),                 // Mb3Coup
-    number(2906, 0.0f),                 // Mb3Coup
-    number(2907, 0.0f),                 // Mb3Coup
-    number(2908, 0.0f),                 // Mb3Coup
-    number(2909, 0.0f),                 // Mb3Coup
-    flag(2983, 1),                      // Mb3CoupA
-    flag(2993, 1),                      // Mb3CoupN
-    number(2911, 0.0f),                 // Mb3Coup
-    number(2912, 0.0f),                 // Mb3Coup
-    number(2913, 0.0f),                 // Mb3Coup
-    number(2914, 1.0f),                 // Mb3Coup
-    number(2915, 0.0f),                 // Mb3Coup
-    number(2916, 0.0f),                 // Mb3Coup
-    number(2917, 0.0f),                 // Mb3Coup
-    number(2918, 0.0f),                 // Mb3Coup
-    number(2919, 0.0f),                 // Mb3Coup
-    flag(2984, 1),                      // Mb3CoupA
-    flag(2994, 1),                      // Mb3CoupN
-    number(2921, 0.0f),                 // Mb3Coup
-    number(2922, 0.0f),                 // Mb3Coup
-    number(2923, 0.0f),                 // Mb3Coup
-    number(2924, 0.0f),                 // Mb3Coup
-    number(2925, 1.0f),                 // Mb3Coup
-    number(2926, 0.0f),                 // Mb3Coup
-    number(2927, 0.0f),                 // Mb3Coup
-    number(2928, 0.0f),                 // Mb3Coup
-    number(2929, 0.0f),                 // Mb3Coup
-    flag(2985, 1),                      // Mb3CoupA
-    flag(2995, 1),                      // Mb3CoupN
-    number(2931, 0.0f),                 // Mb3Coup
-    number(2932, 0.0f),                 // Mb3Coup
-    number(2933, 0.0f),                 // Mb3Coup
-    number(2934, 0.0f),                 // Mb3Coup
-    number(2935, 0.0f),                 // Mb3Coup
-    number(2936, 1.0f),                 // Mb3Coup
-    number(2937, 0.0f),                 // Mb3Coup
-    number(2938, 0.0f),                 // Mb3Coup
-    number(2939, 0.0f),                 // Mb3Coup
-    flag(2986, 1),                      // Mb3CoupA
-    flag(2996, 1),                      // Mb3CoupN
-    number(2941, 0.0f),                 // Mb3Coup
-    number(2942, 0.0f),                 // Mb3Coup
-    number(2943, 0.0f),                 // Mb3Coup
-    number(2944, 0.0f),                 // Mb3Coup
-    number(2945, 0.0f),                 // Mb3Coup
-    number(2946, 0.0f),                 // Mb3Coup
+};
+
+constexpr PresetStep kMultibandCompressor3_22004_2[] = {
     number(2947, 1.0f),                 // Mb3Coup
     number(2948, 0.0f),                 // Mb3Coup
     number(2949, 0.0f),                 // Mb3Coup
@@ -1466,42 +1041,6 @@ constexpr PresetStep kMultibandCompressor3_22004[] = {
     number(891, 1.0f),                  // Mb3FB
     number(1875, 0.0f),                 // Mb3Look
     number(2515, 0.04f),                // Mb3LimD
-    number(2661, 4.0e+01f),             // MB3RmsBS
-    number(2671, 1.5678f),              // MB3PkBV
-    number(2681, 2.0e+02f),             // MB3PkBS
-    number(2691, 3.0f),                 // MB3PkBP
-    number(2662, 21.818054f),           // MB3RmsBS
-    number(2672, 1.5678f),              // MB3PkBV
-    number(2682, 2.0e+02f),             // MB3PkBS
-    number(2692, 3.0f),                 // MB3PkBP
-    number(2663, 6.8392925f),           // MB3RmsBS
-    number(2673, 1.5678f),              // MB3PkBV
-    number(2683, 2.0e+02f),             // MB3PkBS
-    number(2693, 3.0f),                 // MB3PkBP
-    number(2664, 3.156053f),            // MB3RmsBS
-    number(2674, 1.5678f),              // MB3PkBV
-    number(2684, 2.0e+02f),             // MB3PkBS
-    number(2694, 3.0f),                 // MB3PkBP
-    number(2665, 2.2774527f),           // MB3RmsBS
-    number(2675, 1.5678f),              // MB3PkBV
-    number(2685, 2.0e+02f),             // MB3PkBS
-    number(2695, 3.0f),                 // MB3PkBP
-    number(2666, 2.2477257f),           // MB3RmsBS
-    number(2676, 1.5678f),              // MB3PkBV
-    number(2686, 1.6e+02f),             // MB3PkBS
-    number(2696, 3.0f),                 // MB3PkBP
-    number(2667, 2.2237523f),           // MB3RmsBS
-    number(2677, 1.5678f),              // MB3PkBV
-    number(2687, 1.6e+02f),             // MB3PkBS
-    number(2697, 3.0f),                 // MB3PkBP
-    number(2668, 2.2040093f),           // MB3RmsBS
-    number(2678, 1.5678f),              // MB3PkBV
-    number(2688, 1.6e+02f),             // MB3PkBS
-    number(2698, 3.0f),                 // MB3PkBP
-    number(2669, 2.187468f),            // MB3RmsBS
-    number(2679, 1.5678f),              // MB3PkBV
-    number(2689, 1.6e+02f),             // MB3PkBS
-    number(2699, 3.0f),                 // MB3PkBP
 };
 
 constexpr PresetStep kMultibandCompressor5_22004[] = {
@@ -1516,9 +1055,9 @@ constexpr PresetStep kMultibandCompressor5_22004[] = {
     flag(3191, 0),                      // Mb5HiMed
     number(3193, 7.0f),                 // Mb5Bands
     number(3194, 0.43282548f),          // Mb5Flat
-    flag(3195, 1),                      // Mb5FlatTp
+    flag(3195, 1),                      // Mb5FlatT
     number(3196, 0.5f),                 // Mb5Flat
-    flag(3812, 0),                      // Mb5FlatBF
+    flag(3812, 0),                      // Mb5FlatB
     number(3793, 4.0f),                 // M5GSpdW
     number(3794, 0.0f),                 // M5GStpW
     number(3795, 512.0f),               // Mb5GatW
@@ -1529,162 +1068,26 @@ constexpr PresetStep kMultibandCompressor5_22004[] = {
     flag(3202, 0),                      // Mb5NonLi
     number(3203, 0.0f),                 // Mb5L1_0
     number(3204, 0.0f),                 // Mb5L2_1
-    number(3205, 0.0f),                 // Mb5LN2N1
-    number(3206, 0.0f),                 // Mb5LN1N
-    number(3207, 4.0e+01f),             // Mb5Frq%02d
-    number(3217, 1.8000001f),           // Si2Dwn
-    number(3227, 9.602503f),            // M4AThres
-    flag(3766, 1),                      // M5NSlAuA
-    number(3237, 1.0f),                 // M4NSlowA
-    number(3247, 0.1f),                 // M4ASlow
-    number(3257, 0.05f),                // M4ATSpd
-    number(3208, 1.3e+02f),             // Mb5Frq%02d
-    number(3218, 1.2f),                 // Si2Dwn
-    number(3228, 8.825037f),            // M4AThres
-    flag(3767, 1),                      // M5NSlAuA
-    number(3238, 1.0f),                 // M4NSlowA
-    number(3248, 0.1f),                 // M4ASlow
-    number(3258, 0.05f),                // M4ATSpd
-    number(3209, 3.3e+02f),             // Mb5Frq%02d
-    number(3219, 0.6f),                 // Si2Dwn
-    number(3229, 9.869333f),            // M4AThres
-    flag(3768, 1),                      // M5NSlAuA
-    number(3239, 1.0f),                 // M4NSlowA
-    number(3249, 0.1f),                 // M4ASlow
-    number(3259, 0.05f),                // M4ATSpd
-    number(3210, 8.6e+02f),             // Mb5Frq%02d
-    number(3220, 0.6f),                 // Si2Dwn
-    number(3230, 10.330346f),           // M4AThres
-    flag(3769, 1),                      // M5NSlAuA
-    number(3240, 1.0f),                 // M4NSlowA
-    number(3250, 0.1f),                 // M4ASlow
-    number(3260, 0.05f),                // M4ATSpd
-    number(3211, 2.24e+03f),            // Mb5Frq%02d
-    number(3221, 0.6f),                 // Si2Dwn
-    number(3231, 11.508705f),           // M4AThres
-    flag(3770, 1),                      // M5NSlAuA
-    number(3241, 1.0f),                 // M4NSlowA
-    number(3251, 0.1f),                 // M4ASlow
-    number(3261, 0.05f),                // M4ATSpd
-    number(3212, 5.8e+03f),             // Mb5Frq%02d
-    number(3222, 0.6f),                 // Si2Dwn
-    number(3232, 11.508705f),           // M4AThres
-    flag(3771, 1),                      // M5NSlAuA
-    number(3242, 1.0f),                 // M4NSlowA
-    number(3252, 0.1f),                 // M4ASlow
-    number(3262, 0.05f),                // M4ATSpd
-    number(3213, 1.5e+04f),             // Mb5Frq%02d
+};
+
+constexpr PresetStep kMultibandCompressor5_22004_2[] = {
     number(3223, 0.6f),                 // Si2Dwn
     number(3233, 12.355145f),           // M4AThres
     flag(3772, 1),                      // M5NSlAuA
     number(3243, 1.0f),                 // M4NSlowA
     number(3253, 0.1f),                 // M4ASlow
     number(3263, 0.050101906f),         // M4ATSpd
-    number(3214, 2.0e+04f),             // Mb5Frq%02d
+    number(3214, 2.0e+04f),             // Mb5Frq08
     number(3224, 0.6f),                 // Si2Dwn
     number(3234, 12.797454f),           // M4AThres
     flag(3773, 1),                      // M5NSlAuA
     number(3244, 1.0f),                 // M4NSlowA
     number(3254, 0.1f),                 // M4ASlow
     number(3264, 0.05f),                // M4ATSpd
-    number(3215, 2.2e+04f),             // Mb5Frq%02d
-    number(3225, 0.6f),                 // Si2Dwn
-    number(3235, 12.797454f),           // M4AThres
-    flag(3774, 1),                      // M5NSlAuA
-    number(3245, 1.0f),                 // M4NSlowA
-    number(3255, 0.1f),                 // M4ASlow
-    number(3265, 0.05f),                // M4ATSpd
-    number(3267, 5.625f),               // M5Ups
-    number(3277, 0.65221924f),          // M5RThres
-    flag(3776, 1),                      // M5NSlAuR
-    number(3287, 1.0f),                 // M5NSlowR
-    number(3297, 0.27f),                // M5RSlow
-    number(3307, 0.025f),               // M5RTSpd
-    number(3317, 0.0f),                 // M5RNonL
-    number(3268, 3.75f),                // M5Ups
-    number(3278, 0.65221924f),          // M5RThres
-    flag(3777, 1),                      // M5NSlAuR
-    number(3288, 1.0f),                 // M5NSlowR
-    number(3298, 0.27f),                // M5RSlow
-    number(3308, 0.025f),               // M5RTSpd
-    number(3318, 0.0f),                 // M5RNonL
-    number(3269, 1.875f),               // M5Ups
-    number(3279, 0.65221924f),          // M5RThres
-    flag(3778, 1),                      // M5NSlAuR
-    number(3289, 1.0f),                 // M5NSlowR
-    number(3299, 0.27f),                // M5RSlow
-    number(3309, 0.025f),               // M5RTSpd
-    number(3319, 0.0f),                 // M5RNonL
-    number(3270, 1.875f),               // M5Ups
-    number(3280, 0.65221924f),          // M5RThres
-    flag(3779, 1),                      // M5NSlAuR
-    number(3290, 1.0f),                 // M5NSlowR
-    number(3300, 0.27f),                // M5RSlow
-    number(3310, 0.025f),               // M5RTSpd
-    number(3320, 0.0f),                 // M5RNonL
-    number(3271, 1.875f),               // M5Ups
-    number(3281, 0.65221924f),          // M5RThres
-    flag(3780, 1),                      // M5NSlAuR
-    number(3291, 1.0f),                 // M5NSlowR
-    number(3301, 0.27f),                // M5RSlow
-    number(3311, 0.025f),               // M5RTSpd
-    number(3321, 0.0f),                 // M5RNonL
-    number(3272, 1.875f),               // M5Ups
-    number(3282, 0.65221924f),          // M5RThres
-    flag(3781, 1),                      // M5NSlAuR
-    number(3292, 1.0f),                 // M5NSlowR
-    number(3302, 0.27f),                // M5RSlow
-    number(3312, 0.025f),               // M5RTSpd
-    number(3322, 0.0f),                 // M5RNonL
-    number(3273, 1.875f),               // M5Ups
-    number(3283, 0.65221924f),          // M5RThres
-    flag(3782, 1),                      // M5NSlAuR
-    number(3293, 1.0f),                 // M5NSlowR
-    number(3303, 0.27f),                // M5RSlow
-    number(3313, 0.025f),               // M5RTSpd
-    number(3323, 0.0f),                 // M5RNonL
-    number(3274, 1.875f),               // M5Ups
-    number(3284, 0.65221924f),          // M5RThres
-    flag(3783, 1),                      // M5NSlAuR
-    number(3294, 1.0f),                 // M5NSlowR
-    number(3304, 0.27f),                // M5RSlow
-    number(3314, 0.025f),               // M5RTSpd
-    number(3324, 0.0f),                 // M5RNonL
-    number(3275, 1.875f),               // M5Ups
-    number(3285, 0.65221924f),          // M5RThres
-    flag(3784, 1),                      // M5NSlAuR
-    number(3295, 1.0f),                 // M5NSlowR
-    number(3305, 0.27f),                // M5RSlow
-    number(3315, 0.025f),               // M5RTSpd
-    number(3325, 0.0f),                 // M5RNonL
-    number(3657, 4.0f),                 // M4GSpd
-    number(3667, 0.0f),                 // M4GStp
-    number(3677, 292.85208f),           // M4GSlw
-    number(3658, 4.0f),                 // M4GSpd
-    number(3668, 0.0f),                 // M4GStp
-    number(3678, 292.85208f),           // M4GSlw
-    number(3659, 4.0f),                 // M4GSpd
-    number(3669, 0.0f),                 // M4GStp
-    number(3679, 292.85208f),           // M4GSlw
-    number(3660, 4.0f),                 // M4GSpd
-    number(3670, 0.0f),                 // M4GStp
-    number(3680, 292.8584f),            // M4GSlw
-    number(3661, 4.0f),                 // M4GSpd
-    number(3671, 0.0f),                 // M4GStp
-    number(3681, 292.85208f),           // M4GSlw
-    number(3662, 4.0f),                 // M4GSpd
-    number(3672, 0.0f),                 // M4GStp
-    number(3682, 292.85852f),           // M4GSlw
-    number(3663, 4.0f),                 // M4GSpd
-    number(3673, 0.0f),                 // M4GStp
-    number(3683, 292.85208f),           // M4GSlw
-    number(3664, 4.0f),                 // M4GSpd
-    number(3674, 0.0f),                 // M4GStp
-    number(3684, 292.85208f),           // M4GSlw
-    number(3665, 4.0f),                 // M4GSpd
-    number(3675, 0.0f),                 // M4GStp
-    number(3685, 319.60037f),           // M4GSlw
-    number(3736, 1.0f),                 // Mb5Dens
+    number(3215, 2.2e+04f),             // Mb5Frq09
+};
+
+constexpr PresetStep kMultibandCompressor5_22004_3[] = {
     number(3327, 18420.31f),            // Mb5Thre
     number(3337, 1.0f),                 // Si2Knee
     number(3387, 1.0f),                 // Mb5AmpO
@@ -2177,147 +1580,41 @@ constexpr PresetStep kZadozerEdovovuz2_22002[] = {
     number(2271, 0.82f),                // XpMult
     number(2281, 0.2f),                 // XpDetct
     number(2272, 0.8f),                 // XpMult
-    number(2282, 0.2f),                 // XpDetct
-    number(2434, 1.0e-05f),             // XpFoll
-    number(2404, 0.4f),                 // XpSmR
-    number(2414, 0.15f),                // XpSmR
-    number(2424, 1.0f),                 // XpSmR
-    number(2435, 1.0e-05f),             // XpFoll
-    number(2405, 0.4f),                 // XpSmR
-    number(2415, 0.15f),                // XpSmR
-    number(2425, 1.0f),                 // XpSmR
-    number(2436, 1.0e-05f),             // XpFoll
-    number(2406, 0.4f),                 // XpSmR
-    number(2416, 0.13f),                // XpSmR
-    number(2426, 1.0f),                 // XpSmR
-    number(2437, 1.0e-05f),             // XpFoll
-    number(2407, 0.4f),                 // XpSmR
-    number(2417, 0.1f),                 // XpSmR
-    number(2427, 1.0f),                 // XpSmR
-    number(2438, 1.0e-05f),             // XpFoll
-    number(2408, 0.4f),                 // XpSmR
-    number(2418, 0.1f),                 // XpSmR
-    number(2428, 1.0f),                 // XpSmR
-    number(2439, 1.0e-05f),             // XpFoll
-    number(2409, 0.4f),                 // XpSmR
-    number(2419, 0.1f),                 // XpSmR
-    number(2429, 1.0f),                 // XpSmR
-    number(2440, 1.0e-05f),             // XpFoll
-    number(2410, 0.4f),                 // XpSmR
-    number(2420, 0.13f),                // XpSmR
-    number(2430, 1.0f),                 // XpSmR
-    number(2441, 1.0e-05f),             // XpFoll
-    number(2411, 0.4f),                 // XpSmR
-    number(2421, 0.33f),                // XpSmR
-    number(2431, 1.0f),                 // XpSmR
-    number(2442, 1.0e-05f),             // XpFoll
-    number(2412, 0.4f),                 // XpSmR
-    number(2422, 0.5f),                 // XpSmR
-    number(2432, 1.0f),                 // XpSmR
-    flag(2314, 1),                      // Si2Diff
-    number(2324, 1.0f),                 // XpRsLMul
-    number(2334, 0.0f),                 // XpRsLMul
-    text(2344, "0.015699999"),          // XpRsLMul
-    number(2354, 2.5f),                 // XpRsLMul
-    number(2444, 3.5f),                 // XpRsLMul
-    flag(2315, 1),                      // Si2Diff
-    number(2325, 1.0f),                 // XpRsLMul
-    number(2335, 0.0f),                 // XpRsLMul
-    text(2345, "0.0078"),               // XpRsLMul
-    number(2355, 2.6f),                 // XpRsLMul
-    number(2445, 3.5f),                 // XpRsLMul
-    flag(2316, 1),                      // Si2Diff
-    number(2326, 1.0f),                 // XpRsLMul
-    number(2336, 0.0f),                 // XpRsLMul
-    text(2346, "0.0062"),               // XpRsLMul
-    number(2356, 2.7f),                 // XpRsLMul
-    number(2446, 3.5f),                 // XpRsLMul
-    flag(2317, 1),                      // Si2Diff
-    number(2327, 1.0f),                 // XpRsLMul
-    number(2337, 0.0f),                 // XpRsLMul
-    text(2347, "0.0044"),               // XpRsLMul
-    number(2357, 2.5f),                 // XpRsLMul
-    number(2447, 3.5f),                 // XpRsLMul
-    flag(2318, 1),                      // Si2Diff
-    number(2328, 1.0f),                 // XpRsLMul
-    number(2338, 0.0f),                 // XpRsLMul
-    text(2348, "0.004"),                // XpRsLMul
-    number(2358, 2.4f),                 // XpRsLMul
-    number(2448, 3.5f),                 // XpRsLMul
-    flag(2319, 1),                      // Si2Diff
-    number(2329, 1.0f),                 // XpRsLMul
-    number(2339, 0.0f),                 // XpRsLMul
-    text(2349, "0.0032"),               // XpRsLMul
-    number(2359, 2.3f),                 // XpRsLMul
-    number(2449, 3.5f),                 // XpRsLMul
-    flag(2320, 1),                      // Si2Diff
-    number(2330, 1.0f),                 // XpRsLMul
-    number(2340, 0.0f),                 // XpRsLMul
-    text(2350, "0.0028"),               // XpRsLMul
-    number(2360, 2.1f),                 // XpRsLMul
-    number(2450, 3.5f),                 // XpRsLMul
-    flag(2321, 1),                      // Si2Diff
-    number(2331, 1.0f),                 // XpRsLMul
-    number(2341, 0.0f),                 // XpRsLMul
-    text(2351, "0.0024"),               // XpRsLMul
-    number(2361, 1.9f),                 // XpRsLMul
-    number(2451, 3.3f),                 // XpRsLMul
-    flag(2322, 1),                      // Si2Diff
-    number(2332, 1.0f),                 // XpRsLMul
-    number(2342, 0.0f),                 // XpRsLMul
-    text(2352, "0.0018"),               // XpRsLMul
-    number(2362, 1.7f),                 // XpRsLMul
-    number(2452, 2.9f),                 // XpRsLMul
-    number(2364, 0.15f),                // XpSmL
-    number(2374, 0.01f),                // XpSmR
-    number(2365, 0.3f),                 // XpSmL
-    number(2375, 0.02f),                // XpSmR
-    number(2366, 0.4f),                 // XpSmL
-    number(2376, 0.03f),                // XpSmR
-    number(2367, 0.5f),                 // XpSmL
-    number(2377, 0.04f),                // XpSmR
-    number(2368, 0.6f),                 // XpSmL
-    number(2378, 0.05f),                // XpSmR
-    number(2369, 0.7f),                 // XpSmL
-    number(2379, 0.06f),                // XpSmR
-    number(2370, 0.8f),                 // XpSmL
-    number(2380, 0.07f),                // XpSmR
-    number(2371, 0.85f),                // XpSmL
-    number(2381, 0.08f),                // XpSmR
-    number(2372, 0.9f),                 // XpSmL
-    number(2382, 0.09f),                // XpSmR
-    number(2204, 4.0e+01f),             // Mb3Frq%02d
+};
+
+constexpr PresetStep kZadozerEdovovuz2_22002_2[] = {
+    number(2204, 4.0e+01f),             // Mb3Frq01
     number(2224, 64.0f),                // Mb3Steep
     number(2759, 0.75f),                // NDFlatV
-    number(2205, 2.1e+02f),             // Mb3Frq%02d
+    number(2205, 2.1e+02f),             // Mb3Frq02
     number(2215, 32.0f),                // Mb3Steep
     number(2225, 32.0f),                // Mb3Steep
     number(2760, 0.75f),                // NDFlatV
-    number(2206, 8.6e+02f),             // Mb3Frq%02d
+    number(2206, 8.6e+02f),             // Mb3Frq03
     number(2216, 32.0f),                // Mb3Steep
     number(2226, 32.0f),                // Mb3Steep
     number(2761, 0.75f),                // NDFlatV
-    number(2207, 3.6e+03f),             // Mb3Frq%02d
+    number(2207, 3.6e+03f),             // Mb3Frq04
     number(2217, 32.0f),                // Mb3Steep
     number(2227, 32.0f),                // Mb3Steep
     number(2762, 0.75f),                // NDFlatV
-    number(2208, 1.5e+04f),             // Mb3Frq%02d
+    number(2208, 1.5e+04f),             // Mb3Frq05
     number(2218, 64.0f),                // Mb3Steep
     number(2228, 32.0f),                // Mb3Steep
     number(2763, 0.75f),                // NDFlatV
-    number(2209, 1.68e+04f),            // Mb3Frq%02d
+    number(2209, 1.68e+04f),            // Mb3Frq06
     number(2219, 32.0f),                // Mb3Steep
     number(2229, 32.0f),                // Mb3Steep
     number(2764, 0.75f),                // NDFlatV
-    number(2210, 1.86e+04f),            // Mb3Frq%02d
+    number(2210, 1.86e+04f),            // Mb3Frq07
     number(2220, 32.0f),                // Mb3Steep
     number(2230, 32.0f),                // Mb3Steep
     number(2765, 0.75f),                // NDFlatV
-    number(2211, 2.04e+04f),            // Mb3Frq%02d
+    number(2211, 2.04e+04f),            // Mb3Frq08
     number(2221, 32.0f),                // Mb3Steep
     number(2231, 32.0f),                // Mb3Steep
     number(2766, 0.75f),                // NDFlatV
-    number(2212, 2.22e+04f),            // Mb3Frq%02d
+    number(2212, 2.22e+04f),            // Mb3Frq09
     number(2222, 32.0f),                // Mb3Steep
     number(2767, 0.75f),                // NDFlatV
     number(2234, 0.8f),                 // NDChSe
@@ -2410,11 +1707,11 @@ constexpr PresetStep kPreCompressor_22002[] = {
     number(350, 0.4f),                  // AgStart
     number(338, 2.0f),                  // AgUpPush
     number(254, 1.0f),                  // AgBands
-    number(29, 5.691e-06f),             // AgUp_B%02d
-    number(31, 0.000252059f),           // AgDn_B%02d
+    number(29, 5.691e-06f),             // AgUp_B01
+    number(31, 0.000252059f),           // AgDn_B01
     number(256, 5.0f),                  // AgRmPA1
-    number(30, 2.096e-06f),             // AgUp_B%02d
-    number(32, 0.00026822f),            // AgDn_B%02d
+    number(30, 2.096e-06f),             // AgUp_B03
+    number(32, 0.00026822f),            // AgDn_B03
     number(378, 1.3f),                  // AgRmPA2
     flag(2593, 1),                      // AgImpRel
     text(2594, "Follow latency"),       // AgBLat
@@ -2577,9 +1874,9 @@ constexpr PresetStep kMultibandCompressor3_22002[] = {
     flag(1893, 1),                      // Mb3HiMed
     number(829, 9.0f),                  // Mb3Bands
     number(1866, 0.43282548f),          // Mb3Flat
-    flag(2770, 1),                      // Mb3FlatTp
+    flag(2770, 1),                      // Mb3FlatT
     number(2480, 0.5f),                 // Mb3Flat
-    flag(3811, 0),                      // Mb4FlatBF
+    flag(3811, 0),                      // Mb4FlatB
     number(3790, 4.0f),                 // M4GSpdW
     number(3791, 0.0f),                 // M4GStpW
     number(3792, 512.0f),               // Mb4GatW
@@ -2592,47 +1889,47 @@ constexpr PresetStep kMultibandCompressor3_22002[] = {
     number(3012, 0.0f),                 // Mb3L2_1
     number(3013, 0.0f),                 // Mb3LN2N1
     number(3014, 0.01f),                // Mb3LN1N
-    number(833, 29.976622f),            // Mb3Frq%02d
+    number(833, 29.976622f),            // Mb3Frq01
     number(903, 4.9998674f),            // Si2Rat
     number(913, 54.013187f),            // Si2Dwn
     number(923, 550.0437f),             // Si2Ups
     number(933, 0.4551662f),            // Si2Brak
-    number(834, 80.25695f),             // Mb3Frq%02d
+    number(834, 80.25695f),             // Mb3Frq02
     number(904, 4.9998617f),            // Si2Rat
     number(914, 77.2069f),              // Si2Dwn
     number(924, 550.03613f),            // Si2Ups
     number(934, 0.4551662f),            // Si2Brak
-    number(835, 174.95593f),            // Mb3Frq%02d
+    number(835, 174.95593f),            // Mb3Frq03
     number(905, 3.001211f),             // Si2Rat
     number(915, 85.025665f),            // Si2Dwn
     number(925, 600.03687f),            // Si2Ups
     number(935, 0.4551662f),            // Si2Brak
-    number(836, 4.2e+02f),              // Mb3Frq%02d
+    number(836, 4.2e+02f),              // Mb3Frq04
     number(906, 2.0044188f),            // Si2Rat
     number(916, 50.03189f),             // Si2Dwn
     number(926, 650.022f),              // Si2Ups
     number(936, 0.4551662f),            // Si2Brak
-    number(837, 8.5e+02f),              // Mb3Frq%02d
+    number(837, 8.5e+02f),              // Mb3Frq05
     number(907, 1.7477059f),            // Si2Rat
     number(917, 50.01132f),             // Si2Dwn
     number(927, 650.00684f),            // Si2Ups
     number(937, 0.4551662f),            // Si2Brak
-    number(838, 1.75e+03f),             // Mb3Frq%02d
+    number(838, 1.75e+03f),             // Mb3Frq06
     number(908, 1.7477064f),            // Si2Rat
     number(918, 35.000618f),            // Si2Dwn
     number(928, 650.0569f),             // Si2Ups
     number(938, 25.0f),                 // Si2Brak
-    number(839, 3.6e+03f),              // Mb3Frq%02d
+    number(839, 3.6e+03f),              // Mb3Frq07
     number(909, 1.7536805f),            // Si2Rat
     number(919, 35.000618f),            // Si2Dwn
     number(929, 500.0423f),             // Si2Ups
     number(939, 25.0f),                 // Si2Brak
-    number(840, 7.35e+03f),             // Mb3Frq%02d
+    number(840, 7.35e+03f),             // Mb3Frq08
     number(910, 1.7484176f),            // Si2Rat
     number(920, 15.011964f),            // Si2Dwn
     number(930, 425.15265f),            // Si2Ups
     number(940, 25.0f),                 // Si2Brak
-    number(841, 1.5e+04f),              // Mb3Frq%02d
+    number(841, 1.5e+04f),              // Mb3Frq09
     number(911, 1.4978492f),            // Si2Rat
     number(921, 10.013077f),            // Si2Dwn
     number(931, 350.00827f),            // Si2Ups
@@ -2700,312 +1997,9 @@ constexpr PresetStep kMultibandCompressor3_22002[] = {
     flag(3655, 0),                      // M4LBC
     number(2711, 7.0e+01f),             // Mb3LimRl
     number(871, 1.03f),                 // Mb3AmpO
-    number(2460, 1.0f),                 // MbAtGa
-    number(2470, 1.0f),                 // MbRlGa
-    number(2495, 0.36f),                // Si2UpTr
-    number(2718, 0.1f),                 // MB3Spri
-    number(2461, 1.0f),                 // MbAtGa
-    number(2471, 1.0f),                 // MbRlGa
-    number(2496, 0.36f),                // Si2UpTr
-    number(2719, 0.1f),                 // MB3Spri
-    number(2462, 1.0f),                 // MbAtGa
-    number(2472, 1.0f),                 // MbRlGa
-    number(2497, 0.36f),                // Si2UpTr
-    number(2720, 0.1f),                 // MB3Spri
-    number(2463, 1.0f),                 // MbAtGa
-    number(2473, 1.0f),                 // MbRlGa
-    number(2498, 0.36f),                // Si2UpTr
-    number(2721, 0.1f),                 // MB3Spri
-    number(2464, 1.0f),                 // MbAtGa
-    number(2474, 1.0f),                 // MbRlGa
-    number(2499, 0.36f),                // Si2UpTr
-    number(2722, 0.1f),                 // MB3Spri
-    number(2465, 1.0f),                 // MbAtGa
-    number(2475, 1.0f),                 // MbRlGa
-    number(2500, 0.0f),                 // Si2UpTr
-    number(2723, 0.0f),                 // MB3Spri
-    number(2466, 1.0f),                 // MbAtGa
-    number(2476, 1.0f),                 // MbRlGa
-    number(2501, 0.0f),                 // Si2UpTr
-    number(2724, 0.0f),                 // MB3Spri
-    number(2467, 1.0f),                 // MbAtGa
-    number(2477, 1.0f),                 // MbRlGa
-    number(2502, 0.0f),                 // Si2UpTr
-    number(2725, 0.0f),                 // MB3Spri
-    number(2468, 1.0f),                 // MbAtGa
-    number(2478, 1.0f),                 // MbRlGa
-    number(2503, 0.0f),                 // Si2UpTr
-    number(2726, 0.0f),                 // MB3Spri
-    flag(1810, 0),                      // Mb3FAOn
-    number(1820, 1.2978363f),           // Mb3FARat
-    number(1830, 1.5f),                 // Mb3FAttF
-    number(1840, 1.0f),                 // Mb3FRelF
-    number(1856, 4.0f),                 // Mb3FMin
-    flag(1811, 0),                      // Mb3FAOn
-    number(1821, 1.3024449f),           // Mb3FARat
-    number(1831, 1.5f),                 // Mb3FAttF
-    number(1841, 1.0f),                 // Mb3FRelF
-    number(1857, 4.0f),                 // Mb3FMin
-    flag(1812, 0),                      // Mb3FAOn
-    number(1822, 1.3024449f),           // Mb3FARat
-    number(1832, 1.5f),                 // Mb3FAttF
-    number(1842, 1.0f),                 // Mb3FRelF
-    number(1858, 4.0f),                 // Mb3FMin
-    flag(1813, 0),                      // Mb3FAOn
-    number(1823, 1.3028039f),           // Mb3FARat
-    number(1833, 1.5f),                 // Mb3FAttF
-    number(1843, 1.0f),                 // Mb3FRelF
-    number(1859, 4.0f),                 // Mb3FMin
-    flag(1814, 0),                      // Mb3FAOn
-    number(1824, 1.2990246f),           // Mb3FARat
-    number(1834, 1.5f),                 // Mb3FAttF
-    number(1844, 1.0f),                 // Mb3FRelF
-    number(1860, 4.0f),                 // Mb3FMin
-    flag(1815, 0),                      // Mb3FAOn
-    number(1825, 2.0f),                 // Mb3FARat
-    number(1835, 1.5f),                 // Mb3FAttF
-    number(1845, 1.0f),                 // Mb3FRelF
-    number(1861, 4.0f),                 // Mb3FMin
-    flag(1816, 0),                      // Mb3FAOn
-    number(1826, 2.0f),                 // Mb3FARat
-    number(1836, 1.5f),                 // Mb3FAttF
-    number(1846, 1.0f),                 // Mb3FRelF
-    number(1862, 4.0f),                 // Mb3FMin
-    flag(1817, 0),                      // Mb3FAOn
-    number(1827, 2.0f),                 // Mb3FARat
-    number(1837, 1.5f),                 // Mb3FAttF
-    number(1847, 1.0f),                 // Mb3FRelF
-    number(1863, 4.0f),                 // Mb3FMin
-    flag(1818, 0),                      // Mb3FAOn
-    number(1828, 2.0f),                 // Mb3FARat
-    number(1838, 1.5f),                 // Mb3FAttF
-    number(1848, 1.0f),                 // Mb3FRelF
-    number(1864, 4.0f),                 // Mb3FMin
-    number(3041, 5.0e+01f),             // M4AThres
-    flag(3746, 1),                      // M4NSlAuA
-    number(3051, 1.0f),                 // M4NSlowA
-    number(3061, 0.1f),                 // M4ASlow
-    number(3071, 0.05f),                // M4ATSpd
-    number(3042, 5.0e+01f),             // M4AThres
-    flag(3747, 1),                      // M4NSlAuA
-    number(3052, 1.0f),                 // M4NSlowA
-    number(3062, 0.1f),                 // M4ASlow
-    number(3072, 0.05f),                // M4ATSpd
-    number(3043, 5.0e+01f),             // M4AThres
-    flag(3748, 1),                      // M4NSlAuA
-    number(3053, 1.0f),                 // M4NSlowA
-    number(3063, 0.1f),                 // M4ASlow
-    number(3073, 0.05f),                // M4ATSpd
-    number(3044, 5.0e+01f),             // M4AThres
-    flag(3749, 1),                      // M4NSlAuA
-    number(3054, 1.0f),                 // M4NSlowA
-    number(3064, 0.1f),                 // M4ASlow
-    number(3074, 0.05f),                // M4ATSpd
-    number(3045, 5.0e+01f),             // M4AThres
-    flag(3750, 1),                      // M4NSlAuA
-    number(3055, 1.0f),                 // M4NSlowA
-    number(3065, 0.1f),                 // M4ASlow
-    number(3075, 0.05f),                // M4ATSpd
-    number(3046, 5.0e+01f),             // M4AThres
-    flag(3751, 1),                      // M4NSlAuA
-    number(3056, 1.0f),                 // M4NSlowA
-    number(3066, 0.1f),                 // M4ASlow
-    number(3076, 0.05f),                // M4ATSpd
-    number(3047, 5.0e+01f),             // M4AThres
-    flag(3752, 1),                      // M4NSlAuA
-    number(3057, 1.0f),                 // M4NSlowA
-    number(3067, 0.1f),                 // M4ASlow
-    number(3077, 0.05f),                // M4ATSpd
-    number(3048, 5.0e+01f),             // M4AThres
-    flag(3753, 1),                      // M4NSlAuA
-    number(3058, 1.0f),                 // M4NSlowA
-    number(3068, 0.1f),                 // M4ASlow
-    number(3078, 0.05f),                // M4ATSpd
-    number(3049, 5.0e+01f),             // M4AThres
-    flag(3754, 1),                      // M4NSlAuA
-    number(3059, 1.0f),                 // M4NSlowA
-    number(3069, 0.1f),                 // M4ASlow
-    number(3079, 0.05f),                // M4ATSpd
-    number(3081, 5.0e+01f),             // M4RThres
-    flag(3756, 1),                      // M4NSlAuR
-    number(3091, 1.0f),                 // M4NSlowR
-    number(3101, 0.0f),                 // M4RSlow
-    number(3111, 0.025f),               // M4RTSpd
-    number(3121, 0.0f),                 // M4RNonL
-    number(3082, 5.0e+01f),             // M4RThres
-    flag(3757, 1),                      // M4NSlAuR
-    number(3092, 1.0f),                 // M4NSlowR
-    number(3102, 0.0f),                 // M4RSlow
-    number(3112, 0.025f),               // M4RTSpd
-    number(3122, 0.0f),                 // M4RNonL
-    number(3083, 5.0e+01f),             // M4RThres
-    flag(3758, 1),                      // M4NSlAuR
-    number(3093, 1.0f),                 // M4NSlowR
-    number(3103, 0.0f),                 // M4RSlow
-    number(3113, 0.025f),               // M4RTSpd
-    number(3123, 0.0f),                 // M4RNonL
-    number(3084, 5.0e+01f),             // M4RThres
-    flag(3759, 1),                      // M4NSlAuR
-    number(3094, 1.0f),                 // M4NSlowR
-    number(3104, 0.0f),                 // M4RSlow
-    number(3114, 0.025f),               // M4RTSpd
-    number(3124, 0.0f),                 // M4RNonL
-    number(3085, 5.0e+01f),             // M4RThres
-    flag(3760, 1),                      // M4NSlAuR
-    number(3095, 1.0f),                 // M4NSlowR
-    number(3105, 0.0f),                 // M4RSlow
-    number(3115, 0.025f),               // M4RTSpd
-    number(3125, 0.0f),                 // M4RNonL
-    number(3086, 5.0e+01f),             // M4RThres
-    flag(3761, 1),                      // M4NSlAuR
-    number(3096, 1.0f),                 // M4NSlowR
-    number(3106, 0.0f),                 // M4RSlow
-    number(3116, 0.025f),               // M4RTSpd
-    number(3126, 0.0f),                 // M4RNonL
-    number(3087, 5.0e+01f),             // M4RThres
-    flag(3762, 1),                      // M4NSlAuR
-    number(3097, 1.0f),                 // M4NSlowR
-    number(3107, 0.0f),                 // M4RSlow
-    number(3117, 0.025f),               // M4RTSpd
-    number(3127, 0.0f),                 // M4RNonL
-    number(3088, 5.0e+01f),             // M4RThres
-    flag(3763, 1),                      // M4NSlAuR
-    number(3098, 1.0f),                 // M4NSlowR
-    number(3108, 0.0f),                 // M4RSlow
-    number(3118, 0.025f),               // M4RTSpd
-    number(3128, 0.0f),                 // M4RNonL
-    number(3089, 5.0e+01f),             // M4RThres
-    flag(3764, 1),                      // M4NSlAuR
-    number(3099, 1.0f),                 // M4NSlowR
-    number(3109, 0.0f),                 // M4RSlow
-    number(3119, 0.025f),               // M4RTSpd
-    number(3129, 0.0f),                 // M4RNonL
-    number(3627, 4.0f),                 // M4GSpd
-    number(3637, 0.0f),                 // M4GStp
-    number(3628, 4.0f),                 // M4GSpd
-    number(3638, 0.0f),                 // M4GStp
-    number(3629, 4.0f),                 // M4GSpd
-    number(3639, 0.0f),                 // M4GStp
-    number(3630, 4.0f),                 // M4GSpd
-    number(3640, 0.0f),                 // M4GStp
-    number(3631, 4.0f),                 // M4GSpd
-    number(3641, 0.0f),                 // M4GStp
-    number(3632, 4.0f),                 // M4GSpd
-    number(3642, 0.0f),                 // M4GStp
-    number(3633, 4.0f),                 // M4GSpd
-    number(3643, 0.0f),                 // M4GStp
-    number(3634, 4.0f),                 // M4GSpd
-    number(3644, 0.0f),                 // M4GStp
-    number(3635, 4.0f),                 // M4GSpd
-    number(3645, 0.0f),                 // M4GStp
-    number(3726, 1.0f),                 // Mb4Dens
-    number(3727, 1.0f),                 // Mb4Dens
-    number(3728, 1.0f),                 // Mb4Dens
-    number(3729, 1.0f),                 // Mb4Dens
-    number(3730, 1.0f),                 // Mb4Dens
-    number(3731, 1.0f),                 // Mb4Dens
-    number(3732, 1.0f),                 // Mb4Dens
-    number(3733, 1.0f),                 // Mb4Dens
-    number(3734, 1.0f),                 // Mb4Dens
-    number(3597, 4.0f),                 // M4LTIME
-    number(3598, 4.0f),                 // M4LTIME
-    number(3599, 4.0f),                 // M4LTIME
-    number(3600, 4.0f),                 // M4LTIME
-    number(3601, 4.0f),                 // M4LTIME
-    number(3602, 4.0f),                 // M4LTIME
-    number(3603, 4.0f),                 // M4LTIME
-    number(3604, 4.0f),                 // M4LTIME
-    number(3605, 4.0f),                 // M4LTIME
-    number(3151, 1.0f),                 // M4Peak
-    flag(3131, 0),                      // M4B1770
-    number(3171, 0.0f),                 // M4Ahead
-    number(3161, 2.0e+02f),             // M4LPFS
-    number(3152, 1.0f),                 // M4Peak
-    flag(3132, 0),                      // M4B1770
-    number(3172, 0.0f),                 // M4Ahead
-    number(3162, 2.0e+02f),             // M4LPFS
-    number(3153, 1.0f),                 // M4Peak
-    flag(3133, 0),                      // M4B1770
-    number(3173, 0.0f),                 // M4Ahead
-    number(3163, 2.0e+02f),             // M4LPFS
-    number(3154, 1.0f),                 // M4Peak
-    flag(3134, 0),                      // M4B1770
-    number(3174, 0.0f),                 // M4Ahead
-    number(3164, 2.0e+02f),             // M4LPFS
-    number(3155, 1.0f),                 // M4Peak
-    flag(3135, 0),                      // M4B1770
-    number(3175, 0.0f),                 // M4Ahead
-    number(3165, 2.0e+02f),             // M4LPFS
-    number(3156, 1.0f),                 // M4Peak
-    flag(3136, 0),                      // M4B1770
-    number(3176, 0.0f),                 // M4Ahead
-    number(3166, 2.0e+02f),             // M4LPFS
-    number(3157, 1.0f),                 // M4Peak
-    flag(3137, 0),                      // M4B1770
-    number(3177, 0.0f),                 // M4Ahead
-    number(3167, 2.0e+02f),             // M4LPFS
-    number(3158, 1.0f),                 // M4Peak
-    flag(3138, 0),                      // M4B1770
-    number(3178, 0.0f),                 // M4Ahead
-    number(3168, 2.0e+02f),             // M4LPFS
-    number(3159, 1.0f),                 // M4Peak
-    flag(3139, 0),                      // M4B1770
-    number(3179, 0.0f),                 // M4Ahead
-    number(3169, 2.0e+02f),             // M4LPFS
-    number(993, 6.0e+01f),              // Mb3Steep
-    number(2771, 1.0f),                 // Mb3FlatV
-    number(984, 54.0f),                 // Mb3Steep
-    number(994, 46.0f),                 // Mb3Steep
-    number(2772, 1.0f),                 // Mb3FlatV
-    number(985, 51.0f),                 // Mb3Steep
-    number(995, 48.0f),                 // Mb3Steep
-    number(2773, 1.0f),                 // Mb3FlatV
-    number(986, 64.0f),                 // Mb3Steep
-    number(996, 4.0e+01f),              // Mb3Steep
-    number(2774, 1.0f),                 // Mb3FlatV
-    number(987, 64.0f),                 // Mb3Steep
-    number(997, 39.0f),                 // Mb3Steep
-    number(2775, 1.0f),                 // Mb3FlatV
-    number(988, 64.0f),                 // Mb3Steep
-    number(998, 41.0f),                 // Mb3Steep
-    number(2776, 0.75f),                // Mb3FlatV
-    number(989, 62.0f),                 // Mb3Steep
-    number(999, 41.0f),                 // Mb3Steep
-    number(2777, 0.75f),                // Mb3FlatV
-    number(990, 64.0f),                 // Mb3Steep
-    number(1000, 41.0f),                // Mb3Steep
-    number(2778, 0.75f),                // Mb3FlatV
-    number(991, 64.0f),                 // Mb3Steep
-    number(2779, 0.75f),                // Mb3FlatV
-    flag(3848, 0),                      // Mb5SBCOn
-    number(3850, 2.5f),                 // Mb5SBCTh
-    number(3860, 3.0f),                 // Mb5SBCSl
-    number(3870, 2.0f),                 // Mb5SBCPw
-    flag(3849, 1),                      // Mb5SBCSm
-    number(3851, 2.5f),                 // Mb5SBCTh
-    number(3861, 3.0f),                 // Mb5SBCSl
-    number(3871, 2.0f),                 // Mb5SBCPw
-    number(3852, 2.5f),                 // Mb5SBCTh
-    number(3862, 3.0f),                 // Mb5SBCSl
-    number(3872, 2.0f),                 // Mb5SBCPw
-    number(3853, 2.5f),                 // Mb5SBCTh
-    number(3863, 3.0f),                 // Mb5SBCSl
-    number(3873, 2.0f),                 // Mb5SBCPw
-    number(3854, 2.5f),                 // Mb5SBCTh
-    number(3864, 3.0f),                 // Mb5SBCSl
-    number(3874, 2.0f),                 // Mb5SBCPw
-    number(3855, 2.5f),                 // Mb5SBCTh
-    number(3865, 3.0f),                 // Mb5SBCSl
-    number(3875, 2.0f),                 // Mb5SBCPw
-    number(3856, 2.5f),                 // Mb5SBCTh
-    number(3866, 3.0f),                 // Mb5SBCSl
-    number(3876, 2.0f),                 // Mb5SBCPw
-    number(3857, 2.5f),                 // Mb5SBCTh
-    number(3867, 3.0f),                 // Mb5SBCSl
-    number(3877, 2.0f),                 // Mb5SBCPw
-    number(3858, 2.5f),                 // Mb5SBCTh
-    number(3868, 3.0f),                 // Mb5SBCSl
-    number(3878, 2.0f),                 // Mb5SBCPw
+};
+
+constexpr PresetStep kMultibandCompressor3_22002_2[] = {
     number(2881, 1.0f),                 // Mb3Coup
     number(2882, 0.034877077f),         // Mb3Coup
     number(2883, 0.006f),               // Mb3Coup
@@ -3150,42 +2144,6 @@ constexpr PresetStep kMultibandCompressor3_22002[] = {
     number(891, 0.0f),                  // Mb3FB
     number(1875, 0.5f),                 // Mb3Look
     number(2515, 0.04f),                // Mb3LimD
-    number(2661, 4.0e+01f),             // MB3RmsBS
-    number(2671, 1.5678f),              // MB3PkBV
-    number(2681, 2.0e+02f),             // MB3PkBS
-    number(2691, 3.0f),                 // MB3PkBP
-    number(2662, 21.818054f),           // MB3RmsBS
-    number(2672, 1.5678f),              // MB3PkBV
-    number(2682, 2.0e+02f),             // MB3PkBS
-    number(2692, 3.0f),                 // MB3PkBP
-    number(2663, 6.8392925f),           // MB3RmsBS
-    number(2673, 1.5678f),              // MB3PkBV
-    number(2683, 2.0e+02f),             // MB3PkBS
-    number(2693, 3.0f),                 // MB3PkBP
-    number(2664, 3.156053f),            // MB3RmsBS
-    number(2674, 1.5678f),              // MB3PkBV
-    number(2684, 2.0e+02f),             // MB3PkBS
-    number(2694, 3.0f),                 // MB3PkBP
-    number(2665, 2.2774527f),           // MB3RmsBS
-    number(2675, 1.5678f),              // MB3PkBV
-    number(2685, 2.0e+02f),             // MB3PkBS
-    number(2695, 3.0f),                 // MB3PkBP
-    number(2666, 2.2477257f),           // MB3RmsBS
-    number(2676, 1.5678f),              // MB3PkBV
-    number(2686, 1.6e+02f),             // MB3PkBS
-    number(2696, 3.0f),                 // MB3PkBP
-    number(2667, 2.2237523f),           // MB3RmsBS
-    number(2677, 1.5678f),              // MB3PkBV
-    number(2687, 1.6e+02f),             // MB3PkBS
-    number(2697, 3.0f),                 // MB3PkBP
-    number(2668, 2.2040093f),           // MB3RmsBS
-    number(2678, 1.5678f),              // MB3PkBV
-    number(2688, 1.6e+02f),             // MB3PkBS
-    number(2698, 3.0f),                 // MB3PkBP
-    number(2669, 2.187468f),            // MB3RmsBS
-    number(2679, 1.5678f),              // MB3PkBV
-    number(2689, 1.6e+02f),             // MB3PkBS
-    number(2699, 3.0f),                 // MB3PkBP
 };
 
 constexpr PresetStep kMultibandCompressor5Part1_22002[] = {
@@ -3199,9 +2157,9 @@ constexpr PresetStep kMultibandCompressor5Part1_22002[] = {
     flag(3191, 0),                      // Mb5HiMed
     number(3193, 7.0f),                 // Mb5Bands
     number(3194, 0.3505886f),           // Mb5Flat
-    flag(3195, 0),                      // Mb5FlatTp
+    flag(3195, 0),                      // Mb5FlatT
     number(3196, 0.45f),                // Mb5Flat
-    flag(3812, 0),                      // Mb5FlatBF
+    flag(3812, 0),                      // Mb5FlatB
     number(3793, 4.0f),                 // M5GSpdW
     number(3794, 0.0f),                 // M5GStpW
     number(3795, 512.0f),               // Mb5GatW
@@ -3214,160 +2172,52 @@ constexpr PresetStep kMultibandCompressor5Part1_22002[] = {
     number(3204, 0.0f),                 // Mb5L2_1
     number(3205, 0.0f),                 // Mb5LN2N1
     number(3206, 0.05f),                // Mb5LN1N
-    number(3207, 79.74555f),            // Mb5Frq%02d
+    number(3207, 79.74555f),            // Mb5Frq01
     number(3217, 1.8000001f),           // Si2Dwn
     number(3227, 9.602503f),            // M4AThres
     flag(3766, 1),                      // M5NSlAuA
     number(3237, 1.0f),                 // M4NSlowA
     number(3247, 0.1f),                 // M4ASlow
     number(3257, 0.05f),                // M4ATSpd
-    number(3208, 175.33586f),           // Mb5Frq%02d
+    number(3208, 175.33586f),           // Mb5Frq02
     number(3218, 1.2f),                 // Si2Dwn
     number(3228, 8.825037f),            // M4AThres
     flag(3767, 1),                      // M5NSlAuA
     number(3238, 1.0f),                 // M4NSlowA
     number(3248, 0.1f),                 // M4ASlow
     number(3258, 0.05f),                // M4ATSpd
-    number(3209, 419.70743f),           // Mb5Frq%02d
+    number(3209, 419.70743f),           // Mb5Frq03
     number(3219, 0.6f),                 // Si2Dwn
     number(3229, 9.869333f),            // M4AThres
     flag(3768, 1),                      // M5NSlAuA
     number(3239, 1.0f),                 // M4NSlowA
     number(3249, 0.1f),                 // M4ASlow
     number(3259, 0.05f),                // M4ATSpd
-    number(3210, 849.93207f),           // Mb5Frq%02d
+    number(3210, 849.93207f),           // Mb5Frq04
     number(3220, 0.6f),                 // Si2Dwn
     number(3230, 10.330346f),           // M4AThres
     flag(3769, 1),                      // M5NSlAuA
     number(3240, 1.0f),                 // M4NSlowA
     number(3250, 0.1f),                 // M4ASlow
     number(3260, 0.05f),                // M4ATSpd
-    number(3211, 1749.9779f),           // Mb5Frq%02d
+    number(3211, 1749.9779f),           // Mb5Frq05
     number(3221, 0.6f),                 // Si2Dwn
     number(3231, 11.508705f),           // M4AThres
     flag(3770, 1),                      // M5NSlAuA
     number(3241, 1.0f),                 // M4NSlowA
     number(3251, 0.1f),                 // M4ASlow
     number(3261, 0.05f),                // M4ATSpd
-    number(3212, 3600.1475f),           // Mb5Frq%02d
+    number(3212, 3600.1475f),           // Mb5Frq06
     number(3222, 0.6f),                 // Si2Dwn
     number(3232, 11.508705f),           // M4AThres
     flag(3771, 1),                      // M5NSlAuA
     number(3242, 1.0f),                 // M4NSlowA
     number(3252, 0.1f),                 // M4ASlow
     number(3262, 0.05f),                // M4ATSpd
-    number(3213, 7350.2153f),           // Mb5Frq%02d
-    number(3223, 0.6f),                 // Si2Dwn
-    number(3233, 12.355145f),           // M4AThres
-    flag(3772, 1),                      // M5NSlAuA
-    number(3243, 1.0f),                 // M4NSlowA
-    number(3253, 0.1f),                 // M4ASlow
-    number(3263, 0.050101906f),         // M4ATSpd
-    number(3214, 1.8e+04f),             // Mb5Frq%02d
-    number(3224, 0.6f),                 // Si2Dwn
-    number(3234, 12.797454f),           // M4AThres
-    flag(3773, 1),                      // M5NSlAuA
-    number(3244, 1.0f),                 // M4NSlowA
-    number(3254, 0.1f),                 // M4ASlow
-    number(3264, 0.05f),                // M4ATSpd
-    number(3215, 2.1e+04f),             // Mb5Frq%02d
-    number(3225, 0.6f),                 // Si2Dwn
-    number(3235, 12.797454f),           // M4AThres
-    flag(3774, 1),                      // M5NSlAuA
-    number(3245, 1.0f),                 // M4NSlowA
-    number(3255, 0.1f),                 // M4ASlow
-    number(3265, 0.05f),                // M4ATSpd
-    number(3267, 5.625f),               // M5Ups
-    number(3277, 0.65221924f),          // M5RThres
-    flag(3776, 1),                      // M5NSlAuR
-    number(3287, 1.0f),                 // M5NSlowR
-    number(3297, 0.27f),                // M5RSlow
-    number(3307, 0.025f),               // M5RTSpd
-    number(3317, 0.0f),                 // M5RNonL
-    number(3268, 3.75f),                // M5Ups
-    number(3278, 0.65221924f),          // M5RThres
-    flag(3777, 1),                      // M5NSlAuR
-    number(3288, 1.0f),                 // M5NSlowR
-    number(3298, 0.27f),                // M5RSlow
-    number(3308, 0.025f),               // M5RTSpd
-    number(3318, 0.0f),                 // M5RNonL
-    number(3269, 1.875f),               // M5Ups
-    number(3279, 0.65221924f),          // M5RThres
-    flag(3778, 1),                      // M5NSlAuR
-    number(3289, 1.0f),                 // M5NSlowR
-    number(3299, 0.27f),                // M5RSlow
-    number(3309, 0.025f),               // M5RTSpd
-    number(3319, 0.0f),                 // M5RNonL
-    number(3270, 1.875f),               // M5Ups
-    number(3280, 0.65221924f),          // M5RThres
-    flag(3779, 1),                      // M5NSlAuR
-    number(3290, 1.0f),                 // M5NSlowR
-    number(3300, 0.27f),                // M5RSlow
-    number(3310, 0.025f),               // M5RTSpd
-    number(3320, 0.0f),                 // M5RNonL
-    number(3271, 1.875f),               // M5Ups
-    number(3281, 0.65221924f),          // M5RThres
-    flag(3780, 1),                      // M5NSlAuR
-    number(3291, 1.0f),                 // M5NSlowR
-    number(3301, 0.27f),                // M5RSlow
-    number(3311, 0.025f),               // M5RTSpd
-    number(3321, 0.0f),                 // M5RNonL
-    number(3272, 1.875f),               // M5Ups
-    number(3282, 0.65221924f),          // M5RThres
-    flag(3781, 1),                      // M5NSlAuR
-    number(3292, 1.0f),                 // M5NSlowR
-    number(3302, 0.27f),                // M5RSlow
-    number(3312, 0.025f),               // M5RTSpd
-    number(3322, 0.0f),                 // M5RNonL
-    number(3273, 1.875f),               // M5Ups
-    number(3283, 0.65221924f),          // M5RThres
-    flag(3782, 1),                      // M5NSlAuR
-    number(3293, 1.0f),                 // M5NSlowR
-    number(3303, 0.27f),                // M5RSlow
-    number(3313, 0.025f),               // M5RTSpd
-    number(3323, 0.0f),                 // M5RNonL
-    number(3274, 1.875f),               // M5Ups
-    number(3284, 0.65221924f),          // M5RThres
-    flag(3783, 1),                      // M5NSlAuR
-    number(3294, 1.0f),                 // M5NSlowR
-    number(3304, 0.27f),                // M5RSlow
-    number(3314, 0.025f),               // M5RTSpd
-    number(3324, 0.0f),                 // M5RNonL
-    number(3275, 1.875f),               // M5Ups
-    number(3285, 0.65221924f),          // M5RThres
-    flag(3784, 1),                      // M5NSlAuR
-    number(3295, 1.0f),                 // M5NSlowR
-    number(3305, 0.27f),                // M5RSlow
-    number(3315, 0.025f),               // M5RTSpd
-    number(3325, 0.0f),                 // M5RNonL
-    number(3657, 4.0f),                 // M4GSpd
-    number(3667, 0.0f),                 // M4GStp
-    number(3677, 292.85208f),           // M4GSlw
-    number(3658, 4.0f),                 // M4GSpd
-    number(3668, 0.0f),                 // M4GStp
-    number(3678, 292.85208f),           // M4GSlw
-    number(3659, 4.0f),                 // M4GSpd
-    number(3669, 0.0f),                 // M4GStp
-    number(3679, 292.85208f),           // M4GSlw
-    number(3660, 4.0f),                 // M4GSpd
-    number(3670, 0.0f),                 // M4GStp
-    number(3680, 292.8584f),            // M4GSlw
-    number(3661, 4.0f),                 // M4GSpd
-    number(3671, 0.0f),                 // M4GStp
-    number(3681, 292.85208f),           // M4GSlw
-    number(3662, 4.0f),                 // M4GSpd
-    number(3672, 0.0f),                 // M4GStp
-    number(3682, 292.85852f),           // M4GSlw
-    number(3663, 4.0f),                 // M4GSpd
-    number(3673, 0.0f),                 // M4GStp
-    number(3683, 292.85208f),           // M4GSlw
-    number(3664, 4.0f),                 // M4GSpd
-    number(3674, 0.0f),                 // M4GStp
-    number(3684, 292.85208f),           // M4GSlw
-    number(3665, 4.0f),                 // M4GSpd
-    number(3675, 0.0f),                 // M4GStp
-    number(3685, 319.60037f),           // M4GSlw
-    number(3736, 1.0f),                 // Mb5Dens
+    number(3213, 7350.2153f),           // Mb5Frq07
+};
+
+constexpr PresetStep kMultibandCompressor5Part1_22002_2[] = {
     number(3327, 14222.838f),           // Mb5Thre
     number(3337, 1.0f),                 // Si2Knee
     number(3387, 1.16f),                // Mb5AmpO
@@ -3745,6 +2595,7 @@ const PresetSegment body_22004[] = {
     kFmHissFmHiEnabOffFmHiHiMe7_5,
     kMainGains_22004,
     kZadozerEdovovuz2_22004,
+    kZadozerEdovovuz2NDDetePeak,
     kPhaseRotator_22004,
     kPhaseEqualizer_22004,
     kPreCompressor_22004,
@@ -3756,8 +2607,31 @@ const PresetSegment body_22004[] = {
     kEqualizer_22004,
     kDovoDuze_22004,
     kMultibandCompressor3_22004,
+    kMultibandCompressor3MbAtGa1,
+    kMultibandCompressor3M4AThres5ePlus01,
+    kMultibandCompressor3M4NSlAuAOn,
+    kMultibandCompressor3M4RThres5_0e1,
+    kMultibandCompressor3M4RThres50,
+    kMultibandCompressor3M4NSlAuROn,
+    kMultibandCompressor3M4RNonL0,
+    kMultibandCompressor3M4Peak1,
+    kMultibandCompressor3Mb3Steep26,
+    kMultibandCompressor3Mb3FlatV0_75V2,
+    kMultibandCompressor3Mb3FlatV0_75,
+    kMultibandCompressor3Mb3Coup1V9,
+    kMultibandCompressor3Mb3Coup1,
+    kMultibandCompressor3_22004_2,
+    kMultibandCompressor3MB3RmsBS40,
     kMultibandCompressorMbEnableOffMbEnEqOnMbComLim1,
+    kMultibandCompressorMbLinkAtOff,
+    kMultibandCompressorMbFiDow0_0007,
+    kMultibandCompressorMbFrqB072756_25,
+    kMultibandCompressorMbUp_B095eMinus5,
     kMultibandCompressor5_22004,
+    kMultibandCompressor5Mb5LN2N10,
+    kMultibandCompressor5_22004_2,
+    kMultibandCompressor5Si2Dwn0_6V2,
+    kMultibandCompressor5_22004_3,
     kOutputFilterBpEnableOnBpHigFrq50,
     kBassBoost_22004,
     kSinglebandCompressor2_22004,
@@ -3771,12 +2645,20 @@ const PresetSegment body_22004[] = {
 const PresetSegment body_22002[] = {
     kPnrPnEnableOff,
     kDeclipperDcEnableOffDcMp3Smp1,
+    kDeclipperDcTiltOnOn,
     kDequantizerDqEnableOffDqBits16,
     kDelossifierDLPrEnabOnDLPrEff1_5,
     kNoiseGateNoisEnabOnNoisLvl12_8764298,
     kFmHissFmHiEnabOffFmHiHiMe7_5,
     kMainGains_22002,
     kZadozerEdovovuz2_22002,
+    kZadozerEdovovuz2XpDetct0_2V2,
+    kZadozerEdovovuz2XpSmR0_15,
+    kZadozerEdovovuz2Si2DiffOnV6,
+    kZadozerEdovovuz2XpRsLMul1V2,
+    kZadozerEdovovuz2XpRsLMul00062V3,
+    kZadozerEdovovuz2XpRsLMul00062V2,
+    kZadozerEdovovuz2_22002_2,
     kPhaseRotatorPrEnableOnPrFrq250,
     kPhaseEqualizer_22002,
     kPreCompressor_22002,
@@ -3787,9 +2669,31 @@ const PresetSegment body_22002[] = {
     kChannelDelayStAzFakeOffStAzChan0,
     kEqualizer_22002,
     kMultibandCompressor3_22002,
+    kMultibandCompressor3MbAtGa1,
+    kMultibandCompressor3M4AThres5ePlus01,
+    kMultibandCompressor3M4NSlAuAOn,
+    kMultibandCompressor3M4RThres5_0e1,
+    kMultibandCompressor3M4RThres50,
+    kMultibandCompressor3M4NSlAuROn,
+    kMultibandCompressor3M4RNonL0,
+    kMultibandCompressor3M4Peak1,
+    kMultibandCompressor3Mb3Steep6_0ePlus01,
+    kMultibandCompressor3Mb3FlatV0_75V2,
+    kMultibandCompressor3_22002_2,
+    kMultibandCompressor3MB3RmsBS40,
     kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff,
+    kMultibandCompressorMbEnClipOn,
+    kMultibandCompressorMbLinkAtOff,
+    kMultibandCompressorMbFiDow0_0007,
+    kMultibandCompressorMbFrqB072756_25,
+    kMultibandCompressorMbUp_B095eMinus5,
     kMultibandCompressor5Part1_22002,
+    kMultibandCompressor5Si2Dwn0_6,
+    kMultibandCompressor5Si2Dwn0_6V2,
+    kMultibandCompressor5Part1_22002_2,
     kMultibandCompressor5Mb5Lim2097152,
+    kMultibandCompressor5Mb5FB1V2,
+    kMultibandCompressor5Mb5SBCOnOff,
     kMultibandCompressor5Part2_22002,
     kDovoDuze_22002,
     kOutputFilter_22002,

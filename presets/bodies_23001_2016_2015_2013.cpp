@@ -698,6 +698,40 @@ constexpr PresetStep kTransmitterAndRepair_50_2[] = {
     number(2160, 1.13f),                // LdValCom Compposite clipping - Extra loudness
 };
 
+constexpr PresetStep kDeclipperDcMarDef0_97[] = {
+    number(359, 0.97f),                 // DcMarDef Definitely clipped if below (relative)
+    number(360, 0.8f),                  // DcMarLik Probably clipped if below (relative)
+    flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
+    number(361, 0.67f),                 // DcMarMay Maybe clipped if below (relative)
+    flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
+    number(362, 2040.0f),               // DcNotBel Not clipped if below (absolute)
+    number(364, 0.45f),                 // DcStrMar Clipping straight line margin
+    flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
+    number(380, 0.27f),                 // DcShoMar Clipped if below short term margin
+    number(373, 0.31f),                 // DcLMIgnL Amount of peak samples to remove - long term
+    number(374, 0.62f),                 // DcLMIgnS Amount of peak samples to remove - short term
+    text(371, "3"),                     // DcIfType Declip if (type)
+    number(372, 0.92f),                 // DcIfMar Declip if type 4 long term margin
+    flag(370, 0),                       // DcChkSym Only declip if clipping histogram spike is symme
+    number(382, 0.44f),                 // DcVeiNDw Veil normal down speed (dB/ms)
+    number(383, 1.16f),                 // DcVeiSDw Veil after spike down speed (dB/ms)
+    number(384, 1.62f),                 // DcVeiS2N Veil speed drop time reduction time after spike
+    number(385, 0.9f),                  // DcVeiMar Veil margin
+    flag(3030, 0),                      // DqEnable Enabled
+    number(3031, 16.0f),                // DqBits Input bits
+    number(3034, 2.0f),                 // DqMxRed Maximum reduction
+    number(3035, 1.0f),                 // DqRdStar Reduction start
+    number(3033, 0.71f),                // DqStepRd Reduction precision
+    number(3032, 0.8f),                 // DqQual Quality
+    text(3802, "All"),                  // DqSizes Block sizes
+    flag(2782, 1),                      // DLPrEnab Enabled
+    flag(2783, 0),                      // DLPrDiff Difference
+    number(2784, 2.0f),                 // DLPrEff Maximum relative volume reduction
+    flag(2785, 0),                      // DLPrTEST Left channel only (testing)
+    flag(11, 1),                        // NoisEnab Enabled
+    flag(12, 0),                        // NoisDiff Difference
+};
+
 constexpr PresetStep kTransmitterAndRepair_2016[] = {
     flag(109, 1),                       // FmEnab Enabled
     flag(2860, 1),                      // FmLowPEn FM lowpass enabled
@@ -750,37 +784,9 @@ constexpr PresetStep kTransmitterAndRepair_2016[] = {
     number(357, 2.0f),                  // DcMaxPk Maximum restored peak
     number(386, 1.0f),                  // DcIncStr Do not reconstruct if reconstructed signal resem
     number(387, 1.0f),                  // DcIncTxt Do not reconstruct if reconstructed signal resem
-    number(359, 0.97f),                 // DcMarDef Definitely clipped if below (relative)
-    number(360, 0.8f),                  // DcMarLik Probably clipped if below (relative)
-    flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
-    number(361, 0.67f),                 // DcMarMay Maybe clipped if below (relative)
-    flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
-    number(362, 2040.0f),               // DcNotBel Not clipped if below (absolute)
-    number(364, 0.45f),                 // DcStrMar Clipping straight line margin
-    flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
-    number(380, 0.27f),                 // DcShoMar Clipped if below short term margin
-    number(373, 0.31f),                 // DcLMIgnL Amount of peak samples to remove - long term
-    number(374, 0.62f),                 // DcLMIgnS Amount of peak samples to remove - short term
-    text(371, "3"),                     // DcIfType Declip if (type)
-    number(372, 0.92f),                 // DcIfMar Declip if type 4 long term margin
-    flag(370, 0),                       // DcChkSym Only declip if clipping histogram spike is symme
-    number(382, 0.44f),                 // DcVeiNDw Veil normal down speed (dB/ms)
-    number(383, 1.16f),                 // DcVeiSDw Veil after spike down speed (dB/ms)
-    number(384, 1.62f),                 // DcVeiS2N Veil speed drop time reduction time after spike
-    number(385, 0.9f),                  // DcVeiMar Veil margin
-    flag(3030, 0),                      // DqEnable Enabled
-    number(3031, 16.0f),                // DqBits Input bits
-    number(3034, 2.0f),                 // DqMxRed Maximum reduction
-    number(3035, 1.0f),                 // DqRdStar Reduction start
-    number(3033, 0.71f),                // DqStepRd Reduction precision
-    number(3032, 0.8f),                 // DqQual Quality
-    text(3802, "All"),                  // DqSizes Block sizes
-    flag(2782, 1),                      // DLPrEnab Enabled
-    flag(2783, 0),                      // DLPrDiff Difference
-    number(2784, 2.0f),                 // DLPrEff Maximum relative volume reduction
-    flag(2785, 0),                      // DLPrTEST Left channel only (testing)
-    flag(11, 1),                        // NoisEnab Enabled
-    flag(12, 0),                        // NoisDiff Difference
+};
+
+constexpr PresetStep kTransmitterAndRepair_2016_2[] = {
     number(13, 0.06562853f),            // NoisLevl Noise level
     number(218, 10.0f),                 // NoisLvl1 Relative noise gate level - Band 1
     number(219, 3.5012782f),            // NoisLvl2 Relative noise gate level - Band 2
@@ -853,37 +859,9 @@ constexpr PresetStep kTransmitterAndRepair_2015[] = {
     number(357, 1.8f),                  // DcMaxPk Maximum restored peak
     number(386, 0.97f),                 // DcIncStr Do not reconstruct if reconstructed signal resem
     number(387, 0.97f),                 // DcIncTxt Do not reconstruct if reconstructed signal resem
-    number(359, 0.97f),                 // DcMarDef Definitely clipped if below (relative)
-    number(360, 0.8f),                  // DcMarLik Probably clipped if below (relative)
-    flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
-    number(361, 0.67f),                 // DcMarMay Maybe clipped if below (relative)
-    flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
-    number(362, 2040.0f),               // DcNotBel Not clipped if below (absolute)
-    number(364, 0.45f),                 // DcStrMar Clipping straight line margin
-    flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
-    number(380, 0.27f),                 // DcShoMar Clipped if below short term margin
-    number(373, 0.31f),                 // DcLMIgnL Amount of peak samples to remove - long term
-    number(374, 0.62f),                 // DcLMIgnS Amount of peak samples to remove - short term
-    text(371, "3"),                     // DcIfType Declip if (type)
-    number(372, 0.92f),                 // DcIfMar Declip if type 4 long term margin
-    flag(370, 0),                       // DcChkSym Only declip if clipping histogram spike is symme
-    number(382, 0.44f),                 // DcVeiNDw Veil normal down speed (dB/ms)
-    number(383, 1.16f),                 // DcVeiSDw Veil after spike down speed (dB/ms)
-    number(384, 1.62f),                 // DcVeiS2N Veil speed drop time reduction time after spike
-    number(385, 0.9f),                  // DcVeiMar Veil margin
-    flag(3030, 0),                      // DqEnable Enabled
-    number(3031, 16.0f),                // DqBits Input bits
-    number(3034, 2.0f),                 // DqMxRed Maximum reduction
-    number(3035, 1.0f),                 // DqRdStar Reduction start
-    number(3033, 0.71f),                // DqStepRd Reduction precision
-    number(3032, 0.8f),                 // DqQual Quality
-    text(3802, "All"),                  // DqSizes Block sizes
-    flag(2782, 1),                      // DLPrEnab Enabled
-    flag(2783, 0),                      // DLPrDiff Difference
-    number(2784, 2.0f),                 // DLPrEff Maximum relative volume reduction
-    flag(2785, 0),                      // DLPrTEST Left channel only (testing)
-    flag(11, 1),                        // NoisEnab Enabled
-    flag(12, 0),                        // NoisDiff Difference
+};
+
+constexpr PresetStep kTransmitterAndRepair_2015_2[] = {
     number(13, 0.16064501f),            // NoisLevl Noise level
     number(218, 10.0f),                 // NoisLvl1 Relative noise gate level - Band 1
     number(219, 3.5012782f),            // NoisLvl2 Relative noise gate level - Band 2
@@ -953,37 +931,9 @@ constexpr PresetStep kTransmitterAndRepair_2013[] = {
     number(357, 2.0f),                  // DcMaxPk Maximum restored peak
     number(386, 0.97f),                 // DcIncStr Do not reconstruct if reconstructed signal resem
     number(387, 0.97f),                 // DcIncTxt Do not reconstruct if reconstructed signal resem
-    number(359, 0.97f),                 // DcMarDef Definitely clipped if below (relative)
-    number(360, 0.8f),                  // DcMarLik Probably clipped if below (relative)
-    flag(376, 1),                       // DcDynLik Dynamically increase probably clipped level
-    number(361, 0.67f),                 // DcMarMay Maybe clipped if below (relative)
-    flag(377, 1),                       // DcDynMay Dynamically increase maybe clipped level
-    number(362, 2040.0f),               // DcNotBel Not clipped if below (absolute)
-    number(364, 0.45f),                 // DcStrMar Clipping straight line margin
-    flag(381, 1),                       // DcShoMOn Clipped if below short term margin Enabled
-    number(380, 0.27f),                 // DcShoMar Clipped if below short term margin
-    number(373, 0.31f),                 // DcLMIgnL Amount of peak samples to remove - long term
-    number(374, 0.62f),                 // DcLMIgnS Amount of peak samples to remove - short term
-    text(371, "3"),                     // DcIfType Declip if (type)
-    number(372, 0.92f),                 // DcIfMar Declip if type 4 long term margin
-    flag(370, 0),                       // DcChkSym Only declip if clipping histogram spike is symme
-    number(382, 0.44f),                 // DcVeiNDw Veil normal down speed (dB/ms)
-    number(383, 1.16f),                 // DcVeiSDw Veil after spike down speed (dB/ms)
-    number(384, 1.62f),                 // DcVeiS2N Veil speed drop time reduction time after spike
-    number(385, 0.9f),                  // DcVeiMar Veil margin
-    flag(3030, 0),                      // DqEnable Enabled
-    number(3031, 16.0f),                // DqBits Input bits
-    number(3034, 2.0f),                 // DqMxRed Maximum reduction
-    number(3035, 1.0f),                 // DqRdStar Reduction start
-    number(3033, 0.71f),                // DqStepRd Reduction precision
-    number(3032, 0.8f),                 // DqQual Quality
-    text(3802, "All"),                  // DqSizes Block sizes
-    flag(2782, 1),                      // DLPrEnab Enabled
-    flag(2783, 0),                      // DLPrDiff Difference
-    number(2784, 2.0f),                 // DLPrEff Maximum relative volume reduction
-    flag(2785, 0),                      // DLPrTEST Left channel only (testing)
-    flag(11, 1),                        // NoisEnab Enabled
-    flag(12, 0),                        // NoisDiff Difference
+};
+
+constexpr PresetStep kTransmitterAndRepair_2013_2[] = {
     number(13, 0.04765182f),            // NoisLevl Noise level
     number(218, 1.0870092f),            // NoisLvl1 Relative noise gate level - Band 1
     number(219, 1.3624573f),            // NoisLvl2 Relative noise gate level - Band 2
@@ -1031,212 +981,6 @@ constexpr PresetStep kZadozerEdovovuz2_75_50_3[] = {
     number(2271, 0.82f),                // XpMult Multiplier - band 8
     number(2281, 0.2f),                 // XpDetct Dynamics Detection - band 8
     number(2272, 0.8f),                 // XpMult Multiplier - band 9
-    number(2282, 0.2f),                 // XpDetct Dynamics Detection - band 9
-    number(2434, 1e-05f),               // XpFoll Follow speed - band 1
-    number(2404, 0.4f),                 // XpSmR New method Multiply - band 1
-    number(2414, 0.15f),                // XpSmR New method Subtract - band 1
-    number(2424, 1.0f),                 // XpSmR New method Max - band 1
-    number(2435, 1e-05f),               // XpFoll Follow speed - band 2
-    number(2405, 0.4f),                 // XpSmR New method Multiply - band 2
-    number(2415, 0.15f),                // XpSmR New method Subtract - band 2
-    number(2425, 1.0f),                 // XpSmR New method Max - band 2
-    number(2436, 1e-05f),               // XpFoll Follow speed - band 3
-    number(2406, 0.4f),                 // XpSmR New method Multiply - band 3
-    number(2416, 0.13f),                // XpSmR New method Subtract - band 3
-    number(2426, 1.0f),                 // XpSmR New method Max - band 3
-    number(2437, 1e-05f),               // XpFoll Follow speed - band 4
-    number(2407, 0.4f),                 // XpSmR New method Multiply - band 4
-    number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
-    number(2427, 1.0f),                 // XpSmR New method Max - band 4
-    number(2438, 1e-05f),               // XpFoll Follow speed - band 5
-    number(2408, 0.4f),                 // XpSmR New method Multiply - band 5
-    number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
-    number(2428, 1.0f),                 // XpSmR New method Max - band 5
-    number(2439, 1e-05f),               // XpFoll Follow speed - band 6
-    number(2409, 0.4f),                 // XpSmR New method Multiply - band 6
-    number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
-    number(2429, 1.0f),                 // XpSmR New method Max - band 6
-    number(2440, 1e-05f),               // XpFoll Follow speed - band 7
-    number(2410, 0.4f),                 // XpSmR New method Multiply - band 7
-    number(2420, 0.13f),                // XpSmR New method Subtract - band 7
-    number(2430, 1.0f),                 // XpSmR New method Max - band 7
-    number(2441, 1e-05f),               // XpFoll Follow speed - band 8
-    number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
-    number(2421, 0.33f),                // XpSmR New method Subtract - band 8
-    number(2431, 1.0f),                 // XpSmR New method Max - band 8
-    number(2442, 1e-05f),               // XpFoll Follow speed - band 9
-    number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
-    number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
-    number(2432, 1.0f),                 // XpSmR New method Max - band 9
-    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
-    number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
-    number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
-    text(2344, "0.015699999"),          // XpRsLMul Punch rise time - band 1
-    number(2354, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 1
-    number(2444, 3.5f),                 // XpRsLMul Punch big spike removal - band 1
-    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
-    number(2325, 1.0f),                 // XpRsLMul Punch Multiplier - band 2
-    number(2335, 0.0f),                 // XpRsLMul Punch Subtract - band 2
-    text(2345, "0.0078"),               // XpRsLMul Punch rise time - band 2
-    number(2355, 2.6f),                 // XpRsLMul Punch spread time multiplier - band 2
-    number(2445, 3.5f),                 // XpRsLMul Punch big spike removal - band 2
-    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
-    number(2326, 1.0f),                 // XpRsLMul Punch Multiplier - band 3
-    number(2336, 0.0f),                 // XpRsLMul Punch Subtract - band 3
-    text(2346, "0.0062"),               // XpRsLMul Punch rise time - band 3
-    number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
-    number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
-    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
-    number(2327, 1.0f),                 // XpRsLMul Punch Multiplier - band 4
-    number(2337, 0.0f),                 // XpRsLMul Punch Subtract - band 4
-    text(2347, "0.0044"),               // XpRsLMul Punch rise time - band 4
-    number(2357, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 4
-    number(2447, 3.5f),                 // XpRsLMul Punch big spike removal - band 4
-    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
-    number(2328, 1.0f),                 // XpRsLMul Punch Multiplier - band 5
-    number(2338, 0.0f),                 // XpRsLMul Punch Subtract - band 5
-    text(2348, "0.004"),                // XpRsLMul Punch rise time - band 5
-    number(2358, 2.4f),                 // XpRsLMul Punch spread time multiplier - band 5
-    number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
-    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
-    number(2329, 1.0f),                 // XpRsLMul Punch Multiplier - band 6
-    number(2339, 0.0f),                 // XpRsLMul Punch Subtract - band 6
-    text(2349, "0.0032"),               // XpRsLMul Punch rise time - band 6
-    number(2359, 2.3f),                 // XpRsLMul Punch spread time multiplier - band 6
-    number(2449, 3.5f),                 // XpRsLMul Punch big spike removal - band 6
-    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
-    number(2330, 1.0f),                 // XpRsLMul Punch Multiplier - band 7
-    number(2340, 0.0f),                 // XpRsLMul Punch Subtract - band 7
-    text(2350, "0.0028"),               // XpRsLMul Punch rise time - band 7
-    number(2360, 2.1f),                 // XpRsLMul Punch spread time multiplier - band 7
-    number(2450, 3.5f),                 // XpRsLMul Punch big spike removal - band 7
-    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
-    number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
-    number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
-    text(2351, "0.0024"),               // XpRsLMul Punch rise time - band 8
-    number(2361, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 8
-    number(2451, 3.3f),                 // XpRsLMul Punch big spike removal - band 8
-    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
-    number(2332, 1.0f),                 // XpRsLMul Punch Multiplier - band 9
-    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
-    text(2352, "0.0018"),               // XpRsLMul Punch rise time - band 9
-    number(2362, 1.7f),                 // XpRsLMul Punch spread time multiplier - band 9
-    number(2452, 2.9f),                 // XpRsLMul Punch big spike removal - band 9
-    number(2364, 0.15f),                // XpSmL Smooth time Left (dB/ms) - band 1
-    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
-    number(2365, 0.3f),                 // XpSmL Smooth time Left (dB/ms) - band 2
-    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
-    number(2366, 0.4f),                 // XpSmL Smooth time Left (dB/ms) - band 3
-    number(2376, 0.03f),                // XpSmR Smooth time Right (dB/ms) - band 3
-    number(2367, 0.5f),                 // XpSmL Smooth time Left (dB/ms) - band 4
-    number(2377, 0.04f),                // XpSmR Smooth time Right (dB/ms) - band 4
-    number(2368, 0.6f),                 // XpSmL Smooth time Left (dB/ms) - band 5
-    number(2378, 0.05f),                // XpSmR Smooth time Right (dB/ms) - band 5
-    number(2369, 0.7f),                 // XpSmL Smooth time Left (dB/ms) - band 6
-    number(2379, 0.06f),                // XpSmR Smooth time Right (dB/ms) - band 6
-    number(2370, 0.8f),                 // XpSmL Smooth time Left (dB/ms) - band 7
-    number(2380, 0.07f),                // XpSmR Smooth time Right (dB/ms) - band 7
-    number(2371, 0.85f),                // XpSmL Smooth time Left (dB/ms) - band 8
-    number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
-    number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
-    number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
-    number(2204, 26.0f),                // Mb3Frq01 Center frequency band 1
-    number(2224, 32.0f),                // Mb3Steep Steepness right band 1
-    number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
-    number(2205, 59.0f),                // Mb3Frq02 Center frequency band 2
-    number(2215, 32.0f),                // Mb3Steep Steepness left band 2
-    number(2225, 32.0f),                // Mb3Steep Steepness right band 2
-    number(2760, 0.75f),                // NDFlatV Flat band tops value band 2
-    number(2206, 131.0f),               // Mb3Frq03 Center frequency band 3
-    number(2216, 32.0f),                // Mb3Steep Steepness left band 3
-    number(2226, 32.0f),                // Mb3Steep Steepness right band 3
-    number(2761, 0.75f),                // NDFlatV Flat band tops value band 3
-    number(2207, 296.0f),               // Mb3Frq04 Center frequency band 4
-    number(2217, 32.0f),                // Mb3Steep Steepness left band 4
-    number(2227, 32.0f),                // Mb3Steep Steepness right band 4
-    number(2762, 0.75f),                // NDFlatV Flat band tops value band 4
-    number(2208, 677.0f),               // Mb3Frq05 Center frequency band 5
-    number(2218, 32.0f),                // Mb3Steep Steepness left band 5
-    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
-    number(2763, 0.75f),                // NDFlatV Flat band tops value band 5
-    number(2209, 1575.0f),              // Mb3Frq06 Center frequency band 6
-    number(2219, 32.0f),                // Mb3Steep Steepness left band 6
-    number(2229, 32.0f),                // Mb3Steep Steepness right band 6
-    number(2764, 0.75f),                // NDFlatV Flat band tops value band 6
-    number(2210, 3471.0f),              // Mb3Frq07 Center frequency band 7
-    number(2220, 32.0f),                // Mb3Steep Steepness left band 7
-    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
-    number(2765, 0.75f),                // NDFlatV Flat band tops value band 7
-    number(2211, 7388.0f),              // Mb3Frq08 Center frequency band 8
-    number(2221, 32.0f),                // Mb3Steep Steepness left band 8
-    number(2231, 32.0f),                // Mb3Steep Steepness right band 8
-    number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
-    number(2212, 14765.0f),             // Mb3Frq09 Center frequency band 9
-    number(2222, 32.0f),                // Mb3Steep Steepness left band 9
-    number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
-    number(2234, 0.0f),                 // NDChSe Channel separation band 1
-    text(2244, "Peak"),                 // NDDete Detection type band 1
-    number(2254, 4.0f),                 // NDLook Look-ahead time band 1
-    number(2235, 0.0f),                 // NDChSe Channel separation band 2
-    text(2245, "Peak"),                 // NDDete Detection type band 2
-    number(2255, 3.0f),                 // NDLook Look-ahead time band 2
-    number(2236, 0.0f),                 // NDChSe Channel separation band 3
-    text(2246, "Peak"),                 // NDDete Detection type band 3
-    number(2256, 2.5f),                 // NDLook Look-ahead time band 3
-    number(2237, 0.0f),                 // NDChSe Channel separation band 4
-    text(2247, "Peak"),                 // NDDete Detection type band 4
-    number(2257, 2.0f),                 // NDLook Look-ahead time band 4
-    number(2238, 0.0f),                 // NDChSe Channel separation band 5
-    text(2248, "Peak"),                 // NDDete Detection type band 5
-    number(2258, 1.5f),                 // NDLook Look-ahead time band 5
-    number(2239, 0.0f),                 // NDChSe Channel separation band 6
-    text(2249, "Peak"),                 // NDDete Detection type band 6
-    number(2259, 1.2f),                 // NDLook Look-ahead time band 6
-    number(2240, 0.0f),                 // NDChSe Channel separation band 7
-    text(2250, "Peak"),                 // NDDete Detection type band 7
-    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
-    number(2241, 0.0f),                 // NDChSe Channel separation band 8
-    text(2251, "Peak"),                 // NDDete Detection type band 8
-    number(2261, 0.7f),                 // NDLook Look-ahead time band 8
-    number(2242, 0.0f),                 // NDChSe Channel separation band 9
-    text(2252, "Peak"),                 // NDDete Detection type band 9
-    number(2262, 0.5f),                 // NDLook Look-ahead time band 9
-    number(2621, 10.0f),                // NDRmsBS RMS block size band 1
-    number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
-    number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
-    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
-    number(2622, 10.0f),                // NDRmsBS RMS block size band 2
-    number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
-    number(2642, 160.0f),               // NDPkBS Peak bass detection band 2
-    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
-    number(2623, 10.0f),                // NDRmsBS RMS block size band 3
-    number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
-    number(2643, 160.0f),               // NDPkBS Peak bass detection band 3
-    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
-    number(2624, 10.0f),                // NDRmsBS RMS block size band 4
-    number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
-    number(2644, 160.0f),               // NDPkBS Peak bass detection band 4
-    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
-    number(2625, 10.0f),                // NDRmsBS RMS block size band 5
-    number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
-    number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
-    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
-    number(2626, 10.0f),                // NDRmsBS RMS block size band 6
-    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
-    number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
-    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
-    number(2627, 10.0f),                // NDRmsBS RMS block size band 7
-    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
-    number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
-    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
-    number(2628, 10.0f),                // NDRmsBS RMS block size band 8
-    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
-    number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
-    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
-    number(2629, 10.0f),                // NDRmsBS RMS block size band 9
-    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
-    number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
-    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kZadozerEdovovuz2_50_2[] = {
@@ -1270,212 +1014,6 @@ constexpr PresetStep kZadozerEdovovuz2_2016[] = {
     number(2271, 0.87055635f),          // XpMult Multiplier - band 8
     number(2281, 0.0f),                 // XpDetct Dynamics Detection - band 8
     number(2272, 0.98744994f),          // XpMult Multiplier - band 9
-    number(2282, 0.0f),                 // XpDetct Dynamics Detection - band 9
-    number(2434, 6.0473e-05f),          // XpFoll Follow speed - band 1
-    number(2404, 0.8070768f),           // XpSmR New method Multiply - band 1
-    number(2414, 0.26981166f),          // XpSmR New method Subtract - band 1
-    number(2424, 2.5f),                 // XpSmR New method Max - band 1
-    number(2435, 9.87e-06f),            // XpFoll Follow speed - band 2
-    number(2405, 0.8070768f),           // XpSmR New method Multiply - band 2
-    number(2415, 0.26981166f),          // XpSmR New method Subtract - band 2
-    number(2425, 3.0f),                 // XpSmR New method Max - band 2
-    number(2436, 5e-06f),               // XpFoll Follow speed - band 3
-    number(2406, 0.8070768f),           // XpSmR New method Multiply - band 3
-    number(2416, 0.26580834f),          // XpSmR New method Subtract - band 3
-    number(2426, 3.5f),                 // XpSmR New method Max - band 3
-    number(2437, 2.636e-06f),           // XpFoll Follow speed - band 4
-    number(2407, 0.8082962f),           // XpSmR New method Multiply - band 4
-    number(2417, 0.26580834f),          // XpSmR New method Subtract - band 4
-    number(2427, 4.0f),                 // XpSmR New method Max - band 4
-    number(2438, 1.485e-06f),           // XpFoll Follow speed - band 5
-    number(2408, 0.8070768f),           // XpSmR New method Multiply - band 5
-    number(2418, 0.26981166f),          // XpSmR New method Subtract - band 5
-    number(2428, 4.0f),                 // XpSmR New method Max - band 5
-    number(2439, 1.144e-06f),           // XpFoll Follow speed - band 6
-    number(2409, 0.8058568f),           // XpSmR New method Multiply - band 6
-    number(2419, 0.26580834f),          // XpSmR New method Subtract - band 6
-    number(2429, 3.5f),                 // XpSmR New method Max - band 6
-    number(2440, 1.043e-06f),           // XpFoll Follow speed - band 7
-    number(2410, 0.8070768f),           // XpSmR New method Multiply - band 7
-    number(2420, 0.26981166f),          // XpSmR New method Subtract - band 7
-    number(2430, 3.0f),                 // XpSmR New method Max - band 7
-    number(2441, 1.013e-06f),           // XpFoll Follow speed - band 8
-    number(2411, 0.8107376f),           // XpSmR New method Multiply - band 8
-    number(2421, 0.26580834f),          // XpSmR New method Subtract - band 8
-    number(2431, 2.66f),                // XpSmR New method Max - band 8
-    number(2442, 1.001e-06f),           // XpFoll Follow speed - band 9
-    number(2412, 0.811959f),            // XpSmR New method Multiply - band 9
-    number(2422, 0.2669769f),           // XpSmR New method Subtract - band 9
-    number(2432, 2.33f),                // XpSmR New method Max - band 9
-    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
-    number(2324, 0.81f),                // XpRsLMul Punch Multiplier - band 1
-    number(2334, 0.26644975f),          // XpRsLMul Punch Subtract - band 1
-    text(2344, "0.029999999"),          // XpRsLMul Punch rise time - band 1
-    number(2354, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 1
-    number(2444, 5.0f),                 // XpRsLMul Punch big spike removal - band 1
-    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
-    number(2325, 0.81f),                // XpRsLMul Punch Multiplier - band 2
-    number(2335, 0.26644972f),          // XpRsLMul Punch Subtract - band 2
-    text(2345, "0.017200001"),          // XpRsLMul Punch rise time - band 2
-    number(2355, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 2
-    number(2445, 5.0f),                 // XpRsLMul Punch big spike removal - band 2
-    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
-    number(2326, 0.81f),                // XpRsLMul Punch Multiplier - band 3
-    number(2336, 0.26644966f),          // XpRsLMul Punch Subtract - band 3
-    text(2346, "0.0096"),               // XpRsLMul Punch rise time - band 3
-    number(2356, 1.3f),                 // XpRsLMul Punch spread time multiplier - band 3
-    number(2446, 5.0f),                 // XpRsLMul Punch big spike removal - band 3
-    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
-    number(2327, 0.81f),                // XpRsLMul Punch Multiplier - band 4
-    number(2337, 0.26644966f),          // XpRsLMul Punch Subtract - band 4
-    text(2347, "0.0056"),               // XpRsLMul Punch rise time - band 4
-    number(2357, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 4
-    number(2447, 5.0f),                 // XpRsLMul Punch big spike removal - band 4
-    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
-    number(2328, 0.81f),                // XpRsLMul Punch Multiplier - band 5
-    number(2338, 0.26644975f),          // XpRsLMul Punch Subtract - band 5
-    text(2348, "0.0032"),               // XpRsLMul Punch rise time - band 5
-    number(2358, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 5
-    number(2448, 5.0f),                 // XpRsLMul Punch big spike removal - band 5
-    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
-    number(2329, 0.81f),                // XpRsLMul Punch Multiplier - band 6
-    number(2339, 0.26644975f),          // XpRsLMul Punch Subtract - band 6
-    text(2349, "0.0028"),               // XpRsLMul Punch rise time - band 6
-    number(2359, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 6
-    number(2449, 5.0f),                 // XpRsLMul Punch big spike removal - band 6
-    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
-    number(2330, 0.81f),                // XpRsLMul Punch Multiplier - band 7
-    number(2340, 0.26644972f),          // XpRsLMul Punch Subtract - band 7
-    text(2350, "0.0012"),               // XpRsLMul Punch rise time - band 7
-    number(2360, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 7
-    number(2450, 5.0f),                 // XpRsLMul Punch big spike removal - band 7
-    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
-    number(2331, 0.81f),                // XpRsLMul Punch Multiplier - band 8
-    number(2341, 0.26644972f),          // XpRsLMul Punch Subtract - band 8
-    text(2351, "0.0004"),               // XpRsLMul Punch rise time - band 8
-    number(2361, 1.5f),                 // XpRsLMul Punch spread time multiplier - band 8
-    number(2451, 4.0f),                 // XpRsLMul Punch big spike removal - band 8
-    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
-    number(2332, 0.81f),                // XpRsLMul Punch Multiplier - band 9
-    number(2342, 0.26644975f),          // XpRsLMul Punch Subtract - band 9
-    text(2352, "0.0001"),               // XpRsLMul Punch rise time - band 9
-    number(2362, 2.0f),                 // XpRsLMul Punch spread time multiplier - band 9
-    number(2452, 3.2f),                 // XpRsLMul Punch big spike removal - band 9
-    number(2364, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 1
-    number(2374, 0.17396016f),          // XpSmR Smooth time Right (dB/ms) - band 1
-    number(2365, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 2
-    number(2375, 0.16197406f),          // XpSmR Smooth time Right (dB/ms) - band 2
-    number(2366, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 3
-    number(2376, 0.14987938f),          // XpSmR Smooth time Right (dB/ms) - band 3
-    number(2367, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 4
-    number(2377, 0.12539153f),          // XpSmR Smooth time Right (dB/ms) - band 4
-    number(2368, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 5
-    number(2378, 0.096437395f),         // XpSmR Smooth time Right (dB/ms) - band 5
-    number(2369, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 6
-    number(2379, 0.11563313f),          // XpSmR Smooth time Right (dB/ms) - band 6
-    number(2370, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 7
-    number(2380, 0.12903315f),          // XpSmR Smooth time Right (dB/ms) - band 7
-    number(2371, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 8
-    number(2381, 0.14904909f),          // XpSmR Smooth time Right (dB/ms) - band 8
-    number(2372, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 9
-    number(2382, 0.16197401f),          // XpSmR Smooth time Right (dB/ms) - band 9
-    number(2204, 25.64921f),            // Mb3Frq01 Center frequency band 1
-    number(2224, 32.0f),                // Mb3Steep Steepness right band 1
-    number(2759, 0.83f),                // NDFlatV Flat band tops value band 1
-    number(2205, 59.287186f),           // Mb3Frq02 Center frequency band 2
-    number(2215, 32.0f),                // Mb3Steep Steepness left band 2
-    number(2225, 32.0f),                // Mb3Steep Steepness right band 2
-    number(2760, 0.79f),                // NDFlatV Flat band tops value band 2
-    number(2206, 131.17726f),           // Mb3Frq03 Center frequency band 3
-    number(2216, 32.0f),                // Mb3Steep Steepness left band 3
-    number(2226, 32.0f),                // Mb3Steep Steepness right band 3
-    number(2761, 0.79f),                // NDFlatV Flat band tops value band 3
-    number(2207, 295.83823f),           // Mb3Frq04 Center frequency band 4
-    number(2217, 32.0f),                // Mb3Steep Steepness left band 4
-    number(2227, 32.0f),                // Mb3Steep Steepness right band 4
-    number(2762, 0.79f),                // NDFlatV Flat band tops value band 4
-    number(2208, 676.567f),             // Mb3Frq05 Center frequency band 5
-    number(2218, 32.0f),                // Mb3Steep Steepness left band 5
-    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
-    number(2763, 0.79f),                // NDFlatV Flat band tops value band 5
-    number(2209, 1575.2921f),           // Mb3Frq06 Center frequency band 6
-    number(2219, 32.0f),                // Mb3Steep Steepness left band 6
-    number(2229, 32.0f),                // Mb3Steep Steepness right band 6
-    number(2764, 0.79f),                // NDFlatV Flat band tops value band 6
-    number(2210, 3471.4065f),           // Mb3Frq07 Center frequency band 7
-    number(2220, 32.0f),                // Mb3Steep Steepness left band 7
-    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
-    number(2765, 0.79f),                // NDFlatV Flat band tops value band 7
-    number(2211, 7388.104f),            // Mb3Frq08 Center frequency band 8
-    number(2221, 32.0f),                // Mb3Steep Steepness left band 8
-    number(2231, 32.0f),                // Mb3Steep Steepness right band 8
-    number(2766, 0.79f),                // NDFlatV Flat band tops value band 8
-    number(2212, 14765.096f),           // Mb3Frq09 Center frequency band 9
-    number(2222, 32.0f),                // Mb3Steep Steepness left band 9
-    number(2767, 0.83f),                // NDFlatV Flat band tops value band 9
-    number(2234, 1.0f),                 // NDChSe Channel separation band 1
-    text(2244, "Peak"),                 // NDDete Detection type band 1
-    number(2254, 4.0f),                 // NDLook Look-ahead time band 1
-    number(2235, 1.0f),                 // NDChSe Channel separation band 2
-    text(2245, "Peak"),                 // NDDete Detection type band 2
-    number(2255, 3.1f),                 // NDLook Look-ahead time band 2
-    number(2236, 1.0f),                 // NDChSe Channel separation band 3
-    text(2246, "Peak"),                 // NDDete Detection type band 3
-    number(2256, 2.6f),                 // NDLook Look-ahead time band 3
-    number(2237, 1.0f),                 // NDChSe Channel separation band 4
-    text(2247, "Peak"),                 // NDDete Detection type band 4
-    number(2257, 2.1f),                 // NDLook Look-ahead time band 4
-    number(2238, 1.0f),                 // NDChSe Channel separation band 5
-    text(2248, "Peak"),                 // NDDete Detection type band 5
-    number(2258, 1.5f),                 // NDLook Look-ahead time band 5
-    number(2239, 1.0f),                 // NDChSe Channel separation band 6
-    text(2249, "Peak"),                 // NDDete Detection type band 6
-    number(2259, 1.1f),                 // NDLook Look-ahead time band 6
-    number(2240, 1.0f),                 // NDChSe Channel separation band 7
-    text(2250, "Peak"),                 // NDDete Detection type band 7
-    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
-    number(2241, 1.0f),                 // NDChSe Channel separation band 8
-    text(2251, "Peak"),                 // NDDete Detection type band 8
-    number(2261, 0.7f),                 // NDLook Look-ahead time band 8
-    number(2242, 1.0f),                 // NDChSe Channel separation band 9
-    text(2252, "Peak"),                 // NDDete Detection type band 9
-    number(2262, 0.5f),                 // NDLook Look-ahead time band 9
-    number(2621, 40.0f),                // NDRmsBS RMS block size band 1
-    number(2631, 4.0f),                 // NDPkBV Peak smoothing ms band 1
-    number(2641, 40.0f),                // NDPkBS Peak bass detection band 1
-    number(2651, 1.0f),                 // NDPkBP Smoothing bass power band 1
-    number(2622, 36.577065f),           // NDRmsBS RMS block size band 2
-    number(2632, 3.1f),                 // NDPkBV Peak smoothing ms band 2
-    number(2642, 52.0f),                // NDPkBS Peak bass detection band 2
-    number(2652, 1.0f),                 // NDPkBP Smoothing bass power band 2
-    number(2623, 17.572876f),           // NDRmsBS RMS block size band 3
-    number(2633, 2.6f),                 // NDPkBV Peak smoothing ms band 3
-    number(2643, 68.0f),                // NDPkBS Peak bass detection band 3
-    number(2653, 0.0f),                 // NDPkBP Smoothing bass power band 3
-    number(2624, 8.89205f),             // NDRmsBS RMS block size band 4
-    number(2634, 2.1f),                 // NDPkBV Peak smoothing ms band 4
-    number(2644, 152.0f),               // NDPkBS Peak bass detection band 4
-    number(2654, 0.0f),                 // NDPkBP Smoothing bass power band 4
-    number(2625, 5.013363f),            // NDRmsBS RMS block size band 5
-    number(2635, 1.5f),                 // NDPkBV Peak smoothing ms band 5
-    number(2645, 245.0f),               // NDPkBS Peak bass detection band 5
-    number(2655, 0.0f),                 // NDPkBP Smoothing bass power band 5
-    number(2626, 3.2952678f),           // NDRmsBS RMS block size band 6
-    number(2636, 1.1f),                 // NDPkBV Peak smoothing ms band 6
-    number(2646, 400.0f),               // NDPkBS Peak bass detection band 6
-    number(2656, 0.0f),                 // NDPkBP Smoothing bass power band 6
-    number(2627, 2.5877404f),           // NDRmsBS RMS block size band 7
-    number(2637, 0.9f),                 // NDPkBV Peak smoothing ms band 7
-    number(2647, 400.0f),               // NDPkBS Peak bass detection band 7
-    number(2657, 0.0f),                 // NDPkBP Smoothing bass power band 7
-    number(2628, 2.2761297f),           // NDRmsBS RMS block size band 8
-    number(2638, 0.7f),                 // NDPkBV Peak smoothing ms band 8
-    number(2648, 400.0f),               // NDPkBS Peak bass detection band 8
-    number(2658, 0.0f),                 // NDPkBP Smoothing bass power band 8
-    number(2629, 2.1381679f),           // NDRmsBS RMS block size band 9
-    number(2639, 0.5f),                 // NDPkBV Peak smoothing ms band 9
-    number(2649, 400.0f),               // NDPkBS Peak bass detection band 9
-    number(2659, 0.0f),                 // NDPkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kZadozerEdovovuz2_2015[] = {
@@ -1505,45 +1043,9 @@ constexpr PresetStep kZadozerEdovovuz2_2015[] = {
     number(2271, 0.87871885f),          // XpMult Multiplier - band 8
     number(2281, 0.0f),                 // XpDetct Dynamics Detection - band 8
     number(2272, 0.8869786f),           // XpMult Multiplier - band 9
-    number(2282, 0.0f),                 // XpDetct Dynamics Detection - band 9
-    number(2434, 6.0473e-05f),          // XpFoll Follow speed - band 1
-    number(2404, 0.8070768f),           // XpSmR New method Multiply - band 1
-    number(2414, 0.26981166f),          // XpSmR New method Subtract - band 1
-    number(2424, 2.5f),                 // XpSmR New method Max - band 1
-    number(2435, 9.87e-06f),            // XpFoll Follow speed - band 2
-    number(2405, 0.8070768f),           // XpSmR New method Multiply - band 2
-    number(2415, 0.26981166f),          // XpSmR New method Subtract - band 2
-    number(2425, 3.0f),                 // XpSmR New method Max - band 2
-    number(2436, 5e-06f),               // XpFoll Follow speed - band 3
-    number(2406, 0.8070768f),           // XpSmR New method Multiply - band 3
-    number(2416, 0.26580834f),          // XpSmR New method Subtract - band 3
-    number(2426, 3.5f),                 // XpSmR New method Max - band 3
-    number(2437, 2.636e-06f),           // XpFoll Follow speed - band 4
-    number(2407, 0.8082962f),           // XpSmR New method Multiply - band 4
-    number(2417, 0.26580834f),          // XpSmR New method Subtract - band 4
-    number(2427, 4.0f),                 // XpSmR New method Max - band 4
-    number(2438, 1.485e-06f),           // XpFoll Follow speed - band 5
-    number(2408, 0.8070768f),           // XpSmR New method Multiply - band 5
-    number(2418, 0.26981166f),          // XpSmR New method Subtract - band 5
-    number(2428, 4.0f),                 // XpSmR New method Max - band 5
-    number(2439, 1.144e-06f),           // XpFoll Follow speed - band 6
-    number(2409, 0.8058568f),           // XpSmR New method Multiply - band 6
-    number(2419, 0.26580834f),          // XpSmR New method Subtract - band 6
-    number(2429, 3.5f),                 // XpSmR New method Max - band 6
-    number(2440, 1.043e-06f),           // XpFoll Follow speed - band 7
-    number(2410, 0.8070768f),           // XpSmR New method Multiply - band 7
-    number(2420, 0.26981166f),          // XpSmR New method Subtract - band 7
-    number(2430, 3.0f),                 // XpSmR New method Max - band 7
-    number(2441, 1.013e-06f),           // XpFoll Follow speed - band 8
-    number(2411, 0.8107376f),           // XpSmR New method Multiply - band 8
-    number(2421, 0.26580834f),          // XpSmR New method Subtract - band 8
-    number(2431, 2.66f),                // XpSmR New method Max - band 8
-    number(2442, 1.001e-06f),           // XpFoll Follow speed - band 9
-    number(2412, 0.811959f),            // XpSmR New method Multiply - band 9
-    number(2422, 0.2669769f),           // XpSmR New method Subtract - band 9
-    number(2432, 2.33f),                // XpSmR New method Max - band 9
-    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
-    number(2324, 0.81f),                // XpRsLMul Punch Multiplier - band 1
+};
+
+constexpr PresetStep kZadozerEdovovuz2_2015_2[] = {
     number(2334, 0.26644975f),          // XpRsLMul Punch Subtract - band 1
     text(2344, "0.029999999"),          // XpRsLMul Punch rise time - band 1
     number(2354, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 1
@@ -1595,357 +1097,6 @@ constexpr PresetStep kZadozerEdovovuz2_2015[] = {
     number(2342, 0.26644975f),          // XpRsLMul Punch Subtract - band 9
     text(2352, "0.0001"),               // XpRsLMul Punch rise time - band 9
     number(2362, 2.0f),                 // XpRsLMul Punch spread time multiplier - band 9
-    number(2452, 3.2f),                 // XpRsLMul Punch big spike removal - band 9
-    number(2364, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 1
-    number(2374, 0.17396016f),          // XpSmR Smooth time Right (dB/ms) - band 1
-    number(2365, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 2
-    number(2375, 0.16197406f),          // XpSmR Smooth time Right (dB/ms) - band 2
-    number(2366, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 3
-    number(2376, 0.14987938f),          // XpSmR Smooth time Right (dB/ms) - band 3
-    number(2367, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 4
-    number(2377, 0.12539153f),          // XpSmR Smooth time Right (dB/ms) - band 4
-    number(2368, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 5
-    number(2378, 0.096437395f),         // XpSmR Smooth time Right (dB/ms) - band 5
-    number(2369, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 6
-    number(2379, 0.11563313f),          // XpSmR Smooth time Right (dB/ms) - band 6
-    number(2370, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 7
-    number(2380, 0.12903315f),          // XpSmR Smooth time Right (dB/ms) - band 7
-    number(2371, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 8
-    number(2381, 0.14904909f),          // XpSmR Smooth time Right (dB/ms) - band 8
-    number(2372, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 9
-    number(2382, 0.16197401f),          // XpSmR Smooth time Right (dB/ms) - band 9
-    number(2204, 25.64921f),            // Mb3Frq01 Center frequency band 1
-    number(2224, 32.0f),                // Mb3Steep Steepness right band 1
-    number(2759, 0.83f),                // NDFlatV Flat band tops value band 1
-    number(2205, 59.287186f),           // Mb3Frq02 Center frequency band 2
-    number(2215, 32.0f),                // Mb3Steep Steepness left band 2
-    number(2225, 32.0f),                // Mb3Steep Steepness right band 2
-    number(2760, 0.79f),                // NDFlatV Flat band tops value band 2
-    number(2206, 131.17726f),           // Mb3Frq03 Center frequency band 3
-    number(2216, 32.0f),                // Mb3Steep Steepness left band 3
-    number(2226, 32.0f),                // Mb3Steep Steepness right band 3
-    number(2761, 0.79f),                // NDFlatV Flat band tops value band 3
-    number(2207, 295.83823f),           // Mb3Frq04 Center frequency band 4
-    number(2217, 32.0f),                // Mb3Steep Steepness left band 4
-    number(2227, 32.0f),                // Mb3Steep Steepness right band 4
-    number(2762, 0.79f),                // NDFlatV Flat band tops value band 4
-    number(2208, 676.567f),             // Mb3Frq05 Center frequency band 5
-    number(2218, 32.0f),                // Mb3Steep Steepness left band 5
-    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
-    number(2763, 0.79f),                // NDFlatV Flat band tops value band 5
-    number(2209, 1575.2921f),           // Mb3Frq06 Center frequency band 6
-    number(2219, 32.0f),                // Mb3Steep Steepness left band 6
-    number(2229, 32.0f),                // Mb3Steep Steepness right band 6
-    number(2764, 0.79f),                // NDFlatV Flat band tops value band 6
-    number(2210, 3471.4065f),           // Mb3Frq07 Center frequency band 7
-    number(2220, 32.0f),                // Mb3Steep Steepness left band 7
-    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
-    number(2765, 0.79f),                // NDFlatV Flat band tops value band 7
-    number(2211, 7388.104f),            // Mb3Frq08 Center frequency band 8
-    number(2221, 32.0f),                // Mb3Steep Steepness left band 8
-    number(2231, 32.0f),                // Mb3Steep Steepness right band 8
-    number(2766, 0.79f),                // NDFlatV Flat band tops value band 8
-    number(2212, 14765.096f),           // Mb3Frq09 Center frequency band 9
-    number(2222, 32.0f),                // Mb3Steep Steepness left band 9
-    number(2767, 0.83f),                // NDFlatV Flat band tops value band 9
-    number(2234, 1.0f),                 // NDChSe Channel separation band 1
-    text(2244, "Peak"),                 // NDDete Detection type band 1
-    number(2254, 4.0f),                 // NDLook Look-ahead time band 1
-    number(2235, 1.0f),                 // NDChSe Channel separation band 2
-    text(2245, "Peak"),                 // NDDete Detection type band 2
-    number(2255, 3.1f),                 // NDLook Look-ahead time band 2
-    number(2236, 1.0f),                 // NDChSe Channel separation band 3
-    text(2246, "Peak"),                 // NDDete Detection type band 3
-    number(2256, 2.6f),                 // NDLook Look-ahead time band 3
-    number(2237, 1.0f),                 // NDChSe Channel separation band 4
-    text(2247, "Peak"),                 // NDDete Detection type band 4
-    number(2257, 2.1f),                 // NDLook Look-ahead time band 4
-    number(2238, 1.0f),                 // NDChSe Channel separation band 5
-    text(2248, "Peak"),                 // NDDete Detection type band 5
-    number(2258, 1.5f),                 // NDLook Look-ahead time band 5
-    number(2239, 1.0f),                 // NDChSe Channel separation band 6
-    text(2249, "Peak"),                 // NDDete Detection type band 6
-    number(2259, 1.1f),                 // NDLook Look-ahead time band 6
-    number(2240, 1.0f),                 // NDChSe Channel separation band 7
-    text(2250, "Peak"),                 // NDDete Detection type band 7
-    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
-    number(2241, 1.0f),                 // NDChSe Channel separation band 8
-    text(2251, "Peak"),                 // NDDete Detection type band 8
-    number(2261, 0.7f),                 // NDLook Look-ahead time band 8
-    number(2242, 1.0f),                 // NDChSe Channel separation band 9
-    text(2252, "Peak"),                 // NDDete Detection type band 9
-    number(2262, 0.5f),                 // NDLook Look-ahead time band 9
-    number(2621, 40.0f),                // NDRmsBS RMS block size band 1
-    number(2631, 4.0f),                 // NDPkBV Peak smoothing ms band 1
-    number(2641, 40.0f),                // NDPkBS Peak bass detection band 1
-    number(2651, 1.0f),                 // NDPkBP Smoothing bass power band 1
-    number(2622, 36.577065f),           // NDRmsBS RMS block size band 2
-    number(2632, 3.1f),                 // NDPkBV Peak smoothing ms band 2
-    number(2642, 52.0f),                // NDPkBS Peak bass detection band 2
-    number(2652, 1.0f),                 // NDPkBP Smoothing bass power band 2
-    number(2623, 17.572876f),           // NDRmsBS RMS block size band 3
-    number(2633, 2.6f),                 // NDPkBV Peak smoothing ms band 3
-    number(2643, 68.0f),                // NDPkBS Peak bass detection band 3
-    number(2653, 0.0f),                 // NDPkBP Smoothing bass power band 3
-    number(2624, 8.89205f),             // NDRmsBS RMS block size band 4
-    number(2634, 2.1f),                 // NDPkBV Peak smoothing ms band 4
-    number(2644, 152.0f),               // NDPkBS Peak bass detection band 4
-    number(2654, 0.0f),                 // NDPkBP Smoothing bass power band 4
-    number(2625, 5.013363f),            // NDRmsBS RMS block size band 5
-    number(2635, 1.5f),                 // NDPkBV Peak smoothing ms band 5
-    number(2645, 245.0f),               // NDPkBS Peak bass detection band 5
-    number(2655, 0.0f),                 // NDPkBP Smoothing bass power band 5
-    number(2626, 3.2952678f),           // NDRmsBS RMS block size band 6
-    number(2636, 1.1f),                 // NDPkBV Peak smoothing ms band 6
-    number(2646, 400.0f),               // NDPkBS Peak bass detection band 6
-    number(2656, 0.0f),                 // NDPkBP Smoothing bass power band 6
-    number(2627, 2.5877404f),           // NDRmsBS RMS block size band 7
-    number(2637, 0.9f),                 // NDPkBV Peak smoothing ms band 7
-    number(2647, 400.0f),               // NDPkBS Peak bass detection band 7
-    number(2657, 0.0f),                 // NDPkBP Smoothing bass power band 7
-    number(2628, 2.2761297f),           // NDRmsBS RMS block size band 8
-    number(2638, 0.7f),                 // NDPkBV Peak smoothing ms band 8
-    number(2648, 400.0f),               // NDPkBS Peak bass detection band 8
-    number(2658, 0.0f),                 // NDPkBP Smoothing bass power band 8
-    number(2629, 2.1381679f),           // NDRmsBS RMS block size band 9
-    number(2639, 0.5f),                 // NDPkBV Peak smoothing ms band 9
-    number(2649, 400.0f),               // NDPkBS Peak bass detection band 9
-    number(2659, 0.0f),                 // NDPkBP Smoothing bass power band 9
-};
-
-constexpr PresetStep kZadozerEdovovuz2_2013[] = {
-    flag(2176, 1),                      // Mb3Enab Enabled
-    flag(2177, 0),                      // NDDiff Difference
-    number(2517, 0.4013322f),           // XpMultTt Global multiplier
-    number(2178, 9.0f),                 // Mb3Bands Number of bands
-    number(2179, 0.0f),                 // Mb3Coup Band coupling
-    number(2180, 1.0f),                 // Mb3LoLo Band coupling - First band freedom
-    number(2181, 1.0f),                 // Mb3LoHi Band coupling - Last band freedom
-    flag(2758, 1),                      // NDFlatTp Flat band tops
-    number(2182, 0.01f),                // Mb3Flat Flat frequency response
-    number(2264, 0.88203573f),          // XpMult Multiplier - band 1
-    number(2274, 0.0f),                 // XpDetct Dynamics Detection - band 1
-    number(2265, 0.94737357f),          // XpMult Multiplier - band 2
-    number(2275, 0.0f),                 // XpDetct Dynamics Detection - band 2
-    number(2266, 0.9822106f),           // XpMult Multiplier - band 3
-    number(2276, 0.0f),                 // XpDetct Dynamics Detection - band 3
-    number(2267, 0.9822106f),           // XpMult Multiplier - band 4
-    number(2277, 0.0f),                 // XpDetct Dynamics Detection - band 4
-    number(2268, 0.9808292f),           // XpMult Multiplier - band 5
-    number(2278, 0.0f),                 // XpDetct Dynamics Detection - band 5
-    number(2269, 0.96332407f),          // XpMult Multiplier - band 6
-    number(2279, 0.0f),                 // XpDetct Dynamics Detection - band 6
-    number(2270, 0.9373497f),           // XpMult Multiplier - band 7
-    number(2280, 0.0f),                 // XpDetct Dynamics Detection - band 7
-    number(2271, 0.87055635f),          // XpMult Multiplier - band 8
-    number(2281, 0.0f),                 // XpDetct Dynamics Detection - band 8
-    number(2272, 0.8705997f),           // XpMult Multiplier - band 9
-    number(2282, 0.0f),                 // XpDetct Dynamics Detection - band 9
-    number(2434, 6.0473e-05f),          // XpFoll Follow speed - band 1
-    number(2404, 0.8070768f),           // XpSmR New method Multiply - band 1
-    number(2414, 0.26981166f),          // XpSmR New method Subtract - band 1
-    number(2424, 2.5f),                 // XpSmR New method Max - band 1
-    number(2435, 9.87e-06f),            // XpFoll Follow speed - band 2
-    number(2405, 0.8070768f),           // XpSmR New method Multiply - band 2
-    number(2415, 0.26981166f),          // XpSmR New method Subtract - band 2
-    number(2425, 3.0f),                 // XpSmR New method Max - band 2
-    number(2436, 5e-06f),               // XpFoll Follow speed - band 3
-    number(2406, 0.8070768f),           // XpSmR New method Multiply - band 3
-    number(2416, 0.26580834f),          // XpSmR New method Subtract - band 3
-    number(2426, 3.5f),                 // XpSmR New method Max - band 3
-    number(2437, 2.636e-06f),           // XpFoll Follow speed - band 4
-    number(2407, 0.8082962f),           // XpSmR New method Multiply - band 4
-    number(2417, 0.26580834f),          // XpSmR New method Subtract - band 4
-    number(2427, 4.0f),                 // XpSmR New method Max - band 4
-    number(2438, 1.485e-06f),           // XpFoll Follow speed - band 5
-    number(2408, 0.8070768f),           // XpSmR New method Multiply - band 5
-    number(2418, 0.26981166f),          // XpSmR New method Subtract - band 5
-    number(2428, 4.0f),                 // XpSmR New method Max - band 5
-    number(2439, 1.144e-06f),           // XpFoll Follow speed - band 6
-    number(2409, 0.8058568f),           // XpSmR New method Multiply - band 6
-    number(2419, 0.26580834f),          // XpSmR New method Subtract - band 6
-    number(2429, 3.5f),                 // XpSmR New method Max - band 6
-    number(2440, 1.043e-06f),           // XpFoll Follow speed - band 7
-    number(2410, 0.8070768f),           // XpSmR New method Multiply - band 7
-    number(2420, 0.26981166f),          // XpSmR New method Subtract - band 7
-    number(2430, 3.0f),                 // XpSmR New method Max - band 7
-    number(2441, 1.013e-06f),           // XpFoll Follow speed - band 8
-    number(2411, 0.8107376f),           // XpSmR New method Multiply - band 8
-    number(2421, 0.26580834f),          // XpSmR New method Subtract - band 8
-    number(2431, 2.66f),                // XpSmR New method Max - band 8
-    number(2442, 1.001e-06f),           // XpFoll Follow speed - band 9
-    number(2412, 0.811959f),            // XpSmR New method Multiply - band 9
-    number(2422, 0.2669769f),           // XpSmR New method Subtract - band 9
-    number(2432, 2.33f),                // XpSmR New method Max - band 9
-    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
-    number(2324, 0.81f),                // XpRsLMul Punch Multiplier - band 1
-    number(2334, 0.26644975f),          // XpRsLMul Punch Subtract - band 1
-    text(2344, "0.029999999"),          // XpRsLMul Punch rise time - band 1
-    number(2354, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 1
-    number(2444, 5.0f),                 // XpRsLMul Punch big spike removal - band 1
-    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
-    number(2325, 0.81f),                // XpRsLMul Punch Multiplier - band 2
-    number(2335, 0.26644972f),          // XpRsLMul Punch Subtract - band 2
-    text(2345, "0.017200001"),          // XpRsLMul Punch rise time - band 2
-    number(2355, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 2
-    number(2445, 5.0f),                 // XpRsLMul Punch big spike removal - band 2
-    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
-    number(2326, 0.81f),                // XpRsLMul Punch Multiplier - band 3
-    number(2336, 0.26644966f),          // XpRsLMul Punch Subtract - band 3
-    text(2346, "0.0096"),               // XpRsLMul Punch rise time - band 3
-    number(2356, 1.3f),                 // XpRsLMul Punch spread time multiplier - band 3
-    number(2446, 5.0f),                 // XpRsLMul Punch big spike removal - band 3
-    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
-    number(2327, 0.81f),                // XpRsLMul Punch Multiplier - band 4
-    number(2337, 0.26644966f),          // XpRsLMul Punch Subtract - band 4
-    text(2347, "0.0056"),               // XpRsLMul Punch rise time - band 4
-    number(2357, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 4
-    number(2447, 5.0f),                 // XpRsLMul Punch big spike removal - band 4
-    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
-    number(2328, 0.81f),                // XpRsLMul Punch Multiplier - band 5
-    number(2338, 0.26644975f),          // XpRsLMul Punch Subtract - band 5
-    text(2348, "0.0032"),               // XpRsLMul Punch rise time - band 5
-    number(2358, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 5
-    number(2448, 5.0f),                 // XpRsLMul Punch big spike removal - band 5
-    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
-    number(2329, 0.81f),                // XpRsLMul Punch Multiplier - band 6
-    number(2339, 0.26644975f),          // XpRsLMul Punch Subtract - band 6
-    text(2349, "0.0028"),               // XpRsLMul Punch rise time - band 6
-    number(2359, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 6
-    number(2449, 5.0f),                 // XpRsLMul Punch big spike removal - band 6
-    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
-    number(2330, 0.81f),                // XpRsLMul Punch Multiplier - band 7
-    number(2340, 0.26644972f),          // XpRsLMul Punch Subtract - band 7
-    text(2350, "0.0012"),               // XpRsLMul Punch rise time - band 7
-    number(2360, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 7
-    number(2450, 5.0f),                 // XpRsLMul Punch big spike removal - band 7
-    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
-    number(2331, 0.81f),                // XpRsLMul Punch Multiplier - band 8
-    number(2341, 0.26644972f),          // XpRsLMul Punch Subtract - band 8
-    text(2351, "0.0004"),               // XpRsLMul Punch rise time - band 8
-    number(2361, 1.5f),                 // XpRsLMul Punch spread time multiplier - band 8
-    number(2451, 4.0f),                 // XpRsLMul Punch big spike removal - band 8
-    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
-    number(2332, 0.81f),                // XpRsLMul Punch Multiplier - band 9
-    number(2342, 0.26644975f),          // XpRsLMul Punch Subtract - band 9
-    text(2352, "0.0001"),               // XpRsLMul Punch rise time - band 9
-    number(2362, 2.0f),                 // XpRsLMul Punch spread time multiplier - band 9
-    number(2452, 3.2f),                 // XpRsLMul Punch big spike removal - band 9
-    number(2364, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 1
-    number(2374, 0.17396016f),          // XpSmR Smooth time Right (dB/ms) - band 1
-    number(2365, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 2
-    number(2375, 0.16197406f),          // XpSmR Smooth time Right (dB/ms) - band 2
-    number(2366, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 3
-    number(2376, 0.14987938f),          // XpSmR Smooth time Right (dB/ms) - band 3
-    number(2367, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 4
-    number(2377, 0.12539153f),          // XpSmR Smooth time Right (dB/ms) - band 4
-    number(2368, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 5
-    number(2378, 0.096437395f),         // XpSmR Smooth time Right (dB/ms) - band 5
-    number(2369, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 6
-    number(2379, 0.11563313f),          // XpSmR Smooth time Right (dB/ms) - band 6
-    number(2370, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 7
-    number(2380, 0.12903315f),          // XpSmR Smooth time Right (dB/ms) - band 7
-    number(2371, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 8
-    number(2381, 0.14904909f),          // XpSmR Smooth time Right (dB/ms) - band 8
-    number(2372, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 9
-    number(2382, 0.16197401f),          // XpSmR Smooth time Right (dB/ms) - band 9
-    number(2204, 25.64921f),            // Mb3Frq01 Center frequency band 1
-    number(2224, 32.0f),                // Mb3Steep Steepness right band 1
-    number(2759, 0.83f),                // NDFlatV Flat band tops value band 1
-    number(2205, 59.287186f),           // Mb3Frq02 Center frequency band 2
-    number(2215, 32.0f),                // Mb3Steep Steepness left band 2
-    number(2225, 32.0f),                // Mb3Steep Steepness right band 2
-    number(2760, 0.79f),                // NDFlatV Flat band tops value band 2
-    number(2206, 131.17726f),           // Mb3Frq03 Center frequency band 3
-    number(2216, 32.0f),                // Mb3Steep Steepness left band 3
-    number(2226, 32.0f),                // Mb3Steep Steepness right band 3
-    number(2761, 0.79f),                // NDFlatV Flat band tops value band 3
-    number(2207, 295.83823f),           // Mb3Frq04 Center frequency band 4
-    number(2217, 32.0f),                // Mb3Steep Steepness left band 4
-    number(2227, 32.0f),                // Mb3Steep Steepness right band 4
-    number(2762, 0.79f),                // NDFlatV Flat band tops value band 4
-    number(2208, 676.567f),             // Mb3Frq05 Center frequency band 5
-    number(2218, 32.0f),                // Mb3Steep Steepness left band 5
-    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
-    number(2763, 0.79f),                // NDFlatV Flat band tops value band 5
-    number(2209, 1575.2921f),           // Mb3Frq06 Center frequency band 6
-    number(2219, 32.0f),                // Mb3Steep Steepness left band 6
-    number(2229, 32.0f),                // Mb3Steep Steepness right band 6
-    number(2764, 0.79f),                // NDFlatV Flat band tops value band 6
-    number(2210, 3471.4065f),           // Mb3Frq07 Center frequency band 7
-    number(2220, 32.0f),                // Mb3Steep Steepness left band 7
-    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
-    number(2765, 0.79f),                // NDFlatV Flat band tops value band 7
-    number(2211, 7388.104f),            // Mb3Frq08 Center frequency band 8
-    number(2221, 32.0f),                // Mb3Steep Steepness left band 8
-    number(2231, 32.0f),                // Mb3Steep Steepness right band 8
-    number(2766, 0.79f),                // NDFlatV Flat band tops value band 8
-    number(2212, 14765.096f),           // Mb3Frq09 Center frequency band 9
-    number(2222, 32.0f),                // Mb3Steep Steepness left band 9
-    number(2767, 0.83f),                // NDFlatV Flat band tops value band 9
-    number(2234, 1.0f),                 // NDChSe Channel separation band 1
-    text(2244, "Peak"),                 // NDDete Detection type band 1
-    number(2254, 4.0f),                 // NDLook Look-ahead time band 1
-    number(2235, 1.0f),                 // NDChSe Channel separation band 2
-    text(2245, "Peak"),                 // NDDete Detection type band 2
-    number(2255, 3.1f),                 // NDLook Look-ahead time band 2
-    number(2236, 1.0f),                 // NDChSe Channel separation band 3
-    text(2246, "Peak"),                 // NDDete Detection type band 3
-    number(2256, 2.6f),                 // NDLook Look-ahead time band 3
-    number(2237, 1.0f),                 // NDChSe Channel separation band 4
-    text(2247, "Peak"),                 // NDDete Detection type band 4
-    number(2257, 2.1f),                 // NDLook Look-ahead time band 4
-    number(2238, 1.0f),                 // NDChSe Channel separation band 5
-    text(2248, "Peak"),                 // NDDete Detection type band 5
-    number(2258, 1.5f),                 // NDLook Look-ahead time band 5
-    number(2239, 1.0f),                 // NDChSe Channel separation band 6
-    text(2249, "Peak"),                 // NDDete Detection type band 6
-    number(2259, 1.1f),                 // NDLook Look-ahead time band 6
-    number(2240, 1.0f),                 // NDChSe Channel separation band 7
-    text(2250, "Peak"),                 // NDDete Detection type band 7
-    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
-    number(2241, 1.0f),                 // NDChSe Channel separation band 8
-    text(2251, "Peak"),                 // NDDete Detection type band 8
-    number(2261, 0.7f),                 // NDLook Look-ahead time band 8
-    number(2242, 1.0f),                 // NDChSe Channel separation band 9
-    text(2252, "Peak"),                 // NDDete Detection type band 9
-    number(2262, 0.5f),                 // NDLook Look-ahead time band 9
-    number(2621, 40.0f),                // NDRmsBS RMS block size band 1
-    number(2631, 4.0f),                 // NDPkBV Peak smoothing ms band 1
-    number(2641, 40.0f),                // NDPkBS Peak bass detection band 1
-    number(2651, 1.0f),                 // NDPkBP Smoothing bass power band 1
-    number(2622, 36.577065f),           // NDRmsBS RMS block size band 2
-    number(2632, 3.1f),                 // NDPkBV Peak smoothing ms band 2
-    number(2642, 52.0f),                // NDPkBS Peak bass detection band 2
-    number(2652, 1.0f),                 // NDPkBP Smoothing bass power band 2
-    number(2623, 17.572876f),           // NDRmsBS RMS block size band 3
-    number(2633, 2.6f),                 // NDPkBV Peak smoothing ms band 3
-    number(2643, 68.0f),                // NDPkBS Peak bass detection band 3
-    number(2653, 0.0f),                 // NDPkBP Smoothing bass power band 3
-    number(2624, 8.89205f),             // NDRmsBS RMS block size band 4
-    number(2634, 2.1f),                 // NDPkBV Peak smoothing ms band 4
-    number(2644, 152.0f),               // NDPkBS Peak bass detection band 4
-    number(2654, 0.0f),                 // NDPkBP Smoothing bass power band 4
-    number(2625, 5.013363f),            // NDRmsBS RMS block size band 5
-    number(2635, 1.5f),                 // NDPkBV Peak smoothing ms band 5
-    number(2645, 245.0f),               // NDPkBS Peak bass detection band 5
-    number(2655, 0.0f),                 // NDPkBP Smoothing bass power band 5
-    number(2626, 3.2952678f),           // NDRmsBS RMS block size band 6
-    number(2636, 1.1f),                 // NDPkBV Peak smoothing ms band 6
-    number(2646, 400.0f),               // NDPkBS Peak bass detection band 6
-    number(2656, 0.0f),                 // NDPkBP Smoothing bass power band 6
-    number(2627, 2.5877404f),           // NDRmsBS RMS block size band 7
-    number(2637, 0.9f),                 // NDPkBV Peak smoothing ms band 7
-    number(2647, 400.0f),               // NDPkBS Peak bass detection band 7
-    number(2657, 0.0f),                 // NDPkBP Smoothing bass power band 7
-    number(2628, 2.2761297f),           // NDRmsBS RMS block size band 8
-    number(2638, 0.7f),                 // NDPkBV Peak smoothing ms band 8
-    number(2648, 400.0f),               // NDPkBS Peak bass detection band 8
-    number(2658, 0.0f),                 // NDPkBP Smoothing bass power band 8
-    number(2629, 2.1381679f),           // NDRmsBS RMS block size band 9
-    number(2639, 0.5f),                 // NDPkBV Peak smoothing ms band 9
-    number(2649, 400.0f),               // NDPkBS Peak bass detection band 9
-    number(2659, 0.0f),                 // NDPkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kPhaseStages_75_50[] = {
@@ -2229,41 +1380,9 @@ constexpr PresetStep kPostAgcCompressor_2016[] = {
     number(2701, 500.0f),               // PACLimRl Limiter Maximum Release (time to rise 10 dB in m
     flag(3715, 0),                      // S3LBC Limit before compress
     number(1264, 408.80994f),           // PACUps Release (time to rise 10 dB in ms)
-    number(3716, 50.0f),                // S3RThres Max Release Speed
-    flag(3787, 1),                      // PACSlAuR Auto Fix Release Shape
-    number(3717, 425.41888f),           // S3NSlowR Release Shape
-    number(3718, 0.0f),                 // S3RSlow Release Oil Temperature Effect
-    number(3719, 0.025f),               // S3RTSpd Release Oil Temperature Rise Speed
-    number(3720, 0.0f),                 // S3RNonL Exponential Release
-    number(1533, 0.0f),                 // PACBrak Soft release start
-    number(2457, 0.9f),                 // PACRlGa Release Gamma
-    number(2493, 0.0f),                 // PACUpTr Inertia
-    number(2716, 1.0f),                 // PACSpri Gass mode
-    number(3721, 4.0f),                 // Si2GSpd Release Gate Speed
-    number(3722, 1.1214302f),           // Si2GStp Release Gate Stop
-    number(1266, 0.0f),                 // PACGat Gate level
-    text(1532, "Peak"),                 // PACDete Detection type
-    number(3723, 1.0f),                 // S3Peak Peak mode
-    flag(1270, 0),                      // PACB1770 ITU-BS.1770 Bass
-    flag(1271, 0),                      // PACB1770 ITU-BS.1770 Head
-    number(1531, 0.0f),                 // PACFB Feedback
-    number(1263, 1000.0f),              // PACRat Ratio
-    number(1269, 0.3f),                 // PACChSe Channel separation
-    number(3724, 200.0f),               // S3LPFS Lowpass Filter frequency
-    number(3725, 0.89f),                // S3Ahead Lookahead (ms)
-    number(1877, 2.0f),                 // PACLook Look-ahead time
-    flag(1808, 0),                      // PACFAOn Fast Attack enabled
-    number(1809, 2.0f),                 // PACFARat Fast Attack Ratio
-    number(1854, 4.0f),                 // PACFMin Loud burst minimum drop band 10
-    number(1850, 70.36522f),            // PACFAttF Fast Attack
-    number(1851, 1.0f),                 // PACFRelF Fast Release speedup
-    number(1272, 1.0f),                 // PACDyRi Dynamic release speed
-    number(1273, 0.0f),                 // PACDyRi Dynamic release to 0 dB
-    number(2613, 10.0f),                // PACRmsBS RMS block size
-    number(2614, 1.5678f),              // PACPkBV Peak smoothing
-    number(2615, 160.0f),               // PACPkBS Peak bass detection
-    number(2616, 3.0f),                 // PACPkBP Smoothing bass power
-    flag(1274, 1),                      // PACPeqOn Peq On
+};
+
+constexpr PresetStep kPostAgcCompressor_2016_2[] = {
     curve(1275, kPostAgcSideChain_2016_2015),// PACPEQ PEQ
 };
 
@@ -2287,99 +1406,9 @@ constexpr PresetStep kPostAgcCompressor_2015[] = {
     number(2701, 500.0f),               // PACLimRl Limiter Maximum Release (time to rise 10 dB in m
     flag(3715, 0),                      // S3LBC Limit before compress
     number(1264, 389.63135f),           // PACUps Release (time to rise 10 dB in ms)
-    number(3716, 50.0f),                // S3RThres Max Release Speed
-    flag(3787, 1),                      // PACSlAuR Auto Fix Release Shape
-    number(3717, 425.41888f),           // S3NSlowR Release Shape
-    number(3718, 0.0f),                 // S3RSlow Release Oil Temperature Effect
-    number(3719, 0.025f),               // S3RTSpd Release Oil Temperature Rise Speed
-    number(3720, 0.0f),                 // S3RNonL Exponential Release
-    number(1533, 0.0f),                 // PACBrak Soft release start
-    number(2457, 0.9f),                 // PACRlGa Release Gamma
-    number(2493, 0.0f),                 // PACUpTr Inertia
-    number(2716, 1.0f),                 // PACSpri Gass mode
-    number(3721, 4.0f),                 // Si2GSpd Release Gate Speed
-    number(3722, 1.1214302f),           // Si2GStp Release Gate Stop
-    number(1266, 0.0f),                 // PACGat Gate level
-    text(1532, "Peak"),                 // PACDete Detection type
-    number(3723, 1.0f),                 // S3Peak Peak mode
-    flag(1270, 0),                      // PACB1770 ITU-BS.1770 Bass
-    flag(1271, 0),                      // PACB1770 ITU-BS.1770 Head
-    number(1531, 0.0f),                 // PACFB Feedback
-    number(1263, 1000.0f),              // PACRat Ratio
-    number(1269, 0.3f),                 // PACChSe Channel separation
-    number(3724, 200.0f),               // S3LPFS Lowpass Filter frequency
-    number(3725, 0.89f),                // S3Ahead Lookahead (ms)
-    number(1877, 2.0f),                 // PACLook Look-ahead time
-    flag(1808, 0),                      // PACFAOn Fast Attack enabled
-    number(1809, 2.0f),                 // PACFARat Fast Attack Ratio
-    number(1854, 4.0f),                 // PACFMin Loud burst minimum drop band 10
-    number(1850, 70.36522f),            // PACFAttF Fast Attack
-    number(1851, 1.0f),                 // PACFRelF Fast Release speedup
-    number(1272, 1.0f),                 // PACDyRi Dynamic release speed
-    number(1273, 0.0f),                 // PACDyRi Dynamic release to 0 dB
-    number(2613, 10.0f),                // PACRmsBS RMS block size
-    number(2614, 1.5678f),              // PACPkBV Peak smoothing
-    number(2615, 160.0f),               // PACPkBS Peak bass detection
-    number(2616, 3.0f),                 // PACPkBP Smoothing bass power
-    flag(1274, 1),                      // PACPeqOn Peq On
-    curve(1275, kPostAgcSideChain_2016_2015),// PACPEQ PEQ
 };
 
-constexpr PresetStep kPostAgcCompressor_2013[] = {
-    flag(1260, 1),                      // PACEnab Enabled
-    flag(1261, 0),                      // PACDiff Difference
-    text(3709, "New"),                  // PA12 Compressor Type
-    number(1885, 1.0f),                 // Si1Aggr Aggressiveness
-    number(1262, 0.62770826f),          // PACThre Relative threshold level
-    number(1267, 0.0f),                 // PACKnee Knee
-    number(1265, 63.622818f),           // PACDwn Attack (time to drop 86% in ms)
-    number(3710, 50.0f),                // S3AThres Max Attack Speed
-    flag(3786, 1),                      // PACSlAuA Auto Fix Attack Shape
-    number(3711, 130.4423f),            // S3NSlowA Attack Shape
-    number(3712, 0.1f),                 // S3ASlow Attack Oil Temperature Effect
-    number(3713, 0.05f),                // S3ATSpd Attack Oil Temperature Rise Speed
-    number(2456, 4.3f),                 // PACAtGa Attack Gamma
-    number(1268, 47739.957f),           // PACLim Limit level
-    number(3714, 15.631656f),           // S3LTIME Limit speed
-    number(2505, 0.01f),                // Si1LimD Limiter attack distortion
-    number(2701, 500.0f),               // PACLimRl Limiter Maximum Release (time to rise 10 dB in m
-    flag(3715, 0),                      // S3LBC Limit before compress
-    number(1264, 362.3034f),            // PACUps Release (time to rise 10 dB in ms)
-    number(3716, 50.0f),                // S3RThres Max Release Speed
-    flag(3787, 1),                      // PACSlAuR Auto Fix Release Shape
-    number(3717, 425.41888f),           // S3NSlowR Release Shape
-    number(3718, 0.0f),                 // S3RSlow Release Oil Temperature Effect
-    number(3719, 0.025f),               // S3RTSpd Release Oil Temperature Rise Speed
-    number(3720, 0.0f),                 // S3RNonL Exponential Release
-    number(1533, 0.0f),                 // PACBrak Soft release start
-    number(2457, 0.9f),                 // PACRlGa Release Gamma
-    number(2493, 0.0f),                 // PACUpTr Inertia
-    number(2716, 1.0f),                 // PACSpri Gass mode
-    number(3721, 4.0f),                 // Si2GSpd Release Gate Speed
-    number(3722, 1.1214302f),           // Si2GStp Release Gate Stop
-    number(1266, 0.0f),                 // PACGat Gate level
-    text(1532, "Peak"),                 // PACDete Detection type
-    number(3723, 1.0f),                 // S3Peak Peak mode
-    flag(1270, 0),                      // PACB1770 ITU-BS.1770 Bass
-    flag(1271, 0),                      // PACB1770 ITU-BS.1770 Head
-    number(1531, 0.0f),                 // PACFB Feedback
-    number(1263, 1000.0f),              // PACRat Ratio
-    number(1269, 0.3f),                 // PACChSe Channel separation
-    number(3724, 200.0f),               // S3LPFS Lowpass Filter frequency
-    number(3725, 0.89f),                // S3Ahead Lookahead (ms)
-    number(1877, 2.0f),                 // PACLook Look-ahead time
-    flag(1808, 0),                      // PACFAOn Fast Attack enabled
-    number(1809, 2.0f),                 // PACFARat Fast Attack Ratio
-    number(1854, 4.0f),                 // PACFMin Loud burst minimum drop band 10
-    number(1850, 70.36522f),            // PACFAttF Fast Attack
-    number(1851, 1.0f),                 // PACFRelF Fast Release speedup
-    number(1272, 1.0f),                 // PACDyRi Dynamic release speed
-    number(1273, 0.0f),                 // PACDyRi Dynamic release to 0 dB
-    number(2613, 10.0f),                // PACRmsBS RMS block size
-    number(2614, 1.5678f),              // PACPkBV Peak smoothing
-    number(2615, 160.0f),               // PACPkBS Peak bass detection
-    number(2616, 3.0f),                 // PACPkBP Smoothing bass power
-    flag(1274, 1),                      // PACPeqOn Peq On
+constexpr PresetStep kPostAgcCompressor_2013_2[] = {
     curve(1275, kPostAgcSideChain_2013),// PACPEQ PEQ
 };
 
@@ -2662,183 +1691,12 @@ constexpr PresetStep kMb3Core_75_50_1[] = {
 constexpr PresetStep kMb3Core_75_2[] = {
     number(1805, 1.8520188f),           // Mb3RelM Release multiplier
 };
-constexpr PresetStep kMb3Core_75_50_3[] = {
-    number(1882, 0.987698f),            // Mb3ReHM Release Hold multiplier
-    flag(1893, 1),                      // Mb3HiMed Hide median
-    number(829, 6.0f),                  // Mb3Bands Number of bands
-    number(1866, 0.01731302f),          // Mb3Flat Flat frequency response
-    flag(2770, 1),                      // Mb3FlatTp Flat band tops
-    number(2480, 0.1f),                 // Mb3Flat Flat frequency response new
-    flag(3811, 0),                      // Mb4FlatBF Flat Frequency Response compatibility mode (bad
-    number(3790, 4.0f),                 // M4GSpdW Release Gate Speed
-    number(3791, 0.0f),                 // M4GStpW Release Gate Stop
-    number(3792, 7087.343f),            // Mb4GatW Gate level
-    number(1879, 0.15f),                // Mb3Coup Band coupling
-    flag(3015, 0),                      // Mb3CoDo Band coupling - only pull down
-    number(1880, 0.3f),                 // Mb3LoLo Band coupling - First band freedom
-    number(1881, 0.3f),                 // Mb3LoHi Band coupling - Last band freedom
-    flag(3019, 0),                      // Mb3NonLi Band coupling - Non-linear
-    number(3011, 0.15f),                // Mb3L1_0 Band coupling - 2 -> 1
-    number(3012, 0.05f),                // Mb3L2_1 Band coupling - 3 -> 2
-    number(3013, 0.09f),                // Mb3LN2N1 Band coupling - N-2 -> N-1
-    number(3014, 0.14f),                // Mb3LN1N Band coupling - N-1 -> N
-    number(833, 49.69325f),             // Mb3Frq01 Center frequency band 1
-    number(903, 2.6673927f),            // Si2Rat Ratio band 1
-    number(913, 171.04945f),            // Si2Dwn Attack (time to drop 86% in ms) band 1
-    number(923, 688.7313f),             // Si2Ups Release (time to rise 10 dB in ms) band 1
-    number(933, 3.3975527f),            // Si2Brak Soft release start band 1
-    number(834, 113.584f),              // Mb3Frq02 Center frequency band 2
-    number(904, 5.06948f),              // Si2Rat Ratio band 2
-    number(914, 89.17975f),             // Si2Dwn Attack (time to drop 86% in ms) band 2
-    number(924, 561.3627f),             // Si2Ups Release (time to rise 10 dB in ms) band 2
-    number(934, 25.0f),                 // Si2Brak Soft release start band 2
-    number(835, 500.93607f),            // Mb3Frq03 Center frequency band 3
-    number(905, 4.7524557f),            // Si2Rat Ratio band 3
-    number(915, 55.14589f),             // Si2Dwn Attack (time to drop 86% in ms) band 3
-    number(925, 1228.2823f),            // Si2Ups Release (time to rise 10 dB in ms) band 3
-    number(935, 25.0f),                 // Si2Brak Soft release start band 3
-    number(836, 1806.9818f),            // Mb3Frq04 Center frequency band 4
-    number(906, 5.1990175f),            // Si2Rat Ratio band 4
-    number(916, 35.191525f),            // Si2Dwn Attack (time to drop 86% in ms) band 4
-    number(926, 1366.6399f),            // Si2Ups Release (time to rise 10 dB in ms) band 4
-    number(936, 25.0f),                 // Si2Brak Soft release start band 4
-    number(837, 4478.135f),             // Mb3Frq05 Center frequency band 5
-    number(907, 6.866001f),             // Si2Rat Ratio band 5
-    number(917, 28.499662f),            // Si2Dwn Attack (time to drop 86% in ms) band 5
-    number(927, 406.7892f),             // Si2Ups Release (time to rise 10 dB in ms) band 5
-    number(937, 24.872099f),            // Si2Brak Soft release start band 5
-    number(838, 13729.26f),             // Mb3Frq06 Center frequency band 6
-    number(908, 8.858259f),             // Si2Rat Ratio band 6
-    number(918, 14.816371f),            // Si2Dwn Attack (time to drop 86% in ms) band 6
-    number(928, 193.3228f),             // Si2Ups Release (time to rise 10 dB in ms) band 6
-    number(938, 23.323618f),            // Si2Brak Soft release start band 6
-    number(839, 16930.48f),             // Mb3Frq07 Center frequency band 7
-    number(909, 3.0f),                  // Si2Rat Ratio band 7
-    number(919, 4.055817f),             // Si2Dwn Attack (time to drop 86% in ms) band 7
-    number(929, 247.46674f),            // Si2Ups Release (time to rise 10 dB in ms) band 7
-    number(939, 25.0f),                 // Si2Brak Soft release start band 7
-    number(840, 20000.0f),              // Mb3Frq08 Center frequency band 8
-    number(910, 3.0f),                  // Si2Rat Ratio band 8
-    number(920, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 8
-    number(930, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms) band 8
-    number(940, 25.0f),                 // Si2Brak Soft release start band 8
-    number(841, 22000.0f),              // Mb3Frq09 Center frequency band 9
-    number(911, 3.0f),                  // Si2Rat Ratio band 9
-    number(921, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(931, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms) band 9
-    number(941, 25.0f),                 // Si2Brak Soft release start band 9
-    number(893, 4335.728f),             // Mb3Thre Threshold level band 1
-    number(943, 9.0f),                  // Si2Knee Knee band 1
-    number(953, 512.0f),                // Mb3Gat Gate level band 1
-    number(963, 79093.18f),             // Mb3Lim Limit level band 1
-    flag(3647, 0),                      // M4LBC Limit before compress band 1
-    number(2703, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-};
 constexpr PresetStep kMb3Core_75_4[] = {
     number(863, 0.86f),                 // Mb3AmpO Output Level band 1
 };
-constexpr PresetStep kMb3Core_75_50_5[] = {
-    number(894, 8207.551f),             // Mb3Thre Threshold level band 2
-    number(944, 10.0f),                 // Si2Knee Knee band 2
-    number(954, 512.0f),                // Mb3Gat Gate level band 2
-    number(964, 83324.12f),             // Mb3Lim Limit level band 2
-    flag(3648, 0),                      // M4LBC Limit before compress band 2
-    number(2704, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(864, 1.18f),                 // Mb3AmpO Output Level band 2
-    number(895, 9244.991f),             // Mb3Thre Threshold level band 3
-    number(945, 10.0f),                 // Si2Knee Knee band 3
-    number(955, 512.0f),                // Mb3Gat Gate level band 3
-    number(965, 118922.375f),           // Mb3Lim Limit level band 3
-    flag(3649, 0),                      // M4LBC Limit before compress band 3
-    number(2705, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(865, 0.93f),                 // Mb3AmpO Output Level band 3
-    number(896, 7737.0913f),            // Mb3Thre Threshold level band 4
-    number(946, 10.0f),                 // Si2Knee Knee band 4
-    number(956, 512.0f),                // Mb3Gat Gate level band 4
-    number(966, 114861.34f),            // Mb3Lim Limit level band 4
-    flag(3650, 0),                      // M4LBC Limit before compress band 4
-    number(2706, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(866, 1.15f),                 // Mb3AmpO Output Level band 4
-    number(897, 4096.9688f),            // Mb3Thre Threshold level band 5
-    number(947, 7.2f),                  // Si2Knee Knee band 5
-    number(957, 512.0f),                // Mb3Gat Gate level band 5
-    number(967, 79220.766f),            // Mb3Lim Limit level band 5
-    flag(3651, 0),                      // M4LBC Limit before compress band 5
-    number(2707, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(867, 1.2f),                  // Mb3AmpO Output Level band 5
-    number(898, 4336.037f),             // Mb3Thre Threshold level band 6
-    number(948, 4.6f),                  // Si2Knee Knee band 6
-    number(958, 512.0f),                // Mb3Gat Gate level band 6
-    number(968, 81822.43f),             // Mb3Lim Limit level band 6
-    flag(3652, 0),                      // M4LBC Limit before compress band 6
-    number(2708, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(868, 1.23f),                 // Mb3AmpO Output Level band 6
-    number(899, 8192.0f),               // Mb3Thre Threshold level band 7
-    number(949, 10.0f),                 // Si2Knee Knee band 7
-    number(959, 512.0f),                // Mb3Gat Gate level band 7
-    number(969, 2097152.0f),            // Mb3Lim Limit level band 7
-    flag(3653, 0),                      // M4LBC Limit before compress band 7
-    number(2709, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(869, 1.0f),                  // Mb3AmpO Output Level band 7
-    number(900, 8192.0f),               // Mb3Thre Threshold level band 8
-    number(950, 10.0f),                 // Si2Knee Knee band 8
-    number(960, 512.0f),                // Mb3Gat Gate level band 8
-    number(970, 2097152.0f),            // Mb3Lim Limit level band 8
-    flag(3654, 0),                      // M4LBC Limit before compress band 8
-    number(2710, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(870, 1.0f),                  // Mb3AmpO Output Level band 8
-    number(901, 8192.0f),               // Mb3Thre Threshold level band 9
-    number(951, 10.0f),                 // Si2Knee Knee band 9
-    number(961, 512.0f),                // Mb3Gat Gate level band 9
-    number(971, 2097152.0f),            // Mb3Lim Limit level band 9
-    flag(3655, 0),                      // M4LBC Limit before compress band 9
-    number(2711, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(871, 1.0f),                  // Mb3AmpO Output Level band 9
-    number(2460, 1.0f),                 // MbAtGa Attack Gamma band 1
-    number(2470, 1.0f),                 // MbRlGa Release Gamma band 1
-    number(2495, 0.0f),                 // Si2UpTr Inertia band 1
-    number(2718, 0.0f),                 // MB3Spri Gass mode band 1
-    number(2461, 1.0f),                 // MbAtGa Attack Gamma band 2
-    number(2471, 1.0f),                 // MbRlGa Release Gamma band 2
-    number(2496, 0.0f),                 // Si2UpTr Inertia band 2
-    number(2719, 0.0f),                 // MB3Spri Gass mode band 2
-    number(2462, 1.0f),                 // MbAtGa Attack Gamma band 3
-    number(2472, 1.0f),                 // MbRlGa Release Gamma band 3
-    number(2497, 0.0f),                 // Si2UpTr Inertia band 3
-    number(2720, 0.0f),                 // MB3Spri Gass mode band 3
-    number(2463, 1.0f),                 // MbAtGa Attack Gamma band 4
-    number(2473, 1.0f),                 // MbRlGa Release Gamma band 4
-    number(2498, 0.0f),                 // Si2UpTr Inertia band 4
-    number(2721, 0.0f),                 // MB3Spri Gass mode band 4
-    number(2464, 1.0f),                 // MbAtGa Attack Gamma band 5
-    number(2474, 1.0f),                 // MbRlGa Release Gamma band 5
-    number(2499, 0.0f),                 // Si2UpTr Inertia band 5
-    number(2722, 0.0f),                 // MB3Spri Gass mode band 5
-    number(2465, 1.0f),                 // MbAtGa Attack Gamma band 6
-    number(2475, 1.0f),                 // MbRlGa Release Gamma band 6
-    number(2500, 0.0f),                 // Si2UpTr Inertia band 6
-    number(2723, 0.0f),                 // MB3Spri Gass mode band 6
-    number(2466, 1.0f),                 // MbAtGa Attack Gamma band 7
-    number(2476, 1.0f),                 // MbRlGa Release Gamma band 7
-    number(2501, 0.0f),                 // Si2UpTr Inertia band 7
-    number(2724, 0.0f),                 // MB3Spri Gass mode band 7
-    number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
-    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
-    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
-    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
-    number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
-    number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
-    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
-    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
-};
-
 constexpr PresetStep kMb3Core_50_2[] = {
     number(1805, 1.9882846f),           // Mb3RelM Release multiplier
 };
-constexpr PresetStep kMb3Core_50_4[] = {
-    number(863, 0.85f),                 // Mb3AmpO Output Level band 1
-};
-
 constexpr PresetStep kMb3Core_2016[] = {
     flag(828, 1),                       // Mb3Enab Enabled
     text(3181, "New"),                  // Mb34 Compressor Type
@@ -2852,9 +1710,9 @@ constexpr PresetStep kMb3Core_2016[] = {
     flag(1893, 1),                      // Mb3HiMed Hide median
     number(829, 6.0f),                  // Mb3Bands Number of bands
     number(1866, 0.01f),                // Mb3Flat Flat frequency response
-    flag(2770, 0),                      // Mb3FlatTp Flat band tops
+    flag(2770, 0),                      // Mb3FlatT Flat band tops
     number(2480, 0.02f),                // Mb3Flat Flat frequency response new
-    flag(3811, 0),                      // Mb4FlatBF Flat Frequency Response compatibility mode (bad
+    flag(3811, 0),                      // Mb4FlatB Flat Frequency Response compatibility mode (bad
     number(3790, 4.0f),                 // M4GSpdW Release Gate Speed
     number(3791, 330.4288f),            // M4GStpW Release Gate Stop
     number(3792, 0.0f),                 // Mb4GatW Gate level
@@ -2961,56 +1819,6 @@ constexpr PresetStep kMb3Core_2016[] = {
     flag(3653, 0),                      // M4LBC Limit before compress band 7
     number(2709, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
     number(869, 1.0f),                  // Mb3AmpO Output Level band 7
-    number(900, 8192.0f),               // Mb3Thre Threshold level band 8
-    number(950, 10.0f),                 // Si2Knee Knee band 8
-    number(960, 512.0f),                // Mb3Gat Gate level band 8
-    number(970, 2097152.0f),            // Mb3Lim Limit level band 8
-    flag(3654, 0),                      // M4LBC Limit before compress band 8
-    number(2710, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(870, 1.0f),                  // Mb3AmpO Output Level band 8
-    number(901, 8197.182f),             // Mb3Thre Threshold level band 9
-    number(951, 10.0f),                 // Si2Knee Knee band 9
-    number(961, 512.0f),                // Mb3Gat Gate level band 9
-    number(971, 2097152.0f),            // Mb3Lim Limit level band 9
-    flag(3655, 0),                      // M4LBC Limit before compress band 9
-    number(2711, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(871, 1.0f),                  // Mb3AmpO Output Level band 9
-    number(2460, 3.5f),                 // MbAtGa Attack Gamma band 1
-    number(2470, 7.09f),                // MbRlGa Release Gamma band 1
-    number(2495, 1.8f),                 // Si2UpTr Inertia band 1
-    number(2718, 0.6f),                 // MB3Spri Gass mode band 1
-    number(2461, 3.2f),                 // MbAtGa Attack Gamma band 2
-    number(2471, 7.81f),                // MbRlGa Release Gamma band 2
-    number(2496, 0.3f),                 // Si2UpTr Inertia band 2
-    number(2719, 0.61f),                // MB3Spri Gass mode band 2
-    number(2462, 4.0f),                 // MbAtGa Attack Gamma band 3
-    number(2472, 10.0f),                // MbRlGa Release Gamma band 3
-    number(2497, 0.2f),                 // Si2UpTr Inertia band 3
-    number(2720, 0.2f),                 // MB3Spri Gass mode band 3
-    number(2463, 3.9f),                 // MbAtGa Attack Gamma band 4
-    number(2473, 10.0f),                // MbRlGa Release Gamma band 4
-    number(2498, 0.2f),                 // Si2UpTr Inertia band 4
-    number(2721, 0.2f),                 // MB3Spri Gass mode band 4
-    number(2464, 4.2f),                 // MbAtGa Attack Gamma band 5
-    number(2474, 10.0f),                // MbRlGa Release Gamma band 5
-    number(2499, 0.2f),                 // Si2UpTr Inertia band 5
-    number(2722, 0.1f),                 // MB3Spri Gass mode band 5
-    number(2465, 4.25f),                // MbAtGa Attack Gamma band 6
-    number(2475, 10.0f),                // MbRlGa Release Gamma band 6
-    number(2500, 2.0f),                 // Si2UpTr Inertia band 6
-    number(2723, 0.1f),                 // MB3Spri Gass mode band 6
-    number(2466, 1.0f),                 // MbAtGa Attack Gamma band 7
-    number(2476, 1.0f),                 // MbRlGa Release Gamma band 7
-    number(2501, 0.0f),                 // Si2UpTr Inertia band 7
-    number(2724, 0.0f),                 // MB3Spri Gass mode band 7
-    number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
-    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
-    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
-    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
-    number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
-    number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
-    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
-    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
 };
 
 constexpr PresetStep kMb3Core_2015[] = {
@@ -3026,9 +1834,9 @@ constexpr PresetStep kMb3Core_2015[] = {
     flag(1893, 1),                      // Mb3HiMed Hide median
     number(829, 6.0f),                  // Mb3Bands Number of bands
     number(1866, 0.01f),                // Mb3Flat Flat frequency response
-    flag(2770, 0),                      // Mb3FlatTp Flat band tops
+    flag(2770, 0),                      // Mb3FlatT Flat band tops
     number(2480, 0.02f),                // Mb3Flat Flat frequency response new
-    flag(3811, 0),                      // Mb4FlatBF Flat Frequency Response compatibility mode (bad
+    flag(3811, 0),                      // Mb4FlatB Flat Frequency Response compatibility mode (bad
     number(3790, 4.0f),                 // M4GSpdW Release Gate Speed
     number(3791, 330.4288f),            // M4GStpW Release Gate Stop
     number(3792, 0.0f),                 // Mb4GatW Gate level
@@ -3135,56 +1943,6 @@ constexpr PresetStep kMb3Core_2015[] = {
     flag(3653, 0),                      // M4LBC Limit before compress band 7
     number(2709, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
     number(869, 1.0f),                  // Mb3AmpO Output Level band 7
-    number(900, 8192.0f),               // Mb3Thre Threshold level band 8
-    number(950, 10.0f),                 // Si2Knee Knee band 8
-    number(960, 512.0f),                // Mb3Gat Gate level band 8
-    number(970, 2097152.0f),            // Mb3Lim Limit level band 8
-    flag(3654, 0),                      // M4LBC Limit before compress band 8
-    number(2710, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(870, 1.0f),                  // Mb3AmpO Output Level band 8
-    number(901, 8197.182f),             // Mb3Thre Threshold level band 9
-    number(951, 10.0f),                 // Si2Knee Knee band 9
-    number(961, 512.0f),                // Mb3Gat Gate level band 9
-    number(971, 2097152.0f),            // Mb3Lim Limit level band 9
-    flag(3655, 0),                      // M4LBC Limit before compress band 9
-    number(2711, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(871, 1.0f),                  // Mb3AmpO Output Level band 9
-    number(2460, 3.5f),                 // MbAtGa Attack Gamma band 1
-    number(2470, 7.09f),                // MbRlGa Release Gamma band 1
-    number(2495, 1.8f),                 // Si2UpTr Inertia band 1
-    number(2718, 0.6f),                 // MB3Spri Gass mode band 1
-    number(2461, 3.2f),                 // MbAtGa Attack Gamma band 2
-    number(2471, 7.81f),                // MbRlGa Release Gamma band 2
-    number(2496, 0.3f),                 // Si2UpTr Inertia band 2
-    number(2719, 0.61f),                // MB3Spri Gass mode band 2
-    number(2462, 4.0f),                 // MbAtGa Attack Gamma band 3
-    number(2472, 10.0f),                // MbRlGa Release Gamma band 3
-    number(2497, 0.2f),                 // Si2UpTr Inertia band 3
-    number(2720, 0.2f),                 // MB3Spri Gass mode band 3
-    number(2463, 3.9f),                 // MbAtGa Attack Gamma band 4
-    number(2473, 10.0f),                // MbRlGa Release Gamma band 4
-    number(2498, 0.2f),                 // Si2UpTr Inertia band 4
-    number(2721, 0.2f),                 // MB3Spri Gass mode band 4
-    number(2464, 4.2f),                 // MbAtGa Attack Gamma band 5
-    number(2474, 10.0f),                // MbRlGa Release Gamma band 5
-    number(2499, 0.2f),                 // Si2UpTr Inertia band 5
-    number(2722, 0.1f),                 // MB3Spri Gass mode band 5
-    number(2465, 4.25f),                // MbAtGa Attack Gamma band 6
-    number(2475, 10.0f),                // MbRlGa Release Gamma band 6
-    number(2500, 2.0f),                 // Si2UpTr Inertia band 6
-    number(2723, 0.1f),                 // MB3Spri Gass mode band 6
-    number(2466, 1.0f),                 // MbAtGa Attack Gamma band 7
-    number(2476, 1.0f),                 // MbRlGa Release Gamma band 7
-    number(2501, 0.0f),                 // Si2UpTr Inertia band 7
-    number(2724, 0.0f),                 // MB3Spri Gass mode band 7
-    number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
-    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
-    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
-    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
-    number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
-    number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
-    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
-    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
 };
 
 constexpr PresetStep kMb3Core_2013[] = {
@@ -3200,9 +1958,9 @@ constexpr PresetStep kMb3Core_2013[] = {
     flag(1893, 1),                      // Mb3HiMed Hide median
     number(829, 6.0f),                  // Mb3Bands Number of bands
     number(1866, 0.01f),                // Mb3Flat Flat frequency response
-    flag(2770, 1),                      // Mb3FlatTp Flat band tops
+    flag(2770, 1),                      // Mb3FlatT Flat band tops
     number(2480, 0.01f),                // Mb3Flat Flat frequency response new
-    flag(3811, 0),                      // Mb4FlatBF Flat Frequency Response compatibility mode (bad
+    flag(3811, 0),                      // Mb4FlatB Flat Frequency Response compatibility mode (bad
     number(3790, 20.0f),                // M4GSpdW Release Gate Speed
     number(3791, 2097152.0f),           // M4GStpW Release Gate Stop
     number(3792, 512.0f),               // Mb4GatW Gate level
@@ -3260,606 +2018,9 @@ constexpr PresetStep kMb3Core_2013[] = {
     number(921, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 9
     number(931, 250.0f),                // Si2Ups Release (time to rise 10 dB in ms) band 9
     number(941, 25.257368f),            // Si2Brak Soft release start band 9
-    number(893, 9113.839f),             // Mb3Thre Threshold level band 1
-    number(943, 0.0f),                  // Si2Knee Knee band 1
-    number(953, 14251.628f),            // Mb3Gat Gate level band 1
-    number(963, 54641.3f),              // Mb3Lim Limit level band 1
-    flag(3647, 0),                      // M4LBC Limit before compress band 1
-    number(2703, 500.0f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(863, 0.79f),                 // Mb3AmpO Output Level band 1
-    number(894, 11496.291f),            // Mb3Thre Threshold level band 2
-    number(944, 0.0f),                  // Si2Knee Knee band 2
-    number(954, 14375.268f),            // Mb3Gat Gate level band 2
-    number(964, 76240.39f),             // Mb3Lim Limit level band 2
-    flag(3648, 0),                      // M4LBC Limit before compress band 2
-    number(2704, 500.0f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(864, 1.09f),                 // Mb3AmpO Output Level band 2
-    number(895, 9176.406f),             // Mb3Thre Threshold level band 3
-    number(945, 0.0f),                  // Si2Knee Knee band 3
-    number(955, 14181.269f),            // Mb3Gat Gate level band 3
-    number(965, 61683.676f),            // Mb3Lim Limit level band 3
-    flag(3649, 0),                      // M4LBC Limit before compress band 3
-    number(2705, 500.0f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(865, 1.14f),                 // Mb3AmpO Output Level band 3
-    number(896, 10240.572f),            // Mb3Thre Threshold level band 4
-    number(946, 0.0f),                  // Si2Knee Knee band 4
-    number(956, 13310.26f),             // Mb3Gat Gate level band 4
-    number(966, 64065.734f),            // Mb3Lim Limit level band 4
-    flag(3650, 0),                      // M4LBC Limit before compress band 4
-    number(2706, 18.464346f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(866, 1.14f),                 // Mb3AmpO Output Level band 4
-    number(897, 10589.72f),             // Mb3Thre Threshold level band 5
-    number(947, 0.0f),                  // Si2Knee Knee band 5
-    number(957, 1.6268517f),            // Mb3Gat Gate level band 5
-    number(967, 57566.285f),            // Mb3Lim Limit level band 5
-    flag(3651, 0),                      // M4LBC Limit before compress band 5
-    number(2707, 5.319415f),            // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(867, 1.34f),                 // Mb3AmpO Output Level band 5
-    number(898, 11496.274f),            // Mb3Thre Threshold level band 6
-    number(948, 0.0f),                  // Si2Knee Knee band 6
-    number(958, 10454.182f),            // Mb3Gat Gate level band 6
-    number(968, 47207.227f),            // Mb3Lim Limit level band 6
-    flag(3652, 0),                      // M4LBC Limit before compress band 6
-    number(2708, 2.1789956f),           // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(868, 1.25f),                 // Mb3AmpO Output Level band 6
-    number(899, 8192.0f),               // Mb3Thre Threshold level band 7
-    number(949, 10.0f),                 // Si2Knee Knee band 7
-    number(959, 512.19507f),            // Mb3Gat Gate level band 7
-    number(969, 2097152.0f),            // Mb3Lim Limit level band 7
-    flag(3653, 0),                      // M4LBC Limit before compress band 7
-    number(2709, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(869, 1.0f),                  // Mb3AmpO Output Level band 7
-    number(900, 8192.0f),               // Mb3Thre Threshold level band 8
-    number(950, 10.0f),                 // Si2Knee Knee band 8
-    number(960, 512.0f),                // Mb3Gat Gate level band 8
-    number(970, 2097152.0f),            // Mb3Lim Limit level band 8
-    flag(3654, 0),                      // M4LBC Limit before compress band 8
-    number(2710, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(870, 1.0f),                  // Mb3AmpO Output Level band 8
-    number(901, 8197.182f),             // Mb3Thre Threshold level band 9
-    number(951, 10.0f),                 // Si2Knee Knee band 9
-    number(961, 512.0f),                // Mb3Gat Gate level band 9
-    number(971, 2097152.0f),            // Mb3Lim Limit level band 9
-    flag(3655, 0),                      // M4LBC Limit before compress band 9
-    number(2711, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in m
-    number(871, 1.0f),                  // Mb3AmpO Output Level band 9
-    number(2460, 3.5f),                 // MbAtGa Attack Gamma band 1
-    number(2470, 7.04f),                // MbRlGa Release Gamma band 1
-    number(2495, 1.6f),                 // Si2UpTr Inertia band 1
-    number(2718, 0.65f),                // MB3Spri Gass mode band 1
-    number(2461, 3.2f),                 // MbAtGa Attack Gamma band 2
-    number(2471, 7.1f),                 // MbRlGa Release Gamma band 2
-    number(2496, 0.3f),                 // Si2UpTr Inertia band 2
-    number(2719, 0.61f),                // MB3Spri Gass mode band 2
-    number(2462, 3.65f),                // MbAtGa Attack Gamma band 3
-    number(2472, 10.0f),                // MbRlGa Release Gamma band 3
-    number(2497, 0.2f),                 // Si2UpTr Inertia band 3
-    number(2720, 0.2f),                 // MB3Spri Gass mode band 3
-    number(2463, 3.9f),                 // MbAtGa Attack Gamma band 4
-    number(2473, 10.0f),                // MbRlGa Release Gamma band 4
-    number(2498, 0.2f),                 // Si2UpTr Inertia band 4
-    number(2721, 0.2f),                 // MB3Spri Gass mode band 4
-    number(2464, 4.6f),                 // MbAtGa Attack Gamma band 5
-    number(2474, 10.0f),                // MbRlGa Release Gamma band 5
-    number(2499, 0.2f),                 // Si2UpTr Inertia band 5
-    number(2722, 0.05f),                // MB3Spri Gass mode band 5
-    number(2465, 4.8f),                 // MbAtGa Attack Gamma band 6
-    number(2475, 10.0f),                // MbRlGa Release Gamma band 6
-    number(2500, 2.0f),                 // Si2UpTr Inertia band 6
-    number(2723, 0.1f),                 // MB3Spri Gass mode band 6
-    number(2466, 1.0f),                 // MbAtGa Attack Gamma band 7
-    number(2476, 1.0f),                 // MbRlGa Release Gamma band 7
-    number(2501, 0.0f),                 // Si2UpTr Inertia band 7
-    number(2724, 0.0f),                 // MB3Spri Gass mode band 7
-    number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
-    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
-    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
-    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
-    number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
-    number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
-    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
-    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
-};
-
-constexpr PresetStep kMb3Bands_75_50[] = {
-    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
-    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 2.0f),                 // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
-    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
-    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 2.0f),                 // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 1.5f),                 // Mb3FAttF Fast Attack band 3
-    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
-    number(1858, 4.0f),                 // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 2.0f),                 // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 1.5f),                 // Mb3FAttF Fast Attack band 4
-    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
-    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 2.0f),                 // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 1.5f),                 // Mb3FAttF Fast Attack band 5
-    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
-    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 2.0f),                 // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 1.5f),                 // Mb3FAttF Fast Attack band 6
-    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
-    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
-    number(1826, 2.0f),                 // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 1.5f),                 // Mb3FAttF Fast Attack band 7
-    number(1846, 1.0f),                 // Mb3FRelF Fast Release speedup band 7
-    number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
-    number(1827, 2.0f),                 // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 1.5f),                 // Mb3FAttF Fast Attack band 8
-    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
-    number(1863, 4.0f),                 // Mb3FMin Loud burst minimum drop band 8
-    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
-    number(1828, 2.0f),                 // Mb3FARat Fast Attack Ratio band 9
-    number(1838, 1.5f),                 // Mb3FAttF Fast Attack band 9
-    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
-    number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
-    number(3041, 50.0f),                // M4AThres Max Attack Speed band 1
-    flag(3746, 1),                      // M4NSlAuA Auto Fix Attack Shape band 1
-    number(3051, 1.0f),                 // M4NSlowA Attack Shape band 1
-    number(3061, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
-    number(3071, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
-    number(3042, 50.0f),                // M4AThres Max Attack Speed band 2
-    flag(3747, 1),                      // M4NSlAuA Auto Fix Attack Shape band 2
-    number(3052, 1.0f),                 // M4NSlowA Attack Shape band 2
-    number(3062, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
-    number(3072, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
-    number(3043, 50.0f),                // M4AThres Max Attack Speed band 3
-    flag(3748, 1),                      // M4NSlAuA Auto Fix Attack Shape band 3
-    number(3053, 1.0f),                 // M4NSlowA Attack Shape band 3
-    number(3063, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
-    number(3073, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
-    number(3044, 50.0f),                // M4AThres Max Attack Speed band 4
-    flag(3749, 1),                      // M4NSlAuA Auto Fix Attack Shape band 4
-    number(3054, 1.0f),                 // M4NSlowA Attack Shape band 4
-    number(3064, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
-    number(3074, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
-    number(3045, 50.0f),                // M4AThres Max Attack Speed band 5
-    flag(3750, 1),                      // M4NSlAuA Auto Fix Attack Shape band 5
-    number(3055, 1.0f),                 // M4NSlowA Attack Shape band 5
-    number(3065, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
-    number(3075, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
-    number(3046, 50.0f),                // M4AThres Max Attack Speed band 6
-    flag(3751, 1),                      // M4NSlAuA Auto Fix Attack Shape band 6
-    number(3056, 1.0f),                 // M4NSlowA Attack Shape band 6
-    number(3066, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
-    number(3076, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
-    number(3047, 50.0f),                // M4AThres Max Attack Speed band 7
-    flag(3752, 1),                      // M4NSlAuA Auto Fix Attack Shape band 7
-    number(3057, 1.0f),                 // M4NSlowA Attack Shape band 7
-    number(3067, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
-    number(3077, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
-    number(3048, 50.0f),                // M4AThres Max Attack Speed band 8
-    flag(3753, 1),                      // M4NSlAuA Auto Fix Attack Shape band 8
-    number(3058, 1.0f),                 // M4NSlowA Attack Shape band 8
-    number(3068, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
-    number(3078, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3049, 50.0f),                // M4AThres Max Attack Speed band 9
-    flag(3754, 1),                      // M4NSlAuA Auto Fix Attack Shape band 9
-    number(3059, 1.0f),                 // M4NSlowA Attack Shape band 9
-    number(3069, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
-    number(3079, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
-    number(3081, 50.0f),                // M4RThres Max Release Speed band 1
-    flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
-    number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
-    number(3101, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 1
-    number(3111, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 1
-    number(3121, 0.0f),                 // M4RNonL Exponential Release band 1
-    number(3082, 50.0f),                // M4RThres Max Release Speed band 2
-    flag(3757, 1),                      // M4NSlAuR Auto Fix Release Shape band 2
-    number(3092, 1.0f),                 // M4NSlowR Release Shape band 2
-    number(3102, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 2
-    number(3112, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 2
-    number(3122, 0.0f),                 // M4RNonL Exponential Release band 2
-    number(3083, 50.0f),                // M4RThres Max Release Speed band 3
-    flag(3758, 1),                      // M4NSlAuR Auto Fix Release Shape band 3
-    number(3093, 1.0f),                 // M4NSlowR Release Shape band 3
-    number(3103, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 3
-    number(3113, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 3
-    number(3123, 0.0f),                 // M4RNonL Exponential Release band 3
-    number(3084, 50.0f),                // M4RThres Max Release Speed band 4
-    flag(3759, 1),                      // M4NSlAuR Auto Fix Release Shape band 4
-    number(3094, 1.0f),                 // M4NSlowR Release Shape band 4
-    number(3104, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 4
-    number(3114, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 4
-    number(3124, 0.0f),                 // M4RNonL Exponential Release band 4
-    number(3085, 50.0f),                // M4RThres Max Release Speed band 5
-    flag(3760, 1),                      // M4NSlAuR Auto Fix Release Shape band 5
-    number(3095, 1.0f),                 // M4NSlowR Release Shape band 5
-    number(3105, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 5
-    number(3115, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 5
-    number(3125, 0.0f),                 // M4RNonL Exponential Release band 5
-    number(3086, 50.0f),                // M4RThres Max Release Speed band 6
-    flag(3761, 1),                      // M4NSlAuR Auto Fix Release Shape band 6
-    number(3096, 1.0371797f),           // M4NSlowR Release Shape band 6
-    number(3106, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 6
-    number(3116, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 6
-    number(3126, 0.0f),                 // M4RNonL Exponential Release band 6
-    number(3087, 50.0f),                // M4RThres Max Release Speed band 7
-    flag(3762, 1),                      // M4NSlAuR Auto Fix Release Shape band 7
-    number(3097, 1.0f),                 // M4NSlowR Release Shape band 7
-    number(3107, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 7
-    number(3117, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 7
-    number(3127, 0.0f),                 // M4RNonL Exponential Release band 7
-    number(3088, 50.0f),                // M4RThres Max Release Speed band 8
-    flag(3763, 1),                      // M4NSlAuR Auto Fix Release Shape band 8
-    number(3098, 1.0f),                 // M4NSlowR Release Shape band 8
-    number(3108, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 8
-    number(3118, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 8
-    number(3128, 0.0f),                 // M4RNonL Exponential Release band 8
-    number(3089, 50.0f),                // M4RThres Max Release Speed band 9
-    flag(3764, 1),                      // M4NSlAuR Auto Fix Release Shape band 9
-    number(3099, 1.0f),                 // M4NSlowR Release Shape band 9
-    number(3109, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 9
-    number(3119, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 9
-    number(3129, 0.0f),                 // M4RNonL Exponential Release band 9
-    number(3627, 4.0f),                 // M4GSpd Release Gate Speed band 1
-    number(3637, 0.0f),                 // M4GStp Release Gate Stop band 1
-    number(3628, 4.0f),                 // M4GSpd Release Gate Speed band 2
-    number(3638, 0.0f),                 // M4GStp Release Gate Stop band 2
-    number(3629, 4.0f),                 // M4GSpd Release Gate Speed band 3
-    number(3639, 0.0f),                 // M4GStp Release Gate Stop band 3
-    number(3630, 4.0f),                 // M4GSpd Release Gate Speed band 4
-    number(3640, 0.0f),                 // M4GStp Release Gate Stop band 4
-    number(3631, 4.0f),                 // M4GSpd Release Gate Speed band 5
-    number(3641, 0.0f),                 // M4GStp Release Gate Stop band 5
-    number(3632, 4.0f),                 // M4GSpd Release Gate Speed band 6
-    number(3642, 0.0f),                 // M4GStp Release Gate Stop band 6
-    number(3633, 4.0f),                 // M4GSpd Release Gate Speed band 7
-    number(3643, 0.0f),                 // M4GStp Release Gate Stop band 7
-    number(3634, 4.0f),                 // M4GSpd Release Gate Speed band 8
-    number(3644, 0.0f),                 // M4GStp Release Gate Stop band 8
-    number(3635, 4.0f),                 // M4GSpd Release Gate Speed band 9
-    number(3645, 0.0f),                 // M4GStp Release Gate Stop band 9
-    number(3726, 1.0f),                 // Mb4Dens Density drive band 1
-    number(3727, 1.0f),                 // Mb4Dens Density drive band 2
-    number(3728, 1.0f),                 // Mb4Dens Density drive band 3
-    number(3729, 1.0f),                 // Mb4Dens Density drive band 4
-    number(3730, 1.0f),                 // Mb4Dens Density drive band 5
-    number(3731, 1.0f),                 // Mb4Dens Density drive band 6
-    number(3732, 1.0f),                 // Mb4Dens Density drive band 7
-    number(3733, 1.0f),                 // Mb4Dens Density drive band 8
-    number(3734, 1.0f),                 // Mb4Dens Density drive band 9
-    number(3597, 4.0f),                 // M4LTIME Limit speed band 1
-    number(3598, 4.0f),                 // M4LTIME Limit speed band 2
-    number(3599, 4.0f),                 // M4LTIME Limit speed band 3
-    number(3600, 4.0f),                 // M4LTIME Limit speed band 4
-    number(3601, 3.7254524f),           // M4LTIME Limit speed band 5
-    number(3602, 3.1881979f),           // M4LTIME Limit speed band 6
-    number(3603, 4.0f),                 // M4LTIME Limit speed band 7
-    number(3604, 4.0f),                 // M4LTIME Limit speed band 8
-    number(3605, 4.0f),                 // M4LTIME Limit speed band 9
-    number(3151, 1.0f),                 // M4Peak Peak mode band 1
-    flag(3131, 0),                      // M4B1770 ITU-BS.1770 band 1
-    number(3171, 0.0f),                 // M4Ahead Lookahead (ms) band 1
-    number(3161, 200.0f),               // M4LPFS Lowpass Filter frequency band 1
-    number(3152, 1.0f),                 // M4Peak Peak mode band 2
-    flag(3132, 0),                      // M4B1770 ITU-BS.1770 band 2
-    number(3172, 0.0f),                 // M4Ahead Lookahead (ms) band 2
-    number(3162, 200.0f),               // M4LPFS Lowpass Filter frequency band 2
-    number(3153, 1.0f),                 // M4Peak Peak mode band 3
-    flag(3133, 0),                      // M4B1770 ITU-BS.1770 band 3
-    number(3173, 0.0f),                 // M4Ahead Lookahead (ms) band 3
-    number(3163, 200.0f),               // M4LPFS Lowpass Filter frequency band 3
-    number(3154, 1.0f),                 // M4Peak Peak mode band 4
-    flag(3134, 0),                      // M4B1770 ITU-BS.1770 band 4
-    number(3174, 0.0f),                 // M4Ahead Lookahead (ms) band 4
-    number(3164, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
-    number(3155, 1.0f),                 // M4Peak Peak mode band 5
-    flag(3135, 0),                      // M4B1770 ITU-BS.1770 band 5
-    number(3175, 0.0f),                 // M4Ahead Lookahead (ms) band 5
-    number(3165, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
-    number(3156, 1.0f),                 // M4Peak Peak mode band 6
-    flag(3136, 0),                      // M4B1770 ITU-BS.1770 band 6
-    number(3176, 0.0f),                 // M4Ahead Lookahead (ms) band 6
-    number(3166, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
-    number(3157, 1.0f),                 // M4Peak Peak mode band 7
-    flag(3137, 0),                      // M4B1770 ITU-BS.1770 band 7
-    number(3177, 0.0f),                 // M4Ahead Lookahead (ms) band 7
-    number(3167, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
-    number(3158, 1.0f),                 // M4Peak Peak mode band 8
-    flag(3138, 0),                      // M4B1770 ITU-BS.1770 band 8
-    number(3178, 0.0f),                 // M4Ahead Lookahead (ms) band 8
-    number(3168, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
-    number(3159, 1.0f),                 // M4Peak Peak mode band 9
-    flag(3139, 0),                      // M4B1770 ITU-BS.1770 band 9
-    number(3179, 0.0f),                 // M4Ahead Lookahead (ms) band 9
-    number(3169, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
-    number(993, 39.0f),                 // Mb3Steep Steepness right band 1
-    number(2771, 0.75f),                // Mb3FlatV Flat band tops value band 1
-    number(984, 33.0f),                 // Mb3Steep Steepness left band 2
-    number(994, 58.0f),                 // Mb3Steep Steepness right band 2
-    number(2772, 0.75f),                // Mb3FlatV Flat band tops value band 2
-    number(985, 52.0f),                 // Mb3Steep Steepness left band 3
-    number(995, 46.0f),                 // Mb3Steep Steepness right band 3
-    number(2773, 0.75f),                // Mb3FlatV Flat band tops value band 3
-    number(986, 53.0f),                 // Mb3Steep Steepness left band 4
-    number(996, 38.0f),                 // Mb3Steep Steepness right band 4
-    number(2774, 0.75f),                // Mb3FlatV Flat band tops value band 4
-    number(987, 33.0f),                 // Mb3Steep Steepness left band 5
-    number(997, 49.0f),                 // Mb3Steep Steepness right band 5
-    number(2775, 0.75f),                // Mb3FlatV Flat band tops value band 5
-    number(988, 33.0f),                 // Mb3Steep Steepness left band 6
-    number(998, 32.0f),                 // Mb3Steep Steepness right band 6
-    number(2776, 0.75f),                // Mb3FlatV Flat band tops value band 6
-    number(989, 32.0f),                 // Mb3Steep Steepness left band 7
-    number(999, 32.0f),                 // Mb3Steep Steepness right band 7
-    number(2777, 0.75f),                // Mb3FlatV Flat band tops value band 7
-    number(990, 32.0f),                 // Mb3Steep Steepness left band 8
-    number(1000, 32.0f),                // Mb3Steep Steepness right band 8
-    number(2778, 0.75f),                // Mb3FlatV Flat band tops value band 8
-    number(991, 32.0f),                 // Mb3Steep Steepness left band 9
-    number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
-    flag(3848, 0),                      // Mb5SBCOn Spectral Balance Compensation on
-    number(3850, 2.5f),                 // Mb5SBCTh Band 1 SBC threshold
-    number(3860, 3.0f),                 // Mb5SBCSl Band 1 SBC slope
-    number(3870, 2.0f),                 // Mb5SBCPw Band 1 SBC power
-    flag(3849, 1),                      // Mb5SBCSm Spectral Balance Compensation  - Start from 100%
-    number(3851, 2.5f),                 // Mb5SBCTh Band 2 SBC threshold
-    number(3861, 3.0f),                 // Mb5SBCSl Band 2 SBC slope
-    number(3871, 2.0f),                 // Mb5SBCPw Band 2 SBC power
-    number(3852, 2.5f),                 // Mb5SBCTh Band 3 SBC threshold
-    number(3862, 3.0f),                 // Mb5SBCSl Band 3 SBC slope
-    number(3872, 2.0f),                 // Mb5SBCPw Band 3 SBC power
-    number(3853, 2.5f),                 // Mb5SBCTh Band 4 SBC threshold
-    number(3863, 3.0f),                 // Mb5SBCSl Band 4 SBC slope
-    number(3873, 2.0f),                 // Mb5SBCPw Band 4 SBC power
-    number(3854, 2.5f),                 // Mb5SBCTh Band 5 SBC threshold
-    number(3864, 3.0f),                 // Mb5SBCSl Band 5 SBC slope
-    number(3874, 2.0f),                 // Mb5SBCPw Band 5 SBC power
-    number(3855, 2.5f),                 // Mb5SBCTh Band 6 SBC threshold
-    number(3865, 3.0f),                 // Mb5SBCSl Band 6 SBC slope
-    number(3875, 2.0f),                 // Mb5SBCPw Band 6 SBC power
-    number(3856, 2.5f),                 // Mb5SBCTh Band 7 SBC threshold
-    number(3866, 3.0f),                 // Mb5SBCSl Band 7 SBC slope
-    number(3876, 2.0f),                 // Mb5SBCPw Band 7 SBC power
-    number(3857, 2.5f),                 // Mb5SBCTh Band 8 SBC threshold
-    number(3867, 3.0f),                 // Mb5SBCSl Band 8 SBC slope
-    number(3877, 2.0f),                 // Mb5SBCPw Band 8 SBC power
-    number(3858, 2.5f),                 // Mb5SBCTh Band 9 SBC threshold
-    number(3868, 3.0f),                 // Mb5SBCSl Band 9 SBC slope
-    number(3878, 2.0f),                 // Mb5SBCPw Band 9 SBC power
-    number(2881, 1.0f),                 // Mb3Coup Band 1 coupling to band 1
-    number(2882, 0.07285734f),          // Mb3Coup Band 1 coupling to band 2
-    number(2883, 0.001254858f),         // Mb3Coup Band 1 coupling to band 3
-    number(2884, 3.7466e-05f),          // Mb3Coup Band 1 coupling to band 4
-    number(2885, 3.125e-06f),           // Mb3Coup Band 1 coupling to band 5
-    number(2886, 1.89e-07f),            // Mb3Coup Band 1 coupling to band 6
-    number(2887, 0.0f),                 // Mb3Coup Band 1 coupling to band 7
-    number(2888, 0.0f),                 // Mb3Coup Band 1 coupling to band 8
-    number(2889, 0.0f),                 // Mb3Coup Band 1 coupling to band 9
-    flag(2981, 1),                      // Mb3CoupA Band 1 coupling automatic
-    flag(2991, 1),                      // Mb3CoupN Band 1 coupling normalize
-    number(2891, 0.13205656f),          // Mb3Coup Band 2 coupling to band 1
-    number(2892, 1.0f),                 // Mb3Coup Band 2 coupling to band 2
-    number(2893, 0.017223492f),         // Mb3Coup Band 2 coupling to band 3
-    number(2894, 0.000514236f),         // Mb3Coup Band 2 coupling to band 4
-    number(2895, 4.2895e-05f),          // Mb3Coup Band 2 coupling to band 5
-    number(2896, 2.598e-06f),           // Mb3Coup Band 2 coupling to band 6
-    number(2897, 0.0f),                 // Mb3Coup Band 2 coupling to band 7
-    number(2898, 0.0f),                 // Mb3Coup Band 2 coupling to band 8
-    number(2899, 0.0f),                 // Mb3Coup Band 2 coupling to band 9
-    flag(2982, 1),                      // Mb3CoupA Band 2 coupling automatic
-    flag(2992, 1),                      // Mb3CoupN Band 2 coupling normalize
-    number(2901, 0.002329486f),         // Mb3Coup Band 3 coupling to band 1
-    number(2902, 0.017223492f),         // Mb3Coup Band 3 coupling to band 2
-    number(2903, 1.0f),                 // Mb3Coup Band 3 coupling to band 3
-    number(2904, 0.029856635f),         // Mb3Coup Band 3 coupling to band 4
-    number(2905, 0.002490486f),         // Mb3Coup Band 3 coupling to band 5
-    number(2906, 0.00015085f),          // Mb3Coup Band 3 coupling to band 6
-    number(2907, 0.0f),                 // Mb3Coup Band 3 coupling to band 7
-    number(2908, 0.0f),                 // Mb3Coup Band 3 coupling to band 8
-    number(2909, 0.0f),                 // Mb3Coup Band 3 coupling to band 9
-    flag(2983, 1),                      // Mb3CoupA Band 3 coupling automatic
-    flag(2993, 1),                      // Mb3CoupN Band 3 coupling normalize
-    number(2911, 6.9579e-05f),          // Mb3Coup Band 4 coupling to band 1
-    number(2912, 0.000514236f),         // Mb3Coup Band 4 coupling to band 2
-    number(2913, 0.029856635f),         // Mb3Coup Band 4 coupling to band 3
-    number(2914, 1.0f),                 // Mb3Coup Band 4 coupling to band 4
-    number(2915, 0.08341483f),          // Mb3Coup Band 4 coupling to band 5
-    number(2916, 0.005048083f),         // Mb3Coup Band 4 coupling to band 6
-    number(2917, 0.0f),                 // Mb3Coup Band 4 coupling to band 7
-    number(2918, 0.0f),                 // Mb3Coup Band 4 coupling to band 8
-    number(2919, 0.0f),                 // Mb3Coup Band 4 coupling to band 9
-    flag(2984, 1),                      // Mb3CoupA Band 4 coupling automatic
-    flag(2994, 1),                      // Mb3CoupN Band 4 coupling normalize
-    number(2921, 5.804e-06f),           // Mb3Coup Band 5 coupling to band 1
-    number(2922, 4.2895e-05f),          // Mb3Coup Band 5 coupling to band 2
-    number(2923, 0.002490486f),         // Mb3Coup Band 5 coupling to band 3
-    number(2924, 0.08341483f),          // Mb3Coup Band 5 coupling to band 4
-    number(2925, 1.0f),                 // Mb3Coup Band 5 coupling to band 5
-    number(2926, 0.059920833f),         // Mb3Coup Band 5 coupling to band 6
-    number(2927, 0.0f),                 // Mb3Coup Band 5 coupling to band 7
-    number(2928, 0.0f),                 // Mb3Coup Band 5 coupling to band 8
-    number(2929, 0.0f),                 // Mb3Coup Band 5 coupling to band 9
-    flag(2985, 1),                      // Mb3CoupA Band 5 coupling automatic
-    flag(2995, 1),                      // Mb3CoupN Band 5 coupling normalize
-    number(2931, 1.89e-07f),            // Mb3Coup Band 6 coupling to band 1
-    number(2932, 1.399e-06f),           // Mb3Coup Band 6 coupling to band 2
-    number(2933, 8.1229e-05f),          // Mb3Coup Band 6 coupling to band 3
-    number(2934, 0.002720638f),         // Mb3Coup Band 6 coupling to band 4
-    number(2935, 0.032615762f),         // Mb3Coup Band 6 coupling to band 5
-    number(2936, 1.0f),                 // Mb3Coup Band 6 coupling to band 6
-    number(2937, 0.0f),                 // Mb3Coup Band 6 coupling to band 7
-    number(2938, 0.0f),                 // Mb3Coup Band 6 coupling to band 8
-    number(2939, 0.0f),                 // Mb3Coup Band 6 coupling to band 9
-    flag(2986, 1),                      // Mb3CoupA Band 6 coupling automatic
-    flag(2996, 1),                      // Mb3CoupN Band 6 coupling normalize
-    number(2941, 0.0f),                 // Mb3Coup Band 7 coupling to band 1
-    number(2942, 0.0f),                 // Mb3Coup Band 7 coupling to band 2
-    number(2943, 0.0f),                 // Mb3Coup Band 7 coupling to band 3
-    number(2944, 0.0f),                 // Mb3Coup Band 7 coupling to band 4
-    number(2945, 0.0f),                 // Mb3Coup Band 7 coupling to band 5
-    number(2946, 0.0f),                 // Mb3Coup Band 7 coupling to band 6
-    number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
-    number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
-    number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
-    flag(2987, 1),                      // Mb3CoupA Band 7 coupling automatic
-    flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
-    number(2951, 0.0f),                 // Mb3Coup Band 8 coupling to band 1
-    number(2952, 0.0f),                 // Mb3Coup Band 8 coupling to band 2
-    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
-    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
-    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
-    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
-    number(2957, 0.0f),                 // Mb3Coup Band 8 coupling to band 7
-    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
-    number(2959, 0.0f),                 // Mb3Coup Band 8 coupling to band 9
-    flag(2988, 1),                      // Mb3CoupA Band 8 coupling automatic
-    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
-    number(2961, 0.0f),                 // Mb3Coup Band 9 coupling to band 1
-    number(2962, 0.0f),                 // Mb3Coup Band 9 coupling to band 2
-    number(2963, 0.0f),                 // Mb3Coup Band 9 coupling to band 3
-    number(2964, 0.0f),                 // Mb3Coup Band 9 coupling to band 4
-    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
-    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
-    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
-    number(2968, 0.0f),                 // Mb3Coup Band 9 coupling to band 8
-    number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
-    flag(2989, 1),                      // Mb3CoupA Band 9 coupling automatic
-    flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
-    number(853, 0.0f),                  // Mb3ChSe Channel separation band 1
-    text(873, "Peak"),                  // Mb3Dete Detection type band 1
-    number(883, 1.0f),                  // Mb3FB Feedback band 1
-    number(1867, 2.5f),                 // Mb3Look Look-ahead time band 1
-    number(2507, 0.0025f),              // Mb3LimD Limiter attack distortion band 1
-    number(854, 0.0f),                  // Mb3ChSe Channel separation band 2
-    text(874, "Peak"),                  // Mb3Dete Detection type band 2
-    number(884, 1.0f),                  // Mb3FB Feedback band 2
-    number(1868, 1.0f),                 // Mb3Look Look-ahead time band 2
-    number(2508, 0.010000001f),         // Mb3LimD Limiter attack distortion band 2
-    number(855, 0.0f),                  // Mb3ChSe Channel separation band 3
-    text(875, "Peak"),                  // Mb3Dete Detection type band 3
-    number(885, 1.0f),                  // Mb3FB Feedback band 3
-    number(1869, 0.0f),                 // Mb3Look Look-ahead time band 3
-    number(2509, 0.030625f),            // Mb3LimD Limiter attack distortion band 3
-    number(856, 0.0f),                  // Mb3ChSe Channel separation band 4
-    text(876, "Peak"),                  // Mb3Dete Detection type band 4
-    number(886, 1.0f),                  // Mb3FB Feedback band 4
-    number(1870, 0.0f),                 // Mb3Look Look-ahead time band 4
-    number(2510, 0.04f),                // Mb3LimD Limiter attack distortion band 4
-    number(857, 0.0f),                  // Mb3ChSe Channel separation band 5
-    text(877, "Peak"),                  // Mb3Dete Detection type band 5
-    number(887, 1.0f),                  // Mb3FB Feedback band 5
-    number(1871, 2.6f),                 // Mb3Look Look-ahead time band 5
-    number(2511, 0.04f),                // Mb3LimD Limiter attack distortion band 5
-    number(858, 0.0f),                  // Mb3ChSe Channel separation band 6
-    text(878, "Peak"),                  // Mb3Dete Detection type band 6
-    number(888, 1.0f),                  // Mb3FB Feedback band 6
-    number(1872, 0.0f),                 // Mb3Look Look-ahead time band 6
-    number(2512, 0.04f),                // Mb3LimD Limiter attack distortion band 6
-    number(859, 0.0f),                  // Mb3ChSe Channel separation band 7
-    text(879, "Peak"),                  // Mb3Dete Detection type band 7
-    number(889, 1.0f),                  // Mb3FB Feedback band 7
-    number(1873, 0.0f),                 // Mb3Look Look-ahead time band 7
-    number(2513, 0.04f),                // Mb3LimD Limiter attack distortion band 7
-    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
-    text(880, "Peak"),                  // Mb3Dete Detection type band 8
-    number(890, 1.0f),                  // Mb3FB Feedback band 8
-    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
-    number(2514, 0.04f),                // Mb3LimD Limiter attack distortion band 8
-    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
-    text(881, "Peak"),                  // Mb3Dete Detection type band 9
-    number(891, 1.0f),                  // Mb3FB Feedback band 9
-    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
-    number(2515, 0.04f),                // Mb3LimD Limiter attack distortion band 9
-    number(2661, 40.0f),                // MB3RmsBS RMS block size band 1
-    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
-    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
-    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
-    number(2662, 21.557093f),           // MB3RmsBS RMS block size band 2
-    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
-    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 8.385989f),            // MB3RmsBS RMS block size band 3
-    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
-    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
-    number(2664, 4.045186f),            // MB3RmsBS RMS block size band 4
-    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
-    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 2.6519032f),           // MB3RmsBS RMS block size band 5
-    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
-    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 2.208609f),            // MB3RmsBS RMS block size band 6
-    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
-    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 2.181399f),            // MB3RmsBS RMS block size band 7
-    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
-    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
-    number(2668, 2.1604683f),           // MB3RmsBS RMS block size band 8
-    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
-    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
-    number(2669, 2.1438682f),           // MB3RmsBS RMS block size band 9
-    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
-    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kMb3Bands_2016[] = {
-    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
-    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 2.0f),                 // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
-    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
-    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 2.0f),                 // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 1.5f),                 // Mb3FAttF Fast Attack band 3
-    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
-    number(1858, 4.0f),                 // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 2.0f),                 // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 1.5f),                 // Mb3FAttF Fast Attack band 4
-    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
-    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 2.0f),                 // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 1.5f),                 // Mb3FAttF Fast Attack band 5
-    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
-    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 2.0f),                 // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 1.5f),                 // Mb3FAttF Fast Attack band 6
-    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
-    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
-    number(1826, 2.0f),                 // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 1.5f),                 // Mb3FAttF Fast Attack band 7
-    number(1846, 1.0f),                 // Mb3FRelF Fast Release speedup band 7
-    number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
-    number(1827, 2.0f),                 // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 1.5f),                 // Mb3FAttF Fast Attack band 8
-    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
-    number(1863, 4.0f),                 // Mb3FMin Loud burst minimum drop band 8
-    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
-    number(1828, 2.0f),                 // Mb3FARat Fast Attack Ratio band 9
-    number(1838, 1.5f),                 // Mb3FAttF Fast Attack band 9
-    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
-    number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
     number(3041, 1.4051794f),           // M4AThres Max Attack Speed band 1
     flag(3746, 0),                      // M4NSlAuA Auto Fix Attack Shape band 1
     number(3051, 193.04608f),           // M4NSlowA Attack Shape band 1
@@ -4145,45 +2306,9 @@ constexpr PresetStep kMb3Bands_2016[] = {
     number(2933, 2.75e-06f),            // Mb3Coup Band 6 coupling to band 3
     number(2934, 0.000209473f),         // Mb3Coup Band 6 coupling to band 4
     number(2935, 0.009287196f),         // Mb3Coup Band 6 coupling to band 5
-    number(2936, 1.0f),                 // Mb3Coup Band 6 coupling to band 6
-    number(2937, 0.0f),                 // Mb3Coup Band 6 coupling to band 7
-    number(2938, 0.0f),                 // Mb3Coup Band 6 coupling to band 8
-    number(2939, 0.0f),                 // Mb3Coup Band 6 coupling to band 9
-    flag(2986, 1),                      // Mb3CoupA Band 6 coupling automatic
-    flag(2996, 1),                      // Mb3CoupN Band 6 coupling normalize
-    number(2941, 0.0f),                 // Mb3Coup Band 7 coupling to band 1
-    number(2942, 0.0f),                 // Mb3Coup Band 7 coupling to band 2
-    number(2943, 0.0f),                 // Mb3Coup Band 7 coupling to band 3
-    number(2944, 0.0f),                 // Mb3Coup Band 7 coupling to band 4
-    number(2945, 0.0f),                 // Mb3Coup Band 7 coupling to band 5
-    number(2946, 0.0f),                 // Mb3Coup Band 7 coupling to band 6
-    number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
-    number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
-    number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
-    flag(2987, 1),                      // Mb3CoupA Band 7 coupling automatic
-    flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
-    number(2951, 0.0f),                 // Mb3Coup Band 8 coupling to band 1
-    number(2952, 0.0f),                 // Mb3Coup Band 8 coupling to band 2
-    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
-    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
-    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
-    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
-    number(2957, 0.0f),                 // Mb3Coup Band 8 coupling to band 7
-    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
-    number(2959, 0.0f),                 // Mb3Coup Band 8 coupling to band 9
-    flag(2988, 1),                      // Mb3CoupA Band 8 coupling automatic
-    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
-    number(2961, 0.0f),                 // Mb3Coup Band 9 coupling to band 1
-    number(2962, 0.0f),                 // Mb3Coup Band 9 coupling to band 2
-    number(2963, 0.0f),                 // Mb3Coup Band 9 coupling to band 3
-    number(2964, 0.0f),                 // Mb3Coup Band 9 coupling to band 4
-    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
-    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
-    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
-    number(2968, 0.0f),                 // Mb3Coup Band 9 coupling to band 8
-    number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
-    flag(2989, 1),                      // Mb3CoupA Band 9 coupling automatic
-    flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
+};
+
+constexpr PresetStep kMb3Bands_2016_2[] = {
     number(853, 0.5f),                  // Mb3ChSe Channel separation band 1
     text(873, "Peak"),                  // Mb3Dete Detection type band 1
     number(883, 0.83f),                 // Mb3FB Feedback band 1
@@ -4219,100 +2344,9 @@ constexpr PresetStep kMb3Bands_2016[] = {
     number(889, 1.0f),                  // Mb3FB Feedback band 7
     number(1873, 0.0f),                 // Mb3Look Look-ahead time band 7
     number(2513, 0.04f),                // Mb3LimD Limiter attack distortion band 7
-    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
-    text(880, "Peak"),                  // Mb3Dete Detection type band 8
-    number(890, 1.0f),                  // Mb3FB Feedback band 8
-    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
-    number(2514, 0.03f),                // Mb3LimD Limiter attack distortion band 8
-    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
-    text(881, "Peak"),                  // Mb3Dete Detection type band 9
-    number(891, 1.0f),                  // Mb3FB Feedback band 9
-    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
-    number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
-    number(2661, 40.0f),                // MB3RmsBS RMS block size band 1
-    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
-    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
-    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
-    number(2662, 21.55709f),            // MB3RmsBS RMS block size band 2
-    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
-    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 8.38599f),             // MB3RmsBS RMS block size band 3
-    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
-    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
-    number(2664, 4.045186f),            // MB3RmsBS RMS block size band 4
-    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
-    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 2.6519032f),           // MB3RmsBS RMS block size band 5
-    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
-    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 2.208609f),            // MB3RmsBS RMS block size band 6
-    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
-    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 2.181399f),            // MB3RmsBS RMS block size band 7
-    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
-    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
-    number(2668, 2.1604686f),           // MB3RmsBS RMS block size band 8
-    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
-    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
-    number(2669, 2.1438682f),           // MB3RmsBS RMS block size band 9
-    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
-    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kMb3Bands_2015[] = {
-    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
-    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 2.0f),                 // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
-    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
-    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 2.0f),                 // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 1.5f),                 // Mb3FAttF Fast Attack band 3
-    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
-    number(1858, 4.0f),                 // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 2.0f),                 // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 1.5f),                 // Mb3FAttF Fast Attack band 4
-    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
-    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 2.0f),                 // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 1.5f),                 // Mb3FAttF Fast Attack band 5
-    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
-    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 2.0f),                 // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 1.5f),                 // Mb3FAttF Fast Attack band 6
-    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
-    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
-    number(1826, 2.0f),                 // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 1.5f),                 // Mb3FAttF Fast Attack band 7
-    number(1846, 1.0f),                 // Mb3FRelF Fast Release speedup band 7
-    number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
-    number(1827, 2.0f),                 // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 1.5f),                 // Mb3FAttF Fast Attack band 8
-    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
-    number(1863, 4.0f),                 // Mb3FMin Loud burst minimum drop band 8
-    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
-    number(1828, 2.0f),                 // Mb3FARat Fast Attack Ratio band 9
-    number(1838, 1.5f),                 // Mb3FAttF Fast Attack band 9
-    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
-    number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
     number(3041, 13.059185f),           // M4AThres Max Attack Speed band 1
     flag(3746, 0),                      // M4NSlAuA Auto Fix Attack Shape band 1
     number(3051, 21.635962f),           // M4NSlowA Attack Shape band 1
@@ -4508,36 +2542,9 @@ constexpr PresetStep kMb3Bands_2015[] = {
     number(1000, 32.0f),                // Mb3Steep Steepness right band 8
     number(2778, 0.75f),                // Mb3FlatV Flat band tops value band 8
     number(991, 32.0f),                 // Mb3Steep Steepness left band 9
-    number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
-    flag(3848, 0),                      // Mb5SBCOn Spectral Balance Compensation on
-    number(3850, 2.5f),                 // Mb5SBCTh Band 1 SBC threshold
-    number(3860, 3.0f),                 // Mb5SBCSl Band 1 SBC slope
-    number(3870, 2.0f),                 // Mb5SBCPw Band 1 SBC power
-    flag(3849, 1),                      // Mb5SBCSm Spectral Balance Compensation  - Start from 100%
-    number(3851, 2.5f),                 // Mb5SBCTh Band 2 SBC threshold
-    number(3861, 3.0f),                 // Mb5SBCSl Band 2 SBC slope
-    number(3871, 2.0f),                 // Mb5SBCPw Band 2 SBC power
-    number(3852, 2.5f),                 // Mb5SBCTh Band 3 SBC threshold
-    number(3862, 3.0f),                 // Mb5SBCSl Band 3 SBC slope
-    number(3872, 2.0f),                 // Mb5SBCPw Band 3 SBC power
-    number(3853, 2.5f),                 // Mb5SBCTh Band 4 SBC threshold
-    number(3863, 3.0f),                 // Mb5SBCSl Band 4 SBC slope
-    number(3873, 2.0f),                 // Mb5SBCPw Band 4 SBC power
-    number(3854, 2.5f),                 // Mb5SBCTh Band 5 SBC threshold
-    number(3864, 3.0f),                 // Mb5SBCSl Band 5 SBC slope
-    number(3874, 2.0f),                 // Mb5SBCPw Band 5 SBC power
-    number(3855, 2.5f),                 // Mb5SBCTh Band 6 SBC threshold
-    number(3865, 3.0f),                 // Mb5SBCSl Band 6 SBC slope
-    number(3875, 2.0f),                 // Mb5SBCPw Band 6 SBC power
-    number(3856, 2.5f),                 // Mb5SBCTh Band 7 SBC threshold
-    number(3866, 3.0f),                 // Mb5SBCSl Band 7 SBC slope
-    number(3876, 2.0f),                 // Mb5SBCPw Band 7 SBC power
-    number(3857, 2.5f),                 // Mb5SBCTh Band 8 SBC threshold
-    number(3867, 3.0f),                 // Mb5SBCSl Band 8 SBC slope
-    number(3877, 2.0f),                 // Mb5SBCPw Band 8 SBC power
-    number(3858, 2.5f),                 // Mb5SBCTh Band 9 SBC threshold
-    number(3868, 3.0f),                 // Mb5SBCSl Band 9 SBC slope
-    number(3878, 2.0f),                 // Mb5SBCPw Band 9 SBC power
+};
+
+constexpr PresetStep kMb3Bands_2015_2[] = {
     number(2881, 1.0f),                 // Mb3Coup Band 1 coupling to band 1
     number(2882, 0.46125522f),          // Mb3Coup Band 1 coupling to band 2
     number(2883, 0.025732754f),         // Mb3Coup Band 1 coupling to band 3
@@ -4598,45 +2605,9 @@ constexpr PresetStep kMb3Bands_2015[] = {
     number(2933, 0.000130901f),         // Mb3Coup Band 6 coupling to band 3
     number(2934, 0.002777545f),         // Mb3Coup Band 6 coupling to band 4
     number(2935, 0.050307415f),         // Mb3Coup Band 6 coupling to band 5
-    number(2936, 1.0f),                 // Mb3Coup Band 6 coupling to band 6
-    number(2937, 0.0f),                 // Mb3Coup Band 6 coupling to band 7
-    number(2938, 0.0f),                 // Mb3Coup Band 6 coupling to band 8
-    number(2939, 0.0f),                 // Mb3Coup Band 6 coupling to band 9
-    flag(2986, 1),                      // Mb3CoupA Band 6 coupling automatic
-    flag(2996, 1),                      // Mb3CoupN Band 6 coupling normalize
-    number(2941, 0.0f),                 // Mb3Coup Band 7 coupling to band 1
-    number(2942, 0.0f),                 // Mb3Coup Band 7 coupling to band 2
-    number(2943, 0.0f),                 // Mb3Coup Band 7 coupling to band 3
-    number(2944, 0.0f),                 // Mb3Coup Band 7 coupling to band 4
-    number(2945, 0.0f),                 // Mb3Coup Band 7 coupling to band 5
-    number(2946, 0.0f),                 // Mb3Coup Band 7 coupling to band 6
-    number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
-    number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
-    number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
-    flag(2987, 1),                      // Mb3CoupA Band 7 coupling automatic
-    flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
-    number(2951, 0.0f),                 // Mb3Coup Band 8 coupling to band 1
-    number(2952, 0.0f),                 // Mb3Coup Band 8 coupling to band 2
-    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
-    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
-    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
-    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
-    number(2957, 0.0f),                 // Mb3Coup Band 8 coupling to band 7
-    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
-    number(2959, 0.0f),                 // Mb3Coup Band 8 coupling to band 9
-    flag(2988, 1),                      // Mb3CoupA Band 8 coupling automatic
-    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
-    number(2961, 0.0f),                 // Mb3Coup Band 9 coupling to band 1
-    number(2962, 0.0f),                 // Mb3Coup Band 9 coupling to band 2
-    number(2963, 0.0f),                 // Mb3Coup Band 9 coupling to band 3
-    number(2964, 0.0f),                 // Mb3Coup Band 9 coupling to band 4
-    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
-    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
-    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
-    number(2968, 0.0f),                 // Mb3Coup Band 9 coupling to band 8
-    number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
-    flag(2989, 1),                      // Mb3CoupA Band 9 coupling automatic
-    flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
+};
+
+constexpr PresetStep kMb3Bands_2015_3[] = {
     number(853, 0.3f),                  // Mb3ChSe Channel separation band 1
     text(873, "Peak"),                  // Mb3Dete Detection type band 1
     number(883, 0.84f),                 // Mb3FB Feedback band 1
@@ -4672,476 +2643,6 @@ constexpr PresetStep kMb3Bands_2015[] = {
     number(889, 1.0f),                  // Mb3FB Feedback band 7
     number(1873, 0.0f),                 // Mb3Look Look-ahead time band 7
     number(2513, 0.04f),                // Mb3LimD Limiter attack distortion band 7
-    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
-    text(880, "Peak"),                  // Mb3Dete Detection type band 8
-    number(890, 1.0f),                  // Mb3FB Feedback band 8
-    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
-    number(2514, 0.03f),                // Mb3LimD Limiter attack distortion band 8
-    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
-    text(881, "Peak"),                  // Mb3Dete Detection type band 9
-    number(891, 1.0f),                  // Mb3FB Feedback band 9
-    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
-    number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
-    number(2661, 40.0f),                // MB3RmsBS RMS block size band 1
-    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
-    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
-    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
-    number(2662, 21.55709f),            // MB3RmsBS RMS block size band 2
-    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
-    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 8.38599f),             // MB3RmsBS RMS block size band 3
-    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
-    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
-    number(2664, 4.045186f),            // MB3RmsBS RMS block size band 4
-    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
-    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 2.6519032f),           // MB3RmsBS RMS block size band 5
-    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
-    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 2.208609f),            // MB3RmsBS RMS block size band 6
-    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
-    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 2.181399f),            // MB3RmsBS RMS block size band 7
-    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
-    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
-    number(2668, 2.1604686f),           // MB3RmsBS RMS block size band 8
-    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
-    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
-    number(2669, 2.1438682f),           // MB3RmsBS RMS block size band 9
-    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
-    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
-};
-
-constexpr PresetStep kMb3Bands_2013[] = {
-    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
-    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 2.0f),                 // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
-    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
-    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 2.0f),                 // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 1.5f),                 // Mb3FAttF Fast Attack band 3
-    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
-    number(1858, 4.0f),                 // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 2.0f),                 // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 1.5f),                 // Mb3FAttF Fast Attack band 4
-    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
-    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 2.0f),                 // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 1.5f),                 // Mb3FAttF Fast Attack band 5
-    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
-    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 2.0f),                 // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 1.5f),                 // Mb3FAttF Fast Attack band 6
-    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
-    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
-    number(1826, 2.0f),                 // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 1.5f),                 // Mb3FAttF Fast Attack band 7
-    number(1846, 1.0f),                 // Mb3FRelF Fast Release speedup band 7
-    number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
-    number(1827, 2.0f),                 // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 1.5f),                 // Mb3FAttF Fast Attack band 8
-    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
-    number(1863, 4.0f),                 // Mb3FMin Loud burst minimum drop band 8
-    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
-    number(1828, 2.0f),                 // Mb3FARat Fast Attack Ratio band 9
-    number(1838, 1.5f),                 // Mb3FAttF Fast Attack band 9
-    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
-    number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
-    number(3041, 1.0f),                 // M4AThres Max Attack Speed band 1
-    flag(3746, 1),                      // M4NSlAuA Auto Fix Attack Shape band 1
-    number(3051, 1.0f),                 // M4NSlowA Attack Shape band 1
-    number(3061, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
-    number(3071, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
-    number(3042, 1.0f),                 // M4AThres Max Attack Speed band 2
-    flag(3747, 1),                      // M4NSlAuA Auto Fix Attack Shape band 2
-    number(3052, 1.0f),                 // M4NSlowA Attack Shape band 2
-    number(3062, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
-    number(3072, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
-    number(3043, 1.0f),                 // M4AThres Max Attack Speed band 3
-    flag(3748, 1),                      // M4NSlAuA Auto Fix Attack Shape band 3
-    number(3053, 1.0f),                 // M4NSlowA Attack Shape band 3
-    number(3063, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
-    number(3073, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
-    number(3044, 1.0f),                 // M4AThres Max Attack Speed band 4
-    flag(3749, 1),                      // M4NSlAuA Auto Fix Attack Shape band 4
-    number(3054, 1.0f),                 // M4NSlowA Attack Shape band 4
-    number(3064, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
-    number(3074, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
-    number(3045, 1.0f),                 // M4AThres Max Attack Speed band 5
-    flag(3750, 1),                      // M4NSlAuA Auto Fix Attack Shape band 5
-    number(3055, 1.0f),                 // M4NSlowA Attack Shape band 5
-    number(3065, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
-    number(3075, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
-    number(3046, 1.0f),                 // M4AThres Max Attack Speed band 6
-    flag(3751, 1),                      // M4NSlAuA Auto Fix Attack Shape band 6
-    number(3056, 1.0f),                 // M4NSlowA Attack Shape band 6
-    number(3066, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
-    number(3076, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
-    number(3047, 1.0f),                 // M4AThres Max Attack Speed band 7
-    flag(3752, 1),                      // M4NSlAuA Auto Fix Attack Shape band 7
-    number(3057, 1.0f),                 // M4NSlowA Attack Shape band 7
-    number(3067, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
-    number(3077, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
-    number(3048, 1.0f),                 // M4AThres Max Attack Speed band 8
-    flag(3753, 1),                      // M4NSlAuA Auto Fix Attack Shape band 8
-    number(3058, 1.0f),                 // M4NSlowA Attack Shape band 8
-    number(3068, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
-    number(3078, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3049, 1.0f),                 // M4AThres Max Attack Speed band 9
-    flag(3754, 1),                      // M4NSlAuA Auto Fix Attack Shape band 9
-    number(3059, 1.0f),                 // M4NSlowA Attack Shape band 9
-    number(3069, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
-    number(3079, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
-    number(3081, 1.0f),                 // M4RThres Max Release Speed band 1
-    flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
-    number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
-    number(3101, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 1
-    number(3111, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 1
-    number(3121, 0.0f),                 // M4RNonL Exponential Release band 1
-    number(3082, 1.0f),                 // M4RThres Max Release Speed band 2
-    flag(3757, 1),                      // M4NSlAuR Auto Fix Release Shape band 2
-    number(3092, 1.0f),                 // M4NSlowR Release Shape band 2
-    number(3102, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 2
-    number(3112, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 2
-    number(3122, 0.0f),                 // M4RNonL Exponential Release band 2
-    number(3083, 1.0f),                 // M4RThres Max Release Speed band 3
-    flag(3758, 1),                      // M4NSlAuR Auto Fix Release Shape band 3
-    number(3093, 1.0f),                 // M4NSlowR Release Shape band 3
-    number(3103, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 3
-    number(3113, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 3
-    number(3123, 0.0f),                 // M4RNonL Exponential Release band 3
-    number(3084, 1.0f),                 // M4RThres Max Release Speed band 4
-    flag(3759, 1),                      // M4NSlAuR Auto Fix Release Shape band 4
-    number(3094, 1.0f),                 // M4NSlowR Release Shape band 4
-    number(3104, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 4
-    number(3114, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 4
-    number(3124, 0.0f),                 // M4RNonL Exponential Release band 4
-    number(3085, 1.0f),                 // M4RThres Max Release Speed band 5
-    flag(3760, 1),                      // M4NSlAuR Auto Fix Release Shape band 5
-    number(3095, 1.0f),                 // M4NSlowR Release Shape band 5
-    number(3105, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 5
-    number(3115, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 5
-    number(3125, 0.0f),                 // M4RNonL Exponential Release band 5
-    number(3086, 1.0f),                 // M4RThres Max Release Speed band 6
-    flag(3761, 1),                      // M4NSlAuR Auto Fix Release Shape band 6
-    number(3096, 1.0f),                 // M4NSlowR Release Shape band 6
-    number(3106, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 6
-    number(3116, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 6
-    number(3126, 0.0f),                 // M4RNonL Exponential Release band 6
-    number(3087, 1.0f),                 // M4RThres Max Release Speed band 7
-    flag(3762, 1),                      // M4NSlAuR Auto Fix Release Shape band 7
-    number(3097, 1.0f),                 // M4NSlowR Release Shape band 7
-    number(3107, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 7
-    number(3117, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 7
-    number(3127, 0.0f),                 // M4RNonL Exponential Release band 7
-    number(3088, 1.0f),                 // M4RThres Max Release Speed band 8
-    flag(3763, 1),                      // M4NSlAuR Auto Fix Release Shape band 8
-    number(3098, 1.0f),                 // M4NSlowR Release Shape band 8
-    number(3108, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 8
-    number(3118, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 8
-    number(3128, 0.0f),                 // M4RNonL Exponential Release band 8
-    number(3089, 1.0f),                 // M4RThres Max Release Speed band 9
-    flag(3764, 1),                      // M4NSlAuR Auto Fix Release Shape band 9
-    number(3099, 1.0f),                 // M4NSlowR Release Shape band 9
-    number(3109, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 9
-    number(3119, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 9
-    number(3129, 0.0f),                 // M4RNonL Exponential Release band 9
-    number(3627, 4.0f),                 // M4GSpd Release Gate Speed band 1
-    number(3637, 0.0f),                 // M4GStp Release Gate Stop band 1
-    number(3628, 4.0f),                 // M4GSpd Release Gate Speed band 2
-    number(3638, 0.0f),                 // M4GStp Release Gate Stop band 2
-    number(3629, 4.0f),                 // M4GSpd Release Gate Speed band 3
-    number(3639, 0.0f),                 // M4GStp Release Gate Stop band 3
-    number(3630, 4.0f),                 // M4GSpd Release Gate Speed band 4
-    number(3640, 0.0f),                 // M4GStp Release Gate Stop band 4
-    number(3631, 4.0f),                 // M4GSpd Release Gate Speed band 5
-    number(3641, 0.0f),                 // M4GStp Release Gate Stop band 5
-    number(3632, 4.0f),                 // M4GSpd Release Gate Speed band 6
-    number(3642, 0.0f),                 // M4GStp Release Gate Stop band 6
-    number(3633, 4.0f),                 // M4GSpd Release Gate Speed band 7
-    number(3643, 0.0f),                 // M4GStp Release Gate Stop band 7
-    number(3634, 4.0f),                 // M4GSpd Release Gate Speed band 8
-    number(3644, 0.0f),                 // M4GStp Release Gate Stop band 8
-    number(3635, 4.0f),                 // M4GSpd Release Gate Speed band 9
-    number(3645, 0.0f),                 // M4GStp Release Gate Stop band 9
-    number(3726, 1.0f),                 // Mb4Dens Density drive band 1
-    number(3727, 1.0f),                 // Mb4Dens Density drive band 2
-    number(3728, 1.0f),                 // Mb4Dens Density drive band 3
-    number(3729, 1.0f),                 // Mb4Dens Density drive band 4
-    number(3730, 1.0f),                 // Mb4Dens Density drive band 5
-    number(3731, 1.0f),                 // Mb4Dens Density drive band 6
-    number(3732, 1.0f),                 // Mb4Dens Density drive band 7
-    number(3733, 1.0f),                 // Mb4Dens Density drive band 8
-    number(3734, 1.0f),                 // Mb4Dens Density drive band 9
-    number(3597, 4.0f),                 // M4LTIME Limit speed band 1
-    number(3598, 4.0f),                 // M4LTIME Limit speed band 2
-    number(3599, 4.0f),                 // M4LTIME Limit speed band 3
-    number(3600, 4.0f),                 // M4LTIME Limit speed band 4
-    number(3601, 4.0f),                 // M4LTIME Limit speed band 5
-    number(3602, 4.0f),                 // M4LTIME Limit speed band 6
-    number(3603, 4.0f),                 // M4LTIME Limit speed band 7
-    number(3604, 4.0f),                 // M4LTIME Limit speed band 8
-    number(3605, 4.0f),                 // M4LTIME Limit speed band 9
-    number(3151, 1.0f),                 // M4Peak Peak mode band 1
-    flag(3131, 0),                      // M4B1770 ITU-BS.1770 band 1
-    number(3171, 0.0f),                 // M4Ahead Lookahead (ms) band 1
-    number(3161, 200.0f),               // M4LPFS Lowpass Filter frequency band 1
-    number(3152, 1.0f),                 // M4Peak Peak mode band 2
-    flag(3132, 0),                      // M4B1770 ITU-BS.1770 band 2
-    number(3172, 0.0f),                 // M4Ahead Lookahead (ms) band 2
-    number(3162, 200.0f),               // M4LPFS Lowpass Filter frequency band 2
-    number(3153, 1.0f),                 // M4Peak Peak mode band 3
-    flag(3133, 0),                      // M4B1770 ITU-BS.1770 band 3
-    number(3173, 0.0f),                 // M4Ahead Lookahead (ms) band 3
-    number(3163, 200.0f),               // M4LPFS Lowpass Filter frequency band 3
-    number(3154, 1.0f),                 // M4Peak Peak mode band 4
-    flag(3134, 0),                      // M4B1770 ITU-BS.1770 band 4
-    number(3174, 0.0f),                 // M4Ahead Lookahead (ms) band 4
-    number(3164, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
-    number(3155, 1.0f),                 // M4Peak Peak mode band 5
-    flag(3135, 0),                      // M4B1770 ITU-BS.1770 band 5
-    number(3175, 0.0f),                 // M4Ahead Lookahead (ms) band 5
-    number(3165, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
-    number(3156, 1.0f),                 // M4Peak Peak mode band 6
-    flag(3136, 0),                      // M4B1770 ITU-BS.1770 band 6
-    number(3176, 0.0f),                 // M4Ahead Lookahead (ms) band 6
-    number(3166, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
-    number(3157, 1.0f),                 // M4Peak Peak mode band 7
-    flag(3137, 0),                      // M4B1770 ITU-BS.1770 band 7
-    number(3177, 0.0f),                 // M4Ahead Lookahead (ms) band 7
-    number(3167, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
-    number(3158, 1.0f),                 // M4Peak Peak mode band 8
-    flag(3138, 0),                      // M4B1770 ITU-BS.1770 band 8
-    number(3178, 0.0f),                 // M4Ahead Lookahead (ms) band 8
-    number(3168, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
-    number(3159, 1.0f),                 // M4Peak Peak mode band 9
-    flag(3139, 0),                      // M4B1770 ITU-BS.1770 band 9
-    number(3179, 0.0f),                 // M4Ahead Lookahead (ms) band 9
-    number(3169, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
-    number(993, 10.0f),                 // Mb3Steep Steepness right band 1
-    number(2771, 0.74f),                // Mb3FlatV Flat band tops value band 1
-    number(984, 6.0f),                  // Mb3Steep Steepness left band 2
-    number(994, 24.0f),                 // Mb3Steep Steepness right band 2
-    number(2772, 0.65f),                // Mb3FlatV Flat band tops value band 2
-    number(985, 24.0f),                 // Mb3Steep Steepness left band 3
-    number(995, 24.0f),                 // Mb3Steep Steepness right band 3
-    number(2773, 0.63f),                // Mb3FlatV Flat band tops value band 3
-    number(986, 20.0f),                 // Mb3Steep Steepness left band 4
-    number(996, 36.0f),                 // Mb3Steep Steepness right band 4
-    number(2774, 0.64f),                // Mb3FlatV Flat band tops value band 4
-    number(987, 29.0f),                 // Mb3Steep Steepness left band 5
-    number(997, 35.0f),                 // Mb3Steep Steepness right band 5
-    number(2775, 0.76f),                // Mb3FlatV Flat band tops value band 5
-    number(988, 24.0f),                 // Mb3Steep Steepness left band 6
-    number(998, 32.0f),                 // Mb3Steep Steepness right band 6
-    number(2776, 0.92f),                // Mb3FlatV Flat band tops value band 6
-    number(989, 32.0f),                 // Mb3Steep Steepness left band 7
-    number(999, 32.0f),                 // Mb3Steep Steepness right band 7
-    number(2777, 0.75f),                // Mb3FlatV Flat band tops value band 7
-    number(990, 32.0f),                 // Mb3Steep Steepness left band 8
-    number(1000, 32.0f),                // Mb3Steep Steepness right band 8
-    number(2778, 0.75f),                // Mb3FlatV Flat band tops value band 8
-    number(991, 32.0f),                 // Mb3Steep Steepness left band 9
-    number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
-    number(2881, 1.0f),                 // Mb3Coup Band 1 coupling to band 1
-    number(2882, 0.39264137f),          // Mb3Coup Band 1 coupling to band 2
-    number(2883, 0.045991354f),         // Mb3Coup Band 1 coupling to band 3
-    number(2884, 0.007634401f),         // Mb3Coup Band 1 coupling to band 4
-    number(2885, 0.00083025f),          // Mb3Coup Band 1 coupling to band 5
-    number(2886, 0.000107673f),         // Mb3Coup Band 1 coupling to band 6
-    number(2887, 0.0f),                 // Mb3Coup Band 1 coupling to band 7
-    number(2888, 0.0f),                 // Mb3Coup Band 1 coupling to band 8
-    number(2889, 0.0f),                 // Mb3Coup Band 1 coupling to band 9
-    flag(2981, 1),                      // Mb3CoupA Band 1 coupling automatic
-    flag(2991, 1),                      // Mb3CoupN Band 1 coupling normalize
-    number(2891, 0.39264137f),          // Mb3Coup Band 2 coupling to band 1
-    number(2892, 1.0f),                 // Mb3Coup Band 2 coupling to band 2
-    number(2893, 0.11713322f),          // Mb3Coup Band 2 coupling to band 3
-    number(2894, 0.019443706f),         // Mb3Coup Band 2 coupling to band 4
-    number(2895, 0.002114525f),         // Mb3Coup Band 2 coupling to band 5
-    number(2896, 0.00027422f),          // Mb3Coup Band 2 coupling to band 6
-    number(2897, 0.0f),                 // Mb3Coup Band 2 coupling to band 7
-    number(2898, 0.0f),                 // Mb3Coup Band 2 coupling to band 8
-    number(2899, 0.0f),                 // Mb3Coup Band 2 coupling to band 9
-    flag(2982, 1),                      // Mb3CoupA Band 2 coupling automatic
-    flag(2992, 1),                      // Mb3CoupN Band 2 coupling normalize
-    number(2901, 0.045991354f),         // Mb3Coup Band 3 coupling to band 1
-    number(2902, 0.11713326f),          // Mb3Coup Band 3 coupling to band 2
-    number(2903, 1.0f),                 // Mb3Coup Band 3 coupling to band 3
-    number(2904, 0.16599652f),          // Mb3Coup Band 3 coupling to band 4
-    number(2905, 0.018052312f),         // Mb3Coup Band 3 coupling to band 5
-    number(2906, 0.00234019f),          // Mb3Coup Band 3 coupling to band 6
-    number(2907, 0.0f),                 // Mb3Coup Band 3 coupling to band 7
-    number(2908, 0.0f),                 // Mb3Coup Band 3 coupling to band 8
-    number(2909, 0.0f),                 // Mb3Coup Band 3 coupling to band 9
-    flag(2983, 1),                      // Mb3CoupA Band 3 coupling automatic
-    flag(2993, 1),                      // Mb3CoupN Band 3 coupling normalize
-    number(2911, 0.007634406f),         // Mb3Coup Band 4 coupling to band 1
-    number(2912, 0.019443706f),         // Mb3Coup Band 4 coupling to band 2
-    number(2913, 0.1659965f),           // Mb3Coup Band 4 coupling to band 3
-    number(2914, 1.0f),                 // Mb3Coup Band 4 coupling to band 4
-    number(2915, 0.10875117f),          // Mb3Coup Band 4 coupling to band 5
-    number(2916, 0.014066882f),         // Mb3Coup Band 4 coupling to band 6
-    number(2917, 0.0f),                 // Mb3Coup Band 4 coupling to band 7
-    number(2918, 0.0f),                 // Mb3Coup Band 4 coupling to band 8
-    number(2919, 0.0f),                 // Mb3Coup Band 4 coupling to band 9
-    flag(2984, 1),                      // Mb3CoupA Band 4 coupling automatic
-    flag(2994, 1),                      // Mb3CoupN Band 4 coupling normalize
-    number(2921, 0.00083025f),          // Mb3Coup Band 5 coupling to band 1
-    number(2922, 0.002114525f),         // Mb3Coup Band 5 coupling to band 2
-    number(2923, 0.018052312f),         // Mb3Coup Band 5 coupling to band 3
-    number(2924, 0.10875117f),          // Mb3Coup Band 5 coupling to band 4
-    number(2925, 1.0f),                 // Mb3Coup Band 5 coupling to band 5
-    number(2926, 0.12655267f),          // Mb3Coup Band 5 coupling to band 6
-    number(2927, 0.0f),                 // Mb3Coup Band 5 coupling to band 7
-    number(2928, 0.0f),                 // Mb3Coup Band 5 coupling to band 8
-    number(2929, 0.0f),                 // Mb3Coup Band 5 coupling to band 9
-    flag(2985, 1),                      // Mb3CoupA Band 5 coupling automatic
-    flag(2995, 1),                      // Mb3CoupN Band 5 coupling normalize
-    number(2931, 5.4243e-05f),          // Mb3Coup Band 6 coupling to band 1
-    number(2932, 0.000138148f),         // Mb3Coup Band 6 coupling to band 2
-    number(2933, 0.001179408f),         // Mb3Coup Band 6 coupling to band 3
-    number(2934, 0.007105018f),         // Mb3Coup Band 6 coupling to band 4
-    number(2935, 0.06533279f),          // Mb3Coup Band 6 coupling to band 5
-    number(2936, 1.0f),                 // Mb3Coup Band 6 coupling to band 6
-    number(2937, 0.0f),                 // Mb3Coup Band 6 coupling to band 7
-    number(2938, 0.0f),                 // Mb3Coup Band 6 coupling to band 8
-    number(2939, 0.0f),                 // Mb3Coup Band 6 coupling to band 9
-    flag(2986, 1),                      // Mb3CoupA Band 6 coupling automatic
-    flag(2996, 1),                      // Mb3CoupN Band 6 coupling normalize
-    number(2941, 0.0f),                 // Mb3Coup Band 7 coupling to band 1
-    number(2942, 0.0f),                 // Mb3Coup Band 7 coupling to band 2
-    number(2943, 0.0f),                 // Mb3Coup Band 7 coupling to band 3
-    number(2944, 0.0f),                 // Mb3Coup Band 7 coupling to band 4
-    number(2945, 0.0f),                 // Mb3Coup Band 7 coupling to band 5
-    number(2946, 0.0f),                 // Mb3Coup Band 7 coupling to band 6
-    number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
-    number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
-    number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
-    flag(2987, 1),                      // Mb3CoupA Band 7 coupling automatic
-    flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
-    number(2951, 0.0f),                 // Mb3Coup Band 8 coupling to band 1
-    number(2952, 0.0f),                 // Mb3Coup Band 8 coupling to band 2
-    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
-    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
-    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
-    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
-    number(2957, 0.0f),                 // Mb3Coup Band 8 coupling to band 7
-    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
-    number(2959, 0.0f),                 // Mb3Coup Band 8 coupling to band 9
-    flag(2988, 1),                      // Mb3CoupA Band 8 coupling automatic
-    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
-    number(2961, 0.0f),                 // Mb3Coup Band 9 coupling to band 1
-    number(2962, 0.0f),                 // Mb3Coup Band 9 coupling to band 2
-    number(2963, 0.0f),                 // Mb3Coup Band 9 coupling to band 3
-    number(2964, 0.0f),                 // Mb3Coup Band 9 coupling to band 4
-    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
-    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
-    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
-    number(2968, 0.0f),                 // Mb3Coup Band 9 coupling to band 8
-    number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
-    flag(2989, 1),                      // Mb3CoupA Band 9 coupling automatic
-    flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
-    number(853, 0.4f),                  // Mb3ChSe Channel separation band 1
-    text(873, "Peak"),                  // Mb3Dete Detection type band 1
-    number(883, 0.3f),                  // Mb3FB Feedback band 1
-    number(1867, 2.0f),                 // Mb3Look Look-ahead time band 1
-    number(2507, 0.0025f),              // Mb3LimD Limiter attack distortion band 1
-    number(854, 0.4f),                  // Mb3ChSe Channel separation band 2
-    text(874, "Peak"),                  // Mb3Dete Detection type band 2
-    number(884, 0.3f),                  // Mb3FB Feedback band 2
-    number(1868, 2.0f),                 // Mb3Look Look-ahead time band 2
-    number(2508, 0.01f),                // Mb3LimD Limiter attack distortion band 2
-    number(855, 0.35f),                 // Mb3ChSe Channel separation band 3
-    text(875, "Peak"),                  // Mb3Dete Detection type band 3
-    number(885, 0.3f),                  // Mb3FB Feedback band 3
-    number(1869, 2.0f),                 // Mb3Look Look-ahead time band 3
-    number(2509, 0.007f),               // Mb3LimD Limiter attack distortion band 3
-    number(856, 0.3f),                  // Mb3ChSe Channel separation band 4
-    text(876, "Peak"),                  // Mb3Dete Detection type band 4
-    number(886, 0.3f),                  // Mb3FB Feedback band 4
-    number(1870, 1.4f),                 // Mb3Look Look-ahead time band 4
-    number(2510, 0.03f),                // Mb3LimD Limiter attack distortion band 4
-    number(857, 0.3f),                  // Mb3ChSe Channel separation band 5
-    text(877, "Peak"),                  // Mb3Dete Detection type band 5
-    number(887, 0.3f),                  // Mb3FB Feedback band 5
-    number(1871, 0.7f),                 // Mb3Look Look-ahead time band 5
-    number(2511, 0.06f),                // Mb3LimD Limiter attack distortion band 5
-    number(858, 0.3f),                  // Mb3ChSe Channel separation band 6
-    text(878, "Peak"),                  // Mb3Dete Detection type band 6
-    number(888, 0.3f),                  // Mb3FB Feedback band 6
-    number(1872, 0.1f),                 // Mb3Look Look-ahead time band 6
-    number(2512, 0.08f),                // Mb3LimD Limiter attack distortion band 6
-    number(859, 0.0f),                  // Mb3ChSe Channel separation band 7
-    text(879, "Peak"),                  // Mb3Dete Detection type band 7
-    number(889, 1.0f),                  // Mb3FB Feedback band 7
-    number(1873, 0.0f),                 // Mb3Look Look-ahead time band 7
-    number(2513, 0.04f),                // Mb3LimD Limiter attack distortion band 7
-    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
-    text(880, "Peak"),                  // Mb3Dete Detection type band 8
-    number(890, 1.0f),                  // Mb3FB Feedback band 8
-    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
-    number(2514, 0.03f),                // Mb3LimD Limiter attack distortion band 8
-    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
-    text(881, "Peak"),                  // Mb3Dete Detection type band 9
-    number(891, 1.0f),                  // Mb3FB Feedback band 9
-    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
-    number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
-    number(2661, 40.0f),                // MB3RmsBS RMS block size band 1
-    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
-    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
-    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
-    number(2662, 21.55709f),            // MB3RmsBS RMS block size band 2
-    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
-    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 8.38599f),             // MB3RmsBS RMS block size band 3
-    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
-    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
-    number(2664, 4.045186f),            // MB3RmsBS RMS block size band 4
-    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
-    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 2.6519032f),           // MB3RmsBS RMS block size band 5
-    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
-    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 2.208609f),            // MB3RmsBS RMS block size band 6
-    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
-    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 2.181399f),            // MB3RmsBS RMS block size band 7
-    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
-    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
-    number(2668, 2.1604686f),           // MB3RmsBS RMS block size band 8
-    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
-    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
-    number(2669, 2.1438682f),           // MB3RmsBS RMS block size band 9
-    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
-    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kMultibandCompressor5_2016[] = {
@@ -5155,9 +2656,9 @@ constexpr PresetStep kMultibandCompressor5_2016[] = {
     flag(3191, 1),                      // Mb5HiMed Hide median
     number(3193, 2.0f),                 // Mb5Bands Number of bands
     number(3194, 0.1885388f),           // Mb5Flat Flat frequency response
-    flag(3195, 0),                      // Mb5FlatTp Flat band tops
+    flag(3195, 0),                      // Mb5FlatT Flat band tops
     number(3196, 0.33f),                // Mb5Flat Flat frequency response new
-    flag(3812, 0),                      // Mb5FlatBF Flat Frequency Response compatibility mode (bad
+    flag(3812, 0),                      // Mb5FlatB Flat Frequency Response compatibility mode (bad
     number(3793, 20.0f),                // M5GSpdW Release Gate Speed
     number(3794, 316.44427f),           // M5GStpW Release Gate Stop
     number(3795, 0.0f),                 // Mb5GatW Gate level
@@ -5188,51 +2689,9 @@ constexpr PresetStep kMultibandCompressor5_2016[] = {
     number(3219, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 3
     number(3229, 50.0f),                // M4AThres Max Attack Speed band 3
     flag(3768, 1),                      // M5NSlAuA Auto Fix Attack Shape band 3
-    number(3239, 1.0f),                 // M4NSlowA Attack Shape band 3
-    number(3249, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
-    number(3259, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
-    number(3210, 17250.0f),             // Mb5Frq04 Center frequency band 4
-    number(3220, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 4
-    number(3230, 50.0f),                // M4AThres Max Attack Speed band 4
-    flag(3769, 1),                      // M5NSlAuA Auto Fix Attack Shape band 4
-    number(3240, 1.0f),                 // M4NSlowA Attack Shape band 4
-    number(3250, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
-    number(3260, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
-    number(3211, 18375.0f),             // Mb5Frq05 Center frequency band 5
-    number(3221, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 5
-    number(3231, 50.0f),                // M4AThres Max Attack Speed band 5
-    flag(3770, 1),                      // M5NSlAuA Auto Fix Attack Shape band 5
-    number(3241, 1.0f),                 // M4NSlowA Attack Shape band 5
-    number(3251, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
-    number(3261, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
-    number(3212, 19500.0f),             // Mb5Frq06 Center frequency band 6
-    number(3222, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 6
-    number(3232, 50.0f),                // M4AThres Max Attack Speed band 6
-    flag(3771, 1),                      // M5NSlAuA Auto Fix Attack Shape band 6
-    number(3242, 1.0f),                 // M4NSlowA Attack Shape band 6
-    number(3252, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
-    number(3262, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
-    number(3213, 20625.0f),             // Mb5Frq07 Center frequency band 7
-    number(3223, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 7
-    number(3233, 50.0f),                // M4AThres Max Attack Speed band 7
-    flag(3772, 1),                      // M5NSlAuA Auto Fix Attack Shape band 7
-    number(3243, 1.0f),                 // M4NSlowA Attack Shape band 7
-    number(3253, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
-    number(3263, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
-    number(3214, 21750.0f),             // Mb5Frq08 Center frequency band 8
-    number(3224, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 8
-    number(3234, 50.0f),                // M4AThres Max Attack Speed band 8
-    flag(3773, 1),                      // M5NSlAuA Auto Fix Attack Shape band 8
-    number(3244, 1.0f),                 // M4NSlowA Attack Shape band 8
-    number(3254, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
-    number(3264, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3215, 22875.0f),             // Mb5Frq09 Center frequency band 9
-    number(3225, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(3235, 50.0f),                // M4AThres Max Attack Speed band 9
-    flag(3774, 1),                      // M5NSlAuA Auto Fix Attack Shape band 9
-    number(3245, 1.0f),                 // M4NSlowA Attack Shape band 9
-    number(3255, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
-    number(3265, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
+};
+
+constexpr PresetStep kMultibandCompressor5_2016_2[] = {
     number(3267, 384.3014f),            // M5Ups Release (time to rise 10 dB in ms) band 1
     number(3277, 50.0f),                // M5RThres Max Release Speed band 1
     flag(3776, 0),                      // M5NSlAuR Auto Fix Release Shape band 1
@@ -5243,56 +2702,9 @@ constexpr PresetStep kMultibandCompressor5_2016[] = {
     number(3268, 169.62254f),           // M5Ups Release (time to rise 10 dB in ms) band 2
     number(3278, 50.0f),                // M5RThres Max Release Speed band 2
     flag(3777, 0),                      // M5NSlAuR Auto Fix Release Shape band 2
-    number(3288, 1.0f),                 // M5NSlowR Release Shape band 2
-    number(3298, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 2
-    number(3308, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 2
-    number(3318, 0.0f),                 // M5RNonL Exponential Release band 2
-    number(3269, 250.0f),               // M5Ups Release (time to rise 10 dB in ms) band 3
-    number(3279, 50.0f),                // M5RThres Max Release Speed band 3
-    flag(3778, 1),                      // M5NSlAuR Auto Fix Release Shape band 3
-    number(3289, 1.0f),                 // M5NSlowR Release Shape band 3
-    number(3299, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 3
-    number(3309, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 3
-    number(3319, 0.0f),                 // M5RNonL Exponential Release band 3
-    number(3270, 250.0f),               // M5Ups Release (time to rise 10 dB in ms) band 4
-    number(3280, 50.0f),                // M5RThres Max Release Speed band 4
-    flag(3779, 1),                      // M5NSlAuR Auto Fix Release Shape band 4
-    number(3290, 1.0f),                 // M5NSlowR Release Shape band 4
-    number(3300, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 4
-    number(3310, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 4
-    number(3320, 0.0f),                 // M5RNonL Exponential Release band 4
-    number(3271, 250.0f),               // M5Ups Release (time to rise 10 dB in ms) band 5
-    number(3281, 50.0f),                // M5RThres Max Release Speed band 5
-    flag(3780, 1),                      // M5NSlAuR Auto Fix Release Shape band 5
-    number(3291, 1.0f),                 // M5NSlowR Release Shape band 5
-    number(3301, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 5
-    number(3311, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 5
-    number(3321, 0.0f),                 // M5RNonL Exponential Release band 5
-    number(3272, 250.0f),               // M5Ups Release (time to rise 10 dB in ms) band 6
-    number(3282, 50.0f),                // M5RThres Max Release Speed band 6
-    flag(3781, 1),                      // M5NSlAuR Auto Fix Release Shape band 6
-    number(3292, 1.0f),                 // M5NSlowR Release Shape band 6
-    number(3302, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 6
-    number(3312, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 6
-    number(3322, 0.0f),                 // M5RNonL Exponential Release band 6
-    number(3273, 250.0f),               // M5Ups Release (time to rise 10 dB in ms) band 7
-    number(3283, 50.0f),                // M5RThres Max Release Speed band 7
-    flag(3782, 1),                      // M5NSlAuR Auto Fix Release Shape band 7
-    number(3293, 1.0f),                 // M5NSlowR Release Shape band 7
-    number(3303, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 7
-    number(3313, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 7
-    number(3323, 0.0f),                 // M5RNonL Exponential Release band 7
-    number(3274, 250.0f),               // M5Ups Release (time to rise 10 dB in ms) band 8
-    number(3284, 50.0f),                // M5RThres Max Release Speed band 8
-    flag(3783, 1),                      // M5NSlAuR Auto Fix Release Shape band 8
-    number(3294, 1.0f),                 // M5NSlowR Release Shape band 8
-    number(3304, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 8
-    number(3314, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 8
-    number(3324, 0.0f),                 // M5RNonL Exponential Release band 8
-    number(3275, 250.0f),               // M5Ups Release (time to rise 10 dB in ms) band 9
-    number(3285, 50.0f),                // M5RThres Max Release Speed band 9
-    flag(3784, 1),                      // M5NSlAuR Auto Fix Release Shape band 9
-    number(3295, 1.0f),                 // M5NSlowR Release Shape band 9
+};
+
+constexpr PresetStep kMultibandCompressor5_2016_3[] = {
     number(3305, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 9
     number(3315, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 9
     number(3325, 0.0f),                 // M5RNonL Exponential Release band 9
@@ -5404,60 +2816,9 @@ constexpr PresetStep kMultibandCompressor5_2016[] = {
     number(3418, 200.0f),               // M4LPFS Lowpass Filter frequency band 2
     number(3399, 1.0f),                 // Mb5FB Feedback band 3
     number(3409, 3.0f),                 // Mb5Rat Ratio band 3
-    number(3349, 0.0f),                 // Mb5ChSe Channel separation band 3
-    text(3359, "Peak"),                 // Mb5Dete Detection type band 3
-    number(3369, 1.0f),                 // M4Peak Peak mode band 3
-    flag(3379, 0),                      // M4B1770 ITU-BS.1770 band 3
-    number(3429, 0.0f),                 // M4Ahead Lookahead (ms) band 3
-    number(3419, 200.0f),               // M4LPFS Lowpass Filter frequency band 3
-    number(3400, 1.0f),                 // Mb5FB Feedback band 4
-    number(3410, 3.0f),                 // Mb5Rat Ratio band 4
-    number(3350, 0.0f),                 // Mb5ChSe Channel separation band 4
-    text(3360, "Peak"),                 // Mb5Dete Detection type band 4
-    number(3370, 1.0f),                 // M4Peak Peak mode band 4
-    flag(3380, 0),                      // M4B1770 ITU-BS.1770 band 4
-    number(3430, 0.0f),                 // M4Ahead Lookahead (ms) band 4
-    number(3420, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
-    number(3401, 1.0f),                 // Mb5FB Feedback band 5
-    number(3411, 3.0f),                 // Mb5Rat Ratio band 5
-    number(3351, 0.0f),                 // Mb5ChSe Channel separation band 5
-    text(3361, "Peak"),                 // Mb5Dete Detection type band 5
-    number(3371, 1.0f),                 // M4Peak Peak mode band 5
-    flag(3381, 0),                      // M4B1770 ITU-BS.1770 band 5
-    number(3431, 0.0f),                 // M4Ahead Lookahead (ms) band 5
-    number(3421, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
-    number(3402, 1.0f),                 // Mb5FB Feedback band 6
-    number(3412, 3.0f),                 // Mb5Rat Ratio band 6
-    number(3352, 0.0f),                 // Mb5ChSe Channel separation band 6
-    text(3362, "Peak"),                 // Mb5Dete Detection type band 6
-    number(3372, 1.0f),                 // M4Peak Peak mode band 6
-    flag(3382, 0),                      // M4B1770 ITU-BS.1770 band 6
-    number(3432, 0.0f),                 // M4Ahead Lookahead (ms) band 6
-    number(3422, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
-    number(3403, 1.0f),                 // Mb5FB Feedback band 7
-    number(3413, 3.0f),                 // Mb5Rat Ratio band 7
-    number(3353, 0.0f),                 // Mb5ChSe Channel separation band 7
-    text(3363, "Peak"),                 // Mb5Dete Detection type band 7
-    number(3373, 1.0f),                 // M4Peak Peak mode band 7
-    flag(3383, 0),                      // M4B1770 ITU-BS.1770 band 7
-    number(3433, 0.0f),                 // M4Ahead Lookahead (ms) band 7
-    number(3423, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
-    number(3404, 1.0f),                 // Mb5FB Feedback band 8
-    number(3414, 3.0f),                 // Mb5Rat Ratio band 8
-    number(3354, 0.0f),                 // Mb5ChSe Channel separation band 8
-    text(3364, "Peak"),                 // Mb5Dete Detection type band 8
-    number(3374, 1.0f),                 // M4Peak Peak mode band 8
-    flag(3384, 0),                      // M4B1770 ITU-BS.1770 band 8
-    number(3434, 0.0f),                 // M4Ahead Lookahead (ms) band 8
-    number(3424, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
-    number(3405, 1.0f),                 // Mb5FB Feedback band 9
-    number(3415, 3.0f),                 // Mb5Rat Ratio band 9
-    number(3355, 0.0f),                 // Mb5ChSe Channel separation band 9
-    text(3365, "Peak"),                 // Mb5Dete Detection type band 9
-    number(3375, 1.0f),                 // M4Peak Peak mode band 9
-    flag(3385, 0),                      // M4B1770 ITU-BS.1770 band 9
-    number(3435, 0.0f),                 // M4Ahead Lookahead (ms) band 9
-    number(3425, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
+};
+
+constexpr PresetStep kMultibandCompressor5_2016_4[] = {
     number(3447, 33.0f),                // Mb5Steep Steepness right band 1
     number(3457, 0.99f),                // Mb5FlatV Flat band tops value band 1
     number(3438, 33.0f),                // Mb5Steep Steepness left band 2
@@ -5473,144 +2834,6 @@ constexpr PresetStep kMultibandCompressor5_2016[] = {
     number(3451, 32.0f),                // Mb5Steep Steepness right band 5
     number(3461, 0.75f),                // Mb5FlatV Flat band tops value band 5
     number(3442, 32.0f),                // Mb5Steep Steepness left band 6
-    number(3452, 32.0f),                // Mb5Steep Steepness right band 6
-    number(3462, 0.75f),                // Mb5FlatV Flat band tops value band 6
-    number(3443, 32.0f),                // Mb5Steep Steepness left band 7
-    number(3453, 32.0f),                // Mb5Steep Steepness right band 7
-    number(3463, 0.75f),                // Mb5FlatV Flat band tops value band 7
-    number(3444, 32.0f),                // Mb5Steep Steepness left band 8
-    number(3454, 32.0f),                // Mb5Steep Steepness right band 8
-    number(3464, 0.75f),                // Mb5FlatV Flat band tops value band 8
-    number(3445, 32.0f),                // Mb5Steep Steepness left band 9
-    number(3465, 0.75f),                // Mb5FlatV Flat band tops value band 9
-    flag(3880, 0),                      // Mb5SBCOn Spectral Balance Compensation on
-    number(3882, 2.5f),                 // Mb5SBCTh Band 1 SBC threshold
-    number(3892, 3.0f),                 // Mb5SBCSl Band 1 SBC slope
-    number(3902, 2.0f),                 // Mb5SBCPw Band 1 SBC power
-    flag(3881, 1),                      // Mb5SBCSm Spectral Balance Compensation  - Start from 100%
-    number(3883, 2.5f),                 // Mb5SBCTh Band 2 SBC threshold
-    number(3893, 3.0f),                 // Mb5SBCSl Band 2 SBC slope
-    number(3903, 2.0f),                 // Mb5SBCPw Band 2 SBC power
-    number(3884, 2.5f),                 // Mb5SBCTh Band 3 SBC threshold
-    number(3894, 3.0f),                 // Mb5SBCSl Band 3 SBC slope
-    number(3904, 2.0f),                 // Mb5SBCPw Band 3 SBC power
-    number(3885, 2.5f),                 // Mb5SBCTh Band 4 SBC threshold
-    number(3895, 3.0f),                 // Mb5SBCSl Band 4 SBC slope
-    number(3905, 2.0f),                 // Mb5SBCPw Band 4 SBC power
-    number(3886, 2.5f),                 // Mb5SBCTh Band 5 SBC threshold
-    number(3896, 3.0f),                 // Mb5SBCSl Band 5 SBC slope
-    number(3906, 2.0f),                 // Mb5SBCPw Band 5 SBC power
-    number(3887, 2.5f),                 // Mb5SBCTh Band 6 SBC threshold
-    number(3897, 3.0f),                 // Mb5SBCSl Band 6 SBC slope
-    number(3907, 2.0f),                 // Mb5SBCPw Band 6 SBC power
-    number(3888, 2.5f),                 // Mb5SBCTh Band 7 SBC threshold
-    number(3898, 3.0f),                 // Mb5SBCSl Band 7 SBC slope
-    number(3908, 2.0f),                 // Mb5SBCPw Band 7 SBC power
-    number(3889, 2.5f),                 // Mb5SBCTh Band 8 SBC threshold
-    number(3899, 3.0f),                 // Mb5SBCSl Band 8 SBC slope
-    number(3909, 2.0f),                 // Mb5SBCPw Band 8 SBC power
-    number(3890, 2.5f),                 // Mb5SBCTh Band 9 SBC threshold
-    number(3900, 3.0f),                 // Mb5SBCSl Band 9 SBC slope
-    number(3910, 2.0f),                 // Mb5SBCPw Band 9 SBC power
-    number(3467, 1.0f),                 // Mb5Coup Band 1 coupling to band 1
-    number(3468, 0.0f),                 // Mb5Coup Band 1 coupling to band 2
-    number(3469, 0.0f),                 // Mb5Coup Band 1 coupling to band 3
-    number(3470, 0.0f),                 // Mb5Coup Band 1 coupling to band 4
-    number(3471, 0.0f),                 // Mb5Coup Band 1 coupling to band 5
-    number(3472, 0.0f),                 // Mb5Coup Band 1 coupling to band 6
-    number(3473, 0.0f),                 // Mb5Coup Band 1 coupling to band 7
-    number(3474, 0.0f),                 // Mb5Coup Band 1 coupling to band 8
-    number(3475, 0.0f),                 // Mb5Coup Band 1 coupling to band 9
-    flag(3567, 1),                      // Mb5CoupA Band 1 coupling automatic
-    flag(3577, 1),                      // Mb5CoupN Band 1 coupling normalize
-    number(3477, 0.0f),                 // Mb5Coup Band 2 coupling to band 1
-    number(3478, 1.0f),                 // Mb5Coup Band 2 coupling to band 2
-    number(3479, 0.0f),                 // Mb5Coup Band 2 coupling to band 3
-    number(3480, 0.0f),                 // Mb5Coup Band 2 coupling to band 4
-    number(3481, 0.0f),                 // Mb5Coup Band 2 coupling to band 5
-    number(3482, 0.0f),                 // Mb5Coup Band 2 coupling to band 6
-    number(3483, 0.0f),                 // Mb5Coup Band 2 coupling to band 7
-    number(3484, 0.0f),                 // Mb5Coup Band 2 coupling to band 8
-    number(3485, 0.0f),                 // Mb5Coup Band 2 coupling to band 9
-    flag(3568, 1),                      // Mb5CoupA Band 2 coupling automatic
-    flag(3578, 1),                      // Mb5CoupN Band 2 coupling normalize
-    number(3487, 0.0f),                 // Mb5Coup Band 3 coupling to band 1
-    number(3488, 0.0f),                 // Mb5Coup Band 3 coupling to band 2
-    number(3489, 1.0f),                 // Mb5Coup Band 3 coupling to band 3
-    number(3490, 0.0f),                 // Mb5Coup Band 3 coupling to band 4
-    number(3491, 0.0f),                 // Mb5Coup Band 3 coupling to band 5
-    number(3492, 0.0f),                 // Mb5Coup Band 3 coupling to band 6
-    number(3493, 0.0f),                 // Mb5Coup Band 3 coupling to band 7
-    number(3494, 0.0f),                 // Mb5Coup Band 3 coupling to band 8
-    number(3495, 0.0f),                 // Mb5Coup Band 3 coupling to band 9
-    flag(3569, 1),                      // Mb5CoupA Band 3 coupling automatic
-    flag(3579, 1),                      // Mb5CoupN Band 3 coupling normalize
-    number(3497, 0.0f),                 // Mb5Coup Band 4 coupling to band 1
-    number(3498, 0.0f),                 // Mb5Coup Band 4 coupling to band 2
-    number(3499, 0.0f),                 // Mb5Coup Band 4 coupling to band 3
-    number(3500, 1.0f),                 // Mb5Coup Band 4 coupling to band 4
-    number(3501, 0.0f),                 // Mb5Coup Band 4 coupling to band 5
-    number(3502, 0.0f),                 // Mb5Coup Band 4 coupling to band 6
-    number(3503, 0.0f),                 // Mb5Coup Band 4 coupling to band 7
-    number(3504, 0.0f),                 // Mb5Coup Band 4 coupling to band 8
-    number(3505, 0.0f),                 // Mb5Coup Band 4 coupling to band 9
-    flag(3570, 1),                      // Mb5CoupA Band 4 coupling automatic
-    flag(3580, 1),                      // Mb5CoupN Band 4 coupling normalize
-    number(3507, 0.0f),                 // Mb5Coup Band 5 coupling to band 1
-    number(3508, 0.0f),                 // Mb5Coup Band 5 coupling to band 2
-    number(3509, 0.0f),                 // Mb5Coup Band 5 coupling to band 3
-    number(3510, 0.0f),                 // Mb5Coup Band 5 coupling to band 4
-    number(3511, 1.0f),                 // Mb5Coup Band 5 coupling to band 5
-    number(3512, 0.0f),                 // Mb5Coup Band 5 coupling to band 6
-    number(3513, 0.0f),                 // Mb5Coup Band 5 coupling to band 7
-    number(3514, 0.0f),                 // Mb5Coup Band 5 coupling to band 8
-    number(3515, 0.0f),                 // Mb5Coup Band 5 coupling to band 9
-    flag(3571, 1),                      // Mb5CoupA Band 5 coupling automatic
-    flag(3581, 1),                      // Mb5CoupN Band 5 coupling normalize
-    number(3517, 0.0f),                 // Mb5Coup Band 6 coupling to band 1
-    number(3518, 0.0f),                 // Mb5Coup Band 6 coupling to band 2
-    number(3519, 0.0f),                 // Mb5Coup Band 6 coupling to band 3
-    number(3520, 0.0f),                 // Mb5Coup Band 6 coupling to band 4
-    number(3521, 0.0f),                 // Mb5Coup Band 6 coupling to band 5
-    number(3522, 1.0f),                 // Mb5Coup Band 6 coupling to band 6
-    number(3523, 0.0f),                 // Mb5Coup Band 6 coupling to band 7
-    number(3524, 0.0f),                 // Mb5Coup Band 6 coupling to band 8
-    number(3525, 0.0f),                 // Mb5Coup Band 6 coupling to band 9
-    flag(3572, 1),                      // Mb5CoupA Band 6 coupling automatic
-    flag(3582, 1),                      // Mb5CoupN Band 6 coupling normalize
-    number(3527, 0.0f),                 // Mb5Coup Band 7 coupling to band 1
-    number(3528, 0.0f),                 // Mb5Coup Band 7 coupling to band 2
-    number(3529, 0.0f),                 // Mb5Coup Band 7 coupling to band 3
-    number(3530, 0.0f),                 // Mb5Coup Band 7 coupling to band 4
-    number(3531, 0.0f),                 // Mb5Coup Band 7 coupling to band 5
-    number(3532, 0.0f),                 // Mb5Coup Band 7 coupling to band 6
-    number(3533, 1.0f),                 // Mb5Coup Band 7 coupling to band 7
-    number(3534, 0.0f),                 // Mb5Coup Band 7 coupling to band 8
-    number(3535, 0.0f),                 // Mb5Coup Band 7 coupling to band 9
-    flag(3573, 1),                      // Mb5CoupA Band 7 coupling automatic
-    flag(3583, 1),                      // Mb5CoupN Band 7 coupling normalize
-    number(3537, 0.0f),                 // Mb5Coup Band 8 coupling to band 1
-    number(3538, 0.0f),                 // Mb5Coup Band 8 coupling to band 2
-    number(3539, 0.0f),                 // Mb5Coup Band 8 coupling to band 3
-    number(3540, 0.0f),                 // Mb5Coup Band 8 coupling to band 4
-    number(3541, 0.0f),                 // Mb5Coup Band 8 coupling to band 5
-    number(3542, 0.0f),                 // Mb5Coup Band 8 coupling to band 6
-    number(3543, 0.0f),                 // Mb5Coup Band 8 coupling to band 7
-    number(3544, 1.0f),                 // Mb5Coup Band 8 coupling to band 8
-    number(3545, 0.0f),                 // Mb5Coup Band 8 coupling to band 9
-    flag(3574, 1),                      // Mb5CoupA Band 8 coupling automatic
-    flag(3584, 1),                      // Mb5CoupN Band 8 coupling normalize
-    number(3547, 0.0f),                 // Mb5Coup Band 9 coupling to band 1
-    number(3548, 0.0f),                 // Mb5Coup Band 9 coupling to band 2
-    number(3549, 0.0f),                 // Mb5Coup Band 9 coupling to band 3
-    number(3550, 0.0f),                 // Mb5Coup Band 9 coupling to band 4
-    number(3551, 0.0f),                 // Mb5Coup Band 9 coupling to band 5
-    number(3552, 0.0f),                 // Mb5Coup Band 9 coupling to band 6
-    number(3553, 0.0f),                 // Mb5Coup Band 9 coupling to band 7
-    number(3554, 0.0f),                 // Mb5Coup Band 9 coupling to band 8
-    number(3555, 1.0f),                 // Mb5Coup Band 9 coupling to band 9
-    flag(3575, 1),                      // Mb5CoupA Band 9 coupling automatic
-    flag(3585, 1),                      // Mb5CoupN Band 9 coupling normalize
 };
 
 constexpr PresetStep kMultibandCompressor5_2015[] = {
@@ -5624,9 +2847,9 @@ constexpr PresetStep kMultibandCompressor5_2015[] = {
     flag(3191, 1),                      // Mb5HiMed Hide median
     number(3193, 2.0f),                 // Mb5Bands Number of bands
     number(3194, 0.50484765f),          // Mb5Flat Flat frequency response
-    flag(3195, 0),                      // Mb5FlatTp Flat band tops
+    flag(3195, 0),                      // Mb5FlatT Flat band tops
     number(3196, 0.54f),                // Mb5Flat Flat frequency response new
-    flag(3812, 0),                      // Mb5FlatBF Flat Frequency Response compatibility mode (bad
+    flag(3812, 0),                      // Mb5FlatB Flat Frequency Response compatibility mode (bad
     number(3793, 20.0f),                // M5GSpdW Release Gate Speed
     number(3794, 316.44427f),           // M5GStpW Release Gate Stop
     number(3795, 0.0f),                 // Mb5GatW Gate level
@@ -5657,51 +2880,9 @@ constexpr PresetStep kMultibandCompressor5_2015[] = {
     number(3219, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 3
     number(3229, 50.0f),                // M4AThres Max Attack Speed band 3
     flag(3768, 1),                      // M5NSlAuA Auto Fix Attack Shape band 3
-    number(3239, 1.0f),                 // M4NSlowA Attack Shape band 3
-    number(3249, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
-    number(3259, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
-    number(3210, 17250.0f),             // Mb5Frq04 Center frequency band 4
-    number(3220, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 4
-    number(3230, 50.0f),                // M4AThres Max Attack Speed band 4
-    flag(3769, 1),                      // M5NSlAuA Auto Fix Attack Shape band 4
-    number(3240, 1.0f),                 // M4NSlowA Attack Shape band 4
-    number(3250, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
-    number(3260, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
-    number(3211, 18375.0f),             // Mb5Frq05 Center frequency band 5
-    number(3221, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 5
-    number(3231, 50.0f),                // M4AThres Max Attack Speed band 5
-    flag(3770, 1),                      // M5NSlAuA Auto Fix Attack Shape band 5
-    number(3241, 1.0f),                 // M4NSlowA Attack Shape band 5
-    number(3251, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
-    number(3261, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
-    number(3212, 19500.0f),             // Mb5Frq06 Center frequency band 6
-    number(3222, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 6
-    number(3232, 50.0f),                // M4AThres Max Attack Speed band 6
-    flag(3771, 1),                      // M5NSlAuA Auto Fix Attack Shape band 6
-    number(3242, 1.0f),                 // M4NSlowA Attack Shape band 6
-    number(3252, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
-    number(3262, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
-    number(3213, 20625.0f),             // Mb5Frq07 Center frequency band 7
-    number(3223, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 7
-    number(3233, 50.0f),                // M4AThres Max Attack Speed band 7
-    flag(3772, 1),                      // M5NSlAuA Auto Fix Attack Shape band 7
-    number(3243, 1.0f),                 // M4NSlowA Attack Shape band 7
-    number(3253, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
-    number(3263, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
-    number(3214, 21750.0f),             // Mb5Frq08 Center frequency band 8
-    number(3224, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 8
-    number(3234, 50.0f),                // M4AThres Max Attack Speed band 8
-    flag(3773, 1),                      // M5NSlAuA Auto Fix Attack Shape band 8
-    number(3244, 1.0f),                 // M4NSlowA Attack Shape band 8
-    number(3254, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
-    number(3264, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3215, 22875.0f),             // Mb5Frq09 Center frequency band 9
-    number(3225, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(3235, 50.0f),                // M4AThres Max Attack Speed band 9
-    flag(3774, 1),                      // M5NSlAuA Auto Fix Attack Shape band 9
-    number(3245, 1.0f),                 // M4NSlowA Attack Shape band 9
-    number(3255, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
-    number(3265, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
+};
+
+constexpr PresetStep kMultibandCompressor5_2015_2[] = {
     number(3267, 2350.107f),            // M5Ups Release (time to rise 10 dB in ms) band 1
     number(3277, 50.0f),                // M5RThres Max Release Speed band 1
     flag(3776, 0),                      // M5NSlAuR Auto Fix Release Shape band 1
@@ -5712,56 +2893,9 @@ constexpr PresetStep kMultibandCompressor5_2015[] = {
     number(3268, 505.67996f),           // M5Ups Release (time to rise 10 dB in ms) band 2
     number(3278, 50.0f),                // M5RThres Max Release Speed band 2
     flag(3777, 0),                      // M5NSlAuR Auto Fix Release Shape band 2
-    number(3288, 1.0f),                 // M5NSlowR Release Shape band 2
-    number(3298, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 2
-    number(3308, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 2
-    number(3318, 0.0f),                 // M5RNonL Exponential Release band 2
-    number(3269, 250.0f),               // M5Ups Release (time to rise 10 dB in ms) band 3
-    number(3279, 50.0f),                // M5RThres Max Release Speed band 3
-    flag(3778, 1),                      // M5NSlAuR Auto Fix Release Shape band 3
-    number(3289, 1.0f),                 // M5NSlowR Release Shape band 3
-    number(3299, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 3
-    number(3309, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 3
-    number(3319, 0.0f),                 // M5RNonL Exponential Release band 3
-    number(3270, 250.0f),               // M5Ups Release (time to rise 10 dB in ms) band 4
-    number(3280, 50.0f),                // M5RThres Max Release Speed band 4
-    flag(3779, 1),                      // M5NSlAuR Auto Fix Release Shape band 4
-    number(3290, 1.0f),                 // M5NSlowR Release Shape band 4
-    number(3300, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 4
-    number(3310, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 4
-    number(3320, 0.0f),                 // M5RNonL Exponential Release band 4
-    number(3271, 250.0f),               // M5Ups Release (time to rise 10 dB in ms) band 5
-    number(3281, 50.0f),                // M5RThres Max Release Speed band 5
-    flag(3780, 1),                      // M5NSlAuR Auto Fix Release Shape band 5
-    number(3291, 1.0f),                 // M5NSlowR Release Shape band 5
-    number(3301, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 5
-    number(3311, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 5
-    number(3321, 0.0f),                 // M5RNonL Exponential Release band 5
-    number(3272, 250.0f),               // M5Ups Release (time to rise 10 dB in ms) band 6
-    number(3282, 50.0f),                // M5RThres Max Release Speed band 6
-    flag(3781, 1),                      // M5NSlAuR Auto Fix Release Shape band 6
-    number(3292, 1.0f),                 // M5NSlowR Release Shape band 6
-    number(3302, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 6
-    number(3312, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 6
-    number(3322, 0.0f),                 // M5RNonL Exponential Release band 6
-    number(3273, 250.0f),               // M5Ups Release (time to rise 10 dB in ms) band 7
-    number(3283, 50.0f),                // M5RThres Max Release Speed band 7
-    flag(3782, 1),                      // M5NSlAuR Auto Fix Release Shape band 7
-    number(3293, 1.0f),                 // M5NSlowR Release Shape band 7
-    number(3303, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 7
-    number(3313, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 7
-    number(3323, 0.0f),                 // M5RNonL Exponential Release band 7
-    number(3274, 250.0f),               // M5Ups Release (time to rise 10 dB in ms) band 8
-    number(3284, 50.0f),                // M5RThres Max Release Speed band 8
-    flag(3783, 1),                      // M5NSlAuR Auto Fix Release Shape band 8
-    number(3294, 1.0f),                 // M5NSlowR Release Shape band 8
-    number(3304, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 8
-    number(3314, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 8
-    number(3324, 0.0f),                 // M5RNonL Exponential Release band 8
-    number(3275, 250.0f),               // M5Ups Release (time to rise 10 dB in ms) band 9
-    number(3285, 50.0f),                // M5RThres Max Release Speed band 9
-    flag(3784, 1),                      // M5NSlAuR Auto Fix Release Shape band 9
-    number(3295, 1.0f),                 // M5NSlowR Release Shape band 9
+};
+
+constexpr PresetStep kMultibandCompressor5_2015_3[] = {
     number(3305, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 9
     number(3315, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 9
     number(3325, 0.0f),                 // M5RNonL Exponential Release band 9
@@ -5873,60 +3007,9 @@ constexpr PresetStep kMultibandCompressor5_2015[] = {
     number(3418, 200.0f),               // M4LPFS Lowpass Filter frequency band 2
     number(3399, 1.0f),                 // Mb5FB Feedback band 3
     number(3409, 3.0f),                 // Mb5Rat Ratio band 3
-    number(3349, 0.0f),                 // Mb5ChSe Channel separation band 3
-    text(3359, "Peak"),                 // Mb5Dete Detection type band 3
-    number(3369, 1.0f),                 // M4Peak Peak mode band 3
-    flag(3379, 0),                      // M4B1770 ITU-BS.1770 band 3
-    number(3429, 0.0f),                 // M4Ahead Lookahead (ms) band 3
-    number(3419, 200.0f),               // M4LPFS Lowpass Filter frequency band 3
-    number(3400, 1.0f),                 // Mb5FB Feedback band 4
-    number(3410, 3.0f),                 // Mb5Rat Ratio band 4
-    number(3350, 0.0f),                 // Mb5ChSe Channel separation band 4
-    text(3360, "Peak"),                 // Mb5Dete Detection type band 4
-    number(3370, 1.0f),                 // M4Peak Peak mode band 4
-    flag(3380, 0),                      // M4B1770 ITU-BS.1770 band 4
-    number(3430, 0.0f),                 // M4Ahead Lookahead (ms) band 4
-    number(3420, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
-    number(3401, 1.0f),                 // Mb5FB Feedback band 5
-    number(3411, 3.0f),                 // Mb5Rat Ratio band 5
-    number(3351, 0.0f),                 // Mb5ChSe Channel separation band 5
-    text(3361, "Peak"),                 // Mb5Dete Detection type band 5
-    number(3371, 1.0f),                 // M4Peak Peak mode band 5
-    flag(3381, 0),                      // M4B1770 ITU-BS.1770 band 5
-    number(3431, 0.0f),                 // M4Ahead Lookahead (ms) band 5
-    number(3421, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
-    number(3402, 1.0f),                 // Mb5FB Feedback band 6
-    number(3412, 3.0f),                 // Mb5Rat Ratio band 6
-    number(3352, 0.0f),                 // Mb5ChSe Channel separation band 6
-    text(3362, "Peak"),                 // Mb5Dete Detection type band 6
-    number(3372, 1.0f),                 // M4Peak Peak mode band 6
-    flag(3382, 0),                      // M4B1770 ITU-BS.1770 band 6
-    number(3432, 0.0f),                 // M4Ahead Lookahead (ms) band 6
-    number(3422, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
-    number(3403, 1.0f),                 // Mb5FB Feedback band 7
-    number(3413, 3.0f),                 // Mb5Rat Ratio band 7
-    number(3353, 0.0f),                 // Mb5ChSe Channel separation band 7
-    text(3363, "Peak"),                 // Mb5Dete Detection type band 7
-    number(3373, 1.0f),                 // M4Peak Peak mode band 7
-    flag(3383, 0),                      // M4B1770 ITU-BS.1770 band 7
-    number(3433, 0.0f),                 // M4Ahead Lookahead (ms) band 7
-    number(3423, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
-    number(3404, 1.0f),                 // Mb5FB Feedback band 8
-    number(3414, 3.0f),                 // Mb5Rat Ratio band 8
-    number(3354, 0.0f),                 // Mb5ChSe Channel separation band 8
-    text(3364, "Peak"),                 // Mb5Dete Detection type band 8
-    number(3374, 1.0f),                 // M4Peak Peak mode band 8
-    flag(3384, 0),                      // M4B1770 ITU-BS.1770 band 8
-    number(3434, 0.0f),                 // M4Ahead Lookahead (ms) band 8
-    number(3424, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
-    number(3405, 1.0f),                 // Mb5FB Feedback band 9
-    number(3415, 3.0f),                 // Mb5Rat Ratio band 9
-    number(3355, 0.0f),                 // Mb5ChSe Channel separation band 9
-    text(3365, "Peak"),                 // Mb5Dete Detection type band 9
-    number(3375, 1.0f),                 // M4Peak Peak mode band 9
-    flag(3385, 0),                      // M4B1770 ITU-BS.1770 band 9
-    number(3435, 0.0f),                 // M4Ahead Lookahead (ms) band 9
-    number(3425, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
+};
+
+constexpr PresetStep kMultibandCompressor5_2015_4[] = {
     number(3447, 37.0f),                // Mb5Steep Steepness right band 1
     number(3457, 0.99f),                // Mb5FlatV Flat band tops value band 1
     number(3438, 31.0f),                // Mb5Steep Steepness left band 2
@@ -6005,81 +3088,6 @@ constexpr PresetStep kMultibandCompressor5_2015[] = {
     flag(3578, 0),                      // Mb5CoupN Band 2 coupling normalize
     number(3487, 0.0f),                 // Mb5Coup Band 3 coupling to band 1
     number(3488, 0.0f),                 // Mb5Coup Band 3 coupling to band 2
-    number(3489, 1.0f),                 // Mb5Coup Band 3 coupling to band 3
-    number(3490, 0.0f),                 // Mb5Coup Band 3 coupling to band 4
-    number(3491, 0.0f),                 // Mb5Coup Band 3 coupling to band 5
-    number(3492, 0.0f),                 // Mb5Coup Band 3 coupling to band 6
-    number(3493, 0.0f),                 // Mb5Coup Band 3 coupling to band 7
-    number(3494, 0.0f),                 // Mb5Coup Band 3 coupling to band 8
-    number(3495, 0.0f),                 // Mb5Coup Band 3 coupling to band 9
-    flag(3569, 1),                      // Mb5CoupA Band 3 coupling automatic
-    flag(3579, 1),                      // Mb5CoupN Band 3 coupling normalize
-    number(3497, 0.0f),                 // Mb5Coup Band 4 coupling to band 1
-    number(3498, 0.0f),                 // Mb5Coup Band 4 coupling to band 2
-    number(3499, 0.0f),                 // Mb5Coup Band 4 coupling to band 3
-    number(3500, 1.0f),                 // Mb5Coup Band 4 coupling to band 4
-    number(3501, 0.0f),                 // Mb5Coup Band 4 coupling to band 5
-    number(3502, 0.0f),                 // Mb5Coup Band 4 coupling to band 6
-    number(3503, 0.0f),                 // Mb5Coup Band 4 coupling to band 7
-    number(3504, 0.0f),                 // Mb5Coup Band 4 coupling to band 8
-    number(3505, 0.0f),                 // Mb5Coup Band 4 coupling to band 9
-    flag(3570, 1),                      // Mb5CoupA Band 4 coupling automatic
-    flag(3580, 1),                      // Mb5CoupN Band 4 coupling normalize
-    number(3507, 0.0f),                 // Mb5Coup Band 5 coupling to band 1
-    number(3508, 0.0f),                 // Mb5Coup Band 5 coupling to band 2
-    number(3509, 0.0f),                 // Mb5Coup Band 5 coupling to band 3
-    number(3510, 0.0f),                 // Mb5Coup Band 5 coupling to band 4
-    number(3511, 1.0f),                 // Mb5Coup Band 5 coupling to band 5
-    number(3512, 0.0f),                 // Mb5Coup Band 5 coupling to band 6
-    number(3513, 0.0f),                 // Mb5Coup Band 5 coupling to band 7
-    number(3514, 0.0f),                 // Mb5Coup Band 5 coupling to band 8
-    number(3515, 0.0f),                 // Mb5Coup Band 5 coupling to band 9
-    flag(3571, 1),                      // Mb5CoupA Band 5 coupling automatic
-    flag(3581, 1),                      // Mb5CoupN Band 5 coupling normalize
-    number(3517, 0.0f),                 // Mb5Coup Band 6 coupling to band 1
-    number(3518, 0.0f),                 // Mb5Coup Band 6 coupling to band 2
-    number(3519, 0.0f),                 // Mb5Coup Band 6 coupling to band 3
-    number(3520, 0.0f),                 // Mb5Coup Band 6 coupling to band 4
-    number(3521, 0.0f),                 // Mb5Coup Band 6 coupling to band 5
-    number(3522, 1.0f),                 // Mb5Coup Band 6 coupling to band 6
-    number(3523, 0.0f),                 // Mb5Coup Band 6 coupling to band 7
-    number(3524, 0.0f),                 // Mb5Coup Band 6 coupling to band 8
-    number(3525, 0.0f),                 // Mb5Coup Band 6 coupling to band 9
-    flag(3572, 1),                      // Mb5CoupA Band 6 coupling automatic
-    flag(3582, 1),                      // Mb5CoupN Band 6 coupling normalize
-    number(3527, 0.0f),                 // Mb5Coup Band 7 coupling to band 1
-    number(3528, 0.0f),                 // Mb5Coup Band 7 coupling to band 2
-    number(3529, 0.0f),                 // Mb5Coup Band 7 coupling to band 3
-    number(3530, 0.0f),                 // Mb5Coup Band 7 coupling to band 4
-    number(3531, 0.0f),                 // Mb5Coup Band 7 coupling to band 5
-    number(3532, 0.0f),                 // Mb5Coup Band 7 coupling to band 6
-    number(3533, 1.0f),                 // Mb5Coup Band 7 coupling to band 7
-    number(3534, 0.0f),                 // Mb5Coup Band 7 coupling to band 8
-    number(3535, 0.0f),                 // Mb5Coup Band 7 coupling to band 9
-    flag(3573, 1),                      // Mb5CoupA Band 7 coupling automatic
-    flag(3583, 1),                      // Mb5CoupN Band 7 coupling normalize
-    number(3537, 0.0f),                 // Mb5Coup Band 8 coupling to band 1
-    number(3538, 0.0f),                 // Mb5Coup Band 8 coupling to band 2
-    number(3539, 0.0f),                 // Mb5Coup Band 8 coupling to band 3
-    number(3540, 0.0f),                 // Mb5Coup Band 8 coupling to band 4
-    number(3541, 0.0f),                 // Mb5Coup Band 8 coupling to band 5
-    number(3542, 0.0f),                 // Mb5Coup Band 8 coupling to band 6
-    number(3543, 0.0f),                 // Mb5Coup Band 8 coupling to band 7
-    number(3544, 1.0f),                 // Mb5Coup Band 8 coupling to band 8
-    number(3545, 0.0f),                 // Mb5Coup Band 8 coupling to band 9
-    flag(3574, 1),                      // Mb5CoupA Band 8 coupling automatic
-    flag(3584, 1),                      // Mb5CoupN Band 8 coupling normalize
-    number(3547, 0.0f),                 // Mb5Coup Band 9 coupling to band 1
-    number(3548, 0.0f),                 // Mb5Coup Band 9 coupling to band 2
-    number(3549, 0.0f),                 // Mb5Coup Band 9 coupling to band 3
-    number(3550, 0.0f),                 // Mb5Coup Band 9 coupling to band 4
-    number(3551, 0.0f),                 // Mb5Coup Band 9 coupling to band 5
-    number(3552, 0.0f),                 // Mb5Coup Band 9 coupling to band 6
-    number(3553, 0.0f),                 // Mb5Coup Band 9 coupling to band 7
-    number(3554, 0.0f),                 // Mb5Coup Band 9 coupling to band 8
-    number(3555, 1.0f),                 // Mb5Coup Band 9 coupling to band 9
-    flag(3575, 1),                      // Mb5CoupA Band 9 coupling automatic
-    flag(3585, 1),                      // Mb5CoupN Band 9 coupling normalize
 };
 
 constexpr PresetStep kOutputFilterAndBassBoost_75_50[] = {
@@ -6383,39 +3391,6 @@ constexpr PresetStep kSinglebandCompressor2_2015[] = {
 };
 
 constexpr PresetStep kSinglebandCompressor2_2013[] = {
-    flag(549, 1),                       // Si2Enab Enabled
-    flag(550, 0),                       // Si2Diff Difference
-    text(3699, "New"),                  // Sb12 Compressor Type
-    number(1887, 1.0f),                 // Si2Dens Density
-    number(1888, 1.0f),                 // Si2Aggr Aggressiveness
-    number(551, 0.9010842f),            // Si2Amp Singleband Drive
-    number(823, 1.3f),                  // Si2AmpO Output Level
-    number(552, 10049.441f),            // Si2Thre Threshold level
-    number(557, 0.0f),                  // Si2Knee Knee
-    number(555, 56.254868f),            // Si2Dwn Attack (time to drop 86% in ms)
-    number(3022, 50.0f),                // S3AThres Max Attack Speed
-    flag(3788, 1),                      // S3NSlAuA Auto Fix Attack Shape
-    number(3020, 1.0f),                 // S3NSlowA Attack Shape
-    number(3021, 0.1f),                 // S3ASlow Attack Oil Temperature Effect
-    number(3037, 0.05f),                // S3ATSpd Attack Oil Temperature Rise Speed
-    number(2458, 4.1f),                 // Si2AtGa Attack Gamma
-    number(558, 26076.65f),             // Si2Lim Limit level
-    number(3698, 7.7541423f),           // S3LTIME Limit speed
-    number(2506, 0.007f),               // Si2LimD Limiter attack distortion
-    number(2702, 222.80432f),           // Si2LimRl Limiter Maximum Release (time to rise 10 dB in m
-    flag(3706, 0),                      // S3LBC Limit before compress
-    number(554, 44.853706f),            // Si2Ups Release (time to rise 10 dB in ms)
-    number(3025, 50.0f),                // S3RThres Max Release Speed
-    flag(3789, 1),                      // S3NSlAuR Auto Fix Release Shape
-    number(3023, 1.0f),                 // S3NSlowR Release Shape
-    number(3024, 0.0f),                 // S3RSlow Release Oil Temperature Effect
-    number(3038, 0.00025f),             // S3RTSpd Release Oil Temperature Rise Speed
-    number(3026, 0.1f),                 // S3RNonL Exponential Release
-    number(824, 0.0f),                  // Si2Brak Soft release start
-    number(2459, 10.0f),                // Si2RlGa Release Gamma
-    number(2494, 0.0f),                 // Si2UpTr Inertia
-    number(2717, 0.1f),                 // Si2Spri Gass mode
-    number(3703, 5.0f),                 // Si2GSpd Release Gate Speed
     number(3704, 0.0f),                 // Si2GStp Release Gate Stop
     number(556, 0.1f),                  // Si2Gat Gate level
     text(822, "Peak"),                  // Si2Dete Detection type
@@ -6892,55 +3867,121 @@ constexpr PresetStep kOutputAndLoudness_2013[] = {
 
 }  // namespace
 
-const PresetSegment body_23001_fm75[36] = {
+const PresetSegment body_23001_fm75[65] = {
     kTransmitterAndRepair_75_50_1, kTransmitterAndRepair_75_2, kTransmitterAndRepair_75_50_3,
     kZadozerMainMb3EnabOn, kZadozerEdovovuz2_75_2, kZadozerEdovovuz2_75_50_3,
-    kPhaseStages_75_50, kPreCompressor_75_50, kPostAgcCompressorPACEnabOn, kStereoAndDelays_75_50,
-    kEqualizerEqOnOn, kEqualizerAndDovoDuze_75_2, kEqualizerAndDovoDuzeBiyfOn12On,
-    kMb3Core_75_50_1, kMb3Core_75_2, kMb3Core_75_50_3, kMb3Core_75_4, kMb3Core_75_50_5,
-    kMb3Bands_75_50, kMultibandCompressorMbEnableOffMbEnEqBfOn, kMultibandCompressor5Mb5EnabOnMb5Aggr0_7960029,
-    kOutputFilterAndBassBoost_75_50, kSinglebandCompressor2_75_50_1,
-    kSinglebandCompressor2_75_2, kSinglebandCompressor2_75_50_3, kSinglebandCompressor2_75_4,
-    kSinglebandCompressor2_75_50_5, kSinglebandCompressor2_75_6, kSinglebandCompressor2_75_50_7,
-    kSinglebandCompressor2_75_8, kSinglebandCompressor2_75_50_9, kOutputAndLoudness_75_50_1,
-    kOutputAndLoudness_75_2, kOutputAndLoudness_75_50_3, kOutputAndLoudness_75_4,
-    kOutputAndLoudness_75_50_5,
+    kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpSmR0_15, kZadozerEdovovuz2Si2DiffOnV6,
+    kZadozerEdovovuz2XpRsLMul1V2, kZadozerEdovovuz2XpRsLMul00062V3, kZadozerEdovovuz2XpRsLMul00062V2,
+    kZadozerEdovovuz2Mb3Frq0126V2, kZadozerEdovovuz2Mb3Frq0126, kZadozerEdovovuz2XpRsLMul00062,
+    kZadozerNDRmsBS10, kPhaseStages_75_50, kPreCompressor_75_50, kPostAgcCompressorPACEnabOn,
+    kStereoAndDelays_75_50, kEqualizerEqOnOn, kEqualizerAndDovoDuze_75_2,
+    kEqualizerAndDovoDuzeBiyfOn12On, kMb3Core_75_50_1, kMb3Core_75_2,
+    kMultibandCompressor3Mb3ReHM0_987698, kMb3Core_75_4, kMultibandCompressor3Mb3Thre8207_551,
+    kMultibandCompressor3MbAtGa1V2, kMultibandCompressor3Mb3FAOnOffV5,
+    kMultibandCompressor3Mb3FAOnOff, kMultibandCompressor3M4AThres5ePlus01,
+    kMultibandCompressor3M4NSlAuAOn, kMultibandCompressor3M4RThres5_0e1,
+    kMultibandCompressor3M4AThres50V2, kMultibandCompressor3M4RTSpd0_025,
+    kMultibandCompressor3M4LTIME4V2, kMultibandCompressor3M4Peak1, kMultibandCompressor3Mb3Steep39,
+    kMultibandCompressor3Mb3FlatV0_75V2, kMultibandCompressor3Mb3Coup1V6,
+    kMultibandCompressor3Mb3Coup1V7, kMultibandCompressor3Mb3Coup1V3, kMultibandCompressor3Mb3FB1,
+    kMultibandCompressorMbEnableOffMbEnEqBfOn, kMultibandCompressor5Mb5EnabOnMb5Aggr0_7960029,
+    kMultibandCompressor5Mb5FB1, kMultibandCompressor5M4Peak1, kMultibandCompressor5Mb5ChSe1,
+    kMultibandCompressor5Mb5Steep37, kOutputFilterAndBassBoost_75_50,
+    kSinglebandCompressor2_75_50_1, kSinglebandCompressor2_75_2, kSinglebandCompressor2_75_50_3,
+    kSinglebandCompressor2_75_4, kSinglebandCompressor2_75_50_5, kSinglebandCompressor2_75_6,
+    kSinglebandCompressor2_75_50_7, kSinglebandCompressor2_75_8, kSinglebandCompressor2_75_50_9,
+    kOutputAndLoudness_75_50_1, kOutputAndLoudness_75_2, kOutputAndLoudness_75_50_3,
+    kOutputAndLoudness_75_4, kOutputAndLoudness_75_50_5,
 };
 
-const PresetSegment body_23001_fm50[36] = {
+const PresetSegment body_23001_fm50[65] = {
     kTransmitterAndRepair_75_50_1, kTransmitterAndRepair_50_2, kTransmitterAndRepair_75_50_3,
     kZadozerMainMb3EnabOn, kZadozerEdovovuz2_50_2, kZadozerEdovovuz2_75_50_3,
-    kPhaseStages_75_50, kPreCompressor_75_50, kPostAgcCompressorPACEnabOn, kStereoAndDelays_75_50,
-    kEqualizerEqOnOn, kEqualizerAndDovoDuze_50_2, kEqualizerAndDovoDuzeBiyfOn12On,
-    kMb3Core_75_50_1, kMb3Core_50_2, kMb3Core_75_50_3, kMb3Core_50_4, kMb3Core_75_50_5,
-    kMb3Bands_75_50, kMultibandCompressorMbEnableOffMbEnEqBfOn, kMultibandCompressor5Mb5EnabOnMb5Aggr0_7960029,
-    kOutputFilterAndBassBoost_75_50, kSinglebandCompressor2_75_50_1,
-    kSinglebandCompressor2_50_2, kSinglebandCompressor2_75_50_3, kSinglebandCompressor2_50_4,
-    kSinglebandCompressor2_75_50_5, kSinglebandCompressor2_50_6, kSinglebandCompressor2_75_50_7,
-    kSinglebandCompressor2_50_8, kSinglebandCompressor2_75_50_9, kOutputAndLoudness_75_50_1,
-    kOutputAndLoudness_50_2, kOutputAndLoudness_75_50_3, kOutputAndLoudness_50_4,
-    kOutputAndLoudness_75_50_5,
+    kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpSmR0_15, kZadozerEdovovuz2Si2DiffOnV6,
+    kZadozerEdovovuz2XpRsLMul1V2, kZadozerEdovovuz2XpRsLMul00062V3, kZadozerEdovovuz2XpRsLMul00062V2,
+    kZadozerEdovovuz2Mb3Frq0126V2, kZadozerEdovovuz2Mb3Frq0126, kZadozerEdovovuz2XpRsLMul00062,
+    kZadozerNDRmsBS10, kPhaseStages_75_50, kPreCompressor_75_50, kPostAgcCompressorPACEnabOn,
+    kStereoAndDelays_75_50, kEqualizerEqOnOn, kEqualizerAndDovoDuze_50_2,
+    kEqualizerAndDovoDuzeBiyfOn12On, kMb3Core_75_50_1, kMb3Core_50_2,
+    kMultibandCompressor3Mb3ReHM0_987698, kMultibandCompressor3Mb3AmpO0_85,
+    kMultibandCompressor3Mb3Thre8207_551, kMultibandCompressor3MbAtGa1V2,
+    kMultibandCompressor3Mb3FAOnOffV5, kMultibandCompressor3Mb3FAOnOff,
+    kMultibandCompressor3M4AThres5ePlus01, kMultibandCompressor3M4NSlAuAOn,
+    kMultibandCompressor3M4RThres5_0e1, kMultibandCompressor3M4AThres50V2,
+    kMultibandCompressor3M4RTSpd0_025, kMultibandCompressor3M4LTIME4V2,
+    kMultibandCompressor3M4Peak1, kMultibandCompressor3Mb3Steep39,
+    kMultibandCompressor3Mb3FlatV0_75V2, kMultibandCompressor3Mb3Coup1V6,
+    kMultibandCompressor3Mb3Coup1V7, kMultibandCompressor3Mb3Coup1V3, kMultibandCompressor3Mb3FB1,
+    kMultibandCompressorMbEnableOffMbEnEqBfOn, kMultibandCompressor5Mb5EnabOnMb5Aggr0_7960029,
+    kMultibandCompressor5Mb5FB1, kMultibandCompressor5M4Peak1, kMultibandCompressor5Mb5ChSe1,
+    kMultibandCompressor5Mb5Steep37, kOutputFilterAndBassBoost_75_50,
+    kSinglebandCompressor2_75_50_1, kSinglebandCompressor2_50_2, kSinglebandCompressor2_75_50_3,
+    kSinglebandCompressor2_50_4, kSinglebandCompressor2_75_50_5, kSinglebandCompressor2_50_6,
+    kSinglebandCompressor2_75_50_7, kSinglebandCompressor2_50_8, kSinglebandCompressor2_75_50_9,
+    kOutputAndLoudness_75_50_1, kOutputAndLoudness_50_2, kOutputAndLoudness_75_50_3,
+    kOutputAndLoudness_50_4, kOutputAndLoudness_75_50_5,
 };
 
-const PresetSegment body_2016[14] = {
-    kTransmitterAndRepair_2016, kZadozerEdovovuz2_2016, kPhaseStages_2016_2015, kPreCompressor_2016,
-    kPostAgcCompressor_2016, kStereoAndDelays_2016, kEqualizerAndDovoDuze_2016, kMb3Core_2016,
-    kMb3Bands_2016, kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMultibandCompressor5_2016,
-    kOutputFilterAndBassBoost_2016, kSinglebandCompressor2_2016, kOutputAndLoudness_2016,
+const PresetSegment body_2016[44] = {
+    kTransmitterAndRepair_2016, kDeclipperDcMarDef0_97, kTransmitterAndRepair_2016_2,
+    kZadozerEdovovuz2_2016, kZadozerEdovovuz2XpDetct0, kZadozerXpDetct0XpFoll6_0473eMinus05,
+    kZadozerEdovovuz2XpRsLMul3_2, kZadozerEdovovuz2XpSmR0_17396016,
+    kZadozerEdovovuz2Mb3Frq087388_104, kZadozerEdovovuz2NDDetePeak, kPhaseStages_2016_2015,
+    kPreCompressor_2016, kPostAgcCompressor_2016, kPostAgcCompressorS3RThres50,
+    kPostAgcCompressor_2016_2, kStereoAndDelays_2016, kEqualizerAndDovoDuze_2016, kMb3Core_2016,
+    kMultibandCompressor3Mb3Thre8192, kMultibandCompressor3Mb3FAOnOffV5,
+    kMultibandCompressor3Mb3FAOnOff, kMb3Bands_2016, kMultibandCompressor3Mb3Coup1V7,
+    kMb3Bands_2016_2, kMultibandCompressor3Mb3ChSe0,
+    kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMultibandCompressorMbEnClipOn,
+    kMultibandCompressorMbLinkAtOff, kMultibandCompressorMbFiDow0_0007,
+    kMultibandCompressorMbFrqB072756_25, kMultibandCompressorMbUp_B095eMinus5,
+    kMultibandCompressor5_2016, kMultibandCompressor5M4NSlowA1, kMultibandCompressor5_2016_2,
+    kMultibandCompressor5M5NSlowR1, kMultibandCompressor5_2016_3, kMultibandCompressor5Mb5ChSe0,
+    kMultibandCompressor5_2016_4, kMultibandCompressor5Mb5Steep32, kMultibandCompressor5Mb5Coup1V2,
+    kMultibandCompressor5Mb5Coup0, kOutputFilterAndBassBoost_2016, kSinglebandCompressor2_2016,
+    kOutputAndLoudness_2016,
 };
 
-const PresetSegment body_2015[14] = {
-    kTransmitterAndRepair_2015, kZadozerEdovovuz2_2015, kPhaseStages_2016_2015, kPreCompressor_2015,
-    kPostAgcCompressor_2015, kStereoAndDelays_2015, kEqualizerAndDovoDuze_2015, kMb3Core_2015,
-    kMb3Bands_2015, kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMultibandCompressor5_2015,
-    kOutputFilterAndBassBoost_2015, kSinglebandCompressor2_2015, kOutputAndLoudness_2015,
+const PresetSegment body_2015[45] = {
+    kTransmitterAndRepair_2015, kDeclipperDcMarDef0_97, kTransmitterAndRepair_2015_2,
+    kZadozerEdovovuz2_2015, kZadozerEdovovuz2XpDetct0, kZadozerEdovovuz2_2015_2,
+    kZadozerEdovovuz2XpRsLMul3_2, kZadozerEdovovuz2XpSmR0_17396016,
+    kZadozerEdovovuz2Mb3Frq087388_104, kZadozerEdovovuz2NDDetePeak, kPhaseStages_2016_2015,
+    kPreCompressor_2015, kPostAgcCompressor_2015, kPostAgcCompressorS3RThres50,
+    kPostAgcCompressor_2016_2, kStereoAndDelays_2015, kEqualizerAndDovoDuze_2015, kMb3Core_2015,
+    kMultibandCompressor3Mb3Thre8192, kMultibandCompressor3Mb3FAOnOffV5,
+    kMultibandCompressor3Mb3FAOnOff, kMb3Bands_2015, kMultibandCompressor3Mb3FlatV0_75V2,
+    kMb3Bands_2015_2, kMultibandCompressor3Mb3Coup1V7, kMb3Bands_2015_3,
+    kMultibandCompressor3Mb3ChSe0, kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff,
+    kMultibandCompressorMbEnClipOn, kMultibandCompressorMbLinkAtOff,
+    kMultibandCompressorMbFiDow0_0007, kMultibandCompressorMbFrqB072756_25,
+    kMultibandCompressorMbUp_B095eMinus5, kMultibandCompressor5_2015,
+    kMultibandCompressor5M4NSlowA1, kMultibandCompressor5_2015_2, kMultibandCompressor5M5NSlowR1,
+    kMultibandCompressor5_2015_3, kMultibandCompressor5Mb5ChSe0, kMultibandCompressor5_2015_4,
+    kMultibandCompressor5Mb5Coup1V2, kMultibandCompressor5Mb5Coup0, kOutputFilterAndBassBoost_2015,
+    kSinglebandCompressor2_2015, kOutputAndLoudness_2015,
 };
 
-const PresetSegment body_2013_fm[14] = {
-    kTransmitterAndRepair_2013, kZadozerEdovovuz2_2013, kPhaseStages_2013, kPreCompressor_2013,
-    kPostAgcCompressor_2013, kStereoAndDelays_2013, kEqualizerAndDovoDuze_2013, kMb3Core_2013,
-    kMb3Bands_2013, kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMultibandCompressor5Mb5EnabOnMb5Aggr1,
-    kOutputFilterAndBassBoost_2013, kSinglebandCompressor2_2013, kOutputAndLoudness_2013,
+const PresetSegment body_2013_fm[49] = {
+    kTransmitterAndRepair_2013, kDeclipperDcMarDef0_97, kTransmitterAndRepair_2013_2,
+    kZadozerEdovovuz2Mb3EnabOnV2, kZadozerEdovovuz2XpDetct0, kZadozerXpDetct0XpFoll6_0473eMinus05,
+    kZadozerEdovovuz2XpRsLMul3_2, kZadozerEdovovuz2XpSmR0_17396016,
+    kZadozerEdovovuz2Mb3Frq087388_104, kZadozerEdovovuz2NDDetePeak, kPhaseStages_2013,
+    kPreCompressor_2013, kPostAgcCompressorPACEnabOnV2, kPostAgcCompressorS3RThres50,
+    kPostAgcCompressor_2013_2, kStereoAndDelays_2013, kEqualizerAndDovoDuze_2013, kMb3Core_2013,
+    kMultibandCompressor3Mb3Thre9113_839, kMultibandCompressor3MB3Spri0,
+    kMultibandCompressor3Mb3FAOnOffV5, kMultibandCompressor3Mb3FAOnOff,
+    kMultibandCompressor3M4AThres1V2, kMultibandCompressor3M4AThres1, kMultibandCompressor3M4LTIME4,
+    kMultibandCompressor3M4Peak1, kMultibandCompressor3Mb3Steep10, kMultibandCompressor3Mb3Coup1V7,
+    kMultibandCompressor3Mb3ChSe0_4V2, kMultibandCompressor3Mb3ChSe0,
+    kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMultibandCompressorMbEnClipOn,
+    kMultibandCompressorMbLinkAtOff, kMultibandCompressorMbFiDow0_0007,
+    kMultibandCompressorMbFrqB072756_25, kMultibandCompressorMbUp_B095eMinus5,
+    kMultibandCompressor5Mb5EnabOnMb5Aggr1, kMultibandCompressor5M4NSlowA1,
+    kMultibandCompressor5M5Ups0_001, kMultibandCompressor5M5NSlowR1, kMultibandCompressor5M5RSlow0,
+    kMultibandCompressor5Mb5ChSe0, kMultibandCompressor5Mb5Steep38, kMultibandCompressor5Mb5Coup1V2,
+    kMultibandCompressor5Mb5Coup0, kOutputFilterAndBassBoost_2013, kSinglebandCompressor2Si2EnabOn,
+    kSinglebandCompressor2_2013, kOutputAndLoudness_2013,
 };
 
 }  // namespace vantrel::body_tables

@@ -821,50 +821,8 @@ constexpr PresetStep kZadozerBPart1_27004[] = {
     number(2281, 0.2f),                 // XpDetct Dynamics Detection - band 8
     number(2272, 0.74835384f),          // XpMult Multiplier - band 9
     number(2282, 0.2f),                 // XpDetct Dynamics Detection - band 9
-    number(2434, 1.0e-5f),              // XpFoll Follow speed - band 1
-    number(2404, 0.4f),                 // XpSmR New method Multiply - band 1
-    number(2414, 0.15f),                // XpSmR New method Subtract - band 1
-    number(2424, 1.05f),                // XpSmR New method Max - band 1
-    number(2435, 1.0e-5f),              // XpFoll Follow speed - band 2
-    number(2405, 0.39346266f),          // XpSmR New method Multiply - band 2
-    number(2415, 0.15f),                // XpSmR New method Subtract - band 2
-    number(2425, 1.05f),                // XpSmR New method Max - band 2
-    number(2436, 1.0e-5f),              // XpFoll Follow speed - band 3
-    number(2406, 0.4f),                 // XpSmR New method Multiply - band 3
-    number(2416, 0.13f),                // XpSmR New method Subtract - band 3
-    number(2426, 1.05f),                // XpSmR New method Max - band 3
-    number(2437, 1.0e-5f),              // XpFoll Follow speed - band 4
-    number(2407, 0.4f),                 // XpSmR New method Multiply - band 4
-    number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
-    number(2427, 1.05f),                // XpSmR New method Max - band 4
-    number(2438, 1.0e-5f),              // XpFoll Follow speed - band 5
-    number(2408, 0.4f),                 // XpSmR New method Multiply - band 5
-    number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
-    number(2428, 1.05f),                // XpSmR New method Max - band 5
-    number(2439, 1.0e-5f),              // XpFoll Follow speed - band 6
-    number(2409, 0.4f),                 // XpSmR New method Multiply - band 6
-    number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
-    number(2429, 1.05f),                // XpSmR New method Max - band 6
-    number(2440, 1.0e-5f),              // XpFoll Follow speed - band 7
-    number(2410, 0.4f),                 // XpSmR New method Multiply - band 7
-    number(2420, 0.13f),                // XpSmR New method Subtract - band 7
-    number(2430, 1.05f),                // XpSmR New method Max - band 7
-    number(2441, 1.0e-5f),              // XpFoll Follow speed - band 8
-    number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
-    number(2421, 0.33f),                // XpSmR New method Subtract - band 8
-    number(2431, 1.05f),                // XpSmR New method Max - band 8
-    number(2442, 1.0e-5f),              // XpFoll Follow speed - band 9
-    number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
-    number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
-    number(2432, 1.05f),                // XpSmR New method Max - band 9
-    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
-    number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
-    number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
-    text(2344, "0.015699999"),          // XpRsLMul Punch rise time - band 1
-    number(2354, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 1
-    number(2444, 3.5f),                 // XpRsLMul Punch big spike removal - band 1
-    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
 };
+
 constexpr PresetStep kZadozerBPart1_27005[] = {
     number(2281, 0.0f),                 // XpDetct Dynamics Detection - band 8
     number(2272, 0.98744994f),          // XpMult Multiplier - band 9
@@ -923,44 +881,8 @@ constexpr PresetStep kZadozerBPart1_25001_25002_25003[] = {
     number(2424, 1.0f),                 // XpSmR New method Max - band 1
     number(2435, 1.0e-5f),              // XpFoll Follow speed - band 2
     number(2405, 0.39346266f),          // XpSmR New method Multiply - band 2
-    number(2415, 0.15f),                // XpSmR New method Subtract - band 2
-    number(2425, 1.0f),                 // XpSmR New method Max - band 2
-    number(2436, 1.0e-5f),              // XpFoll Follow speed - band 3
-    number(2406, 0.4f),                 // XpSmR New method Multiply - band 3
-    number(2416, 0.13f),                // XpSmR New method Subtract - band 3
-    number(2426, 1.0f),                 // XpSmR New method Max - band 3
-    number(2437, 1.0e-5f),              // XpFoll Follow speed - band 4
-    number(2407, 0.4f),                 // XpSmR New method Multiply - band 4
-    number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
-    number(2427, 1.0f),                 // XpSmR New method Max - band 4
-    number(2438, 1.0e-5f),              // XpFoll Follow speed - band 5
-    number(2408, 0.4f),                 // XpSmR New method Multiply - band 5
-    number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
-    number(2428, 1.0f),                 // XpSmR New method Max - band 5
-    number(2439, 1.0e-5f),              // XpFoll Follow speed - band 6
-    number(2409, 0.4f),                 // XpSmR New method Multiply - band 6
-    number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
-    number(2429, 1.0f),                 // XpSmR New method Max - band 6
-    number(2440, 1.0e-5f),              // XpFoll Follow speed - band 7
-    number(2410, 0.4f),                 // XpSmR New method Multiply - band 7
-    number(2420, 0.13f),                // XpSmR New method Subtract - band 7
-    number(2430, 1.0f),                 // XpSmR New method Max - band 7
-    number(2441, 1.0e-5f),              // XpFoll Follow speed - band 8
-    number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
-    number(2421, 0.33f),                // XpSmR New method Subtract - band 8
-    number(2431, 1.0f),                 // XpSmR New method Max - band 8
-    number(2442, 1.0e-5f),              // XpFoll Follow speed - band 9
-    number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
-    number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
-    number(2432, 1.0f),                 // XpSmR New method Max - band 9
-    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
-    number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
-    number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
-    text(2344, "0.015699999"),          // XpRsLMul Punch rise time - band 1
-    number(2354, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 1
-    number(2444, 3.5f),                 // XpRsLMul Punch big spike removal - band 1
-    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
 };
+
 constexpr PresetStep kZadozerBPart2_27004[] = {
     number(2325, 1.0f),                 // XpRsLMul Punch Multiplier - band 2
     number(2335, 0.0f),                 // XpRsLMul Punch Subtract - band 2
@@ -1168,38 +1090,9 @@ constexpr PresetStep kZadozerBPart7_27004[] = {
     number(2381, 0.078881174f),         // XpSmR Smooth time Right (dB/ms) - band 8
     number(2372, 0.8995246f),           // XpSmL Smooth time Left (dB/ms) - band 9
     number(2382, 0.08762123f),          // XpSmR Smooth time Right (dB/ms) - band 9
-    number(2204, 26.0f),                // Mb3Frq01 Center frequency band 1
-    number(2224, 32.0f),                // Mb3Steep Steepness right band 1
-    number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
-    number(2205, 59.0f),                // Mb3Frq02 Center frequency band 2
-    number(2215, 32.0f),                // Mb3Steep Steepness left band 2
-    number(2225, 32.0f),                // Mb3Steep Steepness right band 2
-    number(2760, 0.75f),                // NDFlatV Flat band tops value band 2
-    number(2206, 131.0f),               // Mb3Frq03 Center frequency band 3
-    number(2216, 32.0f),                // Mb3Steep Steepness left band 3
-    number(2226, 32.0f),                // Mb3Steep Steepness right band 3
-    number(2761, 0.75f),                // NDFlatV Flat band tops value band 3
-    number(2207, 296.0f),               // Mb3Frq04 Center frequency band 4
-    number(2217, 32.0f),                // Mb3Steep Steepness left band 4
-    number(2227, 32.0f),                // Mb3Steep Steepness right band 4
-    number(2762, 0.75f),                // NDFlatV Flat band tops value band 4
-    number(2208, 677.0f),               // Mb3Frq05 Center frequency band 5
-    number(2218, 32.0f),                // Mb3Steep Steepness left band 5
-    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
-    number(2763, 0.75f),                // NDFlatV Flat band tops value band 5
-    number(2209, 1575.0f),              // Mb3Frq06 Center frequency band 6
-    number(2219, 32.0f),                // Mb3Steep Steepness left band 6
-    number(2229, 32.0f),                // Mb3Steep Steepness right band 6
-    number(2764, 0.75f),                // NDFlatV Flat band tops value band 6
-    number(2210, 3471.0f),              // Mb3Frq07 Center frequency band 7
-    number(2220, 32.0f),                // Mb3Steep Steepness left band 7
-    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
-    number(2765, 0.75f),                // NDFlatV Flat band tops value band 7
-    number(2211, 7388.0f),              // Mb3Frq08 Center frequency band 8
-    number(2221, 32.0f),                // Mb3Steep Steepness left band 8
-    number(2231, 32.0f),                // Mb3Steep Steepness right band 8
-    number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
-    number(2212, 14765.0f),             // Mb3Frq09 Center frequency band 9
+};
+
+constexpr PresetStep kZadozerBPart7_27004_2[] = {
     number(2222, 32.0f),                // Mb3Steep Steepness left band 9
     number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
     number(2234, 0.0f),                 // NDChSe Channel separation band 1
@@ -2570,87 +2463,9 @@ constexpr PresetStep kMb3E_25001_25002_25003[] = {
 constexpr PresetStep kMb3F[] = {
     number(2711, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 9
     number(871, 1.0f),                  // Mb3AmpO Output Level band 9
-    number(2460, 1.0f),                 // MbAtGa Attack Gamma band 1
-    number(2470, 1.0f),                 // MbRlGa Release Gamma band 1
-    number(2495, 0.0f),                 // Si2UpTr Inertia band 1
-    number(2718, 0.0f),                 // MB3Spri Gass mode band 1
-    number(2461, 1.0f),                 // MbAtGa Attack Gamma band 2
-    number(2471, 1.0f),                 // MbRlGa Release Gamma band 2
-    number(2496, 0.0f),                 // Si2UpTr Inertia band 2
-    number(2719, 0.0f),                 // MB3Spri Gass mode band 2
-    number(2462, 1.0f),                 // MbAtGa Attack Gamma band 3
-    number(2472, 1.0f),                 // MbRlGa Release Gamma band 3
-    number(2497, 0.0f),                 // Si2UpTr Inertia band 3
-    number(2720, 0.0f),                 // MB3Spri Gass mode band 3
-    number(2463, 1.0f),                 // MbAtGa Attack Gamma band 4
-    number(2473, 1.0f),                 // MbRlGa Release Gamma band 4
-    number(2498, 0.0f),                 // Si2UpTr Inertia band 4
-    number(2721, 0.0f),                 // MB3Spri Gass mode band 4
-    number(2464, 1.0f),                 // MbAtGa Attack Gamma band 5
-    number(2474, 1.0f),                 // MbRlGa Release Gamma band 5
-    number(2499, 0.0f),                 // Si2UpTr Inertia band 5
-    number(2722, 0.0f),                 // MB3Spri Gass mode band 5
-    number(2465, 1.0f),                 // MbAtGa Attack Gamma band 6
-    number(2475, 1.0f),                 // MbRlGa Release Gamma band 6
-    number(2500, 0.0f),                 // Si2UpTr Inertia band 6
-    number(2723, 0.0f),                 // MB3Spri Gass mode band 6
-    number(2466, 1.0f),                 // MbAtGa Attack Gamma band 7
-    number(2476, 1.0f),                 // MbRlGa Release Gamma band 7
-    number(2501, 0.0f),                 // Si2UpTr Inertia band 7
-    number(2724, 0.0f),                 // MB3Spri Gass mode band 7
-    number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
-    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
-    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
-    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
-    number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
-    number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
-    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
-    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
-    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
-    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 2.0f),                 // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
-    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
-    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 8.0f),                 // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 0.0f),                 // Mb3FAttF Fast Attack band 3
-    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
-    number(1858, 16.0f),                // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 2.0f),                 // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 1.5f),                 // Mb3FAttF Fast Attack band 4
-    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
-    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 2.0f),                 // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 1.5f),                 // Mb3FAttF Fast Attack band 5
-    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
-    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 2.0f),                 // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 1.5f),                 // Mb3FAttF Fast Attack band 6
-    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
-    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
-    number(1826, 1.25f),                // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 0.0f),                 // Mb3FAttF Fast Attack band 7
-    number(1846, 1.0f),                 // Mb3FRelF Fast Release speedup band 7
-    number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
-    number(1827, 2.0f),                 // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 1.5f),                 // Mb3FAttF Fast Attack band 8
-    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
-    number(1863, 4.0f),                 // Mb3FMin Loud burst minimum drop band 8
-    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
-    number(1828, 2.0f),                 // Mb3FARat Fast Attack Ratio band 9
-    number(1838, 1.5f),                 // Mb3FAttF Fast Attack band 9
-    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
-    number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
+};
+
+constexpr PresetStep kMb3F_2[] = {
     number(3041, 5.0e1f),               // M4AThres Max Attack Speed band 1
 };
 
@@ -2781,38 +2596,6 @@ constexpr PresetStep kMb3GPart2_25001_25002_25003[] = {
     number(3059, 1.0f),                 // M4NSlowA Attack Shape band 9
     number(3069, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
     number(3079, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
-    number(3081, 5.0e1f),               // M4RThres Max Release Speed band 1
-    flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
-    number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
-    number(3101, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 1
-    number(3111, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 1
-    number(3121, 0.0f),                 // M4RNonL Exponential Release band 1
-    number(3082, 5.0e1f),               // M4RThres Max Release Speed band 2
-    flag(3757, 1),                      // M4NSlAuR Auto Fix Release Shape band 2
-    number(3092, 1.0f),                 // M4NSlowR Release Shape band 2
-    number(3102, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 2
-    number(3112, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 2
-    number(3122, 0.0f),                 // M4RNonL Exponential Release band 2
-    number(3083, 5.0e1f),               // M4RThres Max Release Speed band 3
-    flag(3758, 1),                      // M4NSlAuR Auto Fix Release Shape band 3
-    number(3093, 1.0f),                 // M4NSlowR Release Shape band 3
-    number(3103, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 3
-    number(3113, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 3
-    number(3123, 0.0f),                 // M4RNonL Exponential Release band 3
-    number(3084, 5.0e1f),               // M4RThres Max Release Speed band 4
-    flag(3759, 1),                      // M4NSlAuR Auto Fix Release Shape band 4
-    number(3094, 1.0f),                 // M4NSlowR Release Shape band 4
-    number(3104, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 4
-    number(3114, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 4
-    number(3124, 0.0f),                 // M4RNonL Exponential Release band 4
-    number(3085, 5.0e1f),               // M4RThres Max Release Speed band 5
-    flag(3760, 1),                      // M4NSlAuR Auto Fix Release Shape band 5
-    number(3095, 1.0f),                 // M4NSlowR Release Shape band 5
-    number(3105, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 5
-    number(3115, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 5
-    number(3125, 0.0f),                 // M4RNonL Exponential Release band 5
-    number(3086, 5.0e1f),               // M4RThres Max Release Speed band 6
-    flag(3761, 1),                      // M4NSlAuR Auto Fix Release Shape band 6
 };
 constexpr PresetStep kMb3GPart3_27004_27005_25001_25002_25003[] = {
     number(3096, 1.0f),                 // M4NSlowR Release Shape band 6
@@ -3382,21 +3165,6 @@ constexpr PresetStep kMb3S[] = {
     number(1873, 3.5f),                 // Mb3Look Look-ahead time band 7
 };
 
-constexpr PresetStep kMb3T_27004_27005_25003[] = {
-    number(2513, 0.03f),                // Mb3LimD Limiter attack distortion band 7
-    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
-    text(880, "Peak"),                  // Mb3Dete Detection type band 8
-    number(890, 1.0f),                  // Mb3FB Feedback band 8
-    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
-    number(2514, 0.03f),                // Mb3LimD Limiter attack distortion band 8
-    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
-    text(881, "Peak"),                  // Mb3Dete Detection type band 9
-    number(891, 1.0f),                  // Mb3FB Feedback band 9
-    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
-    number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
-    number(2661, 4.0e1f),               // MB3RmsBS RMS block size band 1
-};
-
 constexpr PresetStep kMb3T_25001_25002[] = {
     number(2513, 0.04f),                // Mb3LimD Limiter attack distortion band 7
     number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
@@ -3412,80 +3180,10 @@ constexpr PresetStep kMb3T_25001_25002[] = {
     number(2661, 4.0e1f),               // MB3RmsBS RMS block size band 1
 };
 
-constexpr PresetStep kMb3U_27004_27005_25001_25002[] = {
-    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
-    number(2681, 1.6e2f),               // MB3PkBS Peak bass detection band 1
-    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
-    number(2662, 21.902617f),           // MB3RmsBS RMS block size band 2
-    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
-    number(2682, 1.6e2f),               // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 9.8404255f),           // MB3RmsBS RMS block size band 3
-    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
-    number(2683, 1.6e2f),               // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
-    number(2664, 5.0085354f),           // MB3RmsBS RMS block size band 4
-    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
-    number(2684, 1.6e2f),               // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 3.1550627f),           // MB3RmsBS RMS block size band 5
-    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
-    number(2685, 1.6e2f),               // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 2.446093f),            // MB3RmsBS RMS block size band 6
-    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
-    number(2686, 1.6e2f),               // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 2.1724894f),           // MB3RmsBS RMS block size band 7
-    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
-    number(2687, 1.6e2f),               // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
-    number(2668, 2.1437411f),           // MB3RmsBS RMS block size band 8
-    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
-    number(2688, 1.6e2f),               // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
-    number(2669, 2.1232066f),           // MB3RmsBS RMS block size band 9
-    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
-    number(2689, 1.6e2f),               // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
-};
-
 constexpr PresetStep kMb3U_25003[] = {
     number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
     number(2681, 1.6e2f),               // MB3PkBS Peak bass detection band 1
     number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
-    number(2662, 22.285849f),           // MB3RmsBS RMS block size band 2
-    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
-    number(2682, 1.6e2f),               // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 4.98854f),             // MB3RmsBS RMS block size band 3
-    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
-    number(2683, 1.6e2f),               // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
-    number(2664, 2.4462886f),           // MB3RmsBS RMS block size band 4
-    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
-    number(2684, 1.6e2f),               // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 2.405717f),            // MB3RmsBS RMS block size band 5
-    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
-    number(2685, 1.6e2f),               // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 2.3719072f),           // MB3RmsBS RMS block size band 6
-    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
-    number(2686, 1.6e2f),               // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 2.343299f),            // MB3RmsBS RMS block size band 7
-    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
-    number(2687, 1.6e2f),               // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
-    number(2668, 2.3187776f),           // MB3RmsBS RMS block size band 8
-    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
-    number(2688, 1.6e2f),               // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
-    number(2669, 2.297526f),            // MB3RmsBS RMS block size band 9
-    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
-    number(2689, 1.6e2f),               // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kMb5A_27004[] = {
@@ -3596,36 +3294,6 @@ constexpr PresetStep kMb5B_25001_25002_25003[] = {
 constexpr PresetStep kMb5CPart1_27004[] = {
     number(3205, 0.0f),                 // Mb5LN2N1 Band coupling - N-2 -> N-1
     number(3206, 0.0f),                 // Mb5LN1N Band coupling - N-1 -> N
-    number(3207, 4.0e1f),               // Mb5Frq01 Center frequency band 1
-    number(3217, 1.8000001f),           // Si2Dwn Attack (time to drop 86% in ms) band 1
-    number(3227, 5.0e1f),               // M4AThres Max Attack Speed band 1
-    flag(3766, 1),                      // M5NSlAuA Auto Fix Attack Shape band 1
-    number(3237, 1.0f),                 // M4NSlowA Attack Shape band 1
-    number(3247, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
-    number(3257, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
-    number(3208, 1.3e2f),               // Mb5Frq02 Center frequency band 2
-    number(3218, 1.2f),                 // Si2Dwn Attack (time to drop 86% in ms) band 2
-    number(3228, 5.0e1f),               // M4AThres Max Attack Speed band 2
-    flag(3767, 1),                      // M5NSlAuA Auto Fix Attack Shape band 2
-    number(3238, 1.0f),                 // M4NSlowA Attack Shape band 2
-    number(3248, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
-    number(3258, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
-    number(3209, 3.3e2f),               // Mb5Frq03 Center frequency band 3
-    number(3219, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 3
-    number(3229, 5.0e1f),               // M4AThres Max Attack Speed band 3
-    flag(3768, 1),                      // M5NSlAuA Auto Fix Attack Shape band 3
-    number(3239, 1.0f),                 // M4NSlowA Attack Shape band 3
-    number(3249, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
-    number(3259, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
-    number(3210, 8.6e2f),               // Mb5Frq04 Center frequency band 4
-    number(3220, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 4
-    number(3230, 5.0e1f),               // M4AThres Max Attack Speed band 4
-    flag(3769, 1),                      // M5NSlAuA Auto Fix Attack Shape band 4
-    number(3240, 1.0f),                 // M4NSlowA Attack Shape band 4
-    number(3250, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
-    number(3260, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
-    number(3211, 2.24e3f),              // Mb5Frq05 Center frequency band 5
-    number(3221, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 5
 };
 constexpr PresetStep kMb5CPart1_27005[] = {
     number(3205, 0.0f),                 // Mb5LN2N1 Band coupling - N-2 -> N-1
@@ -5445,56 +5113,67 @@ constexpr PresetStep kRuriravuvo_27005[] = {
 
 const PresetSegment body_27004[] = {
     kFmPrefixPart1_27004, kFmPrefixPart2_27004, kFmPrefixPart3_27004_27005, kPnrPnEnableOff,
-    kDeclipperA_27004_27005, kDeclipperB_27004, kDeclipperDcStrMar0_45DcIfMar0_92, kDequantizerDqEnableOffDqBits16,
-    kDelossifierDLPrEnabOnDLPrEnabOn, kNoiseGateNoisEnabOnNoisLevl0_049626302, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonLevelsMainPreA15_854, kZadozerA_27004,
-    kZadozerBPart1_27004, kZadozerBPart2_27004, kZadozerBPart3_27004,
-    kZadozerBPart4_27004_25001_25002_25003, kZadozerBPart5_27004, kZadozerBPart6_27004,
-    kZadozerBPart7_27004, kZadozerBPart8_27004, kZadozerNDChSe0,
-    kZadozerNDRmsBS10, kPhaseRotatorPrEnableOnPrEarlyOffPrRot1_62, kPhaseEqualizer_27004,
-    kPreCompressorPart1_27004, kPreCompressorPart2_27004, kPreCompressorPart3_27004,
-    kPreCompressorBassAbEnabOffAbRelMax1_01, kPostAgcCompressorPart1_27004, kPostAgcCompressorPart2_27004,
-    kPostAgcCompressorPart3_27004, kPostAgcCompressorPart4_27004, kStereoPart1_27004,
-    kStereoPart2_27004, kStereoDelayA_27004, kStereoDelayB_27004_27005_25001_25002, kChannelDelayStAzFakeOffStAzChan0,
-    kEqualizerEqOnOnEqPeqKEqualizerLift15, kDovoDuze_27004, kMb3A_27004, kMb3BPart1_27004_27005, kMb3BPart2_27004_27005,
-    kMb3BPart3_27004_27005, kMb3CPart1_27004_27005, kMb3CPart2_27004_27005, kMb3DPart1_27004,
-    kMb3DPart2_27004, kMb3E_27004_27005, kMb3F, kMb3GPart1_27004_27005, kMb3GPart2_27004_27005,
+    kDeclipperA_27004_27005, kDeclipperB_27004, kDeclipperDcStrMar0_45DcIfMar0_92,
+    kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOnDLPrEnabOn,
+    kNoiseGateNoisEnabOnNoisLevl0_049626302, kFmHissFmHiEnabOffFmHiHiMe7_5021214,
+    kCommonLevelsMainPreA15_854, kZadozerA_27004, kZadozerBPart1_27004,
+    kZadozerEdovovuz2XpFoll1eMinus05V2, kZadozerEdovovuz2Si2DiffOnV6, kZadozerBPart2_27004,
+    kZadozerBPart3_27004, kZadozerBPart4_27004_25001_25002_25003, kZadozerBPart5_27004,
+    kZadozerBPart6_27004, kZadozerBPart7_27004, kZadozerEdovovuz2Mb3Frq0126V2,
+    kZadozerBPart7_27004_2, kZadozerBPart8_27004, kZadozerNDChSe0, kZadozerNDRmsBS10,
+    kPhaseRotatorPrEnableOnPrEarlyOffPrRot1_62, kPhaseEqualizer_27004, kPreCompressorPart1_27004,
+    kPreCompressorPart2_27004, kPreCompressorPart3_27004, kPreCompressorBassAbEnabOffAbRelMax1_01,
+    kPostAgcCompressorPart1_27004, kPostAgcCompressorPart2_27004, kPostAgcCompressorPart3_27004,
+    kPostAgcCompressorPart4_27004, kStereoPart1_27004, kStereoPart2_27004, kStereoDelayA_27004,
+    kStereoDelayB_27004_27005_25001_25002, kChannelDelayStAzFakeOffStAzChan0,
+    kEqualizerEqOnOnEqPeqKEqualizerLift15, kDovoDuze_27004, kMb3A_27004, kMb3BPart1_27004_27005,
+    kMb3BPart2_27004_27005, kMb3BPart3_27004_27005, kMb3CPart1_27004_27005, kMb3CPart2_27004_27005,
+    kMb3DPart1_27004, kMb3DPart2_27004, kMb3E_27004_27005, kMb3F, kMultibandCompressor3MbAtGa1V2,
+    kMultibandCompressor3Mb3FAOnOffV4, kMb3F_2, kMb3GPart1_27004_27005, kMb3GPart2_27004_27005,
     kMb3GPart3_27004_27005_25001_25002_25003, kMb3H, kMb3I_27004_27005, kMb3J_27004_27005, kMb3K,
     kMb3L_27004_27005, kMb3MPart1_27004_27005, kMb3MPart2_27004_27005_25001_25002_25003, kMb3N,
     kMb3OPart1_27004_27005, kMb3OPart2_27004_27005, kMb3OPart3_27004_27005, kMb3PPart1_27004_27005,
     kMb3PPart2_27004_27005, kMb3PPart3_27004_27005, kMb3Q, kMb3R_27004_27005_25001_25002, kMb3S,
-    kMb3T_27004_27005_25003, kMb3U_27004_27005_25001_25002, kOldMultibandMbEnableOffMbEnEqOff,
+    kMultibandCompressor3Mb3LimD0_03, kMultibandCompressor3MB3PkBV1_5678V2,
+    kOldMultibandMbEnableOffMbEnEqOff, kMultibandCompressorMbFiDow0_0007,
     kOldMultibandMbFiDow0_0007, kMultibandCompressorMbEquB071, kMb5A_27004, kMb5B_27004_27005,
-    kMb5CPart1_27004, kMb5CPart2_27004, kMb5CPart3_27004, kMb5D_27004_25001_25002_25003, kMb5E,
-    kMb5F_27004_25001_25002_25003, kMb5GPart1_27004, kMb5GPart2_27004, kMb5H_27004_27005,
-    kMb5IPart1_27004, kMb5IPart2_27004, kMb5IPart3_27004, kMb5IPart4_27004, kMb5IPart5_27004,
-    kMb5IPart6_27004, kMb5J_27004_25001_25002_25003, kMb5K, kMb5L_27004_25001_25002_25003, kMb5M,
-    kMb5NPart1_27004, kMb5NPart2_27004, kMb5NPart3_27004, kMb5O_27004, kMb5P_27004, kMb5Q_27004,
-    kMb5R, kDeravovuVorezHiyfOnOffHiyfBLOCOn, kOutputFilterBpEnableOnBpLowFrq19010, kBassBoost_27004, kSingleband2A_27004,
+    kMb5CPart1_27004, kMultibandCompressor5Mb5Frq0140V2, kMb5CPart2_27004, kMb5CPart3_27004,
+    kMb5D_27004_25001_25002_25003, kMb5E, kMb5F_27004_25001_25002_25003, kMb5GPart1_27004,
+    kMb5GPart2_27004, kMb5H_27004_27005, kMb5IPart1_27004, kMb5IPart2_27004, kMb5IPart3_27004,
+    kMb5IPart4_27004, kMb5IPart5_27004, kMb5IPart6_27004, kMb5J_27004_25001_25002_25003, kMb5K,
+    kMb5L_27004_25001_25002_25003, kMb5M, kMb5NPart1_27004, kMb5NPart2_27004, kMb5NPart3_27004,
+    kMb5O_27004, kMb5P_27004, kMb5Q_27004, kMb5R, kDeravovuVorezHiyfOnOffHiyfBLOCOn,
+    kOutputFilterBpEnableOnBpLowFrq19010, kBassBoost_27004, kSingleband2A_27004,
     kSingleband2B_27004_25001_25002_25003, kSingleband2CPart1_27004, kSingleband2CPart2_27004,
-    kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOffLoEnabFMOff, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428,
-    kClipperA_27004, kClipperBPart1_27004, kClipperBPart2_27004, kClipperBPart3_27004,
-    kClipperBPart4_27004, kRuriravuvoLdDivezoOn,
+    kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOffLoEnabFMOff,
+    kFinalLimiterFiLiEnabOffFiLiAmp0_9971428, kClipperA_27004, kClipperBPart1_27004,
+    kClipperBPart2_27004, kClipperBPart3_27004, kClipperBPart4_27004, kRuriravuvoLdDivezoOn,
 };
 
 const PresetSegment body_27005[] = {
     kFmPrefixPart1_27005, kFmPrefixPart2_27005, kFmPrefixPart3_27004_27005, kPnrPnEnableOff,
-    kDeclipperA_27004_27005, kDeclipperB_27005, kDeclipperDcStrMar0_45DcIfMar0_92, kDequantizerDqEnableOffDqBits16,
-    kDelossifier_27005, kNoiseGate_27005, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonLevelsMainPreA10MainPosA1, kZadozerA_27005,
+    kDeclipperA_27004_27005, kDeclipperB_27005, kDeclipperDcStrMar0_45DcIfMar0_92,
+    kDequantizerDqEnableOffDqBits16, kDelossifier_27005, kNoiseGate_27005,
+    kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonLevelsMainPreA10MainPosA1, kZadozerA_27005,
     kZadozerBPart1_27005, kZadozerBPart2_27005, kZadozerBPart3_27005, kZadozerBPart4_27005,
     kZadozerBPart5_27005, kZadozerBPart6_27005, kZadozerBPart7_27005, kZadozerBPart8_27005,
-    kZadozerBPart9_27005, kZadozerC_27005, kPhaseRotatorPrEnableOnPrEarlyOffPrRot1_62, kPhaseEqualizer_27005,
-    kPreCompressorPart1_27005, kPreCompressorPart2_27005, kPreCompressorPart3_27005,
-    kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorPart1_27005, kPostAgcCompressorPart2_27005,
-    kPostAgcCompressorPart3_27005, kPostAgcCompressorPart4_27005, kStereoPart1_27005,
-    kStereoPart2_27005, kStereoDelayA_27005, kStereoDelayB_27004_27005_25001_25002, kChannelDelayStAzFakeOffStAzChan0,
-    kEqualizer_27005, kDovoDuze_27005, kMb3A_27005, kMb3BPart1_27004_27005, kMb3BPart2_27004_27005,
+    kZadozerBPart9_27005, kZadozerC_27005, kPhaseRotatorPrEnableOnPrEarlyOffPrRot1_62,
+    kPhaseEqualizer_27005, kPreCompressorPart1_27005, kPreCompressorPart2_27005,
+    kPreCompressorPart3_27005, kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorPart1_27005,
+    kPostAgcCompressorPart2_27005, kPostAgcCompressorPart3_27005, kPostAgcCompressorPart4_27005,
+    kStereoPart1_27005, kStereoPart2_27005, kStereoDelayA_27005,
+    kStereoDelayB_27004_27005_25001_25002, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_27005,
+    kDovoDuze_27005, kMb3A_27005, kMb3BPart1_27004_27005, kMb3BPart2_27004_27005,
     kMb3BPart3_27004_27005, kMb3CPart1_27004_27005, kMb3CPart2_27004_27005, kMb3DPart1_27005,
-    kMb3DPart2_27005, kMb3E_27004_27005, kMb3F, kMb3GPart1_27004_27005, kMb3GPart2_27004_27005,
+    kMb3DPart2_27005, kMb3E_27004_27005, kMb3F, kMultibandCompressor3MbAtGa1V2,
+    kMultibandCompressor3Mb3FAOnOffV4, kMb3F_2, kMb3GPart1_27004_27005, kMb3GPart2_27004_27005,
     kMb3GPart3_27004_27005_25001_25002_25003, kMb3H, kMb3I_27004_27005, kMb3J_27004_27005, kMb3K,
     kMb3L_27004_27005, kMb3MPart1_27004_27005, kMb3MPart2_27004_27005_25001_25002_25003, kMb3N,
     kMb3OPart1_27004_27005, kMb3OPart2_27004_27005, kMb3OPart3_27004_27005, kMb3PPart1_27004_27005,
     kMb3PPart2_27004_27005, kMb3PPart3_27004_27005, kMb3Q, kMb3R_27004_27005_25001_25002, kMb3S,
-    kMb3T_27004_27005_25003, kMb3U_27004_27005_25001_25002, kOldMultibandMbEnableOffMbEnEqOff,
+    kMultibandCompressor3Mb3LimD0_03, kMultibandCompressor3MB3PkBV1_5678V2,
+    kOldMultibandMbEnableOffMbEnEqOff, kMultibandCompressorMbFiDow0_0007,
     kOldMultibandMbFiDow0_0007, kMultibandCompressorMbEquB071, kMb5A_27005, kMb5B_27004_27005,
     kMb5CPart1_27005, kMb5CPart2_27005, kMb5CPart3_27005, kMb5D_27005, kMb5E, kMb5F_27005,
     kMb5GPart1_27005, kMb5GPart2_27005, kMb5H_27004_27005, kMb5IPart1_27005, kMb5IPart2_27005,
@@ -5502,135 +5181,145 @@ const PresetSegment body_27005[] = {
     kMb5L_27005, kMb5M, kMb5NPart1_27005, kMb5NPart2_27005, kMb5NPart3_27005, kMb5O_27005,
     kMb5P_27005, kMb5Q_27005, kMb5R, kDeravovuVorezHiyfOnOffHiyfBLOCOn, kOutputFilter_27005,
     kBassBoost_27005, kSingleband2A_27005, kSingleband2B_27005, kSingleband2CPart1_27005,
-    kSingleband2CPart2_27005, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime15LoEnabFMOff,
-    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kClipperA_27005, kClipperBPart1_27005, kClipperBPart2_27005,
-    kClipperBPart3_27005, kClipperBPart4_27005, kRuriravuvo_27005,
+    kSingleband2CPart2_27005, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5,
+    kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime15LoEnabFMOff,
+    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kClipperA_27005, kClipperBPart1_27005,
+    kClipperBPart2_27005, kClipperBPart3_27005, kClipperBPart4_27005, kRuriravuvo_27005,
 };
 
 const PresetSegment body_25001[] = {
-    kPnrPnEnableOff, kDeclipperA_25001_25002_25003, kDeclipperB_25001_25002_25003, kDeclipperDcStrMar0_45DcIfMar0_92,
-    kDequantizerDqEnableOnDqBits16, kDelossifier_25001_25002, kNoiseGate_25001_25002_25003, kFmHissFmHiEnabOffFmHiHiMe7_5021214,
-    kMainGains_25001_25002_25003, kZadozerA_25001_25002, kZadozerBPart1_25001_25002_25003,
-    kZadozerBPart2_25001_25002_25003, kZadozerBPart3_25001_25002_25003,
-    kZadozerBPart4_27004_25001_25002_25003, kZadozerBPart5_25001_25002_25003,
-    kZadozerBPart6_25001_25002_25003, kZadozerBPart7_25001_25002_25003,
-    kZadozerBPart8_25001_25002_25003, kZadozerNDChSe0,
-    kZadozerNDRmsBS10, kPhaseRotator_25001_25002_25003,
-    kPhaseEqualizer_25001_25002_25003, kPreCompressorPart1_25001_25002_25003,
-    kPreCompressorPart2_25001_25002_25003, kPreCompressorPart3_25001_25002_25003,
-    kPreCompressorBass_25001_25002_25003, kPostAgcCompressorPart1_25001_25002_25003,
-    kPostAgcCompressorPart2_25001_25002_25003, kPostAgcCompressorPart3_25001_25002_25003,
-    kPostAgcCompressorPart4_25001_25002_25003, kStereoPart1_25001_25002,
-    kStereoPart2_25001_25002_25003, kStereoDelayA_25001_25002,
-    kStereoDelayB_27004_27005_25001_25002, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_25001, kDovoDuze_25001_25002,
-    kMb3A_25001, kMb3BPart1_25001_25002, kMb3BPart2_25001, kMb3BPart3_25001_25002,
-    kMb3CPart1_25001_25002, kMb3CPart2_25001_25002, kMb3DPart1_25001_25002_25003,
-    kMb3DPart2_25001_25002_25003, kMb3E_25001_25002_25003, kMb3F, kMb3GPart1_25001_25002_25003,
-    kMb3GPart2_25001_25002_25003, kMb3GPart3_27004_27005_25001_25002_25003, kMb3H,
-    kMb3I_25001_25002, kMb3J_25001_25002_25003, kMb3K, kMb3L_25001, kMb3MPart1_25001_25002_25003,
-    kMb3MPart2_27004_27005_25001_25002_25003, kMb3N, kMb3OPart1_25001_25002, kMb3OPart2_25001_25002,
-    kMb3OPart3_25001_25002, kMb3PPart1_25001_25002_25003, kMb3CouplingMb3Coup0,
-    kMb3PPart3_25001_25002_25003, kMb3Q, kMb3R_27004_27005_25001_25002, kMb3S, kMb3T_25001_25002,
-    kMb3U_27004_27005_25001_25002, kOldMultibandMbEnableOffMbEnEqOn,
-    kOldMultibandMbFiDow0_23633708, kMultibandCompressorMbEquB071_2989281, kMb5A_25001,
-    kMb5B_25001_25002_25003, kMb5CPart1_25001_25002_25003, kMb5CPart2_25001_25002_25003,
-    kMb5CPart3_25001_25002_25003, kMb5D_27004_25001_25002_25003, kMb5E,
-    kMb5F_27004_25001_25002_25003, kMb5GPart1_25001_25002_25003, kMb5GPart2_25001_25002_25003,
-    kMb5H_25001_25002_25003, kMb5IPart1_25001_25002_25003, kMb5IPart2_25001_25002_25003,
-    kMb5IPart3_25001_25002_25003, kMb5IPart4_25001_25002_25003, kMb5IPart5_25001_25002_25003,
-    kMb5IPart6_25001_25002_25003, kMb5J_27004_25001_25002_25003, kMb5K,
-    kMb5L_27004_25001_25002_25003, kMb5M, kMb5NPart1_25001, kMb5NPart2_25001,
-    kMb5NPart3_25001_25002_25003, kMb5O_25001_25002_25003, kMb5P_25001, kMb5Q_25001_25002_25003,
-    kMb5R, kDeravovuVorez_25001_25002, kOutputFilter_25001_25002_25003,
+    kPnrPnEnableOff, kDeclipperA_25001_25002_25003, kDeclipperB_25001_25002_25003,
+    kDeclipperDcStrMar0_45DcIfMar0_92, kDequantizerDqEnableOnDqBits16, kDelossifier_25001_25002,
+    kNoiseGate_25001_25002_25003, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kMainGains_25001_25002_25003,
+    kZadozerA_25001_25002, kZadozerBPart1_25001_25002_25003, kZadozerEdovovuz2XpSmR0_15,
+    kZadozerEdovovuz2Si2DiffOnV6, kZadozerBPart2_25001_25002_25003,
+    kZadozerBPart3_25001_25002_25003, kZadozerBPart4_27004_25001_25002_25003,
+    kZadozerBPart5_25001_25002_25003, kZadozerBPart6_25001_25002_25003,
+    kZadozerBPart7_25001_25002_25003, kZadozerBPart8_25001_25002_25003, kZadozerNDChSe0,
+    kZadozerNDRmsBS10, kPhaseRotator_25001_25002_25003, kPhaseEqualizer_25001_25002_25003,
+    kPreCompressorPart1_25001_25002_25003, kPreCompressorPart2_25001_25002_25003,
+    kPreCompressorPart3_25001_25002_25003, kPreCompressorBass_25001_25002_25003,
+    kPostAgcCompressorPart1_25001_25002_25003, kPostAgcCompressorPart2_25001_25002_25003,
+    kPostAgcCompressorPart3_25001_25002_25003, kPostAgcCompressorPart4_25001_25002_25003,
+    kStereoPart1_25001_25002, kStereoPart2_25001_25002_25003, kStereoDelayA_25001_25002,
+    kStereoDelayB_27004_27005_25001_25002, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_25001,
+    kDovoDuze_25001_25002, kMb3A_25001, kMb3BPart1_25001_25002, kMb3BPart2_25001,
+    kMb3BPart3_25001_25002, kMb3CPart1_25001_25002, kMb3CPart2_25001_25002,
+    kMb3DPart1_25001_25002_25003, kMb3DPart2_25001_25002_25003, kMb3E_25001_25002_25003, kMb3F,
+    kMultibandCompressor3MbAtGa1V2, kMultibandCompressor3Mb3FAOnOffV4, kMb3F_2,
+    kMb3GPart1_25001_25002_25003, kMb3GPart2_25001_25002_25003, kMultibandCompressor3M4RThres5_0e1,
+    kMb3GPart3_27004_27005_25001_25002_25003, kMb3H, kMb3I_25001_25002, kMb3J_25001_25002_25003,
+    kMb3K, kMb3L_25001, kMb3MPart1_25001_25002_25003, kMb3MPart2_27004_27005_25001_25002_25003,
+    kMb3N, kMb3OPart1_25001_25002, kMb3OPart2_25001_25002, kMb3OPart3_25001_25002,
+    kMb3PPart1_25001_25002_25003, kMb3CouplingMb3Coup0, kMb3PPart3_25001_25002_25003, kMb3Q,
+    kMb3R_27004_27005_25001_25002, kMb3S, kMb3T_25001_25002, kMultibandCompressor3MB3PkBV1_5678V2,
+    kOldMultibandMbEnableOffMbEnEqOn, kOldMultibandMbFiDow0_23633708,
+    kMultibandCompressorMbClpB012_0671854V2, kOldMultibandMbFiDow0_0007,
+    kMultibandCompressorMbEquB071_2989281, kMb5A_25001, kMb5B_25001_25002_25003,
+    kMb5CPart1_25001_25002_25003, kMb5CPart2_25001_25002_25003, kMb5CPart3_25001_25002_25003,
+    kMb5D_27004_25001_25002_25003, kMb5E, kMb5F_27004_25001_25002_25003,
+    kMb5GPart1_25001_25002_25003, kMb5GPart2_25001_25002_25003, kMb5H_25001_25002_25003,
+    kMb5IPart1_25001_25002_25003, kMb5IPart2_25001_25002_25003, kMb5IPart3_25001_25002_25003,
+    kMb5IPart4_25001_25002_25003, kMb5IPart5_25001_25002_25003, kMb5IPart6_25001_25002_25003,
+    kMb5J_27004_25001_25002_25003, kMb5K, kMb5L_27004_25001_25002_25003, kMb5M, kMb5NPart1_25001,
+    kMb5NPart2_25001, kMb5NPart3_25001_25002_25003, kMb5O_25001_25002_25003, kMb5P_25001,
+    kMb5Q_25001_25002_25003, kMb5R, kDeravovuVorez_25001_25002, kOutputFilter_25001_25002_25003,
     kBassBoost_25001_25002_25003, kSingleband2A_25001_25002_25003,
     kSingleband2B_27004_25001_25002_25003, kSingleband2CPart1_25001_25002_25003,
-    kSingleband2CPart2_25001_25002_25003, kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
-    kLossyOutput_25001_25002_25003, kFinalLimiter_25001_25002_25003, kClipperA_25001_25002,
-    kClipperBPart1_25001_25002_25003, kClipperBPart2_25001_25002_25003,
+    kSingleband2CPart2_25001_25002_25003, kSinglebandCompressorSiEnabOffSiMaxVol0_8,
+    kCommonHaEnabOn, kLossyOutput_25001_25002_25003, kFinalLimiter_25001_25002_25003,
+    kClipperA_25001_25002, kClipperBPart1_25001_25002_25003, kClipperBPart2_25001_25002_25003,
     kClipperBPart3_25001_25002_25003, kClipperBPart4_25001_25002_25003,
 };
 
 const PresetSegment body_25002[] = {
-    kPnrPnEnableOff, kDeclipperA_25001_25002_25003, kDeclipperB_25001_25002_25003, kDeclipperDcStrMar0_45DcIfMar0_92,
-    kDequantizerDqEnableOnDqBits16, kDelossifier_25001_25002, kNoiseGate_25001_25002_25003, kFmHissFmHiEnabOffFmHiHiMe7_5021214,
-    kMainGains_25001_25002_25003, kZadozerA_25001_25002, kZadozerBPart1_25001_25002_25003,
-    kZadozerBPart2_25001_25002_25003, kZadozerBPart3_25001_25002_25003,
-    kZadozerBPart4_27004_25001_25002_25003, kZadozerBPart5_25001_25002_25003,
-    kZadozerBPart6_25001_25002_25003, kZadozerBPart7_25001_25002_25003,
-    kZadozerBPart8_25001_25002_25003, kZadozerNDChSe0,
-    kZadozerNDRmsBS10, kPhaseRotator_25001_25002_25003,
-    kPhaseEqualizer_25001_25002_25003, kPreCompressorPart1_25001_25002_25003,
-    kPreCompressorPart2_25001_25002_25003, kPreCompressorPart3_25001_25002_25003,
-    kPreCompressorBass_25001_25002_25003, kPostAgcCompressorPart1_25001_25002_25003,
-    kPostAgcCompressorPart2_25001_25002_25003, kPostAgcCompressorPart3_25001_25002_25003,
-    kPostAgcCompressorPart4_25001_25002_25003, kStereoPart1_25001_25002,
-    kStereoPart2_25001_25002_25003, kStereoDelayA_25001_25002,
-    kStereoDelayB_27004_27005_25001_25002, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_25002, kDovoDuze_25001_25002,
-    kMb3A_25002, kMb3BPart1_25001_25002, kMb3BPart2_25002, kMb3BPart3_25001_25002,
-    kMb3CPart1_25001_25002, kMb3CPart2_25001_25002, kMb3DPart1_25001_25002_25003,
-    kMb3DPart2_25001_25002_25003, kMb3E_25001_25002_25003, kMb3F, kMb3GPart1_25001_25002_25003,
-    kMb3GPart2_25001_25002_25003, kMb3GPart3_27004_27005_25001_25002_25003, kMb3H,
-    kMb3I_25001_25002, kMb3J_25001_25002_25003, kMb3K, kMb3L_25002, kMb3MPart1_25001_25002_25003,
-    kMb3MPart2_27004_27005_25001_25002_25003, kMb3N, kMb3OPart1_25001_25002, kMb3OPart2_25001_25002,
-    kMb3OPart3_25001_25002, kMb3PPart1_25001_25002_25003, kMb3CouplingMb3Coup0,
-    kMb3PPart3_25001_25002_25003, kMb3Q, kMb3R_27004_27005_25001_25002, kMb3S, kMb3T_25001_25002,
-    kMb3U_27004_27005_25001_25002, kOldMultibandMbEnableOffMbEnEqOn,
-    kOldMultibandMbFiDow0_23633708, kMultibandCompressorMbEquB071_2989281, kMb5A_25002,
-    kMb5B_25001_25002_25003, kMb5CPart1_25001_25002_25003, kMb5CPart2_25001_25002_25003,
-    kMb5CPart3_25001_25002_25003, kMb5D_27004_25001_25002_25003, kMb5E,
-    kMb5F_27004_25001_25002_25003, kMb5GPart1_25001_25002_25003, kMb5GPart2_25001_25002_25003,
-    kMb5H_25001_25002_25003, kMb5IPart1_25001_25002_25003, kMb5IPart2_25001_25002_25003,
-    kMb5IPart3_25001_25002_25003, kMb5IPart4_25001_25002_25003, kMb5IPart5_25001_25002_25003,
-    kMb5IPart6_25001_25002_25003, kMb5J_27004_25001_25002_25003, kMb5K,
-    kMb5L_27004_25001_25002_25003, kMb5M, kMb5NPart1_25002_25003, kMb5NPart2_25002_25003,
-    kMb5NPart3_25001_25002_25003, kMb5O_25001_25002_25003, kMb5P_25002_25003,
-    kMb5Q_25001_25002_25003, kMb5R, kDeravovuVorez_25001_25002, kOutputFilter_25001_25002_25003,
-    kBassBoost_25001_25002_25003, kSingleband2A_25001_25002_25003,
-    kSingleband2B_27004_25001_25002_25003, kSingleband2CPart1_25001_25002_25003,
-    kSingleband2CPart2_25001_25002_25003, kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
-    kLossyOutput_25001_25002_25003, kFinalLimiter_25001_25002_25003, kClipperA_25001_25002,
-    kClipperBPart1_25001_25002_25003, kClipperBPart2_25001_25002_25003,
-    kClipperBPart3_25001_25002_25003, kClipperBPart4_25001_25002_25003,
+    kPnrPnEnableOff, kDeclipperA_25001_25002_25003, kDeclipperB_25001_25002_25003,
+    kDeclipperDcStrMar0_45DcIfMar0_92, kDequantizerDqEnableOnDqBits16, kDelossifier_25001_25002,
+    kNoiseGate_25001_25002_25003, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kMainGains_25001_25002_25003,
+    kZadozerA_25001_25002, kZadozerBPart1_25001_25002_25003, kZadozerEdovovuz2XpSmR0_15,
+    kZadozerEdovovuz2Si2DiffOnV6, kZadozerBPart2_25001_25002_25003,
+    kZadozerBPart3_25001_25002_25003, kZadozerBPart4_27004_25001_25002_25003,
+    kZadozerBPart5_25001_25002_25003, kZadozerBPart6_25001_25002_25003,
+    kZadozerBPart7_25001_25002_25003, kZadozerBPart8_25001_25002_25003, kZadozerNDChSe0,
+    kZadozerNDRmsBS10, kPhaseRotator_25001_25002_25003, kPhaseEqualizer_25001_25002_25003,
+    kPreCompressorPart1_25001_25002_25003, kPreCompressorPart2_25001_25002_25003,
+    kPreCompressorPart3_25001_25002_25003, kPreCompressorBass_25001_25002_25003,
+    kPostAgcCompressorPart1_25001_25002_25003, kPostAgcCompressorPart2_25001_25002_25003,
+    kPostAgcCompressorPart3_25001_25002_25003, kPostAgcCompressorPart4_25001_25002_25003,
+    kStereoPart1_25001_25002, kStereoPart2_25001_25002_25003, kStereoDelayA_25001_25002,
+    kStereoDelayB_27004_27005_25001_25002, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_25002,
+    kDovoDuze_25001_25002, kMb3A_25002, kMb3BPart1_25001_25002, kMb3BPart2_25002,
+    kMb3BPart3_25001_25002, kMb3CPart1_25001_25002, kMb3CPart2_25001_25002,
+    kMb3DPart1_25001_25002_25003, kMb3DPart2_25001_25002_25003, kMb3E_25001_25002_25003, kMb3F,
+    kMultibandCompressor3MbAtGa1V2, kMultibandCompressor3Mb3FAOnOffV4, kMb3F_2,
+    kMb3GPart1_25001_25002_25003, kMb3GPart2_25001_25002_25003, kMultibandCompressor3M4RThres5_0e1,
+    kMb3GPart3_27004_27005_25001_25002_25003, kMb3H, kMb3I_25001_25002, kMb3J_25001_25002_25003,
+    kMb3K, kMb3L_25002, kMb3MPart1_25001_25002_25003, kMb3MPart2_27004_27005_25001_25002_25003,
+    kMb3N, kMb3OPart1_25001_25002, kMb3OPart2_25001_25002, kMb3OPart3_25001_25002,
+    kMb3PPart1_25001_25002_25003, kMb3CouplingMb3Coup0, kMb3PPart3_25001_25002_25003, kMb3Q,
+    kMb3R_27004_27005_25001_25002, kMb3S, kMb3T_25001_25002, kMultibandCompressor3MB3PkBV1_5678V2,
+    kOldMultibandMbEnableOffMbEnEqOn, kOldMultibandMbFiDow0_23633708,
+    kMultibandCompressorMbClpB012_0671854V2, kOldMultibandMbFiDow0_0007,
+    kMultibandCompressorMbEquB071_2989281, kMb5A_25002, kMb5B_25001_25002_25003,
+    kMb5CPart1_25001_25002_25003, kMb5CPart2_25001_25002_25003, kMb5CPart3_25001_25002_25003,
+    kMb5D_27004_25001_25002_25003, kMb5E, kMb5F_27004_25001_25002_25003,
+    kMb5GPart1_25001_25002_25003, kMb5GPart2_25001_25002_25003, kMb5H_25001_25002_25003,
+    kMb5IPart1_25001_25002_25003, kMb5IPart2_25001_25002_25003, kMb5IPart3_25001_25002_25003,
+    kMb5IPart4_25001_25002_25003, kMb5IPart5_25001_25002_25003, kMb5IPart6_25001_25002_25003,
+    kMb5J_27004_25001_25002_25003, kMb5K, kMb5L_27004_25001_25002_25003, kMb5M,
+    kMb5NPart1_25002_25003, kMb5NPart2_25002_25003, kMb5NPart3_25001_25002_25003,
+    kMb5O_25001_25002_25003, kMb5P_25002_25003, kMb5Q_25001_25002_25003, kMb5R,
+    kDeravovuVorez_25001_25002, kOutputFilter_25001_25002_25003, kBassBoost_25001_25002_25003,
+    kSingleband2A_25001_25002_25003, kSingleband2B_27004_25001_25002_25003,
+    kSingleband2CPart1_25001_25002_25003, kSingleband2CPart2_25001_25002_25003,
+    kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn, kLossyOutput_25001_25002_25003,
+    kFinalLimiter_25001_25002_25003, kClipperA_25001_25002, kClipperBPart1_25001_25002_25003,
+    kClipperBPart2_25001_25002_25003, kClipperBPart3_25001_25002_25003,
+    kClipperBPart4_25001_25002_25003,
 };
 
 const PresetSegment body_25003[] = {
-    kPnrPnEnableOff, kDeclipperA_25001_25002_25003, kDeclipperB_25001_25002_25003, kDeclipperDcStrMar0_45DcIfMar0_92,
-    kDequantizerDqEnableOnDqBits16, kDelossifier_25003, kNoiseGate_25001_25002_25003, kFmHissFmHiEnabOffFmHiHiMe7_5021214,
-    kMainGains_25001_25002_25003, kZadozerA_25003, kZadozerBPart1_25001_25002_25003,
-    kZadozerBPart2_25001_25002_25003, kZadozerBPart3_25001_25002_25003,
-    kZadozerBPart4_27004_25001_25002_25003, kZadozerBPart5_25001_25002_25003,
-    kZadozerBPart6_25001_25002_25003, kZadozerBPart7_25001_25002_25003,
-    kZadozerBPart8_25001_25002_25003, kZadozerNDChSe0,
-    kZadozerNDRmsBS10, kPhaseRotator_25001_25002_25003,
-    kPhaseEqualizer_25001_25002_25003, kPreCompressorPart1_25001_25002_25003,
-    kPreCompressorPart2_25001_25002_25003, kPreCompressorPart3_25001_25002_25003,
-    kPreCompressorBass_25001_25002_25003, kPostAgcCompressorPart1_25001_25002_25003,
-    kPostAgcCompressorPart2_25001_25002_25003, kPostAgcCompressorPart3_25001_25002_25003,
-    kPostAgcCompressorPart4_25001_25002_25003, kStereoPart1_25003, kStereoPart2_25001_25002_25003,
-    kStereoDelayA_25003, kStereoDelayB_25003, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_25003, kDovoDuze_25003,
-    kMb3A_25003, kMb3BPart1_25003, kMb3BPart2_25003, kMb3BPart3_25003, kMb3CPart1_25003,
-    kMb3CPart2_25003, kMb3DPart1_25001_25002_25003, kMb3DPart2_25001_25002_25003,
-    kMb3E_25001_25002_25003, kMb3F, kMb3GPart1_25001_25002_25003, kMb3GPart2_25001_25002_25003,
+    kPnrPnEnableOff, kDeclipperA_25001_25002_25003, kDeclipperB_25001_25002_25003,
+    kDeclipperDcStrMar0_45DcIfMar0_92, kDequantizerDqEnableOnDqBits16, kDelossifier_25003,
+    kNoiseGate_25001_25002_25003, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kMainGains_25001_25002_25003,
+    kZadozerA_25003, kZadozerBPart1_25001_25002_25003, kZadozerEdovovuz2XpSmR0_15,
+    kZadozerEdovovuz2Si2DiffOnV6, kZadozerBPart2_25001_25002_25003,
+    kZadozerBPart3_25001_25002_25003, kZadozerBPart4_27004_25001_25002_25003,
+    kZadozerBPart5_25001_25002_25003, kZadozerBPart6_25001_25002_25003,
+    kZadozerBPart7_25001_25002_25003, kZadozerBPart8_25001_25002_25003, kZadozerNDChSe0,
+    kZadozerNDRmsBS10, kPhaseRotator_25001_25002_25003, kPhaseEqualizer_25001_25002_25003,
+    kPreCompressorPart1_25001_25002_25003, kPreCompressorPart2_25001_25002_25003,
+    kPreCompressorPart3_25001_25002_25003, kPreCompressorBass_25001_25002_25003,
+    kPostAgcCompressorPart1_25001_25002_25003, kPostAgcCompressorPart2_25001_25002_25003,
+    kPostAgcCompressorPart3_25001_25002_25003, kPostAgcCompressorPart4_25001_25002_25003,
+    kStereoPart1_25003, kStereoPart2_25001_25002_25003, kStereoDelayA_25003, kStereoDelayB_25003,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizer_25003, kDovoDuze_25003, kMb3A_25003,
+    kMb3BPart1_25003, kMb3BPart2_25003, kMb3BPart3_25003, kMb3CPart1_25003, kMb3CPart2_25003,
+    kMb3DPart1_25001_25002_25003, kMb3DPart2_25001_25002_25003, kMb3E_25001_25002_25003, kMb3F,
+    kMultibandCompressor3MbAtGa1V2, kMultibandCompressor3Mb3FAOnOffV4, kMb3F_2,
+    kMb3GPart1_25001_25002_25003, kMb3GPart2_25001_25002_25003, kMultibandCompressor3M4RThres5_0e1,
     kMb3GPart3_27004_27005_25001_25002_25003, kMb3H, kMb3I_25003, kMb3J_25001_25002_25003, kMb3K,
     kMb3L_25003, kMb3MPart1_25001_25002_25003, kMb3MPart2_27004_27005_25001_25002_25003, kMb3N,
     kMb3OPart1_25003, kMb3OPart2_25003, kMb3OPart3_25003, kMb3PPart1_25001_25002_25003,
     kMb3CouplingMb3Coup0, kMb3PPart3_25001_25002_25003, kMb3Q, kMb3R_25003, kMb3S,
-    kMb3T_27004_27005_25003, kMb3U_25003, kOldMultibandMbEnableOffMbEnEqOn,
-    kOldMultibandMbFiDow0_23633708, kMultibandCompressorMbEquB071_2989281, kMb5A_25003,
-    kMb5B_25001_25002_25003, kMb5CPart1_25001_25002_25003, kMb5CPart2_25001_25002_25003,
-    kMb5CPart3_25001_25002_25003, kMb5D_27004_25001_25002_25003, kMb5E,
-    kMb5F_27004_25001_25002_25003, kMb5GPart1_25001_25002_25003, kMb5GPart2_25001_25002_25003,
-    kMb5H_25001_25002_25003, kMb5IPart1_25001_25002_25003, kMb5IPart2_25001_25002_25003,
-    kMb5IPart3_25001_25002_25003, kMb5IPart4_25001_25002_25003, kMb5IPart5_25001_25002_25003,
-    kMb5IPart6_25001_25002_25003, kMb5J_27004_25001_25002_25003, kMb5K,
-    kMb5L_27004_25001_25002_25003, kMb5M, kMb5NPart1_25002_25003, kMb5NPart2_25002_25003,
-    kMb5NPart3_25001_25002_25003, kMb5O_25001_25002_25003, kMb5P_25002_25003,
-    kMb5Q_25001_25002_25003, kMb5R, kDeravovuVorezHiyfOnOffHiyfBLOCOff, kOutputFilter_25001_25002_25003,
+    kMultibandCompressor3Mb3LimD0_03, kMb3U_25003, kMultibandCompressor3MB3RmsBS22_285849,
+    kOldMultibandMbEnableOffMbEnEqOn, kOldMultibandMbFiDow0_23633708,
+    kMultibandCompressorMbClpB012_0671854V2, kOldMultibandMbFiDow0_0007,
+    kMultibandCompressorMbEquB071_2989281, kMb5A_25003, kMb5B_25001_25002_25003,
+    kMb5CPart1_25001_25002_25003, kMb5CPart2_25001_25002_25003, kMb5CPart3_25001_25002_25003,
+    kMb5D_27004_25001_25002_25003, kMb5E, kMb5F_27004_25001_25002_25003,
+    kMb5GPart1_25001_25002_25003, kMb5GPart2_25001_25002_25003, kMb5H_25001_25002_25003,
+    kMb5IPart1_25001_25002_25003, kMb5IPart2_25001_25002_25003, kMb5IPart3_25001_25002_25003,
+    kMb5IPart4_25001_25002_25003, kMb5IPart5_25001_25002_25003, kMb5IPart6_25001_25002_25003,
+    kMb5J_27004_25001_25002_25003, kMb5K, kMb5L_27004_25001_25002_25003, kMb5M,
+    kMb5NPart1_25002_25003, kMb5NPart2_25002_25003, kMb5NPart3_25001_25002_25003,
+    kMb5O_25001_25002_25003, kMb5P_25002_25003, kMb5Q_25001_25002_25003, kMb5R,
+    kDeravovuVorezHiyfOnOffHiyfBLOCOff, kOutputFilter_25001_25002_25003,
     kBassBoost_25001_25002_25003, kSingleband2A_25001_25002_25003,
     kSingleband2B_27004_25001_25002_25003, kSingleband2CPart1_25001_25002_25003,
-    kSingleband2CPart2_25001_25002_25003, kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
-    kLossyOutput_25001_25002_25003, kFinalLimiter_25001_25002_25003, kClipperA_25003,
-    kClipperBPart1_25001_25002_25003, kClipperBPart2_25001_25002_25003,
+    kSingleband2CPart2_25001_25002_25003, kSinglebandCompressorSiEnabOffSiMaxVol0_8,
+    kCommonHaEnabOn, kLossyOutput_25001_25002_25003, kFinalLimiter_25001_25002_25003,
+    kClipperA_25003, kClipperBPart1_25001_25002_25003, kClipperBPart2_25001_25002_25003,
     kClipperBPart3_25001_25002_25003, kClipperBPart4_25001_25002_25003,
 };
 

@@ -867,61 +867,6 @@ constexpr PresetStep kOldMultiband[] = {
     number(35, 5149.0f),                // MbMaxB01 Maximum volume - Band -1
     number(45, 9.777e-06f),             // MbUp_B01 Attack speed - Band -1
     number(55, 6.6267e-05f),            // MbDowB01 Decay speed - Band -1
-    number(65, 2.0671854f),             // MbClpB01 Relative clip position - Band -1
-    number(321, 110.15463f),            // MbFrqB02 Center frequency - Band 0
-    number(76, 1.3338927f),             // MbEquB02 Equalizer position - Band 0
-    number(36, 5534.0f),                // MbMaxB02 Maximum volume - Band 0
-    number(46, 2.3436e-05f),            // MbUp_B02 Attack speed - Band 0
-    number(56, 0.000192302f),           // MbDowB02 Decay speed - Band 0
-    number(66, 2.0671854f),             // MbClpB02 Relative clip position - Band 0
-    number(322, 191.34758f),            // MbFrqB03 Center frequency - Band 1
-    number(77, 1.374663f),              // MbEquB03 Equalizer position - Band 1
-    number(37, 6314.0f),                // MbMaxB03 Maximum volume - Band 1
-    number(47, 7.4691e-05f),            // MbUp_B03 Attack speed - Band 1
-    number(57, 0.000358778f),           // MbDowB03 Decay speed - Band 1
-    number(67, 2.0671854f),             // MbClpB03 Relative clip position - Band 1
-    number(323, 400.04718f),            // MbFrqB04 Center frequency - Band 2
-    number(78, 1.237536f),              // MbEquB04 Equalizer position - Band 2
-    number(38, 6062.0f),                // MbMaxB04 Maximum volume - Band 2
-    number(48, 7.0258e-05f),            // MbUp_B04 Attack speed - Band 2
-    number(58, 0.000853011f),           // MbDowB04 Decay speed - Band 2
-    number(68, 2.0671854f),             // MbClpB04 Relative clip position - Band 2
-    number(324, 800.11536f),            // MbFrqB05 Center frequency - Band 3
-    number(79, 1.5000432f),             // MbEquB05 Equalizer position - Band 3
-    number(39, 6396.0f),                // MbMaxB05 Maximum volume - Band 3
-    number(49, 6.3046e-05f),            // MbUp_B05 Attack speed - Band 3
-    number(59, 0.000854655f),           // MbDowB05 Decay speed - Band 3
-    number(69, 2.0671854f),             // MbClpB05 Relative clip position - Band 3
-    number(325, 1398.768f),             // MbFrqB06 Center frequency - Band 4
-    number(80, 1.2556977f),             // MbEquB06 Equalizer position - Band 4
-    number(40, 6590.0f),                // MbMaxB06 Maximum volume - Band 4
-    number(50, 5.9459e-05f),            // MbUp_B06 Attack speed - Band 4
-    number(60, 0.000806134f),           // MbDowB06 Decay speed - Band 4
-    number(70, 1.9757946f),             // MbClpB06 Relative clip position - Band 4
-    number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 5
-    number(81, 1.2989281f),             // MbEquB07 Equalizer position - Band 5
-    number(41, 6812.0f),                // MbMaxB07 Maximum volume - Band 5
-    number(51, 5.2542e-05f),            // MbUp_B07 Attack speed - Band 5
-    number(61, 0.000804106f),           // MbDowB07 Decay speed - Band 5
-    number(71, 1.8823478f),             // MbClpB07 Relative clip position - Band 5
-    number(327, 5570.0815f),            // MbFrqB08 Center frequency - Band 6
-    number(82, 1.3553225f),             // MbEquB08 Equalizer position - Band 6
-    number(42, 6174.0f),                // MbMaxB08 Maximum volume - Band 6
-    number(52, 4.7483e-05f),            // MbUp_B08 Attack speed - Band 6
-    number(62, 0.000917948f),           // MbDowB08 Decay speed - Band 6
-    number(72, 1.8789744f),             // MbClpB08 Relative clip position - Band 6
-    number(328, 8122.889f),             // MbFrqB09 Center frequency - Band 7
-    number(83, 1.4585323f),             // MbEquB09 Equalizer position - Band 7
-    number(43, 5881.0f),                // MbMaxB09 Maximum volume - Band 7
-    number(53, 3.688e-05f),             // MbUp_B09 Attack speed - Band 7
-    number(63, 0.00112235f),            // MbDowB09 Decay speed - Band 7
-    number(73, 1.7385494f),             // MbClpB09 Relative clip position - Band 7
-    number(329, 12921.783f),            // MbFrqB10 Center frequency - Band 8
-    number(84, 1.5673363f),             // MbEquB10 Equalizer position - Band 8
-    number(44, 4902.0f),                // MbMaxB10 Maximum volume - Band 8
-    number(54, 3.7066e-05f),            // MbUp_B10 Attack speed - Band 8
-    number(64, 0.004810817f),           // MbDowB10 Decay speed - Band 8
-    number(74, 1.7173886f),             // MbClpB10 Relative clip position - Band 8
 };
 
 constexpr PresetStep kOutputFilter_3001[] = {
@@ -982,115 +927,9 @@ constexpr PresetStep kZadozer_3002[] = {
     number(2271, 0.8278244f),           // XpMult Multiplier - band 8
     number(2281, 0.2f),                 // XpDetct Dynamics Detection - band 8
     number(2272, 0.82233995f),          // XpMult Multiplier - band 9
-    number(2282, 0.2f),                 // XpDetct Dynamics Detection - band 9
-    number(2434, 1e-05f),               // XpFoll Follow speed - band 1
-    number(2404, 0.4f),                 // XpSmR New method Multiply - band 1
-    number(2414, 0.15f),                // XpSmR New method Subtract - band 1
-    number(2424, 1.0f),                 // XpSmR New method Max - band 1
-    number(2435, 1e-05f),               // XpFoll Follow speed - band 2
-    number(2405, 0.4f),                 // XpSmR New method Multiply - band 2
-    number(2415, 0.15f),                // XpSmR New method Subtract - band 2
-    number(2425, 1.0f),                 // XpSmR New method Max - band 2
-    number(2436, 1e-05f),               // XpFoll Follow speed - band 3
-    number(2406, 0.4f),                 // XpSmR New method Multiply - band 3
-    number(2416, 0.13f),                // XpSmR New method Subtract - band 3
-    number(2426, 1.0f),                 // XpSmR New method Max - band 3
-    number(2437, 1e-05f),               // XpFoll Follow speed - band 4
-    number(2407, 0.4f),                 // XpSmR New method Multiply - band 4
-    number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
-    number(2427, 1.0f),                 // XpSmR New method Max - band 4
-    number(2438, 1e-05f),               // XpFoll Follow speed - band 5
-    number(2408, 0.4f),                 // XpSmR New method Multiply - band 5
-    number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
-    number(2428, 1.0f),                 // XpSmR New method Max - band 5
-    number(2439, 1e-05f),               // XpFoll Follow speed - band 6
-    number(2409, 0.4f),                 // XpSmR New method Multiply - band 6
-    number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
-    number(2429, 1.0f),                 // XpSmR New method Max - band 6
-    number(2440, 1e-05f),               // XpFoll Follow speed - band 7
-    number(2410, 0.4f),                 // XpSmR New method Multiply - band 7
-    number(2420, 0.13f),                // XpSmR New method Subtract - band 7
-    number(2430, 1.0f),                 // XpSmR New method Max - band 7
-    number(2441, 1e-05f),               // XpFoll Follow speed - band 8
-    number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
-    number(2421, 0.33f),                // XpSmR New method Subtract - band 8
-    number(2431, 1.0f),                 // XpSmR New method Max - band 8
-    number(2442, 1e-05f),               // XpFoll Follow speed - band 9
-    number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
-    number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
-    number(2432, 1.0f),                 // XpSmR New method Max - band 9
-    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
-    number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
-    number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
-    text(2344, "0.015699999"),          // XpRsLMul Punch rise time - band 1
-    number(2354, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 1
-    number(2444, 3.5f),                 // XpRsLMul Punch big spike removal - band 1
-    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
-    number(2325, 1.0f),                 // XpRsLMul Punch Multiplier - band 2
-    number(2335, 0.0f),                 // XpRsLMul Punch Subtract - band 2
-    text(2345, "0.0078"),               // XpRsLMul Punch rise time - band 2
-    number(2355, 2.6f),                 // XpRsLMul Punch spread time multiplier - band 2
-    number(2445, 3.5f),                 // XpRsLMul Punch big spike removal - band 2
-    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
-    number(2326, 1.0f),                 // XpRsLMul Punch Multiplier - band 3
-    number(2336, 0.0f),                 // XpRsLMul Punch Subtract - band 3
-    text(2346, "0.0077"),               // XpRsLMul Punch rise time - band 3
-    number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
-    number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
-    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
-    number(2327, 1.0f),                 // XpRsLMul Punch Multiplier - band 4
-    number(2337, 0.0f),                 // XpRsLMul Punch Subtract - band 4
-    text(2347, "0.0044"),               // XpRsLMul Punch rise time - band 4
-    number(2357, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 4
-    number(2447, 3.5f),                 // XpRsLMul Punch big spike removal - band 4
-    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
-    number(2328, 1.0f),                 // XpRsLMul Punch Multiplier - band 5
-    number(2338, 0.0f),                 // XpRsLMul Punch Subtract - band 5
-    text(2348, "0.004"),                // XpRsLMul Punch rise time - band 5
-    number(2358, 2.4f),                 // XpRsLMul Punch spread time multiplier - band 5
-    number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
-    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
-    number(2329, 1.0f),                 // XpRsLMul Punch Multiplier - band 6
-    number(2339, 0.0f),                 // XpRsLMul Punch Subtract - band 6
-    text(2349, "0.0032"),               // XpRsLMul Punch rise time - band 6
-    number(2359, 2.3f),                 // XpRsLMul Punch spread time multiplier - band 6
-    number(2449, 3.5f),                 // XpRsLMul Punch big spike removal - band 6
-    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
-    number(2330, 1.0f),                 // XpRsLMul Punch Multiplier - band 7
-    number(2340, 0.0f),                 // XpRsLMul Punch Subtract - band 7
-    text(2350, "0.0028"),               // XpRsLMul Punch rise time - band 7
-    number(2360, 2.1f),                 // XpRsLMul Punch spread time multiplier - band 7
-    number(2450, 3.5f),                 // XpRsLMul Punch big spike removal - band 7
-    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
-    number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
-    number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
-    text(2351, "0.0024"),               // XpRsLMul Punch rise time - band 8
-    number(2361, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 8
-    number(2451, 3.3f),                 // XpRsLMul Punch big spike removal - band 8
-    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
-    number(2332, 1.0f),                 // XpRsLMul Punch Multiplier - band 9
-    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
-    text(2352, "0.0018"),               // XpRsLMul Punch rise time - band 9
-    number(2362, 1.7f),                 // XpRsLMul Punch spread time multiplier - band 9
-    number(2452, 2.9f),                 // XpRsLMul Punch big spike removal - band 9
-    number(2364, 0.20208298f),          // XpSmL Smooth time Left (dB/ms) - band 1
-    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
-    number(2365, 0.40866533f),          // XpSmL Smooth time Left (dB/ms) - band 2
-    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
-    number(2366, 0.43228582f),          // XpSmL Smooth time Left (dB/ms) - band 3
-    number(2376, 0.019808626f),         // XpSmR Smooth time Right (dB/ms) - band 3
-    number(2367, 0.49999997f),          // XpSmL Smooth time Left (dB/ms) - band 4
-    number(2377, 0.044898674f),         // XpSmR Smooth time Right (dB/ms) - band 4
-    number(2368, 0.7435049f),           // XpSmL Smooth time Left (dB/ms) - band 5
-    number(2378, 0.0430715f),           // XpSmR Smooth time Right (dB/ms) - band 5
-    number(2369, 0.77322143f),          // XpSmL Smooth time Left (dB/ms) - band 6
-    number(2379, 0.047736272f),         // XpSmR Smooth time Right (dB/ms) - band 6
-    number(2370, 0.8f),                 // XpSmL Smooth time Left (dB/ms) - band 7
-    number(2380, 0.06849035f),          // XpSmR Smooth time Right (dB/ms) - band 7
-    number(2371, 0.85f),                // XpSmL Smooth time Left (dB/ms) - band 8
-    number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
-    number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
-    number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
+};
+
+constexpr PresetStep kZadozer_3002_2[] = {
     number(2204, 46.30255f),            // Mb3Frq01 Center frequency band 1
     number(2224, 12.0f),                // Mb3Steep Steepness right band 1
     number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
@@ -1124,70 +963,6 @@ constexpr PresetStep kZadozer_3002[] = {
     number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
     number(2212, 21000.0f),             // Mb3Frq09 Center frequency band 9
     number(2222, 32.0f),                // Mb3Steep Steepness left band 9
-    number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
-    number(2234, 0.0f),                 // NDChSe Channel separation band 1
-    text(2244, "Peak"),                 // NDDete Detection type band 1
-    number(2254, 0.9f),                 // NDLook Look-ahead time band 1
-    number(2235, 0.0f),                 // NDChSe Channel separation band 2
-    text(2245, "Peak"),                 // NDDete Detection type band 2
-    number(2255, 0.9f),                 // NDLook Look-ahead time band 2
-    number(2236, 0.0f),                 // NDChSe Channel separation band 3
-    text(2246, "Peak"),                 // NDDete Detection type band 3
-    number(2256, 0.9f),                 // NDLook Look-ahead time band 3
-    number(2237, 0.0f),                 // NDChSe Channel separation band 4
-    text(2247, "Peak"),                 // NDDete Detection type band 4
-    number(2257, 0.9f),                 // NDLook Look-ahead time band 4
-    number(2238, 0.0f),                 // NDChSe Channel separation band 5
-    text(2248, "Peak"),                 // NDDete Detection type band 5
-    number(2258, 0.9f),                 // NDLook Look-ahead time band 5
-    number(2239, 0.0f),                 // NDChSe Channel separation band 6
-    text(2249, "Peak"),                 // NDDete Detection type band 6
-    number(2259, 0.9f),                 // NDLook Look-ahead time band 6
-    number(2240, 0.0f),                 // NDChSe Channel separation band 7
-    text(2250, "Peak"),                 // NDDete Detection type band 7
-    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
-    number(2241, 0.0f),                 // NDChSe Channel separation band 8
-    text(2251, "Peak"),                 // NDDete Detection type band 8
-    number(2261, 0.9f),                 // NDLook Look-ahead time band 8
-    number(2242, 0.0f),                 // NDChSe Channel separation band 9
-    text(2252, "Peak"),                 // NDDete Detection type band 9
-    number(2262, 0.9f),                 // NDLook Look-ahead time band 9
-    number(2621, 10.0f),                // NDRmsBS RMS block size band 1
-    number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
-    number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
-    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
-    number(2622, 10.0f),                // NDRmsBS RMS block size band 2
-    number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
-    number(2642, 160.0f),               // NDPkBS Peak bass detection band 2
-    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
-    number(2623, 10.0f),                // NDRmsBS RMS block size band 3
-    number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
-    number(2643, 160.0f),               // NDPkBS Peak bass detection band 3
-    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
-    number(2624, 10.0f),                // NDRmsBS RMS block size band 4
-    number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
-    number(2644, 160.0f),               // NDPkBS Peak bass detection band 4
-    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
-    number(2625, 10.0f),                // NDRmsBS RMS block size band 5
-    number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
-    number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
-    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
-    number(2626, 10.0f),                // NDRmsBS RMS block size band 6
-    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
-    number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
-    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
-    number(2627, 10.0f),                // NDRmsBS RMS block size band 7
-    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
-    number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
-    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
-    number(2628, 10.0f),                // NDRmsBS RMS block size band 8
-    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
-    number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
-    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
-    number(2629, 10.0f),                // NDRmsBS RMS block size band 9
-    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
-    number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
-    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kPreCompressorNewStyle_3002[] = {
@@ -1364,51 +1139,9 @@ constexpr PresetStep kMb3_3002[] = {
     number(2478, 4.0f),                 // MbRlGa Release Gamma band 9
     number(2503, 0.0f),                 // Si2UpTr Inertia band 9
     number(2726, 0.0f),                 // MB3Spri Gass mode band 9
-    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 1.1f),                 // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 0.0f),                 // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
-    number(1856, 1.0f),                 // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 1.3826799f),           // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 33.00448f),            // Mb3FAttF Fast Attack band 2
-    number(1841, 1.8613198f),           // Mb3FRelF Fast Release speedup band 2
-    number(1857, 1.0f),                 // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 2.559905f),            // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 0.0f),                 // Mb3FAttF Fast Attack band 3
-    number(1842, 1.1961854f),           // Mb3FRelF Fast Release speedup band 3
-    number(1858, 1.0f),                 // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 1.89224f),             // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 5.32185f),             // Mb3FAttF Fast Attack band 4
-    number(1843, 1.5306005f),           // Mb3FRelF Fast Release speedup band 4
-    number(1859, 1.0f),                 // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 1.5572912f),           // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 4.377673f),            // Mb3FAttF Fast Attack band 5
-    number(1844, 1.4062408f),           // Mb3FRelF Fast Release speedup band 5
-    number(1860, 1.0001725f),           // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 1.5392022f),           // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 3.6886852f),           // Mb3FAttF Fast Attack band 6
-    number(1845, 1.2285104f),           // Mb3FRelF Fast Release speedup band 6
-    number(1861, 1.0f),                 // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
-    number(1826, 1.5512347f),           // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 3.5874736f),           // Mb3FAttF Fast Attack band 7
-    number(1846, 1.0998614f),           // Mb3FRelF Fast Release speedup band 7
-    number(1862, 1.0f),                 // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
-    number(1827, 1.2953676f),           // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 2.7e-08f),             // Mb3FAttF Fast Attack band 8
-    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
-    number(1863, 1.0f),                 // Mb3FMin Loud burst minimum drop band 8
-    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
-    number(1828, 1.25f),                // Mb3FARat Fast Attack Ratio band 9
-    number(1838, 0.0f),                 // Mb3FAttF Fast Attack band 9
-    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
-    number(1864, 1.0f),                 // Mb3FMin Loud burst minimum drop band 9
+};
+
+constexpr PresetStep kMb3_3002_2[] = {
     number(993, 10.0f),                 // Mb3Steep Steepness right band 1
     number(2771, 0.75f),                // Mb3FlatV Flat band tops value band 1
     number(984, 13.0f),                 // Mb3Steep Steepness left band 2
@@ -1485,36 +1218,6 @@ constexpr PresetStep kMb3_3002[] = {
     number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
     number(2662, 10.0f),                // MB3RmsBS RMS block size band 2
     number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
-    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 10.0f),                // MB3RmsBS RMS block size band 3
-    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
-    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
-    number(2664, 10.0f),                // MB3RmsBS RMS block size band 4
-    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
-    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 10.0f),                // MB3RmsBS RMS block size band 5
-    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
-    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 10.0f),                // MB3RmsBS RMS block size band 6
-    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
-    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 10.0f),                // MB3RmsBS RMS block size band 7
-    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
-    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
-    number(2668, 10.0f),                // MB3RmsBS RMS block size band 8
-    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
-    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
-    number(2669, 10.0f),                // MB3RmsBS RMS block size band 9
-    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
-    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kBassBoost_3002[] = {
@@ -1687,45 +1390,6 @@ constexpr PresetStep kZadozerPart2_3003[] = {
     number(2412, 0.4f),  // XpSmR New method Multiply - band 9
     number(2422, 0.5f),  // XpSmR New method Subtract - band 9
     number(2432, 1.05f),  // XpSmR New method Max - band 9
-};
-constexpr PresetStep kZadozerPart2_3004[] = {
-    number(2282, 0.2f),  // XpDetct Dynamics Detection - band 9
-    number(2434, 1e-05f),  // XpFoll Follow speed - band 1
-    number(2404, 0.4f),  // XpSmR New method Multiply - band 1
-    number(2414, 0.15f),  // XpSmR New method Subtract - band 1
-    number(2424, 1.0f),  // XpSmR New method Max - band 1
-    number(2435, 1e-05f),  // XpFoll Follow speed - band 2
-    number(2405, 0.4f),  // XpSmR New method Multiply - band 2
-    number(2415, 0.15f),  // XpSmR New method Subtract - band 2
-    number(2425, 1.0f),  // XpSmR New method Max - band 2
-    number(2436, 1e-05f),  // XpFoll Follow speed - band 3
-    number(2406, 0.4f),  // XpSmR New method Multiply - band 3
-    number(2416, 0.13f),  // XpSmR New method Subtract - band 3
-    number(2426, 1.0f),  // XpSmR New method Max - band 3
-    number(2437, 1e-05f),  // XpFoll Follow speed - band 4
-    number(2407, 0.4f),  // XpSmR New method Multiply - band 4
-    number(2417, 0.1f),  // XpSmR New method Subtract - band 4
-    number(2427, 1.0f),  // XpSmR New method Max - band 4
-    number(2438, 1e-05f),  // XpFoll Follow speed - band 5
-    number(2408, 0.4f),  // XpSmR New method Multiply - band 5
-    number(2418, 0.1f),  // XpSmR New method Subtract - band 5
-    number(2428, 1.0f),  // XpSmR New method Max - band 5
-    number(2439, 1e-05f),  // XpFoll Follow speed - band 6
-    number(2409, 0.4f),  // XpSmR New method Multiply - band 6
-    number(2419, 0.1f),  // XpSmR New method Subtract - band 6
-    number(2429, 1.0f),  // XpSmR New method Max - band 6
-    number(2440, 1e-05f),  // XpFoll Follow speed - band 7
-    number(2410, 0.4f),  // XpSmR New method Multiply - band 7
-    number(2420, 0.13f),  // XpSmR New method Subtract - band 7
-    number(2430, 1.0f),  // XpSmR New method Max - band 7
-    number(2441, 1e-05f),  // XpFoll Follow speed - band 8
-    number(2411, 0.4f),  // XpSmR New method Multiply - band 8
-    number(2421, 0.33f),  // XpSmR New method Subtract - band 8
-    number(2431, 1.0f),  // XpSmR New method Max - band 8
-    number(2442, 1e-05f),  // XpFoll Follow speed - band 9
-    number(2412, 0.4f),  // XpSmR New method Multiply - band 9
-    number(2422, 0.5f),  // XpSmR New method Subtract - band 9
-    number(2432, 1.0f),  // XpSmR New method Max - band 9
 };
 constexpr PresetStep kZadozerPart3_3003[] = {
     flag(2314, 1),  // Si2Diff Use Punch detection - band 1
@@ -2301,121 +1965,73 @@ constexpr PresetStep kMb3Part6_3004[] = {
     number(2476, 1.4f),  // MbRlGa Release Gamma band 7
     number(2501, 0.47f),  // Si2UpTr Inertia band 7
 };
+constexpr PresetStep kMultibandCompressor3Si2UpTr0[] = {
+    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
+    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
+    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
+    number(1820, 1.1f),                 // Mb3FARat Fast Attack Ratio band 1
+    number(1830, 0.0f),                 // Mb3FAttF Fast Attack band 1
+    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
+    number(1856, 1.0f),                 // Mb3FMin Loud burst minimum drop band 1
+    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
+    number(1821, 1.3826799f),           // Mb3FARat Fast Attack Ratio band 2
+    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
+    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
+    number(1857, 1.0f),                 // Mb3FMin Loud burst minimum drop band 2
+    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
+    number(1822, 2.559905f),            // Mb3FARat Fast Attack Ratio band 3
+    number(1832, 0.0f),                 // Mb3FAttF Fast Attack band 3
+    number(1842, 1.1961854f),           // Mb3FRelF Fast Release speedup band 3
+    number(1858, 1.0f),                 // Mb3FMin Loud burst minimum drop band 3
+    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
+    number(1823, 1.89224f),             // Mb3FARat Fast Attack Ratio band 4
+    number(1833, 5.32185f),             // Mb3FAttF Fast Attack band 4
+    number(1843, 1.5306005f),           // Mb3FRelF Fast Release speedup band 4
+    number(1859, 1.0f),                 // Mb3FMin Loud burst minimum drop band 4
+    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
+    number(1824, 1.5572912f),           // Mb3FARat Fast Attack Ratio band 5
+    number(1834, 4.377673f),            // Mb3FAttF Fast Attack band 5
+    number(1844, 1.4062408f),           // Mb3FRelF Fast Release speedup band 5
+    number(1860, 1.0001725f),           // Mb3FMin Loud burst minimum drop band 5
+    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
+    number(1825, 1.5392022f),           // Mb3FARat Fast Attack Ratio band 6
+    number(1835, 3.6886852f),           // Mb3FAttF Fast Attack band 6
+    number(1845, 1.2285104f),           // Mb3FRelF Fast Release speedup band 6
+    number(1861, 1.0f),                 // Mb3FMin Loud burst minimum drop band 6
+    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
+    number(1826, 1.5512347f),           // Mb3FARat Fast Attack Ratio band 7
+    number(1836, 3.5874736f),           // Mb3FAttF Fast Attack band 7
+    number(1846, 1.0998614f),           // Mb3FRelF Fast Release speedup band 7
+    number(1862, 1.0f),                 // Mb3FMin Loud burst minimum drop band 7
+    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
+    number(1827, 1.2953676f),           // Mb3FARat Fast Attack Ratio band 8
+    number(1837, 2.7e-08f),             // Mb3FAttF Fast Attack band 8
+    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
+    number(1863, 1.0f),                 // Mb3FMin Loud burst minimum drop band 8
+    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
+    number(1828, 1.25f),                // Mb3FARat Fast Attack Ratio band 9
+    number(1838, 0.0f),                 // Mb3FAttF Fast Attack band 9
+    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
+    number(1864, 1.0f),                 // Mb3FMin Loud burst minimum drop band 9
+};
+
+constexpr PresetStep kMultibandCompressor3MB3Spri0V2[] = {
+    number(2724, 0.0f),                 // MB3Spri Gass mode band 7
+    number(2467, 4.0f),                 // MbAtGa Attack Gamma band 8
+    number(2477, 10.0f),                // MbRlGa Release Gamma band 8
+    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
+    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
+    number(2468, 4.0f),                 // MbAtGa Attack Gamma band 9
+    number(2478, 4.0f),                 // MbRlGa Release Gamma band 9
+};
+
 constexpr PresetStep kMb3Part7_3003[] = {
-    number(2724, 0.0f),  // MB3Spri Gass mode band 7
-    number(2467, 4.0f),  // MbAtGa Attack Gamma band 8
-    number(2477, 10.0f),  // MbRlGa Release Gamma band 8
-    number(2502, 0.0f),  // Si2UpTr Inertia band 8
-    number(2725, 0.0f),  // MB3Spri Gass mode band 8
-    number(2468, 4.0f),  // MbAtGa Attack Gamma band 9
-    number(2478, 4.0f),  // MbRlGa Release Gamma band 9
-    number(2503, 0.0f),  // Si2UpTr Inertia band 9
-    number(2726, 0.0f),  // MB3Spri Gass mode band 9
-    flag(1810, 0),  // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 1.1f),  // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 0.0f),  // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),  // Mb3FRelF Fast Release speedup band 1
-    number(1856, 1.0f),  // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 0),  // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 1.3826799f),  // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 1.5f),  // Mb3FAttF Fast Attack band 2
-    number(1841, 1.0f),  // Mb3FRelF Fast Release speedup band 2
-    number(1857, 1.0f),  // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 0),  // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 2.559905f),  // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 0.0f),  // Mb3FAttF Fast Attack band 3
-    number(1842, 1.1961854f),  // Mb3FRelF Fast Release speedup band 3
-    number(1858, 1.0f),  // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 0),  // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 1.89224f),  // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 5.32185f),  // Mb3FAttF Fast Attack band 4
-    number(1843, 1.5306005f),  // Mb3FRelF Fast Release speedup band 4
-    number(1859, 1.0f),  // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 0),  // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 1.5572912f),  // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 4.377673f),  // Mb3FAttF Fast Attack band 5
-    number(1844, 1.4062408f),  // Mb3FRelF Fast Release speedup band 5
-    number(1860, 1.0001725f),  // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 0),  // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 1.5392022f),  // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 3.6886852f),  // Mb3FAttF Fast Attack band 6
-    number(1845, 1.2285104f),  // Mb3FRelF Fast Release speedup band 6
-    number(1861, 1.0f),  // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 0),  // Mb3FAOn Fast Attack enabled band 7
-    number(1826, 1.5512347f),  // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 3.5874736f),  // Mb3FAttF Fast Attack band 7
-    number(1846, 1.0998614f),  // Mb3FRelF Fast Release speedup band 7
-    number(1862, 1.0f),  // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 0),  // Mb3FAOn Fast Attack enabled band 8
-    number(1827, 1.2953676f),  // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 2.7e-08f),  // Mb3FAttF Fast Attack band 8
-    number(1847, 1.0f),  // Mb3FRelF Fast Release speedup band 8
-    number(1863, 1.0f),  // Mb3FMin Loud burst minimum drop band 8
-    flag(1818, 0),  // Mb3FAOn Fast Attack enabled band 9
-    number(1828, 1.25f),  // Mb3FARat Fast Attack Ratio band 9
-    number(1838, 0.0f),  // Mb3FAttF Fast Attack band 9
-    number(1848, 1.0f),  // Mb3FRelF Fast Release speedup band 9
-    number(1864, 1.0f),  // Mb3FMin Loud burst minimum drop band 9
     number(993, 30.0f),  // Mb3Steep Steepness right band 1
     number(984, 40.0f),  // Mb3Steep Steepness left band 2
     number(994, 18.0f),  // Mb3Steep Steepness right band 2
     number(985, 12.0f),  // Mb3Steep Steepness left band 3
 };
 constexpr PresetStep kMb3Part7_3004[] = {
-    number(2724, 0.0f),  // MB3Spri Gass mode band 7
-    number(2467, 4.0f),  // MbAtGa Attack Gamma band 8
-    number(2477, 10.0f),  // MbRlGa Release Gamma band 8
-    number(2502, 0.0f),  // Si2UpTr Inertia band 8
-    number(2725, 0.0f),  // MB3Spri Gass mode band 8
-    number(2468, 4.0f),  // MbAtGa Attack Gamma band 9
-    number(2478, 4.0f),  // MbRlGa Release Gamma band 9
-    number(2503, 0.0f),  // Si2UpTr Inertia band 9
-    number(2726, 0.0f),  // MB3Spri Gass mode band 9
-    flag(1810, 0),  // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 1.1f),  // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 0.0f),  // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),  // Mb3FRelF Fast Release speedup band 1
-    number(1856, 1.0f),  // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 0),  // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 1.3826799f),  // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 1.5f),  // Mb3FAttF Fast Attack band 2
-    number(1841, 1.0f),  // Mb3FRelF Fast Release speedup band 2
-    number(1857, 1.0f),  // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 0),  // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 2.559905f),  // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 0.0f),  // Mb3FAttF Fast Attack band 3
-    number(1842, 1.1961854f),  // Mb3FRelF Fast Release speedup band 3
-    number(1858, 1.0f),  // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 0),  // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 1.89224f),  // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 5.32185f),  // Mb3FAttF Fast Attack band 4
-    number(1843, 1.5306005f),  // Mb3FRelF Fast Release speedup band 4
-    number(1859, 1.0f),  // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 0),  // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 1.5572912f),  // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 4.377673f),  // Mb3FAttF Fast Attack band 5
-    number(1844, 1.4062408f),  // Mb3FRelF Fast Release speedup band 5
-    number(1860, 1.0001725f),  // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 0),  // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 1.5392022f),  // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 3.6886852f),  // Mb3FAttF Fast Attack band 6
-    number(1845, 1.2285104f),  // Mb3FRelF Fast Release speedup band 6
-    number(1861, 1.0f),  // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 0),  // Mb3FAOn Fast Attack enabled band 7
-    number(1826, 1.5512347f),  // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 3.5874736f),  // Mb3FAttF Fast Attack band 7
-    number(1846, 1.0998614f),  // Mb3FRelF Fast Release speedup band 7
-    number(1862, 1.0f),  // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 0),  // Mb3FAOn Fast Attack enabled band 8
-    number(1827, 1.2953676f),  // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 2.7e-08f),  // Mb3FAttF Fast Attack band 8
-    number(1847, 1.0f),  // Mb3FRelF Fast Release speedup band 8
-    number(1863, 1.0f),  // Mb3FMin Loud burst minimum drop band 8
-    flag(1818, 0),  // Mb3FAOn Fast Attack enabled band 9
-    number(1828, 1.25f),  // Mb3FARat Fast Attack Ratio band 9
-    number(1838, 0.0f),  // Mb3FAttF Fast Attack band 9
-    number(1848, 1.0f),  // Mb3FRelF Fast Release speedup band 9
-    number(1864, 1.0f),  // Mb3FMin Loud burst minimum drop band 9
     number(993, 12.0f),  // Mb3Steep Steepness right band 1
     number(984, 6.0f),  // Mb3Steep Steepness left band 2
     number(994, 16.0f),  // Mb3Steep Steepness right band 2
@@ -2536,39 +2152,6 @@ constexpr PresetStep kMb3Part10_3003[] = {
     number(2661, 40.0f),  // MB3RmsBS RMS block size band 1
     number(2671, 3.0f),  // MB3PkBV Peak smoothing band 1
     number(2681, 200.0f),  // MB3PkBS Peak bass detection band 1
-    number(2691, 3.0f),  // MB3PkBP Smoothing bass power band 1
-    number(2662, 21.818054f),  // MB3RmsBS RMS block size band 2
-    number(2672, 1.5678f),  // MB3PkBV Peak smoothing band 2
-    number(2682, 160.0f),  // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),  // MB3PkBP Smoothing bass power band 2
-    number(2663, 6.8392925f),  // MB3RmsBS RMS block size band 3
-    number(2673, 1.5678f),  // MB3PkBV Peak smoothing band 3
-    number(2683, 160.0f),  // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),  // MB3PkBP Smoothing bass power band 3
-    number(2664, 3.156053f),  // MB3RmsBS RMS block size band 4
-    number(2674, 1.5678f),  // MB3PkBV Peak smoothing band 4
-    number(2684, 160.0f),  // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),  // MB3PkBP Smoothing bass power band 4
-    number(2665, 2.2774527f),  // MB3RmsBS RMS block size band 5
-    number(2675, 1.5678f),  // MB3PkBV Peak smoothing band 5
-    number(2685, 160.0f),  // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),  // MB3PkBP Smoothing bass power band 5
-    number(2666, 2.2477257f),  // MB3RmsBS RMS block size band 6
-    number(2676, 1.5678f),  // MB3PkBV Peak smoothing band 6
-    number(2686, 160.0f),  // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),  // MB3PkBP Smoothing bass power band 6
-    number(2667, 2.2237523f),  // MB3RmsBS RMS block size band 7
-    number(2677, 1.5678f),  // MB3PkBV Peak smoothing band 7
-    number(2687, 160.0f),  // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),  // MB3PkBP Smoothing bass power band 7
-    number(2668, 2.2040093f),  // MB3RmsBS RMS block size band 8
-    number(2678, 1.5678f),  // MB3PkBV Peak smoothing band 8
-    number(2688, 160.0f),  // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),  // MB3PkBP Smoothing bass power band 8
-    number(2669, 2.187468f),  // MB3RmsBS RMS block size band 9
-    number(2679, 1.5678f),  // MB3PkBV Peak smoothing band 9
-    number(2689, 160.0f),  // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),  // MB3PkBP Smoothing bass power band 9
 };
 constexpr PresetStep kMb3Part10_3004[] = {
     number(2513, 0.01f),  // Mb3LimD Limiter attack distortion band 7
@@ -2588,36 +2171,6 @@ constexpr PresetStep kMb3Part10_3004[] = {
     number(2691, 3.0f),  // MB3PkBP Smoothing bass power band 1
     number(2662, 10.0f),  // MB3RmsBS RMS block size band 2
     number(2672, 1.5678f),  // MB3PkBV Peak smoothing band 2
-    number(2682, 160.0f),  // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),  // MB3PkBP Smoothing bass power band 2
-    number(2663, 10.0f),  // MB3RmsBS RMS block size band 3
-    number(2673, 1.5678f),  // MB3PkBV Peak smoothing band 3
-    number(2683, 160.0f),  // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),  // MB3PkBP Smoothing bass power band 3
-    number(2664, 10.0f),  // MB3RmsBS RMS block size band 4
-    number(2674, 1.5678f),  // MB3PkBV Peak smoothing band 4
-    number(2684, 160.0f),  // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),  // MB3PkBP Smoothing bass power band 4
-    number(2665, 10.0f),  // MB3RmsBS RMS block size band 5
-    number(2675, 1.5678f),  // MB3PkBV Peak smoothing band 5
-    number(2685, 160.0f),  // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),  // MB3PkBP Smoothing bass power band 5
-    number(2666, 10.0f),  // MB3RmsBS RMS block size band 6
-    number(2676, 1.5678f),  // MB3PkBV Peak smoothing band 6
-    number(2686, 160.0f),  // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),  // MB3PkBP Smoothing bass power band 6
-    number(2667, 10.0f),  // MB3RmsBS RMS block size band 7
-    number(2677, 1.5678f),  // MB3PkBV Peak smoothing band 7
-    number(2687, 160.0f),  // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),  // MB3PkBP Smoothing bass power band 7
-    number(2668, 10.0f),  // MB3RmsBS RMS block size band 8
-    number(2678, 1.5678f),  // MB3PkBV Peak smoothing band 8
-    number(2688, 160.0f),  // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),  // MB3PkBP Smoothing bass power band 8
-    number(2669, 10.0f),  // MB3RmsBS RMS block size band 9
-    number(2679, 1.5678f),  // MB3PkBV Peak smoothing band 9
-    number(2689, 160.0f),  // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),  // MB3PkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kOutputFilter_3004[] = {
@@ -3413,105 +2966,11 @@ constexpr PresetStep kMb3Part6_3006[] = {
     number(2478, 4.0f),  // MbRlGa Release Gamma band 9
 };
 constexpr PresetStep kMb3Part7_3001[] = {
-    number(2503, 0.0f),  // Si2UpTr Inertia band 9
-    number(2726, 0.0f),  // MB3Spri Gass mode band 9
-    flag(1810, 0),  // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 1.1f),  // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 0.0f),  // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),  // Mb3FRelF Fast Release speedup band 1
-    number(1856, 1.0f),  // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 0),  // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 1.3826799f),  // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 1.5f),  // Mb3FAttF Fast Attack band 2
-    number(1841, 1.0f),  // Mb3FRelF Fast Release speedup band 2
-    number(1857, 1.0f),  // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 0),  // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 2.559905f),  // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 0.0f),  // Mb3FAttF Fast Attack band 3
-    number(1842, 1.1961854f),  // Mb3FRelF Fast Release speedup band 3
-    number(1858, 1.0f),  // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 0),  // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 1.89224f),  // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 5.32185f),  // Mb3FAttF Fast Attack band 4
-    number(1843, 1.5306005f),  // Mb3FRelF Fast Release speedup band 4
-    number(1859, 1.0f),  // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 0),  // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 1.5572912f),  // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 4.377673f),  // Mb3FAttF Fast Attack band 5
-    number(1844, 1.4062408f),  // Mb3FRelF Fast Release speedup band 5
-    number(1860, 1.0001725f),  // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 0),  // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 1.5392022f),  // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 3.6886852f),  // Mb3FAttF Fast Attack band 6
-    number(1845, 1.2285104f),  // Mb3FRelF Fast Release speedup band 6
-    number(1861, 1.0f),  // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 0),  // Mb3FAOn Fast Attack enabled band 7
-    number(1826, 1.5512347f),  // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 3.5874736f),  // Mb3FAttF Fast Attack band 7
-    number(1846, 1.0998614f),  // Mb3FRelF Fast Release speedup band 7
-    number(1862, 1.0f),  // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 0),  // Mb3FAOn Fast Attack enabled band 8
-    number(1827, 1.2953676f),  // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 2.7e-08f),  // Mb3FAttF Fast Attack band 8
-    number(1847, 1.0f),  // Mb3FRelF Fast Release speedup band 8
-    number(1863, 1.0f),  // Mb3FMin Loud burst minimum drop band 8
-    flag(1818, 0),  // Mb3FAOn Fast Attack enabled band 9
-    number(1828, 1.25f),  // Mb3FARat Fast Attack Ratio band 9
-    number(1838, 0.0f),  // Mb3FAttF Fast Attack band 9
-    number(1848, 1.0f),  // Mb3FRelF Fast Release speedup band 9
-    number(1864, 1.0f),  // Mb3FMin Loud burst minimum drop band 9
     number(993, 10.0f),  // Mb3Steep Steepness right band 1
     number(2771, 0.95f),  // Mb3FlatV Flat band tops value band 1
     number(984, 6.0f),  // Mb3Steep Steepness left band 2
 };
 constexpr PresetStep kMb3Part7_3006[] = {
-    number(2503, 0.0f),  // Si2UpTr Inertia band 9
-    number(2726, 0.0f),  // MB3Spri Gass mode band 9
-    flag(1810, 0),  // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 1.1f),  // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 0.0f),  // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),  // Mb3FRelF Fast Release speedup band 1
-    number(1856, 1.0f),  // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 0),  // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 1.3826799f),  // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 1.5f),  // Mb3FAttF Fast Attack band 2
-    number(1841, 1.0f),  // Mb3FRelF Fast Release speedup band 2
-    number(1857, 1.0f),  // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 0),  // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 2.559905f),  // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 0.0f),  // Mb3FAttF Fast Attack band 3
-    number(1842, 1.1961854f),  // Mb3FRelF Fast Release speedup band 3
-    number(1858, 1.0f),  // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 0),  // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 1.89224f),  // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 5.32185f),  // Mb3FAttF Fast Attack band 4
-    number(1843, 1.5306005f),  // Mb3FRelF Fast Release speedup band 4
-    number(1859, 1.0f),  // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 0),  // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 1.5572912f),  // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 4.377673f),  // Mb3FAttF Fast Attack band 5
-    number(1844, 1.4062408f),  // Mb3FRelF Fast Release speedup band 5
-    number(1860, 1.0001725f),  // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 0),  // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 1.5392022f),  // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 3.6886852f),  // Mb3FAttF Fast Attack band 6
-    number(1845, 1.2285104f),  // Mb3FRelF Fast Release speedup band 6
-    number(1861, 1.0f),  // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 0),  // Mb3FAOn Fast Attack enabled band 7
-    number(1826, 1.5512347f),  // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 3.5874736f),  // Mb3FAttF Fast Attack band 7
-    number(1846, 1.0998614f),  // Mb3FRelF Fast Release speedup band 7
-    number(1862, 1.0f),  // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 0),  // Mb3FAOn Fast Attack enabled band 8
-    number(1827, 1.2953676f),  // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 2.7e-08f),  // Mb3FAttF Fast Attack band 8
-    number(1847, 1.0f),  // Mb3FRelF Fast Release speedup band 8
-    number(1863, 1.0f),  // Mb3FMin Loud burst minimum drop band 8
-    flag(1818, 0),  // Mb3FAOn Fast Attack enabled band 9
-    number(1828, 1.25f),  // Mb3FARat Fast Attack Ratio band 9
-    number(1838, 0.0f),  // Mb3FAttF Fast Attack band 9
-    number(1848, 1.0f),  // Mb3FRelF Fast Release speedup band 9
-    number(1864, 1.0f),  // Mb3FMin Loud burst minimum drop band 9
     number(993, 9.0f),  // Mb3Steep Steepness right band 1
     number(2771, 0.7f),  // Mb3FlatV Flat band tops value band 1
     number(984, 6.0f),  // Mb3Steep Steepness left band 2
@@ -4941,42 +4400,9 @@ constexpr PresetStep kMb3_300a[] = {
     flag(3655, 0),                      // M4LBC Limit before compress band 9
     number(2711, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) 
     number(871, 1.0f),                  // Mb3AmpO Output Level band 9
-    number(2460, 3.5f),                 // MbAtGa Attack Gamma band 1
-    number(2470, 0.85f),                // MbRlGa Release Gamma band 1
-    number(2495, 2.0f),                 // Si2UpTr Inertia band 1
-    number(2718, 1.0f),                 // MB3Spri Gass mode band 1
-    number(2461, 4.04f),                // MbAtGa Attack Gamma band 2
-    number(2471, 0.55f),                // MbRlGa Release Gamma band 2
-    number(2496, 1.35f),                // Si2UpTr Inertia band 2
-    number(2719, 0.85f),                // MB3Spri Gass mode band 2
-    number(2462, 5.0f),                 // MbAtGa Attack Gamma band 3
-    number(2472, 0.55f),                // MbRlGa Release Gamma band 3
-    number(2497, 1.35f),                // Si2UpTr Inertia band 3
-    number(2720, 0.6f),                 // MB3Spri Gass mode band 3
-    number(2463, 2.36f),                // MbAtGa Attack Gamma band 4
-    number(2473, 0.7f),                 // MbRlGa Release Gamma band 4
-    number(2498, 1.1f),                 // Si2UpTr Inertia band 4
-    number(2721, 0.48f),                // MB3Spri Gass mode band 4
-    number(2464, 1.8f),                 // MbAtGa Attack Gamma band 5
-    number(2474, 0.6f),                 // MbRlGa Release Gamma band 5
-    number(2499, 1.2f),                 // Si2UpTr Inertia band 5
-    number(2722, 0.39f),                // MB3Spri Gass mode band 5
-    number(2465, 1.3f),                 // MbAtGa Attack Gamma band 6
-    number(2475, 0.55f),                // MbRlGa Release Gamma band 6
-    number(2500, 1.36f),                // Si2UpTr Inertia band 6
-    number(2723, 0.28f),                // MB3Spri Gass mode band 6
-    number(2466, 1.2f),                 // MbAtGa Attack Gamma band 7
-    number(2476, 0.6f),                 // MbRlGa Release Gamma band 7
-    number(2501, 1.45f),                // Si2UpTr Inertia band 7
-    number(2724, 0.24f),                // MB3Spri Gass mode band 7
-    number(2467, 4.0f),                 // MbAtGa Attack Gamma band 8
-    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
-    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
-    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
-    number(2468, 4.0f),                 // MbAtGa Attack Gamma band 9
-    number(2478, 4.0f),                 // MbRlGa Release Gamma band 9
-    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
-    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
+};
+
+constexpr PresetStep kMb3_300a_2[] = {
     flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
     number(1820, 1.1f),                 // Mb3FARat Fast Attack Ratio band 1
     number(1830, 0.0f),                 // Mb3FAttF Fast Attack band 1
@@ -5028,171 +4454,9 @@ constexpr PresetStep kMb3_300a[] = {
     number(3061, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
     number(3071, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
     number(3042, 50.0f),                // M4AThres Max Attack Speed band 2
-    flag(3747, 1),                      // M4NSlAuA Auto Fix Attack Shape band 2
-    number(3052, 1.0f),                 // M4NSlowA Attack Shape band 2
-    number(3062, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
-    number(3072, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
-    number(3043, 50.0f),                // M4AThres Max Attack Speed band 3
-    flag(3748, 1),                      // M4NSlAuA Auto Fix Attack Shape band 3
-    number(3053, 1.0f),                 // M4NSlowA Attack Shape band 3
-    number(3063, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
-    number(3073, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
-    number(3044, 50.0f),                // M4AThres Max Attack Speed band 4
-    flag(3749, 1),                      // M4NSlAuA Auto Fix Attack Shape band 4
-    number(3054, 1.0f),                 // M4NSlowA Attack Shape band 4
-    number(3064, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
-    number(3074, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
-    number(3045, 50.0f),                // M4AThres Max Attack Speed band 5
-    flag(3750, 1),                      // M4NSlAuA Auto Fix Attack Shape band 5
-    number(3055, 1.0f),                 // M4NSlowA Attack Shape band 5
-    number(3065, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
-    number(3075, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
-    number(3046, 50.0f),                // M4AThres Max Attack Speed band 6
-    flag(3751, 1),                      // M4NSlAuA Auto Fix Attack Shape band 6
-    number(3056, 1.0f),                 // M4NSlowA Attack Shape band 6
-    number(3066, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
-    number(3076, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
-    number(3047, 50.0f),                // M4AThres Max Attack Speed band 7
-    flag(3752, 1),                      // M4NSlAuA Auto Fix Attack Shape band 7
-    number(3057, 1.0f),                 // M4NSlowA Attack Shape band 7
-    number(3067, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
-    number(3077, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
-    number(3048, 50.0f),                // M4AThres Max Attack Speed band 8
-    flag(3753, 1),                      // M4NSlAuA Auto Fix Attack Shape band 8
-    number(3058, 1.0f),                 // M4NSlowA Attack Shape band 8
-    number(3068, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
-    number(3078, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3049, 50.0f),                // M4AThres Max Attack Speed band 9
-    flag(3754, 1),                      // M4NSlAuA Auto Fix Attack Shape band 9
-    number(3059, 1.0f),                 // M4NSlowA Attack Shape band 9
-    number(3069, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
-    number(3079, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
-    number(3081, 50.0f),                // M4RThres Max Release Speed band 1
-    flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
-    number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
-    number(3101, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 1
-    number(3111, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 1
-    number(3121, 0.0f),                 // M4RNonL Exponential Release band 1
-    number(3082, 50.0f),                // M4RThres Max Release Speed band 2
-    flag(3757, 1),                      // M4NSlAuR Auto Fix Release Shape band 2
-    number(3092, 1.0f),                 // M4NSlowR Release Shape band 2
-    number(3102, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 2
-    number(3112, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 2
-    number(3122, 0.0f),                 // M4RNonL Exponential Release band 2
-    number(3083, 50.0f),                // M4RThres Max Release Speed band 3
-    flag(3758, 1),                      // M4NSlAuR Auto Fix Release Shape band 3
-    number(3093, 1.0f),                 // M4NSlowR Release Shape band 3
-    number(3103, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 3
-    number(3113, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 3
-    number(3123, 0.0f),                 // M4RNonL Exponential Release band 3
-    number(3084, 50.0f),                // M4RThres Max Release Speed band 4
-    flag(3759, 1),                      // M4NSlAuR Auto Fix Release Shape band 4
-    number(3094, 1.0f),                 // M4NSlowR Release Shape band 4
-    number(3104, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 4
-    number(3114, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 4
-    number(3124, 0.0f),                 // M4RNonL Exponential Release band 4
-    number(3085, 50.0f),                // M4RThres Max Release Speed band 5
-    flag(3760, 1),                      // M4NSlAuR Auto Fix Release Shape band 5
-    number(3095, 1.0f),                 // M4NSlowR Release Shape band 5
-    number(3105, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 5
-    number(3115, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 5
-    number(3125, 0.0f),                 // M4RNonL Exponential Release band 5
-    number(3086, 50.0f),                // M4RThres Max Release Speed band 6
-    flag(3761, 1),                      // M4NSlAuR Auto Fix Release Shape band 6
-    number(3096, 1.0f),                 // M4NSlowR Release Shape band 6
-    number(3106, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 6
-    number(3116, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 6
-    number(3126, 0.0f),                 // M4RNonL Exponential Release band 6
-    number(3087, 50.0f),                // M4RThres Max Release Speed band 7
-    flag(3762, 1),                      // M4NSlAuR Auto Fix Release Shape band 7
-    number(3097, 1.0f),                 // M4NSlowR Release Shape band 7
-    number(3107, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 7
-    number(3117, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 7
-    number(3127, 0.0f),                 // M4RNonL Exponential Release band 7
-    number(3088, 50.0f),                // M4RThres Max Release Speed band 8
-    flag(3763, 1),                      // M4NSlAuR Auto Fix Release Shape band 8
-    number(3098, 1.0f),                 // M4NSlowR Release Shape band 8
-    number(3108, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 8
-    number(3118, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 8
-    number(3128, 0.0f),                 // M4RNonL Exponential Release band 8
-    number(3089, 50.0f),                // M4RThres Max Release Speed band 9
-    flag(3764, 1),                      // M4NSlAuR Auto Fix Release Shape band 9
-    number(3099, 1.0f),                 // M4NSlowR Release Shape band 9
-    number(3109, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 9
-    number(3119, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 9
-    number(3129, 0.0f),                 // M4RNonL Exponential Release band 9
-    number(3627, 4.0f),                 // M4GSpd Release Gate Speed band 1
-    number(3637, 0.0f),                 // M4GStp Release Gate Stop band 1
-    number(3628, 4.0f),                 // M4GSpd Release Gate Speed band 2
-    number(3638, 0.0f),                 // M4GStp Release Gate Stop band 2
-    number(3629, 4.0f),                 // M4GSpd Release Gate Speed band 3
-    number(3639, 0.0f),                 // M4GStp Release Gate Stop band 3
-    number(3630, 4.0f),                 // M4GSpd Release Gate Speed band 4
-    number(3640, 0.0f),                 // M4GStp Release Gate Stop band 4
-    number(3631, 4.0f),                 // M4GSpd Release Gate Speed band 5
-    number(3641, 0.0f),                 // M4GStp Release Gate Stop band 5
-    number(3632, 4.0f),                 // M4GSpd Release Gate Speed band 6
-    number(3642, 0.0f),                 // M4GStp Release Gate Stop band 6
-    number(3633, 4.0f),                 // M4GSpd Release Gate Speed band 7
-    number(3643, 0.0f),                 // M4GStp Release Gate Stop band 7
-    number(3634, 4.0f),                 // M4GSpd Release Gate Speed band 8
-    number(3644, 0.0f),                 // M4GStp Release Gate Stop band 8
-    number(3635, 4.0f),                 // M4GSpd Release Gate Speed band 9
-    number(3645, 0.0f),                 // M4GStp Release Gate Stop band 9
-    number(3726, 1.0f),                 // Mb4Dens Density drive band 1
-    number(3727, 1.0f),                 // Mb4Dens Density drive band 2
-    number(3728, 1.0f),                 // Mb4Dens Density drive band 3
-    number(3729, 1.0f),                 // Mb4Dens Density drive band 4
-    number(3730, 1.0f),                 // Mb4Dens Density drive band 5
-    number(3731, 1.0f),                 // Mb4Dens Density drive band 6
-    number(3732, 1.0f),                 // Mb4Dens Density drive band 7
-    number(3733, 1.0f),                 // Mb4Dens Density drive band 8
-    number(3734, 1.0f),                 // Mb4Dens Density drive band 9
-    number(3597, 4.0f),                 // M4LTIME Limit speed band 1
-    number(3598, 4.0f),                 // M4LTIME Limit speed band 2
-    number(3599, 4.0f),                 // M4LTIME Limit speed band 3
-    number(3600, 4.0f),                 // M4LTIME Limit speed band 4
-    number(3601, 4.0f),                 // M4LTIME Limit speed band 5
-    number(3602, 4.0f),                 // M4LTIME Limit speed band 6
-    number(3603, 4.0f),                 // M4LTIME Limit speed band 7
-    number(3604, 4.0f),                 // M4LTIME Limit speed band 8
-    number(3605, 4.0f),                 // M4LTIME Limit speed band 9
-    number(3151, 1.0f),                 // M4Peak Peak mode band 1
-    flag(3131, 0),                      // M4B1770 ITU-BS.1770 band 1
-    number(3171, 0.0f),                 // M4Ahead Lookahead (ms) band 1
-    number(3161, 200.0f),               // M4LPFS Lowpass Filter frequency band 1
-    number(3152, 1.0f),                 // M4Peak Peak mode band 2
-    flag(3132, 0),                      // M4B1770 ITU-BS.1770 band 2
-    number(3172, 0.0f),                 // M4Ahead Lookahead (ms) band 2
-    number(3162, 200.0f),               // M4LPFS Lowpass Filter frequency band 2
-    number(3153, 1.0f),                 // M4Peak Peak mode band 3
-    flag(3133, 0),                      // M4B1770 ITU-BS.1770 band 3
-    number(3173, 0.0f),                 // M4Ahead Lookahead (ms) band 3
-    number(3163, 200.0f),               // M4LPFS Lowpass Filter frequency band 3
-    number(3154, 1.0f),                 // M4Peak Peak mode band 4
-    flag(3134, 0),                      // M4B1770 ITU-BS.1770 band 4
-    number(3174, 0.0f),                 // M4Ahead Lookahead (ms) band 4
-    number(3164, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
-    number(3155, 1.0f),                 // M4Peak Peak mode band 5
-    flag(3135, 0),                      // M4B1770 ITU-BS.1770 band 5
-    number(3175, 0.0f),                 // M4Ahead Lookahead (ms) band 5
-    number(3165, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
-    number(3156, 1.0f),                 // M4Peak Peak mode band 6
-    flag(3136, 0),                      // M4B1770 ITU-BS.1770 band 6
-    number(3176, 0.0f),                 // M4Ahead Lookahead (ms) band 6
-    number(3166, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
-    number(3157, 1.0f),                 // M4Peak Peak mode band 7
-    flag(3137, 0),                      // M4B1770 ITU-BS.1770 band 7
-    number(3177, 0.0f),                 // M4Ahead Lookahead (ms) band 7
-    number(3167, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
-    number(3158, 1.0f),                 // M4Peak Peak mode band 8
-    flag(3138, 0),                      // M4B1770 ITU-BS.1770 band 8
-    number(3178, 0.0f),                 // M4Ahead Lookahead (ms) band 8
-    number(3168, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
-    number(3159, 1.0f),                 // M4Peak Peak mode band 9
-    flag(3139, 0),                      // M4B1770 ITU-BS.1770 band 9
-    number(3179, 0.0f),                 // M4Ahead Lookahead (ms) band 9
-    number(3169, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
+};
+
+constexpr PresetStep kMb3_300a_3[] = {
     number(993, 32.0f),                 // Mb3Steep Steepness right band 1
     number(2771, 0.75f),                // Mb3FlatV Flat band tops value band 1
     number(984, 32.0f),                 // Mb3Steep Steepness left band 2
@@ -5230,159 +4494,9 @@ constexpr PresetStep kMb3_300a[] = {
     flag(2981, 1),                      // Mb3CoupA Band 1 coupling automatic
     flag(2991, 1),                      // Mb3CoupN Band 1 coupling normalize
     number(2891, 0.0f),                 // Mb3Coup Band 2 coupling to band 1
-    number(2892, 1.0f),                 // Mb3Coup Band 2 coupling to band 2
-    number(2893, 0.0f),                 // Mb3Coup Band 2 coupling to band 3
-    number(2894, 0.0f),                 // Mb3Coup Band 2 coupling to band 4
-    number(2895, 0.0f),                 // Mb3Coup Band 2 coupling to band 5
-    number(2896, 0.0f),                 // Mb3Coup Band 2 coupling to band 6
-    number(2897, 0.0f),                 // Mb3Coup Band 2 coupling to band 7
-    number(2898, 0.0f),                 // Mb3Coup Band 2 coupling to band 8
-    number(2899, 0.0f),                 // Mb3Coup Band 2 coupling to band 9
-    flag(2982, 1),                      // Mb3CoupA Band 2 coupling automatic
-    flag(2992, 1),                      // Mb3CoupN Band 2 coupling normalize
-    number(2901, 0.0f),                 // Mb3Coup Band 3 coupling to band 1
-    number(2902, 0.0f),                 // Mb3Coup Band 3 coupling to band 2
-    number(2903, 1.0f),                 // Mb3Coup Band 3 coupling to band 3
-    number(2904, 0.0f),                 // Mb3Coup Band 3 coupling to band 4
-    number(2905, 0.0f),                 // Mb3Coup Band 3 coupling to band 5
-    number(2906, 0.0f),                 // Mb3Coup Band 3 coupling to band 6
-    number(2907, 0.0f),                 // Mb3Coup Band 3 coupling to band 7
-    number(2908, 0.0f),                 // Mb3Coup Band 3 coupling to band 8
-    number(2909, 0.0f),                 // Mb3Coup Band 3 coupling to band 9
-    flag(2983, 1),                      // Mb3CoupA Band 3 coupling automatic
-    flag(2993, 1),                      // Mb3CoupN Band 3 coupling normalize
-    number(2911, 0.0f),                 // Mb3Coup Band 4 coupling to band 1
-    number(2912, 0.0f),                 // Mb3Coup Band 4 coupling to band 2
-    number(2913, 0.0f),                 // Mb3Coup Band 4 coupling to band 3
-    number(2914, 1.0f),                 // Mb3Coup Band 4 coupling to band 4
-    number(2915, 0.0f),                 // Mb3Coup Band 4 coupling to band 5
-    number(2916, 0.0f),                 // Mb3Coup Band 4 coupling to band 6
-    number(2917, 0.0f),                 // Mb3Coup Band 4 coupling to band 7
-    number(2918, 0.0f),                 // Mb3Coup Band 4 coupling to band 8
-    number(2919, 0.0f),                 // Mb3Coup Band 4 coupling to band 9
-    flag(2984, 1),                      // Mb3CoupA Band 4 coupling automatic
-    flag(2994, 1),                      // Mb3CoupN Band 4 coupling normalize
-    number(2921, 0.0f),                 // Mb3Coup Band 5 coupling to band 1
-    number(2922, 0.0f),                 // Mb3Coup Band 5 coupling to band 2
-    number(2923, 0.0f),                 // Mb3Coup Band 5 coupling to band 3
-    number(2924, 0.0f),                 // Mb3Coup Band 5 coupling to band 4
-    number(2925, 1.0f),                 // Mb3Coup Band 5 coupling to band 5
-    number(2926, 0.0f),                 // Mb3Coup Band 5 coupling to band 6
-    number(2927, 0.0f),                 // Mb3Coup Band 5 coupling to band 7
-    number(2928, 0.0f),                 // Mb3Coup Band 5 coupling to band 8
-    number(2929, 0.0f),                 // Mb3Coup Band 5 coupling to band 9
-    flag(2985, 1),                      // Mb3CoupA Band 5 coupling automatic
-    flag(2995, 1),                      // Mb3CoupN Band 5 coupling normalize
-    number(2931, 0.0f),                 // Mb3Coup Band 6 coupling to band 1
-    number(2932, 0.0f),                 // Mb3Coup Band 6 coupling to band 2
-    number(2933, 0.0f),                 // Mb3Coup Band 6 coupling to band 3
-    number(2934, 0.0f),                 // Mb3Coup Band 6 coupling to band 4
-    number(2935, 0.0f),                 // Mb3Coup Band 6 coupling to band 5
-    number(2936, 1.0f),                 // Mb3Coup Band 6 coupling to band 6
-    number(2937, 0.0f),                 // Mb3Coup Band 6 coupling to band 7
-    number(2938, 0.0f),                 // Mb3Coup Band 6 coupling to band 8
-    number(2939, 0.0f),                 // Mb3Coup Band 6 coupling to band 9
-    flag(2986, 1),                      // Mb3CoupA Band 6 coupling automatic
-    flag(2996, 1),                      // Mb3CoupN Band 6 coupling normalize
-    number(2941, 0.0f),                 // Mb3Coup Band 7 coupling to band 1
-    number(2942, 0.0f),                 // Mb3Coup Band 7 coupling to band 2
-    number(2943, 0.0f),                 // Mb3Coup Band 7 coupling to band 3
-    number(2944, 0.0f),                 // Mb3Coup Band 7 coupling to band 4
-    number(2945, 0.0f),                 // Mb3Coup Band 7 coupling to band 5
-    number(2946, 0.0f),                 // Mb3Coup Band 7 coupling to band 6
-    number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
-    number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
-    number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
-    flag(2987, 1),                      // Mb3CoupA Band 7 coupling automatic
-    flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
-    number(2951, 0.0f),                 // Mb3Coup Band 8 coupling to band 1
-    number(2952, 0.0f),                 // Mb3Coup Band 8 coupling to band 2
-    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
-    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
-    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
-    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
-    number(2957, 0.0f),                 // Mb3Coup Band 8 coupling to band 7
-    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
-    number(2959, 0.0f),                 // Mb3Coup Band 8 coupling to band 9
-    flag(2988, 1),                      // Mb3CoupA Band 8 coupling automatic
-    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
-    number(2961, 0.0f),                 // Mb3Coup Band 9 coupling to band 1
-    number(2962, 0.0f),                 // Mb3Coup Band 9 coupling to band 2
-    number(2963, 0.0f),                 // Mb3Coup Band 9 coupling to band 3
-    number(2964, 0.0f),                 // Mb3Coup Band 9 coupling to band 4
-    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
-    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
-    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
-    number(2968, 0.0f),                 // Mb3Coup Band 9 coupling to band 8
-    number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
-    flag(2989, 1),                      // Mb3CoupA Band 9 coupling automatic
-    flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
-    number(853, 0.3f),                  // Mb3ChSe Channel separation band 1
-    text(873, "Peak"),                  // Mb3Dete Detection type band 1
-    number(883, 0.43f),                 // Mb3FB Feedback band 1
-    number(1867, 4.0f),                 // Mb3Look Look-ahead time band 1
-    number(2507, 0.005f),               // Mb3LimD Limiter attack distortion band 1
-    number(854, 0.3f),                  // Mb3ChSe Channel separation band 2
-    text(874, "Peak"),                  // Mb3Dete Detection type band 2
-    number(884, 0.43f),                 // Mb3FB Feedback band 2
-    number(1868, 4.0f),                 // Mb3Look Look-ahead time band 2
-    number(2508, 0.01f),                // Mb3LimD Limiter attack distortion band 2
-    number(855, 0.3f),                  // Mb3ChSe Channel separation band 3
-    text(875, "Peak"),                  // Mb3Dete Detection type band 3
-    number(885, 0.65f),                 // Mb3FB Feedback band 3
-    number(1869, 0.9f),                 // Mb3Look Look-ahead time band 3
-    number(2509, 0.026f),               // Mb3LimD Limiter attack distortion band 3
-    number(856, 0.3f),                  // Mb3ChSe Channel separation band 4
-    text(876, "Peak"),                  // Mb3Dete Detection type band 4
-    number(886, 0.65f),                 // Mb3FB Feedback band 4
-    number(1870, 2.5f),                 // Mb3Look Look-ahead time band 4
-    number(2510, 0.036f),               // Mb3LimD Limiter attack distortion band 4
-    number(857, 0.3f),                  // Mb3ChSe Channel separation band 5
-    text(877, "Peak"),                  // Mb3Dete Detection type band 5
-    number(887, 0.64f),                 // Mb3FB Feedback band 5
-    number(1871, 1.5f),                 // Mb3Look Look-ahead time band 5
-    number(2511, 0.04f),                // Mb3LimD Limiter attack distortion band 5
-    number(858, 0.3f),                  // Mb3ChSe Channel separation band 6
-    text(878, "Peak"),                  // Mb3Dete Detection type band 6
-    number(888, 0.63f),                 // Mb3FB Feedback band 6
-    number(1872, 0.4f),                 // Mb3Look Look-ahead time band 6
-    number(2512, 0.05f),                // Mb3LimD Limiter attack distortion band 6
-    number(859, 0.3f),                  // Mb3ChSe Channel separation band 7
-    text(879, "Peak"),                  // Mb3Dete Detection type band 7
-    number(889, 0.62f),                 // Mb3FB Feedback band 7
-    number(1873, 0.1f),                 // Mb3Look Look-ahead time band 7
-    number(2513, 0.06f),                // Mb3LimD Limiter attack distortion band 7
-    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
-    text(880, "Peak"),                  // Mb3Dete Detection type band 8
-    number(890, 0.8f),                  // Mb3FB Feedback band 8
-    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
-    number(2514, 0.03f),                // Mb3LimD Limiter attack distortion band 8
-    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
-    text(881, "Peak"),                  // Mb3Dete Detection type band 9
-    number(891, 1.0f),                  // Mb3FB Feedback band 9
-    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
-    number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
-    number(2661, 40.0f),                // MB3RmsBS RMS block size band 1
-    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
-    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
-    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
-    number(2662, 21.902617f),           // MB3RmsBS RMS block size band 2
-    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
-    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 9.8404255f),           // MB3RmsBS RMS block size band 3
-    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
-    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
-    number(2664, 5.0085354f),           // MB3RmsBS RMS block size band 4
-    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
-    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 3.1550627f),           // MB3RmsBS RMS block size band 5
-    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
-    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 2.446093f),            // MB3RmsBS RMS block size band 6
+};
+
+constexpr PresetStep kMb3_300a_4[] = {
     number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
     number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
     number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
@@ -5532,52 +4646,9 @@ constexpr PresetStep kMb5_300a[] = {
     number(3322, 0.0f),                 // M5RNonL Exponential Release band 6
     number(3273, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 7
     number(3283, 50.0f),                // M5RThres Max Release Speed band 7
-    flag(3782, 1),                      // M5NSlAuR Auto Fix Release Shape band 7
-    number(3293, 1.0f),                 // M5NSlowR Release Shape band 7
-    number(3303, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 7
-    number(3313, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 7
-    number(3323, 0.0f),                 // M5RNonL Exponential Release band 7
-    number(3274, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 8
-    number(3284, 50.0f),                // M5RThres Max Release Speed band 8
-    flag(3783, 1),                      // M5NSlAuR Auto Fix Release Shape band 8
-    number(3294, 1.0f),                 // M5NSlowR Release Shape band 8
-    number(3304, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 8
-    number(3314, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 8
-    number(3324, 0.0f),                 // M5RNonL Exponential Release band 8
-    number(3275, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 9
-    number(3285, 50.0f),                // M5RThres Max Release Speed band 9
-    flag(3784, 1),                      // M5NSlAuR Auto Fix Release Shape band 9
-    number(3295, 1.0f),                 // M5NSlowR Release Shape band 9
-    number(3305, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 9
-    number(3315, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 9
-    number(3325, 0.0f),                 // M5RNonL Exponential Release band 9
-    number(3657, 4.0f),                 // M4GSpd Release Gate Speed band 1
-    number(3667, 0.0f),                 // M4GStp Release Gate Stop band 1
-    number(3677, 512.0f),               // M4GSlw Release Gate Slowdown band 1
-    number(3658, 4.0f),                 // M4GSpd Release Gate Speed band 2
-    number(3668, 0.0f),                 // M4GStp Release Gate Stop band 2
-    number(3678, 512.0f),               // M4GSlw Release Gate Slowdown band 2
-    number(3659, 4.0f),                 // M4GSpd Release Gate Speed band 3
-    number(3669, 0.0f),                 // M4GStp Release Gate Stop band 3
-    number(3679, 512.0f),               // M4GSlw Release Gate Slowdown band 3
-    number(3660, 4.0f),                 // M4GSpd Release Gate Speed band 4
-    number(3670, 0.0f),                 // M4GStp Release Gate Stop band 4
-    number(3680, 512.0f),               // M4GSlw Release Gate Slowdown band 4
-    number(3661, 4.0f),                 // M4GSpd Release Gate Speed band 5
-    number(3671, 0.0f),                 // M4GStp Release Gate Stop band 5
-    number(3681, 512.0f),               // M4GSlw Release Gate Slowdown band 5
-    number(3662, 4.0f),                 // M4GSpd Release Gate Speed band 6
-    number(3672, 0.0f),                 // M4GStp Release Gate Stop band 6
-    number(3682, 512.0f),               // M4GSlw Release Gate Slowdown band 6
-    number(3663, 4.0f),                 // M4GSpd Release Gate Speed band 7
-    number(3673, 0.0f),                 // M4GStp Release Gate Stop band 7
-    number(3683, 512.0f),               // M4GSlw Release Gate Slowdown band 7
-    number(3664, 4.0f),                 // M4GSpd Release Gate Speed band 8
-    number(3674, 0.0f),                 // M4GStp Release Gate Stop band 8
-    number(3684, 512.0f),               // M4GSlw Release Gate Slowdown band 8
-    number(3665, 4.0f),                 // M4GSpd Release Gate Speed band 9
-    number(3675, 0.0f),                 // M4GStp Release Gate Stop band 9
-    number(3685, 512.0f),               // M4GSlw Release Gate Slowdown band 9
+};
+
+constexpr PresetStep kMb5_300a_2[] = {
     number(3736, 10.0f),                // Mb5Dens Density drive band 1
     number(3327, 18428.68f),            // Mb5Thre Threshold level band 1
     number(3337, 1.0f),                 // Si2Knee Knee band 1
@@ -5683,36 +4754,9 @@ constexpr PresetStep kMb5_300a[] = {
     number(3421, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
     number(3402, 0.5f),                 // Mb5FB Feedback band 6
     number(3412, 4.1089697f),           // Mb5Rat Ratio band 6
-    number(3352, 1.0f),                 // Mb5ChSe Channel separation band 6
-    text(3362, "Peak"),                 // Mb5Dete Detection type band 6
-    number(3372, 1.0f),                 // M4Peak Peak mode band 6
-    flag(3382, 0),                      // M4B1770 ITU-BS.1770 band 6
-    number(3432, 0.0f),                 // M4Ahead Lookahead (ms) band 6
-    number(3422, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
-    number(3403, 1.0f),                 // Mb5FB Feedback band 7
-    number(3413, 1000.0f),              // Mb5Rat Ratio band 7
-    number(3353, 1.0f),                 // Mb5ChSe Channel separation band 7
-    text(3363, "Peak"),                 // Mb5Dete Detection type band 7
-    number(3373, 1.0f),                 // M4Peak Peak mode band 7
-    flag(3383, 0),                      // M4B1770 ITU-BS.1770 band 7
-    number(3433, 0.0f),                 // M4Ahead Lookahead (ms) band 7
-    number(3423, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
-    number(3404, 1.0f),                 // Mb5FB Feedback band 8
-    number(3414, 1000.0f),              // Mb5Rat Ratio band 8
-    number(3354, 1.0f),                 // Mb5ChSe Channel separation band 8
-    text(3364, "Peak"),                 // Mb5Dete Detection type band 8
-    number(3374, 1.0f),                 // M4Peak Peak mode band 8
-    flag(3384, 0),                      // M4B1770 ITU-BS.1770 band 8
-    number(3434, 0.0f),                 // M4Ahead Lookahead (ms) band 8
-    number(3424, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
-    number(3405, 1.0f),                 // Mb5FB Feedback band 9
-    number(3415, 1000.0f),              // Mb5Rat Ratio band 9
-    number(3355, 1.0f),                 // Mb5ChSe Channel separation band 9
-    text(3365, "Peak"),                 // Mb5Dete Detection type band 9
-    number(3375, 1.0f),                 // M4Peak Peak mode band 9
-    flag(3385, 0),                      // M4B1770 ITU-BS.1770 band 9
-    number(3435, 0.0f),                 // M4Ahead Lookahead (ms) band 9
-    number(3425, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
+};
+
+constexpr PresetStep kMb5_300a_3[] = {
     number(3447, 25.0f),                // Mb5Steep Steepness right band 1
     number(3457, 0.8f),                 // Mb5FlatV Flat band tops value band 1
     number(3438, 25.0f),                // Mb5Steep Steepness left band 2
@@ -5807,36 +4851,6 @@ constexpr PresetStep kMb5_300a[] = {
     number(3527, 0.000196196f),         // Mb5Coup Band 7 coupling to band 1
     number(3528, 0.000544988f),         // Mb5Coup Band 7 coupling to band 2
     number(3529, 0.00186724f),          // Mb5Coup Band 7 coupling to band 3
-    number(3530, 0.006623714f),         // Mb5Coup Band 7 coupling to band 4
-    number(3531, 0.023479704f),         // Mb5Coup Band 7 coupling to band 5
-    number(3532, 0.08258228f),          // Mb5Coup Band 7 coupling to band 6
-    number(3533, 1.0f),                 // Mb5Coup Band 7 coupling to band 7
-    number(3534, 0.0f),                 // Mb5Coup Band 7 coupling to band 8
-    number(3535, 0.0f),                 // Mb5Coup Band 7 coupling to band 9
-    flag(3573, 1),                      // Mb5CoupA Band 7 coupling automatic
-    flag(3583, 1),                      // Mb5CoupN Band 7 coupling normalize
-    number(3537, 0.0f),                 // Mb5Coup Band 8 coupling to band 1
-    number(3538, 0.0f),                 // Mb5Coup Band 8 coupling to band 2
-    number(3539, 0.0f),                 // Mb5Coup Band 8 coupling to band 3
-    number(3540, 0.0f),                 // Mb5Coup Band 8 coupling to band 4
-    number(3541, 0.0f),                 // Mb5Coup Band 8 coupling to band 5
-    number(3542, 0.0f),                 // Mb5Coup Band 8 coupling to band 6
-    number(3543, 0.0f),                 // Mb5Coup Band 8 coupling to band 7
-    number(3544, 1.0f),                 // Mb5Coup Band 8 coupling to band 8
-    number(3545, 0.0f),                 // Mb5Coup Band 8 coupling to band 9
-    flag(3574, 1),                      // Mb5CoupA Band 8 coupling automatic
-    flag(3584, 1),                      // Mb5CoupN Band 8 coupling normalize
-    number(3547, 0.0f),                 // Mb5Coup Band 9 coupling to band 1
-    number(3548, 0.0f),                 // Mb5Coup Band 9 coupling to band 2
-    number(3549, 0.0f),                 // Mb5Coup Band 9 coupling to band 3
-    number(3550, 0.0f),                 // Mb5Coup Band 9 coupling to band 4
-    number(3551, 0.0f),                 // Mb5Coup Band 9 coupling to band 5
-    number(3552, 0.0f),                 // Mb5Coup Band 9 coupling to band 6
-    number(3553, 0.0f),                 // Mb5Coup Band 9 coupling to band 7
-    number(3554, 0.0f),                 // Mb5Coup Band 9 coupling to band 8
-    number(3555, 1.0f),                 // Mb5Coup Band 9 coupling to band 9
-    flag(3575, 1),                      // Mb5CoupA Band 9 coupling automatic
-    flag(3585, 1),                      // Mb5CoupN Band 9 coupling normalize
 };
 
 constexpr PresetStep kBassBoost_300a[] = {
@@ -5991,104 +5005,147 @@ constexpr PresetStep kExtraLoudness_300a[] = {
 
 const PresetSegment body_3001_web[] = {
     kCommonLevelsMainPreA12_91, kDeclipperPart1_3001, kDeclipperPart2_3001,
-    kDeclipperDcStrMar0_45DcIfMar0_92, kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateNoisEnabOnNoisLevl0_032544166, kFmHissFmHiEnabOffFmHiHiMe7_5,
-    kZadozerPart1_3001, kZadozerPart2_3001, kZadozerPart3_3001_300a, kZadozerXpSmR0_4XpSmR1,
-    kZadozerXpFoll1eMinus05XpRsLMul1, kZadozerPart6_3001, kZadozerPart7_3001, kZadozerPart8_3001_3006,
-    kZadozerEdovovuz2XpSmL0_43228582, kZadozerXpSmL0_85Mb3Frq04725_80695, kZadozerMb3Steep26,
-    kPreCompressorPart1_3001, kPreCompressorPart2_3001, kPreCompressorPart3_3001,
+    kDeclipperDcStrMar0_45DcIfMar0_92, kDelossifierDLPrEnabOffDLPrEff1_5,
+    kNoiseGateNoisEnabOnNoisLevl0_032544166, kFmHissFmHiEnabOffFmHiHiMe7_5, kZadozerPart1_3001,
+    kZadozerPart2_3001, kZadozerPart3_3001_300a, kZadozerXpSmR0_4XpSmR1,
+    kZadozerXpFoll1eMinus05XpRsLMul1, kZadozerPart6_3001, kZadozerPart7_3001,
+    kZadozerPart8_3001_3006, kZadozerEdovovuz2XpSmL0_43228582, kZadozerXpSmL0_85Mb3Frq04725_80695,
+    kZadozerMb3Steep26, kZadozerEdovovuz2NDFlatV0_75, kZadozerEdovovuz2NDChSe0NDLook0_9,
+    kZadozerNDRmsBS10, kPreCompressorPart1_3001, kPreCompressorPart2_3001, kPreCompressorPart3_3001,
     kPreCompressorNewStyle_3001, kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorPart1_3001,
     kPostAgcCompressorPart2_3001, kPostAgcCompressorPart3_3001, kStereoPart1_3001,
-    kStereoStBoMxIn1StImPhas0_99, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_3001, kMb3Part1_3001,
-    kMb3Part2_3001, kMb3Part3_3001, kMb3Part4_3001, kMb3Part5_3001, kMb3Part6_3001, kMb3Part7_3001,
-    kMb3Part8_3001, kMb3Part9_3001, kMb3Part10_3001, kMb3Part11_3001, kMb3Part12_3001,
-    kMb3Part13_3001, kOldMultiband, kOutputFilter_3001, kBassBoost_3001, kPhaseRotatorPrEnableOnPrFrq37,
-    kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kSingleband2Part1_3001, kSingleband2Part2_3001,
-    kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime15, kFinalLimiterFiLiEnabOffFiLiAmp1_5,
-    kExtraLoudnessPart1_3001, kExtraLoudnessPart2_3001, kExtraLoudnessPart3_3001,
-    kExtraLoudnessPart4_3001,
+    kStereoStBoMxIn1StImPhas0_99, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_3001,
+    kMb3Part1_3001, kMb3Part2_3001, kMb3Part3_3001, kMb3Part4_3001, kMb3Part5_3001, kMb3Part6_3001,
+    kMultibandCompressor3Si2UpTr0, kMb3Part7_3001, kMb3Part8_3001, kMb3Part9_3001, kMb3Part10_3001,
+    kMb3Part11_3001, kMb3Part12_3001, kMb3Part13_3001, kOldMultiband,
+    kMultibandCompressorMbClpB012_0671854V2, kMultibandCompressorMbClpB012_0671854,
+    kMultibandCompressorMbUp_B093_688eMinus05, kOutputFilter_3001, kBassBoost_3001,
+    kPhaseRotatorPrEnableOnPrFrq37, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2,
+    kSingleband2Part1_3001, kSingleband2Part2_3001, kSinglebandCompressorSiEnabOffSiMaxVol0_8,
+    kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime15,
+    kFinalLimiterFiLiEnabOffFiLiAmp1_5, kExtraLoudnessPart1_3001, kExtraLoudnessPart2_3001,
+    kExtraLoudnessPart3_3001, kExtraLoudnessPart4_3001,
 };
 
 const PresetSegment body_3002[] = {
     kCommonLevels_3002_3004, kDeclipperPart1_3002_3004, kDeclipperPart2_3002_3004,
-    kDeclipperDcStrMar0_45DcIfMar0_92, kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateNoisEnabOnNoisLevl0_08245867,
-    kFmHissFmHiEnabOffFmHiHiMe7_5, kZadozer_3002, kPreCompressorPart1_3002_3004, kPreCompressorPart2_3002_3004,
-    kPreCompressorPart3_3002_3004, kPreCompressorNewStyle_3002, kPreCompressorBass_3002_3003_3004_3006,
+    kDeclipperDcStrMar0_45DcIfMar0_92, kDelossifierDLPrEnabOffDLPrEff1_5,
+    kNoiseGateNoisEnabOnNoisLevl0_08245867, kFmHissFmHiEnabOffFmHiHiMe7_5, kZadozer_3002,
+    kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpSmR0_15, kZadozerEdovovuz2Si2DiffOnV6,
+    kZadozerEdovovuz2XpRsLMul1V2, kZadozerEdovovuz2XpRsLMul00077V4, kZadozer_3002_2,
+    kZadozerEdovovuz2NDFlatV0_75, kZadozerEdovovuz2NDChSe0NDLook0_9, kZadozerNDRmsBS10,
+    kPreCompressorPart1_3002_3004, kPreCompressorPart2_3002_3004, kPreCompressorPart3_3002_3004,
+    kPreCompressorNewStyle_3002, kPreCompressorBass_3002_3003_3004_3006,
     kPostAgcCompressorPart1_3002_3004, kPostAgcCompressorPart2_3002_3004,
-    kPostAgcCompressorPart3_3002_3004, kStereoPart1_3002, kStereoPart2_3002, kChannelDelayStAzFakeOffStAzChanMinus0_028,
-    kEqualizer_3002, kMb3_3002, kOldMultiband, kOutputFilterBpEnableOnBpHigFrq50, kBassBoost_3002,
+    kPostAgcCompressorPart3_3002_3004, kStereoPart1_3002, kStereoPart2_3002,
+    kChannelDelayStAzFakeOffStAzChanMinus0_028, kEqualizer_3002, kMb3_3002,
+    kMultibandCompressor3Mb3FAOnOffV2, kMb3_3002_2, kMultibandCompressor3MB3PkBS160, kOldMultiband,
+    kMultibandCompressorMbClpB012_0671854V2, kMultibandCompressorMbClpB012_0671854,
+    kMultibandCompressorMbUp_B093_688eMinus05, kOutputFilterBpEnableOnBpHigFrq50, kBassBoost_3002,
     kPhaseRotator_3002, kPhaseEqualizer_3002, kSingleband2Part1_3002, kSingleband2Part2_3002,
-    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime15,
-    kFinalLimiterFiLiEnabOffFiLiAmp0_9971428, kExtraLoudnessPart1_3002, kExtraLoudnessPart2_3002,
-    kExtraLoudnessPart3_3002, kExtraLoudnessPart4_3002,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOnLoTime15, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428,
+    kExtraLoudnessPart1_3002, kExtraLoudnessPart2_3002, kExtraLoudnessPart3_3002,
+    kExtraLoudnessPart4_3002,
 };
 
 const PresetSegment body_3003[] = {
     kCommonLevelsMainPreA25_689, kDeclipperPart1_3003, kDeclipperPart2_3003_3006_300a,
-    kDeclipperDcStrMar0_45DcIfMar0_92, kNoiseGateNoisEnabOnNoisLevl0_04632577, kFmHissFmHiEnabOffFmHiHiMe7_5, kZadozerPart1_3003,
-    kZadozerPart2_3003, kZadozerPart3_3003, kZadozerPart4_3003, kZadozerPart5_3003,
-    kZadozerPart6_3003, kZadozerPart7_3003, kZadozerPart8_3003, kZadozerEdovovuz2NDChSe0NDLook0_7,
+    kDeclipperDcStrMar0_45DcIfMar0_92, kNoiseGateNoisEnabOnNoisLevl0_04632577,
+    kFmHissFmHiEnabOffFmHiHiMe7_5, kZadozerPart1_3003, kZadozerPart2_3003, kZadozerPart3_3003,
+    kZadozerPart4_3003, kZadozerPart5_3003, kZadozerPart6_3003, kZadozerPart7_3003,
+    kZadozerPart8_3003, kZadozerEdovovuz2NDChSe0NDLook0_7, kZadozerEdovovuz2NDChSe0V2,
     kPreCompressorPart1_3003, kPreCompressorPart2_3003, kPreCompressorPart3_3003,
-    kPreCompressorNewStyle_3003, kPreCompressorBass_3002_3003_3004_3006, kPostAgcCompressorPart1_3003,
-    kPostAgcCompressorPart2_3003, kPostAgcCompressorPart3_3003, kStereoPart1_3003,
-    kStereoStBoMxIn1StImPhas1, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_3003,
-    kMb3Part1_3003, kMb3Part2_3003, kMb3Part3_3003, kMb3Part4_3003, kMb3Part5_3003, kMb3Part6_3003,
-    kMb3Part7_3003, kMb3Part8_3003, kMb3Part9_3003, kMb3Part10_3003, kOldMultiband,
-    kOutputFilter_3003, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kBassBoost_3003, kPhaseRotator_3003,
-    kSingleband2Part1_3003, kSingleband2Part2_3003, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
-    kLossyCompressionOutputOptimizationLoEnabOnLoTime15, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428, kExtraLoudnessPart1_3003,
-    kExtraLoudnessPart2_3003, kExtraLoudnessPart3_3003, kExtraLoudnessPart4_3003,
+    kPreCompressorNewStyle_3003, kPreCompressorBass_3002_3003_3004_3006,
+    kPostAgcCompressorPart1_3003, kPostAgcCompressorPart2_3003, kPostAgcCompressorPart3_3003,
+    kStereoPart1_3003, kStereoStBoMxIn1StImPhas1, kChannelDelayStAzFakeOffStAzChan0,
+    kEqualizer_3003, kMb3Part1_3003, kMb3Part2_3003, kMb3Part3_3003, kMb3Part4_3003, kMb3Part5_3003,
+    kMb3Part6_3003, kMultibandCompressor3MB3Spri0V2, kMultibandCompressor3Si2UpTr0, kMb3Part7_3003,
+    kMb3Part8_3003, kMb3Part9_3003, kMb3Part10_3003, kMultibandCompressor3MB3PkBP3, kOldMultiband,
+    kMultibandCompressorMbClpB012_0671854V2, kMultibandCompressorMbClpB012_0671854,
+    kMultibandCompressorMbUp_B093_688eMinus05, kOutputFilter_3003,
+    kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kBassBoost_3003, kPhaseRotator_3003,
+    kSingleband2Part1_3003, kSingleband2Part2_3003,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOnLoTime15, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428,
+    kExtraLoudnessPart1_3003, kExtraLoudnessPart2_3003, kExtraLoudnessPart3_3003,
+    kExtraLoudnessPart4_3003,
 };
 
 const PresetSegment body_3004[] = {
     kCommonLevels_3002_3004, kDeclipperPart1_3002_3004, kDeclipperPart2_3002_3004,
-    kDeclipperDcStrMar0_45DcIfMar0_92, kNoiseGateNoisEnabOnNoisLevl0_08245867, kFmHissFmHiEnabOffFmHiHiMe7_5,
-    kZadozerPart1_3004, kZadozerPart2_3004, kZadozerPart3_3004, kZadozerPart4_3004,
-    kZadozerPart5_3004, kZadozerPart6_3004, kZadozerPart7_3004, kZadozerPart8_3004,
-    kZadozerEdovovuz2NDChSe0NDLook0_9, kPreCompressorPart1_3002_3004, kPreCompressorPart2_3002_3004,
-    kPreCompressorPart3_3002_3004, kPreCompressorNewStyle_3004, kPreCompressorBass_3002_3003_3004_3006,
-    kPostAgcCompressorPart1_3002_3004, kPostAgcCompressorPart2_3002_3004,
-    kPostAgcCompressorPart3_3002_3004, kStereoPart1_3004, kStereoStBoMxIn1StImPhas1,
-    kChannelDelayStAzFakeOffStAzChan0, kEqualizer_3004, kMb3Part1_3004, kMb3Part2_3004,
-    kMb3Part3_3004, kMb3Part4_3004, kMb3Part5_3004, kMb3Part6_3004, kMb3Part7_3004, kMb3Part8_3004,
-    kMb3Part9_3004, kMb3Part10_3004, kOldMultiband, kOutputFilter_3004,
+    kDeclipperDcStrMar0_45DcIfMar0_92, kNoiseGateNoisEnabOnNoisLevl0_08245867,
+    kFmHissFmHiEnabOffFmHiHiMe7_5, kZadozerPart1_3004, kZadozerEdovovuz2XpDetct0_2V2,
+    kZadozerEdovovuz2XpSmR0_15, kZadozerPart3_3004, kZadozerPart4_3004, kZadozerPart5_3004,
+    kZadozerPart6_3004, kZadozerPart7_3004, kZadozerPart8_3004, kZadozerEdovovuz2NDChSe0NDLook0_9,
+    kZadozerNDRmsBS10, kPreCompressorPart1_3002_3004, kPreCompressorPart2_3002_3004,
+    kPreCompressorPart3_3002_3004, kPreCompressorNewStyle_3004,
+    kPreCompressorBass_3002_3003_3004_3006, kPostAgcCompressorPart1_3002_3004,
+    kPostAgcCompressorPart2_3002_3004, kPostAgcCompressorPart3_3002_3004, kStereoPart1_3004,
+    kStereoStBoMxIn1StImPhas1, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_3004, kMb3Part1_3004,
+    kMb3Part2_3004, kMb3Part3_3004, kMb3Part4_3004, kMb3Part5_3004, kMb3Part6_3004,
+    kMultibandCompressor3MB3Spri0V2, kMultibandCompressor3Si2UpTr0, kMb3Part7_3004, kMb3Part8_3004,
+    kMb3Part9_3004, kMb3Part10_3004, kMultibandCompressor3MB3PkBS160, kOldMultiband,
+    kMultibandCompressorMbClpB012_0671854V2, kMultibandCompressorMbClpB012_0671854,
+    kMultibandCompressorMbUp_B093_688eMinus05, kOutputFilter_3004,
     kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kBassBoostBbEnableOffBbStren0_54, kPhaseRotator_3004,
-    kSingleband2Part1_3004, kSingleband2Part2_3004, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
-    kLossyCompressionOutputOptimizationLoEnabOnLoTime10, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428, kExtraLoudnessPart1_3004,
-    kExtraLoudnessPart2_3004, kExtraLoudnessPart3_3004, kExtraLoudnessPart4_3004,
+    kSingleband2Part1_3004, kSingleband2Part2_3004,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOnLoTime10, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428,
+    kExtraLoudnessPart1_3004, kExtraLoudnessPart2_3004, kExtraLoudnessPart3_3004,
+    kExtraLoudnessPart4_3004,
 };
 
 const PresetSegment body_3006[] = {
     kCommonLevelsMainPreA10MainPosA1, kDeclipperPart1_3006_300a, kDeclipperPart2_3003_3006_300a,
-    kDeclipperDcStrMar0_45DcIfMar0_92, kDelossifierDLPrEnabOnDLPrEff2, kNoiseGate_3006, kFmHissFmHiEnabOffFmHiHiMe7_5,
-    kZadozerPart1_3006, kZadozerPart2_3006_300a, kZadozerPart3_3006, kZadozerXpSmR0_4XpSmR0_98,
-    kZadozerXpFoll1eMinus05XpRsLMul1_05, kZadozerXpRsLMul0, kZadozerEdovovuz2XpRsLMul00041, kZadozerPart8_3001_3006,
-    kZadozerPart9_3006, kZadozerXpSmL0_85Mb3Frq04763_4188, kZadozerMb3Steep26,
-    kPreCompressorPart1_3006, kPreCompressorPart2_3006, kPreCompressorPart3_3006,
-    kPreCompressorNewStyle_3006, kPreCompressorBass_3002_3003_3004_3006, kPostAgcCompressorPart1_3006,
+    kDeclipperDcStrMar0_45DcIfMar0_92, kDelossifierDLPrEnabOnDLPrEff2, kNoiseGate_3006,
+    kFmHissFmHiEnabOffFmHiHiMe7_5, kZadozerPart1_3006, kZadozerPart2_3006_300a, kZadozerPart3_3006,
+    kZadozerXpSmR0_4XpSmR0_98, kZadozerXpFoll1eMinus05XpRsLMul1_05, kZadozerXpRsLMul0,
+    kZadozerEdovovuz2XpRsLMul00041, kZadozerPart8_3001_3006, kZadozerPart9_3006,
+    kZadozerXpSmL0_85Mb3Frq04763_4188, kZadozerMb3Steep26, kZadozerEdovovuz2NDFlatV0_75,
+    kZadozerEdovovuz2NDChSe0NDLook0_9, kZadozerNDRmsBS10, kPreCompressorPart1_3006,
+    kPreCompressorPart2_3006, kPreCompressorPart3_3006, kPreCompressorNewStyle_3006,
+    kPreCompressorBass_3002_3003_3004_3006, kPostAgcCompressorPart1_3006,
     kPostAgcCompressorPart2_3006, kPostAgcCompressorPart3_3006, kStereoPart1_3006,
     kStereoStBoMxIn1StImPhas1, kStereoDelayPart1_3006, kStereoDelayStDlMETH4eMinus05,
     kChannelDelayStAzFakeOn, kEqualizer_3006, kMb3Part1_3006, kMb3Part2_3006, kMb3Part3_3006,
-    kMb3Part4_3006, kMb3Part5_3006, kMb3Part6_3006, kMb3Part7_3006, kMb3Part8_3006, kMb3Part9_3006,
-    kMb3Part10_3006, kMb3Part11_3006, kMb3Part12_3006, kMb3Part13_3006, kOldMultiband,
-    kOutputFilter_3006, kBassBoost_3006, kPhaseRotator_3006, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2,
-    kSingleband2Part1_3006, kSingleband2Part2_3006, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
-    kLossyCompressionOutputOptimizationLoEnabOffLoTime10, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kExtraLoudness_3006,
+    kMb3Part4_3006, kMb3Part5_3006, kMb3Part6_3006, kMultibandCompressor3Si2UpTr0, kMb3Part7_3006,
+    kMb3Part8_3006, kMb3Part9_3006, kMb3Part10_3006, kMb3Part11_3006, kMb3Part12_3006,
+    kMb3Part13_3006, kOldMultiband, kMultibandCompressorMbClpB012_0671854V2,
+    kMultibandCompressorMbClpB012_0671854, kMultibandCompressorMbUp_B093_688eMinus05,
+    kOutputFilter_3006, kBassBoost_3006, kPhaseRotator_3006,
+    kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kSingleband2Part1_3006, kSingleband2Part2_3006,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOffLoTime10,
+    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kExtraLoudness_3006,
 };
 
 const PresetSegment body_300a_web[] = {
     kPnrPnEnableOff, kDeclipperPart1_3006_300a, kDeclipperPart2_3003_3006_300a,
-    kDeclipperDcStrMar0_45DcIfMar0_92, kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOnDLPrEff2,
-    kNoiseGateNoisEnabOnNoisLevl0_018053332, kFmHissFmHiEnabOffFmHiHiMe7_5, kCommonLevels_300a, kZadozerPart1_300a, kZadozerPart2_3006_300a,
-    kZadozerPart3_3001_300a, kZadozerXpSmR0_4XpSmR0_98, kZadozerXpFoll1eMinus05XpRsLMul1, kZadozerPart6_300a,
-    kZadozerEdovovuz2XpRsLMul00041, kZadozerPart8_300a, kZadozerPart9_300a, kZadozerXpSmL0_85Mb3Frq04763_4188,
-    kZadozerMb3Steep26, kPhaseRotatorPrEnableOffMbIBack128, kPhaseEqualizer_300a,
-    kPreCompressorPart1_300a, kPreCompressorPart2_300a, kPreCompressorPart3_300a,
-    kPreCompressorNewStyle_300a, kPreCompressorBassAbEnabOffAbRmPA99, kPostAgcCompressor_300a,
-    kStereoPart1_300a, kStereoStBoMxIn1StImPhas1, kStereoDelayPart1_300a,
+    kDeclipperDcStrMar0_45DcIfMar0_92, kDequantizerDqEnableOffDqBits16,
+    kDelossifierDLPrEnabOnDLPrEff2, kNoiseGateNoisEnabOnNoisLevl0_018053332,
+    kFmHissFmHiEnabOffFmHiHiMe7_5, kCommonLevels_300a, kZadozerPart1_300a, kZadozerPart2_3006_300a,
+    kZadozerPart3_3001_300a, kZadozerXpSmR0_4XpSmR0_98, kZadozerXpFoll1eMinus05XpRsLMul1,
+    kZadozerPart6_300a, kZadozerEdovovuz2XpRsLMul00041, kZadozerPart8_300a, kZadozerPart9_300a,
+    kZadozerXpSmL0_85Mb3Frq04763_4188, kZadozerMb3Steep26, kZadozerEdovovuz2NDFlatV0_75,
+    kZadozerEdovovuz2NDChSe0NDLook0_9, kZadozerNDRmsBS10, kPhaseRotatorPrEnableOffMbIBack128,
+    kPhaseEqualizer_300a, kPreCompressorPart1_300a, kPreCompressorPart2_300a,
+    kPreCompressorPart3_300a, kPreCompressorNewStyle_300a, kPreCompressorBassAbEnabOffAbRmPA99,
+    kPostAgcCompressor_300a, kStereoPart1_300a, kStereoStBoMxIn1StImPhas1, kStereoDelayPart1_300a,
     kStereoDelayStDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_300a, kMb3_300a,
-    kOldMultiband, kMb5_300a, kOutputFilterBpEnableOnBpHigFrq25, kBassBoost_300a, kSingleband2_300a,
-    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime9_84, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75,
-    kExtraLoudness_300a,
+    kMultibandCompressor3MbAtGa3_5, kMb3_300a_2, kMultibandCompressor3M4NSlAuAOn,
+    kMultibandCompressor3M4RThres5_0e1, kMultibandCompressor3M4RThres50,
+    kMultibandCompressor3M4AThres50, kMultibandCompressor3M4RTSpd0_025,
+    kMultibandCompressor3M4LTIME4, kMultibandCompressor3M4Peak1, kMb3_300a_3,
+    kMultibandCompressor3Mb3Coup1V9, kMultibandCompressor3Mb3Coup1,
+    kMultibandCompressor3Mb3Coup1V10, kMultibandCompressor3Mb3Coup1V5, kMb3_300a_4, kOldMultiband,
+    kMultibandCompressorMbClpB012_0671854V2, kMultibandCompressorMbClpB012_0671854,
+    kMultibandCompressorMbUp_B093_688eMinus05, kMb5_300a, kMultibandCompressor5M5NSlAuROn,
+    kMb5_300a_2, kMultibandCompressor5Mb5ChSe1, kMb5_300a_3,
+    kMultibandCompressor5Mb5Coup0_006623714V2, kOutputFilterBpEnableOnBpHigFrq25, kBassBoost_300a,
+    kSingleband2_300a, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5,
+    kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime9_84,
+    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kExtraLoudness_300a,
 };
 
 }  // namespace vantrel::body_tables

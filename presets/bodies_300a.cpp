@@ -185,241 +185,6 @@ constexpr PresetStep kCommonLevels[] = {
     flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
 };
 
-constexpr PresetStep kZadozer[] = {
-    flag(2176, 0),                      // Mb3Enab Enabled
-    flag(2177, 0),                      // NDDiff Difference
-    number(2517, 0.49990827f),          // XpMultTt Global multiplier
-    number(2178, 7.0f),                 // Mb3Bands Number of bands
-    number(2179, 0.0f),                 // Mb3Coup Band coupling
-    number(2180, 0.6f),                 // Mb3LoLo Band coupling - First band freedom
-    number(2181, 0.61f),                // Mb3LoHi Band coupling - Last band freedom
-    flag(2758, 0),                      // NDFlatTp Flat band tops
-    number(2182, 0.0f),                 // Mb3Flat Flat frequency response
-    number(2264, 0.7877072f),           // XpMult Multiplier - band 1
-    number(2274, 0.2f),                 // XpDetct Dynamics Detection - band 1
-    number(2265, 0.82307404f),          // XpMult Multiplier - band 2
-    number(2275, 0.2f),                 // XpDetct Dynamics Detection - band 2
-    number(2266, 0.8931437f),           // XpMult Multiplier - band 3
-    number(2276, 0.2f),                 // XpDetct Dynamics Detection - band 3
-    number(2267, 0.862831f),            // XpMult Multiplier - band 4
-    number(2277, 0.2f),                 // XpDetct Dynamics Detection - band 4
-    number(2268, 0.8204521f),           // XpMult Multiplier - band 5
-    number(2278, 0.2f),                 // XpDetct Dynamics Detection - band 5
-    number(2269, 0.6592875f),           // XpMult Multiplier - band 6
-    number(2279, 0.2f),                 // XpDetct Dynamics Detection - band 6
-    number(2270, 0.6851658f),           // XpMult Multiplier - band 7
-    number(2280, 0.2f),                 // XpDetct Dynamics Detection - band 7
-    number(2271, 0.75198334f),          // XpMult Multiplier - band 8
-    number(2281, 0.2f),                 // XpDetct Dynamics Detection - band 8
-    number(2272, 0.82233995f),          // XpMult Multiplier - band 9
-    number(2282, 0.2f),                 // XpDetct Dynamics Detection - band 9
-    number(2434, 1e-05f),               // XpFoll Follow speed - band 1
-    number(2404, 0.4f),                 // XpSmR New method Multiply - band 1
-    number(2414, 0.15f),                // XpSmR New method Subtract - band 1
-    number(2424, 1.0f),                 // XpSmR New method Max - band 1
-    number(2435, 1e-05f),               // XpFoll Follow speed - band 2
-    number(2405, 0.4f),                 // XpSmR New method Multiply - band 2
-    number(2415, 0.15f),                // XpSmR New method Subtract - band 2
-    number(2425, 1.0f),                 // XpSmR New method Max - band 2
-    number(2436, 1e-05f),               // XpFoll Follow speed - band 3
-    number(2406, 0.4f),                 // XpSmR New method Multiply - band 3
-    number(2416, 0.13f),                // XpSmR New method Subtract - band 3
-    number(2426, 1.0f),                 // XpSmR New method Max - band 3
-    number(2437, 1e-05f),               // XpFoll Follow speed - band 4
-    number(2407, 0.4f),                 // XpSmR New method Multiply - band 4
-    number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
-    number(2427, 1.0f),                 // XpSmR New method Max - band 4
-    number(2438, 1e-05f),               // XpFoll Follow speed - band 5
-    number(2408, 0.4f),                 // XpSmR New method Multiply - band 5
-    number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
-    number(2428, 1.0f),                 // XpSmR New method Max - band 5
-    number(2439, 1.062e-05f),           // XpFoll Follow speed - band 6
-    number(2409, 0.4f),                 // XpSmR New method Multiply - band 6
-    number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
-    number(2429, 1.0f),                 // XpSmR New method Max - band 6
-    number(2440, 1e-05f),               // XpFoll Follow speed - band 7
-    number(2410, 0.4f),                 // XpSmR New method Multiply - band 7
-    number(2420, 0.13f),                // XpSmR New method Subtract - band 7
-    number(2430, 1.0f),                 // XpSmR New method Max - band 7
-    number(2441, 1e-05f),               // XpFoll Follow speed - band 8
-    number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
-    number(2421, 0.33f),                // XpSmR New method Subtract - band 8
-    number(2431, 0.98f),                // XpSmR New method Max - band 8
-    number(2442, 1e-05f),               // XpFoll Follow speed - band 9
-    number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
-    number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
-    number(2432, 1.0f),                 // XpSmR New method Max - band 9
-    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
-    number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
-    number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
-    text(2344, "0.015699999"),          // XpRsLMul Punch rise time - band 1
-    number(2354, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 1
-    number(2444, 3.5f),                 // XpRsLMul Punch big spike removal - band 1
-    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
-    number(2325, 1.0f),                 // XpRsLMul Punch Multiplier - band 2
-    number(2335, 0.0f),                 // XpRsLMul Punch Subtract - band 2
-    text(2345, "0.0078"),               // XpRsLMul Punch rise time - band 2
-    number(2355, 2.6f),                 // XpRsLMul Punch spread time multiplier - band 2
-    number(2445, 3.5f),                 // XpRsLMul Punch big spike removal - band 2
-    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
-    number(2326, 1.05f),                // XpRsLMul Punch Multiplier - band 3
-    number(2336, 0.0f),                 // XpRsLMul Punch Subtract - band 3
-    text(2346, "0.0077"),               // XpRsLMul Punch rise time - band 3
-    number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
-    number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
-    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
-    number(2327, 1.05f),                // XpRsLMul Punch Multiplier - band 4
-    number(2337, 0.0f),                 // XpRsLMul Punch Subtract - band 4
-    text(2347, "0.0044"),               // XpRsLMul Punch rise time - band 4
-    number(2357, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 4
-    number(2447, 3.5f),                 // XpRsLMul Punch big spike removal - band 4
-    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
-    number(2328, 1.0f),                 // XpRsLMul Punch Multiplier - band 5
-    number(2338, 0.0f),                 // XpRsLMul Punch Subtract - band 5
-    text(2348, "0.0041"),               // XpRsLMul Punch rise time - band 5
-    number(2358, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 5
-    number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
-    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
-    number(2329, 1.0f),                 // XpRsLMul Punch Multiplier - band 6
-    number(2339, 0.0f),                 // XpRsLMul Punch Subtract - band 6
-    text(2349, "0.0017"),               // XpRsLMul Punch rise time - band 6
-    number(2359, 2.1f),                 // XpRsLMul Punch spread time multiplier - band 6
-    number(2449, 3.5f),                 // XpRsLMul Punch big spike removal - band 6
-    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
-    number(2330, 1.0f),                 // XpRsLMul Punch Multiplier - band 7
-    number(2340, 0.0f),                 // XpRsLMul Punch Subtract - band 7
-    text(2350, "0.0005"),               // XpRsLMul Punch rise time - band 7
-    number(2360, 1.6f),                 // XpRsLMul Punch spread time multiplier - band 7
-    number(2450, 3.5f),                 // XpRsLMul Punch big spike removal - band 7
-    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
-    number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
-    number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
-    text(2351, "0.0024"),               // XpRsLMul Punch rise time - band 8
-    number(2361, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 8
-    number(2451, 3.3f),                 // XpRsLMul Punch big spike removal - band 8
-    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
-    number(2332, 1.0f),                 // XpRsLMul Punch Multiplier - band 9
-    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
-    text(2352, "0.0018"),               // XpRsLMul Punch rise time - band 9
-    number(2362, 1.7f),                 // XpRsLMul Punch spread time multiplier - band 9
-    number(2452, 2.9f),                 // XpRsLMul Punch big spike removal - band 9
-    number(2364, 0.20208298f),          // XpSmL Smooth time Left (dB/ms) - band 1
-    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
-    number(2365, 0.40866533f),          // XpSmL Smooth time Left (dB/ms) - band 2
-    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
-    number(2366, 0.43228582f),          // XpSmL Smooth time Left (dB/ms) - band 3
-    number(2376, 0.03f),                // XpSmR Smooth time Right (dB/ms) - band 3
-    number(2367, 0.49999997f),          // XpSmL Smooth time Left (dB/ms) - band 4
-    number(2377, 0.04f),                // XpSmR Smooth time Right (dB/ms) - band 4
-    number(2368, 0.7435049f),           // XpSmL Smooth time Left (dB/ms) - band 5
-    number(2378, 0.042298414f),         // XpSmR Smooth time Right (dB/ms) - band 5
-    number(2369, 0.8633023f),           // XpSmL Smooth time Left (dB/ms) - band 6
-    number(2379, 0.06522271f),          // XpSmR Smooth time Right (dB/ms) - band 6
-    number(2370, 0.8959061f),           // XpSmL Smooth time Left (dB/ms) - band 7
-    number(2380, 0.088517405f),         // XpSmR Smooth time Right (dB/ms) - band 7
-    number(2371, 0.85f),                // XpSmL Smooth time Left (dB/ms) - band 8
-    number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
-    number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
-    number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
-    number(2204, 46.30255f),            // Mb3Frq01 Center frequency band 1
-    number(2224, 12.0f),                // Mb3Steep Steepness right band 1
-    number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
-    number(2205, 91.47525f),            // Mb3Frq02 Center frequency band 2
-    number(2215, 6.0f),                 // Mb3Steep Steepness left band 2
-    number(2225, 16.0f),                // Mb3Steep Steepness right band 2
-    number(2760, 0.75f),                // NDFlatV Flat band tops value band 2
-    number(2206, 196.64749f),           // Mb3Frq03 Center frequency band 3
-    number(2216, 14.0f),                // Mb3Steep Steepness left band 3
-    number(2226, 25.0f),                // Mb3Steep Steepness right band 3
-    number(2761, 0.75f),                // NDFlatV Flat band tops value band 3
-    number(2207, 763.4188f),            // Mb3Frq04 Center frequency band 4
-    number(2217, 26.0f),                // Mb3Steep Steepness left band 4
-    number(2227, 17.0f),                // Mb3Steep Steepness right band 4
-    number(2762, 0.75f),                // NDFlatV Flat band tops value band 4
-    number(2208, 1866.4514f),           // Mb3Frq05 Center frequency band 5
-    number(2218, 16.0f),                // Mb3Steep Steepness left band 5
-    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
-    number(2763, 0.75f),                // NDFlatV Flat band tops value band 5
-    number(2209, 6077.707f),            // Mb3Frq06 Center frequency band 6
-    number(2219, 23.0f),                // Mb3Steep Steepness left band 6
-    number(2229, 29.0f),                // Mb3Steep Steepness right band 6
-    number(2764, 0.75f),                // NDFlatV Flat band tops value band 6
-    number(2210, 13907.952f),           // Mb3Frq07 Center frequency band 7
-    number(2220, 17.0f),                // Mb3Steep Steepness left band 7
-    number(2230, 23.0f),                // Mb3Steep Steepness right band 7
-    number(2765, 0.75f),                // NDFlatV Flat band tops value band 7
-    number(2211, 18000.0f),             // Mb3Frq08 Center frequency band 8
-    number(2221, 27.0f),                // Mb3Steep Steepness left band 8
-    number(2231, 21.0f),                // Mb3Steep Steepness right band 8
-    number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
-    number(2212, 21000.0f),             // Mb3Frq09 Center frequency band 9
-    number(2222, 23.0f),                // Mb3Steep Steepness left band 9
-    number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
-    number(2234, 0.0f),                 // NDChSe Channel separation band 1
-    text(2244, "Peak"),                 // NDDete Detection type band 1
-    number(2254, 0.9f),                 // NDLook Look-ahead time band 1
-    number(2235, 0.0f),                 // NDChSe Channel separation band 2
-    text(2245, "Peak"),                 // NDDete Detection type band 2
-    number(2255, 0.9f),                 // NDLook Look-ahead time band 2
-    number(2236, 0.0f),                 // NDChSe Channel separation band 3
-    text(2246, "Peak"),                 // NDDete Detection type band 3
-    number(2256, 0.9f),                 // NDLook Look-ahead time band 3
-    number(2237, 0.0f),                 // NDChSe Channel separation band 4
-    text(2247, "Peak"),                 // NDDete Detection type band 4
-    number(2257, 0.9f),                 // NDLook Look-ahead time band 4
-    number(2238, 0.0f),                 // NDChSe Channel separation band 5
-    text(2248, "Peak"),                 // NDDete Detection type band 5
-    number(2258, 0.9f),                 // NDLook Look-ahead time band 5
-    number(2239, 0.0f),                 // NDChSe Channel separation band 6
-    text(2249, "Peak"),                 // NDDete Detection type band 6
-    number(2259, 0.9f),                 // NDLook Look-ahead time band 6
-    number(2240, 0.0f),                 // NDChSe Channel separation band 7
-    text(2250, "Peak"),                 // NDDete Detection type band 7
-    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
-    number(2241, 0.0f),                 // NDChSe Channel separation band 8
-    text(2251, "Peak"),                 // NDDete Detection type band 8
-    number(2261, 0.9f),                 // NDLook Look-ahead time band 8
-    number(2242, 0.0f),                 // NDChSe Channel separation band 9
-    text(2252, "Peak"),                 // NDDete Detection type band 9
-    number(2262, 0.9f),                 // NDLook Look-ahead time band 9
-    number(2621, 10.0f),                // NDRmsBS RMS block size band 1
-    number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
-    number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
-    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
-    number(2622, 10.0f),                // NDRmsBS RMS block size band 2
-    number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
-    number(2642, 160.0f),               // NDPkBS Peak bass detection band 2
-    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
-    number(2623, 10.0f),                // NDRmsBS RMS block size band 3
-    number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
-    number(2643, 160.0f),               // NDPkBS Peak bass detection band 3
-    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
-    number(2624, 10.0f),                // NDRmsBS RMS block size band 4
-    number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
-    number(2644, 160.0f),               // NDPkBS Peak bass detection band 4
-    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
-    number(2625, 10.0f),                // NDRmsBS RMS block size band 5
-    number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
-    number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
-    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
-    number(2626, 10.0f),                // NDRmsBS RMS block size band 6
-    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
-    number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
-    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
-    number(2627, 10.0f),                // NDRmsBS RMS block size band 7
-    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
-    number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
-    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
-    number(2628, 10.0f),                // NDRmsBS RMS block size band 8
-    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
-    number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
-    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
-    number(2629, 10.0f),                // NDRmsBS RMS block size band 9
-    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
-    number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
-    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
-};
-
 constexpr PresetStep kPhaseEqualizer[] = {
     flag(1894, 1),                      // PhEqOn Enabled
     number(3016, 1.35f),                // PhLookA Lookahead
@@ -552,7 +317,7 @@ constexpr PresetStep kMb3[] = {
     flag(1893, 1),                      // Mb3HiMed Hide median
     number(829, 7.0f),                  // Mb3Bands Number of bands
     number(1866, 0.0f),                 // Mb3Flat Flat frequency response
-    flag(2770, 1),                      // Mb3FlatTp Flat band tops
+    flag(2770, 1),                      // Mb3FlatT Flat band tops
     number(2480, 0.0f),                 // Mb3Flat Flat frequency response new
     number(3790, 4.0f),                 // M4GSpdW Release Gate Speed
     number(3791, 0.0f),                 // M4GStpW Release Gate Stop
@@ -746,186 +511,9 @@ constexpr PresetStep kMb3[] = {
     number(1838, 2.1229255f),           // Mb3FAttF Fast Attack band 9
     number(1848, 19.999136f),           // Mb3FRelF Fast Release speedup band 9
     number(1864, 3.1626465f),           // Mb3FMin Loud burst minimum drop band 9
-    number(3041, 50.0f),                // M4AThres Max Attack Speed band 1
-    flag(3746, 1),                      // M4NSlAuA Auto Fix Attack Shape band 1
-    number(3051, 1.0f),                 // M4NSlowA Attack Shape band 1
-    number(3061, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
-    number(3071, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
-    number(3042, 50.0f),                // M4AThres Max Attack Speed band 2
-    flag(3747, 1),                      // M4NSlAuA Auto Fix Attack Shape band 2
-    number(3052, 1.0f),                 // M4NSlowA Attack Shape band 2
-    number(3062, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
-    number(3072, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
-    number(3043, 50.0f),                // M4AThres Max Attack Speed band 3
-    flag(3748, 1),                      // M4NSlAuA Auto Fix Attack Shape band 3
-    number(3053, 1.0f),                 // M4NSlowA Attack Shape band 3
-    number(3063, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
-    number(3073, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
-    number(3044, 50.0f),                // M4AThres Max Attack Speed band 4
-    flag(3749, 1),                      // M4NSlAuA Auto Fix Attack Shape band 4
-    number(3054, 1.0f),                 // M4NSlowA Attack Shape band 4
-    number(3064, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
-    number(3074, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
-    number(3045, 50.0f),                // M4AThres Max Attack Speed band 5
-    flag(3750, 1),                      // M4NSlAuA Auto Fix Attack Shape band 5
-    number(3055, 1.0f),                 // M4NSlowA Attack Shape band 5
-    number(3065, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
-    number(3075, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
-    number(3046, 50.0f),                // M4AThres Max Attack Speed band 6
-    flag(3751, 1),                      // M4NSlAuA Auto Fix Attack Shape band 6
-    number(3056, 1.0f),                 // M4NSlowA Attack Shape band 6
-    number(3066, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
-    number(3076, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
-    number(3047, 50.0f),                // M4AThres Max Attack Speed band 7
-    flag(3752, 1),                      // M4NSlAuA Auto Fix Attack Shape band 7
-    number(3057, 1.0f),                 // M4NSlowA Attack Shape band 7
-    number(3067, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
-    number(3077, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
-    number(3048, 50.0f),                // M4AThres Max Attack Speed band 8
-    flag(3753, 1),                      // M4NSlAuA Auto Fix Attack Shape band 8
-    number(3058, 1.0f),                 // M4NSlowA Attack Shape band 8
-    number(3068, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
-    number(3078, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3049, 50.0f),                // M4AThres Max Attack Speed band 9
-    flag(3754, 1),                      // M4NSlAuA Auto Fix Attack Shape band 9
-    number(3059, 1.0f),                 // M4NSlowA Attack Shape band 9
-    number(3069, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
-    number(3079, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
-    number(3081, 50.0f),                // M4RThres Max Release Speed band 1
-    flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
-    number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
-    number(3101, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 1
-    number(3111, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 1
-    number(3121, 0.0f),                 // M4RNonL Exponential Release band 1
-    number(3082, 50.0f),                // M4RThres Max Release Speed band 2
-    flag(3757, 1),                      // M4NSlAuR Auto Fix Release Shape band 2
-    number(3092, 1.0f),                 // M4NSlowR Release Shape band 2
-    number(3102, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 2
-    number(3112, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 2
-    number(3122, 0.0f),                 // M4RNonL Exponential Release band 2
-    number(3083, 50.0f),                // M4RThres Max Release Speed band 3
-    flag(3758, 1),                      // M4NSlAuR Auto Fix Release Shape band 3
-    number(3093, 1.0f),                 // M4NSlowR Release Shape band 3
-    number(3103, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 3
-    number(3113, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 3
-    number(3123, 0.0f),                 // M4RNonL Exponential Release band 3
-    number(3084, 50.0f),                // M4RThres Max Release Speed band 4
-    flag(3759, 1),                      // M4NSlAuR Auto Fix Release Shape band 4
-    number(3094, 1.0f),                 // M4NSlowR Release Shape band 4
-    number(3104, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 4
-    number(3114, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 4
-    number(3124, 0.0f),                 // M4RNonL Exponential Release band 4
-    number(3085, 50.0f),                // M4RThres Max Release Speed band 5
-    flag(3760, 1),                      // M4NSlAuR Auto Fix Release Shape band 5
-    number(3095, 1.0f),                 // M4NSlowR Release Shape band 5
-    number(3105, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 5
-    number(3115, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 5
-    number(3125, 0.0f),                 // M4RNonL Exponential Release band 5
-    number(3086, 50.0f),                // M4RThres Max Release Speed band 6
-    flag(3761, 1),                      // M4NSlAuR Auto Fix Release Shape band 6
-    number(3096, 1.0f),                 // M4NSlowR Release Shape band 6
-    number(3106, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 6
-    number(3116, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 6
-    number(3126, 0.0f),                 // M4RNonL Exponential Release band 6
-    number(3087, 50.0f),                // M4RThres Max Release Speed band 7
-    flag(3762, 1),                      // M4NSlAuR Auto Fix Release Shape band 7
-    number(3097, 1.0f),                 // M4NSlowR Release Shape band 7
-    number(3107, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 7
-    number(3117, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 7
-    number(3127, 0.0f),                 // M4RNonL Exponential Release band 7
-    number(3088, 50.0f),                // M4RThres Max Release Speed band 8
-    flag(3763, 1),                      // M4NSlAuR Auto Fix Release Shape band 8
-    number(3098, 1.0f),                 // M4NSlowR Release Shape band 8
-    number(3108, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 8
-    number(3118, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 8
-    number(3128, 0.0f),                 // M4RNonL Exponential Release band 8
-    number(3089, 50.0f),                // M4RThres Max Release Speed band 9
-    flag(3764, 1),                      // M4NSlAuR Auto Fix Release Shape band 9
-    number(3099, 1.0f),                 // M4NSlowR Release Shape band 9
-    number(3109, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 9
-    number(3119, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 9
-    number(3129, 0.0f),                 // M4RNonL Exponential Release band 9
-    number(3627, 4.0f),                 // M4GSpd Release Gate Speed band 1
-    number(3637, 0.0f),                 // M4GStp Release Gate Stop band 1
-    number(3628, 4.0f),                 // M4GSpd Release Gate Speed band 2
-    number(3638, 0.0f),                 // M4GStp Release Gate Stop band 2
-    number(3629, 4.0f),                 // M4GSpd Release Gate Speed band 3
-    number(3639, 0.0f),                 // M4GStp Release Gate Stop band 3
-    number(3630, 4.0f),                 // M4GSpd Release Gate Speed band 4
-    number(3640, 0.0f),                 // M4GStp Release Gate Stop band 4
-    number(3631, 4.0f),                 // M4GSpd Release Gate Speed band 5
-    number(3641, 0.0f),                 // M4GStp Release Gate Stop band 5
-    number(3632, 4.0f),                 // M4GSpd Release Gate Speed band 6
-    number(3642, 0.0f),                 // M4GStp Release Gate Stop band 6
-    number(3633, 4.0f),                 // M4GSpd Release Gate Speed band 7
-    number(3643, 0.0f),                 // M4GStp Release Gate Stop band 7
-    number(3634, 4.0f),                 // M4GSpd Release Gate Speed band 8
-    number(3644, 0.0f),                 // M4GStp Release Gate Stop band 8
-    number(3635, 4.0f),                 // M4GSpd Release Gate Speed band 9
-    number(3645, 0.0f),                 // M4GStp Release Gate Stop band 9
-    number(3726, 1.0f),                 // Mb4Dens Density drive band 1
-    number(3727, 1.0f),                 // Mb4Dens Density drive band 2
-    number(3728, 1.0f),                 // Mb4Dens Density drive band 3
-    number(3729, 1.0f),                 // Mb4Dens Density drive band 4
-    number(3730, 1.0f),                 // Mb4Dens Density drive band 5
-    number(3731, 1.0f),                 // Mb4Dens Density drive band 6
-    number(3732, 1.0f),                 // Mb4Dens Density drive band 7
-    number(3733, 1.0f),                 // Mb4Dens Density drive band 8
-    number(3734, 1.0f),                 // Mb4Dens Density drive band 9
-    number(3597, 4.0f),                 // M4LTIME Limit speed band 1
-    flag(3647, 0),                      // M4LBC Limit before compress band 1
-    number(3598, 4.0f),                 // M4LTIME Limit speed band 2
-    flag(3648, 0),                      // M4LBC Limit before compress band 2
-    number(3599, 4.0f),                 // M4LTIME Limit speed band 3
-    flag(3649, 0),                      // M4LBC Limit before compress band 3
-    number(3600, 4.0f),                 // M4LTIME Limit speed band 4
-    flag(3650, 0),                      // M4LBC Limit before compress band 4
-    number(3601, 4.0f),                 // M4LTIME Limit speed band 5
-    flag(3651, 0),                      // M4LBC Limit before compress band 5
-    number(3602, 4.0f),                 // M4LTIME Limit speed band 6
-    flag(3652, 0),                      // M4LBC Limit before compress band 6
-    number(3603, 4.0f),                 // M4LTIME Limit speed band 7
-    flag(3653, 0),                      // M4LBC Limit before compress band 7
-    number(3604, 4.0f),                 // M4LTIME Limit speed band 8
-    flag(3654, 0),                      // M4LBC Limit before compress band 8
-    number(3605, 4.0f),                 // M4LTIME Limit speed band 9
-    flag(3655, 0),                      // M4LBC Limit before compress band 9
-    number(3151, 1.0f),                 // M4Peak Peak mode band 1
-    flag(3131, 0),                      // M4B1770 ITU-BS.1770 band 1
-    number(3171, 0.0f),                 // M4Ahead Lookahead (ms) band 1
-    number(3161, 200.0f),               // M4LPFS Lowpass Filter frequency band 1
-    number(3152, 1.0f),                 // M4Peak Peak mode band 2
-    flag(3132, 0),                      // M4B1770 ITU-BS.1770 band 2
-    number(3172, 0.0f),                 // M4Ahead Lookahead (ms) band 2
-    number(3162, 200.0f),               // M4LPFS Lowpass Filter frequency band 2
-    number(3153, 1.0f),                 // M4Peak Peak mode band 3
-    flag(3133, 0),                      // M4B1770 ITU-BS.1770 band 3
-    number(3173, 0.0f),                 // M4Ahead Lookahead (ms) band 3
-    number(3163, 200.0f),               // M4LPFS Lowpass Filter frequency band 3
-    number(3154, 1.0f),                 // M4Peak Peak mode band 4
-    flag(3134, 0),                      // M4B1770 ITU-BS.1770 band 4
-    number(3174, 0.0f),                 // M4Ahead Lookahead (ms) band 4
-    number(3164, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
-    number(3155, 1.0f),                 // M4Peak Peak mode band 5
-    flag(3135, 0),                      // M4B1770 ITU-BS.1770 band 5
-    number(3175, 0.0f),                 // M4Ahead Lookahead (ms) band 5
-    number(3165, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
-    number(3156, 1.0f),                 // M4Peak Peak mode band 6
-    flag(3136, 0),                      // M4B1770 ITU-BS.1770 band 6
-    number(3176, 0.0f),                 // M4Ahead Lookahead (ms) band 6
-    number(3166, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
-    number(3157, 1.0f),                 // M4Peak Peak mode band 7
-    flag(3137, 0),                      // M4B1770 ITU-BS.1770 band 7
-    number(3177, 0.0f),                 // M4Ahead Lookahead (ms) band 7
-    number(3167, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
-    number(3158, 1.0f),                 // M4Peak Peak mode band 8
-    flag(3138, 0),                      // M4B1770 ITU-BS.1770 band 8
-    number(3178, 0.0f),                 // M4Ahead Lookahead (ms) band 8
-    number(3168, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
-    number(3159, 1.0f),                 // M4Peak Peak mode band 9
-    flag(3139, 0),                      // M4B1770 ITU-BS.1770 band 9
-    number(3179, 0.0f),                 // M4Ahead Lookahead (ms) band 9
-    number(3169, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
+};
+
+constexpr PresetStep kMb3_2[] = {
     number(993, 32.0f),                 // Mb3Steep Steepness right band 1
     number(2771, 0.83f),                // Mb3FlatV Flat band tops value band 1
     number(984, 32.0f),                 // Mb3Steep Steepness left band 2
@@ -963,66 +551,9 @@ constexpr PresetStep kMb3[] = {
     flag(2981, 1),                      // Mb3CoupA Band 1 coupling automatic
     flag(2991, 1),                      // Mb3CoupN Band 1 coupling normalize
     number(2891, 0.0f),                 // Mb3Coup Band 2 coupling to band 1
-    number(2892, 1.0f),                 // Mb3Coup Band 2 coupling to band 2
-    number(2893, 0.0f),                 // Mb3Coup Band 2 coupling to band 3
-    number(2894, 0.0f),                 // Mb3Coup Band 2 coupling to band 4
-    number(2895, 0.0f),                 // Mb3Coup Band 2 coupling to band 5
-    number(2896, 0.0f),                 // Mb3Coup Band 2 coupling to band 6
-    number(2897, 0.0f),                 // Mb3Coup Band 2 coupling to band 7
-    number(2898, 0.0f),                 // Mb3Coup Band 2 coupling to band 8
-    number(2899, 0.0f),                 // Mb3Coup Band 2 coupling to band 9
-    flag(2982, 1),                      // Mb3CoupA Band 2 coupling automatic
-    flag(2992, 1),                      // Mb3CoupN Band 2 coupling normalize
-    number(2901, 0.0f),                 // Mb3Coup Band 3 coupling to band 1
-    number(2902, 0.0f),                 // Mb3Coup Band 3 coupling to band 2
-    number(2903, 1.0f),                 // Mb3Coup Band 3 coupling to band 3
-    number(2904, 0.0f),                 // Mb3Coup Band 3 coupling to band 4
-    number(2905, 0.0f),                 // Mb3Coup Band 3 coupling to band 5
-    number(2906, 0.0f),                 // Mb3Coup Band 3 coupling to band 6
-    number(2907, 0.0f),                 // Mb3Coup Band 3 coupling to band 7
-    number(2908, 0.0f),                 // Mb3Coup Band 3 coupling to band 8
-    number(2909, 0.0f),                 // Mb3Coup Band 3 coupling to band 9
-    flag(2983, 1),                      // Mb3CoupA Band 3 coupling automatic
-    flag(2993, 1),                      // Mb3CoupN Band 3 coupling normalize
-    number(2911, 0.0f),                 // Mb3Coup Band 4 coupling to band 1
-    number(2912, 0.0f),                 // Mb3Coup Band 4 coupling to band 2
-    number(2913, 0.0f),                 // Mb3Coup Band 4 coupling to band 3
-    number(2914, 1.0f),                 // Mb3Coup Band 4 coupling to band 4
-    number(2915, 0.0f),                 // Mb3Coup Band 4 coupling to band 5
-    number(2916, 0.0f),                 // Mb3Coup Band 4 coupling to band 6
-    number(2917, 0.0f),                 // Mb3Coup Band 4 coupling to band 7
-    number(2918, 0.0f),                 // Mb3Coup Band 4 coupling to band 8
-    number(2919, 0.0f),                 // Mb3Coup Band 4 coupling to band 9
-    flag(2984, 1),                      // Mb3CoupA Band 4 coupling automatic
-    flag(2994, 1),                      // Mb3CoupN Band 4 coupling normalize
-    number(2921, 0.0f),                 // Mb3Coup Band 5 coupling to band 1
-    number(2922, 0.0f),                 // Mb3Coup Band 5 coupling to band 2
-    number(2923, 0.0f),                 // Mb3Coup Band 5 coupling to band 3
-    number(2924, 0.0f),                 // Mb3Coup Band 5 coupling to band 4
-    number(2925, 1.0f),                 // Mb3Coup Band 5 coupling to band 5
-    number(2926, 0.0f),                 // Mb3Coup Band 5 coupling to band 6
-    number(2927, 0.0f),                 // Mb3Coup Band 5 coupling to band 7
-    number(2928, 0.0f),                 // Mb3Coup Band 5 coupling to band 8
-    number(2929, 0.0f),                 // Mb3Coup Band 5 coupling to band 9
-    flag(2985, 1),                      // Mb3CoupA Band 5 coupling automatic
-    flag(2995, 1),                      // Mb3CoupN Band 5 coupling normalize
-    number(2931, 0.0f),                 // Mb3Coup Band 6 coupling to band 1
-    number(2932, 0.0f),                 // Mb3Coup Band 6 coupling to band 2
-    number(2933, 0.0f),                 // Mb3Coup Band 6 coupling to band 3
-    number(2934, 0.0f),                 // Mb3Coup Band 6 coupling to band 4
-    number(2935, 0.0f),                 // Mb3Coup Band 6 coupling to band 5
-    number(2936, 1.0f),                 // Mb3Coup Band 6 coupling to band 6
-    number(2937, 0.0f),                 // Mb3Coup Band 6 coupling to band 7
-    number(2938, 0.0f),                 // Mb3Coup Band 6 coupling to band 8
-    number(2939, 0.0f),                 // Mb3Coup Band 6 coupling to band 9
-    flag(2986, 1),                      // Mb3CoupA Band 6 coupling automatic
-    flag(2996, 1),                      // Mb3CoupN Band 6 coupling normalize
-    number(2941, 0.0f),                 // Mb3Coup Band 7 coupling to band 1
-    number(2942, 0.0f),                 // Mb3Coup Band 7 coupling to band 2
-    number(2943, 0.0f),                 // Mb3Coup Band 7 coupling to band 3
-    number(2944, 0.0f),                 // Mb3Coup Band 7 coupling to band 4
-    number(2945, 0.0f),                 // Mb3Coup Band 7 coupling to band 5
-    number(2946, 0.0f),                 // Mb3Coup Band 7 coupling to band 6
+};
+
+constexpr PresetStep kMb3_3[] = {
     number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
     number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
     number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
@@ -1226,7 +757,7 @@ constexpr PresetStep kMb5[] = {
     flag(3191, 1),                      // Mb5HiMed Hide median
     number(3193, 6.0f),                 // Mb5Bands Number of bands
     number(3194, 0.43282548f),          // Mb5Flat Flat frequency response
-    flag(3195, 1),                      // Mb5FlatTp Flat band tops
+    flag(3195, 1),                      // Mb5FlatT Flat band tops
     number(3196, 0.5f),                 // Mb5Flat Flat frequency response new
     number(3793, 4.0f),                 // M5GSpdW Release Gate Speed
     number(3794, 0.0f),                 // M5GStpW Release Gate Stop
@@ -1297,103 +828,9 @@ constexpr PresetStep kMb5[] = {
     number(3254, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
     number(3264, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
     number(3215, 22000.0f),             // Mb5Frq09 Center frequency band 9
-    number(3225, 485.14557f),           // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(3235, 50.0f),                // M4AThres Max Attack Speed band 9
-    flag(3774, 1),                      // M5NSlAuA Auto Fix Attack Shape band 9
-    number(3245, 133.24593f),           // M4NSlowA Attack Shape band 9
-    number(3255, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
-    number(3265, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
-    number(3267, 1554.9408f),           // M5Ups Release (time to rise 10 dB in ms) band 1
-    number(3277, 50.0f),                // M5RThres Max Release Speed band 1
-    flag(3776, 1),                      // M5NSlAuR Auto Fix Release Shape band 1
-    number(3287, 133.25923f),           // M5NSlowR Release Shape band 1
-    number(3297, 0.1f),                 // M5RSlow Release Oil Temperature Effect band 1
-    number(3307, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 1
-    number(3317, 0.0f),                 // M5RNonL Exponential Release band 1
-    number(3268, 1555.0332f),           // M5Ups Release (time to rise 10 dB in ms) band 2
-    number(3278, 50.0f),                // M5RThres Max Release Speed band 2
-    flag(3777, 1),                      // M5NSlAuR Auto Fix Release Shape band 2
-    number(3288, 133.34262f),           // M5NSlowR Release Shape band 2
-    number(3298, 0.1f),                 // M5RSlow Release Oil Temperature Effect band 2
-    number(3308, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 2
-    number(3318, 0.0f),                 // M5RNonL Exponential Release band 2
-    number(3269, 1555.0032f),           // M5Ups Release (time to rise 10 dB in ms) band 3
-    number(3279, 50.0f),                // M5RThres Max Release Speed band 3
-    flag(3778, 1),                      // M5NSlAuR Auto Fix Release Shape band 3
-    number(3289, 133.34166f),           // M5NSlowR Release Shape band 3
-    number(3299, 0.1f),                 // M5RSlow Release Oil Temperature Effect band 3
-    number(3309, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 3
-    number(3319, 0.0f),                 // M5RNonL Exponential Release band 3
-    number(3270, 1554.9882f),           // M5Ups Release (time to rise 10 dB in ms) band 4
-    number(3280, 50.0f),                // M5RThres Max Release Speed band 4
-    flag(3779, 1),                      // M5NSlAuR Auto Fix Release Shape band 4
-    number(3290, 133.32286f),           // M5NSlowR Release Shape band 4
-    number(3300, 0.1f),                 // M5RSlow Release Oil Temperature Effect band 4
-    number(3310, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 4
-    number(3320, 0.0f),                 // M5RNonL Exponential Release band 4
-    number(3271, 1555.0543f),           // M5Ups Release (time to rise 10 dB in ms) band 5
-    number(3281, 50.0f),                // M5RThres Max Release Speed band 5
-    flag(3780, 1),                      // M5NSlAuR Auto Fix Release Shape band 5
-    number(3291, 133.34277f),           // M5NSlowR Release Shape band 5
-    number(3301, 0.1f),                 // M5RSlow Release Oil Temperature Effect band 5
-    number(3311, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 5
-    number(3321, 0.0f),                 // M5RNonL Exponential Release band 5
-    number(3272, 1555.0631f),           // M5Ups Release (time to rise 10 dB in ms) band 6
-    number(3282, 50.0f),                // M5RThres Max Release Speed band 6
-    flag(3781, 1),                      // M5NSlAuR Auto Fix Release Shape band 6
-    number(3292, 133.3421f),            // M5NSlowR Release Shape band 6
-    number(3302, 0.1f),                 // M5RSlow Release Oil Temperature Effect band 6
-    number(3312, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 6
-    number(3322, 0.0f),                 // M5RNonL Exponential Release band 6
-    number(3273, 1555.0332f),           // M5Ups Release (time to rise 10 dB in ms) band 7
-    number(3283, 50.0f),                // M5RThres Max Release Speed band 7
-    flag(3782, 1),                      // M5NSlAuR Auto Fix Release Shape band 7
-    number(3293, 133.3439f),            // M5NSlowR Release Shape band 7
-    number(3303, 0.1f),                 // M5RSlow Release Oil Temperature Effect band 7
-    number(3313, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 7
-    number(3323, 0.0f),                 // M5RNonL Exponential Release band 7
-    number(3274, 1554.9794f),           // M5Ups Release (time to rise 10 dB in ms) band 8
-    number(3284, 50.0f),                // M5RThres Max Release Speed band 8
-    flag(3783, 1),                      // M5NSlAuR Auto Fix Release Shape band 8
-    number(3294, 133.25227f),           // M5NSlowR Release Shape band 8
-    number(3304, 0.1f),                 // M5RSlow Release Oil Temperature Effect band 8
-    number(3314, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 8
-    number(3324, 0.0f),                 // M5RNonL Exponential Release band 8
-    number(3275, 1554.9271f),           // M5Ups Release (time to rise 10 dB in ms) band 9
-    number(3285, 50.0f),                // M5RThres Max Release Speed band 9
-    flag(3784, 1),                      // M5NSlAuR Auto Fix Release Shape band 9
-    number(3295, 133.32744f),           // M5NSlowR Release Shape band 9
-    number(3305, 0.1f),                 // M5RSlow Release Oil Temperature Effect band 9
-    number(3315, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 9
-    number(3325, 0.0f),                 // M5RNonL Exponential Release band 9
-    number(3657, 6.0f),                 // M4GSpd Release Gate Speed band 1
-    number(3667, 28.11206f),            // M4GStp Release Gate Stop band 1
-    number(3677, 2067.6072f),           // M4GSlw Release Gate Slowdown band 1
-    number(3658, 6.0f),                 // M4GSpd Release Gate Speed band 2
-    number(3668, 28.11206f),            // M4GStp Release Gate Stop band 2
-    number(3678, 2059.808f),            // M4GSlw Release Gate Slowdown band 2
-    number(3659, 6.0f),                 // M4GSpd Release Gate Speed band 3
-    number(3669, 28.11206f),            // M4GStp Release Gate Stop band 3
-    number(3679, 1304.929f),            // M4GSlw Release Gate Slowdown band 3
-    number(3660, 6.0f),                 // M4GSpd Release Gate Speed band 4
-    number(3670, 28.11206f),            // M4GStp Release Gate Stop band 4
-    number(3680, 1031.6251f),           // M4GSlw Release Gate Slowdown band 4
-    number(3661, 6.0f),                 // M4GSpd Release Gate Speed band 5
-    number(3671, 28.11206f),            // M4GStp Release Gate Stop band 5
-    number(3681, 752.04913f),           // M4GSlw Release Gate Slowdown band 5
-    number(3662, 6.0f),                 // M4GSpd Release Gate Speed band 6
-    number(3672, 28.11206f),            // M4GStp Release Gate Stop band 6
-    number(3682, 652.6092f),            // M4GSlw Release Gate Slowdown band 6
-    number(3663, 6.0f),                 // M4GSpd Release Gate Speed band 7
-    number(3673, 28.11206f),            // M4GStp Release Gate Stop band 7
-    number(3683, 519.66034f),           // M4GSlw Release Gate Slowdown band 7
-    number(3664, 6.0f),                 // M4GSpd Release Gate Speed band 8
-    number(3674, 28.11206f),            // M4GStp Release Gate Stop band 8
-    number(3684, 410.5643f),            // M4GSlw Release Gate Slowdown band 8
-    number(3665, 6.0f),                 // M4GSpd Release Gate Speed band 9
-    number(3675, 28.11206f),            // M4GStp Release Gate Stop band 9
-    number(3685, 326.45123f),           // M4GSlw Release Gate Slowdown band 9
-    number(3736, 1.0f),                 // Mb5Dens Density drive band 1
+};
+
+constexpr PresetStep kMb5_2[] = {
     number(3327, 18428.68f),            // Mb5Thre Threshold level band 1
     number(3337, 0.0f),                 // Si2Knee Knee band 1
     number(3387, 1.05f),                // Mb5AmpO Output Level band 1
@@ -1797,11 +1234,26 @@ constexpr PresetStep kAdvancedClipper[] = {
 }  // namespace
 
 const PresetSegment body_300a_fm[] = {
-    kFmTransmitter, kBs412B412OnOffB412Amp1B412Tar0, kSinglebandCompressor412Up2_2565eMinus05, kBs412Composite, kPnrPnEnableOff, kDeclipperDcEnableOnDcQual30, kDequantizerDqEnableOffDqBits16,
-    kDelossifierDLPrEnabOnDLPrEff2, kNoiseGateNoisEnabOnNoisLevl0_018053332, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonLevels, kZadozer, kPhaseRotatorPrEnableOffMbIBack128, kPhaseEqualizer,
-    kPreCompressor, kPreCompressorBassAbEnabOffAbRmPA99, kPostAgcCompressor, kStereoStEnableOnStAzLim66, kStereoDelayStDlOnOnStDlPVES0_6StDlMETH4eMinus05, kChannelDelayStAzFakeOffStAzChan0,
-    kEqualizer, kMb3, kOldMultiband, kMb5, kOutputFilterBpEnableOnBpHigFrq25, kBassBoostBbEnableOffBbStren0_2, kSingleband2,
-    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime9_84, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kAdvancedClipper,
+    kFmTransmitter, kBs412B412OnOffB412Amp1B412Tar0, kSinglebandCompressor412Up2_2565eMinus05,
+    kBs412Composite, kPnrPnEnableOff, kDeclipperDcEnableOnDcQual30, kDequantizerDqEnableOffDqBits16,
+    kDelossifierDLPrEnabOnDLPrEff2, kNoiseGateNoisEnabOnNoisLevl0_018053332,
+    kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonLevels, kZadozerEdovovuz2Mb3EnabOff,
+    kZadozerEdovovuz2NDDiffOff, kZadozerEdovovuz2XpFoll1eMinus05V3, kZadozerEdovovuz2XpSmR0_98V2,
+    kZadozerEdovovuz2XpSmL0_20208298, kZadozerEdovovuz2NDFlatV0_75,
+    kZadozerEdovovuz2NDChSe0NDLook0_9, kZadozerNDRmsBS10, kPhaseRotatorPrEnableOffMbIBack128,
+    kPhaseEqualizer, kPreCompressor, kPreCompressorBassAbEnabOffAbRmPA99, kPostAgcCompressor,
+    kStereoStEnableOnStAzLim66, kStereoDelayStDlOnOnStDlPVES0_6StDlMETH4eMinus05,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizer, kMb3, kMultibandCompressor3M4AThres5ePlus01,
+    kMultibandCompressor3M4NSlAuAOn, kMultibandCompressor3M4RThres5_0e1,
+    kMultibandCompressor3M4RThres50, kMultibandCompressor3M4AThres50,
+    kMultibandCompressor3M4RTSpd0_025, kMultibandCompressor3M4LBCOff, kMultibandCompressor3M4Peak1,
+    kMb3_2, kMultibandCompressor3Mb3Coup1V9, kMultibandCompressor3Mb3Coup1, kMb3_3, kOldMultiband,
+    kMb5, kMultibandCompressor5Si2Dwn485_14557V2, kMultibandCompressor5M5RTSpd0_025,
+    kMultibandCompressor5M5RSlow0_1V2, kMb5_2, kOutputFilterBpEnableOnBpHigFrq25,
+    kBassBoostBbEnableOffBbStren0_2, kSingleband2,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOnLoTime9_84,
+    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kAdvancedClipper,
 };
 
 }  // namespace vantrel::body_tables

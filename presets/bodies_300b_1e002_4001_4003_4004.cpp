@@ -1118,36 +1118,6 @@ constexpr PresetStep kMultibandCompressor3Z1_300b_1e002_web[] = {
     flag(3764, 1),                      // M4NSlAuR Auto Fix Release Shape band 9
     number(3099, 500.0f),               // M4NSlowR Release Shape band 9
     number(3109, 1.0f),                 // M4RSlow Release Oil Temperature Effect band 9
-    number(3119, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 9
-    number(3129, 0.0f),                 // M4RNonL Exponential Release band 9
-    number(3627, 4.0f),                 // M4GSpd Release Gate Speed band 1
-    number(3637, 0.0f),                 // M4GStp Release Gate Stop band 1
-    number(3628, 4.0f),                 // M4GSpd Release Gate Speed band 2
-    number(3638, 0.0f),                 // M4GStp Release Gate Stop band 2
-    number(3629, 4.0f),                 // M4GSpd Release Gate Speed band 3
-    number(3639, 0.0f),                 // M4GStp Release Gate Stop band 3
-    number(3630, 4.0f),                 // M4GSpd Release Gate Speed band 4
-    number(3640, 0.0f),                 // M4GStp Release Gate Stop band 4
-    number(3631, 4.0f),                 // M4GSpd Release Gate Speed band 5
-    number(3641, 0.0f),                 // M4GStp Release Gate Stop band 5
-    number(3632, 4.0f),                 // M4GSpd Release Gate Speed band 6
-    number(3642, 0.0f),                 // M4GStp Release Gate Stop band 6
-    number(3633, 4.0f),                 // M4GSpd Release Gate Speed band 7
-    number(3643, 0.0f),                 // M4GStp Release Gate Stop band 7
-    number(3634, 4.0f),                 // M4GSpd Release Gate Speed band 8
-    number(3644, 0.0f),                 // M4GStp Release Gate Stop band 8
-    number(3635, 4.0f),                 // M4GSpd Release Gate Speed band 9
-    number(3645, 0.0f),                 // M4GStp Release Gate Stop band 9
-    number(3726, 1.0f),                 // Mb4Dens Density drive band 1
-    number(3727, 1.0f),                 // Mb4Dens Density drive band 2
-    number(3728, 1.0f),                 // Mb4Dens Density drive band 3
-    number(3729, 1.0f),                 // Mb4Dens Density drive band 4
-    number(3730, 1.0f),                 // Mb4Dens Density drive band 5
-    number(3731, 1.0f),                 // Mb4Dens Density drive band 6
-    number(3732, 1.0f),                 // Mb4Dens Density drive band 7
-    number(3733, 1.0f),                 // Mb4Dens Density drive band 8
-    number(3734, 1.0f),                 // Mb4Dens Density drive band 9
-    number(3597, 4.0f),                 // M4LTIME Limit speed band 1
 };
 
 constexpr PresetStep kMultibandCompressor3Z2_300b[] = {
@@ -1444,74 +1414,6 @@ constexpr PresetStep kMultibandCompressor3Z43_300b_1e002_web[] = {
     number(2515, 0.04f),                // Mb3LimD Limiter attack distortion band 9
 };
 
-constexpr PresetStep kMultibandCompressorA_300b_1e002_web[] = {
-    flag(33, 0),                        // MbEnable Enabled
-    flag(34, 0),                        // MbDiff Difference
-    flag(91, 0),                        // MbEnEq Equalizer enabled
-    flag(92, 0),                        // MbEnEqBf Equalize after multiband compression
-    flag(90, 1),                        // MbEnClip Clipping enabled
-    number(85, 1.0f),                   // MbComLim Above Top Limiter
-    flag(290, 1),                       // MbFlat Flat frequency response enabled
-    number(405, 1.0f),                  // MbVoicPr Voice protection strength
-    number(455, 4.0f),                  // MbVoicB1 Voice protection first band
-    number(456, 7.0f),                  // MbVoicB2 Voice protection last band
-    number(406, 0.0f),                  // MbLckB12 Band 1+2 locking strength
-    flag(334, 1),                       // MbSteeOn Channel separation steepness protection enabled
-    number(331, 0.3f),                  // MbSteep Channel separation steepness (maximum artifact strength)
-    flag(87, 0),                        // MbPost Postprocessing enabled
-};
-
-constexpr PresetStep kMultibandCompressorB[] = {
-    flag(88, 0),                        // MbLinkAt Attack speeds linked
-    flag(89, 0),                        // MbLinkDc Decay speeds linked
-    number(93, 1.0f),                   // MbFiMax Final limiter value
-};
-
-constexpr PresetStep kMultibandCompressorC_300b_1e002_web[] = {
-    number(94, 0.0007f),                // MbFiDow Final limiter decay speed
-    number(95, 2.5f),                   // MbFiClp Final limiter clipping
-    number(320, 43.066406f),            // MbFrqB01 Center frequency - Band -1
-    number(75, 1.0f),                   // MbEquB01 Equalizer position - Band -1
-    number(35, 6270.0f),                // MbMaxB01 Maximum volume - Band -1
-    number(45, 5e-5f),                  // MbUp_B01 Attack speed - Band -1
-    number(55, 0.0004f),                // MbDowB01 Decay speed - Band -1
-    number(65, 3.0f),                   // MbClpB01 Relative clip position - Band -1
-    number(321, 86.13281f),             // MbFrqB02 Center frequency - Band 0
-    number(76, 1.0f),                   // MbEquB02 Equalizer position - Band 0
-    number(36, 7290.0f),                // MbMaxB02 Maximum volume - Band 0
-    number(46, 5e-5f),                  // MbUp_B02 Attack speed - Band 0
-    number(56, 0.0004f),                // MbDowB02 Decay speed - Band 0
-    number(66, 3.0f),                   // MbClpB02 Relative clip position - Band 0
-    number(322, 172.26562f),            // MbFrqB03 Center frequency - Band 1
-    number(77, 1.0f),                   // MbEquB03 Equalizer position - Band 1
-    number(37, 7290.0f),                // MbMaxB03 Maximum volume - Band 1
-    number(47, 5e-5f),                  // MbUp_B03 Attack speed - Band 1
-    number(57, 0.0004f),                // MbDowB03 Decay speed - Band 1
-    number(67, 2.5f),                   // MbClpB03 Relative clip position - Band 1
-    number(323, 344.53125f),            // MbFrqB04 Center frequency - Band 2
-    number(78, 1.0f),                   // MbEquB04 Equalizer position - Band 2
-    number(38, 7120.0f),                // MbMaxB04 Maximum volume - Band 2
-    number(48, 5e-5f),                  // MbUp_B04 Attack speed - Band 2
-    number(58, 0.0004f),                // MbDowB04 Decay speed - Band 2
-    number(68, 2.0f),                   // MbClpB04 Relative clip position - Band 2
-    number(324, 689.0625f),             // MbFrqB05 Center frequency - Band 3
-    number(79, 1.0f),                   // MbEquB05 Equalizer position - Band 3
-    number(39, 7120.0f),                // MbMaxB05 Maximum volume - Band 3
-    number(49, 5e-5f),                  // MbUp_B05 Attack speed - Band 3
-    number(59, 0.0004f),                // MbDowB05 Decay speed - Band 3
-    number(69, 2.0f),                   // MbClpB05 Relative clip position - Band 3
-    number(325, 1378.125f),             // MbFrqB06 Center frequency - Band 4
-    number(80, 1.0f),                   // MbEquB06 Equalizer position - Band 4
-    number(40, 6780.0f),                // MbMaxB06 Maximum volume - Band 4
-    number(50, 5e-5f),                  // MbUp_B06 Attack speed - Band 4
-    number(60, 0.0004f),                // MbDowB06 Decay speed - Band 4
-    number(70, 2.0f),                   // MbClpB06 Relative clip position - Band 4
-};
-
-constexpr PresetStep kMultibandCompressorD[] = {
-    number(326, 2756.25f),              // MbFrqB07 Center frequency - Band 5
-};
-
 constexpr PresetStep kMultibandCompressor5A_300b[] = {
     flag(3182, 0),                      // Mb5Enab Enabled
     number(3183, 1.0f),                 // Mb5Dens Density
@@ -1620,11 +1522,6 @@ constexpr PresetStep kMultibandCompressor5P_300b_1e002_web[] = {
     number(3243, 133.51f),              // M4NSlowA Attack Shape band 7
     number(3253, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
     number(3263, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
-};
-
-constexpr PresetStep kMultibandCompressor5Q_300b[] = {
-    number(3214, 18000.0f),             // Mb5Frq08 Center frequency band 8
-    number(3224, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 8
 };
 
 constexpr PresetStep kMultibandCompressor5R_300b_1e002_web[] = {
@@ -1760,37 +1657,6 @@ constexpr PresetStep kMultibandCompressor5Z13_300b_1e002_web[] = {
     number(3285, 50.0f),                // M5RThres Max Release Speed band 9
     flag(3784, 1),                      // M5NSlAuR Auto Fix Release Shape band 9
     number(3295, 500.0f),               // M5NSlowR Release Shape band 9
-    number(3305, 0.1f),                 // M5RSlow Release Oil Temperature Effect band 9
-    number(3315, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 9
-    number(3325, 0.0f),                 // M5RNonL Exponential Release band 9
-    number(3657, 6.0f),                 // M4GSpd Release Gate Speed band 1
-    number(3667, 28.11206f),            // M4GStp Release Gate Stop band 1
-    number(3677, 2067.6072f),           // M4GSlw Release Gate Slowdown band 1
-    number(3658, 6.0f),                 // M4GSpd Release Gate Speed band 2
-    number(3668, 28.11206f),            // M4GStp Release Gate Stop band 2
-    number(3678, 2059.808f),            // M4GSlw Release Gate Slowdown band 2
-    number(3659, 6.0f),                 // M4GSpd Release Gate Speed band 3
-    number(3669, 28.11206f),            // M4GStp Release Gate Stop band 3
-    number(3679, 1304.929f),            // M4GSlw Release Gate Slowdown band 3
-    number(3660, 6.0f),                 // M4GSpd Release Gate Speed band 4
-    number(3670, 28.11206f),            // M4GStp Release Gate Stop band 4
-    number(3680, 1031.6251f),           // M4GSlw Release Gate Slowdown band 4
-    number(3661, 6.0f),                 // M4GSpd Release Gate Speed band 5
-    number(3671, 28.11206f),            // M4GStp Release Gate Stop band 5
-    number(3681, 752.04913f),           // M4GSlw Release Gate Slowdown band 5
-    number(3662, 6.0f),                 // M4GSpd Release Gate Speed band 6
-    number(3672, 28.11206f),            // M4GStp Release Gate Stop band 6
-    number(3682, 652.6092f),            // M4GSlw Release Gate Slowdown band 6
-    number(3663, 6.0f),                 // M4GSpd Release Gate Speed band 7
-    number(3673, 28.11206f),            // M4GStp Release Gate Stop band 7
-    number(3683, 519.66034f),           // M4GSlw Release Gate Slowdown band 7
-    number(3664, 6.0f),                 // M4GSpd Release Gate Speed band 8
-    number(3674, 28.11206f),            // M4GStp Release Gate Stop band 8
-    number(3684, 410.5643f),            // M4GSlw Release Gate Slowdown band 8
-    number(3665, 6.0f),                 // M4GSpd Release Gate Speed band 9
-    number(3675, 28.11206f),            // M4GStp Release Gate Stop band 9
-    number(3685, 326.45123f),           // M4GSlw Release Gate Slowdown band 9
-    number(3736, 1.0f),                 // Mb5Dens Density drive band 1
 };
 
 constexpr PresetStep kMultibandCompressor5Z15_300b_1e002_web[] = {
@@ -1965,81 +1831,6 @@ constexpr PresetStep kMultibandCompressor5Z33_300b_1e002_web[] = {
     flag(3578, 1),                      // Mb5CoupN Band 2 coupling normalize
     number(3487, 0.0f),                 // Mb5Coup Band 3 coupling to band 1
     number(3488, 0.0f),                 // Mb5Coup Band 3 coupling to band 2
-    number(3489, 1.0f),                 // Mb5Coup Band 3 coupling to band 3
-    number(3490, 0.0f),                 // Mb5Coup Band 3 coupling to band 4
-    number(3491, 0.0f),                 // Mb5Coup Band 3 coupling to band 5
-    number(3492, 0.0f),                 // Mb5Coup Band 3 coupling to band 6
-    number(3493, 0.0f),                 // Mb5Coup Band 3 coupling to band 7
-    number(3494, 0.0f),                 // Mb5Coup Band 3 coupling to band 8
-    number(3495, 0.0f),                 // Mb5Coup Band 3 coupling to band 9
-    flag(3569, 1),                      // Mb5CoupA Band 3 coupling automatic
-    flag(3579, 1),                      // Mb5CoupN Band 3 coupling normalize
-    number(3497, 0.0f),                 // Mb5Coup Band 4 coupling to band 1
-    number(3498, 0.0f),                 // Mb5Coup Band 4 coupling to band 2
-    number(3499, 0.0f),                 // Mb5Coup Band 4 coupling to band 3
-    number(3500, 1.0f),                 // Mb5Coup Band 4 coupling to band 4
-    number(3501, 0.0f),                 // Mb5Coup Band 4 coupling to band 5
-    number(3502, 0.0f),                 // Mb5Coup Band 4 coupling to band 6
-    number(3503, 0.0f),                 // Mb5Coup Band 4 coupling to band 7
-    number(3504, 0.0f),                 // Mb5Coup Band 4 coupling to band 8
-    number(3505, 0.0f),                 // Mb5Coup Band 4 coupling to band 9
-    flag(3570, 1),                      // Mb5CoupA Band 4 coupling automatic
-    flag(3580, 1),                      // Mb5CoupN Band 4 coupling normalize
-    number(3507, 0.0f),                 // Mb5Coup Band 5 coupling to band 1
-    number(3508, 0.0f),                 // Mb5Coup Band 5 coupling to band 2
-    number(3509, 0.0f),                 // Mb5Coup Band 5 coupling to band 3
-    number(3510, 0.0f),                 // Mb5Coup Band 5 coupling to band 4
-    number(3511, 1.0f),                 // Mb5Coup Band 5 coupling to band 5
-    number(3512, 0.0f),                 // Mb5Coup Band 5 coupling to band 6
-    number(3513, 0.0f),                 // Mb5Coup Band 5 coupling to band 7
-    number(3514, 0.0f),                 // Mb5Coup Band 5 coupling to band 8
-    number(3515, 0.0f),                 // Mb5Coup Band 5 coupling to band 9
-    flag(3571, 1),                      // Mb5CoupA Band 5 coupling automatic
-    flag(3581, 1),                      // Mb5CoupN Band 5 coupling normalize
-    number(3517, 0.0f),                 // Mb5Coup Band 6 coupling to band 1
-    number(3518, 0.0f),                 // Mb5Coup Band 6 coupling to band 2
-    number(3519, 0.0f),                 // Mb5Coup Band 6 coupling to band 3
-    number(3520, 0.0f),                 // Mb5Coup Band 6 coupling to band 4
-    number(3521, 0.0f),                 // Mb5Coup Band 6 coupling to band 5
-    number(3522, 1.0f),                 // Mb5Coup Band 6 coupling to band 6
-    number(3523, 0.0f),                 // Mb5Coup Band 6 coupling to band 7
-    number(3524, 0.0f),                 // Mb5Coup Band 6 coupling to band 8
-    number(3525, 0.0f),                 // Mb5Coup Band 6 coupling to band 9
-    flag(3572, 1),                      // Mb5CoupA Band 6 coupling automatic
-    flag(3582, 1),                      // Mb5CoupN Band 6 coupling normalize
-    number(3527, 0.0f),                 // Mb5Coup Band 7 coupling to band 1
-    number(3528, 0.0f),                 // Mb5Coup Band 7 coupling to band 2
-    number(3529, 0.0f),                 // Mb5Coup Band 7 coupling to band 3
-    number(3530, 0.0f),                 // Mb5Coup Band 7 coupling to band 4
-    number(3531, 0.0f),                 // Mb5Coup Band 7 coupling to band 5
-    number(3532, 0.0f),                 // Mb5Coup Band 7 coupling to band 6
-    number(3533, 1.0f),                 // Mb5Coup Band 7 coupling to band 7
-    number(3534, 0.0f),                 // Mb5Coup Band 7 coupling to band 8
-    number(3535, 0.0f),                 // Mb5Coup Band 7 coupling to band 9
-    flag(3573, 1),                      // Mb5CoupA Band 7 coupling automatic
-    flag(3583, 1),                      // Mb5CoupN Band 7 coupling normalize
-    number(3537, 0.0f),                 // Mb5Coup Band 8 coupling to band 1
-    number(3538, 0.0f),                 // Mb5Coup Band 8 coupling to band 2
-    number(3539, 0.0f),                 // Mb5Coup Band 8 coupling to band 3
-    number(3540, 0.0f),                 // Mb5Coup Band 8 coupling to band 4
-    number(3541, 0.0f),                 // Mb5Coup Band 8 coupling to band 5
-    number(3542, 0.0f),                 // Mb5Coup Band 8 coupling to band 6
-    number(3543, 0.0f),                 // Mb5Coup Band 8 coupling to band 7
-    number(3544, 1.0f),                 // Mb5Coup Band 8 coupling to band 8
-    number(3545, 0.0f),                 // Mb5Coup Band 8 coupling to band 9
-    flag(3574, 1),                      // Mb5CoupA Band 8 coupling automatic
-    flag(3584, 1),                      // Mb5CoupN Band 8 coupling normalize
-    number(3547, 0.0f),                 // Mb5Coup Band 9 coupling to band 1
-    number(3548, 0.0f),                 // Mb5Coup Band 9 coupling to band 2
-    number(3549, 0.0f),                 // Mb5Coup Band 9 coupling to band 3
-    number(3550, 0.0f),                 // Mb5Coup Band 9 coupling to band 4
-    number(3551, 0.0f),                 // Mb5Coup Band 9 coupling to band 5
-    number(3552, 0.0f),                 // Mb5Coup Band 9 coupling to band 6
-    number(3553, 0.0f),                 // Mb5Coup Band 9 coupling to band 7
-    number(3554, 0.0f),                 // Mb5Coup Band 9 coupling to band 8
-    number(3555, 1.0f),                 // Mb5Coup Band 9 coupling to band 9
-    flag(3575, 1),                      // Mb5CoupA Band 9 coupling automatic
-    flag(3585, 1),                      // Mb5CoupN Band 9 coupling normalize
 };
 
 constexpr PresetStep kOutputFilterA_300b[] = {
@@ -2371,72 +2162,9 @@ constexpr PresetStep kZadozerEdovovuz2Z20_1e002_web[] = {
     number(2406, 0.8070768f),           // XpSmR New method Multiply - band 3
     number(2416, 0.26580834f),          // XpSmR New method Subtract - band 3
     number(2426, 2.85f),                // XpSmR New method Max - band 3
-    number(2437, 2.636e-6f),            // XpFoll Follow speed - band 4
-    number(2407, 0.8082962f),           // XpSmR New method Multiply - band 4
-    number(2417, 0.26580834f),          // XpSmR New method Subtract - band 4
-    number(2427, 3.0f),                 // XpSmR New method Max - band 4
-    number(2438, 1.485e-6f),            // XpFoll Follow speed - band 5
-    number(2408, 0.8070768f),           // XpSmR New method Multiply - band 5
-    number(2418, 0.26981166f),          // XpSmR New method Subtract - band 5
-    number(2428, 3.0f),                 // XpSmR New method Max - band 5
-    number(2439, 1.144e-6f),            // XpFoll Follow speed - band 6
-    number(2409, 0.8058568f),           // XpSmR New method Multiply - band 6
-    number(2419, 0.26580834f),          // XpSmR New method Subtract - band 6
-    number(2429, 2.83f),                // XpSmR New method Max - band 6
-    number(2440, 1.043e-6f),            // XpFoll Follow speed - band 7
-    number(2410, 0.8070768f),           // XpSmR New method Multiply - band 7
-    number(2420, 0.26981166f),          // XpSmR New method Subtract - band 7
-    number(2430, 2.65f),                // XpSmR New method Max - band 7
-    number(2441, 1.013e-6f),            // XpFoll Follow speed - band 8
-    number(2411, 0.8107376f),           // XpSmR New method Multiply - band 8
-    number(2421, 0.26580834f),          // XpSmR New method Subtract - band 8
-    number(2431, 2.48f),                // XpSmR New method Max - band 8
-    number(2442, 1.001e-6f),            // XpFoll Follow speed - band 9
-    number(2412, 0.811959f),            // XpSmR New method Multiply - band 9
-    number(2422, 0.2669769f),           // XpSmR New method Subtract - band 9
-    number(2432, 2.33f),                // XpSmR New method Max - band 9
-    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
-    number(2324, 0.81f),                // XpRsLMul Punch Multiplier - band 1
-    number(2334, 0.26644975f),          // XpRsLMul Punch Subtract - band 1
-    text(2344, "0.029999999"),          // XpRsLMul Punch rise time - band 1
-    number(2354, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 1
-    number(2444, 4.0f),                 // XpRsLMul Punch big spike removal - band 1
-    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
-    number(2325, 0.81f),                // XpRsLMul Punch Multiplier - band 2
-    number(2335, 0.26644972f),          // XpRsLMul Punch Subtract - band 2
-    text(2345, "0.017200001"),          // XpRsLMul Punch rise time - band 2
-    number(2355, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 2
-    number(2445, 4.0f),                 // XpRsLMul Punch big spike removal - band 2
-    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
-    number(2326, 0.81f),                // XpRsLMul Punch Multiplier - band 3
-    number(2336, 0.26644966f),          // XpRsLMul Punch Subtract - band 3
-    text(2346, "0.0096"),               // XpRsLMul Punch rise time - band 3
-    number(2356, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 3
-    number(2446, 4.0f),                 // XpRsLMul Punch big spike removal - band 3
-    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
-    number(2327, 0.81f),                // XpRsLMul Punch Multiplier - band 4
-    number(2337, 0.26644966f),          // XpRsLMul Punch Subtract - band 4
-    text(2347, "0.0056"),               // XpRsLMul Punch rise time - band 4
-    number(2357, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 4
-    number(2447, 4.0f),                 // XpRsLMul Punch big spike removal - band 4
-    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
-    number(2328, 0.81f),                // XpRsLMul Punch Multiplier - band 5
-    number(2338, 0.26644975f),          // XpRsLMul Punch Subtract - band 5
-    text(2348, "0.0032"),               // XpRsLMul Punch rise time - band 5
-    number(2358, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 5
-    number(2448, 4.0f),                 // XpRsLMul Punch big spike removal - band 5
-    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
-    number(2329, 0.81f),                // XpRsLMul Punch Multiplier - band 6
-    number(2339, 0.26644975f),          // XpRsLMul Punch Subtract - band 6
-    text(2349, "0.0028"),               // XpRsLMul Punch rise time - band 6
-    number(2359, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 6
-    number(2449, 4.0f),                 // XpRsLMul Punch big spike removal - band 6
-    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
-    number(2330, 0.81f),                // XpRsLMul Punch Multiplier - band 7
-    number(2340, 0.26644972f),          // XpRsLMul Punch Subtract - band 7
-    text(2350, "0.0012"),               // XpRsLMul Punch rise time - band 7
-    number(2360, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 7
-    number(2450, 4.0f),                 // XpRsLMul Punch big spike removal - band 7
+};
+
+constexpr PresetStep kZadozerEdovovuz2Z20_1e002_web_2[] = {
     flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
     number(2331, 0.81f),                // XpRsLMul Punch Multiplier - band 8
     number(2341, 0.26644972f),          // XpRsLMul Punch Subtract - band 8
@@ -2450,120 +2178,6 @@ constexpr PresetStep kZadozerEdovovuz2Z20_1e002_web[] = {
     number(2362, 1.0f),                 // XpRsLMul Punch spread time multiplier - band 9
     number(2452, 3.1f),                 // XpRsLMul Punch big spike removal - band 9
     number(2364, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 1
-    number(2374, 0.17396016f),          // XpSmR Smooth time Right (dB/ms) - band 1
-    number(2365, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 2
-    number(2375, 0.16197406f),          // XpSmR Smooth time Right (dB/ms) - band 2
-    number(2366, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 3
-    number(2376, 0.14987938f),          // XpSmR Smooth time Right (dB/ms) - band 3
-    number(2367, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 4
-    number(2377, 0.12539153f),          // XpSmR Smooth time Right (dB/ms) - band 4
-    number(2368, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 5
-    number(2378, 0.096437395f),         // XpSmR Smooth time Right (dB/ms) - band 5
-    number(2369, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 6
-    number(2379, 0.11563313f),          // XpSmR Smooth time Right (dB/ms) - band 6
-    number(2370, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 7
-    number(2380, 0.12903315f),          // XpSmR Smooth time Right (dB/ms) - band 7
-    number(2371, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 8
-    number(2381, 0.14904909f),          // XpSmR Smooth time Right (dB/ms) - band 8
-    number(2372, 10.0f),                // XpSmL Smooth time Left (dB/ms) - band 9
-    number(2382, 0.16197401f),          // XpSmR Smooth time Right (dB/ms) - band 9
-    number(2204, 25.64921f),            // Mb3Frq01 Center frequency band 1
-    number(2224, 32.0f),                // Mb3Steep Steepness right band 1
-    number(2759, 0.83f),                // NDFlatV Flat band tops value band 1
-    number(2205, 59.287186f),           // Mb3Frq02 Center frequency band 2
-    number(2215, 32.0f),                // Mb3Steep Steepness left band 2
-    number(2225, 32.0f),                // Mb3Steep Steepness right band 2
-    number(2760, 0.79f),                // NDFlatV Flat band tops value band 2
-    number(2206, 131.17726f),           // Mb3Frq03 Center frequency band 3
-    number(2216, 32.0f),                // Mb3Steep Steepness left band 3
-    number(2226, 32.0f),                // Mb3Steep Steepness right band 3
-    number(2761, 0.79f),                // NDFlatV Flat band tops value band 3
-    number(2207, 295.83823f),           // Mb3Frq04 Center frequency band 4
-    number(2217, 32.0f),                // Mb3Steep Steepness left band 4
-    number(2227, 32.0f),                // Mb3Steep Steepness right band 4
-    number(2762, 0.79f),                // NDFlatV Flat band tops value band 4
-    number(2208, 676.567f),             // Mb3Frq05 Center frequency band 5
-    number(2218, 32.0f),                // Mb3Steep Steepness left band 5
-    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
-    number(2763, 0.79f),                // NDFlatV Flat band tops value band 5
-    number(2209, 1575.2921f),           // Mb3Frq06 Center frequency band 6
-    number(2219, 32.0f),                // Mb3Steep Steepness left band 6
-    number(2229, 32.0f),                // Mb3Steep Steepness right band 6
-    number(2764, 0.79f),                // NDFlatV Flat band tops value band 6
-    number(2210, 3471.4065f),           // Mb3Frq07 Center frequency band 7
-    number(2220, 32.0f),                // Mb3Steep Steepness left band 7
-    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
-    number(2765, 0.79f),                // NDFlatV Flat band tops value band 7
-    number(2211, 7388.104f),            // Mb3Frq08 Center frequency band 8
-    number(2221, 32.0f),                // Mb3Steep Steepness left band 8
-    number(2231, 32.0f),                // Mb3Steep Steepness right band 8
-    number(2766, 0.79f),                // NDFlatV Flat band tops value band 8
-    number(2212, 14765.096f),           // Mb3Frq09 Center frequency band 9
-    number(2222, 32.0f),                // Mb3Steep Steepness left band 9
-    number(2767, 0.83f),                // NDFlatV Flat band tops value band 9
-    number(2234, 1.0f),                 // NDChSe Channel separation band 1
-    text(2244, "Peak"),                 // NDDete Detection type band 1
-    number(2254, 4.0f),                 // NDLook Look-ahead time band 1
-    number(2235, 1.0f),                 // NDChSe Channel separation band 2
-    text(2245, "Peak"),                 // NDDete Detection type band 2
-    number(2255, 3.1f),                 // NDLook Look-ahead time band 2
-    number(2236, 1.0f),                 // NDChSe Channel separation band 3
-    text(2246, "Peak"),                 // NDDete Detection type band 3
-    number(2256, 2.6f),                 // NDLook Look-ahead time band 3
-    number(2237, 1.0f),                 // NDChSe Channel separation band 4
-    text(2247, "Peak"),                 // NDDete Detection type band 4
-    number(2257, 2.1f),                 // NDLook Look-ahead time band 4
-    number(2238, 1.0f),                 // NDChSe Channel separation band 5
-    text(2248, "Peak"),                 // NDDete Detection type band 5
-    number(2258, 1.5f),                 // NDLook Look-ahead time band 5
-    number(2239, 1.0f),                 // NDChSe Channel separation band 6
-    text(2249, "Peak"),                 // NDDete Detection type band 6
-    number(2259, 1.1f),                 // NDLook Look-ahead time band 6
-    number(2240, 1.0f),                 // NDChSe Channel separation band 7
-    text(2250, "Peak"),                 // NDDete Detection type band 7
-    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
-    number(2241, 1.0f),                 // NDChSe Channel separation band 8
-    text(2251, "Peak"),                 // NDDete Detection type band 8
-    number(2261, 0.7f),                 // NDLook Look-ahead time band 8
-    number(2242, 1.0f),                 // NDChSe Channel separation band 9
-    text(2252, "Peak"),                 // NDDete Detection type band 9
-    number(2262, 0.5f),                 // NDLook Look-ahead time band 9
-    number(2621, 40.0f),                // NDRmsBS RMS block size band 1
-    number(2631, 4.0f),                 // NDPkBV Peak smoothing ms band 1
-    number(2641, 40.0f),                // NDPkBS Peak bass detection band 1
-    number(2651, 1.0f),                 // NDPkBP Smoothing bass power band 1
-    number(2622, 36.577065f),           // NDRmsBS RMS block size band 2
-    number(2632, 3.1f),                 // NDPkBV Peak smoothing ms band 2
-    number(2642, 52.0f),                // NDPkBS Peak bass detection band 2
-    number(2652, 1.0f),                 // NDPkBP Smoothing bass power band 2
-    number(2623, 17.572876f),           // NDRmsBS RMS block size band 3
-    number(2633, 2.6f),                 // NDPkBV Peak smoothing ms band 3
-    number(2643, 68.0f),                // NDPkBS Peak bass detection band 3
-    number(2653, 0.0f),                 // NDPkBP Smoothing bass power band 3
-    number(2624, 8.89205f),             // NDRmsBS RMS block size band 4
-    number(2634, 2.1f),                 // NDPkBV Peak smoothing ms band 4
-    number(2644, 152.0f),               // NDPkBS Peak bass detection band 4
-    number(2654, 0.0f),                 // NDPkBP Smoothing bass power band 4
-    number(2625, 5.013363f),            // NDRmsBS RMS block size band 5
-    number(2635, 1.5f),                 // NDPkBV Peak smoothing ms band 5
-    number(2645, 245.0f),               // NDPkBS Peak bass detection band 5
-    number(2655, 0.0f),                 // NDPkBP Smoothing bass power band 5
-    number(2626, 3.2952678f),           // NDRmsBS RMS block size band 6
-    number(2636, 1.1f),                 // NDPkBV Peak smoothing ms band 6
-    number(2646, 400.0f),               // NDPkBS Peak bass detection band 6
-    number(2656, 0.0f),                 // NDPkBP Smoothing bass power band 6
-    number(2627, 2.5877404f),           // NDRmsBS RMS block size band 7
-    number(2637, 0.9f),                 // NDPkBV Peak smoothing ms band 7
-    number(2647, 400.0f),               // NDPkBS Peak bass detection band 7
-    number(2657, 0.0f),                 // NDPkBP Smoothing bass power band 7
-    number(2628, 2.2761297f),           // NDRmsBS RMS block size band 8
-    number(2638, 0.7f),                 // NDPkBV Peak smoothing ms band 8
-    number(2648, 400.0f),               // NDPkBS Peak bass detection band 8
-    number(2658, 0.0f),                 // NDPkBP Smoothing bass power band 8
-    number(2629, 2.1381679f),           // NDRmsBS RMS block size band 9
-    number(2639, 0.5f),                 // NDPkBV Peak smoothing ms band 9
-    number(2649, 400.0f),               // NDPkBS Peak bass detection band 9
-    number(2659, 0.0f),                 // NDPkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kPhaseRotatorB_1e002_web[] = {
@@ -2665,62 +2279,9 @@ constexpr PresetStep kMultibandCompressor3Z46_1e002_web[] = {
     number(3012, 0.0f),                 // Mb3L2_1 Band coupling - 3 -> 2
     number(3013, 0.0f),                 // Mb3LN2N1 Band coupling - N-2 -> N-1
     number(3014, 0.0f),                 // Mb3LN1N Band coupling - N-1 -> N
-    number(833, 40.0f),                 // Mb3Frq01 Center frequency band 1
-    number(903, 1000.0f),               // Si2Rat Ratio band 1
-    number(913, 4000.0f),               // Si2Dwn Attack (time to drop 86% in ms) band 1
-    number(923, 25004.4f),              // Si2Ups Release (time to rise 10 dB in ms) band 1
-    number(933, 474.9533f),             // Si2Brak Soft release start band 1
-    number(834, 860.0f),                // Mb3Frq02 Center frequency band 2
-    number(904, 1000.0f),               // Si2Rat Ratio band 2
-    number(914, 4000.0f),               // Si2Dwn Attack (time to drop 86% in ms) band 2
-    number(924, 25000.87f),             // Si2Ups Release (time to rise 10 dB in ms) band 2
-    number(934, 254.72621f),            // Si2Brak Soft release start band 2
-    number(835, 15000.0f),              // Mb3Frq03 Center frequency band 3
-    number(905, 1000.0f),               // Si2Rat Ratio band 3
-    number(915, 4000.0f),               // Si2Dwn Attack (time to drop 86% in ms) band 3
-    number(925, 25005.816f),            // Si2Ups Release (time to rise 10 dB in ms) band 3
-    number(935, 147.17726f),            // Si2Brak Soft release start band 3
-    number(836, 16285.714f),            // Mb3Frq04 Center frequency band 4
-    number(906, 1000.0f),               // Si2Rat Ratio band 4
-    number(916, 4000.0f),               // Si2Dwn Attack (time to drop 86% in ms) band 4
-    number(926, 25003.266f),            // Si2Ups Release (time to rise 10 dB in ms) band 4
-    number(936, 83.9359f),              // Si2Brak Soft release start band 4
-    number(837, 17571.428f),            // Mb3Frq05 Center frequency band 5
-    number(907, 1000.0f),               // Si2Rat Ratio band 5
-    number(917, 4000.0f),               // Si2Dwn Attack (time to drop 86% in ms) band 5
-    number(927, 25000.885f),            // Si2Ups Release (time to rise 10 dB in ms) band 5
-    number(937, 52.157f),               // Si2Brak Soft release start band 5
-    number(838, 18857.143f),            // Mb3Frq06 Center frequency band 6
-    number(908, 1000.0f),               // Si2Rat Ratio band 6
-    number(918, 4000.0f),               // Si2Dwn Attack (time to drop 86% in ms) band 6
-    number(928, 25004.627f),            // Si2Ups Release (time to rise 10 dB in ms) band 6
-    number(938, 32.395042f),            // Si2Brak Soft release start band 6
-    number(839, 20142.857f),            // Mb3Frq07 Center frequency band 7
-    number(909, 1000.0f),               // Si2Rat Ratio band 7
-    number(919, 4000.0f),               // Si2Dwn Attack (time to drop 86% in ms) band 7
-    number(929, 25000.87f),             // Si2Ups Release (time to rise 10 dB in ms) band 7
-    number(939, 23.328888f),            // Si2Brak Soft release start band 7
-    number(840, 21428.572f),            // Mb3Frq08 Center frequency band 8
-    number(910, 1000.0f),               // Si2Rat Ratio band 8
-    number(920, 4000.0f),               // Si2Dwn Attack (time to drop 86% in ms) band 8
-    number(930, 25004.355f),            // Si2Ups Release (time to rise 10 dB in ms) band 8
-    number(940, 15.889711f),            // Si2Brak Soft release start band 8
-    number(841, 22714.287f),            // Mb3Frq09 Center frequency band 9
-    number(911, 1000.0f),               // Si2Rat Ratio band 9
-    number(921, 4000.0f),               // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(931, 25004.586f),            // Si2Ups Release (time to rise 10 dB in ms) band 9
-    number(941, 12.564886f),            // Si2Brak Soft release start band 9
-    number(893, 10011.236f),            // Mb3Thre Threshold level band 1
-    number(943, 0.0f),                  // Si2Knee Knee band 1
-    number(953, 582.9982f),             // Mb3Gat Gate level band 1
-    number(963, 2097152.0f),            // Mb3Lim Limit level band 1
-    flag(3647, 0),                      // M4LBC Limit before compress band 1
-    number(2703, 8.023204f),            // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 1
-    number(863, 1.0f),                  // Mb3AmpO Output Level band 1
-    number(894, 10005.103f),            // Mb3Thre Threshold level band 2
-    number(944, 0.0f),                  // Si2Knee Knee band 2
-    number(954, 582.8269f),             // Mb3Gat Gate level band 2
-    number(964, 2097152.0f),            // Mb3Lim Limit level band 2
+};
+
+constexpr PresetStep kMultibandCompressor3Z46_1e002_web_2[] = {
     flag(3648, 0),                      // M4LBC Limit before compress band 2
     number(2704, 6.124544f),            // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 2
     number(864, 1.0f),                  // Mb3AmpO Output Level band 2
@@ -3828,142 +3389,6 @@ constexpr PresetStep kMultibandCompressor3Z77_4001_web[] = {
     flag(2770, 1),                      // Mb3FlatT Flat band tops
     number(2480, 0.51f),                // Mb3Flat Flat frequency response new
     flag(1893, 0),                      // Mb3HiMed Hide median
-    number(833, 52.659283f),            // Mb3Frq01 Center frequency band 1
-    number(903, 15.733832f),            // Si2Rat Ratio band 1
-    number(913, 32.377914f),            // Si2Dwn Attack (time to drop 86% in ms) band 1
-    number(923, 38.760773f),            // Si2Ups Release (time to rise 10 dB in ms) band 1
-    number(933, 2.0721865f),            // Si2Brak Soft release start band 1
-    number(834, 116.85714f),            // Mb3Frq02 Center frequency band 2
-    number(904, 4.949912f),             // Si2Rat Ratio band 2
-    number(914, 41.606125f),            // Si2Dwn Attack (time to drop 86% in ms) band 2
-    number(924, 58.50449f),             // Si2Ups Release (time to rise 10 dB in ms) band 2
-    number(934, 4.3584337f),            // Si2Brak Soft release start band 2
-    number(835, 185.56477f),            // Mb3Frq03 Center frequency band 3
-    number(905, 4.0855484f),            // Si2Rat Ratio band 3
-    number(915, 50.866016f),            // Si2Dwn Attack (time to drop 86% in ms) band 3
-    number(925, 85.55728f),             // Si2Ups Release (time to rise 10 dB in ms) band 3
-    number(935, 6.5655704f),            // Si2Brak Soft release start band 3
-    number(836, 298.29297f),            // Mb3Frq04 Center frequency band 4
-    number(906, 3.379596f),             // Si2Rat Ratio band 4
-    number(916, 49.242756f),            // Si2Dwn Attack (time to drop 86% in ms) band 4
-    number(926, 110.142044f),           // Si2Ups Release (time to rise 10 dB in ms) band 4
-    number(936, 17.366766f),            // Si2Brak Soft release start band 4
-    number(837, 644.3458f),             // Mb3Frq05 Center frequency band 5
-    number(907, 3.078793f),             // Si2Rat Ratio band 5
-    number(917, 59.519203f),            // Si2Dwn Attack (time to drop 86% in ms) band 5
-    number(927, 144.59106f),            // Si2Ups Release (time to rise 10 dB in ms) band 5
-    number(937, 32.377914f),            // Si2Brak Soft release start band 5
-    number(838, 888.55566f),            // Mb3Frq06 Center frequency band 6
-    number(908, 2.9402578f),            // Si2Rat Ratio band 6
-    number(918, 88.84499f),             // Si2Dwn Attack (time to drop 86% in ms) band 6
-    number(928, 217.67938f),            // Si2Ups Release (time to rise 10 dB in ms) band 6
-    number(938, 55.94903f),             // Si2Brak Soft release start band 6
-    number(839, 3261.4863f),            // Mb3Frq07 Center frequency band 7
-    number(909, 2.8092089f),            // Si2Rat Ratio band 7
-    number(919, 101.282974f),           // Si2Dwn Attack (time to drop 86% in ms) band 7
-    number(929, 348.67953f),            // Si2Ups Release (time to rise 10 dB in ms) band 7
-    number(939, 77.4694f),              // Si2Brak Soft release start band 7
-    number(840, 7293.4385f),            // Mb3Frq08 Center frequency band 8
-    number(910, 2.568348f),             // Si2Rat Ratio band 8
-    number(920, 106.56627f),            // Si2Dwn Attack (time to drop 86% in ms) band 8
-    number(930, 422.82617f),            // Si2Ups Release (time to rise 10 dB in ms) band 8
-    number(940, 98.70811f),             // Si2Brak Soft release start band 8
-    number(841, 15000.0f),              // Mb3Frq09 Center frequency band 9
-    number(911, 2.2557888f),            // Si2Rat Ratio band 9
-    number(921, 126.49999f),            // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(931, 555.4581f),             // Si2Ups Release (time to rise 10 dB in ms) band 9
-    number(941, 129.53584f),            // Si2Brak Soft release start band 9
-    number(893, 25755.395f),            // Mb3Thre Threshold level band 1
-    number(943, 19.0f),                 // Si2Knee Knee band 1
-    number(953, 1304.2255f),            // Mb3Gat Gate level band 1
-    number(963, 200635.2f),             // Mb3Lim Limit level band 1
-    number(2703, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 1
-    number(863, 1.57f),                 // Mb3AmpO Output Level band 1
-    number(894, 22408.957f),            // Mb3Thre Threshold level band 2
-    number(944, 14.3f),                 // Si2Knee Knee band 2
-    number(954, 1304.2642f),            // Mb3Gat Gate level band 2
-    number(964, 329590.44f),            // Mb3Lim Limit level band 2
-    number(2704, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 2
-    number(864, 1.57f),                 // Mb3AmpO Output Level band 2
-    number(895, 19971.207f),            // Mb3Thre Threshold level band 3
-    number(945, 11.2f),                 // Si2Knee Knee band 3
-    number(955, 1304.7001f),            // Mb3Gat Gate level band 3
-    number(965, 362175.47f),            // Mb3Lim Limit level band 3
-    number(2705, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 3
-    number(865, 1.07f),                 // Mb3AmpO Output Level band 3
-    number(896, 17712.037f),            // Mb3Thre Threshold level band 4
-    number(946, 6.7f),                  // Si2Knee Knee band 4
-    number(956, 1305.2426f),            // Mb3Gat Gate level band 4
-    number(966, 334096.34f),            // Mb3Lim Limit level band 4
-    number(2706, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 4
-    number(866, 1.0f),                  // Mb3AmpO Output Level band 4
-    number(897, 15600.977f),            // Mb3Thre Threshold level band 5
-    number(947, 6.3f),                  // Si2Knee Knee band 5
-    number(957, 1304.3944f),            // Mb3Gat Gate level band 5
-    number(967, 328473.47f),            // Mb3Lim Limit level band 5
-    number(2707, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 5
-    number(867, 1.0f),                  // Mb3AmpO Output Level band 5
-    number(898, 14945.388f),            // Mb3Thre Threshold level band 6
-    number(948, 4.7f),                  // Si2Knee Knee band 6
-    number(958, 1303.9818f),            // Mb3Gat Gate level band 6
-    number(968, 307827.94f),            // Mb3Lim Limit level band 6
-    number(2708, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 6
-    number(868, 1.13f),                 // Mb3AmpO Output Level band 6
-    number(899, 14945.388f),            // Mb3Thre Threshold level band 7
-    number(949, 5.9f),                  // Si2Knee Knee band 7
-    number(959, 1303.8516f),            // Mb3Gat Gate level band 7
-    number(969, 320741.4f),             // Mb3Lim Limit level band 7
-    number(2709, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 7
-    number(869, 1.01f),                 // Mb3AmpO Output Level band 7
-    number(900, 14945.722f),            // Mb3Thre Threshold level band 8
-    number(950, 6.7f),                  // Si2Knee Knee band 8
-    number(960, 1304.6769f),            // Mb3Gat Gate level band 8
-    number(970, 320741.4f),             // Mb3Lim Limit level band 8
-    number(2710, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 8
-    number(870, 1.0f),                  // Mb3AmpO Output Level band 8
-    number(901, 14945.775f),            // Mb3Thre Threshold level band 9
-    number(951, 10.3f),                 // Si2Knee Knee band 9
-    number(961, 1305.22f),              // Mb3Gat Gate level band 9
-    number(971, 320741.4f),             // Mb3Lim Limit level band 9
-    number(2711, 70.0f),                // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 9
-    number(871, 1.0f),                  // Mb3AmpO Output Level band 9
-    number(2460, 1.0f),                 // MbAtGa Attack Gamma band 1
-    number(2470, 0.92f),                // MbRlGa Release Gamma band 1
-    number(2495, 2.0f),                 // Si2UpTr Inertia band 1
-    number(2718, 0.23f),                // MB3Spri Gass mode band 1
-    number(2461, 1.0f),                 // MbAtGa Attack Gamma band 2
-    number(2471, 1.0f),                 // MbRlGa Release Gamma band 2
-    number(2496, 1.42f),                // Si2UpTr Inertia band 2
-    number(2719, 0.3f),                 // MB3Spri Gass mode band 2
-    number(2462, 1.0f),                 // MbAtGa Attack Gamma band 3
-    number(2472, 1.0f),                 // MbRlGa Release Gamma band 3
-    number(2497, 1.22f),                // Si2UpTr Inertia band 3
-    number(2720, 0.41f),                // MB3Spri Gass mode band 3
-    number(2463, 1.0f),                 // MbAtGa Attack Gamma band 4
-    number(2473, 1.0f),                 // MbRlGa Release Gamma band 4
-    number(2498, 1.04f),                // Si2UpTr Inertia band 4
-    number(2721, 0.48f),                // MB3Spri Gass mode band 4
-    number(2464, 1.01f),                // MbAtGa Attack Gamma band 5
-    number(2474, 1.0f),                 // MbRlGa Release Gamma band 5
-    number(2499, 0.83f),                // Si2UpTr Inertia band 5
-    number(2722, 0.57f),                // MB3Spri Gass mode band 5
-    number(2465, 1.0f),                 // MbAtGa Attack Gamma band 6
-    number(2475, 1.0f),                 // MbRlGa Release Gamma band 6
-    number(2500, 0.49f),                // Si2UpTr Inertia band 6
-    number(2723, 0.63f),                // MB3Spri Gass mode band 6
-    number(2466, 1.0f),                 // MbAtGa Attack Gamma band 7
-    number(2476, 1.0f),                 // MbRlGa Release Gamma band 7
-    number(2501, 0.41f),                // Si2UpTr Inertia band 7
-    number(2724, 0.69f),                // MB3Spri Gass mode band 7
-    number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
-    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
-    number(2502, 0.36f),                // Si2UpTr Inertia band 8
-    number(2725, 0.75f),                // MB3Spri Gass mode band 8
-    number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
-    number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
-    number(2503, 0.32f),                // Si2UpTr Inertia band 9
-    number(2726, 0.79f),                // MB3Spri Gass mode band 9
-    flag(1810, 1),                      // Mb3FAOn Fast Attack enabled band 1
 };
 
 constexpr PresetStep kMultibandCompressor3Z78_4001_web_4003_4004[] = {
@@ -4109,47 +3534,6 @@ constexpr PresetStep kMultibandCompressorF_4001_web_4003_4004[] = {
     flag(334, 1),                       // MbSteeOn Channel separation steepness protection enabled
     number(331, 0.59f),                 // MbSteep Channel separation steepness (maximum artifact strength)
     flag(87, 1),                        // MbPost Postprocessing enabled
-};
-
-constexpr PresetStep kMultibandCompressorG_4001_web_4003_4004[] = {
-    number(94, 0.23633708f),            // MbFiDow Final limiter decay speed
-    number(95, 20.0f),                  // MbFiClp Final limiter clipping
-    number(320, 54.701233f),            // MbFrqB01 Center frequency - Band -1
-    number(75, 1.3562274f),             // MbEquB01 Equalizer position - Band -1
-    number(35, 5149.0f),                // MbMaxB01 Maximum volume - Band -1
-    number(45, 9.777e-6f),              // MbUp_B01 Attack speed - Band -1
-    number(55, 6.6267e-5f),             // MbDowB01 Decay speed - Band -1
-    number(65, 2.0671854f),             // MbClpB01 Relative clip position - Band -1
-    number(321, 110.15463f),            // MbFrqB02 Center frequency - Band 0
-    number(76, 1.3338927f),             // MbEquB02 Equalizer position - Band 0
-    number(36, 5534.0f),                // MbMaxB02 Maximum volume - Band 0
-    number(46, 2.3436e-5f),             // MbUp_B02 Attack speed - Band 0
-    number(56, 0.000192302f),           // MbDowB02 Decay speed - Band 0
-    number(66, 2.0671854f),             // MbClpB02 Relative clip position - Band 0
-    number(322, 191.34758f),            // MbFrqB03 Center frequency - Band 1
-    number(77, 1.374663f),              // MbEquB03 Equalizer position - Band 1
-    number(37, 6314.0f),                // MbMaxB03 Maximum volume - Band 1
-    number(47, 7.4691e-5f),             // MbUp_B03 Attack speed - Band 1
-    number(57, 0.000358778f),           // MbDowB03 Decay speed - Band 1
-    number(67, 2.0671854f),             // MbClpB03 Relative clip position - Band 1
-    number(323, 400.04718f),            // MbFrqB04 Center frequency - Band 2
-    number(78, 1.237536f),              // MbEquB04 Equalizer position - Band 2
-    number(38, 6062.0f),                // MbMaxB04 Maximum volume - Band 2
-    number(48, 7.0258e-5f),             // MbUp_B04 Attack speed - Band 2
-    number(58, 0.000853011f),           // MbDowB04 Decay speed - Band 2
-    number(68, 2.0671854f),             // MbClpB04 Relative clip position - Band 2
-    number(324, 800.11536f),            // MbFrqB05 Center frequency - Band 3
-    number(79, 1.5000432f),             // MbEquB05 Equalizer position - Band 3
-    number(39, 6396.0f),                // MbMaxB05 Maximum volume - Band 3
-    number(49, 6.3046e-5f),             // MbUp_B05 Attack speed - Band 3
-    number(59, 0.000854655f),           // MbDowB05 Decay speed - Band 3
-    number(69, 2.0671854f),             // MbClpB05 Relative clip position - Band 3
-    number(325, 1398.768f),             // MbFrqB06 Center frequency - Band 4
-    number(80, 1.2556977f),             // MbEquB06 Equalizer position - Band 4
-    number(40, 6590.0f),                // MbMaxB06 Maximum volume - Band 4
-    number(50, 5.9459e-5f),             // MbUp_B06 Attack speed - Band 4
-    number(60, 0.000806134f),           // MbDowB06 Decay speed - Band 4
-    number(70, 1.9757946f),             // MbClpB06 Relative clip position - Band 4
 };
 
 constexpr PresetStep kOutputFilterC_4001_web[] = {
@@ -5578,39 +4962,6 @@ constexpr PresetStep kMultibandCompressor3ZPart2_122_4004[] = {
     number(2661, 40.0f),  // MB3RmsBS RMS block size band 1
     number(2671, 1.5678f),  // MB3PkBV Peak smoothing band 1
     number(2681, 160.0f),  // MB3PkBS Peak bass detection band 1
-    number(2691, 3.0f),  // MB3PkBP Smoothing bass power band 1
-    number(2662, 21.818054f),  // MB3RmsBS RMS block size band 2
-    number(2672, 1.5678f),  // MB3PkBV Peak smoothing band 2
-    number(2682, 160.0f),  // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),  // MB3PkBP Smoothing bass power band 2
-    number(2663, 6.8392925f),  // MB3RmsBS RMS block size band 3
-    number(2673, 1.5678f),  // MB3PkBV Peak smoothing band 3
-    number(2683, 160.0f),  // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),  // MB3PkBP Smoothing bass power band 3
-    number(2664, 3.156053f),  // MB3RmsBS RMS block size band 4
-    number(2674, 1.5678f),  // MB3PkBV Peak smoothing band 4
-    number(2684, 160.0f),  // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),  // MB3PkBP Smoothing bass power band 4
-    number(2665, 2.2774527f),  // MB3RmsBS RMS block size band 5
-    number(2675, 1.5678f),  // MB3PkBV Peak smoothing band 5
-    number(2685, 160.0f),  // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),  // MB3PkBP Smoothing bass power band 5
-    number(2666, 2.2477257f),  // MB3RmsBS RMS block size band 6
-    number(2676, 1.5678f),  // MB3PkBV Peak smoothing band 6
-    number(2686, 160.0f),  // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),  // MB3PkBP Smoothing bass power band 6
-    number(2667, 2.2237523f),  // MB3RmsBS RMS block size band 7
-    number(2677, 1.5678f),  // MB3PkBV Peak smoothing band 7
-    number(2687, 160.0f),  // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),  // MB3PkBP Smoothing bass power band 7
-    number(2668, 2.2040093f),  // MB3RmsBS RMS block size band 8
-    number(2678, 1.5678f),  // MB3PkBV Peak smoothing band 8
-    number(2688, 160.0f),  // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),  // MB3PkBP Smoothing bass power band 8
-    number(2669, 2.187468f),  // MB3RmsBS RMS block size band 9
-    number(2679, 1.5678f),  // MB3PkBV Peak smoothing band 9
-    number(2689, 160.0f),  // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),  // MB3PkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kOutputFilterE_4004[] = {
@@ -5699,81 +5050,77 @@ const PresetSegment body_300b[] = {
     kPnrPnEnableOff, kDeclipperA_300b_4004, kDeclipperB_300b_1e002_web, kDeclipperPart1_C_300b,
     kDeclipperPart2_C_300b, kDeclipperD_300b_1e002_web, kDeclipperE_300b_4001_web_4003_4004,
     kDeclipperF_300b_1e002_web, kDeclipperG, kDequantizerDqEnableOff, kDequantizerDqBits16,
-    kDelossifierDLPrEnabOnDLPrEff1_5, kNoiseGateA_300b, kFmHissFmHiEnabOffV2, kFmHissFmHiHiMe7_5, kCommonLevelsMainPreA10MainPosA1,
-    kZadozerEdovovuz2Part1_A_300b, kZadozerEdovovuz2Part2_A_300b_Z21_4001_web,
-    kZadozerEdovovuz2B_300b_4001_web_4003_4004, kZadozerEdovovuz2C_300b_4001_web_4003,
-    kZadozerEdovovuz2D_300b_4001_web_4003_4004, kZadozerEdovovuz2E_300b_4001_web_4003,
-    kZadozerEdovovuz2F_300b_4001_web_4003_4004, kZadozerEdovovuz2G_300b_4001_web_4003,
-    kZadozerEdovovuz2H_300b_4001_web_4003_4004, kZadozerEdovovuz2I_300b_4001_web_4003,
-    kZadozerEdovovuz2J_300b_4001_web_4003_4004, kZadozerEdovovuz2K_300b_4001_web_4003,
-    kZadozerEdovovuz2L_300b_4001_web_4003_4004, kZadozerEdovovuz2M_300b_4001_web_4003,
-    kZadozerEdovovuz2N_300b_4001_web_4003_4004, kZadozerEdovovuz2O_300b_4001_web_4003,
-    kZadozerEdovovuz2P_300b_4001_web_4003_4004, kZadozerEdovovuz2XpSmR1,
-    kZadozerEdovovuz2R_300b_4001_web_4003_4004, kZadozerEdovovuz2S_300b_4001_web_4003,
-    kZadozerEdovovuz2Z14XpRsLMul1, kZadozerEdovovuz2Si2DiffOn,
-    kZadozerEdovovuz2Z15XpRsLMul1, kZadozerEdovovuz2Z16XpRsLMul2_5,
-    kZadozerEdovovuz2Z17XpRsLMul1, kZadozerEdovovuz2Z18XpRsLMul2_5,
-    kZadozerEdovovuz2Z19XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV2,
-    kZadozerEdovovuz2Z20XpRsLMul1, kZadozerEdovovuz2Z21XpRsLMul2_5,
-    kZadozerEdovovuz2Z22XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV3,
-    kZadozerEdovovuz2Z23XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV4,
-    kZadozerEdovovuz2Z24XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV5,
-    kZadozerEdovovuz2Z25XpRsLMul1, kZadozerEdovovuz2ZPart1_12_300b,
-    kZadozerEdovovuz2ZPart2_12_300b, kZadozerEdovovuz2ZPart3_12_300b,
-    kZadozerEdovovuz2ZPart4_12_300b, kZadozerEdovovuz2Z27NDPkBV1_5678,
-    kZadozerEdovovuz2Z28NDRmsBS2_2237523, kZadozerEdovovuz2Z29NDPkBV1_5678,
-    kZadozerEdovovuz2Z30NDRmsBS2_2040093, kZadozerEdovovuz2Z31NDPkBV1_5678,
-    kZadozerEdovovuz2Z32NDRmsBS2_187468, kZadozerEdovovuz2Z33NDPkBV1_5678, kPhaseRotatorA_300b,
-    kPhaseEqualizerA_300b, kPreCompressorA_300b, kPreCompressorBassA_300b, kPostAgcCompressorA_300b,
+    kDelossifierDLPrEnabOnDLPrEff1_5, kNoiseGateA_300b, kFmHissFmHiEnabOffV2, kFmHissFmHiHiMe7_5,
+    kCommonLevelsMainPreA10MainPosA1, kZadozerEdovovuz2Part1_A_300b,
+    kZadozerEdovovuz2Part2_A_300b_Z21_4001_web, kZadozerEdovovuz2B_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2C_300b_4001_web_4003, kZadozerEdovovuz2D_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2E_300b_4001_web_4003, kZadozerEdovovuz2F_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2G_300b_4001_web_4003, kZadozerEdovovuz2H_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2I_300b_4001_web_4003, kZadozerEdovovuz2J_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2K_300b_4001_web_4003, kZadozerEdovovuz2L_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2M_300b_4001_web_4003, kZadozerEdovovuz2N_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2O_300b_4001_web_4003, kZadozerEdovovuz2P_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2XpSmR1, kZadozerEdovovuz2R_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2S_300b_4001_web_4003, kZadozerEdovovuz2Z14XpRsLMul1,
+    kZadozerEdovovuz2Si2DiffOn, kZadozerEdovovuz2Z15XpRsLMul1, kZadozerEdovovuz2Z16XpRsLMul2_5,
+    kZadozerEdovovuz2Z17XpRsLMul1, kZadozerEdovovuz2Z18XpRsLMul2_5, kZadozerEdovovuz2Z19XpRsLMul1,
+    kZadozerEdovovuz2Si2DiffOnV2, kZadozerEdovovuz2Z20XpRsLMul1, kZadozerEdovovuz2Z21XpRsLMul2_5,
+    kZadozerEdovovuz2Z22XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV3, kZadozerEdovovuz2Z23XpRsLMul1,
+    kZadozerEdovovuz2Si2DiffOnV4, kZadozerEdovovuz2Z24XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV5,
+    kZadozerEdovovuz2Z25XpRsLMul1, kZadozerEdovovuz2ZPart1_12_300b, kZadozerEdovovuz2ZPart2_12_300b,
+    kZadozerEdovovuz2ZPart3_12_300b, kZadozerEdovovuz2ZPart4_12_300b,
+    kZadozerEdovovuz2Z27NDPkBV1_5678, kZadozerEdovovuz2Z28NDRmsBS2_2237523,
+    kZadozerEdovovuz2Z29NDPkBV1_5678, kZadozerEdovovuz2Z30NDRmsBS2_2040093,
+    kZadozerEdovovuz2Z31NDPkBV1_5678, kZadozerEdovovuz2Z32NDRmsBS2_187468,
+    kZadozerEdovovuz2Z33NDPkBV1_5678, kPhaseRotatorA_300b, kPhaseEqualizerA_300b,
+    kPreCompressorA_300b, kPreCompressorBassA_300b, kPostAgcCompressorA_300b,
     kPostAgcCompressorB_300b_1e002_web, kPostAgcCompressorC_300b,
     kPostAgcCompressorD_300b_1e002_web, kPostAgcCompressorE_300b, kPostAgcCompressorPACFRelF1,
-    kPostAgcCompressorG_300b, kStereoA_300b, kStereoB, kStereoStImMxPh1,
-    kStereoDelayA_300b, kStereoDelayB_300b_1e002_web, kChannelDelayStAzFakeOffStAzChan0,
-    kEqualizerA_300b, kMultibandCompressor3A_300b, kMultibandCompressor3M4GSpdW4,
-    kMultibandCompressor3C_300b, kMultibandCompressor3Z12MbAtGa0_5,
-    kMultibandCompressor3Z13MB3Spri0, kMultibandCompressor3Z14MbAtGa0_5,
-    kMultibandCompressor3Z15MB3Spri0, kMultibandCompressor3Z16MbAtGa0_5,
-    kMultibandCompressor3I_300b, kMultibandCompressor3J_300b_1e002_web,
-    kMultibandCompressor3K_300b_4004, kMultibandCompressor3L_300b_1e002_web,
-    kMultibandCompressor3M_300b_4004, kMultibandCompressor3N_300b_1e002_web,
-    kMultibandCompressor3O_300b_4004, kMultibandCompressor3P_300b_1e002_web,
-    kMultibandCompressor3Q_300b_4004, kMultibandCompressor3R_300b_1e002_web,
-    kMultibandCompressor3S_300b_4004, kMultibandCompressor3T_300b_1e002_web,
-    kMultibandCompressor3U_300b_4003_4004, kMultibandCompressor3V_300b_1e002_web,
-    kMultibandCompressor3W_300b_4003_4004, kMultibandCompressor3X_300b_1e002_web,
-    kMultibandCompressor3Y_300b, kMultibandCompressor3Z1_300b_1e002_web,
+    kPostAgcCompressorG_300b, kStereoA_300b, kStereoB, kStereoStImMxPh1, kStereoDelayA_300b,
+    kStereoDelayB_300b_1e002_web, kChannelDelayStAzFakeOffStAzChan0, kEqualizerA_300b,
+    kMultibandCompressor3A_300b, kMultibandCompressor3M4GSpdW4, kMultibandCompressor3C_300b,
+    kMultibandCompressor3Z12MbAtGa0_5, kMultibandCompressor3Z13MB3Spri0,
+    kMultibandCompressor3Z14MbAtGa0_5, kMultibandCompressor3Z15MB3Spri0,
+    kMultibandCompressor3Z16MbAtGa0_5, kMultibandCompressor3I_300b,
+    kMultibandCompressor3J_300b_1e002_web, kMultibandCompressor3K_300b_4004,
+    kMultibandCompressor3L_300b_1e002_web, kMultibandCompressor3M_300b_4004,
+    kMultibandCompressor3N_300b_1e002_web, kMultibandCompressor3O_300b_4004,
+    kMultibandCompressor3P_300b_1e002_web, kMultibandCompressor3Q_300b_4004,
+    kMultibandCompressor3R_300b_1e002_web, kMultibandCompressor3S_300b_4004,
+    kMultibandCompressor3T_300b_1e002_web, kMultibandCompressor3U_300b_4003_4004,
+    kMultibandCompressor3V_300b_1e002_web, kMultibandCompressor3W_300b_4003_4004,
+    kMultibandCompressor3X_300b_1e002_web, kMultibandCompressor3Y_300b,
+    kMultibandCompressor3Z1_300b_1e002_web, kMultibandCompressor3M4RTSpd0_025,
     kMultibandCompressor3Z2_300b, kMultibandCompressor3Z3_300b_1e002_web,
     kMultibandCompressor3Z4_300b, kMultibandCompressor3Z5_300b_1e002_web,
-    kMultibandCompressor3Z6_300b, kMb3BandsM4Ahead0,
-    kMultibandCompressor3Z8_300b, kMultibandCompressor3Z9_300b_1e002_web,
-    kMultibandCompressor3Z10_300b, kMultibandCompressor3Z11_300b_1e002_web,
-    kMultibandCompressor3Z12_300b, kMultibandCompressor3Z13_300b_1e002_web,
-    kMultibandCompressor3Z14_300b, kMultibandCompressor3Z15_300b_1e002_web,
-    kMultibandCompressor3Z16_300b, kMultibandCompressor3Z17_300b_1e002_web,
-    kMultibandCompressor3Z18_300b, kMultibandCompressor3Z19_300b_1e002_web,
-    kMultibandCompressor3Z20_300b, kMultibandCompressor3Z21_300b_1e002_web,
-    kMultibandCompressor3Z22_300b, kMultibandCompressor3Z47Mb3Coup0,
-    kMultibandCompressor3Z79Mb3Coup0_25, kMultibandCompressor3Z50Mb3Coup0,
-    kMultibandCompressor3Z26_300b, kMultibandCompressor3Z27_300b_1e002_web,
-    kMultibandCompressor3Z28_300b, kMultibandCompressor3Z29_300b_1e002_web,
-    kMultibandCompressor3Z30_300b, kMultibandCompressor3Z31_300b_1e002_web,
-    kMultibandCompressor3Z32_300b, kMultibandCompressor3Z33_300b_1e002_web,
-    kMultibandCompressor3Z34_300b, kMultibandCompressor3Z35_300b_1e002_web,
-    kMultibandCompressor3Z36_300b, kMultibandCompressor3Z37_300b_1e002_web,
-    kMultibandCompressor3Z38_300b, kMultibandCompressor3Z39_300b_1e002_web,
-    kMultibandCompressor3Z40_300b, kMultibandCompressor3Z41_300b_1e002_web,
-    kMultibandCompressor3Z42_300b, kMultibandCompressor3Z43_300b_1e002_web,
-    kMb3TweaksMB3RmsBS40, kMultibandCompressorA_300b_1e002_web,
-    kMultibandCompressorB, kMultibandCompressorC_300b_1e002_web, kMultibandCompressorD,
-    kMultibandCompressorMbEquB071, kMultibandCompressor5A_300b,
-    kMultibandCompressor5Mb5CoDoOff, kMultibandCompressor5C_300b,
-    kMultibandCompressor5D_300b_1e002_web, kMultibandCompressor5E_300b,
+    kMultibandCompressor3Z6_300b, kMb3BandsM4Ahead0, kMultibandCompressor3Z8_300b,
+    kMultibandCompressor3Z9_300b_1e002_web, kMultibandCompressor3Z10_300b,
+    kMultibandCompressor3Z11_300b_1e002_web, kMultibandCompressor3Z12_300b,
+    kMultibandCompressor3Z13_300b_1e002_web, kMultibandCompressor3Z14_300b,
+    kMultibandCompressor3Z15_300b_1e002_web, kMultibandCompressor3Z16_300b,
+    kMultibandCompressor3Z17_300b_1e002_web, kMultibandCompressor3Z18_300b,
+    kMultibandCompressor3Z19_300b_1e002_web, kMultibandCompressor3Z20_300b,
+    kMultibandCompressor3Z21_300b_1e002_web, kMultibandCompressor3Z22_300b,
+    kMultibandCompressor3Z47Mb3Coup0, kMultibandCompressor3Z79Mb3Coup0_25,
+    kMultibandCompressor3Z50Mb3Coup0, kMultibandCompressor3Z26_300b,
+    kMultibandCompressor3Z27_300b_1e002_web, kMultibandCompressor3Z28_300b,
+    kMultibandCompressor3Z29_300b_1e002_web, kMultibandCompressor3Z30_300b,
+    kMultibandCompressor3Z31_300b_1e002_web, kMultibandCompressor3Z32_300b,
+    kMultibandCompressor3Z33_300b_1e002_web, kMultibandCompressor3Z34_300b,
+    kMultibandCompressor3Z35_300b_1e002_web, kMultibandCompressor3Z36_300b,
+    kMultibandCompressor3Z37_300b_1e002_web, kMultibandCompressor3Z38_300b,
+    kMultibandCompressor3Z39_300b_1e002_web, kMultibandCompressor3Z40_300b,
+    kMultibandCompressor3Z41_300b_1e002_web, kMultibandCompressor3Z42_300b,
+    kMultibandCompressor3Z43_300b_1e002_web, kMb3TweaksMB3RmsBS40, kMultibandCompressorMbEnableOff,
+    kMultibandCompressorMbLinkAtOff, kMultibandCompressorMbFiDow0_0007, kOldMultibandMbFiDow0_0007,
+    kMultibandCompressorMbEquB071, kMultibandCompressor5A_300b, kMultibandCompressor5Mb5CoDoOff,
+    kMultibandCompressor5C_300b, kMultibandCompressor5D_300b_1e002_web, kMultibandCompressor5E_300b,
     kMultibandCompressor5F_300b_1e002_web, kMultibandCompressor5G_300b,
     kMultibandCompressor5H_300b_1e002_web, kMultibandCompressor5I_300b,
     kMultibandCompressor5J_300b_1e002_web, kMultibandCompressor5K_300b,
     kMultibandCompressor5L_300b_1e002_web, kMultibandCompressor5M_300b,
     kMultibandCompressor5N_300b_1e002_web, kMultibandCompressor5O_300b,
-    kMultibandCompressor5P_300b_1e002_web, kMultibandCompressor5Q_300b,
+    kMultibandCompressor5P_300b_1e002_web, kMultibandCompressor5Mb5Frq0818000V2,
     kMultibandCompressor5R_300b_1e002_web, kMultibandCompressor5S_300b,
     kMultibandCompressor5T_300b_1e002_web, kMultibandCompressor5U_300b,
     kMultibandCompressor5V_300b_1e002_web, kMultibandCompressor5W_300b,
@@ -5784,44 +5131,51 @@ const PresetSegment body_300b[] = {
     kMultibandCompressor5Z7_300b_1e002_web, kMultibandCompressor5Z8_300b,
     kMultibandCompressor5Z9_300b_1e002_web, kMultibandCompressor5Z10_300b,
     kMultibandCompressor5Z11_300b_1e002_web, kMultibandCompressor5Z12_300b,
-    kMultibandCompressor5Z13_300b_1e002_web, kMultibandCompressor5ZPart1_14_300b,
-    kMultibandCompressor5ZPart2_14_300b, kMultibandCompressor5Z15_300b_1e002_web,
-    kMultibandCompressor5Z16_300b, kMultibandCompressor5Z17_300b_1e002_web,
-    kMultibandCompressor5Z18_300b, kMultibandCompressor5Z19_300b_1e002_web,
-    kMultibandCompressor5Z20_300b, kMultibandCompressor5Z21_300b_1e002_web,
-    kMultibandCompressor5Z22_300b, kMultibandCompressor5Z23_300b_1e002_web,
-    kMultibandCompressor5Z24_300b, kMultibandCompressor5Z25_300b_1e002_web,
-    kMultibandCompressor5Z26_300b, kMultibandCompressor5Z27_300b_1e002_web,
-    kMultibandCompressor5Z28_300b, kMultibandCompressor5Z29_300b_1e002_web,
-    kMultibandCompressor5Z30_300b, kMultibandCompressor5Z31_300b_1e002_web,
-    kMultibandCompressor5Z32_300b, kMultibandCompressor5Z33_300b_1e002_web, kOutputFilterA_300b,
-    kBassBoostA_300b, kSinglebandCompressor2A_300b, kSinglebandCompressor2B_300b_1e002_web,
+    kMultibandCompressor5Z13_300b_1e002_web, kMultibandCompressor5M5RSlow0_1V2,
+    kMultibandCompressor5ZPart1_14_300b, kMultibandCompressor5ZPart2_14_300b,
+    kMultibandCompressor5Z15_300b_1e002_web, kMultibandCompressor5Z16_300b,
+    kMultibandCompressor5Z17_300b_1e002_web, kMultibandCompressor5Z18_300b,
+    kMultibandCompressor5Z19_300b_1e002_web, kMultibandCompressor5Z20_300b,
+    kMultibandCompressor5Z21_300b_1e002_web, kMultibandCompressor5Z22_300b,
+    kMultibandCompressor5Z23_300b_1e002_web, kMultibandCompressor5Z24_300b,
+    kMultibandCompressor5Z25_300b_1e002_web, kMultibandCompressor5Z26_300b,
+    kMultibandCompressor5Z27_300b_1e002_web, kMultibandCompressor5Z28_300b,
+    kMultibandCompressor5Z29_300b_1e002_web, kMultibandCompressor5Z30_300b,
+    kMultibandCompressor5Z31_300b_1e002_web, kMultibandCompressor5Z32_300b,
+    kMultibandCompressor5Z33_300b_1e002_web, kMultibandCompressor5Mb5Coup1V2,
+    kMultibandCompressor5Mb5Coup0, kOutputFilterA_300b, kBassBoostA_300b,
+    kSinglebandCompressor2A_300b, kSinglebandCompressor2B_300b_1e002_web,
     kSinglebandCompressor2C_300b, kSinglebandCompressor2D_300b_1e002_web,
     kSinglebandCompressor2E_300b, kSinglebandCompressor2F_300b_1e002_web,
     kSinglebandCompressor2G_300b_4001_web_4003_4004, kSinglebandCompressor2H_300b_1e002_web,
     kSinglebandCompressor2I_300b, kSinglebandCompressorA, kSinglebandCompressorB_300b_1e002_web,
     kSinglebandCompressorC_300b_4001_web_4003_4004, kCommonHaEnabOn,
-    kLossyCompressionOutputOptimizationLoEnabOnLoTime15, kFinalLimiterFiLiEnabOffFiLiPrAm1_5, kCommonC_300b,
-    kCommonD_300b_1e002_web, kCommonE_300b, kCommonF_300b_1e002_web, kCommonG_300b, kCommonH,
+    kLossyCompressionOutputOptimizationLoEnabOnLoTime15, kFinalLimiterFiLiEnabOffFiLiPrAm1_5,
+    kCommonC_300b, kCommonD_300b_1e002_web, kCommonE_300b, kCommonF_300b_1e002_web, kCommonG_300b,
+    kCommonH,
 };
 
 const PresetSegment body_1e002_web[] = {
     kPNRB_1e002_web, kDeclipperH_1e002_web, kDeclipperB_300b_1e002_web, kDeclipperPart1_I_1e002_web,
     kDeclipperPart2_I_1e002_web, kDeclipperD_300b_1e002_web, kDeclipperJ_1e002_web,
     kDeclipperF_300b_1e002_web, kDeclipperG, kDequantizerDqEnableOn, kDequantizerDqBits16,
-    kDelossifierDLPrEnabOnDLPrEff2, kNoiseGateNoisEnabOnNoisLevl0_099964075, kFmHissFmHiEnabOffV2, kFmHissFmHiHiMe7_5000005,
-    kCommonMainPreA1, kZadozerEdovovuz2Z20_1e002_web, kPhaseRotatorB_1e002_web,
+    kDelossifierDLPrEnabOnDLPrEff2, kNoiseGateNoisEnabOnNoisLevl0_099964075, kFmHissFmHiEnabOffV2,
+    kFmHissFmHiHiMe7_5000005, kCommonMainPreA1, kZadozerEdovovuz2Z20_1e002_web,
+    kZadozerEdovovuz2XpFoll2_636eMinus06V2, kZadozerEdovovuz2Z20_1e002_web_2,
+    kZadozerEdovovuz2XpSmR0_17396016, kZadozerEdovovuz2Mb3Frq087388_104,
+    kZadozerEdovovuz2NDDetePeak, kPhaseRotatorB_1e002_web,
     kPhaseRotatorC_1e002_web_4001_web_4003_4004, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256,
     kPreCompressorPart1_B_1e002_web, kPreCompressorPart2_B_1e002_web,
     kPreCompressorPart3_B_1e002_web, kPreCompressorC_1e002_web_4001_web, kPreCompressorD_1e002_web,
     kPreCompressorBassAbEnabOffAbRmPA99, kPostAgcCompressorPACEnabOffPA12Old,
     kPostAgcCompressorB_300b_1e002_web, kPostAgcCompressorI_1e002_web,
     kPostAgcCompressorD_300b_1e002_web, kPostAgcCompressorJ_1e002_web, kPostAgcCompressorPACFRelF1,
-    kPostAgcCompressorPACPkBV1_5677999, kPostAgcCompressorPACPEQKFlat256, kStereoStAzimEnOffStAzLim20,
-    kStereoB, kStereoStImMxPh1, kStereoDelayC_1e002_web,
+    kPostAgcCompressorPACPkBV1_5677999, kPostAgcCompressorPACPEQKFlat256,
+    kStereoStAzimEnOffStAzLim20, kStereoB, kStereoStImMxPh1, kStereoDelayC_1e002_web,
     kStereoDelayB_300b_1e002_web, kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOff,
     kMultibandCompressor3Z45_1e002_web, kMultibandCompressor3M4GSpdW4,
-    kMultibandCompressor3Z46_1e002_web, kMultibandCompressor3Z12MbAtGa0_5,
+    kMultibandCompressor3Z46_1e002_web, kMultibandCompressor3Mb3Frq0140,
+    kMultibandCompressor3Z46_1e002_web_2, kMultibandCompressor3Z12MbAtGa0_5,
     kMultibandCompressor3Z13MB3Spri0, kMultibandCompressor3Z14MbAtGa0_5,
     kMultibandCompressor3Z15MB3Spri0, kMultibandCompressor3Z16MbAtGa0_5,
     kMultibandCompressor3Z47_1e002_web, kMultibandCompressor3J_300b_1e002_web,
@@ -5833,9 +5187,9 @@ const PresetSegment body_1e002_web[] = {
     kMultibandCompressor3Z53_1e002_web_4001_web, kMultibandCompressor3V_300b_1e002_web,
     kMultibandCompressor3Z54_1e002_web_4001_web, kMultibandCompressor3X_300b_1e002_web,
     kMultibandCompressor3Z55_1e002_web, kMultibandCompressor3Z1_300b_1e002_web,
-    kMultibandCompressor3Z56_1e002_web, kMultibandCompressor3Z3_300b_1e002_web,
-    kMultibandCompressor3Z57_1e002_web, kMultibandCompressor3Z5_300b_1e002_web,
-    kMultibandCompressor3Z58_1e002_web, kMb3BandsM4Ahead0,
+    kMultibandCompressor3M4RTSpd0_025, kMultibandCompressor3Z56_1e002_web,
+    kMultibandCompressor3Z3_300b_1e002_web, kMultibandCompressor3Z57_1e002_web,
+    kMultibandCompressor3Z5_300b_1e002_web, kMultibandCompressor3Z58_1e002_web, kMb3BandsM4Ahead0,
     kMultibandCompressor3Z59_1e002_web, kMultibandCompressor3Z9_300b_1e002_web,
     kMultibandCompressor3Z60_1e002_web, kMultibandCompressor3Z11_300b_1e002_web,
     kMultibandCompressor3Z61_1e002_web, kMultibandCompressor3Z13_300b_1e002_web,
@@ -5854,28 +5208,28 @@ const PresetSegment body_1e002_web[] = {
     kMultibandCompressor3Z74_1e002_web, kMultibandCompressor3Z39_300b_1e002_web,
     kMultibandCompressor3Z75_1e002_web, kMultibandCompressor3Z41_300b_1e002_web,
     kMultibandCompressor3Z76_1e002_web, kMultibandCompressor3Z43_300b_1e002_web,
-    kMb3TweaksMB3RmsBS40, kMultibandCompressorA_300b_1e002_web,
-    kMultibandCompressorB, kMultibandCompressorC_300b_1e002_web, kMultibandCompressorD,
-    kMultibandCompressorMbEquB071, kMultibandCompressor5Z34_1e002_web,
-    kMultibandCompressor5Mb5CoDoOff, kMultibandCompressor5Z35_1e002_web,
-    kMultibandCompressor5D_300b_1e002_web, kMultibandCompressor5Z36_1e002_web,
-    kMultibandCompressor5F_300b_1e002_web, kMultibandCompressor5Z37_1e002_web,
-    kMultibandCompressor5H_300b_1e002_web, kMultibandCompressor5Z38_1e002_web,
-    kMultibandCompressor5J_300b_1e002_web, kMultibandCompressor5Z39_1e002_web,
-    kMultibandCompressor5L_300b_1e002_web, kMultibandCompressor5Z40_1e002_web,
-    kMultibandCompressor5N_300b_1e002_web, kMultibandCompressor5Z41_1e002_web,
-    kMultibandCompressor5P_300b_1e002_web, kMultibandCompressor5Z42_1e002_web,
-    kMultibandCompressor5R_300b_1e002_web, kMultibandCompressor5Z43_1e002_web,
-    kMultibandCompressor5T_300b_1e002_web, kMultibandCompressor5Z44_1e002_web,
-    kMultibandCompressor5V_300b_1e002_web, kMultibandCompressor5Z45_1e002_web,
-    kMultibandCompressor5X_300b_1e002_web, kMultibandCompressor5Z46_1e002_web,
-    kMultibandCompressor5Z1_300b_1e002_web, kMultibandCompressor5Z47_1e002_web,
-    kMultibandCompressor5Z3_300b_1e002_web, kMultibandCompressor5Z48_1e002_web,
-    kMultibandCompressor5Z5_300b_1e002_web, kMultibandCompressor5Z49_1e002_web,
-    kMultibandCompressor5Z7_300b_1e002_web, kMultibandCompressor5Z50_1e002_web,
-    kMultibandCompressor5Z9_300b_1e002_web, kMultibandCompressor5Z51_1e002_web,
-    kMultibandCompressor5Z11_300b_1e002_web, kMultibandCompressor5Z52_1e002_web,
-    kMultibandCompressor5Z13_300b_1e002_web, kMultibandCompressor5ZPart1_53_1e002_web,
+    kMb3TweaksMB3RmsBS40, kMultibandCompressorMbEnableOff, kMultibandCompressorMbLinkAtOff,
+    kMultibandCompressorMbFiDow0_0007, kOldMultibandMbFiDow0_0007, kMultibandCompressorMbEquB071,
+    kMultibandCompressor5Z34_1e002_web, kMultibandCompressor5Mb5CoDoOff,
+    kMultibandCompressor5Z35_1e002_web, kMultibandCompressor5D_300b_1e002_web,
+    kMultibandCompressor5Z36_1e002_web, kMultibandCompressor5F_300b_1e002_web,
+    kMultibandCompressor5Z37_1e002_web, kMultibandCompressor5H_300b_1e002_web,
+    kMultibandCompressor5Z38_1e002_web, kMultibandCompressor5J_300b_1e002_web,
+    kMultibandCompressor5Z39_1e002_web, kMultibandCompressor5L_300b_1e002_web,
+    kMultibandCompressor5Z40_1e002_web, kMultibandCompressor5N_300b_1e002_web,
+    kMultibandCompressor5Z41_1e002_web, kMultibandCompressor5P_300b_1e002_web,
+    kMultibandCompressor5Z42_1e002_web, kMultibandCompressor5R_300b_1e002_web,
+    kMultibandCompressor5Z43_1e002_web, kMultibandCompressor5T_300b_1e002_web,
+    kMultibandCompressor5Z44_1e002_web, kMultibandCompressor5V_300b_1e002_web,
+    kMultibandCompressor5Z45_1e002_web, kMultibandCompressor5X_300b_1e002_web,
+    kMultibandCompressor5Z46_1e002_web, kMultibandCompressor5Z1_300b_1e002_web,
+    kMultibandCompressor5Z47_1e002_web, kMultibandCompressor5Z3_300b_1e002_web,
+    kMultibandCompressor5Z48_1e002_web, kMultibandCompressor5Z5_300b_1e002_web,
+    kMultibandCompressor5Z49_1e002_web, kMultibandCompressor5Z7_300b_1e002_web,
+    kMultibandCompressor5Z50_1e002_web, kMultibandCompressor5Z9_300b_1e002_web,
+    kMultibandCompressor5Z51_1e002_web, kMultibandCompressor5Z11_300b_1e002_web,
+    kMultibandCompressor5Z52_1e002_web, kMultibandCompressor5Z13_300b_1e002_web,
+    kMultibandCompressor5M5RSlow0_1V2, kMultibandCompressor5ZPart1_53_1e002_web,
     kMultibandCompressor5ZPart2_53_1e002_web, kMultibandCompressor5Z15_300b_1e002_web,
     kMultibandCompressor5Z54_1e002_web, kMultibandCompressor5Z17_300b_1e002_web,
     kMultibandCompressor5Z55_1e002_web, kMultibandCompressor5Z19_300b_1e002_web,
@@ -5886,43 +5240,41 @@ const PresetSegment body_1e002_web[] = {
     kMultibandCompressor5Z60_1e002_web, kMultibandCompressor5Z29_300b_1e002_web,
     kMultibandCompressor5Z61_1e002_web, kMultibandCompressor5Z31_300b_1e002_web,
     kMultibandCompressor5Z62_1e002_web, kMultibandCompressor5Z33_300b_1e002_web,
-    kDovoDuzeBiyfOn12Off, kOutputFilterBpEnableOnBpHigFrq15, kBassBoostBbEnableOffBbHFrq2250_00002,
+    kMultibandCompressor5Mb5Coup1V2, kMultibandCompressor5Mb5Coup0, kDovoDuzeBiyfOn12Off,
+    kOutputFilterBpEnableOnBpHigFrq15, kBassBoostBbEnableOffBbHFrq2250_00002,
     kSinglebandCompressor2J_1e002_web, kSinglebandCompressor2B_300b_1e002_web,
     kSinglebandCompressor2K_1e002_web, kSinglebandCompressor2D_300b_1e002_web,
     kSinglebandCompressor2L_1e002_web, kSinglebandCompressor2F_300b_1e002_web,
     kSinglebandCompressor2M_1e002_web, kSinglebandCompressor2H_300b_1e002_web,
     kSinglebandCompressor2N_1e002_web, kSinglebandCompressorA,
-    kSinglebandCompressorB_300b_1e002_web, kSinglebandCompressorD_1e002_web,
-    kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOffLoTime15_000001,
-    kFinalLimiterFiLiEnabOnFiLiPrAm1, kCommonJ_1e002_web, kCommonD_300b_1e002_web, kCommonK_1e002_web,
-    kCommonF_300b_1e002_web, kCommonL_1e002_web, kCommonH, kCommonLdDivezoOff,
+    kSinglebandCompressorB_300b_1e002_web, kSinglebandCompressorD_1e002_web, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOffLoTime15_000001, kFinalLimiterFiLiEnabOnFiLiPrAm1,
+    kCommonJ_1e002_web, kCommonD_300b_1e002_web, kCommonK_1e002_web, kCommonF_300b_1e002_web,
+    kCommonL_1e002_web, kCommonH, kCommonLdDivezoOff,
 };
 
 const PresetSegment body_4001_web[] = {
     kCommonN_4001_web, kDeclipperK_4001_web_4003, kDeclipperL_4001_web_4003_4004,
     kDeclipperM_4001_web, kDeclipperN_4001_web_4003_4004, kDeclipperO_4001_web_4003_4004,
     kDeclipperP_4001_web_4003_4004, kDeclipperE_300b_4001_web_4003_4004,
-    kDeclipperQ_4001_web_4003_4004, kDeclipperG, kDelossifierC_4001_web,
-    kNoiseGateNoisEnabOnV2, kNoiseGateD_4001_web_4003_4004, kNoiseGateE_4001_web_4003_4004,
-    kNoiseGateF_4001_web_4003_4004, kFmHissFmHiEnabOffV2, kFmHissFmHiHiMe7_5021214,
-    kZadozerEdovovuz2Part1_Z21_4001_web, kZadozerEdovovuz2Part2_A_300b_Z21_4001_web,
-    kZadozerEdovovuz2B_300b_4001_web_4003_4004, kZadozerEdovovuz2C_300b_4001_web_4003,
-    kZadozerEdovovuz2D_300b_4001_web_4003_4004, kZadozerEdovovuz2E_300b_4001_web_4003,
-    kZadozerEdovovuz2F_300b_4001_web_4003_4004, kZadozerEdovovuz2G_300b_4001_web_4003,
-    kZadozerEdovovuz2H_300b_4001_web_4003_4004, kZadozerEdovovuz2I_300b_4001_web_4003,
-    kZadozerEdovovuz2J_300b_4001_web_4003_4004, kZadozerEdovovuz2K_300b_4001_web_4003,
-    kZadozerEdovovuz2L_300b_4001_web_4003_4004, kZadozerEdovovuz2M_300b_4001_web_4003,
-    kZadozerEdovovuz2N_300b_4001_web_4003_4004, kZadozerEdovovuz2O_300b_4001_web_4003,
-    kZadozerEdovovuz2P_300b_4001_web_4003_4004, kZadozerEdovovuz2XpSmR1,
-    kZadozerEdovovuz2R_300b_4001_web_4003_4004, kZadozerEdovovuz2S_300b_4001_web_4003,
-    kZadozerEdovovuz2Z14XpRsLMul1, kZadozerEdovovuz2Si2DiffOn,
-    kZadozerEdovovuz2Z15XpRsLMul1, kZadozerEdovovuz2Z35XpRsLMul2_6,
-    kZadozerEdovovuz2Z17XpRsLMul1, kZadozerEdovovuz2Z36XpRsLMul2_7,
-    kZadozerEdovovuz2Z19XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV2,
-    kZadozerEdovovuz2Z20XpRsLMul1, kZadozerEdovovuz2Z37XpRsLMul2_4,
-    kZadozerEdovovuz2Z22XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV3,
-    kZadozerEdovovuz2Z23XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV4,
-    kZadozerEdovovuz2Z24XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV5,
+    kDeclipperQ_4001_web_4003_4004, kDeclipperG, kDelossifierC_4001_web, kNoiseGateNoisEnabOnV2,
+    kNoiseGateD_4001_web_4003_4004, kNoiseGateE_4001_web_4003_4004, kNoiseGateF_4001_web_4003_4004,
+    kFmHissFmHiEnabOffV2, kFmHissFmHiHiMe7_5021214, kZadozerEdovovuz2Part1_Z21_4001_web,
+    kZadozerEdovovuz2Part2_A_300b_Z21_4001_web, kZadozerEdovovuz2B_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2C_300b_4001_web_4003, kZadozerEdovovuz2D_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2E_300b_4001_web_4003, kZadozerEdovovuz2F_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2G_300b_4001_web_4003, kZadozerEdovovuz2H_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2I_300b_4001_web_4003, kZadozerEdovovuz2J_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2K_300b_4001_web_4003, kZadozerEdovovuz2L_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2M_300b_4001_web_4003, kZadozerEdovovuz2N_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2O_300b_4001_web_4003, kZadozerEdovovuz2P_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2XpSmR1, kZadozerEdovovuz2R_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2S_300b_4001_web_4003, kZadozerEdovovuz2Z14XpRsLMul1,
+    kZadozerEdovovuz2Si2DiffOn, kZadozerEdovovuz2Z15XpRsLMul1, kZadozerEdovovuz2Z35XpRsLMul2_6,
+    kZadozerEdovovuz2Z17XpRsLMul1, kZadozerEdovovuz2Z36XpRsLMul2_7, kZadozerEdovovuz2Z19XpRsLMul1,
+    kZadozerEdovovuz2Si2DiffOnV2, kZadozerEdovovuz2Z20XpRsLMul1, kZadozerEdovovuz2Z37XpRsLMul2_4,
+    kZadozerEdovovuz2Z22XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV3, kZadozerEdovovuz2Z23XpRsLMul1,
+    kZadozerEdovovuz2Si2DiffOnV4, kZadozerEdovovuz2Z24XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV5,
     kZadozerEdovovuz2Z25XpRsLMul1, kZadozerEdovovuz2ZPart1_25_4001_web,
     kZadozerEdovovuz2ZPart2_25_4001_web_30_4003_41_4004,
     kZadozerEdovovuz2ZPart3_25_4001_web_30_4003, kZadozerEdovovuz2ZPart4_25_4001_web_30_4003,
@@ -5931,11 +5283,12 @@ const PresetSegment body_4001_web[] = {
     kZadozerEdovovuz2Z31NDPkBV1_5678, kZadozerEdovovuz2Z28_4001_web_4003,
     kZadozerEdovovuz2Z33NDPkBV1_5678, kPreCompressorPart1_E_4001_web,
     kPreCompressorPart2_E_4001_web, kPreCompressorPart3_E_4001_web,
-    kPreCompressorC_1e002_web_4001_web, kPreCompressorF_4001_web, kPreCompressorBassAbEnabOffAbRelMax2,
-    kPostAgcCompressorM_4001_web, kPostAgcCompressorN_4001_web_4003_4004,
-    kPostAgcCompressorO_4001_web, kPostAgcCompressorPACFRelF1, kPostAgcCompressorP_4001_web,
-    kStereoStEnableOnStAzimEnOff, kStereoB, kStereoStImMxPh1, kStereoDelayD_4001_web,
-    kChannelDelayStAzFakeOffStAzChan0_039, kEqualizerC_4001_web, kMultibandCompressor3Z77_4001_web,
+    kPreCompressorC_1e002_web_4001_web, kPreCompressorF_4001_web,
+    kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorM_4001_web,
+    kPostAgcCompressorN_4001_web_4003_4004, kPostAgcCompressorO_4001_web,
+    kPostAgcCompressorPACFRelF1, kPostAgcCompressorP_4001_web, kStereoStEnableOnStAzimEnOff,
+    kStereoB, kStereoStImMxPh1, kStereoDelayD_4001_web, kChannelDelayStAzFakeOffStAzChan0_039,
+    kEqualizerC_4001_web, kMultibandCompressor3Z77_4001_web, kMultibandCompressor3Mb3Frq0152_659283,
     kMultibandCompressor3Z78_4001_web_4003_4004, kMultibandCompressor3Z48_1e002_web_4001_web_4003,
     kMultibandCompressor3Z79_4001_web_4003_4004, kMultibandCompressor3Z49_1e002_web_4001_web_4003,
     kMultibandCompressor3Z80_4001_web_4003_4004, kMultibandCompressor3Z50_1e002_web_4001_web_4003,
@@ -5949,7 +5302,8 @@ const PresetSegment body_4001_web[] = {
     kMultibandCompressor3Z91_4001_web_4003_4004, kMultibandCompressor3Z92_4001_web,
     kMultibandCompressor3Z93_4001_web_4003_4004, kMultibandCompressor3ZPart1_94_4001_web,
     kMultibandCompressor3ZPart2_94_4001_web, kMultibandCompressorF_4001_web_4003_4004,
-    kMultibandCompressorB, kMultibandCompressorG_4001_web_4003_4004, kMultibandCompressorD,
+    kMultibandCompressorMbLinkAtOff, kOldMultibandMbFiDow0_23633708,
+    kMultibandCompressorMbClpB012_0671854V2, kOldMultibandMbFiDow0_0007,
     kMultibandCompressorMbEquB071_2989281, kOutputFilterC_4001_web, kBassBoostBbEnableOnBbStren0_9,
     kPhaseRotatorD_4001_web_4003_4004, kPhaseRotatorC_1e002_web_4001_web_4003_4004,
     kPhaseEqualizerC_4001_web, kSinglebandCompressor2O_4001_web,
@@ -5972,64 +5326,62 @@ const PresetSegment body_4003[] = {
     kDeclipperE_300b_4001_web_4003_4004, kDeclipperQ_4001_web_4003_4004, kDeclipperG,
     kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateNoisEnabOnV2, kNoiseGateD_4001_web_4003_4004,
     kNoiseGateE_4001_web_4003_4004, kNoiseGateF_4001_web_4003_4004, kFmHissFmHiEnabOffV2,
-    kFmHissFmHiHiMe7_5021214, kZadozerEdovovuz2Z29_4003,
-    kZadozerEdovovuz2B_300b_4001_web_4003_4004, kZadozerEdovovuz2C_300b_4001_web_4003,
-    kZadozerEdovovuz2D_300b_4001_web_4003_4004, kZadozerEdovovuz2E_300b_4001_web_4003,
-    kZadozerEdovovuz2F_300b_4001_web_4003_4004, kZadozerEdovovuz2G_300b_4001_web_4003,
-    kZadozerEdovovuz2H_300b_4001_web_4003_4004, kZadozerEdovovuz2I_300b_4001_web_4003,
-    kZadozerEdovovuz2J_300b_4001_web_4003_4004, kZadozerEdovovuz2K_300b_4001_web_4003,
-    kZadozerEdovovuz2L_300b_4001_web_4003_4004, kZadozerEdovovuz2M_300b_4001_web_4003,
-    kZadozerEdovovuz2N_300b_4001_web_4003_4004, kZadozerEdovovuz2O_300b_4001_web_4003,
-    kZadozerEdovovuz2P_300b_4001_web_4003_4004, kZadozerEdovovuz2XpSmR1,
-    kZadozerEdovovuz2R_300b_4001_web_4003_4004, kZadozerEdovovuz2S_300b_4001_web_4003,
-    kZadozerEdovovuz2Z14XpRsLMul1, kZadozerEdovovuz2Si2DiffOn,
-    kZadozerEdovovuz2Z15XpRsLMul1, kZadozerEdovovuz2Z35XpRsLMul2_6,
-    kZadozerEdovovuz2Z17XpRsLMul1, kZadozerEdovovuz2Z36XpRsLMul2_7,
-    kZadozerEdovovuz2Z19XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV2,
-    kZadozerEdovovuz2Z20XpRsLMul1, kZadozerEdovovuz2Z37XpRsLMul2_4,
-    kZadozerEdovovuz2Z22XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV3,
-    kZadozerEdovovuz2Z23XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV4,
-    kZadozerEdovovuz2Z24XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV5,
+    kFmHissFmHiHiMe7_5021214, kZadozerEdovovuz2Z29_4003, kZadozerEdovovuz2B_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2C_300b_4001_web_4003, kZadozerEdovovuz2D_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2E_300b_4001_web_4003, kZadozerEdovovuz2F_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2G_300b_4001_web_4003, kZadozerEdovovuz2H_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2I_300b_4001_web_4003, kZadozerEdovovuz2J_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2K_300b_4001_web_4003, kZadozerEdovovuz2L_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2M_300b_4001_web_4003, kZadozerEdovovuz2N_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2O_300b_4001_web_4003, kZadozerEdovovuz2P_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2XpSmR1, kZadozerEdovovuz2R_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2S_300b_4001_web_4003, kZadozerEdovovuz2Z14XpRsLMul1,
+    kZadozerEdovovuz2Si2DiffOn, kZadozerEdovovuz2Z15XpRsLMul1, kZadozerEdovovuz2Z35XpRsLMul2_6,
+    kZadozerEdovovuz2Z17XpRsLMul1, kZadozerEdovovuz2Z36XpRsLMul2_7, kZadozerEdovovuz2Z19XpRsLMul1,
+    kZadozerEdovovuz2Si2DiffOnV2, kZadozerEdovovuz2Z20XpRsLMul1, kZadozerEdovovuz2Z37XpRsLMul2_4,
+    kZadozerEdovovuz2Z22XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV3, kZadozerEdovovuz2Z23XpRsLMul1,
+    kZadozerEdovovuz2Si2DiffOnV4, kZadozerEdovovuz2Z24XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV5,
     kZadozerEdovovuz2Z25XpRsLMul1, kZadozerEdovovuz2ZPart1_30_4003_41_4004,
     kZadozerEdovovuz2ZPart2_25_4001_web_30_4003_41_4004,
     kZadozerEdovovuz2ZPart3_25_4001_web_30_4003, kZadozerEdovovuz2ZPart4_25_4001_web_30_4003,
     kZadozerEdovovuz2Z27NDPkBV1_5678, kZadozerEdovovuz2Z26_4001_web_4003,
     kZadozerEdovovuz2Z29NDPkBV1_5678, kZadozerEdovovuz2Z27_4001_web_4003,
     kZadozerEdovovuz2Z31NDPkBV1_5678, kZadozerEdovovuz2Z28_4001_web_4003,
-    kZadozerEdovovuz2Z33NDPkBV1_5678, kPreCompressorG_4003_4004,
-    kPreCompressorH_4003_4004, kPreCompressorPart1_I_4003, kPreCompressorPart2_I_4003,
-    kPreCompressorJ_4003_4004, kPreCompressorK_4003_4004, kPreCompressorL_4003_4004,
-    kPreCompressorM_4003, kPreCompressorBassD_4003, kPreCompressorBassE_4003_4004,
-    kPostAgcCompressorQ_4003_4004, kPostAgcCompressorN_4001_web_4003_4004,
-    kPostAgcCompressorR_4003_4004, kPostAgcCompressorPACFRelF1, kPostAgcCompressorS_4003_4004,
-    kPostAgcCompressorPACPEQKFlat256, kStereoStEnableOn, kStereoG_4003_4004, kStereoH_4003,
-    kStereoB, kStereoStImMxPh1, kChannelDelayStAzFakeOffStAzChan0_039, kEqualizerD_4003,
-    kMultibandCompressor3ZPart1_95_4003, kMultibandCompressor3ZPart2_95_4003,
-    kMultibandCompressor3Z96_4003_4004, kMultibandCompressor3Z97_4003,
-    kMultibandCompressor3Z98_4003_4004, kMultibandCompressor3Z99_4003,
-    kMultibandCompressor3Z100_4003_4004, kMultibandCompressor3Z1Part1_01_4003,
-    kMultibandCompressor3Z1Part2_01_4003, kMultibandCompressor3Z1Part3_01_4003,
-    kMultibandCompressor3Z1Part4_01_4003_16_4004, kMultibandCompressor3Z102_4003_4004,
-    kMultibandCompressor3Z1Part1_03_4003, kMultibandCompressor3Z1Part2_03_4003,
-    kMultibandCompressor3Z78_4001_web_4003_4004, kMultibandCompressor3Z48_1e002_web_4001_web_4003,
-    kMultibandCompressor3Z79_4001_web_4003_4004, kMultibandCompressor3Z49_1e002_web_4001_web_4003,
-    kMultibandCompressor3Z80_4001_web_4003_4004, kMultibandCompressor3Z50_1e002_web_4001_web_4003,
-    kMultibandCompressor3Z81_4001_web_4003_4004, kMultibandCompressor3Z51_1e002_web_4001_web_4003,
-    kMultibandCompressor3Z82_4001_web_4003_4004, kMultibandCompressor3Z52_1e002_web_4001_web_4003,
-    kMultibandCompressor3Z83_4001_web_4003_4004, kMultibandCompressor3U_300b_4003_4004,
-    kMultibandCompressor3Z84_4001_web_4003_4004, kMultibandCompressor3W_300b_4003_4004,
-    kMultibandCompressor3Z85_4001_web_4003_4004, kMultibandCompressor3Z104_4003_4004,
-    kMultibandCompressor3Z87_4001_web_4003_4004, kMultibandCompressor3Z105_4003,
-    kMultibandCompressor3Z106_4003_4004, kMultibandCompressor3Z107_4003_4004,
-    kMultibandCompressor3Z108_4003_4004, kMultibandCompressor3Z109_4003,
-    kMultibandCompressor3Z89_4001_web_4003_4004, kMultibandCompressor3Z110_4003,
-    kMultibandCompressor3Z91_4001_web_4003_4004, kMultibandCompressor3Z111_4003,
-    kMultibandCompressor3Z93_4001_web_4003_4004, kMultibandCompressor3ZPart1_112_4003,
-    kMultibandCompressor3ZPart2_112_4003, kMultibandCompressorF_4001_web_4003_4004,
-    kMultibandCompressorB, kMultibandCompressorG_4001_web_4003_4004, kMultibandCompressorD,
-    kMultibandCompressorMbEquB071_2989281, kOutputFilterBpEnableOnBpHigFrq40, kBassBoostD_4003,
-    kPhaseRotatorD_4001_web_4003_4004, kPhaseRotatorC_1e002_web_4001_web_4003_4004,
-    kPhaseEqualizerD_4003_4004, kPhaseEqualizerE_4003_4004, kSinglebandCompressor2X_4003_4004,
+    kZadozerEdovovuz2Z33NDPkBV1_5678, kPreCompressorG_4003_4004, kPreCompressorH_4003_4004,
+    kPreCompressorPart1_I_4003, kPreCompressorPart2_I_4003, kPreCompressorJ_4003_4004,
+    kPreCompressorK_4003_4004, kPreCompressorL_4003_4004, kPreCompressorM_4003,
+    kPreCompressorBassD_4003, kPreCompressorBassE_4003_4004, kPostAgcCompressorQ_4003_4004,
+    kPostAgcCompressorN_4001_web_4003_4004, kPostAgcCompressorR_4003_4004,
+    kPostAgcCompressorPACFRelF1, kPostAgcCompressorS_4003_4004, kPostAgcCompressorPACPEQKFlat256,
+    kStereoStEnableOn, kStereoG_4003_4004, kStereoH_4003, kStereoB, kStereoStImMxPh1,
+    kChannelDelayStAzFakeOffStAzChan0_039, kEqualizerD_4003, kMultibandCompressor3ZPart1_95_4003,
+    kMultibandCompressor3ZPart2_95_4003, kMultibandCompressor3Z96_4003_4004,
+    kMultibandCompressor3Z97_4003, kMultibandCompressor3Z98_4003_4004,
+    kMultibandCompressor3Z99_4003, kMultibandCompressor3Z100_4003_4004,
+    kMultibandCompressor3Z1Part1_01_4003, kMultibandCompressor3Z1Part2_01_4003,
+    kMultibandCompressor3Z1Part3_01_4003, kMultibandCompressor3Z1Part4_01_4003_16_4004,
+    kMultibandCompressor3Z102_4003_4004, kMultibandCompressor3Z1Part1_03_4003,
+    kMultibandCompressor3Z1Part2_03_4003, kMultibandCompressor3Z78_4001_web_4003_4004,
+    kMultibandCompressor3Z48_1e002_web_4001_web_4003, kMultibandCompressor3Z79_4001_web_4003_4004,
+    kMultibandCompressor3Z49_1e002_web_4001_web_4003, kMultibandCompressor3Z80_4001_web_4003_4004,
+    kMultibandCompressor3Z50_1e002_web_4001_web_4003, kMultibandCompressor3Z81_4001_web_4003_4004,
+    kMultibandCompressor3Z51_1e002_web_4001_web_4003, kMultibandCompressor3Z82_4001_web_4003_4004,
+    kMultibandCompressor3Z52_1e002_web_4001_web_4003, kMultibandCompressor3Z83_4001_web_4003_4004,
+    kMultibandCompressor3U_300b_4003_4004, kMultibandCompressor3Z84_4001_web_4003_4004,
+    kMultibandCompressor3W_300b_4003_4004, kMultibandCompressor3Z85_4001_web_4003_4004,
+    kMultibandCompressor3Z104_4003_4004, kMultibandCompressor3Z87_4001_web_4003_4004,
+    kMultibandCompressor3Z105_4003, kMultibandCompressor3Z106_4003_4004,
+    kMultibandCompressor3Z107_4003_4004, kMultibandCompressor3Z108_4003_4004,
+    kMultibandCompressor3Z109_4003, kMultibandCompressor3Z89_4001_web_4003_4004,
+    kMultibandCompressor3Z110_4003, kMultibandCompressor3Z91_4001_web_4003_4004,
+    kMultibandCompressor3Z111_4003, kMultibandCompressor3Z93_4001_web_4003_4004,
+    kMultibandCompressor3ZPart1_112_4003, kMultibandCompressor3ZPart2_112_4003,
+    kMultibandCompressorF_4001_web_4003_4004, kMultibandCompressorMbLinkAtOff,
+    kOldMultibandMbFiDow0_23633708, kMultibandCompressorMbClpB012_0671854V2,
+    kOldMultibandMbFiDow0_0007, kMultibandCompressorMbEquB071_2989281,
+    kOutputFilterBpEnableOnBpHigFrq40, kBassBoostD_4003, kPhaseRotatorD_4001_web_4003_4004,
+    kPhaseRotatorC_1e002_web_4001_web_4003_4004, kPhaseEqualizerD_4003_4004,
+    kPhaseEqualizerE_4003_4004, kSinglebandCompressor2X_4003_4004,
     kSinglebandCompressor2P_4001_web_4003_4004, kSinglebandCompressor2Y_4003_4004,
     kSinglebandCompressor2R_4001_web_4003_4004, kSingleband2Si2LimRl70,
     kSinglebandCompressor2T_4001_web_4003_4004, kSinglebandCompressor2G_300b_4001_web_4003_4004,
@@ -6048,60 +5400,58 @@ const PresetSegment body_4004[] = {
     kDeclipperE_300b_4001_web_4003_4004, kDeclipperQ_4001_web_4003_4004, kDeclipperG,
     kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateNoisEnabOnV2, kNoiseGateD_4001_web_4003_4004,
     kNoiseGateE_4001_web_4003_4004, kNoiseGateF_4001_web_4003_4004, kFmHissFmHiEnabOffV2,
-    kFmHissFmHiHiMe7_5021214, kZadozerEdovovuz2Z31_4004,
-    kZadozerEdovovuz2B_300b_4001_web_4003_4004, kZadozerEdovovuz2Z32_4004,
-    kZadozerEdovovuz2D_300b_4001_web_4003_4004, kZadozerEdovovuz2Z33_4004,
-    kZadozerEdovovuz2F_300b_4001_web_4003_4004, kZadozerEdovovuz2Z34_4004,
-    kZadozerEdovovuz2H_300b_4001_web_4003_4004, kZadozerEdovovuz2Z35_4004,
-    kZadozerEdovovuz2J_300b_4001_web_4003_4004, kZadozerEdovovuz2Z36_4004,
-    kZadozerEdovovuz2L_300b_4001_web_4003_4004, kZadozerEdovovuz2Z37_4004,
-    kZadozerEdovovuz2N_300b_4001_web_4003_4004, kZadozerEdovovuz2Z38_4004,
-    kZadozerEdovovuz2P_300b_4001_web_4003_4004, kZadozerEdovovuz2Z39_4004,
-    kZadozerEdovovuz2R_300b_4001_web_4003_4004, kZadozerEdovovuz2Z40_4004,
-    kZadozerEdovovuz2Z14XpRsLMul1, kZadozerEdovovuz2Si2DiffOn,
-    kZadozerEdovovuz2Z15XpRsLMul1, kZadozerEdovovuz2Z35XpRsLMul2_6,
-    kZadozerEdovovuz2Z17XpRsLMul1, kZadozerEdovovuz2Z36XpRsLMul2_7,
-    kZadozerEdovovuz2Z19XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV2,
-    kZadozerEdovovuz2Z20XpRsLMul1, kZadozerEdovovuz2Z37XpRsLMul2_4,
-    kZadozerEdovovuz2Z22XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV3,
-    kZadozerEdovovuz2Z23XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV4,
-    kZadozerEdovovuz2Z24XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV5,
-    kZadozerEdovovuz2Z25XpRsLMul1, kZadozerEdovovuz2ZPart1_30_4003_41_4004,
-    kZadozerEdovovuz2ZPart2_25_4001_web_30_4003_41_4004, kZadozerEdovovuz2ZPart3_41_4004,
-    kZadozerEdovovuz2ZPart4_41_4004, kZadozerEdovovuz2Z27NDPkBV1_5678,
-    kZadozerEdovovuz2Z6NDRmsBS2_5877404, kZadozerEdovovuz2Z29NDPkBV1_5678,
-    kZadozerEdovovuz2Z8NDRmsBS2_2761297, kZadozerEdovovuz2Z31NDPkBV1_5678,
-    kZadozerEdovovuz2Z10NDRmsBS2_1381679, kZadozerEdovovuz2Z33NDPkBV1_5678,
-    kPreCompressorG_4003_4004, kPreCompressorH_4003_4004, kPreCompressorPart1_N_4004,
-    kPreCompressorPart2_N_4004, kPreCompressorJ_4003_4004, kPreCompressorK_4003_4004,
-    kPreCompressorL_4003_4004, kPreCompressorO_4004, kPreCompressorBassF_4004,
-    kPreCompressorBassE_4003_4004, kPostAgcCompressorQ_4003_4004,
-    kPostAgcCompressorN_4001_web_4003_4004, kPostAgcCompressorR_4003_4004, kPostAgcCompressorPACFRelF1,
-    kPostAgcCompressorS_4003_4004, kPostAgcCompressorPACPEQKFlat256, kStereoStEnableOn,
-    kStereoG_4003_4004, kStereoI_4004, kStereoB, kStereoJ_4004, kChannelDelayStAzFakeOffStAzChan0,
-    kEqualizerE_4004, kMultibandCompressor3ZPart1_113_4004, kMultibandCompressor3ZPart2_113_4004,
-    kMultibandCompressor3Z96_4003_4004, kMultibandCompressor3Z114_4004,
-    kMultibandCompressor3Z98_4003_4004, kMultibandCompressor3Z115_4004,
-    kMultibandCompressor3Z100_4003_4004, kMultibandCompressor3Z1Part1_16_4004,
-    kMultibandCompressor3Z1Part2_16_4004, kMultibandCompressor3Z1Part3_16_4004,
-    kMultibandCompressor3Z1Part4_01_4003_16_4004, kMultibandCompressor3Z102_4003_4004,
-    kMultibandCompressor3Z1Part1_17_4004, kMultibandCompressor3Z1Part2_17_4004,
-    kMultibandCompressor3Z78_4001_web_4003_4004, kMultibandCompressor3K_300b_4004,
-    kMultibandCompressor3Z79_4001_web_4003_4004, kMultibandCompressor3M_300b_4004,
-    kMultibandCompressor3Z80_4001_web_4003_4004, kMultibandCompressor3O_300b_4004,
-    kMultibandCompressor3Z81_4001_web_4003_4004, kMultibandCompressor3Q_300b_4004,
-    kMultibandCompressor3Z82_4001_web_4003_4004, kMultibandCompressor3S_300b_4004,
-    kMultibandCompressor3Z83_4001_web_4003_4004, kMultibandCompressor3U_300b_4003_4004,
-    kMultibandCompressor3Z84_4001_web_4003_4004, kMultibandCompressor3W_300b_4003_4004,
-    kMultibandCompressor3Z85_4001_web_4003_4004, kMultibandCompressor3Z104_4003_4004,
-    kMultibandCompressor3Z87_4001_web_4003_4004, kMultibandCompressor3Z118_4004,
-    kMultibandCompressor3Z106_4003_4004, kMultibandCompressor3Z107_4003_4004,
-    kMultibandCompressor3Z108_4003_4004, kMultibandCompressor3Z119_4004,
-    kMultibandCompressor3Z89_4001_web_4003_4004, kMultibandCompressor3Z120_4004,
-    kMultibandCompressor3Z91_4001_web_4003_4004, kMultibandCompressor3Z121_4004,
-    kMultibandCompressor3Z93_4001_web_4003_4004, kMultibandCompressor3ZPart1_122_4004,
-    kMultibandCompressor3ZPart2_122_4004, kMultibandCompressorF_4001_web_4003_4004,
-    kMultibandCompressorB, kMultibandCompressorG_4001_web_4003_4004, kMultibandCompressorD,
+    kFmHissFmHiHiMe7_5021214, kZadozerEdovovuz2Z31_4004, kZadozerEdovovuz2B_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z32_4004, kZadozerEdovovuz2D_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z33_4004, kZadozerEdovovuz2F_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z34_4004, kZadozerEdovovuz2H_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z35_4004, kZadozerEdovovuz2J_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z36_4004, kZadozerEdovovuz2L_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z37_4004, kZadozerEdovovuz2N_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z38_4004, kZadozerEdovovuz2P_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z39_4004, kZadozerEdovovuz2R_300b_4001_web_4003_4004,
+    kZadozerEdovovuz2Z40_4004, kZadozerEdovovuz2Z14XpRsLMul1, kZadozerEdovovuz2Si2DiffOn,
+    kZadozerEdovovuz2Z15XpRsLMul1, kZadozerEdovovuz2Z35XpRsLMul2_6, kZadozerEdovovuz2Z17XpRsLMul1,
+    kZadozerEdovovuz2Z36XpRsLMul2_7, kZadozerEdovovuz2Z19XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV2,
+    kZadozerEdovovuz2Z20XpRsLMul1, kZadozerEdovovuz2Z37XpRsLMul2_4, kZadozerEdovovuz2Z22XpRsLMul1,
+    kZadozerEdovovuz2Si2DiffOnV3, kZadozerEdovovuz2Z23XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV4,
+    kZadozerEdovovuz2Z24XpRsLMul1, kZadozerEdovovuz2Si2DiffOnV5, kZadozerEdovovuz2Z25XpRsLMul1,
+    kZadozerEdovovuz2ZPart1_30_4003_41_4004, kZadozerEdovovuz2ZPart2_25_4001_web_30_4003_41_4004,
+    kZadozerEdovovuz2ZPart3_41_4004, kZadozerEdovovuz2ZPart4_41_4004,
+    kZadozerEdovovuz2Z27NDPkBV1_5678, kZadozerEdovovuz2Z6NDRmsBS2_5877404,
+    kZadozerEdovovuz2Z29NDPkBV1_5678, kZadozerEdovovuz2Z8NDRmsBS2_2761297,
+    kZadozerEdovovuz2Z31NDPkBV1_5678, kZadozerEdovovuz2Z10NDRmsBS2_1381679,
+    kZadozerEdovovuz2Z33NDPkBV1_5678, kPreCompressorG_4003_4004, kPreCompressorH_4003_4004,
+    kPreCompressorPart1_N_4004, kPreCompressorPart2_N_4004, kPreCompressorJ_4003_4004,
+    kPreCompressorK_4003_4004, kPreCompressorL_4003_4004, kPreCompressorO_4004,
+    kPreCompressorBassF_4004, kPreCompressorBassE_4003_4004, kPostAgcCompressorQ_4003_4004,
+    kPostAgcCompressorN_4001_web_4003_4004, kPostAgcCompressorR_4003_4004,
+    kPostAgcCompressorPACFRelF1, kPostAgcCompressorS_4003_4004, kPostAgcCompressorPACPEQKFlat256,
+    kStereoStEnableOn, kStereoG_4003_4004, kStereoI_4004, kStereoB, kStereoJ_4004,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizerE_4004, kMultibandCompressor3ZPart1_113_4004,
+    kMultibandCompressor3ZPart2_113_4004, kMultibandCompressor3Z96_4003_4004,
+    kMultibandCompressor3Z114_4004, kMultibandCompressor3Z98_4003_4004,
+    kMultibandCompressor3Z115_4004, kMultibandCompressor3Z100_4003_4004,
+    kMultibandCompressor3Z1Part1_16_4004, kMultibandCompressor3Z1Part2_16_4004,
+    kMultibandCompressor3Z1Part3_16_4004, kMultibandCompressor3Z1Part4_01_4003_16_4004,
+    kMultibandCompressor3Z102_4003_4004, kMultibandCompressor3Z1Part1_17_4004,
+    kMultibandCompressor3Z1Part2_17_4004, kMultibandCompressor3Z78_4001_web_4003_4004,
+    kMultibandCompressor3K_300b_4004, kMultibandCompressor3Z79_4001_web_4003_4004,
+    kMultibandCompressor3M_300b_4004, kMultibandCompressor3Z80_4001_web_4003_4004,
+    kMultibandCompressor3O_300b_4004, kMultibandCompressor3Z81_4001_web_4003_4004,
+    kMultibandCompressor3Q_300b_4004, kMultibandCompressor3Z82_4001_web_4003_4004,
+    kMultibandCompressor3S_300b_4004, kMultibandCompressor3Z83_4001_web_4003_4004,
+    kMultibandCompressor3U_300b_4003_4004, kMultibandCompressor3Z84_4001_web_4003_4004,
+    kMultibandCompressor3W_300b_4003_4004, kMultibandCompressor3Z85_4001_web_4003_4004,
+    kMultibandCompressor3Z104_4003_4004, kMultibandCompressor3Z87_4001_web_4003_4004,
+    kMultibandCompressor3Z118_4004, kMultibandCompressor3Z106_4003_4004,
+    kMultibandCompressor3Z107_4003_4004, kMultibandCompressor3Z108_4003_4004,
+    kMultibandCompressor3Z119_4004, kMultibandCompressor3Z89_4001_web_4003_4004,
+    kMultibandCompressor3Z120_4004, kMultibandCompressor3Z91_4001_web_4003_4004,
+    kMultibandCompressor3Z121_4004, kMultibandCompressor3Z93_4001_web_4003_4004,
+    kMultibandCompressor3ZPart1_122_4004, kMultibandCompressor3ZPart2_122_4004,
+    kMultibandCompressor3MB3PkBP3, kMultibandCompressorF_4001_web_4003_4004,
+    kMultibandCompressorMbLinkAtOff, kOldMultibandMbFiDow0_23633708,
+    kMultibandCompressorMbClpB012_0671854V2, kOldMultibandMbFiDow0_0007,
     kMultibandCompressorMbEquB071_2989281, kOutputFilterE_4004, kBassBoostE_4004,
     kPhaseRotatorD_4001_web_4003_4004, kPhaseRotatorC_1e002_web_4001_web_4003_4004,
     kPhaseEqualizerD_4003_4004, kPhaseEqualizerE_4003_4004, kSinglebandCompressor2X_4003_4004,

@@ -176,229 +176,6 @@ constexpr PresetStep kZadozerEdovovuz2A_5001[] = {
     number(2182, 0.44f),                // Mb3Flat Flat frequency response
     flag(2758, 0),                      // NDFlatTp Flat band tops
     flag(2769, 1),                      // Mb3FlatP Flat band tops - Protect weird shapes
-    number(2264, 0.88f),                // XpMult Multiplier - band 1
-    number(2274, 0.2f),                 // XpDetct Dynamics Detection - band 1
-    number(2265, 0.88f),                // XpMult Multiplier - band 2
-    number(2275, 0.2f),                 // XpDetct Dynamics Detection - band 2
-    number(2266, 0.88f),                // XpMult Multiplier - band 3
-    number(2276, 0.2f),                 // XpDetct Dynamics Detection - band 3
-    number(2267, 0.88f),                // XpMult Multiplier - band 4
-    number(2277, 0.2f),                 // XpDetct Dynamics Detection - band 4
-    number(2268, 0.88f),                // XpMult Multiplier - band 5
-    number(2278, 0.2f),                 // XpDetct Dynamics Detection - band 5
-    number(2269, 0.86f),                // XpMult Multiplier - band 6
-    number(2279, 0.2f),                 // XpDetct Dynamics Detection - band 6
-    number(2270, 0.84f),                // XpMult Multiplier - band 7
-    number(2280, 0.2f),                 // XpDetct Dynamics Detection - band 7
-    number(2271, 0.82f),                // XpMult Multiplier - band 8
-    number(2281, 0.2f),                 // XpDetct Dynamics Detection - band 8
-    number(2272, 0.8f),                 // XpMult Multiplier - band 9
-    number(2282, 0.2f),                 // XpDetct Dynamics Detection - band 9
-    number(2434, 1e-05f),               // XpFoll Follow speed - band 1
-    number(2404, 0.4f),                 // XpSmR New method Multiply - band 1
-    number(2414, 0.15f),                // XpSmR New method Subtract - band 1
-    number(2424, 1.0f),                 // XpSmR New method Max - band 1
-    number(2435, 1e-05f),               // XpFoll Follow speed - band 2
-    number(2405, 0.4f),                 // XpSmR New method Multiply - band 2
-    number(2415, 0.15f),                // XpSmR New method Subtract - band 2
-    number(2425, 1.0f),                 // XpSmR New method Max - band 2
-    number(2436, 1e-05f),               // XpFoll Follow speed - band 3
-    number(2406, 0.4f),                 // XpSmR New method Multiply - band 3
-    number(2416, 0.13f),                // XpSmR New method Subtract - band 3
-    number(2426, 1.0f),                 // XpSmR New method Max - band 3
-    number(2437, 1e-05f),               // XpFoll Follow speed - band 4
-    number(2407, 0.4f),                 // XpSmR New method Multiply - band 4
-    number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
-    number(2427, 1.0f),                 // XpSmR New method Max - band 4
-    number(2438, 1e-05f),               // XpFoll Follow speed - band 5
-    number(2408, 0.4f),                 // XpSmR New method Multiply - band 5
-    number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
-    number(2428, 1.0f),                 // XpSmR New method Max - band 5
-    number(2439, 1e-05f),               // XpFoll Follow speed - band 6
-    number(2409, 0.4f),                 // XpSmR New method Multiply - band 6
-    number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
-    number(2429, 1.0f),                 // XpSmR New method Max - band 6
-    number(2440, 1e-05f),               // XpFoll Follow speed - band 7
-    number(2410, 0.4f),                 // XpSmR New method Multiply - band 7
-    number(2420, 0.13f),                // XpSmR New method Subtract - band 7
-    number(2430, 1.0f),                 // XpSmR New method Max - band 7
-    number(2441, 1e-05f),               // XpFoll Follow speed - band 8
-    number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
-    number(2421, 0.33f),                // XpSmR New method Subtract - band 8
-    number(2431, 1.0f),                 // XpSmR New method Max - band 8
-    number(2442, 1e-05f),               // XpFoll Follow speed - band 9
-    number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
-    number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
-    number(2432, 1.0f),                 // XpSmR New method Max - band 9
-    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
-    number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
-    number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
-    text(2344, "0.015699999"),          // XpRsLMul Punch rise time - band 1
-    number(2354, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 1
-    number(2444, 3.5f),                 // XpRsLMul Punch big spike removal - band 1
-    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
-    number(2325, 1.0f),                 // XpRsLMul Punch Multiplier - band 2
-    number(2335, 0.0f),                 // XpRsLMul Punch Subtract - band 2
-    text(2345, "0.0078"),               // XpRsLMul Punch rise time - band 2
-    number(2355, 2.6f),                 // XpRsLMul Punch spread time multiplier - band 2
-    number(2445, 3.5f),                 // XpRsLMul Punch big spike removal - band 2
-    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
-    number(2326, 1.0f),                 // XpRsLMul Punch Multiplier - band 3
-    number(2336, 0.0f),                 // XpRsLMul Punch Subtract - band 3
-    text(2346, "0.0062"),               // XpRsLMul Punch rise time - band 3
-    number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
-    number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
-    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
-    number(2327, 1.0f),                 // XpRsLMul Punch Multiplier - band 4
-    number(2337, 0.0f),                 // XpRsLMul Punch Subtract - band 4
-    text(2347, "0.0044"),               // XpRsLMul Punch rise time - band 4
-    number(2357, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 4
-    number(2447, 3.5f),                 // XpRsLMul Punch big spike removal - band 4
-    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
-    number(2328, 1.0f),                 // XpRsLMul Punch Multiplier - band 5
-    number(2338, 0.0f),                 // XpRsLMul Punch Subtract - band 5
-    text(2348, "0.004"),                // XpRsLMul Punch rise time - band 5
-    number(2358, 2.4f),                 // XpRsLMul Punch spread time multiplier - band 5
-    number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
-    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
-    number(2329, 1.0f),                 // XpRsLMul Punch Multiplier - band 6
-    number(2339, 0.0f),                 // XpRsLMul Punch Subtract - band 6
-    text(2349, "0.0032"),               // XpRsLMul Punch rise time - band 6
-    number(2359, 2.3f),                 // XpRsLMul Punch spread time multiplier - band 6
-    number(2449, 3.5f),                 // XpRsLMul Punch big spike removal - band 6
-    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
-    number(2330, 1.0f),                 // XpRsLMul Punch Multiplier - band 7
-    number(2340, 0.0f),                 // XpRsLMul Punch Subtract - band 7
-    text(2350, "0.0028"),               // XpRsLMul Punch rise time - band 7
-    number(2360, 2.1f),                 // XpRsLMul Punch spread time multiplier - band 7
-    number(2450, 3.5f),                 // XpRsLMul Punch big spike removal - band 7
-    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
-    number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
-    number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
-    text(2351, "0.0024"),               // XpRsLMul Punch rise time - band 8
-    number(2361, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 8
-    number(2451, 3.3f),                 // XpRsLMul Punch big spike removal - band 8
-    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
-    number(2332, 1.0f),                 // XpRsLMul Punch Multiplier - band 9
-    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
-    text(2352, "0.0018"),               // XpRsLMul Punch rise time - band 9
-    number(2362, 1.7f),                 // XpRsLMul Punch spread time multiplier - band 9
-    number(2452, 2.9f),                 // XpRsLMul Punch big spike removal - band 9
-    number(2364, 0.15f),                // XpSmL Smooth time Left (dB/ms) - band 1
-    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
-    number(2365, 0.3f),                 // XpSmL Smooth time Left (dB/ms) - band 2
-    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
-    number(2366, 0.4f),                 // XpSmL Smooth time Left (dB/ms) - band 3
-    number(2376, 0.03f),                // XpSmR Smooth time Right (dB/ms) - band 3
-    number(2367, 0.5f),                 // XpSmL Smooth time Left (dB/ms) - band 4
-    number(2377, 0.04f),                // XpSmR Smooth time Right (dB/ms) - band 4
-    number(2368, 0.6f),                 // XpSmL Smooth time Left (dB/ms) - band 5
-    number(2378, 0.05f),                // XpSmR Smooth time Right (dB/ms) - band 5
-    number(2369, 0.7f),                 // XpSmL Smooth time Left (dB/ms) - band 6
-    number(2379, 0.06f),                // XpSmR Smooth time Right (dB/ms) - band 6
-    number(2370, 0.8f),                 // XpSmL Smooth time Left (dB/ms) - band 7
-    number(2380, 0.07f),                // XpSmR Smooth time Right (dB/ms) - band 7
-    number(2371, 0.85f),                // XpSmL Smooth time Left (dB/ms) - band 8
-    number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
-    number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
-    number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
-    number(2204, 26.0f),                // Mb3Frq01 Center frequency band 1
-    number(2224, 32.0f),                // Mb3Steep Steepness right band 1
-    number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
-    number(2205, 59.0f),                // Mb3Frq02 Center frequency band 2
-    number(2215, 32.0f),                // Mb3Steep Steepness left band 2
-    number(2225, 32.0f),                // Mb3Steep Steepness right band 2
-    number(2760, 0.75f),                // NDFlatV Flat band tops value band 2
-    number(2206, 131.0f),               // Mb3Frq03 Center frequency band 3
-    number(2216, 32.0f),                // Mb3Steep Steepness left band 3
-    number(2226, 32.0f),                // Mb3Steep Steepness right band 3
-    number(2761, 0.75f),                // NDFlatV Flat band tops value band 3
-    number(2207, 296.0f),               // Mb3Frq04 Center frequency band 4
-    number(2217, 32.0f),                // Mb3Steep Steepness left band 4
-    number(2227, 32.0f),                // Mb3Steep Steepness right band 4
-    number(2762, 0.75f),                // NDFlatV Flat band tops value band 4
-    number(2208, 677.0f),               // Mb3Frq05 Center frequency band 5
-    number(2218, 32.0f),                // Mb3Steep Steepness left band 5
-    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
-    number(2763, 0.75f),                // NDFlatV Flat band tops value band 5
-    number(2209, 1575.0f),              // Mb3Frq06 Center frequency band 6
-    number(2219, 32.0f),                // Mb3Steep Steepness left band 6
-    number(2229, 32.0f),                // Mb3Steep Steepness right band 6
-    number(2764, 0.75f),                // NDFlatV Flat band tops value band 6
-    number(2210, 3471.0f),              // Mb3Frq07 Center frequency band 7
-    number(2220, 32.0f),                // Mb3Steep Steepness left band 7
-    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
-    number(2765, 0.75f),                // NDFlatV Flat band tops value band 7
-    number(2211, 7388.0f),              // Mb3Frq08 Center frequency band 8
-    number(2221, 32.0f),                // Mb3Steep Steepness left band 8
-    number(2231, 32.0f),                // Mb3Steep Steepness right band 8
-    number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
-    number(2212, 14765.0f),             // Mb3Frq09 Center frequency band 9
-    number(2222, 32.0f),                // Mb3Steep Steepness left band 9
-    number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
-    number(2234, 0.0f),                 // NDChSe Channel separation band 1
-    text(2244, "Peak"),                 // NDDete Detection type band 1
-    number(2254, 4.0f),                 // NDLook Look-ahead time band 1
-    number(2235, 0.0f),                 // NDChSe Channel separation band 2
-    text(2245, "Peak"),                 // NDDete Detection type band 2
-    number(2255, 3.0f),                 // NDLook Look-ahead time band 2
-    number(2236, 0.0f),                 // NDChSe Channel separation band 3
-    text(2246, "Peak"),                 // NDDete Detection type band 3
-    number(2256, 2.5f),                 // NDLook Look-ahead time band 3
-    number(2237, 0.0f),                 // NDChSe Channel separation band 4
-    text(2247, "Peak"),                 // NDDete Detection type band 4
-    number(2257, 2.0f),                 // NDLook Look-ahead time band 4
-    number(2238, 0.0f),                 // NDChSe Channel separation band 5
-    text(2248, "Peak"),                 // NDDete Detection type band 5
-    number(2258, 1.5f),                 // NDLook Look-ahead time band 5
-    number(2239, 0.0f),                 // NDChSe Channel separation band 6
-    text(2249, "Peak"),                 // NDDete Detection type band 6
-    number(2259, 1.2f),                 // NDLook Look-ahead time band 6
-    number(2240, 0.0f),                 // NDChSe Channel separation band 7
-    text(2250, "Peak"),                 // NDDete Detection type band 7
-    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
-    number(2241, 0.0f),                 // NDChSe Channel separation band 8
-    text(2251, "Peak"),                 // NDDete Detection type band 8
-    number(2261, 0.7f),                 // NDLook Look-ahead time band 8
-    number(2242, 0.0f),                 // NDChSe Channel separation band 9
-    text(2252, "Peak"),                 // NDDete Detection type band 9
-    number(2262, 0.5f),                 // NDLook Look-ahead time band 9
-    number(2621, 40.0f),                // NDRmsBS RMS block size band 1
-    number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
-    number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
-    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
-    number(2622, 36.577065f),           // NDRmsBS RMS block size band 2
-    number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
-    number(2642, 160.0f),               // NDPkBS Peak bass detection band 2
-    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
-    number(2623, 17.572876f),           // NDRmsBS RMS block size band 3
-    number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
-    number(2643, 160.0f),               // NDPkBS Peak bass detection band 3
-    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
-    number(2624, 8.89205f),             // NDRmsBS RMS block size band 4
-    number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
-    number(2644, 160.0f),               // NDPkBS Peak bass detection band 4
-    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
-    number(2625, 5.013363f),            // NDRmsBS RMS block size band 5
-    number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
-    number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
-    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
-    number(2626, 3.2952678f),           // NDRmsBS RMS block size band 6
-    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
-    number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
-    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
-    number(2627, 2.5877404f),           // NDRmsBS RMS block size band 7
-    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
-    number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
-    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
-    number(2628, 2.2761297f),           // NDRmsBS RMS block size band 8
-    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
-    number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
-    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
-    number(2629, 2.1381679f),           // NDRmsBS RMS block size band 9
-    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
-    number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
-    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kMultibandCompressor3A_5001[] = {
@@ -531,74 +308,9 @@ constexpr PresetStep kMultibandCompressor3A_5001[] = {
     number(2497, 0.0f),                 // Si2UpTr Inertia band 3
     number(2720, 0.0f),                 // MB3Spri Gass mode band 3
     number(2463, 1.0f),                 // MbAtGa Attack Gamma band 4
-    number(2473, 1.0f),                 // MbRlGa Release Gamma band 4
-    number(2498, 0.0f),                 // Si2UpTr Inertia band 4
-    number(2721, 0.0f),                 // MB3Spri Gass mode band 4
-    number(2464, 1.0f),                 // MbAtGa Attack Gamma band 5
-    number(2474, 1.0f),                 // MbRlGa Release Gamma band 5
-    number(2499, 0.0f),                 // Si2UpTr Inertia band 5
-    number(2722, 0.0f),                 // MB3Spri Gass mode band 5
-    number(2465, 1.0f),                 // MbAtGa Attack Gamma band 6
-    number(2475, 1.0f),                 // MbRlGa Release Gamma band 6
-    number(2500, 0.0f),                 // Si2UpTr Inertia band 6
-    number(2723, 0.0f),                 // MB3Spri Gass mode band 6
-    number(2466, 1.0f),                 // MbAtGa Attack Gamma band 7
-    number(2476, 1.0f),                 // MbRlGa Release Gamma band 7
-    number(2501, 0.0f),                 // Si2UpTr Inertia band 7
-    number(2724, 0.0f),                 // MB3Spri Gass mode band 7
-    number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
-    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
-    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
-    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
-    number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
-    number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
-    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
-    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
-    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
-    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 2.0f),                 // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
-    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
-    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 2.0f),                 // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 1.5f),                 // Mb3FAttF Fast Attack band 3
-    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
-    number(1858, 4.0f),                 // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 2.0f),                 // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 1.5f),                 // Mb3FAttF Fast Attack band 4
-    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
-    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 2.0f),                 // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 1.5f),                 // Mb3FAttF Fast Attack band 5
-    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
-    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 2.0f),                 // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 1.5f),                 // Mb3FAttF Fast Attack band 6
-    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
-    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
-    number(1826, 2.0f),                 // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 1.5f),                 // Mb3FAttF Fast Attack band 7
-    number(1846, 1.0f),                 // Mb3FRelF Fast Release speedup band 7
-    number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
-    number(1827, 2.0f),                 // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 1.5f),                 // Mb3FAttF Fast Attack band 8
-    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
-    number(1863, 4.0f),                 // Mb3FMin Loud burst minimum drop band 8
-    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
-    number(1828, 2.0f),                 // Mb3FARat Fast Attack Ratio band 9
-    number(1838, 1.5f),                 // Mb3FAttF Fast Attack band 9
-    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
-    number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
+};
+
+constexpr PresetStep kMultibandCompressor3A_5001_2[] = {
     number(993, 64.0f),                 // Mb3Steep Steepness right band 1
     number(2771, 0.75f),                // Mb3FlatV Flat band tops value band 1
     number(984, 24.0f),                 // Mb3Steep Steepness left band 2
@@ -659,52 +371,6 @@ constexpr PresetStep kMultibandCompressor3A_5001[] = {
     number(889, 1.0f),                  // Mb3FB Feedback band 7
     number(1873, 0.0f),                 // Mb3Look Look-ahead time band 7
     number(2513, 0.03f),                // Mb3LimD Limiter attack distortion band 7
-    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
-    text(880, "Peak"),                  // Mb3Dete Detection type band 8
-    number(890, 1.0f),                  // Mb3FB Feedback band 8
-    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
-    number(2514, 0.03f),                // Mb3LimD Limiter attack distortion band 8
-    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
-    text(881, "Peak"),                  // Mb3Dete Detection type band 9
-    number(891, 1.0f),                  // Mb3FB Feedback band 9
-    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
-    number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
-    number(2661, 40.0f),                // MB3RmsBS RMS block size band 1
-    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
-    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
-    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
-    number(2662, 21.55709f),            // MB3RmsBS RMS block size band 2
-    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
-    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 8.38599f),             // MB3RmsBS RMS block size band 3
-    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
-    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
-    number(2664, 4.045186f),            // MB3RmsBS RMS block size band 4
-    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
-    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 2.6519032f),           // MB3RmsBS RMS block size band 5
-    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
-    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 2.208609f),            // MB3RmsBS RMS block size band 6
-    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
-    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 2.181399f),            // MB3RmsBS RMS block size band 7
-    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
-    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
-    number(2668, 2.1604686f),           // MB3RmsBS RMS block size band 8
-    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
-    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
-    number(2669, 2.1438682f),           // MB3RmsBS RMS block size band 9
-    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
-    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kOutputFilterA_5001[] = {
@@ -1042,36 +708,9 @@ constexpr PresetStep kZadozerEdovovuz2A_3009[] = {
     number(2424, 1.0f),                 // XpSmR New method Max - band 1
     number(2435, 1e-05f),               // XpFoll Follow speed - band 2
     number(2405, 0.4f),                 // XpSmR New method Multiply - band 2
-    number(2415, 0.15f),                // XpSmR New method Subtract - band 2
-    number(2425, 1.0f),                 // XpSmR New method Max - band 2
-    number(2436, 1e-05f),               // XpFoll Follow speed - band 3
-    number(2406, 0.4f),                 // XpSmR New method Multiply - band 3
-    number(2416, 0.13f),                // XpSmR New method Subtract - band 3
-    number(2426, 1.0f),                 // XpSmR New method Max - band 3
-    number(2437, 1e-05f),               // XpFoll Follow speed - band 4
-    number(2407, 0.4f),                 // XpSmR New method Multiply - band 4
-    number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
-    number(2427, 1.0f),                 // XpSmR New method Max - band 4
-    number(2438, 1e-05f),               // XpFoll Follow speed - band 5
-    number(2408, 0.4f),                 // XpSmR New method Multiply - band 5
-    number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
-    number(2428, 1.0f),                 // XpSmR New method Max - band 5
-    number(2439, 1e-05f),               // XpFoll Follow speed - band 6
-    number(2409, 0.4f),                 // XpSmR New method Multiply - band 6
-    number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
-    number(2429, 1.0f),                 // XpSmR New method Max - band 6
-    number(2440, 1e-05f),               // XpFoll Follow speed - band 7
-    number(2410, 0.4f),                 // XpSmR New method Multiply - band 7
-    number(2420, 0.13f),                // XpSmR New method Subtract - band 7
-    number(2430, 1.0f),                 // XpSmR New method Max - band 7
-    number(2441, 1e-05f),               // XpFoll Follow speed - band 8
-    number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
-    number(2421, 0.33f),                // XpSmR New method Subtract - band 8
-    number(2431, 1.0f),                 // XpSmR New method Max - band 8
-    number(2442, 1e-05f),               // XpFoll Follow speed - band 9
-    number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
-    number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
-    number(2432, 1.0f),                 // XpSmR New method Max - band 9
+};
+
+constexpr PresetStep kZadozerEdovovuz2A_3009_2[] = {
     flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
     number(2324, 1.18f),                // XpRsLMul Punch Multiplier - band 1
     number(2334, 0.019223377f),         // XpRsLMul Punch Subtract - band 1
@@ -1087,63 +726,9 @@ constexpr PresetStep kZadozerEdovovuz2A_3009[] = {
     flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
     number(2326, 1.05f),                // XpRsLMul Punch Multiplier - band 3
     number(2336, 0.00307574f),          // XpRsLMul Punch Subtract - band 3
-    text(2346, "0.0077"),               // XpRsLMul Punch rise time - band 3
-    number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
-    number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
-    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
-    number(2327, 1.0f),                 // XpRsLMul Punch Multiplier - band 4
-    number(2337, 0.0f),                 // XpRsLMul Punch Subtract - band 4
-    text(2347, "0.0044"),               // XpRsLMul Punch rise time - band 4
-    number(2357, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 4
-    number(2447, 3.5f),                 // XpRsLMul Punch big spike removal - band 4
-    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
-    number(2328, 1.0f),                 // XpRsLMul Punch Multiplier - band 5
-    number(2338, 0.0f),                 // XpRsLMul Punch Subtract - band 5
-    text(2348, "0.004"),                // XpRsLMul Punch rise time - band 5
-    number(2358, 2.4f),                 // XpRsLMul Punch spread time multiplier - band 5
-    number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
-    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
-    number(2329, 1.0f),                 // XpRsLMul Punch Multiplier - band 6
-    number(2339, 0.0f),                 // XpRsLMul Punch Subtract - band 6
-    text(2349, "0.0032"),               // XpRsLMul Punch rise time - band 6
-    number(2359, 2.3f),                 // XpRsLMul Punch spread time multiplier - band 6
-    number(2449, 3.5f),                 // XpRsLMul Punch big spike removal - band 6
-    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
-    number(2330, 1.0f),                 // XpRsLMul Punch Multiplier - band 7
-    number(2340, 0.0f),                 // XpRsLMul Punch Subtract - band 7
-    text(2350, "0.0028"),               // XpRsLMul Punch rise time - band 7
-    number(2360, 2.1f),                 // XpRsLMul Punch spread time multiplier - band 7
-    number(2450, 3.5f),                 // XpRsLMul Punch big spike removal - band 7
-    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
-    number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
-    number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
-    text(2351, "0.0024"),               // XpRsLMul Punch rise time - band 8
-    number(2361, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 8
-    number(2451, 3.3f),                 // XpRsLMul Punch big spike removal - band 8
-    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
-    number(2332, 1.0f),                 // XpRsLMul Punch Multiplier - band 9
-    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
-    text(2352, "0.0018"),               // XpRsLMul Punch rise time - band 9
-    number(2362, 1.7f),                 // XpRsLMul Punch spread time multiplier - band 9
-    number(2452, 2.9f),                 // XpRsLMul Punch big spike removal - band 9
-    number(2364, 0.20208298f),          // XpSmL Smooth time Left (dB/ms) - band 1
-    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
-    number(2365, 0.40866533f),          // XpSmL Smooth time Left (dB/ms) - band 2
-    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
-    number(2366, 0.43228582f),          // XpSmL Smooth time Left (dB/ms) - band 3
-    number(2376, 0.019808626f),         // XpSmR Smooth time Right (dB/ms) - band 3
-    number(2367, 0.49999997f),          // XpSmL Smooth time Left (dB/ms) - band 4
-    number(2377, 0.044898674f),         // XpSmR Smooth time Right (dB/ms) - band 4
-    number(2368, 0.7435049f),           // XpSmL Smooth time Left (dB/ms) - band 5
-    number(2378, 0.0430715f),           // XpSmR Smooth time Right (dB/ms) - band 5
-    number(2369, 0.77322143f),          // XpSmL Smooth time Left (dB/ms) - band 6
-    number(2379, 0.047736272f),         // XpSmR Smooth time Right (dB/ms) - band 6
-    number(2370, 0.8f),                 // XpSmL Smooth time Left (dB/ms) - band 7
-    number(2380, 0.06849035f),          // XpSmR Smooth time Right (dB/ms) - band 7
-    number(2371, 0.85f),                // XpSmL Smooth time Left (dB/ms) - band 8
-    number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
-    number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
-    number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
+};
+
+constexpr PresetStep kZadozerEdovovuz2A_3009_3[] = {
     number(2204, 40.68806f),            // Mb3Frq01 Center frequency band 1
     number(2224, 22.0f),                // Mb3Steep Steepness right band 1
     number(2759, 1.0f),                 // NDFlatV Flat band tops value band 1
@@ -1633,74 +1218,9 @@ constexpr PresetStep kMultibandCompressor3A_3009[] = {
     number(2497, 0.0f),                 // Si2UpTr Inertia band 3
     number(2720, 0.0f),                 // MB3Spri Gass mode band 3
     number(2463, 1.0f),                 // MbAtGa Attack Gamma band 4
-    number(2473, 1.0f),                 // MbRlGa Release Gamma band 4
-    number(2498, 0.0f),                 // Si2UpTr Inertia band 4
-    number(2721, 0.0f),                 // MB3Spri Gass mode band 4
-    number(2464, 1.0f),                 // MbAtGa Attack Gamma band 5
-    number(2474, 1.0f),                 // MbRlGa Release Gamma band 5
-    number(2499, 0.0f),                 // Si2UpTr Inertia band 5
-    number(2722, 0.0f),                 // MB3Spri Gass mode band 5
-    number(2465, 1.0f),                 // MbAtGa Attack Gamma band 6
-    number(2475, 1.0f),                 // MbRlGa Release Gamma band 6
-    number(2500, 0.0f),                 // Si2UpTr Inertia band 6
-    number(2723, 0.0f),                 // MB3Spri Gass mode band 6
-    number(2466, 1.0f),                 // MbAtGa Attack Gamma band 7
-    number(2476, 1.0f),                 // MbRlGa Release Gamma band 7
-    number(2501, 0.0f),                 // Si2UpTr Inertia band 7
-    number(2724, 0.0f),                 // MB3Spri Gass mode band 7
-    number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
-    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
-    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
-    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
-    number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
-    number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
-    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
-    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
-    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
-    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 2.0f),                 // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
-    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
-    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 2.0f),                 // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 1.5f),                 // Mb3FAttF Fast Attack band 3
-    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
-    number(1858, 4.0f),                 // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 2.0f),                 // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 1.5f),                 // Mb3FAttF Fast Attack band 4
-    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
-    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 2.0f),                 // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 1.5f),                 // Mb3FAttF Fast Attack band 5
-    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
-    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 2.0f),                 // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 1.5f),                 // Mb3FAttF Fast Attack band 6
-    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
-    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
-    number(1826, 2.0f),                 // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 1.5f),                 // Mb3FAttF Fast Attack band 7
-    number(1846, 1.0f),                 // Mb3FRelF Fast Release speedup band 7
-    number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
-    number(1827, 2.0f),                 // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 1.5f),                 // Mb3FAttF Fast Attack band 8
-    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
-    number(1863, 4.0f),                 // Mb3FMin Loud burst minimum drop band 8
-    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
-    number(1828, 2.0f),                 // Mb3FARat Fast Attack Ratio band 9
-    number(1838, 1.5f),                 // Mb3FAttF Fast Attack band 9
-    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
-    number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
+};
+
+constexpr PresetStep kMultibandCompressor3A_3009_2[] = {
     number(993, 10.0f),                 // Mb3Steep Steepness right band 1
     number(2771, 0.6f),                 // Mb3FlatV Flat band tops value band 1
     number(984, 8.0f),                  // Mb3Steep Steepness left band 2
@@ -1786,47 +1306,9 @@ constexpr PresetStep kMultibandCompressor3A_3009[] = {
     number(2933, 7.4346e-05f),          // Mb3Coup Band 6 coupling to band 3
     number(2934, 0.001752294f),         // Mb3Coup Band 6 coupling to band 4
     number(2935, 0.03876401f),          // Mb3Coup Band 6 coupling to band 5
-    number(2936, 1.0f),                 // Mb3Coup Band 6 coupling to band 6
-    number(2937, 0.0f),                 // Mb3Coup Band 6 coupling to band 7
-    number(2938, 0.0f),                 // Mb3Coup Band 6 coupling to band 8
-    number(2939, 0.0f),                 // Mb3Coup Band 6 coupling to band 9
-    flag(2986, 1),                      // Mb3CoupA Band 6 coupling automatic
-    flag(2996, 1),                      // Mb3CoupN Band 6 coupling normalize
-    number(2941, 0.0f),                 // Mb3Coup Band 7 coupling to band 1
-    number(2942, 0.0f),                 // Mb3Coup Band 7 coupling to band 2
-    number(2943, 0.0f),                 // Mb3Coup Band 7 coupling to band 3
-    number(2944, 0.0f),                 // Mb3Coup Band 7 coupling to band 4
-    number(2945, 0.0f),                 // Mb3Coup Band 7 coupling to band 5
-    number(2946, 0.0f),                 // Mb3Coup Band 7 coupling to band 6
-    number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
-    number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
-    number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
-    flag(2987, 1),                      // Mb3CoupA Band 7 coupling automatic
-    flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
-    number(2951, 0.0f),                 // Mb3Coup Band 8 coupling to band 1
-    number(2952, 0.0f),                 // Mb3Coup Band 8 coupling to band 2
-    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
-    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
-    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
-    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
-    number(2957, 0.0f),                 // Mb3Coup Band 8 coupling to band 7
-    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
-    number(2959, 0.0f),                 // Mb3Coup Band 8 coupling to band 9
-    flag(2988, 1),                      // Mb3CoupA Band 8 coupling automatic
-    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
-    number(2961, 0.0f),                 // Mb3Coup Band 9 coupling to band 1
-    number(2962, 0.0f),                 // Mb3Coup Band 9 coupling to band 2
-    number(2963, 0.0f),                 // Mb3Coup Band 9 coupling to band 3
-    number(2964, 0.0f),                 // Mb3Coup Band 9 coupling to band 4
-    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
-    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
-    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
-    number(2968, 0.0f),                 // Mb3Coup Band 9 coupling to band 8
-    number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
-    flag(2989, 1),                      // Mb3CoupA Band 9 coupling automatic
-    flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
-    number(853, 0.0f),                  // Mb3ChSe Channel separation band 1
-    text(873, "Peak"),                  // Mb3Dete Detection type band 1
+};
+
+constexpr PresetStep kMultibandCompressor3A_3009_3[] = {
     number(883, 1.0f),                  // Mb3FB Feedback band 1
     number(1867, 4.0f),                 // Mb3Look Look-ahead time band 1
     number(2507, 0.03f),                // Mb3LimD Limiter attack distortion band 1
@@ -1863,49 +1345,6 @@ constexpr PresetStep kMultibandCompressor3A_3009[] = {
     number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
     text(880, "Peak"),                  // Mb3Dete Detection type band 8
     number(890, 1.0f),                  // Mb3FB Feedback band 8
-    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
-    number(2514, 0.03f),                // Mb3LimD Limiter attack distortion band 8
-    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
-    text(881, "Peak"),                  // Mb3Dete Detection type band 9
-    number(891, 1.0f),                  // Mb3FB Feedback band 9
-    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
-    number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
-    number(2661, 10.0f),                // MB3RmsBS RMS block size band 1
-    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
-    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
-    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
-    number(2662, 10.0f),                // MB3RmsBS RMS block size band 2
-    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
-    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 10.0f),                // MB3RmsBS RMS block size band 3
-    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
-    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
-    number(2664, 10.0f),                // MB3RmsBS RMS block size band 4
-    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
-    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 10.0f),                // MB3RmsBS RMS block size band 5
-    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
-    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 10.0f),                // MB3RmsBS RMS block size band 6
-    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
-    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 10.0f),                // MB3RmsBS RMS block size band 7
-    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
-    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
-    number(2668, 10.0f),                // MB3RmsBS RMS block size band 8
-    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
-    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
-    number(2669, 10.0f),                // MB3RmsBS RMS block size band 9
-    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
-    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kOutputFilterA_3009[] = {
@@ -2110,30 +1549,47 @@ constexpr PresetStep kCommonC_3009[] = {
 }  // namespace
 
 const PresetSegment body_5001[] = {
-    kBs412B412OnOffB412Amp1B412Tar0, kSinglebandCompressor412Up2_2565eMinus05, kBS412B_5001, kCommonA_5001, kDeclipperAPart1_5001,
-    kDeclipperAPart2_5001_3009, kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateA_5001, kFmHissFmHiEnabOffFmHiHiMe7_5,
-    kZadozerEdovovuz2A_5001, kPreCompressorAPart1_5001, kPreCompressorAPart2_5001,
-    kPreCompressorBassAbEnabOffAbRmPA1, kPostAgcCompressorAPart1_5001, kPostAgcCompressorAPart2_5001,
-    kPostAgcCompressorAPart3_5001, kStereoAPart1_5001, kStereoStBoMxIn1StImPhas1, kChannelDelayStAzFakeOffStAzChan0,
-    kEqualizerEqOnOff, kMultibandCompressor3A_5001, kOldMultibandMbEnableOffMbEnEqOff,
+    kBs412B412OnOffB412Amp1B412Tar0, kSinglebandCompressor412Up2_2565eMinus05, kBS412B_5001,
+    kCommonA_5001, kDeclipperAPart1_5001, kDeclipperAPart2_5001_3009,
+    kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateA_5001, kFmHissFmHiEnabOffFmHiHiMe7_5,
+    kZadozerEdovovuz2A_5001, kZadozerEdovovuz2XpMult0_88, kZadozerEdovovuz2XpDetct0_2V2,
+    kZadozerEdovovuz2XpSmR0_15, kZadozerEdovovuz2Si2DiffOnV6, kZadozerEdovovuz2XpRsLMul1V2,
+    kZadozerEdovovuz2XpRsLMul00062V3, kZadozerEdovovuz2XpRsLMul00062V2,
+    kZadozerEdovovuz2Mb3Frq0126V2, kZadozerEdovovuz2Mb3Frq0126, kZadozerEdovovuz2NDChSe0V3,
+    kZadozerEdovovuz2NDChSe0V2, kPreCompressorAPart1_5001, kPreCompressorAPart2_5001,
+    kPreCompressorBassAbEnabOffAbRmPA1, kPostAgcCompressorAPart1_5001,
+    kPostAgcCompressorAPart2_5001, kPostAgcCompressorAPart3_5001, kStereoAPart1_5001,
+    kStereoStBoMxIn1StImPhas1, kChannelDelayStAzFakeOffStAzChan0, kEqualizerEqOnOff,
+    kMultibandCompressor3A_5001, kMultibandCompressor3MbRlGa1, kMultibandCompressor3Mb3FAOnOffV5,
+    kMultibandCompressor3Mb3FAOnOff, kMultibandCompressor3A_5001_2, kMultibandCompressor3Mb3ChSe0,
+    kOldMultibandMbEnableOffMbEnEqOff, kMultibandCompressorMbFiDow0_0007,
     kOldMultibandMbFiDow0_0007, kMultibandCompressorMbEquB071, kOutputFilterA_5001,
-    kBassBoostBbEnableOffBbStren1, kPhaseRotatorA_5001, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kSinglebandCompressor2APart1_5001,
-    kSinglebandCompressor2APart2_5001, kSinglebandCompressor2APart3_5001,
-    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOffLoTime15,
+    kBassBoostBbEnableOffBbStren1, kPhaseRotatorA_5001, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2,
+    kSinglebandCompressor2APart1_5001, kSinglebandCompressor2APart2_5001,
+    kSinglebandCompressor2APart3_5001,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOffLoTime15,
     kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommonC_5001,
 };
 
 const PresetSegment body_3009[] = {
     kPNRA_3009, kDeclipperAPart1_3009, kDeclipperAPart2_5001_3009, kDelossifierDLPrEnabOnDLPrEff2,
-    kNoiseGateA_3009, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonA_3009, kZadozerEdovovuz2A_3009, kPhaseRotatorA_3009,
-    kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressorAPart1_3009, kPreCompressorAPart2_3009,
-    kPreCompressorBassAbEnabOffAbRelMax2, kPostAgcCompressorAPart1_3009, kPostAgcCompressorAPart2_3009,
-    kPostAgcCompressorAPart3_3009, kStereoAPart1_3009, kStereoStBoMxIn1StImPhas1, kStereoDelayA_3009,
+    kNoiseGateA_3009, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonA_3009, kZadozerEdovovuz2A_3009,
+    kZadozerEdovovuz2XpSmR0_15, kZadozerEdovovuz2A_3009_2, kZadozerEdovovuz2XpRsLMul00077V4,
+    kZadozerEdovovuz2A_3009_3, kPhaseRotatorA_3009, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256,
+    kPreCompressorAPart1_3009, kPreCompressorAPart2_3009, kPreCompressorBassAbEnabOffAbRelMax2,
+    kPostAgcCompressorAPart1_3009, kPostAgcCompressorAPart2_3009, kPostAgcCompressorAPart3_3009,
+    kStereoAPart1_3009, kStereoStBoMxIn1StImPhas1, kStereoDelayA_3009,
     kChannelDelayStAzFakeOffStAzChan0, kEqualizerA_3009, kMultibandCompressor3A_3009,
-    kOldMultibandMbEnableOffMbEnEqOn, kOldMultibandMbFiDow0_23633708,
-    kMultibandCompressorMbEquB071_2989281, kOutputFilterA_3009, kBassBoostA_3009,
-    kSinglebandCompressor2APart1_3009, kSinglebandCompressor2APart2_3009,
-    kSinglebandCompressor2APart3_3009, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
+    kMultibandCompressor3MbRlGa1, kMultibandCompressor3Mb3FAOnOffV5,
+    kMultibandCompressor3Mb3FAOnOff, kMultibandCompressor3A_3009_2, kMultibandCompressor3Mb3Coup1V7,
+    kMultibandCompressor3Mb3Coup1V3, kMultibandCompressor3A_3009_3, kMultibandCompressor3Mb3Look0,
+    kMultibandCompressor3MB3PkBS160, kOldMultibandMbEnableOffMbEnEqOn,
+    kOldMultibandMbFiDow0_23633708, kMultibandCompressorMbClpB012_0671854V2,
+    kOldMultibandMbFiDow0_0007, kMultibandCompressorMbEquB071_2989281, kOutputFilterA_3009,
+    kBassBoostA_3009, kSinglebandCompressor2APart1_3009, kSinglebandCompressor2APart2_3009,
+    kSinglebandCompressor2APart3_3009,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationA_3009, kFinalLimiterFiLiEnabOnFiLiPrAm1_75, kCommonC_3009,
 };
 

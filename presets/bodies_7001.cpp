@@ -292,51 +292,9 @@ constexpr PresetStep kMultibandCompressor3[] = {
     number(961, 512.0f),                // Mb3Gat Gate level band 9
     number(971, 2097152.0f),            // Mb3Lim Limit level band 9
     number(871, 1.0f),                  // Mb3AmpO Output Level band 9
-    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
-    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 2.0f),                 // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
-    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
-    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 2.0f),                 // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 1.5f),                 // Mb3FAttF Fast Attack band 3
-    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
-    number(1858, 4.0f),                 // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 2.0f),                 // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 1.5f),                 // Mb3FAttF Fast Attack band 4
-    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
-    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 2.0f),                 // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 1.5f),                 // Mb3FAttF Fast Attack band 5
-    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
-    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 2.0f),                 // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 1.5f),                 // Mb3FAttF Fast Attack band 6
-    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
-    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
-    number(1826, 2.0f),                 // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 1.5f),                 // Mb3FAttF Fast Attack band 7
-    number(1846, 1.0f),                 // Mb3FRelF Fast Release speedup band 7
-    number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
-    number(1827, 2.0f),                 // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 1.5f),                 // Mb3FAttF Fast Attack band 8
-    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
-    number(1863, 4.0f),                 // Mb3FMin Loud burst minimum drop band 8
-    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
-    number(1828, 2.0f),                 // Mb3FARat Fast Attack Ratio band 9
-    number(1838, 1.5f),                 // Mb3FAttF Fast Attack band 9
-    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
-    number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
+};
+
+constexpr PresetStep kMultibandCompressor3_2[] = {
     number(993, 32.0f),                 // Mb3Steep Steepness right band 1
     number(984, 32.0f),                 // Mb3Steep Steepness left band 2
     number(994, 32.0f),                 // Mb3Steep Steepness right band 2
@@ -486,10 +444,13 @@ constexpr PresetStep kCommon_c[] = {
 }  // namespace
 
 const PresetSegment body_7001[] = {
-    kFmTransmitter, kBs412B412OnOffB412Amp1B412Tar0, kSinglebandCompressor412Up2_2565eMinus05, kBs4122B412Dow3, kCommonLevelsMainPreA10MainPosA1, kDeclipper, kNoiseGateNoisEnabOnNoisLevl0_93084276,
-    kFmHissFmHiEnabOffFmHiHiMe7_5, kPreCompressor, kPreCompressorBass, kPostAgcCompressor, kStereo, kChannelDelayStAzFakeOffStAzChan0,
-    kEqualizer, kMultibandCompressor3, kOldMultibandMbEnableOn, kOutputFilter, kBassBoost,
-    kPhaseRotator, kSingleband2Si2EnabOffSi2Amp10, kSinglebandCompressorSiEnabOffSiAgcOn, kCommonHaEnabOn,
+    kFmTransmitter, kBs412B412OnOffB412Amp1B412Tar0, kSinglebandCompressor412Up2_2565eMinus05,
+    kBs4122B412Dow3, kCommonLevelsMainPreA10MainPosA1, kDeclipper,
+    kNoiseGateNoisEnabOnNoisLevl0_93084276, kFmHissFmHiEnabOffFmHiHiMe7_5, kPreCompressor,
+    kPreCompressorBass, kPostAgcCompressor, kStereo, kChannelDelayStAzFakeOffStAzChan0, kEqualizer,
+    kMultibandCompressor3, kMultibandCompressor3Mb3FAOnOffV5, kMultibandCompressor3Mb3FAOnOff,
+    kMultibandCompressor3_2, kOldMultibandMbEnableOn, kOutputFilter, kBassBoost, kPhaseRotator,
+    kSingleband2Si2EnabOffSi2Amp10, kSinglebandCompressorSiEnabOffSiAgcOn, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOffLoTime15, kFinalLimiter, kCommon_c,
 };
 

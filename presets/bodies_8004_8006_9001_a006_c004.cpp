@@ -596,56 +596,6 @@ constexpr PresetStep kZadozerEdovovuz2Part1_8004[] = {
     number(2272, 0.8f),                 // XpMult Multiplier - band 9
 };
 
-constexpr PresetStep kZadozerEdovovuz2Part2_8004_8006_a006_c004_generic[] = {
-    number(2282, 0.2f),                 // XpDetct Dynamics Detection - band 9
-    number(2434, 1.0e-5f),              // XpFoll Follow speed - band 1
-    number(2404, 0.4f),                 // XpSmR New method Multiply - band 1
-    number(2414, 0.15f),                // XpSmR New method Subtract - band 1
-    number(2424, 1.0f),                 // XpSmR New method Max - band 1
-    number(2435, 1.0e-5f),              // XpFoll Follow speed - band 2
-    number(2405, 0.4f),                 // XpSmR New method Multiply - band 2
-    number(2415, 0.15f),                // XpSmR New method Subtract - band 2
-    number(2425, 1.0f),                 // XpSmR New method Max - band 2
-    number(2436, 1.0e-5f),              // XpFoll Follow speed - band 3
-    number(2406, 0.4f),                 // XpSmR New method Multiply - band 3
-    number(2416, 0.13f),                // XpSmR New method Subtract - band 3
-    number(2426, 1.0f),                 // XpSmR New method Max - band 3
-    number(2437, 1.0e-5f),              // XpFoll Follow speed - band 4
-    number(2407, 0.4f),                 // XpSmR New method Multiply - band 4
-    number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
-    number(2427, 1.0f),                 // XpSmR New method Max - band 4
-    number(2438, 1.0e-5f),              // XpFoll Follow speed - band 5
-    number(2408, 0.4f),                 // XpSmR New method Multiply - band 5
-    number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
-    number(2428, 1.0f),                 // XpSmR New method Max - band 5
-    number(2439, 1.0e-5f),              // XpFoll Follow speed - band 6
-    number(2409, 0.4f),                 // XpSmR New method Multiply - band 6
-    number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
-    number(2429, 1.0f),                 // XpSmR New method Max - band 6
-    number(2440, 1.0e-5f),              // XpFoll Follow speed - band 7
-    number(2410, 0.4f),                 // XpSmR New method Multiply - band 7
-    number(2420, 0.13f),                // XpSmR New method Subtract - band 7
-    number(2430, 1.0f),                 // XpSmR New method Max - band 7
-    number(2441, 1.0e-5f),              // XpFoll Follow speed - band 8
-    number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
-    number(2421, 0.33f),                // XpSmR New method Subtract - band 8
-    number(2431, 1.0f),                 // XpSmR New method Max - band 8
-    number(2442, 1.0e-5f),              // XpFoll Follow speed - band 9
-    number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
-    number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
-    number(2432, 1.0f),                 // XpSmR New method Max - band 9
-    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
-    number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
-    number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
-    text(2344, "0.015699999"),          // XpRsLMul Punch rise time - band 1
-    number(2354, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 1
-    number(2444, 3.5f),                 // XpRsLMul Punch big spike removal - band 1
-    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
-    number(2325, 1.0f),                 // XpRsLMul Punch Multiplier - band 2
-    number(2335, 0.0f),                 // XpRsLMul Punch Subtract - band 2
-    text(2345, "0.0078"),               // XpRsLMul Punch rise time - band 2
-};
-
 constexpr PresetStep kZadozerEdovovuz2Part3_8004_8006[] = {
     number(2355, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 2
     number(2445, 3.5f),                 // XpRsLMul Punch big spike removal - band 2
@@ -704,26 +654,6 @@ constexpr PresetStep kZadozerEdovovuz2Part6_8004_8006_a006_c004_generic[] = {
 
 constexpr PresetStep kZadozerEdovovuz2Part7_8004_8006[] = {
     number(2364, 0.2000465f),           // XpSmL Smooth time Left (dB/ms) - band 1
-};
-
-constexpr PresetStep kZadozerEdovovuz2Part8_8004_8006_a006_c004_generic[] = {
-    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
-    number(2365, 0.3f),                 // XpSmL Smooth time Left (dB/ms) - band 2
-    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
-    number(2366, 0.4f),                 // XpSmL Smooth time Left (dB/ms) - band 3
-    number(2376, 0.03f),                // XpSmR Smooth time Right (dB/ms) - band 3
-    number(2367, 0.5f),                 // XpSmL Smooth time Left (dB/ms) - band 4
-    number(2377, 0.04f),                // XpSmR Smooth time Right (dB/ms) - band 4
-    number(2368, 0.6f),                 // XpSmL Smooth time Left (dB/ms) - band 5
-    number(2378, 0.05f),                // XpSmR Smooth time Right (dB/ms) - band 5
-    number(2369, 0.7f),                 // XpSmL Smooth time Left (dB/ms) - band 6
-    number(2379, 0.06f),                // XpSmR Smooth time Right (dB/ms) - band 6
-    number(2370, 0.8f),                 // XpSmL Smooth time Left (dB/ms) - band 7
-    number(2380, 0.07f),                // XpSmR Smooth time Right (dB/ms) - band 7
-    number(2371, 0.85f),                // XpSmL Smooth time Left (dB/ms) - band 8
-    number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
-    number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
-    number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
 };
 
 constexpr PresetStep kZadozerEdovovuz2Part9_8004[] = {
@@ -1173,104 +1103,9 @@ constexpr PresetStep kMultibandCompressor3Part1_8004[] = {
     number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
     number(2503, 0.5f),                 // Si2UpTr Inertia band 9
     number(2726, 0.0f),                 // MB3Spri Gass mode band 9
-    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
-    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 2.0f),                 // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
-    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
-    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 2.0f),                 // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 1.5f),                 // Mb3FAttF Fast Attack band 3
-    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
-    number(1858, 4.0f),                 // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 2.0f),                 // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 1.5f),                 // Mb3FAttF Fast Attack band 4
-    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
-    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 2.0f),                 // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 1.5f),                 // Mb3FAttF Fast Attack band 5
-    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
-    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 2.0f),                 // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 1.5f),                 // Mb3FAttF Fast Attack band 6
-    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
-    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
-    number(1826, 2.0f),                 // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 1.5f),                 // Mb3FAttF Fast Attack band 7
-};
-
-constexpr PresetStep kMultibandCompressor3Part2_8004_c004_generic[] = {
-    number(1846, 1.0f),                 // Mb3FRelF Fast Release speedup band 7
-    number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
-    number(1827, 2.0f),                 // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 1.5f),                 // Mb3FAttF Fast Attack band 8
-    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
-    number(1863, 4.0f),                 // Mb3FMin Loud burst minimum drop band 8
-    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
-    number(1828, 2.0f),                 // Mb3FARat Fast Attack Ratio band 9
-    number(1838, 1.5f),                 // Mb3FAttF Fast Attack band 9
-    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
-    number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
 };
 
 constexpr PresetStep kMultibandCompressor3Part3_8004[] = {
-    number(3041, 15.011651f),           // M4AThres Max Attack Speed band 1
-    flag(3746, 1),                      // M4NSlAuA Auto Fix Attack Shape band 1
-    number(3051, 1.0439048f),           // M4NSlowA Attack Shape band 1
-    number(3061, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
-    number(3071, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
-    number(3042, 15.001754f),           // M4AThres Max Attack Speed band 2
-    flag(3747, 1),                      // M4NSlAuA Auto Fix Attack Shape band 2
-    number(3052, 1.0f),                 // M4NSlowA Attack Shape band 2
-    number(3062, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
-    number(3072, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
-    number(3043, 15.001754f),           // M4AThres Max Attack Speed band 3
-    flag(3748, 1),                      // M4NSlAuA Auto Fix Attack Shape band 3
-    number(3053, 1.0f),                 // M4NSlowA Attack Shape band 3
-    number(3063, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
-    number(3073, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
-    number(3044, 15.000705f),           // M4AThres Max Attack Speed band 4
-    flag(3749, 1),                      // M4NSlAuA Auto Fix Attack Shape band 4
-    number(3054, 1.0f),                 // M4NSlowA Attack Shape band 4
-    number(3064, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
-    number(3074, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
-    number(3045, 15.029327f),           // M4AThres Max Attack Speed band 5
-    flag(3750, 1),                      // M4NSlAuA Auto Fix Attack Shape band 5
-    number(3055, 1.0f),                 // M4NSlowA Attack Shape band 5
-    number(3065, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
-    number(3075, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
-    number(3046, 15.010585f),           // M4AThres Max Attack Speed band 6
-    flag(3751, 1),                      // M4NSlAuA Auto Fix Attack Shape band 6
-    number(3056, 1.0f),                 // M4NSlowA Attack Shape band 6
-    number(3066, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
-    number(3076, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
-    number(3047, 15.010585f),           // M4AThres Max Attack Speed band 7
-    flag(3752, 1),                      // M4NSlAuA Auto Fix Attack Shape band 7
-    number(3057, 1.0f),                 // M4NSlowA Attack Shape band 7
-    number(3067, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
-    number(3077, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
-    number(3048, 15.010585f),           // M4AThres Max Attack Speed band 8
-    flag(3753, 1),                      // M4NSlAuA Auto Fix Attack Shape band 8
-    number(3058, 1.0f),                 // M4NSlowA Attack Shape band 8
-    number(3068, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
-    number(3078, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3049, 15.010585f),           // M4AThres Max Attack Speed band 9
-    flag(3754, 1),                      // M4NSlAuA Auto Fix Attack Shape band 9
-    number(3059, 1.0f),                 // M4NSlowA Attack Shape band 9
-    number(3069, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
-    number(3079, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
-    number(3081, 5.0e1f),               // M4RThres Max Release Speed band 1
-    flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
     number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
     number(3101, 0.15f),                // M4RSlow Release Oil Temperature Effect band 1
     number(3111, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 1
@@ -1579,42 +1414,6 @@ constexpr PresetStep kMultibandCompressor3Part5_8004[] = {
     number(891, 0.0f),                  // Mb3FB Feedback band 9
     number(1875, 2.0f),                 // Mb3Look Look-ahead time band 9
     number(2515, 0.01f),                // Mb3LimD Limiter attack distortion band 9
-    number(2661, 4.0e1f),               // MB3RmsBS RMS block size band 1
-    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
-    number(2681, 1.6e2f),               // MB3PkBS Peak bass detection band 1
-    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
-    number(2662, 35.0f),                // MB3RmsBS RMS block size band 2
-    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
-    number(2682, 1.6e2f),               // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 3.0e1f),               // MB3RmsBS RMS block size band 3
-    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
-    number(2683, 1.6e2f),               // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
-    number(2664, 25.0f),                // MB3RmsBS RMS block size band 4
-    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
-    number(2684, 1.6e2f),               // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 2.0e1f),               // MB3RmsBS RMS block size band 5
-    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
-    number(2685, 1.6e2f),               // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 15.0f),                // MB3RmsBS RMS block size band 6
-    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
-    number(2686, 1.6e2f),               // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 15.0f),                // MB3RmsBS RMS block size band 7
-    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
-    number(2687, 1.6e2f),               // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
-    number(2668, 15.0f),                // MB3RmsBS RMS block size band 8
-    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
-    number(2688, 1.6e2f),               // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
-    number(2669, 1.0e1f),               // MB3RmsBS RMS block size band 9
-    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
-    number(2689, 1.6e2f),               // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kMultibandCompressor5Part1_8004[] = {
@@ -1724,56 +1523,9 @@ constexpr PresetStep kMultibandCompressor5Part3_8004[] = {
 constexpr PresetStep kMultibandCompressor5Part4_8004_c004_generic[] = {
     number(3278, 5.0e1f),               // M5RThres Max Release Speed band 2
     flag(3777, 1),                      // M5NSlAuR Auto Fix Release Shape band 2
-    number(3288, 1.0f),                 // M5NSlowR Release Shape band 2
-    number(3298, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 2
-    number(3308, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 2
-    number(3318, 0.0f),                 // M5RNonL Exponential Release band 2
-    number(3269, 2.5e2f),               // M5Ups Release (time to rise 10 dB in ms) band 3
-    number(3279, 5.0e1f),               // M5RThres Max Release Speed band 3
-    flag(3778, 1),                      // M5NSlAuR Auto Fix Release Shape band 3
-    number(3289, 1.0f),                 // M5NSlowR Release Shape band 3
-    number(3299, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 3
-    number(3309, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 3
-    number(3319, 0.0f),                 // M5RNonL Exponential Release band 3
-    number(3270, 2.5e2f),               // M5Ups Release (time to rise 10 dB in ms) band 4
-    number(3280, 5.0e1f),               // M5RThres Max Release Speed band 4
-    flag(3779, 1),                      // M5NSlAuR Auto Fix Release Shape band 4
-    number(3290, 1.0f),                 // M5NSlowR Release Shape band 4
-    number(3300, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 4
-    number(3310, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 4
-    number(3320, 0.0f),                 // M5RNonL Exponential Release band 4
-    number(3271, 2.5e2f),               // M5Ups Release (time to rise 10 dB in ms) band 5
-    number(3281, 5.0e1f),               // M5RThres Max Release Speed band 5
-    flag(3780, 1),                      // M5NSlAuR Auto Fix Release Shape band 5
-    number(3291, 1.0f),                 // M5NSlowR Release Shape band 5
-    number(3301, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 5
-    number(3311, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 5
-    number(3321, 0.0f),                 // M5RNonL Exponential Release band 5
-    number(3272, 2.5e2f),               // M5Ups Release (time to rise 10 dB in ms) band 6
-    number(3282, 5.0e1f),               // M5RThres Max Release Speed band 6
-    flag(3781, 1),                      // M5NSlAuR Auto Fix Release Shape band 6
-    number(3292, 1.0f),                 // M5NSlowR Release Shape band 6
-    number(3302, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 6
-    number(3312, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 6
-    number(3322, 0.0f),                 // M5RNonL Exponential Release band 6
-    number(3273, 2.5e2f),               // M5Ups Release (time to rise 10 dB in ms) band 7
-    number(3283, 5.0e1f),               // M5RThres Max Release Speed band 7
-    flag(3782, 1),                      // M5NSlAuR Auto Fix Release Shape band 7
-    number(3293, 1.0f),                 // M5NSlowR Release Shape band 7
-    number(3303, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 7
-    number(3313, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 7
-    number(3323, 0.0f),                 // M5RNonL Exponential Release band 7
-    number(3274, 2.5e2f),               // M5Ups Release (time to rise 10 dB in ms) band 8
-    number(3284, 5.0e1f),               // M5RThres Max Release Speed band 8
-    flag(3783, 1),                      // M5NSlAuR Auto Fix Release Shape band 8
-    number(3294, 1.0f),                 // M5NSlowR Release Shape band 8
-    number(3304, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 8
-    number(3314, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 8
-    number(3324, 0.0f),                 // M5RNonL Exponential Release band 8
-    number(3275, 2.5e2f),               // M5Ups Release (time to rise 10 dB in ms) band 9
-    number(3285, 5.0e1f),               // M5RThres Max Release Speed band 9
-    flag(3784, 1),                      // M5NSlAuR Auto Fix Release Shape band 9
-    number(3295, 1.0f),                 // M5NSlowR Release Shape band 9
+};
+
+constexpr PresetStep kMultibandCompressor5Part4_8004_c004_generic_2[] = {
     number(3305, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 9
     number(3315, 0.00025f),             // M5RTSpd Release Oil Temperature Rise Speed band 9
     number(3325, 0.0f),                 // M5RNonL Exponential Release band 9
@@ -1895,60 +1647,6 @@ constexpr PresetStep kMultibandCompressor5Part12_8004_c004_generic[] = {
     number(3418, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 2
     number(3399, 1.0f),                 // Mb5FB Feedback band 3
     number(3409, 3.0f),                 // Mb5Rat Ratio band 3
-    number(3349, 0.0f),                 // Mb5ChSe Channel separation band 3
-    text(3359, "Peak"),                 // Mb5Dete Detection type band 3
-    number(3369, 1.0f),                 // M4Peak Peak mode band 3
-    flag(3379, 0),                      // M4B1770 ITU-BS.1770 band 3
-    number(3429, 0.0f),                 // M4Ahead Lookahead (ms) band 3
-    number(3419, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 3
-    number(3400, 1.0f),                 // Mb5FB Feedback band 4
-    number(3410, 3.0f),                 // Mb5Rat Ratio band 4
-    number(3350, 0.0f),                 // Mb5ChSe Channel separation band 4
-    text(3360, "Peak"),                 // Mb5Dete Detection type band 4
-    number(3370, 1.0f),                 // M4Peak Peak mode band 4
-    flag(3380, 0),                      // M4B1770 ITU-BS.1770 band 4
-    number(3430, 0.0f),                 // M4Ahead Lookahead (ms) band 4
-    number(3420, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 4
-    number(3401, 1.0f),                 // Mb5FB Feedback band 5
-    number(3411, 3.0f),                 // Mb5Rat Ratio band 5
-    number(3351, 0.0f),                 // Mb5ChSe Channel separation band 5
-    text(3361, "Peak"),                 // Mb5Dete Detection type band 5
-    number(3371, 1.0f),                 // M4Peak Peak mode band 5
-    flag(3381, 0),                      // M4B1770 ITU-BS.1770 band 5
-    number(3431, 0.0f),                 // M4Ahead Lookahead (ms) band 5
-    number(3421, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 5
-    number(3402, 1.0f),                 // Mb5FB Feedback band 6
-    number(3412, 3.0f),                 // Mb5Rat Ratio band 6
-    number(3352, 0.0f),                 // Mb5ChSe Channel separation band 6
-    text(3362, "Peak"),                 // Mb5Dete Detection type band 6
-    number(3372, 1.0f),                 // M4Peak Peak mode band 6
-    flag(3382, 0),                      // M4B1770 ITU-BS.1770 band 6
-    number(3432, 0.0f),                 // M4Ahead Lookahead (ms) band 6
-    number(3422, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 6
-    number(3403, 1.0f),                 // Mb5FB Feedback band 7
-    number(3413, 3.0f),                 // Mb5Rat Ratio band 7
-    number(3353, 0.0f),                 // Mb5ChSe Channel separation band 7
-    text(3363, "Peak"),                 // Mb5Dete Detection type band 7
-    number(3373, 1.0f),                 // M4Peak Peak mode band 7
-    flag(3383, 0),                      // M4B1770 ITU-BS.1770 band 7
-    number(3433, 0.0f),                 // M4Ahead Lookahead (ms) band 7
-    number(3423, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 7
-    number(3404, 1.0f),                 // Mb5FB Feedback band 8
-    number(3414, 3.0f),                 // Mb5Rat Ratio band 8
-    number(3354, 0.0f),                 // Mb5ChSe Channel separation band 8
-    text(3364, "Peak"),                 // Mb5Dete Detection type band 8
-    number(3374, 1.0f),                 // M4Peak Peak mode band 8
-    flag(3384, 0),                      // M4B1770 ITU-BS.1770 band 8
-    number(3434, 0.0f),                 // M4Ahead Lookahead (ms) band 8
-    number(3424, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 8
-    number(3405, 1.0f),                 // Mb5FB Feedback band 9
-    number(3415, 3.0f),                 // Mb5Rat Ratio band 9
-    number(3355, 0.0f),                 // Mb5ChSe Channel separation band 9
-    text(3365, "Peak"),                 // Mb5Dete Detection type band 9
-    number(3375, 1.0f),                 // M4Peak Peak mode band 9
-    flag(3385, 0),                      // M4B1770 ITU-BS.1770 band 9
-    number(3435, 0.0f),                 // M4Ahead Lookahead (ms) band 9
-    number(3425, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 9
 };
 
 constexpr PresetStep kMultibandCompressor5Part13_8004[] = {
@@ -2616,98 +2314,9 @@ constexpr PresetStep kMultibandCompressor3_8006[] = {
     number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
     number(2503, 0.5f),                 // Si2UpTr Inertia band 9
     number(2726, 0.0f),                 // MB3Spri Gass mode band 9
-    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
-    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 2.0f),                 // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
-    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
-    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 2.0f),                 // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 1.5f),                 // Mb3FAttF Fast Attack band 3
-    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
-    number(1858, 4.0f),                 // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 2.0f),                 // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 1.5f),                 // Mb3FAttF Fast Attack band 4
-    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
-    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 2.0f),                 // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 1.5f),                 // Mb3FAttF Fast Attack band 5
-    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
-    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 2.0f),                 // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 1.5f),                 // Mb3FAttF Fast Attack band 6
-    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
-    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
-    number(1826, 2.0f),                 // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 1.5f),                 // Mb3FAttF Fast Attack band 7
-    number(1846, 1.0f),                 // Mb3FRelF Fast Release speedup band 7
-    number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
-    number(1827, 2.0f),                 // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 1.5f),                 // Mb3FAttF Fast Attack band 8
-    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
-    number(1863, 4.0f),                 // Mb3FMin Loud burst minimum drop band 8
-    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
-    number(1828, 2.0f),                 // Mb3FARat Fast Attack Ratio band 9
-    number(1838, 1.5f),                 // Mb3FAttF Fast Attack band 9
-    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
-    number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
-    number(3041, 15.011651f),           // M4AThres Max Attack Speed band 1
-    flag(3746, 1),                      // M4NSlAuA Auto Fix Attack Shape band 1
-    number(3051, 1.0439048f),           // M4NSlowA Attack Shape band 1
-    number(3061, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
-    number(3071, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
-    number(3042, 15.001754f),           // M4AThres Max Attack Speed band 2
-    flag(3747, 1),                      // M4NSlAuA Auto Fix Attack Shape band 2
-    number(3052, 1.0f),                 // M4NSlowA Attack Shape band 2
-    number(3062, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
-    number(3072, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
-    number(3043, 15.001754f),           // M4AThres Max Attack Speed band 3
-    flag(3748, 1),                      // M4NSlAuA Auto Fix Attack Shape band 3
-    number(3053, 1.0f),                 // M4NSlowA Attack Shape band 3
-    number(3063, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
-    number(3073, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
-    number(3044, 15.000705f),           // M4AThres Max Attack Speed band 4
-    flag(3749, 1),                      // M4NSlAuA Auto Fix Attack Shape band 4
-    number(3054, 1.0f),                 // M4NSlowA Attack Shape band 4
-    number(3064, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
-    number(3074, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
-    number(3045, 15.029327f),           // M4AThres Max Attack Speed band 5
-    flag(3750, 1),                      // M4NSlAuA Auto Fix Attack Shape band 5
-    number(3055, 1.0f),                 // M4NSlowA Attack Shape band 5
-    number(3065, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
-    number(3075, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
-    number(3046, 15.010585f),           // M4AThres Max Attack Speed band 6
-    flag(3751, 1),                      // M4NSlAuA Auto Fix Attack Shape band 6
-    number(3056, 1.0f),                 // M4NSlowA Attack Shape band 6
-    number(3066, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
-    number(3076, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
-    number(3047, 15.010585f),           // M4AThres Max Attack Speed band 7
-    flag(3752, 1),                      // M4NSlAuA Auto Fix Attack Shape band 7
-    number(3057, 1.0f),                 // M4NSlowA Attack Shape band 7
-    number(3067, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
-    number(3077, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
-    number(3048, 15.010585f),           // M4AThres Max Attack Speed band 8
-    flag(3753, 1),                      // M4NSlAuA Auto Fix Attack Shape band 8
-    number(3058, 1.0f),                 // M4NSlowA Attack Shape band 8
-    number(3068, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
-    number(3078, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3049, 15.010585f),           // M4AThres Max Attack Speed band 9
-    flag(3754, 1),                      // M4NSlAuA Auto Fix Attack Shape band 9
-    number(3059, 1.0f),                 // M4NSlowA Attack Shape band 9
-    number(3069, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
-    number(3079, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
-    number(3081, 5.0e1f),               // M4RThres Max Release Speed band 1
-    flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
+};
+
+constexpr PresetStep kMultibandCompressor3_8006_2[] = {
     number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
     number(3101, 0.15f),                // M4RSlow Release Oil Temperature Effect band 1
     number(3111, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 1
@@ -2724,40 +2333,9 @@ constexpr PresetStep kMultibandCompressor3_8006[] = {
     number(3103, 0.1f),                 // M4RSlow Release Oil Temperature Effect band 3
     number(3113, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 3
     number(3123, 0.0f),                 // M4RNonL Exponential Release band 3
-    number(3084, 5.0e1f),               // M4RThres Max Release Speed band 4
-    flag(3759, 1),                      // M4NSlAuR Auto Fix Release Shape band 4
-    number(3094, 1.0f),                 // M4NSlowR Release Shape band 4
-    number(3104, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 4
-    number(3114, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 4
-    number(3124, 0.0f),                 // M4RNonL Exponential Release band 4
-    number(3085, 5.0e1f),               // M4RThres Max Release Speed band 5
-    flag(3760, 1),                      // M4NSlAuR Auto Fix Release Shape band 5
-    number(3095, 1.0f),                 // M4NSlowR Release Shape band 5
-    number(3105, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 5
-    number(3115, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 5
-    number(3125, 0.0f),                 // M4RNonL Exponential Release band 5
-    number(3086, 5.0e1f),               // M4RThres Max Release Speed band 6
-    flag(3761, 1),                      // M4NSlAuR Auto Fix Release Shape band 6
-    number(3096, 1.0f),                 // M4NSlowR Release Shape band 6
-    number(3106, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 6
-    number(3116, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 6
-    number(3126, 0.0f),                 // M4RNonL Exponential Release band 6
-    number(3087, 5.0e1f),               // M4RThres Max Release Speed band 7
-    flag(3762, 1),                      // M4NSlAuR Auto Fix Release Shape band 7
-    number(3097, 1.0f),                 // M4NSlowR Release Shape band 7
-    number(3107, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 7
-    number(3117, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 7
-    number(3127, 0.0f),                 // M4RNonL Exponential Release band 7
-    number(3088, 5.0e1f),               // M4RThres Max Release Speed band 8
-    flag(3763, 1),                      // M4NSlAuR Auto Fix Release Shape band 8
-    number(3098, 1.0f),                 // M4NSlowR Release Shape band 8
-    number(3108, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 8
-    number(3118, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 8
-    number(3128, 0.0f),                 // M4RNonL Exponential Release band 8
-    number(3089, 5.0e1f),               // M4RThres Max Release Speed band 9
-    flag(3764, 1),                      // M4NSlAuR Auto Fix Release Shape band 9
-    number(3099, 1.0f),                 // M4NSlowR Release Shape band 9
-    number(3109, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 9
+};
+
+constexpr PresetStep kMultibandCompressor3_8006_3[] = {
     number(3119, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 9
     number(3129, 0.0f),                 // M4RNonL Exponential Release band 9
     number(3627, 4.0f),                 // M4GSpd Release Gate Speed band 1
@@ -3001,42 +2579,6 @@ constexpr PresetStep kMultibandCompressor3_8006[] = {
     number(891, 0.0f),                  // Mb3FB Feedback band 9
     number(1875, 2.0f),                 // Mb3Look Look-ahead time band 9
     number(2515, 0.01f),                // Mb3LimD Limiter attack distortion band 9
-    number(2661, 4.0e1f),               // MB3RmsBS RMS block size band 1
-    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
-    number(2681, 1.6e2f),               // MB3PkBS Peak bass detection band 1
-    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
-    number(2662, 35.0f),                // MB3RmsBS RMS block size band 2
-    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
-    number(2682, 1.6e2f),               // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 3.0e1f),               // MB3RmsBS RMS block size band 3
-    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
-    number(2683, 1.6e2f),               // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
-    number(2664, 25.0f),                // MB3RmsBS RMS block size band 4
-    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
-    number(2684, 1.6e2f),               // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 2.0e1f),               // MB3RmsBS RMS block size band 5
-    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
-    number(2685, 1.6e2f),               // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 15.0f),                // MB3RmsBS RMS block size band 6
-    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
-    number(2686, 1.6e2f),               // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 15.0f),                // MB3RmsBS RMS block size band 7
-    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
-    number(2687, 1.6e2f),               // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
-    number(2668, 15.0f),                // MB3RmsBS RMS block size band 8
-    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
-    number(2688, 1.6e2f),               // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
-    number(2669, 1.0e1f),               // MB3RmsBS RMS block size band 9
-    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
-    number(2689, 1.6e2f),               // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kMultibandCompressor5_8006[] = {
@@ -3835,51 +3377,9 @@ constexpr PresetStep kMultibandCompressor3_9001[] = {
     number(961, 0.4530148f),            // Mb3Gat Gate level band 9
     number(971, 13646.828f),            // Mb3Lim Limit level band 9
     number(871, 1.14f),                 // Mb3AmpO Output Level band 9
-    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
-    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 2.0f),                 // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
-    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
-    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 8.0f),                 // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 0.0f),                 // Mb3FAttF Fast Attack band 3
-    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
-    number(1858, 16.0f),                // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 2.0f),                 // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 1.5f),                 // Mb3FAttF Fast Attack band 4
-    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
-    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 2.0f),                 // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 1.5f),                 // Mb3FAttF Fast Attack band 5
-    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
-    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 2.0f),                 // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 1.5f),                 // Mb3FAttF Fast Attack band 6
-    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
-    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
-    number(1826, 1.25f),                // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 0.0f),                 // Mb3FAttF Fast Attack band 7
-    number(1846, 1.0f),                 // Mb3FRelF Fast Release speedup band 7
-    number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
-    number(1827, 2.0f),                 // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 1.5f),                 // Mb3FAttF Fast Attack band 8
-    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
-    number(1863, 4.0f),                 // Mb3FMin Loud burst minimum drop band 8
-    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
-    number(1828, 2.0f),                 // Mb3FARat Fast Attack Ratio band 9
-    number(1838, 1.5f),                 // Mb3FAttF Fast Attack band 9
-    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
-    number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
+};
+
+constexpr PresetStep kMultibandCompressor3_9001_2[] = {
     number(993, 2.0e1f),                // Mb3Steep Steepness right band 1
     number(984, 1.0e1f),                // Mb3Steep Steepness left band 2
     number(994, 29.0f),                 // Mb3Steep Steepness right band 2
@@ -4107,62 +3607,6 @@ constexpr PresetStep kZadozerEdovovuz2Part3_a006_c004_generic[] = {
 
 constexpr PresetStep kZadozerEdovovuz2Part5_a006_c004_generic[] = {
     number(2358, 2.4f),                 // XpRsLMul Punch spread time multiplier - band 5
-};
-
-constexpr PresetStep kZadozerEdovovuz2Part7_a006[] = {
-    number(2364, 0.15f),                // XpSmL Smooth time Left (dB/ms) - band 1
-};
-
-constexpr PresetStep kZadozerEdovovuz2Part9_a006[] = {
-    number(2204, 26.0f),                // Mb3Frq01 Center frequency band 1
-    number(2224, 32.0f),                // Mb3Steep Steepness right band 1
-    number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
-    number(2205, 59.0f),                // Mb3Frq02 Center frequency band 2
-    number(2215, 32.0f),                // Mb3Steep Steepness left band 2
-    number(2225, 32.0f),                // Mb3Steep Steepness right band 2
-    number(2760, 0.75f),                // NDFlatV Flat band tops value band 2
-    number(2206, 131.0f),               // Mb3Frq03 Center frequency band 3
-    number(2216, 32.0f),                // Mb3Steep Steepness left band 3
-    number(2226, 32.0f),                // Mb3Steep Steepness right band 3
-    number(2761, 0.75f),                // NDFlatV Flat band tops value band 3
-    number(2207, 296.0f),               // Mb3Frq04 Center frequency band 4
-    number(2217, 32.0f),                // Mb3Steep Steepness left band 4
-    number(2227, 32.0f),                // Mb3Steep Steepness right band 4
-    number(2762, 0.75f),                // NDFlatV Flat band tops value band 4
-    number(2208, 677.0f),               // Mb3Frq05 Center frequency band 5
-    number(2218, 32.0f),                // Mb3Steep Steepness left band 5
-    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
-    number(2763, 0.75f),                // NDFlatV Flat band tops value band 5
-    number(2209, 1575.0f),              // Mb3Frq06 Center frequency band 6
-    number(2219, 32.0f),                // Mb3Steep Steepness left band 6
-    number(2229, 32.0f),                // Mb3Steep Steepness right band 6
-    number(2764, 0.75f),                // NDFlatV Flat band tops value band 6
-    number(2210, 3471.0f),              // Mb3Frq07 Center frequency band 7
-    number(2220, 32.0f),                // Mb3Steep Steepness left band 7
-    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
-    number(2765, 0.75f),                // NDFlatV Flat band tops value band 7
-    number(2211, 7388.0f),              // Mb3Frq08 Center frequency band 8
-    number(2221, 32.0f),                // Mb3Steep Steepness left band 8
-    number(2231, 32.0f),                // Mb3Steep Steepness right band 8
-    number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
-    number(2212, 14765.0f),             // Mb3Frq09 Center frequency band 9
-    number(2222, 32.0f),                // Mb3Steep Steepness left band 9
-    number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
-    number(2234, 0.0f),                 // NDChSe Channel separation band 1
-    text(2244, "Peak"),                 // NDDete Detection type band 1
-    number(2254, 4.0f),                 // NDLook Look-ahead time band 1
-    number(2235, 0.0f),                 // NDChSe Channel separation band 2
-    text(2245, "Peak"),                 // NDDete Detection type band 2
-    number(2255, 3.0f),                 // NDLook Look-ahead time band 2
-    number(2236, 0.0f),                 // NDChSe Channel separation band 3
-    text(2246, "Peak"),                 // NDDete Detection type band 3
-    number(2256, 2.5f),                 // NDLook Look-ahead time band 3
-    number(2237, 0.0f),                 // NDChSe Channel separation band 4
-    text(2247, "Peak"),                 // NDDete Detection type band 4
-    number(2257, 2.0f),                 // NDLook Look-ahead time band 4
-    number(2238, 0.0f),                 // NDChSe Channel separation band 5
-    text(2248, "Peak"),                 // NDDete Detection type band 5
-    number(2258, 1.5f),                 // NDLook Look-ahead time band 5
 };
 
 constexpr PresetStep kZadozerEdovovuz2Part11_a006[] = {
@@ -4456,164 +3900,18 @@ constexpr PresetStep kMultibandCompressor3_a006[] = {
     number(897, 8192.0f),               // Mb3Thre Threshold level band 5
     number(947, 1.0f),                  // Si2Knee Knee band 5
     number(957, 512.0f),                // Mb3Gat Gate level band 5
-    number(967, 2097152.0f),            // Mb3Lim Limit level band 5
-    flag(3651, 1),                      // M4LBC Limit before compress band 5
-    number(2707, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 5
-    number(867, 1.0f),                  // Mb3AmpO Output Level band 5
-    number(898, 8192.0f),               // Mb3Thre Threshold level band 6
-    number(948, 1.0f),                  // Si2Knee Knee band 6
-    number(958, 512.0f),                // Mb3Gat Gate level band 6
-    number(968, 2097152.0f),            // Mb3Lim Limit level band 6
-    flag(3652, 1),                      // M4LBC Limit before compress band 6
-    number(2708, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 6
-    number(868, 1.0f),                  // Mb3AmpO Output Level band 6
-    number(899, 8192.0f),               // Mb3Thre Threshold level band 7
-    number(949, 1.0f),                  // Si2Knee Knee band 7
-    number(959, 512.0f),                // Mb3Gat Gate level band 7
-    number(969, 2097152.0f),            // Mb3Lim Limit level band 7
-    flag(3653, 1),                      // M4LBC Limit before compress band 7
-    number(2709, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 7
-    number(869, 1.0f),                  // Mb3AmpO Output Level band 7
-    number(900, 8192.0f),               // Mb3Thre Threshold level band 8
-    number(950, 1.0f),                  // Si2Knee Knee band 8
-    number(960, 512.0f),                // Mb3Gat Gate level band 8
-    number(970, 2097152.0f),            // Mb3Lim Limit level band 8
-    flag(3654, 1),                      // M4LBC Limit before compress band 8
-    number(2710, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 8
-    number(870, 1.0f),                  // Mb3AmpO Output Level band 8
-    number(901, 8192.0f),               // Mb3Thre Threshold level band 9
-    number(951, 1.0f),                  // Si2Knee Knee band 9
-    number(961, 512.0f),                // Mb3Gat Gate level band 9
-    number(971, 2097152.0f),            // Mb3Lim Limit level band 9
-    flag(3655, 1),                      // M4LBC Limit before compress band 9
-    number(2711, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 9
-    number(871, 1.0f),                  // Mb3AmpO Output Level band 9
-    number(2460, 1.0f),                 // MbAtGa Attack Gamma band 1
-    number(2470, 1.0f),                 // MbRlGa Release Gamma band 1
-    number(2495, 0.0f),                 // Si2UpTr Inertia band 1
-    number(2718, 0.0f),                 // MB3Spri Gass mode band 1
-    number(2461, 1.0f),                 // MbAtGa Attack Gamma band 2
-    number(2471, 1.0f),                 // MbRlGa Release Gamma band 2
-    number(2496, 0.0f),                 // Si2UpTr Inertia band 2
-    number(2719, 0.0f),                 // MB3Spri Gass mode band 2
-    number(2462, 1.0f),                 // MbAtGa Attack Gamma band 3
-    number(2472, 1.0f),                 // MbRlGa Release Gamma band 3
-    number(2497, 0.0f),                 // Si2UpTr Inertia band 3
-    number(2720, 0.0f),                 // MB3Spri Gass mode band 3
-    number(2463, 1.0f),                 // MbAtGa Attack Gamma band 4
-    number(2473, 1.0f),                 // MbRlGa Release Gamma band 4
-    number(2498, 0.0f),                 // Si2UpTr Inertia band 4
-    number(2721, 0.0f),                 // MB3Spri Gass mode band 4
-    number(2464, 1.0f),                 // MbAtGa Attack Gamma band 5
-    number(2474, 1.0f),                 // MbRlGa Release Gamma band 5
-    number(2499, 0.0f),                 // Si2UpTr Inertia band 5
-    number(2722, 0.0f),                 // MB3Spri Gass mode band 5
-    number(2465, 1.0f),                 // MbAtGa Attack Gamma band 6
-    number(2475, 1.0f),                 // MbRlGa Release Gamma band 6
-    number(2500, 0.0f),                 // Si2UpTr Inertia band 6
-    number(2723, 0.0f),                 // MB3Spri Gass mode band 6
-    number(2466, 1.0f),                 // MbAtGa Attack Gamma band 7
-    number(2476, 1.0f),                 // MbRlGa Release Gamma band 7
-    number(2501, 0.0f),                 // Si2UpTr Inertia band 7
-    number(2724, 0.0f),                 // MB3Spri Gass mode band 7
-    number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
-    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
-    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
-    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
-    number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
-    number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
-    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
-    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
-    flag(1810, 0),                      // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
-    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 0),                      // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 2.0f),                 // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
-    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
-    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 0),                      // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 2.0f),                 // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 1.5f),                 // Mb3FAttF Fast Attack band 3
-    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
-    number(1858, 4.0f),                 // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 0),                      // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 2.0f),                 // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 1.5f),                 // Mb3FAttF Fast Attack band 4
-    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
-    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 0),                      // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 2.0f),                 // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 1.5f),                 // Mb3FAttF Fast Attack band 5
-    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
-    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 0),                      // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 2.0f),                 // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 1.5f),                 // Mb3FAttF Fast Attack band 6
-    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
-    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 0),                      // Mb3FAOn Fast Attack enabled band 7
-    number(1826, 2.0f),                 // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 1.5f),                 // Mb3FAttF Fast Attack band 7
-    number(1846, 1.0f),                 // Mb3FRelF Fast Release speedup band 7
-    number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
-    number(1827, 2.0f),                 // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 1.5f),                 // Mb3FAttF Fast Attack band 8
-    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
-    number(1863, 4.0f),                 // Mb3FMin Loud burst minimum drop band 8
-    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
-    number(1828, 2.0f),                 // Mb3FARat Fast Attack Ratio band 9
-    number(1838, 1.5f),                 // Mb3FAttF Fast Attack band 9
-    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
-    number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
+};
+
+constexpr PresetStep kMultibandCompressor3_a006_2[] = {
     number(3041, 1.8262807f),           // M4AThres Max Attack Speed band 1
     flag(3746, 1),                      // M4NSlAuA Auto Fix Attack Shape band 1
     number(3051, 1.0f),                 // M4NSlowA Attack Shape band 1
     number(3061, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
     number(3071, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
     number(3042, 1.8262807f),           // M4AThres Max Attack Speed band 2
-    flag(3747, 1),                      // M4NSlAuA Auto Fix Attack Shape band 2
-    number(3052, 1.0f),                 // M4NSlowA Attack Shape band 2
-    number(3062, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
-    number(3072, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
-    number(3043, 5.0e1f),               // M4AThres Max Attack Speed band 3
-    flag(3748, 1),                      // M4NSlAuA Auto Fix Attack Shape band 3
-    number(3053, 1.0f),                 // M4NSlowA Attack Shape band 3
-    number(3063, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
-    number(3073, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
-    number(3044, 5.0e1f),               // M4AThres Max Attack Speed band 4
-    flag(3749, 1),                      // M4NSlAuA Auto Fix Attack Shape band 4
-    number(3054, 1.0f),                 // M4NSlowA Attack Shape band 4
-    number(3064, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
-    number(3074, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
-    number(3045, 5.0e1f),               // M4AThres Max Attack Speed band 5
-    flag(3750, 1),                      // M4NSlAuA Auto Fix Attack Shape band 5
-    number(3055, 1.0f),                 // M4NSlowA Attack Shape band 5
-    number(3065, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
-    number(3075, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
-    number(3046, 5.0e1f),               // M4AThres Max Attack Speed band 6
-    flag(3751, 1),                      // M4NSlAuA Auto Fix Attack Shape band 6
-    number(3056, 1.0f),                 // M4NSlowA Attack Shape band 6
-    number(3066, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
-    number(3076, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
-    number(3047, 5.0e1f),               // M4AThres Max Attack Speed band 7
-    flag(3752, 1),                      // M4NSlAuA Auto Fix Attack Shape band 7
-    number(3057, 1.0f),                 // M4NSlowA Attack Shape band 7
-    number(3067, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
-    number(3077, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
-    number(3048, 5.0e1f),               // M4AThres Max Attack Speed band 8
-    flag(3753, 1),                      // M4NSlAuA Auto Fix Attack Shape band 8
-    number(3058, 1.0f),                 // M4NSlowA Attack Shape band 8
-    number(3068, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
-    number(3078, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3049, 5.0e1f),               // M4AThres Max Attack Speed band 9
-    flag(3754, 1),                      // M4NSlAuA Auto Fix Attack Shape band 9
-    number(3059, 1.0f),                 // M4NSlowA Attack Shape band 9
-    number(3069, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
-    number(3079, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
+};
+
+constexpr PresetStep kMultibandCompressor3_a006_3[] = {
     number(3081, 8.278348f),            // M4RThres Max Release Speed band 1
     flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
     number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
@@ -4667,79 +3965,9 @@ constexpr PresetStep kMultibandCompressor3_a006[] = {
     number(3099, 1.0f),                 // M4NSlowR Release Shape band 9
     number(3109, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 9
     number(3119, 0.025f),               // M4RTSpd Release Oil Temperature Rise Speed band 9
-    number(3129, 0.0f),                 // M4RNonL Exponential Release band 9
-    number(3627, 4.0f),                 // M4GSpd Release Gate Speed band 1
-    number(3637, 0.0f),                 // M4GStp Release Gate Stop band 1
-    number(3628, 4.0f),                 // M4GSpd Release Gate Speed band 2
-    number(3638, 0.0f),                 // M4GStp Release Gate Stop band 2
-    number(3629, 4.0f),                 // M4GSpd Release Gate Speed band 3
-    number(3639, 0.0f),                 // M4GStp Release Gate Stop band 3
-    number(3630, 4.0f),                 // M4GSpd Release Gate Speed band 4
-    number(3640, 0.0f),                 // M4GStp Release Gate Stop band 4
-    number(3631, 4.0f),                 // M4GSpd Release Gate Speed band 5
-    number(3641, 0.0f),                 // M4GStp Release Gate Stop band 5
-    number(3632, 4.0f),                 // M4GSpd Release Gate Speed band 6
-    number(3642, 0.0f),                 // M4GStp Release Gate Stop band 6
-    number(3633, 4.0f),                 // M4GSpd Release Gate Speed band 7
-    number(3643, 0.0f),                 // M4GStp Release Gate Stop band 7
-    number(3634, 4.0f),                 // M4GSpd Release Gate Speed band 8
-    number(3644, 0.0f),                 // M4GStp Release Gate Stop band 8
-    number(3635, 4.0f),                 // M4GSpd Release Gate Speed band 9
-    number(3645, 0.0f),                 // M4GStp Release Gate Stop band 9
-    number(3726, 1.0f),                 // Mb4Dens Density drive band 1
-    number(3727, 1.0f),                 // Mb4Dens Density drive band 2
-    number(3728, 1.0f),                 // Mb4Dens Density drive band 3
-    number(3729, 1.0f),                 // Mb4Dens Density drive band 4
-    number(3730, 1.0f),                 // Mb4Dens Density drive band 5
-    number(3731, 1.0f),                 // Mb4Dens Density drive band 6
-    number(3732, 1.0f),                 // Mb4Dens Density drive band 7
-    number(3733, 1.0f),                 // Mb4Dens Density drive band 8
-    number(3734, 1.0f),                 // Mb4Dens Density drive band 9
-    number(3597, 4.0f),                 // M4LTIME Limit speed band 1
-    number(3598, 4.0f),                 // M4LTIME Limit speed band 2
-    number(3599, 4.0f),                 // M4LTIME Limit speed band 3
-    number(3600, 4.0f),                 // M4LTIME Limit speed band 4
-    number(3601, 4.0f),                 // M4LTIME Limit speed band 5
-    number(3602, 4.0f),                 // M4LTIME Limit speed band 6
-    number(3603, 4.0f),                 // M4LTIME Limit speed band 7
-    number(3604, 4.0f),                 // M4LTIME Limit speed band 8
-    number(3605, 4.0f),                 // M4LTIME Limit speed band 9
-    number(3151, 1.0f),                 // M4Peak Peak mode band 1
-    flag(3131, 0),                      // M4B1770 ITU-BS.1770 band 1
-    number(3171, 0.0f),                 // M4Ahead Lookahead (ms) band 1
-    number(3161, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 1
-    number(3152, 1.0f),                 // M4Peak Peak mode band 2
-    flag(3132, 0),                      // M4B1770 ITU-BS.1770 band 2
-    number(3172, 0.0f),                 // M4Ahead Lookahead (ms) band 2
-    number(3162, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 2
-    number(3153, 1.0f),                 // M4Peak Peak mode band 3
-    flag(3133, 0),                      // M4B1770 ITU-BS.1770 band 3
-    number(3173, 0.0f),                 // M4Ahead Lookahead (ms) band 3
-    number(3163, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 3
-    number(3154, 1.0f),                 // M4Peak Peak mode band 4
-    flag(3134, 0),                      // M4B1770 ITU-BS.1770 band 4
-    number(3174, 0.0f),                 // M4Ahead Lookahead (ms) band 4
-    number(3164, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 4
-    number(3155, 1.0f),                 // M4Peak Peak mode band 5
-    flag(3135, 0),                      // M4B1770 ITU-BS.1770 band 5
-    number(3175, 0.0f),                 // M4Ahead Lookahead (ms) band 5
-    number(3165, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 5
-    number(3156, 1.0f),                 // M4Peak Peak mode band 6
-    flag(3136, 0),                      // M4B1770 ITU-BS.1770 band 6
-    number(3176, 0.0f),                 // M4Ahead Lookahead (ms) band 6
-    number(3166, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 6
-    number(3157, 1.0f),                 // M4Peak Peak mode band 7
-    flag(3137, 0),                      // M4B1770 ITU-BS.1770 band 7
-    number(3177, 0.0f),                 // M4Ahead Lookahead (ms) band 7
-    number(3167, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 7
-    number(3158, 1.0f),                 // M4Peak Peak mode band 8
-    flag(3138, 0),                      // M4B1770 ITU-BS.1770 band 8
-    number(3178, 0.0f),                 // M4Ahead Lookahead (ms) band 8
-    number(3168, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 8
-    number(3159, 1.0f),                 // M4Peak Peak mode band 9
-    flag(3139, 0),                      // M4B1770 ITU-BS.1770 band 9
-    number(3179, 0.0f),                 // M4Ahead Lookahead (ms) band 9
-    number(3169, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 9
+};
+
+constexpr PresetStep kMultibandCompressor3_a006_4[] = {
     number(993, 32.0f),                 // Mb3Steep Steepness right band 1
     number(2771, 0.75f),                // Mb3FlatV Flat band tops value band 1
     number(984, 32.0f),                 // Mb3Steep Steepness left band 2
@@ -4764,108 +3992,9 @@ constexpr PresetStep kMultibandCompressor3_a006[] = {
     number(1000, 32.0f),                // Mb3Steep Steepness right band 8
     number(2778, 0.75f),                // Mb3FlatV Flat band tops value band 8
     number(991, 32.0f),                 // Mb3Steep Steepness left band 9
-    number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
-    flag(3848, 0),                      // Mb5SBCOn Spectral Balance Compensation on
-    number(3850, 2.5f),                 // Mb5SBCTh Band 1 SBC threshold
-    number(3860, 3.0f),                 // Mb5SBCSl Band 1 SBC slope
-    number(3870, 2.0f),                 // Mb5SBCPw Band 1 SBC power
-    flag(3849, 1),                      // Mb5SBCSm Spectral Balance Compensation  - Start from 100%
-    number(3851, 2.5f),                 // Mb5SBCTh Band 2 SBC threshold
-    number(3861, 3.0f),                 // Mb5SBCSl Band 2 SBC slope
-    number(3871, 2.0f),                 // Mb5SBCPw Band 2 SBC power
-    number(3852, 2.5f),                 // Mb5SBCTh Band 3 SBC threshold
-    number(3862, 3.0f),                 // Mb5SBCSl Band 3 SBC slope
-    number(3872, 2.0f),                 // Mb5SBCPw Band 3 SBC power
-    number(3853, 2.5f),                 // Mb5SBCTh Band 4 SBC threshold
-    number(3863, 3.0f),                 // Mb5SBCSl Band 4 SBC slope
-    number(3873, 2.0f),                 // Mb5SBCPw Band 4 SBC power
-    number(3854, 2.5f),                 // Mb5SBCTh Band 5 SBC threshold
-    number(3864, 3.0f),                 // Mb5SBCSl Band 5 SBC slope
-    number(3874, 2.0f),                 // Mb5SBCPw Band 5 SBC power
-    number(3855, 2.5f),                 // Mb5SBCTh Band 6 SBC threshold
-    number(3865, 3.0f),                 // Mb5SBCSl Band 6 SBC slope
-    number(3875, 2.0f),                 // Mb5SBCPw Band 6 SBC power
-    number(3856, 2.5f),                 // Mb5SBCTh Band 7 SBC threshold
-    number(3866, 3.0f),                 // Mb5SBCSl Band 7 SBC slope
-    number(3876, 2.0f),                 // Mb5SBCPw Band 7 SBC power
-    number(3857, 2.5f),                 // Mb5SBCTh Band 8 SBC threshold
-    number(3867, 3.0f),                 // Mb5SBCSl Band 8 SBC slope
-    number(3877, 2.0f),                 // Mb5SBCPw Band 8 SBC power
-    number(3858, 2.5f),                 // Mb5SBCTh Band 9 SBC threshold
-    number(3868, 3.0f),                 // Mb5SBCSl Band 9 SBC slope
-    number(3878, 2.0f),                 // Mb5SBCPw Band 9 SBC power
-    number(2881, 1.0f),                 // Mb3Coup Band 1 coupling to band 1
-    number(2882, 0.0f),                 // Mb3Coup Band 1 coupling to band 2
-    number(2883, 0.0f),                 // Mb3Coup Band 1 coupling to band 3
-    number(2884, 0.0f),                 // Mb3Coup Band 1 coupling to band 4
-    number(2885, 0.0f),                 // Mb3Coup Band 1 coupling to band 5
-    number(2886, 0.0f),                 // Mb3Coup Band 1 coupling to band 6
-    number(2887, 0.0f),                 // Mb3Coup Band 1 coupling to band 7
-    number(2888, 0.0f),                 // Mb3Coup Band 1 coupling to band 8
-    number(2889, 0.0f),                 // Mb3Coup Band 1 coupling to band 9
-    flag(2981, 1),                      // Mb3CoupA Band 1 coupling automatic
-    flag(2991, 1),                      // Mb3CoupN Band 1 coupling normalize
-    number(2891, 0.0f),                 // Mb3Coup Band 2 coupling to band 1
-    number(2892, 1.0f),                 // Mb3Coup Band 2 coupling to band 2
-    number(2893, 0.0f),                 // Mb3Coup Band 2 coupling to band 3
-    number(2894, 0.0f),                 // Mb3Coup Band 2 coupling to band 4
-    number(2895, 0.0f),                 // Mb3Coup Band 2 coupling to band 5
-    number(2896, 0.0f),                 // Mb3Coup Band 2 coupling to band 6
-    number(2897, 0.0f),                 // Mb3Coup Band 2 coupling to band 7
-    number(2898, 0.0f),                 // Mb3Coup Band 2 coupling to band 8
-    number(2899, 0.0f),                 // Mb3Coup Band 2 coupling to band 9
-    flag(2982, 1),                      // Mb3CoupA Band 2 coupling automatic
-    flag(2992, 1),                      // Mb3CoupN Band 2 coupling normalize
-    number(2901, 0.0f),                 // Mb3Coup Band 3 coupling to band 1
-    number(2902, 0.0f),                 // Mb3Coup Band 3 coupling to band 2
-    number(2903, 1.0f),                 // Mb3Coup Band 3 coupling to band 3
-    number(2904, 0.0f),                 // Mb3Coup Band 3 coupling to band 4
-    number(2905, 0.0f),                 // Mb3Coup Band 3 coupling to band 5
-    number(2906, 0.0f),                 // Mb3Coup Band 3 coupling to band 6
-    number(2907, 0.0f),                 // Mb3Coup Band 3 coupling to band 7
-    number(2908, 0.0f),                 // Mb3Coup Band 3 coupling to band 8
-    number(2909, 0.0f),                 // Mb3Coup Band 3 coupling to band 9
-    flag(2983, 1),                      // Mb3CoupA Band 3 coupling automatic
-    flag(2993, 1),                      // Mb3CoupN Band 3 coupling normalize
-    number(2911, 0.0f),                 // Mb3Coup Band 4 coupling to band 1
-    number(2912, 0.0f),                 // Mb3Coup Band 4 coupling to band 2
-    number(2913, 0.0f),                 // Mb3Coup Band 4 coupling to band 3
-    number(2914, 1.0f),                 // Mb3Coup Band 4 coupling to band 4
-    number(2915, 0.0f),                 // Mb3Coup Band 4 coupling to band 5
-    number(2916, 0.0f),                 // Mb3Coup Band 4 coupling to band 6
-    number(2917, 0.0f),                 // Mb3Coup Band 4 coupling to band 7
-    number(2918, 0.0f),                 // Mb3Coup Band 4 coupling to band 8
-    number(2919, 0.0f),                 // Mb3Coup Band 4 coupling to band 9
-    flag(2984, 1),                      // Mb3CoupA Band 4 coupling automatic
-    flag(2994, 1),                      // Mb3CoupN Band 4 coupling normalize
-    number(2921, 0.0f),                 // Mb3Coup Band 5 coupling to band 1
-    number(2922, 0.0f),                 // Mb3Coup Band 5 coupling to band 2
-    number(2923, 0.0f),                 // Mb3Coup Band 5 coupling to band 3
-    number(2924, 0.0f),                 // Mb3Coup Band 5 coupling to band 4
-    number(2925, 1.0f),                 // Mb3Coup Band 5 coupling to band 5
-    number(2926, 0.0f),                 // Mb3Coup Band 5 coupling to band 6
-    number(2927, 0.0f),                 // Mb3Coup Band 5 coupling to band 7
-    number(2928, 0.0f),                 // Mb3Coup Band 5 coupling to band 8
-    number(2929, 0.0f),                 // Mb3Coup Band 5 coupling to band 9
-    flag(2985, 1),                      // Mb3CoupA Band 5 coupling automatic
-    flag(2995, 1),                      // Mb3CoupN Band 5 coupling normalize
-    number(2931, 0.0f),                 // Mb3Coup Band 6 coupling to band 1
-    number(2932, 0.0f),                 // Mb3Coup Band 6 coupling to band 2
-    number(2933, 0.0f),                 // Mb3Coup Band 6 coupling to band 3
-    number(2934, 0.0f),                 // Mb3Coup Band 6 coupling to band 4
-    number(2935, 0.0f),                 // Mb3Coup Band 6 coupling to band 5
-    number(2936, 1.0f),                 // Mb3Coup Band 6 coupling to band 6
-    number(2937, 0.0f),                 // Mb3Coup Band 6 coupling to band 7
-    number(2938, 0.0f),                 // Mb3Coup Band 6 coupling to band 8
-    number(2939, 0.0f),                 // Mb3Coup Band 6 coupling to band 9
-    flag(2986, 1),                      // Mb3CoupA Band 6 coupling automatic
-    flag(2996, 1),                      // Mb3CoupN Band 6 coupling normalize
-    number(2941, 0.0f),                 // Mb3Coup Band 7 coupling to band 1
-    number(2942, 0.0f),                 // Mb3Coup Band 7 coupling to band 2
-    number(2943, 0.0f),                 // Mb3Coup Band 7 coupling to band 3
-    number(2944, 0.0f),                 // Mb3Coup Band 7 coupling to band 4
-    number(2945, 0.0f),                 // Mb3Coup Band 7 coupling to band 5
-    number(2946, 0.0f),                 // Mb3Coup Band 7 coupling to band 6
+};
+
+constexpr PresetStep kMultibandCompressor3_a006_5[] = {
     number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
     number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
     number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
@@ -5098,65 +4227,9 @@ constexpr PresetStep kMultibandCompressor5_a006[] = {
     number(3281, 5.0e1f),               // M5RThres Max Release Speed band 5
     flag(3780, 1),                      // M5NSlAuR Auto Fix Release Shape band 5
     number(3291, 1.0f),                 // M5NSlowR Release Shape band 5
-    number(3301, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 5
-    number(3311, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 5
-    number(3321, 0.0f),                 // M5RNonL Exponential Release band 5
-    number(3272, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 6
-    number(3282, 5.0e1f),               // M5RThres Max Release Speed band 6
-    flag(3781, 1),                      // M5NSlAuR Auto Fix Release Shape band 6
-    number(3292, 1.0f),                 // M5NSlowR Release Shape band 6
-    number(3302, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 6
-    number(3312, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 6
-    number(3322, 0.0f),                 // M5RNonL Exponential Release band 6
-    number(3273, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 7
-    number(3283, 5.0e1f),               // M5RThres Max Release Speed band 7
-    flag(3782, 1),                      // M5NSlAuR Auto Fix Release Shape band 7
-    number(3293, 1.0f),                 // M5NSlowR Release Shape band 7
-    number(3303, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 7
-    number(3313, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 7
-    number(3323, 0.0f),                 // M5RNonL Exponential Release band 7
-    number(3274, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 8
-    number(3284, 5.0e1f),               // M5RThres Max Release Speed band 8
-    flag(3783, 1),                      // M5NSlAuR Auto Fix Release Shape band 8
-    number(3294, 1.0f),                 // M5NSlowR Release Shape band 8
-    number(3304, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 8
-    number(3314, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 8
-    number(3324, 0.0f),                 // M5RNonL Exponential Release band 8
-    number(3275, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 9
-    number(3285, 5.0e1f),               // M5RThres Max Release Speed band 9
-    flag(3784, 1),                      // M5NSlAuR Auto Fix Release Shape band 9
-    number(3295, 1.0f),                 // M5NSlowR Release Shape band 9
-    number(3305, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 9
-    number(3315, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 9
-    number(3325, 0.0f),                 // M5RNonL Exponential Release band 9
-    number(3657, 4.0f),                 // M4GSpd Release Gate Speed band 1
-    number(3667, 0.0f),                 // M4GStp Release Gate Stop band 1
-    number(3677, 512.0f),               // M4GSlw Release Gate Slowdown band 1
-    number(3658, 4.0f),                 // M4GSpd Release Gate Speed band 2
-    number(3668, 0.0f),                 // M4GStp Release Gate Stop band 2
-    number(3678, 512.0f),               // M4GSlw Release Gate Slowdown band 2
-    number(3659, 4.0f),                 // M4GSpd Release Gate Speed band 3
-    number(3669, 0.0f),                 // M4GStp Release Gate Stop band 3
-    number(3679, 512.0f),               // M4GSlw Release Gate Slowdown band 3
-    number(3660, 4.0f),                 // M4GSpd Release Gate Speed band 4
-    number(3670, 0.0f),                 // M4GStp Release Gate Stop band 4
-    number(3680, 512.0f),               // M4GSlw Release Gate Slowdown band 4
-    number(3661, 4.0f),                 // M4GSpd Release Gate Speed band 5
-    number(3671, 0.0f),                 // M4GStp Release Gate Stop band 5
-    number(3681, 512.0f),               // M4GSlw Release Gate Slowdown band 5
-    number(3662, 4.0f),                 // M4GSpd Release Gate Speed band 6
-    number(3672, 0.0f),                 // M4GStp Release Gate Stop band 6
-    number(3682, 512.0f),               // M4GSlw Release Gate Slowdown band 6
-    number(3663, 4.0f),                 // M4GSpd Release Gate Speed band 7
-    number(3673, 0.0f),                 // M4GStp Release Gate Stop band 7
-    number(3683, 512.0f),               // M4GSlw Release Gate Slowdown band 7
-    number(3664, 4.0f),                 // M4GSpd Release Gate Speed band 8
-    number(3674, 0.0f),                 // M4GStp Release Gate Stop band 8
-    number(3684, 512.0f),               // M4GSlw Release Gate Slowdown band 8
-    number(3665, 4.0f),                 // M4GSpd Release Gate Speed band 9
-    number(3675, 0.0f),                 // M4GStp Release Gate Stop band 9
-    number(3685, 512.0f),               // M4GSlw Release Gate Slowdown band 9
-    number(3736, 1.0f),                 // Mb5Dens Density drive band 1
+};
+
+constexpr PresetStep kMultibandCompressor5_a006_2[] = {
     number(3327, 8192.0f),              // Mb5Thre Threshold level band 1
     number(3337, 2.0e1f),               // Si2Knee Knee band 1
     number(3387, 1.0f),                 // Mb5AmpO Output Level band 1
@@ -5261,36 +4334,9 @@ constexpr PresetStep kMultibandCompressor5_a006[] = {
     number(3421, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 5
     number(3402, 1.0f),                 // Mb5FB Feedback band 6
     number(3412, 1.0e3f),               // Mb5Rat Ratio band 6
-    number(3352, 1.0f),                 // Mb5ChSe Channel separation band 6
-    text(3362, "Peak"),                 // Mb5Dete Detection type band 6
-    number(3372, 1.0f),                 // M4Peak Peak mode band 6
-    flag(3382, 0),                      // M4B1770 ITU-BS.1770 band 6
-    number(3432, 0.0f),                 // M4Ahead Lookahead (ms) band 6
-    number(3422, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 6
-    number(3403, 1.0f),                 // Mb5FB Feedback band 7
-    number(3413, 1.0e3f),               // Mb5Rat Ratio band 7
-    number(3353, 1.0f),                 // Mb5ChSe Channel separation band 7
-    text(3363, "Peak"),                 // Mb5Dete Detection type band 7
-    number(3373, 1.0f),                 // M4Peak Peak mode band 7
-    flag(3383, 0),                      // M4B1770 ITU-BS.1770 band 7
-    number(3433, 0.0f),                 // M4Ahead Lookahead (ms) band 7
-    number(3423, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 7
-    number(3404, 1.0f),                 // Mb5FB Feedback band 8
-    number(3414, 1.0e3f),               // Mb5Rat Ratio band 8
-    number(3354, 1.0f),                 // Mb5ChSe Channel separation band 8
-    text(3364, "Peak"),                 // Mb5Dete Detection type band 8
-    number(3374, 1.0f),                 // M4Peak Peak mode band 8
-    flag(3384, 0),                      // M4B1770 ITU-BS.1770 band 8
-    number(3434, 0.0f),                 // M4Ahead Lookahead (ms) band 8
-    number(3424, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 8
-    number(3405, 1.0f),                 // Mb5FB Feedback band 9
-    number(3415, 1.0e3f),               // Mb5Rat Ratio band 9
-    number(3355, 1.0f),                 // Mb5ChSe Channel separation band 9
-    text(3365, "Peak"),                 // Mb5Dete Detection type band 9
-    number(3375, 1.0f),                 // M4Peak Peak mode band 9
-    flag(3385, 0),                      // M4B1770 ITU-BS.1770 band 9
-    number(3435, 0.0f),                 // M4Ahead Lookahead (ms) band 9
-    number(3425, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 9
+};
+
+constexpr PresetStep kMultibandCompressor5_a006_3[] = {
     number(3447, 5.0e1f),               // Mb5Steep Steepness right band 1
     number(3457, 0.75f),                // Mb5FlatV Flat band tops value band 1
     number(3438, 32.0f),                // Mb5Steep Steepness left band 2
@@ -5306,144 +4352,6 @@ constexpr PresetStep kMultibandCompressor5_a006[] = {
     number(3451, 32.0f),                // Mb5Steep Steepness right band 5
     number(3461, 0.75f),                // Mb5FlatV Flat band tops value band 5
     number(3442, 32.0f),                // Mb5Steep Steepness left band 6
-    number(3452, 32.0f),                // Mb5Steep Steepness right band 6
-    number(3462, 0.75f),                // Mb5FlatV Flat band tops value band 6
-    number(3443, 32.0f),                // Mb5Steep Steepness left band 7
-    number(3453, 32.0f),                // Mb5Steep Steepness right band 7
-    number(3463, 0.75f),                // Mb5FlatV Flat band tops value band 7
-    number(3444, 32.0f),                // Mb5Steep Steepness left band 8
-    number(3454, 32.0f),                // Mb5Steep Steepness right band 8
-    number(3464, 0.75f),                // Mb5FlatV Flat band tops value band 8
-    number(3445, 32.0f),                // Mb5Steep Steepness left band 9
-    number(3465, 0.75f),                // Mb5FlatV Flat band tops value band 9
-    flag(3880, 0),                      // Mb5SBCOn Spectral Balance Compensation on
-    number(3882, 2.5f),                 // Mb5SBCTh Band 1 SBC threshold
-    number(3892, 3.0f),                 // Mb5SBCSl Band 1 SBC slope
-    number(3902, 2.0f),                 // Mb5SBCPw Band 1 SBC power
-    flag(3881, 1),                      // Mb5SBCSm Spectral Balance Compensation  - Start from 100%
-    number(3883, 2.5f),                 // Mb5SBCTh Band 2 SBC threshold
-    number(3893, 3.0f),                 // Mb5SBCSl Band 2 SBC slope
-    number(3903, 2.0f),                 // Mb5SBCPw Band 2 SBC power
-    number(3884, 2.5f),                 // Mb5SBCTh Band 3 SBC threshold
-    number(3894, 3.0f),                 // Mb5SBCSl Band 3 SBC slope
-    number(3904, 2.0f),                 // Mb5SBCPw Band 3 SBC power
-    number(3885, 2.5f),                 // Mb5SBCTh Band 4 SBC threshold
-    number(3895, 3.0f),                 // Mb5SBCSl Band 4 SBC slope
-    number(3905, 2.0f),                 // Mb5SBCPw Band 4 SBC power
-    number(3886, 2.5f),                 // Mb5SBCTh Band 5 SBC threshold
-    number(3896, 3.0f),                 // Mb5SBCSl Band 5 SBC slope
-    number(3906, 2.0f),                 // Mb5SBCPw Band 5 SBC power
-    number(3887, 2.5f),                 // Mb5SBCTh Band 6 SBC threshold
-    number(3897, 3.0f),                 // Mb5SBCSl Band 6 SBC slope
-    number(3907, 2.0f),                 // Mb5SBCPw Band 6 SBC power
-    number(3888, 2.5f),                 // Mb5SBCTh Band 7 SBC threshold
-    number(3898, 3.0f),                 // Mb5SBCSl Band 7 SBC slope
-    number(3908, 2.0f),                 // Mb5SBCPw Band 7 SBC power
-    number(3889, 2.5f),                 // Mb5SBCTh Band 8 SBC threshold
-    number(3899, 3.0f),                 // Mb5SBCSl Band 8 SBC slope
-    number(3909, 2.0f),                 // Mb5SBCPw Band 8 SBC power
-    number(3890, 2.5f),                 // Mb5SBCTh Band 9 SBC threshold
-    number(3900, 3.0f),                 // Mb5SBCSl Band 9 SBC slope
-    number(3910, 2.0f),                 // Mb5SBCPw Band 9 SBC power
-    number(3467, 1.0f),                 // Mb5Coup Band 1 coupling to band 1
-    number(3468, 0.0f),                 // Mb5Coup Band 1 coupling to band 2
-    number(3469, 0.0f),                 // Mb5Coup Band 1 coupling to band 3
-    number(3470, 0.0f),                 // Mb5Coup Band 1 coupling to band 4
-    number(3471, 0.0f),                 // Mb5Coup Band 1 coupling to band 5
-    number(3472, 0.0f),                 // Mb5Coup Band 1 coupling to band 6
-    number(3473, 0.0f),                 // Mb5Coup Band 1 coupling to band 7
-    number(3474, 0.0f),                 // Mb5Coup Band 1 coupling to band 8
-    number(3475, 0.0f),                 // Mb5Coup Band 1 coupling to band 9
-    flag(3567, 1),                      // Mb5CoupA Band 1 coupling automatic
-    flag(3577, 1),                      // Mb5CoupN Band 1 coupling normalize
-    number(3477, 0.0f),                 // Mb5Coup Band 2 coupling to band 1
-    number(3478, 1.0f),                 // Mb5Coup Band 2 coupling to band 2
-    number(3479, 0.0f),                 // Mb5Coup Band 2 coupling to band 3
-    number(3480, 0.0f),                 // Mb5Coup Band 2 coupling to band 4
-    number(3481, 0.0f),                 // Mb5Coup Band 2 coupling to band 5
-    number(3482, 0.0f),                 // Mb5Coup Band 2 coupling to band 6
-    number(3483, 0.0f),                 // Mb5Coup Band 2 coupling to band 7
-    number(3484, 0.0f),                 // Mb5Coup Band 2 coupling to band 8
-    number(3485, 0.0f),                 // Mb5Coup Band 2 coupling to band 9
-    flag(3568, 1),                      // Mb5CoupA Band 2 coupling automatic
-    flag(3578, 1),                      // Mb5CoupN Band 2 coupling normalize
-    number(3487, 0.0f),                 // Mb5Coup Band 3 coupling to band 1
-    number(3488, 0.0f),                 // Mb5Coup Band 3 coupling to band 2
-    number(3489, 1.0f),                 // Mb5Coup Band 3 coupling to band 3
-    number(3490, 0.0f),                 // Mb5Coup Band 3 coupling to band 4
-    number(3491, 0.0f),                 // Mb5Coup Band 3 coupling to band 5
-    number(3492, 0.0f),                 // Mb5Coup Band 3 coupling to band 6
-    number(3493, 0.0f),                 // Mb5Coup Band 3 coupling to band 7
-    number(3494, 0.0f),                 // Mb5Coup Band 3 coupling to band 8
-    number(3495, 0.0f),                 // Mb5Coup Band 3 coupling to band 9
-    flag(3569, 1),                      // Mb5CoupA Band 3 coupling automatic
-    flag(3579, 1),                      // Mb5CoupN Band 3 coupling normalize
-    number(3497, 0.0f),                 // Mb5Coup Band 4 coupling to band 1
-    number(3498, 0.0f),                 // Mb5Coup Band 4 coupling to band 2
-    number(3499, 0.0f),                 // Mb5Coup Band 4 coupling to band 3
-    number(3500, 1.0f),                 // Mb5Coup Band 4 coupling to band 4
-    number(3501, 0.0f),                 // Mb5Coup Band 4 coupling to band 5
-    number(3502, 0.0f),                 // Mb5Coup Band 4 coupling to band 6
-    number(3503, 0.0f),                 // Mb5Coup Band 4 coupling to band 7
-    number(3504, 0.0f),                 // Mb5Coup Band 4 coupling to band 8
-    number(3505, 0.0f),                 // Mb5Coup Band 4 coupling to band 9
-    flag(3570, 1),                      // Mb5CoupA Band 4 coupling automatic
-    flag(3580, 1),                      // Mb5CoupN Band 4 coupling normalize
-    number(3507, 0.0f),                 // Mb5Coup Band 5 coupling to band 1
-    number(3508, 0.0f),                 // Mb5Coup Band 5 coupling to band 2
-    number(3509, 0.0f),                 // Mb5Coup Band 5 coupling to band 3
-    number(3510, 0.0f),                 // Mb5Coup Band 5 coupling to band 4
-    number(3511, 1.0f),                 // Mb5Coup Band 5 coupling to band 5
-    number(3512, 0.0f),                 // Mb5Coup Band 5 coupling to band 6
-    number(3513, 0.0f),                 // Mb5Coup Band 5 coupling to band 7
-    number(3514, 0.0f),                 // Mb5Coup Band 5 coupling to band 8
-    number(3515, 0.0f),                 // Mb5Coup Band 5 coupling to band 9
-    flag(3571, 1),                      // Mb5CoupA Band 5 coupling automatic
-    flag(3581, 1),                      // Mb5CoupN Band 5 coupling normalize
-    number(3517, 0.0f),                 // Mb5Coup Band 6 coupling to band 1
-    number(3518, 0.0f),                 // Mb5Coup Band 6 coupling to band 2
-    number(3519, 0.0f),                 // Mb5Coup Band 6 coupling to band 3
-    number(3520, 0.0f),                 // Mb5Coup Band 6 coupling to band 4
-    number(3521, 0.0f),                 // Mb5Coup Band 6 coupling to band 5
-    number(3522, 1.0f),                 // Mb5Coup Band 6 coupling to band 6
-    number(3523, 0.0f),                 // Mb5Coup Band 6 coupling to band 7
-    number(3524, 0.0f),                 // Mb5Coup Band 6 coupling to band 8
-    number(3525, 0.0f),                 // Mb5Coup Band 6 coupling to band 9
-    flag(3572, 1),                      // Mb5CoupA Band 6 coupling automatic
-    flag(3582, 1),                      // Mb5CoupN Band 6 coupling normalize
-    number(3527, 0.0f),                 // Mb5Coup Band 7 coupling to band 1
-    number(3528, 0.0f),                 // Mb5Coup Band 7 coupling to band 2
-    number(3529, 0.0f),                 // Mb5Coup Band 7 coupling to band 3
-    number(3530, 0.0f),                 // Mb5Coup Band 7 coupling to band 4
-    number(3531, 0.0f),                 // Mb5Coup Band 7 coupling to band 5
-    number(3532, 0.0f),                 // Mb5Coup Band 7 coupling to band 6
-    number(3533, 1.0f),                 // Mb5Coup Band 7 coupling to band 7
-    number(3534, 0.0f),                 // Mb5Coup Band 7 coupling to band 8
-    number(3535, 0.0f),                 // Mb5Coup Band 7 coupling to band 9
-    flag(3573, 1),                      // Mb5CoupA Band 7 coupling automatic
-    flag(3583, 1),                      // Mb5CoupN Band 7 coupling normalize
-    number(3537, 0.0f),                 // Mb5Coup Band 8 coupling to band 1
-    number(3538, 0.0f),                 // Mb5Coup Band 8 coupling to band 2
-    number(3539, 0.0f),                 // Mb5Coup Band 8 coupling to band 3
-    number(3540, 0.0f),                 // Mb5Coup Band 8 coupling to band 4
-    number(3541, 0.0f),                 // Mb5Coup Band 8 coupling to band 5
-    number(3542, 0.0f),                 // Mb5Coup Band 8 coupling to band 6
-    number(3543, 0.0f),                 // Mb5Coup Band 8 coupling to band 7
-    number(3544, 1.0f),                 // Mb5Coup Band 8 coupling to band 8
-    number(3545, 0.0f),                 // Mb5Coup Band 8 coupling to band 9
-    flag(3574, 1),                      // Mb5CoupA Band 8 coupling automatic
-    flag(3584, 1),                      // Mb5CoupN Band 8 coupling normalize
-    number(3547, 0.0f),                 // Mb5Coup Band 9 coupling to band 1
-    number(3548, 0.0f),                 // Mb5Coup Band 9 coupling to band 2
-    number(3549, 0.0f),                 // Mb5Coup Band 9 coupling to band 3
-    number(3550, 0.0f),                 // Mb5Coup Band 9 coupling to band 4
-    number(3551, 0.0f),                 // Mb5Coup Band 9 coupling to band 5
-    number(3552, 0.0f),                 // Mb5Coup Band 9 coupling to band 6
-    number(3553, 0.0f),                 // Mb5Coup Band 9 coupling to band 7
-    number(3554, 0.0f),                 // Mb5Coup Band 9 coupling to band 8
-    number(3555, 1.0f),                 // Mb5Coup Band 9 coupling to band 9
-    flag(3575, 1),                      // Mb5CoupA Band 9 coupling automatic
-    flag(3585, 1),                      // Mb5CoupN Band 9 coupling normalize
 };
 
 constexpr PresetStep kOutputFilter_a006[] = {
@@ -5625,100 +4533,6 @@ constexpr PresetStep kCommonC_a006[] = {
     curve(2520, kFlat64),               // ClPEQ PER
 };
 
-constexpr PresetStep kZadozerEdovovuz2Part7_c004_generic[] = {
-    number(2364, 0.19956037f),          // XpSmL Smooth time Left (dB/ms) - band 1
-};
-
-constexpr PresetStep kZadozerEdovovuz2Part9_c004_generic[] = {
-    number(2204, 4.0e1f),               // Mb3Frq01 Center frequency band 1
-    number(2224, 32.0f),                // Mb3Steep Steepness right band 1
-    number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
-    number(2205, 1.3e2f),               // Mb3Frq02 Center frequency band 2
-    number(2215, 32.0f),                // Mb3Steep Steepness left band 2
-    number(2225, 32.0f),                // Mb3Steep Steepness right band 2
-    number(2760, 0.75f),                // NDFlatV Flat band tops value band 2
-    number(2206, 3.3e2f),               // Mb3Frq03 Center frequency band 3
-    number(2216, 32.0f),                // Mb3Steep Steepness left band 3
-    number(2226, 32.0f),                // Mb3Steep Steepness right band 3
-    number(2761, 0.75f),                // NDFlatV Flat band tops value band 3
-    number(2207, 8.6e2f),               // Mb3Frq04 Center frequency band 4
-    number(2217, 32.0f),                // Mb3Steep Steepness left band 4
-    number(2227, 32.0f),                // Mb3Steep Steepness right band 4
-    number(2762, 0.75f),                // NDFlatV Flat band tops value band 4
-    number(2208, 2.24e3f),              // Mb3Frq05 Center frequency band 5
-    number(2218, 32.0f),                // Mb3Steep Steepness left band 5
-    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
-    number(2763, 0.75f),                // NDFlatV Flat band tops value band 5
-    number(2209, 5.8e3f),               // Mb3Frq06 Center frequency band 6
-    number(2219, 32.0f),                // Mb3Steep Steepness left band 6
-    number(2229, 32.0f),                // Mb3Steep Steepness right band 6
-    number(2764, 0.75f),                // NDFlatV Flat band tops value band 6
-    number(2210, 1.5e4f),               // Mb3Frq07 Center frequency band 7
-    number(2220, 32.0f),                // Mb3Steep Steepness left band 7
-    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
-    number(2765, 0.75f),                // NDFlatV Flat band tops value band 7
-    number(2211, 1.8e4f),               // Mb3Frq08 Center frequency band 8
-    number(2221, 32.0f),                // Mb3Steep Steepness left band 8
-    number(2231, 32.0f),                // Mb3Steep Steepness right band 8
-    number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
-    number(2212, 2.1e4f),               // Mb3Frq09 Center frequency band 9
-    number(2222, 32.0f),                // Mb3Steep Steepness left band 9
-    number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
-    number(2234, 0.0f),                 // NDChSe Channel separation band 1
-    text(2244, "Peak"),                 // NDDete Detection type band 1
-    number(2254, 4.0f),                 // NDLook Look-ahead time band 1
-    number(2235, 0.0f),                 // NDChSe Channel separation band 2
-    text(2245, "Peak"),                 // NDDete Detection type band 2
-    number(2255, 3.0f),                 // NDLook Look-ahead time band 2
-    number(2236, 0.0f),                 // NDChSe Channel separation band 3
-    text(2246, "Peak"),                 // NDDete Detection type band 3
-    number(2256, 2.5f),                 // NDLook Look-ahead time band 3
-    number(2237, 0.0f),                 // NDChSe Channel separation band 4
-    text(2247, "Peak"),                 // NDDete Detection type band 4
-    number(2257, 2.0f),                 // NDLook Look-ahead time band 4
-    number(2238, 0.0f),                 // NDChSe Channel separation band 5
-    text(2248, "Peak"),                 // NDDete Detection type band 5
-    number(2258, 1.5f),                 // NDLook Look-ahead time band 5
-};
-
-constexpr PresetStep kZadozerEdovovuz2Part11_c004_generic[] = {
-    number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
-    number(2641, 1.6e2f),               // NDPkBS Peak bass detection band 1
-    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
-    number(2622, 21.902617f),           // NDRmsBS RMS block size band 2
-    number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
-    number(2642, 1.6e2f),               // NDPkBS Peak bass detection band 2
-    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
-    number(2623, 9.8404255f),           // NDRmsBS RMS block size band 3
-    number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
-    number(2643, 1.6e2f),               // NDPkBS Peak bass detection band 3
-    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
-    number(2624, 5.0085354f),           // NDRmsBS RMS block size band 4
-    number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
-    number(2644, 1.6e2f),               // NDPkBS Peak bass detection band 4
-    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
-    number(2625, 3.1550627f),           // NDRmsBS RMS block size band 5
-    number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
-    number(2645, 1.6e2f),               // NDPkBS Peak bass detection band 5
-    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
-    number(2626, 2.446093f),            // NDRmsBS RMS block size band 6
-    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
-    number(2646, 1.6e2f),               // NDPkBS Peak bass detection band 6
-    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
-    number(2627, 2.1724894f),           // NDRmsBS RMS block size band 7
-    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
-    number(2647, 1.6e2f),               // NDPkBS Peak bass detection band 7
-    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
-    number(2628, 2.1437411f),           // NDRmsBS RMS block size band 8
-    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
-    number(2648, 1.6e2f),               // NDPkBS Peak bass detection band 8
-    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
-    number(2629, 2.1232066f),           // NDRmsBS RMS block size band 9
-    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
-    number(2649, 1.6e2f),               // NDPkBS Peak bass detection band 9
-    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
-};
-
 constexpr PresetStep kPreCompressor_c004_generic[] = {
     flag(25, 1),                        // AgEnable Enabled
     number(27, 21870.707f),             // AgTarget Maximum volume - Band 1
@@ -5892,58 +4706,9 @@ constexpr PresetStep kMultibandCompressor3Part1_c004_generic[] = {
     number(919, 12.4817705f),           // Si2Dwn Attack (time to drop 86% in ms) band 7
     number(929, 71.13129f),             // Si2Ups Release (time to rise 10 dB in ms) band 7
     number(939, 1.8136709f),            // Si2Brak Soft release start band 7
-    number(840, 14345.224f),            // Mb3Frq08 Center frequency band 8
-    number(910, 4.1372824f),            // Si2Rat Ratio band 8
-    number(920, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 8
-    number(930, 3554.6902f),            // Si2Ups Release (time to rise 10 dB in ms) band 8
-    number(940, 18.224234f),            // Si2Brak Soft release start band 8
-    number(841, 14345.224f),            // Mb3Frq09 Center frequency band 9
-    number(911, 4.1372824f),            // Si2Rat Ratio band 9
-    number(921, 4.0f),                  // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(931, 5927.486f),             // Si2Ups Release (time to rise 10 dB in ms) band 9
-    number(941, 9.330807f),             // Si2Brak Soft release start band 9
-    number(893, 2455.3506f),            // Mb3Thre Threshold level band 1
-    number(943, 0.0f),                  // Si2Knee Knee band 1
-    number(953, 5.4589853f),            // Mb3Gat Gate level band 1
-    number(963, 79533.68f),             // Mb3Lim Limit level band 1
-    number(2703, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 1
-    number(863, 1.09f),                 // Mb3AmpO Output Level band 1
-    number(894, 4380.461f),             // Mb3Thre Threshold level band 2
-    number(944, 0.0f),                  // Si2Knee Knee band 2
-    number(954, 5.4589853f),            // Mb3Gat Gate level band 2
-    number(964, 77997.46f),             // Mb3Lim Limit level band 2
-    number(2704, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 2
-    number(864, 1.09f),                 // Mb3AmpO Output Level band 2
-    number(895, 4380.461f),             // Mb3Thre Threshold level band 3
-    number(945, 0.0f),                  // Si2Knee Knee band 3
-    number(955, 8.379904f),             // Mb3Gat Gate level band 3
-    number(965, 81131.13f),             // Mb3Lim Limit level band 3
-    number(2705, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 3
-    number(865, 0.89f),                 // Mb3AmpO Output Level band 3
-    number(896, 3595.5222f),            // Mb3Thre Threshold level band 4
-    number(946, 0.0f),                  // Si2Knee Knee band 4
-    number(956, 8.379904f),             // Mb3Gat Gate level band 4
-    number(966, 80480.17f),             // Mb3Lim Limit level band 4
-    number(2706, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 4
-    number(866, 0.76f),                 // Mb3AmpO Output Level band 4
-    number(897, 2943.7947f),            // Mb3Thre Threshold level band 5
-    number(947, 0.0f),                  // Si2Knee Knee band 5
-    number(957, 47.345856f),            // Mb3Gat Gate level band 5
-    number(967, 79483.27f),             // Mb3Lim Limit level band 5
-    number(2707, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 5
-    number(867, 0.77f),                 // Mb3AmpO Output Level band 5
-    number(898, 2662.2815f),            // Mb3Thre Threshold level band 6
-    number(948, 0.0f),                  // Si2Knee Knee band 6
-    number(958, 106.58027f),            // Mb3Gat Gate level band 6
-    number(968, 80836.555f),            // Mb3Lim Limit level band 6
-    number(2708, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 6
-    number(868, 0.76f),                 // Mb3AmpO Output Level band 6
-    number(899, 2177.6567f),            // Mb3Thre Threshold level band 7
-    number(949, 0.0f),                  // Si2Knee Knee band 7
-    number(959, 106.58027f),            // Mb3Gat Gate level band 7
-    number(969, 72716.08f),             // Mb3Lim Limit level band 7
-    number(2709, 7.0e1f),               // Mb3LimRl Limiter Maximum Release (time to rise 10 dB in ms) band 7
-    number(869, 0.97f),                 // Mb3AmpO Output Level band 7
+};
+
+constexpr PresetStep kMultibandCompressor3Part1_c004_generic_2[] = {
     number(900, 12978.632f),            // Mb3Thre Threshold level band 8
     number(950, 14.1f),                 // Si2Knee Knee band 8
     number(960, 0.4530148f),            // Mb3Gat Gate level band 8
@@ -5984,138 +4749,14 @@ constexpr PresetStep kMultibandCompressor3Part1_c004_generic[] = {
     number(2476, 0.5f),                 // MbRlGa Release Gamma band 7
     number(2501, 0.05f),                // Si2UpTr Inertia band 7
     number(2724, 0.16f),                // MB3Spri Gass mode band 7
-    number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
-    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
-    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
-    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
-    number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
-    number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
-    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
-    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
-    flag(1810, 1),                      // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
-    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 1),                      // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 2.0f),                 // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
-    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
-    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 1),                      // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 8.0f),                 // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 0.0f),                 // Mb3FAttF Fast Attack band 3
-    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
-    number(1858, 16.0f),                // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 1),                      // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 2.0f),                 // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 1.5f),                 // Mb3FAttF Fast Attack band 4
-    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
-    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 1),                      // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 2.0f),                 // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 1.5f),                 // Mb3FAttF Fast Attack band 5
-    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
-    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 1),                      // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 2.0f),                 // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 1.5f),                 // Mb3FAttF Fast Attack band 6
-    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
-    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 1),                      // Mb3FAOn Fast Attack enabled band 7
+};
+
+constexpr PresetStep kMultibandCompressor3Part1_c004_generic_3[] = {
     number(1826, 1.25f),                // Mb3FARat Fast Attack Ratio band 7
     number(1836, 0.0f),                 // Mb3FAttF Fast Attack band 7
 };
 
 constexpr PresetStep kMultibandCompressor3Part3_c004_generic[] = {
-    number(3041, 1.0e2f),               // M4AThres Max Attack Speed band 1
-    flag(3746, 1),                      // M4NSlAuA Auto Fix Attack Shape band 1
-    number(3051, 1.0f),                 // M4NSlowA Attack Shape band 1
-    number(3061, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
-    number(3071, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
-    number(3042, 1.0e2f),               // M4AThres Max Attack Speed band 2
-    flag(3747, 1),                      // M4NSlAuA Auto Fix Attack Shape band 2
-    number(3052, 1.0f),                 // M4NSlowA Attack Shape band 2
-    number(3062, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
-    number(3072, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
-    number(3043, 1.0e2f),               // M4AThres Max Attack Speed band 3
-    flag(3748, 1),                      // M4NSlAuA Auto Fix Attack Shape band 3
-    number(3053, 1.0f),                 // M4NSlowA Attack Shape band 3
-    number(3063, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
-    number(3073, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
-    number(3044, 1.0e2f),               // M4AThres Max Attack Speed band 4
-    flag(3749, 1),                      // M4NSlAuA Auto Fix Attack Shape band 4
-    number(3054, 1.0f),                 // M4NSlowA Attack Shape band 4
-    number(3064, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
-    number(3074, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
-    number(3045, 1.0e2f),               // M4AThres Max Attack Speed band 5
-    flag(3750, 1),                      // M4NSlAuA Auto Fix Attack Shape band 5
-    number(3055, 1.0f),                 // M4NSlowA Attack Shape band 5
-    number(3065, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
-    number(3075, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
-    number(3046, 1.0e2f),               // M4AThres Max Attack Speed band 6
-    flag(3751, 1),                      // M4NSlAuA Auto Fix Attack Shape band 6
-    number(3056, 1.0f),                 // M4NSlowA Attack Shape band 6
-    number(3066, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
-    number(3076, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
-    number(3047, 1.0e2f),               // M4AThres Max Attack Speed band 7
-    flag(3752, 1),                      // M4NSlAuA Auto Fix Attack Shape band 7
-    number(3057, 1.0f),                 // M4NSlowA Attack Shape band 7
-    number(3067, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
-    number(3077, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
-    number(3048, 1.0e2f),               // M4AThres Max Attack Speed band 8
-    flag(3753, 1),                      // M4NSlAuA Auto Fix Attack Shape band 8
-    number(3058, 1.0f),                 // M4NSlowA Attack Shape band 8
-    number(3068, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
-    number(3078, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3049, 1.0e2f),               // M4AThres Max Attack Speed band 9
-    flag(3754, 1),                      // M4NSlAuA Auto Fix Attack Shape band 9
-    number(3059, 1.0f),                 // M4NSlowA Attack Shape band 9
-    number(3069, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
-    number(3079, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
-    number(3081, 1.0e2f),               // M4RThres Max Release Speed band 1
-    flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
-    number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
-    number(3101, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 1
-    number(3111, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 1
-    number(3121, 0.0f),                 // M4RNonL Exponential Release band 1
-    number(3082, 1.0e2f),               // M4RThres Max Release Speed band 2
-    flag(3757, 1),                      // M4NSlAuR Auto Fix Release Shape band 2
-    number(3092, 1.0f),                 // M4NSlowR Release Shape band 2
-    number(3102, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 2
-    number(3112, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 2
-    number(3122, 0.0f),                 // M4RNonL Exponential Release band 2
-    number(3083, 1.0e2f),               // M4RThres Max Release Speed band 3
-    flag(3758, 1),                      // M4NSlAuR Auto Fix Release Shape band 3
-    number(3093, 1.0f),                 // M4NSlowR Release Shape band 3
-    number(3103, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 3
-    number(3113, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 3
-    number(3123, 0.0f),                 // M4RNonL Exponential Release band 3
-    number(3084, 1.0e2f),               // M4RThres Max Release Speed band 4
-    flag(3759, 1),                      // M4NSlAuR Auto Fix Release Shape band 4
-    number(3094, 1.0f),                 // M4NSlowR Release Shape band 4
-    number(3104, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 4
-    number(3114, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 4
-    number(3124, 0.0f),                 // M4RNonL Exponential Release band 4
-    number(3085, 1.0e2f),               // M4RThres Max Release Speed band 5
-    flag(3760, 1),                      // M4NSlAuR Auto Fix Release Shape band 5
-    number(3095, 1.0f),                 // M4NSlowR Release Shape band 5
-    number(3105, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 5
-    number(3115, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 5
-    number(3125, 0.0f),                 // M4RNonL Exponential Release band 5
-    number(3086, 1.0e2f),               // M4RThres Max Release Speed band 6
-    flag(3761, 1),                      // M4NSlAuR Auto Fix Release Shape band 6
-    number(3096, 1.0f),                 // M4NSlowR Release Shape band 6
-    number(3106, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 6
-    number(3116, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 6
-    number(3126, 0.0f),                 // M4RNonL Exponential Release band 6
-    number(3087, 1.0e2f),               // M4RThres Max Release Speed band 7
-    flag(3762, 1),                      // M4NSlAuR Auto Fix Release Shape band 7
-    number(3097, 1.0f),                 // M4NSlowR Release Shape band 7
-    number(3107, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 7
-    number(3117, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 7
-    number(3127, 0.0f),                 // M4RNonL Exponential Release band 7
-    number(3088, 1.0e2f),               // M4RThres Max Release Speed band 8
     flag(3763, 1),                      // M4NSlAuR Auto Fix Release Shape band 8
     number(3098, 1.0f),                 // M4NSlowR Release Shape band 8
     number(3108, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 8
@@ -6126,59 +4767,9 @@ constexpr PresetStep kMultibandCompressor3Part3_c004_generic[] = {
 
 constexpr PresetStep kMultibandCompressor3Part5_c004_generic[] = {
     number(3597, 4.0f),                 // M4LTIME Limit speed band 1
-    flag(3647, 0),                      // M4LBC Limit before compress band 1
-    number(3598, 4.0f),                 // M4LTIME Limit speed band 2
-    flag(3648, 0),                      // M4LBC Limit before compress band 2
-    number(3599, 4.0f),                 // M4LTIME Limit speed band 3
-    flag(3649, 0),                      // M4LBC Limit before compress band 3
-    number(3600, 4.0f),                 // M4LTIME Limit speed band 4
-    flag(3650, 0),                      // M4LBC Limit before compress band 4
-    number(3601, 4.0f),                 // M4LTIME Limit speed band 5
-    flag(3651, 0),                      // M4LBC Limit before compress band 5
-    number(3602, 4.0f),                 // M4LTIME Limit speed band 6
-    flag(3652, 0),                      // M4LBC Limit before compress band 6
-    number(3603, 4.0f),                 // M4LTIME Limit speed band 7
-    flag(3653, 0),                      // M4LBC Limit before compress band 7
-    number(3604, 4.0f),                 // M4LTIME Limit speed band 8
-    flag(3654, 0),                      // M4LBC Limit before compress band 8
-    number(3605, 4.0f),                 // M4LTIME Limit speed band 9
-    flag(3655, 0),                      // M4LBC Limit before compress band 9
-    number(3151, 1.0f),                 // M4Peak Peak mode band 1
-    flag(3131, 0),                      // M4B1770 ITU-BS.1770 band 1
-    number(3171, 0.0f),                 // M4Ahead Lookahead (ms) band 1
-    number(3161, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 1
-    number(3152, 1.0f),                 // M4Peak Peak mode band 2
-    flag(3132, 0),                      // M4B1770 ITU-BS.1770 band 2
-    number(3172, 0.0f),                 // M4Ahead Lookahead (ms) band 2
-    number(3162, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 2
-    number(3153, 1.0f),                 // M4Peak Peak mode band 3
-    flag(3133, 0),                      // M4B1770 ITU-BS.1770 band 3
-    number(3173, 0.0f),                 // M4Ahead Lookahead (ms) band 3
-    number(3163, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 3
-    number(3154, 1.0f),                 // M4Peak Peak mode band 4
-    flag(3134, 0),                      // M4B1770 ITU-BS.1770 band 4
-    number(3174, 0.0f),                 // M4Ahead Lookahead (ms) band 4
-    number(3164, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 4
-    number(3155, 1.0f),                 // M4Peak Peak mode band 5
-    flag(3135, 0),                      // M4B1770 ITU-BS.1770 band 5
-    number(3175, 0.0f),                 // M4Ahead Lookahead (ms) band 5
-    number(3165, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 5
-    number(3156, 1.0f),                 // M4Peak Peak mode band 6
-    flag(3136, 0),                      // M4B1770 ITU-BS.1770 band 6
-    number(3176, 0.0f),                 // M4Ahead Lookahead (ms) band 6
-    number(3166, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 6
-    number(3157, 1.0f),                 // M4Peak Peak mode band 7
-    flag(3137, 0),                      // M4B1770 ITU-BS.1770 band 7
-    number(3177, 0.0f),                 // M4Ahead Lookahead (ms) band 7
-    number(3167, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 7
-    number(3158, 1.0f),                 // M4Peak Peak mode band 8
-    flag(3138, 0),                      // M4B1770 ITU-BS.1770 band 8
-    number(3178, 0.0f),                 // M4Ahead Lookahead (ms) band 8
-    number(3168, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 8
-    number(3159, 1.0f),                 // M4Peak Peak mode band 9
-    flag(3139, 0),                      // M4B1770 ITU-BS.1770 band 9
-    number(3179, 0.0f),                 // M4Ahead Lookahead (ms) band 9
-    number(3169, 2.0e2f),               // M4LPFS Lowpass Filter frequency band 9
+};
+
+constexpr PresetStep kMultibandCompressor3Part5_c004_generic_2[] = {
     number(993, 45.0f),                 // Mb3Steep Steepness right band 1
     number(2771, 0.75f),                // Mb3FlatV Flat band tops value band 1
     number(984, 21.0f),                 // Mb3Steep Steepness left band 2
@@ -6199,39 +4790,9 @@ constexpr PresetStep kMultibandCompressor3Part5_c004_generic[] = {
     number(989, 44.0f),                 // Mb3Steep Steepness left band 7
     number(999, 23.0f),                 // Mb3Steep Steepness right band 7
     number(2777, 0.75f),                // Mb3FlatV Flat band tops value band 7
-    number(990, 27.0f),                 // Mb3Steep Steepness left band 8
-    number(1000, 21.0f),                // Mb3Steep Steepness right band 8
-    number(2778, 0.75f),                // Mb3FlatV Flat band tops value band 8
-    number(991, 23.0f),                 // Mb3Steep Steepness left band 9
-    number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
-    number(2881, 1.0f),                 // Mb3Coup Band 1 coupling to band 1
-    number(2882, 0.025545241f),         // Mb3Coup Band 1 coupling to band 2
-    number(2883, 0.000737705f),         // Mb3Coup Band 1 coupling to band 3
-    number(2884, 1.4992e-5f),           // Mb3Coup Band 1 coupling to band 4
-    number(2885, 9.98e-7f),             // Mb3Coup Band 1 coupling to band 5
-    number(2886, 5.2e-8f),              // Mb3Coup Band 1 coupling to band 6
-    number(2887, 4.0e-9f),              // Mb3Coup Band 1 coupling to band 7
-    number(2888, 0.0f),                 // Mb3Coup Band 1 coupling to band 8
-    number(2889, 0.0f),                 // Mb3Coup Band 1 coupling to band 9
-    flag(2981, 1),                      // Mb3CoupA Band 1 coupling automatic
-    flag(2991, 1),                      // Mb3CoupN Band 1 coupling normalize
-    number(2891, 0.1451197f),           // Mb3Coup Band 2 coupling to band 1
-    number(2892, 1.0f),                 // Mb3Coup Band 2 coupling to band 2
-    number(2893, 0.028878381f),         // Mb3Coup Band 2 coupling to band 3
-    number(2894, 0.000586892f),         // Mb3Coup Band 2 coupling to band 4
-    number(2895, 3.9061e-5f),           // Mb3Coup Band 2 coupling to band 5
-    number(2896, 2.042e-6f),            // Mb3Coup Band 2 coupling to band 6
-    number(2897, 1.59e-7f),             // Mb3Coup Band 2 coupling to band 7
-    number(2898, 0.0f),                 // Mb3Coup Band 2 coupling to band 8
-    number(2899, 0.0f),                 // Mb3Coup Band 2 coupling to band 9
-    flag(2982, 1),                      // Mb3CoupA Band 2 coupling automatic
-    flag(2992, 1),                      // Mb3CoupN Band 2 coupling normalize
-    number(2901, 0.004345318f),         // Mb3Coup Band 3 coupling to band 1
-    number(2902, 0.028878381f),         // Mb3Coup Band 3 coupling to band 2
-    number(2903, 1.0f),                 // Mb3Coup Band 3 coupling to band 3
-    number(2904, 0.020322895f),         // Mb3Coup Band 3 coupling to band 4
-    number(2905, 0.001352591f),         // Mb3Coup Band 3 coupling to band 5
-    number(2906, 7.0698e-5f),           // Mb3Coup Band 3 coupling to band 6
+};
+
+constexpr PresetStep kMultibandCompressor3Part5_c004_generic_3[] = {
     number(2907, 5.49e-6f),             // Mb3Coup Band 3 coupling to band 7
     number(2908, 0.0f),                 // Mb3Coup Band 3 coupling to band 8
     number(2909, 0.0f),                 // Mb3Coup Band 3 coupling to band 9
@@ -6264,126 +4825,6 @@ constexpr PresetStep kMultibandCompressor3Part5_c004_generic[] = {
     number(2933, 7.0698e-5f),           // Mb3Coup Band 6 coupling to band 3
     number(2934, 0.003478759f),         // Mb3Coup Band 6 coupling to band 4
     number(2935, 0.052268885f),         // Mb3Coup Band 6 coupling to band 5
-    number(2936, 1.0f),                 // Mb3Coup Band 6 coupling to band 6
-    number(2937, 0.07618631f),          // Mb3Coup Band 6 coupling to band 7
-    number(2938, 0.0f),                 // Mb3Coup Band 6 coupling to band 8
-    number(2939, 0.0f),                 // Mb3Coup Band 6 coupling to band 9
-    flag(2986, 1),                      // Mb3CoupA Band 6 coupling automatic
-    flag(2996, 1),                      // Mb3CoupN Band 6 coupling normalize
-    number(2941, 4.0e-9f),              // Mb3Coup Band 7 coupling to band 1
-    number(2942, 2.7e-8f),              // Mb3Coup Band 7 coupling to band 2
-    number(2943, 9.31e-7f),             // Mb3Coup Band 7 coupling to band 3
-    number(2944, 4.5811e-5f),           // Mb3Coup Band 7 coupling to band 4
-    number(2945, 0.000688317f),         // Mb3Coup Band 7 coupling to band 5
-    number(2946, 0.013168776f),         // Mb3Coup Band 7 coupling to band 6
-    number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
-    number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
-    number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
-    flag(2987, 1),                      // Mb3CoupA Band 7 coupling automatic
-    flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
-    number(2951, 0.0f),                 // Mb3Coup Band 8 coupling to band 1
-    number(2952, 0.0f),                 // Mb3Coup Band 8 coupling to band 2
-    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
-    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
-    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
-    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
-    number(2957, 0.0f),                 // Mb3Coup Band 8 coupling to band 7
-    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
-    number(2959, 0.0f),                 // Mb3Coup Band 8 coupling to band 9
-    flag(2988, 1),                      // Mb3CoupA Band 8 coupling automatic
-    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
-    number(2961, 0.0f),                 // Mb3Coup Band 9 coupling to band 1
-    number(2962, 0.0f),                 // Mb3Coup Band 9 coupling to band 2
-    number(2963, 0.0f),                 // Mb3Coup Band 9 coupling to band 3
-    number(2964, 0.0f),                 // Mb3Coup Band 9 coupling to band 4
-    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
-    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
-    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
-    number(2968, 0.0f),                 // Mb3Coup Band 9 coupling to band 8
-    number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
-    flag(2989, 1),                      // Mb3CoupA Band 9 coupling automatic
-    flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
-    number(853, 0.0f),                  // Mb3ChSe Channel separation band 1
-    text(873, "Peak"),                  // Mb3Dete Detection type band 1
-    number(883, 1.0f),                  // Mb3FB Feedback band 1
-    number(1867, 2.0f),                 // Mb3Look Look-ahead time band 1
-    number(2507, 0.03f),                // Mb3LimD Limiter attack distortion band 1
-    number(854, 0.0f),                  // Mb3ChSe Channel separation band 2
-    text(874, "Peak"),                  // Mb3Dete Detection type band 2
-    number(884, 1.0f),                  // Mb3FB Feedback band 2
-    number(1868, 1.0f),                 // Mb3Look Look-ahead time band 2
-    number(2508, 0.03f),                // Mb3LimD Limiter attack distortion band 2
-    number(855, 0.0f),                  // Mb3ChSe Channel separation band 3
-    text(875, "Peak"),                  // Mb3Dete Detection type band 3
-    number(885, 1.0f),                  // Mb3FB Feedback band 3
-    number(1869, 2.0f),                 // Mb3Look Look-ahead time band 3
-    number(2509, 0.03f),                // Mb3LimD Limiter attack distortion band 3
-    number(856, 0.0f),                  // Mb3ChSe Channel separation band 4
-    text(876, "Peak"),                  // Mb3Dete Detection type band 4
-    number(886, 1.0f),                  // Mb3FB Feedback band 4
-    number(1870, 3.0f),                 // Mb3Look Look-ahead time band 4
-    number(2510, 0.03f),                // Mb3LimD Limiter attack distortion band 4
-    number(857, 0.0f),                  // Mb3ChSe Channel separation band 5
-    text(877, "Peak"),                  // Mb3Dete Detection type band 5
-    number(887, 1.0f),                  // Mb3FB Feedback band 5
-    number(1871, 3.0f),                 // Mb3Look Look-ahead time band 5
-    number(2511, 0.03f),                // Mb3LimD Limiter attack distortion band 5
-    number(858, 0.0f),                  // Mb3ChSe Channel separation band 6
-    text(878, "Peak"),                  // Mb3Dete Detection type band 6
-    number(888, 1.0f),                  // Mb3FB Feedback band 6
-    number(1872, 2.9f),                 // Mb3Look Look-ahead time band 6
-    number(2512, 0.03f),                // Mb3LimD Limiter attack distortion band 6
-    number(859, 0.0f),                  // Mb3ChSe Channel separation band 7
-    text(879, "Peak"),                  // Mb3Dete Detection type band 7
-    number(889, 1.0f),                  // Mb3FB Feedback band 7
-    number(1873, 3.5f),                 // Mb3Look Look-ahead time band 7
-    number(2513, 0.03f),                // Mb3LimD Limiter attack distortion band 7
-    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
-    text(880, "Peak"),                  // Mb3Dete Detection type band 8
-    number(890, 1.0f),                  // Mb3FB Feedback band 8
-    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
-    number(2514, 0.03f),                // Mb3LimD Limiter attack distortion band 8
-    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
-    text(881, "Peak"),                  // Mb3Dete Detection type band 9
-    number(891, 1.0f),                  // Mb3FB Feedback band 9
-    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
-    number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
-    number(2661, 1.0e1f),               // MB3RmsBS RMS block size band 1
-    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
-    number(2681, 1.6e2f),               // MB3PkBS Peak bass detection band 1
-    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
-    number(2662, 1.0e1f),               // MB3RmsBS RMS block size band 2
-    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
-    number(2682, 1.6e2f),               // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 1.0e1f),               // MB3RmsBS RMS block size band 3
-    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
-    number(2683, 1.6e2f),               // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
-    number(2664, 1.0e1f),               // MB3RmsBS RMS block size band 4
-    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
-    number(2684, 1.6e2f),               // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 1.0e1f),               // MB3RmsBS RMS block size band 5
-    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
-    number(2685, 1.6e2f),               // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 1.0e1f),               // MB3RmsBS RMS block size band 6
-    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
-    number(2686, 1.6e2f),               // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 1.0e1f),               // MB3RmsBS RMS block size band 7
-    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
-    number(2687, 1.6e2f),               // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
-    number(2668, 1.0e1f),               // MB3RmsBS RMS block size band 8
-    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
-    number(2688, 1.6e2f),               // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
-    number(2669, 1.0e1f),               // MB3RmsBS RMS block size band 9
-    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
-    number(2689, 1.6e2f),               // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kMultibandCompressor5Part1_c004_generic[] = {
@@ -6399,57 +4840,6 @@ constexpr PresetStep kMultibandCompressor5Part1_c004_generic[] = {
 };
 
 constexpr PresetStep kMultibandCompressor5Part3_c004_generic[] = {
-    number(3207, 4.0e1f),               // Mb5Frq01 Center frequency band 1
-    number(3217, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 1
-    number(3227, 5.0e1f),               // M4AThres Max Attack Speed band 1
-    flag(3766, 1),                      // M5NSlAuA Auto Fix Attack Shape band 1
-    number(3237, 1.0f),                 // M4NSlowA Attack Shape band 1
-    number(3247, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
-    number(3257, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
-    number(3208, 1.3e2f),               // Mb5Frq02 Center frequency band 2
-    number(3218, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 2
-    number(3228, 5.0e1f),               // M4AThres Max Attack Speed band 2
-    flag(3767, 1),                      // M5NSlAuA Auto Fix Attack Shape band 2
-    number(3238, 1.0f),                 // M4NSlowA Attack Shape band 2
-    number(3248, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
-    number(3258, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
-    number(3209, 3.3e2f),               // Mb5Frq03 Center frequency band 3
-    number(3219, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 3
-    number(3229, 5.0e1f),               // M4AThres Max Attack Speed band 3
-    flag(3768, 1),                      // M5NSlAuA Auto Fix Attack Shape band 3
-    number(3239, 1.0f),                 // M4NSlowA Attack Shape band 3
-    number(3249, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
-    number(3259, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
-    number(3210, 8.6e2f),               // Mb5Frq04 Center frequency band 4
-    number(3220, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 4
-    number(3230, 5.0e1f),               // M4AThres Max Attack Speed band 4
-    flag(3769, 1),                      // M5NSlAuA Auto Fix Attack Shape band 4
-    number(3240, 1.0f),                 // M4NSlowA Attack Shape band 4
-    number(3250, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
-    number(3260, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
-    number(3211, 2.24e3f),              // Mb5Frq05 Center frequency band 5
-    number(3221, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 5
-    number(3231, 5.0e1f),               // M4AThres Max Attack Speed band 5
-    flag(3770, 1),                      // M5NSlAuA Auto Fix Attack Shape band 5
-    number(3241, 1.0f),                 // M4NSlowA Attack Shape band 5
-    number(3251, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
-    number(3261, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
-    number(3212, 5.8e3f),               // Mb5Frq06 Center frequency band 6
-    number(3222, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 6
-    number(3232, 5.0e1f),               // M4AThres Max Attack Speed band 6
-    flag(3771, 1),                      // M5NSlAuA Auto Fix Attack Shape band 6
-    number(3242, 1.0f),                 // M4NSlowA Attack Shape band 6
-    number(3252, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
-    number(3262, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
-    number(3213, 1.5e4f),               // Mb5Frq07 Center frequency band 7
-    number(3223, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 7
-    number(3233, 5.0e1f),               // M4AThres Max Attack Speed band 7
-    flag(3772, 1),                      // M5NSlAuA Auto Fix Attack Shape band 7
-    number(3243, 1.0f),                 // M4NSlowA Attack Shape band 7
-    number(3253, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
-    number(3263, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
-    number(3214, 1.8e4f),               // Mb5Frq08 Center frequency band 8
-    number(3224, 4.0f),                 // Si2Dwn Attack (time to drop 86% in ms) band 8
     number(3234, 5.0e1f),               // M4AThres Max Attack Speed band 8
     flag(3773, 1),                      // M5NSlAuA Auto Fix Attack Shape band 8
     number(3244, 1.0f),                 // M4NSlowA Attack Shape band 8
@@ -6650,43 +5040,9 @@ constexpr PresetStep kCommonC_c004_generic[] = {
     number(215, 1.0e2f),                // LdBsShap Bass protection - Deep bass boost
     number(419, 72341.0f),              // LdHiDees Extra loudness - De-esser limit
     number(468, 0.25f),                 // LdHiDeSl Extra loudness - De-esser slope
-    flag(3036, 1),                      // LdSmallF Extra loudness - Small Filter 1024
-    flag(436, 1),                       // LdGapAlw Extra loudness - Highs gap protection: Always
-    flag(437, 1),                       // LdGapAHq Extra loudness - Highs gap protection: Always HQ
-    flag(438, 1),                       // LdGapPre Extra loudness - Highs gap protection: Preemphasized
-    flag(439, 1),                       // LdGapPHq Extra loudness - Highs gap protection: Preemphasized HQ
-    number(397, 4.0f),                  // LdQual Extra loudness - Clipping strictness
-    flag(389, 0),                       // LdOverLq Extra loudness - Take some shortcuts (CPU)
-    flag(404, 1),                       // LdOverLq Extra loudness - Take oversampling shortcuts
-    number(280, 0.25f),                 // LdRefl Extra loudness - Reflection strength
-    flag(420, 0),                       // LdBsEnab Extra loudness - Advanced Bass Protection
-    flag(2858, 0),                      // LdProDIF Extra loudness - Bass protection Difference
-    number(3001, 1.0f),                 // LdBsSlop Extra loudness - New Bass Protection - Sloppy follow-up
-    flag(3002, 1),                      // LdVoice Extra loudness - Detect and reduce voice vibrations
-    number(545, 0.033f),                // LdBsDely Extra loudness - New Bass Protection - Delay clipping
-    number(546, 0.88f),                 // LdBsDeMx Extra loudness - New Bass Protection - Delay clipping - Fallback clipping level
-    number(826, 0.25f),                 // LdBsDeSt Extra loudness - New Bass Protection - Delay clipping - Relative sensitivity
-    number(547, 2.0e1f),                // LdBsDeRs Extra loudness - New Bass Protection - Delay clipping - Response speed
-    flag(440, 1),                       // LdAsymBs Extra loudness - Reduce asymmetric bass
-    flag(2880, 1),                      // LdBsSlop Extra loudness - New Bass Protection - Smooth Slope
-    number(409, 9.0f),                  // LdBsClSt Extra loudness - Bass protection - Bass clipping strictness
-    number(395, 8.0e1f),                // LdBsClF1 Extra loudness - New Bass Protection - Strict clipping frequency 1
-    number(396, 2.8e2f),                // LdBsClF2 Extra loudness - New Bass Protection - Strict clipping frequency 2
-    number(311, 0.87f),                 // LdBsClSt Extra loudness - New Bass Protection - Strict clipping - Never dynamically raise bass level above
-    number(294, 0.55f),                 // LdBsClDy Extra loudness - New Bass Protection - Clip very deep bass at
-    number(394, 1.5f),                  // LdSensMi Extra loudness - Non constant sound vibrations - Sensitivity (new)
-    number(398, 6.0f),                  // LdSmooW Bass protection - Smoothe mid frequencies
-    number(399, 0.3f),                  // LdSmooSt Bass protection - Smoothe peak detection steepness
-    number(2844, 1.42f),                // LdHiClip Extra loudness - Highs clipping level
-    number(449, 1.0f),                  // LdSensHi Extra loudness - Non constant sound vibrations - Relative highs sensitivity (new)
-    number(400, 0.01f),                 // LdHiDiAl Bass protection - Allowed highs distortion
-    number(410, 5.0f),                  // LdBsClSt Extra loudness - Highs vs bass protection - strictness
-    number(443, 0.04f),                 // LdHiPrio Extra loudness - Highs priority
-    number(465, 1.6f),                  // LdAirSho Extra loudness - Airy highs multiplier - short
-    number(466, 0.0f),                  // LdAirLon Extra loudness - Airy highs multiplier - long
-    number(467, 0.5f),                  // LdAirSen Extra loudness - Airy highs detection - tone sensitivity
-    number(445, 0.08f),                 // LdTimeSh Extra loudness - Time spread - Short
-    number(446, 0.14790575f),           // LdTimeMi Extra loudness - Time spread - Medium
+};
+
+constexpr PresetStep kCommonC_c004_generic_2[] = {
     number(312, 0.02f),                 // LdDisBs Extra loudness - Dirty Bass
     number(292, 0.02f),                 // LdDisMi Extra loudness - Allow more distortion
     number(411, 0.0f),                  // LdDisHi Extra loudness - Allow more distortion - highs
@@ -6702,120 +5058,165 @@ constexpr PresetStep kCommonC_c004_generic[] = {
 }  // namespace
 
 const PresetSegment body_8004[] = {
-    kPnrPnEnableOff, kDeclipperDcEnableOffDcMp3Smp1, kDequantizerDqEnableOffDqBits16,
-    kDelossifierDLPrEnabOnDLPrEff1_5, kNoiseGateNoisEnabOnNoisLvl12_8764298, kFmHissFmHiEnabOffFmHiHiMe7_5, kCommon_8004,
-    kZadozerEdovovuz2Part1_8004, kZadozerEdovovuz2Part2_8004_8006_a006_c004_generic,
-    kZadozerEdovovuz2Part3_8004_8006, kZadozerEdovovuz2Part4_8004_8006_a006_c004_generic,
-    kZadozerEdovovuz2Part5_8004_8006, kZadozerEdovovuz2Part6_8004_8006_a006_c004_generic,
-    kZadozerEdovovuz2Part7_8004_8006, kZadozerEdovovuz2Part8_8004_8006_a006_c004_generic,
-    kZadozerEdovovuz2Part9_8004, kZadozerEdovovuz2Part10_8004_8006_a006_c004_generic,
-    kZadozerEdovovuz2Part11_8004, kPhaseRotatorPrEnableOnPrFrq250, kPhaseEqualizer_8004, kPreCompressor_8004,
+    kPnrPnEnableOff, kDeclipperDcEnableOffDcMp3Smp1, kDeclipperDcTiltOnOn,
+    kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOnDLPrEff1_5,
+    kNoiseGateNoisEnabOnNoisLvl12_8764298, kFmHissFmHiEnabOffFmHiHiMe7_5, kCommon_8004,
+    kZadozerEdovovuz2Part1_8004, kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpSmR0_15,
+    kZadozerEdovovuz2Si2DiffOnV6, kZadozerEdovovuz2Z15XpRsLMul1, kZadozerEdovovuz2Part3_8004_8006,
+    kZadozerEdovovuz2Part4_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part5_8004_8006,
+    kZadozerEdovovuz2Part6_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part7_8004_8006,
+    kZadozerEdovovuz2XpSmR0_01, kZadozerEdovovuz2Part9_8004,
+    kZadozerEdovovuz2Part10_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part11_8004,
+    kPhaseRotatorPrEnableOnPrFrq250, kPhaseEqualizer_8004, kPreCompressor_8004,
     kPreCompressorBass_8004, kPostAgcCompressorPACEnabOffPA12Old,
     kPostAgcCompressorPart2_8004_8006_a006_c004_generic, kPostAgcCompressorPart3_8004_8006,
     kPostAgcCompressorPart4_8004_8006_a006_c004_generic, kPostAgcCompressorPart5_8004_8006_a006,
     kPostAgcCompressorPart6_8004_8006_a006_c004_generic, kPostAgcCompressorPart7_8004_8006,
     kStereo_8004, kStereoDelayPart1_8004, kStereoDelayStDlPDFS0_001,
-    kChannelDelayStAzFakeOffStAzChan0, kEqualizer_8004,
-    kMultibandCompressor3Part1_8004, kMultibandCompressor3Part2_8004_c004_generic,
-    kMultibandCompressor3Part3_8004, kMultibandCompressor3Part4_8004_c004_generic,
-    kMultibandCompressor3Part5_8004, kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff,
-    kMultibandCompressor5Part1_8004, kMultibandCompressor5Part2_8004_c004_generic,
-    kMultibandCompressor5Part3_8004, kMultibandCompressor5Part4_8004_c004_generic,
-    kMultibandCompressor5Part5_8004, kMultibandCompressor5Part6_8004_c004_generic,
-    kMultibandCompressor5Part7_8004, kMultibandCompressor5Part8_8004_c004_generic,
-    kMultibandCompressor5Part9_8004, kMultibandCompressor5M5LTIME4,
-    kMultibandCompressor5Part11_8004, kMultibandCompressor5Part12_8004_c004_generic,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizer_8004, kMultibandCompressor3Part1_8004,
+    kMultibandCompressor3Mb3FAOnOffV5, kMultibandCompressor3Mb3FAOnOff,
+    kMultibandCompressor3M4AThres15_011651, kMultibandCompressor3Part3_8004,
+    kMultibandCompressor3Part4_8004_c004_generic, kMultibandCompressor3Part5_8004,
+    kMultibandCompressor3MB3RmsBS40V2, kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff,
+    kMultibandCompressorMbEnClipOn, kMultibandCompressorMbLinkAtOff,
+    kMultibandCompressorMbFiDow0_0007, kMultibandCompressorMbFrqB072756_25,
+    kMultibandCompressorMbUp_B095eMinus5, kMultibandCompressor5Part1_8004,
+    kMultibandCompressor5Part2_8004_c004_generic, kMultibandCompressor5Part3_8004,
+    kMultibandCompressor5Part4_8004_c004_generic, kMultibandCompressor5M5NSlowR1,
+    kMultibandCompressor5Part4_8004_c004_generic_2, kMultibandCompressor5Part5_8004,
+    kMultibandCompressor5Part6_8004_c004_generic, kMultibandCompressor5Part7_8004,
+    kMultibandCompressor5Part8_8004_c004_generic, kMultibandCompressor5Part9_8004,
+    kMultibandCompressor5M5LTIME4, kMultibandCompressor5Part11_8004,
+    kMultibandCompressor5Part12_8004_c004_generic, kMultibandCompressor5Mb5ChSe0,
     kMultibandCompressor5Part13_8004, kMultibandCompressor5Part14_8004_c004_generic,
-    kMultibandCompressor5Part15_8004, kMultibandCompressor5Mb5Coup1,
-    kOutputFilter_8004, kBassBoost_8004, kSinglebandCompressor2_8004_8006,
+    kMultibandCompressor5Part15_8004, kMultibandCompressor5Mb5Coup1, kOutputFilter_8004,
+    kBassBoost_8004, kSinglebandCompressor2_8004_8006,
     kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOff,
-    kLossyCompressionOutputOptimizationLoEnabOnLoTime15, kFinalLimiterFiLiEnabOffFiLiPrAm1_5, kCommonC_8004,
+    kLossyCompressionOutputOptimizationLoEnabOnLoTime15, kFinalLimiterFiLiEnabOffFiLiPrAm1_5,
+    kCommonC_8004,
 };
 
 const PresetSegment body_8006[] = {
-    kDeclipperDcEnableOffDcMp3Smp1, kDequantizerDqEnableOffDqBits16, kDelossifier_8006,
-    kNoiseGateNoisEnabOnNoisLvl12_8764298, kFmHissFmHiEnabOffFmHiHiMe7_5, kCommonLevelsMainPreA10MainPosA0_988, kZadozerEdovovuz2Part1_8006,
-    kZadozerEdovovuz2Part2_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part3_8004_8006,
+    kDeclipperDcEnableOffDcMp3Smp1, kDeclipperDcTiltOnOn, kDequantizerDqEnableOffDqBits16,
+    kDelossifier_8006, kNoiseGateNoisEnabOnNoisLvl12_8764298, kFmHissFmHiEnabOffFmHiHiMe7_5,
+    kCommonLevelsMainPreA10MainPosA0_988, kZadozerEdovovuz2Part1_8006,
+    kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpSmR0_15, kZadozerEdovovuz2Si2DiffOnV6,
+    kZadozerEdovovuz2Z15XpRsLMul1, kZadozerEdovovuz2Part3_8004_8006,
     kZadozerEdovovuz2Part4_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part5_8004_8006,
     kZadozerEdovovuz2Part6_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part7_8004_8006,
-    kZadozerEdovovuz2Part8_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part9_8006,
+    kZadozerEdovovuz2XpSmR0_01, kZadozerEdovovuz2Part9_8006,
     kZadozerEdovovuz2Part10_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part11_8006,
     kPhaseRotator_8006, kPhaseEqualizer_8006, kPreCompressor_8006, kPreCompressorBass_8006,
     kPostAgcCompressorPACEnabOffPA12Old, kPostAgcCompressorPart2_8004_8006_a006_c004_generic,
     kPostAgcCompressorPart3_8004_8006, kPostAgcCompressorPart4_8004_8006_a006_c004_generic,
     kPostAgcCompressorPart5_8004_8006_a006, kPostAgcCompressorPart6_8004_8006_a006_c004_generic,
     kPostAgcCompressorPart7_8004_8006, kStereoStAzimEnOffStAzLim80, kStereoStBoMxIn1StImPhas1,
-    kStereoDelayPart1_8006, kStereoDelayStDlPDFS0_001,
-    kChannelDelayStAzFakeOffStAzChan0, kEqualizer_8006, kMultibandCompressor3_8006,
-    kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMultibandCompressor5_8006, kOutputFilter_8006,
-    kBassBoost_8006, kSinglebandCompressor2_8004_8006, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5,
-    kCommonHaEnabOff, kLossyCompressionOutputOptimizationLoEnabOnLoTime15, kFinalLimiterFiLiEnabOffFiLiPrAm1_5,
+    kStereoDelayPart1_8006, kStereoDelayStDlPDFS0_001, kChannelDelayStAzFakeOffStAzChan0,
+    kEqualizer_8006, kMultibandCompressor3_8006, kMultibandCompressor3Mb3FAOnOffV5,
+    kMultibandCompressor3Mb3FAOnOff, kMultibandCompressor3M4AThres15_011651,
+    kMultibandCompressor3_8006_2, kMultibandCompressor3M4RThres50V2, kMultibandCompressor3_8006_3,
+    kMultibandCompressor3MB3RmsBS40V2, kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff,
+    kMultibandCompressorMbEnClipOn, kMultibandCompressorMbLinkAtOff,
+    kMultibandCompressorMbFiDow0_0007, kMultibandCompressorMbFrqB072756_25,
+    kMultibandCompressorMbUp_B095eMinus5, kMultibandCompressor5_8006, kOutputFilter_8006,
+    kBassBoost_8006, kSinglebandCompressor2_8004_8006,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOff,
+    kLossyCompressionOutputOptimizationLoEnabOnLoTime15, kFinalLimiterFiLiEnabOffFiLiPrAm1_5,
     kCommonC_8006,
 };
 
 const PresetSegment body_9001[] = {
-    kCommon_9001, kDeclipper_9001, kNoiseGateNoisEnabOnNoisLevl0_10364759, kFmHissFmHiEnabOffFmHiHiMe7_5021214,
-    kPreCompressor_9001, kPreCompressorBass_9001, kPostAgcCompressor_9001, kStereo_9001,
-    kChannelDelayStAzFakeOffStAzChan0, kEqualizer_9001, kMultibandCompressor3_9001,
-    kMultibandCompressorMbEnableOffMbComLim0_4, kOutputFilter_9001, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2,
-    kBassBoost_9001, kPhaseRotator_9001, kSinglebandCompressor2_9001,
-    kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
-    kLossyCompressionOutputOptimizationLoEnabOnLoTime17, kFinalLimiterFiLiEnabOffFiLiAmp0_9971428, kCommonC_9001,
+    kCommon_9001, kDeclipper_9001, kNoiseGateNoisEnabOnNoisLevl0_10364759,
+    kFmHissFmHiEnabOffFmHiHiMe7_5021214, kPreCompressor_9001, kPreCompressorBass_9001,
+    kPostAgcCompressor_9001, kStereo_9001, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_9001,
+    kMultibandCompressor3_9001, kMultibandCompressor3Mb3FAOnOffV4, kMultibandCompressor3_9001_2,
+    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressorMbClpB012_0671854V2,
+    kMultibandCompressorMbClpB012_0671854, kMultibandCompressorMbUp_B093_688eMinus05,
+    kOutputFilter_9001, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kBassBoost_9001,
+    kPhaseRotator_9001, kSinglebandCompressor2_9001, kSinglebandCompressorSiEnabOffSiMaxVol0_8,
+    kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOnLoTime17,
+    kFinalLimiterFiLiEnabOffFiLiAmp0_9971428, kCommonC_9001,
 };
 
 const PresetSegment body_a006[] = {
-    kPnrPnEnableOff, kDeclipper_a006, kDequantizerDqEnableOnDqBits16, kDelossifierDLPrEnabOffDLPrEff1_5,
-    kNoiseGateNoisEnabOnNoisLevl1NoisLvl11, kFmHissFmHiEnabOffFmHiHiMe7_5, kCommon_a006, kZadozerEdovovuz2Mb3EnabOnXpMultTt1,
-    kZadozerEdovovuz2Part2_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part3_a006_c004_generic,
+    kPnrPnEnableOff, kDeclipper_a006, kDequantizerDqEnableOnDqBits16,
+    kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateNoisEnabOnNoisLevl1NoisLvl11,
+    kFmHissFmHiEnabOffFmHiHiMe7_5, kCommon_a006, kZadozerEdovovuz2Mb3EnabOnXpMultTt1,
+    kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpSmR0_15, kZadozerEdovovuz2Si2DiffOnV6,
+    kZadozerEdovovuz2Z15XpRsLMul1, kZadozerEdovovuz2Part3_a006_c004_generic,
     kZadozerEdovovuz2Part4_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part5_a006_c004_generic,
-    kZadozerEdovovuz2Part6_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part7_a006,
-    kZadozerEdovovuz2Part8_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part9_a006,
+    kZadozerEdovovuz2Part6_8004_8006_a006_c004_generic, kZadozerEdovovuz2XpSmL0_15,
+    kZadozerEdovovuz2XpSmR0_01, kZadozerEdovovuz2Mb3Frq0126V2, kZadozerEdovovuz2Mb3Frq0126,
     kZadozerEdovovuz2Part10_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part11_a006,
-    kPhaseRotator_a006, kPhaseEqualizer_a006, kPreCompressor_a006, kPreCompressorBassAbEnabOffAbRmPA1,
-    kPostAgcCompressorPart1_a006, kPostAgcCompressorPart2_8004_8006_a006_c004_generic,
-    kPostAgcCompressorPart3_a006, kPostAgcCompressorPart4_8004_8006_a006_c004_generic,
-    kPostAgcCompressorPart5_8004_8006_a006, kPostAgcCompressorPart6_8004_8006_a006_c004_generic,
-    kPostAgcCompressorPart7_a006, kStereoPart1_a006, kStereoStBoMxIn1StImPhas1, kStereoDelayPart1_a006,
-    kStereoDelayStDlPDFS0_001, kChannelDelayStAzFakeOffStAzChan0,
-    kEqualizer_a006, kDovoDuze_a006, kMultibandCompressor3_a006,
-    kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMultibandCompressor5_a006, kOutputFilter_a006,
-    kBassBoost_a006, kSinglebandCompressor2_a006, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5,
-    kCommonHaEnabOn, kLossyCompressionOutputOptimization_a006, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75,
+    kPhaseRotator_a006, kPhaseEqualizer_a006, kPreCompressor_a006,
+    kPreCompressorBassAbEnabOffAbRmPA1, kPostAgcCompressorPart1_a006,
+    kPostAgcCompressorPart2_8004_8006_a006_c004_generic, kPostAgcCompressorPart3_a006,
+    kPostAgcCompressorPart4_8004_8006_a006_c004_generic, kPostAgcCompressorPart5_8004_8006_a006,
+    kPostAgcCompressorPart6_8004_8006_a006_c004_generic, kPostAgcCompressorPart7_a006,
+    kStereoPart1_a006, kStereoStBoMxIn1StImPhas1, kStereoDelayPart1_a006, kStereoDelayStDlPDFS0_001,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizer_a006, kDovoDuze_a006, kMultibandCompressor3_a006,
+    kMultibandCompressor3Mb3Lim2097152, kMultibandCompressor3MbAtGa1V4,
+    kMultibandCompressor3MbRlGa1, kMultibandCompressor3Mb3FAOnOffV5,
+    kMultibandCompressor3Mb3FAOnOff, kMultibandCompressor3_a006_2, kMultibandCompressor3M4NSlAuAOn,
+    kMultibandCompressor3_a006_3, kMultibandCompressor3M4RNonL0, kMultibandCompressor3M4Peak1,
+    kMultibandCompressor3_a006_4, kMultibandCompressor3Mb3FlatV0_75V2,
+    kMultibandCompressor3Mb3FlatV0_75, kMultibandCompressor3Mb3Coup1V9,
+    kMultibandCompressor3Mb3Coup1, kMultibandCompressor3_a006_5,
+    kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMultibandCompressorMbEnClipOn,
+    kMultibandCompressorMbLinkAtOff, kMultibandCompressorMbFiDow0_0007,
+    kMultibandCompressorMbFrqB072756_25, kMultibandCompressorMbUp_B095eMinus5,
+    kMultibandCompressor5_a006, kMultibandCompressor5M5RSlow0V2, kMultibandCompressor5M5NSlAuROn,
+    kMultibandCompressor5Mb5Dens1, kMultibandCompressor5_a006_2, kMultibandCompressor5Mb5ChSe1,
+    kMultibandCompressor5_a006_3, kMultibandCompressor5Mb5Steep32, kMultibandCompressor5Mb5Coup1V2,
+    kMultibandCompressor5Mb5Coup0, kOutputFilter_a006, kBassBoost_a006, kSinglebandCompressor2_a006,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimization_a006, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75,
     kCommonC_a006,
 };
 
 const PresetSegment body_c004_generic[] = {
     kPnrPnEnableOff, kDeclipperDcEnableOffDcMp3Smp0, kDequantizerDqEnableOffDqBits16,
-    kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateNoisEnabOnNoisLevl0_10364759, kFmHissFmHiEnabOffFmHiHiMe7_5021214,
-    kCommonMainPreA3_983, kZadozerEdovovuz2Mb3EnabOnXpMultTt0_5956042,
-    kZadozerEdovovuz2Part2_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part3_a006_c004_generic,
-    kZadozerEdovovuz2Part4_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part5_a006_c004_generic,
-    kZadozerEdovovuz2Part6_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part7_c004_generic,
-    kZadozerEdovovuz2Part8_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part9_c004_generic,
-    kZadozerEdovovuz2Part10_8004_8006_a006_c004_generic, kZadozerEdovovuz2Part11_c004_generic,
-    kPhaseRotatorPrEnableOffPrRot1_6, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressor_c004_generic,
+    kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateNoisEnabOnNoisLevl0_10364759,
+    kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommonMainPreA3_983,
+    kZadozerEdovovuz2Mb3EnabOnXpMultTt0_5956042, kZadozerEdovovuz2XpDetct0_2V2,
+    kZadozerEdovovuz2XpSmR0_15, kZadozerEdovovuz2Si2DiffOnV6, kZadozerEdovovuz2Z15XpRsLMul1,
+    kZadozerEdovovuz2Part3_a006_c004_generic, kZadozerEdovovuz2Part4_8004_8006_a006_c004_generic,
+    kZadozerEdovovuz2Part5_a006_c004_generic, kZadozerEdovovuz2Part6_8004_8006_a006_c004_generic,
+    kZadozerEdovovuz2XpSmL0_19956037, kZadozerEdovovuz2XpSmR0_01,
+    kZadozerEdovovuz2Mb3Frq014_0ePlus01, kZadozerEdovovuz2Part10_8004_8006_a006_c004_generic,
+    kZadozerEdovovuz2NDPkBV1_5678, kPhaseRotatorPrEnableOffPrRot1_6,
+    kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressor_c004_generic,
     kPreCompressorBassAbEnabOnAbRelMax0_79, kPostAgcCompressorPart1_c004_generic,
     kPostAgcCompressorPart2_8004_8006_a006_c004_generic, kPostAgcCompressorPart3_c004_generic,
     kPostAgcCompressorPart4_8004_8006_a006_c004_generic, kPostAgcCompressorPart5_c004_generic,
     kPostAgcCompressorPart6_8004_8006_a006_c004_generic, kPostAgcCompressorPart7_c004_generic,
-    kStereoStEnableOnStAzSpd1_6, kStereoDelayPart1_c004_generic,
-    kStereoDelayStDlPDFS0_001, kChannelDelayStAzFakeOffStAzChan0,
-    kEqualizer_c004_generic, kMultibandCompressor3Part1_c004_generic,
-    kMultibandCompressor3Part2_8004_c004_generic, kMultibandCompressor3Part3_c004_generic,
+    kStereoStEnableOnStAzSpd1_6, kStereoDelayPart1_c004_generic, kStereoDelayStDlPDFS0_001,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizer_c004_generic,
+    kMultibandCompressor3Part1_c004_generic, kMultibandCompressor3Mb3Frq0814345_224,
+    kMultibandCompressor3Part1_c004_generic_2, kMultibandCompressor3MbAtGa1V3,
+    kMultibandCompressor3Part1_c004_generic_3, kMultibandCompressor3Mb3FAOnOff,
+    kMultibandCompressor3M4AThres1_0e2, kMultibandCompressor3Part3_c004_generic,
     kMultibandCompressor3Part4_8004_c004_generic, kMultibandCompressor3Part5_c004_generic,
-    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressor5Part1_c004_generic,
-    kMultibandCompressor5Part2_8004_c004_generic, kMultibandCompressor5Part3_c004_generic,
-    kMultibandCompressor5Part4_8004_c004_generic, kMultibandCompressor5Part5_c004_generic,
-    kMultibandCompressor5Part6_8004_c004_generic, kMultibandCompressor5Part7_c004_generic,
-    kMultibandCompressor5Part8_8004_c004_generic, kMultibandCompressor5Part9_c004_generic,
-    kMultibandCompressor5M5LTIME4, kMultibandCompressor5Part11_c004_generic,
-    kMultibandCompressor5Part12_8004_c004_generic, kMultibandCompressor5Part13_c004_generic,
+    kMultibandCompressor3M4LBCOff, kMultibandCompressor3M4Peak1,
+    kMultibandCompressor3Part5_c004_generic_2, kMultibandCompressor3Mb3Steep27,
+    kMultibandCompressor3Part5_c004_generic_3, kMultibandCompressor3Mb3Coup1V2,
+    kMultibandCompressor3Mb3Coup1V8, kMultibandCompressor3Mb3Look2, kMultibandCompressor3Mb3Look0,
+    kMultibandCompressor3MB3PkBS160, kMultibandCompressorMbEnableOffMbComLim0_4,
+    kMultibandCompressorMbClpB012_0671854V2, kMultibandCompressorMbClpB012_0671854,
+    kMultibandCompressorMbUp_B093_688eMinus05, kMultibandCompressor5Part1_c004_generic,
+    kMultibandCompressor5Part2_8004_c004_generic, kMultibandCompressor5Mb5Frq0140V3,
+    kMultibandCompressor5Part3_c004_generic, kMultibandCompressor5Part4_8004_c004_generic,
+    kMultibandCompressor5M5NSlowR1, kMultibandCompressor5Part4_8004_c004_generic_2,
+    kMultibandCompressor5Part5_c004_generic, kMultibandCompressor5Part6_8004_c004_generic,
+    kMultibandCompressor5Part7_c004_generic, kMultibandCompressor5Part8_8004_c004_generic,
+    kMultibandCompressor5Part9_c004_generic, kMultibandCompressor5M5LTIME4,
+    kMultibandCompressor5Part11_c004_generic, kMultibandCompressor5Part12_8004_c004_generic,
+    kMultibandCompressor5Mb5ChSe0, kMultibandCompressor5Part13_c004_generic,
     kMultibandCompressor5Part14_8004_c004_generic, kMultibandCompressor5Z38Mb5Coup0_061055545,
-    kMultibandCompressor5Mb5Coup1, kOutputFilterBpEnableOnBpLowFrq18500,
-    kBassBoost_c004_generic, kSinglebandCompressor2_c004_generic,
-    kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
+    kMultibandCompressor5Mb5Coup1, kOutputFilterBpEnableOnBpLowFrq18500, kBassBoost_c004_generic,
+    kSinglebandCompressor2_c004_generic, kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
     kLossyCompressionOutputOptimizationLoEnabOffLoTime20, kFinalLimiter_c004_generic,
-    kCommonC_c004_generic,
+    kCommonC_c004_generic, kCommonLdSmallFOn, kCommonC_c004_generic_2,
 };
 
 }  // namespace vantrel::body_tables

@@ -212,241 +212,6 @@ constexpr PresetStep kCommon_c005[] = {
     flag(540, 1),                       // MainPosL Post amplifier - Limit at 0 dB
 };
 
-constexpr PresetStep kZadozerEdovovuz2_c005_c006[] = {
-    flag(2176, 1),                      // Mb3Enab Enabled
-    flag(2177, 0),                      // NDDiff Difference
-    number(2517, 0.5956042f),           // XpMultTt Global multiplier
-    number(2178, 7.0f),                 // Mb3Bands Number of bands
-    number(2179, 0.2f),                 // Mb3Coup Band coupling
-    number(2180, 0.61f),                // Mb3LoLo Band coupling - First band freedom
-    number(2181, 0.61f),                // Mb3LoHi Band coupling - Last band freedom
-    flag(2758, 0),                      // NDFlatTp Flat band tops
-    number(2182, 0.44f),                // Mb3Flat Flat frequency response
-    number(2264, 0.30213f),             // XpMult Multiplier - band 1
-    number(2274, 0.2f),                 // XpDetct Dynamics Detection - band 1
-    number(2265, 0.30213f),             // XpMult Multiplier - band 2
-    number(2275, 0.2f),                 // XpDetct Dynamics Detection - band 2
-    number(2266, 0.25f),                // XpMult Multiplier - band 3
-    number(2276, 0.2f),                 // XpDetct Dynamics Detection - band 3
-    number(2267, 0.25f),                // XpMult Multiplier - band 4
-    number(2277, 0.2f),                 // XpDetct Dynamics Detection - band 4
-    number(2268, 0.40488115f),          // XpMult Multiplier - band 5
-    number(2278, 0.2f),                 // XpDetct Dynamics Detection - band 5
-    number(2269, 0.40366584f),          // XpMult Multiplier - band 6
-    number(2279, 0.2f),                 // XpDetct Dynamics Detection - band 6
-    number(2270, 0.40366584f),          // XpMult Multiplier - band 7
-    number(2280, 0.2f),                 // XpDetct Dynamics Detection - band 7
-    number(2271, 0.3016932f),           // XpMult Multiplier - band 8
-    number(2281, 0.2f),                 // XpDetct Dynamics Detection - band 8
-    number(2272, 0.25f),                // XpMult Multiplier - band 9
-    number(2282, 0.2f),                 // XpDetct Dynamics Detection - band 9
-    number(2434, 1e-05f),               // XpFoll Follow speed - band 1
-    number(2404, 0.4f),                 // XpSmR New method Multiply - band 1
-    number(2414, 0.15f),                // XpSmR New method Subtract - band 1
-    number(2424, 1.0f),                 // XpSmR New method Max - band 1
-    number(2435, 1e-05f),               // XpFoll Follow speed - band 2
-    number(2405, 0.4f),                 // XpSmR New method Multiply - band 2
-    number(2415, 0.15f),                // XpSmR New method Subtract - band 2
-    number(2425, 1.0f),                 // XpSmR New method Max - band 2
-    number(2436, 1e-05f),               // XpFoll Follow speed - band 3
-    number(2406, 0.4f),                 // XpSmR New method Multiply - band 3
-    number(2416, 0.13f),                // XpSmR New method Subtract - band 3
-    number(2426, 1.0f),                 // XpSmR New method Max - band 3
-    number(2437, 1e-05f),               // XpFoll Follow speed - band 4
-    number(2407, 0.4f),                 // XpSmR New method Multiply - band 4
-    number(2417, 0.1f),                 // XpSmR New method Subtract - band 4
-    number(2427, 1.0f),                 // XpSmR New method Max - band 4
-    number(2438, 1e-05f),               // XpFoll Follow speed - band 5
-    number(2408, 0.4f),                 // XpSmR New method Multiply - band 5
-    number(2418, 0.1f),                 // XpSmR New method Subtract - band 5
-    number(2428, 1.0f),                 // XpSmR New method Max - band 5
-    number(2439, 1e-05f),               // XpFoll Follow speed - band 6
-    number(2409, 0.4f),                 // XpSmR New method Multiply - band 6
-    number(2419, 0.1f),                 // XpSmR New method Subtract - band 6
-    number(2429, 1.0f),                 // XpSmR New method Max - band 6
-    number(2440, 1e-05f),               // XpFoll Follow speed - band 7
-    number(2410, 0.4f),                 // XpSmR New method Multiply - band 7
-    number(2420, 0.13f),                // XpSmR New method Subtract - band 7
-    number(2430, 1.0f),                 // XpSmR New method Max - band 7
-    number(2441, 1e-05f),               // XpFoll Follow speed - band 8
-    number(2411, 0.4f),                 // XpSmR New method Multiply - band 8
-    number(2421, 0.33f),                // XpSmR New method Subtract - band 8
-    number(2431, 1.0f),                 // XpSmR New method Max - band 8
-    number(2442, 1e-05f),               // XpFoll Follow speed - band 9
-    number(2412, 0.4f),                 // XpSmR New method Multiply - band 9
-    number(2422, 0.5f),                 // XpSmR New method Subtract - band 9
-    number(2432, 1.0f),                 // XpSmR New method Max - band 9
-    flag(2314, 1),                      // Si2Diff Use Punch detection - band 1
-    number(2324, 1.0f),                 // XpRsLMul Punch Multiplier - band 1
-    number(2334, 0.0f),                 // XpRsLMul Punch Subtract - band 1
-    text(2344, "0.015699999"),          // XpRsLMul Punch rise time - band 1
-    number(2354, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 1
-    number(2444, 3.5f),                 // XpRsLMul Punch big spike removal - band 1
-    flag(2315, 1),                      // Si2Diff Use Punch detection - band 2
-    number(2325, 1.0f),                 // XpRsLMul Punch Multiplier - band 2
-    number(2335, 0.0f),                 // XpRsLMul Punch Subtract - band 2
-    text(2345, "0.0078"),               // XpRsLMul Punch rise time - band 2
-    number(2355, 2.6f),                 // XpRsLMul Punch spread time multiplier - band 2
-    number(2445, 3.5f),                 // XpRsLMul Punch big spike removal - band 2
-    flag(2316, 1),                      // Si2Diff Use Punch detection - band 3
-    number(2326, 1.0f),                 // XpRsLMul Punch Multiplier - band 3
-    number(2336, 0.0f),                 // XpRsLMul Punch Subtract - band 3
-    text(2346, "0.0062"),               // XpRsLMul Punch rise time - band 3
-    number(2356, 2.7f),                 // XpRsLMul Punch spread time multiplier - band 3
-    number(2446, 3.5f),                 // XpRsLMul Punch big spike removal - band 3
-    flag(2317, 1),                      // Si2Diff Use Punch detection - band 4
-    number(2327, 1.0f),                 // XpRsLMul Punch Multiplier - band 4
-    number(2337, 0.0f),                 // XpRsLMul Punch Subtract - band 4
-    text(2347, "0.0044"),               // XpRsLMul Punch rise time - band 4
-    number(2357, 2.5f),                 // XpRsLMul Punch spread time multiplier - band 4
-    number(2447, 3.5f),                 // XpRsLMul Punch big spike removal - band 4
-    flag(2318, 1),                      // Si2Diff Use Punch detection - band 5
-    number(2328, 1.0f),                 // XpRsLMul Punch Multiplier - band 5
-    number(2338, 0.0f),                 // XpRsLMul Punch Subtract - band 5
-    text(2348, "0.004"),                // XpRsLMul Punch rise time - band 5
-    number(2358, 2.4f),                 // XpRsLMul Punch spread time multiplier - band 5
-    number(2448, 3.5f),                 // XpRsLMul Punch big spike removal - band 5
-    flag(2319, 1),                      // Si2Diff Use Punch detection - band 6
-    number(2329, 1.0f),                 // XpRsLMul Punch Multiplier - band 6
-    number(2339, 0.0f),                 // XpRsLMul Punch Subtract - band 6
-    text(2349, "0.0032"),               // XpRsLMul Punch rise time - band 6
-    number(2359, 2.3f),                 // XpRsLMul Punch spread time multiplier - band 6
-    number(2449, 3.5f),                 // XpRsLMul Punch big spike removal - band 6
-    flag(2320, 1),                      // Si2Diff Use Punch detection - band 7
-    number(2330, 1.0f),                 // XpRsLMul Punch Multiplier - band 7
-    number(2340, 0.0f),                 // XpRsLMul Punch Subtract - band 7
-    text(2350, "0.0028"),               // XpRsLMul Punch rise time - band 7
-    number(2360, 2.1f),                 // XpRsLMul Punch spread time multiplier - band 7
-    number(2450, 3.5f),                 // XpRsLMul Punch big spike removal - band 7
-    flag(2321, 1),                      // Si2Diff Use Punch detection - band 8
-    number(2331, 1.0f),                 // XpRsLMul Punch Multiplier - band 8
-    number(2341, 0.0f),                 // XpRsLMul Punch Subtract - band 8
-    text(2351, "0.0024"),               // XpRsLMul Punch rise time - band 8
-    number(2361, 1.9f),                 // XpRsLMul Punch spread time multiplier - band 8
-    number(2451, 3.3f),                 // XpRsLMul Punch big spike removal - band 8
-    flag(2322, 1),                      // Si2Diff Use Punch detection - band 9
-    number(2332, 1.0f),                 // XpRsLMul Punch Multiplier - band 9
-    number(2342, 0.0f),                 // XpRsLMul Punch Subtract - band 9
-    text(2352, "0.0018"),               // XpRsLMul Punch rise time - band 9
-    number(2362, 1.7f),                 // XpRsLMul Punch spread time multiplier - band 9
-    number(2452, 2.9f),                 // XpRsLMul Punch big spike removal - band 9
-    number(2364, 0.19956037f),          // XpSmL Smooth time Left (dB/ms) - band 1
-    number(2374, 0.01f),                // XpSmR Smooth time Right (dB/ms) - band 1
-    number(2365, 0.3f),                 // XpSmL Smooth time Left (dB/ms) - band 2
-    number(2375, 0.02f),                // XpSmR Smooth time Right (dB/ms) - band 2
-    number(2366, 0.4f),                 // XpSmL Smooth time Left (dB/ms) - band 3
-    number(2376, 0.03f),                // XpSmR Smooth time Right (dB/ms) - band 3
-    number(2367, 0.5f),                 // XpSmL Smooth time Left (dB/ms) - band 4
-    number(2377, 0.04f),                // XpSmR Smooth time Right (dB/ms) - band 4
-    number(2368, 0.6f),                 // XpSmL Smooth time Left (dB/ms) - band 5
-    number(2378, 0.05f),                // XpSmR Smooth time Right (dB/ms) - band 5
-    number(2369, 0.7f),                 // XpSmL Smooth time Left (dB/ms) - band 6
-    number(2379, 0.06f),                // XpSmR Smooth time Right (dB/ms) - band 6
-    number(2370, 0.8f),                 // XpSmL Smooth time Left (dB/ms) - band 7
-    number(2380, 0.07f),                // XpSmR Smooth time Right (dB/ms) - band 7
-    number(2371, 0.85f),                // XpSmL Smooth time Left (dB/ms) - band 8
-    number(2381, 0.08f),                // XpSmR Smooth time Right (dB/ms) - band 8
-    number(2372, 0.9f),                 // XpSmL Smooth time Left (dB/ms) - band 9
-    number(2382, 0.09f),                // XpSmR Smooth time Right (dB/ms) - band 9
-    number(2204, 40.0f),                // Mb3Frq01 Center frequency band 1
-    number(2224, 32.0f),                // Mb3Steep Steepness right band 1
-    number(2759, 0.75f),                // NDFlatV Flat band tops value band 1
-    number(2205, 130.0f),               // Mb3Frq02 Center frequency band 2
-    number(2215, 32.0f),                // Mb3Steep Steepness left band 2
-    number(2225, 32.0f),                // Mb3Steep Steepness right band 2
-    number(2760, 0.75f),                // NDFlatV Flat band tops value band 2
-    number(2206, 330.0f),               // Mb3Frq03 Center frequency band 3
-    number(2216, 32.0f),                // Mb3Steep Steepness left band 3
-    number(2226, 32.0f),                // Mb3Steep Steepness right band 3
-    number(2761, 0.75f),                // NDFlatV Flat band tops value band 3
-    number(2207, 860.0f),               // Mb3Frq04 Center frequency band 4
-    number(2217, 32.0f),                // Mb3Steep Steepness left band 4
-    number(2227, 32.0f),                // Mb3Steep Steepness right band 4
-    number(2762, 0.75f),                // NDFlatV Flat band tops value band 4
-    number(2208, 2240.0f),              // Mb3Frq05 Center frequency band 5
-    number(2218, 32.0f),                // Mb3Steep Steepness left band 5
-    number(2228, 32.0f),                // Mb3Steep Steepness right band 5
-    number(2763, 0.75f),                // NDFlatV Flat band tops value band 5
-    number(2209, 5800.0f),              // Mb3Frq06 Center frequency band 6
-    number(2219, 32.0f),                // Mb3Steep Steepness left band 6
-    number(2229, 32.0f),                // Mb3Steep Steepness right band 6
-    number(2764, 0.75f),                // NDFlatV Flat band tops value band 6
-    number(2210, 15000.0f),             // Mb3Frq07 Center frequency band 7
-    number(2220, 32.0f),                // Mb3Steep Steepness left band 7
-    number(2230, 32.0f),                // Mb3Steep Steepness right band 7
-    number(2765, 0.75f),                // NDFlatV Flat band tops value band 7
-    number(2211, 18000.0f),             // Mb3Frq08 Center frequency band 8
-    number(2221, 32.0f),                // Mb3Steep Steepness left band 8
-    number(2231, 32.0f),                // Mb3Steep Steepness right band 8
-    number(2766, 0.75f),                // NDFlatV Flat band tops value band 8
-    number(2212, 21000.0f),             // Mb3Frq09 Center frequency band 9
-    number(2222, 32.0f),                // Mb3Steep Steepness left band 9
-    number(2767, 0.75f),                // NDFlatV Flat band tops value band 9
-    number(2234, 0.0f),                 // NDChSe Channel separation band 1
-    text(2244, "Peak"),                 // NDDete Detection type band 1
-    number(2254, 4.0f),                 // NDLook Look-ahead time band 1
-    number(2235, 0.0f),                 // NDChSe Channel separation band 2
-    text(2245, "Peak"),                 // NDDete Detection type band 2
-    number(2255, 3.0f),                 // NDLook Look-ahead time band 2
-    number(2236, 0.0f),                 // NDChSe Channel separation band 3
-    text(2246, "Peak"),                 // NDDete Detection type band 3
-    number(2256, 2.5f),                 // NDLook Look-ahead time band 3
-    number(2237, 0.0f),                 // NDChSe Channel separation band 4
-    text(2247, "Peak"),                 // NDDete Detection type band 4
-    number(2257, 2.0f),                 // NDLook Look-ahead time band 4
-    number(2238, 0.0f),                 // NDChSe Channel separation band 5
-    text(2248, "Peak"),                 // NDDete Detection type band 5
-    number(2258, 1.5f),                 // NDLook Look-ahead time band 5
-    number(2239, 0.0f),                 // NDChSe Channel separation band 6
-    text(2249, "Peak"),                 // NDDete Detection type band 6
-    number(2259, 1.2f),                 // NDLook Look-ahead time band 6
-    number(2240, 0.0f),                 // NDChSe Channel separation band 7
-    text(2250, "Peak"),                 // NDDete Detection type band 7
-    number(2260, 0.9f),                 // NDLook Look-ahead time band 7
-    number(2241, 0.0f),                 // NDChSe Channel separation band 8
-    text(2251, "Peak"),                 // NDDete Detection type band 8
-    number(2261, 0.7f),                 // NDLook Look-ahead time band 8
-    number(2242, 0.0f),                 // NDChSe Channel separation band 9
-    text(2252, "Peak"),                 // NDDete Detection type band 9
-    number(2262, 0.5f),                 // NDLook Look-ahead time band 9
-    number(2621, 40.0f),                // NDRmsBS RMS block size band 1
-    number(2631, 1.5678f),              // NDPkBV Peak smoothing ms band 1
-    number(2641, 160.0f),               // NDPkBS Peak bass detection band 1
-    number(2651, 3.0f),                 // NDPkBP Smoothing bass power band 1
-    number(2622, 21.902617f),           // NDRmsBS RMS block size band 2
-    number(2632, 1.5678f),              // NDPkBV Peak smoothing ms band 2
-    number(2642, 160.0f),               // NDPkBS Peak bass detection band 2
-    number(2652, 3.0f),                 // NDPkBP Smoothing bass power band 2
-    number(2623, 9.8404255f),           // NDRmsBS RMS block size band 3
-    number(2633, 1.5678f),              // NDPkBV Peak smoothing ms band 3
-    number(2643, 160.0f),               // NDPkBS Peak bass detection band 3
-    number(2653, 3.0f),                 // NDPkBP Smoothing bass power band 3
-    number(2624, 5.0085354f),           // NDRmsBS RMS block size band 4
-    number(2634, 1.5678f),              // NDPkBV Peak smoothing ms band 4
-    number(2644, 160.0f),               // NDPkBS Peak bass detection band 4
-    number(2654, 3.0f),                 // NDPkBP Smoothing bass power band 4
-    number(2625, 3.1550627f),           // NDRmsBS RMS block size band 5
-    number(2635, 1.5678f),              // NDPkBV Peak smoothing ms band 5
-    number(2645, 160.0f),               // NDPkBS Peak bass detection band 5
-    number(2655, 3.0f),                 // NDPkBP Smoothing bass power band 5
-    number(2626, 2.446093f),            // NDRmsBS RMS block size band 6
-    number(2636, 1.5678f),              // NDPkBV Peak smoothing ms band 6
-    number(2646, 160.0f),               // NDPkBS Peak bass detection band 6
-    number(2656, 3.0f),                 // NDPkBP Smoothing bass power band 6
-    number(2627, 2.1724894f),           // NDRmsBS RMS block size band 7
-    number(2637, 1.5678f),              // NDPkBV Peak smoothing ms band 7
-    number(2647, 160.0f),               // NDPkBS Peak bass detection band 7
-    number(2657, 3.0f),                 // NDPkBP Smoothing bass power band 7
-    number(2628, 2.1437411f),           // NDRmsBS RMS block size band 8
-    number(2638, 1.5678f),              // NDPkBV Peak smoothing ms band 8
-    number(2648, 160.0f),               // NDPkBS Peak bass detection band 8
-    number(2658, 3.0f),                 // NDPkBP Smoothing bass power band 8
-    number(2629, 2.1232066f),           // NDRmsBS RMS block size band 9
-    number(2639, 1.5678f),              // NDPkBV Peak smoothing ms band 9
-    number(2649, 160.0f),               // NDPkBS Peak bass detection band 9
-    number(2659, 3.0f),                 // NDPkBP Smoothing bass power band 9
-};
-
 constexpr PresetStep kPreCompressor_c005[] = {
     flag(25, 1),                        // AgEnable Enabled
     number(27, 87137.97f),              // AgTarget Maximum volume - Band 1
@@ -713,147 +478,9 @@ constexpr PresetStep kMultibandCompressor3_c005[] = {
     number(2476, 0.5f),                 // MbRlGa Release Gamma band 7
     number(2501, 0.05f),                // Si2UpTr Inertia band 7
     number(2724, 0.0f),                 // MB3Spri Gass mode band 7
-    number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
-    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
-    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
-    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
-    number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
-    number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
-    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
-    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
-    flag(1810, 1),                      // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
-    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 1),                      // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 2.0f),                 // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
-    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
-    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 1),                      // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 8.0f),                 // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 0.0f),                 // Mb3FAttF Fast Attack band 3
-    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
-    number(1858, 16.0f),                // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 1),                      // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 2.0f),                 // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 1.5f),                 // Mb3FAttF Fast Attack band 4
-    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
-    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 1),                      // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 2.0f),                 // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 1.5f),                 // Mb3FAttF Fast Attack band 5
-    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
-    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 1),                      // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 2.0f),                 // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 1.5f),                 // Mb3FAttF Fast Attack band 6
-    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
-    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 1),                      // Mb3FAOn Fast Attack enabled band 7
-    number(1826, 1.25f),                // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 0.0f),                 // Mb3FAttF Fast Attack band 7
-    number(1846, 1.0f),                 // Mb3FRelF Fast Release speedup band 7
-    number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
-    number(1827, 2.0f),                 // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 1.5f),                 // Mb3FAttF Fast Attack band 8
-    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
-    number(1863, 4.0f),                 // Mb3FMin Loud burst minimum drop band 8
-    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
-    number(1828, 2.0f),                 // Mb3FARat Fast Attack Ratio band 9
-    number(1838, 1.5f),                 // Mb3FAttF Fast Attack band 9
-    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
-    number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
-    number(3041, 100.0f),               // M4AThres Max Attack Speed band 1
-    flag(3746, 1),                      // M4NSlAuA Auto Fix Attack Shape band 1
-    number(3051, 1.0f),                 // M4NSlowA Attack Shape band 1
-    number(3061, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
-    number(3071, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
-    number(3042, 100.0f),               // M4AThres Max Attack Speed band 2
-    flag(3747, 1),                      // M4NSlAuA Auto Fix Attack Shape band 2
-    number(3052, 1.0f),                 // M4NSlowA Attack Shape band 2
-    number(3062, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
-    number(3072, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
-    number(3043, 100.0f),               // M4AThres Max Attack Speed band 3
-    flag(3748, 1),                      // M4NSlAuA Auto Fix Attack Shape band 3
-    number(3053, 1.0f),                 // M4NSlowA Attack Shape band 3
-    number(3063, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
-    number(3073, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
-    number(3044, 100.0f),               // M4AThres Max Attack Speed band 4
-    flag(3749, 1),                      // M4NSlAuA Auto Fix Attack Shape band 4
-    number(3054, 1.0f),                 // M4NSlowA Attack Shape band 4
-    number(3064, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
-    number(3074, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
-    number(3045, 100.0f),               // M4AThres Max Attack Speed band 5
-    flag(3750, 1),                      // M4NSlAuA Auto Fix Attack Shape band 5
-    number(3055, 1.0f),                 // M4NSlowA Attack Shape band 5
-    number(3065, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
-    number(3075, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
-    number(3046, 100.0f),               // M4AThres Max Attack Speed band 6
-    flag(3751, 1),                      // M4NSlAuA Auto Fix Attack Shape band 6
-    number(3056, 1.0f),                 // M4NSlowA Attack Shape band 6
-    number(3066, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
-    number(3076, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
-    number(3047, 100.0f),               // M4AThres Max Attack Speed band 7
-    flag(3752, 1),                      // M4NSlAuA Auto Fix Attack Shape band 7
-    number(3057, 1.0f),                 // M4NSlowA Attack Shape band 7
-    number(3067, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
-    number(3077, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
-    number(3048, 100.0f),               // M4AThres Max Attack Speed band 8
-    flag(3753, 1),                      // M4NSlAuA Auto Fix Attack Shape band 8
-    number(3058, 1.0f),                 // M4NSlowA Attack Shape band 8
-    number(3068, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
-    number(3078, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3049, 100.0f),               // M4AThres Max Attack Speed band 9
-    flag(3754, 1),                      // M4NSlAuA Auto Fix Attack Shape band 9
-    number(3059, 1.0f),                 // M4NSlowA Attack Shape band 9
-    number(3069, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
-    number(3079, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
-    number(3081, 100.0f),               // M4RThres Max Release Speed band 1
-    flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
-    number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
-    number(3101, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 1
-    number(3111, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 1
-    number(3121, 0.0f),                 // M4RNonL Exponential Release band 1
-    number(3082, 100.0f),               // M4RThres Max Release Speed band 2
-    flag(3757, 1),                      // M4NSlAuR Auto Fix Release Shape band 2
-    number(3092, 1.0f),                 // M4NSlowR Release Shape band 2
-    number(3102, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 2
-    number(3112, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 2
-    number(3122, 0.0f),                 // M4RNonL Exponential Release band 2
-    number(3083, 100.0f),               // M4RThres Max Release Speed band 3
-    flag(3758, 1),                      // M4NSlAuR Auto Fix Release Shape band 3
-    number(3093, 1.0f),                 // M4NSlowR Release Shape band 3
-    number(3103, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 3
-    number(3113, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 3
-    number(3123, 0.0f),                 // M4RNonL Exponential Release band 3
-    number(3084, 100.0f),               // M4RThres Max Release Speed band 4
-    flag(3759, 1),                      // M4NSlAuR Auto Fix Release Shape band 4
-    number(3094, 1.0f),                 // M4NSlowR Release Shape band 4
-    number(3104, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 4
-    number(3114, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 4
-    number(3124, 0.0f),                 // M4RNonL Exponential Release band 4
-    number(3085, 100.0f),               // M4RThres Max Release Speed band 5
-    flag(3760, 1),                      // M4NSlAuR Auto Fix Release Shape band 5
-    number(3095, 1.0f),                 // M4NSlowR Release Shape band 5
-    number(3105, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 5
-    number(3115, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 5
-    number(3125, 0.0f),                 // M4RNonL Exponential Release band 5
-    number(3086, 100.0f),               // M4RThres Max Release Speed band 6
-    flag(3761, 1),                      // M4NSlAuR Auto Fix Release Shape band 6
-    number(3096, 1.0f),                 // M4NSlowR Release Shape band 6
-    number(3106, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 6
-    number(3116, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 6
-    number(3126, 0.0f),                 // M4RNonL Exponential Release band 6
-    number(3087, 100.0f),               // M4RThres Max Release Speed band 7
-    flag(3762, 1),                      // M4NSlAuR Auto Fix Release Shape band 7
-    number(3097, 1.0f),                 // M4NSlowR Release Shape band 7
-    number(3107, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 7
-    number(3117, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 7
-    number(3127, 0.0f),                 // M4RNonL Exponential Release band 7
-    number(3088, 100.0f),               // M4RThres Max Release Speed band 8
+};
+
+constexpr PresetStep kMultibandCompressor3_c005_2[] = {
     flag(3763, 1),                      // M4NSlAuR Auto Fix Release Shape band 8
     number(3098, 1.0f),                 // M4NSlowR Release Shape band 8
     number(3108, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 8
@@ -893,59 +520,9 @@ constexpr PresetStep kMultibandCompressor3_c005[] = {
     number(3733, 1.0f),                 // Mb4Dens Density drive band 8
     number(3734, 1.0f),                 // Mb4Dens Density drive band 9
     number(3597, 23.997242f),           // M4LTIME Limit speed band 1
-    flag(3647, 0),                      // M4LBC Limit before compress band 1
-    number(3598, 4.0f),                 // M4LTIME Limit speed band 2
-    flag(3648, 0),                      // M4LBC Limit before compress band 2
-    number(3599, 4.0f),                 // M4LTIME Limit speed band 3
-    flag(3649, 0),                      // M4LBC Limit before compress band 3
-    number(3600, 4.0f),                 // M4LTIME Limit speed band 4
-    flag(3650, 0),                      // M4LBC Limit before compress band 4
-    number(3601, 4.0f),                 // M4LTIME Limit speed band 5
-    flag(3651, 0),                      // M4LBC Limit before compress band 5
-    number(3602, 4.0f),                 // M4LTIME Limit speed band 6
-    flag(3652, 0),                      // M4LBC Limit before compress band 6
-    number(3603, 4.0f),                 // M4LTIME Limit speed band 7
-    flag(3653, 0),                      // M4LBC Limit before compress band 7
-    number(3604, 4.0f),                 // M4LTIME Limit speed band 8
-    flag(3654, 0),                      // M4LBC Limit before compress band 8
-    number(3605, 4.0f),                 // M4LTIME Limit speed band 9
-    flag(3655, 0),                      // M4LBC Limit before compress band 9
-    number(3151, 1.0f),                 // M4Peak Peak mode band 1
-    flag(3131, 0),                      // M4B1770 ITU-BS.1770 band 1
-    number(3171, 0.0f),                 // M4Ahead Lookahead (ms) band 1
-    number(3161, 200.0f),               // M4LPFS Lowpass Filter frequency band 1
-    number(3152, 1.0f),                 // M4Peak Peak mode band 2
-    flag(3132, 0),                      // M4B1770 ITU-BS.1770 band 2
-    number(3172, 0.0f),                 // M4Ahead Lookahead (ms) band 2
-    number(3162, 200.0f),               // M4LPFS Lowpass Filter frequency band 2
-    number(3153, 1.0f),                 // M4Peak Peak mode band 3
-    flag(3133, 0),                      // M4B1770 ITU-BS.1770 band 3
-    number(3173, 0.0f),                 // M4Ahead Lookahead (ms) band 3
-    number(3163, 200.0f),               // M4LPFS Lowpass Filter frequency band 3
-    number(3154, 1.0f),                 // M4Peak Peak mode band 4
-    flag(3134, 0),                      // M4B1770 ITU-BS.1770 band 4
-    number(3174, 0.0f),                 // M4Ahead Lookahead (ms) band 4
-    number(3164, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
-    number(3155, 1.0f),                 // M4Peak Peak mode band 5
-    flag(3135, 0),                      // M4B1770 ITU-BS.1770 band 5
-    number(3175, 0.0f),                 // M4Ahead Lookahead (ms) band 5
-    number(3165, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
-    number(3156, 1.0f),                 // M4Peak Peak mode band 6
-    flag(3136, 0),                      // M4B1770 ITU-BS.1770 band 6
-    number(3176, 0.0f),                 // M4Ahead Lookahead (ms) band 6
-    number(3166, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
-    number(3157, 1.0f),                 // M4Peak Peak mode band 7
-    flag(3137, 0),                      // M4B1770 ITU-BS.1770 band 7
-    number(3177, 0.0f),                 // M4Ahead Lookahead (ms) band 7
-    number(3167, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
-    number(3158, 1.0f),                 // M4Peak Peak mode band 8
-    flag(3138, 0),                      // M4B1770 ITU-BS.1770 band 8
-    number(3178, 0.0f),                 // M4Ahead Lookahead (ms) band 8
-    number(3168, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
-    number(3159, 1.0f),                 // M4Peak Peak mode band 9
-    flag(3139, 0),                      // M4B1770 ITU-BS.1770 band 9
-    number(3179, 0.0f),                 // M4Ahead Lookahead (ms) band 9
-    number(3169, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
+};
+
+constexpr PresetStep kMultibandCompressor3_c005_3[] = {
     number(993, 24.0f),                 // Mb3Steep Steepness right band 1
     number(2771, 0.6f),                 // Mb3FlatV Flat band tops value band 1
     number(984, 20.0f),                 // Mb3Steep Steepness left band 2
@@ -966,39 +543,9 @@ constexpr PresetStep kMultibandCompressor3_c005[] = {
     number(989, 44.0f),                 // Mb3Steep Steepness left band 7
     number(999, 23.0f),                 // Mb3Steep Steepness right band 7
     number(2777, 0.6f),                 // Mb3FlatV Flat band tops value band 7
-    number(990, 27.0f),                 // Mb3Steep Steepness left band 8
-    number(1000, 21.0f),                // Mb3Steep Steepness right band 8
-    number(2778, 0.75f),                // Mb3FlatV Flat band tops value band 8
-    number(991, 23.0f),                 // Mb3Steep Steepness left band 9
-    number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
-    number(2881, 1.0f),                 // Mb3Coup Band 1 coupling to band 1
-    number(2882, 0.025545241f),         // Mb3Coup Band 1 coupling to band 2
-    number(2883, 0.000737705f),         // Mb3Coup Band 1 coupling to band 3
-    number(2884, 1.4992e-05f),          // Mb3Coup Band 1 coupling to band 4
-    number(2885, 9.98e-07f),            // Mb3Coup Band 1 coupling to band 5
-    number(2886, 5.2e-08f),             // Mb3Coup Band 1 coupling to band 6
-    number(2887, 4e-09f),               // Mb3Coup Band 1 coupling to band 7
-    number(2888, 0.0f),                 // Mb3Coup Band 1 coupling to band 8
-    number(2889, 0.0f),                 // Mb3Coup Band 1 coupling to band 9
-    flag(2981, 1),                      // Mb3CoupA Band 1 coupling automatic
-    flag(2991, 1),                      // Mb3CoupN Band 1 coupling normalize
-    number(2891, 0.1451197f),           // Mb3Coup Band 2 coupling to band 1
-    number(2892, 1.0f),                 // Mb3Coup Band 2 coupling to band 2
-    number(2893, 0.028878381f),         // Mb3Coup Band 2 coupling to band 3
-    number(2894, 0.000586892f),         // Mb3Coup Band 2 coupling to band 4
-    number(2895, 3.9061e-05f),          // Mb3Coup Band 2 coupling to band 5
-    number(2896, 2.042e-06f),           // Mb3Coup Band 2 coupling to band 6
-    number(2897, 1.59e-07f),            // Mb3Coup Band 2 coupling to band 7
-    number(2898, 0.0f),                 // Mb3Coup Band 2 coupling to band 8
-    number(2899, 0.0f),                 // Mb3Coup Band 2 coupling to band 9
-    flag(2982, 1),                      // Mb3CoupA Band 2 coupling automatic
-    flag(2992, 1),                      // Mb3CoupN Band 2 coupling normalize
-    number(2901, 0.004345318f),         // Mb3Coup Band 3 coupling to band 1
-    number(2902, 0.028878381f),         // Mb3Coup Band 3 coupling to band 2
-    number(2903, 1.0f),                 // Mb3Coup Band 3 coupling to band 3
-    number(2904, 0.020322895f),         // Mb3Coup Band 3 coupling to band 4
-    number(2905, 0.001352591f),         // Mb3Coup Band 3 coupling to band 5
-    number(2906, 7.0698e-05f),          // Mb3Coup Band 3 coupling to band 6
+};
+
+constexpr PresetStep kMultibandCompressor3_c005_4[] = {
     number(2907, 5.489e-06f),           // Mb3Coup Band 3 coupling to band 7
     number(2908, 0.0f),                 // Mb3Coup Band 3 coupling to band 8
     number(2909, 0.0f),                 // Mb3Coup Band 3 coupling to band 9
@@ -1031,126 +578,6 @@ constexpr PresetStep kMultibandCompressor3_c005[] = {
     number(2933, 7.0698e-05f),          // Mb3Coup Band 6 coupling to band 3
     number(2934, 0.003478759f),         // Mb3Coup Band 6 coupling to band 4
     number(2935, 0.052268904f),         // Mb3Coup Band 6 coupling to band 5
-    number(2936, 1.0f),                 // Mb3Coup Band 6 coupling to band 6
-    number(2937, 0.07618631f),          // Mb3Coup Band 6 coupling to band 7
-    number(2938, 0.0f),                 // Mb3Coup Band 6 coupling to band 8
-    number(2939, 0.0f),                 // Mb3Coup Band 6 coupling to band 9
-    flag(2986, 1),                      // Mb3CoupA Band 6 coupling automatic
-    flag(2996, 1),                      // Mb3CoupN Band 6 coupling normalize
-    number(2941, 4e-09f),               // Mb3Coup Band 7 coupling to band 1
-    number(2942, 2.7e-08f),             // Mb3Coup Band 7 coupling to band 2
-    number(2943, 9.31e-07f),            // Mb3Coup Band 7 coupling to band 3
-    number(2944, 4.5811e-05f),          // Mb3Coup Band 7 coupling to band 4
-    number(2945, 0.000688317f),         // Mb3Coup Band 7 coupling to band 5
-    number(2946, 0.013168776f),         // Mb3Coup Band 7 coupling to band 6
-    number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
-    number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
-    number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
-    flag(2987, 1),                      // Mb3CoupA Band 7 coupling automatic
-    flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
-    number(2951, 0.0f),                 // Mb3Coup Band 8 coupling to band 1
-    number(2952, 0.0f),                 // Mb3Coup Band 8 coupling to band 2
-    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
-    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
-    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
-    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
-    number(2957, 0.0f),                 // Mb3Coup Band 8 coupling to band 7
-    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
-    number(2959, 0.0f),                 // Mb3Coup Band 8 coupling to band 9
-    flag(2988, 1),                      // Mb3CoupA Band 8 coupling automatic
-    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
-    number(2961, 0.0f),                 // Mb3Coup Band 9 coupling to band 1
-    number(2962, 0.0f),                 // Mb3Coup Band 9 coupling to band 2
-    number(2963, 0.0f),                 // Mb3Coup Band 9 coupling to band 3
-    number(2964, 0.0f),                 // Mb3Coup Band 9 coupling to band 4
-    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
-    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
-    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
-    number(2968, 0.0f),                 // Mb3Coup Band 9 coupling to band 8
-    number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
-    flag(2989, 1),                      // Mb3CoupA Band 9 coupling automatic
-    flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
-    number(853, 0.0f),                  // Mb3ChSe Channel separation band 1
-    text(873, "Peak"),                  // Mb3Dete Detection type band 1
-    number(883, 1.0f),                  // Mb3FB Feedback band 1
-    number(1867, 2.0f),                 // Mb3Look Look-ahead time band 1
-    number(2507, 0.03f),                // Mb3LimD Limiter attack distortion band 1
-    number(854, 0.0f),                  // Mb3ChSe Channel separation band 2
-    text(874, "Peak"),                  // Mb3Dete Detection type band 2
-    number(884, 1.0f),                  // Mb3FB Feedback band 2
-    number(1868, 1.0f),                 // Mb3Look Look-ahead time band 2
-    number(2508, 0.03f),                // Mb3LimD Limiter attack distortion band 2
-    number(855, 0.0f),                  // Mb3ChSe Channel separation band 3
-    text(875, "Peak"),                  // Mb3Dete Detection type band 3
-    number(885, 1.0f),                  // Mb3FB Feedback band 3
-    number(1869, 2.0f),                 // Mb3Look Look-ahead time band 3
-    number(2509, 0.03f),                // Mb3LimD Limiter attack distortion band 3
-    number(856, 0.0f),                  // Mb3ChSe Channel separation band 4
-    text(876, "Peak"),                  // Mb3Dete Detection type band 4
-    number(886, 1.0f),                  // Mb3FB Feedback band 4
-    number(1870, 3.0f),                 // Mb3Look Look-ahead time band 4
-    number(2510, 0.03f),                // Mb3LimD Limiter attack distortion band 4
-    number(857, 0.0f),                  // Mb3ChSe Channel separation band 5
-    text(877, "Peak"),                  // Mb3Dete Detection type band 5
-    number(887, 1.0f),                  // Mb3FB Feedback band 5
-    number(1871, 3.0f),                 // Mb3Look Look-ahead time band 5
-    number(2511, 0.03f),                // Mb3LimD Limiter attack distortion band 5
-    number(858, 0.0f),                  // Mb3ChSe Channel separation band 6
-    text(878, "Peak"),                  // Mb3Dete Detection type band 6
-    number(888, 1.0f),                  // Mb3FB Feedback band 6
-    number(1872, 2.9f),                 // Mb3Look Look-ahead time band 6
-    number(2512, 0.03f),                // Mb3LimD Limiter attack distortion band 6
-    number(859, 0.0f),                  // Mb3ChSe Channel separation band 7
-    text(879, "Peak"),                  // Mb3Dete Detection type band 7
-    number(889, 1.0f),                  // Mb3FB Feedback band 7
-    number(1873, 3.5f),                 // Mb3Look Look-ahead time band 7
-    number(2513, 0.03f),                // Mb3LimD Limiter attack distortion band 7
-    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
-    text(880, "Peak"),                  // Mb3Dete Detection type band 8
-    number(890, 1.0f),                  // Mb3FB Feedback band 8
-    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
-    number(2514, 0.03f),                // Mb3LimD Limiter attack distortion band 8
-    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
-    text(881, "Peak"),                  // Mb3Dete Detection type band 9
-    number(891, 1.0f),                  // Mb3FB Feedback band 9
-    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
-    number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
-    number(2661, 10.0f),                // MB3RmsBS RMS block size band 1
-    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
-    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
-    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
-    number(2662, 10.0f),                // MB3RmsBS RMS block size band 2
-    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
-    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 10.0f),                // MB3RmsBS RMS block size band 3
-    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
-    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
-    number(2664, 10.0f),                // MB3RmsBS RMS block size band 4
-    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
-    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 10.0f),                // MB3RmsBS RMS block size band 5
-    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
-    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 10.0f),                // MB3RmsBS RMS block size band 6
-    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
-    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 10.0f),                // MB3RmsBS RMS block size band 7
-    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
-    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
-    number(2668, 10.0f),                // MB3RmsBS RMS block size band 8
-    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
-    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
-    number(2669, 10.0f),                // MB3RmsBS RMS block size band 9
-    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
-    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kMultibandCompressor5_c005[] = {
@@ -1178,132 +605,9 @@ constexpr PresetStep kMultibandCompressor5_c005[] = {
     number(3204, 0.0f),                 // Mb5L2_1 Band coupling - 3 -> 2
     number(3205, 0.0f),                 // Mb5LN2N1 Band coupling - N-2 -> N-1
     number(3206, 0.0f),                 // Mb5LN1N Band coupling - N-1 -> N
-    number(3207, 40.0f),                // Mb5Frq01 Center frequency band 1
-    number(3217, 1.8000001f),           // Si2Dwn Attack (time to drop 86% in ms) band 1
-    number(3227, 50.0f),                // M4AThres Max Attack Speed band 1
-    flag(3766, 1),                      // M5NSlAuA Auto Fix Attack Shape band 1
-    number(3237, 1.0f),                 // M4NSlowA Attack Shape band 1
-    number(3247, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
-    number(3257, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
-    number(3208, 130.0f),               // Mb5Frq02 Center frequency band 2
-    number(3218, 1.2f),                 // Si2Dwn Attack (time to drop 86% in ms) band 2
-    number(3228, 50.0f),                // M4AThres Max Attack Speed band 2
-    flag(3767, 1),                      // M5NSlAuA Auto Fix Attack Shape band 2
-    number(3238, 1.0f),                 // M4NSlowA Attack Shape band 2
-    number(3248, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
-    number(3258, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
-    number(3209, 330.0f),               // Mb5Frq03 Center frequency band 3
-    number(3219, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 3
-    number(3229, 50.0f),                // M4AThres Max Attack Speed band 3
-    flag(3768, 1),                      // M5NSlAuA Auto Fix Attack Shape band 3
-    number(3239, 1.0f),                 // M4NSlowA Attack Shape band 3
-    number(3249, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
-    number(3259, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
-    number(3210, 860.0f),               // Mb5Frq04 Center frequency band 4
-    number(3220, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 4
-    number(3230, 50.0f),                // M4AThres Max Attack Speed band 4
-    flag(3769, 1),                      // M5NSlAuA Auto Fix Attack Shape band 4
-    number(3240, 1.0f),                 // M4NSlowA Attack Shape band 4
-    number(3250, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
-    number(3260, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
-    number(3211, 2240.0f),              // Mb5Frq05 Center frequency band 5
-    number(3221, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 5
-    number(3231, 50.0f),                // M4AThres Max Attack Speed band 5
-    flag(3770, 1),                      // M5NSlAuA Auto Fix Attack Shape band 5
-    number(3241, 1.0f),                 // M4NSlowA Attack Shape band 5
-    number(3251, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
-    number(3261, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
-    number(3212, 5800.0f),              // Mb5Frq06 Center frequency band 6
-    number(3222, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 6
-    number(3232, 50.0f),                // M4AThres Max Attack Speed band 6
-    flag(3771, 1),                      // M5NSlAuA Auto Fix Attack Shape band 6
-    number(3242, 1.0f),                 // M4NSlowA Attack Shape band 6
-    number(3252, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
-    number(3262, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
-    number(3213, 15000.0f),             // Mb5Frq07 Center frequency band 7
-    number(3223, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 7
-    number(3233, 50.0f),                // M4AThres Max Attack Speed band 7
-    flag(3772, 1),                      // M5NSlAuA Auto Fix Attack Shape band 7
-    number(3243, 1.0f),                 // M4NSlowA Attack Shape band 7
-    number(3253, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
-    number(3263, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
-    number(3214, 18000.0f),             // Mb5Frq08 Center frequency band 8
-    number(3224, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 8
-    number(3234, 50.0f),                // M4AThres Max Attack Speed band 8
-    flag(3773, 1),                      // M5NSlAuA Auto Fix Attack Shape band 8
-    number(3244, 1.0f),                 // M4NSlowA Attack Shape band 8
-    number(3254, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
-    number(3264, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3215, 21000.0f),             // Mb5Frq09 Center frequency band 9
-    number(3225, 0.6f),                 // Si2Dwn Attack (time to drop 86% in ms) band 9
-    number(3235, 50.0f),                // M4AThres Max Attack Speed band 9
-    flag(3774, 1),                      // M5NSlAuA Auto Fix Attack Shape band 9
-    number(3245, 1.0f),                 // M4NSlowA Attack Shape band 9
-    number(3255, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
-    number(3265, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
-    number(3267, 5.625f),               // M5Ups Release (time to rise 10 dB in ms) band 1
-    number(3277, 50.0f),                // M5RThres Max Release Speed band 1
-    flag(3776, 1),                      // M5NSlAuR Auto Fix Release Shape band 1
-    number(3287, 1.0f),                 // M5NSlowR Release Shape band 1
-    number(3297, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 1
-    number(3307, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 1
-    number(3317, 0.0f),                 // M5RNonL Exponential Release band 1
-    number(3268, 3.75f),                // M5Ups Release (time to rise 10 dB in ms) band 2
-    number(3278, 50.0f),                // M5RThres Max Release Speed band 2
-    flag(3777, 1),                      // M5NSlAuR Auto Fix Release Shape band 2
-    number(3288, 1.0f),                 // M5NSlowR Release Shape band 2
-    number(3298, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 2
-    number(3308, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 2
-    number(3318, 0.0f),                 // M5RNonL Exponential Release band 2
-    number(3269, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 3
-    number(3279, 50.0f),                // M5RThres Max Release Speed band 3
-    flag(3778, 1),                      // M5NSlAuR Auto Fix Release Shape band 3
-    number(3289, 1.0f),                 // M5NSlowR Release Shape band 3
-    number(3299, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 3
-    number(3309, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 3
-    number(3319, 0.0f),                 // M5RNonL Exponential Release band 3
-    number(3270, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 4
-    number(3280, 50.0f),                // M5RThres Max Release Speed band 4
-    flag(3779, 1),                      // M5NSlAuR Auto Fix Release Shape band 4
-    number(3290, 1.0f),                 // M5NSlowR Release Shape band 4
-    number(3300, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 4
-    number(3310, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 4
-    number(3320, 0.0f),                 // M5RNonL Exponential Release band 4
-    number(3271, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 5
-    number(3281, 50.0f),                // M5RThres Max Release Speed band 5
-    flag(3780, 1),                      // M5NSlAuR Auto Fix Release Shape band 5
-    number(3291, 1.0f),                 // M5NSlowR Release Shape band 5
-    number(3301, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 5
-    number(3311, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 5
-    number(3321, 0.0f),                 // M5RNonL Exponential Release band 5
-    number(3272, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 6
-    number(3282, 50.0f),                // M5RThres Max Release Speed band 6
-    flag(3781, 1),                      // M5NSlAuR Auto Fix Release Shape band 6
-    number(3292, 1.0f),                 // M5NSlowR Release Shape band 6
-    number(3302, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 6
-    number(3312, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 6
-    number(3322, 0.0f),                 // M5RNonL Exponential Release band 6
-    number(3273, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 7
-    number(3283, 50.0f),                // M5RThres Max Release Speed band 7
-    flag(3782, 1),                      // M5NSlAuR Auto Fix Release Shape band 7
-    number(3293, 1.0f),                 // M5NSlowR Release Shape band 7
-    number(3303, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 7
-    number(3313, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 7
-    number(3323, 0.0f),                 // M5RNonL Exponential Release band 7
-    number(3274, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 8
-    number(3284, 50.0f),                // M5RThres Max Release Speed band 8
-    flag(3783, 1),                      // M5NSlAuR Auto Fix Release Shape band 8
-    number(3294, 1.0f),                 // M5NSlowR Release Shape band 8
-    number(3304, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 8
-    number(3314, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 8
-    number(3324, 0.0f),                 // M5RNonL Exponential Release band 8
-    number(3275, 1.875f),               // M5Ups Release (time to rise 10 dB in ms) band 9
-    number(3285, 50.0f),                // M5RThres Max Release Speed band 9
-    flag(3784, 1),                      // M5NSlAuR Auto Fix Release Shape band 9
-    number(3295, 1.0f),                 // M5NSlowR Release Shape band 9
-    number(3305, 0.0f),                 // M5RSlow Release Oil Temperature Effect band 9
-    number(3315, 0.025f),               // M5RTSpd Release Oil Temperature Rise Speed band 9
-    number(3325, 0.0f),                 // M5RNonL Exponential Release band 9
+};
+
+constexpr PresetStep kMultibandCompressor5_c005_2[] = {
     number(3657, 4.0f),                 // M4GSpd Release Gate Speed band 1
     number(3667, 0.0f),                 // M4GStp Release Gate Stop band 1
     number(3677, 512.0f),               // M4GSlw Release Gate Slowdown band 1
@@ -1394,98 +698,9 @@ constexpr PresetStep kMultibandCompressor5_c005[] = {
     number(3625, 2097152.0f),           // Mb5Lim Limit level band 9
     number(3615, 4.0f),                 // M5LTIME Limit speed band 9
     flag(3695, 0),                      // M5LBC Limit before compress band 9
-    number(3397, 1.0f),                 // Mb5FB Feedback band 1
-    number(3407, 1000.0f),              // Mb5Rat Ratio band 1
-    number(3347, 1.0f),                 // Mb5ChSe Channel separation band 1
-    text(3357, "Peak"),                 // Mb5Dete Detection type band 1
-    number(3367, 1.0f),                 // M4Peak Peak mode band 1
-    flag(3377, 0),                      // M4B1770 ITU-BS.1770 band 1
-    number(3427, 0.0f),                 // M4Ahead Lookahead (ms) band 1
-    number(3417, 200.0f),               // M4LPFS Lowpass Filter frequency band 1
-    number(3398, 1.0f),                 // Mb5FB Feedback band 2
-    number(3408, 1000.0f),              // Mb5Rat Ratio band 2
-    number(3348, 1.0f),                 // Mb5ChSe Channel separation band 2
-    text(3358, "Peak"),                 // Mb5Dete Detection type band 2
-    number(3368, 1.0f),                 // M4Peak Peak mode band 2
-    flag(3378, 0),                      // M4B1770 ITU-BS.1770 band 2
-    number(3428, 0.0f),                 // M4Ahead Lookahead (ms) band 2
-    number(3418, 200.0f),               // M4LPFS Lowpass Filter frequency band 2
-    number(3399, 1.0f),                 // Mb5FB Feedback band 3
-    number(3409, 1000.0f),              // Mb5Rat Ratio band 3
-    number(3349, 1.0f),                 // Mb5ChSe Channel separation band 3
-    text(3359, "Peak"),                 // Mb5Dete Detection type band 3
-    number(3369, 1.0f),                 // M4Peak Peak mode band 3
-    flag(3379, 0),                      // M4B1770 ITU-BS.1770 band 3
-    number(3429, 0.0f),                 // M4Ahead Lookahead (ms) band 3
-    number(3419, 200.0f),               // M4LPFS Lowpass Filter frequency band 3
-    number(3400, 1.0f),                 // Mb5FB Feedback band 4
-    number(3410, 1000.0f),              // Mb5Rat Ratio band 4
-    number(3350, 1.0f),                 // Mb5ChSe Channel separation band 4
-    text(3360, "Peak"),                 // Mb5Dete Detection type band 4
-    number(3370, 1.0f),                 // M4Peak Peak mode band 4
-    flag(3380, 0),                      // M4B1770 ITU-BS.1770 band 4
-    number(3430, 0.0f),                 // M4Ahead Lookahead (ms) band 4
-    number(3420, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
-    number(3401, 1.0f),                 // Mb5FB Feedback band 5
-    number(3411, 1000.0f),              // Mb5Rat Ratio band 5
-    number(3351, 1.0f),                 // Mb5ChSe Channel separation band 5
-    text(3361, "Peak"),                 // Mb5Dete Detection type band 5
-    number(3371, 1.0f),                 // M4Peak Peak mode band 5
-    flag(3381, 0),                      // M4B1770 ITU-BS.1770 band 5
-    number(3431, 0.0f),                 // M4Ahead Lookahead (ms) band 5
-    number(3421, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
-    number(3402, 1.0f),                 // Mb5FB Feedback band 6
-    number(3412, 1000.0f),              // Mb5Rat Ratio band 6
-    number(3352, 1.0f),                 // Mb5ChSe Channel separation band 6
-    text(3362, "Peak"),                 // Mb5Dete Detection type band 6
-    number(3372, 1.0f),                 // M4Peak Peak mode band 6
-    flag(3382, 0),                      // M4B1770 ITU-BS.1770 band 6
-    number(3432, 0.0f),                 // M4Ahead Lookahead (ms) band 6
-    number(3422, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
-    number(3403, 1.0f),                 // Mb5FB Feedback band 7
-    number(3413, 1000.0f),              // Mb5Rat Ratio band 7
-    number(3353, 1.0f),                 // Mb5ChSe Channel separation band 7
-    text(3363, "Peak"),                 // Mb5Dete Detection type band 7
-    number(3373, 1.0f),                 // M4Peak Peak mode band 7
-    flag(3383, 0),                      // M4B1770 ITU-BS.1770 band 7
-    number(3433, 0.0f),                 // M4Ahead Lookahead (ms) band 7
-    number(3423, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
-    number(3404, 1.0f),                 // Mb5FB Feedback band 8
-    number(3414, 1000.0f),              // Mb5Rat Ratio band 8
-    number(3354, 1.0f),                 // Mb5ChSe Channel separation band 8
-    text(3364, "Peak"),                 // Mb5Dete Detection type band 8
-    number(3374, 1.0f),                 // M4Peak Peak mode band 8
-    flag(3384, 0),                      // M4B1770 ITU-BS.1770 band 8
-    number(3434, 0.0f),                 // M4Ahead Lookahead (ms) band 8
-    number(3424, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
-    number(3405, 1.0f),                 // Mb5FB Feedback band 9
-    number(3415, 1000.0f),              // Mb5Rat Ratio band 9
-    number(3355, 1.0f),                 // Mb5ChSe Channel separation band 9
-    text(3365, "Peak"),                 // Mb5Dete Detection type band 9
-    number(3375, 1.0f),                 // M4Peak Peak mode band 9
-    flag(3385, 0),                      // M4B1770 ITU-BS.1770 band 9
-    number(3435, 0.0f),                 // M4Ahead Lookahead (ms) band 9
-    number(3425, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
-    number(3447, 32.0f),                // Mb5Steep Steepness right band 1
-    number(3457, 0.5f),                 // Mb5FlatV Flat band tops value band 1
-    number(3438, 32.0f),                // Mb5Steep Steepness left band 2
-    number(3448, 32.0f),                // Mb5Steep Steepness right band 2
-    number(3458, 0.5f),                 // Mb5FlatV Flat band tops value band 2
-    number(3439, 32.0f),                // Mb5Steep Steepness left band 3
-    number(3449, 32.0f),                // Mb5Steep Steepness right band 3
-    number(3459, 0.5f),                 // Mb5FlatV Flat band tops value band 3
-    number(3440, 32.0f),                // Mb5Steep Steepness left band 4
-    number(3450, 32.0f),                // Mb5Steep Steepness right band 4
-    number(3460, 0.5f),                 // Mb5FlatV Flat band tops value band 4
-    number(3441, 32.0f),                // Mb5Steep Steepness left band 5
-    number(3451, 32.0f),                // Mb5Steep Steepness right band 5
-    number(3461, 0.5f),                 // Mb5FlatV Flat band tops value band 5
-    number(3442, 32.0f),                // Mb5Steep Steepness left band 6
-    number(3452, 32.0f),                // Mb5Steep Steepness right band 6
-    number(3462, 0.5f),                 // Mb5FlatV Flat band tops value band 6
-    number(3443, 32.0f),                // Mb5Steep Steepness left band 7
-    number(3453, 32.0f),                // Mb5Steep Steepness right band 7
-    number(3463, 0.5f),                 // Mb5FlatV Flat band tops value band 7
+};
+
+constexpr PresetStep kMultibandCompressor5Mb5Steep32V4[] = {
     number(3444, 32.0f),                // Mb5Steep Steepness left band 8
     number(3454, 32.0f),                // Mb5Steep Steepness right band 8
     number(3464, 0.75f),                // Mb5FlatV Flat band tops value band 8
@@ -1560,36 +775,29 @@ constexpr PresetStep kMultibandCompressor5_c005[] = {
     number(3527, 0.000196196f),         // Mb5Coup Band 7 coupling to band 1
     number(3528, 0.000544988f),         // Mb5Coup Band 7 coupling to band 2
     number(3529, 0.00186724f),          // Mb5Coup Band 7 coupling to band 3
-    number(3530, 0.006623714f),         // Mb5Coup Band 7 coupling to band 4
-    number(3531, 0.023479704f),         // Mb5Coup Band 7 coupling to band 5
-    number(3532, 0.08258228f),          // Mb5Coup Band 7 coupling to band 6
-    number(3533, 1.0f),                 // Mb5Coup Band 7 coupling to band 7
-    number(3534, 0.0f),                 // Mb5Coup Band 7 coupling to band 8
-    number(3535, 0.0f),                 // Mb5Coup Band 7 coupling to band 9
-    flag(3573, 1),                      // Mb5CoupA Band 7 coupling automatic
-    flag(3583, 1),                      // Mb5CoupN Band 7 coupling normalize
-    number(3537, 0.0f),                 // Mb5Coup Band 8 coupling to band 1
-    number(3538, 0.0f),                 // Mb5Coup Band 8 coupling to band 2
-    number(3539, 0.0f),                 // Mb5Coup Band 8 coupling to band 3
-    number(3540, 0.0f),                 // Mb5Coup Band 8 coupling to band 4
-    number(3541, 0.0f),                 // Mb5Coup Band 8 coupling to band 5
-    number(3542, 0.0f),                 // Mb5Coup Band 8 coupling to band 6
-    number(3543, 0.0f),                 // Mb5Coup Band 8 coupling to band 7
-    number(3544, 1.0f),                 // Mb5Coup Band 8 coupling to band 8
-    number(3545, 0.0f),                 // Mb5Coup Band 8 coupling to band 9
-    flag(3574, 1),                      // Mb5CoupA Band 8 coupling automatic
-    flag(3584, 1),                      // Mb5CoupN Band 8 coupling normalize
-    number(3547, 0.0f),                 // Mb5Coup Band 9 coupling to band 1
-    number(3548, 0.0f),                 // Mb5Coup Band 9 coupling to band 2
-    number(3549, 0.0f),                 // Mb5Coup Band 9 coupling to band 3
-    number(3550, 0.0f),                 // Mb5Coup Band 9 coupling to band 4
-    number(3551, 0.0f),                 // Mb5Coup Band 9 coupling to band 5
-    number(3552, 0.0f),                 // Mb5Coup Band 9 coupling to band 6
-    number(3553, 0.0f),                 // Mb5Coup Band 9 coupling to band 7
-    number(3554, 0.0f),                 // Mb5Coup Band 9 coupling to band 8
-    number(3555, 1.0f),                 // Mb5Coup Band 9 coupling to band 9
-    flag(3575, 1),                      // Mb5CoupA Band 9 coupling automatic
-    flag(3585, 1),                      // Mb5CoupN Band 9 coupling normalize
+};
+
+constexpr PresetStep kMultibandCompressor5_c005_3[] = {
+    number(3447, 32.0f),                // Mb5Steep Steepness right band 1
+    number(3457, 0.5f),                 // Mb5FlatV Flat band tops value band 1
+    number(3438, 32.0f),                // Mb5Steep Steepness left band 2
+    number(3448, 32.0f),                // Mb5Steep Steepness right band 2
+    number(3458, 0.5f),                 // Mb5FlatV Flat band tops value band 2
+    number(3439, 32.0f),                // Mb5Steep Steepness left band 3
+    number(3449, 32.0f),                // Mb5Steep Steepness right band 3
+    number(3459, 0.5f),                 // Mb5FlatV Flat band tops value band 3
+    number(3440, 32.0f),                // Mb5Steep Steepness left band 4
+    number(3450, 32.0f),                // Mb5Steep Steepness right band 4
+    number(3460, 0.5f),                 // Mb5FlatV Flat band tops value band 4
+    number(3441, 32.0f),                // Mb5Steep Steepness left band 5
+    number(3451, 32.0f),                // Mb5Steep Steepness right band 5
+    number(3461, 0.5f),                 // Mb5FlatV Flat band tops value band 5
+    number(3442, 32.0f),                // Mb5Steep Steepness left band 6
+    number(3452, 32.0f),                // Mb5Steep Steepness right band 6
+    number(3462, 0.5f),                 // Mb5FlatV Flat band tops value band 6
+    number(3443, 32.0f),                // Mb5Steep Steepness left band 7
+    number(3453, 32.0f),                // Mb5Steep Steepness right band 7
+    number(3463, 0.5f),                 // Mb5FlatV Flat band tops value band 7
 };
 
 constexpr PresetStep kBassBoost_c005[] = {
@@ -1691,43 +899,9 @@ constexpr PresetStep kCommonC_c005[] = {
     number(215, 100.0f),                // LdBsShap Bass protection - Deep bass boost
     number(419, 61570.0f),              // LdHiDees Extra loudness - De-esser limit
     number(468, 0.3f),                  // LdHiDeSl Extra loudness - De-esser slope
-    flag(3036, 1),                      // LdSmallF Extra loudness - Small Filter 1024
-    flag(436, 1),                       // LdGapAlw Extra loudness - Highs gap protection: Always
-    flag(437, 1),                       // LdGapAHq Extra loudness - Highs gap protection: Always HQ
-    flag(438, 1),                       // LdGapPre Extra loudness - Highs gap protection: Preemphasized
-    flag(439, 1),                       // LdGapPHq Extra loudness - Highs gap protection: Preemphasized HQ
-    number(397, 4.0f),                  // LdQual Extra loudness - Clipping strictness
-    flag(389, 0),                       // LdOverLq Extra loudness - Take some shortcuts (CPU)
-    flag(404, 1),                       // LdOverLq Extra loudness - Take oversampling shortcuts
-    number(280, 0.25f),                 // LdRefl Extra loudness - Reflection strength
-    flag(420, 0),                       // LdBsEnab Extra loudness - Advanced Bass Protection
-    flag(2858, 0),                      // LdProDIF Extra loudness - Bass protection Difference
-    number(3001, 1.0f),                 // LdBsSlop Extra loudness - New Bass Protection - Sloppy follow-up
-    flag(3002, 1),                      // LdVoice Extra loudness - Detect and reduce voice vibrations
-    number(545, 0.033f),                // LdBsDely Extra loudness - New Bass Protection - Delay clipping
-    number(546, 0.88f),                 // LdBsDeMx Extra loudness - New Bass Protection - Delay clipping - Fallback clipping level
-    number(826, 0.25f),                 // LdBsDeSt Extra loudness - New Bass Protection - Delay clipping - Relative sensitivity
-    number(547, 20.0f),                 // LdBsDeRs Extra loudness - New Bass Protection - Delay clipping - Response speed
-    flag(440, 1),                       // LdAsymBs Extra loudness - Reduce asymmetric bass
-    flag(2880, 1),                      // LdBsSlop Extra loudness - New Bass Protection - Smooth Slope
-    number(409, 9.0f),                  // LdBsClSt Extra loudness - Bass protection - Bass clipping strictness
-    number(395, 80.0f),                 // LdBsClF1 Extra loudness - New Bass Protection - Strict clipping frequency 1
-    number(396, 280.0f),                // LdBsClF2 Extra loudness - New Bass Protection - Strict clipping frequency 2
-    number(311, 0.87f),                 // LdBsClSt Extra loudness - New Bass Protection - Strict clipping - Never dynamically raise bass level above
-    number(294, 0.55f),                 // LdBsClDy Extra loudness - New Bass Protection - Clip very deep bass at
-    number(394, 1.5f),                  // LdSensMi Extra loudness - Non constant sound vibrations - Sensitivity (new)
-    number(398, 6.0f),                  // LdSmooW Bass protection - Smoothe mid frequencies
-    number(399, 0.3f),                  // LdSmooSt Bass protection - Smoothe peak detection steepness
-    number(2844, 1.42f),                // LdHiClip Extra loudness - Highs clipping level
-    number(449, 1.0f),                  // LdSensHi Extra loudness - Non constant sound vibrations - Relative highs sensitivity (new)
-    number(400, 0.01f),                 // LdHiDiAl Bass protection - Allowed highs distortion
-    number(410, 5.0f),                  // LdBsClSt Extra loudness - Highs vs bass protection - strictness
-    number(443, 0.04f),                 // LdHiPrio Extra loudness - Highs priority
-    number(465, 1.6f),                  // LdAirSho Extra loudness - Airy highs multiplier - short
-    number(466, 0.0f),                  // LdAirLon Extra loudness - Airy highs multiplier - long
-    number(467, 0.5f),                  // LdAirSen Extra loudness - Airy highs detection - tone sensitivity
-    number(445, 0.08f),                 // LdTimeSh Extra loudness - Time spread - Short
-    number(446, 0.14790575f),           // LdTimeMi Extra loudness - Time spread - Medium
+};
+
+constexpr PresetStep kCommonC_c005_2[] = {
     number(312, 0.0f),                  // LdDisBs Extra loudness - Dirty Bass
     number(292, 0.02f),                 // LdDisMi Extra loudness - Allow more distortion
     number(411, 0.01f),                 // LdDisHi Extra loudness - Allow more distortion - highs
@@ -2020,147 +1194,9 @@ constexpr PresetStep kMultibandCompressor3_c006[] = {
     number(2476, 0.5f),                 // MbRlGa Release Gamma band 7
     number(2501, 0.05f),                // Si2UpTr Inertia band 7
     number(2724, 0.16f),                // MB3Spri Gass mode band 7
-    number(2467, 1.0f),                 // MbAtGa Attack Gamma band 8
-    number(2477, 1.0f),                 // MbRlGa Release Gamma band 8
-    number(2502, 0.0f),                 // Si2UpTr Inertia band 8
-    number(2725, 0.0f),                 // MB3Spri Gass mode band 8
-    number(2468, 1.0f),                 // MbAtGa Attack Gamma band 9
-    number(2478, 1.0f),                 // MbRlGa Release Gamma band 9
-    number(2503, 0.0f),                 // Si2UpTr Inertia band 9
-    number(2726, 0.0f),                 // MB3Spri Gass mode band 9
-    flag(1810, 1),                      // Mb3FAOn Fast Attack enabled band 1
-    number(1820, 2.0f),                 // Mb3FARat Fast Attack Ratio band 1
-    number(1830, 1.5f),                 // Mb3FAttF Fast Attack band 1
-    number(1840, 1.0f),                 // Mb3FRelF Fast Release speedup band 1
-    number(1856, 4.0f),                 // Mb3FMin Loud burst minimum drop band 1
-    flag(1811, 1),                      // Mb3FAOn Fast Attack enabled band 2
-    number(1821, 2.0f),                 // Mb3FARat Fast Attack Ratio band 2
-    number(1831, 1.5f),                 // Mb3FAttF Fast Attack band 2
-    number(1841, 1.0f),                 // Mb3FRelF Fast Release speedup band 2
-    number(1857, 4.0f),                 // Mb3FMin Loud burst minimum drop band 2
-    flag(1812, 1),                      // Mb3FAOn Fast Attack enabled band 3
-    number(1822, 8.0f),                 // Mb3FARat Fast Attack Ratio band 3
-    number(1832, 0.0f),                 // Mb3FAttF Fast Attack band 3
-    number(1842, 1.0f),                 // Mb3FRelF Fast Release speedup band 3
-    number(1858, 16.0f),                // Mb3FMin Loud burst minimum drop band 3
-    flag(1813, 1),                      // Mb3FAOn Fast Attack enabled band 4
-    number(1823, 2.0f),                 // Mb3FARat Fast Attack Ratio band 4
-    number(1833, 1.5f),                 // Mb3FAttF Fast Attack band 4
-    number(1843, 1.0f),                 // Mb3FRelF Fast Release speedup band 4
-    number(1859, 4.0f),                 // Mb3FMin Loud burst minimum drop band 4
-    flag(1814, 1),                      // Mb3FAOn Fast Attack enabled band 5
-    number(1824, 2.0f),                 // Mb3FARat Fast Attack Ratio band 5
-    number(1834, 1.5f),                 // Mb3FAttF Fast Attack band 5
-    number(1844, 1.0f),                 // Mb3FRelF Fast Release speedup band 5
-    number(1860, 4.0f),                 // Mb3FMin Loud burst minimum drop band 5
-    flag(1815, 1),                      // Mb3FAOn Fast Attack enabled band 6
-    number(1825, 2.0f),                 // Mb3FARat Fast Attack Ratio band 6
-    number(1835, 1.5f),                 // Mb3FAttF Fast Attack band 6
-    number(1845, 1.0f),                 // Mb3FRelF Fast Release speedup band 6
-    number(1861, 4.0f),                 // Mb3FMin Loud burst minimum drop band 6
-    flag(1816, 1),                      // Mb3FAOn Fast Attack enabled band 7
-    number(1826, 1.25f),                // Mb3FARat Fast Attack Ratio band 7
-    number(1836, 0.0f),                 // Mb3FAttF Fast Attack band 7
-    number(1846, 1.0f),                 // Mb3FRelF Fast Release speedup band 7
-    number(1862, 4.0f),                 // Mb3FMin Loud burst minimum drop band 7
-    flag(1817, 0),                      // Mb3FAOn Fast Attack enabled band 8
-    number(1827, 2.0f),                 // Mb3FARat Fast Attack Ratio band 8
-    number(1837, 1.5f),                 // Mb3FAttF Fast Attack band 8
-    number(1847, 1.0f),                 // Mb3FRelF Fast Release speedup band 8
-    number(1863, 4.0f),                 // Mb3FMin Loud burst minimum drop band 8
-    flag(1818, 0),                      // Mb3FAOn Fast Attack enabled band 9
-    number(1828, 2.0f),                 // Mb3FARat Fast Attack Ratio band 9
-    number(1838, 1.5f),                 // Mb3FAttF Fast Attack band 9
-    number(1848, 1.0f),                 // Mb3FRelF Fast Release speedup band 9
-    number(1864, 4.0f),                 // Mb3FMin Loud burst minimum drop band 9
-    number(3041, 100.0f),               // M4AThres Max Attack Speed band 1
-    flag(3746, 1),                      // M4NSlAuA Auto Fix Attack Shape band 1
-    number(3051, 1.0f),                 // M4NSlowA Attack Shape band 1
-    number(3061, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 1
-    number(3071, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 1
-    number(3042, 100.0f),               // M4AThres Max Attack Speed band 2
-    flag(3747, 1),                      // M4NSlAuA Auto Fix Attack Shape band 2
-    number(3052, 1.0f),                 // M4NSlowA Attack Shape band 2
-    number(3062, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 2
-    number(3072, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 2
-    number(3043, 100.0f),               // M4AThres Max Attack Speed band 3
-    flag(3748, 1),                      // M4NSlAuA Auto Fix Attack Shape band 3
-    number(3053, 1.0f),                 // M4NSlowA Attack Shape band 3
-    number(3063, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 3
-    number(3073, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 3
-    number(3044, 100.0f),               // M4AThres Max Attack Speed band 4
-    flag(3749, 1),                      // M4NSlAuA Auto Fix Attack Shape band 4
-    number(3054, 1.0f),                 // M4NSlowA Attack Shape band 4
-    number(3064, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 4
-    number(3074, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 4
-    number(3045, 100.0f),               // M4AThres Max Attack Speed band 5
-    flag(3750, 1),                      // M4NSlAuA Auto Fix Attack Shape band 5
-    number(3055, 1.0f),                 // M4NSlowA Attack Shape band 5
-    number(3065, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 5
-    number(3075, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 5
-    number(3046, 100.0f),               // M4AThres Max Attack Speed band 6
-    flag(3751, 1),                      // M4NSlAuA Auto Fix Attack Shape band 6
-    number(3056, 1.0f),                 // M4NSlowA Attack Shape band 6
-    number(3066, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 6
-    number(3076, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 6
-    number(3047, 100.0f),               // M4AThres Max Attack Speed band 7
-    flag(3752, 1),                      // M4NSlAuA Auto Fix Attack Shape band 7
-    number(3057, 1.0f),                 // M4NSlowA Attack Shape band 7
-    number(3067, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 7
-    number(3077, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 7
-    number(3048, 100.0f),               // M4AThres Max Attack Speed band 8
-    flag(3753, 1),                      // M4NSlAuA Auto Fix Attack Shape band 8
-    number(3058, 1.0f),                 // M4NSlowA Attack Shape band 8
-    number(3068, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 8
-    number(3078, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 8
-    number(3049, 100.0f),               // M4AThres Max Attack Speed band 9
-    flag(3754, 1),                      // M4NSlAuA Auto Fix Attack Shape band 9
-    number(3059, 1.0f),                 // M4NSlowA Attack Shape band 9
-    number(3069, 0.1f),                 // M4ASlow Attack Oil Temperature Effect band 9
-    number(3079, 0.05f),                // M4ATSpd Attack Oil Temperature Rise Speed band 9
-    number(3081, 100.0f),               // M4RThres Max Release Speed band 1
-    flag(3756, 1),                      // M4NSlAuR Auto Fix Release Shape band 1
-    number(3091, 1.0f),                 // M4NSlowR Release Shape band 1
-    number(3101, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 1
-    number(3111, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 1
-    number(3121, 0.0f),                 // M4RNonL Exponential Release band 1
-    number(3082, 100.0f),               // M4RThres Max Release Speed band 2
-    flag(3757, 1),                      // M4NSlAuR Auto Fix Release Shape band 2
-    number(3092, 1.0f),                 // M4NSlowR Release Shape band 2
-    number(3102, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 2
-    number(3112, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 2
-    number(3122, 0.0f),                 // M4RNonL Exponential Release band 2
-    number(3083, 100.0f),               // M4RThres Max Release Speed band 3
-    flag(3758, 1),                      // M4NSlAuR Auto Fix Release Shape band 3
-    number(3093, 1.0f),                 // M4NSlowR Release Shape band 3
-    number(3103, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 3
-    number(3113, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 3
-    number(3123, 0.0f),                 // M4RNonL Exponential Release band 3
-    number(3084, 100.0f),               // M4RThres Max Release Speed band 4
-    flag(3759, 1),                      // M4NSlAuR Auto Fix Release Shape band 4
-    number(3094, 1.0f),                 // M4NSlowR Release Shape band 4
-    number(3104, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 4
-    number(3114, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 4
-    number(3124, 0.0f),                 // M4RNonL Exponential Release band 4
-    number(3085, 100.0f),               // M4RThres Max Release Speed band 5
-    flag(3760, 1),                      // M4NSlAuR Auto Fix Release Shape band 5
-    number(3095, 1.0f),                 // M4NSlowR Release Shape band 5
-    number(3105, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 5
-    number(3115, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 5
-    number(3125, 0.0f),                 // M4RNonL Exponential Release band 5
-    number(3086, 100.0f),               // M4RThres Max Release Speed band 6
-    flag(3761, 1),                      // M4NSlAuR Auto Fix Release Shape band 6
-    number(3096, 1.0f),                 // M4NSlowR Release Shape band 6
-    number(3106, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 6
-    number(3116, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 6
-    number(3126, 0.0f),                 // M4RNonL Exponential Release band 6
-    number(3087, 100.0f),               // M4RThres Max Release Speed band 7
-    flag(3762, 1),                      // M4NSlAuR Auto Fix Release Shape band 7
-    number(3097, 1.0f),                 // M4NSlowR Release Shape band 7
-    number(3107, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 7
-    number(3117, 0.00025f),             // M4RTSpd Release Oil Temperature Rise Speed band 7
-    number(3127, 0.0f),                 // M4RNonL Exponential Release band 7
-    number(3088, 100.0f),               // M4RThres Max Release Speed band 8
+};
+
+constexpr PresetStep kMultibandCompressor3_c006_2[] = {
     flag(3763, 1),                      // M4NSlAuR Auto Fix Release Shape band 8
     number(3098, 1.0f),                 // M4NSlowR Release Shape band 8
     number(3108, 0.0f),                 // M4RSlow Release Oil Temperature Effect band 8
@@ -2217,42 +1253,9 @@ constexpr PresetStep kMultibandCompressor3_c006[] = {
     flag(3654, 0),                      // M4LBC Limit before compress band 8
     number(3605, 4.0f),                 // M4LTIME Limit speed band 9
     flag(3655, 0),                      // M4LBC Limit before compress band 9
-    number(3151, 1.0f),                 // M4Peak Peak mode band 1
-    flag(3131, 0),                      // M4B1770 ITU-BS.1770 band 1
-    number(3171, 0.0f),                 // M4Ahead Lookahead (ms) band 1
-    number(3161, 200.0f),               // M4LPFS Lowpass Filter frequency band 1
-    number(3152, 1.0f),                 // M4Peak Peak mode band 2
-    flag(3132, 0),                      // M4B1770 ITU-BS.1770 band 2
-    number(3172, 0.0f),                 // M4Ahead Lookahead (ms) band 2
-    number(3162, 200.0f),               // M4LPFS Lowpass Filter frequency band 2
-    number(3153, 1.0f),                 // M4Peak Peak mode band 3
-    flag(3133, 0),                      // M4B1770 ITU-BS.1770 band 3
-    number(3173, 0.0f),                 // M4Ahead Lookahead (ms) band 3
-    number(3163, 200.0f),               // M4LPFS Lowpass Filter frequency band 3
-    number(3154, 1.0f),                 // M4Peak Peak mode band 4
-    flag(3134, 0),                      // M4B1770 ITU-BS.1770 band 4
-    number(3174, 0.0f),                 // M4Ahead Lookahead (ms) band 4
-    number(3164, 200.0f),               // M4LPFS Lowpass Filter frequency band 4
-    number(3155, 1.0f),                 // M4Peak Peak mode band 5
-    flag(3135, 0),                      // M4B1770 ITU-BS.1770 band 5
-    number(3175, 0.0f),                 // M4Ahead Lookahead (ms) band 5
-    number(3165, 200.0f),               // M4LPFS Lowpass Filter frequency band 5
-    number(3156, 1.0f),                 // M4Peak Peak mode band 6
-    flag(3136, 0),                      // M4B1770 ITU-BS.1770 band 6
-    number(3176, 0.0f),                 // M4Ahead Lookahead (ms) band 6
-    number(3166, 200.0f),               // M4LPFS Lowpass Filter frequency band 6
-    number(3157, 1.0f),                 // M4Peak Peak mode band 7
-    flag(3137, 0),                      // M4B1770 ITU-BS.1770 band 7
-    number(3177, 0.0f),                 // M4Ahead Lookahead (ms) band 7
-    number(3167, 200.0f),               // M4LPFS Lowpass Filter frequency band 7
-    number(3158, 1.0f),                 // M4Peak Peak mode band 8
-    flag(3138, 0),                      // M4B1770 ITU-BS.1770 band 8
-    number(3178, 0.0f),                 // M4Ahead Lookahead (ms) band 8
-    number(3168, 200.0f),               // M4LPFS Lowpass Filter frequency band 8
-    number(3159, 1.0f),                 // M4Peak Peak mode band 9
-    flag(3139, 0),                      // M4B1770 ITU-BS.1770 band 9
-    number(3179, 0.0f),                 // M4Ahead Lookahead (ms) band 9
-    number(3169, 200.0f),               // M4LPFS Lowpass Filter frequency band 9
+};
+
+constexpr PresetStep kMultibandCompressor3_c006_3[] = {
     number(993, 27.0f),                 // Mb3Steep Steepness right band 1
     number(2771, 0.75f),                // Mb3FlatV Flat band tops value band 1
     number(984, 21.0f),                 // Mb3Steep Steepness left band 2
@@ -2273,191 +1276,6 @@ constexpr PresetStep kMultibandCompressor3_c006[] = {
     number(989, 50.0f),                 // Mb3Steep Steepness left band 7
     number(999, 23.0f),                 // Mb3Steep Steepness right band 7
     number(2777, 0.75f),                // Mb3FlatV Flat band tops value band 7
-    number(990, 27.0f),                 // Mb3Steep Steepness left band 8
-    number(1000, 21.0f),                // Mb3Steep Steepness right band 8
-    number(2778, 0.75f),                // Mb3FlatV Flat band tops value band 8
-    number(991, 23.0f),                 // Mb3Steep Steepness left band 9
-    number(2779, 0.75f),                // Mb3FlatV Flat band tops value band 9
-    number(2881, 1.0f),                 // Mb3Coup Band 1 coupling to band 1
-    number(2882, 0.025545241f),         // Mb3Coup Band 1 coupling to band 2
-    number(2883, 0.000737705f),         // Mb3Coup Band 1 coupling to band 3
-    number(2884, 1.4992e-05f),          // Mb3Coup Band 1 coupling to band 4
-    number(2885, 9.98e-07f),            // Mb3Coup Band 1 coupling to band 5
-    number(2886, 5.2e-08f),             // Mb3Coup Band 1 coupling to band 6
-    number(2887, 4e-09f),               // Mb3Coup Band 1 coupling to band 7
-    number(2888, 0.0f),                 // Mb3Coup Band 1 coupling to band 8
-    number(2889, 0.0f),                 // Mb3Coup Band 1 coupling to band 9
-    flag(2981, 1),                      // Mb3CoupA Band 1 coupling automatic
-    flag(2991, 1),                      // Mb3CoupN Band 1 coupling normalize
-    number(2891, 0.1451197f),           // Mb3Coup Band 2 coupling to band 1
-    number(2892, 1.0f),                 // Mb3Coup Band 2 coupling to band 2
-    number(2893, 0.028878381f),         // Mb3Coup Band 2 coupling to band 3
-    number(2894, 0.000586892f),         // Mb3Coup Band 2 coupling to band 4
-    number(2895, 3.9061e-05f),          // Mb3Coup Band 2 coupling to band 5
-    number(2896, 2.042e-06f),           // Mb3Coup Band 2 coupling to band 6
-    number(2897, 1.59e-07f),            // Mb3Coup Band 2 coupling to band 7
-    number(2898, 0.0f),                 // Mb3Coup Band 2 coupling to band 8
-    number(2899, 0.0f),                 // Mb3Coup Band 2 coupling to band 9
-    flag(2982, 1),                      // Mb3CoupA Band 2 coupling automatic
-    flag(2992, 1),                      // Mb3CoupN Band 2 coupling normalize
-    number(2901, 0.004345318f),         // Mb3Coup Band 3 coupling to band 1
-    number(2902, 0.028878381f),         // Mb3Coup Band 3 coupling to band 2
-    number(2903, 1.0f),                 // Mb3Coup Band 3 coupling to band 3
-    number(2904, 0.020322895f),         // Mb3Coup Band 3 coupling to band 4
-    number(2905, 0.001352591f),         // Mb3Coup Band 3 coupling to band 5
-    number(2906, 7.0698e-05f),          // Mb3Coup Band 3 coupling to band 6
-    number(2907, 5.489e-06f),           // Mb3Coup Band 3 coupling to band 7
-    number(2908, 0.0f),                 // Mb3Coup Band 3 coupling to band 8
-    number(2909, 0.0f),                 // Mb3Coup Band 3 coupling to band 9
-    flag(2983, 1),                      // Mb3CoupA Band 3 coupling automatic
-    flag(2993, 1),                      // Mb3CoupN Band 3 coupling normalize
-    number(2911, 8.8401e-05f),          // Mb3Coup Band 4 coupling to band 1
-    number(2912, 0.000586892f),         // Mb3Coup Band 4 coupling to band 2
-    number(2913, 0.020322895f),         // Mb3Coup Band 4 coupling to band 3
-    number(2914, 1.0f),                 // Mb3Coup Band 4 coupling to band 4
-    number(2915, 0.06655504f),          // Mb3Coup Band 4 coupling to band 5
-    number(2916, 0.003478759f),         // Mb3Coup Band 4 coupling to band 6
-    number(2917, 0.000270109f),         // Mb3Coup Band 4 coupling to band 7
-    number(2918, 0.0f),                 // Mb3Coup Band 4 coupling to band 8
-    number(2919, 0.0f),                 // Mb3Coup Band 4 coupling to band 9
-    flag(2984, 1),                      // Mb3CoupA Band 4 coupling automatic
-    flag(2994, 1),                      // Mb3CoupN Band 4 coupling normalize
-    number(2921, 5.884e-06f),           // Mb3Coup Band 5 coupling to band 1
-    number(2922, 3.9061e-05f),          // Mb3Coup Band 5 coupling to band 2
-    number(2923, 0.001352591f),         // Mb3Coup Band 5 coupling to band 3
-    number(2924, 0.06655504f),          // Mb3Coup Band 5 coupling to band 4
-    number(2925, 1.0f),                 // Mb3Coup Band 5 coupling to band 5
-    number(2926, 0.052268904f),         // Mb3Coup Band 5 coupling to band 6
-    number(2927, 0.00405843f),          // Mb3Coup Band 5 coupling to band 7
-    number(2928, 0.0f),                 // Mb3Coup Band 5 coupling to band 8
-    number(2929, 0.0f),                 // Mb3Coup Band 5 coupling to band 9
-    flag(2985, 1),                      // Mb3CoupA Band 5 coupling automatic
-    flag(2995, 1),                      // Mb3CoupN Band 5 coupling normalize
-    number(2931, 3.08e-07f),            // Mb3Coup Band 6 coupling to band 1
-    number(2932, 2.042e-06f),           // Mb3Coup Band 6 coupling to band 2
-    number(2933, 7.0698e-05f),          // Mb3Coup Band 6 coupling to band 3
-    number(2934, 0.003478759f),         // Mb3Coup Band 6 coupling to band 4
-    number(2935, 0.052268904f),         // Mb3Coup Band 6 coupling to band 5
-    number(2936, 1.0f),                 // Mb3Coup Band 6 coupling to band 6
-    number(2937, 0.07618631f),          // Mb3Coup Band 6 coupling to band 7
-    number(2938, 0.0f),                 // Mb3Coup Band 6 coupling to band 8
-    number(2939, 0.0f),                 // Mb3Coup Band 6 coupling to band 9
-    flag(2986, 1),                      // Mb3CoupA Band 6 coupling automatic
-    flag(2996, 1),                      // Mb3CoupN Band 6 coupling normalize
-    number(2941, 4e-09f),               // Mb3Coup Band 7 coupling to band 1
-    number(2942, 2.7e-08f),             // Mb3Coup Band 7 coupling to band 2
-    number(2943, 9.31e-07f),            // Mb3Coup Band 7 coupling to band 3
-    number(2944, 4.5811e-05f),          // Mb3Coup Band 7 coupling to band 4
-    number(2945, 0.000688317f),         // Mb3Coup Band 7 coupling to band 5
-    number(2946, 0.013168776f),         // Mb3Coup Band 7 coupling to band 6
-    number(2947, 1.0f),                 // Mb3Coup Band 7 coupling to band 7
-    number(2948, 0.0f),                 // Mb3Coup Band 7 coupling to band 8
-    number(2949, 0.0f),                 // Mb3Coup Band 7 coupling to band 9
-    flag(2987, 1),                      // Mb3CoupA Band 7 coupling automatic
-    flag(2997, 1),                      // Mb3CoupN Band 7 coupling normalize
-    number(2951, 0.0f),                 // Mb3Coup Band 8 coupling to band 1
-    number(2952, 0.0f),                 // Mb3Coup Band 8 coupling to band 2
-    number(2953, 0.0f),                 // Mb3Coup Band 8 coupling to band 3
-    number(2954, 0.0f),                 // Mb3Coup Band 8 coupling to band 4
-    number(2955, 0.0f),                 // Mb3Coup Band 8 coupling to band 5
-    number(2956, 0.0f),                 // Mb3Coup Band 8 coupling to band 6
-    number(2957, 0.0f),                 // Mb3Coup Band 8 coupling to band 7
-    number(2958, 1.0f),                 // Mb3Coup Band 8 coupling to band 8
-    number(2959, 0.0f),                 // Mb3Coup Band 8 coupling to band 9
-    flag(2988, 1),                      // Mb3CoupA Band 8 coupling automatic
-    flag(2998, 1),                      // Mb3CoupN Band 8 coupling normalize
-    number(2961, 0.0f),                 // Mb3Coup Band 9 coupling to band 1
-    number(2962, 0.0f),                 // Mb3Coup Band 9 coupling to band 2
-    number(2963, 0.0f),                 // Mb3Coup Band 9 coupling to band 3
-    number(2964, 0.0f),                 // Mb3Coup Band 9 coupling to band 4
-    number(2965, 0.0f),                 // Mb3Coup Band 9 coupling to band 5
-    number(2966, 0.0f),                 // Mb3Coup Band 9 coupling to band 6
-    number(2967, 0.0f),                 // Mb3Coup Band 9 coupling to band 7
-    number(2968, 0.0f),                 // Mb3Coup Band 9 coupling to band 8
-    number(2969, 1.0f),                 // Mb3Coup Band 9 coupling to band 9
-    flag(2989, 1),                      // Mb3CoupA Band 9 coupling automatic
-    flag(2999, 1),                      // Mb3CoupN Band 9 coupling normalize
-    number(853, 0.0f),                  // Mb3ChSe Channel separation band 1
-    text(873, "Peak"),                  // Mb3Dete Detection type band 1
-    number(883, 1.0f),                  // Mb3FB Feedback band 1
-    number(1867, 2.0f),                 // Mb3Look Look-ahead time band 1
-    number(2507, 0.03f),                // Mb3LimD Limiter attack distortion band 1
-    number(854, 0.0f),                  // Mb3ChSe Channel separation band 2
-    text(874, "Peak"),                  // Mb3Dete Detection type band 2
-    number(884, 1.0f),                  // Mb3FB Feedback band 2
-    number(1868, 1.0f),                 // Mb3Look Look-ahead time band 2
-    number(2508, 0.03f),                // Mb3LimD Limiter attack distortion band 2
-    number(855, 0.0f),                  // Mb3ChSe Channel separation band 3
-    text(875, "Peak"),                  // Mb3Dete Detection type band 3
-    number(885, 1.0f),                  // Mb3FB Feedback band 3
-    number(1869, 2.0f),                 // Mb3Look Look-ahead time band 3
-    number(2509, 0.03f),                // Mb3LimD Limiter attack distortion band 3
-    number(856, 0.0f),                  // Mb3ChSe Channel separation band 4
-    text(876, "Peak"),                  // Mb3Dete Detection type band 4
-    number(886, 1.0f),                  // Mb3FB Feedback band 4
-    number(1870, 3.0f),                 // Mb3Look Look-ahead time band 4
-    number(2510, 0.03f),                // Mb3LimD Limiter attack distortion band 4
-    number(857, 0.0f),                  // Mb3ChSe Channel separation band 5
-    text(877, "Peak"),                  // Mb3Dete Detection type band 5
-    number(887, 1.0f),                  // Mb3FB Feedback band 5
-    number(1871, 3.0f),                 // Mb3Look Look-ahead time band 5
-    number(2511, 0.03f),                // Mb3LimD Limiter attack distortion band 5
-    number(858, 0.0f),                  // Mb3ChSe Channel separation band 6
-    text(878, "Peak"),                  // Mb3Dete Detection type band 6
-    number(888, 1.0f),                  // Mb3FB Feedback band 6
-    number(1872, 2.9f),                 // Mb3Look Look-ahead time band 6
-    number(2512, 0.03f),                // Mb3LimD Limiter attack distortion band 6
-    number(859, 0.0f),                  // Mb3ChSe Channel separation band 7
-    text(879, "Peak"),                  // Mb3Dete Detection type band 7
-    number(889, 1.0f),                  // Mb3FB Feedback band 7
-    number(1873, 3.5f),                 // Mb3Look Look-ahead time band 7
-    number(2513, 0.03f),                // Mb3LimD Limiter attack distortion band 7
-    number(860, 0.0f),                  // Mb3ChSe Channel separation band 8
-    text(880, "Peak"),                  // Mb3Dete Detection type band 8
-    number(890, 1.0f),                  // Mb3FB Feedback band 8
-    number(1874, 0.0f),                 // Mb3Look Look-ahead time band 8
-    number(2514, 0.03f),                // Mb3LimD Limiter attack distortion band 8
-    number(861, 0.0f),                  // Mb3ChSe Channel separation band 9
-    text(881, "Peak"),                  // Mb3Dete Detection type band 9
-    number(891, 1.0f),                  // Mb3FB Feedback band 9
-    number(1875, 0.0f),                 // Mb3Look Look-ahead time band 9
-    number(2515, 0.03f),                // Mb3LimD Limiter attack distortion band 9
-    number(2661, 10.0f),                // MB3RmsBS RMS block size band 1
-    number(2671, 1.5678f),              // MB3PkBV Peak smoothing band 1
-    number(2681, 160.0f),               // MB3PkBS Peak bass detection band 1
-    number(2691, 3.0f),                 // MB3PkBP Smoothing bass power band 1
-    number(2662, 10.0f),                // MB3RmsBS RMS block size band 2
-    number(2672, 1.5678f),              // MB3PkBV Peak smoothing band 2
-    number(2682, 160.0f),               // MB3PkBS Peak bass detection band 2
-    number(2692, 3.0f),                 // MB3PkBP Smoothing bass power band 2
-    number(2663, 10.0f),                // MB3RmsBS RMS block size band 3
-    number(2673, 1.5678f),              // MB3PkBV Peak smoothing band 3
-    number(2683, 160.0f),               // MB3PkBS Peak bass detection band 3
-    number(2693, 3.0f),                 // MB3PkBP Smoothing bass power band 3
-    number(2664, 10.0f),                // MB3RmsBS RMS block size band 4
-    number(2674, 1.5678f),              // MB3PkBV Peak smoothing band 4
-    number(2684, 160.0f),               // MB3PkBS Peak bass detection band 4
-    number(2694, 3.0f),                 // MB3PkBP Smoothing bass power band 4
-    number(2665, 10.0f),                // MB3RmsBS RMS block size band 5
-    number(2675, 1.5678f),              // MB3PkBV Peak smoothing band 5
-    number(2685, 160.0f),               // MB3PkBS Peak bass detection band 5
-    number(2695, 3.0f),                 // MB3PkBP Smoothing bass power band 5
-    number(2666, 10.0f),                // MB3RmsBS RMS block size band 6
-    number(2676, 1.5678f),              // MB3PkBV Peak smoothing band 6
-    number(2686, 160.0f),               // MB3PkBS Peak bass detection band 6
-    number(2696, 3.0f),                 // MB3PkBP Smoothing bass power band 6
-    number(2667, 10.0f),                // MB3RmsBS RMS block size band 7
-    number(2677, 1.5678f),              // MB3PkBV Peak smoothing band 7
-    number(2687, 160.0f),               // MB3PkBS Peak bass detection band 7
-    number(2697, 3.0f),                 // MB3PkBP Smoothing bass power band 7
-    number(2668, 10.0f),                // MB3RmsBS RMS block size band 8
-    number(2678, 1.5678f),              // MB3PkBV Peak smoothing band 8
-    number(2688, 160.0f),               // MB3PkBS Peak bass detection band 8
-    number(2698, 3.0f),                 // MB3PkBP Smoothing bass power band 8
-    number(2669, 10.0f),                // MB3RmsBS RMS block size band 9
-    number(2679, 1.5678f),              // MB3PkBV Peak smoothing band 9
-    number(2689, 160.0f),               // MB3PkBS Peak bass detection band 9
-    number(2699, 3.0f),                 // MB3PkBP Smoothing bass power band 9
 };
 
 constexpr PresetStep kMultibandCompressor5_c006[] = {
@@ -2793,110 +1611,6 @@ constexpr PresetStep kMultibandCompressor5_c006[] = {
     number(3443, 32.0f),                // Mb5Steep Steepness left band 7
     number(3453, 32.0f),                // Mb5Steep Steepness right band 7
     number(3463, 0.75f),                // Mb5FlatV Flat band tops value band 7
-    number(3444, 32.0f),                // Mb5Steep Steepness left band 8
-    number(3454, 32.0f),                // Mb5Steep Steepness right band 8
-    number(3464, 0.75f),                // Mb5FlatV Flat band tops value band 8
-    number(3445, 32.0f),                // Mb5Steep Steepness left band 9
-    number(3465, 0.75f),                // Mb5FlatV Flat band tops value band 9
-    number(3467, 1.0f),                 // Mb5Coup Band 1 coupling to band 1
-    number(3468, 0.061055545f),         // Mb5Coup Band 1 coupling to band 2
-    number(3469, 0.017820166f),         // Mb5Coup Band 1 coupling to band 3
-    number(3470, 0.005023544f),         // Mb5Coup Band 1 coupling to band 4
-    number(3471, 0.001417162f),         // Mb5Coup Band 1 coupling to band 5
-    number(3472, 0.000402926f),         // Mb5Coup Band 1 coupling to band 6
-    number(3473, 0.000196173f),         // Mb5Coup Band 1 coupling to band 7
-    number(3474, 0.0f),                 // Mb5Coup Band 1 coupling to band 8
-    number(3475, 0.0f),                 // Mb5Coup Band 1 coupling to band 9
-    flag(3567, 1),                      // Mb5CoupA Band 1 coupling automatic
-    flag(3577, 1),                      // Mb5CoupN Band 1 coupling normalize
-    number(3477, 0.32854596f),          // Mb5Coup Band 2 coupling to band 1
-    number(3478, 1.0f),                 // Mb5Coup Band 2 coupling to band 2
-    number(3479, 0.29186815f),          // Mb5Coup Band 2 coupling to band 3
-    number(3480, 0.082278274f),         // Mb5Coup Band 2 coupling to band 4
-    number(3481, 0.023211017f),         // Mb5Coup Band 2 coupling to band 5
-    number(3482, 0.006599332f),         // Mb5Coup Band 2 coupling to band 6
-    number(3483, 0.003209979f),         // Mb5Coup Band 2 coupling to band 7
-    number(3484, 0.0f),                 // Mb5Coup Band 2 coupling to band 8
-    number(3485, 0.0f),                 // Mb5Coup Band 2 coupling to band 9
-    flag(3568, 1),                      // Mb5CoupA Band 2 coupling automatic
-    flag(3578, 1),                      // Mb5CoupN Band 2 coupling normalize
-    number(3487, 0.10432176f),          // Mb5Coup Band 3 coupling to band 1
-    number(3488, 0.29186815f),          // Mb5Coup Band 3 coupling to band 2
-    number(3489, 1.0f),                 // Mb5Coup Band 3 coupling to band 3
-    number(3490, 0.2819022f),           // Mb5Coup Band 3 coupling to band 4
-    number(3491, 0.079525694f),         // Mb5Coup Band 3 coupling to band 5
-    number(3492, 0.022610663f),         // Mb5Coup Band 3 coupling to band 6
-    number(3493, 0.010905859f),         // Mb5Coup Band 3 coupling to band 7
-    number(3494, 0.0f),                 // Mb5Coup Band 3 coupling to band 8
-    number(3495, 0.0f),                 // Mb5Coup Band 3 coupling to band 9
-    flag(3569, 1),                      // Mb5CoupA Band 3 coupling automatic
-    flag(3579, 1),                      // Mb5CoupN Band 3 coupling normalize
-    number(3497, 0.029408535f),         // Mb5Coup Band 4 coupling to band 1
-    number(3498, 0.082278274f),         // Mb5Coup Band 4 coupling to band 2
-    number(3499, 0.2819022f),           // Mb5Coup Band 4 coupling to band 3
-    number(3500, 1.0f),                 // Mb5Coup Band 4 coupling to band 4
-    number(3501, 0.28210384f),          // Mb5Coup Band 4 coupling to band 5
-    number(3502, 0.08020747f),          // Mb5Coup Band 4 coupling to band 6
-    number(3503, 0.038686674f),         // Mb5Coup Band 4 coupling to band 7
-    number(3504, 0.0f),                 // Mb5Coup Band 4 coupling to band 8
-    number(3505, 0.0f),                 // Mb5Coup Band 4 coupling to band 9
-    flag(3570, 1),                      // Mb5CoupA Band 4 coupling automatic
-    flag(3580, 1),                      // Mb5CoupN Band 4 coupling normalize
-    number(3507, 0.008296261f),         // Mb5Coup Band 5 coupling to band 1
-    number(3508, 0.023211017f),         // Mb5Coup Band 5 coupling to band 2
-    number(3509, 0.079525694f),         // Mb5Coup Band 5 coupling to band 3
-    number(3510, 0.28210384f),          // Mb5Coup Band 5 coupling to band 4
-    number(3511, 1.0f),                 // Mb5Coup Band 5 coupling to band 5
-    number(3512, 0.28431895f),          // Mb5Coup Band 5 coupling to band 6
-    number(3513, 0.1371363f),           // Mb5Coup Band 5 coupling to band 7
-    number(3514, 0.0f),                 // Mb5Coup Band 5 coupling to band 8
-    number(3515, 0.0f),                 // Mb5Coup Band 5 coupling to band 9
-    flag(3571, 1),                      // Mb5CoupA Band 5 coupling automatic
-    flag(3581, 1),                      // Mb5CoupN Band 5 coupling normalize
-    number(3517, 0.002373234f),         // Mb5Coup Band 6 coupling to band 1
-    number(3518, 0.006599332f),         // Mb5Coup Band 6 coupling to band 2
-    number(3519, 0.022610663f),         // Mb5Coup Band 6 coupling to band 3
-    number(3520, 0.08020747f),          // Mb5Coup Band 6 coupling to band 4
-    number(3521, 0.28431895f),          // Mb5Coup Band 6 coupling to band 5
-    number(3522, 1.0f),                 // Mb5Coup Band 6 coupling to band 6
-    number(3523, 0.42937538f),          // Mb5Coup Band 6 coupling to band 7
-    number(3524, 0.0f),                 // Mb5Coup Band 6 coupling to band 8
-    number(3525, 0.0f),                 // Mb5Coup Band 6 coupling to band 9
-    flag(3572, 1),                      // Mb5CoupA Band 6 coupling automatic
-    flag(3582, 1),                      // Mb5CoupN Band 6 coupling normalize
-    number(3527, 0.000196196f),         // Mb5Coup Band 7 coupling to band 1
-    number(3528, 0.000544988f),         // Mb5Coup Band 7 coupling to band 2
-    number(3529, 0.00186724f),          // Mb5Coup Band 7 coupling to band 3
-    number(3530, 0.006623714f),         // Mb5Coup Band 7 coupling to band 4
-    number(3531, 0.023479704f),         // Mb5Coup Band 7 coupling to band 5
-    number(3532, 0.08258228f),          // Mb5Coup Band 7 coupling to band 6
-    number(3533, 1.0f),                 // Mb5Coup Band 7 coupling to band 7
-    number(3534, 0.0f),                 // Mb5Coup Band 7 coupling to band 8
-    number(3535, 0.0f),                 // Mb5Coup Band 7 coupling to band 9
-    flag(3573, 1),                      // Mb5CoupA Band 7 coupling automatic
-    flag(3583, 1),                      // Mb5CoupN Band 7 coupling normalize
-    number(3537, 0.0f),                 // Mb5Coup Band 8 coupling to band 1
-    number(3538, 0.0f),                 // Mb5Coup Band 8 coupling to band 2
-    number(3539, 0.0f),                 // Mb5Coup Band 8 coupling to band 3
-    number(3540, 0.0f),                 // Mb5Coup Band 8 coupling to band 4
-    number(3541, 0.0f),                 // Mb5Coup Band 8 coupling to band 5
-    number(3542, 0.0f),                 // Mb5Coup Band 8 coupling to band 6
-    number(3543, 0.0f),                 // Mb5Coup Band 8 coupling to band 7
-    number(3544, 1.0f),                 // Mb5Coup Band 8 coupling to band 8
-    number(3545, 0.0f),                 // Mb5Coup Band 8 coupling to band 9
-    flag(3574, 1),                      // Mb5CoupA Band 8 coupling automatic
-    flag(3584, 1),                      // Mb5CoupN Band 8 coupling normalize
-    number(3547, 0.0f),                 // Mb5Coup Band 9 coupling to band 1
-    number(3548, 0.0f),                 // Mb5Coup Band 9 coupling to band 2
-    number(3549, 0.0f),                 // Mb5Coup Band 9 coupling to band 3
-    number(3550, 0.0f),                 // Mb5Coup Band 9 coupling to band 4
-    number(3551, 0.0f),                 // Mb5Coup Band 9 coupling to band 5
-    number(3552, 0.0f),                 // Mb5Coup Band 9 coupling to band 6
-    number(3553, 0.0f),                 // Mb5Coup Band 9 coupling to band 7
-    number(3554, 0.0f),                 // Mb5Coup Band 9 coupling to band 8
-    number(3555, 1.0f),                 // Mb5Coup Band 9 coupling to band 9
-    flag(3575, 1),                      // Mb5CoupA Band 9 coupling automatic
-    flag(3585, 1),                      // Mb5CoupN Band 9 coupling normalize
 };
 
 constexpr PresetStep kSinglebandCompressor2_c006[] = {
@@ -2993,43 +1707,9 @@ constexpr PresetStep kCommonC_c006[] = {
     number(215, 100.0f),                // LdBsShap Bass protection - Deep bass boost
     number(419, 72341.0f),              // LdHiDees Extra loudness - De-esser limit
     number(468, 0.25f),                 // LdHiDeSl Extra loudness - De-esser slope
-    flag(3036, 1),                      // LdSmallF Extra loudness - Small Filter 1024
-    flag(436, 1),                       // LdGapAlw Extra loudness - Highs gap protection: Always
-    flag(437, 1),                       // LdGapAHq Extra loudness - Highs gap protection: Always HQ
-    flag(438, 1),                       // LdGapPre Extra loudness - Highs gap protection: Preemphasized
-    flag(439, 1),                       // LdGapPHq Extra loudness - Highs gap protection: Preemphasized HQ
-    number(397, 4.0f),                  // LdQual Extra loudness - Clipping strictness
-    flag(389, 0),                       // LdOverLq Extra loudness - Take some shortcuts (CPU)
-    flag(404, 1),                       // LdOverLq Extra loudness - Take oversampling shortcuts
-    number(280, 0.25f),                 // LdRefl Extra loudness - Reflection strength
-    flag(420, 0),                       // LdBsEnab Extra loudness - Advanced Bass Protection
-    flag(2858, 0),                      // LdProDIF Extra loudness - Bass protection Difference
-    number(3001, 1.0f),                 // LdBsSlop Extra loudness - New Bass Protection - Sloppy follow-up
-    flag(3002, 1),                      // LdVoice Extra loudness - Detect and reduce voice vibrations
-    number(545, 0.033f),                // LdBsDely Extra loudness - New Bass Protection - Delay clipping
-    number(546, 0.88f),                 // LdBsDeMx Extra loudness - New Bass Protection - Delay clipping - Fallback clipping level
-    number(826, 0.25f),                 // LdBsDeSt Extra loudness - New Bass Protection - Delay clipping - Relative sensitivity
-    number(547, 20.0f),                 // LdBsDeRs Extra loudness - New Bass Protection - Delay clipping - Response speed
-    flag(440, 1),                       // LdAsymBs Extra loudness - Reduce asymmetric bass
-    flag(2880, 1),                      // LdBsSlop Extra loudness - New Bass Protection - Smooth Slope
-    number(409, 9.0f),                  // LdBsClSt Extra loudness - Bass protection - Bass clipping strictness
-    number(395, 80.0f),                 // LdBsClF1 Extra loudness - New Bass Protection - Strict clipping frequency 1
-    number(396, 280.0f),                // LdBsClF2 Extra loudness - New Bass Protection - Strict clipping frequency 2
-    number(311, 0.87f),                 // LdBsClSt Extra loudness - New Bass Protection - Strict clipping - Never dynamically raise bass level above
-    number(294, 0.55f),                 // LdBsClDy Extra loudness - New Bass Protection - Clip very deep bass at
-    number(394, 1.5f),                  // LdSensMi Extra loudness - Non constant sound vibrations - Sensitivity (new)
-    number(398, 6.0f),                  // LdSmooW Bass protection - Smoothe mid frequencies
-    number(399, 0.3f),                  // LdSmooSt Bass protection - Smoothe peak detection steepness
-    number(2844, 1.42f),                // LdHiClip Extra loudness - Highs clipping level
-    number(449, 1.0f),                  // LdSensHi Extra loudness - Non constant sound vibrations - Relative highs sensitivity (new)
-    number(400, 0.01f),                 // LdHiDiAl Bass protection - Allowed highs distortion
-    number(410, 5.0f),                  // LdBsClSt Extra loudness - Highs vs bass protection - strictness
-    number(443, 0.04f),                 // LdHiPrio Extra loudness - Highs priority
-    number(465, 1.6f),                  // LdAirSho Extra loudness - Airy highs multiplier - short
-    number(466, 0.0f),                  // LdAirLon Extra loudness - Airy highs multiplier - long
-    number(467, 0.5f),                  // LdAirSen Extra loudness - Airy highs detection - tone sensitivity
-    number(445, 0.08f),                 // LdTimeSh Extra loudness - Time spread - Short
-    number(446, 0.14790575f),           // LdTimeMi Extra loudness - Time spread - Medium
+};
+
+constexpr PresetStep kCommonC_c006_2[] = {
     number(312, 0.03f),                 // LdDisBs Extra loudness - Dirty Bass
     number(292, 0.0f),                  // LdDisMi Extra loudness - Allow more distortion
     number(411, 0.0f),                  // LdDisHi Extra loudness - Allow more distortion - highs
@@ -3051,27 +1731,58 @@ constexpr PresetStep kCommonC_c006[] = {
 }  // namespace
 
 const PresetSegment body_c005[] = {
-    kPnrPnEnableOff, kDeclipperDcEnableOffDcMp3Smp0, kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOffDLPrEff1_5,
-    kNoiseGateNoisEnabOnNoisLevl0_10364759, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommon_c005, kZadozerEdovovuz2_c005_c006,
+    kPnrPnEnableOff, kDeclipperDcEnableOffDcMp3Smp0, kDequantizerDqEnableOffDqBits16,
+    kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateNoisEnabOnNoisLevl0_10364759,
+    kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommon_c005, kZadozerEdovovuz2Mb3EnabOnXpMultTt0_5956042,
+    kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpSmR0_15, kZadozerEdovovuz2Si2DiffOnV6,
+    kZadozerEdovovuz2XpRsLMul1V2, kZadozerEdovovuz2XpRsLMul00062V3,
+    kZadozerEdovovuz2XpSmL0_19956037V2, kZadozerEdovovuz2Mb3Frq014_0ePlus01,
+    kZadozerEdovovuz2Mb3Frq0140, kZadozerEdovovuz2NDChSe0, kZadozerEdovovuz2NDPkBV1_5678,
     kPhaseRotatorPrEnableOffPrRot1_6, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressor_c005,
-    kPreCompressorBassAbEnabOnAbRelMax0_79, kPostAgcCompressor_c005, kStereoStEnableOnStAzSpd1_6, kStereoDelayStDlOnOnStDlHipS40,
-    kChannelDelayStAzFakeOffStAzChan0, kEqualizer_c005, kMultibandCompressor3_c005,
-    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressor5_c005, kOutputFilterBpEnableOnBpLowFrq18500,
-    kBassBoost_c005, kSinglebandCompressor2_c005, kSinglebandCompressorSiEnabOffSiMaxVol0_8,
-    kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOffLoTime20, kFinalLimiterFiLiEnabOffFiLiAmp0_6,
-    kCommonC_c005, kMb5FlatCompatMb5FlatBOn,
+    kPreCompressorBassAbEnabOnAbRelMax0_79, kPostAgcCompressor_c005, kStereoStEnableOnStAzSpd1_6,
+    kStereoDelayStDlOnOnStDlHipS40, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_c005,
+    kMultibandCompressor3_c005, kMultibandCompressor3MbAtGa1V3, kMultibandCompressor3Mb3FARat1_25V2,
+    kMultibandCompressor3M4AThres1_0e2, kMultibandCompressor3_c005_2, kMultibandCompressor3M4LBCOff,
+    kMultibandCompressor3M4Peak1, kMultibandCompressor3_c005_3, kMultibandCompressor3Mb3Steep27,
+    kMultibandCompressor3_c005_4, kMultibandCompressor3Mb3Coup1V2,
+    kMultibandCompressor3Mb3Coup1V8, kMultibandCompressor3Mb3Look2, kMultibandCompressor3Mb3Look0,
+    kMultibandCompressor3MB3PkBS160, kMultibandCompressorMbEnableOffMbComLim0_4,
+    kMultibandCompressorMbClpB012_0671854V2, kMultibandCompressorMbClpB012_0671854,
+    kMultibandCompressorMbUp_B093_688eMinus05, kMultibandCompressor5_c005,
+    kMultibandCompressor5Mb5Frq0140V2, kMultibandCompressor5Mb5Frq0140,
+    kMultibandCompressor5Mb5Frq0818000, kMultibandCompressor5M5Ups5_625,
+    kMultibandCompressor5_c005_2, kMultibandCompressor5Mb5FB1, kMultibandCompressor5M4Peak1,
+    kMultibandCompressor5Mb5ChSe1, kMultibandCompressor5_c005_3, kMultibandCompressor5Mb5Steep32V4,
+    kMultibandCompressor5Mb5Coup0_006623714V2, kOutputFilterBpEnableOnBpLowFrq18500, kBassBoost_c005,
+    kSinglebandCompressor2_c005, kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOffLoTime20, kFinalLimiterFiLiEnabOffFiLiAmp0_6,
+    kCommonC_c005, kCommonLdSmallFOn, kCommonC_c005_2, kMb5FlatCompatMb5FlatBOn,
 };
 
 const PresetSegment body_c006[] = {
-    kPnrAPnEnableOff, kDeclipperDcEnableOffDcMp3Smp0, kDequantizerDqEnableOffDqBits16, kDelossifierDLPrEnabOffDLPrEff1_5,
-    kNoiseGateNoisEnabOnNoisLevl0_10364759, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommon_c006, kZadozerEdovovuz2_c005_c006,
+    kPnrAPnEnableOff, kDeclipperDcEnableOffDcMp3Smp0, kDequantizerDqEnableOffDqBits16,
+    kDelossifierDLPrEnabOffDLPrEff1_5, kNoiseGateNoisEnabOnNoisLevl0_10364759,
+    kFmHissFmHiEnabOffFmHiHiMe7_5021214, kCommon_c006, kZadozerEdovovuz2Mb3EnabOnXpMultTt0_5956042,
+    kZadozerEdovovuz2XpDetct0_2V2, kZadozerEdovovuz2XpSmR0_15, kZadozerEdovovuz2Si2DiffOnV6,
+    kZadozerEdovovuz2XpRsLMul1V2, kZadozerEdovovuz2XpRsLMul00062V3,
+    kZadozerEdovovuz2XpSmL0_19956037V2, kZadozerEdovovuz2Mb3Frq014_0ePlus01,
+    kZadozerEdovovuz2Mb3Frq0140, kZadozerEdovovuz2NDChSe0, kZadozerEdovovuz2NDPkBV1_5678,
     kPhaseRotatorPrEnableOffPrRot1_6, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256, kPreCompressor_c006,
-    kPreCompressorBass_c006, kPostAgcCompressor_c006, kStereoStEnableOnStAzSpd1_6, kStereoDelayStDlOnOnStDlHipS40,
-    kChannelDelayStAzFakeOffStAzChan0, kEqualizer_c006, kMultibandCompressor3_c006,
-    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressor5_c006, kOutputFilterBpEnableOnBpLowFrq18500,
-    kBassBoostBbEnableOnBbDrive0_5, kSinglebandCompressor2_c006, kSinglebandCompressorSiEnabOffSiMaxVol0_8,
-    kCommonHaEnabOn, kLossyCompressionOutputOptimizationLoEnabOffLoTime20, kFinalLimiter_c006,
-    kCommonC_c006, kMb5FlatCompatMb5FlatBOn,
+    kPreCompressorBass_c006, kPostAgcCompressor_c006, kStereoStEnableOnStAzSpd1_6,
+    kStereoDelayStDlOnOnStDlHipS40, kChannelDelayStAzFakeOffStAzChan0, kEqualizer_c006,
+    kMultibandCompressor3_c006, kMultibandCompressor3MbAtGa1V3, kMultibandCompressor3Mb3FARat1_25V2,
+    kMultibandCompressor3M4AThres1_0e2, kMultibandCompressor3_c006_2, kMultibandCompressor3M4Peak1,
+    kMultibandCompressor3_c006_3, kMultibandCompressor3Mb3Steep27, kMultibandCompressor3_c005_4,
+    kMultibandCompressor3Mb3Coup1V2, kMultibandCompressor3Mb3Coup1V8, kMultibandCompressor3Mb3Look2,
+    kMultibandCompressor3Mb3Look0, kMultibandCompressor3MB3PkBS160,
+    kMultibandCompressorMbEnableOffMbComLim0_4, kMultibandCompressorMbClpB012_0671854V2,
+    kMultibandCompressorMbClpB012_0671854, kMultibandCompressorMbUp_B093_688eMinus05,
+    kMultibandCompressor5_c006, kMultibandCompressor5Mb5Steep32V4,
+    kMultibandCompressor5Mb5Coup0_006623714V2, kOutputFilterBpEnableOnBpLowFrq18500,
+    kBassBoostBbEnableOnBbDrive0_5, kSinglebandCompressor2_c006,
+    kSinglebandCompressorSiEnabOffSiMaxVol0_8, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOffLoTime20, kFinalLimiter_c006, kCommonC_c006,
+    kCommonLdSmallFOn, kCommonC_c006_2, kMb5FlatCompatMb5FlatBOn,
 };
 
 }  // namespace vantrel::body_tables

@@ -826,12 +826,18 @@ constexpr PresetStep kCommonC_d001[] = {
 }  // namespace
 
 const PresetSegment body_d001[] = {
-    kCommonLevelsMainPreA10MainPosA1, kDeclipper_d001, kNoiseGate_d001, kFmHissFmHiEnabOffFmHiHiMe7_5021214, kZadozerEdovovuz2_d001,
-    kPreCompressor_d001, kPreCompressorBass_d001, kPostAgcCompressor_d001, kStereo_d001,
-    kChannelDelayStAzFakeOffStAzChan0, kEqualizer_d001, kMultibandCompressor3_d001, kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff,
-    kOutputFilterBpEnableOnBpHigFrq30BpPlModeYes, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2, kBassBoostBbEnableOffBbStren1, kPhaseRotator_d001,
-    kSinglebandCompressor2_d001, kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
-    kLossyCompressionOutputOptimizationLoEnabOffLoTime15, kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommonC_d001,
+    kCommonLevelsMainPreA10MainPosA1, kDeclipper_d001, kNoiseGate_d001,
+    kFmHissFmHiEnabOffFmHiHiMe7_5021214, kZadozerEdovovuz2_d001, kPreCompressor_d001,
+    kPreCompressorBass_d001, kPostAgcCompressor_d001, kStereo_d001,
+    kChannelDelayStAzFakeOffStAzChan0, kEqualizer_d001, kMultibandCompressor3_d001,
+    kMultibandCompressorMbEnableOffMbEnEqOffMbEnEqBfOff, kMultibandCompressorMbEnClipOn,
+    kMultibandCompressorMbLinkAtOff, kMultibandCompressorMbFiDow0_0007,
+    kMultibandCompressorMbFrqB072756_25, kMultibandCompressorMbUp_B095eMinus5,
+    kOutputFilterBpEnableOnBpHigFrq30BpPlModeYes, kPhaseEqualizerPhEqOnOffPhEqPeqKFlat256V2,
+    kBassBoostBbEnableOffBbStren1, kPhaseRotator_d001, kSinglebandCompressor2_d001,
+    kSinglebandCompressorSiEnabOffSiAgcOffSiAgMaxV25000SiRmPA11_5, kCommonHaEnabOn,
+    kLossyCompressionOutputOptimizationLoEnabOffLoTime15,
+    kFinalLimiterFiLiEnabOffFiLiAmp1FiLiPrAm1_75, kCommonC_d001,
 };
 
 }  // namespace vantrel::body_tables

@@ -142,230 +142,7 @@ constexpr PresetStep kZadozerEdovovuz2_f001[] = {
     number(2181, 0.61f),                // Mb3LoHi
     flag(2758, 0),                      // NDFlatTp
     number(2182, 0.44f),                // Mb3Flat
-    flag(2769, 1),                      // Mb3FlatPr
-    number(2264, 0.88f),                // XpMult
-    number(2274, 0.2f),                 // XpDetct
-    number(2265, 0.88f),                // XpMult
-    number(2275, 0.2f),
-    number(2266, 0.88f),                // XpMult
-    number(2276, 0.2f),
-    number(2267, 0.88f),                // XpMult
-    number(2277, 0.2f),
-    number(2268, 0.88f),                // XpMult
-    number(2278, 0.2f),
-    number(2269, 0.86f),                // XpMult
-    number(2279, 0.2f),
-    number(2270, 0.84f),                // XpMult
-    number(2280, 0.2f),
-    number(2271, 0.82f),                // XpMult
-    number(2281, 0.2f),
-    number(2272, 0.8f),                 // XpMult
-    number(2282, 0.2f),
-    number(2434, 1e-05f),               // XpFoll
-    number(2404, 0.4f),                 // XpSmR
-    number(2414, 0.15f),                // XpSmR
-    number(2424, 1.0f),                 // XpSmR
-    number(2435, 1e-05f),
-    number(2405, 0.4f),
-    number(2415, 0.15f),
-    number(2425, 1.0f),
-    number(2436, 1e-05f),
-    number(2406, 0.4f),
-    number(2416, 0.13f),
-    number(2426, 1.0f),
-    number(2437, 1e-05f),
-    number(2407, 0.4f),
-    number(2417, 0.1f),
-    number(2427, 1.0f),
-    number(2438, 1e-05f),
-    number(2408, 0.4f),
-    number(2418, 0.1f),
-    number(2428, 1.0f),
-    number(2439, 1e-05f),
-    number(2409, 0.4f),
-    number(2419, 0.1f),
-    number(2429, 1.0f),
-    number(2440, 1e-05f),
-    number(2410, 0.4f),
-    number(2420, 0.13f),
-    number(2430, 1.0f),
-    number(2441, 1e-05f),
-    number(2411, 0.4f),
-    number(2421, 0.33f),
-    number(2431, 1.0f),
-    number(2442, 1e-05f),
-    number(2412, 0.4f),
-    number(2422, 0.5f),
-    number(2432, 1.0f),
-    flag(2314, 1),                      // Si2Diff
-    number(2324, 1.0f),                 // XpRsLMul
-    number(2334, 0.0f),                 // XpRsLMul
-    text(2344, "0.015699999"),          // XpRsLMul
-    number(2354, 2.5f),                 // XpRsLMul
-    number(2444, 3.5f),                 // XpRsLMul
-    flag(2315, 1),                      // Si2Diff
-    number(2325, 1.0f),
-    number(2335, 0.0f),
-    text(2345, "0.0078"),               // XpRsLMul
-    number(2355, 2.6f),
-    number(2445, 3.5f),
-    flag(2316, 1),                      // Si2Diff
-    number(2326, 1.0f),
-    number(2336, 0.0f),
-    text(2346, "0.0062"),               // XpRsLMul
-    number(2356, 2.7f),
-    number(2446, 3.5f),
-    flag(2317, 1),                      // Si2Diff
-    number(2327, 1.0f),
-    number(2337, 0.0f),
-    text(2347, "0.0044"),               // XpRsLMul
-    number(2357, 2.5f),
-    number(2447, 3.5f),
-    flag(2318, 1),                      // Si2Diff
-    number(2328, 1.0f),
-    number(2338, 0.0f),
-    text(2348, "0.004"),                // XpRsLMul
-    number(2358, 2.4f),
-    number(2448, 3.5f),
-    flag(2319, 1),                      // Si2Diff
-    number(2329, 1.0f),
-    number(2339, 0.0f),
-    text(2349, "0.0032"),               // XpRsLMul
-    number(2359, 2.3f),
-    number(2449, 3.5f),
-    flag(2320, 1),                      // Si2Diff
-    number(2330, 1.0f),
-    number(2340, 0.0f),
-    text(2350, "0.0028"),               // XpRsLMul
-    number(2360, 2.1f),
-    number(2450, 3.5f),
-    flag(2321, 1),                      // Si2Diff
-    number(2331, 1.0f),
-    number(2341, 0.0f),
-    text(2351, "0.0024"),               // XpRsLMul
-    number(2361, 1.9f),
-    number(2451, 3.3f),
-    flag(2322, 1),                      // Si2Diff
-    number(2332, 1.0f),
-    number(2342, 0.0f),
-    text(2352, "0.0018"),               // XpRsLMul
-    number(2362, 1.7f),
-    number(2452, 2.9f),
-    number(2364, 0.15f),                // XpSmL
-    number(2374, 0.01f),                // XpSmR
-    number(2365, 0.3f),                 // XpSmL
-    number(2375, 0.02f),                // XpSmR
-    number(2366, 0.4f),                 // XpSmL
-    number(2376, 0.03f),                // XpSmR
-    number(2367, 0.5f),                 // XpSmL
-    number(2377, 0.04f),                // XpSmR
-    number(2368, 0.6f),                 // XpSmL
-    number(2378, 0.05f),                // XpSmR
-    number(2369, 0.7f),                 // XpSmL
-    number(2379, 0.06f),                // XpSmR
-    number(2370, 0.8f),                 // XpSmL
-    number(2380, 0.07f),                // XpSmR
-    number(2371, 0.85f),                // XpSmL
-    number(2381, 0.08f),                // XpSmR
-    number(2372, 0.9f),                 // XpSmL
-    number(2382, 0.09f),                // XpSmR
-    number(2204, 26.0f),                // Mb3Frq%02d
-    number(2224, 32.0f),                // Mb3Steep
-    number(2759, 0.75f),                // NDFlatV
-    number(2205, 59.0f),                // Mb3Frq%02d
-    number(2215, 32.0f),
-    number(2225, 32.0f),
-    number(2760, 0.75f),
-    number(2206, 131.0f),               // Mb3Frq%02d
-    number(2216, 32.0f),
-    number(2226, 32.0f),
-    number(2761, 0.75f),
-    number(2207, 296.0f),               // Mb3Frq%02d
-    number(2217, 32.0f),
-    number(2227, 32.0f),
-    number(2762, 0.75f),
-    number(2208, 677.0f),               // Mb3Frq%02d
-    number(2218, 32.0f),
-    number(2228, 32.0f),
-    number(2763, 0.75f),
-    number(2209, 1575.0f),              // Mb3Frq%02d
-    number(2219, 32.0f),
-    number(2229, 32.0f),
-    number(2764, 0.75f),
-    number(2210, 3471.0f),              // Mb3Frq%02d
-    number(2220, 32.0f),
-    number(2230, 32.0f),
-    number(2765, 0.75f),
-    number(2211, 7388.0f),              // Mb3Frq%02d
-    number(2221, 32.0f),
-    number(2231, 32.0f),
-    number(2766, 0.75f),
-    number(2212, 14765.0f),             // Mb3Frq%02d
-    number(2222, 32.0f),
-    number(2767, 0.75f),
-    number(2234, 0.0f),                 // NDChSe
-    text(2244, "Peak"),                 // NDDete
-    number(2254, 4.0f),                 // NDLook
-    number(2235, 0.0f),
-    text(2245, "Peak"),                 // NDDete
-    number(2255, 3.0f),                 // NDLook
-    number(2236, 0.0f),
-    text(2246, "Peak"),                 // NDDete
-    number(2256, 2.5f),                 // NDLook
-    number(2237, 0.0f),
-    text(2247, "Peak"),                 // NDDete
-    number(2257, 2.0f),                 // NDLook
-    number(2238, 0.0f),
-    text(2248, "Peak"),                 // NDDete
-    number(2258, 1.5f),                 // NDLook
-    number(2239, 0.0f),
-    text(2249, "Peak"),                 // NDDete
-    number(2259, 1.2f),                 // NDLook
-    number(2240, 0.0f),
-    text(2250, "Peak"),                 // NDDete
-    number(2260, 0.9f),                 // NDLook
-    number(2241, 0.0f),
-    text(2251, "Peak"),                 // NDDete
-    number(2261, 0.7f),                 // NDLook
-    number(2242, 0.0f),
-    text(2252, "Peak"),                 // NDDete
-    number(2262, 0.5f),                 // NDLook
-    number(2621, 40.0f),                // NDRmsBS
-    number(2631, 1.5678f),              // NDPkBV
-    number(2641, 160.0f),               // NDPkBS
-    number(2651, 3.0f),                 // NDPkBP
-    number(2622, 36.577065f),
-    number(2632, 1.5678f),
-    number(2642, 160.0f),
-    number(2652, 3.0f),                 // NDPkBP
-    number(2623, 17.572876f),
-    number(2633, 1.5678f),
-    number(2643, 160.0f),
-    number(2653, 3.0f),                 // NDPkBP
-    number(2624, 8.89205f),
-    number(2634, 1.5678f),
-    number(2644, 160.0f),
-    number(2654, 3.0f),                 // NDPkBP
-    number(2625, 5.013363f),
-    number(2635, 1.5678f),
-    number(2645, 160.0f),
-    number(2655, 3.0f),                 // NDPkBP
-    number(2626, 3.2952678f),
-    number(2636, 1.5678f),
-    number(2646, 160.0f),
-    number(2656, 3.0f),                 // NDPkBP
-    number(2627, 2.5877404f),
-    number(2637, 1.5678f),
-    number(2647, 160.0f),
-    number(2657, 3.0f),                 // NDPkBP
-    number(2628, 2.2761297f),
-    number(2638, 1.5678f),
-    number(2648, 160.0f),
-    number(2658, 3.0f),                 // NDPkBP
-    number(2629, 2.1381679f),
-    number(2639, 1.5678f),
-    number(2649, 160.0f),
-    number(2659, 3.0f),                 // NDPkBP
+    flag(2769, 1),                      // Mb3FlatP
 };
 
 constexpr PresetStep kPreCompressor_f001[] = {
@@ -498,54 +275,54 @@ constexpr PresetStep kMultibandCompressor3_f001[] = {
     number(1881, 1.0f),                 // Mb3LoHi
     number(1866, 0.0f),                 // Mb3Flat
     number(2480, 0.0f),                 // Mb3Flat
-    flag(2770, 0),                      // Mb3FlatTp
-    flag(2781, 1),                      // Mb3FlatPr
+    flag(2770, 0),                      // Mb3FlatT
+    flag(2781, 1),                      // Mb3FlatP
     flag(1893, 1),                      // Mb3HiMed
-    number(833, 60.0f),                 // Mb3Frq%02d
+    number(833, 60.0f),                 // Mb3Frq01
     number(903, 224.57056f),            // Si2Rat
     number(913, 1.3717421f),            // Si2Dwn
     number(923, 2524.3833f),            // Si2Ups
     number(933, 0.0f),                  // Si2Brak
-    number(834, 129.71666f),            // Mb3Frq%02d
+    number(834, 129.71666f),            // Mb3Frq02
     number(904, 258.05017f),            // Si2Rat
     number(914, 3.0099998f),            // Si2Dwn
     number(924, 1893.8462f),            // Si2Ups
-    number(934, 0.0f),
-    number(835, 500.0f),                // Mb3Frq%02d
+    number(934, 0.0f),                  // Si2Brak
+    number(835, 500.0f),                // Mb3Frq03
     number(905, 444.95917f),            // Si2Rat
     number(915, 22.247314f),            // Si2Dwn
     number(925, 1527.6035f),            // Si2Ups
-    number(935, 0.0f),
-    number(836, 2000.0f),               // Mb3Frq%02d
+    number(935, 0.0f),                  // Si2Brak
+    number(836, 2000.0f),               // Mb3Frq04
     number(906, 575.0307f),             // Si2Rat
     number(916, 30.517578f),            // Si2Dwn
     number(926, 1333.8823f),            // Si2Ups
-    number(936, 0.0f),
-    number(837, 10000.0f),              // Mb3Frq%02d
+    number(936, 0.0f),                  // Si2Brak
+    number(837, 10000.0f),              // Mb3Frq05
     number(907, 510.8418f),             // Si2Rat
     number(917, 50.6642f),              // Si2Dwn
     number(927, 1527.6035f),            // Si2Ups
-    number(937, 0.0f),
-    number(838, 12000.0f),              // Mb3Frq%02d
+    number(937, 0.0f),                  // Si2Brak
+    number(838, 12000.0f),              // Mb3Frq06
     number(908, 416.7111f),             // Si2Rat
     number(918, 37.03704f),             // Si2Dwn
     number(928, 1602.0425f),            // Si2Ups
-    number(938, 0.0f),
-    number(839, 13000.513f),            // Mb3Frq%02d
+    number(938, 0.0f),                  // Si2Brak
+    number(839, 13000.513f),            // Mb3Frq07
     number(909, 6.0f),                  // Si2Rat
     number(919, 35.24524f),             // Si2Dwn
     number(929, 1255.1022f),            // Si2Ups
-    number(939, 25.0f),
-    number(840, 20000.0f),              // Mb3Frq%02d
+    number(939, 25.0f),                 // Si2Brak
+    number(840, 20000.0f),              // Mb3Frq08
     number(910, 6.0f),                  // Si2Rat
     number(920, 4.0f),                  // Si2Dwn
     number(930, 250.0f),                // Si2Ups
-    number(940, 0.0f),
-    number(841, 22000.0f),              // Mb3Frq%02d
+    number(940, 0.0f),                  // Si2Brak
+    number(841, 22000.0f),              // Mb3Frq09
     number(911, 6.0f),                  // Si2Rat
     number(921, 4.0f),                  // Si2Dwn
     number(931, 250.0f),                // Si2Ups
-    number(941, 0.0f),
+    number(941, 0.0f),                  // Si2Brak
     number(893, 15954.397f),            // Mb3Thre
     number(943, 0.0f),                  // Si2Knee
     number(953, 512.0f),                // Mb3Gat
@@ -553,239 +330,174 @@ constexpr PresetStep kMultibandCompressor3_f001[] = {
     number(2703, 70.0f),                // Mb3LimRl
     number(863, 1.0f),                  // Mb3AmpO
     number(894, 15954.397f),            // Mb3Thre
-    number(944, 0.0f),
-    number(954, 512.0f),
-    number(964, 2097152.0f),
-    number(2704, 70.0f),
-    number(864, 1.0f),
+    number(944, 0.0f),                  // Si2Knee
+    number(954, 512.0f),                // Mb3Gat
+    number(964, 2097152.0f),            // Mb3Lim
+    number(2704, 70.0f),                // Mb3LimRl
+    number(864, 1.0f),                  // Mb3AmpO
     number(895, 15954.397f),            // Mb3Thre
-    number(945, 0.0f),
-    number(955, 512.0f),
-    number(965, 2097152.0f),
-    number(2705, 70.0f),
-    number(865, 1.0f),
+    number(945, 0.0f),                  // Si2Knee
+    number(955, 512.0f),                // Mb3Gat
+    number(965, 2097152.0f),            // Mb3Lim
+    number(2705, 70.0f),                // Mb3LimRl
+    number(865, 1.0f),                  // Mb3AmpO
     number(896, 15954.397f),            // Mb3Thre
-    number(946, 0.0f),
-    number(956, 512.0f),
-    number(966, 2097152.0f),
-    number(2706, 70.0f),
-    number(866, 1.0f),
+    number(946, 0.0f),                  // Si2Knee
+    number(956, 512.0f),                // Mb3Gat
+    number(966, 2097152.0f),            // Mb3Lim
+    number(2706, 70.0f),                // Mb3LimRl
+    number(866, 1.0f),                  // Mb3AmpO
     number(897, 15383.239f),            // Mb3Thre
-    number(947, 0.0f),
-    number(957, 512.0f),
-    number(967, 2097152.0f),
-    number(2707, 70.0f),
-    number(867, 1.0f),
+    number(947, 0.0f),                  // Si2Knee
+    number(957, 512.0f),                // Mb3Gat
+    number(967, 2097152.0f),            // Mb3Lim
+    number(2707, 70.0f),                // Mb3LimRl
+    number(867, 1.0f),                  // Mb3AmpO
     number(898, 14183.555f),            // Mb3Thre
-    number(948, 0.0f),
-    number(958, 512.0f),
-    number(968, 2097152.0f),
-    number(2708, 70.0f),
-    number(868, 1.0f),
+    number(948, 0.0f),                  // Si2Knee
+    number(958, 512.0f),                // Mb3Gat
+    number(968, 2097152.0f),            // Mb3Lim
+    number(2708, 70.0f),                // Mb3LimRl
+    number(868, 1.0f),                  // Mb3AmpO
     number(899, 14191.8545f),           // Mb3Thre
-    number(949, 0.0f),
-    number(959, 512.0f),
-    number(969, 2097152.0f),
-    number(2709, 70.0f),
-    number(869, 1.0f),
+    number(949, 0.0f),                  // Si2Knee
+    number(959, 512.0f),                // Mb3Gat
+    number(969, 2097152.0f),            // Mb3Lim
+    number(2709, 70.0f),                // Mb3LimRl
+    number(869, 1.0f),                  // Mb3AmpO
     number(900, 16384.0f),              // Mb3Thre
-    number(950, 0.0f),
-    number(960, 512.0f),
-    number(970, 2097152.0f),
-    number(2710, 70.0f),
-    number(870, 1.0f),
+    number(950, 0.0f),                  // Si2Knee
+    number(960, 512.0f),                // Mb3Gat
+    number(970, 2097152.0f),            // Mb3Lim
+    number(2710, 70.0f),                // Mb3LimRl
+    number(870, 1.0f),                  // Mb3AmpO
     number(901, 16384.0f),              // Mb3Thre
-    number(951, 0.0f),
-    number(961, 512.0f),
-    number(971, 2097152.0f),
-    number(2711, 70.0f),
-    number(871, 1.0f),
+    number(951, 0.0f),                  // Si2Knee
+    number(961, 512.0f),                // Mb3Gat
+    number(971, 2097152.0f),            // Mb3Lim
+    number(2711, 70.0f),                // Mb3LimRl
+    number(871, 1.0f),                  // Mb3AmpO
     number(2460, 1.0f),                 // MbAtGa
     number(2470, 1.0f),                 // MbRlGa
     number(2495, 0.0f),                 // Si2UpTr
     number(2718, 0.0f),                 // MB3Spri
-    number(2461, 1.0f),
-    number(2471, 1.0f),
-    number(2496, 0.0f),
-    number(2719, 0.0f),
-    number(2462, 1.0f),
-    number(2472, 1.0f),
-    number(2497, 0.0f),
-    number(2720, 0.0f),
-    number(2463, 1.0f),
-    number(2473, 1.0f),
-    number(2498, 0.0f),
-    number(2721, 0.0f),
-    number(2464, 1.0f),
-    number(2474, 1.0f),
-    number(2499, 0.0f),
-    number(2722, 0.0f),
-    number(2465, 1.0f),
-    number(2475, 1.0f),
-    number(2500, 0.0f),
-    number(2723, 0.0f),
-    number(2466, 1.0f),
-    number(2476, 1.0f),
-    number(2501, 0.0f),
-    number(2724, 0.0f),
-    number(2467, 1.0f),
-    number(2477, 1.0f),
-    number(2502, 0.0f),
-    number(2725, 0.0f),
-    number(2468, 1.0f),
-    number(2478, 1.0f),
-    number(2503, 0.0f),
-    number(2726, 0.0f),
-    flag(1810, 0),                      // Mb3FAOn
-    number(1820, 2.0f),                 // Mb3FARat
-    number(1830, 1.5f),                 // Mb3FAttF
-    number(1840, 1.0f),                 // Mb3FRelF
-    number(1856, 4.0f),                 // Mb3FMin
-    flag(1811, 0),                      // Mb3FAOn
-    number(1821, 2.0f),
-    number(1831, 1.5f),
-    number(1841, 1.0f),
-    number(1857, 4.0f),
-    flag(1812, 0),                      // Mb3FAOn
-    number(1822, 2.0f),
-    number(1832, 1.5f),
-    number(1842, 1.0f),
-    number(1858, 4.0f),
-    flag(1813, 0),                      // Mb3FAOn
-    number(1823, 2.0f),
-    number(1833, 1.5f),
-    number(1843, 1.0f),
-    number(1859, 4.0f),
-    flag(1814, 0),                      // Mb3FAOn
-    number(1824, 2.0f),
-    number(1834, 1.5f),
-    number(1844, 1.0f),
-    number(1860, 4.0f),
-    flag(1815, 0),                      // Mb3FAOn
-    number(1825, 2.0f),
-    number(1835, 1.5f),
-    number(1845, 1.0f),
-    number(1861, 4.0f),
-    flag(1816, 0),                      // Mb3FAOn
-    number(1826, 2.0f),
-    number(1836, 1.5f),
-    number(1846, 1.0f),
-    number(1862, 4.0f),
-    flag(1817, 0),                      // Mb3FAOn
-    number(1827, 2.0f),
-    number(1837, 1.5f),
-    number(1847, 1.0f),
-    number(1863, 4.0f),
-    flag(1818, 0),                      // Mb3FAOn
-    number(1828, 2.0f),
-    number(1838, 1.5f),
-    number(1848, 1.0f),
-    number(1864, 4.0f),
+    number(2461, 1.0f),                 // MbAtGa
+    number(2471, 1.0f),                 // MbRlGa
+    number(2496, 0.0f),                 // Si2UpTr
+    number(2719, 0.0f),                 // MB3Spri
+    number(2462, 1.0f),                 // MbAtGa
+    number(2472, 1.0f),                 // MbRlGa
+    number(2497, 0.0f),                 // Si2UpTr
+    number(2720, 0.0f),                 // MB3Spri
+    number(2463, 1.0f),                 // MbAtGa
+};
+
+constexpr PresetStep kMultibandCompressor3_f001_2[] = {
     number(993, 32.0f),                 // Mb3Steep
     number(2771, 0.75f),                // Mb3FlatV
-    number(984, 32.0f),
-    number(994, 32.0f),
-    number(2772, 0.75f),
-    number(985, 32.0f),
-    number(995, 32.0f),
-    number(2773, 0.75f),
-    number(986, 32.0f),
-    number(996, 32.0f),
-    number(2774, 0.75f),
-    number(987, 32.0f),
-    number(997, 32.0f),
-    number(2775, 0.75f),
-    number(988, 32.0f),
-    number(998, 32.0f),
-    number(2776, 0.75f),
-    number(989, 32.0f),
-    number(999, 32.0f),
-    number(2777, 0.75f),
-    number(990, 27.0f),
-    number(1000, 32.0f),
-    number(2778, 0.75f),
-    number(991, 32.0f),
-    number(2779, 0.75f),
+    number(984, 32.0f),                 // Mb3Steep
+    number(994, 32.0f),                 // Mb3Steep
+    number(2772, 0.75f),                // Mb3FlatV
+    number(985, 32.0f),                 // Mb3Steep
+    number(995, 32.0f),                 // Mb3Steep
+    number(2773, 0.75f),                // Mb3FlatV
+    number(986, 32.0f),                 // Mb3Steep
+    number(996, 32.0f),                 // Mb3Steep
+    number(2774, 0.75f),                // Mb3FlatV
+    number(987, 32.0f),                 // Mb3Steep
+    number(997, 32.0f),                 // Mb3Steep
+    number(2775, 0.75f),                // Mb3FlatV
+    number(988, 32.0f),                 // Mb3Steep
+    number(998, 32.0f),                 // Mb3Steep
+    number(2776, 0.75f),                // Mb3FlatV
+    number(989, 32.0f),                 // Mb3Steep
+    number(999, 32.0f),                 // Mb3Steep
+    number(2777, 0.75f),                // Mb3FlatV
+    number(990, 27.0f),                 // Mb3Steep
+    number(1000, 32.0f),                // Mb3Steep
+    number(2778, 0.75f),                // Mb3FlatV
+    number(991, 32.0f),                 // Mb3Steep
+    number(2779, 0.75f),                // Mb3FlatV
     number(853, 0.0f),                  // Mb3ChSe
     text(873, "RMS (improved)"),        // Mb3Dete
     number(883, 1.0f),                  // Mb3FB
     number(1867, 4.0f),                 // Mb3Look
     number(2507, 0.0025f),              // Mb3LimD
-    number(854, 0.0f),
+    number(854, 0.0f),                  // Mb3ChSe
     text(874, "RMS (improved)"),        // Mb3Dete
-    number(884, 1.0f),
-    number(1868, 4.0f),
-    number(2508, 0.01f),
-    number(855, 0.0f),
+    number(884, 1.0f),                  // Mb3FB
+    number(1868, 4.0f),                 // Mb3Look
+    number(2508, 0.01f),                // Mb3LimD
+    number(855, 0.0f),                  // Mb3ChSe
     text(875, "RMS (improved)"),        // Mb3Dete
-    number(885, 1.0f),
-    number(1869, 0.9f),
-    number(2509, 0.01f),
-    number(856, 0.0f),
+    number(885, 1.0f),                  // Mb3FB
+    number(1869, 0.9f),                 // Mb3Look
+    number(2509, 0.01f),                // Mb3LimD
+    number(856, 0.0f),                  // Mb3ChSe
     text(876, "RMS (improved)"),        // Mb3Dete
-    number(886, 1.0f),
-    number(1870, 0.0f),
-    number(2510, 0.01f),
-    number(857, 0.0f),
+    number(886, 1.0f),                  // Mb3FB
+    number(1870, 0.0f),                 // Mb3Look
+    number(2510, 0.01f),                // Mb3LimD
+    number(857, 0.0f),                  // Mb3ChSe
     text(877, "RMS (improved)"),        // Mb3Dete
-    number(887, 1.0f),
-    number(1871, 1.5f),
-    number(2511, 0.01f),
-    number(858, 0.0f),
+    number(887, 1.0f),                  // Mb3FB
+    number(1871, 1.5f),                 // Mb3Look
+    number(2511, 0.01f),                // Mb3LimD
+    number(858, 0.0f),                  // Mb3ChSe
     text(878, "RMS (improved)"),        // Mb3Dete
-    number(888, 1.0f),
-    number(1872, 0.0f),
-    number(2512, 0.01f),
-    number(859, 0.0f),
+    number(888, 1.0f),                  // Mb3FB
+    number(1872, 0.0f),                 // Mb3Look
+    number(2512, 0.01f),                // Mb3LimD
+    number(859, 0.0f),                  // Mb3ChSe
     text(879, "RMS (improved)"),        // Mb3Dete
-    number(889, 1.0f),
-    number(1873, 0.0f),
-    number(2513, 0.01f),
-    number(860, 0.0f),
+    number(889, 1.0f),                  // Mb3FB
+    number(1873, 0.0f),                 // Mb3Look
+    number(2513, 0.01f),                // Mb3LimD
+    number(860, 0.0f),                  // Mb3ChSe
     text(880, "Peak"),                  // Mb3Dete
-    number(890, 1.0f),
-    number(1874, 0.0f),
-    number(2514, 0.03f),
-    number(861, 0.0f),
+    number(890, 1.0f),                  // Mb3FB
+    number(1874, 0.0f),                 // Mb3Look
+    number(2514, 0.03f),                // Mb3LimD
+    number(861, 0.0f),                  // Mb3ChSe
     text(881, "Peak"),                  // Mb3Dete
-    number(891, 1.0f),
-    number(1875, 0.0f),
-    number(2515, 0.03f),
+    number(891, 1.0f),                  // Mb3FB
+    number(1875, 0.0f),                 // Mb3Look
+    number(2515, 0.03f),                // Mb3LimD
     number(2661, 40.0f),                // MB3RmsBS
     number(2671, 1.5678f),              // MB3PkBV
     number(2681, 160.0f),               // MB3PkBS
     number(2691, 3.0f),                 // MB3PkBP
-    number(2662, 21.55709f),
-    number(2672, 1.5678f),
-    number(2682, 160.0f),
+    number(2662, 21.55709f),            // MB3RmsBS
+    number(2672, 1.5678f),              // MB3PkBV
+    number(2682, 160.0f),               // MB3PkBS
     number(2692, 3.0f),                 // MB3PkBP
-    number(2663, 9.8404255f),
-    number(2673, 1.5678f),
-    number(2683, 160.0f),
+    number(2663, 9.8404255f),           // MB3RmsBS
+    number(2673, 1.5678f),              // MB3PkBV
+    number(2683, 160.0f),               // MB3PkBS
     number(2693, 3.0f),                 // MB3PkBP
-    number(2664, 4.045186f),
-    number(2674, 1.5678f),
-    number(2684, 160.0f),
+    number(2664, 4.045186f),            // MB3RmsBS
+    number(2674, 1.5678f),              // MB3PkBV
+    number(2684, 160.0f),               // MB3PkBS
     number(2694, 3.0f),                 // MB3PkBP
-    number(2665, 2.6519032f),
-    number(2675, 1.5678f),
-    number(2685, 160.0f),
+    number(2665, 2.6519032f),           // MB3RmsBS
+    number(2675, 1.5678f),              // MB3PkBV
+    number(2685, 160.0f),               // MB3PkBS
     number(2695, 3.0f),                 // MB3PkBP
-    number(2666, 2.208609f),
-    number(2676, 1.5678f),
-    number(2686, 160.0f),
+    number(2666, 2.208609f),            // MB3RmsBS
+    number(2676, 1.5678f),              // MB3PkBV
+    number(2686, 160.0f),               // MB3PkBS
     number(2696, 3.0f),                 // MB3PkBP
-    number(2667, 2.181399f),
-    number(2677, 1.5678f),
-    number(2687, 160.0f),
+    number(2667, 2.181399f),            // MB3RmsBS
+    number(2677, 1.5678f),              // MB3PkBV
+    number(2687, 160.0f),               // MB3PkBS
     number(2697, 3.0f),                 // MB3PkBP
-    number(2668, 2.1604686f),
-    number(2678, 1.5678f),
-    number(2688, 160.0f),
+    number(2668, 2.1604686f),           // MB3RmsBS
+    number(2678, 1.5678f),              // MB3PkBV
+    number(2688, 160.0f),               // MB3PkBS
     number(2698, 3.0f),                 // MB3PkBP
-    number(2669, 2.1438682f),
-    number(2679, 1.5678f),
-    number(2689, 160.0f),
+    number(2669, 2.1438682f),           // MB3RmsBS
+    number(2679, 1.5678f),              // MB3PkBV
+    number(2689, 160.0f),               // MB3PkBS
     number(2699, 3.0f),                 // MB3PkBP
 };
 
@@ -809,66 +521,66 @@ constexpr PresetStep kMultibandCompressor_f001[] = {
     number(93, 1.0f),                   // MbFiMax
     number(94, 0.0007f),                // MbFiDow
     number(95, 2.5f),                   // MbFiClp
-    number(320, 43.066406f),            // MbFrqB%02d
-    number(75, 1.0f),                   // MbEquB%02d
-    number(35, 3924.0f),                // MbMaxB%02d
-    number(45, 0.00094073f),            // MbUp_B%02d
-    number(55, 0.001131284f),           // MbDowB%02d
-    number(65, 1.5300462f),             // MbClpB%02d
-    number(321, 86.13281f),             // MbFrqB%02d
-    number(76, 1.0f),
-    number(36, 3847.0f),                // MbMaxB%02d
-    number(46, 0.000593956f),           // MbUp_B%02d
-    number(56, 0.001127996f),           // MbDowB%02d
-    number(66, 1.4086859f),             // MbClpB%02d
-    number(322, 172.26562f),            // MbFrqB%02d
-    number(77, 1.0f),
-    number(37, 4039.0f),                // MbMaxB%02d
-    number(47, 0.000209041f),           // MbUp_B%02d
-    number(57, 0.000905828f),           // MbDowB%02d
-    number(67, 1.3605452f),             // MbClpB%02d
-    number(323, 344.53125f),            // MbFrqB%02d
-    number(78, 1.0f),
-    number(38, 4135.0f),                // MbMaxB%02d
-    number(48, 0.000129656f),           // MbUp_B%02d
-    number(58, 0.001259714f),           // MbDowB%02d
-    number(68, 1.7434292f),             // MbClpB%02d
-    number(324, 689.0625f),             // MbFrqB%02d
-    number(79, 1.0f),
-    number(39, 4039.0f),                // MbMaxB%02d
-    number(49, 0.000150056f),           // MbUp_B%02d
-    number(59, 0.00155154f),            // MbDowB%02d
-    number(69, 2.1019113f),             // MbClpB%02d
-    number(325, 1378.125f),             // MbFrqB%02d
-    number(80, 1.0f),
-    number(40, 3943.0f),                // MbMaxB%02d
-    number(50, 0.000169894f),           // MbUp_B%02d
-    number(60, 0.001716455f),           // MbDowB%02d
-    number(70, 2.1019113f),             // MbClpB%02d
-    number(326, 2756.25f),              // MbFrqB%02d
-    number(81, 1.0f),
-    number(41, 3943.0f),                // MbMaxB%02d
-    number(51, 0.00032394f),            // MbUp_B%02d
-    number(61, 0.002088331f),           // MbDowB%02d
-    number(71, 2.1019113f),             // MbClpB%02d
-    number(327, 5512.5f),               // MbFrqB%02d
-    number(82, 1.0f),
-    number(42, 4246.0f),                // MbMaxB%02d
-    number(52, 0.000527664f),           // MbUp_B%02d
-    number(62, 0.004115226f),           // MbDowB%02d
-    number(72, 1.6596316f),             // MbClpB%02d
-    number(328, 9164.439f),             // MbFrqB%02d
-    number(83, 1.0f),
-    number(43, 4529.0f),                // MbMaxB%02d
-    number(53, 0.000840218f),           // MbUp_B%02d
-    number(63, 0.004115226f),           // MbDowB%02d
-    number(73, 1.5300462f),             // MbClpB%02d
-    number(329, 15411.991f),            // MbFrqB%02d
-    number(84, 1.0f),
-    number(44, 4152.0f),                // MbMaxB%02d
-    number(54, 0.00094073f),            // MbUp_B%02d
-    number(64, 0.006627615f),           // MbDowB%02d
-    number(74, 1.2951515f),             // MbClpB%02d
+    number(320, 43.066406f),            // MbFrqB01
+    number(75, 1.0f),                   // MbEquB01
+    number(35, 3924.0f),                // MbMaxB01
+    number(45, 0.00094073f),            // MbUp_B01
+    number(55, 0.001131284f),           // MbDowB01
+    number(65, 1.5300462f),             // MbClpB01
+    number(321, 86.13281f),             // MbFrqB02
+    number(76, 1.0f),                   // MbEquB02
+    number(36, 3847.0f),                // MbMaxB02
+    number(46, 0.000593956f),           // MbUp_B02
+    number(56, 0.001127996f),           // MbDowB02
+    number(66, 1.4086859f),             // MbClpB02
+    number(322, 172.26562f),            // MbFrqB03
+    number(77, 1.0f),                   // MbEquB03
+    number(37, 4039.0f),                // MbMaxB03
+    number(47, 0.000209041f),           // MbUp_B03
+    number(57, 0.000905828f),           // MbDowB03
+    number(67, 1.3605452f),             // MbClpB03
+    number(323, 344.53125f),            // MbFrqB04
+    number(78, 1.0f),                   // MbEquB04
+    number(38, 4135.0f),                // MbMaxB04
+    number(48, 0.000129656f),           // MbUp_B04
+    number(58, 0.001259714f),           // MbDowB04
+    number(68, 1.7434292f),             // MbClpB04
+    number(324, 689.0625f),             // MbFrqB05
+    number(79, 1.0f),                   // MbEquB05
+    number(39, 4039.0f),                // MbMaxB05
+    number(49, 0.000150056f),           // MbUp_B05
+    number(59, 0.00155154f),            // MbDowB05
+    number(69, 2.1019113f),             // MbClpB05
+    number(325, 1378.125f),             // MbFrqB06
+    number(80, 1.0f),                   // MbEquB06
+    number(40, 3943.0f),                // MbMaxB06
+    number(50, 0.000169894f),           // MbUp_B06
+    number(60, 0.001716455f),           // MbDowB06
+    number(70, 2.1019113f),             // MbClpB06
+    number(326, 2756.25f),              // MbFrqB07
+    number(81, 1.0f),                   // MbEquB07
+    number(41, 3943.0f),                // MbMaxB07
+    number(51, 0.00032394f),            // MbUp_B07
+    number(61, 0.002088331f),           // MbDowB07
+    number(71, 2.1019113f),             // MbClpB07
+    number(327, 5512.5f),               // MbFrqB08
+    number(82, 1.0f),                   // MbEquB08
+    number(42, 4246.0f),                // MbMaxB08
+    number(52, 0.000527664f),           // MbUp_B08
+    number(62, 0.004115226f),           // MbDowB08
+    number(72, 1.6596316f),             // MbClpB08
+    number(328, 9164.439f),             // MbFrqB09
+    number(83, 1.0f),                   // MbEquB09
+    number(43, 4529.0f),                // MbMaxB09
+    number(53, 0.000840218f),           // MbUp_B09
+    number(63, 0.004115226f),           // MbDowB09
+    number(73, 1.5300462f),             // MbClpB09
+    number(329, 15411.991f),            // MbFrqB10
+    number(84, 1.0f),                   // MbEquB10
+    number(44, 4152.0f),                // MbMaxB10
+    number(54, 0.00094073f),            // MbUp_B10
+    number(64, 0.006627615f),           // MbDowB10
+    number(74, 1.2951515f),             // MbClpB10
 };
 
 constexpr PresetStep kOutputFilter_f001[] = {
@@ -981,10 +693,22 @@ constexpr PresetStep kExtraLoudness_f001[] = {
 const PresetSegment body_f001[] = {
     kCommon_f001,
     kDeclipperDcEnableOnDcQual25,
+    kDeclipperDcTiltOnOn,
     kDelossifierDLPrEnabOffDLPrEff1_5,
     kNoiseGateNoisEnabOnNoisLevl1NoisLvl11,
     kFmHissFmHiEnabOffFmHiHiMe7_5,
     kZadozerEdovovuz2_f001,
+    kZadozerEdovovuz2XpMult0_88,
+    kZadozerEdovovuz2XpDetct0_2V2,
+    kZadozerEdovovuz2XpSmR0_15,
+    kZadozerEdovovuz2Si2DiffOnV6,
+    kZadozerEdovovuz2XpRsLMul1V2,
+    kZadozerEdovovuz2XpRsLMul00062V3,
+    kZadozerEdovovuz2XpRsLMul00062V2,
+    kZadozerEdovovuz2Mb3Frq0126V2,
+    kZadozerEdovovuz2Mb3Frq0126,
+    kZadozerEdovovuz2NDChSe0V3,
+    kZadozerEdovovuz2NDChSe0V2,
     kPreCompressor_f001,
     kPreCompressorBassAbEnabOffAbRelMax2,
     kPostAgcCompressor_f001,
@@ -992,6 +716,10 @@ const PresetSegment body_f001[] = {
     kChannelDelayStAzFakeOffStAzChan0,
     kEqualizer_f001,
     kMultibandCompressor3_f001,
+    kMultibandCompressor3MbRlGa1,
+    kMultibandCompressor3Mb3FAOnOffV5,
+    kMultibandCompressor3Mb3FAOnOff,
+    kMultibandCompressor3_f001_2,
     kMultibandCompressor_f001,
     kOutputFilter_f001,
     kBassBoost_f001,

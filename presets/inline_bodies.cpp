@@ -227,60 +227,60 @@ constexpr PresetStep kMultibandCompressor[] = {
     number(93, 1.0f, kChosen),  // MbFiMax
     number(94, 0.0007f, kChosen),  // MbFiDow
     number(95, 2.5f, kChosen),  // MbFiClp
-    number(320, 43.066406f, kChosen),  // MbFrqB1
-    number(75, 1.0f, kChosen),  // MbEquB1
-    number(35, 6270.0f, kChosen),  // MbMaxB1
-    number(45, 0.00005f, kChosen),  // MbUp_B1
-    number(55, 0.0001f, kChosen),  // MbDowB1
-    number(65, 2.75f, kChosen),  // MbClpB1
-    number(321, 86.13281f, kChosen),  // MbFrqB2
-    number(76, 1.0f, kChosen),  // MbEquB2
-    number(36, 7290.0f, kChosen),  // MbMaxB2
-    number(46, 0.00005f, kChosen),  // MbUp_B2
-    number(56, 0.0002f, kChosen),  // MbDowB2
-    number(66, 3.0f, kChosen),  // MbClpB2
-    number(322, 172.26562f, kChosen),  // MbFrqB3
-    number(77, 1.0f, kChosen),  // MbEquB3
-    number(37, 7290.0f, kChosen),  // MbMaxB3
-    number(47, 0.00005f, kChosen),  // MbUp_B3
-    number(57, 0.0003f, kChosen),  // MbDowB3
-    number(67, 2.75f, kChosen),  // MbClpB3
-    number(323, 344.53125f, kChosen),  // MbFrqB4
-    number(78, 1.0f, kChosen),  // MbEquB4
-    number(38, 7120.0f, kChosen),  // MbMaxB4
-    number(48, 0.00005f, kChosen),  // MbUp_B4
-    number(58, 0.0004f, kChosen),  // MbDowB4
-    number(68, 2.5f, kChosen),  // MbClpB4
-    number(324, 689.0625f, kChosen),  // MbFrqB5
-    number(79, 1.0f, kChosen),  // MbEquB5
-    number(39, 7120.0f, kChosen),  // MbMaxB5
-    number(49, 0.00005f, kChosen),  // MbUp_B5
-    number(59, 0.0004f, kChosen),  // MbDowB5
-    number(69, 2.25f, kChosen),  // MbClpB5
-    number(325, 1378.125f, kChosen),  // MbFrqB6
-    number(80, 1.0f, kChosen),  // MbEquB6
-    number(40, 6780.0f, kChosen),  // MbMaxB6
-    number(50, 0.00005f, kChosen),  // MbUp_B6
-    number(60, 0.0004f, kChosen),  // MbDowB6
-    number(70, 2.0f, kChosen),  // MbClpB6
-    number(326, 2756.25f, kChosen),  // MbFrqB7
-    number(81, 1.0f, kChosen),  // MbEquB7
-    number(41, 5420.0f, kChosen),  // MbMaxB7
-    number(51, 0.00005f, kChosen),  // MbUp_B7
-    number(61, 0.0004f, kChosen),  // MbDowB7
-    number(71, 1.8f, kChosen),  // MbClpB7
-    number(327, 5512.5f, kChosen),  // MbFrqB8
-    number(82, 1.22f, kChosen),  // MbEquB8
-    number(42, 7012.0f, kChosen),  // MbMaxB8
-    number(52, 0.00005f, kChosen),  // MbUp_B8
-    number(62, 0.0004f, kChosen),  // MbDowB8
-    number(72, 1.6f, kChosen),  // MbClpB8
-    number(328, 10000.0f, kChosen),  // MbFrqB9
-    number(83, 1.32f, kChosen),  // MbEquB9
-    number(43, 8391.0f, kChosen),  // MbMaxB9
-    number(53, 0.00005f, kChosen),  // MbUp_B9
-    number(63, 0.0004f, kChosen),  // MbDowB9
-    number(73, 1.5f, kChosen),  // MbClpB9
+    number(320, 43.066406f, kChosen),   // MbFrqB01
+    number(75, 1.0f, kChosen),          // MbEquB01
+    number(35, 6270.0f, kChosen),       // MbMaxB01
+    number(45, 0.00005f, kChosen),      // MbUp_B01
+    number(55, 0.0001f, kChosen),       // MbDowB01
+    number(65, 2.75f, kChosen),         // MbClpB01
+    number(321, 86.13281f, kChosen),    // MbFrqB02
+    number(76, 1.0f, kChosen),          // MbEquB02
+    number(36, 7290.0f, kChosen),       // MbMaxB02
+    number(46, 0.00005f, kChosen),      // MbUp_B02
+    number(56, 0.0002f, kChosen),       // MbDowB02
+    number(66, 3.0f, kChosen),          // MbClpB02
+    number(322, 172.26562f, kChosen),   // MbFrqB03
+    number(77, 1.0f, kChosen),          // MbEquB03
+    number(37, 7290.0f, kChosen),       // MbMaxB03
+    number(47, 0.00005f, kChosen),      // MbUp_B03
+    number(57, 0.0003f, kChosen),       // MbDowB03
+    number(67, 2.75f, kChosen),         // MbClpB03
+    number(323, 344.53125f, kChosen),   // MbFrqB04
+    number(78, 1.0f, kChosen),          // MbEquB04
+    number(38, 7120.0f, kChosen),       // MbMaxB04
+    number(48, 0.00005f, kChosen),      // MbUp_B04
+    number(58, 0.0004f, kChosen),       // MbDowB04
+    number(68, 2.5f, kChosen),          // MbClpB04
+    number(324, 689.0625f, kChosen),    // MbFrqB05
+    number(79, 1.0f, kChosen),          // MbEquB05
+    number(39, 7120.0f, kChosen),       // MbMaxB05
+    number(49, 0.00005f, kChosen),      // MbUp_B05
+    number(59, 0.0004f, kChosen),       // MbDowB05
+    number(69, 2.25f, kChosen),         // MbClpB05
+    number(325, 1378.125f, kChosen),    // MbFrqB06
+    number(80, 1.0f, kChosen),          // MbEquB06
+    number(40, 6780.0f, kChosen),       // MbMaxB06
+    number(50, 0.00005f, kChosen),      // MbUp_B06
+    number(60, 0.0004f, kChosen),       // MbDowB06
+    number(70, 2.0f, kChosen),          // MbClpB06
+    number(326, 2756.25f, kChosen),     // MbFrqB07
+    number(81, 1.0f, kChosen),          // MbEquB07
+    number(41, 5420.0f, kChosen),       // MbMaxB07
+    number(51, 0.00005f, kChosen),      // MbUp_B07
+    number(61, 0.0004f, kChosen),       // MbDowB07
+    number(71, 1.8f, kChosen),          // MbClpB07
+    number(327, 5512.5f, kChosen),      // MbFrqB08
+    number(82, 1.22f, kChosen),         // MbEquB08
+    number(42, 7012.0f, kChosen),       // MbMaxB08
+    number(52, 0.00005f, kChosen),      // MbUp_B08
+    number(62, 0.0004f, kChosen),       // MbDowB08
+    number(72, 1.6f, kChosen),          // MbClpB08
+    number(328, 10000.0f, kChosen),     // MbFrqB09
+    number(83, 1.32f, kChosen),         // MbEquB09
+    number(43, 8391.0f, kChosen),       // MbMaxB09
+    number(53, 0.00005f, kChosen),      // MbUp_B09
+    number(63, 0.0004f, kChosen),       // MbDowB09
+    number(73, 1.5f, kChosen),          // MbClpB09
     number(329, 15000.0f, kChosen),  // MbFrqB10
     number(84, 1.29f, kChosen),  // MbEquB10
     number(44, 10000.0f, kChosen),  // MbMaxB10
@@ -528,55 +528,55 @@ constexpr PresetStep kMultibandCompressor3[] = {
     number(1881, 0.71f, kChosen),  // Mb3LoHi
     number(1866, 0.28f, kChosen),  // Mb3Flat
     number(2480, 0.4f, kChosen),  // Mb3Flat
-    number(833, 60.0f, kChosen),  // Mb3Frq1
+    number(833, 60.0f, kChosen),        // Mb3Frq01
     number(903, 5.111112f, kChosen),  // Si2Rat band 1
     number(913, 3.9992485f, kChosen),  // Si2Dwn band 1
     number(923, 990.52826f, kChosen),  // Si2Ups band 1
     number(933, 25.321743f, kChosen),  // Si2Brak band 1
     number(943, 9.7f, kChosen),  // Si2Knee band 1
-    number(834, 150.0f, kChosen),  // Mb3Frq2
+    number(834, 150.0f, kChosen),       // Mb3Frq02
     number(904, 5.111112f, kChosen),  // Si2Rat band 2
     number(914, 4.0f, kChosen),  // Si2Dwn band 2
     number(924, 990.52826f, kChosen),  // Si2Ups band 2
     number(934, 25.0f, kChosen),  // Si2Brak band 2
     number(944, 10.0f, kChosen),  // Si2Knee band 2
-    number(835, 500.0f, kChosen),  // Mb3Frq3
+    number(835, 500.0f, kChosen),       // Mb3Frq03
     number(905, 5.111112f, kChosen),  // Si2Rat band 3
     number(915, 4.0f, kChosen),  // Si2Dwn band 3
     number(925, 990.52826f, kChosen),  // Si2Ups band 3
     number(935, 25.0f, kChosen),  // Si2Brak band 3
     number(945, 10.0f, kChosen),  // Si2Knee band 3
-    number(836, 2000.0f, kChosen),  // Mb3Frq4
+    number(836, 2000.0f, kChosen),      // Mb3Frq04
     number(906, 5.111112f, kChosen),  // Si2Rat band 4
     number(916, 4.0f, kChosen),  // Si2Dwn band 4
     number(926, 990.52826f, kChosen),  // Si2Ups band 4
     number(936, 25.0f, kChosen),  // Si2Brak band 4
     number(946, 10.0f, kChosen),  // Si2Knee band 4
-    number(837, 5915.3555f, kChosen),  // Mb3Frq5
+    number(837, 5915.3555f, kChosen),   // Mb3Frq05
     number(907, 5.111112f, kChosen),  // Si2Rat band 5
     number(917, 4.0f, kChosen),  // Si2Dwn band 5
     number(927, 990.52826f, kChosen),  // Si2Ups band 5
     number(937, 25.0f, kChosen),  // Si2Brak band 5
     number(947, 10.0f, kChosen),  // Si2Knee band 5
-    number(838, 16855.967f, kChosen),  // Mb3Frq6
+    number(838, 16855.967f, kChosen),   // Mb3Frq06
     number(908, 5.111112f, kChosen),  // Si2Rat band 6
     number(918, 4.0f, kChosen),  // Si2Dwn band 6
     number(928, 990.52826f, kChosen),  // Si2Ups band 6
     number(938, 23.323618f, kChosen),  // Si2Brak band 6
     number(948, 10.0f, kChosen),  // Si2Knee band 6
-    number(839, 16855.967f, kChosen),  // Mb3Frq7
+    number(839, 16855.967f, kChosen),   // Mb3Frq07
     number(909, 3.0f, kChosen),  // Si2Rat band 7
     number(919, 4.0f, kChosen),  // Si2Dwn band 7
     number(929, 250.0f, kChosen),  // Si2Ups band 7
     number(939, 25.0f, kChosen),  // Si2Brak band 7
     number(949, 10.0f, kChosen),  // Si2Knee band 7
-    number(840, 20000.0f, kChosen),  // Mb3Frq8
+    number(840, 20000.0f, kChosen),     // Mb3Frq08
     number(910, 3.0f, kChosen),  // Si2Rat band 8
     number(920, 4.0f, kChosen),  // Si2Dwn band 8
     number(930, 250.0f, kChosen),  // Si2Ups band 8
     number(940, 25.0f, kChosen),  // Si2Brak band 8
     number(950, 10.0f, kChosen),  // Si2Knee band 8
-    number(841, 22000.0f, kChosen),  // Mb3Frq9
+    number(841, 22000.0f, kChosen),     // Mb3Frq09
     number(911, 3.0f, kChosen),  // Si2Rat band 9
     number(921, 4.0f, kChosen),  // Si2Dwn band 9
     number(931, 250.0f, kChosen),  // Si2Ups band 9
