@@ -10,7 +10,7 @@
 // outside the profile tables nor keep the reader busy for long.
 
 #include "settings/engine_settings.h"
-#include "params/settings_file.h"
+#include "params/settings_document.h"
 
 namespace vantrel {
 

@@ -12,4 +12,13 @@ namespace vantrel {
 using SettingsSection = std::map<std::string, std::string>;
 using SettingsDocument = std::map<std::string, SettingsSection>;
 
+// The value of `key` in `section`, or `fallback`.
+inline std::string settings_lookup(const SettingsDocument& document, const std::string& section,
+                                   const std::string& key, const std::string& fallback) {
+    auto s = document.find(section);
+    if (s == document.end()) return fallback;
+    auto k = s->second.find(key);
+    return k == s->second.end() ? fallback : k->second;
+}
+
 }  // namespace vantrel

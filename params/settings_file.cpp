@@ -266,14 +266,6 @@ bool settings_file_or_backup_exists(const std::string& path) {
 
 void set_save_step_hook(SaveStepHook hook) { g_save_step_hook = hook; }
 
-std::string settings_lookup(const SettingsDocument& document, const std::string& section,
-                            const std::string& key, const std::string& fallback) {
-    auto s = document.find(section);
-    if (s == document.end()) return fallback;
-    auto k = s->second.find(key);
-    return k == s->second.end() ? fallback : k->second;
-}
-
 std::string settings_text(const SettingsDocument& document) {
     std::string out;
     auto put = [&out](const std::string& t) {

@@ -50,10 +50,6 @@ bool import_value_text(Parameter& parameter, int element, const char* text);
 // True when `path` or "<path>.bak" exists (of whatever kind).
 bool settings_file_or_backup_exists(const std::string& path);
 
-// The value of `key` in `section`, or `fallback`.
-std::string settings_lookup(const SettingsDocument& document, const std::string& section,
-                            const std::string& key, const std::string& fallback);
-
 // The file text of a document: sections and keys in byte order, CR LF ends
 // (a line feed inside a value, as multi-value items join their points,
 // becomes CR LF too), no blank lines.
