@@ -769,6 +769,22 @@ int thread_count() {
     return n;
 }
 
+// The thread count once the threads that were joined have also left the
+// process's task list: the kernel clears a thread's id (which ends the join)
+// a moment before it takes the thread off that list, so right after a join
+// the list can still hold it. Yields until the count is down to `expected`,
+// a bounded number of times, and returns the last count (the baseline itself
+// may still hold a thread of the warm-up framework, so the count may end
+// below it).
+int thread_count_after_joins(int expected) {
+    int n = thread_count();
+    for (int tries = 0; n > expected && tries < 100000; ++tries) {
+        std::this_thread::yield();
+        n = thread_count();
+    }
+    return n;
+}
+
 // The threads of the process once a framework has come and gone: a
 // sanitizer's runtime starts a thread of its own beside the first ones.
 int thread_count_without_frameworks() {
@@ -786,7 +802,8 @@ TEST(FrameworkLifetime, ConstructAndDestroyManyTimes) {
         ASSERT_GT(thread_count(), before) << "each framework starts its threads";
         second.reset();
         first.reset();  // the frameworks' threads end before the chain goes
-        ASSERT_EQ(thread_count(), before) << "round " << i << ": a framework's thread outlived it";
+        ASSERT_LE(thread_count_after_joins(before), before)
+            << "round " << i << ": a framework's thread outlived it";
         EXPECT_TRUE(chain.setups().empty()) << "a framework fed nothing runs no set-up";
     }
 }
@@ -821,7 +838,7 @@ TEST(FrameworkLifetime, DestroyWithBlocksInFlight) {
             for (std::size_t i = 0; i < calls.size(); ++i)
                 EXPECT_EQ(calls[i], expected[i]) << "round " << round << ", chain " << c;
         }
-        EXPECT_EQ(thread_count(), before) << "round " << round;
+        EXPECT_LE(thread_count_after_joins(before), before) << "round " << round;
     }
 }
 
