@@ -165,22 +165,42 @@ shuffled_pattern() {
 # The program tests (app_tests, which mostly start the program as a child)
 # and the preset tests (every body stepped) take minutes in one process, so
 # they run in sixteen shards of their own, each one process with its share
-# shuffled. A run that outlasts the hang limit (900 s) fails.
+# shuffled, but for the longest program tests, which run one to a process
+# (below). A run that outlasts the hang limit (900 s) fails.
 release_shuffled() {
   local skip="-$per_case_only_filter"
-  local shards=16 runs=() program i
+  local shards=16 runs=() program i name alone=0
+  # A run: the program, its shard and shard count, its test filter, and the
+  # tag its log is named by.
   while IFS= read -r program; do
-    if [[ ${program##*/} == app_tests || ${program##*/} == presets_tests ]]; then
-      for ((i = 0; i < shards; i++)); do runs+=("$program $i $shards"); done
+    if [[ ${program##*/} == app_tests ]]; then
+      for ((i = 0; i < shards; i++)); do runs+=("$program $i $shards $skip:$alone_filter $i"); done
+      while IFS= read -r name; do
+        runs+=("$program 0 1 $name alone$((alone++))")
+      done < <(tests_named "$program" "$alone_filter")
+    elif [[ ${program##*/} == presets_tests ]]; then
+      for ((i = 0; i < shards; i++)); do runs+=("$program $i $shards $skip $i"); done
     else
-      runs+=("$program 0 1")
+      runs+=("$program 0 1 $skip 0")
     fi
   done < <(find "$here/build/release" -maxdepth 1 -name '*_tests' -type f -executable | sort)
+  ((alone > 0)) || { echo "shuffled: the long program tests were not found" && return 1; }
   printf '%s\n' "${runs[@]}" |
-    xargs -P "$width" -L 1 sh -c 'cd "${2%/*}" && log="$2.shuffled.$3.log" &&
-      GTEST_SHARD_INDEX=$3 GTEST_TOTAL_SHARDS=$4 timeout -k 10 900 "$2" --gtest_shuffle \
-        --gtest_random_seed=0 --gtest_filter="$1" >"$log" 2>&1 ||
-      { tail -n 40 "$log"; echo "shuffled: $2 (shard $3 of $4) failed or hung (log: $log)"; exit 1; }' _ "$skip"
+    xargs -P "$width" -L 1 sh -c 'cd "${1%/*}" && log="$1.shuffled.$5.log" &&
+      GTEST_SHARD_INDEX=$2 GTEST_TOTAL_SHARDS=$3 timeout -k 10 900 "$1" --gtest_shuffle \
+        --gtest_random_seed=0 --gtest_filter="$4" >"$log" 2>&1 ||
+      { tail -n 40 "$log"; echo "shuffled: $1 (shard $2 of $3, $4) failed or hung (log: $log)"; exit 1; }' _
+}
+# The program tests that take one to two and a half minutes each (the FM
+# clipper settings on each input, the composite clip tables, the loudness
+# passes on the recording): each runs in a process of its own, so that no
+# shard holds several of them and waits for them one after another.
+alone_filter='Inputs/FmClipperSettings.*:FmCompositeClip.*:Recording/R128Recording.*'
+# The full names of the tests of a test program that a filter takes, one a
+# line.
+tests_named() {
+  "$1" --gtest_list_tests --gtest_filter="$2" |
+    awk '/^[^ ]/ { suite = $1; next } /^  / { print suite $1 }'
 }
 tidy() { VANTREL_TEST_JOBS=$half bash "$here/tools/tidy.sh" "$here/build/release"; }
 # The include direction: no file includes a header of a layer the README's
