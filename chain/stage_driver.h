@@ -274,6 +274,11 @@ private:
     // The copy of the block the second output starts from, C/L-filtered.
     void second_output_copy(float* output_a);
     OutputPlan plan_output(int32_t index, float* output_a) const;
+    // Whether composite clipping, as the block's switch record says, acts
+    // on this output (the main one only).
+    bool composite_clips(const OutputPlan& plan) const {
+        return cfg_->composite_clip_on != 0 && plan.index == 0;
+    }
     void output_step(const OutputPlan& plan);
     void am_mono_fold(float* signal);
     // The early (0) or late (1) spike filter of the FM or AM output.

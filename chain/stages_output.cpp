@@ -101,7 +101,7 @@ void StageDriver::output_step(const OutputPlan& plan) {
         f.lowpass_hz = plan.fm_am_cut ? plan.cutoff : final_cut_;
         lowpass(sl.band_splitter[c_], plan.signal, &toggle_, f);
     }
-    const float share = k.composite_clip_on != 0 && plan.index == 0 ? 1.0f : 1.0f - k.mpx_reserve;
+    const float share = composite_clips(plan) ? 1.0f : 1.0f - k.mpx_reserve;
     if (k.hard_limit_on) output_level_step(plan);
     pc_.audio_share_result[c_] = share;
     if (plan.ms_split) sum_difference(0.5f);
@@ -168,8 +168,7 @@ void StageDriver::clip_copy(const OutputPlan& plan, float* copy) {
     a.destination = copy;
     a.oversampled = k.oversampled_clip_on;
     a.mode = 0;
-    a.composite =
-        (k.composite_clip_on != 0 && plan.index == 0 && k.oversampled_clip_on) ? 1.0f : 0.0f;
+    a.composite = (composite_clips(plan) && k.oversampled_clip_on) ? 1.0f : 0.0f;
     a.setting = &pc_.clip_setting[c_];
     a.mpx = mpx;
     // The join of the asymmetry signal's blocks passes from block to block
@@ -243,8 +242,7 @@ void StageDriver::output_level_step(const OutputPlan& plan) {
     // The level step of the output, on a level-adjusted copy under
     // overdrive.
     float* adjusted = nullptr;
-    if (plan.overdrive && !(k.composite_clip_on != 0 && plan.index == 0) &&
-        k.overdrive_volume != 1.0f) {
+    if (plan.overdrive && !composite_clips(plan) && k.overdrive_volume != 1.0f) {
         adjusted = claim("leveladjusted");
         gain_[h] = k.overdrive_volume;
         const float g = k.overdrive_volume * (1.0f - k.mpx_reserve);
@@ -266,7 +264,7 @@ void StageDriver::output_level_step(const OutputPlan& plan) {
     LevelStepCall a;
     a.signal = adjusted != nullptr ? adjusted : plan.signal;
     a.toggle = &toggle_;
-    a.composite = (k.composite_clip_on != 0 && plan.index == 0) || plan.overdrive;
+    a.composite = composite_clips(plan) || plan.overdrive;
     a.with_encoder = plan.index == 0 ? 1 : 0;
     a.setting = &ls;
     // The main output's step limits the composite of the chain's encoder.
