@@ -164,8 +164,13 @@ struct GainComputerSettings {
     float release_gate_stop = 0.0f;         // M4GStp, factor
     float density_drive = 1.0f;             // Mb4Dens, factor
     float window = 0.0f;                    // M4Win
-    float attack_shape_factor = 1.0f;       // written by the band every block
-    float release_shape_factor = 1.0f;
+    // The shape factors the band's automatic shapes give (1 with them off),
+    // written back by the band built on this record at every block, the
+    // record's only outputs: the band holds the record read-only, and the
+    // settings passes read the factors on another thread while the chain
+    // threads write them.
+    mutable SharedValue<float> attack_shape_factor{1.0f};
+    mutable SharedValue<float> release_shape_factor{1.0f};
     uint8_t reserved = 1;
 
     // The defaults of a gain band.

@@ -170,7 +170,7 @@ void moving_average_edges_pair(const float* r1, float* g1, const float* r2, floa
 
 GainComputerBand::GainComputerBand(const GainComputerSettings* band_settings,
                                    const BandDynamicsParams* band_params)
-    : has_settings_(band_settings != nullptr) {
+    : record_(band_settings), has_settings_(band_settings != nullptr) {
     if (band_settings != nullptr) settings_ = *band_settings;
     if (band_params != nullptr) params_ = *band_params;
     span = 0;
@@ -257,6 +257,9 @@ bool GainComputerBand::update_parameters(const StreamFormat& format, float* inpu
     // the usual floor the gain rose there, block after block).
     state_.level_window = built ? w->inv_window_asym : ones();
     state_.limiter_window = built ? w->inv_window : ones();
+    state_.loop_window_a = built ? w->analysis : ones();
+    state_.loop_window_b = built ? w->floored_window : ones();
+    state_.loop_window_c = built ? w->inv_analysis : ones();
     state_.scratch_pool = format.pool;
     update_tables();
     claimed_ = !lent;
@@ -290,6 +293,10 @@ bool GainComputerBand::update_parameters(const StreamFormat& format, float* inpu
     const float g2 = cm * (F - 1.0f) + 1.0f;
     state_.attack_shape_factor = g1;
     state_.release_shape_factor = g2;
+    if (record_ != nullptr) {
+        record_->attack_shape_factor.store(g1, std::memory_order_relaxed);
+        record_->release_shape_factor.store(g2, std::memory_order_relaxed);
+    }
     const float h1 = std::min(1.0f, 0.1f * std::sqrt(b_time));
     const float h2 = std::min(1.0f, 0.1f * std::sqrt(a_time));
     float j1 = 2.5f * (s.attack_shape * g1 * h1 + 1.0f - h1);
@@ -355,7 +362,7 @@ bool GainComputerBand::update_parameters(const StreamFormat& format, float* inpu
 }
 
 float GainComputerBand::knee_ratio(const BandDynamicsParams& q) {
-    return std::clamp(std::pow(10.0f, 0.05f * std::max(0.0f, q.knee)), 1.0f, 4.0f);
+    return std::min(std::pow(10.0f, 0.05f * q.knee), 4.0f);
 }
 
 void GainComputerBand::update_tables() {

@@ -110,8 +110,8 @@ struct GainLawState {
     float total_gain = 1.0f;
     float agc_target = 1.0f;         // the AGC's target (AG-C2 only), sample units
     float agc_target_scaled = 1.0f;  // the same / 32768
-    // The effective shape factors of the last block (kept here, not written
-    // into the settings record, which other threads may be copying).
+    // The shape factors of the last block (the parameter update also writes
+    // them back into the record the band was built on).
     float attack_shape_factor = 1.0f;
     float release_shape_factor = 1.0f;
 
@@ -124,8 +124,17 @@ struct GainLawState {
     // per channel: the output stage applies the curve the owner wrote
     std::array<uint8_t, kGainChannels> use_held_curve{};
 
+    // The six tables of the stream's window set the band takes every block
+    // (all ones while the set is not built for the block's geometry): the
+    // level input's inverse window, the analysis window, the limiter's tail
+    // window, the floored window, the analysis window's reciprocal and the
+    // cross-fade window. The band's steps read only the level, limiter and
+    // cross-fade windows; the three loop windows are taken with them.
     const float* level_window = nullptr;
+    const float* loop_window_a = nullptr;  // analysis
     const float* limiter_window = nullptr;
+    const float* loop_window_b = nullptr;  // floored_window
+    const float* loop_window_c = nullptr;  // inv_analysis
     const float* crossfade_window = nullptr;
     ScratchPool* scratch_pool = nullptr;
     float* input_buffer = nullptr;       // "input_"
@@ -183,7 +192,9 @@ class GainComputerBand : public ChainModule, public GainMedianSource {
 public:
     // Takes copies of the settings record (none: the band processes nothing
     // until a set-up step hands it one) and of `band_params`, the compressor
-    // parameters the band shares with its section (null: defaults).
+    // parameters the band shares with its section (null: defaults). The
+    // band keeps `band_settings` for its life (it must outlive the band):
+    // every parameter update writes the block's shape factors back into it.
     explicit GainComputerBand(const GainComputerSettings* band_settings,
                               const BandDynamicsParams* band_params = nullptr);
 
@@ -346,23 +357,27 @@ private:
     // The static curve, the limiter ramps and the level weighting for the
     // settings and the rate (each rebuilt only when its inputs changed).
     void update_tables();
-    static float knee_ratio(const BandDynamicsParams& q);  // R, 1 .. 4
+    static float knee_ratio(const BandDynamicsParams& q);  // R, at most 4
     void update_level_weights();
     // The moving average's half width for this block, 0 for none.
     int32_t smoothing_width() const;
     void look_ahead_minimum(int32_t channel);
     const BandDynamicsParams& p() const { return params_; }
     GainLawState state_;
-    // The set-up step's copies of the band's records.
+    // The record the band was built on (null: none), which receives the
+    // shape factors, and the set-up step's copies of the band's records.
+    const GainComputerSettings* record_ = nullptr;
     GainComputerSettings settings_{};
     BandDynamicsParams params_{};
     bool has_settings_ = false;
     bool claimed_ = false;
 };
 
-// The static gain curve at u = threshold / envelope for a knee ratio R
-// (1 .. 4) and ratio: u below 1/R, flat 1 above R, log-linear between, all
-// raised to 1 - 1/ratio (1 above ratio 998). Entry i is at u = i / 64.
+// The static gain curve at u = threshold / envelope for a knee ratio R (at
+// most 4) and ratio: u below 1/R, flat 1 above R, log-linear between, all
+// raised to 1 - 1/ratio (1 above ratio 998). Entry i is at u = i / 64. A
+// knee ratio below 1 (a negative knee) leaves no log-linear part: u up to R,
+// then 1.
 void build_static_gain_table(float* table, float knee_ratio, float ratio);
 
 // The centred moving average of half-width L over n samples of `r` into `g`

@@ -280,10 +280,11 @@ void release_display(Ctx& c, Parameter& p) { display_factor(p, 0.4f * (1.0f / ag
 void hold_display(Ctx& c, Parameter& p) { display_factor(p, 1.0f / aggressiveness(c)); }
 // A shape shows the gain computer's automatic factor while its automatic
 // switch is on (enabled or not).
-template <int32_t AutoSwitch, float GainComputerSettings::*AutoFactor>
+// The factor is the one the band wrote back into the record at its last block.
+template <int32_t AutoSwitch, SharedValue<float> GainComputerSettings::*AutoFactor>
 void shape_display(Ctx& c, Parameter& p) {
     p.set_width(100);
-    display_factor(p, c.value(AutoSwitch) ? c.state.chain.post_agc_gain.*AutoFactor : 1.0f);
+    display_factor(p, c.value(AutoSwitch) ? (c.state.chain.post_agc_gain.*AutoFactor).load(std::memory_order_relaxed) : 1.0f);
 }
 void feedback_width(Ctx& c, Parameter& p) { p.set_width(list_value(c, 3709) == 2 ? 60 : 100); }
 

@@ -259,10 +259,11 @@ template <class G> void hold_time_shown(Ctx& c, Parameter& p) {
 }
 
 // A shape shows the shape the gain computer uses while its automatic switch
-// holds on (enabled or not).
+// holds on (enabled or not): times the factor the band wrote back into its
+// record at its last block.
 float shape_shown(const Ctx& c, int32_t auto_switch, const GainComputerSettings* gain, bool attack) {
     if (!gain || !c.value(auto_switch)) return 1.0f;
-    return attack ? gain->attack_shape_factor : gain->release_shape_factor;
+    return (attack ? gain->attack_shape_factor : gain->release_shape_factor).load(std::memory_order_relaxed);
 }
 template <class G, bool Attack> void band_shape_shown(Ctx& c, Parameter& p) {
     const int32_t auto_switch = (Attack ? G::kAutoAttackShape : G::kAutoReleaseShape) + c.index;

@@ -580,6 +580,129 @@ TEST_F(GainBand, StaticCurveTable) {
     for (int i = 1; i < kGainTableSize; ++i) ASSERT_GE(t[i], t[i - 1]);
 }
 
+TEST_F(GainBand, TheKneeFactorIsTenToTheKneeOverTwentyCappedAtFour) {
+    // R = min(10^(knee / 20), 4): a negative knee gives a factor below 1
+    // (no floor), whose static curve follows u up to R and is flat 1 above
+    // it; the envelope floor is the threshold over R.
+    struct Case {
+        float knee_db, factor;
+    };
+    const Case cases[] = {
+        {-20.0f, 0.1f}, {-6.0f, 0.501187f}, {0.0f, 1.0f}, {6.0f, 1.995262f}, {12.0f, 3.981072f},
+        {20.0f, 4.0f},
+    };
+    params.ratio = 4.0f;
+    params.threshold = 2000.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.knee_db);
+        params.knee = c.knee_db;
+        auto b = band();
+        start_block(*b);
+        EXPECT_NEAR(b->state().knee_key, c.factor, 2e-6f * c.factor);
+        EXPECT_NEAR(b->coefficients().envelope_floor, 2000.0f / c.factor, 2e-3f / c.factor);
+        std::array<float, kGainTableSize> curve{};
+        build_static_gain_table(curve.data(), b->state().knee_key, 4.0f);
+        EXPECT_EQ(b->state().static_gain_table, curve);
+    }
+    std::array<float, kGainTableSize> t{};
+    build_static_gain_table(t.data(), 0.5f, 1000.0f);
+    EXPECT_EQ(t[16], 0.25f) << "u = 0.25 lies below R = 0.5";
+    EXPECT_EQ(t[32], 0.5f);
+    EXPECT_EQ(t[33], 1.0f) << "above R the curve is flat";
+    EXPECT_EQ(t[200], 1.0f);
+}
+
+TEST_F(GainBand, EachWindowReferenceIsTheTableOfTheWindowSetItNames) {
+    // The six references follow the stream's window set every block; while
+    // the set is not built for the block's geometry each reads 1.
+    struct Case {
+        const char* name;
+        const float* GainLawState::*reference;
+        float* WindowSet::*table;
+    };
+    const Case cases[] = {
+        {"level", &GainLawState::level_window, &WindowSet::inv_window_asym},
+        {"loop a", &GainLawState::loop_window_a, &WindowSet::analysis},
+        {"limiter", &GainLawState::limiter_window, &WindowSet::inv_window},
+        {"loop b", &GainLawState::loop_window_b, &WindowSet::floored_window},
+        {"loop c", &GainLawState::loop_window_c, &WindowSet::inv_analysis},
+        {"cross-fade", &GainLawState::crossfade_window, &WindowSet::synthesis_ratio},
+    };
+    auto b = band();
+    start_block(*b);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(b->state().*c.reference, (*windows).*c.table);
+    }
+    WindowSet unbuilt(1, 1, 0);
+    format.windows = &unbuilt;
+    start_block(*b);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const float* w = b->state().*c.reference;
+        ASSERT_NE(w, nullptr);
+        for (int32_t j = 0; j < kSize; ++j) ASSERT_EQ(w[j], 1.0f) << j;
+    }
+}
+
+TEST_F(GainBand, EveryBlockWritesItsShapeFactorsIntoTheRecordTheBandWasBuiltOn) {
+    // With A = 0.4 x release / aggressiveness and B = attack / 4 (ms),
+    // C = min(1, sqrt(A B) / 300), D = 10 sqrt(B / A) with the automatic
+    // attack shape (else 1) and F = max(1, 100 / D) with the automatic
+    // release shape (else 1): G1 = (max(1, D) - 1) C + 1, G2 = C (F - 1) + 1.
+    struct Case {
+        const char* name;
+        float attack_ms, release_ms, aggressiveness;
+        uint8_t auto_attack, auto_release;
+        float g1, g2;
+    };
+    const Case cases[] = {
+        {"both automatic", 180.0f, 5000.0f, 1.0f, 1, 1, 1.5f, 66.666667f},
+        {"attack alone", 180.0f, 5000.0f, 1.0f, 1, 0, 1.5f, 1.0f},
+        {"release alone", 180.0f, 5000.0f, 1.0f, 0, 1, 1.0f, 100.0f},
+        {"neither", 180.0f, 5000.0f, 1.0f, 0, 0, 1.0f, 1.0f},
+        {"aggressiveness 2", 180.0f, 5000.0f, 2.0f, 1, 1, 1.7928932f, 33.626227f},
+        {"short times", 20.0f, 500.0f, 1.0f, 1, 1, 1.0612574f, 7.5612574f},
+    };
+    auto block = make_aligned_array<float>(static_cast<std::size_t>(kGainChannels) * kGainRun);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings = GainComputerSettings{};
+        settings.auto_fix_attack_shape = c.auto_attack;
+        settings.auto_fix_release_shape = c.auto_release;
+        params.attack_ms = c.attack_ms;
+        params.release_ms = c.release_ms;
+        params.aggressiveness = c.aggressiveness;
+        auto b = band();
+        b->prepare(settings, params);
+        uint8_t toggle = 0;
+        run_call(*b, block.get(), toggle);
+        EXPECT_NEAR(settings.attack_shape_factor.load(), c.g1, 1e-5f * c.g1);
+        EXPECT_NEAR(settings.release_shape_factor.load(), c.g2, 1e-5f * c.g2);
+        // Written at every block: a value put there in between is gone
+        // after the next one.
+        settings.attack_shape_factor = 0.0f;
+        settings.release_shape_factor = 0.0f;
+        run_call(*b, block.get(), toggle);
+        EXPECT_NEAR(settings.attack_shape_factor.load(), c.g1, 1e-5f * c.g1);
+        EXPECT_NEAR(settings.release_shape_factor.load(), c.g2, 1e-5f * c.g2);
+    }
+    // The factors follow the set-up's copy, and a band built on no record
+    // writes them nowhere: the copy it was handed keeps its own.
+    GainComputerSettings copy;
+    copy.auto_fix_attack_shape = 0;  // the automatic release alone: G2 = 100
+    params.attack_ms = 180.0f;
+    params.release_ms = 5000.0f;
+    params.aggressiveness = 1.0f;
+    auto unbound = std::make_unique<GainComputerBand>(nullptr);
+    unbound->prepare(copy, params);
+    uint8_t toggle = 0;
+    run_call(*unbound, block.get(), toggle);
+    EXPECT_EQ(unbound->state().attack_shape_factor, 1.0f);
+    EXPECT_NEAR(unbound->state().release_shape_factor, 100.0f, 1e-3f);
+    EXPECT_EQ(copy.release_shape_factor.load(), 1.0f);
+}
+
 TEST_F(GainBand, AStandaloneBandCompressesASteadyToneToItsStaticCurve) {
     // Ratio 4, hard knee, threshold 2000: a tone whose level sits well above
     // the threshold settles near gain (T / level)^(3/4).
