@@ -252,6 +252,41 @@ TEST_F(Container, AHeldWeightLockTimesTheRebuildOutAndTheNextCallRebuilds) {
     EXPECT_NE(bc->split_row(0)[300], before);
 }
 
+TEST_F(Container, EachGainBandWritesItsShapeFactorsIntoTheContainersRecord) {
+    // The bands' shape factors take the container's aggressiveness and time
+    // multipliers (aggressiveness 2, attack x 2, release x 0.5): band 0
+    // (attack 90 ms, release 5000 ms) gives 2.0 and 17.1667, band 1 (attack
+    // 180 ms) 3.2929 and 16.9596, band 2 without its automatic shapes 1 and
+    // 1. Each block writes them into the band's record of the container's
+    // settings, the record the container was built on.
+    struct Band {
+        float attack_ms;
+        uint8_t automatic;
+        float g1, g2;
+    };
+    const Band bands[] = {
+        {90.0f, 1, 2.0f, 17.166667f}, {180.0f, 1, 3.2928932f, 16.959560f}, {180.0f, 0, 1.0f, 1.0f}};
+    settings.band_count = 3;
+    settings.aggressiveness = 2.0f;
+    settings.attack_multiplier = 2.0f;
+    settings.release_multiplier = 0.5f;
+    for (std::size_t b = 0; b < 3; ++b) {
+        settings.band_params[b].attack_ms = bands[b].attack_ms;
+        settings.band_params[b].release_ms = 5000.0f;
+        settings.gain_bands[b].auto_fix_attack_shape = bands[b].automatic;
+        settings.gain_bands[b].auto_fix_release_shape = bands[b].automatic;
+    }
+    auto bc = std::make_unique<BandContainer>(&settings, 30, 0);
+    bc->transforms = test_fft_specs();
+    make_block(0, {{700.0, 3000.0}});
+    run(*bc);
+    for (std::size_t b = 0; b < 3; ++b) {
+        SCOPED_TRACE(b);
+        EXPECT_NEAR(settings.gain_bands[b].attack_shape_factor.load(), bands[b].g1, 1e-5f * bands[b].g1);
+        EXPECT_NEAR(settings.gain_bands[b].release_shape_factor.load(), bands[b].g2, 1e-5f * bands[b].g2);
+    }
+}
+
 TEST_F(Container, ARewrittenRecordChangesNothingUntilTheNextSetUp) {
     // Ratio 1 in every band: a tone comes out at drive x output level x the
     // band's output level, as the latest set-up took them (the bands' own
