@@ -339,8 +339,9 @@ int main(int argc, char** argv) {
     if (choice.is_default)
         preset_name = "default (Generic 0x1007)";
     else if (choice.any)
-        preset_name = std::string(catalogue.category(choice.row.preset_category).name) + "/" +
-                      catalogue.row(choice.row.preset_category, choice.row.preset_row).name;
+        preset_name = vantrel::console_text(
+            std::string(catalogue.category(choice.row.preset_category).name) + "/" +
+            catalogue.row(choice.row.preset_category, choice.row.preset_row).name);
     std::printf("signal: %.0f s programme, 44100 Hz stereo; preset: %s; stages switched on: %s\n",
                 seconds, preset_name.c_str(), stages.empty() ? "none" : stages.c_str());
     for (int chains : chain_counts) {

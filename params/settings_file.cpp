@@ -451,6 +451,166 @@ constexpr AffinityDefault kAffinityDefaults[] = {
     {"Affinity Server - list", 2855, 3010},
 };
 
+// ---- the conversions of older files' entries
+
+// What one conversion reads and writes: the parameters (already holding the
+// document's values when it runs after them) and the document itself.
+struct LegacyInput {
+    ParameterSet& set;
+    const SettingsDocument& doc;
+};
+
+// The groups whose import converts an entry: the whole settings or the
+// processing (`Legacy`), or those and one section besides.
+enum class LegacyScope : uint8_t {
+    Legacy,
+    LegacyOrAgc,
+    LegacyOrClipping,
+    LegacyOrZadozer,
+    Configuration
+};
+
+bool imports_legacy(int32_t g) {
+    return g == kGroupAudio || g == kGroupAudioFm || g == kGroupAllSettings ||
+           g == kGroupConfiguration || g == kSectionProcessing || g == kGroupProcessing;
+}
+
+bool in_scope(LegacyScope scope, int32_t g) {
+    switch (scope) {
+        case LegacyScope::Legacy: return imports_legacy(g);
+        case LegacyScope::LegacyOrAgc: return imports_legacy(g) || g == kSectionAgc;
+        case LegacyScope::LegacyOrClipping:
+            return imports_legacy(g) || g == kSectionLimitClip || g == kSectionClipper;
+        case LegacyScope::LegacyOrZadozer: return imports_legacy(g) || g == kSectionZadozer;
+        case LegacyScope::Configuration: return g == kGroupConfiguration;
+    }
+    return false;
+}
+
+// "Equalize before multiband-compression" became "Equalize after multiband
+// compression": the old switch, inverted.
+void equalize_before_to_after(const LegacyInput& in) {
+    const std::string old = settings_lookup(in.doc, "Multiband Compressor",
+                                            "Equalize before multiband-compression", "");
+    auto* after = parameter_as<BoolParameter>(in.set.get(kMbEnEqBf));
+    if (after == nullptr) return;
+    if (old == "0")
+        after->set_value_text(0, "1");
+    else if (old == "1")
+        after->set_value_text(0, "0");
+}
+
+// "Dual band" and "Third band" became "Number of AGC bands".
+void band_switches_to_band_count(const LegacyInput& in) {
+    const std::string dual = settings_lookup(in.doc, "Pre Compressor", "Dual band", "");
+    const std::string third = settings_lookup(in.doc, "Pre Compressor", "Third band", "");
+    Parameter* bands = in.set.get(kAgBands);
+    if (bands == nullptr) return;
+    if (dual == "0")
+        bands->set_value_text(0, "1");
+    else if (dual == "1")
+        bands->set_value_text(0, third == "1" ? "3" : "2");
+}
+
+// An affinity mask given without its list selects the list's mask entry.
+void affinity_lists_follow_masks(const LegacyInput& in) {
+    for (const auto& a : kAffinityDefaults) {
+        if (!missing_or_empty(in.doc, "Vantrel Configuration", a.list_name)) continue;
+        auto* mask = parameter_as<IntParameter>(in.set.get(a.mask_id));
+        auto* list = parameter_as<ListParameter>(in.set.get(a.list_id));
+        if (mask && list && mask->value() != 4294967295LL) list->select_value(1023);
+    }
+}
+
+// The files that name the extra loudness drive are those written before
+// the entries below existed.
+bool names_extra_loudness(const SettingsDocument& doc) {
+    return !missing_or_empty(doc, "Common", "Extra loudness");
+}
+
+// Extra loudness had no switch of its own: a drive above 1 was on.
+void extra_loudness_switch_from_drive(const LegacyInput& in) {
+    if (!names_extra_loudness(in.doc) ||
+        !missing_or_empty(in.doc, "Common", "Extra loudness - Enabled"))
+        return;
+    bool ok;
+    const float v = float_value(in.set, kLdVal, ok);
+    if (auto* b = parameter_as<BoolParameter>(in.set.get(kLdEnab)); b && ok) b->set_value(v > 1.0f);
+}
+
+// The fallback clipping level follows the strict clipping level.
+void fallback_clipping_from_strict(const LegacyInput& in) {
+    if (!names_extra_loudness(in.doc) ||
+        !present(in.doc, "Common",
+                 "Extra loudness - New Bass Protection - Strict clipping - Never dynamically "
+                 "raise bass level above") ||
+        !missing_or_empty(in.doc, "Common",
+                          "Extra loudness - New Bass Protection - Delay clipping - Fallback "
+                          "clipping level"))
+        return;
+    bool ok;
+    const float h = float_value(in.set, kLdBsClSt, ok);
+    if (ok) set_float(in.set, kLdBsDeMx, std::fmax(h, std::fmin(0.5f * h + 0.5f, h + 0.2f)));
+}
+
+// "Flat frequency response" on its newer scale.
+void flat_response_to_new_scale(const LegacyInput& in) {
+    if (!names_extra_loudness(in.doc) ||
+        !present(in.doc, "Multiband Compressor 3", "Flat frequency response") ||
+        !missing_or_empty(in.doc, "Multiband Compressor 3", "Flat frequency response new"))
+        return;
+    bool ok;
+    const float v = float_value(in.set, kMb3FlatOld, ok);
+    if (ok) set_float(in.set, kMb3FlatNew, std::sqrt(v * 0.76f));
+}
+
+// Without its smooth-slope entry the engine's byte takes the slope switch
+// where the FM transmitter, extra loudness and bass protection are all on.
+void smooth_slope_from_switches(const LegacyInput& in) {
+    uint8_t* flag = in.set.hooks().smooth_slope_flag;
+    if (!names_extra_loudness(in.doc) || flag == nullptr ||
+        !missing_or_empty(in.doc, "Common", "Extra loudness - New Bass Protection - Smooth Slope"))
+        return;
+    const bool all_on =
+        bool_on(in.set, kFmEnab) && bool_on(in.set, kLdEnab) && bool_on(in.set, kLdBsEnab);
+    *flag = all_on ? uint8_t(bool_on(in.set, kLdBsSlop)) : 0;
+}
+
+// The subtraction's values were once written with the other sign.
+void subtract_values_positive(const LegacyInput& in) {
+    for (int32_t id = kXpSmRFirst; id <= kXpSmRLast; ++id) {
+        auto* f = parameter_as<FloatParameter>(in.set.get(id));
+        if (f && f->get_value() < -0.09f) f->set_value(-f->get_value());
+    }
+}
+
+struct LegacyConversion {
+    // Before the document's values are read, so that a newer entry the
+    // document also holds wins; else after, from the values read.
+    bool before_values;
+    LegacyScope scope;
+    void (*convert)(const LegacyInput&);
+};
+
+// In the order they are applied (the smooth slope reads the extra loudness
+// switch that the drive may have set).
+constexpr LegacyConversion kLegacyConversions[] = {
+    {true, LegacyScope::Legacy, equalize_before_to_after},
+    {true, LegacyScope::LegacyOrAgc, band_switches_to_band_count},
+    {false, LegacyScope::Configuration, affinity_lists_follow_masks},
+    {false, LegacyScope::LegacyOrClipping, extra_loudness_switch_from_drive},
+    {false, LegacyScope::LegacyOrClipping, fallback_clipping_from_strict},
+    {false, LegacyScope::LegacyOrClipping, flat_response_to_new_scale},
+    {false, LegacyScope::LegacyOrClipping, smooth_slope_from_switches},
+    {false, LegacyScope::LegacyOrZadozer, subtract_values_positive},
+};
+
+void convert_legacy_entries(bool before_values, int32_t g, const LegacyInput& in) {
+    for (const LegacyConversion& c : kLegacyConversions) {
+        if (c.before_values == before_values && in_scope(c.scope, g)) c.convert(in);
+    }
+}
+
 }  // namespace
 
 bool ParameterSet::import_settings_file(bool embedded, const std::string& path, int32_t g,
@@ -470,31 +630,12 @@ void ParameterSet::import_settings_document(const SettingsDocument& doc, int32_t
     busy_ = 1;
     const bool full = g == kGroupAudio || g == kGroupAudioFm || g == kGroupAllSettings ||
                       g == kGroupConfiguration;
-    const bool legacy = full || g == kSectionProcessing || g == kGroupProcessing;
     const bool pnr = g == kSectionDehummer || full || g == kSectionRepair || g == kGroupRepair;
     if (pnr) {
         if (auto* b = parameter_as<BoolParameter>(get(kPnExtern))) b->set_value(0);
     }
-    if (legacy) {
-        std::string old = settings_lookup(doc, "Multiband Compressor",
-                                          "Equalize before multiband-compression", "");
-        if (auto* b = parameter_as<BoolParameter>(get(kMbEnEqBf))) {
-            if (old == "0")
-                b->set_value_text(0, "1");
-            else if (old == "1")
-                b->set_value_text(0, "0");
-        }
-    }
-    if (legacy || g == kSectionAgc) {
-        std::string dual = settings_lookup(doc, "Pre Compressor", "Dual band", "");
-        std::string third = settings_lookup(doc, "Pre Compressor", "Third band", "");
-        if (Parameter* bands = get(kAgBands)) {
-            if (dual == "0")
-                bands->set_value_text(0, "1");
-            else if (dual == "1")
-                bands->set_value_text(0, third == "1" ? "3" : "2");
-        }
-    }
+    const LegacyInput legacy_input{*this, doc};
+    convert_legacy_entries(true, g, legacy_input);
 
     // Every saved value takes the document's text, or its own text where the
     // document does not name it. The items of a section come one after the
@@ -541,55 +682,8 @@ void ParameterSet::import_settings_document(const SettingsDocument& doc, int32_t
         }
     }
 
-    if (g == kGroupConfiguration) {
-        for (const auto& a : kAffinityDefaults) {
-            if (!missing_or_empty(doc, "Vantrel Configuration", a.list_name)) continue;
-            auto* mask = parameter_as<IntParameter>(get(a.mask_id));
-            auto* list = parameter_as<ListParameter>(get(a.list_id));
-            if (mask && list && mask->value() != 4294967295LL) list->select_value(1023);
-        }
-    }
-
-    if ((legacy || g == kSectionLimitClip || g == kSectionClipper) &&
-        !missing_or_empty(doc, "Common", "Extra loudness")) {
-        if (missing_or_empty(doc, "Common", "Extra loudness - Enabled")) {
-            bool ok;
-            float v = float_value(*this, kLdVal, ok);
-            if (auto* b = parameter_as<BoolParameter>(get(kLdEnab)); b && ok)
-                b->set_value(v > 1.0f);
-        }
-        if (present(doc, "Common",
-                    "Extra loudness - New Bass Protection - Strict clipping - Never dynamically "
-                    "raise bass level above") &&
-            missing_or_empty(doc, "Common",
-                             "Extra loudness - New Bass Protection - Delay clipping - Fallback "
-                             "clipping level")) {
-            bool ok;
-            float h = float_value(*this, kLdBsClSt, ok);
-            if (ok) set_float(*this, kLdBsDeMx, std::fmax(h, std::fmin(0.5f * h + 0.5f, h + 0.2f)));
-        }
-        if (present(doc, "Multiband Compressor 3", "Flat frequency response") &&
-            missing_or_empty(doc, "Multiband Compressor 3", "Flat frequency response new")) {
-            bool ok;
-            float v = float_value(*this, kMb3FlatOld, ok);
-            if (ok) set_float(*this, kMb3FlatNew, std::sqrt(v * 0.76f));
-        }
-        if (missing_or_empty(doc, "Common",
-                             "Extra loudness - New Bass Protection - Smooth Slope") &&
-            hooks_.smooth_slope_flag) {
-            bool all_on =
-                bool_on(*this, kFmEnab) && bool_on(*this, kLdEnab) && bool_on(*this, kLdBsEnab);
-            *hooks_.smooth_slope_flag = all_on ? uint8_t(bool_on(*this, kLdBsSlop)) : 0;
-        }
-    }
-
-    if (legacy || g == kSectionZadozer) {
-        for (int32_t id = kXpSmRFirst; id <= kXpSmRLast; ++id) {
-            auto* f = parameter_as<FloatParameter>(get(id));
-            if (f && f->get_value() < -0.09f) f->set_value(-f->get_value());
-        }
-    }
-    if (legacy || g == kSectionAgc) agc_start_pending_ = 1;
+    convert_legacy_entries(false, g, legacy_input);
+    if (in_scope(LegacyScope::LegacyOrAgc, g)) agc_start_pending_ = 1;
 
     // The noise-reduction profiles come with a file that says it has them.
     if (pnr && bool_on(*this, kPnExtern) && hooks_.noise_profiles) {

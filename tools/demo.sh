@@ -8,9 +8,13 @@
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 bash "$here/tools/setup.sh" --program
-# Only what the demo runs: the program and the signal generator.
-VANTREL_TESTS=OFF bash "$here/tools/build.sh" Release vantrel vantrel_siggen >/dev/null
+# What the demo and the README's first examples run: the program, the FM
+# output tool and the signal generator. The build's progress goes to
+# standard error with the demo's own lines.
 bin="$here/build/release"
+echo "demo: building vantrel, vantrel_fmtap and vantrel_siggen into $bin (a few minutes the first time)" >&2
+VANTREL_TESTS=OFF bash "$here/tools/build.sh" Release vantrel vantrel_fmtap vantrel_siggen >&2
+echo "demo: built" >&2
 in=${IN:-}
 out=${OUT:-demo-out.wav}
 if [[ -z "$in" ]]; then
@@ -22,3 +26,5 @@ echo "demo: processing $in -> $out" >&2
 # takes its place.
 "$bin/vantrel" -p "GENERIC/Generic preset 0x1007" "$in" "$out"
 echo "demo: done; output in $out" >&2
+echo "demo: the programs are in $bin; to run them by name (vantrel ...):" >&2
+echo "  cmake --install $bin --prefix ~/.local   # copies vantrel and vantrel_fmtap to ~/.local/bin (put it on your PATH if it is not)" >&2

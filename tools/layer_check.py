@@ -14,9 +14,14 @@ or of a row above, never one of a row below. Besides:
     other, not both. The pairs that still do are listed, one "A B" a line
     (paths without extension, A before B), in tools/layer_ties.txt; a pair
     not listed fails, and so does a listed pair that no longer includes
-    each other (resolved: take it out of the list).
+    each other (resolved: take it out of the list);
+  - no three or more files of one row include each other in a loop (A's
+    header or source includes B's header, B's includes C's, ... and the
+    last one's includes A's): such a loop is never listed.
 Quoted includes resolve from the root, else from the including file's own
-folder. Every fault is printed as "file:line: ..."; the exit status is 1 when
+folder; angle-bracket includes from the root (which every layer has as its
+include folder), so `#include <engine/stream.h>` counts as well; an include
+that names no file of the tree (a system header) is not checked. Every fault is printed as "file:line: ..."; the exit status is 1 when
 there is any, 2 when the tree has no Layout table.
 
 usage: tools/layer_check.py [ROOT]   (the repository by default; the
@@ -31,7 +36,7 @@ FAMILY_ROOT = "modules/"
 SHARED_ROOM = "modules/shared/"
 SKIPPED = ("build", ".")
 TIES = "tools/layer_ties.txt"
-INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]+"([^"]+)"', re.M)
+INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]+(?:"([^"]+)"|<([^>]+)>)', re.M)
 ROW = re.compile(r"^\|\s*`([A-Za-z0-9_./-]+/)`\s*\|")
 
 
@@ -91,17 +96,131 @@ def family_of(path):
 
 
 def includes(root, path):
-    """(line, included path from the root) for each quoted include that resolves."""
+    """(line, included path from the root) for each include of a file of the tree."""
     with open(os.path.join(root, path), encoding="utf-8", errors="replace") as source:
         text = source.read()
     for match in INCLUDE.finditer(text):
-        name = match.group(1)
+        quoted, angled = match.group(1), match.group(2)
+        name = os.path.normpath(quoted or angled).replace(os.sep, "/")
         line = text.count("\n", 0, match.start()) + 1
-        local = os.path.normpath(os.path.join(os.path.dirname(path), name)).replace(os.sep, "/")
-        if os.path.isfile(os.path.join(root, name)):
+        if name.startswith("../") or os.path.isabs(name):
+            name = None
+        if name and os.path.isfile(os.path.join(root, name)):
             yield line, name
-        elif os.path.isfile(os.path.join(root, local)):
-            yield line, local
+        elif quoted:
+            local = os.path.normpath(os.path.join(os.path.dirname(path), quoted)).replace(os.sep, "/")
+            if os.path.isfile(os.path.join(root, local)):
+                yield line, local
+
+
+def strong_parts(graph):
+    """The strongly connected parts of `graph` ({unit: {unit: where}}) with more
+    than one unit, each a sorted list (Tarjan's method, without recursion)."""
+    index, low, on_stack, stack, parts, counter = {}, {}, set(), [], [], [0]
+    for start in sorted(graph):
+        if start in index:
+            continue
+        work = [(start, iter(sorted(graph.get(start, {}))))]
+        index[start] = low[start] = counter[0]
+        counter[0] += 1
+        stack.append(start)
+        on_stack.add(start)
+        while work:
+            node, successors = work[-1]
+            advanced = False
+            for nxt in successors:
+                if nxt not in index:
+                    index[nxt] = low[nxt] = counter[0]
+                    counter[0] += 1
+                    stack.append(nxt)
+                    on_stack.add(nxt)
+                    work.append((nxt, iter(sorted(graph.get(nxt, {})))))
+                    advanced = True
+                    break
+                if nxt in on_stack:
+                    low[node] = min(low[node], index[nxt])
+            if advanced:
+                continue
+            work.pop()
+            if work:
+                low[work[-1][0]] = min(low[work[-1][0]], low[node])
+            if low[node] == index[node]:
+                part = []
+                while True:
+                    unit = stack.pop()
+                    on_stack.discard(unit)
+                    part.append(unit)
+                    if unit == node:
+                        break
+                if len(part) > 1:
+                    parts.append(sorted(part))
+    return sorted(parts)
+
+
+def shortest_path(graph, start, goal, within):
+    """The units from `start` to `goal` along `graph`'s links inside `within`."""
+    previous, queue = {start: None}, [start]
+    for unit in queue:
+        if unit == goal:
+            break
+        for nxt in sorted(graph.get(unit, {})):
+            if nxt in within and nxt not in previous:
+                previous[nxt] = unit
+                queue.append(nxt)
+    path, unit = [], goal
+    while unit is not None:
+        path.append(unit)
+        unit = previous[unit]
+    return path[::-1]
+
+
+def long_loop(graph, part):
+    """A loop of three or more units inside the strongly connected `part`, as
+    the list of its units (the first repeated at the end), or None when the
+    part's only loops are pairs (each link then goes both ways and the links
+    form a tree)."""
+    within = set(part)
+    for unit in part:
+        for nxt in sorted(graph[unit]):
+            if nxt in within and unit not in graph.get(nxt, {}):
+                return [unit] + shortest_path(graph, nxt, unit, within)
+    # Every link goes both ways: a loop of the links taken as undirected.
+    parent, order = {part[0]: None}, [part[0]]
+    for unit in order:
+        for nxt in sorted(graph[unit]):
+            if nxt not in within or nxt == parent[unit]:
+                continue
+            if nxt in parent:
+                back = shortest_path({u: {parent[u]: 0} for u in parent if parent[u]}, unit,
+                                     part[0], within)
+                ahead = shortest_path({u: {parent[u]: 0} for u in parent if parent[u]}, nxt,
+                                      part[0], within)
+                while len(back) > 1 and len(ahead) > 1 and back[-2] == ahead[-2]:
+                    back.pop()
+                    ahead.pop()
+                return back + ahead[::-1][1:] + [unit]
+            parent[nxt] = unit
+            order.append(nxt)
+    return None
+
+
+def loop_faults(unit_includes, rows):
+    """A fault for each loop of three or more files of one row that include
+    each other in turn (the pairs are told apart above)."""
+    graph = {}
+    for unit, targets in unit_includes.items():
+        for target_unit, where in sorted(targets):
+            if room_of(unit, rows) == room_of(target_unit, rows):
+                graph.setdefault(unit, {}).setdefault(target_unit, where)
+    faults = []
+    for part in strong_parts(graph):
+        loop = long_loop(graph, part)
+        if loop is None:
+            continue
+        links = [f"{a} includes {b} ({graph[a][b]})" for a, b in zip(loop, loop[1:])]
+        faults.append(f"{graph[loop[0]][loop[1]]}: {' -> '.join(loop)} include each other in a "
+                      f"loop: {', '.join(links)}; one of them must not know the next")
+    return faults
 
 
 def check(root):
@@ -139,6 +258,7 @@ def check(root):
             if (unit, target_unit) not in allowed:
                 faults.append(f"{where}: {unit} and {target_unit} include each other "
                               f"(also {back[0]})")
+    faults += loop_faults(unit_includes, rows)
     for unit, target_unit in sorted(allowed - found):
         faults.append(f"{TIES}: {unit} and {target_unit} no longer include each other: "
                       f"take the pair out of the list")
