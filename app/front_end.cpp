@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -276,8 +277,11 @@ bool export_settings(const CommandLineOptions& options, SettingsSeam& settings, 
                      options.include_configuration ? "+configuration" : "", options.export_path);
     }
     settings.read_from_state();
+    errno = 0;
     if (!settings.save_settings_file(options.export_path, options.include_configuration)) {
+        const int reason = errno;
         std::fprintf(con, "Error writing file %s\n", options.export_path);
+        if (reason != 0) std::fprintf(con, "'%s': %s.\n", options.export_path, std::strerror(reason));
         // A save that wrote the new settings whole but could not put
         // them in place (the old file could not be moved aside) keeps
         // them beside it.
