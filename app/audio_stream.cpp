@@ -448,9 +448,9 @@ void Pass::report_what_is_left() const {
             break;
         case Left::AsItWas: std::fprintf(console_, "%s is left as it was.\n", shown); break;
         case Left::Kept:
-            std::fprintf(console_, "%s keeps the %lld frames (%.2f s) written before the error%s.\n",
-                         shown, frames, seconds,
-                         created_output_ ? "" : ", in place of what it held before");
+            std::fprintf(
+                console_, "%s keeps the %lld frames (%.2f s) written before the error%s.\n", shown,
+                frames, seconds, created_output_ ? "" : ", in place of what it held before");
             break;
         case Left::Sent:
             std::fprintf(console_, "%s got the %lld frames written before the error.\n", shown,
