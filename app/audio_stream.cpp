@@ -45,6 +45,11 @@ const char* shown_name(const std::string& name, const char* stream_name) {
     return name == "-" ? stream_name : name.c_str();
 }
 
+// The system's reason for a file error, on its own line after the error.
+void report_reason(std::FILE* console, const char* name, int error) {
+    if (error != 0) std::fprintf(console, "'%s': %s.\n", name, std::strerror(error));
+}
+
 int descriptor(const AudioFile& file) {
     return file.stream != nullptr ? ::fileno(file.stream) : -1;
 }
@@ -143,6 +148,8 @@ private:
     int processing_failure(const char* reason);
     int stopped();
     void end_early();
+    // After end_early: what the output holds now, on the console.
+    void report_what_is_left() const;
     // The normal end: the trailer is copied, the header sizes made right
     // and the files closed.
     int finish();
@@ -199,6 +206,13 @@ private:
     uint32_t copied_riff_size_ = 0;
     uint32_t copied_data_size_ = 0;
     std::array<float, kRunSamples> run_{};  // the samples of one call of the engine
+    // What a pass that ended early left of its output: nothing to tell (a
+    // stream the pass was handed, a pipe that failed), a created file that
+    // got no audio and is removed, an existing file never written to, the
+    // whole frames kept in a file, or the frames sent down a stream.
+    enum class Left { Nothing, Removed, AsItWas, Kept, Sent };
+    Left left_ = Left::Nothing;
+    int64_t kept_frames_ = 0;
 };
 
 int Pass::open_input() {
@@ -211,12 +225,21 @@ int Pass::open_input() {
     } else {
         std::FILE* f = nullptr;
         const int fd = ::open(s_.input_name.c_str(), O_RDONLY | O_CLOEXEC);
+        int reason = fd < 0 ? errno : 0;
         struct stat st {};
-        if (fd >= 0 && ::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode)) f = ::fdopen(fd, "rb");
+        if (fd >= 0 && ::fstat(fd, &st) != 0) {
+            reason = errno;
+        } else if (fd >= 0 && S_ISDIR(st.st_mode)) {
+            reason = EISDIR;
+        } else if (fd >= 0) {
+            f = ::fdopen(fd, "rb");
+            if (f == nullptr) reason = errno;
+        }
         if (f == nullptr) {
             if (fd >= 0) ::close(fd);
             if (stop_signal() != 0) return kPassStopped;  // waiting for a writer of a FIFO
             std::fprintf(console_, "Error reading file %s\n", s_.input_name.c_str());
+            report_reason(console_, s_.input_name.c_str(), reason);
             return kPassInputError;
         }
         in_ = AudioFile{f, S_ISREG(st.st_mode), s_.input_name};
@@ -251,7 +274,9 @@ int Pass::read_header() {
                         sized_input_ ? input_size_ / 2 : -1);
     if (stop_signal() != 0) return kPassStopped;
     if (reader_.failed()) {
-        std::fprintf(console_, "Error reading file %s\n", shown_name(s_.input_name, "<stdin>"));
+        const char* shown = shown_name(s_.input_name, "<stdin>");
+        std::fprintf(console_, "Error reading file %s\n", shown);
+        report_reason(console_, shown, reader_.error());
         return kPassInputError;
     }
     report_chunks();
@@ -338,9 +363,11 @@ int Pass::open_output() {
     if (fd < 0 && errno == EEXIST) fd = ::open(s_.output_name.c_str(), O_WRONLY | O_CLOEXEC);
     std::FILE* f = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
     if (f == nullptr) {
+        const int reason = errno;
         if (fd >= 0) ::close(fd);
         if (stop_signal() != 0) return kPassStopped;  // waiting for a reader of a FIFO
         std::fprintf(console_, "Error writing file %s\n", s_.output_name.c_str());
+        report_reason(console_, s_.output_name.c_str(), reason);
         return kPassOutputError;
     }
     struct stat st {};
@@ -390,15 +417,46 @@ void Pass::show_progress(int64_t bytes) {
 }
 
 int Pass::input_failure() {
-    std::fprintf(console_, "Error reading file %s\n", shown_name(s_.input_name, "<stdin>"));
+    const char* shown = shown_name(s_.input_name, "<stdin>");
+    std::fprintf(console_, "Error reading file %s\n", shown);
+    report_reason(console_, shown, reader_.error());
     end_early();
+    report_what_is_left();
     return kPassInputError;
 }
 
 int Pass::output_failure() {
+    const char* shown = shown_name(s_.output_name, "<stdout>");
     std::fprintf(console_, "Error writing file %s\n", s_.output_name.c_str());
+    // A stream handed to the pass (the loudness passes' temporary file) is
+    // told of by its owner.
+    if (s_.output_stream == nullptr) report_reason(console_, shown, writer_.error());
     end_early();
+    report_what_is_left();
     return kPassOutputError;
+}
+
+void Pass::report_what_is_left() const {
+    if (s_.output_stream != nullptr || left_ == Left::Nothing) return;
+    const char* shown = shown_name(s_.output_name, "<stdout>");
+    const auto frames = static_cast<long long>(kept_frames_);
+    const double seconds = static_cast<double>(kept_frames_) / std::max(1.0f, s_.sample_rate);
+    switch (left_) {
+        case Left::Nothing: break;
+        case Left::Removed:
+            std::fprintf(console_, "%s is removed: no audio was written to it.\n", shown);
+            break;
+        case Left::AsItWas: std::fprintf(console_, "%s is left as it was.\n", shown); break;
+        case Left::Kept:
+            std::fprintf(
+                console_, "%s keeps the %lld frames (%.2f s) written before the error%s.\n", shown,
+                frames, seconds, created_output_ ? "" : ", in place of what it held before");
+            break;
+        case Left::Sent:
+            std::fprintf(console_, "%s got the %lld frames written before the error.\n", shown,
+                         frames);
+            break;
+    }
 }
 
 int Pass::processing_failure(const char* reason) {
@@ -416,6 +474,7 @@ int Pass::stopped() {
 int Pass::fail(const char* what) { return processing_failure(what); }
 
 void Pass::end_early() {
+    left_ = Left::Nothing;
     if (out_.stream == nullptr) return;
     // A stream cannot be cut back afterwards: it gets the whole frames
     // only. Samples go out in pairs (a stop is taken at a frame's start),
@@ -443,6 +502,18 @@ void Pass::end_early() {
         writer_.written_end() >= data_start &&
         ::ftruncate(descriptor(out_), static_cast<off_t>(data_start + kept * unit)) == 0) {
         patch_sizes(kept, 0);
+    }
+    // What the output holds now, for the console.
+    if (!out_.seekable) {
+        left_ = writer_.failed() ? Left::Nothing : Left::Sent;
+        kept_frames_ = samples_out_ / 2;
+    } else if (remove) {
+        left_ = Left::Removed;
+    } else if (!writer_.wrote_anything()) {
+        left_ = Left::AsItWas;
+    } else {
+        left_ = Left::Kept;
+        kept_frames_ = kept / 2;
     }
     close_files();
     if (remove) ::unlink(s_.output_name.c_str());
@@ -742,6 +813,7 @@ void InputReader::reset() {
     remaining_ = 0;
     file_offset_ = 0;
     failed_ = false;
+    error_ = 0;
 }
 
 bool InputReader::read_word_at_block_edge(uint16_t& word, AudioFile& file, bool rewind) {
@@ -767,6 +839,7 @@ bool InputReader::read_word_at_block_edge(uint16_t& word, AudioFile& file, bool 
                 break;
             } else if (errno != EINTR) {
                 failed_ = true;
+                error_ = errno;
             } else if (stop_signal() != 0) {
                 break;
             }
@@ -785,6 +858,7 @@ void OutputBuffer::reset(bool empty_first) {
     fill_index_ = 0;
     file_offset_ = 0;
     failed_ = false;
+    error_ = 0;
     empty_first_ = empty_first;
     wrote_ = false;
     written_end_ = 0;
@@ -813,16 +887,16 @@ void OutputBuffer::write_held_sizes(const AudioFile& sink) {
             riff = data_start_ + data - 8;
         }
         if (data > kMaxChunkSize || riff > kMaxChunkSize) return;  // beyond what the fields hold
-        if (!patch_size(sink, data_start_ - 4, data)) failed_ = true;
+        if (!patch_size(sink, data_start_ - 4, data)) fail(errno);
     }
-    if (!patch_size(sink, kRiffSizeOffset, riff)) failed_ = true;
+    if (!patch_size(sink, kRiffSizeOffset, riff)) fail(errno);
 }
 
 void OutputBuffer::write_block(AudioFile& sink, int32_t words) {
     if (failed_ || words <= 0) return;
     const int fd = descriptor(sink);
     if (fd < 0) {
-        failed_ = true;
+        fail(EBADF);
         return;
     }
     const auto* bytes = reinterpret_cast<const char*>(buffer_.data());
@@ -843,14 +917,15 @@ void OutputBuffer::write_block(AudioFile& sink, int32_t words) {
         } else if (w < 0 && errno == EINTR && (stop_signal() == 0 || !sink.seekable)) {
             continue;
         } else {
-            failed_ = true;  // a full disk or a file-size limit, a closed pipe, or a stop signal
+            // A full disk or a file-size limit, a closed pipe, or a stop signal.
+            fail(w < 0 ? errno : ENOSPC);
             return;
         }
     }
     // An existing file loses what followed once the first block has
     // replaced its start, so that it is never left empty.
     if (empty_first_) {
-        if (::ftruncate(fd, static_cast<off_t>(file_offset_ + size)) != 0) failed_ = true;
+        if (::ftruncate(fd, static_cast<off_t>(file_offset_ + size)) != 0) fail(errno);
         empty_first_ = false;
         written_end_ = file_offset_ + size;
     }

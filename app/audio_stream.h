@@ -77,8 +77,10 @@ public:
         return read_word_at_block_edge(word, file, rewind);
     }
 
-    // True once a read failed (not merely reached the end).
+    // True once a read failed (not merely reached the end); `error` is
+    // then the system's error number of the failed read.
     bool failed() const { return failed_; }
+    int error() const { return error_; }
 
 private:
     // read_sample_word at a block's start, for a rewind or once the words
@@ -90,6 +92,7 @@ private:
     int64_t remaining_ = 0;    // words of the block not yet delivered (< 0 once exhausted)
     int64_t file_offset_ = 0;  // byte offset of the next block
     bool failed_ = false;
+    int error_ = 0;
 };
 
 // Collects output words and writes them in blocks of 32,768 words, each at
@@ -116,6 +119,8 @@ public:
     // Drops the last `words` collected words (at most what is collected).
     void drop_last(int32_t words) { fill_index_ -= std::min(words, fill_index_); }
     bool failed() const { return failed_; }
+    // The system's error number of the failed write (0: none known).
+    int error() const { return error_; }
     // Whether anything reached the sink, and the end of what did (bytes
     // from the start of the sink; for a stream, bytes written in all).
     bool wrote_anything() const { return wrote_; }
@@ -136,11 +141,17 @@ private:
     void write_block(AudioFile& sink, int32_t words);
     // The sizes of a tracked header for what the sink holds.
     void write_held_sizes(const AudioFile& sink);
+    // Remembers the first failure and its error number.
+    void fail(int error) {
+        if (!failed_) error_ = error;
+        failed_ = true;
+    }
 
     std::array<uint16_t, kBlockWords> buffer_{};
     int32_t fill_index_ = 0;
     int64_t file_offset_ = 0;
     bool failed_ = false;
+    int error_ = 0;
     bool empty_first_ = false;
     bool wrote_ = false;
     int64_t written_end_ = 0;

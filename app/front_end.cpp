@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -276,15 +277,21 @@ bool export_settings(const CommandLineOptions& options, SettingsSeam& settings, 
                      options.include_configuration ? "+configuration" : "", options.export_path);
     }
     settings.read_from_state();
+    errno = 0;
     if (!settings.save_settings_file(options.export_path, options.include_configuration)) {
+        const int reason = errno;
         std::fprintf(con, "Error writing file %s\n", options.export_path);
         // A save that wrote the new settings whole but could not put
         // them in place (the old file could not be moved aside) keeps
-        // them beside it.
+        // them beside it; otherwise the file could not be made in its
+        // folder, for the system's reason.
         const std::string kept = std::string(options.export_path) + ".NEW";
         struct stat st {};
-        if (::lstat(kept.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        if (::lstat(kept.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
             std::fprintf(con, "The new settings are kept in %s.\n", kept.c_str());
+        } else if (reason != 0) {
+            std::fprintf(con, "'%s': %s.\n", options.export_path, std::strerror(reason));
+        }
         return false;
     }
     return true;

@@ -1,5 +1,8 @@
 #include "app/r128_passes.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -20,9 +23,10 @@ constexpr double kMaxRaise = 18.06;
 // that limits hard gives little loudness per dB of drive, so the next pass
 // is asked for the missing loudness over the rise the last pass gave per dB.
 constexpr double kLeastSlope = 0.1;
-// A later pass that makes the result louder by less than this (LU), or by
-// less than half of what was still missing, gains nothing more.
-constexpr double kLeastGain = 0.05;
+// A result whose true peak stays under one 16-bit step (in 16-bit sample
+// units) holds no audio that a higher drive could raise: silence, or the
+// chain's own noise floor.
+constexpr double kSilentPeak = 1.0;
 // What the true peak may be read too low by (dB): four-times interpolators
 // of other designs read the peaks of a hard-limited programme up to a few
 // tenths of a dB higher.
@@ -322,6 +326,24 @@ void Normaliser::after_samples() {
         // A result whose peaks come near the ceiling is held under the gate
         // by the ceiling, not by a quiet programme.
         constexpr double kNearCeiling = 4.0;  // dB
+        const double room = o_.true_peak - 1.0 - peak_dbtp(latest_.peak);
+        if (room > kNearCeiling - 1.0 && latest_.peak >= kSilentPeak &&
+            pass_number_ + 1 < kMaxPasses) {
+            // A programme the drive of the passes can still raise: its
+            // peaks go up to the chain's full scale (by at most the most a
+            // pass raises the drive by) in another processing pass.
+            const double step = std::min(kMaxRaise, room);
+            std::fprintf(console_,
+                         "output is under the -70 LUFS gate, raising the drive by %.1f dB.\n\n",
+                         step);
+            previous_drive_db_ = drive_db_;
+            previous_loudness_ = latest_.loudness;
+            missing_ = 0.0;
+            hand_gain(std::pow(10.0, step / 20.0));
+            drive_db_ += step;
+            settle_engine();
+            return;
+        }
         if (peak_dbtp(latest_.peak) >= o_.true_peak - kNearCeiling) {
             std::fprintf(console_,
                          "output is too soft, but the true-peak ceiling of %.1f dB holds it under "
@@ -338,10 +360,15 @@ void Normaliser::after_samples() {
     latest_.loudness = measured_loudness();
     latest_.kept_loudness = latest_.loudness + db(ceiling_gain(latest_.peak));
     // The loudest result so far that is not too loud, kept under the
-    // ceiling; a pass asked to make it louder that adds (next to) nothing
-    // no longer gains.
-    const double least_gain = std::min(kLeastGain, 0.5 * missing_);
-    const bool gained = missing_ <= 0.0 || latest_.kept_loudness > best_.kept_loudness + least_gain;
+    // ceiling. A pass asked to make it louder gains enough to go on when
+    // what it added, added again by each processing pass the pass bound
+    // still allows, would bring the result within the precision of the
+    // target.
+    const double added = latest_.kept_loudness - best_.kept_loudness;
+    const int passes_left = kMaxPasses - 1 - pass_number_;  // the final pass aside
+    const double gap = o_.target - o_.precision - latest_.kept_loudness;
+    const bool gained =
+        missing_ <= 0.0 || (added > 0.0 && (passes_left < 1 || added * passes_left >= gap));
     if (g >= 1.0 && latest_.kept_loudness > best_.kept_loudness) best_ = latest_;
     const bool within = 1.0 / precision_gain_ < g && g < precision_gain_;
     if (!within && g > 1.0 && !gained) {
@@ -357,9 +384,14 @@ void Normaliser::after_samples() {
     }
     if (g < 1.0) {
         std::fprintf(console_, "output is too loud, needs to be reduced to %.1f%%.\n\n", g * 100.0);
-        // A first pass too loud by less than the true-peak margin goes
-        // through the chain once more, at the lower drive.
-        if (!(first_pass_ && g > std::pow(10.0, o_.true_peak / 20.0))) {
+        // A first pass too loud by less than the true-peak margin, or one
+        // whose scaled result would pass the ceiling (its peaks stand out
+        // more than the chain's limits allow), goes through the chain once
+        // more, at the lower drive: the later passes apply the gain before
+        // the limits, so scaling does not cost it the target.
+        const bool within_margin = g > std::pow(10.0, o_.true_peak / 20.0);
+        const bool scaled_passes_ceiling = ceiling_gain(latest_.peak * g) < 1.0;
+        if (!(first_pass_ && (within_margin || scaled_passes_ceiling))) {
             target_reached_ = true;
             hand_gain(g);
             write_scaled(latest_, g);
@@ -440,6 +472,12 @@ R128Outcome Normaliser::run() {
                          temp_folder().c_str(),
                          reason != 0 ? std::strerror(reason) : "the write failed");
         }
+        // The output is written in the last pass only: an input that fails
+        // before it leaves the output untouched.
+        if (code == kPassInputError && !final_pass_) {
+            std::fprintf(console_, "Nothing is written to %s.\n",
+                         o_.output_name == "-" ? "<stdout>" : o_.output_name.c_str());
+        }
         outcome.passes = pass_number_;
         outcome.last_gain = found_gain_;
         outcome.target_reached = target_reached_;
@@ -454,12 +492,58 @@ R128Outcome Normaliser::run() {
     }
 }
 
+// The error number that opening `name` as the input would give (0: none
+// known), found without opening it, so that a pipe's writer is not met
+// twice.
+int input_error(const std::string& name) {
+    if (name == "-") return 0;
+    struct stat st {};
+    if (::stat(name.c_str(), &st) != 0) return errno;
+    if (S_ISDIR(st.st_mode)) return EISDIR;
+    return ::access(name.c_str(), R_OK) != 0 ? errno : 0;
+}
+
+// The error number that creating or rewriting the output `name` would give
+// (0: none known), found without touching it: an existing name (a link
+// followed) must be writable, a new one needs a folder it can be made in.
+int output_error(const std::string& name) {
+    if (name == "-") return 0;
+    struct stat st {};
+    if (::lstat(name.c_str(), &st) == 0) {
+        if (::stat(name.c_str(), &st) != 0) return errno;  // a link that leads nowhere
+        if (S_ISDIR(st.st_mode)) return EISDIR;
+        return ::access(name.c_str(), W_OK) != 0 ? errno : 0;
+    }
+    if (errno != ENOENT) return errno;
+    const std::size_t slash = name.rfind('/');
+    const std::string folder = slash == std::string::npos ? "."
+                               : slash == 0               ? "/"
+                                                          : name.substr(0, slash);
+    if (::stat(folder.c_str(), &st) != 0) return errno;
+    if (!S_ISDIR(st.st_mode)) return ENOTDIR;
+    return ::access(folder.c_str(), W_OK | X_OK) != 0 ? errno : 0;
+}
+
 }  // namespace
 
 R128Outcome run_r128_passes(AudioStreams& streams, StreamEngine& engine, LoudnessMeter& meter,
                             TempFile& temp, const R128Options& options, ProgressDisplay& progress,
                             std::FILE* console) {
     R128Outcome outcome;
+    // The output is written in the last pass only: whether the input can be
+    // read and the output written is told before the first.
+    if (const int reason = input_error(options.input_name); reason != 0) {
+        std::fprintf(console, "Error reading file %s\n'%s': %s.\n", options.input_name.c_str(),
+                     options.input_name.c_str(), std::strerror(reason));
+        outcome.exit_code = kPassInputError;
+        return outcome;
+    }
+    if (const int reason = output_error(options.output_name); reason != 0) {
+        std::fprintf(console, "Error writing file %s\n'%s': %s.\n", options.output_name.c_str(),
+                     options.output_name.c_str(), std::strerror(reason));
+        outcome.exit_code = kPassOutputError;
+        return outcome;
+    }
     // The later passes' results go into two more files, so that each of
     // them starts again from the first pass's result and the loudest one
     // is kept while the next is written.

@@ -22,19 +22,26 @@
 // pass; the engine leaves them out of the later passes, which apply the
 // loudness gain and the chain's limits only, so the gain search converges
 // for any post amplifier. A first pass too loud by less than the true-peak
-// margin also gets another processing pass. A processing pass that another
+// margin also gets another processing pass, and so does one whose result,
+// scaled down to the target, would still peak over the ceiling: at the
+// lower drive the chain's limits keep the peaks down, so the target is
+// reached where scaling would fall short of it. A processing pass that another
 // follows ends with silence up to the delay of the most chains, so that the
 // engine starts the next pass in the same state, and gives the same bytes,
 // for every number of "CPU threads".
 //
-// A pass that measures no block above the absolute gate (silence) ends the
-// sequence: its result is written as it is. The passes go on while a raise
-// still makes the result louder; once one no longer does (it adds less than
-// 0.05 LU, or less than half of what was missing), the loudest result is
-// written and the console names what holds it there: the true-peak ceiling,
-// or the chain's own limits when its true peak stays more than a dB under
-// the ceiling. Otherwise the sequence ends after at most `kMaxPasses`
-// passes, the loudest result (the closest one) written. Whatever the
+// A pass that measures no block above the absolute gate gets another pass
+// whose drive brings its peaks up to the chain's full scale (by 18 dB at
+// most), unless its true peak stays under one 16-bit step (silence, or the
+// chain's own noise: its result is written as it is) or within 4 dB of the
+// ceiling (the ceiling holds it under the gate). The passes go on while a
+// raise, repeated by every processing pass the pass bound still allows,
+// would bring the result within the precision of the target; once the
+// loudness the last raise added cannot (or it added none), the loudest
+// result is written and the console names what holds it there: the
+// true-peak ceiling, or the chain's own limits when its true peak stays
+// more than a dB under the ceiling. Otherwise the sequence ends after at
+// most `kMaxPasses` passes, the loudest result (the closest one) written. Whatever the
 // ending, the written result is scaled down where its true peak would pass
 // the ceiling, and the console tells the loudness and true peak that costs.
 // The peak-to-loudness ratio of a result can therefore never exceed the

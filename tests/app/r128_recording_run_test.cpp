@@ -1,7 +1,11 @@
 // Loudness runs (-1) of the program with the default preset on eight
-// seconds of a real recording (tests/app/recording.h), one table of "Post
-// amplifier" settings, targets, precisions and true-peak ceilings. Every
-// ending keeps the ceiling (measured by the independent reference meter):
+// seconds of a real recording (tests/app/recording.h) and on eight seconds
+// of isolated full-scale clicks, one table of "Post amplifier" settings,
+// targets, precisions and true-peak ceilings. Wherever the default "Post
+// amplifier" reaches a target under a ceiling, every other one reaches it
+// too; every case ends within the pass bound (a few passes where the passes
+// gain next to nothing). Every ending keeps the ceiling (measured by the
+// independent reference meter):
 // within the precision of the target; or scaled down to keep the ceiling,
 // the console telling what that cost; or, when the passes no longer make
 // the programme louder, at the loudest level they reached, the console
@@ -30,10 +34,14 @@ namespace {
 
 constexpr int kRate = 44100;
 
+constexpr int kSeconds = 8;
+// The most passes a run takes, as the README gives it.
+constexpr int kPassBound = 20;
+
 // Eight seconds of the recording from its fifth second on, as samples; empty
 // when it cannot be decoded.
 std::vector<int16_t> excerpt(const ScratchDir& dir) {
-    if (!decode_recording(dir, "battle.ogg", 5.0, 8.0, kRate, "excerpt.wav")) return {};
+    if (!decode_recording(dir, "battle.ogg", 5.0, kSeconds, kRate, "excerpt.wav")) return {};
     const std::string bytes = slurp(dir.file("excerpt.wav"));
     std::vector<int16_t> s;
     if (bytes.size() < 44) return s;
@@ -42,6 +50,15 @@ std::vector<int16_t> excerpt(const ScratchDir& dir) {
     if (data == std::string::npos) return s;
     s.resize((bytes.size() - data - 8) / 2);
     std::memcpy(s.data(), bytes.data() + data + 8, s.size() * 2);
+    return s;
+}
+
+// Eight seconds of clicks: a full-scale sample on both channels every half
+// second, silence between them (-37 LUFS).
+std::vector<int16_t> clicks() {
+    std::vector<int16_t> s(2 * kSeconds * kRate, 0);
+    for (std::size_t frame = kRate / 4; frame < s.size() / 2; frame += kRate / 2)
+        s[2 * frame] = s[2 * frame + 1] = 32767;
     return s;
 }
 
@@ -64,8 +81,11 @@ enum class Ending {
 const std::vector<int> kThreeCounts = {1, 2, 7};
 const std::vector<int> kTwoCounts = {1, 7};
 
+enum class Source { Recording, Clicks };
+
 struct Case {
     const char* name;
+    Source source;
     const char* post_amplifier;  // "Post amplifier" of the settings (null: the preset's)
     double level;                // the excerpt's scale
     std::vector<std::string> options;
@@ -74,6 +94,7 @@ struct Case {
     double precision;  // dB
     Ending ending;
     std::vector<int> threads;  // the "CPU threads" that must give the same bytes
+    int max_passes;            // the most passes the case may take, the final one included
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -92,13 +113,55 @@ protected:
 
 const double kQuiet = std::pow(10.0, -30.0 / 20.0);
 using E = Ending;
+using S = Source;
 
 const Case kCases[] = {
-    {"post_amplifier_0_01", "0.01", 1.0, {}, -23.0, -1.0, 0.1, E::Reached, kThreeCounts},
-    {"post_amplifier_0_1", "0.1", 1.0, {}, -23.0, -1.0, 0.1, E::Reached, kThreeCounts},
-    {"post_amplifier_1", "1", 1.0, {}, -23.0, -1.0, 0.1, E::Reached, kThreeCounts},
-    {"quiet_to_23", nullptr, kQuiet, {}, -23.0, -1.0, 0.1, E::Reached, kThreeCounts},
+    {"post_amplifier_0_01",
+     S::Recording,
+     "0.01",
+     1.0,
+     {},
+     -23.0,
+     -1.0,
+     0.1,
+     E::Reached,
+     kThreeCounts,
+     kPassBound},
+    {"post_amplifier_0_1",
+     S::Recording,
+     "0.1",
+     1.0,
+     {},
+     -23.0,
+     -1.0,
+     0.1,
+     E::Reached,
+     kThreeCounts,
+     kPassBound},
+    {"post_amplifier_1",
+     S::Recording,
+     "1",
+     1.0,
+     {},
+     -23.0,
+     -1.0,
+     0.1,
+     E::Reached,
+     kThreeCounts,
+     kPassBound},
+    {"quiet_to_23",
+     S::Recording,
+     nullptr,
+     kQuiet,
+     {},
+     -23.0,
+     -1.0,
+     0.1,
+     E::Reached,
+     kThreeCounts,
+     kPassBound},
     {"quiet_to_16",
+     S::Recording,
      nullptr,
      kQuiet,
      {"--r128-target", "16"},
@@ -106,8 +169,10 @@ const Case kCases[] = {
      -1.0,
      0.1,
      E::Reached,
-     kThreeCounts},
+     kThreeCounts,
+     kPassBound},
     {"ceiling_1",
+     S::Recording,
      nullptr,
      1.0,
      {"--r128-true-peak", "1"},
@@ -115,10 +180,12 @@ const Case kCases[] = {
      -1.0,
      0.1,
      E::Reached,
-     kThreeCounts},
+     kThreeCounts,
+     kPassBound},
     // The target fits under the ceiling with heavy limiting (a
     // peak-to-loudness ratio of 3 dB at most).
     {"ceiling_20",
+     S::Recording,
      nullptr,
      1.0,
      {"--r128-true-peak", "20"},
@@ -126,11 +193,13 @@ const Case kCases[] = {
      -20.0,
      0.1,
      E::Reached,
-     kThreeCounts},
+     kThreeCounts,
+     kPassBound},
     // Out of reach (a peak-to-loudness ratio of -17 dB): the passes drive
     // the limits until a pass no longer gains, a dozen passes, so two
     // thread counts.
     {"ceiling_40",
+     S::Recording,
      nullptr,
      1.0,
      {"--r128-true-peak", "40"},
@@ -138,8 +207,10 @@ const Case kCases[] = {
      -40.0,
      0.1,
      E::Holds,
-     kTwoCounts},
+     kTwoCounts,
+     kPassBound},
     {"ceiling_70",
+     S::Recording,
      nullptr,
      1.0,
      {"--r128-true-peak", "70"},
@@ -147,19 +218,130 @@ const Case kCases[] = {
      -70.0,
      0.1,
      E::UnderGate,
-     kThreeCounts},
+     kThreeCounts,
+     kPassBound},
     // A post amplifier far past the chain's limit: the first pass is too
-    // loud and its scaled result would peak over the ceiling.
+    // loud, and its result scaled to the target would peak over the
+    // ceiling; the later passes, at the lower drive, reach the target as
+    // the default "Post amplifier" does.
     {"post_amplifier_10_to_10",
+     S::Recording,
      "10",
      1.0,
      {"--r128-target", "10"},
      -10.0,
      -1.0,
      0.1,
-     E::Kept,
-     kTwoCounts},
+     E::Reached,
+     kTwoCounts,
+     kPassBound},
+    {"post_amplifier_10_to_10_ceiling_3",
+     S::Recording,
+     "10",
+     1.0,
+     {"--r128-target", "10", "--r128-true-peak", "3"},
+     -10.0,
+     -3.0,
+     0.1,
+     E::Reached,
+     kTwoCounts,
+     kPassBound},
+    {"post_amplifier_10_to_10_ceiling_0_1",
+     S::Recording,
+     "10",
+     1.0,
+     {"--r128-target", "10", "--r128-true-peak", "0.1"},
+     -10.0,
+     -0.1,
+     0.1,
+     E::Reached,
+     kTwoCounts,
+     kPassBound},
+    {"default_to_10_ceiling_3",
+     S::Recording,
+     nullptr,
+     1.0,
+     {"--r128-target", "10", "--r128-true-peak", "3"},
+     -10.0,
+     -3.0,
+     0.1,
+     E::Reached,
+     kTwoCounts,
+     kPassBound},
+    {"default_to_10_ceiling_0_1",
+     S::Recording,
+     nullptr,
+     1.0,
+     {"--r128-target", "10", "--r128-true-peak", "0.1"},
+     -10.0,
+     -0.1,
+     0.1,
+     E::Reached,
+     kTwoCounts,
+     kPassBound},
+    // Each pass past the first adds a few tenths of an LU while five are
+    // missing: the passes stop within a few.
+    {"ceiling_20_to_16",
+     S::Recording,
+     nullptr,
+     1.0,
+     {"--r128-target", "16", "--r128-true-peak", "20"},
+     -16.0,
+     -20.0,
+     0.1,
+     E::Holds,
+     kTwoCounts,
+     6},
+    {"clicks",
+     S::Clicks,
+     nullptr,
+     1.0,
+     {"--r128-true-peak", "3"},
+     -23.0,
+     -3.0,
+     0.1,
+     E::Reached,
+     kTwoCounts,
+     kPassBound},
+    {"clicks_post_amplifier_10",
+     S::Clicks,
+     "10",
+     1.0,
+     {"--r128-true-peak", "3"},
+     -23.0,
+     -3.0,
+     0.1,
+     E::Reached,
+     kTwoCounts,
+     kPassBound},
+    // Clicks can be brought to -23 LUFS under a ceiling of -20 dB only by
+    // limiting them into a square wave: every "Post amplifier" stops at
+    // about the same level. With 0.1 the first pass ends under the -70
+    // LUFS gate, where a higher drive still raises it.
+    {"clicks_ceiling_20",
+     S::Clicks,
+     nullptr,
+     1.0,
+     {"--r128-true-peak", "20"},
+     -23.0,
+     -20.0,
+     0.1,
+     E::Holds,
+     kTwoCounts,
+     kPassBound},
+    {"clicks_post_amplifier_0_1_ceiling_20",
+     S::Clicks,
+     "0.1",
+     1.0,
+     {"--r128-true-peak", "20"},
+     -23.0,
+     -20.0,
+     0.1,
+     E::Holds,
+     kTwoCounts,
+     kPassBound},
     {"precision_3_to_12",
+     S::Recording,
      nullptr,
      1.0,
      {"--r128-target", "12", "--r128-precision", "3"},
@@ -167,10 +349,12 @@ const Case kCases[] = {
      -1.0,
      3.0,
      E::Reached,
-     kTwoCounts},
+     kTwoCounts,
+     kPassBound},
     // Within the precision at once, but raised by scaling alone the
     // peaks would pass the ceiling.
     {"precision_20_to_5",
+     S::Recording,
      nullptr,
      1.0,
      {"--r128-target", "5", "--r128-precision", "20"},
@@ -178,8 +362,10 @@ const Case kCases[] = {
      -1.0,
      20.0,
      E::Kept,
-     kTwoCounts},
+     kTwoCounts,
+     kPassBound},
     {"ceiling_10_to_16",
+     S::Recording,
      nullptr,
      1.0,
      {"--r128-target", "16", "--r128-true-peak", "10"},
@@ -187,8 +373,10 @@ const Case kCases[] = {
      -10.0,
      0.1,
      E::Reached,
-     kTwoCounts},
+     kTwoCounts,
+     kPassBound},
     {"ceiling_10_to_5",
+     S::Recording,
      nullptr,
      1.0,
      {"--r128-target", "5", "--r128-true-peak", "10"},
@@ -196,8 +384,10 @@ const Case kCases[] = {
      -10.0,
      0.1,
      E::Holds,
-     kTwoCounts},
+     kTwoCounts,
+     kPassBound},
     {"ceiling_20_to_5",
+     S::Recording,
      nullptr,
      1.0,
      {"--r128-target", "5", "--r128-true-peak", "20"},
@@ -205,7 +395,8 @@ const Case kCases[] = {
      -20.0,
      0.1,
      E::Holds,
-     kTwoCounts},
+     kTwoCounts,
+     kPassBound},
 };
 
 // The number after `key` in `text`, or NaN.
@@ -243,10 +434,12 @@ void expect_holds_message(const std::string& err, const Case& c, const Measured&
               std::string::npos)
         << err;
     EXPECT_LT(m.lufs, c.target) << err;
-    // No other case under the same ceiling reaches a louder result: the
-    // cases that reach their target end within its precision.
+    // No other case of the same programme under the same ceiling reaches
+    // a louder result: the cases that reach their target end within its
+    // precision.
     for (const Case& other : kCases) {
-        if (other.ceiling != c.ceiling || other.ending != E::Reached) continue;
+        if (other.source != c.source || other.ceiling != c.ceiling || other.ending != E::Reached)
+            continue;
         EXPECT_GE(m.lufs, other.target - other.precision - 0.05) << other.name << "\n" << err;
     }
 }
@@ -289,16 +482,27 @@ void expect_ending(const std::string& err, const Case& c, const Measured& m) {
     }
 }
 
+// The processing passes a run took: each ends with one decision line.
+int processing_passes(const std::string& err) {
+    int passes = 0;
+    for (const char* line : {"R128 output is", "R128 target level reached", "R128 no audio"}) {
+        for (std::size_t p = err.find(line); p != std::string::npos; p = err.find(line, p + 1))
+            ++passes;
+    }
+    return passes;
+}
+
 TEST_P(R128Recording, EndsUnderTheCeilingAndAsLoudAsItAllowsOnEveryThreadCount) {
     const Case& c = GetParam();
-    const std::vector<int16_t> input = excerpt(dir);
+    const std::vector<int16_t> input = c.source == S::Clicks ? clicks() : excerpt(dir);
     ASSERT_FALSE(input.empty());
     ASSERT_TRUE(
         siggen::write_file(dir.file("in.wav"), siggen::wav_bytes(scaled(input, c.level), kRate)));
     // The default preset's settings (no settings file: the default preset).
     const RunResult exported = run_vantrel(dir, {"-X", "base.kvs"}, streams);
     ASSERT_EQ(exported.exit_code, 0) << exported.err;
-    std::string base = slurp(dir.file("base.kvs"));
+    const std::string defaults = slurp(dir.file("base.kvs"));
+    std::string base = defaults;
     if (c.post_amplifier != nullptr) base = with_line(base, "Post amplifier=", c.post_amplifier);
     ASSERT_FALSE(base.empty());
 
@@ -327,10 +531,30 @@ TEST_P(R128Recording, EndsUnderTheCeilingAndAsLoudAsItAllowsOnEveryThreadCount) 
         for (std::size_t p = r.err.find("R128 "); p != std::string::npos;
              p = r.err.find("R128 ", p + 1))
             ++decisions;
-        std::printf("[ %-23s ] %.2f LUFS, true peak %.2f dBTP, %d decisions\n", c.name, m.lufs,
-                    m.true_peak_db, decisions);
+        const int passes = processing_passes(r.err) + 1;  // the final pass
+        std::printf("[ %-23s ] %.2f LUFS, true peak %.2f dBTP, %d decisions, %d passes\n", c.name,
+                    m.lufs, m.true_peak_db, decisions, passes);
         EXPECT_LE(m.true_peak_db, c.ceiling) << r.err;
+        EXPECT_LE(passes, c.max_passes) << r.err;
         expect_ending(r.err, c, m);
+        if (c.post_amplifier != nullptr) {
+            // The same run with the default "Post amplifier": where it
+            // reaches the target, this one does too; where it stops short,
+            // this one stops about as loud.
+            spill(dir.file("d.kvs"), with_line(defaults, "CPU threads=", "1"));
+            std::vector<std::string> d_args = args;
+            d_args[3] = "d.kvs";
+            d_args.back() = "default.wav";
+            const RunResult d = run_vantrel(dir, d_args, streams);
+            ASSERT_EQ(d.exit_code, 0) << d.err;
+            const Measured dm = reference_measure(file_samples(dir.file("default.wav")), kRate);
+            std::printf("[ %-23s ] the default \"Post amplifier\": %.2f LUFS\n", c.name, dm.lufs);
+            if (std::fabs(dm.lufs - c.target) <= c.precision + 0.05) {
+                EXPECT_NEAR(m.lufs, c.target, c.precision + 0.05) << r.err;
+            } else {
+                EXPECT_GE(m.lufs, dm.lufs - 0.3) << r.err;
+            }
+        }
         // Neither silence nor DC: the samples move about their mean by
         // more than the mean itself.
         for (int ch = 0; ch < 2; ++ch) {
