@@ -84,6 +84,7 @@ void meter_line(Ctx& c, Parameter& p) {
     p.set_layout_indent(indented(c) ? (plots_shown(c) ? 10 : 5) : 0);
     p.set_visible(meters_shown(c));
 }
+void auto_height_36(Ctx&, Parameter& p) { p.set_auto_height(36); }
 void indent_g(Ctx& c, Parameter& p) { p.set_layout_indent(group_indent(c)); }
 void indent_g_plus_1(Ctx& c, Parameter& p) { p.set_layout_indent(group_indent(c) + 1); }
 void indent_g_plus_3(Ctx& c, Parameter& p) { p.set_layout_indent(group_indent(c) + 3); }
@@ -492,8 +493,8 @@ constexpr Row<S> kInterfaceRows[] = {
     bar(10345, "BOTTOM 1BHOR"),
     Rows::spacer(0, 1, 36),
     caption(10332, "Levels", 36, kLevelsSection, kLevelsSection),
-    Rows::layout_ref(10301, 0, 0, -1, -1, 36).wide(3600),
-    Rows::layout_ref(10320, 0, 0, -1, -1, 36).wide(3600),
+    ref(10301).wide(3600).attributes_by(auto_height_36),
+    ref(10320).wide(3600).attributes_by(auto_height_36),
     caption(10325, "Input & Output", 36, -1, -1),
     ref(2612),
     ref(10327),

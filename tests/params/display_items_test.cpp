@@ -410,7 +410,7 @@ TEST(Readouts, TheChangeByteReadoutHasNoCopyAndTheCountReadoutOneCountPerConsume
     EXPECT_EQ(byte.load(), 1);
 
     int32_t count = 4;
-    ReadoutParameter47 counter(&area, 2, &count);
+    ReadoutParameter47 counter(&area, 2, &count, 0);
     EXPECT_TRUE(counter.take_changed(0, 0.0));  // nothing seen yet
     EXPECT_FALSE(counter.take_changed(0, 0.0));
     EXPECT_TRUE(counter.take_changed(1, 0.0));
@@ -418,6 +418,38 @@ TEST(Readouts, TheChangeByteReadoutHasNoCopyAndTheCountReadoutOneCountPerConsume
     EXPECT_TRUE(counter.take_changed(0, 0.0));
     EXPECT_TRUE(counter.take_changed(1, 0.0));
     EXPECT_FALSE(counter.take_changed(1, 0.0));
+}
+
+// What a readout's row gives beyond its source stays for a drawing front
+// end, and a readout built for a row without a source takes the row's
+// numbers too.
+TEST(Readouts, KeepTheirConstructorArguments) {
+    TextArea area;
+    ReadoutParameter26 bands(&area, 1, nullptr, nullptr, 0, {}, 3, 7);
+    EXPECT_EQ(bands.number_a(), 3);
+    EXPECT_EQ(bands.number_b(), 7);
+    struct Statistics { uint8_t byte, selector; int32_t count; float number; };
+    for (const Statistics& c : {Statistics{0, 1, 300, 9.0f}, Statistics{1, 0, 12, -2.5f}}) {
+        ReadoutParameter27 r(&area, 2, nullptr, c.byte, c.selector, c.count, c.number);
+        EXPECT_EQ(r.readout_byte(), c.byte);
+        EXPECT_EQ(r.selector(), c.selector);
+        EXPECT_EQ(r.count(), c.count);
+        EXPECT_EQ(r.number(), c.number);
+        EXPECT_EQ(r.height(), 100);
+    }
+    for (int32_t index : {0, 1}) {
+        std::unique_ptr<Parameter> r(
+            make_display_item(&area, 3, ParameterKind::Readout47, build_label_block(""), {index, 0, 0}));
+        auto* spectrum = dynamic_cast<ReadoutParameter47*>(r.get());
+        ASSERT_NE(spectrum, nullptr);
+        EXPECT_EQ(spectrum->index(), index);
+    }
+    std::unique_ptr<Parameter> curves(
+        make_display_item(&area, 4, ParameterKind::Readout26, build_label_block(""), {5, 6, 0}));
+    auto* band_curves = dynamic_cast<ReadoutParameter26*>(curves.get());
+    ASSERT_NE(band_curves, nullptr);
+    EXPECT_EQ(band_curves->number_a(), 5);
+    EXPECT_EQ(band_curves->number_b(), 6);
 }
 
 TEST(Readouts, WithoutASourceNoReadoutReports) {
