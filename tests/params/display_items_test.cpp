@@ -288,6 +288,57 @@ TEST(Waveform, FollowersReportAZoomOncePerConsumerAndRedrawWithTheirMaster) {
     EXPECT_FALSE(a.take_changed(6, 0.0));
 }
 
+// The samples a display waits for before it redraws: the interval, kept
+// within a thirtieth of a second either way and made positive, at the
+// recorder's rate (48 kHz, a ring of 2400 values); the recorder's movement
+// is counted round the ring, so a write position that wrapped below the
+// last one redrawn at still counts as moved on.
+TEST(Waveform, RedrawWaitsForAtMostAThirtiethOfASecondCountedRoundTheRing) {
+    struct Step {
+        int32_t push;  // values written before the poll
+        bool redraw;
+    };
+    struct Case {
+        float interval;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        // 600 samples a step; the third poll finds the recorder wrapped
+        // from 2300 to 600, 700 samples on.
+        {0.0125f, {{600, true}, {1700, true}, {700, true}, {599, false}, {2, true}}},
+        // 1/64 s: 750 samples a step.
+        {0.015625f, {{749, false}, {1, true}, {750, false}, {1, true}}},
+        // A tenth of a second waits only a thirtieth: 1600 samples (of a
+        // ring of 2400, so it would otherwise never redraw).
+        {0.1f, {{1500, false}, {100, true}, {1599, false}, {2, true}}},
+        // A fixed count of samples per step waits a thirtieth of a second too.
+        {-8192.0f, {{1500, false}, {100, true}, {1599, false}, {2, true}}},
+        // A negative interval within the bound counts by its size.
+        {-0.015625f, {{749, false}, {1, true}}},
+    };
+    std::vector<float> values(3000, 1000.0f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.interval);
+        TextArea area;
+        TapRecorder source(ModuleContextPair{}, 19200, 1);
+        ASSERT_EQ(source.current_size(), 2400);
+        source.sample_rate = 48000.0f;
+        WaveformParameter w(&area, 1, &source, nullptr, nullptr, 0, c.interval, 1, 0, KeyBlock{},
+                            "S", "");
+        EXPECT_TRUE(w.take_changed(2, 0.0));  // the first interval
+        EXPECT_EQ(w.redraw(2), 0);            // one sample on from -1: no redraw
+        int32_t position = -1;
+        for (const Step& s : c.steps) {
+            SCOPED_TRACE(s.push);
+            source.push_values(values.data(), s.push, 0.5f);
+            EXPECT_EQ(w.take_changed(2, 0.0), s.redraw);
+            EXPECT_EQ(w.redraw(2), s.redraw ? 1 : 0);
+            if (s.redraw) position = source.write_index.load();
+            EXPECT_EQ(w.last_position(2), position);
+        }
+    }
+}
+
 // The quick form: a display steps fast enough with its fast flag, a step
 // of at most 0.1 s at its recorder's rate and an interval up to 0.06 s; the
 // linked second view is always quick when its fast flag says so, whatever
