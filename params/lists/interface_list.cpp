@@ -149,19 +149,24 @@ constexpr ListEntry kAboutEntries[] = {{0, "0", "About", 0}};
 constexpr ListEntry kHelpEntries[] = {{0, "0", "Help", 0}};
 constexpr ListEntry kDownloadEntries[] = {{0, "0", "Download", 0}};
 
-// RESET, LOAD, SAVE and PRESET are built on the ParameterSet's own tables.
+// RESET, LOAD, SAVE and PRESET are built on the ParameterSet's own tables
+// and keep their values in its menu texts.
 Parameter* make_menu(Ctx& c, const Row<S>& row, const RowItemTexts& t) {
     const ListEntry* table = row.table;
     int32_t count = row.entry_count;
+    char* store = nullptr;
+    size_t store_size = 0;
     if (t.id >= 10371 && t.id <= 10374) {
-        const auto& entries =
-            c.set.menu_entries(static_cast<ParameterSet::MenuTable>(t.id - 10371));
+        const auto menu = static_cast<ParameterSet::MenuTable>(t.id - 10371);
+        const auto& entries = c.set.menu_entries(menu);
         table = entries.empty() ? nullptr : entries.data();
         count = static_cast<int32_t>(entries.size());
+        store = c.set.menu_text(menu);
+        store_size = ParameterSet::kMenuTextSize;
     }
     if (row.display_kind == ParameterKind::PresetMenu)
-        return new PresetMenuParameter(t.area, t.id, table, count, t.name, t.labels);
-    return new MenuParameter(t.area, t.id, table, count, t.name, t.labels);
+        return new PresetMenuParameter(t.area, t.id, table, count, t.name, t.labels, store, store_size);
+    return new MenuParameter(t.area, t.id, table, count, t.name, t.labels, store, store_size);
 }
 // The plots show the engine's input and output levels: they are built
 // without their histories, which the front end gives them.

@@ -389,15 +389,27 @@ TEST_F(InterfaceList, MenusAreBuiltOnTheParameterSetsEmptyTables) {
     for (ParameterSet::MenuTable t : tables) {
         EXPECT_TRUE(set->menu_entries(t).empty());
         EXPECT_STREQ(set->menu_text(t), "");
-        auto* menu = parameter_as<ListParameter>(set->get(10371 + int32_t(t)));
+        auto* menu = dynamic_cast<MenuParameter*>(set->get(10371 + int32_t(t)));
         ASSERT_NE(menu, nullptr);
         EXPECT_EQ(menu->entry_count(false), 0);
+        // The four menus keep their values in the set's menu texts.
+        EXPECT_EQ(menu->value_store(), set->menu_text(t));
+        EXPECT_EQ(menu->value_text(0), set->menu_text(t));
     }
-    // The fixed one-entry menus keep their own tables.
-    EXPECT_EQ(parameter_as<ListParameter>(set->get(10375))->entry_count(false), 1);
+    // The fixed one-entry menus keep their own tables, and their values in
+    // the shared value slot.
+    auto* about = dynamic_cast<MenuParameter*>(set->get(10375));
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->entry_count(false), 1);
+    EXPECT_EQ(about->value_store(), nullptr);
+    EXPECT_STREQ(about->value_text(0), "0");
+    // The interface list keeps its single-band display mode in state word
+    // b; the other words keep their initial values.
     const ParameterSet::ListStateWords& words = set->list_state_words();
-    EXPECT_EQ(std::vector<int32_t>({words.a, words.b, words.c, words.byte, words.d, words.e}),
-              std::vector<int32_t>({0, 0, 0, 1, 10, 1}));
+    EXPECT_NE(words.b, 0);
+    EXPECT_EQ(&set->singleband_display_mode(), &words.b);
+    EXPECT_EQ(std::vector<int32_t>({words.a, words.c, words.byte, words.d, words.e}),
+              std::vector<int32_t>({0, 0, 1, 10, 1}));
 }
 
 TEST_F(InterfaceList, EditionFlagFollowsEitherEditionByteAndGatesReference3837) {
