@@ -78,9 +78,33 @@ void append_number(TextBuffer& text, int value, bool zero, int width) {
 }  // namespace
 
 DynamicText::DynamicText(bool is_radiotext, RdsTimeSource clock)
-    : is_radiotext_(is_radiotext ? 1 : 0), clock_(clock != nullptr ? clock : &default_time) {
+    : is_radiotext_(is_radiotext ? 1 : 0),
+      clock_(clock != nullptr ? clock : &default_time),
+      segment_width_(is_radiotext ? 64 : 8) {
     restart();
     force_restart_ = 1;
+}
+
+void DynamicText::show_segment(int32_t index, const char* text) {
+    if (index < 0) text = nullptr;
+    const auto width = static_cast<std::size_t>(segment_width_);
+    bool changed = (index < 0) != (segment_index_ < 0);
+    if (text != nullptr && std::strncmp(text, segment_text_.data(), width) != 0) {
+        segment_text_.fill(0);
+        for (std::size_t i = 0; i < width && text[i] != 0; ++i) segment_text_[i] = text[i];
+        changed = true;
+    }
+    segment_index_ = index;
+    if (changed) segment_changed_.store(1, std::memory_order_release);
+}
+
+DynamicText::Segment DynamicText::current_segment(const FixedTexts& fixed, bool* changed) {
+    if (changed != nullptr) *changed = segment_changed_.exchange(0, std::memory_order_acquire) != 0;
+    if (segment_index_ < 0) return {};
+    if (fixed_text_ <= 0) return {segment_text_.data(), segment_width_};
+    if (fixed.first == nullptr || fixed_text_ > fixed.count) return {};
+    const auto stride = static_cast<std::size_t>(segment_width_) + 1;
+    return {fixed.first + static_cast<std::size_t>(fixed_text_ - 1) * stride, segment_width_};
 }
 
 void DynamicText::set_spec(const char* text) {

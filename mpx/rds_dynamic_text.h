@@ -20,6 +20,7 @@
 // unknown clock unit, nothing for an unreadable file); it never fails.
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <ctime>
 #include <functional>
@@ -84,6 +85,33 @@ public:
     const std::string& spec() const { return spec_; }
     void set_time_source(RdsTimeSource clock) { clock_ = clock; }
 
+    // ---- the segment on air, for the RDS readout
+    // The fixed default texts of the source's owner: `count` entries, each
+    // of the segment width and a terminating zero, numbered from 1.
+    struct FixedTexts {
+        const char* first = nullptr;
+        int32_t count = 0;
+    };
+    struct Segment {
+        const char* text = nullptr;
+        int32_t length = 0;
+    };
+    // The segment the source's group builder sends now (an index below 0:
+    // none), given on the multiplex thread after every group; a new index
+    // or text raises the change flag.
+    void show_segment(int32_t index, const char* text);
+    // What the source shows: nothing while it has no current segment; with
+    // a fixed-text number of 0 or less the current segment, of the segment
+    // width (8 characters, 64 for a RadioText); otherwise fixed text number
+    // n of `fixed`, of the same width (nothing when there is no such
+    // entry). When `changed` is given, the change flag is taken and cleared
+    // into it.
+    Segment current_segment(const FixedTexts& fixed, bool* changed);
+    void set_fixed_text(int32_t number) { fixed_text_ = number; }
+    int32_t fixed_text() const { return fixed_text_; }
+    int32_t segment_width() const { return segment_width_; }
+    int32_t segment_index() const { return segment_index_; }
+
     static std::time_t default_time() { return std::time(nullptr); }
 
 private:
@@ -110,6 +138,13 @@ private:
     uint8_t bound_hit_ = 0;   // the last expansion stopped at the work bound
     uint8_t bound_told_ = 0;  // the console has been told
     RdsTimeSource clock_;
+    // The segment on air: written on the multiplex thread, read by the
+    // readout, which takes the change flag.
+    int32_t segment_index_ = -1;
+    int32_t fixed_text_ = 0;
+    int32_t segment_width_;
+    std::array<char, 65> segment_text_{};
+    std::atomic<uint8_t> segment_changed_{0};
     // Storage of the expansion's buffers, so ordinary texts need no heap.
     std::array<char, 256> prefix_storage_{};
     std::array<char, kTextOut> text_storage_{};

@@ -50,11 +50,13 @@ int RdsEncoder::gcd(int a, int b) {
 }
 
 RdsEncoder::AirText RdsEncoder::air_text(int source, bool* changed) {
-    RdsGroupBuilder& b = scheduler_.builder(source);
-    if (changed != nullptr) *changed = b.take_text_changed();
-    if (b.segment_index < 0) return {};
-    const char* text = b.segment_text();
-    return {text, static_cast<int32_t>(std::strlen(text))};
+    const std::vector<char>& table = source == 0 ? fixed_ps_texts_ : fixed_rt_texts_;
+    const int32_t stride = source == 0 ? 9 : 65;
+    const DynamicText::FixedTexts fixed{table.empty() ? nullptr : table.data(),
+                                        static_cast<int32_t>(table.size()) / stride};
+    DynamicText::Segment shown;
+    scheduler_.text_of(source, fixed, shown, changed);
+    return {shown.text, shown.length};
 }
 
 RdsEncoder::AirText RdsEncoder::third_text(bool* changed) {

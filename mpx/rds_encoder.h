@@ -216,6 +216,12 @@ private:
     std::array<int32_t, kAltFrequencies> alt_frequency_{};
     std::atomic<int32_t> lock_status_{-1};
     int32_t state_ = 0;
+    // The fixed default texts the PS and RadioText displays show instead of
+    // the segment on air when their text's fixed-text number is above 0:
+    // entries of 8 (PS) or 64 (RadioText) characters, each followed by a
+    // terminating zero, numbered from 1. This program has none.
+    std::vector<char> fixed_ps_texts_;
+    std::vector<char> fixed_rt_texts_;
 
     AirText air_text(int source, bool* changed);
 };

@@ -96,7 +96,8 @@ public:
     int pass_count = 0;
     int segment_start = 0;
     // Set (on the multiplex thread) when the current segment's text changed;
-    // the RDS readout takes and clears it from another thread.
+    // `take_text_changed` takes and clears it. (The RDS readout follows the
+    // source's DynamicText, which has a change flag of its own.)
     std::atomic<uint8_t> text_changed{0};
     bool take_text_changed() { return text_changed.exchange(0, std::memory_order_acquire) != 0; }
     // The current segment's text as last sent (empty before the first).

@@ -27,10 +27,29 @@ bool RdsGroupScheduler::build(int source) {
     block_index_ = 0;
     bit_index_ = 0;
     RdsGroupBuilder& b = builder(source);
-    if (b.build_group(group_)) return true;
-    if (b.next_segment() && b.build_group(group_)) return true;
+    bool built = b.build_group(group_) || (b.next_segment() && b.build_group(group_));
+    show_segment(source);
+    if (built) return true;
     block_index_ = kNoGroup;
     return false;
+}
+
+void RdsGroupScheduler::show_segment(int source) {
+    if (source != 0 && source != 1) return;
+    const RdsGroupBuilder& b = builder(source);
+    texts_[static_cast<std::size_t>(source)].show_segment(b.segment_index,
+                                                          model(source).segment(b.segment_index));
+}
+
+bool RdsGroupScheduler::text_of(int source, const DynamicText::FixedTexts& fixed,
+                                DynamicText::Segment& out, bool* changed) {
+    if (source < 0 || source >= kSources) {
+        out = {};
+        if (changed != nullptr) *changed = false;
+        return true;
+    }
+    out = texts_[static_cast<std::size_t>(source)].current_segment(fixed, changed);
+    return true;
 }
 
 bool RdsGroupScheduler::expand_source(int source) {
@@ -88,6 +107,7 @@ int RdsGroupScheduler::next_bit() {
         texts_[static_cast<std::size_t>(source)].restart();
         b.position = RdsGroupBuilder::kNoPosition;
         b.segment_index = -1;
+        show_segment(source);
         expand = true;
     }
     if (!expand && build(source)) {

@@ -47,6 +47,12 @@ public:
         return builders_[static_cast<std::size_t>(source)];
     }
     const TextSegments& model(int source) const { return source == 0 ? ps_model_ : rt_model_; }
+    DynamicText& text(int source) { return texts_[static_cast<std::size_t>(source)]; }
+    // What text source 0 (PS) or 1 (RadioText) shows now, through its
+    // DynamicText (`DynamicText::current_segment`, with `fixed` as its
+    // fixed default texts); always true.
+    bool text_of(int source, const DynamicText::FixedTexts& fixed, DynamicText::Segment& out,
+                 bool* changed);
     const GroupCounter& counter() const { return counter_; }
     bool pending(int source) const { return pending_[static_cast<std::size_t>(source)] != 0; }
 
@@ -62,6 +68,8 @@ private:
     void take_new_texts();
     void apply_text(int source, const char* text, bool restart);
     bool expand_source(int source);
+    // Gives a text source's DynamicText the segment its builder sends now.
+    void show_segment(int source);
 
     RdsTimeSource clock_;
     GroupCounter counter_;

@@ -379,7 +379,10 @@ ReadoutParameter27::ReadoutParameter27(TextArea* area, int32_t id, uint8_t* chan
                                        uint8_t byte, uint8_t selector, int32_t count, float number)
     : Parameter(area, id, KeyBlock{}, "", "", LabelBlock{}),
       change_bytes_(change_bytes),
-      selector_(selector) {
+      byte_(byte),
+      selector_(selector),
+      count_(count),
+      number_(number) {
     kind_ = ParameterKind::Readout27;
     saved_ = 0;
     height_ = 100;
@@ -467,7 +470,9 @@ ReadoutParameter26::ReadoutParameter26(TextArea* area, int32_t id, uint8_t* chan
     : ChangeByteReadout(area, id, ParameterKind::Readout26, 250, change_byte,
                         std::move(update_weights)),
       band_states_(band_states),
-      band_count_(std::clamp(band_count, 0, kBands)) {}
+      band_count_(std::clamp(band_count, 0, kBands)),
+      number_a_(number_a),
+      number_b_(number_b) {}
 
 bool ReadoutParameter26::source_changed() {
     bool changed = ChangeByteReadout::source_changed();
@@ -501,8 +506,9 @@ bool ReadoutParameter46::take_changed(int, double) {
 
 void ReadoutParameter46::reset_value(int) {}
 
-ReadoutParameter47::ReadoutParameter47(TextArea* area, int32_t id, const int32_t* count)
-    : Parameter(area, id, KeyBlock{}, "", "", LabelBlock{}), count_(count) {
+ReadoutParameter47::ReadoutParameter47(TextArea* area, int32_t id, const int32_t* count,
+                                       int32_t index)
+    : Parameter(area, id, KeyBlock{}, "", "", LabelBlock{}), count_(count), index_(index) {
     kind_ = ParameterKind::Readout47;
     saved_ = 0;
     seen_.fill(-1);  // no count seen: the first poll of each consumer reports
@@ -518,20 +524,21 @@ bool ReadoutParameter47::take_changed(int consumer, double) {
 }
 
 Parameter* make_display_item(TextArea* area, int32_t id, ParameterKind kind,
-                             const LabelBlock& labels, const std::array<uint8_t, 3>& bytes) {
+                             const LabelBlock& labels, const std::array<int32_t, 3>& numbers) {
     switch (kind) {
         case ParameterKind::Meter:
         case ParameterKind::Plot: return make_level_display(area, id, kind, labels);
         case ParameterKind::ModulePlot:
-            return new ModulePlotParameter(area, id, nullptr, 0, {}, nullptr, bytes[0], bytes[1],
-                                           bytes[2]);
+            return new ModulePlotParameter(area, id, nullptr, 0, {}, nullptr, uint8_t(numbers[0]),
+                                           uint8_t(numbers[1]), uint8_t(numbers[2]));
         case ParameterKind::Readout24: return new ReadoutParameter24(area, id, nullptr, {});
         case ParameterKind::Readout25: return new ReadoutParameter25(area, id, nullptr);
         case ParameterKind::Readout26:
-            return new ReadoutParameter26(area, id, nullptr, nullptr, 0, {}, 0, 0);
+            return new ReadoutParameter26(area, id, nullptr, nullptr, 0, {}, numbers[0],
+                                          numbers[1]);
         case ParameterKind::Readout31: return new ReadoutParameter31(area, id, nullptr);
         case ParameterKind::Readout46: return new ReadoutParameter46(area, id, nullptr);
-        case ParameterKind::Readout47: return new ReadoutParameter47(area, id, nullptr);
+        case ParameterKind::Readout47: return new ReadoutParameter47(area, id, nullptr, numbers[0]);
         case ParameterKind::TextReadout: return new TextReadoutParameter(area, id, 0, "", labels);
         case ParameterKind::GuiItem35:
         case ParameterKind::GuiItem36:

@@ -264,16 +264,25 @@ private:
     int32_t link_;
 };
 
-// Readout of one of two adjacent change bytes of an object.
+// Readout of one of two adjacent change bytes of an object (the second
+// when the selector is set). The byte, the count and the number are for a
+// drawing front end.
 class ReadoutParameter27 : public Parameter {
 public:
     ReadoutParameter27(TextArea* area, int32_t id, uint8_t* change_bytes, uint8_t byte,
                        uint8_t selector, int32_t count, float number);
     bool take_changed(int consumer, double delay_seconds) override;
+    uint8_t readout_byte() const { return byte_; }
+    uint8_t selector() const { return selector_; }
+    int32_t count() const { return count_; }
+    float number() const { return number_; }
 
 private:
     uint8_t* change_bytes_;
+    uint8_t byte_;
     uint8_t selector_;
+    int32_t count_;
+    float number_;
     ChangeFanOut fan_out_;
 };
 
@@ -374,6 +383,9 @@ public:
         band_states_ = band_states;
         band_count_source_ = band_count;
     }
+    // The two numbers of the row, for a drawing front end.
+    int32_t number_a() const { return number_a_; }
+    int32_t number_b() const { return number_b_; }
 
 protected:
     bool source_changed() override;
@@ -383,6 +395,8 @@ private:
     int32_t band_count_;
     const int32_t* band_count_source_ = &band_count_;
     std::array<uint8_t, kBands> state_copy_{};
+    int32_t number_a_;
+    int32_t number_b_;
 };
 
 // The spectral hole filler's display.
@@ -411,23 +425,28 @@ private:
 };
 
 // A readout of an object's running count: per consumer, true when the count
-// differs from the one that consumer saw last (the first poll reports).
+// differs from the one that consumer saw last (the first poll reports). Its
+// index says which of the object's two views a front end draws (0 the
+// input spectrum, 1 the output spectrum of a hole filler).
 class ReadoutParameter47 : public Parameter {
 public:
-    ReadoutParameter47(TextArea* area, int32_t id, const int32_t* count);
+    ReadoutParameter47(TextArea* area, int32_t id, const int32_t* count, int32_t index);
     bool take_changed(int consumer, double delay_seconds) override;
     void bind(const int32_t* count) { count_ = count; }
+    int32_t index() const { return index_; }
 
 private:
     const int32_t* count_;
+    int32_t index_;
     std::array<int64_t, kConsumerCount> seen_;
 };
 
 // The display of class `kind` for a list row that names no source: the
 // readouts above without their source objects, a generic item otherwise.
-// `bytes` are the three bytes of a module plot's row.
+// `numbers` are the row's three numbers: a module plot's three bytes, a
+// band-curve readout's two numbers, a count readout's index.
 Parameter* make_display_item(TextArea* area, int32_t id, ParameterKind kind,
-                             const LabelBlock& labels, const std::array<uint8_t, 3>& bytes = {});
+                             const LabelBlock& labels, const std::array<int32_t, 3>& numbers = {});
 
 // Readout of the RDS texts on air: a poll takes the three texts' change
 // flags and compares the encoder's state word with the one kept; any change

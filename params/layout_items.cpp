@@ -102,9 +102,11 @@ LayoutRefParameter::LayoutRefParameter(TextArea* area, int32_t target, uint8_t a
     kind_ = ParameterKind::LayoutRef;
     layout_ref_flag_ = a;
     layout_flag_ = b;
-    if (width >= 0) width_ = width;
-    if (height >= 0) height_ = height;
-    if (auto_height >= 0) set_auto_height(auto_height);
+    width_ = width;
+    height_ = height;
+    auto_height_hint_ = auto_height;
+    indent_ = 0;
+    starts_row_ = 1;
 }
 
 ActionParameter::ActionParameter(TextArea* area, int32_t id, const LabelBlock& labels)

@@ -79,8 +79,9 @@ public:
 
 // Stands for another item in a second place of the interface; never entered
 // in the identifier map.
-// Its two bytes are the base's layout-reference and layout flags, as the
-// row gives them.
+// Its two bytes are the base's layout-reference and layout flags, and its
+// three numbers the base's width, height and automatic-height hint, all as
+// the row gives them.
 class LayoutRefParameter : public Parameter {
 public:
     LayoutRefParameter(TextArea* area, int32_t target, uint8_t a, uint8_t b, int32_t width,

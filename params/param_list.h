@@ -269,6 +269,12 @@ struct Row {
         return r;
     }
     // The three bytes of a module plot's row.
+    // A count readout's index (which of its object's two views it shows).
+    constexpr Row readout_index(int32_t i) const {
+        Row r = *this;
+        r.n = i;
+        return r;
+    }
     constexpr Row plot_bytes(uint8_t a, uint8_t b, uint8_t c) const {
         Row r = *this;
         r.n = a;
@@ -920,7 +926,7 @@ private:
             case RowKind::Action: return new ActionParameter(area, id, labels);
             case RowKind::Display:
                 return make_display_item(area, id, row.display_kind, labels,
-                                         {uint8_t(row.n), uint8_t(row.n2), uint8_t(row.n3)});
+                                         {row.n, row.n2, row.n3});
             default: return new BlankParameter(area);
         }
     }

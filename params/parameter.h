@@ -165,6 +165,7 @@ public:
     }
     int width() const { return width_; }
     int height() const { return height_; }
+    int auto_height_hint() const { return auto_height_hint_; }
     bool hide_unless_relevant() const { return hide_unless_relevant_ != 0; }
 
     void mark_value_changed() { value_changed_.fill(1); }

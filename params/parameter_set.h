@@ -199,8 +199,9 @@ public:
     uint8_t level_meter_switch() const { return layout_bytes_[2]; }
     uint8_t hide_level_plots() const { return layout_bytes_[3]; }
     void set_layout_byte(std::size_t i, uint8_t value) { layout_bytes_.at(i) = value; }
-    // Written only by the interface list's passes.
-    int32_t& singleband_display_mode() { return singleband_display_mode_; }
+    // Written only by the interface list's passes, which keep it in their
+    // state word b.
+    int32_t& singleband_display_mode() { return list_words_.b; }
 
     // The entry tables of the RESET, LOAD, SAVE and PRESET menus (which
     // nothing in this program fills) and the menus' value storage.
@@ -210,6 +211,7 @@ public:
     char* menu_text(MenuTable menu) { return menu_text_[menu]; }
 
     // State words of the lists: initialised here, for the lists alone.
+    // The interface list keeps its single-band display mode in b.
     struct ListStateWords {
         int32_t a = 0;
         int32_t b = 0;
@@ -249,7 +251,6 @@ private:
     int32_t layout_level_ = -1;
     uint8_t edition_flag_ = 0;
     std::array<uint8_t, 5> layout_bytes_{{1, 1, 0, 0, 0}};
-    int32_t singleband_display_mode_ = 0;
     std::array<std::vector<ListEntry>, 4> menu_entries_;
     char menu_text_[4][kMenuTextSize] = {};
     ListStateWords list_words_;

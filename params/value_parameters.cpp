@@ -666,15 +666,31 @@ void ListParameter::set_table(const ListEntry* table, int32_t count) {
 }
 
 MenuParameter::MenuParameter(TextArea* area, int32_t id, const ListEntry* entries,
-                             int32_t entry_count, const char* name, const LabelBlock& labels)
-    : ListParameter(area, id, entries, 0, entry_count, 0, 0, KeyBlock{}, "", name, labels) {
+                             int32_t entry_count, const char* name, const LabelBlock& labels,
+                             char* value_store, size_t store_size)
+    : ListParameter(area, id, entries, 0, entry_count, 0, 0, KeyBlock{}, "", name, labels),
+      value_store_(store_size > 0 ? value_store : nullptr),
+      store_size_(value_store_ != nullptr ? store_size : 0) {
     kind_ = ParameterKind::Menu;
+}
+
+const char* MenuParameter::value_text(int index) {
+    const char* t = ListParameter::value_text(index);
+    if (value_store_ == nullptr) return t;
+    copy_cut(value_store_, t, store_size_ - 1);
+    return value_store_;
+}
+
+void MenuParameter::set_value_text(int index, const char* text) {
+    ListParameter::set_value_text(index, text);
+    if (value_store_ != nullptr) value_text(index);
 }
 
 PresetMenuParameter::PresetMenuParameter(TextArea* area, int32_t id, const ListEntry* entries,
                                          int32_t entry_count, const char* name,
-                                         const LabelBlock& labels)
-    : MenuParameter(area, id, entries, entry_count, name, labels) {
+                                         const LabelBlock& labels, char* value_store,
+                                         size_t store_size)
+    : MenuParameter(area, id, entries, entry_count, name, labels, value_store, store_size) {
     kind_ = ParameterKind::PresetMenu;
 }
 

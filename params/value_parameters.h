@@ -264,17 +264,30 @@ protected:
     uint8_t custom_allowed_;
 };
 
-// Interface menu: a list with no keys, section or custom entry.
+// Interface menu: a list with no keys, section or custom entry. A menu
+// given a value store (a text of `store_size` characters, terminator
+// included, that its owner keeps) holds the text of its choice there: its
+// value text is formatted into the store, and setting the value from a
+// text brings the store up to date.
 class MenuParameter : public ListParameter {
 public:
     MenuParameter(TextArea* area, int32_t id, const ListEntry* entries, int32_t entry_count,
-                  const char* name, const LabelBlock& labels);
+                  const char* name, const LabelBlock& labels, char* value_store = nullptr,
+                  size_t store_size = 0);
+    const char* value_text(int index) override;
+    void set_value_text(int index, const char* text) override;
+    const char* value_store() const { return value_store_; }
+
+private:
+    char* value_store_;
+    size_t store_size_;
 };
 
 class PresetMenuParameter : public MenuParameter {
 public:
     PresetMenuParameter(TextArea* area, int32_t id, const ListEntry* entries, int32_t entry_count,
-                        const char* name, const LabelBlock& labels);
+                        const char* name, const LabelBlock& labels, char* value_store = nullptr,
+                        size_t store_size = 0);
     const char* format_label(int consumer, int variant) override;
 };
 

@@ -56,9 +56,10 @@ protected:
 };
 
 // The texts on air, for the RDS readout: each getter gives the text a
-// source sends with its length (none and 0 while the source has no current
-// segment) and, when `changed` is given, takes and clears the source's
-// text-changed flag into it (the RDS encoder implements this).
+// source shows with its length (none and 0 while the source has no current
+// segment; the PS and RadioText show their current segment or a fixed
+// default text) and, when `changed` is given, takes and clears the source's
+// change flag into it (the RDS encoder implements this).
 class RdsAirTexts {
 public:
     struct AirText {

@@ -343,9 +343,9 @@ constexpr Row<S> kInputDynamicsRows[] = {
     Rows::layout_ref(2782).attributes_by(shown_while_unlocked),
     Rows::layout_ref(3960).wide(50).attributes_by(shown_while_unlocked),
     Rows::layout_ref(3961).wide(50).attributes_by(shown_while_unlocked),
-    Rows::display(10983, ParameterKind::Readout47).size(50, 355)
+    Rows::display(10983, ParameterKind::Readout47).readout_index(0).size(50, 355)
         .enabled_when(is_on<3961>),
-    Rows::display(10984, ParameterKind::Readout47).size(50, 355)
+    Rows::display(10984, ParameterKind::Readout47).readout_index(1).size(50, 355)
         .enabled_when(is_on<3961>),
     Rows::spacer(0, 1, 1),
     Rows::caption(10982, "Noise gate"),
@@ -735,14 +735,14 @@ constexpr Row<S> kInputDynamicsRows[] = {
         .enabled_when(reconstruct_top_part),
     Rows::spacer(0, 1, 1),
     Rows::caption(10911, "Input spectrum"),
-    Rows::display(10909, ParameterKind::Readout47)
+    Rows::display(10909, ParameterKind::Readout47).readout_index(0)
         .enabled_when(is_on<3961>),
     Rows::boolean(3970, "DLPrHist", "Delossifier", "Spectral hole filler - Show histograms",
                   {"Show histograms|%s"}, 0, VT_FIELD(S, chain.delossifier.DLPrHist))
         .enabled_when(is_on<3961>),
     Rows::spacer(0, 1, 1),
     Rows::caption(10912, "Output spectrum"),
-    Rows::display(10910, ParameterKind::Readout47)
+    Rows::display(10910, ParameterKind::Readout47).readout_index(1)
         .enabled_when(is_on<3961>),
     // Noise removal settings and the end of the repair range.
     Rows::section_header(10206, 1, {"Noise removal"}),

@@ -84,6 +84,7 @@ void meter_line(Ctx& c, Parameter& p) {
     p.set_layout_indent(indented(c) ? (plots_shown(c) ? 10 : 5) : 0);
     p.set_visible(meters_shown(c));
 }
+void auto_height_36(Ctx&, Parameter& p) { p.set_auto_height(36); }
 void indent_g(Ctx& c, Parameter& p) { p.set_layout_indent(group_indent(c)); }
 void indent_g_plus_1(Ctx& c, Parameter& p) { p.set_layout_indent(group_indent(c) + 1); }
 void indent_g_plus_3(Ctx& c, Parameter& p) { p.set_layout_indent(group_indent(c) + 3); }
@@ -148,19 +149,24 @@ constexpr ListEntry kAboutEntries[] = {{0, "0", "About", 0}};
 constexpr ListEntry kHelpEntries[] = {{0, "0", "Help", 0}};
 constexpr ListEntry kDownloadEntries[] = {{0, "0", "Download", 0}};
 
-// RESET, LOAD, SAVE and PRESET are built on the ParameterSet's own tables.
+// RESET, LOAD, SAVE and PRESET are built on the ParameterSet's own tables
+// and keep their values in its menu texts.
 Parameter* make_menu(Ctx& c, const Row<S>& row, const RowItemTexts& t) {
     const ListEntry* table = row.table;
     int32_t count = row.entry_count;
+    char* store = nullptr;
+    size_t store_size = 0;
     if (t.id >= 10371 && t.id <= 10374) {
-        const auto& entries =
-            c.set.menu_entries(static_cast<ParameterSet::MenuTable>(t.id - 10371));
+        const auto menu = static_cast<ParameterSet::MenuTable>(t.id - 10371);
+        const auto& entries = c.set.menu_entries(menu);
         table = entries.empty() ? nullptr : entries.data();
         count = static_cast<int32_t>(entries.size());
+        store = c.set.menu_text(menu);
+        store_size = ParameterSet::kMenuTextSize;
     }
     if (row.display_kind == ParameterKind::PresetMenu)
-        return new PresetMenuParameter(t.area, t.id, table, count, t.name, t.labels);
-    return new MenuParameter(t.area, t.id, table, count, t.name, t.labels);
+        return new PresetMenuParameter(t.area, t.id, table, count, t.name, t.labels, store, store_size);
+    return new MenuParameter(t.area, t.id, table, count, t.name, t.labels, store, store_size);
 }
 // The plots show the engine's input and output levels: they are built
 // without their histories, which the front end gives them.
@@ -492,8 +498,8 @@ constexpr Row<S> kInterfaceRows[] = {
     bar(10345, "BOTTOM 1BHOR"),
     Rows::spacer(0, 1, 36),
     caption(10332, "Levels", 36, kLevelsSection, kLevelsSection),
-    Rows::layout_ref(10301, 0, 0, -1, -1, 36).wide(3600),
-    Rows::layout_ref(10320, 0, 0, -1, -1, 36).wide(3600),
+    ref(10301).wide(3600).attributes_by(auto_height_36),
+    ref(10320).wide(3600).attributes_by(auto_height_36),
     caption(10325, "Input & Output", 36, -1, -1),
     ref(2612),
     ref(10327),

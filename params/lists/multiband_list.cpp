@@ -1041,10 +1041,10 @@ constexpr Row<S> kMultibandEqRows[] = {
     Rows::boolean(3954, "Hiyf008", kHiyf, "Highs - 1 Band (7.85 BETA008)", {"1 band (off = 160)|%s"}, 0, F(chain.deravovu_vorez.Hiyf008)).wide(35).enabled_when(on<3953>),
     Rows::spacer(0, 1, 1),
     Rows::caption(10902, "Input spectrum"),
-    Rows::display(10900, ParameterKind::Readout47).height(355).enabled_when(on<3953>),
+    Rows::display(10900, ParameterKind::Readout47).readout_index(0).height(355).enabled_when(on<3953>),
     Rows::spacer(0, 1, 1),
     Rows::caption(10903, "Output spectrum"),
-    Rows::display(10901, ParameterKind::Readout47).height(355).enabled_when(on<3953>),
+    Rows::display(10901, ParameterKind::Readout47).readout_index(1).height(355).enabled_when(on<3953>),
     Rows::caption(11035, "Gating"),
     Rows::gain(4018, "HiyfNL", kHiyf, "Threshold (gate)", {"Threshold (gate)|%+.2f dB (%.2f%%)"}, 0.0f, 100.0f, 1000.0f, 2, 2.0f, 100.0f, 1.0f, F(chain.deravovu_vorez.HiyfNL)).enabled_when(on<3953>).attributes_by(derive_highs_gate),
 

@@ -453,8 +453,9 @@ TEST(DisplaySources, EveryReadoutReportsTheChangeItsModuleMadeOnceToEachConsumer
         highest = std::max(highest, clip0.input_peaks()[k]);
     EXPECT_GT(highest, 0.0f);
 
-    // The RDS texts: the first poll sees the state word; the builders'
-    // text-changed flag of a new PS reaches every consumer once.
+    // The RDS texts: the first poll sees the state word; the change flag
+    // of the PS text, raised when a new PS goes on air, reaches every
+    // consumer once.
     RdsEncoder& rds = *e.rds_encoder;
     Parameter* texts = set.get(10260);
     ASSERT_NE(texts, nullptr);
@@ -462,9 +463,11 @@ TEST(DisplaySources, EveryReadoutReportsTheChangeItsModuleMadeOnceToEachConsumer
     rds.set_ps_spec("DISPLAY", 0, 0);
     RdsGroupBuilder& ps = rds.scheduler().builder(RdsGroupBuilder::kSourcePs);
     for (int i = 0; i < 20000 && ps.text_changed.load() == 0; ++i) rds.scheduler().next_bit();
-    ASSERT_EQ(ps.text_changed.load(), 1);
+    ASSERT_EQ(ps.text_changed.load(), 1);  // the builder sends the new PS
     expect_fan_out(*texts);
-    EXPECT_EQ(ps.text_changed.load(), 0);
+    bool still_raised = true;
+    rds.ps_text(&still_raised);
+    EXPECT_FALSE(still_raised);  // the readout took it
     const RdsAirTexts::AirText on_air = rds.ps_text(nullptr);
     ASSERT_NE(on_air.text, nullptr);
     EXPECT_EQ(std::strncmp(on_air.text, "DISPLAY", 7), 0);

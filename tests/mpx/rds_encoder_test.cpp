@@ -253,6 +253,61 @@ TEST(RdsEncoderTexts, EveryClockTimeGroupRaisesTheThirdTextsChangeByteOnce) {
     }
 }
 
+// The PS and RadioText displays show what the texts' DynamicTexts hold:
+// the segment each builder sends, of the segment width, with the
+// DynamicText's own change flag (the builder keeps its own).
+TEST(RdsEncoderTexts, PsAndRadioTextShowTheSegmentOnAirThroughTheirDynamicTexts) {
+    set_clock(2026, 12, 17, 9, 5, 30);
+    RdsEncoder e(&fixed_now);
+    e.set_option_word(1);
+    e.set_radiotext_enabled(1, 0);
+    e.set_clock_time_enabled(0);
+    e.set_ps_spec("ABCDEFGH", 0, 0);
+    e.set_rt_spec("HELLO RADIO", 0, 0);
+    bool changed = true;
+    EXPECT_EQ(e.ps_text(&changed).text, nullptr);  // nothing sent yet
+    EXPECT_FALSE(changed);
+    RdsGroupScheduler& s = e.scheduler();
+    struct Source {
+        int number;
+        RdsAirTexts::AirText (RdsEncoder::*getter)(bool*);
+        std::string shown;
+    };
+    const Source sources[] = {{0, &RdsEncoder::ps_text, "ABCDEFGH"},
+                              {1, &RdsEncoder::radiotext, "HELLO RADIO" + std::string(53, '\r')}};
+    for (const Source& src : sources) {
+        SCOPED_TRACE(src.number);
+        for (int bit = 0; bit < 104 * 40 && s.text(src.number).segment_index() < 0; ++bit)
+            s.next_bit();
+        ASSERT_GE(s.text(src.number).segment_index(), 0);
+        const RdsGroupBuilder& b = s.builder(src.number);
+        EXPECT_EQ(s.text(src.number).segment_index(), b.segment_index);
+        const RdsAirTexts::AirText shown = (e.*src.getter)(&changed);
+        EXPECT_TRUE(changed);
+        ASSERT_NE(shown.text, nullptr);
+        EXPECT_EQ(shown.length, s.text(src.number).segment_width());
+        EXPECT_EQ(std::string(shown.text, size_t(shown.length)), src.shown);
+        EXPECT_EQ(b.text_changed.load(), 1);  // the builder's flag is not the display's
+        (e.*src.getter)(&changed);
+        EXPECT_FALSE(changed);
+    }
+    // A new PS text reaches the display once its segment goes on air.
+    e.set_ps_spec("DISPLAY", 1, 0);
+    const RdsAirTexts::AirText before = e.ps_text(&changed);
+    ASSERT_NE(before.text, nullptr);
+    for (int bit = 0; bit < 104 * 400 && !changed; ++bit) {
+        s.next_bit();
+        e.ps_text(&changed);
+    }
+    ASSERT_TRUE(changed);
+    const RdsAirTexts::AirText now = e.ps_text(&changed);
+    EXPECT_FALSE(changed);
+    ASSERT_NE(now.text, nullptr);
+    EXPECT_EQ(std::string(now.text, size_t(now.length)),
+              std::string(s.model(0).segment(s.builder(0).segment_index), 8));
+    EXPECT_EQ(std::string(now.text, 7), "DISPLAY");
+}
+
 TEST(RdsEncoderSettings, TemplatesAreKeptToTheirLimit) {
     RdsEncoder e(&fixed_now);
     const std::string longest(RdsEncoder::kSpecLimit + 100, 'p');

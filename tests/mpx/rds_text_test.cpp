@@ -108,7 +108,8 @@ TEST(RdsTextBuffer, GrowsByDoublingAndLeavesSuppliedStorageAlone) {
 
 // The text may lie inside the buffer itself (the empty text after a
 // release), so a copied or moved buffer would read its source's bytes.
-static_assert(!std::is_copy_constructible_v<TextBuffer> && !std::is_move_constructible_v<TextBuffer>);
+static_assert(!std::is_copy_constructible_v<TextBuffer> &&
+              !std::is_move_constructible_v<TextBuffer>);
 static_assert(!std::is_copy_assignable_v<TextBuffer> && !std::is_move_assignable_v<TextBuffer>);
 
 TEST(RdsTextBuffer, StorageChangesHandsWithoutLeaksOrStaleText) {
@@ -607,6 +608,78 @@ std::vector<std::string> segments_of(const TextSegments& s) {
     for (int i = 0; i < s.count(); ++i)
         out.emplace_back(s.segment(i), static_cast<std::size_t>(s.width()));
     return out;
+}
+
+// What a text source shows the RDS readout: nothing while it has no
+// segment on air; the segment on air, of the segment width (8, 64 for a
+// RadioText); with a fixed-text number above 0 that fixed default text
+// instead, and nothing for a number beyond the table.
+TEST(RdsDynamicText, ShowsTheSegmentOnAirOrAFixedDefaultText) {
+    static const char ps_fixed[] = "FIXED 1 \0FIXED 2 ";  // two entries, each ended by a zero
+    const std::string rt_fixed = std::string(64, 'R') + '\0' + std::string(64, 'S');
+    const std::string rt_text = "HELLO RADIO" + std::string(53, '\r');
+    struct Case {
+        bool radiotext;
+        int32_t index;
+        const char* text;
+        int32_t fixed_number;
+        const char* shown;  // null: nothing shown
+        int32_t length;
+    };
+    const Case cases[] = {
+        {false, -1, "ABCDEFGH", 0, nullptr, 0},
+        {false, 0, "ABCDEFGH", 0, "ABCDEFGH", 8},
+        {false, 3, "ABCDEFGHIJ", 0, "ABCDEFGH", 8},  // a segment is as wide as the source's
+        {false, 0, "ABCDEFGH", 2, "FIXED 2 ", 8},
+        {false, 0, "ABCDEFGH", 1, "FIXED 1 ", 8},
+        {false, 0, "ABCDEFGH", 3, nullptr, 0},
+        {false, -1, "ABCDEFGH", 1, nullptr, 0},
+        {true, 1, rt_text.c_str(), 0, rt_text.c_str(), 64},
+        {true, 1, rt_text.c_str(), 2, rt_fixed.c_str() + 65, 64},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << c.radiotext << " " << c.index << " " << c.fixed_number);
+        DynamicText d(c.radiotext, &fixed_now);
+        const DynamicText::FixedTexts fixed{c.radiotext ? rt_fixed.c_str() : ps_fixed, 2};
+        EXPECT_EQ(d.fixed_text(), 0);
+        d.set_fixed_text(c.fixed_number);
+        d.show_segment(c.index, c.text);
+        const DynamicText::Segment shown = d.current_segment(fixed, nullptr);
+        EXPECT_EQ(shown.length, c.length);
+        if (c.shown == nullptr) {
+            EXPECT_EQ(shown.text, nullptr);
+        } else {
+            ASSERT_NE(shown.text, nullptr);
+            EXPECT_EQ(std::string(shown.text, size_t(shown.length)),
+                      std::string(c.shown, size_t(c.length)));
+        }
+    }
+}
+
+// The change flag is the source's own: a new segment index (on air or
+// not) or a new text raises it, the same segment again does not, and a
+// reader takes it once.
+TEST(RdsDynamicText, ASegmentChangeIsTakenOnce) {
+    DynamicText d(false, &fixed_now);
+    const DynamicText::FixedTexts none;
+    struct Step {
+        int32_t index;
+        const char* text;
+        bool changed;
+    };
+    const Step steps[] = {{-1, "", false},        {0, "ABCDEFGH", true}, {0, "ABCDEFGH", false},
+                          {1, "ABCDEFGH", false}, {1, "IJKLMNOP", true}, {-1, "", true},
+                          {-1, "", false},        {0, "IJKLMNOP", true}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.text);
+        d.show_segment(s.index, s.text);
+        bool changed = !s.changed;
+        d.current_segment(none, &changed);
+        EXPECT_EQ(changed, s.changed);
+        d.current_segment(none, &changed);
+        EXPECT_FALSE(changed);
+    }
 }
 
 TEST(RdsTextSegments, PsCutting) {

@@ -288,6 +288,57 @@ TEST(Waveform, FollowersReportAZoomOncePerConsumerAndRedrawWithTheirMaster) {
     EXPECT_FALSE(a.take_changed(6, 0.0));
 }
 
+// The samples a display waits for before it redraws: the interval, kept
+// within a thirtieth of a second either way and made positive, at the
+// recorder's rate (48 kHz, a ring of 2400 values); the recorder's movement
+// is counted round the ring, so a write position that wrapped below the
+// last one redrawn at still counts as moved on.
+TEST(Waveform, RedrawWaitsForAtMostAThirtiethOfASecondCountedRoundTheRing) {
+    struct Step {
+        int32_t push;  // values written before the poll
+        bool redraw;
+    };
+    struct Case {
+        float interval;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        // 600 samples a step; the third poll finds the recorder wrapped
+        // from 2300 to 600, 700 samples on.
+        {0.0125f, {{600, true}, {1700, true}, {700, true}, {599, false}, {2, true}}},
+        // 1/64 s: 750 samples a step.
+        {0.015625f, {{749, false}, {1, true}, {750, false}, {1, true}}},
+        // A tenth of a second waits only a thirtieth: 1600 samples (of a
+        // ring of 2400, so it would otherwise never redraw).
+        {0.1f, {{1500, false}, {100, true}, {1599, false}, {2, true}}},
+        // A fixed count of samples per step waits a thirtieth of a second too.
+        {-8192.0f, {{1500, false}, {100, true}, {1599, false}, {2, true}}},
+        // A negative interval within the bound counts by its size.
+        {-0.015625f, {{749, false}, {1, true}}},
+    };
+    std::vector<float> values(3000, 1000.0f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.interval);
+        TextArea area;
+        TapRecorder source(ModuleContextPair{}, 19200, 1);
+        ASSERT_EQ(source.current_size(), 2400);
+        source.sample_rate = 48000.0f;
+        WaveformParameter w(&area, 1, &source, nullptr, nullptr, 0, c.interval, 1, 0, KeyBlock{},
+                            "S", "");
+        EXPECT_TRUE(w.take_changed(2, 0.0));  // the first interval
+        EXPECT_EQ(w.redraw(2), 0);            // one sample on from -1: no redraw
+        int32_t position = -1;
+        for (const Step& s : c.steps) {
+            SCOPED_TRACE(s.push);
+            source.push_values(values.data(), s.push, 0.5f);
+            EXPECT_EQ(w.take_changed(2, 0.0), s.redraw);
+            EXPECT_EQ(w.redraw(2), s.redraw ? 1 : 0);
+            if (s.redraw) position = source.write_index.load();
+            EXPECT_EQ(w.last_position(2), position);
+        }
+    }
+}
+
 // The quick form: a display steps fast enough with its fast flag, a step
 // of at most 0.1 s at its recorder's rate and an interval up to 0.06 s; the
 // linked second view is always quick when its fast flag says so, whatever
@@ -410,7 +461,7 @@ TEST(Readouts, TheChangeByteReadoutHasNoCopyAndTheCountReadoutOneCountPerConsume
     EXPECT_EQ(byte.load(), 1);
 
     int32_t count = 4;
-    ReadoutParameter47 counter(&area, 2, &count);
+    ReadoutParameter47 counter(&area, 2, &count, 0);
     EXPECT_TRUE(counter.take_changed(0, 0.0));  // nothing seen yet
     EXPECT_FALSE(counter.take_changed(0, 0.0));
     EXPECT_TRUE(counter.take_changed(1, 0.0));
@@ -418,6 +469,38 @@ TEST(Readouts, TheChangeByteReadoutHasNoCopyAndTheCountReadoutOneCountPerConsume
     EXPECT_TRUE(counter.take_changed(0, 0.0));
     EXPECT_TRUE(counter.take_changed(1, 0.0));
     EXPECT_FALSE(counter.take_changed(1, 0.0));
+}
+
+// What a readout's row gives beyond its source stays for a drawing front
+// end, and a readout built for a row without a source takes the row's
+// numbers too.
+TEST(Readouts, KeepTheirConstructorArguments) {
+    TextArea area;
+    ReadoutParameter26 bands(&area, 1, nullptr, nullptr, 0, {}, 3, 7);
+    EXPECT_EQ(bands.number_a(), 3);
+    EXPECT_EQ(bands.number_b(), 7);
+    struct Statistics { uint8_t byte, selector; int32_t count; float number; };
+    for (const Statistics& c : {Statistics{0, 1, 300, 9.0f}, Statistics{1, 0, 12, -2.5f}}) {
+        ReadoutParameter27 r(&area, 2, nullptr, c.byte, c.selector, c.count, c.number);
+        EXPECT_EQ(r.readout_byte(), c.byte);
+        EXPECT_EQ(r.selector(), c.selector);
+        EXPECT_EQ(r.count(), c.count);
+        EXPECT_EQ(r.number(), c.number);
+        EXPECT_EQ(r.height(), 100);
+    }
+    for (int32_t index : {0, 1}) {
+        std::unique_ptr<Parameter> r(
+            make_display_item(&area, 3, ParameterKind::Readout47, build_label_block(""), {index, 0, 0}));
+        auto* spectrum = dynamic_cast<ReadoutParameter47*>(r.get());
+        ASSERT_NE(spectrum, nullptr);
+        EXPECT_EQ(spectrum->index(), index);
+    }
+    std::unique_ptr<Parameter> curves(
+        make_display_item(&area, 4, ParameterKind::Readout26, build_label_block(""), {5, 6, 0}));
+    auto* band_curves = dynamic_cast<ReadoutParameter26*>(curves.get());
+    ASSERT_NE(band_curves, nullptr);
+    EXPECT_EQ(band_curves->number_a(), 5);
+    EXPECT_EQ(band_curves->number_b(), 6);
 }
 
 TEST(Readouts, WithoutASourceNoReadoutReports) {

@@ -117,15 +117,51 @@ TEST_F(InterfaceList, DisplayItemsKeepTheNumbersTheirRowsGive) {
     EXPECT_EQ(fm_line->second_level(), 4.0f);
     EXPECT_EQ(fm_line->line_flag(), 1);
 
-    struct PlotBytes { int32_t id; uint8_t a, b, c; };
-    const PlotBytes module_plots[] = {{10985, 0, 0, 1}, {10404, 1, 0, 0}, {10393, 1, 0, 1},
-                                      {10395, 0, 0, 0}, {10402, 1, 0, 0}, {10403, 0, 0, 1}};
+    // All sixteen module plots of the declipper's displays.
+    struct PlotBytes { int32_t id; uint8_t a, b, c; int width, height; };
+    const PlotBytes module_plots[] = {
+        {10985, 0, 0, 1, 50, 400},   {10987, 0, 0, 1, 50, 400},   {10405, 0, 0, 1, 100, 300},
+        {10404, 1, 0, 0, 100, 450},  {10392, 0, 0, 1, 300, 1200}, {10393, 1, 0, 1, 300, 1200},
+        {10394, 0, 0, 1, 300, 1200}, {10398, 0, 0, 1, 300, 1200}, {10399, 1, 0, 1, 300, 1200},
+        {10400, 0, 0, 1, 300, 1200}, {10395, 0, 0, 0, 900, 648},  {10396, 1, 0, 0, 900, 648},
+        {10397, 0, 0, 1, 900, 1200}, {10401, 0, 0, 0, 900, 648},  {10402, 1, 0, 0, 900, 648},
+        {10403, 0, 0, 1, 900, 1200}};
     for (const PlotBytes& c : module_plots) {
         auto* plot = dynamic_cast<ModulePlotParameter*>(item(c.id, ParameterKind::ModulePlot));
         ASSERT_NE(plot, nullptr) << c.id;
         EXPECT_EQ(plot->first_byte(), c.a) << c.id;
         EXPECT_EQ(plot->second_byte(), c.b) << c.id;
         EXPECT_EQ(plot->third_byte(), c.c) << c.id;
+        EXPECT_EQ(plot->width(), c.width) << c.id;
+        EXPECT_EQ(plot->height(), c.height) << c.id;
+    }
+
+    // The readouts keep their rows' arguments: the band-curve readouts
+    // their two numbers, the BS.412 statistics readouts their byte,
+    // selector, count and number, the hole fillers' spectrum readouts
+    // their index (0 the input, 1 the output spectrum).
+    for (int32_t id : {10566, 10477, 10800}) {
+        auto* r = dynamic_cast<ReadoutParameter26*>(item(id, ParameterKind::Readout26));
+        ASSERT_NE(r, nullptr) << id;
+        EXPECT_EQ(r->number_a(), 0) << id;
+        EXPECT_EQ(r->number_b(), 0) << id;
+    }
+    struct Statistics { int32_t id; uint8_t byte, selector; };
+    const Statistics statistics[] = {{10255, 0, 1}, {10256, 1, 0}, {10257, 1, 0}};
+    for (const Statistics& c : statistics) {
+        auto* r = dynamic_cast<ReadoutParameter27*>(item(c.id, ParameterKind::Readout27));
+        ASSERT_NE(r, nullptr) << c.id;
+        EXPECT_EQ(r->readout_byte(), c.byte) << c.id;
+        EXPECT_EQ(r->selector(), c.selector) << c.id;
+        EXPECT_EQ(r->count(), 300) << c.id;
+        EXPECT_EQ(r->number(), 9.0f) << c.id;
+    }
+    struct Spectrum { int32_t id; int32_t index; };
+    const Spectrum spectra[] = {{10983, 0}, {10984, 1}, {10909, 0}, {10910, 1}, {10900, 0}, {10901, 1}};
+    for (const Spectrum& c : spectra) {
+        auto* r = dynamic_cast<ReadoutParameter47*>(item(c.id, ParameterKind::Readout47));
+        ASSERT_NE(r, nullptr) << c.id;
+        EXPECT_EQ(r->index(), c.index) << c.id;
     }
 
     struct RefFlags { int32_t id; uint8_t ref_flag, layout_flag; };
@@ -154,6 +190,46 @@ TEST_F(InterfaceList, DisplayItemsKeepTheNumbersTheirRowsGive) {
     ASSERT_NE(section, nullptr);
     EXPECT_EQ(section->first(), -1);
     EXPECT_EQ(section->last(), -1);
+}
+
+// A reference places another list's item with the sizes its row gives:
+// the band references 1, 1, 100, 100, 0 keep height 100 unless the row sets
+// another, the plain references keep -1 three times, and the level plots of
+// the horizontal bar take an automatic height of 36 after their width.
+TEST_F(InterfaceList, LayoutReferencesHoldTheSizesTheirRowsGive) {
+    ListsPlaces p;
+    auto set = build(p);
+    const int32_t first = set->position_of(10361);  // the interface list's first item
+    ASSERT_GE(first, 0);
+    // The `occurrence`-th reference (from 0) to `id` in the interface list.
+    auto reference = [&](int32_t id, int occurrence) -> Parameter* {
+        for (int32_t pos = first; pos < set->count(); ++pos) {
+            Parameter* item = set->at(pos);
+            if (item->kind() == ParameterKind::LayoutRef && item->id() == id && occurrence-- == 0) return item;
+        }
+        return nullptr;
+    };
+    struct Case { int32_t id; int occurrence; int width, height, hint; };
+    const Case cases[] = {
+        {10262, 0, 100, 60, 0},   {10262, 1, 100, 100, 0},  {10865, 0, 100, 60, 0},   {10865, 1, 100, 100, 0},
+        {10873, 1, 100, 100, 0},  {10024, 1, 100, 100, 0},  {10033, 1, 100, 100, 0},  {10035, 1, 100, 100, 0},
+        {10037, 1, 100, 100, 0},  {10333, 0, 100, 85, 0},   {10034, 1, 120, 100, 0},  {10301, 0, 3600, 0, 36},
+        {10320, 0, 3600, 0, 36},  {10301, 1, 200, 100, 0},  {10253, 0, 200, 50, 0},   {237, 0, -1, -1, -1},
+        {2612, 0, -1, -1, -1},    {10256, 0, -1, -1, -1},   {10251, 0, -1, -1, -1},
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const Case& c : cases) {
+            Parameter* ref = reference(c.id, c.occurrence);
+            ASSERT_NE(ref, nullptr) << c.id << " #" << c.occurrence;
+            EXPECT_EQ(ref->width(), c.width) << c.id << " #" << c.occurrence << " pass " << pass;
+            EXPECT_EQ(ref->height(), c.height) << c.id << " #" << c.occurrence << " pass " << pass;
+            EXPECT_EQ(ref->auto_height_hint(), c.hint) << c.id << " #" << c.occurrence << " pass " << pass;
+        }
+        // The layout statements are the same in every pass.
+        set->update_visibility(true);
+        set->apply_to_state();
+        set->read_from_state();
+    }
 }
 
 TEST_F(InterfaceList, MessageBoxesAreRegisteredWithTheirTexts) {
@@ -313,15 +389,27 @@ TEST_F(InterfaceList, MenusAreBuiltOnTheParameterSetsEmptyTables) {
     for (ParameterSet::MenuTable t : tables) {
         EXPECT_TRUE(set->menu_entries(t).empty());
         EXPECT_STREQ(set->menu_text(t), "");
-        auto* menu = parameter_as<ListParameter>(set->get(10371 + int32_t(t)));
+        auto* menu = dynamic_cast<MenuParameter*>(set->get(10371 + int32_t(t)));
         ASSERT_NE(menu, nullptr);
         EXPECT_EQ(menu->entry_count(false), 0);
+        // The four menus keep their values in the set's menu texts.
+        EXPECT_EQ(menu->value_store(), set->menu_text(t));
+        EXPECT_EQ(menu->value_text(0), set->menu_text(t));
     }
-    // The fixed one-entry menus keep their own tables.
-    EXPECT_EQ(parameter_as<ListParameter>(set->get(10375))->entry_count(false), 1);
+    // The fixed one-entry menus keep their own tables, and their values in
+    // the shared value slot.
+    auto* about = dynamic_cast<MenuParameter*>(set->get(10375));
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->entry_count(false), 1);
+    EXPECT_EQ(about->value_store(), nullptr);
+    EXPECT_STREQ(about->value_text(0), "0");
+    // The interface list keeps its single-band display mode in state word
+    // b; the other words keep their initial values.
     const ParameterSet::ListStateWords& words = set->list_state_words();
-    EXPECT_EQ(std::vector<int32_t>({words.a, words.b, words.c, words.byte, words.d, words.e}),
-              std::vector<int32_t>({0, 0, 0, 1, 10, 1}));
+    EXPECT_NE(words.b, 0);
+    EXPECT_EQ(&set->singleband_display_mode(), &words.b);
+    EXPECT_EQ(std::vector<int32_t>({words.a, words.c, words.byte, words.d, words.e}),
+              std::vector<int32_t>({0, 0, 1, 10, 1}));
 }
 
 TEST_F(InterfaceList, EditionFlagFollowsEitherEditionByteAndGatesReference3837) {

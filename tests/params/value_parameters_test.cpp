@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <string>
@@ -206,6 +208,37 @@ TEST_F(Values, EmptyListTableNeverReadsOutside) {
     EXPECT_STREQ(l.value_text(0), "");
     EXPECT_STREQ(l.display_value(), "");
     EXPECT_STREQ(l.format_label(0, 0), "L|");
+}
+
+// A menu with a value store keeps the text of its choice there, cut to the
+// store; a menu without one formats its value into the shared slot.
+TEST_F(Values, MenusKeepTheirChoiceInTheirValueStore) {
+    const ListEntry table[] = {{0, "Factory", "factory", 0}, {1, "A much longer preset name", "long", 0}};
+    struct Case { bool preset; size_t store_size; const char* set; const char* kept; };
+    const Case cases[] = {{false, 80, "Factory", "Factory"},
+                          {true, 80, "A much longer preset name", "A much longer preset name"},
+                          {false, 7, "A much longer preset name", "A much"},
+                          {true, 80, "not an entry", "Factory"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.set);
+        char store[80];
+        std::fill(std::begin(store), std::end(store), 'x');
+        std::unique_ptr<MenuParameter> m;
+        if (c.preset)
+            m = std::make_unique<PresetMenuParameter>(&area, 10374, table, 2, "Preset", build_label_block("PRESET|%s"),
+                                                      store, c.store_size);
+        else
+            m = std::make_unique<MenuParameter>(&area, 10371, table, 2, "Reset", build_label_block("RESET|%s"), store,
+                                                c.store_size);
+        m->set_value_text(0, c.set);
+        EXPECT_STREQ(store, c.kept);  // set without being asked for
+        EXPECT_EQ(m->value_text(0), static_cast<const char*>(store));
+        EXPECT_STREQ(store, c.kept);
+    }
+    MenuParameter plain(&area, 10375, table, 2, "About", build_label_block("ABOUT|%s"));
+    EXPECT_EQ(plain.value_store(), nullptr);
+    plain.set_value_text(0, "A much longer preset name");
+    EXPECT_STREQ(plain.value_text(0), "A much longer preset name");
 }
 
 TEST_F(Values, GainLevelAndLabel) {
