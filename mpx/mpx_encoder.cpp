@@ -49,7 +49,7 @@ MpxEncoder::~MpxEncoder() = default;
 void MpxEncoder::reset() {
     ChainModule::reset();
     settings_ = MultiplexSettings{};
-    composite_clip_on_2 = 0;
+    composite_clip_on_2 = CompositeClip::off;
     polar_stereo = 0;
     clipper_block_flag = 0;
     clipper_value = 22;
@@ -154,7 +154,7 @@ void MpxEncoder::build_block(const StreamFormat* format, RdsEncoder* rds, int32_
     const int32_t b = fft_order < 10 ? 16 : fft_order == 10 ? 24 : 32;
     int32_t B = 4 * b;
     int32_t F = b;
-    if (settings_.ssb_on != 0 && settings_.composite_clip_on != 0) {
+    if (settings_.ssb_on != 0 && is_on(settings_.composite_clip_on)) {
         B = 8 * b;
         F = 4 * b;
     }
@@ -213,7 +213,8 @@ void MpxEncoder::copy_state(const StreamFormat* format, const MpxEncoder& shared
     quadrature_used_ = 0;
     // The half blocks' sideband mask is made here, before the clipper's two
     // halves read it: they may run on two threads at once.
-    if (settings_.ssb_on != 0 && settings_.composite_clip_on != 0 && N >= 2) refresh_mask(1, N / 2);
+    if (settings_.ssb_on != 0 && is_on(settings_.composite_clip_on) && N >= 2)
+        refresh_mask(1, N / 2);
 }
 
 // ------------------------------------------------------------ composite
@@ -241,7 +242,7 @@ void MpxEncoder::encode_composite(int32_t mode, float* left, float* right, int32
     } else if (mode != 3) {
         return;
     }
-    const bool single_sideband = settings_.ssb_on != 0 && settings_.composite_clip_on != 0;
+    const bool single_sideband = settings_.ssb_on != 0 && is_on(settings_.composite_clip_on);
     if (!single_sideband) {
         if (quadrature_insert != 0) {
             quadrature_used_ = 1;

@@ -665,7 +665,7 @@ void ClipChannel::advanced_bass_protection(float* spectrum, float* block, bool o
     clip_mids(spectrum, offset);
     // Channels 0 and 1 of a composite call stop here: the second stage
     // finishes their protection together from these bands.
-    if (p.composite_call && p.joint_bass_protection) return;
+    if (is_on(p.composite_clip) && p.joint_bass_protection) return;
     clip_highs(spectrum, offset, oversample);
     resplit_bass_and_highs_share();
     close_bass_protection(spectrum, block, oversample);
