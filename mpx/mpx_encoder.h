@@ -130,8 +130,8 @@ public:
     void* second_fft_work = nullptr;
     uint8_t polar_stereo = 0;  // the RDS encoder's polar stereo switch of the block
     uint8_t clipper_block_flag = 0;
-    CompositeClip composite_clip_on_2 =
-        CompositeClip::off;  // the chain's second copy of the switch
+    // The chain's second copy of the composite clipping switch.
+    CompositeClip composite_clip_on_2 = CompositeClip::off;
     int32_t clipper_value = 22;
     float clipper_frequency = 16000.0f;
     std::array<float, 6> output_levels{-1.0f, -1.0f, -1.0f, -1.0f, -1.0f, -1.0f};

@@ -181,9 +181,9 @@ struct EngineConfig {
     uint8_t mpx_output_wanted = 0;
     uint8_t am_preemph_output = 0;
     CompositeClip composite_clip_on = CompositeClip::off;
-    CompositeClip composite_clip_pending =
-        CompositeClip::off;  // the pending twin of composite_clip_on
-    uint8_t ssb_mode = 0;    // single-sideband composite clipping: `COMPOSSB` with a nonzero type
+    // The pending twin of composite_clip_on.
+    CompositeClip composite_clip_pending = CompositeClip::off;
+    uint8_t ssb_mode = 0;  // single-sideband composite clipping: `COMPOSSB` with a nonzero type
     uint8_t composite_loudness = 0;
     uint8_t extra_loudness_on = 0;
     uint8_t linear_highpass = 0;
