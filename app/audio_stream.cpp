@@ -37,10 +37,6 @@ constexpr int64_t kRiffSizeOffset = 4;  // bytes
 constexpr int64_t kMaxChunkSize = 0xFFFFFFFFLL;
 constexpr uint32_t kUnknownDataSize = 0xFFFFFFFFu;  // a stream's placeholder: length unknown
 
-void write_repeated(std::FILE* out, char c, int count) {
-    for (int i = 0; i < count; ++i) std::fputc(c, out);
-}
-
 const char* shown_name(const std::string& name, const char* stream_name) {
     return name == "-" ? stream_name : name.c_str();
 }
@@ -978,6 +974,10 @@ int run_pass(AudioStreams& streams, StreamEngine& engine, PassSettings& settings
     } catch (...) {
         return pass.fail("unknown exception");
     }
+}
+
+void write_repeated(std::FILE* out, char c, int count) {
+    for (int i = 0; i < count; ++i) std::fputc(c, out);
 }
 
 }  // namespace vantrel

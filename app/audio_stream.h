@@ -272,4 +272,8 @@ double next_dither(Rand15& random);
 // value before the last rounding.
 int16_t dithered_word(float v, double d, float& clamped);
 
+// Writes `count` copies of `c` to `out` (nothing for a count of 0 or less):
+// the backspaces and blanks that wipe a message from the console line.
+void write_repeated(std::FILE* out, char c, int count);
+
 }  // namespace vantrel

@@ -38,10 +38,6 @@ namespace {
 
 constexpr const char* kDefaultSettingsFile = "dsp_vantrel.ini";
 
-void write_repeated(std::FILE* out, char c, int count) {
-    for (int i = 0; i < count; ++i) std::fputc(c, out);
-}
-
 // Wipes a message of the console line: backspaces, blanks, backspaces.
 void erase(std::FILE* out, int back, int blanks, int back_again) {
     write_repeated(out, '\b', back);

@@ -281,8 +281,8 @@ void StageDriver::prepare_main_chain() {
                     (k.mb2_on || k.mb3_on || k.mb5_on || k.bass_protection_on || k.bass_boost_on ||
                      (k.agc_on && module_settings(pc_.slots.ag.get()).AgBands >= 2));
     // One or two processed outputs.
-    two_outputs_ =
-        ((k.output_mode == 4 || k.output_mode == 5) && k.composite_clip_on) || k.output_mode == 6;
+    two_outputs_ = ((k.output_mode == 4 || k.output_mode == 5) && is_on(k.composite_clip_on)) ||
+                   k.output_mode == 6;
     pc_.two_outputs[c_] = two_outputs_ ? 1 : 0;
     outputs_ = two_outputs_ ? 2 : 1;
     filtered_a_ = k.output_mode == 5 || (k.output_mode == 3 && !k.deemph_out);

@@ -277,7 +277,7 @@ private:
     // Whether composite clipping, as the block's switch record says, acts
     // on this output (the main one only).
     bool composite_clips(const OutputPlan& plan) const {
-        return cfg_->composite_clip_on != 0 && plan.index == 0;
+        return is_on(cfg_->composite_clip_on) && plan.index == 0;
     }
     void output_step(const OutputPlan& plan);
     void am_mono_fold(float* signal);

@@ -17,11 +17,11 @@ void ProcessingChain::run_multiplex_step(int c, const MultiplexStep& step) {
     // are filled from it here, and the clipper reads the record itself.
     const ChainConfig* k = block_config[static_cast<std::size_t>(c)];
     MultiplexSettings s = multiplex_settings_;
-    s.composite_clip_on = k != nullptr ? k->composite_clip_on : 0;
+    s.composite_clip_on = k != nullptr ? k->composite_clip_on : CompositeClip::off;
     s.stereo_switch = step.stereo_encoder;
     s.rds_switch = step.rds_generation;
-    s.multiplex_needed = static_cast<uint8_t>(s.composite_clip_on != 0 || step.overdrive_on != 0 ||
-                                              step.stereo_encoder != 0);
+    s.multiplex_needed = static_cast<uint8_t>(is_on(s.composite_clip_on) ||
+                                              step.overdrive_on != 0 || step.stereo_encoder != 0);
     // The shared encoder is touched only inside the section, one block at
     // a time.
     if (!enter_section(c, pipeline_section::kMultiplex)) {

@@ -22,7 +22,7 @@ void StageDriver::outputs(float* output_a) {
     // order. (Their switches as the chain's clipper took them at its set-up.)
     const ClipperSettings& clip_settings = module_settings(sl.clip[c_].get());
     if (k.extra_loudness_on &&
-        (clip_settings.LdBsEnab || (k.composite_clip_on && clip_settings.COMPQ))) {
+        (clip_settings.LdBsEnab || (is_on(k.composite_clip_on) && clip_settings.COMPQ))) {
         if (!section(pipeline_section::kOutputs)) return;
     } else {
         section_no_wait(pipeline_section::kOutputs);
@@ -168,14 +168,14 @@ void StageDriver::clip_copy(const OutputPlan& plan, float* copy) {
     a.destination = copy;
     a.oversampled = k.oversampled_clip_on;
     a.mode = 0;
-    a.composite = (composite_clips(plan) && k.oversampled_clip_on) ? 1.0f : 0.0f;
+    a.composite_clip = composite_clip_if(composite_clips(plan) && k.oversampled_clip_on != 0);
     a.setting = &pc_.clip_setting[c_];
     a.mpx = mpx;
     // The join of the asymmetry signal's blocks passes from block to block
     // through the shared encoder, as its carriers do.
     MpxEncoder* shared = pc_.shared_mpx;
-    const bool join =
-        a.composite != 0.0f && shared != nullptr && module_settings(pc_.slots.clip[c_].get()).COMPQ;
+    const bool join = is_on(a.composite_clip) && shared != nullptr &&
+                      module_settings(pc_.slots.clip[c_].get()).COMPQ;
     if (join) mpx->take_block_tail(*shared);
     call(pc_.slots.clip[c_], StageOp::ClipProcess, &Clip::process, a);
     if (join) shared->take_block_tail(*mpx);
@@ -264,7 +264,8 @@ void StageDriver::output_level_step(const OutputPlan& plan) {
     LevelStepCall a;
     a.signal = adjusted != nullptr ? adjusted : plan.signal;
     a.toggle = &toggle_;
-    a.composite = composite_clips(plan) || plan.overdrive;
+    a.composite_clip = composite_clip_if(composite_clips(plan));
+    a.overdrive = plan.overdrive ? 1 : 0;
     a.with_encoder = plan.index == 0 ? 1 : 0;
     a.setting = &ls;
     // The main output's step limits the composite of the chain's encoder.
@@ -288,7 +289,8 @@ void StageDriver::chain_hard_limit(const OutputPlan& plan) {
     LevelStepCall a;
     a.signal = block_;
     a.toggle = &toggle_;
-    a.composite = 0;
+    a.composite_clip = CompositeClip::off;
+    a.overdrive = 0;
     a.with_encoder = 0;
     a.setting = &ls;
     call(pc_.slots.hard_limit[c_], StageOp::LevelStep, &HardLimiter::level_step, a);

@@ -16,6 +16,7 @@
 #include <cstdint>
 
 #include "engine/chain_count.h"
+#include "engine/composite_clip.h"
 
 namespace vantrel {
 
@@ -47,7 +48,7 @@ struct ChainBlockStart {
 // three from the same update as the block's switch record (ChainConfig);
 // the chain reads composite clipping from the block's switch record only.
 struct MultiplexFlags {
-    uint8_t composite_clip_on = 0;
+    CompositeClip composite_clip_on = CompositeClip::off;
     uint8_t stereo_encoder = 0;
     uint8_t rds_generation = 0;  // RDS on, not polar stereo, at a rate that carries it
     uint8_t overdrive_on = 0;

@@ -23,8 +23,11 @@ const float* analysis_window(const StreamFormat* f) {
     return f->windows->analysis;
 }
 
-// Truncation toward zero of a float that may be out of range.
-int32_t trunc_bin(float x) { return truncate_to_range_or_zero(x, -100000000, 100000000); }
+// Truncation toward zero of a bin position, held within +-1e8 first (not a
+// number gives 0).
+int32_t trunc_bin_within_1e8(float x) {
+    return truncate_to_range_or_zero(x, -100000000, 100000000);
+}
 
 }  // namespace
 
@@ -46,7 +49,7 @@ MpxEncoder::~MpxEncoder() = default;
 void MpxEncoder::reset() {
     ChainModule::reset();
     settings_ = MultiplexSettings{};
-    composite_clip_on_2 = 0;
+    composite_clip_on_2 = CompositeClip::off;
     polar_stereo = 0;
     clipper_block_flag = 0;
     clipper_value = 22;
@@ -151,7 +154,7 @@ void MpxEncoder::build_block(const StreamFormat* format, RdsEncoder* rds, int32_
     const int32_t b = fft_order < 10 ? 16 : fft_order == 10 ? 24 : 32;
     int32_t B = 4 * b;
     int32_t F = b;
-    if (settings_.ssb_on != 0 && settings_.composite_clip_on != 0) {
+    if (settings_.ssb_on != 0 && is_on(settings_.composite_clip_on)) {
         B = 8 * b;
         F = 4 * b;
     }
@@ -210,7 +213,8 @@ void MpxEncoder::copy_state(const StreamFormat* format, const MpxEncoder& shared
     quadrature_used_ = 0;
     // The half blocks' sideband mask is made here, before the clipper's two
     // halves read it: they may run on two threads at once.
-    if (settings_.ssb_on != 0 && settings_.composite_clip_on != 0 && N >= 2) refresh_mask(1, N / 2);
+    if (settings_.ssb_on != 0 && is_on(settings_.composite_clip_on) && N >= 2)
+        refresh_mask(1, N / 2);
 }
 
 // ------------------------------------------------------------ composite
@@ -238,7 +242,7 @@ void MpxEncoder::encode_composite(int32_t mode, float* left, float* right, int32
     } else if (mode != 3) {
         return;
     }
-    const bool single_sideband = settings_.ssb_on != 0 && settings_.composite_clip_on != 0;
+    const bool single_sideband = settings_.ssb_on != 0 && is_on(settings_.composite_clip_on);
     if (!single_sideband) {
         if (quadrature_insert != 0) {
             quadrature_used_ = 1;
@@ -304,20 +308,20 @@ void MpxEncoder::build_mask(float* mask, int32_t L, float b38, float b18) const 
     for (int32_t k = 0; k < L; ++k) mask[k] = 1.0f;
     const float width = t2 - t1;
     // The fall from 1 to 0 above 38 kHz.
-    for (int32_t k = trunc_bin(b38 + t1) + 1; k <= trunc_bin(b38 + t2); ++k) {
+    for (int32_t k = trunc_bin_within_1e8(b38 + t1) + 1; k <= trunc_bin_within_1e8(b38 + t2); ++k) {
         float x = 1.0f - (static_cast<float>(k) - (b38 + t1)) / width;
         x = std::clamp(x, 0.0f, 1.0f);
         if (float* m = at(k)) *m = x * std::sqrt(x);
     }
     // The upper sideband removed.
-    for (int32_t k = trunc_bin(b38 + t2) + 1; k <= trunc_bin(b38 + b18); ++k)
+    for (int32_t k = trunc_bin_within_1e8(b38 + t2) + 1; k <= trunc_bin_within_1e8(b38 + b18); ++k)
         if (float* m = at(k)) *m = 0.0f;
     // The lower sideband doubled.
-    for (int32_t k = trunc_bin(b38 - b18); k <= trunc_bin(b38 - t2) - 1; ++k)
+    for (int32_t k = trunc_bin_within_1e8(b38 - b18); k <= trunc_bin_within_1e8(b38 - t2) - 1; ++k)
         if (float* m = at(k)) *m = 2.0f;
     // The fall from 2 to 1 below 38 kHz.
     float y = 0.0f;
-    for (int32_t k = trunc_bin(b38 - t2); k <= trunc_bin(b38 - t1) - 1; ++k) {
+    for (int32_t k = trunc_bin_within_1e8(b38 - t2); k <= trunc_bin_within_1e8(b38 - t1) - 1; ++k) {
         if (float* m = at(k)) *m = 2.0f - y * std::sqrt(y);
         y += 1.0f / width;
     }
@@ -357,10 +361,10 @@ void MpxEncoder::filter_sideband(int32_t mode, float* composite, int32_t count) 
     const float* mask = mask_[which];
     float* spectrum = spectrum_[buffer];
     fft->forward(composite + start, spectrum);
-    const int32_t lo = std::max(0, (trunc_bin(b38 - b18) / 8) * 8);
+    const int32_t lo = std::max(0, (trunc_bin_within_1e8(b38 - b18) / 8) * 8);
     // Never past the spectrum's own L / 2 + 1 bins (a low rate puts 56 kHz
     // above the top bin).
-    const int32_t hi = std::min({L, L / 2 + 1, (trunc_bin(b38 + b18) / 8) * 8 + 8});
+    const int32_t hi = std::min({L, L / 2 + 1, (trunc_bin_within_1e8(b38 + b18) / 8) * 8 + 8});
     for (int32_t k = lo; k < hi; ++k) {
         spectrum[2 * k] *= mask[k];
         spectrum[2 * k + 1] *= mask[k];

@@ -24,6 +24,7 @@
 #include <memory>
 
 #include "engine/chain_module.h"
+#include "engine/composite_clip.h"
 #include "engine/config/engine_objects.h"
 #include "mpx/block_tail_blend.h"
 #include "mpx/composite_encoder.h"
@@ -46,8 +47,8 @@ struct MultiplexSettings {
     uint8_t multipath_clip_on = 0;      // `COMPMpOn` (carried for the clipper)
     float multipath_clip_level = 1.0f;  // `COMPMp` (carried for the clipper)
     uint8_t ruriravuvo_on = 0;          // carried for the clipper
-    uint8_t composite_clip_on = 0;      // the engine's composite clipping state
-    uint8_t multiplex_needed = 0;       // composite clipping or stereo on, or the engine asks
+    CompositeClip composite_clip_on = CompositeClip::off;  // the engine's composite clipping state
+    uint8_t multiplex_needed = 0;  // composite clipping or stereo on, or the engine asks
 };
 
 class MpxEncoder : public ChainModule, public CompositeEncoder {
@@ -120,14 +121,17 @@ public:
     float sample_rate = 0.0f;  // of the block's composite samples
 
     // ---- kept for the interface: the encoder's fields that the build and
-    // the reset write and nothing in the command-line program reads, but for
-    // the chain's copy of the composite clipping switch, which the chain's
-    // output stages read. The second context's FFT work buffer is kept
-    // though no transform reads it (the FFT back end works without one).
+    // the reset write and nothing in the command-line program reads. The
+    // chain's multiplex step also copies the block's composite clipping
+    // switch into `composite_clip_on_2` of the chain's own encoder; the
+    // chain's output stages read the switch from the block's switch record,
+    // not from there. The second context's FFT work buffer is kept though
+    // no transform reads it (the FFT back end works without one).
     void* second_fft_work = nullptr;
     uint8_t polar_stereo = 0;  // the RDS encoder's polar stereo switch of the block
     uint8_t clipper_block_flag = 0;
-    uint8_t composite_clip_on_2 = 0;  // the chain's second copy of the composite clipping switch
+    // The chain's second copy of the composite clipping switch.
+    CompositeClip composite_clip_on_2 = CompositeClip::off;
     int32_t clipper_value = 22;
     float clipper_frequency = 16000.0f;
     std::array<float, 6> output_levels{-1.0f, -1.0f, -1.0f, -1.0f, -1.0f, -1.0f};

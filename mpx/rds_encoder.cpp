@@ -294,14 +294,6 @@ void RdsEncoder::set_alt_frequency(int index, int32_t value, int32_t transient) 
     });
 }
 
-void RdsEncoder::copy_spec(const std::array<char, kSpecLimit + 1>& spec, char* out,
-                           std::size_t size) {
-    if (out == nullptr || size == 0) return;
-    const std::size_t n = std::min(std::strlen(spec.data()), size - 1);
-    std::memcpy(out, spec.data(), n);
-    std::memset(out + n, 0, size - n);
-}
-
 namespace {
 // A template as the encoder keeps it: at most 8,192 characters.
 std::size_t spec_length(const char* text) {

@@ -114,10 +114,10 @@ public:
     void set_alt_frequency(int index, int32_t value, int32_t transient);
     // The stored template, cut to `size` - 1 characters and zero-filled.
     void copy_ps_spec(char* out, std::size_t size) const override {
-        copy_spec(ps_spec_, out, size);
+        copy_template(ps_spec_, out, size);
     }
     void copy_rt_spec(char* out, std::size_t size) const override {
-        copy_spec(rt_spec_, out, size);
+        copy_template(rt_spec_, out, size);
     }
     void set_ps_spec(const char* text, int32_t restart, int32_t transient) override;
     void set_rt_spec(const char* text, int32_t restart, int32_t transient) override;
@@ -170,8 +170,6 @@ private:
     void start_bit();
     void set_flag(uint8_t& own, std::atomic<uint8_t> RdsGroupStation::*field, uint8_t on,
                   int32_t transient);
-    static void copy_spec(const std::array<char, kSpecLimit + 1>& spec, char* out,
-                          std::size_t size);
     template <typename F>
     void for_builders(F f) {
         for (int s = 0; s < RdsGroupScheduler::kSources; ++s) f(scheduler_.builder(s).station);
@@ -205,8 +203,8 @@ private:
     float running_phase_ = 0.0f;
     std::unique_ptr<LockedCarrierQueue> locked_;
     // The encoder's own station settings (what the getters return).
-    std::array<char, kSpecLimit + 1> ps_spec_{};
-    std::array<char, kSpecLimit + 1> rt_spec_{};
+    Template ps_spec_{};
+    Template rt_spec_{};
     uint8_t radiotext_ = 0;
     int32_t pi_ = 0xFFFF;
     uint8_t stereo_ = 1;

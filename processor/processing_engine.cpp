@@ -435,7 +435,7 @@ void ProcessingEngine::publish_configuration(Framework& fw, float rate, bool req
     // amplifier: it is not applied a second time.
     f.post_gain = (settings.run_mode & 1) != 0 ? settings.MainPosA : 1.0f;
     f.output1_flag = first_output_flag;
-    f.mpx_audio_share = chain_config.composite_clip_on != 0 ? 1.0f : k.audio_share;
+    f.mpx_audio_share = is_on(chain_config.composite_clip_on) ? 1.0f : k.audio_share;
     const AffinityPair& collect = settings.GlobACol();
     const AffinityPair& feed = settings.GlobAInp();
     f.collect_affinity = AffinitySetting{collect.list_code, collect.mask};

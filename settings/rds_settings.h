@@ -53,6 +53,12 @@ public:
 
 protected:
     ~RdsTemplates() = default;
+    // A template as its keeper holds it: at most kSpecLimit characters and a
+    // terminating zero.
+    using Template = std::array<char, kSpecLimit + 1>;
+    // The copy both keepers hand out: `kept` cut to `size` - 1 characters,
+    // the rest of `out` zero-filled (nothing for no `out` or a size of 0).
+    static void copy_template(const Template& kept, char* out, std::size_t size);
 };
 
 // The texts on air, for the RDS readout: each getter gives the text a

@@ -112,7 +112,7 @@ void derive_bs412_levels(EngineConfig& c, const ChainSettings& cs, bool fm_on) {
         // carriers above the target leave no room: level 0, never NaN
         working = std::sqrt(std::max(sq, 0.0f));
     }
-    if (c.composite_clip_on == 0 && c.audio_share > 0.0f) working /= c.audio_share;
+    if (!is_on(c.composite_clip_on) && c.audio_share > 0.0f) working /= c.audio_share;
     c.bs412_working_level = working;
     const float h = std::sqrt(std::max(1.0f - 0.1f * bs.B412Head, 0.0f));
     const float dyn = level_power(bs.B412Dyn);
@@ -185,7 +185,7 @@ void derive_settings(EngineConfig& c, const EngineSettings& s, const ChainSettin
     c.composite_loudness = b(s.LdEnab != 0 && fm_on && c.stereo_encoder != 0 &&
                              (c.mpx_output_wanted != 0 || !preemph_valid) &&
                              c.tap_rate >= 120000.0f && c.fm_chain != 0);
-    c.composite_clip_pending = b(cs.bs412.COMPOS != 0 && c.composite_loudness != 0);
+    c.composite_clip_pending = composite_clip_if(cs.bs412.COMPOS != 0 && c.composite_loudness != 0);
     // the single-sideband mode shapes the blocks' windows (and the encoder's
     // working copies) whether or not the composite clipper runs
     c.ssb_mode = b(cs.bs412.COMPOSSB != 0 && cs.bs412.COMPSSBT != 0);
@@ -195,7 +195,7 @@ void derive_settings(EngineConfig& c, const EngineSettings& s, const ChainSettin
     if (s.run_mode == 2) {
         c.loudness_offset = s.r128_gain - 1.0f;
     } else {
-        const float composite = c.composite_clip_on != 0 ? cs.bs412.LdValCom : 1.0f;
+        const float composite = is_on(c.composite_clip_on) ? cs.bs412.LdValCom : 1.0f;
         c.loudness_offset = (1.0f + cs.common.LdVal) * composite - 1.0f;
     }
 
@@ -259,10 +259,11 @@ bool derive_latency_and_floor(EngineConfig& config, const EngineSettings& settin
 
     float bandwidth;
     if (settings.Glob38KA != 0) {
-        const float wide = config.composite_clip_on != 0 && (chain_settings.common.LdDivezo != 0 ||
-                                                             chain_settings.bs412.COMPMpOn != 0)
-                               ? 19200.0f
-                               : 16000.0f;
+        const float wide =
+            is_on(config.composite_clip_on) &&
+                    (chain_settings.common.LdDivezo != 0 || chain_settings.bs412.COMPMpOn != 0)
+                ? 19200.0f
+                : 16000.0f;
         bandwidth = std::max(wide, 1000.0f + targets.chain_bandwidth);
     } else {
         bandwidth = clamp_high_cut(settings.Glob38KF);
@@ -580,7 +581,7 @@ void derive_further_switches(EngineConfig& config, const EngineSettings& setting
     if (changed || config.config_pending != 0 ||
         config.small_latency != config.stored_small_latency) {
         config.stored_small_latency = config.small_latency;
-        if (config.composite_clip_pending == 0) config.composite_clip_on = 0;
+        if (!is_on(config.composite_clip_pending)) config.composite_clip_on = CompositeClip::off;
     }
 
     const FmEncoderSettings& fm = chain_settings.fm_encoder;
@@ -854,7 +855,7 @@ void fill_output_switches(const EngineConfig& config, const EngineSettings& sett
     const FmEncoderSettings& fm = chain_settings.fm_encoder;
     const AmTransmitterSettings& am = chain_settings.am_transmitter;
     const bool fm_on = chain_settings.fm_encoder.FmEnab != 0;
-    if (config.am_asym_on == 0 || config.composite_clip_on != 0) {
+    if (config.am_asym_on == 0 || is_on(config.composite_clip_on)) {
         record.asym_gain_1 = record.asym_gain_2 = record.asym_gain_3 = 1.0f;
     } else {
         const float strength = std::max(1.0f, am.AmAsymSt);
@@ -867,9 +868,9 @@ void fill_output_switches(const EngineConfig& config, const EngineSettings& sett
         record.carrier_level = std::sqrt(pilot * pilot + fm.FmRdsVol * fm.FmRdsVol) * 0.01f;
     }
     record.divezo_on = b(chain_settings.common.LdDivezo != 0 && config.extra_loudness_on != 0 &&
-                         (config.composite_clip_on != 0 || chain_settings.common.LdStokFo != 0));
+                         (is_on(config.composite_clip_on) || chain_settings.common.LdStokFo != 0));
     record.preemph_out_on = config.preemph_output;
-    if (config.composite_clip_on != 0) {
+    if (is_on(config.composite_clip_on)) {
         record.audio_gain = 1.0f;
     } else if (fm_on && (config.stereo_encoder != 0 || config.rds_on != 0)) {
         record.audio_gain =

@@ -26,6 +26,7 @@
 #include <cstdint>
 
 #include "engine/chain_count.h"
+#include "engine/composite_clip.h"
 #include "settings/engine_settings.h"
 
 namespace vantrel {
@@ -179,8 +180,9 @@ struct EngineConfig {
     uint8_t rds_on = 0;
     uint8_t mpx_output_wanted = 0;
     uint8_t am_preemph_output = 0;
-    uint8_t composite_clip_on = 0;
-    uint8_t composite_clip_pending = 0;  // the pending twin of composite_clip_on
+    CompositeClip composite_clip_on = CompositeClip::off;
+    // The pending twin of composite_clip_on.
+    CompositeClip composite_clip_pending = CompositeClip::off;
     uint8_t ssb_mode = 0;  // single-sideband composite clipping: `COMPOSSB` with a nonzero type
     uint8_t composite_loudness = 0;
     uint8_t extra_loudness_on = 0;
@@ -409,7 +411,7 @@ struct ChainConfig {
     float inv_audio_share = 1.0f;
     float mpx_reserve = 0.0f;
     uint8_t oversampled_clip_on = 0;
-    uint8_t composite_clip_on = 0;
+    CompositeClip composite_clip_on = CompositeClip::off;
     uint8_t overdrive_on = 0;
     float overdrive_volume = 1.0f;
     uint8_t hard_limit_on = 0;

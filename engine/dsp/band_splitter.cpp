@@ -10,8 +10,10 @@ namespace vantrel {
 namespace {
 
 // Truncation toward zero of a bin position, held within +-2^30 first so that
-// the conversion is defined for any setting.
-int32_t trunc_bin(float v) { return truncate_to_range_or_zero(v, -1073741824, 1073741824); }
+// the conversion is defined for any setting (not a number gives 0).
+int32_t trunc_bin_within_2p30(float v) {
+    return truncate_to_range_or_zero(v, -1073741824, 1073741824);
+}
 
 // The window law of one call, in bins of the module's N-point transform.
 struct BandWindowShape {
@@ -38,7 +40,7 @@ BandWindowShape window_shape(const SpectralFilterModule& m) {
 
     if (b.lower_edge_on != 0) {
         const float g_frac = bin(b.lower_edge);
-        const int32_t g = trunc_bin(g_frac);
+        const int32_t g = trunc_bin_within_2p30(g_frac);
         float l = 1.0f - g_frac + static_cast<float>(g);
         const float r = std::min(0.5f, 102.4f / static_cast<float>(std::max(1, m.hop)));
         int32_t c = g;
@@ -58,15 +60,15 @@ BandWindowShape window_shape(const SpectralFilterModule& m) {
         s.skirt_step = r;
     }
 
-    const int32_t u = trunc_bin(bin(b.upper_edge));
+    const int32_t u = trunc_bin_within_2p30(bin(b.upper_edge));
     int32_t y = 0;
     if (b.upper_hard_edge != 0) {
         y = u;
     } else if (b.upper_ramp_start >= 0.0f) {
-        y = trunc_bin(bin(b.upper_ramp_start));
+        y = trunc_bin_within_2p30(bin(b.upper_ramp_start));
     } else {
         const int32_t w = std::max(2, 10 * n / 2048);
-        y = trunc_bin(static_cast<float>(u) - static_cast<float>(w) * 44100.0f / fs);
+        y = trunc_bin_within_2p30(static_cast<float>(u) - static_cast<float>(w) * 44100.0f / fs);
     }
     s.ramp_step =
         static_cast<float>(1.0 / (static_cast<double>(u) - static_cast<double>(y) + 0.00001));

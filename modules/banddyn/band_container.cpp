@@ -30,7 +30,8 @@ inline float octave(int32_t i) {
 
 inline bool changed(float a, float b) { return !(a == b); }
 
-int32_t order_of(int32_t n) {
+// log2 n when n is a power of two, else -1.
+int32_t exact_order(int32_t n) {
     int32_t o = 0;
     while ((1 << o) < n) ++o;
     return (1 << o) == n ? o : -1;
@@ -158,7 +159,7 @@ void BandContainer::prepare(const BandContainerSettings& s, const StreamFormat* 
     // blocks find them built.
     if (format != nullptr) {
         const int32_t N = format->size;
-        if (N >= 4 && N <= 4096 && order_of(N) >= 0) {
+        if (N >= 4 && N <= 4096 && exact_order(N) >= 0) {
             size_ = N;
             rate = format->rate;
             update_band_weights();
@@ -279,7 +280,7 @@ void BandContainer::rebuild_weights(int32_t n, int32_t N, float G) {
         const float pos = f + 0.5f;
         centre_bins_[static_cast<std::size_t>(k)] = pos >= 0.0f ? static_cast<int32_t>(pos) : 0;
     }
-    if (n <= 0 || N < 4 || N > 4096 || order_of(N) < 0) return;
+    if (n <= 0 || N < 4 || N > 4096 || exact_order(N) < 0) return;
     const int32_t half = N / 2;
     const int32_t R = 16384 / N;
     float* fine = fine_curve_.get();
@@ -712,12 +713,12 @@ void BandContainer::split_ahead(const BandContainerCall& call) {
         lane.bands == nullptr || lane.spectrum == nullptr || lane.weighted == nullptr)
         return;
     const int32_t N = blk.format->size;
-    if (N < 4 || N > 4096 || order_of(N) < 0) return;
+    if (N < 4 || N > 4096 || exact_order(N) < 0) return;
     // The table of the call (the container's own may be the block's being
     // processed on another thread).
     const FftSpecs* transforms_of_block = block_transforms(blk, transforms);
     const RealFft* fft =
-        transforms_of_block != nullptr ? transforms_of_block->spec(order_of(N)) : nullptr;
+        transforms_of_block != nullptr ? transforms_of_block->spec(exact_order(N)) : nullptr;
     if (fft == nullptr || fft->length() != N) return;
     const int32_t n = std::clamp(settings_.band_count, 0, kContainerBands);
     const int32_t channels = std::clamp(blk.channels, 0, static_cast<int32_t>(kBandBlockChannels));
@@ -786,7 +787,7 @@ float* BandContainer::band_output(int32_t b, int32_t c) {
 
 void BandContainer::filter_band(int32_t c, int32_t b) {
     if (!(flat_response_ > 0.0f) || flat_tops_ != 0 || (compat_mode_ != 0 && gain_mode())) return;
-    const RealFft* fft = transform(order_of(size_));
+    const RealFft* fft = transform(exact_order(size_));
     if (fft == nullptr) return;
     float* x = band_output(b, c);
     // Filtered under the split's window, as the split itself.
@@ -1143,8 +1144,8 @@ bool BandContainer::configure_block(const BandContainerCall& call) {
     for (auto& sb : spectral_)
         if (sb != nullptr && sb->transforms != t) sb->transforms = t;
     // Geometries the tables cannot hold pass unchanged.
-    if (N < 4 || N > 4096 || order_of(N) < 0 || format.pool == nullptr ||
-        transform(order_of(N)) == nullptr)
+    if (N < 4 || N > 4096 || exact_order(N) < 0 || format.pool == nullptr ||
+        transform(exact_order(N)) == nullptr)
         return false;
     size_ = N;
     rate = format.rate;
@@ -1223,7 +1224,7 @@ void BandContainer::run_split(const BandContainerCall& call, ScratchPool& pool,
     const int32_t n = band_count_;
     fft_mull_buffer_ = claim_ss_labelled(pool, "fft_mull");
     split_job_ = BandSplitJob{};
-    split_job_.fft = transform(order_of(N));
+    split_job_.fft = transform(exact_order(N));
     split_job_.fft_size = N;
     split_job_.band_count = n;
     split_job_.input = call.signal;
@@ -1360,7 +1361,7 @@ BandContainer::BandSum BandContainer::band_sum() const {
     r.channels = channel_count_;
     r.size = size_;
     r.flat_tops = flat_tops_ != 0 ? 1 : 0;
-    r.flat_tops_fft = transform(order_of(size_));
+    r.flat_tops_fft = transform(exact_order(size_));
     for (int32_t b = 0; b < band_count_; ++b) {
         const auto i = static_cast<std::size_t>(b);
         const bool heard = any_monitor_ == 0 || s.monitor[i] != 0;

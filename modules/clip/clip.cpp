@@ -271,7 +271,7 @@ void Clip::fill_channel(int32_t c, bool fc, bool composite, int32_t gap_mode, in
     q.gap_mode = fc ? 0 : gap_mode;
     q.three_passes = fc ? 0 : high_quality;
     q.LdGapSE = s.LdGapSE;
-    q.composite_call = fc ? 0 : (composite ? 1 : 0);
+    q.composite_clip = composite_clip_if(!fc && composite);
     // The second stage finishes the bass protection of channels 0 and 1 of
     // a composite call together.
     q.joint_bass_protection = (!fc && composite && c < 2) ? 1 : 0;
@@ -384,7 +384,7 @@ void Clip::process(const ClipCall& call) {
     const bool fc = call.mode == 1;
     // A composite request clips channels 0 and 1 together on the multiplex
     // the chain's encoder state describes.
-    const bool composite = !fc && call.composite != 0.0f && call.mpx != nullptr;
+    const bool composite = !fc && is_on(call.composite_clip) && call.mpx != nullptr;
 
     second_stage_ran = 0;
     if (composite) quadrature_insert = 0;

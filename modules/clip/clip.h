@@ -23,6 +23,7 @@
 
 #include "settings/band_settings.h"
 #include "engine/chain_module.h"
+#include "engine/composite_clip.h"
 #include "engine/module_meter.h"
 #include "engine/stage_call.h"
 #include "modules/clip/clip_channel.h"
@@ -67,9 +68,9 @@ struct ClipCall {
     float* destination = nullptr;
     int32_t oversampled = 0;  // the clip steps may run at 2x and 4x
     int32_t mode = 0;         // 1: the final-stage path, 0: the outputs step
-    // Nonzero: the composite clip of the main output, under the composite
+    // On: the composite clip of the main output, under the composite
     // clipping of the block's switch record.
-    float composite = 0.0f;
+    CompositeClip composite_clip = CompositeClip::off;
     const ClipSetting* setting = nullptr;
     MpxEncoder* mpx = nullptr;  // the chain's multiplex state (the composite clip needs it)
 };

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/block_helpers.h"
+#include "engine/dsp/small_maths.h"
 #include "engine/fft_resample.h"
 #include "modules/clip/clip_channel.h"
 #include "modules/clip/spectral_bins.h"
@@ -15,15 +16,10 @@ namespace vantrel {
 
 namespace {
 
-float clamp01(float x) { return std::min(1.0f, std::max(0.0f, x)); }
-float clamp_to(float x, float c) { return std::min(c, std::max(-c, x)); }
 float energy(const float* x, int32_t n) {
     float e = 0.0f;
     for (int32_t i = 0; i < n; ++i) e += x[i] * x[i];
     return e;
-}
-float magnitude(const float* s, int32_t k) {
-    return std::sqrt(s[2 * k] * s[2 * k] + s[2 * k + 1] * s[2 * k + 1]);
 }
 
 }  // namespace
@@ -608,7 +604,7 @@ void ClipChannel::finish_bass_protection(float* S, float* out) {
     const float* P = w.high1ch_bass_lows;
     for (int32_t i = 0; i < n; ++i) {
         const float b = W[i] + X[i] + Y[i];
-        R[i] += clamp_to(P[i], std::fabs(b) * p.LdHiPrio);
+        R[i] += clamp_lower_first(P[i], std::fabs(b) * p.LdHiPrio);
         const float full = b + R[i];
         out[i] = full + Z[i];
         Z[i] = full;
@@ -621,7 +617,7 @@ void ClipChannel::finish_bass_protection(float* S, float* out) {
     const float* second = block_weights_.data();
     const int32_t half = n / 2;
     for (int32_t k = 0; k <= half; ++k)
-        reference[k] = magnitude(S, k) * first[k] * (1.0f + a * (second[k] - 1.0f)) + 1e-8f;
+        reference[k] = bin_magnitude(S, k) * first[k] * (1.0f + a * (second[k] - 1.0f)) + 1e-8f;
     // A bin is a tonal peak when it reaches the peak-hold envelope, decaying
     // by d per bin, from both sides.
     float e = 0.0f;
@@ -669,7 +665,7 @@ void ClipChannel::advanced_bass_protection(float* spectrum, float* block, bool o
     clip_mids(spectrum, offset);
     // Channels 0 and 1 of a composite call stop here: the second stage
     // finishes their protection together from these bands.
-    if (p.composite_call && p.joint_bass_protection) return;
+    if (is_on(p.composite_clip) && p.joint_bass_protection) return;
     clip_highs(spectrum, offset, oversample);
     resplit_bass_and_highs_share();
     close_bass_protection(spectrum, block, oversample);
@@ -816,7 +812,7 @@ ClipChannel::VoiceBandSums ClipChannel::voice_band_sums(float level) {
     const int32_t hi = round_up8(trunc_limited(3000.0f * nr + 0.5f, half));
     VoiceBandSums v;
     for (int32_t k = lo; k < hi && k <= half; ++k) {
-        const float mY = magnitude(H, k), mV = magnitude(R, k), mZ = magnitude(Q, k);
+        const float mY = bin_magnitude(H, k), mV = bin_magnitude(R, k), mZ = bin_magnitude(Q, k);
         v.mids += mY;
         v.clipped += mV;
         v.sum += mZ;
@@ -934,14 +930,15 @@ void ClipChannel::highs_residual(bool oversample) {
             }
         }
         for (int32_t i = 0; i < n; ++i) {
-            R[i] = Z[i] - clamp_to(W[i] + X[i] + Y[i], lim(i));
-            Q[i] = Q[i] - clamp_to(X[i] + Y[i], lim(i));
+            R[i] = Z[i] - clamp_lower_first(W[i] + X[i] + Y[i], lim(i));
+            Q[i] = Q[i] - clamp_lower_first(X[i] + Y[i], lim(i));
         }
     } else {
         for (int32_t i = 0; i < n; ++i) {
-            R[i] =
-                clamp_to(W[i] + X[i] + Y[i] + H[i], lim(i)) - clamp_to(W[i] + X[i] + Y[i], lim(i));
-            Q[i] = clamp_to(X[i] + Y[i] + H[i], lim(i)) - clamp_to(X[i] + Y[i], lim(i));
+            R[i] = clamp_lower_first(W[i] + X[i] + Y[i] + H[i], lim(i)) -
+                   clamp_lower_first(W[i] + X[i] + Y[i], lim(i));
+            Q[i] = clamp_lower_first(X[i] + Y[i] + H[i], lim(i)) -
+                   clamp_lower_first(X[i] + Y[i], lim(i));
         }
     }
     lowpass_copy(R, w.high1ch_bass_lows, 125.0f, 275.0f);
@@ -958,7 +955,8 @@ void ClipChannel::scale_low_residual(float* block) {
     const float* X = upper_bass_.data();
     const float* Y = mids_.data();
     const float* E = envelope;
-    for (int32_t i = 0; i < n; ++i) block[i] = clamp_to(W[i] + X[i] + Y[i], 32768.0f * E[i]);
+    for (int32_t i = 0; i < n; ++i)
+        block[i] = clamp_lower_first(W[i] + X[i] + Y[i], 32768.0f * E[i]);
     mix_low_residual(block);
 }
 

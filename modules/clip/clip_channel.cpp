@@ -70,7 +70,7 @@ bool ClipChannel::process_block(float* scratch, const float* input, const float*
     const bool fc = p.final_limiter_call != 0;
     const bool bass = p.LdBsEnab && !fc;
     if (bass && p.LdPreAB) advanced_bass_protection(scratch, block, oversample);
-    if (p.LdPreOn && !fc && !(p.composite_call && p.LdBsEnab && p.LdPreAB)) {
+    if (p.LdPreOn && !fc && !(is_on(p.composite_clip) && p.LdBsEnab && p.LdPreAB)) {
         if (p.LdPreDIF) std::copy_n(block, fft_size, w.diff);
         pre_limit(scratch, block);
         if (p.LdPreHea || p.LdPreDIF) {
@@ -83,7 +83,7 @@ bool ClipChannel::process_block(float* scratch, const float* input, const float*
     }
     if (bass && !p.LdPreAB) advanced_bass_protection(scratch, block, oversample);
     if (fc) split_clip_bass(scratch, block);
-    if (p.composite_call) return false;
+    if (is_on(p.composite_clip)) return false;
     apply_band_gains(m.overlap256, m.overlap1024);
     const float weight = protect_highs_gap(scratch, oversample, m.overlap256, m.overlap1024);
     const int32_t result = run_clip_steps(scratch, oversample, m.overlap256, m.overlap1024, m.steps,

@@ -19,6 +19,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include "engine/composite_clip.h"
 #include "engine/chain_module.h"
 #include "platform/zeroed_buffer.h"
 
@@ -118,7 +119,8 @@ struct ClipChannelParams {
     int32_t gap_mode = 2;      // old highs gap protection: 0 off, 1 or 2 passes
     uint8_t three_passes = 0;  // mode 2 runs three passes
     uint8_t LdGapSE = 0;       // smoothe highs early
-    uint8_t composite_call = 0;
+    // On: the channel is clipped as part of the main output's composite clip.
+    CompositeClip composite_clip = CompositeClip::off;
     // In a composite call (channels 0 and 1): the second stage finishes the
     // bass protection of both channels together; clear, each its own.
     uint8_t joint_bass_protection = 0;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/fft_resample.h"
+#include "engine/dsp/small_maths.h"
 #include "engine/window_math.h"
 #include "modules/clip/clip_channel.h"
 #include "modules/clip/clip_kernels.h"
@@ -13,8 +14,6 @@
 namespace vantrel {
 
 namespace {
-
-float clamp01(float x) { return std::min(1.0f, std::max(0.0f, x)); }
 
 void set_pair(float* c, int32_t k, float v) {
     c[2 * k] = v;

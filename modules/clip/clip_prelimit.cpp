@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/fft_resample.h"
+#include "engine/dsp/small_maths.h"
 #include "engine/window_math.h"
 #include "modules/clip/clip_channel.h"
 #include "modules/clip/spectral_bins.h"
@@ -15,10 +16,6 @@ namespace {
 
 constexpr int32_t kReferenceOffset =
     2304;  // where the reference's frame spectrum sits in the frame scratch
-
-float magnitude(const float* s, int32_t k) {
-    return std::sqrt(s[2 * k] * s[2 * k] + s[2 * k + 1] * s[2 * k + 1]);
-}
 
 }  // namespace
 
@@ -41,8 +38,8 @@ void ClipChannel::prelimit_spectrum(float* high, float* low, float* mid, float* 
         float Q = 1.0f, o = 1.0f, P = 1.0f;
         for (int32_t k = from; k < to; ++k) {
             const float scale = k == 0 ? 0.5f : 1.0f;
-            const float d = (magnitude(ref, k) + 1e-8f) * scale,
-                        u = (magnitude(U, k) + 1e-8f) * scale;
+            const float d = (bin_magnitude(ref, k) + 1e-8f) * scale,
+                        u = (bin_magnitude(U, k) + 1e-8f) * scale;
             Q += std::max(d - u, 0.0f);
             o = std::max(o, d - u);
             P = std::max(P, u);
@@ -51,8 +48,8 @@ void ClipChannel::prelimit_spectrum(float* high, float* low, float* mid, float* 
         const float S = std::max(P, static_cast<float>(half) * level);
         for (int32_t k = from; k < to; ++k) {
             const float scale = k == 0 ? 0.5f : 1.0f;
-            const float d = (magnitude(ref, k) + 1e-8f) * scale,
-                        u = (magnitude(U, k) + 1e-8f) * scale;
+            const float d = (bin_magnitude(ref, k) + 1e-8f) * scale,
+                        u = (bin_magnitude(U, k) + 1e-8f) * scale;
             const float e = std::max(d - std::max(u, S), 0.0f) * (1.0f + smother) / o - smother;
             const float g = std::max(e, 0.0f) * w;
             U[2 * k] = g * U[2 * k] + (1.0f - g) * ref[2 * k];
@@ -63,7 +60,7 @@ void ClipChannel::prelimit_spectrum(float* high, float* low, float* mid, float* 
     pull_back(mid, b800, b4500);
     pull_back(high, 0, half + 1);
     for (int32_t k = 0; k <= half; ++k) {
-        const float before = magnitude(ref, k);
+        const float before = bin_magnitude(ref, k);
         const float* from = high;
         if (k < b800) {
             from = low;
@@ -79,7 +76,7 @@ void ClipChannel::prelimit_spectrum(float* high, float* low, float* mid, float* 
         if (k < static_cast<int32_t>(input_peaks_.size())) {
             const auto i = static_cast<std::size_t>(k);
             input_peaks_[i] = std::max(input_peaks_[i], before);
-            reduction_peaks_[i] = std::max(reduction_peaks_[i], before - magnitude(ref, k));
+            reduction_peaks_[i] = std::max(reduction_peaks_[i], before - bin_magnitude(ref, k));
         }
     }
     prelimit_stats_updated.store(1, std::memory_order_relaxed);

@@ -5,13 +5,12 @@
 #include <cmath>
 
 #include "modules/clip/clip_channel.h"
+#include "engine/dsp/small_maths.h"
 
 namespace vantrel {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-
-float clamp_to(float x, float lim) { return std::max(-lim, std::min(x, lim)); }
 
 }  // namespace
 
@@ -82,14 +81,14 @@ void ClipSecondStage::restore_edge(const std::array<float*, 2>& channels, int32_
         const float sub = tables_.subcarrier != nullptr ? tables_.subcarrier[i] : 0.0f;
         const float extra = tables_.composite_extra != nullptr ? tables_.composite_extra[i] : 0.0f;
         const float x = (s0 + s1) + (s0 - s1) * sub + 4.0f * extra;
-        clipped += clamp_to(x, lim);
+        clipped += clamp_upper_first(x, lim);
         plain += x;
     }
     const float num = std::max(std::fabs(clipped), 1e-8f);
     const float den = std::max(std::fabs(plain), num);
     const float g = num / den;
-    channels[0][at] = clamp_to(s0 * g, lim);
-    channels[1][at] = clamp_to(s1 * g, lim);
+    channels[0][at] = clamp_upper_first(s0 * g, lim);
+    channels[1][at] = clamp_upper_first(s1 * g, lim);
 }
 
 void ClipSecondStage::join_half_blocks(const std::array<float*, 2>& channels,
@@ -137,8 +136,9 @@ void ClipSecondStage::join_half_blocks(const std::array<float*, 2>& channels,
     }
     for (int32_t j = 0; j < c; ++j) {
         const float lim = std::fabs(level_curve[j] * limit_scale);
-        X[j] = clamp_to(saved_asymmetry_start_[static_cast<std::size_t>(j)], lim);
-        X[4 * n - 1 - j] = clamp_to(saved_asymmetry_end_[static_cast<std::size_t>(j)], lim);
+        X[j] = clamp_upper_first(saved_asymmetry_start_[static_cast<std::size_t>(j)], lim);
+        X[4 * n - 1 - j] =
+            clamp_upper_first(saved_asymmetry_end_[static_cast<std::size_t>(j)], lim);
     }
 }
 

@@ -20,6 +20,7 @@
 #include <cmath>
 
 #include "engine/fft_resample.h"
+#include "engine/dsp/small_maths.h"
 #include "modules/clip/clip_channel.h"
 #include "modules/clip/clip_second_stage.h"
 #include "modules/clip/spectral_bins.h"
@@ -31,8 +32,6 @@ namespace {
 constexpr int32_t kRunFloats = 4608;  // one channel's run of the clipper's buffers
 
 float* run(float* base, int32_t c) { return base + static_cast<std::ptrdiff_t>(c) * kRunFloats; }
-
-float clamp01(float x) { return std::min(1.0f, std::max(0.0f, x)); }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/fft_specs.h"
+#include "engine/dsp/small_maths.h"
 #include "engine/stage_call.h"
 #include "modules/clip/clip_channel.h"
 #include "modules/clip/clip_second_stage.h"
@@ -20,8 +21,6 @@ constexpr int32_t kSpectrumSecond = 32800;
 constexpr int32_t kSubJobClip8x = 34;
 constexpr int32_t kSubJobMeasure = 80;
 constexpr int32_t kSubJobSpectralLimit = 96;
-
-float clamp_to(float x, float lim) { return std::max(-lim, std::min(x, lim)); }
 
 bool second(HalfMode m) { return m == HalfMode::Second; }
 
@@ -67,7 +66,7 @@ void ClipSecondStage::clip_to_curve_with(int32_t rate, HalfMode mode, float* buf
             for (int32_t i = 4 * g; i < 4 * g + 4; ++i) {
                 float& x = buffer[i];
                 if (soft == 1.0f) {
-                    x = clamp_to(x, std::fabs(lim));
+                    x = clamp_upper_first(x, std::fabs(lim));
                     continue;
                 }
                 const float up = std::max(0.0f, std::min(soft * (x - lim), x));
@@ -81,7 +80,7 @@ void ClipSecondStage::clip_to_curve_with(int32_t rate, HalfMode mode, float* buf
         for (int32_t g = g0; g < g1; ++g) {
             const float lim = std::fabs(p.level * curve[g >> shift]);
             for (int32_t i = 4 * g; i < 4 * g + 4; ++i) {
-                const float c = clamp_to(buffer[i], lim);
+                const float c = clamp_upper_first(buffer[i], lim);
                 ex[i] = std::fabs(buffer[i] - c);
                 buffer[i] = c;
             }
@@ -93,12 +92,12 @@ void ClipSecondStage::clip_to_curve_with(int32_t rate, HalfMode mode, float* buf
         const float lim = std::fabs(p.level * curve[g >> shift]);
         for (int32_t i = 4 * g; i < 4 * g + 4; ++i) {
             const float x = buffer[i];
-            const float c = clamp_to(x, lim);
+            const float c = clamp_upper_first(x, lim);
             const float e = x - c;
             // No remembered overshoot: the quotient is infinite, r the cap.
             const float r = ex[i] > 0.0f ? std::min(std::fabs(e) / ex[i], cap) : cap;
             float t = e * (1.0f / (1.0f - r) - 1.0f);
-            t = clamp_to(t, std::fabs(c));
+            t = clamp_upper_first(t, std::fabs(c));
             buffer[i] = c - t;
             ex[i] = std::fabs(e + t);
         }
@@ -216,7 +215,7 @@ void ClipSecondStage::decode_composite(HalfMode mode, bool with_asymmetry, bool 
     for (int32_t k = k0; k < k1; ++k) {
         const float l =
             std::fabs(lim * (tables_.limit_curve != nullptr ? tables_.limit_curve[k] : 1.0f));
-        X[k] = clamp_to(X[k], l);
+        X[k] = clamp_upper_first(X[k], l);
     }
     lowpass_asymmetry(mode);
 }
@@ -412,14 +411,14 @@ void ClipSecondStage::pair_clip(HalfMode mode, const PairClip& c, const float* c
     } else if (c.kind == PairClip::Kind::Hard4x) {
         for (int32_t g = a; g < b; ++g) {
             const float lim = std::fabs(0.5f * c.level * curve[g]);
-            for (int32_t i = 4 * g; i < 4 * g + 4; ++i) x[i] = clamp_to(x[i], lim);
+            for (int32_t i = 4 * g; i < 4 * g + 4; ++i) x[i] = clamp_upper_first(x[i], lim);
         }
     } else {
         upsample_by_fft(mode, x, over_.data(), 16);
         float* y = over_.data();
         for (int32_t g = a; g < b; ++g) {
             const float lim = std::fabs(0.125f * c.level * curve[g]);
-            for (int32_t i = 16 * g; i < 16 * g + 16; ++i) y[i] = clamp_to(y[i], lim);
+            for (int32_t i = 16 * g; i < 16 * g + 16; ++i) y[i] = clamp_upper_first(y[i], lim);
         }
         downsample_by_fft(mode, y, x, 16);
     }

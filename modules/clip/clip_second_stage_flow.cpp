@@ -11,6 +11,7 @@
 #include "engine/stage_call.h"
 #include "modules/clip/clip_channel.h"
 #include "modules/clip/clip_second_stage.h"
+#include "modules/clip/spectral_bins.h"
 #include "mpx/mpx_encoder.h"
 #include "platform/real_fft.h"
 
@@ -31,8 +32,6 @@ const float* run(const float* base, int32_t c) {
 int32_t truncate_bin(float x) {
     return truncate_to_range(x, 0, 1000000000);
 }
-
-int32_t round_up8(int32_t x) { return (x + 7) & ~7; }
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/float_convert.h"
+#include "engine/dsp/small_maths.h"
 
 namespace vantrel {
 
@@ -13,13 +14,6 @@ int32_t bin_of_frequency(float freq, int32_t n, float rate) {
     if (freq < 0.0f) return half;
     return trunc_limited(freq * static_cast<float>(n) / rate, half);
 }
-
-namespace {
-void scale_bin(float* s, int32_t k, float g) {
-    s[2 * k] *= g;
-    s[2 * k + 1] *= g;
-}
-}  // namespace
 
 int32_t spectral_band_mask(float* spectrum, int32_t n, float rate, float f1, float f2, float f3,
                            float f4) {

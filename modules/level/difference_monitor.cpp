@@ -8,6 +8,7 @@
 #include "engine/fft_specs.h"
 #include "engine/float_convert.h"
 #include "engine/scratch_pool.h"
+#include "engine/dsp/small_maths.h"
 #include "engine/dsp/spectral_filter_module.h"
 #include "engine/stream_format.h"
 
@@ -51,12 +52,6 @@ namespace {
 // Bin positions computed from settings are held within +-2^30 before they
 // become integers.
 constexpr int32_t kBinLimit = 1 << 30;
-
-// Multiplies packed bin k (real and imaginary part) by g.
-inline void scale_bin(float* spectrum, int32_t k, float g) {
-    spectrum[2 * k] *= g;
-    spectrum[2 * k + 1] *= g;
-}
 
 // The low-bin roll-off below the skirt corner.
 void roll_off_low_bins(const BandWindowSettings& bw, float* spectrum, int32_t n_size, float rate) {

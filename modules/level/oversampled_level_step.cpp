@@ -118,7 +118,7 @@ void HardLimiter::level_step(const LevelStepCall& call) {
     uint8_t own_toggle = 0;
     uint8_t& toggle = call.toggle != nullptr ? *call.toggle : own_toggle;
     const ModuleContextPair none;
-    const uint8_t multiplex = call.composite != 0 ? 1 : 0;
+    const uint8_t multiplex = is_on(call.composite_clip) || call.overdrive != 0 ? 1 : 0;
     const LimiterReading seen = compute_oversampled_levels(
         *this, *this, call.block.context != nullptr ? *call.block.context : none, format,
         call.signal, &upsampler, call.block.channels, multiplex,

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "engine/chain_module.h"
+#include "engine/composite_clip.h"
 #include "settings/engine_settings.h"
 #include "engine/module_meter.h"
 #include "engine/dsp/fft_upsample.h"
@@ -46,7 +47,10 @@ struct LevelStepCall {
     StageBlock block;
     float* signal = nullptr;
     uint8_t* toggle = nullptr;
-    int32_t composite = 0;     // the composite clip or the overdrive asks for the multiplex limit
+    // Either asks for the multiplex limit: composite clipping of the main
+    // output, or the FM overdrive on it.
+    CompositeClip composite_clip = CompositeClip::off;
+    uint8_t overdrive = 0;
     int32_t with_encoder = 0;  // the step of the main output, which the encoder follows
     const LevelSetting* setting = nullptr;
     // The chain's multiplex encoder, whose composite a multiplex request

@@ -31,14 +31,6 @@ Delossifier::Delossifier() {
         window_[i] = static_cast<float>(std::sin(std::numbers::pi * i / kFrameLength));
 }
 
-void Delossifier::set_order(int32_t n) {
-    fft_order = n;
-    fft_size = 1 << n;
-    fft_mask = fft_size - 1;
-    half_size = fft_size / 2;
-    half_mask = half_size - 1;
-}
-
 void Delossifier::prepare(const DelossifierSettings& delossifier_settings) {
     settings_ = delossifier_settings;
     prepared_ = true;

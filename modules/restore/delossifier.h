@@ -42,7 +42,6 @@ public:
 
     Delossifier();
     void reset() override {}
-    void set_order(int32_t n);
     // The set-up step: takes the settings the killer runs with until the
     // next call. The chain calls it outside the processing threads when the
     // configuration changes. The rate and transform order come with each

@@ -8,6 +8,7 @@
 #include <immintrin.h>
 
 #include "engine/fft_specs.h"
+#include "engine/dsp/small_maths.h"
 #include "engine/window_math.h"
 #include "modules/restore/declip_channel.h"
 
@@ -16,10 +17,6 @@ namespace vantrel {
 namespace {
 
 constexpr int32_t kFrameB = 2304;  // offset of the second frame in a frame scratch
-
-float magnitude(const float* s, int32_t k) {
-    return std::sqrt(s[2 * k] * s[2 * k] + s[2 * k + 1] * s[2 * k + 1]);
-}
 
 // |v| of the two bins in v (re, im, re, im) in both lanes of each bin, the
 // sum of the squares added in the order re^2 + im^2.
@@ -77,7 +74,8 @@ __attribute__((target("avx"))) int32_t project_avx(const float* u, const float* 
 }
 #endif
 
-int32_t order_of(int32_t n) {
+// The least order o with 2^o >= n (n rounded up to a power of two).
+int32_t order_rounded_up(int32_t n) {
     int32_t o = 0;
     while ((int32_t{1} << o) < n) ++o;
     return o;
@@ -99,9 +97,9 @@ void clamp_bins_to_reference(float* s, const float* r, int32_t n, float k) {
                       _mm_mul_ps(v, _mm_or_ps(_mm_and_ps(keep, one), _mm_andnot_ps(keep, g))));
     }
     for (; j <= n / 2; ++j) {
-        const float m = magnitude(s, j);
+        const float m = bin_magnitude(s, j);
         if (m == 0.0f) continue;
-        const float g = std::min(1.0f, k * magnitude(r, j) / m);
+        const float g = std::min(1.0f, k * bin_magnitude(r, j) / m);
         s[2 * j] *= g;
         s[2 * j + 1] *= g;
     }
@@ -150,7 +148,7 @@ void DeclipperChannel::dequantize(float* restoration, const float* x, float* y, 
     for (int32_t i = 0; i < passes; ++i) {
         const int32_t g = sizes[i];
         const int32_t f = g == 256 ? 0 : (g == 512 ? 1 : 2);
-        dequantize_frames(restoration, order_of(g), g, g / 2, x, temp, count,
+        dequantize_frames(restoration, order_rounded_up(g), g, g / 2, x, temp, count,
                           frame_windows_[f].get(), levels);
         if (g < N) {
             clamp_frames_to_reference(transform(8), restoration, N, y, temp, fb, k,
@@ -177,7 +175,7 @@ void DeclipperChannel::dequantize_block(int32_t order, int32_t m, const float* u
     float* mx = magnitudes_.get();
     fft->forward(u, X);
     std::copy_n(X, m + 2, Y);
-    for (int32_t j = 0; j <= m / 2; ++j) mx[j] = magnitude(X, j) + 1e-10f;
+    for (int32_t j = 0; j <= m / 2; ++j) mx[j] = bin_magnitude(X, j) + 1e-10f;
     const float scale = fft->scale();
     const __m128 tiny = _mm_set1_ps(1e-10f), zero = _mm_setzero_ps(), tv = _mm_set1_ps(T),
                  qv = _mm_set1_ps(q), sv = _mm_set1_ps(scale);
@@ -202,7 +200,7 @@ void DeclipperChannel::dequantize_block(int32_t order, int32_t m, const float* u
             _mm_storeu_ps(Y + 2 * j, _mm_mul_ps(y, _mm_div_ps(target, my)));
         }
         for (; j <= m / 2; ++j) {
-            const float my = magnitude(Y, j) + 1e-10f;
+            const float my = bin_magnitude(Y, j) + 1e-10f;
             const float target = std::max({0.0f, my - R, mx[j] - T});
             const float g = target / my;
             Y[2 * j] *= g;

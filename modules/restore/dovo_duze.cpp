@@ -122,14 +122,6 @@ void TrueBassBand::reset() {
     for (Lane& lane : lanes_) lane.lead_in = lane.analysed = 0;
 }
 
-void TrueBassBand::set_order(int32_t n) {
-    fft_order = n;
-    fft_size = 1 << n;
-    fft_mask = fft_size - 1;
-    half_size = fft_size / 2;
-    half_mask = half_size - 1;
-}
-
 bool TrueBassBand::takes(const StageBlock& env) const {
     const StreamFormat* f = env.format;
     if (f == nullptr || f->pool == nullptr || !has_settings_) return false;

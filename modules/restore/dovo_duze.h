@@ -84,7 +84,6 @@ public:
     // the rate and block size of `format` (blocks of another geometry
     // derive them per block, to the same floats).
     void prepare_tables(const StreamFormat& format);
-    void set_order(int32_t n);
 
     // The lead-in of every channel of `block` into lane `lane`, in block
     // order: the channel's previous programme ahead of the block's, and the

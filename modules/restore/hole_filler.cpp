@@ -7,6 +7,7 @@
 
 #include "engine/fft_resample.h"
 #include "engine/fft_specs.h"
+#include "engine/dsp/small_maths.h"
 #include "engine/scratch_pool.h"
 #include "engine/stream_format.h"
 #include "engine/window_math.h"
@@ -25,10 +26,6 @@ constexpr int32_t kRowFloats = 544;
 constexpr float kPi = std::numbers::pi_v<float>;
 
 float finite_or(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
-
-float magnitude(const float* s, int32_t k) {
-    return std::sqrt(s[2 * k] * s[2 * k] + s[2 * k + 1] * s[2 * k + 1]);
-}
 
 // Zero below b0, rise to b1, flat to b2, fall to b3, zero above (N/2 bins).
 void band_limit_ramps(float* s, int32_t half, int32_t b0, int32_t b1, int32_t b2, int32_t b3) {
@@ -522,7 +519,7 @@ void SpectralHoleFiller::collect_shape(const Run& run) {
         }
         x[2 * half] *= 10.0f / std::sqrt(static_cast<float>(half));
         x[2 * half + 1] = 0.0f;
-        for (int32_t b = 0; b <= half; ++b) input_sum_[b] += magnitude(x, b);
+        for (int32_t b = 0; b <= half; ++b) input_sum_[b] += bin_magnitude(x, b);
         inverse_in_place(x, fft_order);
     }
     *toggle ^= 1;
@@ -539,7 +536,7 @@ void SpectralHoleFiller::collect_shape(const Run& run) {
         float* y = generated + c * kChannelStride;
         forward_in_place(y, fft_order);
         y[2 * half + 1] = 0.0f;
-        for (int32_t b = 0; b <= half; ++b) output_sum_[b] += magnitude(y, b);
+        for (int32_t b = 0; b <= half; ++b) output_sum_[b] += bin_magnitude(y, b);
     }
     *toggle ^= 1;
     release_ss_forward(pool, noise);
@@ -793,7 +790,7 @@ void SpectralHoleFiller::fill_frames_half_overlap(int32_t c, const float* source
 
 int32_t SpectralHoleFiller::mpeg_detector(Channel& ch, int32_t c, const float* A, float& knee) {
     float* s = ch.sorted.data();
-    for (int32_t j = 0; j <= kFrameBins; ++j) s[j] = magnitude(A, j);
+    for (int32_t j = 0; j <= kFrameBins; ++j) s[j] = bin_magnitude(A, j);
     std::sort(s, s + kFrameBins + 1, std::greater<float>());
     float best = 0.0f;
     int32_t p = 0;
@@ -875,8 +872,8 @@ void SpectralHoleFiller::magnitudes(Channel& ch, const float* X, const float* F,
                              K / rate),
         0, K);
     for (int32_t k = 0; k <= K; ++k) {
-        ch.O[k] = magnitude(X, k);
-        ch.G[k] = magnitude(F, k);
+        ch.O[k] = bin_magnitude(X, k);
+        ch.G[k] = bin_magnitude(F, k);
         ch.R[k] = k < M ? ch.O[k] : ch.G[k];
     }
 }

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "engine/block_helpers.h"
+#include "engine/dsp/small_maths.h"
 #include "engine/fft_specs.h"
 #include "engine/stream_format.h"
 
@@ -27,12 +28,6 @@ void merge_range(float* values, float* scratch, int32_t lo, int32_t hi) {
 // The channel loop's order: 0 .. n-1 with the toggle clear, else n-1 .. 0.
 int32_t channel_at(int32_t k, int32_t channels, uint8_t toggle) {
     return toggle == 0 ? k : channels - 1 - k;
-}
-
-float magnitude(const float* spectrum, int32_t bin) {
-    const float re = spectrum[2 * bin];
-    const float im = spectrum[2 * bin + 1];
-    return std::sqrt(re * re + im * im);
 }
 
 }  // namespace
@@ -109,7 +104,7 @@ void PnModule::collect(const PlanarCall& call, int32_t channels) {
             slot.reset(static_cast<float*>(p));
         }
         fft->forward(call.signal + std::ptrdiff_t(c) * kChannelStride, spectrum);
-        for (int32_t b = 0; b <= half; ++b) slot[std::size_t(b)] = magnitude(spectrum, b);
+        for (int32_t b = 0; b <= half; ++b) slot[std::size_t(b)] = bin_magnitude(spectrum, b);
     }
     *call.toggle = *call.toggle != 0 ? 0 : 1;
     ++collected_;
@@ -172,7 +167,7 @@ void PnModule::reduce_channel(const RealFft& fft, float* samples, float* spectru
     const float* avg = profile_.avg.data() + NoiseProfileSet::at(channel, 0);
     const float* sig = profile_.sig.data() + NoiseProfileSet::at(channel, 0);
     for (int32_t b = 0; b <= half; ++b) {
-        const float m = magnitude(spectrum, b) + 1e-7f;
+        const float m = bin_magnitude(spectrum, b) + 1e-7f;
         const float a = s.PnAvMul * avg[b];
         const float spread = s.PnSiMul * sig[b];
         const float d = m - a;

@@ -5,14 +5,7 @@
 
 namespace vantrel {
 
-void RdsTemplateStore::copy(const Spec& spec, char* out, std::size_t size) {
-    if (out == nullptr || size == 0) return;
-    const std::size_t n = std::min(std::strlen(spec.data()), size - 1);
-    std::memcpy(out, spec.data(), n);
-    std::memset(out + n, 0, size - n);
-}
-
-void RdsTemplateStore::keep(Spec& spec, const char* text) {
+void RdsTemplateStore::keep(Template& spec, const char* text) {
     spec.fill('\0');
     if (text != nullptr) std::memcpy(spec.data(), text, strnlen(text, kSpecLimit));
 }

@@ -18,17 +18,15 @@ namespace vantrel {
 // encoder.
 class RdsTemplateStore final : public RdsTemplates {
 public:
-    void copy_ps_spec(char* out, std::size_t size) const override { copy(ps_, out, size); }
-    void copy_rt_spec(char* out, std::size_t size) const override { copy(rt_, out, size); }
+    void copy_ps_spec(char* out, std::size_t size) const override { copy_template(ps_, out, size); }
+    void copy_rt_spec(char* out, std::size_t size) const override { copy_template(rt_, out, size); }
     void set_ps_spec(const char* text, int32_t, int32_t) override { keep(ps_, text); }
     void set_rt_spec(const char* text, int32_t, int32_t) override { keep(rt_, text); }
 
 private:
-    using Spec = std::array<char, kSpecLimit + 1>;
-    static void copy(const Spec& spec, char* out, std::size_t size);
-    static void keep(Spec& spec, const char* text);
-    Spec ps_{};
-    Spec rt_{};
+    static void keep(Template& spec, const char* text);
+    Template ps_{};
+    Template rt_{};
 };
 
 class ListRecords {

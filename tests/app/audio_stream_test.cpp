@@ -12,6 +12,7 @@
 #include <bit>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -700,4 +701,36 @@ TEST_F(InProcessPass, AnEngineThatStopsEndsThePassWithAnError) {
     }
 }
 
+}  // namespace vantrel::testing
+
+namespace vantrel::testing {
+namespace {
+
+// The console wipes: exactly `count` copies of the character, nothing for a
+// count of zero or less, and the stream's earlier text kept.
+TEST(ConsoleWipe, WriteRepeatedWritesCountCopies) {
+    struct Case {
+        char c;
+        int count;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {'\b', 3, "\b\b\b"},
+        {' ', 1, " "},
+        {'x', 0, ""},
+        {'x', -1, ""},
+        {'x', std::numeric_limits<int>::min(), ""},
+        {'\0', 2, std::string(2, '\0')},
+        {' ', 77, std::string(77, ' ')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        Console console;
+        std::fputs("a", console.stream());
+        write_repeated(console.stream(), c.c, c.count);
+        EXPECT_EQ(console.text(), "a" + c.expected);
+    }
+}
+
+}  // namespace
 }  // namespace vantrel::testing

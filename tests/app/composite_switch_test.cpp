@@ -34,10 +34,10 @@ int row_named(const PresetCatalogue& catalogue, int category, const char* prefix
 // before the clipper ran.
 struct ClipSeen {
     int64_t sequence = 0;
-    uint8_t record = 0;          // the block's switch record
-    uint8_t call = 0;            // the clip call's composite flag
-    uint8_t encoder_byte = 0;    // the chain's encoder's second switch byte
-    uint8_t encoder_switch = 0;  // the switch of the chain's encoder's settings
+    CompositeClip record = CompositeClip::off;          // the block's switch record
+    CompositeClip call = CompositeClip::off;            // the clip call's composite clip
+    CompositeClip encoder_byte = CompositeClip::off;    // the chain's encoder's second byte
+    CompositeClip encoder_switch = CompositeClip::off;  // the chain's encoder's settings
     uint8_t single_sideband = 0;
 };
 
@@ -93,7 +93,7 @@ TEST(CompositeSwitch, TheRecordTheClipCallAndTheEncoderAgreeInEveryBlock) {
                 ClipSeen s;
                 s.sequence = ChainProbe(chain).block_sequence(k);
                 s.record = record->composite_clip_on;
-                s.call = a.composite != 0.0f ? 1 : 0;
+                s.call = a.composite_clip;
                 s.encoder_byte = own->composite_clip_on_2;
                 s.encoder_switch = own->settings().composite_clip_on;
                 s.single_sideband = own->settings().ssb_on;
@@ -138,7 +138,7 @@ TEST(CompositeSwitch, TheRecordTheClipCallAndTheEncoderAgreeInEveryBlock) {
             EXPECT_EQ(s.encoder_byte, s.record);
             EXPECT_EQ(s.encoder_switch, s.record);
             EXPECT_EQ(s.single_sideband, c.single_sideband);
-            ++(s.record != 0 ? on : off);
+            ++(is_on(s.record) ? on : off);
         }
         EXPECT_GT(seen.size(), 6u);
         EXPECT_EQ(on > 0, c.blocks_on) << on << " blocks on";

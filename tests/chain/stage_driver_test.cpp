@@ -1031,7 +1031,7 @@ TEST_F(StageDriverTest, EndRoutesOutputsAndDeemphasisByOutputMode) {
         SCOPED_TRACE(c.name);
         config = ChainConfig{};
         config.output_mode = c.output_mode;
-        config.composite_clip_on = c.composite;
+        config.composite_clip_on = composite_clip_if(c.composite != 0);
         config.deemph_out = c.deemph_out;
         config.deemph_real = c.deemph_real;
         run_block();

@@ -187,7 +187,7 @@ TEST_F(MpxEncoderTest, TheEdgeBlendLengthFollowsTheOrderAndTheSingleSideband) {
         m.stereo_switch = 1;
         m.ssb_on = c.ssb_and_clip;
         m.ssb_type = 1;
-        m.composite_clip_on = c.ssb_and_clip;
+        m.composite_clip_on = composite_clip_if(c.ssb_and_clip != 0);
         enc->set_settings(m);
         const std::vector<float> none(16384, 0.0f);
         enc->build_block(&s.format, rds.get(), 0, none.data());
@@ -220,7 +220,7 @@ protected:
         m.rds_switch = 1;
         m.ssb_on = ssb_on;
         m.ssb_type = type;
-        m.composite_clip_on = ssb_on;
+        m.composite_clip_on = composite_clip_if(ssb_on != 0);
         enc->set_settings(m);
         const std::vector<float> none(16384, 0.0f);
         for (int b = 0; b < 2; ++b) enc->build_block(&s.format, rds.get(), 0, none.data());

@@ -68,7 +68,7 @@ protected:
         c.signal = c.destination = block.data();
         c.source = source.data();
         c.oversampled = oversampled;
-        c.composite = composite ? 1.0f : 0.0f;
+        c.composite_clip = composite_clip_if(composite);
         c.mpx = encoder;
         ClipSetting s;
         s.multicore = workers ? 1 : 0;

@@ -336,8 +336,9 @@ protected:
         OversampledLevelStep::SetUp();
         stage = std::make_unique<HardLimiter>();
     }
-    LevelStepCall args(const LevelSetting* setting, int32_t composite = 0, int32_t with_encoder = 0,
-                       int32_t channels = 2) {
+    LevelStepCall args(const LevelSetting* setting,
+                       CompositeClip composite_clip = CompositeClip::off, int32_t with_encoder = 0,
+                       int32_t channels = 2, uint8_t overdrive = 0) {
         LevelStepCall a;
         a.block.context = &context[0];
         a.block.format = &format;
@@ -345,7 +346,8 @@ protected:
         a.block.frames = format.size;
         a.signal = block.data();
         a.toggle = &order_flag;
-        a.composite = composite;
+        a.composite_clip = composite_clip;
+        a.overdrive = overdrive;
         a.with_encoder = with_encoder;
         a.setting = setting;
         return a;
@@ -421,14 +423,17 @@ TEST_F(HardLimiterSlot, ACompositeRequestLimitsTheOversampledPeaks) {
     for (int i = 0; i < 4096; ++i)
         channel(0)[i] = static_cast<float>(40000.0 * std::sin(2 * kPi * i / 4.0 + kPi / 4));
     const std::vector<float> in = block;
-    stage->level_step(args(&setting, 0, 0, 1));
+    stage->level_step(args(&setting, CompositeClip::off, 0, 1));
     EXPECT_EQ(block, in);
-    stage->level_step(args(&setting, 1, 1, 1));
+    stage->level_step(args(&setting, CompositeClip::on, 1, 1));
     const std::vector<float> composite = block;
     EXPECT_LE(oversampled_peak(channel(0)), 32768.0f * (1.0f + 17.64f / 44100.0f));
     block = in;
+    stage->level_step(args(&setting, CompositeClip::off, 1, 1, 1));
+    EXPECT_EQ(block, composite) << "the overdrive's request";
+    block = in;
     setting.oversampled = 1;
-    stage->level_step(args(&setting, 0, 0, 1));
+    stage->level_step(args(&setting, CompositeClip::off, 0, 1));
     EXPECT_EQ(block, composite);
 }
 
@@ -475,19 +480,24 @@ TEST_F(HardLimiterSlot, ACompositeRequestWithTheEncoderLimitsItsComposite) {
     LevelSetting setting;
     StandingComposite encoder;
     struct Case {
-        int32_t composite;
+        CompositeClip composite_clip;
+        uint8_t overdrive;
         CompositeEncoder* encoder;
         float gain;
     };
+    const float limited = 32768.0f * 0.9993f / 40000.0f;
     const Case cases[] = {
-        {1, &encoder, 32768.0f * 0.9993f / 40000.0f}, {0, &encoder, 1.0f}, {1, nullptr, 1.0f}};
+        {CompositeClip::on, 0, &encoder, limited}, {CompositeClip::off, 1, &encoder, limited},
+        {CompositeClip::on, 1, &encoder, limited}, {CompositeClip::off, 0, &encoder, 1.0f},
+        {CompositeClip::on, 0, nullptr, 1.0f},     {CompositeClip::off, 1, nullptr, 1.0f}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.composite);
+        SCOPED_TRACE(testing::Message() << "composite clip " << is_on(c.composite_clip)
+                                        << ", overdrive " << int{c.overdrive});
         for (int i = 0; i < 4096; ++i) {
             channel(0)[i] = 1000.0f;
             channel(1)[i] = -500.0f;
         }
-        LevelStepCall a = args(&setting, c.composite, 1);
+        LevelStepCall a = args(&setting, c.composite_clip, 1, 2, c.overdrive);
         a.encoder = c.encoder;
         stage->level_step(a);
         for (int i = 0; i < 4096; i += 97) {

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "engine/fft_resample.h"
+#include "modules/restore/dovo_duze.h"
 #include "platform/random.h"
 #include "tests/modules/stereo/stereo_fixture.h"
 
@@ -204,6 +205,35 @@ TEST_F(DelossifierTest, PreEchoAheadOfAnAttackIsLoweredInTheUpperBands) {
         }
         last = db(e_out / e_in);
         EXPECT_NEAR(hit, 0.0, 0.5);
+    }
+}
+
+// The killer and the true-bass band take the module base's order setter:
+// an order outside 1 .. 16 is held at the nearer end, so the geometry is
+// always that of a transform the FFT set-ups hold.
+TEST(RestorationOrder, TheKillerAndTheTrueBassBandHoldTheirOrderWithinTheTransforms) {
+    struct Case {
+        int32_t order, expected;
+    };
+    const Case cases[] = {{12, 12}, {1, 1},   {16, 16},       {0, 1},
+                          {-3, 1},  {17, 16}, {INT32_MIN, 1}, {INT32_MAX, 16}};
+    // Through each module's own type, so that a setter of its own would be
+    // the one called.
+    auto check = [](auto& module, const Case& c) {
+        module.fft_order = -99;
+        module.set_order(c.order);
+        EXPECT_EQ(module.fft_order, c.expected);
+        EXPECT_EQ(module.fft_size, 1 << c.expected);
+        EXPECT_EQ(module.fft_mask, (1 << c.expected) - 1);
+        EXPECT_EQ(module.half_size, 1 << (c.expected - 1));
+        EXPECT_EQ(module.half_mask, (1 << (c.expected - 1)) - 1);
+    };
+    Delossifier killer;
+    TrueBassBand band(nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.order);
+        check(killer, c);
+        check(band, c);
     }
 }
 

@@ -1,0 +1,41 @@
+#pragma once
+// Small arithmetic helpers that several stages share: the magnitude and the
+// scaling of one bin of a packed real spectrum (Re0, 0, Re1, Im1, ...), and
+// the clamps of the clipper's stages, each with the rule it keeps for a
+// value that is not a number.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace vantrel {
+
+// |X_k| of a packed spectrum: sqrt(re x re + im x im), summed in that order.
+// A part that is not a number gives not a number, an infinite part infinity.
+inline float bin_magnitude(const float* spectrum, int32_t k) {
+    const float re = spectrum[2 * k];
+    const float im = spectrum[2 * k + 1];
+    return std::sqrt(re * re + im * im);
+}
+
+// Multiplies bin k of a packed spectrum (real and imaginary part) by g.
+inline void scale_bin(float* spectrum, int32_t k, float g) {
+    spectrum[2 * k] *= g;
+    spectrum[2 * k + 1] *= g;
+}
+
+// x held within [0, 1]; not a number gives 0.
+inline float clamp01(float x) { return std::min(1.0f, std::max(0.0f, x)); }
+
+// The two symmetric clamps of x to [-lim, lim]. They agree wherever lim is a
+// positive number (a not-a-number x gives -lim in both). Where the bounds
+// cross (lim negative, zero or not a number) the bound applied last wins,
+// and that is where they differ: the first gives -lim, the second lim (for
+// lim = 0: -0.0 and +0.0).
+//
+// The upper bound first, then the lower: max(-lim, min(x, lim)).
+inline float clamp_upper_first(float x, float lim) { return std::max(-lim, std::min(x, lim)); }
+// The lower bound first, then the upper: min(lim, max(-lim, x)).
+inline float clamp_lower_first(float x, float lim) { return std::min(lim, std::max(-lim, x)); }
+
+}  // namespace vantrel
