@@ -13,9 +13,10 @@ class EngineAdapter : public StreamEngine {
 public:
     // Builds the engine on the run's FFT set-ups. A part that could not get
     // its memory fails the whole engine (std::bad_alloc): it is never run
-    // without it.
-    explicit EngineAdapter(const FftSpecs* transforms)
-        : engine_(make_processing_engine(transforms)) {
+    // without it. The framework threads meet `faults` (a test's; none in a
+    // run).
+    explicit EngineAdapter(const FftSpecs* transforms, const ThreadFaults& faults = {})
+        : engine_(make_processing_engine(transforms, faults)) {
         if (error_slot().stopped.load() != 0) throw std::bad_alloc();
     }
 

@@ -290,7 +290,8 @@ bool export_settings(const CommandLineOptions& options, SettingsSeam& settings, 
     return true;
 }
 
-int run(int argc, char** argv, Run& run, int closed_streams, ProgramOutput output) {
+int run(int argc, char** argv, Run& run, int closed_streams, ProgramOutput output,
+        const ThreadFaults& faults) {
     std::FILE* const con = stderr;
     const char* program = argc > 0 ? argv[0] : "vantrel";
     const bool quiet_start = quiet_anywhere(argc, argv);
@@ -298,7 +299,7 @@ int run(int argc, char** argv, Run& run, int closed_streams, ProgramOutput outpu
     if (!quiet_start) std::fputs("Creating processing objects...", con);
     run.catalogue = std::make_unique<PresetCatalogue>();
     run.transforms = std::make_unique<FftSpecs>();
-    run.engine = std::make_unique<EngineAdapter>(run.transforms.get());
+    run.engine = std::make_unique<EngineAdapter>(run.transforms.get(), faults);
     ProcessingEngine& engine = run.engine->engine();
     run.settings = std::make_unique<SettingsSeam>(engine);
     if (!quiet_start) erase(con, 30, 31, 31);
@@ -394,7 +395,7 @@ int run(int argc, char** argv, Run& run, int closed_streams, ProgramOutput outpu
 
 }  // namespace
 
-int run_program(int argc, char** argv, ProgramOutput output) {
+int run_program(int argc, char** argv, ProgramOutput output, const ThreadFaults* faults) {
     // Before anything opens a file: a closed standard descriptor would
     // otherwise be taken by the program's own pipes and files.
     const int closed_streams = reopen_closed_standard_descriptors();
@@ -422,7 +423,8 @@ int run_program(int argc, char** argv, ProgramOutput output) {
         };
         try {
             owned = std::make_unique<Run>();
-            code = run(argc, argv, *owned, closed_streams, output);
+            code = run(argc, argv, *owned, closed_streams, output,
+                       faults != nullptr ? *faults : ThreadFaults{});
         } catch (const std::exception& e) {
             code = failed(e.what());
         } catch (...) {

@@ -68,8 +68,10 @@ void init_buffer_set(StreamFormat& format, WindowSet* windows, ScratchPool* pool
 
 // ----------------------------------------------------------------- Framework
 
-Framework::Framework(const FrameworkShape& framework_shape, const FftSpecs* transforms)
+Framework::Framework(const FrameworkShape& framework_shape, const FftSpecs* transforms,
+                     const ThreadFaults& planted)
     : shape(framework_shape),
+      faults(planted),
       chain_capacity(std::clamp(framework_shape.chains, 1, kMaxFrameworkChains)),
       ring_length(std::max(framework_shape.ring_frames, 1)) {
     transforms_ = transforms;

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "framework/thread_faults.h"
 #include "settings/engine_settings.h"
 #include "settings/rds_settings.h"
 

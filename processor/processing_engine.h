@@ -97,8 +97,9 @@ public:
     static constexpr int kFrameChannels = 8;
 
     // Every module of the engine, its frameworks and chain transforms with
-    // `transforms` (the run's FFT set-ups, which outlive the engine).
-    explicit ProcessingEngine(const FftSpecs* transforms);
+    // `transforms` (the run's FFT set-ups, which outlive the engine); both
+    // frameworks' threads meet `faults` (a test's; none in a run).
+    explicit ProcessingEngine(const FftSpecs* transforms, const ThreadFaults& faults = {});
     ~ProcessingEngine();
     ProcessingEngine(const ProcessingEngine&) = delete;
     ProcessingEngine& operator=(const ProcessingEngine&) = delete;
@@ -265,11 +266,9 @@ private:
     void stage_input_taps(int c, float raw, float conditioned);
 };
 
-// The engine main and the progress line reach.
-ProcessingEngine* published_engine();
-
 // A new engine in 64-byte aligned storage on the FFT set-ups `transforms`,
-// published as the engine. Destroying it withdraws the publication.
-AlignedObject<ProcessingEngine> make_processing_engine(const FftSpecs* transforms);
+// its frameworks' threads meeting `faults`.
+AlignedObject<ProcessingEngine> make_processing_engine(const FftSpecs* transforms,
+                                                       const ThreadFaults& faults = {});
 
 }  // namespace vantrel

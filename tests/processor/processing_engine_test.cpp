@@ -65,8 +65,8 @@ protected:
         engine.reset();
         release_fft_specs();
     }
-    ProcessingEngine& make() {
-        engine = make_processing_engine(test_fft_specs());
+    ProcessingEngine& make(const ThreadFaults& faults = {}) {
+        engine = make_processing_engine(test_fft_specs(), faults);
         return *engine;
     }
     // One stereo pair through the entry; returns the pair it gave back.
@@ -87,10 +87,8 @@ protected:
 TEST_F(EngineTest, ConstructsAndDestroysRepeatedlyWithoutHangOrLeak) {
     for (int round = 0; round < kConstructionRounds; ++round) {
         ProcessingEngine& e = make();
-        ASSERT_EQ(published_engine(), &e);
         ASSERT_EQ(reinterpret_cast<std::uintptr_t>(&e) % 64, 0u);
         engine.reset();
-        ASSERT_EQ(published_engine(), nullptr);
     }
 }
 
@@ -823,8 +821,7 @@ TEST_F(EngineTest, AFaultInTheCollectThreadStopsTheEngineWithoutHanging) {
         SCOPED_TRACE(chains);
         error_slot_start();
         g_collections = 0;
-        collect_test_hook.store(&fault_on_third_collection);
-        ProcessingEngine& e = make();
+        ProcessingEngine& e = make(ThreadFaults{.before_collect = &fault_on_third_collection});
         e.settings.GlobTHRD = chains;
         pair(0.0f, 0.0f, 1);
         const int32_t hop = e.live_framework().hop_frames();
@@ -837,7 +834,6 @@ TEST_F(EngineTest, AFaultInTheCollectThreadStopsTheEngineWithoutHanging) {
             text.rfind("Framework<LQLL>::Collect thread (Exception 0xc0000005 at address 0x", 0),
             0u)
             << text;
-        collect_test_hook.store(nullptr);
         engine.reset();  // teardown joins what is left
     }
     error_slot_start();

@@ -30,6 +30,7 @@ struct ChainProbe {
         return chain.block_sequence[static_cast<std::size_t>(c)];
     }
     void attach_trace(StageTrace* t) { chain.trace = t; }
+    ScratchPool* pool(int c) const { return chain.pool[static_cast<std::size_t>(c)]; }
     ProcessingChain& chain;
 };
 
