@@ -221,10 +221,10 @@ void ProcessingChain::wait_job(int c, int32_t channels) {
     for (int w = 1; w <= n; ++w) {
         WorkerSlot& slot = workers[c][w];
         if (slot.sits_out.load() != 0) continue;  // its channel is lost for the block
-        const bool contended = run_budget != nullptr && run_budget->has_waiters();
-        // While threads wait for a place of the chain's budget (the worker
-        // may be one of them; the chain thread holds one of its places as
-        // it posts), a job the worker has not begun runs here, as the worker
+        const RunBudgetSeat* seat = poster_seat[static_cast<std::size_t>(c)];
+        const bool contended = seat != nullptr && seat->contended();
+        // While threads wait for the place the poster holds (the worker may
+        // be one of them; the seat comes with the block), a job the worker has not begun runs here, as the worker
         // would run it (its buffers are the channel's, not the thread's):
         // that costs no hand-off of the place. A worker marked to be
         // skipped keeps its job.

@@ -423,7 +423,7 @@ private:
 
     // Thread bodies.
     void chain_main(ChainThreadRecord* record);
-    void chain_loop(int c);
+    void chain_loop(int c, const RunBudgetSeat* seat);
     void collect_main();
     void collect_loop();
     // The collect thread's monitors for chain i's block `d`, after its

@@ -179,9 +179,9 @@ void Framework::record_clip_tap(int c, int32_t slot, const ChainStreams& f) {
     taps->record_clip_flags(on, flags, count, h, H, slot);
 }
 
-void Framework::chain_loop(int c) {
+void Framework::chain_loop(int c, const RunBudgetSeat* seat) {
     // The loop runs under the chain thread's crash guard.
-    run_chain_guarded(*this, c, [this, c] {
+    run_chain_guarded(*this, c, [this, c, seat] {
         if (stop.load()) return;
         enable_flush_to_zero();
         ChainEvents& ev = events[c];
@@ -225,6 +225,7 @@ void Framework::chain_loop(int c) {
                 start.channels = bp.channels;
                 start.switches = bp.has_switches ? &bp.switches : nullptr;
                 start.sequence = bp.sequence;
+                start.seat = seat;
                 pc->prepare_block(c, start);
                 if (stage_timer != nullptr)
                     stage_timer->add_work(c, EngineWork::PrepareChain, since);

@@ -290,6 +290,7 @@ TEST(WorkerCrashOnPoster, AFaultInAChannelTheChainThreadRunsLosesWhatAWorkersFau
         {
             ProcessingChain chain(test_fft_specs(), &table, &settings, kLiveChainLayout, budget);
             chain.threads_per_chain.store(kThreadPlaces);
+            chain.poster_seat[0] = &seat;  // the seat its blocks come with
             JobRecorder jobs(chain);
             std::atomic<int> block{0};
             std::atomic<int> job{0};
