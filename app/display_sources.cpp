@@ -1,10 +1,16 @@
 #include "app/display_sources.h"
 
-#include "chain/processing_chain.h"
+#include "modules/banddyn/band_container.h"
+#include "modules/clip/clip.h"
+#include "modules/restore/declipper.h"
+#include "modules/restore/fm_hiss.h"
+#include "modules/restore/hole_filler.h"
+#include "modules/stereo/phase_rotator.h"
+#include "modules/stereo/stereo_phase.h"
+#include "output/block_statistics.h"
 #include "params/display_items.h"
 #include "params/parameter_set.h"
 #include "processor/engine_door.h"
-#include "processor/processing_engine.h"
 
 namespace vantrel {
 
@@ -178,8 +184,8 @@ void bind_capture(ParameterSet& set, DeclipperWrapper& d) {
 
 struct WaveformRow {
     int32_t id;
-    int waveform_slot;  // 0: none
-    int data_slot;
+    const TapRecorder* WaveformTaps::*waveform;  // null: none
+    const TapRecorder* WaveformTaps::*data;
 };
 
 // The main waveform display shows the input view recorder with the slow
@@ -188,18 +194,20 @@ struct WaveformRow {
 // follower beside the FM display show the first output's oversampled
 // channel 0.
 constexpr WaveformRow kWaveformRows[] = {
-    {2612, TapSet::kInputViewTapSlot, TapSet::kSlowTapSlot},
-    {10327, TapSet::kInputViewTapSlot, 0},
-    {10321, TapSet::kTiltDisplayTapSlot, 0},
-    {10251, TapSet::kTiltDisplayTapSlot, 0},
-    {10252, TapSet::kTiltDisplayTapSlot, 0},
+    {2612, &WaveformTaps::input_view, &WaveformTaps::slow},
+    {10327, &WaveformTaps::input_view, nullptr},
+    {10321, &WaveformTaps::tilt_display, nullptr},
+    {10251, &WaveformTaps::tilt_display, nullptr},
+    {10252, &WaveformTaps::tilt_display, nullptr},
 };
 
-void bind_waveforms(ParameterSet& set, const TapSet& taps) {
+void bind_waveforms(ParameterSet& set, const WaveformTaps& taps) {
     for (const WaveformRow& row : kWaveformRows) {
         Parameter* p = set.get(row.id);
         auto* w = p != nullptr ? dynamic_cast<WaveformParameter*>(p) : nullptr;
-        if (w != nullptr) w->bind(taps.recorder(row.waveform_slot), taps.recorder(row.data_slot));
+        if (w != nullptr)
+            w->bind(row.waveform != nullptr ? taps.*row.waveform : nullptr,
+                    row.data != nullptr ? taps.*row.data : nullptr);
     }
 }
 
@@ -214,17 +222,17 @@ void bind_band_curves(ParameterSet& set, int32_t id, BandContainer* container) {
     r->bind_bands(container->settings().monitor.data(), &container->settings().band_count);
 }
 
-void bind_modules(ParameterSet& set, ModuleSlots& slots, RdsEncoder* rds) {
-    if (StereoPhaseProcessor* st = slots.stereo.get())
+void bind_modules(ParameterSet& set, const DisplayModules& slots, RdsAirTexts* rds) {
+    if (StereoPhaseProcessor* st = slots.stereo)
         if (auto* r =
                 readout<ReadoutParameter25>(set, kStereoImageDisplay, ParameterKind::Readout25))
             r->bind(&st->display_changed, {});
-    if (FhModule* fh = slots.fm_hiss.get())
+    if (FhModule* fh = slots.fm_hiss)
         if (auto* r = readout<ReadoutParameter31>(set, kHissDisplay, ParameterKind::Readout31))
             r->bind(fh->new_frame_flag(), {});
     // The pre-limiter effect watches channel 0 of the chain's current
     // clipper, which is the first chain's at registration.
-    if (Clip* clip = slots.clip[0].get())
+    if (Clip* clip = slots.clip)
         if (auto* r =
                 readout<ReadoutParameter46>(set, kPrelimiterEffect, ParameterKind::Readout46)) {
             ClipChannel& ch = clip->channels[0];
@@ -233,10 +241,10 @@ void bind_modules(ParameterSet& set, ModuleSlots& slots, RdsEncoder* rds) {
     if (rds != nullptr)
         if (auto* r = readout<ReadoutParameter28>(set, kRdsTexts, ParameterKind::Readout28))
             r->bind(rds);
-    bind_band_curves(set, kZadozerCurves, slots.nd.get());
-    bind_band_curves(set, kMb3Curves, slots.mb3.get());
-    bind_band_curves(set, kMb5Curves, slots.hiyf1.get());
-    if (DeclipperWrapper* d = slots.declipper_wrapper.get()) bind_capture(set, *d);
+    bind_band_curves(set, kZadozerCurves, slots.nd);
+    bind_band_curves(set, kMb3Curves, slots.mb3);
+    bind_band_curves(set, kMb5Curves, slots.hiyf1);
+    if (DeclipperWrapper* d = slots.declipper_wrapper) bind_capture(set, *d);
 }
 
 }  // namespace
@@ -254,18 +262,17 @@ void bind_display_sources(ParameterSet& parameters, ProcessingEngine& engine) {
         }
     }
     bind_levels(parameters, door.statistics());
-    if (door.tap_set() != nullptr) bind_waveforms(parameters, *door.tap_set());
-    if (door.display_modules() == nullptr) return;
-    ModuleSlots& slots = *door.display_modules();
+    if (door.tap_set() != nullptr) bind_waveforms(parameters, door.waveform_taps());
+    const DisplayModules slots = door.display_modules();
     auto bind_spectra = [&](const auto& ids, HoleFillerDisplay* record) {
         if (record == nullptr) return;
         for (int32_t id : ids)
             if (auto* r = readout<ReadoutParameter47>(parameters, id, ParameterKind::Readout47))
                 r->bind(&record->ring_index);
     };
-    bind_spectra(kDelossifierSpectra, slots.dl_hole_display.get());
-    bind_spectra(kHighsSpectra, slots.hiyf_display.get());
-    bind_modules(parameters, slots, door.rds_encoder());
+    bind_spectra(kDelossifierSpectra, slots.dl_hole_display);
+    bind_spectra(kHighsSpectra, slots.hiyf_display);
+    bind_modules(parameters, slots, door.rds_air_texts());
 }
 
 }  // namespace vantrel

@@ -23,9 +23,6 @@
 #include "app/settings_seam.h"
 #include "processor/engine_door.h"
 #include "mpx/rds_group_builder.h"
-#include "engine/config/configuration.h"
-#include "engine/error_slot.h"
-#include "engine/fft_specs.h"
 #include "platform/env.h"
 #include "platform/files.h"
 #include "platform/fpu.h"
@@ -73,7 +70,7 @@ struct Run {
         catalogue.reset();
         transforms.reset();
     }
-    std::unique_ptr<FftSpecs> transforms;
+    std::unique_ptr<RunTransforms> transforms;
     std::unique_ptr<PresetCatalogue> catalogue;
     std::unique_ptr<EngineAdapter> engine;
     std::unique_ptr<SettingsSeam> settings;
@@ -167,8 +164,8 @@ bool quiet_anywhere(int argc, char** argv) {
 // VANTREL_RDS_TIME that is not a whole number of seconds from 0 on is
 // ignored, and the console says so once.
 void start_rds_clock(ProcessingEngine& engine, RdsStreamClock& clock, std::FILE* con) {
-    RdsEncoder* const rds = EngineDoor(engine).rds_encoder();
-    if (rds == nullptr) return;
+    const EngineDoor door(engine);
+    if (door.rds_groups() == nullptr) return;
     clock.start = std::time(nullptr);
     if (const std::optional<std::string> text = env_get("VANTREL_RDS_TIME")) {
         char* end = nullptr;
@@ -183,8 +180,8 @@ void start_rds_clock(ProcessingEngine& engine, RdsStreamClock& clock, std::FILE*
                          text->c_str());
         }
     }
-    clock.groups = &rds->scheduler().counter();
-    rds->set_time_source([&clock] { return clock.now(); });
+    clock.groups = door.rds_groups();
+    door.set_rds_time_source([&clock] { return clock.now(); });
 }
 
 // The FM output as the measuring tool writes it.
@@ -206,11 +203,11 @@ private:
 // four times the base rate.
 void report_tap_without_composite(const EngineDoor& engine, const char* output_name,
                                   std::FILE* con) {
-    const TransmitterFeed feed = transmitter_feed(&engine.chain_settings(), &engine.stream_slots());
-    const bool four_times = engine.config().internal_factor == 4;
+    const TransmitterState feed = engine.transmitter_state();
+    const bool four_times = feed.four_times;
     if (feed.multiplex && four_times) return;
     const std::string name = std::string(output_name) == "-" ? "<stdout>" : output_name;
-    const int rate = static_cast<int>(engine.config().internal_rate + 0.5f);
+    const int rate = static_cast<int>(feed.internal_rate + 0.5f);
     if (!feed.transmitter) {
         std::fprintf(con, "No FM composite: the FM transmitter is off, so %s holds silence.\n",
                      name.c_str());
@@ -293,15 +290,16 @@ bool export_settings(const CommandLineOptions& options, SettingsSeam& settings, 
     return true;
 }
 
-int run(int argc, char** argv, Run& run, int closed_streams, ProgramOutput output) {
+int run(int argc, char** argv, Run& run, int closed_streams, ProgramOutput output,
+        const ThreadFaults& faults) {
     std::FILE* const con = stderr;
     const char* program = argc > 0 ? argv[0] : "vantrel";
     const bool quiet_start = quiet_anywhere(argc, argv);
 
     if (!quiet_start) std::fputs("Creating processing objects...", con);
     run.catalogue = std::make_unique<PresetCatalogue>();
-    run.transforms = std::make_unique<FftSpecs>();
-    run.engine = std::make_unique<EngineAdapter>(run.transforms.get());
+    run.transforms = std::make_unique<RunTransforms>();
+    run.engine = std::make_unique<EngineAdapter>(run.transforms->specs(), faults);
     ProcessingEngine& engine = run.engine->engine();
     run.settings = std::make_unique<SettingsSeam>(engine);
     if (!quiet_start) erase(con, 30, 31, 31);
@@ -397,7 +395,7 @@ int run(int argc, char** argv, Run& run, int closed_streams, ProgramOutput outpu
 
 }  // namespace
 
-int run_program(int argc, char** argv, ProgramOutput output) {
+int run_program(int argc, char** argv, ProgramOutput output, const ThreadFaults* faults) {
     // Before anything opens a file: a closed standard descriptor would
     // otherwise be taken by the program's own pipes and files.
     const int closed_streams = reopen_closed_standard_descriptors();
@@ -410,7 +408,7 @@ int run_program(int argc, char** argv, ProgramOutput output) {
     // A file-size limit must show as a write error, as a full disk does.
     std::signal(SIGXFSZ, SIG_IGN);
     enable_flush_to_zero();
-    error_slot_start();
+    start_error_record();
     int code = 0;
     {
         // Whatever the run owns goes when this block ends, an exception
@@ -425,7 +423,8 @@ int run_program(int argc, char** argv, ProgramOutput output) {
         };
         try {
             owned = std::make_unique<Run>();
-            code = run(argc, argv, *owned, closed_streams, output);
+            code = run(argc, argv, *owned, closed_streams, output,
+                       faults != nullptr ? *faults : ThreadFaults{});
         } catch (const std::exception& e) {
             code = failed(e.what());
         } catch (...) {

@@ -12,6 +12,11 @@ namespace vantrel {
 // vantrel_fmtap; its channel 0 on both channels).
 enum class ProgramOutput { Programme, Transmitter };
 
-int run_program(int argc, char** argv, ProgramOutput output = ProgramOutput::Programme);
+struct ThreadFaults;
+
+// `faults` (a test's, null in the program) is handed to the engine's
+// framework threads.
+int run_program(int argc, char** argv, ProgramOutput output = ProgramOutput::Programme,
+                const ThreadFaults* faults = nullptr);
 
 }  // namespace vantrel

@@ -10,7 +10,6 @@
 #include "presets/preset_catalogue.h"
 #include "presets/preset_dispatcher.h"
 #include "processor/engine_door.h"
-#include "processor/processing_engine.h"
 
 namespace vantrel {
 
@@ -18,7 +17,6 @@ namespace {
 
 constexpr int32_t kGenericCategory = 0;
 constexpr int32_t kDefaultPreset = 0x1007;
-constexpr int32_t kLatency4096 = 12;
 
 }  // namespace
 
@@ -29,12 +27,7 @@ SettingsSeam::SettingsSeam(ProcessingEngine& engine) : engine_(engine) {
     preset_engine_ =
         std::make_unique<PresetEngine>(PresetEngine{door.settings(), door.chain_settings()});
     PresetEngine& pe = *preset_engine_;
-    ProcessingEngine* e = &engine;
-    pe.reset_to_defaults = [door, e] {
-        door.settings().GlobLate = kLatency4096;
-        door.reset_monitors();
-        e->reset_to_defaults(false);
-    };
+    pe.reset_to_defaults = [door] { door.reset_to_defaults(); };
     // The start-up phase lasts until the first block goes to the chains.
     pe.startup_phase = [door] { return door.blocks_fed() == 0; };
     // The start level goes to the AGC of the chain, the band clear to the
@@ -48,15 +41,11 @@ SettingsSeam::~SettingsSeam() = default;
 void SettingsSeam::create_parameter_set() {
     if (model_) return;
     const EngineDoor e(engine_);
-    const SettingsPlaces places{e.settings(),
-                                e.chain_settings(),
-                                &e.rds_station(),
-                                &e.uecp(),
-                                &e.config().mpx_output_wanted,
-                                e.tap_set(),
-                                e.rds_encoder()};
+    const SettingsPlaces places{e.settings(),     e.chain_settings(),    &e.rds_station(),
+                                &e.uecp(),        e.mpx_output_wanted(), e.tap_set(),
+                                e.rds_templates()};
     ParameterSetHooks hooks;
-    if (e.tap_set() != nullptr) hooks.smooth_slope_flag = &e.tap_set()->smooth_slope_flag;
+    hooks.smooth_slope_flag = e.smooth_slope_flag();
     PresetEngine* pe = preset_engine_.get();
     hooks.update_agc_start_level = [pe] { update_agc_start_level(*pe); };
     model_ = std::make_unique<SettingsModel>(places, std::move(hooks));

@@ -46,13 +46,9 @@
 
 #include "app/options.h"
 #include "app/settings_seam.h"
-#include "bench/block_timer_summary.h"
-#include "engine/fft_specs.h"
-#include "chain/stage_timer.h"
 #include "platform/clock.h"
 #include "presets/preset_catalogue.h"
 #include "processor/engine_door.h"
-#include "processor/processing_engine.h"
 #include "platform/fpu.h"
 #include "tools/signal_gen.h"
 
@@ -73,7 +69,7 @@ struct OutputHash {
 
 // Feeds `count` interleaved samples (null: silence) in runs as the front end
 // does; the outputs from the `skip`-th fed sample on go into `hash`.
-void feed(vantrel::ProcessingEngine& engine, const int16_t* pcm, std::size_t count, int64_t& index,
+void feed(const vantrel::RunEngine& engine, const int16_t* pcm, std::size_t count, int64_t& index,
           int64_t skip, OutputHash& hash) {
     constexpr std::size_t kRun = 4096;
     std::array<float, kRun> run{};
@@ -208,12 +204,12 @@ const StageSwitch kStageSwitches[] = {
      [](const vantrel::EngineDoor& e) { e.chain_settings().dovo_duze.BiyfOn12 = 1; }},  // Dovo Duze
     // The collect thread's monitors (taps, meter, analyser), which the
     // program always runs.
-    {"monitors", [](const vantrel::EngineDoor& e) { e.live_framework().set_monitors_on(true); }},
+    {"monitors", [](const vantrel::EngineDoor& e) { e.set_monitors_on(true); }},
 };
 
 // Switches on the stages named in the comma-separated list; false for a
 // name it does not know.
-bool switch_on(vantrel::ProcessingEngine& engine, const std::string& list) {
+bool switch_on(const vantrel::EngineDoor& door, const std::string& list) {
     std::size_t at = 0;
     while (at < list.size()) {
         const std::size_t end = std::min(list.find(',', at), list.size());
@@ -223,7 +219,7 @@ bool switch_on(vantrel::ProcessingEngine& engine, const std::string& list) {
         const auto it = std::find_if(std::begin(kStageSwitches), std::end(kStageSwitches),
                                      [&](const StageSwitch& s) { return name == s.name; });
         if (it == std::end(kStageSwitches)) return false;
-        it->on(vantrel::EngineDoor(engine));
+        it->on(door);
     }
     return true;
 }
@@ -265,13 +261,11 @@ void apply_preset(vantrel::ProcessingEngine& engine, vantrel::PresetCatalogue& c
 // idle time per block, in microseconds, over the blocks each timer's history
 // holds (the chain's first block left out; see summarise_block_timer), as
 // lines of text.
-std::string block_timer_lines(
-    const std::array<vantrel::PerfTimer, vantrel::kMaxFrameworkChains>& timers, int chains) {
+std::string block_timer_lines(const vantrel::EngineDoor& door, int chains) {
     std::string lines;
     const double us_per_tick = 1e6 / static_cast<double>(vantrel::perf_frequency());
-    for (int c = 0; c < chains && c < vantrel::kMaxFrameworkChains; ++c) {
-        const vantrel::BlockTimerSummary s =
-            vantrel::summarise_block_timer(timers[static_cast<std::size_t>(c)]);
+    for (int c = 0; c < chains; ++c) {
+        const vantrel::BlockTimerSummary s = door.block_timer(c);
         if (s.blocks == 0) continue;
         char line[160];
         std::snprintf(line, sizeof line,
@@ -319,7 +313,7 @@ int main(int argc, char** argv) {
     if (chain_counts.empty()) chain_counts = {1, 2, 4, 7};
 
     vantrel::enable_flush_to_zero();
-    const vantrel::FftSpecs transforms;  // the run's FFT set-ups, released when it returns
+    const vantrel::RunTransforms transforms;  // the run's FFT set-ups, released when it returns
     vantrel::PresetCatalogue catalogue;
     PresetChoice choice;
     if (preset != nullptr) {
@@ -352,17 +346,17 @@ int main(int argc, char** argv) {
         int32_t hop = 0;
         std::string timer_lines;
         // Outlives the engine: it is read once the chain threads have stopped.
-        std::unique_ptr<vantrel::StageTimer> stage_timer;
-        if (stage_times) stage_timer = std::make_unique<vantrel::StageTimer>();
+        std::unique_ptr<vantrel::StageTimes> stage_timer;
+        if (stage_times) stage_timer = std::make_unique<vantrel::StageTimes>();
         {
-            auto engine = vantrel::make_processing_engine(&transforms);
-            const vantrel::EngineDoor door(*engine);
-            door.attach_stage_timer(stage_timer.get());
-            apply_preset(*engine, catalogue, choice);
+            const vantrel::RunEngine engine(transforms.specs());
+            const vantrel::EngineDoor door = engine.door();
+            door.attach_stage_times(stage_timer.get());
+            apply_preset(engine.engine(), catalogue, choice);
             door.settings().GlobTHRD = chains;
             door.seed_input_offset(1);
-            door.live_framework().set_monitors_on(false);  // unless --stages names them
-            if (!switch_on(*engine, stages)) {
+            door.set_monitors_on(false);  // unless --stages names them
+            if (!switch_on(door, stages)) {
                 std::fprintf(stderr, "vantrel_bench: unknown stage in --stages=%s (%s)\n",
                              stages.c_str(), stage_names().c_str());
                 return 1;
@@ -370,17 +364,17 @@ int main(int argc, char** argv) {
             const double cpu0 = cpu_seconds();
             const auto t0 = std::chrono::steady_clock::now();
             int64_t index = 0;
-            feed(*engine, nullptr, kPrimingSamples, index, INT64_MAX, hash);
+            feed(engine, nullptr, kPrimingSamples, index, INT64_MAX, hash);
             // The processed signal starts a chain delay after it went in.
-            const int64_t first = index + engine->chain_delay();
-            feed(*engine, pcm.data(), pcm.size(), index, first, hash);
-            feed(*engine, nullptr, static_cast<std::size_t>(engine->chain_delay()), index, first,
+            const int64_t first = index + engine.chain_delay();
+            feed(engine, pcm.data(), pcm.size(), index, first, hash);
+            feed(engine, nullptr, static_cast<std::size_t>(engine.chain_delay()), index, first,
                  hash);
             wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
             cpu = cpu_seconds() - cpu0;
             blocks = door.blocks_fed();
-            hop = engine->live_framework().hop_frames();
-            timer_lines = block_timer_lines(engine->live_framework().block_timers(), chains);
+            hop = door.hop_frames();
+            timer_lines = block_timer_lines(door, chains);
         }
         // The cost of one block (every thread's work on it), for comparing
         // stages and chain counts.

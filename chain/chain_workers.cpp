@@ -221,12 +221,14 @@ void ProcessingChain::wait_job(int c, int32_t channels) {
     for (int w = 1; w <= n; ++w) {
         WorkerSlot& slot = workers[c][w];
         if (slot.sits_out.load() != 0) continue;  // its channel is lost for the block
-        // While threads wait for a processor place (the worker may be one
-        // of them), a job the worker has not begun runs here, as the worker
+        const RunBudgetSeat* seat = poster_seat[static_cast<std::size_t>(c)];
+        const bool contended = seat != nullptr && seat->contended();
+        // While threads wait for the place the poster holds (the worker may
+        // be one of them; the seat comes with the block), a job the worker has not begun runs here, as the worker
         // would run it (its buffers are the channel's, not the thread's):
         // that costs no hand-off of the place. A worker marked to be
         // skipped keeps its job.
-        if (run_budget_contended() && !slot.skip_wait.load() &&
+        if (contended && !slot.skip_wait.load() &&
             slot.claimed.exchange(1, std::memory_order_acq_rel) == 0) {
             run_claimed_job(c, w, slot.job_code.load());
             channels_run_by_poster.fetch_add(1, std::memory_order_relaxed);

@@ -167,8 +167,7 @@ void ProcessingChain::allocate_work_memory() {
         record.secondary =
             ModuleContextPair{nullptr, allocate_fft_work_buffer(transforms), transforms};
         for (auto& context : worker_contexts[c])
-            context =
-                ModuleContextPair{nullptr, allocate_fft_work_buffer(transforms), transforms};
+            context = ModuleContextPair{nullptr, allocate_fft_work_buffer(transforms), transforms};
     }
 }
 
@@ -178,17 +177,20 @@ void ProcessingChain::build_shared_modules() {
     const ChainSettings* cs = settings;
     auto rec = [cs](auto member) { return cs != nullptr ? &(cs->*member) : nullptr; };
     auto& sl = slots;
-    sl.anal_fm_de = chain_module<FftFilterModule>(transforms, 
-        uint8_t{0}, static_cast<const FftFilterSettings*>(nullptr));
+    sl.anal_fm_de = chain_module<FftFilterModule>(transforms, uint8_t{0},
+                                                  static_cast<const FftFilterSettings*>(nullptr));
     sl.pn = chain_module<PnModule>(transforms, rec(&ChainSettings::pnr));
-    sl.declipper = chain_module<DeclipperEngine>(transforms, rec(&ChainSettings::declipper), kJobDeclip);
+    sl.declipper =
+        chain_module<DeclipperEngine>(transforms, rec(&ChainSettings::declipper), kJobDeclip);
     sl.declipper_wrapper = chain_module<DeclipperWrapper>(transforms);
     sl.dequantizer =
         chain_module<DeclipperEngine>(transforms, rec(&ChainSettings::dequantizer), kJobDequantize);
     sl.dequantizer_wrapper = chain_module<DeclipperWrapper>(transforms);
     sl.delossifier = chain_module<Delossifier>(transforms);
-    sl.output_filter = chain_module<TabulatedBiquad>(transforms, rec(&ChainSettings::output_filter));
-    sl.dovo_duze_filter = chain_module<TabulatedBiquad>(transforms, rec(&ChainSettings::output_filter));
+    sl.output_filter =
+        chain_module<TabulatedBiquad>(transforms, rec(&ChainSettings::output_filter));
+    sl.dovo_duze_filter =
+        chain_module<TabulatedBiquad>(transforms, rec(&ChainSettings::output_filter));
     sl.convolver = chain_module<ImpulseResponseConvolver>(transforms);
     sl.fm_hiss = chain_module<FhModule>(transforms, rec(&ChainSettings::fm_hiss));
     sl.noise_gate = chain_module<NoiseGate>(transforms, kChainCount);
@@ -204,40 +206,43 @@ void ProcessingChain::build_shared_modules() {
     sl.nd = chain_module<BandContainer>(transforms, rec(&ChainSettings::zadozer2), kJobNdBase, 1);
     sl.ag = chain_module<AgModule>(transforms);
     sl.ag2 = chain_module<Ag2Module>(transforms);
-    sl.phase_equalizer = chain_module<PhaseEqualizer>(transforms, rec(&ChainSettings::phase_equalizer));
+    sl.phase_equalizer =
+        chain_module<PhaseEqualizer>(transforms, rec(&ChainSettings::phase_equalizer));
     sl.ag_c = chain_module<SpectralDynamicsBand>(transforms, rec(&ChainSettings::post_agc),
-                                                rec(&ChainSettings::post_agc_params));
+                                                 rec(&ChainSettings::post_agc_params));
     sl.ag_c->use_lanes(kChainCount);
     sl.ag_c2 = chain_module<GainComputerBand>(transforms, rec(&ChainSettings::post_agc_gain),
-                                             rec(&ChainSettings::post_agc_params));
+                                              rec(&ChainSettings::post_agc_params));
     sl.equalizer = chain_module<Equalizer>(transforms, rec(&ChainSettings::equalizer));
     sl.true_bass =
         chain_module<TrueBass>(transforms, rec(&ChainSettings::dovo_duze), kJobTrueBassAnalysis);
     sl.hiyf_display = make_record<HoleFillerDisplay>();
-    sl.hiyf = chain_module<SpectralHoleFiller>(transforms, rec(&ChainSettings::deravovu_vorez), kJobHiyfFill,
-                                              sl.hiyf_display.get());
+    sl.hiyf = chain_module<SpectralHoleFiller>(transforms, rec(&ChainSettings::deravovu_vorez),
+                                               kJobHiyfFill, sl.hiyf_display.get());
     sl.hiyf_noise_gate = chain_module<NoiseGate>(transforms);
     sl.mb2 = chain_module<Multiband2>(transforms);
-    sl.mb3 = chain_module<BandContainer>(transforms, rec(&ChainSettings::multiband3), kJobMb3Base, 0);
-    sl.hiyf1 = chain_module<BandContainer>(transforms, rec(&ChainSettings::multiband5), kJobHiyf1Base, 0);
+    sl.mb3 =
+        chain_module<BandContainer>(transforms, rec(&ChainSettings::multiband3), kJobMb3Base, 0);
+    sl.hiyf1 =
+        chain_module<BandContainer>(transforms, rec(&ChainSettings::multiband5), kJobHiyf1Base, 0);
     sl.bass_boost = chain_module<BassBoostModule>(transforms, rec(&ChainSettings::bass_boost));
     sl.lp_etc_spectral = chain_module<SpectralFilterModule>(transforms, 0, 0, 0, uint8_t{0});
     sl.lp2_etc_spectral = chain_module<SpectralFilterModule>(transforms, 0, 0, 0, uint8_t{0});
-    sl.bs412 =
-        chain_module<Bs412Module>(transforms, rec(&ChainSettings::bs412), rec(&ChainSettings::singleband));
+    sl.bs412 = chain_module<Bs412Module>(transforms, rec(&ChainSettings::bs412),
+                                         rec(&ChainSettings::singleband));
     sl.sb1_power = chain_module<Sb1PowerModule>(transforms, rec(&ChainSettings::singleband));
     sl.sb1_spectrum = chain_module<Sb1SpectrumModule>(transforms, rec(&ChainSettings::singleband));
     sl.sb2 = chain_module<SpectralDynamicsBand>(transforms, rec(&ChainSettings::singleband2),
-                                               rec(&ChainSettings::singleband2_params));
+                                                rec(&ChainSettings::singleband2_params));
     sl.icn2 = chain_module<GainComputerBand>(transforms, rec(&ChainSettings::singleband2_gain),
-                                            rec(&ChainSettings::singleband2_params));
+                                             rec(&ChainSettings::singleband2_params));
     sl.ildp = chain_module<IldpModule>(transforms, rec(&ChainSettings::common));
     const PreEmphasisRecord* emphasis_record = cs != nullptr ? &cs->pre_emphasis[0] : nullptr;
     for (auto& f : sl.fm_pre_filter)
         f = chain_module<FftFilterModule>(transforms, uint8_t{1}, emphasis_record);
     for (auto& f : sl.flat_filter)
         f = chain_module<FftFilterModule>(transforms, uint8_t{0},
-                                         static_cast<const FftFilterSettings*>(nullptr));
+                                          static_cast<const FftFilterSettings*>(nullptr));
     sl.es_high = chain_module<EsHighModule>(transforms);
     sl.es = chain_module<EsModule>(transforms, rec(&ChainSettings::common));
     sl.fc = chain_module<FcModule>(transforms);
@@ -260,8 +265,9 @@ void ProcessingChain::build_chain(int c) {
     sl.block_buffer[c] = make_floats(kChainBlockBufferFloats);
     sl.band_handover[c] = make_floats(static_cast<std::size_t>(9) * 8 * 4608);
     sl.difference_monitor[c] = chain_module<DifferenceMonitor>(transforms);
-    sl.dl_hole_filler[c] = chain_module<SpectralHoleFiller>(transforms, 
-        cs != nullptr ? &cs->delossifier : nullptr, kJobDelossFill, sl.dl_hole_display.get());
+    sl.dl_hole_filler[c] =
+        chain_module<SpectralHoleFiller>(transforms, cs != nullptr ? &cs->delossifier : nullptr,
+                                         kJobDelossFill, sl.dl_hole_display.get());
     sl.chain_filter[c] = chain_module<SpectralFilterModule>(transforms, 0, 0, 0, uint8_t{0});
     sl.band_splitter[c] = chain_module<SpectralFilterModule>(transforms, 0, 0, 0, uint8_t{0});
     sl.multipath_stereo[c] = chain_module<StereoPhaseProcessor>(transforms);
@@ -288,7 +294,7 @@ void ProcessingChain::start_worker(int c, int w) {
     slot.chain = c;
     slot.worker = w;
     slot.wake.reset();
-    slot.done.reset();  // a crashed worker's last done signal is not for the new thread
+    slot.done.reset();      // a crashed worker's last done signal is not for the new thread
     slot.claimed.store(1);  // no job is waiting for the new thread
     slot.budget = run_budget;
     slot.budget_key.store(block_sequence[static_cast<std::size_t>(c)], std::memory_order_relaxed);
@@ -389,6 +395,7 @@ void ProcessingChain::release_pipeline() {
 
 void ProcessingChain::prepare_block(int c, const ChainBlockStart& start) {
     block_sequence[static_cast<std::size_t>(c)] = start.sequence;
+    poster_seat[static_cast<std::size_t>(c)] = start.seat;
     prepare_chain(c, start.pipeline_slot, start.format, start.channels, start.switches);
     // A block the composite clip does not reach leaves no quadrature insert.
     if (Clip* clip = slots.clip[c].get()) clip->quadrature_insert = 0;
@@ -423,7 +430,8 @@ bool ProcessingChain::finished_in_slot(int c, int32_t pipeline_slot) const {
 }
 
 void ProcessingChain::release_block(int c) {
-    if (c >= 0 && c < kChainCount && finished_in_slot(c, chain_slot[static_cast<std::size_t>(c)].load()))
+    if (c >= 0 && c < kChainCount &&
+        finished_in_slot(c, chain_slot[static_cast<std::size_t>(c)].load()))
         return;
     signal_stage(c, kPipelineFinished);
 }

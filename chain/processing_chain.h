@@ -328,10 +328,134 @@ struct ModuleSlots {
     std::array<ZeroedArray<float>, kChainCount> band_handover;
 };
 
+// The chain's fields, grouped by the thread that writes them. The chain
+// (ProcessingChain below) is all four records; their fields keep their
+// names in it.
+
+// Written by the owner's (feeding) thread only: at construction, by the
+// engine's configuration step or a test's set-up, and at teardown
+// (stop_requested); the chain threads and workers read them.
+struct ChainRunSettings {
+    // The master switch of the difference monitors and the hole filler's
+    // Hear output.
+    uint8_t diagnostic = 1;
+    // Read by the block statistics.
+    float statistics_value = 1.0f;
+    float true_bass_display = 0.0f;
+    // Bit 0 of the mode word lets the pre-chain restore the input; the trace
+    // (null on the processing road) sees every step of the drivers.
+    int32_t mode_word = 1;
+    StageTrace* trace = nullptr;
+    // With a stage timer attached (null on the processing road) the drivers
+    // and the framework add where each chain thread's time goes.
+    StageTimer* stage_timer = nullptr;
+    // Called on the worker before each job the job table runs (tests; null
+    // on the processing road).
+    std::function<void(const JobRun&)> job_observer;
+    // Asks the workers to leave their loops (the destructor).
+    std::atomic<uint8_t> stop_requested{0};
+};
+
+// Written by the worker threads, each its own place's entries (its name as
+// it starts, its running flag, its crash ring and restart request through
+// its guard), and by their chain thread, which posts their jobs, starts
+// them again and runs the jobs it claims. Place 0 is never used.
+struct ChainWorkerState {
+    // Worker records.
+    std::array<std::array<WorkerSlot, kThreadPlaces>, kChainCount> workers;
+    std::array<ChainWorkerJobs, kChainCount> jobs;
+    // How many worker channels their posters ran themselves (a statistic).
+    std::atomic<int64_t> channels_run_by_poster{0};
+    // The name each worker gives its chain's threads as it starts.
+    std::array<std::atomic<const char*>, kChainCount> thread_names{};
+    // Crash bookkeeping per chain and place (clock_ms stamps).
+    std::array<std::array<std::array<int32_t, kCrashRingLength>, kThreadPlaces>, kChainCount>
+        crash_ring{};
+    std::array<std::array<int32_t, kThreadPlaces>, kChainCount> ring_position{};
+    std::array<std::array<std::atomic<uint8_t>, kThreadPlaces>, kChainCount> restart{};
+    std::array<std::array<int32_t, kThreadPlaces>, kChainCount> crash_count{};
+    std::array<std::array<std::atomic<uint8_t>, kThreadPlaces>, kChainCount> running{};
+};
+
+// Written by chain c's own thread, entry c of each array: prepare_chain sets
+// the block up (the chain built on its first block, chain 0's by the
+// constructor), the stages write the block's settings and results; the
+// displays and the block statistics read what the latest block left.
+struct ChainBlockState {
+    std::array<uint8_t, kChainCount> built{};
+    // The block's pool, format and switch record (prepare_chain).
+    std::array<ScratchPool*, kChainCount> pool{};
+    std::array<StreamFormat*, kChainCount> format{};
+    std::array<const ChainConfig*, kChainCount> block_config{};
+    // The number of each chain's current block in the stream (handed with
+    // the block).
+    std::array<int64_t, kChainCount> block_sequence{};
+    // The chain thread's seat in the processor places, handed with the
+    // block (null: none): a job its workers have not begun runs on it while
+    // its place is wanted.
+    std::array<const RunBudgetSeat*, kChainCount> poster_seat{};
+    std::atomic<int32_t> threads_per_chain{1};
+    // Affinity per chain and place, re-applied at each block.
+    std::array<std::array<int32_t, kThreadPlaces>, kChainCount> affinity_mask{};
+    std::array<std::array<uint8_t, kThreadPlaces>, kChainCount> affinity_applied{};
+    // The stage each chain thread is in, rewritten at every stage: a line
+    // per chain.
+    std::array<OwnLine<std::atomic<const char*>>, kChainCount> stage_label{};
+    // Results of a block: the delossifier's hole-filler level, whether the
+    // main chain gave two processed outputs and the audio share of its
+    // last processed output.
+    std::array<float, kChainCount> hole_filler_level{};
+    std::array<uint8_t, kChainCount> two_outputs{};
+    std::array<float, kChainCount> audio_share_result{};
+    // Set when a section entry of the chain's current block returned because
+    // the pipeline was released: the rest of the block is given up (cleared
+    // by prepare_chain).
+    std::array<uint8_t, kChainCount> block_abandoned{};
+    // The pipeline slot of the chain's current block when it reported itself
+    // finished at the end of its main chain (-1: it did not; so again once
+    // prepare_chain starts the next block).
+    std::array<int32_t, kChainCount> finished_slot = [] {
+        std::array<int32_t, kChainCount> none{};
+        none.fill(-1);
+        return none;
+    }();
+    // The records the main chain fills for each chain's clipper and level
+    // modules.
+    std::array<ClipSetting, kChainCount> clip_setting{};
+    std::array<std::array<LevelSetting, 2>, kChainCount> level_setting{};
+    std::array<LevelSetting, kChainCount> hard_limit_setting{};
+    // The modules of the chain that ran the latest block.
+    std::atomic<Clip*> latest_clip{nullptr};
+    std::atomic<HardLimiter*> latest_hard_limit{nullptr};
+    std::atomic<SpectralHoleFiller*> latest_hole_filler{nullptr};
+    // The output low-pass of the latest block (the displays read it).
+    std::atomic<float> output_lowpass_hz{100000.0f};
+};
+
+// The pipeline between the chains, written by the chain threads as their
+// blocks enter and leave its sections (pipeline_released: once, by the
+// teardown of the framework that drives them).
+struct ChainPipelineState {
+    // The pipeline between the chains: its ring is the first
+    // layout.pipeline_slots slots.
+    std::array<AutoResetEvent, kPipelineSlots> pipeline_event;
+    std::array<std::atomic<int32_t>, kChainCount> chain_slot{};
+    std::array<std::atomic<int32_t>, kPipelineSlots> progress{};
+    std::atomic<uint8_t> pipeline_released{0};
+    // The anti-denormal noise of the pre-gain; drawn inside a pipeline
+    // section only, so the blocks draw from it in block order whatever the
+    // thread count.
+    Rand15 noise_random{1};
+};
+
 // The chain the framework's threads run their blocks through (the
 // framework's BlockChain): the modules, their workers and the pipeline that
 // keeps consecutive blocks of different chains in order.
-class ProcessingChain final : public BlockChain {
+class ProcessingChain final : public BlockChain,
+                              public ChainRunSettings,
+                              public ChainWorkerState,
+                              public ChainBlockState,
+                              public ChainPipelineState {
 public:
     // Builds the chain-wide modules and chain 0 (whose seven workers start
     // here). The settings may be null (the modules then keep null records);
@@ -455,6 +579,8 @@ public:
     // counted on the worker's ring, and the poster goes on with its block.
     void run_claimed_job(int c, int worker, int32_t code);
 
+    // ---- the chain's own parts, set at construction on the owner's thread
+    // (the modules of chain c built by its thread on its first block).
     const ChainLayout layout;
     // The processor places every worker of the chain joins.
     const std::shared_ptr<RunBudget> run_budget;
@@ -463,102 +589,18 @@ public:
     // memory).
     std::array<ChainRecord, kChainCount> records;
     std::array<std::array<ModuleContextPair, kThreadPlaces>, kChainCount> worker_contexts{};
-    // The modules. Declared before the workers: the destructor stops the
-    // workers first, then the members go in reverse order.
+    // The modules. The destructor stops the workers first; then the members
+    // go in reverse order, and after them the records above (the workers'
+    // among them).
     ModuleSlots slots;
     // Each chain's own multiplex encoder (built with the chain).
     std::array<std::unique_ptr<MpxEncoder>, kChainCount> mpx;
     // Shared by the multiplex encoders of all chains.
     std::array<ZeroedArray<float>, 3> mpx_tables;
-    // Worker records; place 0 is never used.
-    std::array<std::array<WorkerSlot, kThreadPlaces>, kChainCount> workers;
-    std::array<ChainWorkerJobs, kChainCount> jobs;
-    // How many worker channels their posters ran themselves (a statistic).
-    std::atomic<int64_t> channels_run_by_poster{0};
-    std::atomic<uint8_t> stop_requested{0};
-    // The master switch of the difference monitors and the hole filler's
-    // Hear output.
-    uint8_t diagnostic = 1;
-    // Read by the block statistics.
-    float statistics_value = 1.0f;
-    std::atomic<float> output_lowpass_hz{
-        100000.0f};  // written by every chain thread, read by displays
-    float true_bass_display = 0.0f;
-    // The modules of the chain that ran the latest block.
-    std::atomic<Clip*> latest_clip{nullptr};
-    std::atomic<HardLimiter*> latest_hard_limit{nullptr};
-    std::atomic<SpectralHoleFiller*> latest_hole_filler{nullptr};
-    // Written by each worker when it starts.
-    std::array<std::atomic<const char*>, kChainCount> thread_names{};
-    // Crash bookkeeping per chain and place (clock_ms stamps).
-    std::array<std::array<std::array<int32_t, kCrashRingLength>, kThreadPlaces>, kChainCount>
-        crash_ring{};
-    std::array<std::array<int32_t, kThreadPlaces>, kChainCount> ring_position{};
-    std::array<std::array<std::atomic<uint8_t>, kThreadPlaces>, kChainCount> restart{};
-    std::array<std::array<int32_t, kThreadPlaces>, kChainCount> crash_count{};
-    // Affinity per chain and place.
-    std::array<std::array<int32_t, kThreadPlaces>, kChainCount> affinity_mask{};
-    std::array<std::array<std::atomic<uint8_t>, kThreadPlaces>, kChainCount> running{};
-    std::array<std::array<uint8_t, kThreadPlaces>, kChainCount> affinity_applied{};
-    // Written per block by prepare_chain: the block's pool, format and
-    // switch record.
-    std::array<ScratchPool*, kChainCount> pool{};
-    std::array<StreamFormat*, kChainCount> format{};
-    std::array<const ChainConfig*, kChainCount> block_config{};
-    // The number of each chain's current block in the stream (set by the
-    // framework before the main chain).
-    std::array<int64_t, kChainCount> block_sequence{};
-    std::atomic<int32_t> threads_per_chain{1};
-    // The pipeline between the chains: its ring is the first
-    // layout.pipeline_slots slots.
-    std::array<AutoResetEvent, kPipelineSlots> pipeline_event;
-    std::array<std::atomic<int32_t>, kChainCount> chain_slot{};
-    std::array<std::atomic<int32_t>, kPipelineSlots> progress{};
-    std::atomic<uint8_t> pipeline_released{0};
     const AffinityTable* affinity = nullptr;
     const FftSpecs* transforms = nullptr;  // the set-ups in every context of the chain
-    std::array<uint8_t, kChainCount> built{};
     const ChainSettings* settings = nullptr;
-    // Bit 0 of the mode word lets the pre-chain restore the input; the trace
-    // (null on the processing road) sees every step of the drivers.
-    int32_t mode_word = 1;
-    StageTrace* trace = nullptr;
-    // With a stage timer attached (null on the processing road) the drivers
-    // and the framework add where each chain thread's time goes.
-    StageTimer* stage_timer = nullptr;
-    // Called on the worker before each job the job table runs (tests; null
-    // on the processing road).
-    std::function<void(const JobRun&)> job_observer;
-    // The stage each chain thread is in, rewritten at every stage: a line
-    // per chain.
-    std::array<OwnLine<std::atomic<const char*>>, kChainCount> stage_label{};
-    // Results of a block: the delossifier's hole-filler level, whether the
-    // main chain gave two processed outputs and the audio share of its
-    // last processed output.
-    std::array<float, kChainCount> hole_filler_level{};
-    std::array<uint8_t, kChainCount> two_outputs{};
-    std::array<float, kChainCount> audio_share_result{};
-    // Set when a section entry of the chain's current block returned because
-    // the pipeline was released: the rest of the block is given up (cleared
-    // by prepare_chain).
-    std::array<uint8_t, kChainCount> block_abandoned{};
-    // The pipeline slot of the chain's current block when it reported itself
-    // finished at the end of its main chain (-1: it did not; so again once
-    // prepare_chain starts the next block).
-    std::array<int32_t, kChainCount> finished_slot = [] {
-        std::array<int32_t, kChainCount> none{};
-        none.fill(-1);
-        return none;
-    }();
-    // The anti-denormal noise of the pre-gain; drawn inside a pipeline
-    // section only, so the blocks draw from it in block order whatever the
-    // thread count.
-    Rand15 noise_random{1};
-    // The records the main chain fills for each chain's clipper and level
-    // modules.
-    std::array<ClipSetting, kChainCount> clip_setting{};
-    std::array<std::array<LevelSetting, 2>, kChainCount> level_setting{};
-    std::array<LevelSetting, kChainCount> hard_limit_setting{};
+
     // The pre- and de-emphasis filter of an emphasis slot
     // (module_slot::kFirstEmphasis .. kLastEmphasis; null for another slot),
     // and the setting the configuration step gave the slot's filter.

@@ -1,19 +1,11 @@
 #include "engine/fft_specs.h"
 
-#include <atomic>
-
 #include "engine/error_slot.h"
 
 namespace vantrel {
 
-namespace {
-
-std::atomic<int> g_fail_order{0};
-
-}  // namespace
-
-FftSpecs::FftSpecs() {
-    const int fail_order = g_fail_order.load(std::memory_order_relaxed);
+FftSpecs::FftSpecs(FftSpecFaults faults) {
+    const int fail_order = faults.fail_order;
     for (int order = kMinFftOrder; order <= kMaxFftOrder; ++order) {
         specs_[order] = order == fail_order ? nullptr : RealFft::create(1 << order);
         if (!specs_[order]) {
@@ -31,9 +23,5 @@ const RealFft* FftSpecs::spec(int order) const {
 }
 
 std::unique_ptr<RealFft> create_dft_spec(int length) { return RealFft::create(length); }
-
-namespace testing_hooks {
-void fail_fft_order(int order) { g_fail_order.store(order, std::memory_order_relaxed); }
-}  // namespace testing_hooks
 
 }  // namespace vantrel

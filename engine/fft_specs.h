@@ -16,12 +16,18 @@ namespace vantrel {
 inline constexpr int kMinFftOrder = 1;
 inline constexpr int kMaxFftOrder = 16;
 
+// The faults a table is told to meet while it is built (a test hands them
+// in; the run builds with none).
+struct FftSpecFaults {
+    int fail_order = 0;  // the order whose set-up fails to be created (0: none)
+};
+
 class FftSpecs {
 public:
     // Builds every order. A set-up that cannot be created records
     // "ippsFFTInitAlloc_R_32f failed, unable to proceed." in the ErrorSlot as
     // fatal, and the other orders are still built.
-    FftSpecs();
+    explicit FftSpecs(FftSpecFaults faults = {});
     ~FftSpecs() = default;
     FftSpecs(const FftSpecs&) = delete;
     FftSpecs& operator=(const FftSpecs&) = delete;
@@ -40,11 +46,5 @@ private:
 // Creates a real DFT set-up of any length (for the chain's rate
 // conversions); null on failure. Safe from any thread.
 std::unique_ptr<RealFft> create_dft_spec(int length);
-
-namespace testing_hooks {
-// Makes the creation of the set-up of `order` fail in the next table made
-// (0 for none).
-void fail_fft_order(int order);
-}  // namespace testing_hooks
 
 }  // namespace vantrel

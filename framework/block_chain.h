@@ -20,6 +20,8 @@
 
 namespace vantrel {
 
+class RunBudgetSeat;
+
 struct ChainConfig;
 struct StreamFormat;
 class CompositeEncoder;
@@ -41,6 +43,9 @@ struct ChainBlockStart {
     int32_t channels = 2;                   // channels of the block (threads per chain)
     const ChainConfig* switches = nullptr;  // the block's switch record (null: every stage off)
     int64_t sequence = 0;                   // the block's number in the stream
+    // The chain thread's seat in the framework's processor places (null:
+    // none): whether its place is wanted while it waits for its workers.
+    const RunBudgetSeat* seat = nullptr;
 };
 
 // The FM transmitter's four multiplex switches as the engine publishes them

@@ -13,9 +13,6 @@
 
 namespace vantrel {
 
-std::atomic<ChainBlockHook> chain_block_test_hook{nullptr};
-std::atomic<CollectHook> collect_test_hook{nullptr};
-
 namespace {
 
 // Set while a chain thread holds a block whose input it has not taken yet.

@@ -63,24 +63,4 @@ void run_chain_guarded(Framework& fw, int c, const std::function<void()>& loop);
 void chain_guard_block_begins();
 void chain_guard_input_taken();
 
-// Test only: when set, called on the collect thread with the chain index
-// before it collects that chain's outputs (a test makes it fault). Null in
-// normal runs.
-using CollectHook = void (*)(int chain);
-extern std::atomic<CollectHook> collect_test_hook;
-
-inline void collect_test_point(int c) {
-    if (CollectHook hook = collect_test_hook.load(std::memory_order_acquire)) hook(c);
-}
-
-// Test only: when set, called on a chain thread twice per block with the
-// chain index and the point: 0 before the input is taken, 1 after the chain
-// has been prepared (a test makes it fault). Null in normal runs.
-using ChainBlockHook = void (*)(int chain, int point);
-extern std::atomic<ChainBlockHook> chain_block_test_hook;
-
-inline void chain_block_test_point(int c, int point) {
-    if (ChainBlockHook hook = chain_block_test_hook.load(std::memory_order_acquire)) hook(c, point);
-}
-
 }  // namespace vantrel

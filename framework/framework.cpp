@@ -68,8 +68,10 @@ void init_buffer_set(StreamFormat& format, WindowSet* windows, ScratchPool* pool
 
 // ----------------------------------------------------------------- Framework
 
-Framework::Framework(const FrameworkShape& framework_shape, const FftSpecs* transforms)
+Framework::Framework(const FrameworkShape& framework_shape, const FftSpecs* transforms,
+                     const ThreadFaults& planted)
     : shape(framework_shape),
+      faults(planted),
       chain_capacity(std::clamp(framework_shape.chains, 1, kMaxFrameworkChains)),
       ring_length(std::max(framework_shape.ring_frames, 1)) {
     transforms_ = transforms;
@@ -430,7 +432,8 @@ void Framework::note_block_left(int c) {
 }
 
 void Framework::take_side_values(int c) {
-    const int32_t count = std::clamp(side_count.load(std::memory_order_relaxed), 0, shape.side_floats);
+    const int32_t count =
+        std::clamp(side_count.load(std::memory_order_relaxed), 0, shape.side_floats);
     side_count.store(0, std::memory_order_relaxed);
     // Only a block whose multiplex step reads them needs their copy.
     if (block_params[c].side_channels_on == 0 || side_block[c].get() == nullptr) return;
@@ -476,7 +479,7 @@ void Framework::chain_main(ChainThreadRecord* record) {
     chain_thread_names[c].store(kChainThreadName);
     // Outside the crash guard: a fault inside it leaves the seat whole.
     RunBudgetSeat seat(run_budget_, &chain_budget_key_[c]);
-    chain_loop(c);
+    chain_loop(c, &seat);
 }
 
 void Framework::collect_main() {

@@ -52,6 +52,7 @@
 #include "engine/window_set.h"
 #include "framework/block_chain.h"
 #include "framework/chain_conversion.h"
+#include "framework/thread_faults.h"
 #include "platform/cache_line.h"
 #include "platform/event.h"
 #include "platform/memory.h"
@@ -308,8 +309,10 @@ struct FrameStep {
 class Framework {
 public:
     // Every context of its chains carries `transforms` (the run's FFT
-    // set-ups, which outlive the framework).
-    Framework(const FrameworkShape& shape, const FftSpecs* transforms);
+    // set-ups, which outlive the framework); its threads meet `faults` (a
+    // test's; none in a run).
+    Framework(const FrameworkShape& shape, const FftSpecs* transforms,
+              const ThreadFaults& faults = {});
     // Stops and joins the chain and collect threads, then frees everything.
     ~Framework();
     Framework(const Framework&) = delete;
@@ -420,7 +423,7 @@ private:
 
     // Thread bodies.
     void chain_main(ChainThreadRecord* record);
-    void chain_loop(int c);
+    void chain_loop(int c, const RunBudgetSeat* seat);
     void collect_main();
     void collect_loop();
     // The collect thread's monitors for chain i's block `d`, after its
@@ -433,6 +436,7 @@ private:
     }
 
     const FrameworkShape shape;
+    const ThreadFaults faults;
     const int32_t chain_capacity;  // K
     const int32_t ring_length;     // L
 

@@ -179,9 +179,9 @@ void Framework::record_clip_tap(int c, int32_t slot, const ChainStreams& f) {
     taps->record_clip_flags(on, flags, count, h, H, slot);
 }
 
-void Framework::chain_loop(int c) {
+void Framework::chain_loop(int c, const RunBudgetSeat* seat) {
     // The loop runs under the chain thread's crash guard.
-    run_chain_guarded(*this, c, [this, c] {
+    run_chain_guarded(*this, c, [this, c, seat] {
         if (stop.load()) return;
         enable_flush_to_zero();
         ChainEvents& ev = events[c];
@@ -208,7 +208,7 @@ void Framework::chain_loop(int c) {
             float* alternate_b = out_block[c][2].get();
             // The input into the processing format; from here the feed may
             // overwrite the chain's input buffer.
-            chain_block_test_point(c, 0);
+            if (faults.in_chain_block != nullptr) faults.in_chain_block(pc, c, 0);
             convert_chain_input(*input_converter[c], f.input, f.base, f.processing,
                                 chain_input[c].get(), processed);
             if (stage_timer != nullptr)
@@ -225,10 +225,11 @@ void Framework::chain_loop(int c) {
                 start.channels = bp.channels;
                 start.switches = bp.has_switches ? &bp.switches : nullptr;
                 start.sequence = bp.sequence;
+                start.seat = seat;
                 pc->prepare_block(c, start);
                 if (stage_timer != nullptr)
                     stage_timer->add_work(c, EngineWork::PrepareChain, since);
-                chain_block_test_point(c, 1);
+                if (faults.in_chain_block != nullptr) faults.in_chain_block(pc, c, 1);
                 pc->run_prechain(c, processed);
             }
             // The multiplex step: the carriers of the block at the
@@ -351,7 +352,7 @@ void Framework::collect_loop() {
             WorkTimer* const stage_timer =
                 chain != nullptr ? chain->work_timer() : nullptr;  // null on the processing road
             for (int i = 0; i < n; ++i) {
-                collect_test_point(i);
+                if (faults.before_collect != nullptr) faults.before_collect(i);
                 // A copy: the chain rewrites its record once it is released.
                 const DeliveredBlock d = delivered_block[i];
                 const int32_t channel_count = std::clamp(d.channels, 0, kFrameworkChannels);

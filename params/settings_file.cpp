@@ -188,10 +188,8 @@ bool read_bounded_file(const std::string& path, std::string& text, std::string& 
     return ok;
 }
 
-SaveStepHook g_save_step_hook = nullptr;
-
-void save_step(const char* step) {
-    if (g_save_step_hook != nullptr) g_save_step_hook(step);
+void save_step(SaveStepHook on_step, const char* step) {
+    if (on_step != nullptr) on_step(step);
 }
 
 // Writes all of `text` to `fd`; false on a failed write.
@@ -209,7 +207,7 @@ bool write_all(int fd, const std::string& text) {
 }
 
 // Makes the folder's entries (a rename) durable.
-bool sync_folder_of(const std::string& path) {
+bool sync_folder_of(const std::string& path, SaveStepHook on_step) {
     const size_t slash = path.find_last_of('/');
     const std::string folder = slash == std::string::npos ? "."
                                : slash == 0               ? "/"
@@ -218,7 +216,7 @@ bool sync_folder_of(const std::string& path) {
     if (fd < 0) return false;
     const bool ok = ::fsync(fd) == 0;
     ::close(fd);
-    save_step("sync folder");
+    save_step(on_step, "sync folder");
     return ok;
 }
 
@@ -264,8 +262,6 @@ bool settings_file_or_backup_exists(const std::string& path) {
     return !path.empty() && (path_exists(path) || path_exists(path + ".bak"));
 }
 
-void set_save_step_hook(SaveStepHook hook) { g_save_step_hook = hook; }
-
 std::string settings_text(const SettingsDocument& document) {
     std::string out;
     auto put = [&out](const std::string& t) {
@@ -290,7 +286,7 @@ std::string settings_text(const SettingsDocument& document) {
     return out;
 }
 
-bool safe_save(const std::string& path, const std::string& text) {
+bool safe_save(const std::string& path, const std::string& text, SaveStepHook on_step) {
     const std::string side = path + ".NEW";
     const std::string bak = path + ".bak";
     // Only a regular file (or a link) is ever replaced: a folder or device
@@ -305,11 +301,11 @@ bool safe_save(const std::string& path, const std::string& text) {
     int fd = ::open(side.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return false;
     bool ok = write_all(fd, text);
-    save_step("write side file");
+    save_step(on_step, "write side file");
     // On the disk before any name points at it: a power loss after the
     // renames must not leave a name for an empty file.
     ok = ok && ::fsync(fd) == 0;
-    save_step("sync side file");
+    save_step(on_step, "sync side file");
     if (::close(fd) != 0) ok = false;
     if (!ok) {
         ::unlink(side.c_str());
@@ -321,18 +317,18 @@ bool safe_save(const std::string& path, const std::string& text) {
     if (had_target) {
         ::unlink(bak.c_str());
         if (::rename(path.c_str(), bak.c_str()) != 0) return false;
-        save_step("rename old to backup");
+        save_step(on_step, "rename old to backup");
     }
     if (::rename(side.c_str(), path.c_str()) != 0) {
         if (had_target) ::rename(bak.c_str(), path.c_str());  // put the old file back
         return false;
     }
-    save_step("rename side file");
+    save_step(on_step, "rename side file");
     // The new name is durable before the backup goes: until then the reader
     // finds the old settings in the backup.
-    if (!sync_folder_of(path)) return false;
+    if (!sync_folder_of(path, on_step)) return false;
     ::unlink(bak.c_str());
-    save_step("remove backup");
+    save_step(on_step, "remove backup");
     return true;
 }
 

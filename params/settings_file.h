@@ -64,13 +64,12 @@ std::string settings_text(const SettingsDocument& document);
 // the side file was written whole (a rename failed: the old file could not
 // be moved aside, or the new one not renamed into place) the new settings
 // stay in ".NEW".
-bool safe_save(const std::string& path, const std::string& text);
-
-// Test only: called with the name of each step of a save as it completes
-// ("write side file", "sync side file", "rename old to backup", "rename side
-// file", "sync folder", "remove backup"). Null in normal runs.
+// `on_step`, when given, is called with the name of each step as it
+// completes ("write side file", "sync side file", "rename old to backup",
+// "rename side file", "sync folder", "remove backup"); the program's saves
+// pass none.
 using SaveStepHook = void (*)(const char* step);
-void set_save_step_hook(SaveStepHook hook);
+bool safe_save(const std::string& path, const std::string& text, SaveStepHook on_step = nullptr);
 
 // Main's export step: group 10387 (everything up to the end of the
 // configuration range) to `path`. The configuration choice is not used:

@@ -120,8 +120,7 @@ RunBudgetPause::~RunBudgetPause() {
 
 bool run_budget_contended() {
     const RunBudgetSeat* seat = t_seat;
-    return seat != nullptr && seat->budget_ != nullptr && seat->held_ &&
-           seat->budget_->has_waiters();
+    return seat != nullptr && seat->contended();
 }
 
 }  // namespace vantrel

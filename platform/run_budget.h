@@ -71,6 +71,8 @@ public:
     RunBudgetSeat(const RunBudgetSeat&) = delete;
     RunBudgetSeat& operator=(const RunBudgetSeat&) = delete;
     int64_t key() const { return key_ != nullptr ? key_->load(std::memory_order_relaxed) : 0; }
+    // Whether the seat holds a place that another thread waits for.
+    bool contended() const { return budget_ != nullptr && held_ && budget_->has_waiters(); }
 
 private:
     friend class RunBudgetPause;

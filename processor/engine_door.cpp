@@ -1,30 +1,93 @@
 #include "processor/engine_door.h"
 
+#include <new>
+
 #include "chain/processing_chain.h"
+#include "chain/stage_timer.h"
+#include "engine/error_slot.h"
+#include "engine/fft_specs.h"
 #include "processor/processing_engine.h"
 
 namespace vantrel {
+
+namespace {
+
+constexpr int32_t kLatency4096 = 12;
+
+}  // namespace
+
+StageTimes::StageTimes() : timer_(std::make_unique<StageTimer>()) {}
+StageTimes::~StageTimes() = default;
+std::string StageTimes::table() const { return timer_->table(); }
 
 EngineSettings& EngineDoor::settings() const { return engine_.settings; }
 ChainSettings& EngineDoor::chain_settings() const { return engine_.chain_settings; }
 RdsStationSettings& EngineDoor::rds_station() const { return engine_.rds_station; }
 UecpSettings& EngineDoor::uecp() const { return engine_.uecp; }
-const EngineConfig& EngineDoor::config() const { return engine_.config; }
-const StreamSlots& EngineDoor::stream_slots() const { return engine_.stream_slots; }
-BlockStatistics& EngineDoor::statistics() const { return engine_.statistics; }
-RdsEncoder* EngineDoor::rds_encoder() const { return engine_.rds_encoder.get(); }
-TapSet* EngineDoor::tap_set() const { return engine_.tap_set.get(); }
-PhaseRotator* EngineDoor::curve_rotator() const { return engine_.curve_rotator.get(); }
-ModuleSlots* EngineDoor::display_modules() const {
-    return engine_.chain ? &engine_.chain->slots : nullptr;
-}
-Framework& EngineDoor::live_framework() const { return engine_.live_framework(); }
+const uint8_t* EngineDoor::mpx_output_wanted() const { return &engine_.config.mpx_output_wanted; }
 
-void EngineDoor::reset_monitors() const {
+TransmitterState EngineDoor::transmitter_state() const {
+    const TransmitterFeed feed = transmitter_feed(&engine_.chain_settings, &engine_.stream_slots);
+    TransmitterState state;
+    state.transmitter = feed.transmitter;
+    state.encoders = feed.encoders;
+    state.multiplex = feed.multiplex;
+    state.four_times = engine_.config.internal_factor == 4;
+    state.internal_rate = engine_.config.internal_rate;
+    return state;
+}
+
+BlockStatistics& EngineDoor::statistics() const { return engine_.statistics; }
+RdsTemplates* EngineDoor::rds_templates() const { return engine_.rds_encoder.get(); }
+RdsAirTexts* EngineDoor::rds_air_texts() const { return engine_.rds_encoder.get(); }
+
+bool EngineDoor::set_rds_time_source(std::function<std::time_t()> source) const {
+    if (!engine_.rds_encoder) return false;
+    engine_.rds_encoder->set_time_source(std::move(source));
+    return true;
+}
+
+const GroupCounter* EngineDoor::rds_groups() const {
+    return engine_.rds_encoder ? &engine_.rds_encoder->scheduler().counter() : nullptr;
+}
+TapSet* EngineDoor::tap_set() const { return engine_.tap_set.get(); }
+WaveformTaps EngineDoor::waveform_taps() const {
+    WaveformTaps w;
+    if (!engine_.tap_set) return w;
+    w.input_view = engine_.tap_set->recorder(TapSet::kInputViewTapSlot);
+    w.slow = engine_.tap_set->recorder(TapSet::kSlowTapSlot);
+    w.tilt_display = engine_.tap_set->recorder(TapSet::kTiltDisplayTapSlot);
+    return w;
+}
+
+uint8_t* EngineDoor::smooth_slope_flag() const {
+    return engine_.tap_set ? &engine_.tap_set->smooth_slope_flag : nullptr;
+}
+PhaseRotator* EngineDoor::curve_rotator() const { return engine_.curve_rotator.get(); }
+
+DisplayModules EngineDoor::display_modules() const {
+    DisplayModules m;
+    if (!engine_.chain) return m;
+    ModuleSlots& slots = engine_.chain->slots;
+    m.stereo = slots.stereo.get();
+    m.fm_hiss = slots.fm_hiss.get();
+    m.clip = slots.clip[0].get();
+    m.nd = slots.nd.get();
+    m.mb3 = slots.mb3.get();
+    m.hiyf1 = slots.hiyf1.get();
+    m.declipper_wrapper = slots.declipper_wrapper.get();
+    m.dl_hole_display = slots.dl_hole_display.get();
+    m.hiyf_display = slots.hiyf_display.get();
+    return m;
+}
+
+void EngineDoor::reset_to_defaults() const {
+    engine_.settings.GlobLate = kLatency4096;
     if (engine_.mpx_encoder) engine_.mpx_encoder->reset();
     if (engine_.tap_set && engine_.tap_set->analysers[0] != nullptr)
         engine_.tap_set->analysers[0]->reset();
     if (engine_.output_rms_meter) engine_.output_rms_meter->reset();
+    engine_.reset_to_defaults(false);
 }
 
 int64_t EngineDoor::blocks_fed() const { return engine_.blocks_fed; }
@@ -39,8 +102,18 @@ void EngineDoor::clear_band_states() const {
 
 void EngineDoor::seed_input_offset(uint32_t seed) const { engine_.offset_random.seed(seed); }
 
-void EngineDoor::attach_stage_timer(StageTimer* timer) const {
-    if (engine_.chain) engine_.chain->stage_timer = timer;
+void EngineDoor::attach_stage_times(StageTimes* times) const {
+    if (engine_.chain)
+        engine_.chain->stage_timer = times != nullptr ? times->timer_.get() : nullptr;
+}
+
+void EngineDoor::set_monitors_on(bool on) const { engine_.live_framework().set_monitors_on(on); }
+int32_t EngineDoor::hop_frames() const { return engine_.live_framework().hop_frames(); }
+
+BlockTimerSummary EngineDoor::block_timer(int c) const {
+    const auto& timers = engine_.live_framework().block_timers();
+    if (c < 0 || c >= static_cast<int>(timers.size())) return {};
+    return summarise_block_timer(timers[static_cast<std::size_t>(c)]);
 }
 
 void EngineDoor::open_transmitter_tap() const { engine_.transmitter_tap_on = 1; }
@@ -48,5 +121,36 @@ int32_t EngineDoor::transmitter_frames() const { return engine_.transmitter_fram
 const float* EngineDoor::transmitter_returned() const {
     return engine_.transmitter_returned.data();
 }
+
+RunTransforms::RunTransforms() : specs_(std::make_unique<FftSpecs>()) {}
+RunTransforms::~RunTransforms() = default;
+
+void RunEngine::Release::operator()(ProcessingEngine* engine) const {
+    AlignedObjectDeleter<ProcessingEngine>{}(engine);
+}
+
+RunEngine::RunEngine(const FftSpecs* transforms, const ThreadFaults& faults)
+    : engine_(make_processing_engine(transforms, faults).release()) {
+    if (error_slot().stopped.load() != 0) throw std::bad_alloc();
+}
+
+RunEngine::~RunEngine() = default;
+
+void RunEngine::process_sample(float& sample, float rate, uint8_t tick, int32_t channel) const {
+    engine_->process_sample(sample, rate, tick, channel);
+}
+void RunEngine::process_run(float* samples, int32_t count, float rate, int64_t first_index,
+                            int32_t tick_interval) const {
+    engine_->process_run(samples, count, rate, first_index, tick_interval);
+}
+int32_t RunEngine::chain_delay() const { return engine_->chain_delay(); }
+int32_t RunEngine::longest_chain_delay() const { return engine_->longest_chain_delay(); }
+const char* RunEngine::stopped_reason() const {
+    return engine_->processing_stopped() ? error_slot().message.load() : nullptr;
+}
+float& RunEngine::progress_accumulator() const { return engine_->progress_accumulator(); }
+void RunEngine::set_r128(int32_t run_mode, float gain) const { engine_->set_r128(run_mode, gain); }
+
+void start_error_record() { error_slot_start(); }
 
 }  // namespace vantrel

@@ -1,66 +1,148 @@
 #pragma once
 // The door through which the front end (app/) and the benchmark (bench/)
-// reach the processing engine beside its sample entry: the settings records
-// a run writes before its first sample, what the configuration update
-// derived (read only), the objects the parameters and displays bind to, and
-// the few operations a preset, a clock, the measuring tool's tap or the
-// benchmark's stage timer need. Everything else of the engine and of its
-// chain stays behind it.
+// reach the processing engine: the run's FFT set-ups and engine, made and
+// released here, with the sample entry; the settings records a run writes
+// before its first sample (the parameters point into them); what the
+// configuration update derived that the front end tells the user; the
+// objects the parameters and displays bind to; and the few operations a
+// preset, a clock, the measuring tool's tap or the benchmark need.
+// Everything else of the engine, its frameworks and its chain stays behind
+// it.
 
 #include <cstdint>
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <string>
 
+#include "framework/thread_faults.h"
+#include "processor/block_timer_summary.h"
 #include "settings/engine_settings.h"
 #include "settings/rds_settings.h"
 
 namespace vantrel {
 
 class ProcessingEngine;
-struct EngineConfig;
-class StreamSlots;
+class FftSpecs;
 class BlockStatistics;
-class RdsEncoder;
+struct GroupCounter;
 class TapSet;
+class TapRecorder;
 class PhaseRotator;
-struct ModuleSlots;
 class StageTimer;
-class Framework;
+class StereoPhaseProcessor;
+class FhModule;
+class Clip;
+class BandContainer;
+class DeclipperWrapper;
+struct HoleFillerDisplay;
+
+// The modules of the chain the displays watch, each null where it is
+// missing (the chain could not be built, or the module not).
+struct DisplayModules {
+    StereoPhaseProcessor* stereo = nullptr;
+    FhModule* fm_hiss = nullptr;
+    Clip* clip = nullptr;  // the first chain's clipper
+    BandContainer* nd = nullptr;
+    BandContainer* mb3 = nullptr;
+    BandContainer* hiyf1 = nullptr;
+    DeclipperWrapper* declipper_wrapper = nullptr;
+    HoleFillerDisplay* dl_hole_display = nullptr;
+    HoleFillerDisplay* hiyf_display = nullptr;
+};
+
+// The tap recorders the waveform displays show (each null without taps):
+// the input view, the slow recorder (the main display's data) and the first
+// output's oversampled channel 0 (the tilt correction's display).
+struct WaveformTaps {
+    const TapRecorder* input_view = nullptr;
+    const TapRecorder* slow = nullptr;
+    const TapRecorder* tilt_display = nullptr;
+};
+
+// What the latest configuration update made of the FM output: whether it
+// feeds the transmitter, whether a stereo or RDS encoder is on, whether the
+// multiplex is encoded, whether the transmitter rate is four times the base
+// rate, and that rate in Hz.
+struct TransmitterState {
+    bool transmitter = false;
+    bool encoders = false;
+    bool multiplex = false;
+    bool four_times = false;
+    float internal_rate = 0.0f;
+};
+
+// The benchmark's stage timer: handed to an engine through its door, it
+// outlives the engine and is read once the chain threads have stopped.
+class StageTimes {
+public:
+    StageTimes();
+    ~StageTimes();
+    StageTimes(const StageTimes&) = delete;
+    StageTimes& operator=(const StageTimes&) = delete;
+    // The table of the times each stage took.
+    std::string table() const;
+
+private:
+    friend class EngineDoor;
+    std::unique_ptr<StageTimer> timer_;
+};
 
 class EngineDoor {
 public:
     explicit EngineDoor(ProcessingEngine& engine) : engine_(engine) {}
 
-    // The settings records (the parameters point into them).
+    // The settings records (the parameters point into them and the preset
+    // engine writes them).
     EngineSettings& settings() const;
     ChainSettings& chain_settings() const;
     RdsStationSettings& rds_station() const;
     UecpSettings& uecp() const;
-    // What the latest configuration update derived, and the stream switches.
-    const EngineConfig& config() const;
-    const StreamSlots& stream_slots() const;
+    // Whether the configuration asked for the multiplex output (a parameter
+    // reads it), and what it made of the FM output.
+    const uint8_t* mpx_output_wanted() const;
+    TransmitterState transmitter_state() const;
     // The block statistics the progress line and the meters read.
     BlockStatistics& statistics() const;
     // What the parameters and the displays bind to (each null when it could
-    // not be built): the RDS encoder, the monitoring taps, the curve
-    // display's phase rotator, and the chain's modules.
-    RdsEncoder* rds_encoder() const;
+    // not be built): the RDS encoder's templates and the texts it sends, the
+    // monitoring taps, the curve display's phase rotator, and the chain's
+    // modules the displays watch.
+    RdsTemplates* rds_templates() const;
+    RdsAirTexts* rds_air_texts() const;
     TapSet* tap_set() const;
+    WaveformTaps waveform_taps() const;
+    // The taps' smooth-slope byte, which the settings write (null without
+    // taps).
+    uint8_t* smooth_slope_flag() const;
     PhaseRotator* curve_rotator() const;
-    ModuleSlots* display_modules() const;
-    Framework& live_framework() const;
+    DisplayModules display_modules() const;
 
-    // A preset's operations: the multiplex encoder, the first spectrum
-    // analyser and the output meter reset; whether no block has gone to the
-    // chains yet; the AGC's start level; the MB3 bands' running state
-    // cleared (nothing where the module is missing).
-    void reset_monitors() const;
+    // A preset's operations: the settings' defaults written again (the
+    // latency 4096, the monitors reset, then the engine's own defaults);
+    // whether no block has gone to the chains yet; the AGC's start level;
+    // the MB3 bands' running state cleared (nothing where the module is
+    // missing).
+    void reset_to_defaults() const;
     int64_t blocks_fed() const;
     void set_agc_start_level(float level) const;
     void clear_band_states() const;
 
+    // The RDS encoder's clock (false, and nothing set, without an encoder),
+    // and the groups it has sent, counted on the thread that sends them.
+    bool set_rds_time_source(std::function<std::time_t()> source) const;
+    const GroupCounter* rds_groups() const;
+
     // The input offset's generator seeded (the benchmark's runs alike).
     void seed_input_offset(uint32_t seed) const;
-    // A stage timer rides along on the chain (null: none).
-    void attach_stage_timer(StageTimer* timer) const;
+    // The benchmark's stage timer rides along on the chain (null: none).
+    void attach_stage_times(StageTimes* times) const;
+    // Whether the live framework's collect thread runs its monitors.
+    void set_monitors_on(bool on) const;
+    // The frames of a hop of the live framework's current geometry, and
+    // chain c's block timer summed up.
+    int32_t hop_frames() const;
+    BlockTimerSummary block_timer(int c) const;
 
     // The measuring tool's tap of the FM output: switched on, the frames at
     // the transmitter rate per input frame, and those of the frame the last
@@ -72,5 +154,55 @@ public:
 private:
     ProcessingEngine& engine_;
 };
+
+// The FFT set-ups of a run (the program's, the benchmark's): made before
+// its engines, released after them.
+class RunTransforms {
+public:
+    RunTransforms();
+    ~RunTransforms();
+    RunTransforms(const RunTransforms&) = delete;
+    RunTransforms& operator=(const RunTransforms&) = delete;
+    const FftSpecs* specs() const { return specs_.get(); }
+
+private:
+    std::unique_ptr<FftSpecs> specs_;
+};
+
+// The engine of a run on its FFT set-ups (a RunTransforms' or a test's
+// table, which outlives it), its framework
+// threads meeting `faults` (a test's; none in a run), with the sample entry
+// of processing_engine.h. A part that could not get its memory fails the
+// whole engine (std::bad_alloc): it is never run without it.
+class RunEngine {
+public:
+    explicit RunEngine(const FftSpecs* transforms, const ThreadFaults& faults = {});
+    ~RunEngine();
+    RunEngine(const RunEngine&) = delete;
+    RunEngine& operator=(const RunEngine&) = delete;
+
+    ProcessingEngine& engine() const { return *engine_; }
+    EngineDoor door() const { return EngineDoor(*engine_); }
+
+    void process_sample(float& sample, float rate, uint8_t tick, int32_t channel) const;
+    void process_run(float* samples, int32_t count, float rate, int64_t first_index,
+                     int32_t tick_interval) const;
+    int32_t chain_delay() const;
+    int32_t longest_chain_delay() const;
+    // Why processing stopped for good (the error record's text), or null
+    // while it goes on.
+    const char* stopped_reason() const;
+    float& progress_accumulator() const;
+    void set_r128(int32_t run_mode, float gain) const;
+
+private:
+    struct Release {
+        void operator()(ProcessingEngine* engine) const;
+    };
+    std::unique_ptr<ProcessingEngine, Release> engine_;
+};
+
+// The process's error record started afresh (before a run).
+void start_error_record();
 
 }  // namespace vantrel

@@ -20,8 +20,6 @@ namespace vantrel {
 
 namespace {
 
-std::atomic<ProcessingEngine*> g_engine{nullptr};
-
 constexpr float kInputOffsetScale = 1.5258789e-14f;  // (r & 0xFFFF) x this < 5e-10
 // A fixed seed: the same input and settings give the same output on every
 // run (the stages that normalise to a band's own level hear the offset).
@@ -50,22 +48,20 @@ void publish(T& field, const T& value) {
 
 }  // namespace
 
-ProcessingEngine* published_engine() { return g_engine.load(); }
-
-AlignedObject<ProcessingEngine> make_processing_engine(const FftSpecs* transforms) {
-    AlignedObject<ProcessingEngine> engine = make_aligned_object<ProcessingEngine>(transforms);
-    g_engine.store(engine.get());
-    return engine;
+AlignedObject<ProcessingEngine> make_processing_engine(const FftSpecs* transforms,
+                                                       const ThreadFaults& faults) {
+    return make_aligned_object<ProcessingEngine>(transforms, faults);
 }
 
 // ------------------------------------------------------------ construction
 
-ProcessingEngine::ProcessingEngine(const FftSpecs* fft_specs) : transforms(fft_specs) {
+ProcessingEngine::ProcessingEngine(const FftSpecs* fft_specs, const ThreadFaults& faults)
+    : transforms(fft_specs) {
     try {
         // Each framework starts its collect thread; the live one also its
         // first chain's thread.
-        framework1.emplace(kLiveFramework, transforms);
-        framework2.emplace(kTwoChainFramework, transforms);
+        framework1.emplace(kLiveFramework, transforms, faults);
+        framework2.emplace(kTwoChainFramework, transforms, faults);
         settings.FmAlways = 0;
         start_composite_thread();
         allocate_work_buffers();
@@ -242,8 +238,6 @@ void ProcessingEngine::teardown() {
     aligned_free64(context.contexts[0].block_memory);
     context.contexts[0].block_memory = nullptr;
 
-    ProcessingEngine* self = this;
-    g_engine.compare_exchange_strong(self, nullptr);
     // The sub-objects, the settings, the stream slots and the statistics go
     // with the members.
 }

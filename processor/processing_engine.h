@@ -97,8 +97,9 @@ public:
     static constexpr int kFrameChannels = 8;
 
     // Every module of the engine, its frameworks and chain transforms with
-    // `transforms` (the run's FFT set-ups, which outlive the engine).
-    explicit ProcessingEngine(const FftSpecs* transforms);
+    // `transforms` (the run's FFT set-ups, which outlive the engine); both
+    // frameworks' threads meet `faults` (a test's; none in a run).
+    explicit ProcessingEngine(const FftSpecs* transforms, const ThreadFaults& faults = {});
     ~ProcessingEngine();
     ProcessingEngine(const ProcessingEngine&) = delete;
     ProcessingEngine& operator=(const ProcessingEngine&) = delete;
@@ -153,12 +154,13 @@ public:
     Framework& live_framework() { return *framework1; }
     Framework& second_framework() { return *framework2; }
 
+private:
     // ---- members. The destructor stops every thread first (the composite
     // analysis, both frameworks, then the chain with its workers); the
-    // rest goes with the members in reverse order of declaration. The
-    // program's front end and the benchmark reach them through EngineDoor
-    // (processor/engine_door.h) only; those still public here are the ones
-    // the engine's tests set up and look at.
+    // rest goes with the members in reverse order of declaration. Only the
+    // engine writes them: the program's front end and the benchmark reach
+    // them through EngineDoor (processor/engine_door.h), the engine's tests
+    // through EngineProbe (tests/support/engine_probe.h).
     const FftSpecs* transforms;  // the run's FFT set-ups, in every context below
     ModuleContext context;       // the engine's work memory (freed by the destructor)
     BlockStatistics statistics;
@@ -200,7 +202,6 @@ public:
     uint8_t output_meter_on = 1;  // the output RMS meter is fed
     uint8_t first_output_flag = 0;
 
-private:
     // What only the engine's own code reaches: the recent files of the
     // interface, the per-sample entry's frames and subcarrier phases, the
     // input recorders' staging and the measuring tool's transmitter tap
@@ -234,15 +235,14 @@ private:
     std::array<float, kMaxTransmitterFrames> transmitter_pending{};
     std::array<float, kMaxTransmitterFrames> transmitter_returned{};
 
-public:
     // Held in place; optional only so that the destructor can stop their
     // threads before anything else goes. Declared last: they run on
     // everything above.
     std::optional<Framework> framework1;
     std::optional<Framework> framework2;
 
-private:
     friend class EngineDoor;
+    friend struct EngineProbe;  // the tests' view (tests/support/engine_probe.h)
     // One sample of process_sample, `channel` in range.
     void take_sample(Framework& fw, float& sample, float rate, bool tick, int c);
     void start_composite_thread();
@@ -265,11 +265,9 @@ private:
     void stage_input_taps(int c, float raw, float conditioned);
 };
 
-// The engine main and the progress line reach.
-ProcessingEngine* published_engine();
-
 // A new engine in 64-byte aligned storage on the FFT set-ups `transforms`,
-// published as the engine. Destroying it withdraws the publication.
-AlignedObject<ProcessingEngine> make_processing_engine(const FftSpecs* transforms);
+// its frameworks' threads meeting `faults`.
+AlignedObject<ProcessingEngine> make_processing_engine(const FftSpecs* transforms,
+                                                       const ThreadFaults& faults = {});
 
 }  // namespace vantrel

@@ -14,6 +14,7 @@
 #include "presets/preset_catalogue.h"
 #include "chain/processing_chain.h"
 #include "processor/processing_engine.h"
+#include "tests/support/engine_probe.h"
 
 namespace vantrel::testing {
 namespace {
@@ -43,7 +44,7 @@ TEST(AgcStartLevel, APresetAppliedAtStartUpStartsTheAgcFromItsLevel) {
         SCOPED_TRACE(c.what);
         auto engine = make_processing_engine(test_fft_specs());
         ASSERT_TRUE(engine.get() != nullptr);
-        ASSERT_TRUE(engine->chain->slots.ag != nullptr);
+        ASSERT_TRUE(EngineProbe(*engine).owned_chain()->slots.ag != nullptr);
         SettingsSeam seam(*engine);
         PresetCatalogue catalogue;
         if (c.category < 0) {
@@ -54,11 +55,12 @@ TEST(AgcStartLevel, APresetAppliedAtStartUpStartsTheAgcFromItsLevel) {
             seam.apply_preset_by_index(catalogue, c.category, row);
         }
         seam.read_from_state();
-        const PreCompressorSettings& agc = engine->chain_settings.pre_compressor;
-        const double d = std::max(1.0, 32768.0 * agc.AgStart * engine->settings.MainPreA);
+        const PreCompressorSettings& agc = EngineProbe(*engine).chain_settings().pre_compressor;
+        const double d =
+            std::max(1.0, 32768.0 * agc.AgStart * EngineProbe(*engine).settings().MainPreA);
         const double want = std::clamp(agc.AgTarget * 0.01 / d, 0.0, 0.01);
         // (a fresh processor holds 1.0, a hundred times unity)
-        const AgModule& ag = *engine->chain->slots.ag;
+        const AgModule& ag = *EngineProbe(*engine).owned_chain()->slots.ag;
         for (int i = 0; i < 7; ++i) {
             const PowerLevelProcessor* p = ag.level_processor(i);
             ASSERT_TRUE(p != nullptr);
@@ -78,7 +80,7 @@ TEST(AgcStartLevel, APresetAppliedAtStartUpStartsTheAgcFromItsLevel) {
 TEST(AgcStartLevel, APresetByRowClearsTheMb3GainHistograms) {
     init_fft_specs();
     auto engine = make_processing_engine(test_fft_specs());
-    BandContainer* mb3 = engine->chain->slots.mb3.get();
+    BandContainer* mb3 = EngineProbe(*engine).owned_chain()->slots.mb3.get();
     ASSERT_TRUE(mb3 != nullptr);
     for (int b = 0; b < 9; ++b) {
         if (GainComputerBand* g = mb3->gain_band(b)) {

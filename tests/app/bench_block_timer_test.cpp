@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "bench/block_timer_summary.h"
+#include "processor/block_timer_summary.h"
 
 namespace vantrel {
 namespace {

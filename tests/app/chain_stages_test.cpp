@@ -17,6 +17,7 @@
 #include "tests/app/engine_feed.h"
 #include "platform/real_fft.h"
 #include "tools/signal_gen.h"
+#include "tests/support/engine_probe.h"
 
 namespace vantrel {
 namespace {
@@ -136,7 +137,7 @@ TEST_F(ChainStages, EveryStageOffGivesTheInputBack) {
 // The final stage with the pre-limiter on: relative ceiling FiLiPrAm (0.5 =
 // -6.02 dB) of full scale, pre-amplification FiLiAmp 1.
 void final_stage_example(ProcessingEngine& e) {
-    FinalLimiterSettings& f = e.chain_settings.final_limiter;
+    FinalLimiterSettings& f = EngineProbe(e).chain_settings().final_limiter;
     f.FiLiEnab = 1;
     f.FiLiPrOn = 1;
     f.FiLiAmp = 1.0f;
@@ -180,7 +181,7 @@ TEST_F(ChainStages, FinalStageOutputDoesNotDependOnTheChainCount) {
 
 // The AGC alone, driven by +20 dB (the stage only ever reduces level).
 void agc_only(ProcessingEngine& e, int32_t bands) {
-    PreCompressorSettings& ag = e.chain_settings.pre_compressor;
+    PreCompressorSettings& ag = EngineProbe(e).chain_settings().pre_compressor;
     ag.AgEnable = 1;
     ag.AgDrive = 10.0f;
     ag.AgBands = bands;
@@ -268,8 +269,8 @@ TEST_F(ChainStages, OutputLowpassRemovesWhatLiesAboveItsCutoff) {
     const Samples low = tone(2.0, 1000.0, -12.0);
     const Samples high = tone(2.0, 15000.0, -12.0);
     const auto setup = [](ProcessingEngine& e) {
-        e.settings.BpEnable = 1;
-        e.chain_settings.output_filter.BpLowFrq = 10000.0f;
+        EngineProbe(e).settings().BpEnable = 1;
+        EngineProbe(e).chain_settings().output_filter.BpLowFrq = 10000.0f;
     };
     const std::size_t from = frames(low) / 4, to = frames(low) * 3 / 4;
     const double pass = rms_db(process(low, setup), from, to) - rms_db(low, from, to);
@@ -283,8 +284,8 @@ TEST_F(ChainStages, OutputLowpassRemovesWhatLiesAboveItsCutoff) {
 // azimuth and a wider image, the stereo boost with its reverb protection,
 // ACR stereo, fake stereo, a phase equaliser and an equaliser curve.
 void stereo_stages(ProcessingEngine& e) {
-    ChainSettings& cs = e.chain_settings;
-    e.settings.BpPlMode = 2;
+    ChainSettings& cs = EngineProbe(e).chain_settings();
+    EngineProbe(e).settings().BpPlMode = 2;
     cs.stereo_image[0].StAzimEn = 1;
     cs.stereo_image[0].StImagEn = 1;
     cs.stereo_image[0].StImWidt = 1.5f;
@@ -313,18 +314,18 @@ TEST_F(ChainStages, EveryBuiltStageRunsCleanlyAtEveryRate) {
     for (const uint8_t old_multiband : {uint8_t{1}, uint8_t{0}}) {
         int32_t latency = 12;
         const auto setup = [old_multiband, &latency](ProcessingEngine& e) {
-            e.settings.GlobLate = latency;
+            EngineProbe(e).settings().GlobLate = latency;
             agc_only(e, 3);
-            e.chain_settings.pre_compressor.AgSepBOn = 1;
-            e.chain_settings.pre_compressor.AHSepHOn = 1;
+            EngineProbe(e).chain_settings().pre_compressor.AgSepBOn = 1;
+            EngineProbe(e).chain_settings().pre_compressor.AHSepHOn = 1;
             final_stage_example(e);
-            e.settings.PhEnable = 1;
-            e.chain_settings.phase_rotator.PrEnable = 1;
-            e.chain_settings.common.HaEnab = 1;
-            e.settings.BpEnable = 1;
-            e.chain_settings.noise_gate.NoisEnab = 1;
-            e.chain_settings.multiband.MbEnable = old_multiband;
-            e.settings.StEnable = 1;
+            EngineProbe(e).settings().PhEnable = 1;
+            EngineProbe(e).chain_settings().phase_rotator.PrEnable = 1;
+            EngineProbe(e).chain_settings().common.HaEnab = 1;
+            EngineProbe(e).settings().BpEnable = 1;
+            EngineProbe(e).chain_settings().noise_gate.NoisEnab = 1;
+            EngineProbe(e).chain_settings().multiband.MbEnable = old_multiband;
+            EngineProbe(e).settings().StEnable = 1;
             stereo_stages(e);
         };
         for (const int rate :
@@ -355,21 +356,21 @@ TEST_F(ChainStages, NoStageTransformsBuffersOffTheTransformsAlignment) {
     const auto setup = [](ProcessingEngine& e) {
         agc_only(e, 3);
         final_stage_example(e);
-        e.settings.PhEnable = 1;
-        e.chain_settings.phase_rotator.PrEnable = 1;
-        e.settings.BpEnable = 1;
-        e.settings.StEnable = 1;
+        EngineProbe(e).settings().PhEnable = 1;
+        EngineProbe(e).chain_settings().phase_rotator.PrEnable = 1;
+        EngineProbe(e).settings().BpEnable = 1;
+        EngineProbe(e).settings().StEnable = 1;
         stereo_stages(e);
-        e.chain_settings.delossifier.DLPrEnab = 1;
-        e.chain_settings.dovo_duze.BiyfOn12 = 1;
-        e.chain_settings.deravovu_vorez.HiyfOn = 1;
-        e.chain_settings.declipper.DcEnable = 1;
-        e.chain_settings.dequantizer.DqEnable = 1;
-        e.chain_settings.multiband5.enabled = 1;
-        e.chain_settings.singleband2_params.enabled = 1;
-        e.chain_settings.singleband2_params.compressor_type = 1;
-        e.chain_settings.fm_encoder.FmEnab = 1;
-        e.chain_settings.bs412.B412On = 1;
+        EngineProbe(e).chain_settings().delossifier.DLPrEnab = 1;
+        EngineProbe(e).chain_settings().dovo_duze.BiyfOn12 = 1;
+        EngineProbe(e).chain_settings().deravovu_vorez.HiyfOn = 1;
+        EngineProbe(e).chain_settings().declipper.DcEnable = 1;
+        EngineProbe(e).chain_settings().dequantizer.DqEnable = 1;
+        EngineProbe(e).chain_settings().multiband5.enabled = 1;
+        EngineProbe(e).chain_settings().singleband2_params.enabled = 1;
+        EngineProbe(e).chain_settings().singleband2_params.compressor_type = 1;
+        EngineProbe(e).chain_settings().fm_encoder.FmEnab = 1;
+        EngineProbe(e).chain_settings().bs412.B412On = 1;
     };
     init_fft_specs();  // a table of this test's own: its counts start at 0
     for (const int rate : {44100, 96000}) {

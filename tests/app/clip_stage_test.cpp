@@ -12,6 +12,7 @@
 #include "tests/app/engine_feed.h"
 #include "tests/app/run_vantrel.h"
 #include "tools/signal_gen.h"
+#include "tests/support/engine_probe.h"
 
 namespace vantrel::testing {
 namespace {
@@ -23,7 +24,9 @@ protected:
 
 constexpr double kCeiling = 0.98 * 32768.0;  // the final stage's clip level
 
-void final_stage_only(ProcessingEngine& e) { e.chain_settings.final_limiter.FiLiEnab = 1; }
+void final_stage_only(ProcessingEngine& e) {
+    EngineProbe(e).chain_settings().final_limiter.FiLiEnab = 1;
+}
 
 // Noise on both channels, independent, of about `rms` (16-bit scale).
 Samples noise(double seconds, double rms, uint32_t seed) {
@@ -139,7 +142,7 @@ TEST_F(ClipStage, OutputDoesNotDependOnWorkersOrChains) {
     auto workers = [](uint8_t on) {
         return [on](ProcessingEngine& e) {
             final_stage_only(e);
-            e.settings.GlobMCor = on;
+            EngineProbe(e).settings().GlobMCor = on;
         };
     };
     const Samples one = feed_engine(in, workers(0));
@@ -207,9 +210,9 @@ TEST_F(ClipStage, SettingsFileSwitchesTheClipperOnAtTheFinalStage) {
 // of the Advanced Clipper; `bass` switches its advanced bass protection.
 EngineSetup extra_loudness(uint8_t bass, uint8_t workers = 1) {
     return [bass, workers](ProcessingEngine& e) {
-        e.settings.LdEnab = 1;
-        e.settings.GlobMCor = workers;
-        e.chain_settings.clipper.LdBsEnab = bass;
+        EngineProbe(e).settings().LdEnab = 1;
+        EngineProbe(e).settings().GlobMCor = workers;
+        EngineProbe(e).chain_settings().clipper.LdBsEnab = bass;
     };
 }
 

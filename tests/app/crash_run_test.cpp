@@ -10,7 +10,7 @@
 
 #include "app/front_end.h"
 #include "engine/error_slot.h"
-#include "framework/crash_guards.h"
+#include "framework/thread_faults.h"
 #include "tests/app/r128_reference.h"
 #include "tests/app/run_vantrel.h"
 #include "tools/signal_gen.h"
@@ -22,7 +22,8 @@ std::atomic<int> g_blocks{0};
 std::atomic<int> g_crash_block{-1};
 
 // Faults once, on the chosen block, after the chain was prepared.
-__attribute__((noinline, no_sanitize("undefined"))) void fault_on_block(int, int point) {
+__attribute__((noinline, no_sanitize("undefined"))) void fault_on_block(BlockChain*, int,
+                                                                        int point) {
     static int* volatile null_pointer = nullptr;
     if (point != 1) return;
     if (g_blocks.fetch_add(1) == g_crash_block.load()) g_blocks.store(null_pointer[0]);
@@ -30,16 +31,15 @@ __attribute__((noinline, no_sanitize("undefined"))) void fault_on_block(int, int
 
 class CrashRun : public ::testing::Test {
 protected:
-    void TearDown() override {
-        chain_block_test_hook.store(nullptr);
-        error_slot_start();
-    }
-    // The program in this process, as main runs it.
-    static int run(std::vector<std::string> args) {
+    void TearDown() override { error_slot_start(); }
+    // The program in this process, as main runs it, its framework threads
+    // meeting `faults`.
+    static int run(std::vector<std::string> args, const ThreadFaults& faults) {
         args.insert(args.begin(), "vantrel");
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
-        return run_program(static_cast<int>(argv.size()), argv.data());
+        return run_program(static_cast<int>(argv.size()), argv.data(), ProgramOutput::Programme,
+                           &faults);
     }
     ScratchDir dir;
 };
@@ -50,12 +50,12 @@ TEST_F(CrashRun, AChainThreadFaultLosesOnlyItsBlockAndTheRunEndsWithCodeZero) {
     // Block 40 lies in the programme: the priming takes the first 32 or so.
     g_blocks = 0;
     g_crash_block = 40;
-    chain_block_test_hook.store(&fault_on_block);
     error_slot_start();
     // An empty settings file: every stage off.
     spill(dir.file("empty.kvs"), "");
     const int code =
-        run({"-q", "-s", dir.file("empty.kvs"), dir.file("in.wav"), dir.file("out.wav")});
+        run({"-q", "-s", dir.file("empty.kvs"), dir.file("in.wav"), dir.file("out.wav")},
+            ThreadFaults{.in_chain_block = &fault_on_block});
     EXPECT_EQ(code, 0);
     EXPECT_GT(g_blocks.load(), 41) << "the run went on after the fault";
     const std::string text = error_slot().message.load();

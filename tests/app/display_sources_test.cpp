@@ -23,6 +23,7 @@
 #include "params/settings_io.h"
 #include "chain/processing_chain.h"
 #include "processor/processing_engine.h"
+#include "tests/support/engine_probe.h"
 
 namespace vantrel::testing {
 namespace {
@@ -32,9 +33,12 @@ TEST(DisplaySources, TheCurveDisplayAndTheHoleFillerSpectraWatchTheEnginesObject
     auto engine = make_processing_engine(test_fft_specs());
     ASSERT_TRUE(engine.get() != nullptr);
     ProcessingEngine& e = *engine;
-    const SettingsPlaces places{
-        e.settings,     e.chain_settings, &e.rds_station, &e.uecp, &e.config.mpx_output_wanted,
-        e.tap_set.get()};
+    const SettingsPlaces places{EngineProbe(e).settings(),
+                                EngineProbe(e).chain_settings(),
+                                &EngineProbe(e).rds_station(),
+                                &EngineProbe(e).uecp(),
+                                &EngineProbe(e).config().mpx_output_wanted,
+                                EngineProbe(e).tap_set().get()};
     SettingsModel model(places, ParameterSetHooks{});
     ParameterSet& set = model.parameters();
     bind_display_sources(set, e);
@@ -48,13 +52,14 @@ TEST(DisplaySources, TheCurveDisplayAndTheHoleFillerSpectraWatchTheEnginesObject
     ASSERT_EQ(curve->kind(), ParameterKind::Readout24);
     EXPECT_TRUE(curve->take_changed(0, 0.0));
     EXPECT_FALSE(curve->take_changed(0, 0.0));
-    const float sin_before = e.curve_rotator->curve_sin[600];
-    e.chain_settings.phase_rotator.PrRot += 1.25f;
+    const float sin_before = EngineProbe(e).curve_rotator()->curve_sin[600];
+    EngineProbe(e).chain_settings().phase_rotator.PrRot += 1.25f;
     EXPECT_TRUE(curve->take_changed(5, 0.0));
     EXPECT_TRUE(curve->take_changed(0, 0.0));
     EXPECT_FALSE(curve->take_changed(5, 0.0));
-    EXPECT_NE(e.curve_rotator->curve_sin[600], sin_before);
-    EXPECT_EQ(e.curve_rotator->curve_settings().PrRot, e.chain_settings.phase_rotator.PrRot);
+    EXPECT_NE(EngineProbe(e).curve_rotator()->curve_sin[600], sin_before);
+    EXPECT_EQ(EngineProbe(e).curve_rotator()->curve_settings().PrRot,
+              EngineProbe(e).chain_settings().phase_rotator.PrRot);
 
     // The spectrum readouts: each consumer's first poll reports, then only a
     // moved ring index does.
@@ -62,9 +67,9 @@ TEST(DisplaySources, TheCurveDisplayAndTheHoleFillerSpectraWatchTheEnginesObject
         int32_t id;
         HoleFillerDisplay* record;
     };
-    const Case cases[] = {{10909, e.chain->slots.dl_hole_display.get()},
-                          {10984, e.chain->slots.dl_hole_display.get()},
-                          {10900, e.chain->slots.hiyf_display.get()}};
+    const Case cases[] = {{10909, EngineProbe(e).owned_chain()->slots.dl_hole_display.get()},
+                          {10984, EngineProbe(e).owned_chain()->slots.dl_hole_display.get()},
+                          {10900, EngineProbe(e).owned_chain()->slots.hiyf_display.get()}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         Parameter* r = set.get(c.id);
@@ -88,13 +93,13 @@ struct BoundDisplays {
         init_fft_specs();
         engine = make_processing_engine(test_fft_specs());
         ProcessingEngine& e = *engine;
-        const SettingsPlaces places{e.settings,
-                                    e.chain_settings,
-                                    &e.rds_station,
-                                    &e.uecp,
-                                    &e.config.mpx_output_wanted,
-                                    e.tap_set.get(),
-                                    e.rds_encoder.get()};
+        const SettingsPlaces places{EngineProbe(e).settings(),
+                                    EngineProbe(e).chain_settings(),
+                                    &EngineProbe(e).rds_station(),
+                                    &EngineProbe(e).uecp(),
+                                    &EngineProbe(e).config().mpx_output_wanted,
+                                    EngineProbe(e).tap_set().get(),
+                                    EngineProbe(e).rds_encoder().get()};
         model = std::make_unique<SettingsModel>(places, ParameterSetHooks{});
         bind_display_sources(model->parameters(), e);
     }
@@ -178,7 +183,7 @@ std::vector<ShownSide> level_rows(BlockStatistics& s) {
 TEST(DisplaySources, EachMeterAndPlotSideShowsJustTheHistoryItsRowNames) {
     BoundDisplays d;
     ParameterSet& set = d.set();
-    const std::vector<ShownSide> rows = level_rows(d.engine->statistics);
+    const std::vector<ShownSide> rows = level_rows(EngineProbe(*d.engine).statistics());
     std::vector<std::pair<Parameter*, int>> sides;  // every meter and plot side of the set
     for (int32_t i = 0; i < set.count(); ++i) {
         Parameter* p = set.at(i);
@@ -225,7 +230,8 @@ TEST(DisplaySources, EachMeterAndPlotSideShowsJustTheHistoryItsRowNames) {
 TEST(DisplaySources, EachDeclipperPlotRowShowsJustTheCaptureArrayItsFormTakes) {
     BoundDisplays d;
     ParameterSet& set = d.set();
-    DeclipperWrapper* declipper = d.engine->chain->slots.declipper_wrapper.get();
+    DeclipperWrapper* declipper =
+        EngineProbe(*d.engine).owned_chain()->slots.declipper_wrapper.get();
     ASSERT_NE(declipper, nullptr);
     using W = DeclipperWrapper;
     enum Form { Three, Five, Copy };
@@ -280,7 +286,7 @@ TEST(DisplaySources, EachDeclipperPlotRowShowsJustTheCaptureArrayItsFormTakes) {
 TEST(DisplaySources, EachWaveformDisplayRedrawsForJustTheRecorderItsRowNames) {
     BoundDisplays d;
     ParameterSet& set = d.set();
-    TapSet& taps = *d.engine->tap_set;
+    TapSet& taps = *EngineProbe(*d.engine).tap_set();
     struct Case {
         int slot;
         std::vector<int32_t> redraw;  // in polling order: a master before its followers
@@ -359,17 +365,17 @@ struct DisplayRun {
 };
 
 void switch_stages(ProcessingEngine& e, uint8_t on) {
-    ChainSettings& cs = e.chain_settings;
+    ChainSettings& cs = EngineProbe(e).chain_settings();
     cs.fm_hiss.FmHiEnab = on;
     cs.stereo_image[0].StImagEn = on;
     cs.stereo_image[0].StAzimEn = on;
-    e.settings.StEnable = 1;
+    EngineProbe(e).settings().StEnable = 1;
     cs.zadozer2.enabled = on;
     cs.multiband3.enabled = on;
     cs.multiband5.enabled = on;
     cs.declipper.DcEnable = on;
-    cs.dovo_duze.BiyfOn12 = on;  // its histories are written while its bands run
-    e.settings.LdEnab = 1;       // the clipper with its pre-limiter
+    cs.dovo_duze.BiyfOn12 = on;            // its histories are written while its bands run
+    EngineProbe(e).settings().LdEnab = 1;  // the clipper with its pre-limiter
     cs.clipper.LdPreOn = on;
     e.live_framework().set_monitors_on(on != 0);
 }
@@ -381,11 +387,15 @@ void run_displays(DisplayRun& r) {
     init_fft_specs();
     r.engine = make_processing_engine(test_fft_specs());
     ProcessingEngine& e = *r.engine;
-    e.settings.GlobTHRD = 1;
-    e.offset_random.seed(1);
-    const SettingsPlaces places{
-        e.settings,      e.chain_settings,   &e.rds_station, &e.uecp, &e.config.mpx_output_wanted,
-        e.tap_set.get(), e.rds_encoder.get()};
+    EngineProbe(e).settings().GlobTHRD = 1;
+    EngineProbe(e).offset_random().seed(1);
+    const SettingsPlaces places{EngineProbe(e).settings(),
+                                EngineProbe(e).chain_settings(),
+                                &EngineProbe(e).rds_station(),
+                                &EngineProbe(e).uecp(),
+                                &EngineProbe(e).config().mpx_output_wanted,
+                                EngineProbe(e).tap_set().get(),
+                                EngineProbe(e).rds_encoder().get()};
     r.model = std::make_unique<SettingsModel>(places, ParameterSetHooks{});
     bind_display_sources(r.set(), e);
     switch_stages(e, 1);
@@ -408,7 +418,7 @@ TEST(DisplaySources, EveryReadoutReportsTheChangeItsModuleMadeOnceToEachConsumer
     DisplayRun r;
     run_displays(r);
     ProcessingEngine& e = r.e();
-    ModuleSlots& sl = e.chain->slots;
+    ModuleSlots& sl = EngineProbe(e).owned_chain()->slots;
     ParameterSet& set = r.set();
 
     struct Case {
@@ -456,7 +466,7 @@ TEST(DisplaySources, EveryReadoutReportsTheChangeItsModuleMadeOnceToEachConsumer
     // The RDS texts: the first poll sees the state word; the change flag
     // of the PS text, raised when a new PS goes on air, reaches every
     // consumer once.
-    RdsEncoder& rds = *e.rds_encoder;
+    RdsEncoder& rds = *EngineProbe(e).rds_encoder();
     Parameter* texts = set.get(10260);
     ASSERT_NE(texts, nullptr);
     expect_fan_out(*texts);
@@ -483,7 +493,7 @@ TEST(DisplaySources, EveryReadoutReportsTheChangeItsModuleMadeOnceToEachConsumer
     // thread feeds it only on the FM road; here the test feeds it, with
     // the monitors off); a reset clears the spectrum and reports at the
     // next poll.
-    SpectrumAnalyser& analyser = *e.tap_set->analysers[0];
+    SpectrumAnalyser& analyser = *EngineProbe(e).tap_set()->analysers[0];
     Parameter* rf = set.get(10521);
     ASSERT_NE(rf, nullptr);
     rf->take_changed(2, 0.0);  // (the first poll reports whatever count it finds)
@@ -506,7 +516,7 @@ TEST(DisplaySources, EveryReadoutReportsTheChangeItsModuleMadeOnceToEachConsumer
 TEST(DisplaySources, TheDeclipperPlotsShowItsCaptureAndShareTheirMastersChange) {
     DisplayRun r;
     run_displays(r);
-    DeclipperWrapper& d = *r.e().chain->slots.declipper_wrapper;
+    DeclipperWrapper& d = *EngineProbe(r.e()).owned_chain()->slots.declipper_wrapper;
     ParameterSet& set = r.set();
     EXPECT_GT(d.capture_count, 2) << "the blocks took a capture";
 
@@ -554,7 +564,7 @@ TEST(DisplaySources, TheDeclipperPlotsShowItsCaptureAndShareTheirMastersChange) 
 TEST(DisplaySources, EveryMeterAndPlotReadsAHistoryTheBlocksWrote) {
     DisplayRun r;
     run_displays(r);
-    BlockStatistics& stats = r.e().statistics;
+    BlockStatistics& stats = EngineProbe(r.e()).statistics();
     ParameterSet& set = r.set();
     auto inside_statistics = [&](const LevelHistory* h) {
         const auto* at = reinterpret_cast<const char*>(h);
@@ -608,7 +618,7 @@ TEST(DisplaySources, EveryMeterAndPlotReadsAHistoryTheBlocksWrote) {
     EXPECT_GT(plots, 0);
 
     // The noise gate's band plots carry their band frequency.
-    const auto& frequencies = r.e().chain_settings.noise_gate.NoisBandFrq;
+    const auto& frequencies = EngineProbe(r.e()).chain_settings().noise_gate.NoisBandFrq;
     for (int b = 0; b < 7; ++b) {
         auto* plot = dynamic_cast<PlotParameter*>(set.get(10333 + b));
         ASSERT_NE(plot, nullptr);

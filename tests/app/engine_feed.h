@@ -12,6 +12,7 @@
 
 #include "processor/processing_engine.h"
 #include "tests/support/fft_tables.h"
+#include "tests/support/engine_probe.h"
 
 namespace vantrel::testing {
 
@@ -28,10 +29,10 @@ inline constexpr double kFeedFullScale = 32768.0;
 inline Samples feed_engine(const Samples& input, const EngineSetup& setup, int chains = 1,
                            float rate = kFeedRate, int64_t update_every = 0) {
     auto engine = make_processing_engine(test_fft_specs());
-    engine->settings.GlobTHRD = chains;
+    EngineProbe(*engine).settings().GlobTHRD = chains;
     // The engine's anti-denormal input offset is seeded from the time of
     // day; one fixed seed makes runs comparable to the last bit.
-    engine->offset_random.seed(1);
+    EngineProbe(*engine).offset_random().seed(1);
     setup(*engine);
     int64_t index = 0;
     auto feed = [&](float v) {

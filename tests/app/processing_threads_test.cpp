@@ -10,10 +10,12 @@
 
 #include "app/audio_stream.h"
 #include "app/engine_adapter.h"
+#include "processor/processing_engine.h"
 #include "chain/processing_chain.h"
 #include "tests/app/run_vantrel.h"
 #include "tests/support/fft_tables.h"
 #include "tools/signal_gen.h"
+#include "tests/support/engine_probe.h"
 
 namespace vantrel::testing {
 namespace {
@@ -29,12 +31,12 @@ TEST(ProcessingThreads, EveryChainsWorkersSitInTheRunBudgetAndNoMoreThanTwoPerCp
         // channels to the workers.
         EngineAdapter adapter(test_fft_specs());
         ProcessingEngine& e = adapter.engine();
-        e.settings.GlobTHRD = cpu_threads;
-        e.settings.GlobMCor = 1;
-        e.settings.more_than_one_core = 1;
-        e.chain_settings.multiband3.enabled = 1;
-        e.chain_settings.multiband5.enabled = 1;
-        e.chain_settings.pre_compressor.AgEnable = 1;
+        EngineProbe(e).settings().GlobTHRD = cpu_threads;
+        EngineProbe(e).settings().GlobMCor = 1;
+        EngineProbe(e).settings().more_than_one_core = 1;
+        EngineProbe(e).chain_settings().multiband3.enabled = 1;
+        EngineProbe(e).chain_settings().multiband5.enabled = 1;
+        EngineProbe(e).chain_settings().pre_compressor.AgEnable = 1;
         AudioStreams streams;
         PassSettings pass;
         pass.input_name = dir.file("in.wav");
@@ -47,7 +49,7 @@ TEST(ProcessingThreads, EveryChainsWorkersSitInTheRunBudgetAndNoMoreThanTwoPerCp
         const std::shared_ptr<RunBudget>& budget = e.live_framework().run_budget();
         ASSERT_NE(budget, nullptr);
         EXPECT_EQ(budget->places(), 2 * cpu_threads);
-        ProcessingChain& chain = *e.chain;
+        ProcessingChain& chain = *EngineProbe(e).owned_chain();
         int built = 0;
         for (int c = 0; c < kChainCount; ++c) {
             if (chain.built[c] == 0) continue;

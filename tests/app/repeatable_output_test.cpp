@@ -21,12 +21,14 @@
 
 #include "app/audio_stream.h"
 #include "app/engine_adapter.h"
+#include "processor/processing_engine.h"
 #include "app/front_end.h"
 #include "chain/processing_chain.h"
 #include "tests/support/fft_tables.h"
 #include "platform/random.h"
 #include "tests/app/run_vantrel.h"
 #include "tools/signal_gen.h"
+#include "tests/support/engine_probe.h"
 
 namespace vantrel::testing {
 namespace {
@@ -42,7 +44,7 @@ protected:
     // threads ran themselves.
     std::string output_of(const EngineSetup& setup, int chains, int64_t* by_poster = nullptr) {
         EngineAdapter engine(test_fft_specs());
-        engine.engine().settings.GlobTHRD = chains;
+        EngineProbe(engine.engine()).settings().GlobTHRD = chains;
         setup(engine.engine());
         AudioStreams streams;
         PassSettings pass;
@@ -53,9 +55,10 @@ protected:
         ProgressDisplay progress;
         EXPECT_EQ(run_pass(streams, engine, pass, hooks, progress, stderr), kPassOk);
         if (by_poster != nullptr)
-            *by_poster = engine.engine().chain != nullptr
-                             ? engine.engine().chain->channels_run_by_poster.load()
-                             : -1;
+            *by_poster =
+                EngineProbe(engine.engine()).owned_chain() != nullptr
+                    ? EngineProbe(engine.engine()).owned_chain()->channels_run_by_poster.load()
+                    : -1;
         return slurp(dir.file("out.wav"));
     }
 
@@ -83,29 +86,29 @@ TEST_F(RepeatableOutput, WholeOutputsAreTheSameForEveryChainCountAndEveryRun) {
     const Case cases[] = {
         {"every stage off", false, [](ProcessingEngine&) {}},
         {"FM transmitter", true,
-         [](ProcessingEngine& e) { e.chain_settings.fm_encoder.FmEnab = 1; }},
+         [](ProcessingEngine& e) { EngineProbe(e).chain_settings().fm_encoder.FmEnab = 1; }},
         {"AGC, final stage, phase rotator, hard limiter, FM transmitter", true,
          [](ProcessingEngine& e) {
-             auto& cs = e.chain_settings;
+             auto& cs = EngineProbe(e).chain_settings();
              cs.fm_encoder.FmEnab = 1;
              cs.pre_compressor.AgEnable = 1;
              cs.pre_compressor.AgDrive = 10.0f;
              cs.final_limiter.FiLiEnab = 1;
              cs.final_limiter.FiLiPrOn = 1;
-             e.settings.PhEnable = 1;
+             EngineProbe(e).settings().PhEnable = 1;
              cs.phase_rotator.PrEnable = 1;
              cs.common.HaEnab = 1;
          }},
         {"MB3 handing its bands to MB5, gain bands with their release gate on the workers", true,
          [](ProcessingEngine& e) {
-             auto& cs = e.chain_settings;
+             auto& cs = EngineProbe(e).chain_settings();
              cs.multiband3.enabled = 1;
              cs.multiband5.enabled = 1;
              cs.multiband5.combine_with_previous = 1;
              cs.multiband3.release_gate_stop = 200.0f;
              cs.multiband3.balance_on = 1;
-             e.settings.GlobMCor = 1;
-             e.settings.more_than_one_core = 1;
+             EngineProbe(e).settings().GlobMCor = 1;
+             EngineProbe(e).settings().more_than_one_core = 1;
          }},
     };
     for (const Case& c : cases) {
@@ -136,13 +139,13 @@ TEST_F(RepeatableOutput, BandContainersGiveTheSameOutputWithAndWithoutWorkers) {
                                    siggen::wav_bytes(siggen::programme(44100, 1.5, 5), 44100)));
     auto containers = [](uint8_t workers) {
         return [workers](ProcessingEngine& e) {
-            auto& cs = e.chain_settings;
+            auto& cs = EngineProbe(e).chain_settings();
             cs.multiband3.enabled = 1;
             cs.multiband5.enabled = 1;
             cs.multiband5.combine_with_previous = 1;
             cs.multiband5.release_gate_stop = 100.0f;
-            e.settings.GlobMCor = workers;
-            e.settings.more_than_one_core = 1;
+            EngineProbe(e).settings().GlobMCor = workers;
+            EngineProbe(e).settings().more_than_one_core = 1;
         };
     };
     for (int chains : {1, 2, 4}) {
@@ -160,7 +163,7 @@ TEST_F(RepeatableOutput, TheAntiDenormalOffsetStartsFromTheSameSeedInEveryEngine
         EngineAdapter engine(test_fft_specs());
         Rand15 expected = fixed;
         for (int i = 0; i < 8; ++i)
-            ASSERT_EQ(engine.engine().offset_random.next(), expected.next()) << i;
+            ASSERT_EQ(EngineProbe(engine.engine()).offset_random().next(), expected.next()) << i;
     }
 }
 
@@ -173,13 +176,13 @@ TEST_F(RepeatableOutput, ChannelsTheChainThreadRunsForItsWorkersGiveTheWorkersBy
     ASSERT_TRUE(siggen::write_file(dir.file("in.wav"),
                                    siggen::wav_bytes(siggen::programme(44100, 2.0, 5), 44100)));
     const EngineSetup setup = [](ProcessingEngine& e) {
-        auto& cs = e.chain_settings;
+        auto& cs = EngineProbe(e).chain_settings();
         cs.multiband3.enabled = 1;
         cs.multiband5.enabled = 1;
         cs.pre_compressor.AgEnable = 1;
         cs.final_limiter.FiLiEnab = 1;
-        e.settings.GlobMCor = 1;
-        e.settings.more_than_one_core = 1;
+        EngineProbe(e).settings().GlobMCor = 1;
+        EngineProbe(e).settings().more_than_one_core = 1;
     };
     int64_t by_poster_one = 0;
     int64_t by_poster_seven = 0;

@@ -29,6 +29,7 @@
 #include "framework/crash_guards.h"
 #include "chain/processing_chain.h"
 #include "processor/processing_engine.h"
+#include "tests/support/engine_probe.h"
 #include "tests/app/failing_allocations.h"
 #include "tests/app/r128_reference.h"
 #include "tests/app/run_vantrel.h"
@@ -217,7 +218,7 @@ std::atomic<int> g_target{-1};
 
 bool is_target() { return g_count.fetch_add(1) == g_target.load(); }
 
-void chain_thread_out_of_memory(int, int point) {
+void chain_thread_out_of_memory(BlockChain*, int, int point) {
     if (point == 1 && is_target()) throw std::bad_alloc();
 }
 
@@ -228,9 +229,9 @@ void collect_thread_exception(int) {
 // Takes every slot of the chain's scratch pool and one claim more (which
 // fails), then gives them back: the block goes on with a free pool, and the
 // failed claim is to be dropped with it.
-void failed_scratch_claim(int c, int point) {
+void failed_scratch_claim(BlockChain* chain, int c, int point) {
     if (point != 1 || !is_target()) return;
-    ScratchPool* pool = published_engine()->chain->pool[static_cast<std::size_t>(c)];
+    ScratchPool* pool = ChainProbe(*static_cast<ProcessingChain*>(chain)).pool(c);
     std::vector<float*> taken;
     for (int i = 0; i <= kScratchSlotCount; ++i) taken.push_back(claim_ss(*pool));
     for (float* s : taken) release_ss(*pool, s);
@@ -238,17 +239,15 @@ void failed_scratch_claim(int c, int point) {
 
 class InProcessRun : public ::testing::Test {
 protected:
-    void TearDown() override {
-        chain_block_test_hook.store(nullptr);
-        collect_test_hook.store(nullptr);
-        error_slot_start();
-    }
+    void TearDown() override { error_slot_start(); }
     // The program in this process, as main runs it, with HOME in the scratch
     // folder (no settings file: the default preset) and standard error caught.
     // `fail_after` >= 0: that many allocations of this thread succeed from
     // the program's start, the next fails; afterwards, the count left (< 0
     // when the failure happened).
-    int run(std::vector<std::string> args, std::string& err, long* fail_after = nullptr) {
+    // `faults`: what the run's framework threads meet.
+    int run(std::vector<std::string> args, std::string& err, long* fail_after = nullptr,
+            const ThreadFaults& faults = {}) {
         args.insert(args.begin(), "vantrel");
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
@@ -261,7 +260,8 @@ protected:
             ::open(dir.file("err.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         ::dup2(file, 2);
         if (fail_after != nullptr) t_allocations_before_failure = *fail_after;
-        const int code = run_program(static_cast<int>(argv.size()), argv.data());
+        const int code = run_program(static_cast<int>(argv.size()), argv.data(),
+                                     ProgramOutput::Programme, &faults);
         if (fail_after != nullptr) *fail_after = t_allocations_before_failure;
         t_allocations_before_failure = -1;
         std::fflush(stderr);
@@ -283,8 +283,8 @@ TEST_F(InProcessRun, AProcessingThreadFailureEndsTheRunWithCodeTwo) {
     ASSERT_TRUE(siggen::write_file(dir.file("in.wav"), siggen::wav_bytes(input, 44100)));
     struct Case {
         const char* fault;
-        ChainBlockHook chain_hook;
-        CollectHook collect_hook;
+        void (*chain_hook)(BlockChain*, int, int);
+        void (*collect_hook)(int);
         std::vector<std::string> options;
         const char* reason;
     };
@@ -311,14 +311,13 @@ TEST_F(InProcessRun, AProcessingThreadFailureEndsTheRunWithCodeTwo) {
         error_slot_start();
         g_count = 0;
         g_target = 40;  // in the programme: the priming takes the first 32 or so blocks
-        chain_block_test_hook.store(c.chain_hook);
-        collect_test_hook.store(c.collect_hook);
         std::vector<std::string> args = c.options;
         args.insert(args.end(), {"-q", dir.file("in.wav"), dir.file("out.wav")});
         std::string err;
-        EXPECT_EQ(run(args, err), 2);
-        chain_block_test_hook.store(nullptr);
-        collect_test_hook.store(nullptr);
+        EXPECT_EQ(
+            run(args, err, nullptr,
+                ThreadFaults{.before_collect = c.collect_hook, .in_chain_block = c.chain_hook}),
+            2);
         EXPECT_NE(
             err.find("Error: processing stopped, " + dir.file("out.wav") + " is incomplete: "),
             std::string::npos)
@@ -436,12 +435,12 @@ TEST_F(InProcessRun, ABlockWhoseScratchClaimFailedIsDropped) {
     error_slot_start();
     g_count = 0;
     g_target = 40;
-    chain_block_test_hook.store(&failed_scratch_claim);
     // An empty settings file keeps every stage off.
     spill(dir.file("empty.kvs"), "");
     std::string err;
-    EXPECT_EQ(
-        run({"-q", "-s", dir.file("empty.kvs"), dir.file("in.wav"), dir.file("out.wav")}, err), 0)
+    EXPECT_EQ(run({"-q", "-s", dir.file("empty.kvs"), dir.file("in.wav"), dir.file("out.wav")}, err,
+                  nullptr, ThreadFaults{.in_chain_block = &failed_scratch_claim}),
+              0)
         << err;
     const auto output = file_samples(dir.file("out.wav"));
     ASSERT_EQ(output.size(), input.size());

@@ -16,6 +16,7 @@
 #include "processor/processing_engine.h"
 #include "tests/app/run_vantrel.h"
 #include "tools/signal_gen.h"
+#include "tests/support/engine_probe.h"
 
 namespace vantrel::testing {
 namespace {
@@ -416,11 +417,11 @@ TEST_F(StereoSettingsRun, AllStereoStagesRunForAnyChainCount) {
 // on: the float output is the same, bit for bit, for 1, 2 and 4 chains.
 std::vector<float> engine_output(int chains, const std::vector<int16_t>& pcm) {
     auto engine = make_processing_engine(test_fft_specs());
-    engine->settings.GlobTHRD = chains;
-    engine->offset_random.seed(1);
-    ChainSettings& cs = engine->chain_settings;
-    engine->settings.BpEnable = 1;
-    engine->settings.BpPlMode = 2;
+    EngineProbe(*engine).settings().GlobTHRD = chains;
+    EngineProbe(*engine).offset_random().seed(1);
+    ChainSettings& cs = EngineProbe(*engine).chain_settings();
+    EngineProbe(*engine).settings().BpEnable = 1;
+    EngineProbe(*engine).settings().BpPlMode = 2;
     cs.phase_rotator.PrEnable = 1;
     cs.stereo_image[0].StAzimEn = 1;
     cs.stereo_image[0].StImagEn = 1;

@@ -132,7 +132,9 @@ TEST(WorkerBudget, APosterWhosePlaceIsWantedRunsTheChannelsItsWorkersHaveNotBegu
         jobs->hook = [&](const JobRun& run) {
             ran_on[static_cast<std::size_t>(run.channel)].store(pthread_self());
         };
-        // The seven workers each wait for the place this thread holds.
+        // The seven workers each wait for the place this thread holds, the
+        // seat its blocks come with.
+        chain->poster_seat[0] = &seat;
         while (budget->waiters() != kThreadPlaces - 1) std::this_thread::yield();
         chain->post_job(0, kJobDeclip, kThreadPlaces);
         chain->wait_job(0, kThreadPlaces);
@@ -140,6 +142,7 @@ TEST(WorkerBudget, APosterWhosePlaceIsWantedRunsTheChannelsItsWorkersHaveNotBegu
             EXPECT_TRUE(pthread_equal(ran_on[ch].load(), pthread_self())) << "channel " << ch;
             EXPECT_EQ(jobs->runs(declipper, ch), 1) << "channel " << ch;
         }
+        chain->poster_seat[0] = nullptr;
     }  // the place is free: the workers take it in turn, find their jobs taken and sleep
     while (budget->waiters() != 0 || budget->held() != 0) std::this_thread::yield();
     chain->post_job(0, kJobDeclip, kThreadPlaces);
@@ -270,11 +273,9 @@ TEST_F(WorkerTest, EveryJobOfBlocksOfAnyLengthRunsOnceAndHandsItsWritesOver) {
         {11, 8}, {11, 8}, {1, 8}, {73, 8}, {3, 8}, {11, 2}, {11, 8},
     };
     StreamFormat format;
-    int32_t token = 0;                      // written by the poster before each post
-    std::array<int32_t, 8> answer{};        // written by worker ch in its job
-    jobs().hook = [&](const JobRun& run) {
-        answer[static_cast<std::size_t>(run.channel)] = token;
-    };
+    int32_t token = 0;                // written by the poster before each post
+    std::array<int32_t, 8> answer{};  // written by worker ch in its job
+    jobs().hook = [&](const JobRun& run) { answer[static_cast<std::size_t>(run.channel)] = token; };
     const void* module = chain->slots.dl_hole_filler[0].get();
     std::array<int, 8> expected{};
     int slot = 0;

@@ -290,6 +290,7 @@ TEST(WorkerCrashOnPoster, AFaultInAChannelTheChainThreadRunsLosesWhatAWorkersFau
         {
             ProcessingChain chain(test_fft_specs(), &table, &settings, kLiveChainLayout, budget);
             chain.threads_per_chain.store(kThreadPlaces);
+            chain.poster_seat[0] = &seat;  // the seat its blocks come with
             JobRecorder jobs(chain);
             std::atomic<int> block{0};
             std::atomic<int> job{0};
@@ -372,7 +373,7 @@ std::array<std::atomic<int>, 8> g_chain_blocks{};
 // the chosen block. Blocks go to the chains in turn and each chain runs its
 // own in order, so block b is block b / n of chain b mod n: counted per
 // chain, the crashed block is the same however the chains' work overlaps.
-void crash_on_block(int c, int point) {
+void crash_on_block(BlockChain*, int c, int point) {
     if (c < 0 || c >= 8) return;
     const int in_chain = point == 1 ? g_chain_blocks[c].fetch_add(1) : g_chain_blocks[c].load();
     if (point == 1) g_blocks.fetch_add(1);
@@ -391,7 +392,6 @@ protected:
         g_blocks = 0;
     }
     void TearDown() override {
-        chain_block_test_hook.store(nullptr);
         error_slot_start();
         error_slot().count = 0;
         release_fft_specs();
@@ -408,11 +408,11 @@ std::vector<float> run(int32_t chains, int32_t frames, int crash_block, int poin
     g_chains = chains;
     for (auto& n : g_chain_blocks) n = 0;
     g_fired = false;
-    chain_block_test_hook.store(&crash_on_block);
     ChainSettings settings;
     const AffinityTable table = default_affinity_table();
     ProcessingChain chain(test_fft_specs(), &table, &settings);
-    auto fw = std::make_unique<Framework>(FrameworkShape{7, 16384, 1024, true}, test_fft_specs());
+    auto fw = std::make_unique<Framework>(FrameworkShape{7, 16384, 1024, true}, test_fft_specs(),
+                                          ThreadFaults{.in_chain_block = &crash_on_block});
     fw->attach({&chain, nullptr, &settings, nullptr});
     FrameworkSettings feed;
     feed.chain_count = chains;

@@ -90,9 +90,7 @@ TEST_F(FftTable, EachTableHasItsOwnSetUpsAndPlans) {
 }
 
 TEST_F(FftTable, FailedSetUpIsReportedAsFatalAndOthersStillBuild) {
-    testing_hooks::fail_fft_order(5);
-    const FftSpecs failing;
-    testing_hooks::fail_fft_order(0);
+    const FftSpecs failing(FftSpecFaults{.fail_order = 5});
     EXPECT_EQ(failing.spec(5), nullptr);
     EXPECT_NE(failing.spec(4), nullptr);
     EXPECT_NE(failing.spec(16), nullptr);

@@ -212,15 +212,14 @@ TEST(SettingsWriter, SaveSyncsTheNewFileBeforeItsNameAndTheFolderAfter) {
          {"write side file", "sync side file", "rename old to backup", "rename side file", "sync folder",
           "remove backup"}},
     };
-    set_save_step_hook([](const char* step) { g_save_steps.push_back(step); });
+    const SaveStepHook record = [](const char* step) { g_save_steps.push_back(step); };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         g_save_steps.clear();
-        ASSERT_TRUE(safe_save(path, std::string("[A]\r\nk=") + c.name + "\r\n"));
+        ASSERT_TRUE(safe_save(path, std::string("[A]\r\nk=") + c.name + "\r\n", record));
         EXPECT_EQ(g_save_steps, c.steps);
         EXPECT_EQ(read_bytes(path), std::string("[A]\r\nk=") + c.name + "\r\n");
     }
-    set_save_step_hook(nullptr);
     EXPECT_EQ(dir.names(), std::set<std::string>{"out.kvs"});
 }
 

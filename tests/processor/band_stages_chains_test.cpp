@@ -5,12 +5,13 @@
 // its bands to MB5, with ND and ICN2; and MB3 with flat band tops and
 // coupling before an MB5 that splits its own bands.
 #include "tests/processor/chain_count_check.h"
+#include "tests/support/engine_probe.h"
 
 namespace vantrel {
 namespace {
 
 void band_stages(ProcessingEngine& e) {
-    ChainSettings& cs = e.chain_settings;
+    ChainSettings& cs = EngineProbe(e).chain_settings();
     cs.multiband3.enabled = 1;
     cs.multiband3.release_gate_stop = 300.0f;
     cs.multiband3.balance_on = 1;
@@ -19,19 +20,19 @@ void band_stages(ProcessingEngine& e) {
     cs.multiband5.combine_with_previous = 1;
     cs.zadozer2.enabled = 1;
     cs.singleband2_params.enabled = 1;  // ICN2: the gain computer type
-    e.settings.GlobMCor = 1;
-    e.settings.more_than_one_core = 1;
+    EngineProbe(e).settings().GlobMCor = 1;
+    EngineProbe(e).settings().more_than_one_core = 1;
 }
 
 void flat_tops_before_mb5(ProcessingEngine& e) {
-    ChainSettings& cs = e.chain_settings;
+    ChainSettings& cs = EngineProbe(e).chain_settings();
     cs.multiband3.enabled = 1;
     cs.multiband3.flat_band_tops = 1;
     cs.multiband3.coupling = 0.4f;
     cs.multiband5.enabled = 1;
     cs.multiband5.combine_with_previous = 0;
-    e.settings.GlobMCor = 1;
-    e.settings.more_than_one_core = 1;
+    EngineProbe(e).settings().GlobMCor = 1;
+    EngineProbe(e).settings().more_than_one_core = 1;
 }
 
 TEST(BandStagesOnChains, OutputDoesNotDependOnTheChainCount) {

@@ -11,6 +11,7 @@
 
 #include "processor/processing_engine.h"
 #include "tests/support/fft_tables.h"
+#include "tests/support/engine_probe.h"
 
 namespace vantrel {
 namespace {
@@ -33,10 +34,10 @@ TapRun run(uint8_t tap_on, int32_t chains) {
     init_fft_specs();
     AlignedObject<ProcessingEngine> engine = make_processing_engine(test_fft_specs());
     ProcessingEngine& e = *engine;
-    e.settings.GlobTHRD = chains;
-    e.offset_random.seed(1);
-    e.chain_settings.declipper.DcEnable = 1;
-    e.chain_settings.declipper.clip_tap_on = tap_on;
+    EngineProbe(e).settings().GlobTHRD = chains;
+    EngineProbe(e).offset_random().seed(1);
+    EngineProbe(e).chain_settings().declipper.DcEnable = 1;
+    EngineProbe(e).chain_settings().declipper.clip_tap_on = tap_on;
     int64_t index = 0;
     TapRun r;
     auto feed = [&](float v) {
@@ -59,7 +60,7 @@ TapRun run(uint8_t tap_on, int32_t chains) {
     }
     // The chains may still be writing the latest blocks: every value they
     // wrote is read whole, and only what was written is counted.
-    const TapRecorder& rec = *e.tap_set->clip_recorder;
+    const TapRecorder& rec = *EngineProbe(e).tap_set()->clip_recorder;
     r.written = rec.wrap_count.load() > 0 ? rec.current_size() : rec.write_index.load();
     r.taken = int64_t{rec.wrap_count.load()} * rec.current_size() + rec.write_index.load();
     for (int32_t i = 0; i < r.written; ++i) {

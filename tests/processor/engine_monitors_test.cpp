@@ -12,6 +12,7 @@
 #include "tests/support/fft_tables.h"
 #include "processor/processing_engine.h"
 #include "tests/support/framework_probe.h"
+#include "tests/support/engine_probe.h"
 
 namespace vantrel {
 namespace {
@@ -27,8 +28,8 @@ protected:
     }
     ProcessingEngine& make(int chains) {
         engine = make_processing_engine(test_fft_specs());
-        engine->settings.GlobTHRD = chains;
-        engine->offset_random.seed(1);
+        EngineProbe(*engine).settings().GlobTHRD = chains;
+        EngineProbe(*engine).offset_random().seed(1);
         return *engine;
     }
     // Feeds `frames` stereo frames of left and right sines (1 kHz and
@@ -58,27 +59,27 @@ TEST_F(EngineMonitors, ProgressPeaksAndTheMeterFollowASteadySine) {
         SCOPED_TRACE(chains);
         index_ = 0;
         ProcessingEngine& e = make(chains);
-        e.output_meter_on = 0;  // held empty while priming
+        EngineProbe(e).output_meter_on() = 0;  // held empty while priming
         feed(65536, 0.0f, 0.0f);
-        e.output_meter_on = 1;  // published at the next configuration tick
+        EngineProbe(e).output_meter_on() = 1;  // published at the next configuration tick
         feed(3 * 44100, 16000.0f, 8000.0f);
-        e.statistics.take_progress_peaks();
+        EngineProbe(e).statistics().take_progress_peaks();
         feed(44100, 16000.0f, 8000.0f);
-        const auto p = e.statistics.take_progress_peaks();
+        const auto p = EngineProbe(e).statistics().take_progress_peaks();
         EXPECT_NEAR(p[0], 16000.0f, 4.0f);  // input
         EXPECT_NEAR(p[1], 8000.0f, 4.0f);
         EXPECT_NEAR(p[2], 16000.0f, 16000.0f * 0.01f);  // output: every stage off; left at 4x
         EXPECT_NEAR(p[3], 8000.0f, 4.0f);
-        EXPECT_EQ(e.statistics.take_progress_peaks()[0], 0.0f);  // taken
+        EXPECT_EQ(EngineProbe(e).statistics().take_progress_peaks()[0], 0.0f);  // taken
         float fill = 0.0f;
-        const float rms = e.output_rms_meter->read_rms(fill);
+        const float rms = EngineProbe(e).output_rms_meter()->read_rms(fill);
         // The left sine's RMS, less the chain's delay of priming silence that
         // the meter saw first (a few percent at most).
         const float sine = 16000.0f / std::sqrt(2.0f) * 1.70362e-4f;
         EXPECT_LT(rms, sine * 1.001f);
         EXPECT_GT(rms, sine * 0.96f);
         EXPECT_NEAR(fill, 4 * 44100 / 1024 / 2813.0f, 0.01f);
-        EXPECT_GT(e.statistics.ticks, 100);
+        EXPECT_GT(EngineProbe(e).statistics().ticks, 100);
         engine.reset();
     }
 }
@@ -91,7 +92,7 @@ TEST_F(EngineMonitors, TheMonitorsLeaveTheAudioAsItWas) {
         e.live_framework().set_monitors_on(on != 0);
         feed(65536, 0.0f, 0.0f);
         (on ? with : without) = feed(44100, 12000.0f, -9000.0f);
-        TapRecorder* monitor = e.tap_set->recorder(TapSet::kMonitorTapSlot);
+        TapRecorder* monitor = EngineProbe(e).tap_set()->recorder(TapSet::kMonitorTapSlot);
         if (on) {
             EXPECT_GT(monitor->write_index.load() + monitor->wrap_count.load(), 0);
         } else {
@@ -105,10 +106,11 @@ TEST_F(EngineMonitors, TheMonitorsLeaveTheAudioAsItWas) {
 
 TEST_F(EngineMonitors, InputTiltRecordsChannel0BeforeAndAfterItsFilter) {
     ProcessingEngine& e = make(1);
-    e.input_tilt_on = 1;
-    e.tilt_filters[0]->time_constant = 0.00005f;  // the configuration update sets the coefficients
-    TapRecorder& before = *e.tap_set->recorder(TapSet::kInputBeforeTiltSlot);
-    TapRecorder& after = *e.tap_set->recorder(TapSet::kInputAfterTiltSlot);
+    EngineProbe(e).input_tilt_on() = 1;
+    EngineProbe(e).tilt_filters()[0]->time_constant =
+        0.00005f;  // the configuration update sets the coefficients
+    TapRecorder& before = *EngineProbe(e).tap_set()->recorder(TapSet::kInputBeforeTiltSlot);
+    TapRecorder& after = *EngineProbe(e).tap_set()->recorder(TapSet::kInputAfterTiltSlot);
     for (int i = 0; i < 4000; ++i) {
         float l = 1000.0f;
         float r = 1000.0f;
@@ -121,13 +123,13 @@ TEST_F(EngineMonitors, InputTiltRecordsChannel0BeforeAndAfterItsFilter) {
     const double A = 1.0 / (1.0 + 2.0 * 0.00005 * kRate);
     EXPECT_NEAR(after.value(last), 500.0 * (2.0 - A) * (2.0 - A), 2.0);
     // The gained input recorders take the filtered values of both channels.
-    EXPECT_NEAR(e.tap_set->recorder(TapSet::kGainedInputTapSlot)->value(last), after.value(last),
-                1);
-    EXPECT_NEAR(e.tap_set->recorder(TapSet::kGainedInputTapSlot + 1)->value(last),
+    EXPECT_NEAR(EngineProbe(e).tap_set()->recorder(TapSet::kGainedInputTapSlot)->value(last),
+                after.value(last), 1);
+    EXPECT_NEAR(EngineProbe(e).tap_set()->recorder(TapSet::kGainedInputTapSlot + 1)->value(last),
                 after.value(last), 2);
     // The engine defaults switch it off again.
     e.reset_to_defaults(false);
-    EXPECT_EQ(e.input_tilt_on, 0);
+    EXPECT_EQ(EngineProbe(e).input_tilt_on(), 0);
 }
 
 TEST_F(EngineMonitors, SideChannelsAppendTheirSubcarriersPerSubStep) {
@@ -140,11 +142,11 @@ TEST_F(EngineMonitors, SideChannelsAppendTheirSubcarriersPerSubStep) {
         SCOPED_TRACE(c.name);
         index_ = 0;
         ProcessingEngine& e = make(1);
-        e.settings.FmAlways = 1;  // the side channels run only on the high-rate path
-        e.settings.FmSca1En = c.on ? 1 : 0;
+        EngineProbe(e).settings().FmAlways = 1;  // the side channels run only on the high-rate path
+        EngineProbe(e).settings().FmSca1En = c.on ? 1 : 0;
         FrameworkProbe fw(e.live_framework());
         feed(1, 0.0f, 0.0f);
-        ASSERT_EQ(e.config.decimation_factor, 1);
+        ASSERT_EQ(EngineProbe(e).config().decimation_factor, 1);
         ASSERT_EQ(fw.side_count.load(), 4);  // four sub-steps per frame
         // Less than a hop: no block has started, so nothing resets the count.
         const int32_t hop = fw.live.block_length - fw.live.overlap;
@@ -155,7 +157,7 @@ TEST_F(EngineMonitors, SideChannelsAppendTheirSubcarriersPerSubStep) {
         for (int i = 0; i < 4 * 1500; ++i) peak = std::max(peak, std::fabs(fw.side_a.get()[i]));
         if (c.on) {
             EXPECT_GT(peak, 0.0f);
-            EXPECT_LT(peak, 2.0f * 327.68f * e.settings.FmSca1Vo);
+            EXPECT_LT(peak, 2.0f * 327.68f * EngineProbe(e).settings().FmSca1Vo);
         } else {
             EXPECT_EQ(peak, 0.0f);
         }
@@ -183,19 +185,20 @@ TEST_F(EngineMonitors, TheTestToneReachesTheFmOutputAndNotTheProgramme) {
         SCOPED_TRACE(tone);
         index_ = 0;
         ProcessingEngine& e = make(3);
-        e.chain_settings.fm_encoder.FmEnab = 1;
-        e.settings.FmAlways = 1;  // the high-rate FM path
-        e.chain_settings.test_signals.tone_mode = tone;
-        e.chain_settings.test_signals.tone_index = 7;
-        e.first_output_flag = 1;
+        EngineProbe(e).chain_settings().fm_encoder.FmEnab = 1;
+        EngineProbe(e).settings().FmAlways = 1;  // the high-rate FM path
+        EngineProbe(e).chain_settings().test_signals.tone_mode = tone;
+        EngineProbe(e).chain_settings().test_signals.tone_index = 7;
+        EngineProbe(e).first_output_flag() = 1;
         feed(65536, 0.0f, 0.0f);
         feed(44100, 6000.0f, 3000.0f);
-        e.statistics.take_progress_peaks();
+        EngineProbe(e).statistics().take_progress_peaks();
         programme[tone] = feed(44100, 6000.0f, 3000.0f);
-        const auto p = e.statistics.take_progress_peaks();
-        const float share =
-            (e.chain_settings.fm_encoder.FmRdsVol + e.chain_settings.fm_encoder.FmPilVol) * 0.01f;
-        const float pilot = 327.67f * e.chain_settings.fm_encoder.FmPilVol;
+        const auto p = EngineProbe(e).statistics().take_progress_peaks();
+        const float share = (EngineProbe(e).chain_settings().fm_encoder.FmRdsVol +
+                             EngineProbe(e).chain_settings().fm_encoder.FmPilVol) *
+                            0.01f;
+        const float pilot = 327.67f * EngineProbe(e).chain_settings().fm_encoder.FmPilVol;
         EXPECT_NEAR(p[2], p[3], 0.001f * p[2]);  // channel 0 copied to channel 1
         if (tone != 0) {
             // A mono tone: no difference signal; its peaks meet the pilot's.

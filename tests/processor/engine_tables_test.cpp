@@ -13,6 +13,7 @@
 #include "chain/processing_chain.h"
 #include "processor/processing_engine.h"
 #include "tools/signal_gen.h"
+#include "tests/support/engine_probe.h"
 
 namespace vantrel {
 namespace {
@@ -30,16 +31,16 @@ int plans_in(const FftSpecs& table) {
 // The restoration stages, whose modules transform in their set-up and on
 // the chain's workers.
 void restoration_on(ProcessingEngine& e) {
-    e.settings.GlobMCor = 1;
-    e.settings.BHEnable = 1;
-    e.chain_settings.delossifier.DLPrEnab = 1;
-    e.chain_settings.deravovu_vorez.HiyfOn = 1;
-    e.chain_settings.dovo_duze.BiyfOn12 = 1;
+    EngineProbe(e).settings().GlobMCor = 1;
+    EngineProbe(e).settings().BHEnable = 1;
+    EngineProbe(e).chain_settings().delossifier.DLPrEnab = 1;
+    EngineProbe(e).chain_settings().deravovu_vorez.HiyfOn = 1;
+    EngineProbe(e).chain_settings().dovo_duze.BiyfOn12 = 1;
 }
 
 AlignedObject<ProcessingEngine> engine_on(const FftSpecs& table) {
     auto engine = make_processing_engine(&table);
-    engine->offset_random.seed(1);
+    EngineProbe(*engine).offset_random().seed(1);
     restoration_on(*engine);
     return engine;
 }
@@ -63,9 +64,10 @@ std::vector<float> run(ProcessingEngine& engine, const std::vector<float>& input
 // Every context the engine lends carries `table`: the engine's own, each
 // framework chain's and the chain's (its chains' and workers').
 void expect_contexts_on(ProcessingEngine& engine, const FftSpecs& table) {
-    for (const ModuleContextPair& c : engine.context.contexts) EXPECT_EQ(c.transforms, &table);
-    EXPECT_EQ(engine.chain->transforms, &table);
-    const ProcessingChain& chain = *engine.chain;
+    for (const ModuleContextPair& c : EngineProbe(engine).context().contexts)
+        EXPECT_EQ(c.transforms, &table);
+    EXPECT_EQ(EngineProbe(engine).owned_chain()->transforms, &table);
+    const ProcessingChain& chain = *EngineProbe(engine).owned_chain();
     EXPECT_EQ(chain.records[0].primary.transforms, &table);
     EXPECT_EQ(chain.records[0].secondary.transforms, &table);
     for (const ModuleContextPair& w : chain.worker_contexts[0]) EXPECT_EQ(w.transforms, &table);

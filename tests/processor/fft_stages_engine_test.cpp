@@ -14,6 +14,7 @@
 #include "tests/support/fft_tables.h"
 #include "processor/processing_engine.h"
 #include "tools/signal_gen.h"
+#include "tests/support/engine_probe.h"
 
 namespace vantrel {
 namespace {
@@ -27,7 +28,7 @@ std::vector<float> run(const std::vector<float>& input, int chains,
                        const std::function<void(ProcessingEngine&)>& setup) {
     init_fft_specs();
     auto engine = make_processing_engine(test_fft_specs());
-    engine->settings.GlobTHRD = chains;
+    EngineProbe(*engine).settings().GlobTHRD = chains;
     setup(*engine);
     int64_t index = 0;
     auto feed = [&](float v) {  // the sample goes in, the output comes back in its place
@@ -53,25 +54,25 @@ TEST(FftStagesEngine, SharedBandStagesGiveTheSameOutputOnSeveralChains) {
     const std::vector<float> input(pcm.begin(), pcm.end());
     const std::function<void(ProcessingEngine&)> setups[] = {
         [](ProcessingEngine& e) {
-            e.chain_settings.noise_gate.NoisEnab = 1;
-            e.chain_settings.multiband.MbEnable = 1;
-            e.chain_settings.multiband.MbMaxB.fill(3000.0f);
-            e.settings.StEnable = 1;
-            e.chain_settings.stereo_image[0].StBoosEn = 1;
+            EngineProbe(e).chain_settings().noise_gate.NoisEnab = 1;
+            EngineProbe(e).chain_settings().multiband.MbEnable = 1;
+            EngineProbe(e).chain_settings().multiband.MbMaxB.fill(3000.0f);
+            EngineProbe(e).settings().StEnable = 1;
+            EngineProbe(e).chain_settings().stereo_image[0].StBoosEn = 1;
         },
         [](ProcessingEngine& e) {
-            e.settings.StEnable = 1;
-            e.chain_settings.stereo_image[0].StBoosEn = 1;
+            EngineProbe(e).settings().StEnable = 1;
+            EngineProbe(e).chain_settings().stereo_image[0].StBoosEn = 1;
         },
         // The restoration and enhancement stages: the delossifier's hole
         // filler (one per chain, handing its detector state on in block
         // order), the highs and the bass bands, channels on the workers.
         [](ProcessingEngine& e) {
-            e.settings.GlobMCor = 1;
-            e.settings.BHEnable = 1;
-            e.chain_settings.delossifier.DLPrEnab = 1;
-            e.chain_settings.deravovu_vorez.HiyfOn = 1;
-            e.chain_settings.dovo_duze.BiyfOn12 = 1;
+            EngineProbe(e).settings().GlobMCor = 1;
+            EngineProbe(e).settings().BHEnable = 1;
+            EngineProbe(e).chain_settings().delossifier.DLPrEnab = 1;
+            EngineProbe(e).chain_settings().deravovu_vorez.HiyfOn = 1;
+            EngineProbe(e).chain_settings().dovo_duze.BiyfOn12 = 1;
         },
     };
     for (const auto& setup : setups) {

@@ -3,14 +3,15 @@
 // 4 chain threads: the output is the same (the thread sanitizer build runs
 // this too, so the stages' shared state is also checked for races).
 #include "tests/processor/chain_count_check.h"
+#include "tests/support/engine_probe.h"
 
 namespace vantrel {
 namespace {
 
 void all_level_stages(ProcessingEngine& e) {
-    ChainSettings& cs = e.chain_settings;
+    ChainSettings& cs = EngineProbe(e).chain_settings();
     cs.bass_boost.BbEnable = 1;
-    e.settings.LdEnab = 1;  // the extra loudness: bass protection and de-esser
+    EngineProbe(e).settings().LdEnab = 1;  // the extra loudness: bass protection and de-esser
     cs.common.LdBsPrEn = 1;
     cs.common.LdBsFilt = 50.0f;
     cs.common.LdHiDees = 8000.0f;

@@ -20,6 +20,7 @@
 #include "modules/banddyn/gain_computer_band.h"
 #include "modules/banddyn/spectral_dynamics_band.h"
 #include "processor/processing_engine.h"
+#include "tests/support/engine_probe.h"
 
 namespace vantrel {
 namespace {
@@ -46,8 +47,8 @@ void run(EngineRun& r, const std::function<void(ProcessingEngine&)>& setup, doub
     init_fft_specs();
     r.engine = make_processing_engine(test_fft_specs());
     ProcessingEngine& e = *r.engine;
-    e.settings.GlobTHRD = chains;
-    e.offset_random.seed(1);
+    EngineProbe(e).settings().GlobTHRD = chains;
+    EngineProbe(e).offset_random().seed(1);
     setup(e);
     int64_t index = 0;
     auto feed = [&](float v) {
@@ -94,16 +95,16 @@ double tail_rms(const std::vector<float>& s, int c, double seconds) {
 }
 
 void rms_style_sb1(ProcessingEngine& e) {
-    e.chain_settings.singleband.SiEnab = 1;
-    e.chain_settings.singleband.SiAgMaxV = 8000.0f;
-    e.chain_settings.singleband.SiAgUpSp = 0.0005f;
-    e.chain_settings.singleband.SiAgDnSp = 0.02f;
-    e.settings.SiAgc = 1;
+    EngineProbe(e).chain_settings().singleband.SiEnab = 1;
+    EngineProbe(e).chain_settings().singleband.SiAgMaxV = 8000.0f;
+    EngineProbe(e).chain_settings().singleband.SiAgUpSp = 0.0005f;
+    EngineProbe(e).chain_settings().singleband.SiAgDnSp = 0.02f;
+    EngineProbe(e).settings().SiAgc = 1;
 }
 
 void bass_agc(ProcessingEngine& e) {
-    e.chain_settings.pre_compressor_bass.AbEnab = 1;
-    e.chain_settings.pre_compressor_bass.AbRelMax = 0.2f;
+    EngineProbe(e).chain_settings().pre_compressor_bass.AbEnab = 1;
+    EngineProbe(e).chain_settings().pre_compressor_bass.AbRelMax = 0.2f;
 }
 
 TEST(ModuleStatistics, AnAgcRowReadsTheGainTheAudioShows) {
@@ -129,7 +130,7 @@ TEST(ModuleStatistics, AnAgcRowReadsTheGainTheAudioShows) {
         SCOPED_TRACE(c.stage);
         EngineRun r;
         run(r, c.setup, c.hz, 20000.0f, 12000.0f, 6.0);
-        const auto& rows = r.engine->statistics.*c.rows;
+        const auto& rows = EngineProbe(*r.engine).statistics().*c.rows;
         for (int ch = 0; ch < 2; ++ch) {
             const double measured = tail_rms(r.output, ch, 0.5) / tail_rms(r.input, ch, 0.5);
             EXPECT_LT(measured, 0.9) << "the stage did not act on channel " << ch;
@@ -151,9 +152,9 @@ TEST(ModuleStatistics, TheBassBoostRowReadsTheBandLevelsOfEachChannel) {
     // levels 4 : 1, and the boost only adds to what it measured.
     EngineRun r;
     run(
-        r, [](ProcessingEngine& e) { e.chain_settings.bass_boost.BbEnable = 1; }, 60.0, 20000.0f,
-        5000.0f, 3.0);
-    const auto& rows = r.engine->statistics.bass_boost_histories;
+        r, [](ProcessingEngine& e) { EngineProbe(e).chain_settings().bass_boost.BbEnable = 1; },
+        60.0, 20000.0f, 5000.0f, 3.0);
+    const auto& rows = EngineProbe(*r.engine).statistics().bass_boost_histories;
     const float in_l = newest(rows[0], 0);
     const float in_r = newest(rows[1], 0);
     ASSERT_GT(in_r, 0.0f);
@@ -173,11 +174,11 @@ TEST(ModuleStatistics, TheNoiseGateRowsShowWhatTheGateLetsThrough) {
     run(
         r,
         [](ProcessingEngine& e) {
-            e.chain_settings.noise_gate.NoisEnab = 1;
-            e.chain_settings.noise_gate.NoisGateLvl.fill(4000.0f);
+            EngineProbe(e).chain_settings().noise_gate.NoisEnab = 1;
+            EngineProbe(e).chain_settings().noise_gate.NoisGateLvl.fill(4000.0f);
         },
         1000.0, 300.0f, 300.0f, 3.0);
-    const auto& rows = r.engine->statistics.noise_gate_histories;
+    const auto& rows = EngineProbe(*r.engine).statistics().noise_gate_histories;
     for (int ch = 0; ch < 2; ++ch) {
         SCOPED_TRACE(ch);
         float most = 0.0f;
@@ -199,12 +200,12 @@ TEST(ModuleStatistics, TheHissRowShowsTheShareTheHissRemoverKeeps) {
     EngineRun off;
     run(
         off, [](ProcessingEngine&) {}, 1000.0, 0.0f, 0.0f, 4.0, 1, 500.0f);
-    EXPECT_EQ(newest(off.engine->statistics.hiss_history, 0), 0.0f);
+    EXPECT_EQ(newest(EngineProbe(*off.engine).statistics().hiss_history, 0), 0.0f);
     EngineRun on;
     run(
-        on, [](ProcessingEngine& e) { e.chain_settings.fm_hiss.FmHiEnab = 1; }, 1000.0, 0.0f, 0.0f,
-        4.0, 1, 500.0f);
-    const float row = newest(on.engine->statistics.hiss_history, 0);
+        on, [](ProcessingEngine& e) { EngineProbe(e).chain_settings().fm_hiss.FmHiEnab = 1; },
+        1000.0, 0.0f, 0.0f, 4.0, 1, 500.0f);
+    const float row = newest(EngineProbe(*on.engine).statistics().hiss_history, 0);
     const double kept = tail_rms(on.output, 0, 0.5) / tail_rms(on.input, 0, 0.5);
     EXPECT_GT(row, 0.0f);
     EXPECT_LT(row, 0.95f);
@@ -212,9 +213,9 @@ TEST(ModuleStatistics, TheHissRowShowsTheShareTheHissRemoverKeeps) {
 }
 
 void mb3(ProcessingEngine& e) {
-    e.chain_settings.multiband3.enabled = 1;
-    e.settings.GlobMCor = 1;
-    e.settings.more_than_one_core = 1;
+    EngineProbe(e).chain_settings().multiband3.enabled = 1;
+    EngineProbe(e).settings().GlobMCor = 1;
+    EngineProbe(e).settings().more_than_one_core = 1;
 }
 
 TEST(ModuleStatistics, BandContainerRowsShowTheBandsGainsAndMedians) {
@@ -229,10 +230,10 @@ TEST(ModuleStatistics, BandContainerRowsShowTheBandsGainsAndMedians) {
             r,
             [hide](ProcessingEngine& e) {
                 mb3(e);
-                e.chain_settings.multiband3.hide_median = hide;
+                EngineProbe(e).chain_settings().multiband3.hide_median = hide;
             },
             1000.0, 30000.0f, 30000.0f, 3.0);
-        const BlockStatistics& s = r.engine->statistics;
+        const BlockStatistics& s = EngineProbe(*r.engine).statistics();
         float lowest = 1.0f;
         float highest_median = 0.0f;
         for (int b = 0; b < MeterSources::kBands; ++b) {
@@ -326,16 +327,16 @@ TEST(ModuleStatistics, ReadingTheMetersLeavesTheOutputAsItWas) {
         rms_style_sb1(e);
         bass_agc(e);
         mb3(e);
-        e.chain_settings.bass_boost.BbEnable = 1;
-        e.chain_settings.pre_compressor.AgEnable = 1;
-        e.chain_settings.zadozer2.enabled = 1;
-        e.settings.LdEnab = 1;
-        e.chain_settings.common.LdHiDees = 8000.0f;
-        e.chain_settings.noise_gate.NoisEnab = 1;
-        e.chain_settings.noise_gate.NoisGateLvl.fill(500.0f);
-        e.chain_settings.declipper.DcEnable = 1;
-        e.chain_settings.stereo_image[0].StImagEn = 1;
-        e.chain_settings.stereo_image[0].StImWidt = 1.5f;
+        EngineProbe(e).chain_settings().bass_boost.BbEnable = 1;
+        EngineProbe(e).chain_settings().pre_compressor.AgEnable = 1;
+        EngineProbe(e).chain_settings().zadozer2.enabled = 1;
+        EngineProbe(e).settings().LdEnab = 1;
+        EngineProbe(e).chain_settings().common.LdHiDees = 8000.0f;
+        EngineProbe(e).chain_settings().noise_gate.NoisEnab = 1;
+        EngineProbe(e).chain_settings().noise_gate.NoisGateLvl.fill(500.0f);
+        EngineProbe(e).chain_settings().declipper.DcEnable = 1;
+        EngineProbe(e).chain_settings().stereo_image[0].StImagEn = 1;
+        EngineProbe(e).chain_settings().stereo_image[0].StImWidt = 1.5f;
     };
     std::vector<float> with, without;
     for (uint8_t read : {1, 0}) {
@@ -344,12 +345,12 @@ TEST(ModuleStatistics, ReadingTheMetersLeavesTheOutputAsItWas) {
             r,
             [&](ProcessingEngine& e) {
                 all(e);
-                e.statistics.read_modules = read;
+                EngineProbe(e).statistics().read_modules = read;
             },
             440.0, 25000.0f, -15000.0f, 2.0, 3);
         if (read != 0) {
-            EXPECT_GT(r.engine->statistics.ticks, 50);
-            EXPECT_LT(newest(r.engine->statistics.sb1_histories[0], 0), 1.0f);
+            EXPECT_GT(EngineProbe(*r.engine).statistics().ticks, 50);
+            EXPECT_LT(newest(EngineProbe(*r.engine).statistics().sb1_histories[0], 0), 1.0f);
         }
         (read != 0 ? with : without) = r.output;
     }

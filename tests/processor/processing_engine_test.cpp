@@ -19,6 +19,7 @@
 #include "mpx/rds_encoder.h"
 #include "platform/env.h"
 #include "tools/signal_gen.h"
+#include "tests/support/engine_probe.h"
 
 namespace vantrel {
 namespace {
@@ -65,8 +66,8 @@ protected:
         engine.reset();
         release_fft_specs();
     }
-    ProcessingEngine& make() {
-        engine = make_processing_engine(test_fft_specs());
+    ProcessingEngine& make(const ThreadFaults& faults = {}) {
+        engine = make_processing_engine(test_fft_specs(), faults);
         return *engine;
     }
     // One stereo pair through the entry; returns the pair it gave back.
@@ -87,10 +88,8 @@ protected:
 TEST_F(EngineTest, ConstructsAndDestroysRepeatedlyWithoutHangOrLeak) {
     for (int round = 0; round < kConstructionRounds; ++round) {
         ProcessingEngine& e = make();
-        ASSERT_EQ(published_engine(), &e);
         ASSERT_EQ(reinterpret_cast<std::uintptr_t>(&e) % 64, 0u);
         engine.reset();
-        ASSERT_EQ(published_engine(), nullptr);
     }
 }
 
@@ -101,59 +100,61 @@ TEST_F(EngineTest, ConstructsAndDestroysRepeatedlyWithoutHangOrLeak) {
 // and writes the lock status (2: silence carries no clock tone).
 TEST_F(EngineTest, TheCompositeThreadServesARequest) {
     ProcessingEngine& e = make();
-    e.composite.done_event.wait();
-    std::fill_n(e.composite.input.get(), 1000, 0.0f);
-    e.composite.count = 1000;
-    e.composite.rate = 192000.0f;
-    e.composite.lengths = AnalyserLengths{4096, 4096, false};
-    e.composite.start_event.set();
-    e.composite.done_event.wait();
-    EXPECT_EQ(e.rds_encoder->queued_locked_carriers(), 1000);
-    EXPECT_EQ(e.rds_encoder->lock_status(), 2);
-    e.composite.done_event.set();  // as the thread leaves it for the next requester
+    EngineProbe(e).composite().done_event.wait();
+    std::fill_n(EngineProbe(e).composite().input.get(), 1000, 0.0f);
+    EngineProbe(e).composite().count = 1000;
+    EngineProbe(e).composite().rate = 192000.0f;
+    EngineProbe(e).composite().lengths = AnalyserLengths{4096, 4096, false};
+    EngineProbe(e).composite().start_event.set();
+    EngineProbe(e).composite().done_event.wait();
+    EXPECT_EQ(EngineProbe(e).rds_encoder()->queued_locked_carriers(), 1000);
+    EXPECT_EQ(EngineProbe(e).rds_encoder()->lock_status(), 2);
+    EngineProbe(e).composite().done_event.set();  // as the thread leaves it for the next requester
 }
 
 TEST_F(EngineTest, ConstructionBuildsItsObjectsAndHandsThemToTheFrameworks) {
     ProcessingEngine& e = make();
-    ASSERT_NE(e.chain, nullptr);
-    ASSERT_NE(e.tap_set, nullptr);
-    ASSERT_NE(e.rds_encoder, nullptr);
-    ASSERT_NE(e.mpx_encoder, nullptr);
-    ASSERT_NE(e.output_rms_meter, nullptr);
+    ASSERT_NE(EngineProbe(e).owned_chain(), nullptr);
+    ASSERT_NE(EngineProbe(e).tap_set(), nullptr);
+    ASSERT_NE(EngineProbe(e).rds_encoder(), nullptr);
+    ASSERT_NE(EngineProbe(e).mpx_encoder(), nullptr);
+    ASSERT_NE(EngineProbe(e).output_rms_meter(), nullptr);
     // The curve display's rotator: built at order 12 with its curve for
     // 44,100 Hz (no rate yet), its tables there from the start.
-    ASSERT_NE(e.curve_rotator, nullptr);
-    EXPECT_EQ(e.curve_rotator->fft_order, 12);
-    EXPECT_EQ(e.curve_rotator->bins_below_10k(), 928);
-    EXPECT_EQ(e.curve_rotator->curve_changed, 1);
-    for (const auto& t : e.tilt_filters) EXPECT_NE(t, nullptr);
-    for (const auto& f : e.stream_formats) ASSERT_NE(f, nullptr);
-    ASSERT_NE(e.composite.analyser, nullptr);
-    ASSERT_NE(e.composite.input, nullptr);
+    ASSERT_NE(EngineProbe(e).curve_rotator(), nullptr);
+    EXPECT_EQ(EngineProbe(e).curve_rotator()->fft_order, 12);
+    EXPECT_EQ(EngineProbe(e).curve_rotator()->bins_below_10k(), 928);
+    EXPECT_EQ(EngineProbe(e).curve_rotator()->curve_changed, 1);
+    for (const auto& t : EngineProbe(e).tilt_filters()) EXPECT_NE(t, nullptr);
+    for (const auto& f : EngineProbe(e).stream_formats()) ASSERT_NE(f, nullptr);
+    ASSERT_NE(EngineProbe(e).composite().analyser, nullptr);
+    ASSERT_NE(EngineProbe(e).composite().input, nullptr);
     // The composite-analysis thread's done event starts signalled.
-    EXPECT_TRUE(e.composite.done_event.is_set());
+    EXPECT_TRUE(EngineProbe(e).composite().done_event.is_set());
 
     // Work memory: block memory only in context 0, seven work buffers.
-    ASSERT_NE(e.context.contexts[0].block_memory, nullptr);
-    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(e.context.contexts[0].block_memory) % 64, 0u);
+    ASSERT_NE(EngineProbe(e).context().contexts[0].block_memory, nullptr);
+    EXPECT_EQ(
+        reinterpret_cast<std::uintptr_t>(EngineProbe(e).context().contexts[0].block_memory) % 64,
+        0u);
     for (int i = 0; i < kModuleContextCount; ++i) {
-        EXPECT_NE(e.context.contexts[i].fft_work, nullptr);
+        EXPECT_NE(EngineProbe(e).context().contexts[i].fft_work, nullptr);
         if (i > 0) {
-            EXPECT_EQ(e.context.contexts[i].block_memory, nullptr);
+            EXPECT_EQ(EngineProbe(e).context().contexts[i].block_memory, nullptr);
         }
     }
-    EXPECT_EQ(e.context.contexts[0].block_memory[kBlockMemoryFloats - 1], 0.0f);
+    EXPECT_EQ(EngineProbe(e).context().contexts[0].block_memory[kBlockMemoryFloats - 1], 0.0f);
 
     // Shared objects handed to the frameworks.
     FrameworkProbe live(e.live_framework());
-    EXPECT_EQ(live.stream_slots, &e.stream_slots);
-    EXPECT_EQ(live.chain, e.chain.get());
-    EXPECT_EQ(live.switches, &e.chain_config);
-    EXPECT_EQ(live.settings, &e.chain_settings);
+    EXPECT_EQ(live.stream_slots, &EngineProbe(e).stream_slots());
+    EXPECT_EQ(live.chain, EngineProbe(e).owned_chain().get());
+    EXPECT_EQ(live.switches, &EngineProbe(e).chain_config());
+    EXPECT_EQ(live.settings, &EngineProbe(e).chain_settings());
     EXPECT_EQ(live.context_made[0], 1);
     FrameworkProbe second(e.second_framework());
-    EXPECT_EQ(second.stream_slots, &e.stream_slots);
-    EXPECT_EQ(second.settings, &e.chain_settings);
+    EXPECT_EQ(second.stream_slots, &EngineProbe(e).stream_slots());
+    EXPECT_EQ(second.settings, &EngineProbe(e).chain_settings());
     EXPECT_EQ(second.chain, nullptr);  // it runs only its collect thread
 }
 
@@ -182,9 +183,9 @@ SpecShape shape_of(const std::string& spec) {
 TEST_F(EngineTest, DefaultRdsTextsHaveTheirShape) {
     ProcessingEngine& e = make();
     std::vector<char> buffer(RdsEncoder::kSpecLimit + 1);
-    e.rds_encoder->copy_ps_spec(buffer.data(), buffer.size());
+    EngineProbe(e).rds_encoder()->copy_ps_spec(buffer.data(), buffer.size());
     const std::string ps_spec(buffer.data());
-    e.rds_encoder->copy_rt_spec(buffer.data(), buffer.size());
+    EngineProbe(e).rds_encoder()->copy_rt_spec(buffer.data(), buffer.size());
     const std::string rt_spec(buffer.data());
     EXPECT_EQ(ps_spec, kDefaultPsSpec);
     EXPECT_EQ(rt_spec, kDefaultRtSpec);
@@ -212,13 +213,13 @@ TEST_F(EngineTest, ConfigurationUpdateSetsUpTheRdsEncoder) {
     };
     for (const Case& c : cases) {
         ProcessingEngine& e = make();
-        FmEncoderSettings& fm = e.chain_settings.fm_encoder;
+        FmEncoderSettings& fm = EngineProbe(e).chain_settings().fm_encoder;
         fm.FmEnab = 1;
         fm.FmEncRds = c.rds;
         fm.FmEncSte = c.stereo;
         fm.FmEncStP = c.polar;
         pair(0.0f, 0.0f, 1, 192000.0f);
-        RdsEncoder& rds = *e.rds_encoder;
+        RdsEncoder& rds = *EngineProbe(e).rds_encoder();
         EXPECT_EQ(rds.rds_switch(), c.rds_switch) << int(c.polar);
         EXPECT_EQ(rds.get_polar_stereo(), c.polar);
         EXPECT_FLOAT_EQ(rds.base_frequency(), c.base);
@@ -248,9 +249,9 @@ TEST_F(EngineTest, ProcessorCountDecidesTheCoreFlagsAndRefresh) {
             two = n > 2 ? 1 : 0;
         }
         ProcessingEngine& e = make();
-        EXPECT_EQ(e.settings.more_than_one_core, one);
-        EXPECT_EQ(e.more_than_two_cores, two);
-        EXPECT_EQ(e.settings.GlobRefA, two != 0 ? 0 : 1);
+        EXPECT_EQ(EngineProbe(e).settings().more_than_one_core, one);
+        EXPECT_EQ(EngineProbe(e).more_than_two_cores(), two);
+        EXPECT_EQ(EngineProbe(e).settings().GlobRefA, two != 0 ? 0 : 1);
         engine.reset();
     }
 }
@@ -258,9 +259,9 @@ TEST_F(EngineTest, ProcessorCountDecidesTheCoreFlagsAndRefresh) {
 TEST_F(EngineTest, OneProcessorKeepsMulticoreOffEvenWhenAsked) {
     ScopedEnv env("NUMBER_OF_PROCESSORS", "1");
     ProcessingEngine& e = make();
-    e.settings.GlobMCor = 1;
+    EngineProbe(e).settings().GlobMCor = 1;
     pair(0.0f, 0.0f);
-    EXPECT_EQ(e.config.multicore_active, 0);
+    EXPECT_EQ(EngineProbe(e).config().multicore_active, 0);
 }
 
 TEST_F(EngineTest, UserFolderGivesTheSettingsPaths) {
@@ -286,10 +287,10 @@ TEST_F(EngineTest, UserFolderGivesTheSettingsPaths) {
         ScopedEnv profile("USERPROFILE", c.userprofile);
         ScopedEnv home("HOME", c.home);
         ProcessingEngine& e = make();
-        EXPECT_EQ(std::string(e.settings_path_1.data()), c.path);
-        EXPECT_EQ(std::string(e.settings_path_2.data()), c.path);
-        EXPECT_EQ(std::string(e.settings.profile_folder.data()), c.profile);
-        EXPECT_EQ(e.settings_path_1.back(), '\0');
+        EXPECT_EQ(std::string(EngineProbe(e).settings_path_1().data()), c.path);
+        EXPECT_EQ(std::string(EngineProbe(e).settings_path_2().data()), c.path);
+        EXPECT_EQ(std::string(EngineProbe(e).settings().profile_folder.data()), c.profile);
+        EXPECT_EQ(EngineProbe(e).settings_path_1().back(), '\0');
         engine.reset();
     }
 }
@@ -297,60 +298,60 @@ TEST_F(EngineTest, UserFolderGivesTheSettingsPaths) {
 TEST_F(EngineTest, ResetToDefaultsFullAndPartial) {
     ProcessingEngine& e = make();
     auto spoil = [&] {
-        e.settings.MainPosA = 2.0f;
-        e.settings.FmSca1En = 1;
-        e.settings.FmSca1Vo = 50.0f;
-        e.composite.flag = 1;
-        e.chain_settings.fm_encoder.FmEnab = 1;
-        e.chain_settings.stereo_delay.StDlOn = 1;  // kept by every reset
-        e.stream_slots.level_limits = {0.01f, 0.01f};
-        e.stream_slots.levels[0] = 0.25f;
-        e.stream_slots.stream_buffer.back() = 7;
+        EngineProbe(e).settings().MainPosA = 2.0f;
+        EngineProbe(e).settings().FmSca1En = 1;
+        EngineProbe(e).settings().FmSca1Vo = 50.0f;
+        EngineProbe(e).composite().flag = 1;
+        EngineProbe(e).chain_settings().fm_encoder.FmEnab = 1;
+        EngineProbe(e).chain_settings().stereo_delay.StDlOn = 1;  // kept by every reset
+        EngineProbe(e).stream_slots().level_limits = {0.01f, 0.01f};
+        EngineProbe(e).stream_slots().levels[0] = 0.25f;
+        EngineProbe(e).stream_slots().stream_buffer.back() = 7;
     };
     spoil();
     e.reset_to_defaults(false);
-    EXPECT_FLOAT_EQ(e.settings.MainPosA, 1.0f);
-    EXPECT_EQ(e.chain_settings.fm_encoder.FmEnab, 0);
-    EXPECT_EQ(e.settings.FmSca1En, 1);
-    EXPECT_FLOAT_EQ(e.settings.FmSca1Vo, 50.0f);
-    EXPECT_EQ(e.composite.flag, 1);
-    EXPECT_EQ(e.chain_settings.stereo_delay.StDlOn, 1);
+    EXPECT_FLOAT_EQ(EngineProbe(e).settings().MainPosA, 1.0f);
+    EXPECT_EQ(EngineProbe(e).chain_settings().fm_encoder.FmEnab, 0);
+    EXPECT_EQ(EngineProbe(e).settings().FmSca1En, 1);
+    EXPECT_FLOAT_EQ(EngineProbe(e).settings().FmSca1Vo, 50.0f);
+    EXPECT_EQ(EngineProbe(e).composite().flag, 1);
+    EXPECT_EQ(EngineProbe(e).chain_settings().stereo_delay.StDlOn, 1);
     // the stream slots' levels are kept
-    EXPECT_FLOAT_EQ(e.stream_slots.level_limits[0], 0.01f);
-    EXPECT_FLOAT_EQ(e.stream_slots.levels[0], 0.25f);
+    EXPECT_FLOAT_EQ(EngineProbe(e).stream_slots().level_limits[0], 0.01f);
+    EXPECT_FLOAT_EQ(EngineProbe(e).stream_slots().levels[0], 0.25f);
 
     spoil();
     e.reset_to_defaults(true);
-    EXPECT_FLOAT_EQ(e.settings.MainPosA, 1.0f);
-    EXPECT_EQ(e.settings.FmSca1En, 0);
-    EXPECT_FLOAT_EQ(e.settings.FmSca1Vo, 10.0f);
-    EXPECT_EQ(e.composite.flag, 0);
-    EXPECT_EQ(e.chain_settings.stereo_delay.StDlOn, 1);
+    EXPECT_FLOAT_EQ(EngineProbe(e).settings().MainPosA, 1.0f);
+    EXPECT_EQ(EngineProbe(e).settings().FmSca1En, 0);
+    EXPECT_FLOAT_EQ(EngineProbe(e).settings().FmSca1Vo, 10.0f);
+    EXPECT_EQ(EngineProbe(e).composite().flag, 0);
+    EXPECT_EQ(EngineProbe(e).chain_settings().stereo_delay.StDlOn, 1);
     // the stream slots' levels at their initial values, the limits above
     // their floors, the end of the stream buffer cleared
-    EXPECT_FLOAT_EQ(e.stream_slots.levels[0], 0.7071f);
-    EXPECT_FLOAT_EQ(e.stream_slots.level_limits[0], 1.0f);
-    EXPECT_FLOAT_EQ(e.stream_slots.level_limits[1], 0.08f);
-    EXPECT_EQ(e.stream_slots.stream_buffer.back(), 0);
+    EXPECT_FLOAT_EQ(EngineProbe(e).stream_slots().levels[0], 0.7071f);
+    EXPECT_FLOAT_EQ(EngineProbe(e).stream_slots().level_limits[0], 1.0f);
+    EXPECT_FLOAT_EQ(EngineProbe(e).stream_slots().level_limits[1], 0.08f);
+    EXPECT_EQ(EngineProbe(e).stream_slots().stream_buffer.back(), 0);
 }
 
 TEST_F(EngineTest, R128SettersWriteRunModeAndGain) {
     ProcessingEngine& e = make();
     e.set_r128(1, 0.5f);
-    EXPECT_EQ(e.settings.run_mode, 1);
-    EXPECT_FLOAT_EQ(e.settings.r128_gain, 0.5f);
+    EXPECT_EQ(EngineProbe(e).settings().run_mode, 1);
+    EXPECT_FLOAT_EQ(EngineProbe(e).settings().r128_gain, 0.5f);
     e.progress_accumulator() += 0.25f;
-    EXPECT_FLOAT_EQ(e.settings.progress_accumulator, 0.25f);
+    EXPECT_FLOAT_EQ(EngineProbe(e).settings().progress_accumulator, 0.25f);
 }
 
 TEST_F(EngineTest, DestroysAfterProcessingOnSeveralChains) {
     ProcessingEngine& e = make();
-    e.settings.GlobTHRD = 4;
+    EngineProbe(e).settings().GlobTHRD = 4;
     pair(0.0f, 0.0f, 1);
     FrameworkProbe live(e.live_framework());
     const int32_t hop = live.live.block_length - live.live.overlap;
     pairs(hop * 6);
-    EXPECT_EQ(e.blocks_fed, 6);
+    EXPECT_EQ(EngineProbe(e).blocks_fed(), 6);
     for (int c = 0; c < 4; ++c) EXPECT_EQ(live.context_made[c], 1) << c;
     engine.reset();  // joins four chain threads, their workers and the collect threads
 }
@@ -362,8 +363,8 @@ TEST_F(EngineTest, FirstSampleConfiguresAndPublishesTheGeometry) {
     FrameworkProbe live(e.live_framework());
     float left = 0.0f;
     e.process_sample(left, 44100.0f, 0, 0);  // no tick: the pending flag configures
-    EXPECT_EQ(e.config.config_pending, 0);
-    const EngineConfig& k = e.config;
+    EXPECT_EQ(EngineProbe(e).config().config_pending, 0);
+    const EngineConfig& k = EngineProbe(e).config();
     EXPECT_EQ(k.decimation_factor, 1);
     EXPECT_EQ(live.pending.block_length, k.block_base * k.decimation_factor);
     EXPECT_EQ(live.pending.overlap, k.overlap_base * k.decimation_factor);
@@ -377,10 +378,10 @@ TEST_F(EngineTest, FirstSampleConfiguresAndPublishesTheGeometry) {
     EXPECT_EQ(live.chain_count, 2);
     EXPECT_EQ(live.run_budget.places(), 2);
     EXPECT_EQ(live.output_state, 2);
-    EXPECT_EQ(live.taps, e.tap_set.get());
-    EXPECT_EQ(e.side_steps, 4);
+    EXPECT_EQ(live.taps, EngineProbe(e).tap_set().get());
+    EXPECT_EQ(EngineProbe(e).side_steps(), 4);
     EXPECT_GT(e.chain_delay(), 2);  // the update reports the chain's delay
-    EXPECT_FLOAT_EQ(e.statistics.sample_rate, 44100.0f);
+    EXPECT_FLOAT_EQ(EngineProbe(e).statistics().sample_rate, 44100.0f);
 }
 
 TEST_F(EngineTest, InputGainsBalanceAndRunModeShapeTheFrames) {
@@ -406,11 +407,11 @@ TEST_F(EngineTest, InputGainsBalanceAndRunModeShapeTheFrames) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ProcessingEngine& e = make();
-        e.settings.ScInGain = c.gain;
-        e.settings.ScInGaiB = c.balance;
+        EngineProbe(e).settings().ScInGain = c.gain;
+        EngineProbe(e).settings().ScInGaiB = c.balance;
         e.set_r128(c.run_mode, 1.0f);
-        e.config.output_override_on = 1;
-        e.config.output_override_mode = c.override_mode;
+        EngineProbe(e).config().output_override_on = 1;
+        EngineProbe(e).config().output_override_mode = c.override_mode;
         const auto first = pair(100.0f, 200.0f);
         EXPECT_EQ(first.first, 0.0f);  // one frame behind: nothing came before
         EXPECT_EQ(first.second, 0.0f);
@@ -420,8 +421,8 @@ TEST_F(EngineTest, InputGainsBalanceAndRunModeShapeTheFrames) {
         EXPECT_NEAR(second.second, c.right, 1e-6f);
         // The input ring holds the conditioned frame whatever is returned.
         const float* frame = FrameworkProbe(e.live_framework()).input_ring.get();
-        const float gain_l = c.run_mode == 2 ? 1.0f : e.config.input_gains[0];
-        const float gain_r = c.run_mode == 2 ? 1.0f : e.config.input_gains[1];
+        const float gain_l = c.run_mode == 2 ? 1.0f : EngineProbe(e).config().input_gains[0];
+        const float gain_r = c.run_mode == 2 ? 1.0f : EngineProbe(e).config().input_gains[1];
         EXPECT_NEAR(frame[0], 100.0f * gain_l, 1e-6f);
         EXPECT_NEAR(frame[1], 200.0f * gain_r, 1e-6f);
         engine.reset();
@@ -430,15 +431,16 @@ TEST_F(EngineTest, InputGainsBalanceAndRunModeShapeTheFrames) {
 
 TEST_F(EngineTest, InputOffsetIsTinyAndSharedByThePair) {
     ProcessingEngine& e = make();
-    e.config.output_override_on = 1;
-    e.config.output_override_mode = 2;  // pass-through
+    EngineProbe(e).config().output_override_on = 1;
+    EngineProbe(e).config().output_override_mode = 2;  // pass-through
     bool some_offset = false;
     for (int i = 0; i < 64; ++i) {
         pair(0.0f, 0.0f);
-        EXPECT_GE(e.input_offset, 0.0f);
-        EXPECT_LT(e.input_offset, 5e-10f);
-        EXPECT_EQ(e.out_frame[0], e.out_frame[1]);  // the same offset on both channels
-        some_offset = some_offset || e.input_offset > 0.0f;
+        EXPECT_GE(EngineProbe(e).input_offset(), 0.0f);
+        EXPECT_LT(EngineProbe(e).input_offset(), 5e-10f);
+        EXPECT_EQ(EngineProbe(e).out_frame()[0],
+                  EngineProbe(e).out_frame()[1]);  // the same offset on both channels
+        some_offset = some_offset || EngineProbe(e).input_offset() > 0.0f;
     }
     EXPECT_TRUE(some_offset);
 }
@@ -455,24 +457,25 @@ TEST_F(EngineTest, BlockIsHandedOnAfterOneHopOfFrames) {
     EXPECT_EQ(live.fill_count, 1);
     pairs(hop - 2);
     EXPECT_EQ(live.fill_count, hop - 1);
-    EXPECT_EQ(e.blocks_fed, 0);
+    EXPECT_EQ(EngineProbe(e).blocks_fed(), 0);
     pair(0.0f, 0.0f);
-    EXPECT_EQ(e.blocks_fed, 1);
+    EXPECT_EQ(EngineProbe(e).blocks_fed(), 1);
     EXPECT_EQ(live.fill_count, 0);
     EXPECT_EQ(live.write_index, hop);
     // The block ends at the newest frame.
     EXPECT_EQ(live.chain_block_start[0], (hop - block + live.ring_length) % live.ring_length);
     pairs(hop);
-    EXPECT_EQ(e.blocks_fed, 2);
+    EXPECT_EQ(EngineProbe(e).blocks_fed(), 2);
     EXPECT_EQ(live.chain_block_start[1], (2 * hop - block + live.ring_length) % live.ring_length);
 }
 
 TEST_F(EngineTest, RightChannelAloneStillCompletesFrames) {
     ProcessingEngine& e = make();
     FrameworkProbe live(e.live_framework());
-    e.config.output_override_on = 1;
-    e.config.output_override_mode = 2;  // pass-through: the frame is not replaced by output
-    pair(7.0f, 9.0f, 1);                // configures
+    EngineProbe(e).config().output_override_on = 1;
+    EngineProbe(e).config().output_override_mode =
+        2;                // pass-through: the frame is not replaced by output
+    pair(7.0f, 9.0f, 1);  // configures
     for (int i = 0; i < 5; ++i) {
         float right = 3.0f;
         e.process_sample(right, 44100.0f, 0, 1);
@@ -485,7 +488,7 @@ TEST_F(EngineTest, RightChannelAloneStillCompletesFrames) {
 
 TEST_F(EngineTest, BlocksGoRoundRobinOverTheConfiguredChains) {
     ProcessingEngine& e = make();
-    e.settings.GlobTHRD = 2;  // four blocks in flight, on four chains
+    EngineProbe(e).settings().GlobTHRD = 2;  // four blocks in flight, on four chains
     FrameworkProbe live(e.live_framework());
     pair(0.0f, 0.0f, 1);
     EXPECT_EQ(live.chain_count, 4);
@@ -499,7 +502,7 @@ TEST_F(EngineTest, BlocksGoRoundRobinOverTheConfiguredChains) {
     EXPECT_EQ(live.current_chain, 3);
     pairs(hop);
     EXPECT_EQ(live.current_chain, 0);
-    EXPECT_EQ(e.blocks_fed, 4);
+    EXPECT_EQ(EngineProbe(e).blocks_fed(), 4);
 }
 
 TEST_F(EngineTest, GeometryChangeWaitsForTheNextHandOff) {
@@ -509,12 +512,12 @@ TEST_F(EngineTest, GeometryChangeWaitsForTheNextHandOff) {
     const int32_t old_block = live.live.block_length;
     const int32_t hop = old_block - live.live.overlap;
     pairs(10);
-    e.settings.GlobLate = 10;  // a shorter block
+    EngineProbe(e).settings().GlobLate = 10;  // a shorter block
     pair(0.0f, 0.0f, 1);
     ASSERT_NE(live.pending.block_length, old_block);
     EXPECT_EQ(live.live.block_length, old_block);  // the block being filled keeps its geometry
     pairs(hop - 12);
-    EXPECT_EQ(e.blocks_fed, 1);
+    EXPECT_EQ(EngineProbe(e).blocks_fed(), 1);
     EXPECT_EQ(live.live.block_length, live.pending.block_length);
 }
 
@@ -524,22 +527,23 @@ TEST_F(EngineTest, StatisticsRunOncePerHopOfFrames) {
     pair(0.0f, 0.0f, 1);
     live.chain_count = 1;  // one block in flight from the first hand-off on
     const int32_t hop = live.live.block_length - live.live.overlap;
-    const int32_t stats_hop = e.config.hop_base * e.config.decimation_factor;
+    const int32_t stats_hop =
+        EngineProbe(e).config().hop_base * EngineProbe(e).config().decimation_factor;
     ASSERT_EQ(stats_hop, hop);
     pairs(hop - 1);
     // With one block in flight the hand-off waits until that block is done.
-    EXPECT_EQ(e.statistics.updated_pairs, hop);
-    EXPECT_EQ(e.frames_since_stats, 0);
-    EXPECT_FLOAT_EQ(e.statistics.decimation_factor, 1.0f);
-    EXPECT_EQ(e.statistics.slots, &e.stream_slots);
+    EXPECT_EQ(EngineProbe(e).statistics().updated_pairs, hop);
+    EXPECT_EQ(EngineProbe(e).frames_since_stats(), 0);
+    EXPECT_FLOAT_EQ(EngineProbe(e).statistics().decimation_factor, 1.0f);
+    EXPECT_EQ(EngineProbe(e).statistics().slots, &EngineProbe(e).stream_slots());
     pairs(hop);
-    EXPECT_EQ(e.statistics.updated_pairs, 2 * hop);
+    EXPECT_EQ(EngineProbe(e).statistics().updated_pairs, 2 * hop);
 }
 
 TEST_F(EngineTest, TapsRecordTheRawAndConditionedInput) {
     ProcessingEngine& e = make();
-    e.settings.ScInGain = 2.0f;
-    TapSet& taps = *e.tap_set;
+    EngineProbe(e).settings().ScInGain = 2.0f;
+    TapSet& taps = *EngineProbe(e).tap_set();
     taps.recorder(2)->frozen = 1;
     pair(1000.0f, 3000.0f);
     // The engine writes the input recorders in batches; this reader asks
@@ -583,7 +587,7 @@ TEST_F(EngineEndToEnd, ImpulseComesBackAfterTheReportedDelay) {
         SCOPED_TRACE(chains);
         make();
         index_ = 0;
-        engine->settings.GlobTHRD = chains;
+        EngineProbe(*engine).settings().GlobTHRD = chains;
         prime();
         const int32_t delay_frames = engine->chain_delay() / 2;
         ASSERT_GT(delay_frames, 0);
@@ -621,8 +625,8 @@ TEST_F(EngineEndToEnd, ThePostAmplifierScalesTheProgrammeOnce) {
         for (std::size_t g = 0; g < outputs.size(); ++g) {
             make();
             index_ = 0;
-            engine->settings.GlobTHRD = chains;
-            engine->settings.MainPosA = gains[g];
+            EngineProbe(*engine).settings().GlobTHRD = chains;
+            EngineProbe(*engine).settings().MainPosA = gains[g];
             prime();
             for (int i = 0; i < 20000; ++i) {
                 const float x =
@@ -638,7 +642,8 @@ TEST_F(EngineEndToEnd, ThePostAmplifierScalesTheProgrammeOnce) {
         EXPECT_GT(loudest, 6000.0f) << "the signal came through";
         for (std::size_t g = 1; g < outputs.size(); ++g)
             for (std::size_t i = 0; i < outputs[0].size(); ++i)
-                ASSERT_EQ(outputs[g][i], gains[g] * outputs[0][i]) << "gain " << gains[g] << " sample " << i;
+                ASSERT_EQ(outputs[g][i], gains[g] * outputs[0][i])
+                    << "gain " << gains[g] << " sample " << i;
     }
 }
 
@@ -649,13 +654,12 @@ TEST_F(EngineEndToEnd, SwitchesChangedWhileSeveralChainsRunReachEachBlockWhole) 
     // (the thread sanitizer build checks that no chain reads what the
     // feeding thread rewrites), and the output stays finite throughout.
     make();
-    engine->settings.GlobTHRD = 3;
-    engine->chain_settings.final_limiter.FiLiEnab = 1;
-    engine->chain_settings.final_limiter.FiLiPrOn = 1;
-    engine->chain_settings.common.HaEnab = 1;
+    EngineProbe(*engine).settings().GlobTHRD = 3;
+    EngineProbe(*engine).chain_settings().final_limiter.FiLiEnab = 1;
+    EngineProbe(*engine).chain_settings().final_limiter.FiLiPrOn = 1;
+    EngineProbe(*engine).chain_settings().common.HaEnab = 1;
     prime();
-    const int32_t hop =
-        engine->live_framework().hop_frames();
+    const int32_t hop = engine->live_framework().hop_frames();
     float loudest = 0.0f;
     for (int round = 0; round < 8; ++round) {
         engine->set_r128(round % 2 == 0 ? 1 : 2, round % 2 == 0 ? 1.0f : 0.5f);
@@ -681,12 +685,12 @@ TEST_F(EngineTest, RunsGiveTheSameOutputAsSampleBySample) {
     const std::vector<int16_t> signal = siggen::programme(44100, 1.5, 3);
     constexpr int32_t kTick = 2048;
     auto setup = [](ProcessingEngine& e, int32_t chains) {
-        e.offset_random.seed(1);
-        e.settings.GlobTHRD = chains;
-        e.chain_settings.pre_compressor.AgEnable = 1;
-        e.chain_settings.final_limiter.FiLiEnab = 1;
-        e.chain_settings.final_limiter.FiLiPrOn = 1;
-        e.chain_settings.common.HaEnab = 1;
+        EngineProbe(e).offset_random().seed(1);
+        EngineProbe(e).settings().GlobTHRD = chains;
+        EngineProbe(e).chain_settings().pre_compressor.AgEnable = 1;
+        EngineProbe(e).chain_settings().final_limiter.FiLiEnab = 1;
+        EngineProbe(e).chain_settings().final_limiter.FiLiPrOn = 1;
+        EngineProbe(e).chain_settings().common.HaEnab = 1;
     };
     // The whole stream (priming silence, the signal). Before sample
     // `gain_at` the input gain changes, which the next tick takes up;
@@ -697,7 +701,7 @@ TEST_F(EngineTest, RunsGiveTheSameOutputAsSampleBySample) {
     const std::size_t gain_at = 65536 + 6 * kTick + 100;
     const std::size_t mode_at = 65536 + 40000;
     auto change = [&](std::size_t at) {
-        if (at == gain_at) engine->settings.ScInGain = 0.5f;
+        if (at == gain_at) EngineProbe(*engine).settings().ScInGain = 0.5f;
         if (at == mode_at) engine->set_r128(1, 1.0f);
     };
     struct Case {
@@ -706,10 +710,7 @@ TEST_F(EngineTest, RunsGiveTheSameOutputAsSampleBySample) {
     };
     const Case cases[] = {
         {1, {kTick}},  // every run starts with a tick
-        {1, {4096}},
-        {1, {1, 2, 2047, 4095, 3}},
-        {2, {777, 1}},
-        {2, {kTick, kTick + 1, 5}},
+        {1, {4096}},  {1, {1, 2, 2047, 4095, 3}}, {2, {777, 1}}, {2, {kTick, kTick + 1, 5}},
     };
     // Sample by sample first.
     std::array<std::vector<float>, 3> reference;
@@ -788,15 +789,15 @@ TEST_F(EngineEndToEnd, EqualiserSwitchedOnDuringTheRunActsAsIfOnFromTheStart) {
         SCOPED_TRACE(run);
         make();
         index_ = 0;
-        engine->chain_settings.equalizer.EqPeq.points.fill(-6.0f);
-        ++engine->chain_settings.equalizer.EqPeq.change_counter;
-        engine->chain_settings.equalizer.EqOn = run == 0 ? 1 : 0;
+        EngineProbe(*engine).chain_settings().equalizer.EqPeq.points.fill(-6.0f);
+        ++EngineProbe(*engine).chain_settings().equalizer.EqPeq.change_counter;
+        EngineProbe(*engine).chain_settings().equalizer.EqOn = run == 0 ? 1 : 0;
         prime();
         const int frames = 3 * 44100;
         for (int i = 0; i < frames; ++i) {
             if (run == 1 && i == 44100) {
-                engine->chain_settings.equalizer.EqOn = 1;
-                engine->config.config_pending = 1;
+                EngineProbe(*engine).chain_settings().equalizer.EqOn = 1;
+                EngineProbe(*engine).config().config_pending = 1;
             }
             const float s = static_cast<float>(10000.0 * std::sin(w * i));
             const auto out = next(s, s);
@@ -823,9 +824,8 @@ TEST_F(EngineTest, AFaultInTheCollectThreadStopsTheEngineWithoutHanging) {
         SCOPED_TRACE(chains);
         error_slot_start();
         g_collections = 0;
-        collect_test_hook.store(&fault_on_third_collection);
-        ProcessingEngine& e = make();
-        e.settings.GlobTHRD = chains;
+        ProcessingEngine& e = make(ThreadFaults{.before_collect = &fault_on_third_collection});
+        EngineProbe(e).settings().GlobTHRD = chains;
         pair(0.0f, 0.0f, 1);
         const int32_t hop = e.live_framework().hop_frames();
         EXPECT_FALSE(e.processing_stopped());
@@ -837,7 +837,6 @@ TEST_F(EngineTest, AFaultInTheCollectThreadStopsTheEngineWithoutHanging) {
             text.rfind("Framework<LQLL>::Collect thread (Exception 0xc0000005 at address 0x", 0),
             0u)
             << text;
-        collect_test_hook.store(nullptr);
         engine.reset();  // teardown joins what is left
     }
     error_slot_start();

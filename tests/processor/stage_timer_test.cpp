@@ -15,13 +15,14 @@
 #include "chain/stage_timer.h"
 #include "tests/app/engine_feed.h"
 #include "tests/processor/chain_count_check.h"
+#include "tests/support/engine_probe.h"
 
 namespace vantrel {
 namespace {
 
 void agc_and_gate(ProcessingEngine& e) {
-    e.chain_settings.pre_compressor.AgEnable = 1;
-    e.chain_settings.noise_gate.NoisEnab = 1;
+    EngineProbe(e).chain_settings().pre_compressor.AgEnable = 1;
+    EngineProbe(e).chain_settings().noise_gate.NoisEnab = 1;
 }
 
 const StageTimer::StageRow* row(const std::vector<StageTimer::StageRow>& rows,
@@ -41,7 +42,7 @@ TEST(StageTimer, NamesTheStagesThatRanAndLeavesTheOutputAlone) {
         input,
         [&](ProcessingEngine& e) {
             agc_and_gate(e);
-            e.chain->stage_timer = &timer;
+            EngineProbe(e).owned_chain()->stage_timer = &timer;
         },
         kCpuThreads);
     EXPECT_TRUE(plain == timed) << "the timer changed the output";
@@ -112,8 +113,7 @@ TEST(StageTimer, AGivenUpBlockStaysInsideTheBusyTime) {
     timer.begin_block(0);
     const StageTimer::Start wait = timer.start(0);
     const int64_t until = wait.at + 2 * counted_ns + 1000;
-    while (WorkTimer::now() < until) {
-    }
+    while (WorkTimer::now() < until) {}
     timer.entered(0, section, wait);
     timer.abandon_block(0);
 

@@ -15,6 +15,7 @@
 #include "framework/framework.h"
 #include "tests/support/framework_probe.h"
 #include "tests/processor/chain_count_check.h"
+#include "tests/support/engine_probe.h"
 
 namespace vantrel {
 namespace {
@@ -37,11 +38,11 @@ struct TwoChainRun {
 // "Deravovu Vorez"; blocks of 1,024 frames, which the two-chain
 // framework's rings of 2,048 frames hold.
 void stages_on(ProcessingEngine& e) {
-    ChainSettings& cs = e.chain_settings;
-    e.settings.GlobLate = 10;
-    e.settings.GlobMCor = 1;
-    e.settings.more_than_one_core = 1;
-    e.settings.BHEnable = 1;
+    ChainSettings& cs = EngineProbe(e).chain_settings();
+    EngineProbe(e).settings().GlobLate = 10;
+    EngineProbe(e).settings().GlobMCor = 1;
+    EngineProbe(e).settings().more_than_one_core = 1;
+    EngineProbe(e).settings().BHEnable = 1;
     cs.pre_compressor.AgEnable = 1;
     cs.multiband3.enabled = 1;
     cs.dovo_duze.BiyfOn12 = 1;
@@ -54,9 +55,9 @@ void stages_on(ProcessingEngine& e) {
 // the engine derived from `settings`.
 TwoChainRun run(const std::vector<float>& input, ProcessingEngine& engine,
                 const FrameworkShape& shape, const ChainLayout& layout, int32_t chains) {
-    ChainSettings settings = engine.chain_settings;
-    ChainConfig switches = engine.chain_config;
-    const BlockConfig geometry = FrameworkProbe(*engine.framework1).live;
+    ChainSettings settings = EngineProbe(engine).chain_settings();
+    ChainConfig switches = EngineProbe(engine).chain_config();
+    const BlockConfig geometry = FrameworkProbe(*EngineProbe(engine).framework1()).live;
     const AffinityTable table = default_affinity_table();
     ProcessingChain chain(test_fft_specs(), &table, &settings, layout);  // outlives the framework
     auto owned = std::make_unique<Framework>(shape, test_fft_specs());
@@ -117,12 +118,14 @@ TEST(TwoChainFramework, RunsTheStagesAsTheLiveFrameworkDoesWithItsThreeSlotRing)
     stages_on(*engine);
     float sample = 0.0f;
     engine->process_sample(sample, chain_count_check::kRate, 1, 0);
-    const BlockConfig g = FrameworkProbe(*engine->framework1).live;
+    const BlockConfig g = FrameworkProbe(*EngineProbe(*engine).framework1()).live;
     ASSERT_EQ(g.block_length, 1024);
     const int32_t H = g.block_length - g.overlap;
-    ASSERT_TRUE(engine->chain_config.agc_on && engine->chain_config.mb3_on &&
-                engine->chain_config.true_bass_on && engine->chain_config.absolute_highs_on &&
-                engine->chain_config.sb1_on);
+    ASSERT_TRUE(EngineProbe(*engine).chain_config().agc_on &&
+                EngineProbe(*engine).chain_config().mb3_on &&
+                EngineProbe(*engine).chain_config().true_bass_on &&
+                EngineProbe(*engine).chain_config().absolute_highs_on &&
+                EngineProbe(*engine).chain_config().sb1_on);
 
     const TwoChainRun live_one = run(input, *engine, kLiveFramework, kLiveChainLayout, 1);
     const TwoChainRun live_two = run(input, *engine, kLiveFramework, kLiveChainLayout, 2);
