@@ -15,6 +15,7 @@
 #include "params/parameter_set.h"
 #include "params/settings_io.h"
 #include "processor/processing_engine.h"
+#include "tests/support/engine_probe.h"
 
 namespace vantrel::testing {
 namespace {
@@ -81,19 +82,21 @@ TEST(ShapeFactorDisplay, TheShapesShowTheFactorsTheBandsWroteBackAtEveryThreadCo
             auto engine = make_processing_engine(test_fft_specs());
             ASSERT_TRUE(engine.get() != nullptr);
             ProcessingEngine& e = *engine;
-            e.settings.GlobTHRD = threads;
-            e.offset_random.seed(1);
-            r.switch_on(e.chain_settings);
-            const SettingsPlaces places{e.settings,
-                                        e.chain_settings,
-                                        &e.rds_station,
-                                        &e.uecp,
-                                        &e.config.mpx_output_wanted,
-                                        e.tap_set.get(),
-                                        e.rds_encoder.get()};
+            EngineProbe probe(e);
+            probe.settings().GlobTHRD = threads;
+            probe.seed_offset(1);
+            ChainSettings& chain_settings = probe.chain_settings();
+            r.switch_on(chain_settings);
+            const SettingsPlaces places{probe.settings(),
+                                        chain_settings,
+                                        &probe.rds_station(),
+                                        &probe.uecp(),
+                                        &probe.config().mpx_output_wanted,
+                                        probe.tap_set().get(),
+                                        probe.rds_encoder().get()};
             SettingsModel model(places, ParameterSetHooks{});
             ParameterSet& set = model.parameters();
-            GainComputerSettings& record = r.record(e.chain_settings);
+            GainComputerSettings& record = r.record(chain_settings);
 
             // Before any block the factors are 1: the shapes show as set.
             set.read_from_state();
