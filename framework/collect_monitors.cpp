@@ -137,6 +137,7 @@ void Framework::run_monitors(int i, const DeliveredBlock& d) {
     const float r = std::max(1.0f, d.base_rate);
     const float overlap = static_cast<float>(d.base_overlap);
     taps.resize(overlap / r, 0.5f * overlap / r, b);
+    stats_frames = 0;
 }
 
 }  // namespace vantrel

@@ -127,6 +127,8 @@ Framework::Framework(const FrameworkShape& framework_shape, const FftSpecs* tran
     cycle_level = 1.0f;
     mpx_on = 0;
     mpx_flags = MultiplexFlags{};
+    composite_4x_flag = 0;
+    stats_frames = 0;
     side_a = make_zeroed_array<float>(static_cast<std::size_t>(shape.side_floats));
     side_b = make_zeroed_array<float>(static_cast<std::size_t>(shape.side_floats));
     try {
@@ -315,6 +317,7 @@ void Framework::configure(const FrameworkSettings& s) {
     if (fill_count == 0) live = s.geometry;  // otherwise at the next hand-off
     mpx_on = s.mpx_on;
     mpx_flags = s.mpx_flags;
+    composite_4x_flag = s.composite_4x_flag;
     side_channels_on = s.side_channels_on;
     post_gain = s.post_gain;
     output1_flag = s.output1_flag;
@@ -459,6 +462,7 @@ ChainBlockParams Framework::block_params_now() const {
     p.multiplex = static_cast<uint8_t>(feed.multiplex);
     p.mpx_on = mpx_on;
     p.mpx_flags = mpx_flags;
+    p.composite_4x_flag = composite_4x_flag;
     p.side_channels_on = side_channels_on;
     p.clip_tap = settings != nullptr ? settings->declipper.clip_tap_on : 0;
     p.post_gain = post_gain;

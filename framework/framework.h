@@ -216,6 +216,7 @@ struct alignas(kCacheLineBytes) DeliveredBlock {
     PowerFeed power_feed = PowerFeed::None;  // the output whose multiplex power BS.412 measures
     float power_rate = 0.0f;                 // its rate (Hz)
     float internal_base_rate = 0.0f;         // rate of the transmitter rings 0 and 1
+    int32_t internal_base_size = 0;          // block size of that format
     int32_t slot = 0;                        // the block's pipeline slot (the recorders' mark)
     int32_t input_start = 0;                 // the block's first input-ring frame
     float post_gain = 1.0f;                  // the post amplifier's gain for the block's hop
@@ -248,6 +249,7 @@ struct alignas(kCacheLineBytes) ChainBlockParams {
     // whether a side channel feeds the composite.
     uint8_t mpx_on = 0;
     MultiplexFlags mpx_flags;
+    uint8_t composite_4x_flag = 0;  // composite loudness: the TapSet's flag without the step
     uint8_t side_channels_on = 0;
     uint8_t clip_tap = 0;  // the block's declipper flags go to the clip recorder
     int32_t collect_affinity_code = 1022;
@@ -282,6 +284,9 @@ struct FrameworkSettings {
     BlockConfig geometry;
     uint8_t mpx_on = 0;  // the FM transmitter, and its four flags
     MultiplexFlags mpx_flags;
+    // The composite-loudness flag, which a block without the multiplex step
+    // at an internal factor of 4 puts into the TapSet's composite flag.
+    uint8_t composite_4x_flag = 0;
     uint8_t side_channels_on = 0;  // a side channel feeds the composite
     float post_gain = 1.0f;        // the post amplifier (linear)
     uint8_t output1_flag = 0;
@@ -457,7 +462,8 @@ private:
     std::array<PerfTimer, kMaxFrameworkChains> timers;
     uint8_t mpx_on = 0;
     MultiplexFlags mpx_flags;
-    uint8_t side_channels_on = 0;  // a side channel feeds the composite
+    uint8_t composite_4x_flag = 0;  // the composite-loudness flag (see FrameworkSettings)
+    uint8_t side_channels_on = 0;   // a side channel feeds the composite
     float post_gain = 1.0f;
     uint8_t output1_flag = 0;
     // The test signals of the FM output conversion (set by the engine; the
@@ -549,6 +555,10 @@ private:
     uint8_t feed_affinity_applied = 0;
     uint8_t collect_affinity_applied = 0;
     std::array<uint8_t, kMaxFrameworkChains> context_made{};
+    // Frames of the internal base format the collect thread collected since
+    // the block statistics were last reported (the display delays set).
+    // Collect thread only; held at the largest value while nothing reports.
+    int32_t stats_frames = 0;
     // Chains that have had a block: until then a chain's delivery record is
     // the initial one, which points at ring frames the collect thread may
     // still be writing, so a hop read from it is silence.

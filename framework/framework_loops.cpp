@@ -7,6 +7,7 @@
 // overlap-adds the ports of every chain, strictly in chain order, into the
 // four output rings and publishes where each completed hop begins.
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/block_helpers.h"
 #include "engine/scratch_pool.h"
@@ -155,6 +156,7 @@ void Framework::record_delivery(int c, int32_t slot, int32_t started_at) {
     d.power_feed = bp.has_switches ? bp.switches.power_feed : PowerFeed::None;
     d.power_rate = bp.switches.bs412_levels.output_rate;
     d.internal_base_rate = f.internal_base.rate;
+    d.internal_base_size = f.internal_base.size;
     d.monitor = bp.monitor;
     d.slot = slot;
     d.input_start = started_at;
@@ -247,6 +249,11 @@ void Framework::chain_loop(int c, const RunBudgetSeat* seat) {
                 step.overdrive_on = bp.mpx_flags.overdrive_on;
                 pc->run_multiplex_step(c, step);
             }
+            // The TapSet's composite flag: cleared by the multiplex step,
+            // else the composite-loudness flag at an internal factor of 4.
+            if (TapSet* taps = bp.monitor.taps)
+                taps->composite_flag.store(
+                    bp.mpx_on != 0 ? 0 : (g.internal_factor == 4 ? bp.composite_4x_flag : 0));
             if (pc != nullptr) pc->run_main_chain(c, main);
             // Whether the block's composite clip left a quadrature insert
             // for the transmitter conversion.
@@ -399,6 +406,10 @@ void Framework::collect_loop() {
                 events[i].collected.set();
                 events[i].delivered.set();
                 cycle_level = d.base_size == d.processing_size ? 1.0f : 0.99f;
+                // The block's frames count towards the next statistics
+                // report, which the monitors make (and which clears them).
+                stats_frames = static_cast<int32_t>(std::min<int64_t>(
+                    int64_t{stats_frames} + std::max(d.internal_base_size, 0), INT32_MAX));
                 if (stage_timer != nullptr) since = WorkTimer::now();
                 run_monitors(i, d);
                 if (stage_timer != nullptr)

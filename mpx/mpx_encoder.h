@@ -70,6 +70,11 @@ public:
     // The settings of the coming block (both instances, before the build).
     void set_settings(const MultiplexSettings& s);
     const MultiplexSettings& settings() const { return settings_; }
+    // Whether the composite analyser queues the 38 kHz subcarrier's cosine:
+    // single sideband and composite clipping on, with sideband type 4.
+    bool needs_quadrature_carrier() const {
+        return settings_.ssb_on != 0 && settings_.composite_clip_on != 0 && settings_.ssb_type == 4;
+    }
 
     // Builds the block of `format` (its order, rate, overlap and analysis
     // window) on the shared encoder: the overlap carried from the previous

@@ -146,11 +146,9 @@ void ProcessingEngine::reset_to_defaults(bool full) {
     if (full) {
         composite.flag = 0;
         stream_slots.reset_levels();
-        // The stream's two level limits are held above their floors.
-        float& first_limit = stream_slots.level_limits[0];
-        float& second_limit = stream_slots.level_limits[1];
-        if (first_limit < 0.05f) first_limit = 1.0f;
-        if (second_limit < 0.03f) second_limit = 0.08f;
+        // The stream's two level limits are held above their floors (after
+        // reset_levels they already are: the floors keep them as they are).
+        stream_slots.hold_level_limits();
     }
 }
 
@@ -199,8 +197,12 @@ void ProcessingEngine::composite_loop() {
         composite.start_event.wait();
         if (composite.stop.load() == 0 && composite.analyser != nullptr && rds_encoder != nullptr) {
             const int32_t n = std::clamp(composite.count, 0, CompositeAnalyser::kInputCapacity);
+            // Whether to queue the subcarrier's cosine is the shared
+            // encoder's, as its settings stand at the request.
+            AnalyserLengths lengths = composite.lengths;
+            lengths.quadrature = mpx_encoder != nullptr && mpx_encoder->needs_quadrature_carrier();
             composite.analyser->analyse_block(composite.input.get(), n, composite.rate,
-                                              *rds_encoder, composite.lengths);
+                                              *rds_encoder, lengths);
         }
         composite.done_event.set();
         if (composite.stop.load() != 0) break;
@@ -425,6 +427,7 @@ void ProcessingEngine::publish_configuration(Framework& fw, float rate, bool req
     f.mpx_flags.stereo_encoder = k.stereo_encoder;
     f.mpx_flags.rds_generation = k.rds_generation;
     f.mpx_flags.overdrive_on = k.overdrive_on;
+    f.composite_4x_flag = k.composite_loudness;
     // A later loudness pass processes a result that already had the post
     // amplifier: it is not applied a second time.
     f.post_gain = (settings.run_mode & 1) != 0 ? settings.MainPosA : 1.0f;

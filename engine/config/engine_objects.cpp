@@ -47,6 +47,11 @@ void StreamSlots::reset_levels() {
     std::memset(stream_buffer.data() + kStreamBufferBytes - kLevelClearBytes, 0, kLevelClearBytes);
 }
 
+void StreamSlots::hold_level_limits() {
+    if (level_limits[0] < 0.05f) level_limits[0] = 1.0f;
+    if (level_limits[1] < 0.03f) level_limits[1] = 0.08f;
+}
+
 void StreamSlots::reset() {
     count_word = 32;
     tail_byte_a = 0;
@@ -74,6 +79,7 @@ void StreamSlots::reset() {
         } else {
             slot_state[s] = -2;
             stop_request[s] = 1;
+            idle_checks_.fetch_add(1, std::memory_order_relaxed);
             idle = !any_busy();
         }
     }
@@ -92,9 +98,11 @@ bool StreamSlots::wait_idle(int slot) {
         stop_request[slot] = 1;
     }
     for (int check = 0; check < kIdleChecks; ++check) {
+        idle_checks_.fetch_add(1, std::memory_order_relaxed);
         if (!any_busy()) return true;
         sleep_ms(1);
     }
+    idle_checks_.fetch_add(1, std::memory_order_relaxed);
     return !any_busy();
 }
 

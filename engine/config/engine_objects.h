@@ -46,6 +46,9 @@ public:
     // The level fields at their initial values, the level flags cleared and
     // the end of the stream buffer zeroed.
     void reset_levels();
+    // The two level limits held above their floors: the first becomes 1.0
+    // when it is below 0.05, the second 0.08 when it is below 0.03.
+    void hold_level_limits();
     // Stops every slot (state -2, stop request) and waits for them to go
     // idle: about one second in all when a slot never does.
     void reset();
@@ -53,6 +56,8 @@ public:
     // set, sleeping 1 ms between checks, at most 1000 times; true when the
     // slots went idle.
     bool wait_idle(int slot);
+    // The busy checks the waits have made since construction.
+    int64_t idle_checks() const { return idle_checks_.load(std::memory_order_relaxed); }
     // The pending rate-change byte, cleared.
     bool take_pending_flag();
 
@@ -108,6 +113,7 @@ public:
 
 private:
     bool any_busy() const;
+    std::atomic<int64_t> idle_checks_{0};
 };
 
 // One block timer: busy and idle times of the last 128 blocks in
@@ -235,6 +241,10 @@ public:
     // and the per-sample entry write the 24 above), and their turn.
     std::unique_ptr<TapRecorder> clip_recorder;
     std::mutex clip_writer;
+    // The composite flag of the latest block: cleared by a block that runs
+    // the multiplex step; without it, the framework's composite-loudness
+    // flag at an internal factor of 4, else 0. Written by the chain threads.
+    std::atomic<uint8_t> composite_flag{0};
 };
 
 // A single-channel band filter that runs sample by sample with a fixed

@@ -18,6 +18,7 @@
 #include "engine/window_set.h"
 #include "framework/block_chain.h"
 #include "tests/support/framework_probe.h"
+#include "tests/engine/module_context_fixture.h"
 #include "mpx/composite_encoder.h"
 #include "platform/clock.h"
 
@@ -723,6 +724,157 @@ TEST(FrameworkChain, TheSingleSidebandShapeReachesTheBlocksWindows) {
                 << "stream " << r;
             EXPECT_EQ(w.edge_start, w.edge_length / (ssb != 0 ? 2 : 4)) << "stream " << r;
         }
+    }
+}
+
+// A chain that leaves its blocks as they come and whose declipper flags
+// judge two samples of the block clipped: `clipped`.
+class ClipFlagChain final : public BlockChain {
+public:
+    explicit ClipFlagChain(std::vector<int32_t> clipped) : flags_(4096, 1) {
+        for (int32_t i : clipped) flags_[static_cast<std::size_t>(i)] = 0;
+    }
+    void configure(const ChainSetup&) override {}
+    void prepare_block(int, const ChainBlockStart&) override {}
+    void run_prechain(int, float*) override {}
+    void run_main_chain(int, MainChainBlock&) override {}
+    bool take_claim_failure(int) override { return false; }
+    void release_block(int) override {}
+    void release_faulted_block(int, int32_t) override {}
+    void release_pipeline() override {}
+    void run_multiplex_step(int, const MultiplexStep&) override {}
+    CompositeEncoder* multiplex_encoder(int) override { return nullptr; }
+    uint8_t quadrature_insert(int) const override { return 0; }
+    WorkTimer* work_timer() const override { return nullptr; }
+    bool measures_output_power() const override { return false; }
+    int32_t pipeline_slots() const override { return kFrameworkPipelineSlots; }
+    void measure_output_power(const OutputPowerBlock&) override {}
+    const uint8_t* declip_flags(int, int32_t& count) const override {
+        count = static_cast<int32_t>(flags_.size());
+        return flags_.data();
+    }
+
+private:
+    std::vector<uint8_t> flags_;
+};
+
+class FrameworkTaps : public WithFftSpecs {
+protected:
+    OwnedModuleContext ctx;
+};
+
+// Every block writes the TapSet's composite flag: a block that runs the
+// multiplex step clears it; one without it takes the composite-loudness
+// flag at an internal factor of 4 and 0 at any other factor.
+TEST_F(FrameworkTaps, EachBlockWritesTheCompositeFlag) {
+    struct Case {
+        uint8_t mpx_on;
+        int32_t internal_factor;
+        uint8_t composite_4x;
+        uint8_t flag;
+    };
+    const Case cases[] = {
+        {0, 4, 1, 1}, {1, 4, 1, 0}, {0, 2, 1, 0}, {0, 1, 1, 0}, {0, 4, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "multiplex " << int{c.mpx_on} << ", factor " << c.internal_factor
+                     << ", loudness " << int{c.composite_4x});
+        auto taps = std::make_unique<TapSet>(ctx.context);
+        taps->composite_flag.store(7);  // what no block writes
+        ClipFlagChain chain({});
+        Framework framework(kShortRingLive, test_fft_specs());
+        FrameworkProbe fw(framework);
+        framework.attach({&chain, nullptr, nullptr, nullptr});
+        FrameworkSettings settings;
+        settings.geometry = plain_geometry();
+        settings.geometry.internal_factor = c.internal_factor;
+        settings.mpx_on = c.mpx_on;
+        settings.composite_4x_flag = c.composite_4x;
+        settings.taps = taps.get();
+        framework.configure(settings);
+        for (int k = 0; k < 2; ++k) {
+            fw.block_start = 2048 * k;
+            hand_off(fw);
+        }
+        EXPECT_EQ(taps->composite_flag.load(), c.flag);
+    }
+}
+
+// The chain-side clip tap gives the clip recorder one hop of the block's
+// declipper flags from half the overlap on: of a block of 4,096 with an
+// overlap of 2,048, flags 1,024 to 3,071. Flags clipped at 1,029 and 3,071
+// come out as 2 at offsets 5 and 2,047 of the block's stretch; those at 5
+// and 1,023 lie outside it.
+TEST_F(FrameworkTaps, TheClipTapTakesTheFlagsOfOneHopFromHalfTheOverlap) {
+    auto taps = std::make_unique<TapSet>(ctx.context);
+    ClipFlagChain chain({5, 1023, 1029, 3071});
+    ChainSettings chain_settings;
+    chain_settings.declipper.clip_tap_on = 1;
+    Framework framework(kShortRingLive, test_fft_specs());
+    FrameworkProbe fw(framework);
+    framework.attach({&chain, nullptr, &chain_settings, nullptr});
+    FrameworkSettings settings;
+    settings.geometry = plain_geometry();
+    settings.taps = taps.get();
+    framework.configure(settings);
+    constexpr int kBlocks = 3;
+    constexpr int32_t kHop = 2048;
+    for (int k = 0; k < kBlocks; ++k) {
+        fw.block_start = kHop * k;
+        hand_off(fw);
+    }
+    const TapRecorder& r = *taps->clip_recorder;
+    ASSERT_EQ(r.write_index.load(), kBlocks * kHop);
+    for (int k = 0; k < kBlocks; ++k) {
+        for (int32_t j = 0; j < kHop; ++j) {
+            const int16_t expected = (j == 5 || j == kHop - 1) ? 2 : -2;
+            ASSERT_EQ(r.value(k * kHop + j), expected) << "block " << k << ", offset " << j;
+        }
+    }
+}
+
+// The collect thread adds each block's internal base size (4,096 x the
+// internal factor of 4) to the frames since the last statistics report,
+// and the report, which the monitors make with the TapSet, clears them.
+// Without a report the count stops at the largest int.
+TEST_F(FrameworkTaps, TheStatisticsFramesCountUntilTheMonitorsReport) {
+    struct Case {
+        const char* name;
+        bool monitors, with_taps;
+        int32_t start;
+        int32_t frames;
+    };
+    constexpr int kBlocks = 3;
+    const Case cases[] = {
+        {"reported", true, true, 0, 0},
+        {"monitors off", false, true, 0, kBlocks * 16384},
+        {"no tap set", true, false, 0, kBlocks * 16384},
+        {"held at the largest int", false, true, INT32_MAX - 20000, INT32_MAX},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto taps = std::make_unique<TapSet>(ctx.context);
+        ClipFlagChain chain({});
+        Framework framework(kShortRingLive, test_fft_specs());
+        FrameworkProbe fw(framework);
+        framework.attach({&chain, nullptr, nullptr, nullptr});
+        framework.set_monitors_on(c.monitors);
+        FrameworkSettings settings;
+        settings.geometry = plain_geometry();
+        settings.taps = c.with_taps ? taps.get() : nullptr;
+        framework.configure(settings);
+        fw.stats_frames = c.start;  // before the collect thread sees a block
+        for (int k = 0; k < kBlocks; ++k) {
+            fw.block_start = 2048 * k;
+            hand_off(fw);
+        }
+        // The collect thread ends after the last block it was given; then
+        // its count can be read.
+        fw.stop.store(1);
+        fw.events[0].output_ready.set();
+        fw.collect_thread.join();
+        EXPECT_EQ(fw.stats_frames, c.frames);
     }
 }
 

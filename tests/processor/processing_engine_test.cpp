@@ -112,6 +112,57 @@ TEST_F(EngineTest, TheCompositeThreadServesARequest) {
     EngineProbe(e).composite().done_event.set();  // as the thread leaves it for the next requester
 }
 
+// The analyser queues the 38 kHz subcarrier's cosine only when the shared
+// multiplex encoder needs it: single sideband, composite clipping and
+// sideband type 4 all set. Whatever the requester puts in its lengths, the
+// choice is the encoder's. Silence leaves the clock free, so the expected
+// carrier follows 2,375 Hz / rate per sample across the requests.
+TEST_F(EngineTest, TheCompositeThreadQueuesTheQuadratureCarrierWhenTheEncoderNeedsIt) {
+    struct Case {
+        uint8_t ssb_on, composite_clip_on;
+        int32_t ssb_type;
+        bool requester_asks;  // what the request's own lengths say
+        bool cosine;
+    };
+    const Case cases[] = {
+        {1, 1, 4, false, true}, {0, 1, 4, true, false},  {1, 0, 4, true, false},
+        {1, 1, 3, true, false}, {1, 1, 1, false, false}, {1, 1, 4, true, true},
+    };
+    ProcessingEngine& e = make();
+    const float rate = 192000.0f;
+    constexpr int kSamples = 300;
+    float phase = 0.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "ssb " << int(c.ssb_on) << ", clip "
+                                          << int(c.composite_clip_on) << ", type " << c.ssb_type);
+        MultiplexSettings settings;
+        settings.ssb_on = c.ssb_on;
+        settings.composite_clip_on = c.composite_clip_on;
+        settings.ssb_type = c.ssb_type;
+        e.mpx_encoder->set_settings(settings);
+        EXPECT_EQ(e.mpx_encoder->needs_quadrature_carrier(), c.cosine);
+        e.composite.done_event.wait();
+        std::fill_n(e.composite.input.get(), kSamples, 0.0f);
+        e.composite.count = kSamples;
+        e.composite.rate = rate;
+        e.composite.lengths = AnalyserLengths{4096, 4096, c.requester_asks};
+        e.composite.start_event.set();
+        e.composite.done_event.wait();
+        ASSERT_EQ(e.rds_encoder->queued_locked_carriers(), kSamples);
+        for (int k = 0; k < kSamples; ++k) {
+            phase += 2375.0f / rate;
+            if (phase >= 1.0f) phase -= 1.0f;
+            const RdsOscillators o = e.rds_encoder->generate_bits();
+            ASSERT_NEAR(o.subcarrier_sin, std::sin(100.53097f * phase), 1e-4f) << k;
+            if (c.cosine)
+                ASSERT_NEAR(o.subcarrier_cos, std::cos(100.53097f * phase), 1e-4f) << k;
+            else
+                ASSERT_EQ(o.subcarrier_cos, 0.0f) << k;
+        }
+        e.composite.done_event.set();  // as the thread leaves it for the next requester
+    }
+}
+
 TEST_F(EngineTest, ConstructionBuildsItsObjectsAndHandsThemToTheFrameworks) {
     ProcessingEngine& e = make();
     ASSERT_NE(EngineProbe(e).owned_chain(), nullptr);
@@ -327,8 +378,9 @@ TEST_F(EngineTest, ResetToDefaultsFullAndPartial) {
     EXPECT_FLOAT_EQ(EngineProbe(e).settings().FmSca1Vo, 10.0f);
     EXPECT_EQ(EngineProbe(e).composite().flag, 0);
     EXPECT_EQ(EngineProbe(e).chain_settings().stereo_delay.StDlOn, 1);
-    // the stream slots' levels at their initial values, the limits above
-    // their floors, the end of the stream buffer cleared
+    // the stream slots' levels and limits back at reset_levels' values
+    // (limits of 1.0 and 0.08, which the floors that follow leave as they
+    // are), the end of the stream buffer cleared
     EXPECT_FLOAT_EQ(EngineProbe(e).stream_slots().levels[0], 0.7071f);
     EXPECT_FLOAT_EQ(EngineProbe(e).stream_slots().level_limits[0], 1.0f);
     EXPECT_FLOAT_EQ(EngineProbe(e).stream_slots().level_limits[1], 0.08f);

@@ -58,7 +58,8 @@ struct FrameworkProbe {
           side_count(f.side_count),
           chain_fed_slot(f.chain_fed_slot),
           next_slot(f.next_slot),
-          context_made(f.context_made) {}
+          context_made(f.context_made),
+          stats_frames(f.stats_frames) {}
 
     // Hands one block to the current chain (the hand-off of a completed hop
     // without its wait).
@@ -114,6 +115,7 @@ struct FrameworkProbe {
     decltype(Framework::chain_fed_slot)& chain_fed_slot;
     decltype(Framework::next_slot)& next_slot;
     decltype(Framework::context_made)& context_made;
+    int32_t& stats_frames;
 };
 
 }  // namespace vantrel

@@ -65,18 +65,27 @@ TEST(StreamSlots, ResetLevelsClearsOnlyTheEndOfTheStreamBuffer) {
     EXPECT_FLOAT_EQ(slots->levels[3], 0.7071f);
 }
 
+// Idle slots: a wait makes one check, and reset one per slot.
 TEST(StreamSlots, WaitIdleReturnsAtOnceWhenNoSlotIsBusy) {
     auto slots = std::make_unique<StreamSlots>();
     slots->slot_state[2] = 1;
     slots->stop_request[2] = 0;
+    int64_t before = slots->idle_checks();
     EXPECT_TRUE(slots->wait_idle(2));
+    EXPECT_EQ(slots->idle_checks() - before, 1);
     EXPECT_EQ(slots->slot_state[2], -2);
     EXPECT_EQ(slots->stop_request[2], 1);
+    before = slots->idle_checks();
+    slots->reset();
+    EXPECT_EQ(slots->idle_checks() - before, StreamSlots::kSlots);
 }
 
-// A busy byte that stays set: the wait gives up after its bounded checks and
-// says the slots did not go idle, whichever of a slot's three busy bytes it
-// is; reset still stops every slot.
+// A busy byte that stays set: the wait gives up after its 1,000 checks
+// (1 ms apart) and a last one, and says the slots did not go idle,
+// whichever of a slot's three busy bytes it is. Reset still stops every
+// slot, but only its first slot's wait runs the whole bound: the others
+// are checked once each, so a slot that never goes idle costs about one
+// second in all.
 TEST(StreamSlots, WaitIdleGivesUpWhileABusyByteIsHeld) {
     struct Case {
         const char* name;
@@ -94,11 +103,37 @@ TEST(StreamSlots, WaitIdleGivesUpWhileABusyByteIsHeld) {
             slots->busy[c.busy_slot] = 1;
         else
             slots->busy_pairs[c.busy_slot][c.pair] = 1;
+        int64_t before = slots->idle_checks();
         EXPECT_FALSE(slots->wait_idle(1));
+        EXPECT_EQ(slots->idle_checks() - before, 1001);
         if (!c.then_reset) continue;
         slots->slot_state = {3, 3, 3, 3, 3};
+        before = slots->idle_checks();
         slots->reset();
+        EXPECT_EQ(slots->idle_checks() - before, 1001 + StreamSlots::kSlots - 1);
         for (int s = 0; s < StreamSlots::kSlots; ++s) EXPECT_EQ(slots->slot_state[s], -2) << s;
+    }
+}
+
+// The level limits are held above their floors: the first at 1.0 below
+// 0.05, the second at 0.08 below 0.03; each floor watches its own limit and
+// leaves a limit at or above it as it is.
+TEST(StreamSlots, LevelLimitsAreHeldAboveTheirFloors) {
+    struct Case {
+        std::array<float, 2> limits, held;
+    };
+    const Case cases[] = {
+        {{0.01f, 0.01f}, {1.0f, 0.08f}},    // both below
+        {{0.04f, 0.04f}, {1.0f, 0.04f}},    // only the first below its floor
+        {{0.05f, 0.029f}, {0.05f, 0.08f}},  // the first at its floor, the second below
+        {{0.2f, 0.03f}, {0.2f, 0.03f}},     // both at or above
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.limits[0] << ", " << c.limits[1]);
+        auto slots = std::make_unique<StreamSlots>();
+        slots->level_limits = c.limits;
+        slots->hold_level_limits();
+        EXPECT_EQ(slots->level_limits, c.held);
     }
 }
 
