@@ -128,7 +128,7 @@ TEST_F(EngineTest, TheCompositeThreadQueuesTheQuadratureCarrierWhenTheEncoderNee
         {1, 1, 4, false, true}, {0, 1, 4, true, false},  {1, 0, 4, true, false},
         {1, 1, 3, true, false}, {1, 1, 1, false, false}, {1, 1, 4, true, true},
     };
-    ProcessingEngine& e = make();
+    EngineProbe e(make());
     const float rate = 192000.0f;
     constexpr int kSamples = 300;
     float phase = 0.0f;
@@ -137,29 +137,29 @@ TEST_F(EngineTest, TheCompositeThreadQueuesTheQuadratureCarrierWhenTheEncoderNee
                                           << int(c.composite_clip_on) << ", type " << c.ssb_type);
         MultiplexSettings settings;
         settings.ssb_on = c.ssb_on;
-        settings.composite_clip_on = c.composite_clip_on;
+        settings.composite_clip_on = composite_clip_if(c.composite_clip_on != 0);
         settings.ssb_type = c.ssb_type;
-        e.mpx_encoder->set_settings(settings);
-        EXPECT_EQ(e.mpx_encoder->needs_quadrature_carrier(), c.cosine);
-        e.composite.done_event.wait();
-        std::fill_n(e.composite.input.get(), kSamples, 0.0f);
-        e.composite.count = kSamples;
-        e.composite.rate = rate;
-        e.composite.lengths = AnalyserLengths{4096, 4096, c.requester_asks};
-        e.composite.start_event.set();
-        e.composite.done_event.wait();
-        ASSERT_EQ(e.rds_encoder->queued_locked_carriers(), kSamples);
+        e.mpx_encoder()->set_settings(settings);
+        EXPECT_EQ(e.mpx_encoder()->needs_quadrature_carrier(), c.cosine);
+        e.composite().done_event.wait();
+        std::fill_n(e.composite().input.get(), kSamples, 0.0f);
+        e.composite().count = kSamples;
+        e.composite().rate = rate;
+        e.composite().lengths = AnalyserLengths{4096, 4096, c.requester_asks};
+        e.composite().start_event.set();
+        e.composite().done_event.wait();
+        ASSERT_EQ(e.rds_encoder()->queued_locked_carriers(), kSamples);
         for (int k = 0; k < kSamples; ++k) {
             phase += 2375.0f / rate;
             if (phase >= 1.0f) phase -= 1.0f;
-            const RdsOscillators o = e.rds_encoder->generate_bits();
+            const RdsOscillators o = e.rds_encoder()->generate_bits();
             ASSERT_NEAR(o.subcarrier_sin, std::sin(100.53097f * phase), 1e-4f) << k;
             if (c.cosine)
                 ASSERT_NEAR(o.subcarrier_cos, std::cos(100.53097f * phase), 1e-4f) << k;
             else
                 ASSERT_EQ(o.subcarrier_cos, 0.0f) << k;
         }
-        e.composite.done_event.set();  // as the thread leaves it for the next requester
+        e.composite().done_event.set();  // as the thread leaves it for the next requester
     }
 }
 
