@@ -43,6 +43,7 @@ class WorkerJobs;
 struct SecondStageBlock {
     uint8_t split = 0;                  // channel 1's share may run on the chain's first worker
     uint8_t oversample = 0;             // the final series may clip at 8x and 16x
+    uint8_t highs_margin = 0;           // the bass protection clips the highs 5 % lower
     uint8_t low_frequencies = 0;        // `COMPOST`: the composite clip also takes the bass
     uint8_t tarvo_trick = 0;            // `LdMQTarv`: soft steps, 4x for the early ones
     int32_t upsample_quality = 4;       // `LdQualUp`, -1 with the side limiter on
@@ -185,6 +186,30 @@ public:
     // The roll-off's first and last bin for a block of the stage's size.
     static std::array<int32_t, 2> rolloff_bins(int32_t size, float rate);
 
+    // The upsamplers' zero-padding caches. A forward transform writes only
+    // the bins of its own band, so the zeros above it stay from one call to
+    // the next and are laid again only when a spectrum's length or layout
+    // changes. Each has two half slots (index 0: the first half or the whole
+    // block, 1: the second half; a slot is used by one thread at a time).
+    // The 4x one's: the spectrum length (block-rate samples) whose padding
+    // lies zero in both channels' spectra (0: none), and whether slot 0's
+    // was laid by a whole block.
+    std::array<int32_t, 2> up_cache{};
+    bool up_whole = false;
+    // The 4x-to-8x or 16x one's: the 4x length whose padding lies zero, and
+    // its flags (kUp16Whole: laid by a whole block; kUp16Reach16: up to the
+    // 16x length, else the 8x one).
+    static constexpr uint8_t kUp16Whole = 1;
+    static constexpr uint8_t kUp16Reach16 = 2;
+    std::array<int32_t, 2> up16_cache{};
+    std::array<uint8_t, 2> up16_flags{};
+    // How often each upsampler (0: the 4x, 1: the 8x or 16x) laid its
+    // padding, over both slots.
+    int32_t padding_laid(int32_t upsampler) const {
+        const auto& n = laid_[static_cast<std::size_t>(upsampler & 1)];
+        return n[0] + n[1];
+    }
+
     // One clip of the pair as its multiplex at 8x: to 4x, composite, to 8x,
     // clipped at half the pass level against `curve`, back to 4x, decoded
     // into left and right, back to the block rate.
@@ -227,6 +252,11 @@ public:
                     const float* split_level_curve, WorkerJobs* jobs, int32_t job_code, bool split);
     // The worker's side: runs the stored sub-job on the second half.
     void run_job();
+    // The FFT work buffer of the block's second context, which the worker's
+    // share of a split step is lent (null between calls of the clipper).
+    void attach_work_buffer(void* buffer) { fft_work_worker = buffer; }
+    void detach_work_buffer() { fft_work_worker = nullptr; }
+    void* fft_work_worker = nullptr;
 
     // Holds the clipped 16x composite (16N samples) to steps from one
     // sample to the next that the slew table allows at the level it sits
@@ -367,8 +397,7 @@ public:
                   const float* curve, const CurvePass& p, const MaskPasses& mask = {});
     // The old highs gap protection of the pair; gives each channel the
     // weight its final spectral limit takes.
-    std::array<float, 2> protect_highs_gap(float* scratch, int32_t overlap256,
-                                           int32_t overlap1024);
+    std::array<float, 2> protect_highs_gap(float* scratch, int32_t overlap256, int32_t overlap1024);
     // The pre-limiter of the pair: slot 0 of both channels split into a full
     // band, a midbass band (up to 4.5-5.5 kHz) and a mid band (from 400-800
     // Hz up to the same edge), each hard-clipped at 4x against the level
@@ -502,9 +531,9 @@ private:
         float weight = 0.0f;
         bool bass_ceilings_left_out = false;
         int32_t result_slot = 0;
-        PairClip pair_clip{};  // 17, 20, 33: the bass protection's and the pre-limiter's clips
+        PairClip pair_clip{};      // 17, 20, 33: the bass protection's and the pre-limiter's clips
         bool series_clip = false;  // 33: the step series' 4x clip (`channels`, `pass`) instead
-        MaskPasses mask{};     // 36: the 16x clip's mask passes
+        MaskPasses mask{};         // 36: the 16x clip's mask passes
     };
     bool worker_ready() const;
     // The asymmetry signal added on its carrier to the 4x composite over the
@@ -527,7 +556,7 @@ private:
     std::array<ClipChannel*, 2> ch_{};
     SecondStageBlock block_{};
     int32_t demodulated_clips_ = 0;  // demodulated-peak clips of the block so far
-    float multipath_level_ = 1.0f;                     // `COMPMp` of the block's multiplex state
+    float multipath_level_ = 1.0f;   // `COMPMp` of the block's multiplex state
     std::array<ZeroedStorage<float, kClipMaxSize>, 2> asymmetry_copy_;  // slot 0 of both channels
     std::array<float, 13> step_softness_{};
     int32_t step_softness_count_ = -1;
@@ -546,24 +575,33 @@ private:
     // channel for the 4x step and the return to the block rate, one for the
     // composite's resampling; the second half uses the upper half of each.
     // Their sizes: 4N + 2; the 16x composite with room; the 4x spectra;
-    // the composite's spectra.
+    // the composite's spectra. The upsamplers' spectra keep the second
+    // half's spectra clear of the whole block's zero padding (first float
+    // of the second half, and the size), so that one half's transform never
+    // writes into padding the other laid.
     static constexpr std::size_t kUp4Floats = 4 * static_cast<std::size_t>(kClipMaxSize) + 2;
     static constexpr std::size_t kOverFloats = 65568;
     static constexpr std::size_t kSpectrum4Floats = 16448;
     static constexpr std::size_t kSpectrumFloats = 65600;
+    static constexpr std::size_t kUpSpectrum4Second = 16400;
+    static constexpr std::size_t kUpSpectrum4Floats = 24608;
+    static constexpr std::size_t kUpSpectrumSecond = 65552;
+    static constexpr std::size_t kUpSpectrumFloats = 98336;
     static constexpr std::size_t kExcessFloats = 16 * static_cast<std::size_t>(kClipMaxSize);
     // Zeroed storage: pages a run never reaches cost nothing.
     std::array<ZeroedStorage<float, kUp4Floats>, 2> up4_;
     ZeroedStorage<float, kOverFloats> over_;
-    std::array<ZeroedStorage<float, kSpectrum4Floats>, 2> spectrum4_;
-    ZeroedStorage<float, kSpectrumFloats> spectrum_up_;
+    std::array<std::array<int32_t, 2>, 2> laid_{};  // per upsampler and slot
+    std::array<ZeroedStorage<float, kUpSpectrum4Floats>, 2> spectrum4_;
+    ZeroedStorage<float, kUpSpectrumFloats> spectrum_up_;
     std::array<ZeroedStorage<float, kSpectrumFloats>, 2> spectrum_down_;
     ZeroedStorage<float, kExcessFloats> excess_;  // one per oversampled sample, up to 16N
     // The slew table and the law's inputs it was built for.
     std::array<std::array<float, 2>, 1024> slew_table_{};
     std::array<float, 4> slew_key_{};
     bool slew_built_ = false;
-    std::array<ZeroedStorage<float, kExcessFloats>, 2> slew_scratch_;  // whole or first half, second half
+    // Whole or first half, second half.
+    std::array<ZeroedStorage<float, kExcessFloats>, 2> slew_scratch_;
     std::array<ZeroedStorage<float, kSpectrum4Floats>, 2> asymmetry_spectrum_;  // the same halves
     std::array<const float*, 2> segment_levels_{};
     std::array<ZeroedStorage<float, kClipMaxSize + 2>, 2> highs_;

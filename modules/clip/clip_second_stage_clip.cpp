@@ -15,7 +15,6 @@
 namespace vantrel {
 namespace {
 
-constexpr int32_t kSpectrum4Second = 8224;
 constexpr int32_t kSpectrumSecond = 32800;
 constexpr int32_t kSubJobClip8x = 34;
 constexpr int32_t kSubJobMeasure = 80;
@@ -110,13 +109,21 @@ void ClipSecondStage::upsample_4x(HalfMode mode, const std::array<float*, 2>& ch
     const RealFft* fwd = transform(ord);
     const RealFft* inv = transform(ord + 2);
     if (fwd == nullptr || inv == nullptr) return;
+    const std::size_t slot = second(mode) ? 1 : 0;
+    const bool whole = mode == HalfMode::Whole;
+    const bool laid = up_cache[slot] == l && (slot == 1 || up_whole == whole);
     for (int32_t c = 0; c < 2; ++c) {
         float* spec =
-            spectrum4_[static_cast<std::size_t>(c)].data() + (second(mode) ? kSpectrum4Second : 0);
+            spectrum4_[static_cast<std::size_t>(c)].data() + (slot == 1 ? kUpSpectrum4Second : 0);
         fwd->forward(channels[static_cast<std::size_t>(c)] + (second(mode) ? n / 2 : 0), spec);
-        std::fill(spec + l + 2, spec + 4 * l + 2, 0.0f);
+        // The out-of-place inverse leaves the spectrum as it is.
+        if (!laid) std::fill(spec + l + 2, spec + 4 * l + 2, 0.0f);
         inv->inverse(spec, up4_[static_cast<std::size_t>(c)].data() + (second(mode) ? 2 * n : 0));
     }
+    if (laid) return;
+    up_cache[slot] = l;
+    if (slot == 0) up_whole = whole;
+    ++laid_[0][slot];
 }
 
 void ClipSecondStage::upsample_by_fft(HalfMode mode, const float* source, float* destination,
@@ -126,9 +133,20 @@ void ClipSecondStage::upsample_by_fft(HalfMode mode, const float* source, float*
     const RealFft* fwd = transform(ord);
     const RealFft* inv = transform(ord + r / 2);
     if (fwd == nullptr || inv == nullptr) return;
-    float* spec = spectrum_up_.data() + (second(mode) ? kSpectrumSecond : 0);
+    const std::size_t slot = second(mode) ? 1 : 0;
+    float* spec = spectrum_up_.data() + (slot == 1 ? kUpSpectrumSecond : 0);
     fwd->forward(source + (second(mode) ? 2 * n : 0), spec);
-    std::fill(spec + l + 2, spec + r * l + 2, 0.0f);
+    // The padding laid for this length and layout reaches the 8x length, or
+    // the 16x one; only what is missing of it is laid.
+    const uint8_t whole = mode == HalfMode::Whole ? kUp16Whole : 0;
+    const bool same = up16_cache[slot] == l && (up16_flags[slot] & kUp16Whole) == whole;
+    const int32_t reach = !same ? 1 : ((up16_flags[slot] & kUp16Reach16) != 0 ? 4 : 2);
+    if (reach < r) {
+        std::fill(spec + reach * l + 2, spec + r * l + 2, 0.0f);
+        up16_cache[slot] = l;
+        up16_flags[slot] = static_cast<uint8_t>(whole | (r == 4 ? kUp16Reach16 : 0));
+        ++laid_[1][slot];
+    }
     inv->inverse(spec, destination + (second(mode) ? r * 2 * n : 0));
 }
 
@@ -308,7 +326,8 @@ void ClipSecondStage::run_job() {
             clip_8x(HalfMode::Second, false, j.channels, split_level_curve_, j.pass);
             return;
         case kSubJobMeasure:
-            if (ch_[1] != nullptr) j.energy = ch_[1]->clip_measure_block(j.frame, j.input, j.clean).energy;
+            if (ch_[1] != nullptr)
+                j.energy = ch_[1]->clip_measure_block(j.frame, j.input, j.clean).energy;
             return;
         case kSubJobSpectralLimit:
             if (ch_[1] == nullptr) return;
@@ -328,7 +347,9 @@ void ClipSecondStage::run_job() {
             pair_clip(HalfMode::Second, j.pair_clip, j.pair_clip.split_curve);
             return;
         case kSubJobHardClip4x:
-        case kSubJobHardClip16x: pair_clip(HalfMode::Second, j.pair_clip, j.pair_clip.split_curve); return;
+        case kSubJobHardClip16x:
+            pair_clip(HalfMode::Second, j.pair_clip, j.pair_clip.split_curve);
+            return;
         case kSubJobBassLevels:
         case kSubJobBassBands:
         case kSubJobBassFinish: run_bass_share(1); return;
@@ -399,8 +420,7 @@ void ClipSecondStage::pair_clip(HalfMode mode, const PairClip& c, const float* c
     const int32_t a = mode == HalfMode::Second ? n / 2 : 0;
     const int32_t b = mode == HalfMode::First ? n / 2 : n;
     upsample_4x(mode, c.signals);
-    encoder_->encode_composite(static_cast<int32_t>(mode), up4_[0].data(), up4_[1].data(), n, 4,
-                               0);
+    encoder_->encode_composite(static_cast<int32_t>(mode), up4_[0].data(), up4_[1].data(), n, 4, 0);
     float* x = up4_[0].data();
     if (c.kind == PairClip::Kind::Stepped4x) {
         CurvePass p;
@@ -434,9 +454,10 @@ void ClipSecondStage::split_pair_clip(const PairClip& c) {
     }
     const bool worker = jobs_ != nullptr && job_code_ >= 0 && jobs_->workers_for(2) > 0;
     wrap_half_blocks(c.signals, false);
-    sub_job_.code = c.kind == PairClip::Kind::Stepped4x
-                        ? kSubJobClip4x
-                        : (c.kind == PairClip::Kind::Hard4x ? kSubJobHardClip4x : kSubJobHardClip16x);
+    sub_job_.code =
+        c.kind == PairClip::Kind::Stepped4x
+            ? kSubJobClip4x
+            : (c.kind == PairClip::Kind::Hard4x ? kSubJobHardClip4x : kSubJobHardClip16x);
     sub_job_.pair_clip = c;
     sub_job_.series_clip = false;
     if (worker) post_worker();
@@ -446,7 +467,10 @@ void ClipSecondStage::split_pair_clip(const PairClip& c) {
     else
         run_job();
     // The restored edges held to the clip's own multiplex limit: L + R on
-    // the block-rate scale within twice the level.
+    // the block-rate scale within twice the level. The 16x clip at the
+    // level 32768 holds its signal (a sixteenth of the block-rate scale) at
+    // 4096, half of 8192 on the 16x scale, and joins at 32768 as the 4x
+    // clips do at theirs: clip and join hold L + R within 65536 here.
     join_half_blocks(c.signals, c.curve, 2.0f * c.level, false);
 }
 
@@ -461,7 +485,8 @@ void ClipSecondStage::edge_blend(const float* curve, float* out) {
         const float step = 1.0f / static_cast<float>(w - c);
         for (int32_t k = 0; k < w; ++k) {
             const float t = std::clamp(static_cast<float>(k - c) * step, 0.0f, 1.0f);
-            edge_table_[static_cast<std::size_t>(k)] = 0.5f + 0.5f * std::cos(3.14159265358979f * t);
+            edge_table_[static_cast<std::size_t>(k)] =
+                0.5f + 0.5f * std::cos(3.14159265358979f * t);
         }
         edge_key_ = sl;
     }

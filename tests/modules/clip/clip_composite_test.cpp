@@ -28,7 +28,10 @@ public:
     void post(int32_t code, int32_t channels) override {
         ++posts[code == clip_->job_code ? 0 : 1];
         if (code == clip_->job_code + 1) {
-            threads_.emplace_back([this] { clip_->run_second_stage_job(); });
+            threads_.emplace_back([this] {
+                worker_buffer = clip_->second_stage.fft_work_worker;
+                clip_->run_second_stage_job();
+            });
             return;
         }
         for (int32_t c = 1; c < channels; ++c)
@@ -39,7 +42,8 @@ public:
         threads_.clear();
     }
     int32_t workers_for(int32_t channels) const override { return channels > 1 ? channels - 1 : 0; }
-    std::array<int, 2> posts{};  // channel jobs, second-stage jobs
+    std::array<int, 2> posts{};     // channel jobs, second-stage jobs
+    void* worker_buffer = nullptr;  // the second stage's work buffer, as its last job saw it
 
 private:
     Clip* clip_;
@@ -67,9 +71,10 @@ protected:
         source = block;
         c.signal = c.destination = block.data();
         c.source = source.data();
-        c.oversampled = oversampled;
+        c.oversample = c.highs_margin = oversampled;
         c.composite = composite ? 1.0f : 0.0f;
         c.mpx = encoder;
+        c.second_context = second_context;
         ClipSetting s;
         s.multicore = workers ? 1 : 0;
         s.drive_a = s.drive_b = 1.0f;
@@ -117,6 +122,7 @@ protected:
         return p;
     }
     OwnedModuleContext ctx;
+    const ModuleContextPair* second_context = nullptr;  // the call's (none by default)
     std::unique_ptr<MpxEncoder> mpx;
     std::unique_ptr<CodeJobs> code_jobs;
     std::vector<float> source;
@@ -170,6 +176,30 @@ TEST_F(ClipComposite, WorkersOnAndOffGiveTheSameBytes) {
     EXPECT_EQ(a, b);
 }
 
+// The second stage's jobs work with the FFT work buffer of the call's
+// second context, and the stage lets go of it at the end of every call,
+// whether or not the second stage ran.
+TEST_F(ClipComposite, TheSecondStageHoldsTheCallsSecondWorkBufferOnlyDuringTheCall) {
+    struct Case {
+        const char* name;
+        bool composite;
+    };
+    const Case cases[] = {{"composite call", true}, {"channel-by-channel call", false}};
+    second_context = &ctx[1];
+    ASSERT_NE(ctx[1].fft_work, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int stray = 0;
+        clip->second_stage.attach_work_buffer(&stray);  // what an earlier call might have left
+        code_jobs->worker_buffer = nullptr;
+        std::vector<float> b = side_block(20000.0);
+        call(b, c.composite, mpx.get(), true);
+        EXPECT_EQ(clip->second_stage_ran, c.composite ? 1 : 0);
+        EXPECT_EQ(code_jobs->worker_buffer, c.composite ? ctx[1].fft_work : nullptr);
+        EXPECT_EQ(clip->second_stage.fft_work_worker, nullptr);
+    }
+}
+
 // The side limiter never runs in a composite call; in a channel-by-channel
 // call on the same loud stereo block it changes the result.
 TEST_F(ClipComposite, NoSideLimiterInACompositeCall) {
@@ -197,14 +227,16 @@ TEST_F(ClipComposite, AQuietStereoPairPassesWithItsDifference) {
     const int32_t n = format.size;
     std::vector<float> b = planar(2);
     for (int32_t i = 0; i < n; ++i)
-        b[static_cast<std::size_t>(i)] = static_cast<float>(3000.0 * std::sin(2 * M_PI * 50.0 * i / n));
+        b[static_cast<std::size_t>(i)] =
+            static_cast<float>(3000.0 * std::sin(2 * M_PI * 50.0 * i / n));
     const std::vector<float> in = b;
     call(b, true, mpx.get(), false);
     EXPECT_EQ(clip->second_stage_ran, 1);
     double left_error = 0.0;
     for (int32_t i = 64; i < n - 64; ++i)
-        left_error = std::max(left_error, std::fabs(double{b[static_cast<std::size_t>(i)]} - in[i]));
-    EXPECT_LT(left_error, 30.0);      // 1 % of the tone
+        left_error =
+            std::max(left_error, std::fabs(double{b[static_cast<std::size_t>(i)]} - in[i]));
+    EXPECT_LT(left_error, 30.0);     // 1 % of the tone
     EXPECT_LT(peak(b, 1, n), 30.0);  // the right channel stays 40 dB down
 }
 
@@ -242,7 +274,7 @@ TEST_F(ClipComposite, PreLimiterMonitorAndDifferenceStandInForTheResult) {
                 worst = std::max(worst, std::fabs(double{diff[k]} - (double{monitor[k]} - in[k])));
                 changed = std::max(changed, std::fabs(double{diff[k]}));
             }
-        EXPECT_LT(worst, 0.05);     // float rounding of the two runs' sums
+        EXPECT_LT(worst, 0.05);   // float rounding of the two runs' sums
         EXPECT_GT(changed, 1.0);  // the pre-limiter acted (a pass-through differs by rounding)
     }
 }
@@ -372,9 +404,7 @@ TEST_F(ClipComposite, TheStepSeriesTakesWhatTheSplitClipsReturn) {
         const char* name;
         uint8_t oversampled, ruriravuvo;
     };
-    const Case cases[] = {{"8x and 16x steps", 1, 0},
-                          {"16x steps", 1, 1},
-                          {"4x steps", 0, 0}};
+    const Case cases[] = {{"8x and 16x steps", 1, 0}, {"16x steps", 1, 1}, {"4x steps", 0, 0}};
     const int32_t n = format.size;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -406,11 +436,12 @@ TEST_F(ClipComposite, TheStepSeriesTakesWhatTheSplitClipsReturn) {
             e_out += double{loud[k]} * loud[k];
             change = std::max(change, std::fabs(double{loud[k]} - loud_in[k]));
         }
-        std::printf("[ step series ] %s: quiet tone error %.2f; loud pair %.2f dB, largest change "
-                    "%.0f\n",
-                    c.name, left_error, 10.0 * std::log10(e_out / e_in), change);
-        EXPECT_GT(change, 100.0);         // clipped
-        EXPECT_GT(e_out, 0.25 * e_in);    // and not lost
+        std::printf(
+            "[ step series ] %s: quiet tone error %.2f; loud pair %.2f dB, largest change "
+            "%.0f\n",
+            c.name, left_error, 10.0 * std::log10(e_out / e_in), change);
+        EXPECT_GT(change, 100.0);       // clipped
+        EXPECT_GT(e_out, 0.25 * e_in);  // and not lost
         EXPECT_LT(e_out, 1.2 * e_in);
     }
 }
