@@ -61,7 +61,7 @@ protected:
     // One clipper call at "Multipath Stereo" on `block` (in place); a
     // composite request with `encoder` as the multiplex state.
     void call(std::vector<float>& block, bool composite, MpxEncoder* encoder, bool workers,
-              uint8_t side_limit = 0, uint8_t oversampled = 1) {
+              uint8_t side_limit = 0, uint8_t oversampled = 1, int highs_margin = -1) {
         ClipCall c;
         c.block.format = &format;
         c.block.work_area = work.data();
@@ -71,7 +71,9 @@ protected:
         source = block;
         c.signal = c.destination = block.data();
         c.source = source.data();
-        c.oversample = c.highs_margin = oversampled;
+        // The chain's stage gives the highs margin with the oversample switch.
+        c.oversample = oversampled;
+        c.highs_margin = static_cast<uint8_t>(highs_margin < 0 ? oversampled : highs_margin);
         c.composite = composite ? 1.0f : 0.0f;
         c.mpx = encoder;
         c.second_context = second_context;
@@ -362,6 +364,35 @@ TEST_F(ClipComposite, ThePairsBassProtectionIsOneForBothChannels) {
         for (std::size_t k = 0; k < in.size(); ++k)
             changed = std::max(changed, std::fabs(double{out[0][k]} - in[k]));
         EXPECT_GT(changed, 100.0);  // the pair was clipped
+    }
+}
+
+// The highs margin is a switch of its own: whether or not the steps may
+// oversample, it lowers the level at which the pair's bass protection clips
+// the highs (by 5 %), and so changes the result.
+TEST_F(ClipComposite, TheHighsMarginLowersTheHighsClipWhateverTheOversampling) {
+    const int32_t n = format.size;
+    std::vector<float> in = planar(2);
+    for (int32_t i = 0; i < n; ++i) {
+        const double t = static_cast<double>(i) / 44100.0;
+        const double highs = 9000.0 * std::sin(2 * M_PI * 7000.0 * t);
+        in[static_cast<std::size_t>(i)] = static_cast<float>(highs);
+        in[static_cast<std::size_t>(kClipRunFloats + i)] = static_cast<float>(0.5 * highs);
+    }
+    for (uint8_t oversampled : {0, 1}) {
+        SCOPED_TRACE(static_cast<int>(oversampled));
+        std::array<std::vector<float>, 2> out{in, in};
+        for (int margin = 0; margin < 2; ++margin) {
+            SetUp();
+            build_multiplex();
+            settings.LdBsEnab = 1;
+            settings.LdHiClip = 0.25f;  // the highs clip acts on these highs
+            call(out[static_cast<std::size_t>(margin)], true, mpx.get(), false, 0, oversampled,
+                 margin);
+            EXPECT_EQ(clip->oversample, oversampled);
+            EXPECT_EQ(clip->highs_margin, margin);
+        }
+        EXPECT_NE(out[0], out[1]);
     }
 }
 
