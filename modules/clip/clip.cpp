@@ -314,8 +314,7 @@ void Clip::run_second_stage(const ClipCall& call, const GapProtection& gap) {
         second_stage.set_block_order(fft_order);
         second_stage_order_ = fft_order;
     }
-    for (int32_t c = 0; c < 2; ++c)
-        channels[static_cast<std::size_t>(c)].p.second_stage_trick = tarvo_trick;
+    for (int32_t c = 0; c < 2; ++c) channels[static_cast<std::size_t>(c)].p.second_stage_trick = tarvo_trick;
     const bool workers = multicore && b.jobs != nullptr && job_code >= 0;
     // The oversampled clips always run the block as two halves, the second
     // on the chain's first worker when there is one and after the first on

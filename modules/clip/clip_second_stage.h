@@ -185,6 +185,24 @@ public:
                             bool spectrum_out);
     // The roll-off's first and last bin for a block of the stage's size.
     static std::array<int32_t, 2> rolloff_bins(int32_t size, float rate);
+    // The roll-off's gains, computed once for a block geometry (by
+    // bind_block, before any worker reads them): `cached_values` holds the
+    // roll-off widths in bins, of the whole block and of a half, whose gains
+    // `cached_levels` holds (-1.0 each until computed). A width without its
+    // gains here has them computed where they are used.
+    static constexpr int32_t kRolloffLevels = kClipMaxSize / 2 + 1;
+    std::array<float, 2> cached_values{{-1.0f, -1.0f}};
+    std::array<std::array<float, kRolloffLevels>, 2> cached_levels = [] {
+        std::array<std::array<float, kRolloffLevels>, 2> a{};
+        for (auto& t : a) t.fill(-1.0f);
+        return a;
+    }();
+    // The gains of a roll-off `width` bins wide, from the cache (null: not
+    // there), and gain j of it as the cache holds it.
+    const float* rolloff_levels(int32_t width) const;
+    static float rolloff_level(int32_t width, int32_t j) {
+        return static_cast<float>(width - j) / (static_cast<float>(width) + 0.5f);
+    }
 
     // The upsamplers' zero-padding caches. A forward transform writes only
     // the bins of its own band, so the zeros above it stay from one call to
@@ -397,7 +415,8 @@ public:
                   const float* curve, const CurvePass& p, const MaskPasses& mask = {});
     // The old highs gap protection of the pair; gives each channel the
     // weight its final spectral limit takes.
-    std::array<float, 2> protect_highs_gap(float* scratch, int32_t overlap256, int32_t overlap1024);
+    std::array<float, 2> protect_highs_gap(float* scratch, int32_t overlap256,
+                                           int32_t overlap1024);
     // The pre-limiter of the pair: slot 0 of both channels split into a full
     // band, a midbass band (up to 4.5-5.5 kHz) and a mid band (from 400-800
     // Hz up to the same edge), each hard-clipped at 4x against the level
@@ -531,9 +550,9 @@ private:
         float weight = 0.0f;
         bool bass_ceilings_left_out = false;
         int32_t result_slot = 0;
-        PairClip pair_clip{};      // 17, 20, 33: the bass protection's and the pre-limiter's clips
+        PairClip pair_clip{};  // 17, 20, 33: the bass protection's and the pre-limiter's clips
         bool series_clip = false;  // 33: the step series' 4x clip (`channels`, `pass`) instead
-        MaskPasses mask{};         // 36: the 16x clip's mask passes
+        MaskPasses mask{};     // 36: the 16x clip's mask passes
     };
     bool worker_ready() const;
     // The asymmetry signal added on its carrier to the 4x composite over the
@@ -556,7 +575,7 @@ private:
     std::array<ClipChannel*, 2> ch_{};
     SecondStageBlock block_{};
     int32_t demodulated_clips_ = 0;  // demodulated-peak clips of the block so far
-    float multipath_level_ = 1.0f;   // `COMPMp` of the block's multiplex state
+    float multipath_level_ = 1.0f;                     // `COMPMp` of the block's multiplex state
     std::array<ZeroedStorage<float, kClipMaxSize>, 2> asymmetry_copy_;  // slot 0 of both channels
     std::array<float, 13> step_softness_{};
     int32_t step_softness_count_ = -1;
@@ -600,8 +619,7 @@ private:
     std::array<std::array<float, 2>, 1024> slew_table_{};
     std::array<float, 4> slew_key_{};
     bool slew_built_ = false;
-    // Whole or first half, second half.
-    std::array<ZeroedStorage<float, kExcessFloats>, 2> slew_scratch_;
+    std::array<ZeroedStorage<float, kExcessFloats>, 2> slew_scratch_;  // whole or first half, second half
     std::array<ZeroedStorage<float, kSpectrum4Floats>, 2> asymmetry_spectrum_;  // the same halves
     std::array<const float*, 2> segment_levels_{};
     std::array<ZeroedStorage<float, kClipMaxSize + 2>, 2> highs_;
@@ -622,6 +640,7 @@ private:
     const float* split_deviation_curve_ = nullptr;
     int32_t mask_ssb_type_ = 0;
     void make_mask_analyser();  // with the stage
+    void refresh_rolloff_levels();
     // Rebuilds the slew table when the law's inputs changed.
     void refresh_slew_table(int32_t span, bool ssb_mode, int32_t ssb_type);
 };

@@ -42,6 +42,27 @@ void ClipSecondStage::bind_block(float rate, CompositeEncoder* encoder, const fl
     jobs_ = jobs;
     job_code_ = job_code;
     split_ = split;
+    refresh_rolloff_levels();
+}
+
+void ClipSecondStage::refresh_rolloff_levels() {
+    const std::array<int32_t, 2> edge = rolloff_bins(size_, rate_);
+    for (std::size_t k = 0; k < 2; ++k) {  // the whole block, a half
+        const int32_t d = k == 0 ? 1 : 2;
+        const int32_t top = size_ / d / 2 + 1;
+        const int32_t width = std::min(edge[1] / d, top) - std::min(edge[0] / d, top);
+        if (width < 1 || width > kRolloffLevels || cached_values[k] == static_cast<float>(width))
+            continue;
+        for (int32_t j = 0; j < width; ++j)
+            cached_levels[k][static_cast<std::size_t>(j)] = rolloff_level(width, j);
+        cached_values[k] = static_cast<float>(width);
+    }
+}
+
+const float* ClipSecondStage::rolloff_levels(int32_t width) const {
+    for (std::size_t k = 0; k < 2; ++k)
+        if (cached_values[k] == static_cast<float>(width)) return cached_levels[k].data();
+    return nullptr;
 }
 
 // Groups of four oversampled samples share the limit of the block-rate
@@ -183,12 +204,13 @@ void ClipSecondStage::downsample_to_base(HalfMode mode, const std::array<float*,
     const RealFft* inv = transform(ord);
     if (fwd == nullptr || inv == nullptr) return;
     const int32_t width = b2 - b1;
+    const float* levels = rolloff_levels(width);
     for (int32_t c = 0; c < 2; ++c) {
         float* spec = spectrum_down_[static_cast<std::size_t>(c)].data() +
                       (second(mode) ? kSpectrumSecond : 0);
         fwd->forward(up4_[static_cast<std::size_t>(c)].data() + (second(mode) ? 2 * n : 0), spec);
         for (int32_t j = 0; j < width; ++j) {
-            const float w = static_cast<float>(width - j) / (static_cast<float>(width) + 0.5f);
+            const float w = levels != nullptr ? levels[j] : rolloff_level(width, j);
             spec[2 * (b1 + j)] *= w;
             spec[2 * (b1 + j) + 1] *= w;
         }
@@ -326,8 +348,7 @@ void ClipSecondStage::run_job() {
             clip_8x(HalfMode::Second, false, j.channels, split_level_curve_, j.pass);
             return;
         case kSubJobMeasure:
-            if (ch_[1] != nullptr)
-                j.energy = ch_[1]->clip_measure_block(j.frame, j.input, j.clean).energy;
+            if (ch_[1] != nullptr) j.energy = ch_[1]->clip_measure_block(j.frame, j.input, j.clean).energy;
             return;
         case kSubJobSpectralLimit:
             if (ch_[1] == nullptr) return;
@@ -347,9 +368,7 @@ void ClipSecondStage::run_job() {
             pair_clip(HalfMode::Second, j.pair_clip, j.pair_clip.split_curve);
             return;
         case kSubJobHardClip4x:
-        case kSubJobHardClip16x:
-            pair_clip(HalfMode::Second, j.pair_clip, j.pair_clip.split_curve);
-            return;
+        case kSubJobHardClip16x: pair_clip(HalfMode::Second, j.pair_clip, j.pair_clip.split_curve); return;
         case kSubJobBassLevels:
         case kSubJobBassBands:
         case kSubJobBassFinish: run_bass_share(1); return;
@@ -420,7 +439,8 @@ void ClipSecondStage::pair_clip(HalfMode mode, const PairClip& c, const float* c
     const int32_t a = mode == HalfMode::Second ? n / 2 : 0;
     const int32_t b = mode == HalfMode::First ? n / 2 : n;
     upsample_4x(mode, c.signals);
-    encoder_->encode_composite(static_cast<int32_t>(mode), up4_[0].data(), up4_[1].data(), n, 4, 0);
+    encoder_->encode_composite(static_cast<int32_t>(mode), up4_[0].data(), up4_[1].data(), n, 4,
+                               0);
     float* x = up4_[0].data();
     if (c.kind == PairClip::Kind::Stepped4x) {
         CurvePass p;
@@ -454,10 +474,9 @@ void ClipSecondStage::split_pair_clip(const PairClip& c) {
     }
     const bool worker = jobs_ != nullptr && job_code_ >= 0 && jobs_->workers_for(2) > 0;
     wrap_half_blocks(c.signals, false);
-    sub_job_.code =
-        c.kind == PairClip::Kind::Stepped4x
-            ? kSubJobClip4x
-            : (c.kind == PairClip::Kind::Hard4x ? kSubJobHardClip4x : kSubJobHardClip16x);
+    sub_job_.code = c.kind == PairClip::Kind::Stepped4x
+                        ? kSubJobClip4x
+                        : (c.kind == PairClip::Kind::Hard4x ? kSubJobHardClip4x : kSubJobHardClip16x);
     sub_job_.pair_clip = c;
     sub_job_.series_clip = false;
     if (worker) post_worker();
@@ -485,8 +504,7 @@ void ClipSecondStage::edge_blend(const float* curve, float* out) {
         const float step = 1.0f / static_cast<float>(w - c);
         for (int32_t k = 0; k < w; ++k) {
             const float t = std::clamp(static_cast<float>(k - c) * step, 0.0f, 1.0f);
-            edge_table_[static_cast<std::size_t>(k)] =
-                0.5f + 0.5f * std::cos(3.14159265358979f * t);
+            edge_table_[static_cast<std::size_t>(k)] = 0.5f + 0.5f * std::cos(3.14159265358979f * t);
         }
         edge_key_ = sl;
     }

@@ -229,16 +229,14 @@ TEST_F(ClipComposite, AQuietStereoPairPassesWithItsDifference) {
     const int32_t n = format.size;
     std::vector<float> b = planar(2);
     for (int32_t i = 0; i < n; ++i)
-        b[static_cast<std::size_t>(i)] =
-            static_cast<float>(3000.0 * std::sin(2 * M_PI * 50.0 * i / n));
+        b[static_cast<std::size_t>(i)] = static_cast<float>(3000.0 * std::sin(2 * M_PI * 50.0 * i / n));
     const std::vector<float> in = b;
     call(b, true, mpx.get(), false);
     EXPECT_EQ(clip->second_stage_ran, 1);
     double left_error = 0.0;
     for (int32_t i = 64; i < n - 64; ++i)
-        left_error =
-            std::max(left_error, std::fabs(double{b[static_cast<std::size_t>(i)]} - in[i]));
-    EXPECT_LT(left_error, 30.0);     // 1 % of the tone
+        left_error = std::max(left_error, std::fabs(double{b[static_cast<std::size_t>(i)]} - in[i]));
+    EXPECT_LT(left_error, 30.0);      // 1 % of the tone
     EXPECT_LT(peak(b, 1, n), 30.0);  // the right channel stays 40 dB down
 }
 
@@ -276,7 +274,7 @@ TEST_F(ClipComposite, PreLimiterMonitorAndDifferenceStandInForTheResult) {
                 worst = std::max(worst, std::fabs(double{diff[k]} - (double{monitor[k]} - in[k])));
                 changed = std::max(changed, std::fabs(double{diff[k]}));
             }
-        EXPECT_LT(worst, 0.05);   // float rounding of the two runs' sums
+        EXPECT_LT(worst, 0.05);     // float rounding of the two runs' sums
         EXPECT_GT(changed, 1.0);  // the pre-limiter acted (a pass-through differs by rounding)
     }
 }
@@ -435,7 +433,9 @@ TEST_F(ClipComposite, TheStepSeriesTakesWhatTheSplitClipsReturn) {
         const char* name;
         uint8_t oversampled, ruriravuvo;
     };
-    const Case cases[] = {{"8x and 16x steps", 1, 0}, {"16x steps", 1, 1}, {"4x steps", 0, 0}};
+    const Case cases[] = {{"8x and 16x steps", 1, 0},
+                          {"16x steps", 1, 1},
+                          {"4x steps", 0, 0}};
     const int32_t n = format.size;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -467,12 +467,11 @@ TEST_F(ClipComposite, TheStepSeriesTakesWhatTheSplitClipsReturn) {
             e_out += double{loud[k]} * loud[k];
             change = std::max(change, std::fabs(double{loud[k]} - loud_in[k]));
         }
-        std::printf(
-            "[ step series ] %s: quiet tone error %.2f; loud pair %.2f dB, largest change "
-            "%.0f\n",
-            c.name, left_error, 10.0 * std::log10(e_out / e_in), change);
-        EXPECT_GT(change, 100.0);       // clipped
-        EXPECT_GT(e_out, 0.25 * e_in);  // and not lost
+        std::printf("[ step series ] %s: quiet tone error %.2f; loud pair %.2f dB, largest change "
+                    "%.0f\n",
+                    c.name, left_error, 10.0 * std::log10(e_out / e_in), change);
+        EXPECT_GT(change, 100.0);         // clipped
+        EXPECT_GT(e_out, 0.25 * e_in);    // and not lost
         EXPECT_LT(e_out, 1.2 * e_in);
     }
 }

@@ -468,6 +468,46 @@ TEST_F(ClipSecondStageClip, UpsamplersKeepTheirZeroPaddingAndGiveTheBytesOfANewS
     EXPECT_EQ(split.up16_flags[1], ClipSecondStage::kUp16Reach16);
 }
 
+// The return to the block rate rolls off 17.5 to 18.7 kHz with gains that
+// the block's set-up computes once for its geometry (the whole block's
+// width and a half's): they give the bytes of gains computed where they
+// are used (a stage whose set-up never ran), and a new geometry replaces
+// them.
+TEST_F(ClipSecondStageClip, RolloffGainsAreComputedOnceAndGiveTheSameBytes) {
+    constexpr int32_t kOrder = 12, kN = 1 << kOrder;
+    ClipSecondStage cached, plain;
+    for (ClipSecondStage* s : {&cached, &plain}) {
+        s->transforms = test_fft_specs();
+        s->set_block_order(kOrder);
+    }
+    EXPECT_EQ(cached.cached_values[0], -1.0f);
+    EXPECT_EQ(cached.cached_levels[1][0], -1.0f);
+    cached.bind_block(44100.0f, nullptr, nullptr, nullptr, nullptr, -1, true);
+    const std::array<int32_t, 2> edge = ClipSecondStage::rolloff_bins(kN, 44100.0f);
+    EXPECT_EQ(cached.cached_values[0], static_cast<float>(edge[1] - edge[0]));
+    EXPECT_EQ(cached.cached_values[1], static_cast<float>(edge[1] / 2 - edge[0] / 2));
+    EXPECT_EQ(cached.cached_levels[0][0], ClipSecondStage::rolloff_level(edge[1] - edge[0], 0));
+    std::vector<float> left(kN), right(kN);
+    for (HalfMode mode : {HalfMode::Whole, HalfMode::First, HalfMode::Second}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        std::array<std::vector<float>, 2> out;
+        for (std::size_t k = 0; k < 2; ++k) {
+            ClipSecondStage& s = k == 0 ? cached : plain;
+            fill_noise(left.data(), kN, 9000.0, 5u);
+            fill_noise(right.data(), kN, 9000.0, 6u);
+            s.upsample_4x(mode, {left.data(), right.data()});
+            fill_noise(left.data(), kN, 9000.0, 7u);  // what the return must overwrite
+            s.downsample_to_base(mode, {left.data(), right.data()}, false);
+            out[k] = left;
+            out[k].insert(out[k].end(), right.begin(), right.end());
+        }
+        EXPECT_EQ(out[0], out[1]);
+    }
+    cached.bind_block(48000.0f, nullptr, nullptr, nullptr, nullptr, -1, true);
+    const std::array<int32_t, 2> e48 = ClipSecondStage::rolloff_bins(kN, 48000.0f);
+    EXPECT_EQ(cached.cached_values[0], static_cast<float>(e48[1] - e48[0]));
+}
+
 // The pair clips of the bass protection take their level on the block-rate
 // scale, where the multiplex of the pair is L + R: the 4x clip and the 16x
 // one (whose signal carries a sixteenth, so level 32768 is 4096 there) both
