@@ -186,9 +186,8 @@ TEST_F(StageDriverTest, EveryStageOffWalksAllSectionsAndOnlyAddsTheNoiseFloor) {
     EXPECT_EQ(labels(), expected);
     // BS.412 and the final stage are off: neither BS.412's first section
     // nor the final stage clipper's is entered.
-    EXPECT_EQ(sections(),
-              concat(kPrechainWalk, section_range(ps::kMainChainStart, ps::kMainChainDone,
-                                                  {ps::kBs412First, ps::kFinalClipper})));
+    EXPECT_EQ(sections(), concat(kPrechainWalk, section_range(ps::kMainChainStart, ps::kMainChainDone,
+                                                              {ps::kBs412First, ps::kFinalClipper})));
     // The bass and highs stage routines are called at their placement (0)
     // and test their own switches.
     EXPECT_EQ(calls(), (Strings{"TrueBassStage", "AbsoluteHighsStage"}));
@@ -218,8 +217,7 @@ TEST_F(StageDriverTest, WithoutSwitchRecordAudioPassesUnchanged) {
     switches = nullptr;
     run_block();
     EXPECT_EQ(block, input);
-    EXPECT_EQ(sections(),
-              concat(kPrechainWalk, section_range(ps::kMainChainStart, ps::kMainChainDone)));
+    EXPECT_EQ(sections(), concat(kPrechainWalk, section_range(ps::kMainChainStart, ps::kMainChainDone)));
     expect_pool_balanced();
 }
 
@@ -269,16 +267,11 @@ const PrechainCase kPrechainCases[] = {
          k.anal_fm_de_on = 3;
          k.pn_on = k.dc_on = k.dq_on = k.dl_on = k.dl_hole_on = k.fh_on = k.ng_on = 1;
      },
-     {"L:Chain_HQ PC IN",     "L:Chain_HQ PC ANAL FM DE",
-      "C:FilterChannels",     "L:Chain_HQ PC PN",
-      "C:NoiseReduce",        "C:SpectralClip",
-      "L:Chain_HQ PC DC",     "C:Declip",
-      "L:Chain_HQ PC DQ",     "C:Declip",
-      "L:Chain_HQ PC PN2",    "L:Chain_HQ PC DL",
-      "C:Delossify",          "C:FillHoles",
-      "L:Chain_HQ PC FH",     "C:RemoveHiss",
-      "L:Chain_HQ PC NG ETC", "C:GateNoiseAhead",
-      "C:GateNoise",          "C:GateNoiseSum"},
+     {"L:Chain_HQ PC IN", "L:Chain_HQ PC ANAL FM DE", "C:FilterChannels", "L:Chain_HQ PC PN",
+      "C:NoiseReduce", "C:SpectralClip", "L:Chain_HQ PC DC", "C:Declip", "L:Chain_HQ PC DQ",
+      "C:Declip", "L:Chain_HQ PC PN2", "L:Chain_HQ PC DL", "C:Delossify", "C:FillHoles",
+      "L:Chain_HQ PC FH", "C:RemoveHiss", "L:Chain_HQ PC NG ETC", "C:GateNoiseAhead",
+      "C:GateNoise", "C:GateNoiseSum"},
      // The declipper passes its tilt search, enters its history, passes its
      // rebuilding and enters its hand-over itself, the dequantiser passes
      // its rebuilding and enters the late noise reducer's section; the hole
@@ -334,9 +327,9 @@ TEST_F(StageDriverTest, TheHoleFillerHearsOnTheSwitchRecordsHearNotTheSharedOne)
         {0, 0, 1, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message()
-                     << "shared " << int(c.shared_flag) << ", record " << int(c.record_flag)
-                     << ", diagnostic " << int(c.diagnostic));
+        SCOPED_TRACE(testing::Message() << "shared " << int(c.shared_flag) << ", record "
+                                        << int(c.record_flag) << ", diagnostic "
+                                        << int(c.diagnostic));
         settings.hear.flags[HearSelection::kHoleFiller] = c.shared_flag;
         config.dl_hole_hear = c.record_flag;
         chain->diagnostic = c.diagnostic;
@@ -758,8 +751,7 @@ TEST_F(StageDriverTest, TheBassAndHighsStagesAddInASectionThatKeepsBlockOrder) {
         const std::vector<int32_t> walked = sections();
         for (const std::vector<int32_t>& run :
              {std::vector<int32_t>{ps::kEqualiserAndMb2, ps::kTrueBassAnalysis, ps::kTrueBass},
-              std::vector<int32_t>{ps::kMb5Start, ps::kTrueBassAnalysisBeforeMb5,
-                                   ps::kBeforeMb5}}) {
+              std::vector<int32_t>{ps::kMb5Start, ps::kTrueBassAnalysisBeforeMb5, ps::kBeforeMb5}}) {
             const auto at = std::find(walked.begin(), walked.end(), run[0]);
             ASSERT_LE(at + 3, walked.end());
             EXPECT_EQ(std::vector<int32_t>(at, at + 3), run);
@@ -844,10 +836,7 @@ const OverlapCase kOverlapCases[] = {
      [](ChainConfig& k) { k.fh_on = k.ng_on = 1; }, StageOp::GateNoise, StageOp::RemoveHiss,
      ps::kNoiseGate, ps::kFmHiss},
     {"ICN2's clip against the reference while the block before is in it",
-     [](ChainConfig& k) {
-         k.mb2_on = 1;
-         k.block_order[0] = k.block_order[1] = 12;
-     },
+     [](ChainConfig& k) { k.mb2_on = 1; k.block_order[0] = k.block_order[1] = 12; },
      StageOp::SpectralClip, StageOp::SpectralClip, ps::kIcn2Clip, ps::kIcn2Clip},
     {"the noise gate's band split while the block before is in the gate",
      [](ChainConfig& k) { k.ng_on = 1; }, StageOp::GateNoise, StageOp::GateNoiseAhead,
@@ -967,11 +956,9 @@ TEST_F(StageDriverTest, Bs412StagesHoldNeighbouringSections) {
         Strings calls;
     };
     const Case cases[] = {
-        {"final stage off",
-         false,
+        {"final stage off", false,
          {"Bs412Stage1", "DynamicsFrame", "GainComputerProcess", "Bs412Stage2"}},
-        {"final stage and its clipper on",
-         true,
+        {"final stage and its clipper on", true,
          {"Bs412Stage1", "DynamicsFrame", "GainComputerProcess", "FinalStage", "ClipProcess",
           "Bs412Stage2"}},
     };
@@ -1009,9 +996,8 @@ TEST_F(StageDriverTest, LaterR128PassesSkipEverythingUpToTheIcn2Clip) {
         ASSERT_NEAR(block[i], input[i], 0.01 * std::fabs(input[i]) + 0.01) << i;
     // The sections up to the second gain step are walked without a trace
     // entry; the final stage is off, so its clipper's section is not entered.
-    EXPECT_EQ(sections(),
-              concat(kPrechainWalk, section_range(ps::kIcn2, ps::kMainChainDone,
-                                                  {ps::kBs412First, ps::kFinalClipper})));
+    EXPECT_EQ(sections(), concat(kPrechainWalk, section_range(ps::kIcn2, ps::kMainChainDone,
+                                                              {ps::kBs412First, ps::kFinalClipper})));
     EXPECT_EQ(calls(), Strings{"GainComputerProcess"});
     expect_pool_balanced();
 }
@@ -1494,13 +1480,11 @@ TEST_F(StageDriverTest, NoiseGateHearsWhatItRemovesByTheSwitchItsSetUpTook) {
         uint8_t set_up;
         int32_t subtract;
     };
-    const Case cases[] = {{"Difference at the set-up", 1, 0},
-                          {"no Difference at the set-up", 0, 1}};
+    const Case cases[] = {{"Difference at the set-up", 1, 0}, {"no Difference at the set-up", 0, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         settings.noise_gate.NoisDiff = c.set_up;
-        chain->slots.noise_gate->prepare(format, settings.noise_gate,
-                                         settings.noise_gate.NoisGateLvl);
+        chain->slots.noise_gate->prepare(format, settings.noise_gate, settings.noise_gate.NoisGateLvl);
         settings.noise_gate.NoisDiff = 1 - c.set_up;
         block = input;
         run_block();
