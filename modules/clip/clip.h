@@ -65,9 +65,11 @@ struct ClipCall {
     float* signal = nullptr;
     float* source = nullptr;
     float* destination = nullptr;
-    uint8_t oversample = 0;  // the clip steps may run at 2x and 4x (the second stage's at 8x, 16x)
-    uint8_t highs_margin = 0;  // the second stage clips the highs 5 % under their level
-    int32_t mode = 0;          // 1: the final-stage path, 0: the outputs step
+    // The clip steps may run at 2x and 4x (the second stage's series at 8x
+    // and 16x); the second stage clips the highs 5 % under their level.
+    uint8_t oversample = 0;
+    uint8_t highs_margin = 0;
+    int32_t mode = 0;  // 1: the final-stage path, 0: the outputs step
     // Nonzero: the composite clip of the main output, under the composite
     // clipping of the block's switch record.
     float composite = 0.0f;
