@@ -195,9 +195,11 @@ void StageDriver::final_stage() {
             b.signal = block_;
             b.source = block_;
             b.destination = block_;
-            b.oversampled = 0;
+            b.oversample = 0;
+            b.highs_margin = 0;
             b.mode = 1;
             b.setting = &cl;
+            b.second_context = &pc_.records[static_cast<std::size_t>(c_)].secondary;
             call(sl.clip[c_], StageOp::ClipProcess, &Clip::process, b);
             toggle_ = 0;
         }

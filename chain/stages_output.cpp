@@ -166,11 +166,15 @@ void StageDriver::clip_copy(const OutputPlan& plan, float* copy) {
     a.signal = copy;
     a.source = plan.signal;
     a.destination = copy;
-    a.oversampled = k.oversampled_clip_on;
+    // The one switch gives the call both: the oversampled steps and the
+    // highs margin that leaves them room.
+    a.oversample = k.oversampled_clip_on;
+    a.highs_margin = k.oversampled_clip_on;
     a.mode = 0;
     a.composite_clip = composite_clip_if(composite_clips(plan) && k.oversampled_clip_on != 0);
     a.setting = &pc_.clip_setting[c_];
     a.mpx = mpx;
+    a.second_context = &pc_.records[static_cast<std::size_t>(c_)].secondary;
     // The join of the asymmetry signal's blocks passes from block to block
     // through the shared encoder, as its carriers do.
     MpxEncoder* shared = pc_.shared_mpx;
@@ -268,6 +272,7 @@ void StageDriver::output_level_step(const OutputPlan& plan) {
     a.overdrive = plan.overdrive ? 1 : 0;
     a.with_encoder = plan.index == 0 ? 1 : 0;
     a.setting = &ls;
+    a.upsampler = pc_.slots.upsampler[c_].get();
     // The main output's step limits the composite of the chain's encoder.
     if (plan.index == 0) a.encoder = pc_.mpx[static_cast<std::size_t>(c_)].get();
     call(pc_.slots.hard_limit_pair[2 * static_cast<std::size_t>(c_) + h], StageOp::LevelStep,
@@ -293,6 +298,7 @@ void StageDriver::chain_hard_limit(const OutputPlan& plan) {
     a.overdrive = 0;
     a.with_encoder = 0;
     a.setting = &ls;
+    a.upsampler = pc_.slots.upsampler[c_].get();
     call(pc_.slots.hard_limit[c_], StageOp::LevelStep, &HardLimiter::level_step, a);
 }
 

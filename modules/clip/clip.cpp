@@ -301,7 +301,8 @@ void Clip::fill_channel(int32_t c, bool fc, bool composite, int32_t gap_mode, in
 void Clip::run_channel(int32_t c, int32_t scratch_run) {
     ClipChannel& ch = channels[static_cast<std::size_t>(c)];
     const bool wrote = ch.process_block(run_of(scratch_, scratch_run), run_of(claimed_[kInput], c),
-                     run_of(claimed_[kClean], c), run_of(claimed_[kOutput], c), oversample_ != 0);
+                                        run_of(claimed_[kClean], c), run_of(claimed_[kOutput], c),
+                                        oversample != 0);
     if (c == 0) channel0_wrote_output_ = wrote;
 }
 
@@ -325,7 +326,8 @@ void Clip::run_second_stage(const ClipCall& call, const GapProtection& gap) {
     second_stage.bind_deviation_curves(inverse_envelope_.data(), split_inverse_envelope_.data());
     SecondStageBlock k;
     k.split = workers ? 1 : 0;
-    k.oversample = oversample_;
+    k.oversample = oversample;
+    k.highs_margin = highs_margin;
     k.low_frequencies = s.COMPOST;
     k.tarvo_trick = tarvo_trick;
     k.upsample_quality = side_limit ? -1 : upsample_quality;
@@ -381,6 +383,8 @@ void Clip::process(const ClipCall& call) {
         return;
     }
     if (call.setting != nullptr) take_block_switches(*call.setting);
+    second_stage.attach_work_buffer(call.second_context != nullptr ? call.second_context->fft_work
+                                                                   : nullptr);
     const bool fc = call.mode == 1;
     // A composite request clips channels 0 and 1 together on the multiplex
     // the chain's encoder state describes.
@@ -394,6 +398,7 @@ void Clip::process(const ClipCall& call) {
     if (!claim_buffers(pool)) {
         release_buffers(pool, 0, claimed_count_);
         pass_unclipped(call, channel_count);
+        second_stage.detach_work_buffer();
         return;
     }
     const int32_t w = composite ? std::max(2, channel_count) : channel_count;
@@ -402,7 +407,8 @@ void Clip::process(const ClipCall& call) {
         attach_work_buffers(c);
         take_channel_input(call, c, std::max(0, std::min(c, channel_count - 1)));
     }
-    oversample_ = call.oversampled != 0 ? 1 : 0;
+    oversample = call.oversample != 0 ? 1 : 0;
+    highs_margin = call.highs_margin != 0 ? 1 : 0;
     channel0_wrote_output_ = false;
     // With `COMPOST` the composite clip takes the whole block from the input.
     if (!(composite && settings_.COMPOST)) run_channels(b, w);
@@ -425,6 +431,7 @@ void Clip::process(const ClipCall& call) {
             meter_stats[4 + c].set(stat_max_2[c]);
         }
     }
+    second_stage.detach_work_buffer();
 }
 
 void Clip::prepare(const StreamFormat& format, const ClipperSettings& settings) {

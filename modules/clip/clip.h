@@ -66,13 +66,19 @@ struct ClipCall {
     float* signal = nullptr;
     float* source = nullptr;
     float* destination = nullptr;
-    int32_t oversampled = 0;  // the clip steps may run at 2x and 4x
-    int32_t mode = 0;         // 1: the final-stage path, 0: the outputs step
+    // The clip steps may run at 2x and 4x (the second stage's series at 8x
+    // and 16x); the second stage clips the highs 5 % under their level.
+    uint8_t oversample = 0;
+    uint8_t highs_margin = 0;
+    int32_t mode = 0;  // 1: the final-stage path, 0: the outputs step
     // On: the composite clip of the main output, under the composite
     // clipping of the block's switch record.
     CompositeClip composite_clip = CompositeClip::off;
     const ClipSetting* setting = nullptr;
     MpxEncoder* mpx = nullptr;  // the chain's multiplex state (the composite clip needs it)
+    // The chain's second context, whose FFT work buffer the second stage
+    // lends its worker's share for the call (none: it has none).
+    const ModuleContextPair* second_context = nullptr;
 };
 
 // Spectral clipping of `signal` against `reference` (channels 0 and 1), in
@@ -149,6 +155,10 @@ public:
     float negative_factor = 1.0f;
     uint8_t bandwidth_limit_on = 0;
     float bandwidth_limit = 0.0f;
+    // ---- per call, from the ClipCall: the oversample switch and the
+    // highs-margin flag the second stage is handed
+    uint8_t oversample = 0;
+    uint8_t highs_margin = 0;
 
     // Statistics of channels 0 and 1 since the last reset.
     std::array<uint8_t, 2> stat_first{{1, 1}};
@@ -252,7 +262,6 @@ private:
     std::array<float*, kClaimCount> claimed_{};
     int32_t claimed_count_ = 0;
     float* scratch_ = nullptr;
-    uint8_t oversample_ = 0;
     int32_t active_channels_ = 0;
     bool channel0_wrote_output_ = false;
     int32_t second_stage_order_ = -1;  // channel 0's pre-limiter monitor or difference

@@ -43,6 +43,7 @@ class WorkerJobs;
 struct SecondStageBlock {
     uint8_t split = 0;                  // channel 1's share may run on the chain's first worker
     uint8_t oversample = 0;             // the final series may clip at 8x and 16x
+    uint8_t highs_margin = 0;           // the bass protection clips the highs 5 % lower
     uint8_t low_frequencies = 0;        // `COMPOST`: the composite clip also takes the bass
     uint8_t tarvo_trick = 0;            // `LdMQTarv`: soft steps, 4x for the early ones
     int32_t upsample_quality = 4;       // `LdQualUp`, -1 with the side limiter on
@@ -184,6 +185,48 @@ public:
                             bool spectrum_out);
     // The roll-off's first and last bin for a block of the stage's size.
     static std::array<int32_t, 2> rolloff_bins(int32_t size, float rate);
+    // The roll-off's gains, computed once for a block geometry (by
+    // bind_block, before any worker reads them): `cached_values` holds the
+    // roll-off widths in bins, of the whole block and of a half, whose gains
+    // `cached_levels` holds (-1.0 each until computed). A width without its
+    // gains here has them computed where they are used.
+    static constexpr int32_t kRolloffLevels = kClipMaxSize / 2 + 1;
+    std::array<float, 2> cached_values{{-1.0f, -1.0f}};
+    std::array<std::array<float, kRolloffLevels>, 2> cached_levels = [] {
+        std::array<std::array<float, kRolloffLevels>, 2> a{};
+        for (auto& t : a) t.fill(-1.0f);
+        return a;
+    }();
+    // The gains of a roll-off `width` bins wide, from the cache (null: not
+    // there), and gain j of it as the cache holds it.
+    const float* rolloff_levels(int32_t width) const;
+    static float rolloff_level(int32_t width, int32_t j) {
+        return static_cast<float>(width - j) / (static_cast<float>(width) + 0.5f);
+    }
+
+    // The upsamplers' zero-padding caches. A forward transform writes only
+    // the bins of its own band, so the zeros above it stay from one call to
+    // the next and are laid again only when a spectrum's length or layout
+    // changes. Each has two half slots (index 0: the first half or the whole
+    // block, 1: the second half; a slot is used by one thread at a time).
+    // The 4x one's: the spectrum length (block-rate samples) whose padding
+    // lies zero in both channels' spectra (0: none), and whether slot 0's
+    // was laid by a whole block.
+    std::array<int32_t, 2> up_cache{};
+    bool up_whole = false;
+    // The 4x-to-8x or 16x one's: the 4x length whose padding lies zero, and
+    // its flags (kUp16Whole: laid by a whole block; kUp16Reach16: up to the
+    // 16x length, else the 8x one).
+    static constexpr uint8_t kUp16Whole = 1;
+    static constexpr uint8_t kUp16Reach16 = 2;
+    std::array<int32_t, 2> up16_cache{};
+    std::array<uint8_t, 2> up16_flags{};
+    // How often each upsampler (0: the 4x, 1: the 8x or 16x) laid its
+    // padding, over both slots.
+    int32_t padding_laid(int32_t upsampler) const {
+        const auto& n = laid_[static_cast<std::size_t>(upsampler & 1)];
+        return n[0] + n[1];
+    }
 
     // One clip of the pair as its multiplex at 8x: to 4x, composite, to 8x,
     // clipped at half the pass level against `curve`, back to 4x, decoded
@@ -227,6 +270,11 @@ public:
                     const float* split_level_curve, WorkerJobs* jobs, int32_t job_code, bool split);
     // The worker's side: runs the stored sub-job on the second half.
     void run_job();
+    // The FFT work buffer of the block's second context, which the worker's
+    // share of a split step is lent (null between calls of the clipper).
+    void attach_work_buffer(void* buffer) { fft_work_worker = buffer; }
+    void detach_work_buffer() { fft_work_worker = nullptr; }
+    void* fft_work_worker = nullptr;
 
     // Holds the clipped 16x composite (16N samples) to steps from one
     // sample to the next that the slew table allows at the level it sits
@@ -546,17 +594,25 @@ private:
     // channel for the 4x step and the return to the block rate, one for the
     // composite's resampling; the second half uses the upper half of each.
     // Their sizes: 4N + 2; the 16x composite with room; the 4x spectra;
-    // the composite's spectra.
+    // the composite's spectra. The upsamplers' spectra keep the second
+    // half's spectra clear of the whole block's zero padding (first float
+    // of the second half, and the size), so that one half's transform never
+    // writes into padding the other laid.
     static constexpr std::size_t kUp4Floats = 4 * static_cast<std::size_t>(kClipMaxSize) + 2;
     static constexpr std::size_t kOverFloats = 65568;
     static constexpr std::size_t kSpectrum4Floats = 16448;
     static constexpr std::size_t kSpectrumFloats = 65600;
+    static constexpr std::size_t kUpSpectrum4Second = 16400;
+    static constexpr std::size_t kUpSpectrum4Floats = 24608;
+    static constexpr std::size_t kUpSpectrumSecond = 65552;
+    static constexpr std::size_t kUpSpectrumFloats = 98336;
     static constexpr std::size_t kExcessFloats = 16 * static_cast<std::size_t>(kClipMaxSize);
     // Zeroed storage: pages a run never reaches cost nothing.
     std::array<ZeroedStorage<float, kUp4Floats>, 2> up4_;
     ZeroedStorage<float, kOverFloats> over_;
-    std::array<ZeroedStorage<float, kSpectrum4Floats>, 2> spectrum4_;
-    ZeroedStorage<float, kSpectrumFloats> spectrum_up_;
+    std::array<std::array<int32_t, 2>, 2> laid_{};  // per upsampler and slot
+    std::array<ZeroedStorage<float, kUpSpectrum4Floats>, 2> spectrum4_;
+    ZeroedStorage<float, kUpSpectrumFloats> spectrum_up_;
     std::array<ZeroedStorage<float, kSpectrumFloats>, 2> spectrum_down_;
     ZeroedStorage<float, kExcessFloats> excess_;  // one per oversampled sample, up to 16N
     // The slew table and the law's inputs it was built for.
@@ -584,6 +640,7 @@ private:
     const float* split_deviation_curve_ = nullptr;
     int32_t mask_ssb_type_ = 0;
     void make_mask_analyser();  // with the stage
+    void refresh_rolloff_levels();
     // Rebuilds the slew table when the law's inputs changed.
     void refresh_slew_table(int32_t span, bool ssb_mode, int32_t ssb_type);
 };

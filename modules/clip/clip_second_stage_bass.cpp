@@ -214,8 +214,8 @@ void ClipSecondStage::clip_highs_band(const Bands (&b)[2]) {
     clip.signals = highs;
     clip.curve = level_curve_;
     clip.split_curve = split_level_curve_;
-    // 5 % lower when the series may clip at 8x and 16x (the highs margin).
-    clip.level = 32768.0f * ch_[0]->p.LdHiClip * (block_.oversample ? 0.95f : 1.0f);
+    // 5 % lower with the caller's highs margin.
+    clip.level = 32768.0f * ch_[0]->p.LdHiClip * (block_.highs_margin ? 0.95f : 1.0f);
     split_pair_clip(clip);
     for (std::size_t c = 0; c < 2; ++c) {
         forward_in_place(highs[c], order_);

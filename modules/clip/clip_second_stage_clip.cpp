@@ -16,7 +16,6 @@
 namespace vantrel {
 namespace {
 
-constexpr int32_t kSpectrum4Second = 8224;
 constexpr int32_t kSpectrumSecond = 32800;
 constexpr int32_t kSubJobClip8x = 34;
 constexpr int32_t kSubJobMeasure = 80;
@@ -42,6 +41,27 @@ void ClipSecondStage::bind_block(float rate, CompositeEncoder* encoder, const fl
     jobs_ = jobs;
     job_code_ = job_code;
     split_ = split;
+    refresh_rolloff_levels();
+}
+
+void ClipSecondStage::refresh_rolloff_levels() {
+    const std::array<int32_t, 2> edge = rolloff_bins(size_, rate_);
+    for (std::size_t k = 0; k < 2; ++k) {  // the whole block, a half
+        const int32_t d = k == 0 ? 1 : 2;
+        const int32_t top = size_ / d / 2 + 1;
+        const int32_t width = std::min(edge[1] / d, top) - std::min(edge[0] / d, top);
+        if (width < 1 || width > kRolloffLevels || cached_values[k] == static_cast<float>(width))
+            continue;
+        for (int32_t j = 0; j < width; ++j)
+            cached_levels[k][static_cast<std::size_t>(j)] = rolloff_level(width, j);
+        cached_values[k] = static_cast<float>(width);
+    }
+}
+
+const float* ClipSecondStage::rolloff_levels(int32_t width) const {
+    for (std::size_t k = 0; k < 2; ++k)
+        if (cached_values[k] == static_cast<float>(width)) return cached_levels[k].data();
+    return nullptr;
 }
 
 // Groups of four oversampled samples share the limit of the block-rate
@@ -109,13 +129,21 @@ void ClipSecondStage::upsample_4x(HalfMode mode, const std::array<float*, 2>& ch
     const RealFft* fwd = transform(ord);
     const RealFft* inv = transform(ord + 2);
     if (fwd == nullptr || inv == nullptr) return;
+    const std::size_t slot = second(mode) ? 1 : 0;
+    const bool whole = mode == HalfMode::Whole;
+    const bool laid = up_cache[slot] == l && (slot == 1 || up_whole == whole);
     for (int32_t c = 0; c < 2; ++c) {
         float* spec =
-            spectrum4_[static_cast<std::size_t>(c)].data() + (second(mode) ? kSpectrum4Second : 0);
+            spectrum4_[static_cast<std::size_t>(c)].data() + (slot == 1 ? kUpSpectrum4Second : 0);
         fwd->forward(channels[static_cast<std::size_t>(c)] + (second(mode) ? n / 2 : 0), spec);
-        std::fill(spec + l + 2, spec + 4 * l + 2, 0.0f);
+        // The out-of-place inverse leaves the spectrum as it is.
+        if (!laid) std::fill(spec + l + 2, spec + 4 * l + 2, 0.0f);
         inv->inverse(spec, up4_[static_cast<std::size_t>(c)].data() + (second(mode) ? 2 * n : 0));
     }
+    if (laid) return;
+    up_cache[slot] = l;
+    if (slot == 0) up_whole = whole;
+    ++laid_[0][slot];
 }
 
 void ClipSecondStage::upsample_by_fft(HalfMode mode, const float* source, float* destination,
@@ -125,9 +153,20 @@ void ClipSecondStage::upsample_by_fft(HalfMode mode, const float* source, float*
     const RealFft* fwd = transform(ord);
     const RealFft* inv = transform(ord + r / 2);
     if (fwd == nullptr || inv == nullptr) return;
-    float* spec = spectrum_up_.data() + (second(mode) ? kSpectrumSecond : 0);
+    const std::size_t slot = second(mode) ? 1 : 0;
+    float* spec = spectrum_up_.data() + (slot == 1 ? kUpSpectrumSecond : 0);
     fwd->forward(source + (second(mode) ? 2 * n : 0), spec);
-    std::fill(spec + l + 2, spec + r * l + 2, 0.0f);
+    // The padding laid for this length and layout reaches the 8x length, or
+    // the 16x one; only what is missing of it is laid.
+    const uint8_t whole = mode == HalfMode::Whole ? kUp16Whole : 0;
+    const bool same = up16_cache[slot] == l && (up16_flags[slot] & kUp16Whole) == whole;
+    const int32_t reach = !same ? 1 : ((up16_flags[slot] & kUp16Reach16) != 0 ? 4 : 2);
+    if (reach < r) {
+        std::fill(spec + reach * l + 2, spec + r * l + 2, 0.0f);
+        up16_cache[slot] = l;
+        up16_flags[slot] = static_cast<uint8_t>(whole | (r == 4 ? kUp16Reach16 : 0));
+        ++laid_[1][slot];
+    }
     inv->inverse(spec, destination + (second(mode) ? r * 2 * n : 0));
 }
 
@@ -164,12 +203,13 @@ void ClipSecondStage::downsample_to_base(HalfMode mode, const std::array<float*,
     const RealFft* inv = transform(ord);
     if (fwd == nullptr || inv == nullptr) return;
     const int32_t width = b2 - b1;
+    const float* levels = rolloff_levels(width);
     for (int32_t c = 0; c < 2; ++c) {
         float* spec = spectrum_down_[static_cast<std::size_t>(c)].data() +
                       (second(mode) ? kSpectrumSecond : 0);
         fwd->forward(up4_[static_cast<std::size_t>(c)].data() + (second(mode) ? 2 * n : 0), spec);
         for (int32_t j = 0; j < width; ++j) {
-            const float w = static_cast<float>(width - j) / (static_cast<float>(width) + 0.5f);
+            const float w = levels != nullptr ? levels[j] : rolloff_level(width, j);
             spec[2 * (b1 + j)] *= w;
             spec[2 * (b1 + j) + 1] *= w;
         }
@@ -445,7 +485,10 @@ void ClipSecondStage::split_pair_clip(const PairClip& c) {
     else
         run_job();
     // The restored edges held to the clip's own multiplex limit: L + R on
-    // the block-rate scale within twice the level.
+    // the block-rate scale within twice the level. The 16x clip at the
+    // level 32768 holds its signal (a sixteenth of the block-rate scale) at
+    // 4096, half of 8192 on the 16x scale, and joins at 32768 as the 4x
+    // clips do at theirs: clip and join hold L + R within 65536 here.
     join_half_blocks(c.signals, c.curve, 2.0f * c.level, false);
 }
 

@@ -176,6 +176,7 @@ void ClipSecondStage::lowpass_4x_channels(HalfMode mode) {
     if (mode != HalfMode::Whole) edge = {edge[0] / 2, edge[1] / 2};
     const int32_t b1 = std::min(edge[0], l4 / 2), b2 = std::min(edge[1], l4 / 2);
     const int32_t width = b2 - b1;
+    const float* levels = rolloff_levels(width);
     const bool second = mode == HalfMode::Second;
     for (int32_t c = 0; c < 2; ++c) {
         float* x = up4_[static_cast<std::size_t>(c)].data() + (second ? 2 * n : 0);
@@ -183,7 +184,7 @@ void ClipSecondStage::lowpass_4x_channels(HalfMode mode) {
                       (second ? kSpectrumSecond : 0);
         fft->forward(x, spec);
         for (int32_t j = 0; j < width; ++j) {
-            const float w = static_cast<float>(width - j) / (static_cast<float>(width) + 0.5f);
+            const float w = levels != nullptr ? levels[j] : rolloff_level(width, j);
             spec[2 * (b1 + j)] *= w;
             spec[2 * (b1 + j) + 1] *= w;
         }

@@ -96,7 +96,7 @@ void HardLimitModule::reset() {
 
 // ----------------------------------------------------------- HardLimiter
 
-HardLimiter::HardLimiter() : upsampler(-(kMaxBlockOrder + 2), 0, 2, 0) {}
+HardLimiter::HardLimiter() = default;
 
 HardLimiter::~HardLimiter() = default;
 
@@ -121,7 +121,7 @@ void HardLimiter::level_step(const LevelStepCall& call) {
     const uint8_t multiplex = is_on(call.composite_clip) || call.overdrive != 0 ? 1 : 0;
     const LimiterReading seen = compute_oversampled_levels(
         *this, *this, call.block.context != nullptr ? *call.block.context : none, format,
-        call.signal, &upsampler, call.block.channels, multiplex,
+        call.signal, call.upsampler, call.block.channels, multiplex,
         multiplex != 0 ? call.encoder : nullptr, toggle);
     if (restart_meters.take()) {
         level_since_read_ = seen.peak;

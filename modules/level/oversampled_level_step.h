@@ -56,6 +56,12 @@ struct LevelStepCall {
     // The chain's multiplex encoder, whose composite a multiplex request
     // limits (none: each channel is limited on its own oversampled peaks).
     CompositeEncoder* encoder = nullptr;
+    // The chain's output level filter, whose two spectrum buffers (the 4x
+    // copy of blocks up to 4096 frames and the composite's 16x copy) every
+    // level step of the chain upsamples through: each call writes all it
+    // reads of them, so the steps can share one. None: the step measures
+    // the samples themselves.
+    SpectralFilterModule* upsampler = nullptr;
 };
 
 // A hard limiter's table module: the 65,568-value oversampling area (-1.0
@@ -113,8 +119,8 @@ LimiterReading compute_oversampled_levels(HardLimitModule& module, const HardLim
 // times its positive and negative ceilings (the LevelSetting's asymmetry
 // factors, at least 0.5), measured on the samples or, with the oversampled
 // switch, on their 4x oversampled copy, with the instant fall and bounded
-// rise of `compute_oversampled_levels`. It owns the upsampler of its
-// oversampled measurement (blocks up to 4096 frames).
+// rise of `compute_oversampled_levels`, upsampling through the filter the
+// call brings (the chain's output level filter).
 //
 // In the chain it takes a LevelStepCall (without a LevelSetting the block
 // passes unchanged). A step that asks for the multiplex limit and brings the
@@ -129,10 +135,6 @@ public:
 
     // Writes the fields the level step reads from the driver's setting.
     void apply_setting(const LevelSetting& setting);
-
-    // Two spectrum buffers: the 4x copy of blocks up to 4096 frames, and the
-    // composite's 16x copy.
-    SpectralFilterModule upsampler;
 
     // For the displays, published after every level step: the largest frame
     // level before the gain (16-bit units) and the lowest gain since the

@@ -1092,6 +1092,29 @@ TEST_F(StageDriverTest, ExtraLoudnessClipsAJArrCopyPerOutputAndReleasesIt) {
     EXPECT_EQ(std::count(l.begin(), l.end(), std::string("Multipath Stereo")), 1);
 }
 
+// The level steps of both outputs and the chain's hard-limit level all
+// upsample through the chain's one output level filter, and every clip of
+// the chain lends its second stage the chain's second context.
+TEST_F(StageDriverTest, LevelStepsShareTheOutputLevelFilterAndClipsGetTheSecondContext) {
+    config.extra_loudness_on = 1;
+    config.hard_limit_on = 1;
+    run_block();
+    const SpectralFilterModule* filter = chain->slots.upsampler[0].get();
+    ASSERT_NE(filter, nullptr);
+    int steps = 0;
+    for (const void* limiter : {static_cast<const void*>(chain->slots.hard_limit_pair[0].get()),
+                                static_cast<const void*>(chain->slots.hard_limit[0].get())})
+        for (const StageEvent& e : calls_on(limiter)) {
+            EXPECT_EQ(e.as<LevelStepCall>().upsampler, filter);
+            ++steps;
+        }
+    EXPECT_EQ(steps, 2);  // the main output's step and the hard-limit level
+    const auto clips = calls_on(chain->slots.clip[0].get());
+    ASSERT_FALSE(clips.empty());
+    for (const StageEvent& e : clips)
+        EXPECT_EQ(e.as<ClipCall>().second_context, &chain->records[0].secondary);
+}
+
 TEST_F(StageDriverTest, OutputsWaitInBlockOrderOnTheBassProtectionTheClipperSetUpTook) {
     // With the extra loudness, the clipper's bass protection makes the
     // outputs wait for the block before; without it they go on at once. The

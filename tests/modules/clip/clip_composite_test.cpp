@@ -28,7 +28,10 @@ public:
     void post(int32_t code, int32_t channels) override {
         ++posts[code == clip_->job_code ? 0 : 1];
         if (code == clip_->job_code + 1) {
-            threads_.emplace_back([this] { clip_->run_second_stage_job(); });
+            threads_.emplace_back([this] {
+                worker_buffer = clip_->second_stage.fft_work_worker;
+                clip_->run_second_stage_job();
+            });
             return;
         }
         for (int32_t c = 1; c < channels; ++c)
@@ -39,7 +42,8 @@ public:
         threads_.clear();
     }
     int32_t workers_for(int32_t channels) const override { return channels > 1 ? channels - 1 : 0; }
-    std::array<int, 2> posts{};  // channel jobs, second-stage jobs
+    std::array<int, 2> posts{};     // channel jobs, second-stage jobs
+    void* worker_buffer = nullptr;  // the second stage's work buffer, as its last job saw it
 
 private:
     Clip* clip_;
@@ -57,7 +61,7 @@ protected:
     // One clipper call at "Multipath Stereo" on `block` (in place); a
     // composite request with `encoder` as the multiplex state.
     void call(std::vector<float>& block, bool composite, MpxEncoder* encoder, bool workers,
-              uint8_t side_limit = 0, uint8_t oversampled = 1) {
+              uint8_t side_limit = 0, uint8_t oversampled = 1, int highs_margin = -1) {
         ClipCall c;
         c.block.format = &format;
         c.block.work_area = work.data();
@@ -67,9 +71,12 @@ protected:
         source = block;
         c.signal = c.destination = block.data();
         c.source = source.data();
-        c.oversampled = oversampled;
+        // The chain's stage gives the highs margin with the oversample switch.
+        c.oversample = oversampled;
+        c.highs_margin = static_cast<uint8_t>(highs_margin < 0 ? oversampled : highs_margin);
         c.composite_clip = composite_clip_if(composite);
         c.mpx = encoder;
+        c.second_context = second_context;
         ClipSetting s;
         s.multicore = workers ? 1 : 0;
         s.drive_a = s.drive_b = 1.0f;
@@ -117,6 +124,7 @@ protected:
         return p;
     }
     OwnedModuleContext ctx;
+    const ModuleContextPair* second_context = nullptr;  // the call's (none by default)
     std::unique_ptr<MpxEncoder> mpx;
     std::unique_ptr<CodeJobs> code_jobs;
     std::vector<float> source;
@@ -168,6 +176,30 @@ TEST_F(ClipComposite, WorkersOnAndOffGiveTheSameBytes) {
     call(b, true, mpx.get(), true);
     EXPECT_GT(code_jobs->posts[1], 0);
     EXPECT_EQ(a, b);
+}
+
+// The second stage's jobs work with the FFT work buffer of the call's
+// second context, and the stage lets go of it at the end of every call,
+// whether or not the second stage ran.
+TEST_F(ClipComposite, TheSecondStageHoldsTheCallsSecondWorkBufferOnlyDuringTheCall) {
+    struct Case {
+        const char* name;
+        bool composite;
+    };
+    const Case cases[] = {{"composite call", true}, {"channel-by-channel call", false}};
+    second_context = &ctx[1];
+    ASSERT_NE(ctx[1].fft_work, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int stray = 0;
+        clip->second_stage.attach_work_buffer(&stray);  // what an earlier call might have left
+        code_jobs->worker_buffer = nullptr;
+        std::vector<float> b = side_block(20000.0);
+        call(b, c.composite, mpx.get(), true);
+        EXPECT_EQ(clip->second_stage_ran, c.composite ? 1 : 0);
+        EXPECT_EQ(code_jobs->worker_buffer, c.composite ? ctx[1].fft_work : nullptr);
+        EXPECT_EQ(clip->second_stage.fft_work_worker, nullptr);
+    }
 }
 
 // The side limiter never runs in a composite call; in a channel-by-channel
@@ -330,6 +362,35 @@ TEST_F(ClipComposite, ThePairsBassProtectionIsOneForBothChannels) {
         for (std::size_t k = 0; k < in.size(); ++k)
             changed = std::max(changed, std::fabs(double{out[0][k]} - in[k]));
         EXPECT_GT(changed, 100.0);  // the pair was clipped
+    }
+}
+
+// The highs margin is a switch of its own: whether or not the steps may
+// oversample, it lowers the level at which the pair's bass protection clips
+// the highs (by 5 %), and so changes the result.
+TEST_F(ClipComposite, TheHighsMarginLowersTheHighsClipWhateverTheOversampling) {
+    const int32_t n = format.size;
+    std::vector<float> in = planar(2);
+    for (int32_t i = 0; i < n; ++i) {
+        const double t = static_cast<double>(i) / 44100.0;
+        const double highs = 9000.0 * std::sin(2 * M_PI * 7000.0 * t);
+        in[static_cast<std::size_t>(i)] = static_cast<float>(highs);
+        in[static_cast<std::size_t>(kClipRunFloats + i)] = static_cast<float>(0.5 * highs);
+    }
+    for (uint8_t oversampled : {0, 1}) {
+        SCOPED_TRACE(static_cast<int>(oversampled));
+        std::array<std::vector<float>, 2> out{in, in};
+        for (int margin = 0; margin < 2; ++margin) {
+            SetUp();
+            build_multiplex();
+            settings.LdBsEnab = 1;
+            settings.LdHiClip = 0.25f;  // the highs clip acts on these highs
+            call(out[static_cast<std::size_t>(margin)], true, mpx.get(), false, 0, oversampled,
+                 margin);
+            EXPECT_EQ(clip->oversample, oversampled);
+            EXPECT_EQ(clip->highs_margin, margin);
+        }
+        EXPECT_NE(out[0], out[1]);
     }
 }
 

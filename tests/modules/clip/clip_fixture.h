@@ -75,7 +75,7 @@ protected:
         call.block.jobs = workers ? jobs.get() : nullptr;
         call.signal = call.source = call.destination = block.data();
         call.mode = final_stage ? 1 : 0;
-        call.oversampled = oversample ? 1 : 0;
+        call.oversample = call.highs_margin = oversample ? 1 : 0;
         ClipSetting s;
         s.multicore = workers ? 1 : 0;
         s.drive_a = s.drive_b = 1.0f;

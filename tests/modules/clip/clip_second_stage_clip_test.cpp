@@ -2,6 +2,7 @@
 // clip, the oversampling steps and the 8x composite clip, whole and split.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <thread>
 #include <vector>
@@ -395,6 +396,162 @@ TEST_F(ClipSecondStageClip, SplitClipWithAsymmetryDoesNotDependOnTheWorker) {
     double peak = 0.0;
     for (float x : threaded.asym) peak = std::max(peak, std::fabs(double{x}));
     EXPECT_GT(peak, 0.0);  // the clip left something along the asymmetry carrier
+}
+
+// The upsamplers keep the zeros above each spectrum's band from one call
+// to the next. A run of calls over the half modes, two block orders and
+// both rates gives, call by call, the bytes of a new stage, which lays all
+// of its padding afresh (the run switches between the whole block and its
+// halves, changes the order under a slot, and asks for 16x where 8x was
+// laid); and a split run that repeats its calls lays each slot's padding
+// once.
+TEST_F(ClipSecondStageClip, UpsamplersKeepTheirZeroPaddingAndGiveTheBytesOfANewStage) {
+    struct Call {
+        int32_t order;
+        HalfMode mode;
+        int32_t to;  // the composite's rate: 8 or 16
+    };
+    const Call calls[] = {
+        {12, HalfMode::Whole, 16}, {12, HalfMode::Second, 16}, {12, HalfMode::Whole, 16},
+        {12, HalfMode::First, 8},  {12, HalfMode::First, 16},  {12, HalfMode::Whole, 8},
+        {11, HalfMode::Whole, 16}, {11, HalfMode::First, 16},  {12, HalfMode::First, 16},
+        {11, HalfMode::Second, 8}, {12, HalfMode::Second, 16}, {12, HalfMode::Whole, 16},
+        {11, HalfMode::First, 8},  {11, HalfMode::First, 16},
+    };
+    constexpr int32_t kMax = 4096;
+    std::vector<float> left(kMax), right(kMax);
+    std::vector<float> over(16 * kMax + 8), fresh_over(16 * kMax + 8);
+    ClipSecondStage st;
+    st.transforms = test_fft_specs();
+    uint32_t seed = 3;
+    for (const Call& c : calls) {
+        SCOPED_TRACE(::testing::Message() << "order " << c.order << " mode "
+                                          << static_cast<int>(c.mode) << " to " << c.to);
+        const int32_t n = 1 << c.order;
+        fill_noise(left.data(), n, 8000.0, seed++);
+        fill_noise(right.data(), n, 5000.0, seed++);
+        ClipSecondStage fresh;
+        fresh.transforms = test_fft_specs();
+        for (ClipSecondStage* s : {&st, &fresh}) {
+            s->set_block_order(c.order);
+            s->upsample_4x(c.mode, {left.data(), right.data()});
+        }
+        std::fill(over.begin(), over.end(), 0.0f);
+        std::fill(fresh_over.begin(), fresh_over.end(), 0.0f);
+        st.upsample_by_fft(c.mode, st.upsampled(0), over.data(), c.to);
+        fresh.upsample_by_fft(c.mode, fresh.upsampled(0), fresh_over.data(), c.to);
+        const int32_t a = c.mode == HalfMode::Second ? 2 * n : 0;
+        const int32_t b = c.mode == HalfMode::First ? 2 * n : 4 * n;
+        for (int32_t ch = 0; ch < 2; ++ch)
+            for (int32_t i = a; i < b; ++i)
+                ASSERT_EQ(st.upsampled(ch)[i], fresh.upsampled(ch)[i]) << ch << " " << i;
+        const int32_t r = c.to / 4;
+        for (int32_t i = r * a; i < r * b; ++i) ASSERT_EQ(over[i], fresh_over[i]) << i;
+    }
+
+    ClipSecondStage split;
+    split.transforms = test_fft_specs();
+    split.set_block_order(11);
+    fill_noise(left.data(), 2048, 8000.0, 91u);
+    fill_noise(right.data(), 2048, 8000.0, 92u);
+    for (int32_t block = 0; block < 4; ++block)
+        for (HalfMode mode : {HalfMode::First, HalfMode::Second}) {
+            split.upsample_4x(mode, {left.data(), right.data()});
+            split.upsample_by_fft(mode, split.upsampled(0), over.data(), 16);
+        }
+    EXPECT_EQ(split.padding_laid(0), 2);
+    EXPECT_EQ(split.padding_laid(1), 2);
+    EXPECT_EQ(split.up_cache[0], 1024);
+    EXPECT_EQ(split.up_cache[1], 1024);
+    EXPECT_FALSE(split.up_whole);
+    EXPECT_EQ(split.up16_cache[0], 4096);
+    EXPECT_EQ(split.up16_flags[1], ClipSecondStage::kUp16Reach16);
+}
+
+// The return to the block rate rolls off 17.5 to 18.7 kHz with gains that
+// the block's set-up computes once for its geometry (the whole block's
+// width and a half's): they give the bytes of gains computed where they
+// are used (a stage whose set-up never ran), and a new geometry replaces
+// them.
+TEST_F(ClipSecondStageClip, RolloffGainsAreComputedOnceAndGiveTheSameBytes) {
+    constexpr int32_t kOrder = 12, kN = 1 << kOrder;
+    ClipSecondStage cached, plain;
+    for (ClipSecondStage* s : {&cached, &plain}) {
+        s->transforms = test_fft_specs();
+        s->set_block_order(kOrder);
+    }
+    EXPECT_EQ(cached.cached_values[0], -1.0f);
+    EXPECT_EQ(cached.cached_levels[1][0], -1.0f);
+    cached.bind_block(44100.0f, nullptr, nullptr, nullptr, nullptr, -1, true);
+    const std::array<int32_t, 2> edge = ClipSecondStage::rolloff_bins(kN, 44100.0f);
+    EXPECT_EQ(cached.cached_values[0], static_cast<float>(edge[1] - edge[0]));
+    EXPECT_EQ(cached.cached_values[1], static_cast<float>(edge[1] / 2 - edge[0] / 2));
+    EXPECT_EQ(cached.cached_levels[0][0], ClipSecondStage::rolloff_level(edge[1] - edge[0], 0));
+    std::vector<float> left(kN), right(kN);
+    for (HalfMode mode : {HalfMode::Whole, HalfMode::First, HalfMode::Second}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        std::array<std::vector<float>, 2> out;
+        for (std::size_t k = 0; k < 2; ++k) {
+            ClipSecondStage& s = k == 0 ? cached : plain;
+            fill_noise(left.data(), kN, 9000.0, 5u);
+            fill_noise(right.data(), kN, 9000.0, 6u);
+            s.upsample_4x(mode, {left.data(), right.data()});
+            fill_noise(left.data(), kN, 9000.0, 7u);  // what the return must overwrite
+            s.downsample_to_base(mode, {left.data(), right.data()}, false);
+            out[k] = left;
+            out[k].insert(out[k].end(), right.begin(), right.end());
+        }
+        EXPECT_EQ(out[0], out[1]);
+    }
+    cached.bind_block(48000.0f, nullptr, nullptr, nullptr, nullptr, -1, true);
+    const std::array<int32_t, 2> e48 = ClipSecondStage::rolloff_bins(kN, 48000.0f);
+    EXPECT_EQ(cached.cached_values[0], static_cast<float>(e48[1] - e48[0]));
+}
+
+// The pair clips of the bass protection take their level on the block-rate
+// scale, where the multiplex of the pair is L + R: the 4x clip and the 16x
+// one (whose signal carries a sixteenth, so level 32768 is 4096 there) both
+// hold L + R within twice the level, and the join of their halves holds the
+// restored block edges to that same limit. A pair below it passes; a pair
+// above it comes out at the level, edges and all.
+TEST_F(ClipSecondStageClip, SplitPairClipsAndTheirJoinsHoldTheSameMultiplexLimit) {
+    struct Case {
+        const char* name;
+        PairClip::Kind kind;
+        float amplitude;  // of each channel, as a fraction of the level
+    };
+    const Case cases[] = {{"4x, below the limit", PairClip::Kind::Hard4x, 0.9f},
+                          {"4x, above it", PairClip::Kind::Hard4x, 1.2f},
+                          {"16x, below the limit", PairClip::Kind::Hard16x, 0.9f},
+                          {"16x, above it", PairClip::Kind::Hard16x, 1.2f}};
+    constexpr int32_t kOrder = 11, kN = 1 << kOrder;
+    const float level = 32768.0f;
+    const std::vector<float> zero(4 * kN, 0.0f), curve(kN, 1.0f);
+    PlainComposite enc(zero.data(), zero.data());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClipSecondStage st;
+        st.transforms = test_fft_specs();
+        st.set_block_order(kOrder);
+        st.bind_block(44100.0f, &enc, curve.data(), curve.data(), nullptr, -1, true);
+        std::vector<float> left(kN, c.amplitude * level), right = left;
+        PairClip clip;
+        clip.kind = c.kind;
+        clip.signals = {left.data(), right.data()};
+        clip.curve = clip.split_curve = curve.data();
+        clip.level = level;
+        st.split_pair_clip(clip);
+        const float want = std::min(c.amplitude, 1.0f) * level;
+        const int32_t edge = ClipSecondStage::seam_lengths(kOrder, false).c;
+        for (int32_t i = 0; i < kN; ++i) {
+            // The restored edges are scaled exactly; the clipped inside
+            // keeps the round trip's float rounding.
+            const bool restored = i < edge || i >= kN - edge;
+            const float tol = restored ? 0.01f : 1.0f;
+            ASSERT_NEAR(left[i], want, tol) << i;
+            ASSERT_NEAR(right[i], want, tol) << i;
+        }
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -350,6 +351,7 @@ protected:
         a.overdrive = overdrive;
         a.with_encoder = with_encoder;
         a.setting = setting;
+        a.upsampler = &upsampler;
         return a;
     }
     void fill_loud(int32_t frames) {
@@ -503,6 +505,53 @@ TEST_F(HardLimiterSlot, ACompositeRequestWithTheEncoderLimitsItsComposite) {
         for (int i = 0; i < 4096; i += 97) {
             ASSERT_NEAR(channel(0)[i], 1000.0f * c.gain, 0.05f) << i;
             ASSERT_NEAR(channel(1)[i], -500.0f * c.gain, 0.05f) << i;
+        }
+    }
+}
+
+TEST_F(HardLimiterSlot, StepsSharingOneFilterGiveTheBytesOfFiltersOfTheirOwn) {
+    // The chain's two output level steps and its hard-limit level upsample
+    // through one filter, one step after the other and at different block
+    // orders: each step gives the bytes it gives with a filter of its own
+    // (the filter carries nothing from one step to the next). Without a
+    // filter the oversampled step measures the samples alone.
+    StandingComposite encoder;
+    struct Step {
+        const char* name;
+        int32_t order;
+        int32_t composite;
+        uint8_t oversampled;
+    };
+    const Step steps[] = {{"main output, composite", 12, 1, 1},
+                          {"second output, oversampled", 12, 0, 1},
+                          {"hard-limit level, smaller block", 10, 0, 1},
+                          {"main output again", 12, 1, 1},
+                          {"hard-limit level, oversampled", 12, 0, 1}};
+    std::array<HardLimiter, 3> shared_steps, own_steps;
+    for (std::size_t k = 0; k < std::size(steps); ++k) {
+        const Step& st = steps[k];
+        SCOPED_TRACE(st.name);
+        format.order = st.order;
+        format.size = 1 << st.order;
+        LevelSetting setting;
+        setting.oversampled = st.oversampled;
+        setting.factor_a = 0.8f;
+        const auto step = [&](HardLimiter& limiter, SpectralFilterModule* filter) {
+            fill_loud(format.size);
+            LevelStepCall a = args(&setting, composite_clip_if(st.composite != 0), st.composite);
+            a.encoder = st.composite != 0 ? &encoder : nullptr;
+            a.upsampler = filter;
+            limiter.level_step(a);
+            return block;
+        };
+        const std::vector<float> shared = step(shared_steps[k % 3], &upsampler);
+        SpectralFilterModule own{-14, 0, 2, 0};
+        EXPECT_EQ(shared, step(own_steps[k % 3], &own));
+        if (st.composite == 0) {
+            // The 4x peaks are above the samples' own: without the filter
+            // the step limits less.
+            HardLimiter alone;
+            EXPECT_NE(shared, step(alone, nullptr));
         }
     }
 }
