@@ -73,7 +73,8 @@ public:
     // Whether the composite analyser queues the 38 kHz subcarrier's cosine:
     // single sideband and composite clipping on, with sideband type 4.
     bool needs_quadrature_carrier() const {
-        return settings_.ssb_on != 0 && is_on(settings_.composite_clip_on) && settings_.ssb_type == 4;
+        return settings_.ssb_on != 0 && is_on(settings_.composite_clip_on) &&
+               settings_.ssb_type == 4;
     }
 
     // Builds the block of `format` (its order, rate, overlap and analysis
