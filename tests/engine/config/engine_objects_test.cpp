@@ -115,9 +115,9 @@ TEST(StreamSlots, WaitIdleGivesUpWhileABusyByteIsHeld) {
     }
 }
 
-// The level limits are held above their floors: the first at 1.0 below
-// 0.05, the second at 0.08 below 0.03; each floor watches its own limit and
-// leaves a limit at or above it as it is.
+// The level limits are held above their floors: a first limit below 0.05
+// becomes 1.0 and a second one below 0.03 becomes 0.08; each floor watches
+// its own limit and leaves a limit at or above it as it is.
 TEST(StreamSlots, LevelLimitsAreHeldAboveTheirFloors) {
     struct Case {
         std::array<float, 2> limits, held;
