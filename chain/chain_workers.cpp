@@ -13,12 +13,7 @@ static_assert(kChainCount <= kDeclipLanes,
               "every chain needs a lane of its own in the declipper engines");
 static_assert(kCrashRingSize == kCrashRingLength);
 
-namespace {
-
-// The worker's job loop under its crash guard: a fault is reported and
-// counted, an exception recorded; either way the worker is restarted at
-// the chain's next block and its poster no longer waits for it.
-void run_worker_guarded(ProcessingChain& chain, WorkerSlot& slot) {
+void ProcessingChain::run_worker_guarded(ProcessingChain& chain, WorkerSlot& slot) {
     const int c = slot.chain;
     const int w = slot.worker;
     CrashInfo info;
@@ -39,8 +34,6 @@ void run_worker_guarded(ProcessingChain& chain, WorkerSlot& slot) {
     slot.skip_wait.store(1);
     slot.done.set();
 }
-
-}  // namespace
 
 void ProcessingChain::chain_worker_main(WorkerSlot* slot) {
     ProcessingChain* chain = slot->owner;

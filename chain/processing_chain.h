@@ -86,6 +86,7 @@ struct ChainConfig;
 class StageTrace;
 class StageTimer;
 class StageDriver;
+struct MeterSources;
 
 inline constexpr int kThreadPlaces = 8;  // place 0 = chain thread, 1..7 = workers
 inline constexpr int kPipelineSlots = 8;
@@ -329,8 +330,9 @@ struct ModuleSlots {
 };
 
 // The chain's fields, grouped by the thread that writes them. The chain
-// (ProcessingChain below) is all four records; their fields keep their
-// names in it.
+// (ProcessingChain below) is all four records, privately: their fields keep
+// their names in it, and only the chain, its stage driver and the tests'
+// probe reach them.
 
 // Written by the owner's (feeding) thread only: at construction, by the
 // engine's configuration step or a test's set-up, and at teardown
@@ -452,10 +454,10 @@ struct ChainPipelineState {
 // framework's BlockChain): the modules, their workers and the pipeline that
 // keeps consecutive blocks of different chains in order.
 class ProcessingChain final : public BlockChain,
-                              public ChainRunSettings,
-                              public ChainWorkerState,
-                              public ChainBlockState,
-                              public ChainPipelineState {
+                              private ChainRunSettings,
+                              private ChainWorkerState,
+                              private ChainBlockState,
+                              private ChainPipelineState {
 public:
     // Builds the chain-wide modules and chain 0 (whose seven workers start
     // here). The settings may be null (the modules then keep null records);
@@ -579,6 +581,35 @@ public:
     // counted on the worker's ring, and the poster goes on with its block.
     void run_claimed_job(int c, int worker, int32_t code);
 
+    // The modules (the door's displays and operations read them; the chain
+    // and its threads alone build and replace them).
+    const ModuleSlots& modules() const { return slots; }
+    // With a stage timer attached (null: none) the drivers and the framework
+    // add where each chain thread's time goes (the owner's thread, between
+    // runs).
+    void attach_stage_timer(StageTimer* timer) { stage_timer = timer; }
+
+    // The pre- and de-emphasis filter of an emphasis slot
+    // (module_slot::kFirstEmphasis .. kLastEmphasis; null for another slot),
+    // and the setting the configuration step gave the slot's filter.
+    FftFilterModule* emphasis_filter(int32_t slot) const;
+    const EmphasisSetting& emphasis_setting(int32_t slot) const;
+    // The engine's shared multiplex encoder, which builds every block's
+    // carriers, its RDS encoder and the station data the configuration step
+    // gives that (each null: no multiplex, no RDS station data); set once by
+    // the engine that owns them, before the first block.
+    void attach_engine_encoders(MpxEncoder* shared, RdsEncoder* rds_encoder,
+                                const RdsStationSettings* station) {
+        shared_mpx = shared;
+        rds = rds_encoder;
+        rds_station = station;
+    }
+
+private:
+    friend class StageDriver;
+    friend struct ChainProbe;
+    // The meters the statistics read: the modules and the latest block's.
+    friend MeterSources statistics_sources(ProcessingChain& chain);
     // ---- the chain's own parts, set at construction on the owner's thread
     // (the modules of chain c built by its thread on its first block).
     const ChainLayout layout;
@@ -601,24 +632,6 @@ public:
     const FftSpecs* transforms = nullptr;  // the set-ups in every context of the chain
     const ChainSettings* settings = nullptr;
 
-    // The pre- and de-emphasis filter of an emphasis slot
-    // (module_slot::kFirstEmphasis .. kLastEmphasis; null for another slot),
-    // and the setting the configuration step gave the slot's filter.
-    FftFilterModule* emphasis_filter(int32_t slot) const;
-    const EmphasisSetting& emphasis_setting(int32_t slot) const;
-    // The engine's shared multiplex encoder, which builds every block's
-    // carriers, its RDS encoder and the station data the configuration step
-    // gives that (each null: no multiplex, no RDS station data); set once by
-    // the engine that owns them, before the first block.
-    void attach_engine_encoders(MpxEncoder* shared, RdsEncoder* rds_encoder,
-                                const RdsStationSettings* station) {
-        shared_mpx = shared;
-        rds = rds_encoder;
-        rds_station = station;
-    }
-
-private:
-    friend class StageDriver;
     // The engine's encoders and station data (attach_engine_encoders).
     MpxEncoder* shared_mpx = nullptr;
     RdsEncoder* rds = nullptr;
@@ -670,6 +683,10 @@ private:
     // pre-emphasis forms first (indexed from module_slot::kFirstEmphasis).
     EmphasisSettings emphasis_settings_{};
     void start_worker(int c, int worker);
+    // The worker's job loop under its crash guard: a fault is reported and
+    // counted, an exception recorded; either way the worker is restarted at
+    // the chain's next block and its poster no longer waits for it.
+    static void run_worker_guarded(ProcessingChain& chain, WorkerSlot& slot);
     // Applies pair p of chain c under the applied rule: a mask other than
     // all processors sets the applied byte, and while it is set the mask is
     // applied (place 0 to the calling thread, else to the worker).

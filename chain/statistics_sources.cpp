@@ -28,7 +28,7 @@ void container_bands(BandContainer* box, const BandContainerSettings* record,
 }  // namespace
 
 MeterSources statistics_sources(ProcessingChain& chain) {
-    ModuleSlots& sl = chain.slots;
+    const ModuleSlots& sl = chain.slots;
     MeterSources m;
     if (AgModule* ag = sl.ag.get()) {
         for (std::size_t i = 0; i < 4; ++i) m.ag_extra[i] = &ag->extra_meter[i];

@@ -68,7 +68,7 @@ PhaseRotator* EngineDoor::curve_rotator() const { return engine_.curve_rotator.g
 DisplayModules EngineDoor::display_modules() const {
     DisplayModules m;
     if (!engine_.chain) return m;
-    ModuleSlots& slots = engine_.chain->slots;
+    const ModuleSlots& slots = engine_.chain->modules();
     m.stereo = slots.stereo.get();
     m.fm_hiss = slots.fm_hiss.get();
     m.clip = slots.clip[0].get();
@@ -93,18 +93,19 @@ void EngineDoor::reset_to_defaults() const {
 int64_t EngineDoor::blocks_fed() const { return engine_.blocks_fed; }
 
 void EngineDoor::set_agc_start_level(float level) const {
-    if (engine_.chain && engine_.chain->slots.ag) engine_.chain->slots.ag->set_level(level);
+    if (engine_.chain && engine_.chain->modules().ag) engine_.chain->modules().ag->set_level(level);
 }
 
 void EngineDoor::clear_band_states() const {
-    if (engine_.chain && engine_.chain->slots.mb3) engine_.chain->slots.mb3->clear_band_states();
+    if (engine_.chain && engine_.chain->modules().mb3)
+        engine_.chain->modules().mb3->clear_band_states();
 }
 
 void EngineDoor::seed_input_offset(uint32_t seed) const { engine_.offset_random.seed(seed); }
 
 void EngineDoor::attach_stage_times(StageTimes* times) const {
     if (engine_.chain)
-        engine_.chain->stage_timer = times != nullptr ? times->timer_.get() : nullptr;
+        engine_.chain->attach_stage_timer(times != nullptr ? times->timer_.get() : nullptr);
 }
 
 void EngineDoor::set_monitors_on(bool on) const { engine_.live_framework().set_monitors_on(on); }

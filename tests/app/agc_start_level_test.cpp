@@ -44,7 +44,7 @@ TEST(AgcStartLevel, APresetAppliedAtStartUpStartsTheAgcFromItsLevel) {
         SCOPED_TRACE(c.what);
         auto engine = make_processing_engine(test_fft_specs());
         ASSERT_TRUE(engine.get() != nullptr);
-        ASSERT_TRUE(EngineProbe(*engine).owned_chain()->slots.ag != nullptr);
+        ASSERT_TRUE(ChainProbe(*EngineProbe(*engine).owned_chain()).slots().ag != nullptr);
         SettingsSeam seam(*engine);
         PresetCatalogue catalogue;
         if (c.category < 0) {
@@ -60,7 +60,7 @@ TEST(AgcStartLevel, APresetAppliedAtStartUpStartsTheAgcFromItsLevel) {
             std::max(1.0, 32768.0 * agc.AgStart * EngineProbe(*engine).settings().MainPreA);
         const double want = std::clamp(agc.AgTarget * 0.01 / d, 0.0, 0.01);
         // (a fresh processor holds 1.0, a hundred times unity)
-        const AgModule& ag = *EngineProbe(*engine).owned_chain()->slots.ag;
+        const AgModule& ag = *ChainProbe(*EngineProbe(*engine).owned_chain()).slots().ag;
         for (int i = 0; i < 7; ++i) {
             const PowerLevelProcessor* p = ag.level_processor(i);
             ASSERT_TRUE(p != nullptr);
@@ -80,7 +80,7 @@ TEST(AgcStartLevel, APresetAppliedAtStartUpStartsTheAgcFromItsLevel) {
 TEST(AgcStartLevel, APresetByRowClearsTheMb3GainHistograms) {
     init_fft_specs();
     auto engine = make_processing_engine(test_fft_specs());
-    BandContainer* mb3 = EngineProbe(*engine).owned_chain()->slots.mb3.get();
+    BandContainer* mb3 = ChainProbe(*EngineProbe(*engine).owned_chain()).slots().mb3.get();
     ASSERT_TRUE(mb3 != nullptr);
     for (int b = 0; b < 9; ++b) {
         if (GainComputerBand* g = mb3->gain_band(b)) {

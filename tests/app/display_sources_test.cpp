@@ -67,9 +67,10 @@ TEST(DisplaySources, TheCurveDisplayAndTheHoleFillerSpectraWatchTheEnginesObject
         int32_t id;
         HoleFillerDisplay* record;
     };
-    const Case cases[] = {{10909, EngineProbe(e).owned_chain()->slots.dl_hole_display.get()},
-                          {10984, EngineProbe(e).owned_chain()->slots.dl_hole_display.get()},
-                          {10900, EngineProbe(e).owned_chain()->slots.hiyf_display.get()}};
+    const Case cases[] = {
+        {10909, ChainProbe(*EngineProbe(e).owned_chain()).slots().dl_hole_display.get()},
+        {10984, ChainProbe(*EngineProbe(e).owned_chain()).slots().dl_hole_display.get()},
+        {10900, ChainProbe(*EngineProbe(e).owned_chain()).slots().hiyf_display.get()}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         Parameter* r = set.get(c.id);
@@ -231,7 +232,7 @@ TEST(DisplaySources, EachDeclipperPlotRowShowsJustTheCaptureArrayItsFormTakes) {
     BoundDisplays d;
     ParameterSet& set = d.set();
     DeclipperWrapper* declipper =
-        EngineProbe(*d.engine).owned_chain()->slots.declipper_wrapper.get();
+        ChainProbe(*EngineProbe(*d.engine).owned_chain()).slots().declipper_wrapper.get();
     ASSERT_NE(declipper, nullptr);
     using W = DeclipperWrapper;
     enum Form { Three, Five, Copy };
@@ -418,7 +419,7 @@ TEST(DisplaySources, EveryReadoutReportsTheChangeItsModuleMadeOnceToEachConsumer
     DisplayRun r;
     run_displays(r);
     ProcessingEngine& e = r.e();
-    ModuleSlots& sl = EngineProbe(e).owned_chain()->slots;
+    ModuleSlots& sl = ChainProbe(*EngineProbe(e).owned_chain()).slots();
     ParameterSet& set = r.set();
 
     struct Case {
@@ -516,7 +517,7 @@ TEST(DisplaySources, EveryReadoutReportsTheChangeItsModuleMadeOnceToEachConsumer
 TEST(DisplaySources, TheDeclipperPlotsShowItsCaptureAndShareTheirMastersChange) {
     DisplayRun r;
     run_displays(r);
-    DeclipperWrapper& d = *EngineProbe(r.e()).owned_chain()->slots.declipper_wrapper;
+    DeclipperWrapper& d = *ChainProbe(*EngineProbe(r.e()).owned_chain()).slots().declipper_wrapper;
     ParameterSet& set = r.set();
     EXPECT_GT(d.capture_count, 2) << "the blocks took a capture";
 

@@ -52,10 +52,11 @@ TEST(ProcessingThreads, EveryChainsWorkersSitInTheRunBudgetAndNoMoreThanTwoPerCp
         ProcessingChain& chain = *EngineProbe(e).owned_chain();
         int built = 0;
         for (int c = 0; c < kChainCount; ++c) {
-            if (chain.built[c] == 0) continue;
+            if (ChainProbe(chain).built()[c] == 0) continue;
             ++built;
             for (int w = 1; w < kThreadPlaces; ++w)
-                EXPECT_EQ(chain.workers[c][w].budget, budget) << "chain " << c << " worker " << w;
+                EXPECT_EQ(ChainProbe(chain).workers()[c][w].budget, budget)
+                    << "chain " << c << " worker " << w;
         }
         EXPECT_EQ(built, 2 * cpu_threads) << "a chain per block in flight";
         EXPECT_LE(budget->most_held(), 2 * cpu_threads);

@@ -55,10 +55,11 @@ protected:
         ProgressDisplay progress;
         EXPECT_EQ(run_pass(streams, engine, pass, hooks, progress, stderr), kPassOk);
         if (by_poster != nullptr)
-            *by_poster =
-                EngineProbe(engine.engine()).owned_chain() != nullptr
-                    ? EngineProbe(engine.engine()).owned_chain()->channels_run_by_poster.load()
-                    : -1;
+            *by_poster = EngineProbe(engine.engine()).owned_chain() != nullptr
+                             ? ChainProbe(*EngineProbe(engine.engine()).owned_chain())
+                                   .channels_run_by_poster()
+                                   .load()
+                             : -1;
         return slurp(dir.file("out.wav"));
     }
 

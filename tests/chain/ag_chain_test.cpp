@@ -25,6 +25,7 @@
 #include "platform/random.h"
 #include "tests/chain/chain_slots_fixture.h"
 #include "tests/modules/level/chain_block.h"
+#include "tests/support/engine_probe.h"
 
 namespace vantrel::level_test {
 namespace {
@@ -45,9 +46,9 @@ TEST_F(ChainSlots, TheAgSlotLevelsLoudNoise) {
     settings_.pre_compressor_bass.AbUp = 2e-4f;
     settings_.pre_compressor_bass.AbDn = 2e-4f;
     build_chain();
-    ASSERT_NE(chain_->slots.ag, nullptr);
-    ASSERT_NE(chain_->slots.ag2, nullptr);
-    ASSERT_NE(chain_->slots.fm_pre_filter[0], nullptr);
+    ASSERT_NE(ChainProbe(*chain_).slots().ag, nullptr);
+    ASSERT_NE(ChainProbe(*chain_).slots().ag2, nullptr);
+    ASSERT_NE(ChainProbe(*chain_).slots().fm_pre_filter[0], nullptr);
     // White noise at -10 dBFS, driven by 20 dB inside the stage.
     Rand15 rng(21);
     std::vector<float> stream(2 * static_cast<std::size_t>(kHop * 41 + kN));
@@ -67,7 +68,7 @@ TEST_F(ChainSlots, TheAgSlotLevelsLoudNoise) {
     std::printf("[ AG CHAIN ] -10 dBFS noise driven +20 dB leaves the chain at %.2f dBFS\n", level);
     // Levelled to the band target (about -8.2 dBFS) instead of +10 dBFS.
     EXPECT_NEAR(level, -8.2, 2.0);
-    EXPECT_LT(chain_->slots.ag->main_gain(), 0.2f);
+    EXPECT_LT(ChainProbe(*chain_).slots().ag->main_gain(), 0.2f);
 }
 
 // An interleaved block of two equal tones on bins `k_low` and `k_high`, and

@@ -11,6 +11,7 @@
 #include "modules/banddyn/band_container.h"
 #include "tests/chain/chain_slots_fixture.h"
 #include "tests/modules/level/chain_block.h"
+#include "tests/support/engine_probe.h"
 
 namespace vantrel::chain_test {
 namespace {
@@ -24,7 +25,7 @@ TEST_F(ChainSlots, TheConfigurationStepAloneWritesTheCouplingRowsTheSettingsShow
     mb3.coupling_automatic.fill(1);
     config_.mb3_on = 1;
     build_chain();
-    ASSERT_NE(chain_->slots.mb3, nullptr);
+    ASSERT_NE(ChainProbe(*chain_).slots().mb3, nullptr);
     // Bands 3 and 2 (1000 and 400 Hz) lie log2(2.5) octaves apart.
     const float expected = std::pow(0.5f, std::log2(2.5f));
     mb3.matrix_changed = 0;
@@ -44,7 +45,7 @@ TEST_F(ChainSlots, TheConfigurationStepAloneWritesTheCouplingRowsTheSettingsShow
         level_test::window_block(format_, x.data());
         set_block(x.data());
         run_block(false);
-        EXPECT_EQ(chain_->slots.mb3->coupling_active(), 1);
+        EXPECT_EQ(ChainProbe(*chain_).slots().mb3->coupling_active(), 1);
     }
     EXPECT_EQ(mb3.coupling_matrix[2][1], -1.0f);
     EXPECT_EQ(mb3.matrix_changed.load(), 0);
@@ -57,7 +58,7 @@ TEST_F(ChainSlots, TheConfigurationStepAloneWritesTheCouplingRowsTheSettingsShow
     set_up_chain();
     EXPECT_EQ(mb3.matrix_changed.exchange(0), 1);
     EXPECT_NEAR(mb3.coupling_matrix[2][1], std::pow(0.25f, std::log2(2.5f)), 1e-6f);
-    const auto& used = chain_->slots.mb3->coupling_matrix()[2];
+    const auto& used = ChainProbe(*chain_).slots().mb3->coupling_matrix()[2];
     EXPECT_NEAR(used[1] / used[2], mb3.coupling_matrix[2][1], 1e-6f);
 }
 

@@ -8,6 +8,7 @@
 #include "chain/processing_chain.h"
 #include "modules/level/bs412.h"
 #include "tests/chain/chain_slots_fixture.h"
+#include "tests/support/engine_probe.h"
 
 namespace vantrel::chain_test {
 namespace {
@@ -19,8 +20,8 @@ TEST_F(ChainSlots, Bs412RunsAsTheConfigurationStepSetItUp) {
     // through the next configuration step.
     settings_.bs412.B412Amp = 0.75f;
     build_chain();
-    ASSERT_NE(chain_->slots.bs412, nullptr);
-    const Bs412Module& m = *chain_->slots.bs412;
+    ASSERT_NE(ChainProbe(*chain_).slots().bs412, nullptr);
+    const Bs412Module& m = *ChainProbe(*chain_).slots().bs412;
     const auto values = [&] {
         return std::vector<double>{m.rate,
                                    static_cast<double>(m.fft_order),
@@ -47,8 +48,8 @@ TEST_F(ChainSlots, Bs412LogsAreMadeByTheConfigurationStepThatSwitchesItOn) {
     // BS.412 on makes them before its first block, and blocks and later
     // steps keep the same storage.
     build_chain();
-    ASSERT_NE(chain_->slots.bs412, nullptr);
-    const Bs412Module& m = *chain_->slots.bs412;
+    ASSERT_NE(ChainProbe(*chain_).slots().bs412, nullptr);
+    const Bs412Module& m = *ChainProbe(*chain_).slots().bs412;
     set_up_chain();
     EXPECT_EQ(m.day_log_data(), nullptr) << "off";
     config_.bs412_on = 1;

@@ -17,6 +17,7 @@
 #include "platform/clock.h"
 #include "platform/run_budget.h"
 #include "tests/chain/job_recorder.h"
+#include "tests/support/engine_probe.h"
 
 namespace vantrel {
 namespace {
@@ -25,7 +26,7 @@ class WorkerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         chain = std::make_unique<ProcessingChain>(test_fft_specs(), &table, &settings);
-        chain->threads_per_chain.store(kThreadPlaces);
+        ChainProbe(*chain).threads_per_chain().store(kThreadPlaces);
         jobs_ = std::make_unique<JobRecorder>(*chain);
     }
     // Runs one job the way a module posts it; the poster's own channel 0 is
@@ -44,7 +45,7 @@ protected:
 };
 
 TEST_F(WorkerTest, EachJobCodeRunsItsModulesOperationOnWorkersOneToSeven) {
-    const ModuleSlots& s = chain->slots;
+    const ModuleSlots& s = ChainProbe(*chain).slots();
     struct Case {
         int32_t code;
         const void* module;
@@ -105,7 +106,7 @@ TEST_F(WorkerTest, WorkerIRunsChannelIOnItsOwnThreadEveryTime) {
     for (int ch = 1; ch < 8; ++ch)
         EXPECT_TRUE(pthread_equal(ran_on[ch].load(), first[ch])) << "channel " << ch;
     // The workers named their chain's thread.
-    EXPECT_STREQ(chain->thread_names[0].load(), "ProcessingChain Thread");
+    EXPECT_STREQ(ChainProbe(*chain).thread_names()[0].load(), "ProcessingChain Thread");
 }
 
 // A chain handed a budget of processor places starts its workers in that
@@ -126,15 +127,15 @@ TEST(WorkerBudget, APosterWhosePlaceIsWantedRunsTheChannelsItsWorkersHaveNotBegu
         RunBudgetSeat seat(budget, &key);
         chain = std::make_unique<ProcessingChain>(test_fft_specs(), &table, &settings,
                                                   kLiveChainLayout, budget);
-        chain->threads_per_chain.store(kThreadPlaces);
-        declipper = chain->slots.declipper.get();
+        ChainProbe(*chain).threads_per_chain().store(kThreadPlaces);
+        declipper = ChainProbe(*chain).slots().declipper.get();
         jobs = std::make_unique<JobRecorder>(*chain);
         jobs->hook = [&](const JobRun& run) {
             ran_on[static_cast<std::size_t>(run.channel)].store(pthread_self());
         };
         // The seven workers each wait for the place this thread holds, the
         // seat its blocks come with.
-        chain->poster_seat[0] = &seat;
+        ChainProbe(*chain).poster_seat()[0] = &seat;
         while (budget->waiters() != kThreadPlaces - 1) std::this_thread::yield();
         chain->post_job(0, kJobDeclip, kThreadPlaces);
         chain->wait_job(0, kThreadPlaces);
@@ -142,7 +143,7 @@ TEST(WorkerBudget, APosterWhosePlaceIsWantedRunsTheChannelsItsWorkersHaveNotBegu
             EXPECT_TRUE(pthread_equal(ran_on[ch].load(), pthread_self())) << "channel " << ch;
             EXPECT_EQ(jobs->runs(declipper, ch), 1) << "channel " << ch;
         }
-        chain->poster_seat[0] = nullptr;
+        ChainProbe(*chain).poster_seat()[0] = nullptr;
     }  // the place is free: the workers take it in turn, find their jobs taken and sleep
     while (budget->waiters() != 0 || budget->held() != 0) std::this_thread::yield();
     chain->post_job(0, kJobDeclip, kThreadPlaces);
@@ -162,7 +163,7 @@ TEST_F(WorkerTest, UnknownCodesSignalDoneWithoutRunningAnything) {
     const int32_t codes[] = {0, 11, 20, 42, 99, -1, 1000};
     // Each job returns: every worker signalled done.
     for (int32_t code : codes) run_job(code, 8);
-    const ModuleSlots& s = chain->slots;
+    const ModuleSlots& s = ChainProbe(*chain).slots();
     const void* modules[] = {
         s.declipper.get(), s.dequantizer.get(), s.nd.get(),   s.mb3.get(),
         s.hiyf1.get(),     s.clip[0].get(),     s.hiyf.get(), s.dl_hole_filler[0].get()};
@@ -181,15 +182,16 @@ TEST_F(WorkerTest, JobsWakeOnlyTheWorkersOfTheirChannels) {
         {8, 1, 0}, {8, 3, 2}, {2, 8, 1}, {8, 8, 7},
     };
     for (const Case& c : cases) {
-        chain->threads_per_chain.store(c.threads);
+        ChainProbe(*chain).threads_per_chain().store(c.threads);
         int32_t before[8];
-        for (int ch = 0; ch < 8; ++ch) before[ch] = jobs().runs(chain->slots.declipper.get(), ch);
+        for (int ch = 0; ch < 8; ++ch)
+            before[ch] = jobs().runs(ChainProbe(*chain).slots().declipper.get(), ch);
         run_job(kJobDeclip, c.channels);
         for (int ch = 1; ch < 8; ++ch) {
-            EXPECT_EQ(jobs().runs(chain->slots.declipper.get(), ch) - before[ch],
+            EXPECT_EQ(jobs().runs(ChainProbe(*chain).slots().declipper.get(), ch) - before[ch],
                       ch <= c.workers ? 1 : 0)
                 << c.threads << " threads, " << c.channels << " channels, channel " << ch;
-            EXPECT_FALSE(chain->workers[0][ch].wake.is_set());
+            EXPECT_FALSE(ChainProbe(*chain).workers()[0][ch].wake.is_set());
         }
     }
 }
@@ -222,9 +224,9 @@ TEST_F(WorkerTest, PosterDoesNotWaitForAWorkerMarkedToBeSkipped) {
         }
         finished.fetch_add(1);
     };
-    chain->workers[0][3].skip_wait.store(1);  // as after a crash of worker 3
-    run_job(kJobDeclip, 8);                   // returns while worker 3 is still busy
-    EXPECT_EQ(jobs().runs(chain->slots.declipper.get(), 3), 0);
+    ChainProbe(*chain).workers()[0][3].skip_wait.store(1);  // as after a crash of worker 3
+    run_job(kJobDeclip, 8);                                 // returns while worker 3 is still busy
+    EXPECT_EQ(jobs().runs(ChainProbe(*chain).slots().declipper.get(), 3), 0);
     // Worker 3 must have taken its job before the teardown asks it to stop,
     // or it would rightly leave without running it.
     while (!entered.load()) sleep_ms(1);
@@ -252,9 +254,10 @@ TEST_F(WorkerTest, ChainsPostToTheirOwnWorkersAtTheSameTime) {
     second.join();
     for (int c : {0, 2})
         for (int ch = 1; ch < 8; ++ch) {
-            EXPECT_EQ(jobs().runs(chain->slots.dl_hole_filler[c].get(), ch), kJobs / 2)
+            EXPECT_EQ(jobs().runs(ChainProbe(*chain).slots().dl_hole_filler[c].get(), ch),
+                      kJobs / 2)
                 << "chain " << c << " channel " << ch;
-            EXPECT_EQ(jobs().runs(chain->slots.clip[c].get(), ch), kJobs / 2)
+            EXPECT_EQ(jobs().runs(ChainProbe(*chain).slots().clip[c].get(), ch), kJobs / 2)
                 << "chain " << c << " channel " << ch;
         }
 }
@@ -276,7 +279,7 @@ TEST_F(WorkerTest, EveryJobOfBlocksOfAnyLengthRunsOnceAndHandsItsWritesOver) {
     int32_t token = 0;                // written by the poster before each post
     std::array<int32_t, 8> answer{};  // written by worker ch in its job
     jobs().hook = [&](const JobRun& run) { answer[static_cast<std::size_t>(run.channel)] = token; };
-    const void* module = chain->slots.dl_hole_filler[0].get();
+    const void* module = ChainProbe(*chain).slots().dl_hole_filler[0].get();
     std::array<int, 8> expected{};
     int slot = 0;
     for (const Case& b : blocks) {
@@ -323,7 +326,7 @@ TEST(WorkerAffinity, RestrictingPairsReachTheWorkerThreads) {
         AffinityPair{1023, static_cast<int32_t>(1u << b)};  // worker 1: the mask, processor b
     table[2] = AffinityPair{a, -1};                         // worker 2: processor a
     ProcessingChain chain(test_fft_specs(), &table, &settings);
-    chain.threads_per_chain.store(4);
+    ChainProbe(chain).threads_per_chain().store(4);
     std::array<cpu_set_t, 8> seen{};
     JobRecorder jobs(chain);
     jobs.hook = [&](const JobRun& run) {
@@ -344,8 +347,9 @@ TEST(WorkerStop, IdleWorkersStopWithoutRunningAJob) {
     std::atomic<int> ran{0};
     {
         ProcessingChain chain(test_fft_specs(), &table, &settings);
-        chain.job_observer = [&](const JobRun&) { ran.fetch_add(1); };
-        for (int w = 1; w < kThreadPlaces; ++w) chain.workers[0][w].job_code.store(kJobDeclip);
+        ChainProbe(chain).job_observer() = [&](const JobRun&) { ran.fetch_add(1); };
+        for (int w = 1; w < kThreadPlaces; ++w)
+            ChainProbe(chain).workers()[0][w].job_code.store(kJobDeclip);
     }  // the teardown's wake finds the stop flag set
     EXPECT_EQ(ran.load(), 0);
 }
@@ -356,11 +360,11 @@ TEST(WorkerStop, BusyWorkersFinishTheirJobBeforeTheModulesGo) {
     std::atomic<int> finished{0};
     {
         ProcessingChain chain(test_fft_specs(), &table, &settings);
-        chain.threads_per_chain.store(kThreadPlaces);
+        ChainProbe(chain).threads_per_chain().store(kThreadPlaces);
         std::atomic<int> started{0};
         // Set on the chain itself: it lives until the chain's teardown has
         // waited for the busy workers.
-        chain.job_observer = [&](const JobRun&) {
+        ChainProbe(chain).job_observer() = [&](const JobRun&) {
             started.fetch_add(1);
             sleep_ms(30);
             finished.fetch_add(1);

@@ -24,6 +24,7 @@
 #include "tests/chain/job_recorder.h"
 #include "platform/clock.h"
 #include "platform/run_budget.h"
+#include "tests/support/engine_probe.h"
 
 namespace vantrel {
 namespace {
@@ -154,7 +155,7 @@ protected:
         error_slot_start();
         error_slot().count = 0;
         chain = std::make_unique<ProcessingChain>(test_fft_specs(), &table, &settings);
-        chain->threads_per_chain.store(kThreadPlaces);
+        ChainProbe(*chain).threads_per_chain().store(kThreadPlaces);
         jobs = std::make_unique<JobRecorder>(*chain);
     }
     void TearDown() override {
@@ -184,19 +185,20 @@ TEST_F(WorkerCrash, AFaultingWorkerIsReportedCountedAndRunsAgainNextBlock) {
         // signalled done, so the poster finds worker 3 marked and leaves
         // that signal behind.
         if (ch == 1 && block.load() == 2)
-            while (!chain->workers[0][3].done.is_set()) sleep_ms(1);
+            while (!ChainProbe(*chain).workers()[0][3].done.is_set()) sleep_ms(1);
         if (ch != 3) return;
         if (block.load() == 2) read_null();
         sleep_ms(20);  // a slow job: a poster that does not wait sees it unfinished
     };
     run_block_job();
-    ASSERT_EQ(jobs->runs(chain->slots.declipper.get(), 3), 1);
+    ASSERT_EQ(jobs->runs(ChainProbe(*chain).slots().declipper.get(), 3), 1);
     // Block 2: worker 3 faults; the poster is released at once.
     block = 2;
     run_block_job();
-    EXPECT_EQ(jobs->runs(chain->slots.declipper.get(), 3), 1)
+    EXPECT_EQ(jobs->runs(ChainProbe(*chain).slots().declipper.get(), 3), 1)
         << "the crashed job stays unprocessed";
-    EXPECT_EQ(jobs->runs(chain->slots.declipper.get(), 4), 2) << "the other workers ran";
+    EXPECT_EQ(jobs->runs(ChainProbe(*chain).slots().declipper.get(), 4), 2)
+        << "the other workers ran";
     const std::string text = message();
     EXPECT_EQ(text.rfind("ProcessingChain Thread (Exception 0xc0000005 at address 0x", 0), 0u)
         << text;
@@ -205,15 +207,16 @@ TEST_F(WorkerCrash, AFaultingWorkerIsReportedCountedAndRunsAgainNextBlock) {
     EXPECT_EQ(error_slot().count.load(), 1);
     EXPECT_EQ(error_slot().error.load(), 1);
     EXPECT_EQ(error_slot().fatal.load(), 0);
-    EXPECT_EQ(chain->crash_count[0][3], 1);
-    EXPECT_EQ(chain->workers[0][3].skip_wait.load(), 1);
+    EXPECT_EQ(ChainProbe(*chain).crash_count()[0][3], 1);
+    EXPECT_EQ(ChainProbe(*chain).workers()[0][3].skip_wait.load(), 1);
     // Blocks 3 and 4: the worker is started again and waited for in full
     // (a stale done signal of the crash would return the poster early).
     for (int b = 3; b <= 4; ++b) {
         block = b;
         run_block_job();
-        EXPECT_EQ(jobs->runs(chain->slots.declipper.get(), 3), b - 1) << "block " << b;
-        EXPECT_EQ(chain->workers[0][3].skip_wait.load(), 0);
+        EXPECT_EQ(jobs->runs(ChainProbe(*chain).slots().declipper.get(), 3), b - 1)
+            << "block " << b;
+        EXPECT_EQ(ChainProbe(*chain).workers()[0][3].skip_wait.load(), 0);
     }
     EXPECT_EQ(error_slot().count.load(), 1);
 }
@@ -225,7 +228,7 @@ TEST_F(WorkerCrash, TenCrashesInQuickSuccessionSetTheFatalFlag) {
     };
     for (int crash = 1; crash <= 10; ++crash) {
         run_block_job();
-        EXPECT_EQ(chain->crash_count[0][5], crash);
+        EXPECT_EQ(ChainProbe(*chain).crash_count()[0][5], crash);
         EXPECT_EQ(error_slot().fatal.load(), crash == 10 ? 1 : 0) << "crash " << crash;
     }
     EXPECT_EQ(error_slot().count.load(), 9) << "fatal crashes are not counted as soft";
@@ -233,7 +236,7 @@ TEST_F(WorkerCrash, TenCrashesInQuickSuccessionSetTheFatalFlag) {
     jobs->hook = nullptr;
     run_block_job();
     run_block_job();
-    EXPECT_GE(jobs->runs(chain->slots.declipper.get(), 5), 1);
+    EXPECT_GE(jobs->runs(ChainProbe(*chain).slots().declipper.get(), 5), 1);
 }
 
 TEST_F(WorkerCrash, StopRightAfterACrashDoesNotHang) {
@@ -242,7 +245,7 @@ TEST_F(WorkerCrash, StopRightAfterACrashDoesNotHang) {
         if (ch == 7) read_null();
     };
     run_block_job();
-    EXPECT_EQ(chain->restart[0][7].load(), 1);
+    EXPECT_EQ(ChainProbe(*chain).restart()[0][7].load(), 1);
     // TearDown destroys the chain with worker 7 ended and not yet restarted.
 }
 
@@ -257,7 +260,8 @@ TEST_F(WorkerCrash, AnExceptionOnAWorkerStopsProcessingAndFreesThePoster) {
     EXPECT_EQ(error_slot().stopped.load(), 1);
     EXPECT_EQ(error_slot().fatal.load(), 1);
     EXPECT_EQ(message(), "ProcessingChain Thread: std::bad_alloc");
-    EXPECT_EQ(jobs->runs(chain->slots.declipper.get(), 3), 1) << "the other workers ran";
+    EXPECT_EQ(jobs->runs(ChainProbe(*chain).slots().declipper.get(), 3), 1)
+        << "the other workers ran";
     // TearDown destroys the chain with worker 2 ended.
 }
 
@@ -289,8 +293,8 @@ TEST(WorkerCrashOnPoster, AFaultInAChannelTheChainThreadRunsLosesWhatAWorkersFau
         Loss loss;
         {
             ProcessingChain chain(test_fft_specs(), &table, &settings, kLiveChainLayout, budget);
-            chain.threads_per_chain.store(kThreadPlaces);
-            chain.poster_seat[0] = &seat;  // the seat its blocks come with
+            ChainProbe(chain).threads_per_chain().store(kThreadPlaces);
+            ChainProbe(chain).poster_seat()[0] = &seat;  // the seat its blocks come with
             JobRecorder jobs(chain);
             std::atomic<int> block{0};
             std::atomic<int> job{0};
@@ -299,7 +303,7 @@ TEST(WorkerCrashOnPoster, AFaultInAChannelTheChainThreadRunsLosesWhatAWorkersFau
             };
             if (on_poster)
                 while (budget->waiters() != kThreadPlaces - 1) std::this_thread::yield();
-            const int64_t before = chain.channels_run_by_poster.load();
+            const int64_t before = ChainProbe(chain).channels_run_by_poster().load();
             for (int b = 1; b <= 3; ++b) {
                 block = b;
                 chain.prepare_chain(0, 0, nullptr, kThreadPlaces, nullptr);
@@ -310,11 +314,12 @@ TEST(WorkerCrashOnPoster, AFaultInAChannelTheChainThreadRunsLosesWhatAWorkersFau
                 }
                 std::array<int, kThreadPlaces> runs{};
                 for (int ch = 1; ch < kThreadPlaces; ++ch)
-                    runs[static_cast<std::size_t>(ch)] = jobs.runs(chain.slots.declipper.get(), ch);
+                    runs[static_cast<std::size_t>(ch)] =
+                        jobs.runs(ChainProbe(chain).slots().declipper.get(), ch);
                 loss.by_block.push_back(runs);
             }
-            loss.poster_ran = chain.channels_run_by_poster.load() > before;
-            loss.crash_count = chain.crash_count[0][3];
+            loss.poster_ran = ChainProbe(chain).channels_run_by_poster().load() > before;
+            loss.crash_count = ChainProbe(chain).crash_count()[0][3];
             loss.soft_errors = error_slot().count.load();
         }
         error_slot_start();

@@ -7,6 +7,7 @@
 #include "chain/processing_chain.h"
 #include "modules/level/deesser.h"
 #include "tests/chain/chain_slots_fixture.h"
+#include "tests/support/engine_probe.h"
 
 namespace vantrel::chain_test {
 namespace {
@@ -19,10 +20,10 @@ TEST_F(ChainSlots, TheDeessersRunAsTheConfigurationStepSetThemUp) {
     settings_.common.LdHiDees = 8000.0f;
     settings_.common.LdHiDeSl = 0.25f;
     build_chain();
-    ASSERT_NE(chain_->slots.es_high, nullptr);
-    ASSERT_NE(chain_->slots.es, nullptr);
-    const EsHighModule& high = *chain_->slots.es_high;
-    const EsModule& fm = *chain_->slots.es;
+    ASSERT_NE(ChainProbe(*chain_).slots().es_high, nullptr);
+    ASSERT_NE(ChainProbe(*chain_).slots().es, nullptr);
+    const EsHighModule& high = *ChainProbe(*chain_).slots().es_high;
+    const EsModule& fm = *ChainProbe(*chain_).slots().es;
     const auto values = [&] {
         return std::vector<double>{
             high.crossover->rate, static_cast<double>(high.crossover->fft_order),

@@ -16,6 +16,7 @@
 #include "engine/dsp/spectral_filter_module.h"
 #include "engine/stream_format.h"
 #include "tests/chain/chain_slots_fixture.h"
+#include "tests/support/engine_probe.h"
 
 namespace vantrel::chain_test {
 namespace {
@@ -26,8 +27,8 @@ struct NamedFilter {
 };
 
 // The spectral low- and highpass filters the stages hand their cutoffs to.
-std::vector<NamedFilter> spectral_filters(const ProcessingChain& chain, int c) {
-    const auto& sl = chain.slots;
+std::vector<NamedFilter> spectral_filters(ProcessingChain& chain, int c) {
+    const auto& sl = ChainProbe(chain).slots();
     return {{"rotator lowpass", sl.pr_filter.get()},
             {"LP ETC", sl.lp_etc_filter.get()},
             {"LP ETC spectral", sl.lp_etc_spectral.get()},
@@ -49,8 +50,8 @@ TEST_F(ChainSlots, SpectralFiltersTakeTheStreamGeometryFromTheConfigurationStep)
     // A chain built after the configuration step takes the geometry when it
     // is built, before its first block runs.
     chain_->prepare_chain(1, 0, &format_, 1, &config_);
-    for (const SpectralFilterModule* f :
-         {chain_->slots.chain_filter[1].get(), chain_->slots.band_splitter[1].get()}) {
+    for (const SpectralFilterModule* f : {ChainProbe(*chain_).slots().chain_filter[1].get(),
+                                          ChainProbe(*chain_).slots().band_splitter[1].get()}) {
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->rate, format_.rate);
         EXPECT_EQ(f->fft_order, format_.order);
@@ -170,8 +171,8 @@ TEST_F(ChainSlots, SpikeFiltersTakeTheirTimeConstantFromTheConfigurationStep) {
     set_up_chain();
     const auto expect_spike_filters = [&](float time_us, const char* when) {
         const float t = time_us * 6.283185308000554e-6f;
-        for (const FftFilterModule* f :
-             {chain_->slots.cl_filter_v1[0].get(), chain_->slots.cl_filter_v0[0].get()}) {
+        for (const FftFilterModule* f : {ChainProbe(*chain_).slots().cl_filter_v1[0].get(),
+                                         ChainProbe(*chain_).slots().cl_filter_v0[0].get()}) {
             SCOPED_TRACE(std::string(f->pre_emphasis() ? "early" : "late") + ", " + when);
             expect_response(*f, t * t, format_.rate);
         }

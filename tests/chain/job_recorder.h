@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "chain/processing_chain.h"
+#include "tests/support/engine_probe.h"
 
 namespace vantrel {
 
@@ -20,7 +21,7 @@ class JobRecorder {
 public:
     explicit JobRecorder(ProcessingChain& chain)
         : state_(std::make_shared<State>()), hook(state_->hook) {
-        chain.job_observer = [state = state_](const JobRun& run) {
+        ChainProbe(chain).job_observer() = [state = state_](const JobRun& run) {
             if (state->hook) state->hook(run);
             std::lock_guard<std::mutex> lock(state->mutex);
             Entry& e = state->entries[{run.module, run.channel}];

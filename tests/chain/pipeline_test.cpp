@@ -10,6 +10,7 @@
 #include "chain/processing_chain.h"
 #include "chain/slot_rows.h"
 #include "tests/support/waiter.h"
+#include "tests/support/engine_probe.h"
 
 namespace vantrel {
 namespace {
@@ -18,7 +19,7 @@ struct PipelineFixture : ::testing::Test {
     ChainSettings settings;
     AffinityTable table = default_affinity_table();
     ProcessingChain chain{test_fft_specs(), &table, &settings};
-    void place(int c, int32_t slot) { chain.chain_slot[c].store(slot); }
+    void place(int c, int32_t slot) { ChainProbe(chain).chain_slot()[c].store(slot); }
 };
 
 using test_support::Waiter;
@@ -26,9 +27,9 @@ using test_support::Waiter;
 // Returns once block `c` sleeps in its wait for the block before it (on
 // that block's pipeline event): it cannot go on before that block moves.
 void until_waiting(ProcessingChain& chain, int c) {
-    const int32_t slots = chain.layout.pipeline_slots;
-    const int32_t before = (chain.chain_slot[c].load() + slots - 1) % slots;
-    while (chain.pipeline_event[before].sleepers() == 0) std::this_thread::yield();
+    const int32_t slots = ChainProbe(chain).layout().pipeline_slots;
+    const int32_t before = (ChainProbe(chain).chain_slot()[c].load() + slots - 1) % slots;
+    while (ChainProbe(chain).pipeline_event()[before].sleepers() == 0) std::this_thread::yield();
 }
 
 TEST_F(PipelineFixture, TheFirstBlockFindsItsPredecessorFinished) {
@@ -41,7 +42,7 @@ TEST_F(PipelineFixture, TheFirstBlockFindsItsPredecessorFinished) {
         EXPECT_EQ(b, 0);
     });
     w.join();  // it goes on: the join returns
-    EXPECT_EQ(chain.progress[0].load(), pipeline_section::kMainChainDone);
+    EXPECT_EQ(ChainProbe(chain).progress()[0].load(), pipeline_section::kMainChainDone);
 }
 
 TEST_F(PipelineFixture, ASecondBlockWaitsUntilTheFirstHasMovedPastTheSection) {
@@ -53,7 +54,7 @@ TEST_F(PipelineFixture, ASecondBlockWaitsUntilTheFirstHasMovedPastTheSection) {
     EXPECT_FALSE(second.finished()) << "slot 0 is still in section 1";
     chain.enter_section(0, 4);
     second.join();  // it goes on: the join returns
-    EXPECT_EQ(chain.progress[1].load(), 1);
+    EXPECT_EQ(ChainProbe(chain).progress()[1].load(), 1);
 }
 
 TEST_F(PipelineFixture, AFinishedBlockReleasesEveryLaterSectionAndFreesItsPredecessor) {
@@ -68,14 +69,15 @@ TEST_F(PipelineFixture, AFinishedBlockReleasesEveryLaterSectionAndFreesItsPredec
     // It walks up to the stereo image's section and waits there, behind the
     // crashed block, however long the machine takes to get it that far.
     until_waiting(chain, 1);
-    EXPECT_EQ(chain.progress[1].load(), pipeline_section::kLowpassBefore)
+    EXPECT_EQ(ChainProbe(chain).progress()[1].load(), pipeline_section::kLowpassBefore)
         << "waits to enter the stereo image's section behind the crashed block";
     EXPECT_FALSE(second.finished());
-    EXPECT_EQ(chain.progress[1].load(), pipeline_section::kLowpassBefore);
+    EXPECT_EQ(ChainProbe(chain).progress()[1].load(), pipeline_section::kLowpassBefore);
     chain.signal_stage(0, kPipelineFinished);
-    EXPECT_EQ(chain.progress[7].load(), 0) << "the slot before a finished block is free";
+    EXPECT_EQ(ChainProbe(chain).progress()[7].load(), 0)
+        << "the slot before a finished block is free";
     second.join();  // it goes on: the join returns
-    EXPECT_EQ(chain.progress[1].load(), pipeline_section::kMainChainDone);
+    EXPECT_EQ(ChainProbe(chain).progress()[1].load(), pipeline_section::kMainChainDone);
 }
 
 TEST_F(PipelineFixture, SectionTwentyFourIsEnteredWithoutWaiting) {
@@ -83,7 +85,7 @@ TEST_F(PipelineFixture, SectionTwentyFourIsEnteredWithoutWaiting) {
     place(1, 1);
     chain.enter_section(0, 23);
     chain.enter_section_no_wait(1, 24);
-    EXPECT_EQ(chain.progress[1].load(), 24);
+    EXPECT_EQ(ChainProbe(chain).progress()[1].load(), 24);
 }
 
 TEST_F(PipelineFixture, ReleasingThePipelineFreesAWaiterForGood) {
@@ -119,7 +121,7 @@ struct TwoChainPipeline : ::testing::Test {
     ChainSettings settings;
     AffinityTable table = default_affinity_table();
     ProcessingChain chain{test_fft_specs(), &table, &settings, kTwoChainLayout};
-    void place(int c, int32_t slot) { chain.chain_slot[c].store(slot); }
+    void place(int c, int32_t slot) { ChainProbe(chain).chain_slot()[c].store(slot); }
     // A block with every stage off through both runs on chain c.
     void run_block(int c) {
         chain.prechain(c, nullptr);
@@ -129,18 +131,18 @@ struct TwoChainPipeline : ::testing::Test {
 
 TEST_F(TwoChainPipeline, TheRingHasThreeSlotsTheLastOneFinishedAtTheStart) {
     EXPECT_EQ(chain.pipeline_slots(), 3);
-    EXPECT_EQ(chain.progress[0].load(), -1);
-    EXPECT_EQ(chain.progress[1].load(), -1);
-    EXPECT_EQ(chain.progress[2].load(), kPipelineFinished);
-    EXPECT_TRUE(chain.pipeline_event[2].is_set());
-    EXPECT_FALSE(chain.pipeline_event[0].is_set());
-    EXPECT_FALSE(chain.pipeline_event[1].is_set());
+    EXPECT_EQ(ChainProbe(chain).progress()[0].load(), -1);
+    EXPECT_EQ(ChainProbe(chain).progress()[1].load(), -1);
+    EXPECT_EQ(ChainProbe(chain).progress()[2].load(), kPipelineFinished);
+    EXPECT_TRUE(ChainProbe(chain).pipeline_event()[2].is_set());
+    EXPECT_FALSE(ChainProbe(chain).pipeline_event()[0].is_set());
+    EXPECT_FALSE(ChainProbe(chain).pipeline_event()[1].is_set());
     // Only the two chains of the layout are built and have work memory.
-    EXPECT_EQ(chain.built[0], 1);
-    EXPECT_NE(chain.records[1].primary.fft_work, nullptr);
-    EXPECT_EQ(chain.records[2].primary.fft_work, nullptr);
+    EXPECT_EQ(ChainProbe(chain).built()[0], 1);
+    EXPECT_NE(ChainProbe(chain).records()[1].primary.fft_work, nullptr);
+    EXPECT_EQ(ChainProbe(chain).records()[2].primary.fft_work, nullptr);
     chain.prepare_chain(2, 0, nullptr, 2, nullptr);
-    EXPECT_EQ(chain.built[2], 0);
+    EXPECT_EQ(ChainProbe(chain).built()[2], 0);
 }
 
 TEST_F(TwoChainPipeline, AFinishedMainChainFreesTheSlotBeforeAndSignalsItsOwn) {
@@ -149,16 +151,16 @@ TEST_F(TwoChainPipeline, AFinishedMainChainFreesTheSlotBeforeAndSignalsItsOwn) {
     // release by its chain thread.
     place(0, 0);
     run_block(0);
-    EXPECT_EQ(chain.progress[0].load(), kPipelineFinished);
-    EXPECT_EQ(chain.progress[2].load(), 0);
-    EXPECT_TRUE(chain.pipeline_event[0].is_set());
+    EXPECT_EQ(ChainProbe(chain).progress()[0].load(), kPipelineFinished);
+    EXPECT_EQ(ChainProbe(chain).progress()[2].load(), 0);
+    EXPECT_TRUE(ChainProbe(chain).pipeline_event()[0].is_set());
     // Blocks 1 and 2 follow; each frees the slot before its own.
     for (int32_t slot : {1, 2}) {
         SCOPED_TRACE(slot);
         place(slot % 2, slot);
         run_block(slot % 2);
-        EXPECT_EQ(chain.progress[slot].load(), kPipelineFinished);
-        EXPECT_EQ(chain.progress[slot - 1].load(), 0);
+        EXPECT_EQ(ChainProbe(chain).progress()[slot].load(), kPipelineFinished);
+        EXPECT_EQ(ChainProbe(chain).progress()[slot - 1].load(), 0);
     }
 }
 
@@ -172,42 +174,42 @@ TEST_F(TwoChainPipeline, AReleaseAfterTheNextBlockFinishedLeavesTheRingAlone) {
     run_block(0);
     chain.prepare_chain(1, 1, nullptr, 1, nullptr);
     run_block(1);
-    ASSERT_EQ(chain.progress[0].load(), 0);
-    chain.pipeline_event[0].reset();
+    ASSERT_EQ(ChainProbe(chain).progress()[0].load(), 0);
+    ChainProbe(chain).pipeline_event()[0].reset();
     chain.release_block(0);
-    EXPECT_EQ(chain.progress[0].load(), 0);
-    EXPECT_FALSE(chain.pipeline_event[0].is_set());
-    EXPECT_EQ(chain.progress[1].load(), kPipelineFinished);
-    EXPECT_EQ(chain.progress[2].load(), 0);
+    EXPECT_EQ(ChainProbe(chain).progress()[0].load(), 0);
+    EXPECT_FALSE(ChainProbe(chain).pipeline_event()[0].is_set());
+    EXPECT_EQ(ChainProbe(chain).progress()[1].load(), kPipelineFinished);
+    EXPECT_EQ(ChainProbe(chain).progress()[2].load(), 0);
     // So does block 0's crash guard when the block faults after its release
     // (in its output conversion); a fault of chain 0's next block (slot 2)
     // before it was prepared is released.
     chain.release_faulted_block(0, 0);
-    EXPECT_EQ(chain.progress[0].load(), 0);
-    EXPECT_EQ(chain.progress[1].load(), kPipelineFinished);
+    EXPECT_EQ(ChainProbe(chain).progress()[0].load(), 0);
+    EXPECT_EQ(ChainProbe(chain).progress()[1].load(), kPipelineFinished);
     chain.release_faulted_block(0, 2);
-    EXPECT_EQ(chain.progress[2].load(), kPipelineFinished);
-    EXPECT_EQ(chain.progress[1].load(), 0);
+    EXPECT_EQ(ChainProbe(chain).progress()[2].load(), kPipelineFinished);
+    EXPECT_EQ(ChainProbe(chain).progress()[1].load(), 0);
     // A block given up before the end of its main chain is released.
     chain.prepare_chain(1, 0, nullptr, 1, nullptr);
     chain.release_block(1);
-    EXPECT_EQ(chain.progress[0].load(), kPipelineFinished);
-    EXPECT_EQ(chain.progress[2].load(), 0);
+    EXPECT_EQ(ChainProbe(chain).progress()[0].load(), kPipelineFinished);
+    EXPECT_EQ(ChainProbe(chain).progress()[2].load(), 0);
 }
 
 TEST_F(TwoChainPipeline, TheBlockInSlotZeroWaitsForTheBlockInSlotTwo) {
     // The fourth block takes slot 0 again: the block before it is in slot 2.
     place(0, 2);
     place(1, 0);
-    chain.progress[2].store(0);
-    chain.progress[1].store(kPipelineFinished);
+    ChainProbe(chain).progress()[2].store(0);
+    ChainProbe(chain).progress()[1].store(kPipelineFinished);
     chain.enter_section(0, 1);
     Waiter next([&] { chain.enter_section(1, 1); });
     until_waiting(chain, 1);
     EXPECT_FALSE(next.finished()) << "slot 2 is still in section 1";
     chain.enter_section(0, 4);
     next.join();  // it goes on: the join returns
-    EXPECT_EQ(chain.progress[0].load(), 1);
+    EXPECT_EQ(ChainProbe(chain).progress()[0].load(), 1);
 }
 
 // Block 1 runs its main chain while block 0 has finished its own but not
@@ -229,11 +231,11 @@ TEST(ChainLayouts, TheEndOfTheMainChainWaitsForTheReleaseOnlyInTheLiveLayout) {
         ChainSettings settings;
         const AffinityTable table = default_affinity_table();
         ProcessingChain chain(test_fft_specs(), &table, &settings, c.layout);
-        chain.chain_slot[0].store(0);
-        chain.chain_slot[1].store(1);
+        ChainProbe(chain).chain_slot()[0].store(0);
+        ChainProbe(chain).chain_slot()[1].store(1);
         chain.prechain(0, nullptr);
         chain.main_chain(0, nullptr, nullptr, nullptr, nullptr, nullptr);
-        EXPECT_EQ(chain.progress[0].load(), c.block_0_after_main_chain);
+        EXPECT_EQ(ChainProbe(chain).progress()[0].load(), c.block_0_after_main_chain);
         Waiter second([&] {
             chain.prechain(1, nullptr);
             chain.main_chain(1, nullptr, nullptr, nullptr, nullptr, nullptr);
@@ -241,12 +243,12 @@ TEST(ChainLayouts, TheEndOfTheMainChainWaitsForTheReleaseOnlyInTheLiveLayout) {
         if (!c.layout.finished_at_main_chain_end) {
             until_waiting(chain, 1);
             EXPECT_FALSE(second.finished());
-            EXPECT_EQ(chain.progress[1].load(), pipeline_section::kEnd);
+            EXPECT_EQ(ChainProbe(chain).progress()[1].load(), pipeline_section::kEnd);
             chain.release_block(0);
         }
         second.join();  // it goes on: the join returns
-        EXPECT_EQ(chain.progress[1].load(), c.block_0_after_main_chain);
-        EXPECT_EQ(chain.progress[0].load(),
+        EXPECT_EQ(ChainProbe(chain).progress()[1].load(), c.block_0_after_main_chain);
+        EXPECT_EQ(ChainProbe(chain).progress()[0].load(),
                   c.layout.finished_at_main_chain_end ? 0 : kPipelineFinished);
     }
 }

@@ -8,6 +8,7 @@
 #include "settings/engine_settings.h"
 #include "engine/scratch_pool.h"
 #include "engine/stream_format.h"
+#include "tests/support/engine_probe.h"
 
 namespace vantrel {
 namespace {
@@ -42,8 +43,8 @@ TEST_F(ChainTest, DefaultTableRestrictsNoThread) {
     ProcessingChain chain(test_fft_specs(), &table, &settings);
     for (int c = 0; c < kChainCount; ++c)
         for (int p = 0; p < kThreadPlaces; ++p) {
-            EXPECT_EQ(chain.affinity_mask[c][p], kAffinityMaskAll);
-            EXPECT_EQ(chain.affinity_applied[c][p], 0);
+            EXPECT_EQ(ChainProbe(chain).affinity_mask()[c][p], kAffinityMaskAll);
+            EXPECT_EQ(ChainProbe(chain).affinity_applied()[c][p], 0);
         }
 }
 
@@ -54,64 +55,65 @@ TEST_F(ChainTest, MasksComeFromTheTableAndOnlyRestrictingOnesAreApplied) {
     table[2] = AffinityPair{0, -1};      // chain 0, worker 2: core 0
     table[1 * EngineSettings::kPairsPerChain + 3] = AffinityPair{35, -1};  // chain 1, worker 3
     ProcessingChain chain(test_fft_specs(), &table, &settings);
-    EXPECT_EQ(chain.affinity_mask[0][1], 0x1);
-    EXPECT_EQ(chain.affinity_mask[0][2], 0x1);
-    EXPECT_EQ(chain.affinity_mask[1][3], 0x8);
-    EXPECT_EQ(chain.affinity_applied[0][0], 0);
-    EXPECT_EQ(chain.affinity_applied[0][1], 1);
-    EXPECT_EQ(chain.affinity_applied[0][2], 1);
-    EXPECT_EQ(chain.affinity_applied[0][3], 0);
-    EXPECT_EQ(chain.affinity_applied[1][3], 0);  // chain 1 is not built yet
+    EXPECT_EQ(ChainProbe(chain).affinity_mask()[0][1], 0x1);
+    EXPECT_EQ(ChainProbe(chain).affinity_mask()[0][2], 0x1);
+    EXPECT_EQ(ChainProbe(chain).affinity_mask()[1][3], 0x8);
+    EXPECT_EQ(ChainProbe(chain).affinity_applied()[0][0], 0);
+    EXPECT_EQ(ChainProbe(chain).affinity_applied()[0][1], 1);
+    EXPECT_EQ(ChainProbe(chain).affinity_applied()[0][2], 1);
+    EXPECT_EQ(ChainProbe(chain).affinity_applied()[0][3], 0);
+    EXPECT_EQ(ChainProbe(chain).affinity_applied()[1][3], 0);  // chain 1 is not built yet
 }
 
 TEST_F(ChainTest, PipelineStartsWithOnlySlotSevenFinishedAndSignalled) {
     ProcessingChain chain(test_fft_specs(), &table, &settings);
     for (int s = 0; s < kPipelineSlots - 1; ++s) {
-        EXPECT_EQ(chain.progress[s].load(), -1) << "slot " << s;
-        EXPECT_FALSE(chain.pipeline_event[s].is_set()) << "slot " << s;
+        EXPECT_EQ(ChainProbe(chain).progress()[s].load(), -1) << "slot " << s;
+        EXPECT_FALSE(ChainProbe(chain).pipeline_event()[s].is_set()) << "slot " << s;
     }
-    EXPECT_EQ(chain.progress[7].load(), kPipelineFinished);
-    EXPECT_TRUE(chain.pipeline_event[7].is_set());
+    EXPECT_EQ(ChainProbe(chain).progress()[7].load(), kPipelineFinished);
+    EXPECT_TRUE(ChainProbe(chain).pipeline_event()[7].is_set());
 }
 
 TEST_F(ChainTest, StageSignalsMoveTheBlocksSlotAndFreeItsPredecessor) {
     ProcessingChain chain(test_fft_specs(), &table, &settings);
-    chain.chain_slot[0].store(0);
+    ChainProbe(chain).chain_slot()[0].store(0);
     chain.signal_stage(0, 4);
-    EXPECT_EQ(chain.progress[0].load(), 4);
-    EXPECT_TRUE(chain.pipeline_event[0].wait_for(0));
-    EXPECT_EQ(chain.progress[7].load(), kPipelineFinished);  // only 99 frees the slot before
+    EXPECT_EQ(ChainProbe(chain).progress()[0].load(), 4);
+    EXPECT_TRUE(ChainProbe(chain).pipeline_event()[0].wait_for(0));
+    EXPECT_EQ(ChainProbe(chain).progress()[7].load(),
+              kPipelineFinished);  // only 99 frees the slot before
     chain.signal_stage(0, kPipelineFinished);
-    EXPECT_EQ(chain.progress[0].load(), kPipelineFinished);
-    EXPECT_EQ(chain.progress[7].load(), 0);
-    chain.chain_slot[3].store(5);
+    EXPECT_EQ(ChainProbe(chain).progress()[0].load(), kPipelineFinished);
+    EXPECT_EQ(ChainProbe(chain).progress()[7].load(), 0);
+    ChainProbe(chain).chain_slot()[3].store(5);
     chain.signal_stage(3, kPipelineFinished);
-    EXPECT_EQ(chain.progress[4].load(), 0);
-    EXPECT_EQ(chain.progress[5].load(), kPipelineFinished);
-    EXPECT_TRUE(chain.pipeline_event[5].is_set());
+    EXPECT_EQ(ChainProbe(chain).progress()[4].load(), 0);
+    EXPECT_EQ(ChainProbe(chain).progress()[5].load(), kPipelineFinished);
+    EXPECT_TRUE(ChainProbe(chain).pipeline_event()[5].is_set());
 }
 
 // Construction builds chain 0 only, stamps every worker's crash ring and
 // gives every chain its work memory.
 TEST_F(ChainTest, ConstructionBuildsChainZeroAndEveryChainsWorkMemory) {
     ProcessingChain chain(test_fft_specs(), &table, &settings);
-    EXPECT_EQ(chain.built[0], 1);
+    EXPECT_EQ(ChainProbe(chain).built()[0], 1);
     for (int c = 1; c < kChainCount; ++c) {
-        EXPECT_EQ(chain.built[c], 0);
-        EXPECT_EQ(chain.slots.clip[c], nullptr);
-        EXPECT_EQ(chain.mpx[c], nullptr);
-        EXPECT_FALSE(chain.workers[c][1].thread.running());
+        EXPECT_EQ(ChainProbe(chain).built()[c], 0);
+        EXPECT_EQ(ChainProbe(chain).slots().clip[c], nullptr);
+        EXPECT_EQ(ChainProbe(chain).mpx()[c], nullptr);
+        EXPECT_FALSE(ChainProbe(chain).workers()[c][1].thread.running());
     }
     // Every worker crash ring holds ten equal stamps of the construction.
-    const int32_t stamp = chain.crash_ring[0][1][0];
+    const int32_t stamp = ChainProbe(chain).crash_ring()[0][1][0];
     for (int c = 0; c < kChainCount; ++c)
         for (int w = 1; w < kThreadPlaces; ++w) {
-            for (int32_t v : chain.crash_ring[c][w]) EXPECT_EQ(v, stamp);
+            for (int32_t v : ChainProbe(chain).crash_ring()[c][w]) EXPECT_EQ(v, stamp);
         }
     // Work memory: zeroed block memory with two work buffers per chain, a
     // work buffer without block memory for every thread place.
     for (int c = 0; c < kChainCount; ++c) {
-        const ChainRecord& r = chain.records[c];
+        const ChainRecord& r = ChainProbe(chain).records()[c];
         ASSERT_NE(r.primary.block_memory, nullptr);
         EXPECT_EQ(r.primary.block_memory[0], 0.0f);
         EXPECT_EQ(r.primary.block_memory[kChainBlockMemoryFloats - 1], 0.0f);
@@ -119,25 +121,27 @@ TEST_F(ChainTest, ConstructionBuildsChainZeroAndEveryChainsWorkMemory) {
         EXPECT_EQ(r.secondary.block_memory, nullptr);
         EXPECT_NE(r.secondary.fft_work, nullptr);
         EXPECT_NE(r.primary.fft_work, r.secondary.fft_work);
-        for (const ModuleContextPair& w : chain.worker_contexts[c]) {
+        for (const ModuleContextPair& w : ChainProbe(chain).worker_contexts()[c]) {
             EXPECT_EQ(w.block_memory, nullptr);
             EXPECT_NE(w.fft_work, nullptr);
         }
     }
-    for (const auto& t : chain.mpx_tables) {
+    for (const auto& t : ChainProbe(chain).mpx_tables()) {
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(t[0], 0.0f);
         EXPECT_EQ(t[kMultiplexTableFloats - 1], 0.0f);
     }
     // The latest modules are chain 0's.
-    EXPECT_EQ(chain.latest_clip.load(), chain.slots.clip[0].get());
-    EXPECT_EQ(chain.latest_hard_limit.load(), chain.slots.hard_limit_pair[0].get());
-    EXPECT_EQ(chain.latest_hole_filler.load(), chain.slots.dl_hole_filler[0].get());
+    EXPECT_EQ(ChainProbe(chain).latest_clip().load(), ChainProbe(chain).slots().clip[0].get());
+    EXPECT_EQ(ChainProbe(chain).latest_hard_limit().load(),
+              ChainProbe(chain).slots().hard_limit_pair[0].get());
+    EXPECT_EQ(ChainProbe(chain).latest_hole_filler().load(),
+              ChainProbe(chain).slots().dl_hole_filler[0].get());
 }
 
 TEST_F(ChainTest, ChainZerosBuffersAndRecordsAreBuilt) {
     ProcessingChain chain(test_fft_specs(), &table, &settings);
-    const ModuleSlots& s = chain.slots;
+    const ModuleSlots& s = ChainProbe(chain).slots();
     ASSERT_NE(s.work_buffer[0], nullptr);
     EXPECT_EQ(s.work_buffer[0][0], 0.0f);
     EXPECT_EQ(s.work_buffer[0][kChainWorkBufferFloats - 1], kChainWorkBufferGuard);
@@ -177,7 +181,7 @@ TEST_F(ChainTest, ChainZerosBuffersAndRecordsAreBuilt) {
 
 TEST_F(ChainTest, ModulesGetTheirJobCodesAndSettingsRecords) {
     ProcessingChain chain(test_fft_specs(), &table, &settings);
-    const ModuleSlots& s = chain.slots;
+    const ModuleSlots& s = ChainProbe(chain).slots();
     struct Case {
         const char* slot;
         const void* module;
@@ -223,16 +227,17 @@ TEST_F(ChainTest, ModulesGetTheirJobCodesAndSettingsRecords) {
     EXPECT_EQ(s.dl_hole_filler[0]->display, s.dl_hole_display.get());
     EXPECT_EQ(s.hiyf->display, s.hiyf_display.get());
     ASSERT_NE(s.upsampler[0], nullptr);
-    ASSERT_NE(chain.mpx[0], nullptr);
-    EXPECT_EQ(chain.mpx[0]->block_memory, chain.records[0].primary.block_memory);
+    ASSERT_NE(ChainProbe(chain).mpx()[0], nullptr);
+    EXPECT_EQ(ChainProbe(chain).mpx()[0]->block_memory,
+              ChainProbe(chain).records()[0].primary.block_memory);
 }
 
 TEST_F(ChainTest, WithoutSettingsTheModulesKeepNullRecords) {
     ProcessingChain chain(test_fft_specs(), nullptr, nullptr);
-    EXPECT_EQ(chain.slots.declipper->job_code, 10);
-    EXPECT_EQ(chain.slots.declipper->mode, DeclipperEngine::kDeclip);
-    EXPECT_EQ(chain.slots.dequantizer->mode, DeclipperEngine::kDequantize);
-    EXPECT_EQ(chain.affinity_mask[0][0], kAffinityMaskAll);
+    EXPECT_EQ(ChainProbe(chain).slots().declipper->job_code, 10);
+    EXPECT_EQ(ChainProbe(chain).slots().declipper->mode, DeclipperEngine::kDeclip);
+    EXPECT_EQ(ChainProbe(chain).slots().dequantizer->mode, DeclipperEngine::kDequantize);
+    EXPECT_EQ(ChainProbe(chain).affinity_mask()[0][0], kAffinityMaskAll);
 }
 
 TEST_F(ChainTest, FirstBlockOfAChainBuildsItAndEveryBlockResetsThePool) {
@@ -245,24 +250,26 @@ TEST_F(ChainTest, FirstBlockOfAChainBuildsItAndEveryBlockResetsThePool) {
     ASSERT_TRUE(pool.in_use(1));
 
     chain.prepare_chain(2, 5, &format, 3, nullptr);
-    EXPECT_EQ(chain.built[2], 1);
-    EXPECT_NE(chain.slots.clip[2], nullptr);
-    EXPECT_NE(chain.slots.dl_hole_filler[2], nullptr);
-    EXPECT_EQ(chain.slots.work_buffer[2][kChainWorkBufferFloats - 1], kChainWorkBufferGuard);
-    for (int w = 1; w < kThreadPlaces; ++w) EXPECT_TRUE(chain.workers[2][w].thread.running());
-    EXPECT_EQ(chain.chain_slot[2].load(), 5);
-    EXPECT_EQ(chain.format[2], &format);
-    EXPECT_EQ(chain.pool[2], &pool);
-    EXPECT_EQ(chain.threads_per_chain.load(), 3);
+    EXPECT_EQ(ChainProbe(chain).built()[2], 1);
+    EXPECT_NE(ChainProbe(chain).slots().clip[2], nullptr);
+    EXPECT_NE(ChainProbe(chain).slots().dl_hole_filler[2], nullptr);
+    EXPECT_EQ(ChainProbe(chain).slots().work_buffer[2][kChainWorkBufferFloats - 1],
+              kChainWorkBufferGuard);
+    for (int w = 1; w < kThreadPlaces; ++w)
+        EXPECT_TRUE(ChainProbe(chain).workers()[2][w].thread.running());
+    EXPECT_EQ(ChainProbe(chain).chain_slot()[2].load(), 5);
+    EXPECT_EQ(ChainProbe(chain).format()[2], &format);
+    EXPECT_EQ(ChainProbe(chain).pool()[2], &pool);
+    EXPECT_EQ(ChainProbe(chain).threads_per_chain().load(), 3);
     EXPECT_FALSE(pool.in_use(0));
     EXPECT_FALSE(pool.in_use(1));
     EXPECT_EQ(pool.stack_top(), -1);
 
     // A second block builds nothing new.
-    const Clip* const clip2 = chain.slots.clip[2].get();
+    const Clip* const clip2 = ChainProbe(chain).slots().clip[2].get();
     chain.prepare_chain(2, 6, &format, 3, nullptr);
-    EXPECT_EQ(chain.slots.clip[2].get(), clip2);
-    EXPECT_EQ(chain.chain_slot[2].load(), 6);
+    EXPECT_EQ(ChainProbe(chain).slots().clip[2].get(), clip2);
+    EXPECT_EQ(ChainProbe(chain).chain_slot()[2].load(), 6);
 }
 
 // The sanitizers shadow every allocated byte, which makes the chain's work
@@ -280,7 +287,7 @@ TEST(ChainLifetime, ConstructAndDestroyManyTimes) {
     const AffinityTable table = default_affinity_table();
     for (int i = 0; i < kRounds; ++i) {
         ProcessingChain chain(test_fft_specs(), &table, &settings);
-        ASSERT_TRUE(chain.workers[0][7].thread.running());
+        ASSERT_TRUE(ChainProbe(chain).workers()[0][7].thread.running());
     }
 }
 

@@ -28,6 +28,7 @@
 #include "chain/slot_rows.h"
 #include "chain/stage_trace.h"
 #include "tests/engine/assert_log.h"
+#include "tests/support/engine_probe.h"
 
 namespace vantrel {
 namespace {
@@ -68,7 +69,7 @@ protected:
         format.order = -1;
         format.pool = &pool;
         chain = std::make_unique<ProcessingChain>(test_fft_specs(), nullptr, &settings);
-        chain->trace = &trace;
+        ChainProbe(*chain).trace() = &trace;
         // Neither the bass nor the highs stage routine is called unless a
         // test places it.
         config.true_bass_place = config.absolute_highs_place = 3;
@@ -186,8 +187,9 @@ TEST_F(StageDriverTest, EveryStageOffWalksAllSectionsAndOnlyAddsTheNoiseFloor) {
     EXPECT_EQ(labels(), expected);
     // BS.412 and the final stage are off: neither BS.412's first section
     // nor the final stage clipper's is entered.
-    EXPECT_EQ(sections(), concat(kPrechainWalk, section_range(ps::kMainChainStart, ps::kMainChainDone,
-                                                              {ps::kBs412First, ps::kFinalClipper})));
+    EXPECT_EQ(sections(),
+              concat(kPrechainWalk, section_range(ps::kMainChainStart, ps::kMainChainDone,
+                                                  {ps::kBs412First, ps::kFinalClipper})));
     // The bass and highs stage routines are called at their placement (0)
     // and test their own switches.
     EXPECT_EQ(calls(), (Strings{"TrueBassStage", "AbsoluteHighsStage"}));
@@ -200,16 +202,18 @@ TEST_F(StageDriverTest, EveryStageOffWalksAllSectionsAndOnlyAddsTheNoiseFloor) {
         for (int i = 0; i < kFrames; ++i)
             EXPECT_NEAR(sample(block, k, i), sample(input, k, i), 1e-9f);
     expect_pool_balanced();
-    EXPECT_STREQ(chain->stage_label[0].value.load(), "Chain_HQ PC END");
+    EXPECT_STREQ(ChainProbe(*chain).stage_label()[0].value.load(), "Chain_HQ PC END");
 }
 
 // Every chain thread rewrites its stage label at each stage of every block:
 // no two chains' labels share a 64-byte line.
 TEST_F(StageDriverTest, EachChainsStageLabelSitsOnALineOfItsOwn) {
-    for (std::size_t c = 0; c + 1 < chain->stage_label.size(); ++c) {
-        const auto here = reinterpret_cast<std::uintptr_t>(&chain->stage_label[c]);
-        const auto next = reinterpret_cast<std::uintptr_t>(&chain->stage_label[c + 1]);
-        EXPECT_LT((here + sizeof(chain->stage_label[c]) - 1) / 64, next / 64) << "chain " << c;
+    for (std::size_t c = 0; c + 1 < ChainProbe(*chain).stage_label().size(); ++c) {
+        const auto here = reinterpret_cast<std::uintptr_t>(&ChainProbe(*chain).stage_label()[c]);
+        const auto next =
+            reinterpret_cast<std::uintptr_t>(&ChainProbe(*chain).stage_label()[c + 1]);
+        EXPECT_LT((here + sizeof(ChainProbe(*chain).stage_label()[c]) - 1) / 64, next / 64)
+            << "chain " << c;
     }
 }
 
@@ -217,7 +221,8 @@ TEST_F(StageDriverTest, WithoutSwitchRecordAudioPassesUnchanged) {
     switches = nullptr;
     run_block();
     EXPECT_EQ(block, input);
-    EXPECT_EQ(sections(), concat(kPrechainWalk, section_range(ps::kMainChainStart, ps::kMainChainDone)));
+    EXPECT_EQ(sections(),
+              concat(kPrechainWalk, section_range(ps::kMainChainStart, ps::kMainChainDone)));
     expect_pool_balanced();
 }
 
@@ -245,7 +250,7 @@ const PrechainCase kPrechainCases[] = {
     {"mode word clear: only section 1, nothing claimed",
      [](ChainConfig& k, ChainSettings&, ProcessingChain& pc) {
          k.pn_on = k.dc_on = k.dq_on = k.fh_on = k.ng_on = 1;
-         pc.mode_word = 0;
+         ChainProbe(pc).mode_word() = 0;
      },
      {"L:Chain_HQ PC IN"},
      {ps::kPrechainStart}},
@@ -267,11 +272,16 @@ const PrechainCase kPrechainCases[] = {
          k.anal_fm_de_on = 3;
          k.pn_on = k.dc_on = k.dq_on = k.dl_on = k.dl_hole_on = k.fh_on = k.ng_on = 1;
      },
-     {"L:Chain_HQ PC IN", "L:Chain_HQ PC ANAL FM DE", "C:FilterChannels", "L:Chain_HQ PC PN",
-      "C:NoiseReduce", "C:SpectralClip", "L:Chain_HQ PC DC", "C:Declip", "L:Chain_HQ PC DQ",
-      "C:Declip", "L:Chain_HQ PC PN2", "L:Chain_HQ PC DL", "C:Delossify", "C:FillHoles",
-      "L:Chain_HQ PC FH", "C:RemoveHiss", "L:Chain_HQ PC NG ETC", "C:GateNoiseAhead",
-      "C:GateNoise", "C:GateNoiseSum"},
+     {"L:Chain_HQ PC IN",     "L:Chain_HQ PC ANAL FM DE",
+      "C:FilterChannels",     "L:Chain_HQ PC PN",
+      "C:NoiseReduce",        "C:SpectralClip",
+      "L:Chain_HQ PC DC",     "C:Declip",
+      "L:Chain_HQ PC DQ",     "C:Declip",
+      "L:Chain_HQ PC PN2",    "L:Chain_HQ PC DL",
+      "C:Delossify",          "C:FillHoles",
+      "L:Chain_HQ PC FH",     "C:RemoveHiss",
+      "L:Chain_HQ PC NG ETC", "C:GateNoiseAhead",
+      "C:GateNoise",          "C:GateNoiseSum"},
      // The declipper passes its tilt search, enters its history, passes its
      // rebuilding and enters its hand-over itself, the dequantiser passes
      // its rebuilding and enters the late noise reducer's section; the hole
@@ -281,7 +291,7 @@ const PrechainCase kPrechainCases[] = {
      [](ChainConfig& k, ChainSettings& s, ProcessingChain& pc) {
          k.dl_on = k.dl_hole_on = 1;
          s.delossifier.DLPrHole = 1;
-         pc.slots.dl_hole_filler[0]->prepare(s.delossifier);
+         ChainProbe(pc).slots().dl_hole_filler[0]->prepare(s.delossifier);
          s.delossifier.DLPrHole = 0;
      },
      {"L:Chain_HQ PC IN", "L:Chain_HQ PC DC", "L:Chain_HQ PC DQ", "L:Chain_HQ PC PN2",
@@ -293,7 +303,7 @@ TEST_F(StageDriverTest, PrechainStagesFollowSwitchesStageLimitAndModeWord) {
     for (const auto& c : kPrechainCases) {
         SCOPED_TRACE(c.name);
         config = ChainConfig{};  // the stage limit lets every stage run
-        chain->mode_word = 1;
+        ChainProbe(*chain).mode_word() = 1;
         c.setup(config, settings, *chain);
         trace.events.clear();
         chain->prepare_chain(0, next_slot(), &format, 2, switches);
@@ -315,7 +325,7 @@ TEST_F(StageDriverTest, TheHoleFillerHearsOnTheSwitchRecordsHearNotTheSharedOne)
     // changes nothing.
     config.dl_on = config.dl_hole_on = 1;
     settings.delossifier.DLPrHole = 1;
-    chain->slots.dl_hole_filler[0]->prepare(settings.delossifier);
+    ChainProbe(*chain).slots().dl_hole_filler[0]->prepare(settings.delossifier);
     struct Case {
         uint8_t shared_flag, record_flag, diagnostic;
         bool hear;
@@ -327,15 +337,15 @@ TEST_F(StageDriverTest, TheHoleFillerHearsOnTheSwitchRecordsHearNotTheSharedOne)
         {0, 0, 1, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "shared " << int(c.shared_flag) << ", record "
-                                        << int(c.record_flag) << ", diagnostic "
-                                        << int(c.diagnostic));
+        SCOPED_TRACE(testing::Message()
+                     << "shared " << int(c.shared_flag) << ", record " << int(c.record_flag)
+                     << ", diagnostic " << int(c.diagnostic));
         settings.hear.flags[HearSelection::kHoleFiller] = c.shared_flag;
         config.dl_hole_hear = c.record_flag;
-        chain->diagnostic = c.diagnostic;
+        ChainProbe(*chain).diagnostic() = c.diagnostic;
         block = input;
         run_block();
-        const auto fill = calls_on(chain->slots.dl_hole_filler[0].get());
+        const auto fill = calls_on(ChainProbe(*chain).slots().dl_hole_filler[0].get());
         ASSERT_EQ(fill.size(), 1u);
         EXPECT_EQ(fill[0].as<FillHolesCall>().hear, c.hear);
         expect_pool_balanced();
@@ -345,10 +355,10 @@ TEST_F(StageDriverTest, TheHoleFillerHearsOnTheSwitchRecordsHearNotTheSharedOne)
 TEST_F(StageDriverTest, PrechainDeclipperGetsPnRanFlagAndDequantiserKeepsOrder) {
     config.pn_on = config.dc_on = 1;
     run_block();
-    const auto dc = calls_on(chain->slots.declipper_wrapper.get());
+    const auto dc = calls_on(ChainProbe(*chain).slots().declipper_wrapper.get());
     ASSERT_EQ(dc.size(), 1u);
     EXPECT_TRUE(dc[0].as<DeclipCall>().after_restoration);  // PN ran before it
-    EXPECT_EQ(dc[0].as<DeclipCall>().engine, chain->slots.declipper.get());
+    EXPECT_EQ(dc[0].as<DeclipCall>().engine, ChainProbe(*chain).slots().declipper.get());
     expect_pool_balanced();
 }
 
@@ -356,14 +366,14 @@ TEST_F(StageDriverTest, PrechainDequantiserFollowsOnlyAnEarlierRestorationStage)
     config.dc_on = config.dq_on = 1;
     config.multicore_on = 1;
     run_block();
-    const auto dc = calls_on(chain->slots.declipper_wrapper.get());
-    const auto dq = calls_on(chain->slots.dequantizer_wrapper.get());
+    const auto dc = calls_on(ChainProbe(*chain).slots().declipper_wrapper.get());
+    const auto dq = calls_on(ChainProbe(*chain).slots().dequantizer_wrapper.get());
     ASSERT_EQ(dc.size(), 1u);
     ASSERT_EQ(dq.size(), 1u);
     EXPECT_FALSE(dc[0].as<DeclipCall>().after_restoration);  // the first stage of the block
     EXPECT_TRUE(dq[0].as<DeclipCall>().after_restoration);   // the declipper ran before it
     EXPECT_EQ(dq[0].as<DeclipCall>().use_workers, 1);
-    EXPECT_EQ(dq[0].as<DeclipCall>().engine, chain->slots.dequantizer.get());
+    EXPECT_EQ(dq[0].as<DeclipCall>().engine, ChainProbe(*chain).slots().dequantizer.get());
     expect_pool_balanced();
 }
 
@@ -561,16 +571,16 @@ TEST_F(StageDriverTest, ReferenceCopyIsTheAgInputTimesTheLevelBudget) {
         c.setup(config, settings);
         // The factors come from the modules' set-up copies, which the
         // chain's configuration step hands them.
-        chain->slots.bs412->prepare(settings.bs412, settings.singleband);
-        chain->slots.sb1_spectrum->prepare(settings.singleband);
-        chain->slots.bass_boost->prepare(settings.bass_boost);
-        chain->slots.ag->prepare(format, settings.pre_compressor);
-        chain->slots.mb2->prepare(format, settings.multiband);
-        chain->slots.mb3->prepare(settings.multiband3);
-        chain->slots.hiyf1->prepare(settings.multiband5);
-        chain->slots.ag_c->prepare(settings.post_agc, settings.post_agc_params);
-        chain->slots.ag_c2->prepare(settings.post_agc_gain, settings.post_agc_params);
-        chain->slots.sb2->prepare(settings.singleband2, settings.singleband2_params);
+        ChainProbe(*chain).slots().bs412->prepare(settings.bs412, settings.singleband);
+        ChainProbe(*chain).slots().sb1_spectrum->prepare(settings.singleband);
+        ChainProbe(*chain).slots().bass_boost->prepare(settings.bass_boost);
+        ChainProbe(*chain).slots().ag->prepare(format, settings.pre_compressor);
+        ChainProbe(*chain).slots().mb2->prepare(format, settings.multiband);
+        ChainProbe(*chain).slots().mb3->prepare(settings.multiband3);
+        ChainProbe(*chain).slots().hiyf1->prepare(settings.multiband5);
+        ChainProbe(*chain).slots().ag_c->prepare(settings.post_agc, settings.post_agc_params);
+        ChainProbe(*chain).slots().ag_c2->prepare(settings.post_agc_gain, settings.post_agc_params);
+        ChainProbe(*chain).slots().sb2->prepare(settings.singleband2, settings.singleband2_params);
         // The shared record rewritten after the set-up changes nothing.
         settings.multiband3.drive *= 4.0f;
         settings.multiband5.output_level *= 4.0f;
@@ -610,7 +620,7 @@ TEST_F(StageDriverTest, ReferenceCopyIsTheAgInputTimesTheLevelBudget) {
                 EXPECT_NEAR(reference[static_cast<std::size_t>(2 * i + k)],
                             c.factor * sample(input, k, i),
                             1e-3f * c.factor * std::fabs(sample(input, k, i)) + 1e-6f);
-        const auto icn2 = calls_on(chain->slots.icn2_clip.get());
+        const auto icn2 = calls_on(ChainProbe(*chain).slots().icn2_clip.get());
         ASSERT_EQ(icn2.size(), 1u);
         EXPECT_EQ(icn2[0].as<SpectralClipCall>().gains[1], 1.125f);
         EXPECT_EQ(icn2[0].as<SpectralClipCall>().gains[2], 1.25f);
@@ -623,11 +633,11 @@ TEST_F(StageDriverTest, ReferenceIsOffForShortBlocksAndSkippedChains) {
     config.mb2_on = 1;
     config.block_order[0] = 10;
     run_block();
-    EXPECT_TRUE(calls_on(chain->slots.icn2_clip.get()).empty());
+    EXPECT_TRUE(calls_on(ChainProbe(*chain).slots().icn2_clip.get()).empty());
     config.block_order[0] = 12;
     config.chain_skip[0] = 1;
     run_block();
-    EXPECT_TRUE(calls_on(chain->slots.icn2_clip.get()).empty());
+    EXPECT_TRUE(calls_on(ChainProbe(*chain).slots().icn2_clip.get()).empty());
     expect_pool_balanced();
 }
 
@@ -648,8 +658,8 @@ TEST_F(StageDriverTest, AgMatrixIsUndoneWithFullStereoAndGivesMidWithoutIt) {
         // AGC, one of its processors missing, passes its input.
         StreamFormat agc_format = format;
         agc_format.order = 6;
-        chain->slots.ag->prepare(agc_format, settings.pre_compressor);
-        chain->slots.ag->discard_level_processor(6);
+        ChainProbe(*chain).slots().ag->prepare(agc_format, settings.pre_compressor);
+        ChainProbe(*chain).slots().ag->discard_level_processor(6);
         trace.on_call = [](const StageEvent& e) {
             if (e.op != StageOp::AgProcessBands) return;
             const AgBandsCall& a = e.as<AgBandsCall>();
@@ -751,7 +761,8 @@ TEST_F(StageDriverTest, TheBassAndHighsStagesAddInASectionThatKeepsBlockOrder) {
         const std::vector<int32_t> walked = sections();
         for (const std::vector<int32_t>& run :
              {std::vector<int32_t>{ps::kEqualiserAndMb2, ps::kTrueBassAnalysis, ps::kTrueBass},
-              std::vector<int32_t>{ps::kMb5Start, ps::kTrueBassAnalysisBeforeMb5, ps::kBeforeMb5}}) {
+              std::vector<int32_t>{ps::kMb5Start, ps::kTrueBassAnalysisBeforeMb5,
+                                   ps::kBeforeMb5}}) {
             const auto at = std::find(walked.begin(), walked.end(), run[0]);
             ASSERT_LE(at + 3, walked.end());
             EXPECT_EQ(std::vector<int32_t>(at, at + 3), run);
@@ -762,20 +773,20 @@ TEST_F(StageDriverTest, TheBassAndHighsStagesAddInASectionThatKeepsBlockOrder) {
 TEST_F(StageDriverTest, CombinedMb5TakesTheRecordThatMb3Wrote) {
     // The chain's own hand-over area (one per chain: the next block's MB3
     // may run before this block's MB5).
-    float* record = chain->slots.band_handover[0].get();
+    float* record = ChainProbe(*chain).slots().band_handover[0].get();
     ASSERT_NE(record, nullptr);
-    EXPECT_NE(chain->slots.band_handover[1].get(), record);
+    EXPECT_NE(ChainProbe(*chain).slots().band_handover[1].get(), record);
     config.mb3_on = config.mb5_on = config.mb5_combine = 1;
     run_block();
-    const auto mb3 = calls_on(chain->slots.mb3.get());
-    const auto mb5 = calls_on(chain->slots.hiyf1.get());
+    const auto mb3 = calls_on(ChainProbe(*chain).slots().mb3.get());
+    const auto mb5 = calls_on(ChainProbe(*chain).slots().hiyf1.get());
     ASSERT_EQ(mb3.size(), 1u);
     ASSERT_EQ(mb5.size(), 1u);
     EXPECT_EQ(mb3[0].as<BandContainerCall>().combined_out, record);
     EXPECT_EQ(mb5[0].as<BandContainerCall>().combined_in, record);
     config.mb3_on = 0;  // MB5 alone takes no input record
     run_block();
-    const auto alone = calls_on(chain->slots.hiyf1.get());
+    const auto alone = calls_on(ChainProbe(*chain).slots().hiyf1.get());
     ASSERT_EQ(alone.size(), 1u);
     EXPECT_EQ(alone[0].as<BandContainerCall>().combined_in, nullptr);
 }
@@ -789,7 +800,8 @@ TEST_F(StageDriverTest,
     namespace ps = pipeline_section;
     config.mb3_on = config.mb5_on = 1;
     run_block();
-    for (BandContainer* container : {chain->slots.mb3.get(), chain->slots.hiyf1.get()}) {
+    for (BandContainer* container :
+         {ChainProbe(*chain).slots().mb3.get(), ChainProbe(*chain).slots().hiyf1.get()}) {
         const auto calls = calls_on(container);
         ASSERT_EQ(calls.size(), 1u);
         const BandContainerCall& a = calls[0].as<BandContainerCall>();
@@ -836,7 +848,10 @@ const OverlapCase kOverlapCases[] = {
      [](ChainConfig& k) { k.fh_on = k.ng_on = 1; }, StageOp::GateNoise, StageOp::RemoveHiss,
      ps::kNoiseGate, ps::kFmHiss},
     {"ICN2's clip against the reference while the block before is in it",
-     [](ChainConfig& k) { k.mb2_on = 1; k.block_order[0] = k.block_order[1] = 12; },
+     [](ChainConfig& k) {
+         k.mb2_on = 1;
+         k.block_order[0] = k.block_order[1] = 12;
+     },
      StageOp::SpectralClip, StageOp::SpectralClip, ps::kIcn2Clip, ps::kIcn2Clip},
     {"the noise gate's band split while the block before is in the gate",
      [](ChainConfig& k) { k.ng_on = 1; }, StageOp::GateNoise, StageOp::GateNoiseAhead,
@@ -862,7 +877,7 @@ const OverlapCase kOverlapCases[] = {
      ps::kFinalClipper, ps::kFinalClipper,
      [](ChainSettings& s, ProcessingChain& pc, const StreamFormat& f) {
          s.final_limiter.FiLiEnab = 1;
-         pc.slots.fc->prepare(f, s.final_limiter);
+         ChainProbe(pc).slots().fc->prepare(f, s.final_limiter);
      }},
 };
 
@@ -873,7 +888,7 @@ TEST_F(StageDriverTest, TheNextBlockRunsAnEarlierStageWhileTheBlockBeforeIsInALa
         config.true_bass_place = config.absolute_highs_place = 3;
         c.setup(config);
         if (c.set_up != nullptr) c.set_up(settings, *chain, format);
-        chain->mode_word = 1;
+        ChainProbe(*chain).mode_word() = 1;
         trace.events.clear();
 
         std::mutex m;
@@ -902,8 +917,8 @@ TEST_F(StageDriverTest, TheNextBlockRunsAnEarlierStageWhileTheBlockBeforeIsInALa
                 wait_for(b_reached);
             } else if (block_of_thread == 1 && e.op == c.reached && !b_reached_once) {
                 b_reached_once = true;
-                a_progress = chain->progress[static_cast<std::size_t>(slot_a)].load();
-                b_progress = chain->progress[static_cast<std::size_t>(slot_b)].load();
+                a_progress = ChainProbe(*chain).progress()[static_cast<std::size_t>(slot_a)].load();
+                b_progress = ChainProbe(*chain).progress()[static_cast<std::size_t>(slot_b)].load();
                 raise(b_reached);
                 wait_for(a_done);
             }
@@ -956,9 +971,11 @@ TEST_F(StageDriverTest, Bs412StagesHoldNeighbouringSections) {
         Strings calls;
     };
     const Case cases[] = {
-        {"final stage off", false,
+        {"final stage off",
+         false,
          {"Bs412Stage1", "DynamicsFrame", "GainComputerProcess", "Bs412Stage2"}},
-        {"final stage and its clipper on", true,
+        {"final stage and its clipper on",
+         true,
          {"Bs412Stage1", "DynamicsFrame", "GainComputerProcess", "FinalStage", "ClipProcess",
           "Bs412Stage2"}},
     };
@@ -967,7 +984,7 @@ TEST_F(StageDriverTest, Bs412StagesHoldNeighbouringSections) {
         config.bs412_on = 1;
         config.sb2_spectral_on = config.sb2_gain_on = 1;
         settings.final_limiter.FiLiEnab = c.final_stage ? 1 : 0;
-        chain->slots.fc->prepare(format, settings.final_limiter);
+        ChainProbe(*chain).slots().fc->prepare(format, settings.final_limiter);
         run_block();
         int32_t held = 0, first = -1, second = -1;
         for (const auto& e : trace.events) {
@@ -996,8 +1013,9 @@ TEST_F(StageDriverTest, LaterR128PassesSkipEverythingUpToTheIcn2Clip) {
         ASSERT_NEAR(block[i], input[i], 0.01 * std::fabs(input[i]) + 0.01) << i;
     // The sections up to the second gain step are walked without a trace
     // entry; the final stage is off, so its clipper's section is not entered.
-    EXPECT_EQ(sections(), concat(kPrechainWalk, section_range(ps::kIcn2, ps::kMainChainDone,
-                                                              {ps::kBs412First, ps::kFinalClipper})));
+    EXPECT_EQ(sections(),
+              concat(kPrechainWalk, section_range(ps::kIcn2, ps::kMainChainDone,
+                                                  {ps::kBs412First, ps::kFinalClipper})));
     EXPECT_EQ(calls(), Strings{"GainComputerProcess"});
     expect_pool_balanced();
 }
@@ -1044,7 +1062,7 @@ TEST_F(StageDriverTest, EndRoutesOutputsAndDeemphasisByOutputMode) {
             if (p == out_b.data()) return "b";
             return "?";
         };
-        for (const auto& e : calls_on(chain->slots.flat_filter[0].get()))
+        for (const auto& e : calls_on(ChainProbe(*chain).slots().flat_filter[0].get()))
             got.push_back(name(e.as<FilterCall>().source) + "->" +
                           name(e.as<FilterCall>().destination));
         EXPECT_EQ(got, c.deemphasised);
@@ -1067,7 +1085,7 @@ TEST_F(StageDriverTest, TwoOutputsCopyTheBlockIntoTheSecondOutputAtCl) {
     config.output_mode = 6;
     run_block();
     EXPECT_EQ(use_a, 1);
-    EXPECT_EQ(chain->two_outputs[0], 1);
+    EXPECT_EQ(ChainProbe(*chain).two_outputs()[0], 1);
     for (int i = 0; i < kFrames; ++i) EXPECT_EQ(sample(out_a, 1, i), sample(block, 1, i));
     expect_pool_balanced();
 }
@@ -1082,7 +1100,7 @@ TEST_F(StageDriverTest, ExtraLoudnessClipsAJArrCopyPerOutputAndReleasesIt) {
     const Strings cl = claims();
     EXPECT_EQ(std::count(cl.begin(), cl.end(), "j_arr"), 2);  // split clip and main clip
     EXPECT_EQ(std::count(cl.begin(), cl.end(), "leveladjusted"), 1);
-    const auto clips = calls_on(chain->slots.clip[0].get());
+    const auto clips = calls_on(ChainProbe(*chain).slots().clip[0].get());
     ASSERT_EQ(clips.size(), 2u);
     const ClipSetting* split = clips[0].as<ClipCall>().setting;
     ASSERT_NE(split, nullptr);
@@ -1099,20 +1117,21 @@ TEST_F(StageDriverTest, LevelStepsShareTheOutputLevelFilterAndClipsGetTheSecondC
     config.extra_loudness_on = 1;
     config.hard_limit_on = 1;
     run_block();
-    const SpectralFilterModule* filter = chain->slots.upsampler[0].get();
+    const SpectralFilterModule* filter = ChainProbe(*chain).slots().upsampler[0].get();
     ASSERT_NE(filter, nullptr);
     int steps = 0;
-    for (const void* limiter : {static_cast<const void*>(chain->slots.hard_limit_pair[0].get()),
-                                static_cast<const void*>(chain->slots.hard_limit[0].get())})
+    for (const void* limiter :
+         {static_cast<const void*>(ChainProbe(*chain).slots().hard_limit_pair[0].get()),
+          static_cast<const void*>(ChainProbe(*chain).slots().hard_limit[0].get())})
         for (const StageEvent& e : calls_on(limiter)) {
             EXPECT_EQ(e.as<LevelStepCall>().upsampler, filter);
             ++steps;
         }
     EXPECT_EQ(steps, 2);  // the main output's step and the hard-limit level
-    const auto clips = calls_on(chain->slots.clip[0].get());
+    const auto clips = calls_on(ChainProbe(*chain).slots().clip[0].get());
     ASSERT_FALSE(clips.empty());
     for (const StageEvent& e : clips)
-        EXPECT_EQ(e.as<ClipCall>().second_context, &chain->records[0].secondary);
+        EXPECT_EQ(e.as<ClipCall>().second_context, &ChainProbe(*chain).records()[0].secondary);
 }
 
 TEST_F(StageDriverTest, OutputsWaitInBlockOrderOnTheBassProtectionTheClipperSetUpTook) {
@@ -1135,16 +1154,16 @@ TEST_F(StageDriverTest, OutputsWaitInBlockOrderOnTheBassProtectionTheClipperSetU
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         chain = std::make_unique<ProcessingChain>(test_fft_specs(), nullptr, &settings);
-        chain->trace = &trace;
+        ChainProbe(*chain).trace() = &trace;
         slot_ = 0;  // a new chain's first block takes the first pipeline slot
         config = ChainConfig{};
         config.true_bass_place = config.absolute_highs_place = 3;
         run_block();  // builds chain 0 and its clipper
         config.extra_loudness_on = 1;
         settings.final_limiter.FiLiEnab = 1;
-        chain->slots.fc->prepare(format, settings.final_limiter);
+        ChainProbe(*chain).slots().fc->prepare(format, settings.final_limiter);
         settings.clipper.LdBsEnab = c.set_up;
-        chain->slots.clip[0]->prepare(format, settings.clipper);
+        ChainProbe(*chain).slots().clip[0]->prepare(format, settings.clipper);
         settings.clipper.LdBsEnab = c.record;
         trace.on_call = [this](const StageEvent& e) {
             if (e.op == StageOp::FinalStage) chain->release_pipeline();
@@ -1197,7 +1216,7 @@ TEST_F(StageDriverTest, FinalLimiterRunsTheChainClipperOnlyWithoutExtraLoudness)
     // The limiter runs on the switch its set-up took; the shared record
     // rewritten afterwards changes nothing.
     settings.final_limiter.FiLiEnab = 1;
-    chain->slots.fc->prepare(format, settings.final_limiter);
+    ChainProbe(*chain).slots().fc->prepare(format, settings.final_limiter);
     settings.final_limiter.FiLiEnab = 0;
     run_block();
     EXPECT_EQ(calls(), (Strings{"FinalStage", "ClipProcess"}));
@@ -1218,7 +1237,7 @@ TEST_F(StageDriverTest, FinalLimiterRunsTheChainClipperOnlyWithoutExtraLoudness)
 TEST_F(StageDriverTest, BassProtectionUsesTheOutgoingBufferAndReleasesTheWorkBuffer) {
     config.bass_protection_on = 1;
     run_block();
-    const auto ildp = calls_on(chain->slots.ildp.get());
+    const auto ildp = calls_on(ChainProbe(*chain).slots().ildp.get());
     ASSERT_EQ(ildp.size(), 1u);
     EXPECT_NE(ildp[0].as<BassProtectionCall>().pairs, ildp[0].as<BassProtectionCall>().output);
     expect_pool_balanced();
@@ -1229,9 +1248,9 @@ TEST_F(StageDriverTest, LpEtcFilterSettingsFollowTheDifferenceSwitches) {
     settings.output_filter.BpLowFrq = 15000.0f;
     settings.output_filter.HpfDiff = 1;
     config.linear_hpf_active = 1;
-    chain->slots.output_filter->prepare(format, settings.output_filter);
+    ChainProbe(*chain).slots().output_filter->prepare(format, settings.output_filter);
     run_block();
-    const auto lp = calls_on(chain->slots.lp_etc_filter.get());
+    const auto lp = calls_on(ChainProbe(*chain).slots().lp_etc_filter.get());
     ASSERT_EQ(lp.size(), 1u);
     EXPECT_EQ(lp[0].as<LowpassCall>().setting.lowpass_hz,
               100000.0f);  // only the highpass difference is wanted
@@ -1239,7 +1258,7 @@ TEST_F(StageDriverTest, LpEtcFilterSettingsFollowTheDifferenceSwitches) {
     // No output filter: the lowpass cut is 100000 and the step is off.
     config.output_filter_on = 0;
     run_block();
-    EXPECT_TRUE(calls_on(chain->slots.lp_etc_filter.get()).empty());
+    EXPECT_TRUE(calls_on(ChainProbe(*chain).slots().lp_etc_filter.get()).empty());
 }
 
 TEST_F(StageDriverTest, OutputFilterStagesTakeTheRecordTheFilterSetUpTook) {
@@ -1267,10 +1286,10 @@ TEST_F(StageDriverTest, OutputFilterStagesTakeTheRecordTheFilterSetUpTook) {
         SCOPED_TRACE(r.name);
         block = input;
         run_block();
-        const auto highpass = calls_on(chain->slots.output_filter.get());
+        const auto highpass = calls_on(ChainProbe(*chain).slots().output_filter.get());
         ASSERT_EQ(highpass.size(), 1u);
         EXPECT_EQ(highpass[0].as<BiquadCall>().cutoff, r.highpass_hz);
-        const auto lp = calls_on(chain->slots.lp_etc_filter.get());
+        const auto lp = calls_on(ChainProbe(*chain).slots().lp_etc_filter.get());
         ASSERT_EQ(lp.size(), 1u);
         const SpectralFilterSetting& f = lp[0].as<LowpassCall>().setting;
         EXPECT_EQ(f.lowpass_hz, r.lowpass_hz);
@@ -1278,19 +1297,19 @@ TEST_F(StageDriverTest, OutputFilterStagesTakeTheRecordTheFilterSetUpTook) {
         // The lowpass "Difference" hears the lowpass alone: no highpass.
         EXPECT_EQ(f.highpass_on, r.lowpass_difference ? 0 : 1);
         // The output's band limit lies 100 Hz above the block's lowpass.
-        const auto band_limit = calls_on(chain->slots.band_splitter[0].get());
+        const auto band_limit = calls_on(ChainProbe(*chain).slots().band_splitter[0].get());
         ASSERT_EQ(band_limit.size(), 1u);
         EXPECT_EQ(band_limit[0].as<LowpassCall>().setting.lowpass_hz, r.lowpass_hz + 100.0f);
-        EXPECT_EQ(chain->output_lowpass_hz.load(), r.lowpass_hz);
+        EXPECT_EQ(ChainProbe(*chain).output_lowpass_hz().load(), r.lowpass_hz);
         // The output's cutoff is the block's lowpass: nothing to narrow.
-        EXPECT_TRUE(calls_on(chain->slots.chain_filter[0].get()).empty());
+        EXPECT_TRUE(calls_on(ChainProbe(*chain).slots().chain_filter[0].get()).empty());
         expect_pool_balanced();
     };
     write(first);
-    chain->slots.output_filter->prepare(format, settings.output_filter);
+    ChainProbe(*chain).slots().output_filter->prepare(format, settings.output_filter);
     write(second);
     expect_block_follows(first);
-    chain->slots.output_filter->prepare(format, settings.output_filter);
+    ChainProbe(*chain).slots().output_filter->prepare(format, settings.output_filter);
     write(first);
     expect_block_follows(second);
 }
@@ -1363,12 +1382,13 @@ TEST_F(StageDriverTest, DifferenceBracketsLetTheListenerHearTheDifference) {
         // The stages bracket by the switches (and finish by the drives and
         // levels) their modules' set-up took, not by the shared record
         // rewritten afterwards.
-        chain->slots.stereo_delay->prepare(format, settings.stereo_delay);
-        chain->slots.ag_c->prepare(settings.post_agc, settings.post_agc_params);
-        chain->slots.ag_c2->prepare(settings.post_agc_gain, settings.post_agc_params);
-        chain->slots.sb2->prepare(settings.singleband2, settings.singleband2_params);
-        chain->slots.icn2->prepare(settings.singleband2_gain, settings.singleband2_params);
-        chain->slots.nd->prepare(settings.zadozer2);
+        ChainProbe(*chain).slots().stereo_delay->prepare(format, settings.stereo_delay);
+        ChainProbe(*chain).slots().ag_c->prepare(settings.post_agc, settings.post_agc_params);
+        ChainProbe(*chain).slots().ag_c2->prepare(settings.post_agc_gain, settings.post_agc_params);
+        ChainProbe(*chain).slots().sb2->prepare(settings.singleband2, settings.singleband2_params);
+        ChainProbe(*chain).slots().icn2->prepare(settings.singleband2_gain,
+                                                 settings.singleband2_params);
+        ChainProbe(*chain).slots().nd->prepare(settings.zadozer2);
         settings.stereo_delay.StDlDiff = 1 - settings.stereo_delay.StDlDiff;
         settings.post_agc_params = BandDynamicsParams{};
         settings.singleband2_params = BandDynamicsParams{};
@@ -1418,7 +1438,7 @@ TEST_F(StageDriverTest, DynamicsStagesBracketByTheRecordsTheirSetUpTook) {
             p->output_level = 2.0f;
         }
         settings.zadozer2.difference = 1;
-        auto& sl = chain->slots;
+        auto& sl = ChainProbe(*chain).slots();
         sl.ag_c->prepare(settings.post_agc, settings.post_agc_params);
         sl.ag_c2->prepare(settings.post_agc_gain, settings.post_agc_params);
         sl.sb2->prepare(settings.singleband2, settings.singleband2_params);
@@ -1461,11 +1481,11 @@ TEST_F(StageDriverTest, BassBoostClipLevelFollowsTheCompressorBandsItsSetUpTook)
     settings.multiband.MbMaxB[1] = 1000.0f;
     settings.multiband.MbMaxB[2] = 2000.0f;
     settings.multiband.MbMaxB[3] = 4000.0f;
-    chain->slots.bass_boost->prepare(settings.bass_boost);
-    chain->slots.mb2->prepare(format, settings.multiband);
+    ChainProbe(*chain).slots().bass_boost->prepare(settings.bass_boost);
+    ChainProbe(*chain).slots().mb2->prepare(format, settings.multiband);
     settings.multiband.MbMaxB.fill(30000.0f);
     run_block();
-    const auto boost = calls_on(chain->slots.bass_boost.get());
+    const auto boost = calls_on(ChainProbe(*chain).slots().bass_boost.get());
     ASSERT_EQ(boost.size(), 1u);
     EXPECT_FLOAT_EQ(boost[0].as<BassBoostCall>().clip_level, 0.5f * (1000.0f + 2000.0f + 2000.0f));
     expect_pool_balanced();
@@ -1480,17 +1500,19 @@ TEST_F(StageDriverTest, NoiseGateHearsWhatItRemovesByTheSwitchItsSetUpTook) {
         uint8_t set_up;
         int32_t subtract;
     };
-    const Case cases[] = {{"Difference at the set-up", 1, 0}, {"no Difference at the set-up", 0, 1}};
+    const Case cases[] = {{"Difference at the set-up", 1, 0},
+                          {"no Difference at the set-up", 0, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         settings.noise_gate.NoisDiff = c.set_up;
-        chain->slots.noise_gate->prepare(format, settings.noise_gate, settings.noise_gate.NoisGateLvl);
+        ChainProbe(*chain).slots().noise_gate->prepare(format, settings.noise_gate,
+                                                       settings.noise_gate.NoisGateLvl);
         settings.noise_gate.NoisDiff = 1 - c.set_up;
         block = input;
         run_block();
         // The band split on the chain's lane, the gate, then the
         // recombination with the switch.
-        const auto gate = calls_on(chain->slots.noise_gate.get());
+        const auto gate = calls_on(ChainProbe(*chain).slots().noise_gate.get());
         ASSERT_EQ(gate.size(), 3u);
         EXPECT_EQ(gate[0].op, StageOp::GateNoiseAhead);
         EXPECT_EQ(gate[1].op, StageOp::GateNoise);
@@ -1507,10 +1529,10 @@ TEST_F(StageDriverTest, PostAgcCompressorAnalysesOnTheChainsLaneBeforeItsFrame) 
     // The analysis on the chain's lane in its passed section, then the frame
     // in the compressor's section, which takes the analysis from that lane.
     config.post_agc_spectral_on = 1;
-    chain->slots.ag_c->prepare(settings.post_agc, settings.post_agc_params);
+    ChainProbe(*chain).slots().ag_c->prepare(settings.post_agc, settings.post_agc_params);
     block = input;
     run_block();
-    const auto calls = calls_on(chain->slots.ag_c.get());
+    const auto calls = calls_on(ChainProbe(*chain).slots().ag_c.get());
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0].op, StageOp::DynamicsAhead);
     EXPECT_EQ(calls[1].op, StageOp::DynamicsFrame);
@@ -1518,7 +1540,7 @@ TEST_F(StageDriverTest, PostAgcCompressorAnalysesOnTheChainsLaneBeforeItsFrame) 
     std::vector<int32_t> sections;
     for (const auto& e : trace.events) {
         if (e.kind == StageEvent::Kind::Section) held = e.section;
-        if (e.kind == StageEvent::Kind::Call && e.module == chain->slots.ag_c.get())
+        if (e.kind == StageEvent::Kind::Call && e.module == ChainProbe(*chain).slots().ag_c.get())
             sections.push_back(held);
     }
     EXPECT_EQ(sections, (std::vector<int32_t>{ps::kPostAgcAnalysis, ps::kPostAgcCompressor}));
@@ -1537,11 +1559,11 @@ TEST_F(StageDriverTest, OutputClipperTakesTheConversionSwitchesBs412SetUpTook) {
     settings.bs412.LdMQTarv = 1;
     settings.bs412.LdQualCoTarvo = 3;
     settings.bs412.LdQualUp = 2;
-    chain->slots.bs412->prepare(settings.bs412, settings.singleband);
+    ChainProbe(*chain).slots().bs412->prepare(settings.bs412, settings.singleband);
     settings.bs412 = Bs412Settings{};
     run_block();
-    ASSERT_FALSE(calls_on(chain->slots.clip[0].get()).empty());
-    const ClipSetting& cl = chain->clip_setting[0];
+    ASSERT_FALSE(calls_on(ChainProbe(*chain).slots().clip[0].get()).empty());
+    const ClipSetting& cl = ChainProbe(*chain).clip_setting()[0];
     EXPECT_EQ(cl.tarvo_trick, 1);
     EXPECT_EQ(cl.tarvo_strictness, 3);
     EXPECT_EQ(cl.upsample_quality, 2);
@@ -1566,7 +1588,7 @@ TEST_F(StageDriverTest, MultipathStereoBracketsByTheSwitchItsSetUpTook) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         settings.stereo_image[2].StImDiff = c.set_up;
-        chain->slots.multipath_stereo[0]->prepare(settings.stereo_image[2]);
+        ChainProbe(*chain).slots().multipath_stereo[0]->prepare(settings.stereo_image[2]);
         settings.stereo_image[2].StImDiff = c.rewritten;
         run_block();
         bool in_stage = false;

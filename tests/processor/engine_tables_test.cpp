@@ -66,11 +66,12 @@ std::vector<float> run(ProcessingEngine& engine, const std::vector<float>& input
 void expect_contexts_on(ProcessingEngine& engine, const FftSpecs& table) {
     for (const ModuleContextPair& c : EngineProbe(engine).context().contexts)
         EXPECT_EQ(c.transforms, &table);
-    EXPECT_EQ(EngineProbe(engine).owned_chain()->transforms, &table);
-    const ProcessingChain& chain = *EngineProbe(engine).owned_chain();
-    EXPECT_EQ(chain.records[0].primary.transforms, &table);
-    EXPECT_EQ(chain.records[0].secondary.transforms, &table);
-    for (const ModuleContextPair& w : chain.worker_contexts[0]) EXPECT_EQ(w.transforms, &table);
+    EXPECT_EQ(ChainProbe(*EngineProbe(engine).owned_chain()).transforms(), &table);
+    ProcessingChain& chain = *EngineProbe(engine).owned_chain();
+    EXPECT_EQ(ChainProbe(chain).records()[0].primary.transforms, &table);
+    EXPECT_EQ(ChainProbe(chain).records()[0].secondary.transforms, &table);
+    for (const ModuleContextPair& w : ChainProbe(chain).worker_contexts()[0])
+        EXPECT_EQ(w.transforms, &table);
 }
 
 TEST(EngineTables, EachEngineTransformsWithItsOwnTable) {

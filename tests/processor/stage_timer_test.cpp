@@ -42,7 +42,7 @@ TEST(StageTimer, NamesTheStagesThatRanAndLeavesTheOutputAlone) {
         input,
         [&](ProcessingEngine& e) {
             agc_and_gate(e);
-            EngineProbe(e).owned_chain()->stage_timer = &timer;
+            ChainProbe(*EngineProbe(e).owned_chain()).stage_timer() = &timer;
         },
         kCpuThreads);
     EXPECT_TRUE(plain == timed) << "the timer changed the output";

@@ -101,8 +101,8 @@ TwoChainRun run(const std::vector<float>& input, ProcessingEngine& engine,
     // The last block handed on has been released once it is delivered.
     if (chains > 1) fw->events[last_chain].delivered.wait();
     for (int s = 0; s < kPipelineSlots; ++s) {
-        r.progress[s] = chain.progress[s].load();
-        r.event_set[s] = chain.pipeline_event[s].is_set();
+        r.progress[s] = ChainProbe(chain).progress()[s].load();
+        r.event_set[s] = ChainProbe(chain).pipeline_event()[s].is_set();
     }
     r.next_slot = fw->next_slot;
     r.fed_slot = {fw->chain_fed_slot[0], fw->chain_fed_slot[1]};

@@ -2,7 +2,7 @@
 // The tests' view of the processing engine and its chain: what a test sets
 // or looks at beyond the door the program uses (the engine's members, which
 // only the engine writes in a run, the configuration request, the chain's
-// per-block state and its trace).
+// records, which only the chain writes, and its trace).
 
 #include "chain/processing_chain.h"
 #include "processor/processing_engine.h"
@@ -69,6 +69,63 @@ struct ChainProbe {
     }
     void attach_trace(StageTrace* t) { chain.trace = t; }
     ScratchPool* pool(int c) const { return chain.pool[static_cast<std::size_t>(c)]; }
+    // The chain's records, each by its own name: the settings the owner
+    // writes, the workers', the per-block and the pipeline's state, and the
+    // chain's own parts.
+    auto& diagnostic() { return chain.diagnostic; }
+    auto& statistics_value() { return chain.statistics_value; }
+    auto& true_bass_display() { return chain.true_bass_display; }
+    auto& mode_word() { return chain.mode_word; }
+    auto& trace() { return chain.trace; }
+    auto& stage_timer() { return chain.stage_timer; }
+    auto& job_observer() { return chain.job_observer; }
+    auto& stop_requested() { return chain.stop_requested; }
+    auto& workers() { return chain.workers; }
+    auto& jobs() { return chain.jobs; }
+    auto& channels_run_by_poster() { return chain.channels_run_by_poster; }
+    auto& thread_names() { return chain.thread_names; }
+    auto& crash_ring() { return chain.crash_ring; }
+    auto& ring_position() { return chain.ring_position; }
+    auto& restart() { return chain.restart; }
+    auto& crash_count() { return chain.crash_count; }
+    auto& running() { return chain.running; }
+    auto& built() { return chain.built; }
+    auto& pool() { return chain.pool; }
+    auto& format() { return chain.format; }
+    auto& block_config() { return chain.block_config; }
+    auto& block_sequence() { return chain.block_sequence; }
+    auto& poster_seat() { return chain.poster_seat; }
+    auto& threads_per_chain() { return chain.threads_per_chain; }
+    auto& affinity_mask() { return chain.affinity_mask; }
+    auto& affinity_applied() { return chain.affinity_applied; }
+    auto& stage_label() { return chain.stage_label; }
+    auto& hole_filler_level() { return chain.hole_filler_level; }
+    auto& two_outputs() { return chain.two_outputs; }
+    auto& audio_share_result() { return chain.audio_share_result; }
+    auto& block_abandoned() { return chain.block_abandoned; }
+    auto& finished_slot() { return chain.finished_slot; }
+    auto& clip_setting() { return chain.clip_setting; }
+    auto& level_setting() { return chain.level_setting; }
+    auto& hard_limit_setting() { return chain.hard_limit_setting; }
+    auto& latest_clip() { return chain.latest_clip; }
+    auto& latest_hard_limit() { return chain.latest_hard_limit; }
+    auto& latest_hole_filler() { return chain.latest_hole_filler; }
+    auto& output_lowpass_hz() { return chain.output_lowpass_hz; }
+    auto& pipeline_event() { return chain.pipeline_event; }
+    auto& chain_slot() { return chain.chain_slot; }
+    auto& progress() { return chain.progress; }
+    auto& pipeline_released() { return chain.pipeline_released; }
+    auto& noise_random() { return chain.noise_random; }
+    auto& layout() { return chain.layout; }
+    auto& run_budget() { return chain.run_budget; }
+    auto& records() { return chain.records; }
+    auto& worker_contexts() { return chain.worker_contexts; }
+    auto& slots() { return chain.slots; }
+    auto& mpx() { return chain.mpx; }
+    auto& mpx_tables() { return chain.mpx_tables; }
+    auto& affinity() { return chain.affinity; }
+    auto& transforms() { return chain.transforms; }
+    auto& settings() { return chain.settings; }
     ProcessingChain& chain;
 };
 
