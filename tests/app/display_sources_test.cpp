@@ -94,13 +94,7 @@ struct BoundDisplays {
         init_fft_specs();
         engine = make_processing_engine(test_fft_specs());
         ProcessingEngine& e = *engine;
-        const SettingsPlaces places{EngineProbe(e).settings(),
-                                    EngineProbe(e).chain_settings(),
-                                    &EngineProbe(e).rds_station(),
-                                    &EngineProbe(e).uecp(),
-                                    &EngineProbe(e).config().mpx_output_wanted,
-                                    EngineProbe(e).tap_set().get(),
-                                    EngineProbe(e).rds_encoder().get()};
+        const SettingsPlaces places = EngineProbe(e).settings_places();
         model = std::make_unique<SettingsModel>(places, ParameterSetHooks{});
         bind_display_sources(model->parameters(), e);
     }
@@ -390,13 +384,7 @@ void run_displays(DisplayRun& r) {
     ProcessingEngine& e = *r.engine;
     EngineProbe(e).settings().GlobTHRD = 1;
     EngineProbe(e).offset_random().seed(1);
-    const SettingsPlaces places{EngineProbe(e).settings(),
-                                EngineProbe(e).chain_settings(),
-                                &EngineProbe(e).rds_station(),
-                                &EngineProbe(e).uecp(),
-                                &EngineProbe(e).config().mpx_output_wanted,
-                                EngineProbe(e).tap_set().get(),
-                                EngineProbe(e).rds_encoder().get()};
+    const SettingsPlaces places = EngineProbe(e).settings_places();
     r.model = std::make_unique<SettingsModel>(places, ParameterSetHooks{});
     bind_display_sources(r.set(), e);
     switch_stages(e, 1);

@@ -87,13 +87,7 @@ TEST(ShapeFactorDisplay, TheShapesShowTheFactorsTheBandsWroteBackAtEveryThreadCo
             probe.seed_offset(1);
             ChainSettings& chain_settings = probe.chain_settings();
             r.switch_on(chain_settings);
-            const SettingsPlaces places{probe.settings(),
-                                        chain_settings,
-                                        &probe.rds_station(),
-                                        &probe.uecp(),
-                                        &probe.config().mpx_output_wanted,
-                                        probe.tap_set().get(),
-                                        probe.rds_encoder().get()};
+            const SettingsPlaces places = probe.settings_places();
             SettingsModel model(places, ParameterSetHooks{});
             ParameterSet& set = model.parameters();
             GainComputerSettings& record = r.record(chain_settings);

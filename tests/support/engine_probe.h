@@ -5,6 +5,7 @@
 // records, which only the chain writes, and its trace).
 
 #include "chain/processing_chain.h"
+#include "params/lists/standard_lists.h"
 #include "processor/processing_engine.h"
 
 namespace vantrel {
@@ -31,6 +32,17 @@ struct EngineProbe {
     auto& rds_station() { return engine.rds_station; }
     auto& more_than_two_cores() { return engine.more_than_two_cores; }
     auto& rds_encoder() { return engine.rds_encoder; }
+    // Every place of the engine's settings, as the program's settings model
+    // takes them (the RDS encoder's templates included).
+    SettingsPlaces settings_places() {
+        return SettingsPlaces{engine.settings,
+                              engine.chain_settings,
+                              &engine.rds_station,
+                              &engine.uecp,
+                              &engine.config.mpx_output_wanted,
+                              engine.tap_set.get(),
+                              engine.rds_encoder.get()};
+    }
     auto& tap_set() { return engine.tap_set; }
     auto& curve_rotator() { return engine.curve_rotator; }
     auto& tilt_filters() { return engine.tilt_filters; }
