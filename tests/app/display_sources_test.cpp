@@ -456,6 +456,9 @@ TEST(DisplaySources, EveryReadoutReportsTheChangeItsModuleMadeOnceToEachConsumer
     // of the PS text, raised when a new PS goes on air, reaches every
     // consumer once.
     RdsEncoder& rds = *EngineProbe(e).rds_encoder();
+    // The RDS clock stands still half a minute into a minute, so that no
+    // clock-time group comes between the groups the test waits for.
+    rds.set_time_source([] { return std::time_t(1797498270); });
     Parameter* texts = set.get(10260);
     ASSERT_NE(texts, nullptr);
     expect_fan_out(*texts);
