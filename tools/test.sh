@@ -299,5 +299,13 @@ for name in layers tsan-build tsan-tests release-build release-tests tidy format
     failed=1
   fi
 done
+# A failed phase's failures again, last, where the end of a long log shows
+# them: the tests that failed and the runs that failed or hung.
+for name in layers tsan-tests release-tests tidy format asan-tests fuzz-runs; do
+  [[ -f $logs/$name.status && $(cut -d' ' -f1 "$logs/$name.status") != 0 ]] || continue
+  echo "== $name failed:" >&2
+  grep -E '^[[:space:]]*[0-9]+ - .*\((Failed|Timeout|SEGFAULT|Subprocess|Exception|Child aborted|Not Run)|failed or hung|^\[  FAILED  \]|error:' \
+    "$logs/$name.log" | tail -n 40 >&2 || true
+done
 echo "== total $(($(date +%s) - start)) s: $([[ $failed == 0 ]] && echo passed || echo FAILED)" >&2
 exit "$failed"
