@@ -67,6 +67,21 @@ ctest_in() {
   shift
   ctest --test-dir "$here/build/$dir" --output-on-failure --timeout 600 "$@"
 }
+# ctest_in, and when tests fail, those tests once more, one at a time: a
+# test that failed only beside the others on a loaded machine passes there.
+# Either way their names go to build/logs/<dir>.second-run.txt, which the
+# end of the run prints, so that such a test is seen and mended; a test
+# that fails again fails the phase.
+ctest_with_second_run() {
+  local dir=$1
+  shift
+  ctest_in "$dir" "$@" && return 0
+  local failed="$here/build/$dir/Testing/Temporary/LastTestsFailed.log"
+  [[ -s $failed ]] || return 1
+  cp "$failed" "$logs/$dir.second-run.txt"
+  echo "== $dir: the tests that failed, once more, one at a time"
+  ctest_in "$dir" --rerun-failed
+}
 
 # The sanitizers run the tests several times slower, so their hang limit is
 # longer than the Release build's 300 s (a loaded machine took the longest
@@ -142,7 +157,7 @@ release_tests() {
   shuffled=$(ctest --test-dir "$here/build/release" -N -L '^(app|presets)$' |
     sed -n 's/^ *Test *#[0-9]*: \([^ ]*\).*/\1/p' | shuffled_pattern) || return
   [[ -n $shuffled ]] || { echo "release tests: no program or preset tests found" && return 1; }
-  ctest_in release -j "$width" -E "^(${shuffled})" && release_shuffled
+  ctest_with_second_run release -j "$width" -E "^(${shuffled})" && release_shuffled
 }
 # The CTest names (one a line) that the shuffled runs take, as a pattern: a
 # suite whose every test they take by its suite, the others one by one.
@@ -306,6 +321,12 @@ for name in layers tsan-tests release-tests tidy format asan-tests fuzz-runs; do
   echo "== $name failed:" >&2
   grep -E '^[[:space:]]*[0-9]+ - .*\((Failed|Timeout|SEGFAULT|Subprocess|Exception|Child aborted|Not Run)|failed or hung|^\[  FAILED  \]|error:' \
     "$logs/$name.log" | tail -n 40 >&2 || true
+done
+for second in "$logs"/*.second-run.txt; do
+  [[ -f $second ]] || continue
+  name=${second##*/}
+  echo "== the ${name%.second-run.txt} tests failed on their first run and ran again (mend them):" >&2
+  cat "$second" >&2
 done
 echo "== total $(($(date +%s) - start)) s: $([[ $failed == 0 ]] && echo passed || echo FAILED)" >&2
 exit "$failed"

@@ -406,10 +406,13 @@ double number_after(const std::string& text, const std::string& key) {
     return std::strtod(text.c_str() + at + key.size(), nullptr);
 }
 
-// What the console says of an ending that stops short, against the
-// measured result: the ceiling holds it when its true peak comes within a
-// dB of the ceiling, the chain's own limits when it stays further under
-// (either near the edge, where our meter and the reference may differ).
+// What the console says of an ending that stops short: the ceiling holds it
+// when its true peak comes within a dB of the ceiling, the chain's own
+// limits when it stays further under. The program decides by its own meter,
+// so the rule is checked against the true peak it names (to a tenth of a
+// dB: within 1.0 dB the ceiling, from 1.1 dB the chain), and that figure
+// against the independent meter's. The two meters differ by a few
+// hundredths of a dB, which at the edge would otherwise decide the case.
 void expect_holds_message(const std::string& err, const Case& c, const Measured& m) {
     char ceiling_line[96];
     std::snprintf(ceiling_line, sizeof ceiling_line,
@@ -420,16 +423,17 @@ void expect_holds_message(const std::string& err, const Case& c, const Measured&
         err.find("R128 output is too soft, but the chain's own limits hold it at ") !=
         std::string::npos;
     EXPECT_NE(ceiling, chain) << err;
-    const double under = c.ceiling - m.true_peak_db;
-    if (under > 1.1) {
+    const double named = number_after(err, "LUFS (true peak ");
+    const double under = c.ceiling - named;
+    if (under > 1.05) {
         EXPECT_TRUE(chain) << err;
     }
-    if (under < 0.9) {
+    if (under < 1.05) {
         EXPECT_TRUE(ceiling) << err;
     }
     // The true peak it names is the result's (as far as two meters of
     // different design agree on a hard-limited programme).
-    EXPECT_NEAR(number_after(err, "LUFS (true peak "), m.true_peak_db, 0.4) << err;
+    EXPECT_NEAR(named, m.true_peak_db, 0.4) << err;
     EXPECT_NE(err.find("target level not reached, writing the loudest result...\n"),
               std::string::npos)
         << err;
