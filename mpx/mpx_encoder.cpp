@@ -49,6 +49,7 @@ MpxEncoder::~MpxEncoder() = default;
 void MpxEncoder::reset() {
     ChainModule::reset();
     settings_ = MultiplexSettings{};
+    quadrature_needed_.store(quadrature_for(settings_), std::memory_order_release);
     composite_clip_on_2 = CompositeClip::off;
     polar_stereo = 0;
     clipper_block_flag = 0;
@@ -71,7 +72,10 @@ void MpxEncoder::set_order(int32_t order) {
     half_mask = half_size - 1;
 }
 
-void MpxEncoder::set_settings(const MultiplexSettings& s) { settings_ = s; }
+void MpxEncoder::set_settings(const MultiplexSettings& s) {
+    settings_ = s;
+    quadrature_needed_.store(quadrature_for(s), std::memory_order_release);
+}
 
 void MpxEncoder::build_block(const StreamFormat* format, RdsEncoder* rds, int32_t /*unused*/,
                              const float* additive) {

@@ -20,6 +20,7 @@
 // clipper scratch. Levels are in 16-bit sample units; rates in Hz.
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -72,9 +73,10 @@ public:
     const MultiplexSettings& settings() const { return settings_; }
     // Whether the composite analyser queues the 38 kHz subcarrier's cosine:
     // single sideband and composite clipping on, with sideband type 4.
+    // The composite-analysis thread asks while a chain thread may be setting
+    // the next block's settings, so the answer is kept apart from them.
     bool needs_quadrature_carrier() const {
-        return settings_.ssb_on != 0 && is_on(settings_.composite_clip_on) &&
-               settings_.ssb_type == 4;
+        return quadrature_needed_.load(std::memory_order_acquire);
     }
 
     // Builds the block of `format` (its order, rate, overlap and analysis
@@ -166,7 +168,12 @@ private:
     void refresh_mask(int which, int32_t L);
     void blend_edges(float* x, int32_t n) const;
 
+    static bool quadrature_for(const MultiplexSettings& s) {
+        return s.ssb_on != 0 && is_on(s.composite_clip_on) && s.ssb_type == 4;
+    }
+
     MultiplexSettings settings_;
+    std::atomic<bool> quadrature_needed_{false};  // quadrature_for(settings_), published
     const StreamFormat* format_ = nullptr;
     const float* window_ = nullptr;
     RdsOscillators current_;

@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/support/fft_tables.h"
@@ -161,6 +163,46 @@ TEST_F(EngineTest, TheCompositeThreadQueuesTheQuadratureCarrierWhenTheEncoderNee
         }
         e.composite().done_event.set();  // as the thread leaves it for the next requester
     }
+}
+
+// A request may come while a chain thread sets the shared encoder's settings
+// for its next block. The analyser reads the encoder's answer once a
+// request, whole: a request queues the cosine for every sample or for none.
+// (Under the thread sanitizer a read of the settings themselves shows as a
+// race with the writer.)
+TEST_F(EngineTest, ARequestWhileTheSharedEncoderTakesNewSettingsQueuesOneWholeAnswer) {
+    EngineProbe e(make());
+    constexpr int kSamples = 64;
+    constexpr int kRequests = 200;
+    std::atomic<bool> writing{true};
+    std::thread writer([&] {
+        MultiplexSettings s;
+        s.ssb_on = 1;
+        s.ssb_type = 4;
+        for (uint32_t i = 0; writing.load(); ++i) {
+            s.composite_clip_on = composite_clip_if((i & 1) != 0);
+            e.mpx_encoder()->set_settings(s);
+        }
+    });
+    for (int r = 0; r < kRequests; ++r) {
+        e.composite().done_event.wait();
+        std::fill_n(e.composite().input.get(), kSamples, 0.0f);
+        e.composite().count = kSamples;
+        e.composite().rate = 192000.0f;
+        e.composite().lengths = AnalyserLengths{4096, 4096, false};
+        e.composite().start_event.set();
+        e.composite().done_event.wait();
+        ASSERT_EQ(e.rds_encoder()->queued_locked_carriers(), kSamples);
+        int cosines = 0;
+        for (int k = 0; k < kSamples; ++k)
+            cosines += e.rds_encoder()->generate_bits().subcarrier_cos != 0.0f ? 1 : 0;
+        // A cosine sample may itself be 0 at a zero crossing: most of them
+        // or none.
+        EXPECT_TRUE(cosines == 0 || cosines >= kSamples - 2) << "request " << r << ": " << cosines;
+        e.composite().done_event.set();
+    }
+    writing.store(false);
+    writer.join();
 }
 
 TEST_F(EngineTest, ConstructionBuildsItsObjectsAndHandsThemToTheFrameworks) {
