@@ -97,18 +97,25 @@ TEST_F(EngineTest, ConstructsAndDestroysRepeatedlyWithoutHangOrLeak) {
 
 // Construction makes the owned objects and the work memory and hands the
 // shared ones to both frameworks.
+// Hands the composite-analysis thread `samples` of silence at `rate` by its
+// protocol and waits until it is served; the caller reads the result, then
+// sets the done event again, as the thread leaves it for the next requester.
+void request_silence_analysis(EngineProbe e, int samples, float rate, bool requester_asks) {
+    e.composite().done_event.wait();
+    std::fill_n(e.composite().input.get(), samples, 0.0f);
+    e.composite().count = samples;
+    e.composite().rate = rate;
+    e.composite().lengths = AnalyserLengths{4096, 4096, requester_asks};
+    e.composite().start_event.set();
+    e.composite().done_event.wait();
+}
+
 // A request to the composite-analysis thread by its protocol: the
 // analyser queues one locked-carrier entry per sample in the RDS encoder
 // and writes the lock status (2: silence carries no clock tone).
 TEST_F(EngineTest, TheCompositeThreadServesARequest) {
     ProcessingEngine& e = make();
-    EngineProbe(e).composite().done_event.wait();
-    std::fill_n(EngineProbe(e).composite().input.get(), 1000, 0.0f);
-    EngineProbe(e).composite().count = 1000;
-    EngineProbe(e).composite().rate = 192000.0f;
-    EngineProbe(e).composite().lengths = AnalyserLengths{4096, 4096, false};
-    EngineProbe(e).composite().start_event.set();
-    EngineProbe(e).composite().done_event.wait();
+    request_silence_analysis(EngineProbe(e), 1000, 192000.0f, false);
     EXPECT_EQ(EngineProbe(e).rds_encoder()->queued_locked_carriers(), 1000);
     EXPECT_EQ(EngineProbe(e).rds_encoder()->lock_status(), 2);
     EngineProbe(e).composite().done_event.set();  // as the thread leaves it for the next requester
@@ -143,13 +150,7 @@ TEST_F(EngineTest, TheCompositeThreadQueuesTheQuadratureCarrierWhenTheEncoderNee
         settings.ssb_type = c.ssb_type;
         e.mpx_encoder()->set_settings(settings);
         EXPECT_EQ(e.mpx_encoder()->needs_quadrature_carrier(), c.cosine);
-        e.composite().done_event.wait();
-        std::fill_n(e.composite().input.get(), kSamples, 0.0f);
-        e.composite().count = kSamples;
-        e.composite().rate = rate;
-        e.composite().lengths = AnalyserLengths{4096, 4096, c.requester_asks};
-        e.composite().start_event.set();
-        e.composite().done_event.wait();
+        request_silence_analysis(e, kSamples, rate, c.requester_asks);
         ASSERT_EQ(e.rds_encoder()->queued_locked_carriers(), kSamples);
         for (int k = 0; k < kSamples; ++k) {
             phase += 2375.0f / rate;
@@ -185,13 +186,7 @@ TEST_F(EngineTest, ARequestWhileTheSharedEncoderTakesNewSettingsQueuesOneWholeAn
         }
     });
     for (int r = 0; r < kRequests; ++r) {
-        e.composite().done_event.wait();
-        std::fill_n(e.composite().input.get(), kSamples, 0.0f);
-        e.composite().count = kSamples;
-        e.composite().rate = 192000.0f;
-        e.composite().lengths = AnalyserLengths{4096, 4096, false};
-        e.composite().start_event.set();
-        e.composite().done_event.wait();
+        request_silence_analysis(e, kSamples, 192000.0f, false);
         ASSERT_EQ(e.rds_encoder()->queued_locked_carriers(), kSamples);
         int cosines = 0;
         for (int k = 0; k < kSamples; ++k)
