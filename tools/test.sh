@@ -284,12 +284,14 @@ lane_asan=$!
   exit "$rc"
 ) &
 lane_rest=$!
+# Every phase, in the order their logs and times are printed.
+phases=(layers tsan-build tsan-tests release-build release-tests tidy format asan-build asan-tests fuzz-build fuzz-runs)
 failed=0
 wait "$lane_layers" || failed=1
 wait "$lane_asan" || failed=1
 wait "$lane_rest" || failed=1
 
-for name in layers tsan-build tsan-tests release-build release-tests tidy format asan-build asan-tests fuzz-build fuzz-runs; do
+for name in "${phases[@]}"; do
   [[ -f $logs/$name.log ]] || continue
   echo "== $name" >&2
   if [[ $name == *-build ]]; then
@@ -304,7 +306,7 @@ for name in layers tsan-build tsan-tests release-build release-tests tidy format
   fi
 done
 echo "== phases: ended after (s), wall, user and system seconds, exit status" >&2
-for name in layers tsan-build tsan-tests release-build release-tests tidy format asan-build asan-tests fuzz-build fuzz-runs; do
+for name in "${phases[@]}"; do
   if [[ -f $logs/$name.status ]]; then
     read -r rc ended wall user sys <"$logs/$name.status"
     printf '%-14s %5d %8s %8s %8s   %s\n' "$name" "$ended" "$wall" "$user" "$sys" "$rc" >&2
@@ -316,8 +318,8 @@ for name in layers tsan-build tsan-tests release-build release-tests tidy format
 done
 # A failed phase's failures again, last, where the end of a long log shows
 # them: the tests that failed and the runs that failed or hung.
-for name in layers tsan-tests release-tests tidy format asan-tests fuzz-runs; do
-  [[ -f $logs/$name.status && $(cut -d' ' -f1 "$logs/$name.status") != 0 ]] || continue
+for name in "${phases[@]}"; do
+  [[ $name != *-build && -f $logs/$name.status && $(cut -d' ' -f1 "$logs/$name.status") != 0 ]] || continue
   echo "== $name failed:" >&2
   grep -E '^[[:space:]]*[0-9]+ - .*\((Failed|Timeout|SEGFAULT|Subprocess|Exception|Child aborted|Not Run)|failed or hung|^\[  FAILED  \]|error:' \
     "$logs/$name.log" | tail -n 40 >&2 || true
