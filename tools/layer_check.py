@@ -17,12 +17,18 @@ or of a row above, never one of a row below. Besides:
     each other (resolved: take it out of the list);
   - no three or more files of one row include each other in a loop (A's
     header or source includes B's header, B's includes C's, ... and the
-    last one's includes A's): such a loop is never listed.
+    last one's includes A's): such a loop is never listed;
+  - the front end and the benchmark (`app/`, `bench/`) go through the
+    door: of the headers of `engine/`, `chain/`, `framework/` and
+    `processor/` they include only `processor/engine_door.h` (the rule of
+    the README's `processor/` row).
 Quoted includes resolve from the root, else from the including file's own
 folder; angle-bracket includes from the root (which every layer has as its
-include folder), so `#include <engine/stream.h>` counts as well; an include
-that names no file of the tree (a system header) is not checked. Every fault is printed as "file:line: ..."; the exit status is 1 when
-there is any, 2 when the tree has no Layout table.
+include folder), so `#include <engine/stream.h>` counts as well, and so does
+an include written without a space (`#include"x.h"`, `#include<x.h>`), which
+the compiler takes alike; an include that names no file of the tree (a
+system header) is not checked. Every fault is printed as "file:line: ...";
+the exit status is 1 when there is any, 2 when the tree has no Layout table.
 
 usage: tools/layer_check.py [ROOT]   (the repository by default; the
 list of ties is ROOT/tools/layer_ties.txt, none when it is missing)
@@ -36,7 +42,10 @@ FAMILY_ROOT = "modules/"
 SHARED_ROOM = "modules/shared/"
 SKIPPED = ("build", ".")
 TIES = "tools/layer_ties.txt"
-INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]+(?:"([^"]+)"|<([^>]+)>)', re.M)
+DOOR = "processor/engine_door.h"
+DOOR_USERS = ("app/", "bench/")
+BEHIND_DOOR = ("engine/", "chain/", "framework/", "processor/")
+INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*(?:"([^"]+)"|<([^>]+)>)', re.M)
 ROW = re.compile(r"^\|\s*`([A-Za-z0-9_./-]+/)`\s*\|")
 
 
@@ -239,6 +248,10 @@ def check(root):
             if room is not None and target_room is not None and target_room > room:
                 faults.append(f"{where}: includes {target}, of {rows[target_room]}, "
                               f"which the layout lists after {rows[room]}")
+            if path.startswith(DOOR_USERS) and target.startswith(BEHIND_DOOR) and target != DOOR:
+                faults.append(f"{where}: includes {target}, behind the door: {path.split('/')[0]}/ "
+                              f"reaches engine/, chain/, framework/ and processor/ only through "
+                              f"{DOOR}")
             family, target_family = family_of(path), family_of(target)
             if family and target_family and family != target_family:
                 faults.append(f"{where}: the {family} family includes {target} of the "

@@ -22,7 +22,8 @@ constexpr const char* kLayout =
     "# tree\n\n## Layout\n\n| folder | what is there |\n|---|---|\n"
     "| `platform/` | threads |\n| `engine/` | the module base |\n"
     "| `engine/dsp/` | kernels |\n| `modules/shared/` | shared helpers |\n"
-    "| `modules/` | families |\n| `app/` | main |\n\n## After\n\n| `late/` | not a row |\n";
+    "| `modules/` | families |\n| `chain/` | the chain |\n| `processor/` | the door |\n"
+    "| `app/` | main |\n| `bench/` | the benchmark |\n\n## After\n\n| `late/` | not a row |\n";
 
 struct CheckRun {
     int status = -1;
@@ -59,8 +60,14 @@ const Files kClean = {
     {"modules/shared/helpers.h", "#pragma once\n#include \"engine/dsp/band.h\"\n"},
     {"modules/restore/filler.cpp", "#include \"modules/shared/helpers.h\"\n"},
     {"modules/stereo/delay.h", "#pragma once\n#include \"modules/shared/helpers.h\"\n"},
+    {"chain/processing_chain.h", "#pragma once\n#include \"modules/stereo/delay.h\"\n"},
+    {"processor/engine_door.h",
+     "#pragma once\n#include \"chain/processing_chain.h\"\n#include <engine/dsp/band.h>\n"},
     {"app/main.cpp",
-     "#include \"modules/stereo/delay.h\"\n#include \"late/x.h\"\n#include <engine/dsp/band.h>\n"},
+     "#include \"modules/stereo/delay.h\"\n#include \"late/x.h\"\n"
+     "#include <processor/engine_door.h>\n#include\"app/options.h\"\n"},
+    {"app/options.h", "#pragma once\n#include<vector>\n"},
+    {"bench/bench_main.cpp", "#include \"processor/engine_door.h\"\n#include \"app/options.h\"\n"},
     {"late/x.h", "#include \"app/unknown.h\"\n"},
 };
 
@@ -111,6 +118,28 @@ TEST(LayerCheck, FailsOnEachPlantedFaultNamingTheFileAndLine) {
          {{"platform/clock.h", "#pragma once\n\n#include <app/main.h>\n"}, {"app/main.h", ""}},
          nullptr,
          "platform/clock.h:3: includes app/main.h, of app/"},
+        {"an upward include written without a space",
+         {{"platform/clock.h", "#pragma once\n#include\"app/main.h\"\n"}, {"app/main.h", ""}},
+         nullptr,
+         "platform/clock.h:2: includes app/main.h, of app/"},
+        {"an upward include in angle brackets written without a space",
+         {{"engine/stream.cpp", "// streams\n\n  #  include<engine/dsp/band.h>\n"}},
+         nullptr,
+         "engine/stream.cpp:3: includes engine/dsp/band.h, of engine/dsp/"},
+        {"the front end reaches past the door",
+         {{"app/options.cpp",
+           "#include \"app/options.h\"\n#include \"chain/processing_chain.h\"\n"}},
+         nullptr,
+         "app/options.cpp:2: includes chain/processing_chain.h, behind the door"},
+        {"the benchmark reaches a header of the processor beside the door",
+         {{"bench/bench_main.cpp", "#include<processor/block_timer_summary.h>\n"},
+          {"processor/block_timer_summary.h", "#pragma once\n"}},
+         nullptr,
+         "bench/bench_main.cpp:1: includes processor/block_timer_summary.h, behind the door"},
+        {"the front end reaches the module base, which is above it, past the door",
+         {{"app/wav_reader.cpp", "#include \"../engine/dsp/band.h\"\n"}},
+         nullptr,
+         "app/wav_reader.cpp:1: includes engine/dsp/band.h, behind the door"},
         {"three files of one row include each other in a loop",
          {{"engine/a.h", "#pragma once\n#include \"engine/b.h\"\n"},
           {"engine/b.h", "#include <engine/c.h>\n"},
