@@ -13,16 +13,19 @@
 #            bounded run of each (VANTREL_FUZZ_SECONDS each, 30 unless set).
 # Every build treats compiler warnings as errors. Once the Release build is
 # built, clang-tidy checks the program's sources with its compile commands
-# beside the Release tests (tools/tidy.sh: a function over 150 lines fails
-# the run), and tools/format.sh checks the house format (.clang-format).
+# beside the Release tests (tools/tidy.sh: a function over 100 lines fails
+# the run, but for those of tools/long_functions.txt, which may only
+# shrink), and tools/format.sh checks the house format (.clang-format).
 # From the start, beside the builds, tools/layer_check.py checks that no
-# file includes a header of a layer above its own (the `layers` phase).
+# file includes a header of a layer above its own, and that app/ and bench/
+# reach the engine only through its door (the `layers` phase).
 # Two lanes run side by side: the address sanitizer build with its tests
 # (the longest), and the other three builds one after another, each build's
 # tests starting as soon as it is built while the next one builds.
 # VANTREL_TEST_JOBS sets the width (the number of cores unless set). Each
-# phase's output goes to build/logs/<phase>.log and is printed when all are
-# done, with the time every phase took; any failure fails the whole run.
+# phase says on the console when it starts and ends; its output goes to
+# build/logs/<phase>.log and is printed when all are done, with the time
+# every phase took; any failure fails the whole run.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # Every package: the program's and what only the tests and checks need.
@@ -49,15 +52,20 @@ configure() {
 # Runs one phase, in a process of its own so that its processor time is its
 # own, with its output in its log; its exit status, when it ended (seconds
 # from the start), and its wall, user and system seconds go to
-# <phase>.status.
+# <phase>.status. It says on the console when it starts and when it ends.
 phase() {
   local name=$1
   shift
   (
     rc=0
     TIMEFORMAT="%R %U %S"
+    echo "== $name: started at $(($(date +%s) - start)) s" >&2
     { time "$@" >"$logs/$name.log" 2>&1; } 2>"$logs/$name.time" || rc=$?
-    echo "$rc $(($(date +%s) - start)) $(tail -n 1 "$logs/$name.time")" >"$logs/$name.status"
+    local ended wall
+    ended=$(($(date +%s) - start))
+    wall=$(tail -n 1 "$logs/$name.time")
+    echo "$rc $ended $wall" >"$logs/$name.status"
+    echo "== $name: $([[ $rc == 0 ]] && echo passed || echo "FAILED (exit status $rc)") at $ended s, after ${wall%% *} s" >&2
     exit "$rc"
   )
 }
@@ -67,22 +75,6 @@ ctest_in() {
   shift
   ctest --test-dir "$here/build/$dir" --output-on-failure --timeout 600 "$@"
 }
-# ctest_in, and when tests fail, those tests once more, one at a time: a
-# test that failed only beside the others on a loaded machine passes there.
-# Either way their names go to build/logs/<dir>.second-run.txt, which the
-# end of the run prints, so that such a test is seen and mended; a test
-# that fails again fails the phase.
-ctest_with_second_run() {
-  local dir=$1
-  shift
-  ctest_in "$dir" "$@" && return 0
-  local failed="$here/build/$dir/Testing/Temporary/LastTestsFailed.log"
-  [[ -s $failed ]] || return 1
-  cp "$failed" "$logs/$dir.second-run.txt"
-  echo "== $dir: the tests that failed, once more, one at a time"
-  ctest_in "$dir" --rerun-failed
-}
-
 # The sanitizers run the tests several times slower, so their hang limit is
 # longer than the Release build's 300 s (a loaded machine took the longest
 # address sanitizer test, twelve FM runs, past 300 s).
@@ -157,7 +149,19 @@ release_tests() {
   shuffled=$(ctest --test-dir "$here/build/release" -N -L '^(app|presets)$' |
     sed -n 's/^ *Test *#[0-9]*: \([^ ]*\).*/\1/p' | shuffled_pattern) || return
   [[ -n $shuffled ]] || { echo "release tests: no program or preset tests found" && return 1; }
-  ctest_with_second_run release -j "$width" -E "^(${shuffled})" && release_shuffled
+  second_run release -j "$width" -E "^(${shuffled})" && release_shuffled
+}
+# ctest_in, and when tests fail, those tests once more, one at a time
+# (tools/second_run.sh): a test that fails again fails the phase, and so does
+# one that passes only there unless tools/flaky_tests.txt lists it as known
+# to fail at times, with why. What the second run did, and the listed tests
+# that passed on their first run, go to build/logs/<dir>.second-run.txt,
+# which the end of the run prints.
+second_run() {
+  local dir=$1
+  shift
+  bash "$here/tools/second_run.sh" "$here/build/$dir" "$here/tools/flaky_tests.txt" \
+    "$logs/$dir.second-run.txt" --output-on-failure --timeout 600 "$@"
 }
 # The CTest names (one a line) that the shuffled runs take, as a pattern: a
 # suite whose every test they take by its suite, the others one by one.
@@ -219,7 +223,8 @@ tests_named() {
 }
 tidy() { VANTREL_TEST_JOBS=$half bash "$here/tools/tidy.sh" "$here/build/release"; }
 # The include direction: no file includes a header of a layer the README's
-# Layout table lists after its own (tools/layer_check.py). It needs no build.
+# Layout table lists after its own, and app/ and bench/ include of the engine
+# only its door (tools/layer_check.py). It needs no build.
 layers() { python3 "$here/tools/layer_check.py" "$here"; }
 format() { VANTREL_TEST_JOBS=$half bash "$here/tools/format.sh"; }
 
@@ -327,7 +332,7 @@ done
 for second in "$logs"/*.second-run.txt; do
   [[ -f $second ]] || continue
   name=${second##*/}
-  echo "== the ${name%.second-run.txt} tests failed on their first run and ran again (mend them):" >&2
+  echo "== the ${name%.second-run.txt} tests' second run (tools/flaky_tests.txt):" >&2
   cat "$second" >&2
 done
 echo "== total $(($(date +%s) - start)) s: $([[ $failed == 0 ]] && echo passed || echo FAILED)" >&2
