@@ -56,8 +56,7 @@ TEST_F(CompositeAnalyserTest, EntriesQueuedPerRequestFollowTheBlockLengths) {
         AnalyserLengths lengths;
         lengths.store(c.block_a, c.block_b);
         for (int expected : c.queued) {
-            analyser->analyse_block(silence.data(), c.samples, 192000.0f, *target, lengths,
-                                    false);
+            analyser->analyse_block(silence.data(), c.samples, 192000.0f, *target, lengths, false);
             EXPECT_EQ(target->queued_locked_carriers(), expected);
         }
         // Silence: no clock tone, status 2.

@@ -290,8 +290,7 @@ TEST(KernelPeakLevel, FollowsEachFamilysLimitBeforeTheCompressor) {
          5000.0f / 1111.0f, true},
         {"blended, release split 0, above the ceiling", 2, 0, 10.0f, 0.5f, 0.75f, 4.0f, 6.0f,
          false},
-        {"blended, release split 0, below the ceiling", 2, 0, 6.0f, 0.5f, 0.75f, 4.0f, 4.5f,
-         false},
+        {"blended, release split 0, below the ceiling", 2, 0, 6.0f, 0.5f, 0.75f, 4.0f, 4.5f, false},
         {"feedback 1, gass release, above the ceiling", 1, 0, 10.0f, 0.5f, 0.5f, 4.0f, 4.0f, false},
     };
     for (const Case& c : cases) {
