@@ -83,7 +83,8 @@ void CompositeAnalyser::push(RdsEncoder& rds, float p, float data, float theta, 
 }
 
 void CompositeAnalyser::analyse_block(const float* samples, int32_t count, float rate,
-                                      RdsEncoder& rds, const AnalyserLengths& lengths) {
+                                      RdsEncoder& rds, const AnalyserLengths& lengths,
+                                      bool quadrature) {
     for (WindowedFftBlock* b : {subcarrier_block_.get(), clock_block_.get(), data_block_.get()})
         b->sample_rate = rate;
     // The sums are recomputed from the stored products at the first request
@@ -98,8 +99,13 @@ void CompositeAnalyser::analyse_block(const float* samples, int32_t count, float
     } else {
         sample_counter_ = static_cast<int32_t>(t);
     }
-    const int64_t La = std::max(lengths.block_a, 1);
-    const int64_t Lb = std::max(lengths.block_b, 1);
+    int64_t La = 1;
+    int64_t Lb = 1;
+    const auto read_lengths = [&] {
+        La = std::max(lengths.block_a.load(std::memory_order_relaxed), 1);
+        Lb = std::max(lengths.block_b.load(std::memory_order_relaxed), 1);
+    };
+    read_lengths();
     const bool same_rate = La == Lb;
     if (samples == nullptr || count <= 0 || !(rate > 0.0f)) return;
     const int32_t total = std::min(count, kInputCapacity);
@@ -111,12 +117,14 @@ void CompositeAnalyser::analyse_block(const float* samples, int32_t count, float
         if (same_rate) {
             for (int32_t j = 0; j < n; ++j) {
                 const float v = step(samples[start + j], inc, correction);
-                push(rds, clock_phase_, v, theta, lengths.quadrature);
+                push(rds, clock_phase_, v, theta, quadrature);
             }
             set_status(rds, correction, n);
             continue;
         }
-        // The chunk's data first, then the queue at its own rate.
+        // The chunk's data first, then the queue at its own rate, with the
+        // lengths as they stand now (the main thread may have changed them).
+        if (start > 0) read_lengths();
         data_ring_[0] =
             data_ring_[static_cast<std::size_t>(((data_ring_count_ - 1) % 512 + 512) % 512)];
         out_position_ %= Lb;
@@ -139,7 +147,7 @@ void CompositeAnalyser::analyse_block(const float* samples, int32_t count, float
                             f * data_ring_[static_cast<std::size_t>(i + 1)];
             out_clock_phase_ += inc2 + delta2;
             if (out_clock_phase_ >= 1.0f) out_clock_phase_ -= 1.0f;
-            push(rds, out_clock_phase_, u, theta, lengths.quadrature);
+            push(rds, out_clock_phase_, u, theta, quadrature);
             out_position_ += Lb;
         }
     }

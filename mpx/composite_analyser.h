@@ -17,6 +17,7 @@
 // data, v = d normalised; phases are in cycles.
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -26,13 +27,18 @@
 
 namespace vantrel {
 
-// What a request reads of the engine: the block lengths on either side of
-// its rate conversion (equal: the queue runs at the analysed rate) and
-// whether the multiplex needs the subcarrier in quadrature.
+// The engine's block lengths on either side of its rate conversion (equal:
+// the queue runs at the analysed rate), as its configuration tick last wrote
+// them from the main thread. A request reads them at its start and, when
+// they differ, again for every chunk.
 struct AnalyserLengths {
-    int32_t block_a = 1;
-    int32_t block_b = 1;
-    bool quadrature = false;
+    std::atomic<int32_t> block_a{1};
+    std::atomic<int32_t> block_b{1};
+
+    void store(int32_t a, int32_t b) {
+        block_a.store(a, std::memory_order_relaxed);
+        block_b.store(b, std::memory_order_relaxed);
+    }
 };
 
 class CompositeAnalyser {
@@ -46,9 +52,10 @@ public:
     explicit CompositeAnalyser(const ModuleContextPair& context);
 
     // Analyses `count` samples of a composite at `rate` (Hz) and queues the
-    // locked carriers in `rds`.
+    // locked carriers in `rds`, with the subcarrier's cosine when
+    // `quadrature` (the multiplex encoder's need, read once per request).
     void analyse_block(const float* samples, int32_t count, float rate, RdsEncoder& rds,
-                       const AnalyserLengths& lengths);
+                       const AnalyserLengths& lengths, bool quadrature);
 
     // The clock loop and the data level as they stand (for tests).
     float cos_sum() const { return cos_sum_; }

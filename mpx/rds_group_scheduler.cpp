@@ -114,7 +114,11 @@ int RdsGroupScheduler::next_bit() {
         take_bit(bit);
         return bit;
     }
-    if (source != 2 && expand_source(source) && build(source)) {
+    // A new expansion of the source's text. One that fails twice (a text that
+    // became empty) leaves the model as it was, and the group is then built
+    // from the old segments, so no bit goes out that belongs to no group.
+    if (source != 2) expand_source(source);
+    if (build(source)) {
         take_bit(bit);
         return bit;
     }

@@ -198,11 +198,12 @@ void ProcessingEngine::composite_loop() {
         if (composite.stop.load() == 0 && composite.analyser != nullptr && rds_encoder != nullptr) {
             const int32_t n = std::clamp(composite.count, 0, CompositeAnalyser::kInputCapacity);
             // Whether to queue the subcarrier's cosine is the shared
-            // encoder's, as its settings stand at the request.
-            AnalyserLengths lengths = composite.lengths;
-            lengths.quadrature = mpx_encoder != nullptr && mpx_encoder->needs_quadrature_carrier();
+            // encoder's, as its settings stand at the request; the block
+            // lengths are the engine's, as its configuration tick wrote them.
+            const bool quadrature =
+                mpx_encoder != nullptr && mpx_encoder->needs_quadrature_carrier();
             composite.analyser->analyse_block(composite.input.get(), n, composite.rate,
-                                              *rds_encoder, lengths);
+                                              *rds_encoder, composite.lengths, quadrature);
         }
         composite.done_event.set();
         if (composite.stop.load() != 0) break;
@@ -402,6 +403,7 @@ void ProcessingEngine::flush_input_taps() {
 void ProcessingEngine::publish_configuration(Framework& fw, float rate, bool requested) {
     const EngineConfig& k = config;
     side_steps = k.decimation_factor == 4 ? 1 : k.decimation_factor == 2 ? 2 : 4;
+    composite.lengths.store(k.analysis_block_proc, k.analysis_block_base);
 
     // The chain's switches first: the update takes the composite clipping
     // switch up from its pending twin here, and the multiplex flags below

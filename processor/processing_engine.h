@@ -73,10 +73,11 @@ inline constexpr const char* kDefaultRtSpec =
 
 // The composite-analysis thread with its analyser, and the request it
 // serves: a requester waits for `done_event`, fills `input` (at most
-// CompositeAnalyser::kInputCapacity samples), `count`, `rate` and `lengths`,
-// sets `start_event` and leaves them alone until `done_event` is set again.
-// The thread takes the quadrature choice of `lengths` from the shared
-// MpxEncoder at each request, not from the requester.
+// CompositeAnalyser::kInputCapacity samples), `count` and `rate`, sets
+// `start_event` and leaves them alone until `done_event` is set again.
+// The thread takes the quadrature choice from the shared MpxEncoder at each
+// request, and the block lengths from `lengths`, which the configuration
+// tick writes.
 // The command-line road never requests an analysis.
 struct CompositeAnalysis {
     uint8_t flag = 0;  // cleared by a full reset

@@ -348,6 +348,28 @@ inline void hold_burst_weight(const Frame& fr) {
     for (int32_t k = n - 2; k >= 0; --k) fr.w[k] = bmax(fr.w[k], 0.9996f * fr.w[k + 1]);
 }
 
+// The peak level the main compressor's attack looks up, from the raw level
+// b (at least 1), the compressor gain g and its feed factor m. With the limit
+// before the compressor (R) the level is capped where the gain would bring it
+// to the ceiling lim: the members with plain feedback and a split release
+// take min(g b, lim) itself, the blended members with release split 0 scale
+// their fed level by min(g b, lim) / (g b), multiplied from the reciprocal
+// on; the others cap b at lim / g before feeding it.
+template <int E, int D, bool R>
+[[gnu::always_inline]] inline float peak_level(float b, float g, float m, float lim) {
+    if constexpr (!R) {
+        return fed<E>(b, m);
+    } else if constexpr (E == 1 && D == 2) {
+        return bmin(g * b, lim);
+    } else if constexpr (E == 2 && D == 0) {
+        const float gb = g * b;
+        return fast_reciprocal(gb) * m * bmin(gb, lim) * b;
+    } else {
+        const float gb = g * b;
+        return fed<E>(b * bmin(gb, lim) * fast_reciprocal(gb), m);
+    }
+}
+
 // The main compressor over the frame, blended with the fast one where a
 // burst weighs, then (without a look-ahead) the limiter: the gain goes into
 // the signal, or into q for the tail; with a look-ahead the blended gain
@@ -374,12 +396,7 @@ template <int E, int D, bool S, bool C, bool X, bool R, bool Hold, bool NanInCla
     float mlg = state.min_limiter_gain[c];
     auto sample = [&](int32_t k) __attribute__((always_inline)) {
         const float m = feed<E>(fr.fb, s.g);
-        float A = bmax(1.0f, r[k]);
-        if constexpr (R) {
-            const float ga = s.g * A;
-            A = A * bmin(ga, lim) * fast_reciprocal(ga);
-        }
-        A = fed<E>(A, m);
+        const float A = peak_level<E, D, R>(bmax(1.0f, r[k]), s.g, m, lim);
         float B = 0.0f;
         float q2 = 0.0f;
         if constexpr (D != 1) {

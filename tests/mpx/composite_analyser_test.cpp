@@ -30,7 +30,8 @@ protected:
 };
 
 TEST_F(CompositeAnalyserTest, TheFirstRequestSumsTheInitialProducts) {
-    analyser->analyse_block(nullptr, 0, 192000.0f, *target, {});
+    const AnalyserLengths same;
+    analyser->analyse_block(nullptr, 0, 192000.0f, *target, same, false);
     EXPECT_EQ(analyser->sin_sum(), 256.0f * 1024.0f);
     EXPECT_EQ(analyser->cos_sum(), 0.0f);
     EXPECT_EQ(target->queued_locked_carriers(), 0);
@@ -52,9 +53,10 @@ TEST_F(CompositeAnalyserTest, EntriesQueuedPerRequestFollowTheBlockLengths) {
         analyser = std::make_unique<CompositeAnalyser>(ctx[0]);
         target = std::make_unique<RdsEncoder>(&fixed_time);
         const std::vector<float> silence(static_cast<std::size_t>(c.samples), 0.0f);
+        AnalyserLengths lengths;
+        lengths.store(c.block_a, c.block_b);
         for (int expected : c.queued) {
-            analyser->analyse_block(silence.data(), c.samples, 192000.0f, *target,
-                                    {c.block_a, c.block_b, false});
+            analyser->analyse_block(silence.data(), c.samples, 192000.0f, *target, lengths, false);
             EXPECT_EQ(target->queued_locked_carriers(), expected);
         }
         // Silence: no clock tone, status 2.
@@ -71,7 +73,8 @@ TEST_F(CompositeAnalyserTest, TheQueuedCarriersRunOnTheFreeClockOfSilence) {
         analyser = std::make_unique<CompositeAnalyser>(ctx[0]);
         const float rate = 192000.0f;
         const std::vector<float> silence(512, 0.0f);
-        analyser->analyse_block(silence.data(), 512, rate, *target, {1, 1, quadrature});
+        const AnalyserLengths same;
+        analyser->analyse_block(silence.data(), 512, rate, *target, same, quadrature);
         float phase = 0.0f;
         for (int k = 0; k < 512; ++k) {
             phase += 2375.0f / rate;
@@ -101,13 +104,15 @@ TEST_F(CompositeAnalyserTest, LocksOntoTheRdsOfAComposite) {
     source.set_sample_rate(rate);
     source.set_pi(0x1234, 0);
     std::vector<float> x(CompositeAnalyser::kInputCapacity);
+    AnalyserLengths same;
+    same.store(4096, 4096);
     for (int request = 0; request < 60; ++request) {  // 7.7 s
         for (float& v : x) {
             const RdsOscillators o = source.generate_bits();
             v = 3000.0f * o.rds_data * o.rds_carrier + 2949.0f * o.pilot;
         }
-        analyser->analyse_block(x.data(), static_cast<int32_t>(x.size()), rate, *target,
-                                {4096, 4096, false});
+        analyser->analyse_block(x.data(), static_cast<int32_t>(x.size()), rate, *target, same,
+                                false);
     }
     // Within 45 degrees of the tone's phase: the sine's correlation leads.
     EXPECT_GT(analyser->sin_sum(), 25600.0f);

@@ -443,6 +443,46 @@ TEST(RdsGroupScheduler, SegmentsStayForTheirDurationAndRepeats) {
     EXPECT_LT(seconds, 10.0 + 5 * GroupCounter::kSecondsPerGroup);
 }
 
+// A text that becomes empty goes on air as one blank segment; every group
+// stays a whole group of the station (no stray bit that would shift every
+// later group for a receiver).
+TEST(RdsGroupScheduler, AnEmptiedTextKeepsTheGroupAlignment) {
+    set_clock("UTC", 2026, 12, 17, 9, 5, 7);
+    struct Case {
+        const char* name;
+        int source;  // the text that becomes empty
+    };
+    const Case cases[] = {{"PS", 0}, {"RadioText", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stream st;
+        st.s.clock_time_enabled = 0;
+        st.s.radiotext_enabled = 1;
+        st.s.set_text(0, "ABCDEFGH", false);
+        st.s.set_text(1, "RADIO TEXT", false);
+        for (int i = 0; i < 40; ++i) ASSERT_EQ(st.next_group()[0], 0x1234u) << i;
+        st.s.set_text(c.source, "", false);
+        std::string ps(8, '?');
+        int ps_groups = 0;
+        int rt_groups = 0;
+        for (int i = 0; i < 200; ++i) {
+            const Info g = st.next_group();
+            ASSERT_EQ(g[0], 0x1234u) << "group " << i << " is out of alignment";
+            const auto type = static_cast<int>(g[1] >> 12);
+            if (type == 0) {
+                const auto address = static_cast<std::size_t>(g[1] & 3u);
+                ps[address * 2] = static_cast<char>(g[3] >> 8);
+                ps[address * 2 + 1] = static_cast<char>(g[3] & 0xFF);
+                ++ps_groups;
+            }
+            rt_groups += type == 2 ? 1 : 0;
+        }
+        EXPECT_EQ(ps, c.source == 0 ? "        " : "ABCDEFGH");
+        EXPECT_GT(ps_groups, 0);
+        EXPECT_GT(rt_groups, 0);
+    }
+}
+
 TEST(RdsGroupScheduler, ChangedSingleSegmentRadioTextGoesOnAirAtTheNextBoundary) {
     set_clock("UTC", 2026, 12, 17, 9, 5, 7);
     Stream st;

@@ -100,12 +100,11 @@ TEST_F(EngineTest, ConstructsAndDestroysRepeatedlyWithoutHangOrLeak) {
 // Hands the composite-analysis thread `samples` of silence at `rate` by its
 // protocol and waits until it is served; the caller reads the result, then
 // sets the done event again, as the thread leaves it for the next requester.
-void request_silence_analysis(EngineProbe e, int samples, float rate, bool requester_asks) {
+void request_silence_analysis(EngineProbe e, int samples, float rate) {
     e.composite().done_event.wait();
     std::fill_n(e.composite().input.get(), samples, 0.0f);
     e.composite().count = samples;
     e.composite().rate = rate;
-    e.composite().lengths = AnalyserLengths{4096, 4096, requester_asks};
     e.composite().start_event.set();
     e.composite().done_event.wait();
 }
@@ -115,7 +114,7 @@ void request_silence_analysis(EngineProbe e, int samples, float rate, bool reque
 // and writes the lock status (2: silence carries no clock tone).
 TEST_F(EngineTest, TheCompositeThreadServesARequest) {
     ProcessingEngine& e = make();
-    request_silence_analysis(EngineProbe(e), 1000, 192000.0f, false);
+    request_silence_analysis(EngineProbe(e), 1000, 192000.0f);
     EXPECT_EQ(EngineProbe(e).rds_encoder()->queued_locked_carriers(), 1000);
     EXPECT_EQ(EngineProbe(e).rds_encoder()->lock_status(), 2);
     EngineProbe(e).composite().done_event.set();  // as the thread leaves it for the next requester
@@ -123,19 +122,17 @@ TEST_F(EngineTest, TheCompositeThreadServesARequest) {
 
 // The analyser queues the 38 kHz subcarrier's cosine only when the shared
 // multiplex encoder needs it: single sideband, composite clipping and
-// sideband type 4 all set. Whatever the requester puts in its lengths, the
-// choice is the encoder's. Silence leaves the clock free, so the expected
+// sideband type 4 all set. Silence leaves the clock free, so the expected
 // carrier follows 2,375 Hz / rate per sample across the requests.
 TEST_F(EngineTest, TheCompositeThreadQueuesTheQuadratureCarrierWhenTheEncoderNeedsIt) {
     struct Case {
         uint8_t ssb_on, composite_clip_on;
         int32_t ssb_type;
-        bool requester_asks;  // what the request's own lengths say
         bool cosine;
     };
     const Case cases[] = {
-        {1, 1, 4, false, true}, {0, 1, 4, true, false},  {1, 0, 4, true, false},
-        {1, 1, 3, true, false}, {1, 1, 1, false, false}, {1, 1, 4, true, true},
+        {1, 1, 4, true}, {0, 1, 4, false}, {1, 0, 4, false},
+        {1, 1, 3, false}, {1, 1, 1, false}, {1, 1, 4, true},
     };
     EngineProbe e(make());
     const float rate = 192000.0f;
@@ -150,7 +147,7 @@ TEST_F(EngineTest, TheCompositeThreadQueuesTheQuadratureCarrierWhenTheEncoderNee
         settings.ssb_type = c.ssb_type;
         e.mpx_encoder()->set_settings(settings);
         EXPECT_EQ(e.mpx_encoder()->needs_quadrature_carrier(), c.cosine);
-        request_silence_analysis(e, kSamples, rate, c.requester_asks);
+        request_silence_analysis(e, kSamples, rate);
         ASSERT_EQ(e.rds_encoder()->queued_locked_carriers(), kSamples);
         for (int k = 0; k < kSamples; ++k) {
             phase += 2375.0f / rate;
@@ -186,7 +183,7 @@ TEST_F(EngineTest, ARequestWhileTheSharedEncoderTakesNewSettingsQueuesOneWholeAn
         }
     });
     for (int r = 0; r < kRequests; ++r) {
-        request_silence_analysis(e, kSamples, 192000.0f, false);
+        request_silence_analysis(e, kSamples, 192000.0f);
         ASSERT_EQ(e.rds_encoder()->queued_locked_carriers(), kSamples);
         int cosines = 0;
         for (int k = 0; k < kSamples; ++k)
@@ -446,6 +443,26 @@ TEST_F(EngineTest, DestroysAfterProcessingOnSeveralChains) {
 }
 
 // ------------------------------------------------------------ the per-sample entry
+
+// The configuration tick writes the two block lengths the composite
+// analysis reads, on both sides of the rate conversion; a request then
+// queues the entries those lengths give, whatever a requester might think.
+TEST_F(EngineTest, TheConfigurationTickWritesTheCompositeAnalysisBlockLengths) {
+    ProcessingEngine& e = make();
+    EngineProbe probe(e);
+    probe.composite().lengths.store(7, 3);  // stale values from before the tick
+    float left = 0.0f;
+    e.process_sample(left, 44100.0f, 0, 0);
+    const EngineConfig& k = probe.config();
+    ASSERT_GT(k.analysis_block_proc, 0);
+    EXPECT_EQ(probe.composite().lengths.block_a.load(), k.analysis_block_proc);
+    EXPECT_EQ(probe.composite().lengths.block_b.load(), k.analysis_block_base);
+    const int64_t expected = int64_t{256} * k.analysis_block_proc / k.analysis_block_base;
+    const int before = probe.rds_encoder()->queued_locked_carriers();
+    request_silence_analysis(probe, 256, 192000.0f);
+    EXPECT_EQ(probe.rds_encoder()->queued_locked_carriers() - before, expected);
+    probe.composite().done_event.set();  // as the thread leaves it for the next requester
+}
 
 TEST_F(EngineTest, FirstSampleConfiguresAndPublishesTheGeometry) {
     ProcessingEngine& e = make();

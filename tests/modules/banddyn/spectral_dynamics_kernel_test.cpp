@@ -189,9 +189,16 @@ void plain_kernel(SpectralDynamicsState& state, const SpectralDynamicsSettings& 
     for (int i = 0; i < N; ++i) {
         if (i == N - L) boundary();
         const float m = plain_feed(k.e, fb, g);
-        float A = lmax(1.0f, r[i]);
-        if (k.r) A = A * lmin(g * A, lim) * fast_reciprocal(g * A);
-        A = A * m;
+        const float b = lmax(1.0f, r[i]);
+        float A = b;
+        if (k.r && k.e == 1 && k.d == 2) {
+            A = lmin(g * b, lim);
+        } else if (k.r && k.e == 2 && k.d == 0) {
+            A = fast_reciprocal(g * b) * m * lmin(g * b, lim) * b;
+        } else {
+            if (k.r) A = A * lmin(g * A, lim) * fast_reciprocal(g * A);
+            A = A * m;
+        }
         const float B = lmax(1.0f, p[i]) * m;
         const float gq = lmin(1.0f, p[i] * a.gate_reciprocal);
         plain_step(state, settings, a, k, state.main_tables.attack.data(),
@@ -257,6 +264,49 @@ void plain_kernel(SpectralDynamicsState& state, const SpectralDynamicsSettings& 
         else
             x[i] = x[i] * a.output_gain * s;
     }
+}
+
+// ------------------------------------------------------------ the peak level
+
+// The peak level the attack looks up with the limit before the compressor:
+// the members with feedback 1 and a split release take min(g b, ceiling)
+// exactly; the blended members with release split 0 scale their fed level
+// by min(g b, ceiling) / (g b), so it may pass the ceiling; the others cap
+// b at ceiling / g before feeding it. The reciprocal estimate's relative
+// error is below 1.5 x 2^-12, which bounds the tolerances.
+TEST(KernelPeakLevel, FollowsEachFamilysLimitBeforeTheCompressor) {
+    struct Case {
+        const char* what;
+        int e, d;
+        float b, g, m, lim;
+        float want;
+        bool exact;
+    };
+    const float tol = 1.5f / 4096.0f;
+    const Case cases[] = {
+        {"feedback 1, split release, above the ceiling", 1, 2, 10.0f, 0.5f, 0.5f, 4.0f, 4.0f, true},
+        {"feedback 1, split release, below the ceiling", 1, 2, 6.0f, 0.5f, 0.5f, 4.0f, 3.0f, true},
+        {"feedback 1, split release, odd gain", 1, 2, 9.0f, 0.7f, 0.7f, 5000.0f / 1111.0f,
+         5000.0f / 1111.0f, true},
+        {"blended, release split 0, above the ceiling", 2, 0, 10.0f, 0.5f, 0.75f, 4.0f, 6.0f,
+         false},
+        {"blended, release split 0, below the ceiling", 2, 0, 6.0f, 0.5f, 0.75f, 4.0f, 4.5f, false},
+        {"feedback 1, gass release, above the ceiling", 1, 0, 10.0f, 0.5f, 0.5f, 4.0f, 4.0f, false},
+    };
+    for (const Case& c : cases) {
+        float got = 0.0f;
+        if (c.e == 1 && c.d == 2) got = sdk::peak_level<1, 2, true>(c.b, c.g, c.m, c.lim);
+        if (c.e == 2 && c.d == 0) got = sdk::peak_level<2, 0, true>(c.b, c.g, c.m, c.lim);
+        if (c.e == 1 && c.d == 0) got = sdk::peak_level<1, 0, true>(c.b, c.g, c.m, c.lim);
+        if (c.exact)
+            EXPECT_EQ(got, c.want) << c.what;
+        else
+            EXPECT_NEAR(got, c.want, 2.0f * tol * c.want) << c.what;
+    }
+    // Without the limit the level is the fed one, on every family.
+    EXPECT_EQ((sdk::peak_level<1, 2, false>(10.0f, 0.5f, 0.5f, 4.0f)), 5.0f);
+    EXPECT_EQ((sdk::peak_level<2, 0, false>(10.0f, 0.5f, 0.75f, 4.0f)), 7.5f);
+    EXPECT_EQ((sdk::peak_level<0, 1, false>(10.0f, 0.5f, 1.0f, 4.0f)), 10.0f);
 }
 
 // ------------------------------------------------------------ comparison
