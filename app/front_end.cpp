@@ -262,6 +262,27 @@ void announce_run(const CommandLineOptions& options, const std::string& settings
     }
 }
 
+// A settings file that gave the run nothing is said, in a quiet run too:
+// the run goes on, with exit code 0, but not with the settings asked for.
+// One that could not be read (the reader has said why) is replaced by the
+// default preset; one that was read but named no setting leaves every stage
+// off, as the load starts from.
+void tell_settings_fallback(SettingsLoad loaded, const std::string& path, bool quiet,
+                            const PresetCatalogue& catalogue, std::FILE* con) {
+    if (loaded == SettingsLoad::Read) return;
+    if (loaded == SettingsLoad::Unreadable) {
+        std::fprintf(con, "Settings: the default preset %s is used instead.\n",
+                     console_text(SettingsSeam::default_preset_name(catalogue)).c_str());
+    } else {
+        std::fprintf(con,
+                     "Settings: '%s' sets nothing: no line of it names a setting (a settings file "
+                     "is 8-bit text of \"[section]\" and \"name=value\" lines, as -x writes it); "
+                     "every stage stays switched off, as with an empty settings file.\n",
+                     path.c_str());
+    }
+    if (!quiet) std::fputs("\n", con);
+}
+
 // The export of -x and -X; false when the file could not be written (the
 // console says so).
 bool export_settings(const CommandLineOptions& options, SettingsSeam& settings, std::FILE* con) {
@@ -331,15 +352,19 @@ int run(int argc, char** argv, Run& run, int closed_streams, ProgramOutput outpu
     // run does not mention it.
     const bool quietly_missing =
         options.quiet && options.settings_path == nullptr && !settings_file_exists(settings_path);
+    SettingsLoad loaded = SettingsLoad::Read;
     if (options.preset_selected()) {
         run.settings->apply_preset_by_index(*run.catalogue, options.preset_category,
                                             options.preset_row);
-    } else if (settings_path.empty() || quietly_missing ||
-               !run.settings->load_settings_file(settings_path, options.full_verbose)) {
+    } else if (settings_path.empty() || quietly_missing) {
         run.settings->apply_default_preset(*run.catalogue);
+    } else {
+        loaded = run.settings->load_settings_file(settings_path, options.full_verbose);
+        if (loaded == SettingsLoad::Unreadable) run.settings->apply_default_preset(*run.catalogue);
     }
     run.settings->read_from_state();
     if (options.full_verbose) std::fprintf(con, "%s\n\n", rule.c_str());
+    tell_settings_fallback(loaded, settings_path, options.quiet, *run.catalogue, con);
     if (options.verbose) run.settings->print_settings_summary(con);
 
     if (options.export_path != nullptr && !export_settings(options, *run.settings, con)) return 2;

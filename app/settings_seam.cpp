@@ -52,9 +52,12 @@ void SettingsSeam::create_parameter_set() {
     bind_display_sources(model_->parameters(), engine_);
 }
 
-bool SettingsSeam::load_settings_file(const std::string& path, bool listing) {
+SettingsLoad SettingsSeam::load_settings_file(const std::string& path, bool listing) {
     create_parameter_set();
-    return model_->load(path, listing);
+    if (!model_->load(path, listing)) return SettingsLoad::Unreadable;
+    const ParameterSet::ImportFindings& found = model_->parameters().last_import();
+    return found.text_lines > 0 && found.named_values == 0 ? SettingsLoad::NamedNothing
+                                                           : SettingsLoad::Read;
 }
 
 void SettingsSeam::apply_preset_by_index(PresetCatalogue& catalogue, int category, int row) {
@@ -66,6 +69,16 @@ void SettingsSeam::apply_default_preset(PresetCatalogue& catalogue) {
     create_parameter_set();
     catalogue.apply_builtin_preset(model_->parameters(), *preset_engine_, kGenericCategory,
                                    kDefaultPreset);
+}
+
+std::string SettingsSeam::default_preset_name(const PresetCatalogue& catalogue) {
+    if (catalogue.category_count() <= kGenericCategory) return "";
+    for (int r = 0; r < catalogue.row_count(kGenericCategory); ++r) {
+        const PresetEntry& row = catalogue.row(kGenericCategory, r);
+        if (row.id == kDefaultPreset)
+            return std::string(catalogue.category(kGenericCategory).name) + "/" + row.name;
+    }
+    return "";
 }
 
 void SettingsSeam::read_from_state() {

@@ -21,6 +21,13 @@ struct PresetEngine;
 // a file that exists but cannot be read is still told by the reader).
 bool settings_file_exists(const std::string& path);
 
+// What reading a settings file gave the run.
+enum class SettingsLoad : uint8_t {
+    Read,          // read, and it named settings
+    NamedNothing,  // read, but it holds text and no line of it names a setting
+    Unreadable,    // not read (the reader has said why); nothing changed
+};
+
 class SettingsSeam {
 public:
     // The settings are the engine's: its settings records, the RDS and
@@ -34,15 +41,20 @@ public:
     void create_parameter_set();
 
     // Reads a settings file into the parameters and on to the engine
-    // settings; true when it was read. When it cannot be opened the reader
-    // says so on standard error and nothing changes. `listing` prints every
-    // imported value as "Section:Name = value" (full verbose).
-    bool load_settings_file(const std::string& path, bool listing);
+    // settings. When it cannot be opened the reader says so on standard
+    // error and nothing changes. A file read whole counts as read even when
+    // it named nothing (the settings are then those the load starts from,
+    // every stage off); an empty file is read, as no text names nothing.
+    // `listing` prints every imported value as "Section:Name = value" (full
+    // verbose).
+    SettingsLoad load_settings_file(const std::string& path, bool listing);
 
     // Applies the preset of a catalogue row (-p), or the default preset,
     // Generic preset 0x1007 (soft), when no settings file was read.
     void apply_preset_by_index(PresetCatalogue& catalogue, int category, int row);
     void apply_default_preset(PresetCatalogue& catalogue);
+    // The default preset as -p names it: "category/row".
+    static std::string default_preset_name(const PresetCatalogue& catalogue);
 
     // Brings every parameter in line with the engine settings.
     void read_from_state();

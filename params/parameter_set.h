@@ -165,6 +165,16 @@ public:
     // The import of a document already read (import_settings_file reads the
     // file, then this).
     void import_settings_document(const SettingsDocument& document, int32_t group, bool verbose);
+    // What the last import found: the lines of its file that held anything
+    // but blanks (0 for a document imported as it is), and the values of
+    // the group its entries named, the older entries it converts included.
+    // A file with text lines that named nothing is no settings file of this
+    // program (a recording, random bytes, a text in another encoding).
+    struct ImportFindings {
+        int32_t text_lines = 0;
+        int32_t named_values = 0;
+    };
+    const ImportFindings& last_import() const { return last_import_; }
 
     // State read by the lists.
     uint8_t interface_unlocked() const { return unlocked_; }
@@ -261,6 +271,7 @@ private:
     // under single sideband.
     uint8_t asymmetry_told_ = 0;
     int alignment_faults_ = 0;
+    ImportFindings last_import_;
 };
 
 // The item as a given class, or null when it is absent or of another class.

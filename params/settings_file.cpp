@@ -83,6 +83,8 @@ namespace {
 class LineParser {
 public:
     explicit LineParser(SettingsDocument& d) : doc_(d) {}
+    // The lines that held anything but blanks.
+    int32_t text_lines() const { return text_lines_; }
     void feed(const char* data, size_t n) {
         for (size_t k = 0; k < n; ++k) {
             char c = data[k];
@@ -118,6 +120,7 @@ private:
         line_.clear();
     }
     void take(const std::string& line) {
+        if (line.find_first_not_of(" \t") != std::string::npos) ++text_lines_;
         if (line[0] == '[') {
             size_t close = line.find(']');
             section_ = close == std::string::npos ? std::string() : line.substr(1, close - 1);
@@ -132,6 +135,7 @@ private:
     std::string section_;
     std::string line_;
     size_t at_start_ = 0;  // bytes of the mark seen at the start
+    int32_t text_lines_ = 0;
 };
 
 bool path_exists(const std::string& path) {
@@ -156,8 +160,8 @@ bool read_bounded_file(const std::string& path, std::string& text, std::string& 
         if (bytes > 0) std::snprintf(held, sizeof held, "%lld bytes, ", bytes);
         char text_bytes[160];
         std::snprintf(text_bytes, sizeof text_bytes,
-                      "' holds %smore than the 4 MiB (%ld bytes) a settings file may hold.", held,
-                      kSettingsFileMaxBytes);
+                      "' holds %smore than the %ld MiB (%ld bytes) a settings file may hold.", held,
+                      kSettingsFileMaxBytes >> 20, kSettingsFileMaxBytes);
         reason = "'" + path + text_bytes;
     };
     struct stat st {};
@@ -222,10 +226,11 @@ bool sync_folder_of(const std::string& path, SaveStepHook on_step) {
 
 }  // namespace
 
-void parse_settings_text(const std::string& text, SettingsDocument& document) {
+void parse_settings_text(const std::string& text, SettingsDocument& document, int32_t* text_lines) {
     LineParser p(document);
     p.feed(text.data(), text.size());
     p.finish();
+    if (text_lines != nullptr) *text_lines = p.text_lines();
 }
 
 const char* next_embedded_line(char* buffer, const char* start, int32_t length, int32_t& position) {
@@ -240,7 +245,9 @@ const char* next_embedded_line(char* buffer, const char* start, int32_t length, 
     return buffer;
 }
 
-bool read_settings_file(bool embedded, const std::string& name, SettingsDocument& document) {
+bool read_settings_file(bool embedded, const std::string& name, SettingsDocument& document,
+                        int32_t* text_lines) {
+    if (text_lines != nullptr) *text_lines = 0;
     if (name.empty()) return false;
     if (embedded) return true;  // no embedded texts in this build: an empty text
     std::string text;
@@ -254,7 +261,7 @@ bool read_settings_file(bool embedded, const std::string& name, SettingsDocument
                      reason.c_str(), reason.empty() ? "" : "\n");
         return false;
     }
-    parse_settings_text(text, document);
+    parse_settings_text(text, document, text_lines);
     return true;
 }
 
@@ -580,6 +587,24 @@ void subtract_values_positive(const LegacyInput& in) {
     }
 }
 
+// The entries of older files that the conversions read although no item
+// of today carries them.
+struct OldEntry {
+    const char* section;
+    const char* key;
+};
+constexpr OldEntry kOldEntries[] = {
+    {"Multiband Compressor", "Equalize before multiband-compression"},
+    {"Pre Compressor", "Dual band"},
+    {"Pre Compressor", "Third band"},
+};
+
+int32_t old_entries_named(const SettingsDocument& doc) {
+    int32_t n = 0;
+    for (const OldEntry& e : kOldEntries) n += present(doc, e.section, e.key) ? 1 : 0;
+    return n;
+}
+
 struct LegacyConversion {
     // Before the document's values are read, so that a newer entry the
     // document also holds wins; else after, from the values read.
@@ -614,16 +639,21 @@ bool ParameterSet::import_settings_file(bool embedded, const std::string& path, 
     busy_ = 1;
     for (int k = 0; k < 100 && visibility_running_; ++k) ::usleep(1000);
     SettingsDocument doc;
-    if (!read_settings_file(embedded, path, doc)) {
+    int32_t text_lines = 0;
+    if (!read_settings_file(embedded, path, doc, &text_lines)) {
+        last_import_ = ImportFindings{};
         busy_ = 0;
         return false;
     }
     import_settings_document(doc, g, verbose);
+    last_import_.text_lines = text_lines;
     return true;
 }
 
 void ParameterSet::import_settings_document(const SettingsDocument& doc, int32_t g, bool verbose) {
     busy_ = 1;
+    last_import_ = ImportFindings{};
+    if (imports_legacy(g)) last_import_.named_values = old_entries_named(doc);
     const bool full = g == kGroupAudio || g == kGroupAudioFm || g == kGroupAllSettings ||
                       g == kGroupConfiguration;
     const bool pnr = g == kSectionDehummer || full || g == kSectionRepair || g == kGroupRepair;
@@ -661,7 +691,10 @@ void ParameterSet::import_settings_document(const SettingsDocument& doc, int32_t
                 key.assign(p->value_name(i));
                 auto named = entries->find(key);
                 named_here = named != entries->end();
-                if (named_here) text = named->second;
+                if (named_here) {
+                    text = named->second;
+                    ++last_import_.named_values;
+                }
             }
             if (!import_value_text(*p, i, text.c_str())) continue;
             if (named_here && parameter_as<FloatParameter>(p) != nullptr)

@@ -17,8 +17,15 @@ class Parameter;
 class ParameterSet;
 
 inline constexpr size_t kSettingsLineMax = 65535;
-// The largest settings file read: a full export is a few hundred KB.
-inline constexpr long kSettingsFileMaxBytes = 4L << 20;
+// The largest settings file read, so that every export reads back. The
+// settings themselves are at most some 300 KB (3,405 entries, each value at
+// its longest: a string at its length limit, a number or list text of at
+// most 128 characters). The noise-reduction profiles are the rest: at most
+// 2 profiles x 8 channels x 4,608 bins x 3 lines of "Min 4607=" and a
+// "%f" value, 28 bytes with CR LF for the largest value the import keeps
+// (4294967296.000000), 58 bytes for the longest any float prints (-FLT_MAX):
+// 6.2 MB, or 12.9 MB. 16 MiB holds either.
+inline constexpr long kSettingsFileMaxBytes = 16L << 20;
 
 // Parses a file (falling back to "<path>.bak"), or an embedded text, into
 // `document`. Only a regular file of at most kSettingsFileMaxBytes is read
@@ -28,7 +35,10 @@ inline constexpr long kSettingsFileMaxBytes = 4L << 20;
 // refused (too large, not a regular file, the system's reason), then an
 // empty line, and returns false. This build carries no embedded texts: every embedded name reads as
 // an empty text (true).
-bool read_settings_file(bool embedded, const std::string& name, SettingsDocument& document);
+// `text_lines`, when given, receives the number of lines that held anything
+// but blanks.
+bool read_settings_file(bool embedded, const std::string& name, SettingsDocument& document,
+                        int32_t* text_lines = nullptr);
 
 // The next line of an embedded text of `length` characters at `start`,
 // from `position` on: copies into `buffer` (room for kSettingsLineMax
@@ -39,7 +49,8 @@ const char* next_embedded_line(char* buffer, const char* start, int32_t length, 
 
 // Parses settings text (any of CR LF, LF or CR line ends, a UTF-8 byte-order
 // mark at its start skipped) into `document`.
-void parse_settings_text(const std::string& text, SettingsDocument& document);
+void parse_settings_text(const std::string& text, SettingsDocument& document,
+                         int32_t* text_lines = nullptr);
 
 // Gives one value of a parameter the text a settings document holds for it,
 // unless the text reads as a number the value cannot hold ("nan", "inf" or

@@ -360,7 +360,9 @@ TEST_F(CommandLine, RunHeaderNamesStreamsAndSettings) {
     const RunResult quiet_named =
         run_vantrel(dir, {"-q", "-s", "missing.kvs", "in.wav", "out.wav"});
     EXPECT_EQ(quiet_named.exit_code, 0);
-    EXPECT_EQ(after_start(quiet_named.err), "Error: Could not open KVS file 'missing.kvs'\n\n");
+    EXPECT_EQ(after_start(quiet_named.err),
+              "Error: Could not open KVS file 'missing.kvs'\n\nSettings: the default preset GENERIC "
+              "PRESETS/Generic preset 0x1007 (soft) is used instead.\n");
     spill(dir.file("dsp_vantrel.ini"), "");
     const RunResult quiet_read = run_vantrel(dir, {"-q", "in.wav", "out.wav"});
     EXPECT_EQ(quiet_read.exit_code, 0);

@@ -4,9 +4,12 @@
 // codes.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -135,6 +138,123 @@ TEST_F(SettingsRun, ReadSettingsReachTheExport) {
     const RunResult audio = run_vantrel(dir, {"-s", "missing.kvs", "in.wav", "out.wav"});
     EXPECT_EQ(audio.exit_code, 0);
     EXPECT_NE(audio.err.find("Done.\n"), std::string::npos);
+}
+
+// A settings file that gives the run nothing is told, after the settings
+// line and in a quiet run too, with what the run uses instead; the exit
+// code stays 0. A file that cannot be read (the reader gives the system's
+// reason) is replaced by the default preset. A file that is read but holds
+// text of which no line names a setting (a recording given to -s, random
+// bytes, an export saved as UTF-16) leaves every stage off, as the load
+// starts from: the output is the input. An empty file, or one that names a
+// setting only by an older entry, is read without a word.
+TEST_F(SettingsRun, SettingsThatGiveTheRunNothingAreTold) {
+    const std::string exported = defaults();
+    ASSERT_FALSE(exported.empty());
+    // The default preset's output, and the input's bytes.
+    ASSERT_EQ(run_vantrel(dir, {"-q", "-p", "GEN/0x1007", "in.wav", "preset.wav"}).exit_code, 0);
+    const std::string preset_out = slurp(dir.file("preset.wav"));
+    const std::string input = slurp(dir.file("in.wav"));
+    ASSERT_FALSE(preset_out.empty());
+    ASSERT_NE(preset_out, input);
+
+    enum class Output : uint8_t { Input, DefaultPreset };
+    struct Case {
+        const char* name;
+        std::string path;
+        std::function<void(const std::string&)> prepare;  // makes the file at the path
+        std::string told;  // the lines after the settings line ("" for none)
+        Output output;
+    };
+    const std::string using_default =
+        "Settings: the default preset GENERIC PRESETS/Generic preset 0x1007 (soft) is used "
+        "instead.\n";
+    auto sets_nothing = [](const std::string& path) {
+        return "Settings: '" + path +
+               "' sets nothing: no line of it names a setting (a settings file is 8-bit text of "
+               "\"[section]\" and \"name=value\" lines, as -x writes it); every stage stays "
+               "switched off, as with an empty settings file.\n";
+    };
+    auto cannot_open = [&using_default](const std::string& path, const std::string& reason) {
+        return "Error: Could not open KVS file '" + path + "'\n" + reason + "\n" + using_default;
+    };
+    const std::string over_limit_path = dir.file("huge.kvs");
+    const Case cases[] = {
+        {"a recording given to -s", "in.wav", nullptr, sets_nothing("in.wav"), Output::Input},
+        {"random bytes", "random.kvs",
+         [](const std::string& p) {
+             std::string bytes;
+             uint32_t x = 2463534242u;
+             for (int i = 0; i < 4096; ++i) {
+                 x ^= x << 13;
+                 x ^= x >> 17;
+                 x ^= x << 5;
+                 bytes.push_back(static_cast<char>(x & 0xFF));
+             }
+             spill(p, bytes);
+         },
+         sets_nothing("random.kvs"), Output::Input},
+        {"an export saved as UTF-16", "utf16.kvs",
+         [&exported](const std::string& p) {
+             std::string wide = "\xFF\xFE";
+             for (char c : exported) {
+                 wide.push_back(c);
+                 wide.push_back('\0');
+             }
+             spill(p, wide);
+         },
+         sets_nothing("utf16.kvs"), Output::Input},
+        {"sections and keys of no setting", "unknown.kvs",
+         [](const std::string& p) {
+             spill(p, kvs({"; my settings", "[Nothing]", "Such=1"}));
+         },
+         sets_nothing("unknown.kvs"), Output::Input},
+        {"an empty file", "empty.kvs", [](const std::string& p) { spill(p, "\r\n \r\n"); }, "",
+         Output::Input},
+        {"an older entry only", "old.kvs",
+         [](const std::string& p) {
+             spill(p, kvs({"[Pre Compressor]", "Dual band=1"}));
+         },
+         "", Output::Input},
+        {"a folder", "folder.kvs",
+         [](const std::string& p) { ASSERT_EQ(::mkdir(p.c_str(), 0700), 0); },
+         cannot_open("folder.kvs", "'folder.kvs' is not a regular file.\n"), Output::DefaultPreset},
+        {"a FIFO", "fifo.kvs",
+         [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         cannot_open("fifo.kvs", "'fifo.kvs' is not a regular file.\n"), Output::DefaultPreset},
+        {"a read error (EIO)", "/proc/self/mem", nullptr,
+         cannot_open("/proc/self/mem", "'/proc/self/mem': Input/output error.\n"),
+         Output::DefaultPreset},
+        {"over the size limit", over_limit_path,
+         [](const std::string& p) { spill(p, std::string((16 << 20) + 1, '\n')); },
+         cannot_open(over_limit_path, "'" + over_limit_path +
+                                          "' holds 16777217 bytes, more than the 16 MiB "
+                                          "(16777216 bytes) a settings file may hold.\n"),
+         Output::DefaultPreset},
+        {"a missing file", "missing.kvs", nullptr, cannot_open("missing.kvs", ""),
+         Output::DefaultPreset},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.prepare) c.prepare(c.path[0] == '/' ? c.path : dir.file(c.path));
+        for (const bool quiet : {false, true}) {
+            SCOPED_TRACE(quiet ? "quiet" : "not quiet");
+            std::vector<std::string> args = {"-s", c.path, "in.wav", "out.wav"};
+            if (quiet) args.insert(args.begin(), "-q");
+            const RunResult r = run_vantrel(dir, args);
+            EXPECT_EQ(r.exit_code, 0) << r.err;
+            if (quiet) {
+                EXPECT_EQ(after_start(r.err), c.told);
+            } else {
+                // Right after the settings line, an empty line after it.
+                const std::string block = "\nusing settings from " + c.path + "\n\n" + c.told +
+                                          (c.told.empty() ? "" : "\n") + "Encountered RIFF/WAVE";
+                EXPECT_NE(r.err.find(block), std::string::npos) << r.err;
+            }
+            const std::string out = slurp(dir.file("out.wav"));
+            EXPECT_TRUE(out == (c.output == Output::Input ? input : preset_out));
+        }
+    }
 }
 
 TEST_F(SettingsRun, FailedExportEndsWithCodeTwo) {

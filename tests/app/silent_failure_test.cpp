@@ -100,12 +100,12 @@ TEST(HangsAndSilentFailures, BadSettingsSourcesAndOptionValuesAreToldNotFollowed
          false,
          ""},
         {"-s of a huge file was read whole",
-         [](const ScratchDir& d) { spill(d.file("huge.kvs"), std::string((4 << 20) + 1, '\n')); },
+         [](const ScratchDir& d) { spill(d.file("huge.kvs"), std::string((16 << 20) + 1, '\n')); },
          {"-s", "huge.kvs", "-x", "out.kvs"},
          0,
          cannot_open +
-             "huge.kvs'\n'huge.kvs' holds 4194305 bytes, more than the 4 MiB (4194304 bytes) a "
-             "settings file may hold.\n\n",
+             "huge.kvs'\n'huge.kvs' holds 16777217 bytes, more than the 16 MiB (16777216 bytes) "
+             "a settings file may hold.\n\n",
          false,
          ""},
         {"a byte-order mark lost the first section",

@@ -163,8 +163,10 @@ TEST(SettingsReader, OnlyBoundedRegularFilesAreRead) {
     write_bytes(dir.file("over_bound.kvs"), bound_text + "\n");
     // Only the backup is there, and it is over the bound: its reason is told.
     write_bytes(dir.file("only_backup.kvs.bak"), bound_text + "\n");
-    const std::string over = " holds 4194305 bytes, more than the 4 MiB (4194304 bytes) a settings "
-                             "file may hold.\n";
+    const std::string over = " holds " + std::to_string(kSettingsFileMaxBytes + 1) +
+                             " bytes, more than the 16 MiB (" +
+                             std::to_string(kSettingsFileMaxBytes) +
+                             " bytes) a settings file may hold.\n";
     struct Case {
         std::string path;
         bool read;
