@@ -192,6 +192,10 @@ struct MonitorSwitches {
     int32_t output_state = 2;
     float tap_gain = 1.0f;     // of the tilt recorders
     float meter_rate = -1.0f;  // the rate of what the output RMS meter is fed
+    // What the delossifier holds the programme back by (samples) while it
+    // and its pre-ringing killer are on, else 0: the recorders' display
+    // delays count it.
+    int32_t delossifier_delay = 0;
     TapSet* taps = nullptr;
     TiltFilter* tilt = nullptr;
     OutputRmsMeter* meter = nullptr;

@@ -878,6 +878,55 @@ TEST_F(FrameworkTaps, TheStatisticsFramesCountUntilTheMonitorsReport) {
     }
 }
 
+// The display delays the monitors give the input recorders: the base overlap
+// (2,048 frames at 44.1 kHz), or half of it for the slow recorder, plus
+// the delossifier's delay while the delossifier and its pre-ringing killer
+// are both on in the chain's settings.
+TEST_F(FrameworkTaps, TheDisplayDelaysCountTheDelossifiersDelay) {
+    struct Case {
+        const char* name;
+        uint8_t delossifier, killer;
+        bool with_switches;
+        int32_t held;  // samples the delays count
+    };
+    constexpr int32_t kDelay = 3000;
+    const Case cases[] = {
+        {"both on", 1, 1, true, kDelay},
+        {"killer off", 1, 0, true, 0},
+        {"delossifier off", 0, 1, true, 0},
+        {"no switch record", 1, 1, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto taps = std::make_unique<TapSet>(ctx.context);
+        ClipFlagChain chain({});
+        ChainConfig switches;
+        switches.dl_delay = kDelay;
+        ChainSettings chain_settings;
+        chain_settings.delossifier.DLPrEnab = c.delossifier;
+        chain_settings.delossifier.DLPrEnabPreRing = c.killer;
+        Framework framework(kShortRingLive, test_fft_specs());
+        FrameworkProbe fw(framework);
+        framework.attach({&chain, c.with_switches ? &switches : nullptr, &chain_settings, nullptr});
+        FrameworkSettings settings;
+        settings.geometry = plain_geometry();
+        settings.taps = taps.get();
+        framework.configure(settings);
+        for (int k = 0; k < 2; ++k) {
+            fw.block_start = 2048 * k;
+            hand_off(fw);
+        }
+        fw.stop.store(1);
+        fw.events[0].output_ready.set();
+        fw.collect_thread.join();
+        const float rate = 44100.0f;
+        EXPECT_FLOAT_EQ(taps->recorder(TapSet::kInputTapSlot)->delay.load(),
+                        static_cast<float>(2048 + c.held) / rate);
+        EXPECT_FLOAT_EQ(taps->recorder(TapSet::kSlowTapSlot)->delay.load(),
+                        static_cast<float>(1024 + c.held) / rate);
+    }
+}
+
 // The records that each chain thread (or the feed and the collect thread for
 // one chain) writes at every block: no 64-byte line holds parts of two
 // chains' records, so one chain's writes never take a line from another's
