@@ -453,7 +453,10 @@ void ProcessingChain::measure_output_power(const OutputPowerBlock& output) {
     for (int32_t j = 0; j < output.frames; ++j) {
         const float* f = output.ring + static_cast<std::size_t>(frame) *
                                            static_cast<std::size_t>(output.frame_floats);
-        bs412.push_stereo_power(f[0], f[output.second_channel]);
+        if (output.stereo != 0)
+            bs412.push_stereo_power(f[0], f[output.second_channel]);
+        else
+            bs412.push_power_sample(f[0]);
         if (++frame >= output.ring_frames) frame = 0;
     }
     bs412.end_power_block(output.sequence);

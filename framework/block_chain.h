@@ -92,6 +92,7 @@ struct OutputPowerBlock {
     int32_t first_frame = 0;
     int32_t frames = 0;
     int32_t second_channel = 1;  // the channel measured with channel 0
+    uint8_t stereo = 1;          // 0: the power of channel 0 alone
     int64_t sequence = 0;
     float rate = 0.0f;  // of the ring (Hz)
 };

@@ -4,7 +4,7 @@
 // transmitter output, the monitored audio and the third output), the FM
 // spectrum analyser, the output RMS meter and, while it is switched on, the
 // output tilt filter with its two recorders; then the recorders' read
-// positions follow the block's latency.
+// positions follow the block's latency (with the delossifier's delay).
 #include <algorithm>
 
 #include "engine/config/engine_objects.h"
@@ -133,10 +133,12 @@ void Framework::run_monitors(int i, const DeliveredBlock& d) {
         push(taps, TapSet::kThirdOutputTapSlot + 1, ch1, n, b);
     }
 
-    // The display delays of the block's latency (seconds at the base rate).
+    // The display delays of the block's latency (seconds at the base rate):
+    // the overlap, or half of it, and what the delossifier holds back.
     const float r = std::max(1.0f, d.base_rate);
     const float overlap = static_cast<float>(d.base_overlap);
-    taps.resize(overlap / r, 0.5f * overlap / r, b);
+    const float held = static_cast<float>(m.delossifier_delay);
+    taps.resize((overlap + held) / r, (0.5f * overlap + held) / r, b);
     stats_frames = 0;
 }
 

@@ -473,6 +473,9 @@ ChainBlockParams Framework::block_params_now() const {
     p.monitor.output_state = output_state;
     p.monitor.taps = taps;
     p.monitor.tilt = tilt;
+    if (p.has_switches && settings != nullptr && settings->delossifier.DLPrEnab != 0 &&
+        settings->delossifier.DLPrEnabPreRing != 0)
+        p.monitor.delossifier_delay = p.switches.dl_delay;
     // The tilt recorders take the stream scale of the stream slots.
     if (stream_slots != nullptr) p.monitor.tap_gain = stream_slots->stream_scale;
     return p;

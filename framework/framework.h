@@ -192,6 +192,10 @@ struct MonitorSwitches {
     int32_t output_state = 2;
     float tap_gain = 1.0f;     // of the tilt recorders
     float meter_rate = -1.0f;  // the rate of what the output RMS meter is fed
+    // What the delossifier holds the programme back by (samples) while it
+    // and its pre-ringing killer are on, else 0: the recorders' display
+    // delays count it.
+    int32_t delossifier_delay = 0;
     TapSet* taps = nullptr;
     TiltFilter* tilt = nullptr;
     OutputRmsMeter* meter = nullptr;
@@ -559,6 +563,12 @@ private:
     // the block statistics were last reported (the display delays set).
     // Collect thread only; held at the largest value while nothing reports.
     int32_t stats_frames = 0;
+    // The stereo flag of the output's multiplex power measurement: while
+    // set, BS.412 measures the multiplex power of channel 0 with its
+    // second channel; while clear, the power of channel 0 of the first
+    // output alone. A block whose output meter is off copies into it
+    // whether its multiplex power is measured. Collect thread only.
+    uint8_t power_stereo = 1;
     // Chains that have had a block: until then a chain's delivery record is
     // the initial one, which points at ring frames the collect thread may
     // still be writing, so a hop read from it is silence.

@@ -36,17 +36,19 @@ int32_t order_step(int32_t factor) {
 // output ring (the transmitter output or the pre-emphasised third output):
 // every frame's multiplex power from channel 0 and the second channel of
 // the transmitter output or the last channel of the third (channel 0 twice
-// for one channel), published under the block's number.
-OutputPort measured_ring(PowerFeed feed) {
-    return feed == PowerFeed::ThirdOutput ? OutputPort::Third : OutputPort::Transmitter;
+// for one channel), published under the block's number. Without the
+// stereo flag: the power of channel 0 of the transmitter output alone.
+OutputPort measured_ring(PowerFeed feed, bool stereo) {
+    return stereo && feed == PowerFeed::ThirdOutput ? OutputPort::Third : OutputPort::Transmitter;
 }
 
 // One hop of the measured ring as the chain measures it: from the block's
 // delivery frame, channel 0 with channel 1 (the transmitter ring) or with
-// the last channel (the third output; channel 0 twice for one channel).
-OutputPowerBlock power_block(const DeliveredBlock& d, const float* ring, int32_t first,
+// the last channel (the third output; channel 0 twice for one channel), or
+// channel 0 alone at the transmitter ring's rate.
+OutputPowerBlock power_block(const DeliveredBlock& d, bool stereo, const float* ring, int32_t first,
                              int32_t length) {
-    const OutputPort r = measured_ring(d.power_feed);
+    const OutputPort r = measured_ring(d.power_feed, stereo);
     const int32_t channels = std::clamp(d.channels, 1, kFrameworkChannels);
     const int32_t size = std::clamp(d.size[r], 0, kChainBufferFloats);
     OutputPowerBlock out;
@@ -56,8 +58,9 @@ OutputPowerBlock power_block(const DeliveredBlock& d, const float* ring, int32_t
     out.first_frame = floor_mod(first, length);
     out.frames = size - std::clamp(d.overlap[r], 0, size);
     out.second_channel = r == OutputPort::Transmitter ? std::min(channels - 1, 1) : channels - 1;
+    out.stereo = stereo ? 1 : 0;
     out.sequence = d.sequence;
-    out.rate = d.power_rate;
+    out.rate = stereo ? d.power_rate : d.internal_base_rate;
     return out;
 }
 
@@ -392,13 +395,16 @@ void Framework::collect_loop() {
                 }
                 // BS.412 measures the finished output before the chain may
                 // take its next block, so the chain's block kFeedLag blocks
-                // later always finds it measured.
+                // later always finds it measured. With the output meter
+                // off, the stereo flag follows the multiplex power switch.
+                if (d.monitor.meter_on == 0) power_stereo = d.power_feed != PowerFeed::None ? 1 : 0;
                 if (d.power_feed != PowerFeed::None && chain != nullptr &&
                     chain->measures_output_power()) {
-                    const OutputPort r = measured_ring(d.power_feed);
+                    const bool stereo = power_stereo != 0;
+                    const OutputPort r = measured_ring(d.power_feed, stereo);
                     if (d.fed[r])
                         chain->measure_output_power(
-                            power_block(d, output_rings[r].get(), delivery[i][r], L));
+                            power_block(d, stereo, output_rings[r].get(), delivery[i][r], L));
                     if (stage_timer != nullptr)
                         stage_timer->add_collect_work(timer_place, EngineWork::PowerMeasurement,
                                                       since);

@@ -3,6 +3,7 @@
 #include "params/layout_items.h"
 #include "params/noise_profiles.h"
 #include "params/parameter_set.h"
+#include "params/text_format.h"
 #include "params/value_parameters.h"
 
 #include <cerrno>
@@ -30,9 +31,8 @@ bool non_finite_number(const Parameter& p, const char* text) {
     const bool int_row = kind == ParameterKind::Int || kind == ParameterKind::HexMask ||
                          kind == ParameterKind::Digits;
     if ((!float_row && !int_row) || text == nullptr) return false;
-    char* end = nullptr;
-    const double v = std::strtod(text, &end);
-    if (end == text) return false;  // no number at all: the row's own reading ignores it
+    // Read as the row reads it (a text without a number reads as 0).
+    const double v = read_atof(text);
     return float_row ? !std::isfinite(static_cast<float>(v)) : !std::isfinite(v);
 }
 

@@ -1,10 +1,16 @@
 #include "params/text_format.h"
 
+#include <algorithm>
 #include <charconv>
+#include <climits>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+
+#include <locale.h>
 
 namespace vantrel {
 
@@ -42,6 +48,32 @@ std::optional<double> parse_number(const char* text) {
     if (r.ec == std::errc::result_out_of_range) return std::nullopt;
     if (r.ec != std::errc() || !std::isfinite(v)) return std::nullopt;
     return negative ? -v : v;
+}
+
+namespace {
+
+// The "C" locale, made once for the readers below (null when it cannot be
+// made: the process locale, which stays "C" unless something sets it).
+locale_t c_locale() {
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return c;
+}
+
+}  // namespace
+
+double read_atof(const char* text) {
+    if (text == nullptr) return 0.0;
+    const locale_t c = c_locale();
+    return c != static_cast<locale_t>(nullptr) ? strtod_l(text, nullptr, c)
+                                               : std::strtod(text, nullptr);
+}
+
+int32_t read_atoi(const char* text) {
+    if (text == nullptr) return 0;
+    const locale_t c = c_locale();
+    const long v = c != static_cast<locale_t>(nullptr) ? strtol_l(text, nullptr, 10, c)
+                                                       : std::strtol(text, nullptr, 10);
+    return static_cast<int32_t>(std::clamp<long>(v, INT32_MIN, INT32_MAX));
 }
 
 void format_trimmed(char* out, size_t size, double value, int decimals) {

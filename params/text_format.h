@@ -15,12 +15,24 @@ namespace vantrel {
 // `dst` and terminates it; `dst` must hold max_chars + 1 characters.
 void copy_cut(char* dst, const char* src, size_t max_chars);
 
-// Reads a decimal number the way the C library's atof reads it in the "C"
-// locale (leading white space, an optional sign, digits, a fraction and an
-// exponent; anything after the number is ignored). Returns nothing when no
-// number starts the text, or when it is not finite (NaN, infinity, or out of
-// the double range).
+// Reads a decimal number (leading white space, an optional sign, digits, a
+// fraction and an exponent; anything after the number is ignored; not the
+// hexadecimal form). Returns nothing when no number starts the text, or
+// when it is not finite (NaN, infinity, or out of the double range).
 std::optional<double> parse_number(const char* text);
+
+// What the C library's atof gives for `text` in the "C" locale, whatever
+// the process locale: decimal and hexadecimal numbers ("0x1p4" is 16),
+// "inf", "infinity" and "nan" in any case, anything after the number
+// ignored, 0.0 when no number starts the text (null reads as empty), an
+// infinity beyond the double range. The settings texts of the value items
+// are read so.
+double read_atof(const char* text);
+
+// What the C library's atoi gives for `text` in the "C" locale: a decimal
+// integer (anything after it ignored; 0 when none), held at the 32-bit
+// range.
+int32_t read_atoi(const char* text);
 
 // `value` printed with "%.<decimals>f" in the "C" form, then trailing zeros
 // and a trailing point removed; an empty result becomes "0". 2.0 gives "2",

@@ -46,11 +46,11 @@ int64_t trunc_to_i64(double x) {
     return int64_t(x);
 }
 
-// Reads a settings number that must be usable as a float.
+// Reads a settings number as a float, by the C library's atof (a text
+// without a number reads as 0); false when it is not a finite float (NaN,
+// an infinity, or beyond the float range), which leaves a value unchanged.
 bool read_float(const char* text, float& out) {
-    auto v = parse_number(text);
-    if (!v) return false;
-    float f = float(*v);
+    const float f = float(read_atof(text));
     if (!std::isfinite(f)) return false;
     out = f;
     return true;
@@ -67,7 +67,8 @@ BoolParameter::BoolParameter(TextArea* area, int32_t id, uint8_t value, uint8_t 
       value_(value != 0),
       default_value_(value != 0),
       second_default_(value != 0),
-      reference_(value != 0) {
+      reference_(value != 0),
+      section_switch_(section_switch) {
     kind_ = ParameterKind::Bool;
     remote_settable_ = 1;
 }
@@ -99,11 +100,8 @@ const char* BoolParameter::value_text(int) {
 }
 
 void BoolParameter::set_value_text(int, const char* text) {
-    if (text && *text) {
-        auto v = parse_number(text);
-        if (!v) return;  // not a number: unchanged
-        set_value(trunc_to_i64(*v) != 0);
-    }
+    // The C library's atoi: a text without a number reads as 0.
+    if (text && *text) set_value(read_atoi(text) != 0);
     reference_ = value_;
 }
 
@@ -250,9 +248,7 @@ const char* FloatParameter::format_value(int consumer, int variant) {
 
 void FloatParameter::set_display_text(const char* text) {
     if (!text || !*text) return;
-    auto n = parse_number(text);
-    if (!n) return;
-    float x = float(*n / factor1_ / factor2_);
+    float x = float(read_atof(text) / factor1_ / factor2_);
     if (min_ <= x && x <= max_) set_value(x);
 }
 
@@ -301,9 +297,7 @@ const char* GainParameter::format_value(int consumer, int variant) {
 
 void GainParameter::set_display_text(const char* text) {
     if (!text || !*text) return;
-    auto n = parse_number(text);
-    if (!n) return;
-    float x = float(std::pow(10.0, *n / factor2_ * 0.05));
+    float x = float(std::pow(10.0, read_atof(text) / factor2_ * 0.05));
     if (min_ <= x && x <= max_) set_value(x);
 }
 
@@ -380,9 +374,9 @@ const char* IntParameter::value_text(int) {
 
 void IntParameter::set_value_text(int, const char* text) {
     if (!text || !*text) return;
-    auto v = parse_number(text);
-    if (!v) return;
-    set_value(clamp_to_limits(trunc_to_i64(*v)));
+    const double v = read_atof(text);
+    if (!std::isfinite(v)) return;
+    set_value(clamp_to_limits(trunc_to_i64(v)));
     reference_ = value_;
 }
 
@@ -423,9 +417,7 @@ const char* IntParameter::format_value(int consumer, int variant) {
 
 void IntParameter::set_display_text(const char* text) {
     if (!text || !*text) return;
-    char* end = nullptr;
-    long long n = std::strtoll(text, &end, 10);
-    if (end == text || n < INT32_MIN || n > INT32_MAX) return;
+    const int64_t n = read_atoi(text);
     if (min_ <= n && n <= max_) set_value(n);
 }
 
@@ -445,7 +437,8 @@ HexMaskParameter::HexMaskParameter(TextArea* area, int32_t id, int32_t digits, i
                                    const KeyBlock& keys, const char* section, const char* name,
                                    const LabelBlock& labels)
     : IntParameter(area, id, 0, hex_max(digits), hex_max(digits), value, keys, section, name,
-                   labels) {
+                   labels),
+      digits_(digits) {
     kind_ = ParameterKind::HexMask;
 }
 
@@ -458,7 +451,8 @@ DigitsParameter::DigitsParameter(TextArea* area, int32_t id, int32_t digits, int
                                  const KeyBlock& keys, const char* section, const char* name,
                                  const LabelBlock& labels)
     : IntParameter(area, id, 0, decimal_max(digits), decimal_max(digits), value, keys, section,
-                   name, labels) {
+                   name, labels),
+      digits_(digits) {
     kind_ = ParameterKind::Digits;
 }
 
@@ -715,7 +709,10 @@ EqualizerParameter::EqualizerParameter(TextArea* area, int32_t id, uint8_t style
       value_(source),
       default_value_(source),
       second_default_(source),
-      reference_(source) {
+      reference_(source),
+      style_(style),
+      curve_flag_(static_cast<uint8_t>(source.version)),
+      extra_(extra) {
     kind_ = ParameterKind::Equalizer;
     remote_settable_ = 1;
     for (auto* c : {&value_, &default_value_, &second_default_, &reference_}) {

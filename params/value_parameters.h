@@ -4,8 +4,9 @@
 // and 4) and the reference, the value last taken as the user's own (mode 2).
 // Values travel to and from settings files as text: floats "%.09f" trimmed,
 // integers "%lld", equaliser points "%.7f" trimmed, list entries by text.
-// A settings text that holds no number, or a number that is not finite,
-// leaves the value (and its reference) unchanged.
+// A settings text is read by the C library's atof in the "C" locale (atoi
+// for a switch): a text without a number reads as 0, a number that is not
+// finite (NaN, an infinity) leaves the value (and its reference) unchanged.
 
 #include "settings/band_settings.h"
 #include "params/parameter.h"
@@ -47,9 +48,13 @@ public:
     uint8_t reference() const { return reference_; }
     bool is_on_and_enabled() const { return enabled() && value_ != 0; }
     bool is_off_and_enabled() const { return enabled() && value_ == 0; }
+    // Given at construction (set on the Enabled switches of processing
+    // sections, among others); kept for the interface.
+    uint8_t section_switch() const { return section_switch_; }
 
 private:
     uint8_t value_, default_value_, second_default_, reference_;
+    uint8_t section_switch_;
 };
 
 // Number with limits, a display precision and a position curve.
@@ -172,8 +177,10 @@ public:
                      const KeyBlock& keys, const char* section, const char* name,
                      const LabelBlock& labels);
     const char* display_value() override;
+    int32_t digits() const { return digits_; }
 
 private:
+    int32_t digits_;
 };
 
 // Number of N decimal digits.
@@ -181,8 +188,10 @@ class DigitsParameter : public IntParameter {
 public:
     DigitsParameter(TextArea* area, int32_t id, int32_t digits, int64_t value, const KeyBlock& keys,
                     const char* section, const char* name, const LabelBlock& labels);
+    int32_t digits() const { return digits_; }
 
 private:
+    int32_t digits_;
 };
 
 // Text of at most `max_length` characters.
@@ -316,13 +325,21 @@ public:
     int32_t band_setting() const { return value_.mode; }
     const EqualizerCurve& reference_curve() const { return reference_; }
     void set_level(float x);
+    // Kept for the interface: the style byte and the extra number given at
+    // construction, and the flag byte of the source curve.
+    uint8_t style() const { return style_; }
+    uint8_t curve_flag() const { return curve_flag_; }
+    int32_t extra() const { return extra_; }
 
 private:
     void set_point(int i, float v);
 
     int32_t point_count_;
     EqualizerCurve value_, default_value_, second_default_, reference_;
+    uint8_t style_;
+    uint8_t curve_flag_;
     char point_text_[kNameSize + 32] = {};
+    int32_t extra_;
     uint8_t has_second_default_ = 0;
 };
 

@@ -128,6 +128,33 @@ TEST(HostileRun, NonFiniteSettingsAreRefusedByName) {
     }
 }
 
+// A settings number is read as the C library reads one: a hexadecimal
+// number is the number it writes ("0x1p4" is 16, not 0, which would mute
+// the programme), and a text without a number reads as 0. Each run gives
+// the same bytes as the decimal value it reads as; 16 and 1 differ.
+TEST(HostileRun, SettingsNumbersReadAsTheCLibraryReadsThem) {
+    struct Case {
+        const char* value;
+        const char* same_as;
+    };
+    const Case cases[] = {{"0x1p4", "16"}, {"loud", "0"}};
+    Scene s;
+    s.write("in.wav", tone_wav(0.25));
+    bool hung = false;
+    const auto run_with = [&](const std::string& name, const std::string& value) {
+        s.write(name + ".kvs", kvs({"[Common]", "Pre amplifier=" + value}));
+        const RunResult r = s.run({"-q", "-s", name + ".kvs", "in.wav", name + ".wav"}, hung);
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        return s.read(name + ".wav");
+    };
+    EXPECT_FALSE(run_with("sixteen", "16") == run_with("one", "1")) << "the row has an effect";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_TRUE(run_with("typed", c.value) == run_with("decimal", c.same_as));
+    }
+}
+
 // ------------------------------------------------------------ file-size limit
 
 TEST(HostileRun, AFileSizeLimitIsAFullDisk) {

@@ -878,6 +878,143 @@ TEST_F(FrameworkTaps, TheStatisticsFramesCountUntilTheMonitorsReport) {
     }
 }
 
+// The display delays the monitors give the input recorders: the base overlap
+// (2,048 frames at 44.1 kHz), or half of it for the slow recorder, plus
+// the delossifier's delay while the delossifier and its pre-ringing killer
+// are both on in the chain's settings.
+TEST_F(FrameworkTaps, TheDisplayDelaysCountTheDelossifiersDelay) {
+    struct Case {
+        const char* name;
+        uint8_t delossifier, killer;
+        bool with_switches;
+        int32_t held;  // samples the delays count
+    };
+    constexpr int32_t kDelay = 3000;
+    const Case cases[] = {
+        {"both on", 1, 1, true, kDelay},
+        {"killer off", 1, 0, true, 0},
+        {"delossifier off", 0, 1, true, 0},
+        {"no switch record", 1, 1, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto taps = std::make_unique<TapSet>(ctx.context);
+        ClipFlagChain chain({});
+        ChainConfig switches;
+        switches.dl_delay = kDelay;
+        ChainSettings chain_settings;
+        chain_settings.delossifier.DLPrEnab = c.delossifier;
+        chain_settings.delossifier.DLPrEnabPreRing = c.killer;
+        Framework framework(kShortRingLive, test_fft_specs());
+        FrameworkProbe fw(framework);
+        framework.attach({&chain, c.with_switches ? &switches : nullptr, &chain_settings, nullptr});
+        FrameworkSettings settings;
+        settings.geometry = plain_geometry();
+        settings.taps = taps.get();
+        framework.configure(settings);
+        for (int k = 0; k < 2; ++k) {
+            fw.block_start = 2048 * k;
+            hand_off(fw);
+        }
+        fw.stop.store(1);
+        fw.events[0].output_ready.set();
+        fw.collect_thread.join();
+        const float rate = 44100.0f;
+        EXPECT_FLOAT_EQ(taps->recorder(TapSet::kInputTapSlot)->delay.load(),
+                        static_cast<float>(2048 + c.held) / rate);
+        EXPECT_FLOAT_EQ(taps->recorder(TapSet::kSlowTapSlot)->delay.load(),
+                        static_cast<float>(1024 + c.held) / rate);
+    }
+}
+
+// A chain that measures the output's multiplex power and writes down how
+// each block's hop came to it.
+class PowerChain final : public BlockChain {
+public:
+    struct Seen {
+        uint8_t stereo;
+        float rate;
+    };
+    void configure(const ChainSetup&) override {}
+    void prepare_block(int, const ChainBlockStart&) override {}
+    void run_prechain(int, float*) override {}
+    void run_main_chain(int, MainChainBlock&) override {}
+    bool take_claim_failure(int) override { return false; }
+    void release_block(int) override {}
+    void release_faulted_block(int, int32_t) override {}
+    void release_pipeline() override {}
+    void run_multiplex_step(int, const MultiplexStep&) override {}
+    CompositeEncoder* multiplex_encoder(int) override { return nullptr; }
+    uint8_t quadrature_insert(int) const override { return 0; }
+    WorkTimer* work_timer() const override { return nullptr; }
+    bool measures_output_power() const override { return true; }
+    int32_t pipeline_slots() const override { return kFrameworkPipelineSlots; }
+    void measure_output_power(const OutputPowerBlock& output) override {
+        seen.push_back({output.stereo, output.rate});  // collect thread only
+    }
+    std::vector<Seen> seen;
+};
+
+// The stereo flag of the power measurement starts set and, while a block's
+// output meter is off, follows whether that block's multiplex power is
+// measured at all. Cleared so, it stays clear through blocks with the meter
+// on: they are measured on channel 0 of the transmitter output alone, at
+// that output's rate (176.4 kHz), even when the measured output is the
+// third one (pre-emphasis without a pre-emphasised transmitter output).
+TEST_F(FrameworkTaps, ThePowerMeasurementsStereoFlagFollowsTheMultiplexPowerSwitch) {
+    struct Block {
+        uint8_t meter_on;
+        PowerFeed feed;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Block> blocks;
+        std::vector<uint8_t> stereo;  // of each measured block
+    };
+    constexpr PowerFeed kNone = PowerFeed::None;
+    constexpr PowerFeed kFirst = PowerFeed::FirstOutput;
+    constexpr PowerFeed kThird = PowerFeed::ThirdOutput;
+    const Case cases[] = {
+        {"meter on throughout", {{1, kFirst}, {1, kFirst}, {1, kFirst}}, {1, 1, 1}},
+        {"meter off, measured", {{0, kFirst}, {0, kThird}, {0, kFirst}}, {1, 1, 1}},
+        {"cleared, then the meter on", {{0, kNone}, {1, kFirst}, {1, kThird}}, {0, 0}},
+        {"cleared, then set again", {{0, kNone}, {1, kFirst}, {0, kFirst}, {1, kFirst}}, {0, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto taps = std::make_unique<TapSet>(ctx.context);
+        PowerChain chain;
+        ChainConfig switches;
+        switches.bs412_levels.output_rate = 44100.0f;  // the third output's
+        ChainSettings chain_settings;
+        chain_settings.fm_encoder.FmEnab = 1;  // the transmitter rings are fed
+        Framework framework(kShortRingLive, test_fft_specs());
+        FrameworkProbe fw(framework);
+        framework.attach({&chain, &switches, &chain_settings, nullptr});
+        FrameworkSettings settings;
+        settings.geometry = plain_geometry();
+        settings.taps = taps.get();
+        for (std::size_t k = 0; k < c.blocks.size(); ++k) {
+            settings.monitor.meter_on = c.blocks[k].meter_on;
+            framework.configure(settings);
+            switches.power_feed = c.blocks[k].feed;
+            switches.bs412_levels.output_rate = c.blocks[k].feed == kThird ? 44100.0f : 176400.0f;
+            fw.block_start = 2048 * static_cast<int32_t>(k);
+            hand_off(fw);
+        }
+        fw.stop.store(1);
+        fw.events[0].output_ready.set();
+        fw.collect_thread.join();
+        ASSERT_EQ(chain.seen.size(), c.stereo.size());
+        for (std::size_t k = 0; k < c.stereo.size(); ++k) {
+            EXPECT_EQ(chain.seen[k].stereo, c.stereo[k]) << "measured block " << k;
+            if (c.stereo[k] == 0) {
+                EXPECT_EQ(chain.seen[k].rate, 176400.0f) << "measured block " << k;
+            }
+        }
+    }
+}
+
 // The records that each chain thread (or the feed and the collect thread for
 // one chain) writes at every block: no 64-byte line holds parts of two
 // chains' records, so one chain's writes never take a line from another's

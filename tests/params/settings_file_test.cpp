@@ -396,7 +396,7 @@ TEST_F(RoundTrip, CurvePointsWithTheSameNameAreWrittenOnce) {
 TEST_F(RoundTrip, MissingKeysAndUnusableValuesLeaveParametersAlone) {
     std::string path = dir.file("partial.kvs");
     write_bytes(path,
-                "[Fixture]\r\nReal=nan\r\nGain=inf\r\nCount=abc\r\nSwitch=\r\nChoice=Nope\r\n"
+                "[Fixture]\r\nReal=nan\r\nGain=inf\r\nCount=-1e999\r\nSwitch=\r\nChoice=Nope\r\n"
                 "Unknown=1\r\n[Bands]\r\nBand 2 level=1e999\r\nBand 3 level=4\r\n");
     auto* real = parameter_as<FloatParameter>(source.get(2));
     real->set_value(3.0f);
@@ -410,6 +410,26 @@ TEST_F(RoundTrip, MissingKeysAndUnusableValuesLeaveParametersAlone) {
     EXPECT_EQ(parameter_as<FloatParameter>(source.get(111))->value(), 2.0f);
     EXPECT_EQ(parameter_as<FloatParameter>(source.get(112))->value(), 4.0f);
     EXPECT_EQ(source_places.real, 3.0f);  // applied as it stands
+}
+
+// The file's numbers are read as the rows read them, by the C library's
+// rules: a hexadecimal number is a number, and a text without one reads
+// as 0.
+TEST_F(RoundTrip, NumbersReadByTheCLibrarysRules) {
+    std::string path = dir.file("hex.kvs");
+    write_bytes(path,
+                "[Fixture]\r\nReal=0x1p2\r\nGain=0x1p1\r\nCount=loud\r\nDigits=0x10\r\n"
+                "Switch=loud\r\n[Bands]\r\nBand 2 level=0X1.8p1\r\n");
+    parameter_as<BoolParameter>(source.get(1))->set_value(1);
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(source.import_settings_file(false, path, kGroupConfiguration, false));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(parameter_as<FloatParameter>(source.get(2))->value(), 4.0f);
+    EXPECT_EQ(parameter_as<FloatParameter>(source.get(3))->value(), 2.0f);
+    EXPECT_EQ(parameter_as<IntParameter>(source.get(5))->value(), 0);
+    EXPECT_EQ(parameter_as<IntParameter>(source.get(7))->value(), 16);
+    EXPECT_EQ(parameter_as<BoolParameter>(source.get(1))->value(), 0);
+    EXPECT_EQ(parameter_as<FloatParameter>(source.get(111))->value(), 3.0f);
 }
 
 TEST_F(RoundTrip, FailedImportChangesNothing) {

@@ -57,11 +57,12 @@ TEST_F(Values, FloatTextRoundTripsExactly) {
     }
 }
 
-// Text that holds no number, or a number that is not finite, must leave the
-// value and its reference alone, for every class that reads numbers.
-TEST_F(Values, UnusableNumbersLeaveValuesUnchanged) {
-    const char* bad[] = {"abc", "nan", "NaN", "inf", "-inf", "infinity", "1e999", "-1e400",
-                         "+", ".", "  ", "--1", "x1"};
+// A number that is not finite (NaN, an infinity, or beyond the range of a
+// float for the float and curve items) must leave the value and its
+// reference alone, for every class that reads numbers by atof.
+TEST_F(Values, NonFiniteNumbersLeaveValuesUnchanged) {
+    const char* bad[] = {"nan", "NaN", " -nan(12)", "inf", "-inf", "infinity", "1e999",
+                         "-1e400", "0x1p99999"};
     for (const char* t : bad) {
         auto f = make_float(1.5f);
         f->take_changed(0, 0);
@@ -74,10 +75,6 @@ TEST_F(Values, UnusableNumbersLeaveValuesUnchanged) {
         i->set_value_text(0, t);
         EXPECT_EQ(i->value(), 7) << t;
 
-        BoolParameter b(&area, 3, 1, 0, keys, "S", "B", build_label_block("B|%s"));
-        b.set_value_text(0, t);
-        EXPECT_EQ(b.value(), 1) << t;
-
         EqualizerCurve src;
         src.points[5] = 2.0f;
         EqualizerParameter e(&area, 4, 0, src, 0, keys, "S", "PEQ", build_label_block("PEQ|"));
@@ -85,16 +82,97 @@ TEST_F(Values, UnusableNumbersLeaveValuesUnchanged) {
         EXPECT_EQ(e.points()[5], 2.0f) << t;
         EXPECT_EQ(e.reference_curve().points[5], 2.0f) << t;
     }
+    // Beyond the float range, within the double range: an integer reads it.
+    auto i = make_int(7, 0, 10);
+    i->set_value_text(0, "1e300");
+    EXPECT_EQ(i->value(), 10);
+}
+
+// A text that holds no number reads as 0, as the C library's atof and atoi
+// read it, and becomes the reference.
+TEST_F(Values, TextsWithoutANumberReadAsZero) {
+    const char* texts[] = {"loud", "abc", "+", ".", "  ", "--1", "x1", "e5", "0x"};
+    for (const char* t : texts) {
+        auto f = make_float(1.5f);
+        f->set_value_text(0, t);
+        EXPECT_EQ(f->value(), 0.0f) << t;
+        EXPECT_EQ(f->reference(), 0.0f) << t;
+
+        auto i = make_int(7, -5, 10);
+        i->set_value_text(0, t);
+        EXPECT_EQ(i->value(), 0) << t;
+        EXPECT_EQ(i->reference(), 0) << t;
+
+        BoolParameter b(&area, 3, 1, 0, keys, "S", "B", build_label_block("B|%s"));
+        b.set_value_text(0, t);
+        EXPECT_EQ(b.value(), 0) << t;
+        EXPECT_EQ(b.reference(), 0) << t;
+
+        EqualizerCurve src;
+        src.points[5] = 2.0f;
+        EqualizerParameter e(&area, 4, 0, src, 0, keys, "S", "PEQ", build_label_block("PEQ|"));
+        e.set_value_text(5, t);
+        EXPECT_EQ(e.points()[5], 0.0f) << t;
+        EXPECT_EQ(e.reference_curve().points[5], 0.0f) << t;
+    }
 }
 
 TEST_F(Values, NumbersReadLikeTheCLibraryInTheCLocale) {
     struct Case { const char* text; float value; };
-    const Case cases[] = {{"2", 2.0f}, {" 0.25", 0.25f}, {"+3", 3.0f}, {"-1.5e2", -150.0f},
-                          {"4abc", 4.0f}, {".5", 0.5f}, {"1,5", 1.0f}};
+    const Case cases[] = {{"2", 2.0f},        {" 0.25", 0.25f},   {"+3", 3.0f},
+                          {"-1.5e2", -150.0f}, {"4abc", 4.0f},     {".5", 0.5f},
+                          {"1,5", 1.0f},       {"0x1p4", 16.0f},   {"0X1.8p1", 3.0f},
+                          {"-0x10", -16.0f},   {"0x.8", 0.5f},     {"1e-50", 0.0f}};
     for (const Case& c : cases) {
         auto f = make_float(99.0f);
         f->set_value_text(0, c.text);
         EXPECT_EQ(f->value(), c.value) << c.text;
+
+        auto i = make_int(99, -1000, 1000);
+        i->set_value_text(0, c.text);
+        EXPECT_EQ(i->value(), static_cast<int64_t>(c.value)) << c.text;
+
+        EqualizerCurve src;
+        EqualizerParameter e(&area, 4, 0, src, 0, keys, "S", "PEQ", build_label_block("PEQ|"));
+        e.set_value_text(3, c.text);
+        EXPECT_EQ(e.points()[3], c.value) << c.text;
+    }
+}
+
+// A switch reads its text as the C library's atoi does: a decimal integer,
+// on when it is not 0. Each case starts from the other value.
+TEST_F(Values, SwitchTextReadsAsADecimalInteger) {
+    struct Case { const char* text; uint8_t value; };
+    const Case cases[] = {{"1", 1},    {"0", 0},     {"2", 1},    {" -3", 1}, {"0.5", 0},
+                          {"1e-5", 1}, {"0x1p4", 0}, {"nan", 0},  {"inf", 0}, {"loud", 0},
+                          {"7 dB", 1}};
+    for (const Case& c : cases) {
+        BoolParameter b(&area, 3, c.value == 0 ? 1 : 0, 0, keys, "S", "B",
+                        build_label_block("B|%s"));
+        b.set_value_text(0, c.text);
+        EXPECT_EQ(b.value(), c.value) << c.text;
+        EXPECT_EQ(b.reference(), c.value) << c.text;
+    }
+}
+
+// The display texts read their numbers the same way: a float's by atof, an
+// integer's by atoi; a number outside the limits is refused.
+TEST_F(Values, DisplayTextsReadLikeTheCLibrary) {
+    struct Case { const char* text; float value; };
+    const Case cases[] = {{"0x1p2", 4.0f}, {"loud", 0.0f}, {"nan", 8.0f}, {"20", 8.0f},
+                          {"2.5", 2.5f}};
+    for (const Case& c : cases) {
+        auto f = make_float(8.0f, -10.0f, 10.0f);
+        f->set_display_text(c.text);
+        EXPECT_EQ(f->value(), c.value) << c.text;
+    }
+    struct IntCase { const char* text; int64_t value; };
+    const IntCase int_cases[] = {{"0x10", 0}, {"loud", 0}, {"12.9", 12}, {"-2", 7},
+                                 {"99999999999", 7}};
+    for (const IntCase& c : int_cases) {
+        auto i = make_int(7, 0, 50);
+        i->set_display_text(c.text);
+        EXPECT_EQ(i->value(), c.value) << c.text;
     }
 }
 
