@@ -55,18 +55,29 @@ bool patch_size(const AudioFile& sink, int64_t offset, int64_t value) {
     uint8_t bytes[4];
     for (int i = 0; i < 4; ++i)
         bytes[i] = static_cast<uint8_t>(static_cast<uint64_t>(value) >> (8 * i));
-    return ::pwrite(descriptor(sink), bytes, 4, static_cast<off_t>(offset)) == 4;
+    const ssize_t w = ::pwrite(descriptor(sink), bytes, 4, static_cast<off_t>(offset));
+    if (w >= 0 && w != 4) errno = ENOSPC;
+    return w == 4;
+}
+
+// Writes `bytes` at the start of `fd`; false with errno when they could not
+// all be written (ENOSPC for a write cut short).
+bool write_at_start(int fd, const std::vector<uint8_t>& bytes) {
+    const ssize_t w = ::pwrite(fd, bytes.data(), bytes.size(), 0);
+    if (w == static_cast<ssize_t>(bytes.size())) return true;
+    if (w >= 0) errno = ENOSPC;
+    return false;
 }
 
 // Creates the file `name`, which must not exist yet, holding `bytes`, so
 // that it never appears without them: they are written into an unnamed file
 // in its folder, which then gets the name; where the file system has no
-// unnamed files, the file is created and they are written at once. The
-// descriptor, or -1 with errno (EEXIST: the name exists).
+// unnamed files, the file is created and they are written at once (and it
+// is removed again when they cannot be). The new file is locked as being
+// written (lock_for_writing) before another run can find it. The
+// descriptor, or -1 with errno (EEXIST: the name exists; EWOULDBLOCK:
+// another run locked the new file first).
 int create_holding(const std::string& name, const std::vector<uint8_t>& bytes) {
-    const auto write_all = [&bytes](int fd) {
-        return ::pwrite(fd, bytes.data(), bytes.size(), 0) == static_cast<ssize_t>(bytes.size());
-    };
 #ifdef O_TMPFILE
     if (!bytes.empty()) {
         const std::size_t slash = name.rfind('/');
@@ -75,23 +86,47 @@ int create_holding(const std::string& name, const std::vector<uint8_t>& bytes) {
                                                               : name.substr(0, slash);
         const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
         if (fd >= 0) {
+            // Nameless, the file is this run's alone: the lock is free.
+            static_cast<void>(lock_for_writing(fd));
             const std::string self = "/proc/self/fd/" + std::to_string(fd);
-            if (write_all(fd) &&
+            const bool written = write_at_start(fd, bytes);
+            if (written &&
                 ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
                 return fd;
             const int reason = errno;
             ::close(fd);
-            if (reason == EEXIST) {
-                errno = EEXIST;
+            // A full disk or a file-size limit fails the file by any road.
+            if (!written || reason == EEXIST) {
+                errno = reason;
                 return -1;
             }
         }
     }
 #endif
     const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    // A failed write shows in the pass's own writes.
-    if (fd >= 0 && !bytes.empty()) static_cast<void>(write_all(fd));
-    return fd;
+    if (fd < 0) return -1;
+    int reason = 0;
+    if (!lock_for_writing(fd)) {
+        reason = EWOULDBLOCK;  // the file is the other run's now
+    } else if (!bytes.empty() && !write_at_start(fd, bytes)) {
+        reason = errno;
+        ::unlink(name.c_str());
+    }
+    if (reason == 0) return fd;
+    ::close(fd);
+    errno = reason;
+    return -1;
+}
+
+// Whether standard output is a regular file that the run writes from its
+// start (`> out.wav`), so that its header sizes can be made right as a named
+// output's are. One opened for appending, or already written to (its
+// position past the start), is written in order, as a pipe is.
+bool standard_output_is_own_file() {
+    struct stat st {};
+    if (::fstat(STDOUT_FILENO, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    const int flags = ::fcntl(STDOUT_FILENO, F_GETFL);
+    return flags >= 0 && (flags & O_APPEND) == 0 && ::lseek(STDOUT_FILENO, 0, SEEK_CUR) == 0;
 }
 
 // The pass's open files and the state its steps share.
@@ -140,7 +175,9 @@ private:
     // The ways a pass ends before its end: each says why on the console,
     // keeps what was written (end_early) and returns the pass's code.
     int input_failure();
-    int output_failure();
+    // `error`: the system's error number of a failure outside the writer's
+    // blocks (a header size, the closing); 0: the writer's own.
+    int output_failure(int error = 0);
     int processing_failure(const char* reason);
     int stopped();
     void end_early();
@@ -333,7 +370,7 @@ int Pass::open_output() {
         return kPassOk;
     }
     if (s_.output_name == "-") {
-        out_ = AudioFile{stdout, false, s_.output_name};
+        out_ = AudioFile{stdout, standard_output_is_own_file(), s_.output_name};
         own_output_ = true;
         return kPassOk;
     }
@@ -354,16 +391,31 @@ int Pass::open_output() {
             first_bytes.push_back(static_cast<uint8_t>(word >> 8));
         }
     }
+    // A file that another run writes is left to it, untouched: the lock
+    // is taken before anything is written.
     int fd = create_holding(s_.output_name, first_bytes);
     created_output_ = fd >= 0;
-    if (fd < 0 && errno == EEXIST) fd = ::open(s_.output_name.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0 && errno == EEXIST) {
+        fd = ::open(s_.output_name.c_str(), O_WRONLY | O_CLOEXEC);
+        if (fd >= 0 && !lock_for_writing(fd)) {
+            ::close(fd);
+            fd = -1;
+            errno = EWOULDBLOCK;
+        }
+    }
     std::FILE* f = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
     if (f == nullptr) {
         const int reason = errno;
         if (fd >= 0) ::close(fd);
         if (stop_signal() != 0) return kPassStopped;  // waiting for a reader of a FIFO
-        std::fprintf(console_, "Error writing file %s\n", s_.output_name.c_str());
-        report_reason(console_, s_.output_name.c_str(), reason);
+        const char* name = s_.output_name.c_str();
+        std::fprintf(console_, "Error writing file %s\n", name);
+        if (reason == EWOULDBLOCK) {
+            std::fprintf(console_, "'%s': another run is writing it.\n%s is left as it was.\n",
+                         name, name);
+        } else {
+            report_reason(console_, name, reason);
+        }
         return kPassOutputError;
     }
     struct stat st {};
@@ -421,12 +473,13 @@ int Pass::input_failure() {
     return kPassInputError;
 }
 
-int Pass::output_failure() {
+int Pass::output_failure(int error) {
     const char* shown = shown_name(s_.output_name, "<stdout>");
     std::fprintf(console_, "Error writing file %s\n", s_.output_name.c_str());
     // A stream handed to the pass (the loudness passes' temporary file) is
     // told of by its owner.
-    if (s_.output_stream == nullptr) report_reason(console_, shown, writer_.error());
+    if (s_.output_stream == nullptr)
+        report_reason(console_, shown, error != 0 ? error : writer_.error());
     end_early();
     report_what_is_left();
     return kPassOutputError;
@@ -446,7 +499,9 @@ void Pass::report_what_is_left() const {
         case Left::Kept:
             std::fprintf(
                 console_, "%s keeps the %lld frames (%.2f s) written before the error%s.\n", shown,
-                frames, seconds, created_output_ ? "" : ", in place of what it held before");
+                frames, seconds,
+                created_output_ || s_.output_name == "-" ? ""
+                                                         : ", in place of what it held before");
             break;
         case Left::Sent:
             std::fprintf(console_, "%s got the %lld frames written before the error.\n", shown,
@@ -597,14 +652,18 @@ int Pass::finish() {
     if (reader_.failed()) return input_failure();
     if (!writer_.flush_output(out_)) return output_failure();
     // The sizes are those of 16-bit samples, as in the input.
-    if (!write_final_sizes()) return output_failure();
-    if (!close_files()) return output_failure();
+    if (!write_final_sizes()) return output_failure(errno);
+    if (!close_files()) return output_failure(errno);
     return kPassOk;
 }
 
 bool Pass::close_files() {
     bool ok = true;
     if (own_input_ && in_.stream != nullptr) std::fclose(in_.stream);
+    // A standard output that is a file written at offsets is left at its
+    // end, where an ordered writer leaves it, for what writes to it next.
+    if (own_output_ && out_.stream == stdout && out_.seekable)
+        static_cast<void>(::lseek(descriptor(out_), 0, SEEK_END));
     if (own_output_ && out_.stream != nullptr) ok = std::fclose(out_.stream) == 0;
     in_.stream = out_.stream = nullptr;
     own_input_ = own_output_ = false;

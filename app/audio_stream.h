@@ -21,7 +21,12 @@
 // block the sizes are set to the whole frames on the disk), so that a file
 // cut at any moment, a kill included, never claims more than it holds;
 // once the pass ends the header holds its final sizes. A standard output
-// gets the header as it is.
+// that is a regular file the pass writes from its start (`> out.wav`) is
+// written in the same way (but never removed); a pipe, or a file opened
+// for appending, gets the header as it is.
+//
+// A file output is locked while it is written (lock_for_writing): a pass
+// refuses a file that another run holds, before anything is written to it.
 //
 // A pass that ends early (a stop signal, a read or write error, processing
 // that stopped) keeps what it has written: a seekable output is cut to whole

@@ -23,6 +23,11 @@ bool read_sample_rate(const char* text, int& rate) {
     return p != text && *p == '\0' && value >= kMinSampleRate && value <= kMaxSampleRate;
 }
 
+// The -r error for a rate that is not one, shown as it was typed.
+constexpr const char* kInvalidRate =
+    "Error: %s: Invalid sample rate value (%s).\n"
+    "       Try values like 44100, 48000, 192000, ...\n\n";
+
 char ascii_upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 std::string upper_copy(const std::string& text) {
@@ -451,6 +456,15 @@ ParseOutcome parse_options(int argc, char** argv, const PresetCatalogue& catalog
             options.include_configuration = is(arg, "-X", "--EXPORT");
             ++i;
         } else if (is(arg, "-r", "--samplerate")) {
+            // A negative number is no value, but it was meant as one: it is
+            // refused as the rate it is, not as a missing one.
+            const char* next = i + 1 < argc ? argv[i + 1] : nullptr;
+            if (value == nullptr && next != nullptr && next[0] == '-' &&
+                ((next[1] >= '0' && next[1] <= '9') || next[1] == '.')) {
+                return option_error(out, program,
+                                    format(kInvalidRate,
+                                           arg, next));
+            }
             if (value == nullptr) {
                 return option_error(out, program,
                                     format("Error: %s: Missing sample rate value\n\n", arg));
@@ -461,8 +475,7 @@ ParseOutcome parse_options(int argc, char** argv, const PresetCatalogue& catalog
             options.sample_rate_given = true;
             if (!valid) {
                 return option_error(out, program,
-                                    format("Error: %s: Invalid sample rate value (%s).\n"
-                                           "       Try values like 44100, 48000, 192000, ...\n\n",
+                                    format(kInvalidRate,
                                            arg, value));
             }
             ++i;

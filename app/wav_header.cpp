@@ -55,7 +55,15 @@ std::string check_format(const std::vector<uint8_t>& b, uint32_t& rate) {
         const uint16_t valid_bits = u16(18);
         pcm = standard && u16(24) == kFormatPcm && (valid_bits == 16 || valid_bits == 0);
     }
-    if (!pcm || channels != 2 || bits != 16 || block_align != 4) {
+    if (pcm && channels == 2 && bits == 16 && block_align != 4) {
+        char text[160];
+        std::snprintf(text, sizeof text,
+                      "the \"fmt \" chunk gives a block align of %u bytes, where 16-bit PCM "
+                      "stereo has 4",
+                      static_cast<unsigned>(block_align));
+        return text;
+    }
+    if (!pcm || channels != 2 || bits != 16) {
         char text[160];
         std::snprintf(text, sizeof text,
                       "the audio is not 16-bit PCM stereo (format 0x%04x, %u channels, %u bits)",

@@ -299,8 +299,11 @@ bool safe_save(const std::string& path, const std::string& text, SaveStepHook on
     // Only a regular file (or a link) is ever replaced: a folder or device
     // of that name must never be moved aside as the backup.
     struct stat target {};
-    if (::lstat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode) && !S_ISLNK(target.st_mode))
+    if (::lstat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode) &&
+        !S_ISLNK(target.st_mode)) {
+        errno = S_ISDIR(target.st_mode) ? EISDIR : ENOTSUP;
         return false;
+    }
     // A left-over side file (or a link planted in its place) is removed, and
     // the new one is created exclusively, so the save never writes through
     // somebody else's file.

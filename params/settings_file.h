@@ -74,7 +74,8 @@ std::string settings_text(const SettingsDocument& document);
 // step failed; the previous file is then untouched under its name, and once
 // the side file was written whole (a rename failed: the old file could not
 // be moved aside, or the new one not renamed into place) the new settings
-// stay in ".NEW".
+// stay in ".NEW". A name that stands for a folder (errno EISDIR) or another
+// file that is not a regular one (ENOTSUP) is never replaced.
 // `on_step`, when given, is called with the name of each step as it
 // completes ("write side file", "sync side file", "rename old to backup",
 // "rename side file", "sync folder", "remove backup"); the program's saves

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -77,6 +78,14 @@ bool same_regular_file(int fd, const std::string& name) {
     struct stat st {};
     if (::fstat(fd, &st) != 0) return false;
     return same_key(key_of(st), key_of(name));
+}
+
+bool lock_for_writing(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return true;
+    int r;
+    while ((r = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {}
+    return r == 0 || errno != EWOULDBLOCK;
 }
 
 std::vector<std::string> find_files(const std::string& folder, const std::string& suffix) {

@@ -1,6 +1,7 @@
 #pragma once
 // Files: finding them by pattern, telling whether two names stand for the
-// same file, and temporary files that never outlive the program.
+// same file, the lock that marks a file as being written, and temporary
+// files that never outlive the program.
 
 #include <cstdio>
 #include <string>
@@ -20,6 +21,14 @@ std::vector<std::string> find_files(const std::string& folder, const std::string
 // /dev/null).
 bool same_regular_file(const std::string& a, const std::string& b);
 bool same_regular_file(int fd, const std::string& name);
+
+// Takes the advisory lock that marks the regular file open on `fd` as being
+// written (exclusive, on the open file, so it lasts until the file is
+// closed), without waiting. False, with errno EWOULDBLOCK, only when another
+// open file holds the lock: another run writes the file. Devices, pipes and
+// the like are never locked (two runs may well share /dev/null), nor is a
+// file on a file system that has no such locks.
+bool lock_for_writing(int fd);
 
 // A temporary file that never outlives the program, not even a kill: it has
 // no name in the temporary folder (an unnamed file where the file system

@@ -20,6 +20,7 @@
 #include "app/audio_stream.h"
 #include "tests/support/delay_engine.h"
 #include "platform/random.h"
+#include "tests/app/failing_writes.h"
 #include "tests/app/run_vantrel.h"
 #include "tests/app/wav_bytes.h"
 #include "tools/signal_gen.h"
@@ -698,6 +699,65 @@ TEST_F(InProcessPass, AnEngineThatStopsEndsThePassWithAnError) {
                                       " is incomplete: collect thread faulted\n"),
                   std::string::npos)
             << console.text();
+    }
+}
+
+// A header write that fails as on a full disk is told with the system's
+// reason, whichever it is: the header a new output is made holding, or any
+// write of its RIFF or "data" size, those after each block and the final
+// ones alike. A new file that could not get its header is not left.
+TEST_F(InProcessPass, AFailedHeaderWriteIsToldWithItsReason) {
+    const std::string out = dir.file("out.wav");
+    const std::string reason =
+        "Error writing file " + out + "\n'" + out + "': No space left on device.\n";
+    struct Case {
+        const char* name;
+        off_t offset;
+        std::size_t size;
+    };
+    const Case cases[] = {
+        {"the header of the new file", 0, 44},
+        {"the RIFF size", 4, 4},
+        {"the \"data\" size", 40, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each write of that kind fails in turn, until the pass has made
+        // fewer than the one armed.
+        int failures = 0;
+        for (int skip = 0; skip < 100; ++skip) {
+            SCOPED_TRACE("after " + std::to_string(skip) + " writes");
+            ::unlink(out.c_str());
+            PassSettings settings;
+            settings.input_name = dir.file("in.wav");
+            settings.output_name = out;
+            settings.quiet = true;
+            PassHooks plain;
+            Console console;
+            t_failing_write = FailingWrite{true, c.offset, c.size, skip, ENOSPC};
+            const int code = pass(settings, plain, console);
+            const bool failed = !t_failing_write.armed;
+            t_failing_write = FailingWrite{};
+            if (!failed) {
+                EXPECT_EQ(code, kPassOk) << console.text();
+                EXPECT_TRUE(slurp(out) == input);
+                break;
+            }
+            ++failures;
+            EXPECT_EQ(code, kPassOutputError);
+            EXPECT_EQ(console.text().rfind(reason, 0), 0u) << console.text();
+            if (c.offset == 0) {
+                EXPECT_EQ(::access(out.c_str(), F_OK), -1) << "a file without its header";
+            } else {
+                // What is left holds whole frames, with sizes that say so.
+                const std::string left = slurp(out);
+                ASSERT_GE(left.size(), 44u);
+                EXPECT_EQ(size_field(left, 4), left.size() - 8);
+                EXPECT_EQ(size_field(left, 40), left.size() - 44);
+            }
+        }
+        // After each of the three blocks, and the final sizes.
+        EXPECT_EQ(failures, c.offset == 0 ? 1 : 4);
     }
 }
 

@@ -243,6 +243,26 @@ TEST(FileErrors, EachIsToldWithItsReasonAndLeavesWhatTheReadmeSays) {
          [](const Scene& s, const RunResult&) {
              EXPECT_EQ(s.read("plain"), "a file, not a folder");
          }},
+        {"a settings export into a folder",
+         [](Scene& s) { std::filesystem::create_directory(s.file("isdir")); },
+         {"-x", "isdir"},
+         2,
+         {"Error writing file isdir\n'isdir': Is a directory.\n"},
+         [](const Scene& s, const RunResult&) {
+             EXPECT_TRUE(std::filesystem::is_directory(s.file("isdir")));
+         }},
+        {"an input whose block align is not that of 16-bit stereo",
+         [&](Scene& s) {
+             existing_output(s);
+             std::string bad = s.input;
+             bad[32] = 2;  // the block align of the format chunk
+             spill(s.file("bad.wav"), bad);
+         },
+         {"bad.wav", "out.wav"},
+         1,
+         {"Error reading file bad.wav: the \"fmt \" chunk gives a block align of 2 bytes, where "
+          "16-bit PCM stereo has 4\n"},
+         output_untouched},
         {"a settings export into a missing folder",
          [](Scene&) {},
          {"-x", "nodir/f.kvs"},

@@ -90,7 +90,8 @@ TEST(WavHeaderReader, AcceptsOnlySixteenBitPcmStereoAndSaysWhyNot) {
         {"16-bit with a wrong block size",
          riff(chunk("fmt ", le16(1) + le16(2) + le32(44100) + le32(176400) + le16(2) + le16(16)) +
               chunk("data", pcm)),
-         K::Broken, "not 16-bit PCM stereo", 0, 0},
+         K::Broken,
+         "the \"fmt \" chunk gives a block align of 2 bytes, where 16-bit PCM stereo has 4", 0, 0},
         {"extensible float",
          riff(chunk("fmt ", fmt_body(3, 2, 44100, 32, true, 3)) + chunk("data", pcm)), K::Broken,
          "format 0xfffe", 0, 0},

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstdint>
 #include <cstring>
@@ -132,6 +133,36 @@ TEST_F(TempDir, SameRegularFileSeesThroughNamesAndLinks) {
     EXPECT_TRUE(same_regular_file(fd, join_path(dir_, "soft.wav")));
     EXPECT_FALSE(same_regular_file(fd, join_path(dir_, "new.wav")));
     close(fd);
+}
+
+TEST_F(TempDir, AFileBeingWrittenIsLockedUntilItIsClosed) {
+    // The lock is held by the open file, whatever other opens of the same
+    // file the process makes; a device is never locked.
+    const std::string a = join_path(dir_, "a.wav");
+    const int first = open(a.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    const int second = open(a.c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(first, 0);
+    ASSERT_GE(second, 0);
+    EXPECT_TRUE(lock_for_writing(first));
+    errno = 0;
+    EXPECT_FALSE(lock_for_writing(second));
+    EXPECT_EQ(errno, EWOULDBLOCK);
+    const int third = open(a.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(third, 0);
+    close(third);  // another open's closing leaves the lock
+    EXPECT_FALSE(lock_for_writing(second));
+    close(first);
+    EXPECT_TRUE(lock_for_writing(second));
+    close(second);
+
+    const int null_a = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    const int null_b = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(null_a, 0);
+    ASSERT_GE(null_b, 0);
+    EXPECT_TRUE(lock_for_writing(null_a));
+    EXPECT_TRUE(lock_for_writing(null_b));
+    close(null_a);
+    close(null_b);
 }
 
 TEST(Env, UserFolderAndProcessorsFallBackToLinuxSources) {
