@@ -27,6 +27,11 @@ bool read_sample_rate(const char* text, int& rate) {
 constexpr const char* kInvalidRate =
     "Error: %s: Invalid sample rate value (%s).\n"
     "       Try values like 44100, 48000, 192000, ...\n\n";
+// A value never begins with "-", so a negative rate leaves -r without one.
+constexpr const char* kNegativeRate =
+    "Error: %s: Missing sample rate value\n"
+    "       (%s begins with a '-', so it is not taken as the value: a sample rate is a whole\n"
+    "       number from 200 to 768000, e.g. 44100, 48000, 192000)\n\n";
 
 char ascii_upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -456,14 +461,12 @@ ParseOutcome parse_options(int argc, char** argv, const PresetCatalogue& catalog
             options.include_configuration = is(arg, "-X", "--EXPORT");
             ++i;
         } else if (is(arg, "-r", "--samplerate")) {
-            // A negative number is no value, but it was meant as one: it is
-            // refused as the rate it is, not as a missing one.
+            // A negative number is no value, so the rate is missing; the
+            // next line says why the number typed was not taken.
             const char* next = i + 1 < argc ? argv[i + 1] : nullptr;
             if (value == nullptr && next != nullptr && next[0] == '-' &&
                 ((next[1] >= '0' && next[1] <= '9') || next[1] == '.')) {
-                return option_error(out, program,
-                                    format(kInvalidRate,
-                                           arg, next));
+                return option_error(out, program, format(kNegativeRate, arg, next));
             }
             if (value == nullptr) {
                 return option_error(out, program,
