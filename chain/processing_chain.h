@@ -34,6 +34,7 @@
 #include "settings/band_settings.h"
 #include "engine/chain_count.h"
 #include "engine/chain_module.h"
+#include "engine/display_modules.h"
 #include "settings/engine_settings.h"
 #include "engine/dsp/spectral_filter_module.h"
 #include "engine/stage_call.h"
@@ -329,10 +330,12 @@ struct ModuleSlots {
     std::array<ZeroedArray<float>, kChainCount> band_handover;
 };
 
-// The chain's fields, grouped by the thread that writes them. The chain
-// (ProcessingChain below) is all four records, privately: their fields keep
+// The chain's fields, grouped by the threads that write them. The chain
+// (ProcessingChain below) is all five records, privately: their fields keep
 // their names in it, and only the chain, its stage driver and the tests'
-// probe reach them.
+// probe reach them. A field belongs to the record of its writers; the one
+// record whose fields many threads write (ChainSharedState) states the rule
+// they keep.
 
 // Written by the owner's (feeding) thread only: at construction, by the
 // engine's configuration step or a test's set-up, and at teardown
@@ -341,9 +344,8 @@ struct ChainRunSettings {
     // The master switch of the difference monitors and the hole filler's
     // Hear output.
     uint8_t diagnostic = 1;
-    // Read by the block statistics.
+    // The statistics float (1.0) of the block statistics' FM rows.
     float statistics_value = 1.0f;
-    float true_bass_display = 0.0f;
     // Bit 0 of the mode word lets the pre-chain restore the input; the trace
     // (null on the processing road) sees every step of the drivers.
     int32_t mode_word = 1;
@@ -366,8 +368,6 @@ struct ChainWorkerState {
     // Worker records.
     std::array<std::array<WorkerSlot, kThreadPlaces>, kChainCount> workers;
     std::array<ChainWorkerJobs, kChainCount> jobs;
-    // How many worker channels their posters ran themselves (a statistic).
-    std::atomic<int64_t> channels_run_by_poster{0};
     // The name each worker gives its chain's threads as it starts.
     std::array<std::atomic<const char*>, kChainCount> thread_names{};
     // Crash bookkeeping per chain and place (clock_ms stamps).
@@ -380,9 +380,10 @@ struct ChainWorkerState {
 };
 
 // Written by chain c's own thread, entry c of each array: prepare_chain sets
-// the block up (the chain built on its first block, chain 0's by the
-// constructor), the stages write the block's settings and results; the
-// displays and the block statistics read what the latest block left.
+// the block up (the chain built on its first block), the stages write the
+// block's settings and results. The constructor gives every entry its first
+// value before any chain thread starts (and builds chain 0, whose affinity
+// it applies to the workers it starts).
 struct ChainBlockState {
     std::array<uint8_t, kChainCount> built{};
     // The block's pool, format and switch record (prepare_chain).
@@ -396,7 +397,6 @@ struct ChainBlockState {
     // block (null: none): a job its workers have not begun runs on it while
     // its place is wanted.
     std::array<const RunBudgetSeat*, kChainCount> poster_seat{};
-    std::atomic<int32_t> threads_per_chain{1};
     // Affinity per chain and place, re-applied at each block.
     std::array<std::array<int32_t, kThreadPlaces>, kChainCount> affinity_mask{};
     std::array<std::array<uint8_t, kThreadPlaces>, kChainCount> affinity_applied{};
@@ -426,12 +426,31 @@ struct ChainBlockState {
     std::array<ClipSetting, kChainCount> clip_setting{};
     std::array<std::array<LevelSetting, 2>, kChainCount> level_setting{};
     std::array<LevelSetting, kChainCount> hard_limit_setting{};
-    // The modules of the chain that ran the latest block.
+};
+
+// Written by every chain thread, each block, one value for the whole chain:
+// the last writer wins. Every field stands alone: a reader takes each value
+// as one recent block left it, never a set of values of one block, so each
+// is an atomic of its own (but the display value, which nothing reads
+// while chain threads run). The constructor gives them their first values
+// before any chain thread starts.
+struct ChainSharedState {
+    // The threads per chain of the latest block (prepare_chain); the
+    // posters of every chain size their jobs by it.
+    std::atomic<int32_t> threads_per_chain{1};
+    // The modules of the chain that ran the latest block (chain 0's until
+    // then).
     std::atomic<Clip*> latest_clip{nullptr};
     std::atomic<HardLimiter*> latest_hard_limit{nullptr};
     std::atomic<SpectralHoleFiller*> latest_hole_filler{nullptr};
-    // The output low-pass of the latest block (the displays read it).
+    // The output low-pass of the latest block (the configuration update and
+    // the displays read it).
     std::atomic<float> output_lowpass_hz{100000.0f};
+    // The highpass the latest block's Dovo Duze step used (0: none).
+    float true_bass_display = 0.0f;
+    // How many worker channels the chains' posters ran themselves (a
+    // statistic each poster adds to).
+    std::atomic<int64_t> channels_run_by_poster{0};
 };
 
 // The pipeline between the chains, written by the chain threads as their
@@ -457,6 +476,7 @@ class ProcessingChain final : public BlockChain,
                               private ChainRunSettings,
                               private ChainWorkerState,
                               private ChainBlockState,
+                              private ChainSharedState,
                               private ChainPipelineState {
 public:
     // Builds the chain-wide modules and chain 0 (whose seven workers start
@@ -581,9 +601,15 @@ public:
     // counted on the worker's ring, and the poster goes on with its block.
     void run_claimed_job(int c, int worker, int32_t code);
 
-    // The modules (the door's displays and operations read them; the chain
-    // and its threads alone build and replace them).
-    const ModuleSlots& modules() const { return slots; }
+    // What the displays read of the modules, with the refreshes they run
+    // (display_modules.cpp). The modules themselves stay inside the chain:
+    // it and its threads alone build, replace and change them.
+    DisplayModules display_modules();
+    // A preset's operations on the modules: the AGC's start level, and the
+    // MB3 bands' running state cleared (nothing where the module is
+    // missing).
+    void set_agc_start_level(float level);
+    void clear_band_states();
     // With a stage timer attached (null: none) the drivers and the framework
     // add where each chain thread's time goes (the owner's thread, between
     // runs).
