@@ -216,7 +216,7 @@ enum class JobKind : int32_t {
     FinishChannel = 5
 };
 
-// One job as the job table runs it on a worker (tests watch them).
+// One job as the job table runs it on a worker.
 struct JobRun {
     int32_t chain = 0;
     int32_t worker = 0;
@@ -225,6 +225,11 @@ struct JobRun {
     const ChainModule* module = nullptr;  // the module whose operation runs
     JobKind kind = JobKind::ChannelJob;
 };
+
+// What a test hands a chain at its construction to watch the jobs of its
+// job table (a run hands none): called on the thread that runs each job,
+// before the job's operation.
+using JobWatch = std::function<void(const JobRun&)>;
 
 // The workers of chain c as the modules see them.
 class ChainWorkerJobs final : public WorkerJobs {
@@ -353,9 +358,9 @@ struct ChainRunSettings {
     // With a stage timer attached (null on the processing road) the drivers
     // and the framework add where each chain thread's time goes.
     StageTimer* stage_timer = nullptr;
-    // Called on the worker before each job the job table runs (tests; null
-    // on the processing road).
-    std::function<void(const JobRun&)> job_observer;
+    // What watches the jobs the job table runs (handed in at construction;
+    // empty in a run).
+    JobWatch job_watch;
     // Asks the workers to leave their loops (the destructor).
     std::atomic<uint8_t> stop_requested{0};
 };
@@ -488,10 +493,11 @@ public:
     // `transforms` (the run's table, which outlives the chain). Every
     // worker the chain starts, chain 0's (started here) among them, joins
     // `budget`, the places of the framework whose chain threads post to it
-    // (null: no limit).
+    // (null: no limit). `watch` (a test's; none in a run) sees every job the
+    // job table runs.
     ProcessingChain(const FftSpecs* transforms, const AffinityTable* affinity,
                     ChainSettings* settings, const ChainLayout& layout = kLiveChainLayout,
-                    std::shared_ptr<RunBudget> budget = nullptr);
+                    std::shared_ptr<RunBudget> budget = nullptr, JobWatch watch = {});
     // Stops and joins every worker before any module is deleted.
     ~ProcessingChain();
     ProcessingChain(const ProcessingChain&) = delete;
@@ -719,10 +725,6 @@ private:
     void apply_affinity(int c, int place);
     void stop_workers();
     void release_memory();
-    // Runs a job-table operation of `module` on worker w of chain c.
-    template <typename Module>
-    void run_job(int c, int w, int32_t code, Module* module, JobKind kind,
-                 void (Module::*op)(int32_t));
 };
 
 }  // namespace vantrel
