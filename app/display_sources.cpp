@@ -218,26 +218,26 @@ void bind_band_curves(ParameterSet& set, int32_t id, const BandCurvesDisplay& cu
     r->bind_bands(curves.band_states, curves.band_count);
 }
 
-void bind_modules(ParameterSet& set, const DisplayModules& slots, RdsAirTexts* rds) {
-    if (slots.stereo_image_changed != nullptr)
+void bind_modules(ParameterSet& set, const DisplayModules& modules, RdsAirTexts* rds) {
+    if (modules.stereo_image_changed != nullptr)
         if (auto* r =
                 readout<ReadoutParameter25>(set, kStereoImageDisplay, ParameterKind::Readout25))
-            r->bind(slots.stereo_image_changed, {});
-    if (slots.hiss_frame != nullptr)
+            r->bind(modules.stereo_image_changed, {});
+    if (modules.hiss_frame != nullptr)
         if (auto* r = readout<ReadoutParameter31>(set, kHissDisplay, ParameterKind::Readout31))
-            r->bind(slots.hiss_frame, {});
+            r->bind(modules.hiss_frame, {});
     // The pre-limiter effect watches channel 0 of the chain's current
     // clipper, which is the first chain's at registration.
-    if (const PrelimiterDisplay& pre = slots.prelimiter; pre.updated != nullptr)
+    if (const PrelimiterDisplay& pre = modules.prelimiter; pre.updated != nullptr)
         if (auto* r = readout<ReadoutParameter46>(set, kPrelimiterEffect, ParameterKind::Readout46))
             r->bind(pre.updated, pre.input_peaks, pre.reduction_peaks);
     if (rds != nullptr)
         if (auto* r = readout<ReadoutParameter28>(set, kRdsTexts, ParameterKind::Readout28))
             r->bind(rds);
-    bind_band_curves(set, kZadozerCurves, slots.nd);
-    bind_band_curves(set, kMb3Curves, slots.mb3);
-    bind_band_curves(set, kMb5Curves, slots.hiyf1);
-    if (slots.declip_capture.ready != nullptr) bind_capture(set, slots.declip_capture);
+    bind_band_curves(set, kZadozerCurves, modules.nd);
+    bind_band_curves(set, kMb3Curves, modules.mb3);
+    bind_band_curves(set, kMb5Curves, modules.hiyf1);
+    if (modules.declip_capture.ready != nullptr) bind_capture(set, modules.declip_capture);
 }
 
 }  // namespace
@@ -250,16 +250,16 @@ void bind_display_sources(ParameterSet& parameters, ProcessingEngine& engine) {
             r->bind(curve.changed, std::move(curve.refresh));
     bind_levels(parameters, door.statistics());
     if (door.tap_set() != nullptr) bind_waveforms(parameters, door.waveform_taps());
-    const DisplayModules slots = door.display_modules();
+    const DisplayModules modules = door.display_modules();
     auto bind_spectra = [&](const auto& ids, const int32_t* ring_index) {
         if (ring_index == nullptr) return;
         for (int32_t id : ids)
             if (auto* r = readout<ReadoutParameter47>(parameters, id, ParameterKind::Readout47))
                 r->bind(ring_index);
     };
-    bind_spectra(kDelossifierSpectra, slots.delossifier_spectra);
-    bind_spectra(kHighsSpectra, slots.highs_spectra);
-    bind_modules(parameters, slots, door.rds_air_texts());
+    bind_spectra(kDelossifierSpectra, modules.delossifier_spectra);
+    bind_spectra(kHighsSpectra, modules.highs_spectra);
+    bind_modules(parameters, modules, door.rds_air_texts());
 }
 
 }  // namespace vantrel
