@@ -84,14 +84,22 @@ Module* as(ChainModule* module) {
     return static_cast<Module*>(module);
 }
 
+// The module of a chain-wide slot, and chain c's of a per-chain slot.
+template <auto Slot>
+ChainModule* shared_slot(const ModuleSlots& s, int) {
+    return (s.*Slot).get();
+}
+template <auto Slot>
+ChainModule* chain_slot_of(const ModuleSlots& s, int c) {
+    return (s.*Slot)[static_cast<std::size_t>(c)].get();
+}
+
 // A band container's split, band and finish jobs (its base + 1, 2, 4): the
 // band split fills a BandSplitJob and splits channel w
 // (modules/banddyn/band_split.h); then each band runs.
 template <const std::unique_ptr<BandContainer> ModuleSlots::*Slot>
 constexpr std::array<JobRow, 3> container_jobs(int32_t base) {
-    constexpr auto module = [](const ModuleSlots& s, int) -> ChainModule* {
-        return (s.*Slot).get();
-    };
+    constexpr auto module = &shared_slot<Slot>;
     return {{
         {base + 1, JobKind::SplitChannel, true, module,
          [](ChainModule* m, int, int w) { as<BandContainer>(m)->split_channel(w); }},
@@ -106,9 +114,7 @@ constexpr std::array<JobRow, 3> container_jobs(int32_t base) {
 // the chain's own lane of the container.
 template <const std::unique_ptr<BandContainer> ModuleSlots::*Slot>
 constexpr std::array<JobRow, 2> lane_jobs(int32_t base) {
-    constexpr auto module = [](const ModuleSlots& s, int) -> ChainModule* {
-        return (s.*Slot).get();
-    };
+    constexpr auto module = &shared_slot<Slot>;
     return {{
         {base + 3, JobKind::SplitChannel, true, module,
          [](ChainModule* m, int c, int w) { as<BandContainer>(m)->split_lane_channel(c, w); }},
@@ -117,33 +123,28 @@ constexpr std::array<JobRow, 2> lane_jobs(int32_t base) {
     }};
 }
 
+// The declipper engines' lane job, and a hole filler's channel.
+void run_declip_lane(ChainModule* m, int c, int w) { as<DeclipperEngine>(m)->run_lane_job(c, w); }
+void run_hole_fill(ChainModule* m, int, int w) { as<SpectralHoleFiller>(m)->process_channel(w); }
+
 constexpr std::array<JobRow, 8> kOtherJobs = {{
     // The declipper engines are shared: the chain's own lane holds its block.
-    {kJobDeclip, JobKind::ChannelJob, true,
-     [](const ModuleSlots& s, int) -> ChainModule* { return s.declipper.get(); },
-     [](ChainModule* m, int c, int w) { as<DeclipperEngine>(m)->run_lane_job(c, w); }},
-    {kJobDequantize, JobKind::ChannelJob, true,
-     [](const ModuleSlots& s, int) -> ChainModule* { return s.dequantizer.get(); },
-     [](ChainModule* m, int c, int w) { as<DeclipperEngine>(m)->run_lane_job(c, w); }},
-    {kJobClipChannel, JobKind::ChannelJob, true,
-     [](const ModuleSlots& s, int c) -> ChainModule* { return s.clip[c].get(); },
+    {kJobDeclip, JobKind::ChannelJob, true, &shared_slot<&ModuleSlots::declipper>,
+     &run_declip_lane},
+    {kJobDequantize, JobKind::ChannelJob, true, &shared_slot<&ModuleSlots::dequantizer>,
+     &run_declip_lane},
+    {kJobClipChannel, JobKind::ChannelJob, true, &chain_slot_of<&ModuleSlots::clip>,
      [](ChainModule* m, int, int w) { as<Clip>(m)->run_channel_job(w); }},
-    {kJobClipSecondStage, JobKind::SecondStage, false,
-     [](const ModuleSlots& s, int c) -> ChainModule* { return s.clip[c].get(); },
+    {kJobClipSecondStage, JobKind::SecondStage, false, &chain_slot_of<&ModuleSlots::clip>,
      [](ChainModule* m, int, int) { as<Clip>(m)->run_second_stage_job(); }},
-    {kJobHiyfFill, JobKind::ProcessChannel, true,
-     [](const ModuleSlots& s, int) -> ChainModule* { return s.hiyf.get(); },
-     [](ChainModule* m, int, int w) { as<SpectralHoleFiller>(m)->process_channel(w); }},
-    {kJobDelossFill, JobKind::ProcessChannel, true,
-     [](const ModuleSlots& s, int c) -> ChainModule* { return s.dl_hole_filler[c].get(); },
-     [](ChainModule* m, int, int w) { as<SpectralHoleFiller>(m)->process_channel(w); }},
+    {kJobHiyfFill, JobKind::ProcessChannel, true, &shared_slot<&ModuleSlots::hiyf>, &run_hole_fill},
+    {kJobDelossFill, JobKind::ProcessChannel, true, &chain_slot_of<&ModuleSlots::dl_hole_filler>,
+     &run_hole_fill},
     // The Dovo Duze analysis of channel w on the chain's own lane.
-    {kJobTrueBassAnalysis, JobKind::ChannelJob, true,
-     [](const ModuleSlots& s, int) -> ChainModule* { return s.true_bass.get(); },
+    {kJobTrueBassAnalysis, JobKind::ChannelJob, true, &shared_slot<&ModuleSlots::true_bass>,
      [](ChainModule* m, int c, int w) { as<TrueBass>(m)->analyse_lane_channel(c, w); }},
     // Channel 1 of the ICN2 clip against the reference on the chain's lane.
-    {kJobIcn2ClipSecond, JobKind::ChannelJob, true,
-     [](const ModuleSlots& s, int) -> ChainModule* { return s.icn2_clip.get(); },
+    {kJobIcn2ClipSecond, JobKind::ChannelJob, true, &shared_slot<&ModuleSlots::icn2_clip>,
      [](ChainModule* m, int c, int w) { as<Clip>(m)->run_reference_lane_job(c, w); }},
 }};
 
@@ -162,6 +163,14 @@ constexpr auto kJobTable = joined(
     container_jobs<&ModuleSlots::nd>(kJobNdBase), container_jobs<&ModuleSlots::mb3>(kJobMb3Base),
     lane_jobs<&ModuleSlots::mb3>(kJobMb3Base), container_jobs<&ModuleSlots::hiyf1>(kJobHiyf1Base),
     lane_jobs<&ModuleSlots::hiyf1>(kJobHiyf1Base), kOtherJobs);
+
+constexpr bool one_row_per_code() {
+    for (std::size_t i = 0; i < kJobTable.size(); ++i)
+        for (std::size_t j = i + 1; j < kJobTable.size(); ++j)
+            if (kJobTable[i].code == kJobTable[j].code) return false;
+    return true;
+}
+static_assert(one_row_per_code(), "each job code has one row of the table");
 
 // The row of `code`, or null (an unknown code runs nothing).
 const JobRow* job_row(int32_t code) {
