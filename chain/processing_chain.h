@@ -365,16 +365,14 @@ struct ChainRunSettings {
     std::atomic<uint8_t> stop_requested{0};
 };
 
-// Written by the worker threads, each its own place's entries (its name as
-// it starts, its running flag, its crash ring and restart request through
-// its guard), and by their chain thread, which posts their jobs, starts
-// them again and runs the jobs it claims. Place 0 is never used.
+// Written by the worker threads, each its own place's entries (its running
+// flag, its crash ring and restart request through its guard), and by
+// their chain thread, which posts their jobs, starts them again and runs
+// the jobs it claims. Place 0 is never used.
 struct ChainWorkerState {
     // Worker records.
     std::array<std::array<WorkerSlot, kThreadPlaces>, kChainCount> workers;
     std::array<ChainWorkerJobs, kChainCount> jobs;
-    // The name each worker gives its chain's threads as it starts.
-    std::array<std::atomic<const char*>, kChainCount> thread_names{};
     // Crash bookkeeping per chain and place (clock_ms stamps).
     std::array<std::array<std::array<int32_t, kCrashRingLength>, kThreadPlaces>, kChainCount>
         crash_ring{};
@@ -433,12 +431,15 @@ struct ChainBlockState {
     std::array<LevelSetting, kChainCount> hard_limit_setting{};
 };
 
-// Written by every chain thread, each block, one value for the whole chain:
-// the last writer wins. Every field stands alone: a reader takes each value
-// as one recent block left it, never a set of values of one block, so each
-// is an atomic of its own (but the display value, which nothing reads
-// while chain threads run). The constructor gives them their first values
-// before any chain thread starts.
+// Written by many threads: one value for the whole chain (or, for the
+// names, for all threads of a chain) that every chain thread, or every
+// worker of a chain, writes. The rule they keep: each field stands alone,
+// an atomic that each writer stores whole (the last one wins) or adds to
+// (the counter), so a reader takes each value as some recent writer left
+// it, never a set of values of one block. The one plain field, the Dovo
+// Duze display value, is written only (nothing reads it while chain threads
+// run). The constructor sets the latest modules to chain 0's before any
+// block runs.
 struct ChainSharedState {
     // The threads per chain of the latest block (prepare_chain); the
     // posters of every chain size their jobs by it.
@@ -448,14 +449,16 @@ struct ChainSharedState {
     std::atomic<Clip*> latest_clip{nullptr};
     std::atomic<HardLimiter*> latest_hard_limit{nullptr};
     std::atomic<SpectralHoleFiller*> latest_hole_filler{nullptr};
-    // The output low-pass of the latest block (the configuration update and
-    // the displays read it).
+    // The output low-pass of the latest block.
     std::atomic<float> output_lowpass_hz{100000.0f};
     // The highpass the latest block's Dovo Duze step used (0: none).
     float true_bass_display = 0.0f;
     // How many worker channels the chains' posters ran themselves (a
     // statistic each poster adds to).
     std::atomic<int64_t> channels_run_by_poster{0};
+    // The name each worker of a chain gives its chain's threads as it
+    // starts (every worker the same).
+    std::array<std::atomic<const char*>, kChainCount> thread_names{};
 };
 
 // The pipeline between the chains, written by the chain threads as their
