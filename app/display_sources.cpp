@@ -1,12 +1,7 @@
 #include "app/display_sources.h"
 
-#include "modules/banddyn/band_container.h"
-#include "modules/clip/clip.h"
-#include "modules/restore/declipper.h"
-#include "modules/restore/fm_hiss.h"
-#include "modules/restore/hole_filler.h"
-#include "modules/stereo/phase_rotator.h"
-#include "modules/stereo/stereo_phase.h"
+#include <utility>
+
 #include "output/block_statistics.h"
 #include "params/display_items.h"
 #include "params/parameter_set.h"
@@ -153,20 +148,22 @@ constexpr CapturePlot kCapturePlots[] = {
     {10403, CaptureForm::Copy, 1, 10395},  {10405, CaptureForm::Copy, 0, 10395},
 };
 
-std::array<const float*, 5> capture_rows(const DeclipperWrapper& d, CaptureForm form, int c) {
-    using W = DeclipperWrapper;
-    const float* arrays[6] = {d.capture(W::kInput0 + c),      d.capture(W::kOutput0 + c),
-                              d.capture(W::kUnreliable0 + c), d.capture(W::kDetilted0 + c),
-                              d.capture(W::kVeilPos0 + c),    d.capture(W::kVeilNeg0 + c)};
+std::array<const float*, 5> capture_rows(const DeclipCaptureDisplay& d, CaptureForm form, int c) {
+    using D = DeclipCaptureDisplay;
+    const auto& a = d.rows[static_cast<std::size_t>(c)];
     switch (form) {
-        case CaptureForm::Three: return {arrays[0], arrays[1], arrays[2], nullptr, nullptr};
-        case CaptureForm::Five: return {arrays[0], arrays[3], arrays[2], arrays[4], arrays[5]};
-        case CaptureForm::Copy: return {arrays[0], arrays[0], arrays[2], nullptr, nullptr};
+        case CaptureForm::Three:
+            return {a[D::kInput], a[D::kOutput], a[D::kUnreliable], nullptr, nullptr};
+        case CaptureForm::Five:
+            return {a[D::kInput], a[D::kDetilted], a[D::kUnreliable], a[D::kVeilPos],
+                    a[D::kVeilNeg]};
+        case CaptureForm::Copy:
+            return {a[D::kInput], a[D::kInput], a[D::kUnreliable], nullptr, nullptr};
     }
     return {};
 }
 
-void bind_capture(ParameterSet& set, DeclipperWrapper& d) {
+void bind_capture(ParameterSet& set, const DeclipCaptureDisplay& d) {
     for (const CapturePlot& row : kCapturePlots) {
         auto* p = readout<ModulePlotParameter>(set, row.id, ParameterKind::ModulePlot);
         if (p == nullptr) continue;
@@ -175,8 +172,7 @@ void bind_capture(ParameterSet& set, DeclipperWrapper& d) {
                 ? readout<ModulePlotParameter>(set, row.master, ParameterKind::ModulePlot)
                 : nullptr;
         p->set_master(master);
-        p->bind(master == nullptr ? &d.capture_ready : nullptr,
-                capture_rows(d, row.form, row.channel));
+        p->bind(master == nullptr ? d.ready : nullptr, capture_rows(d, row.form, row.channel));
     }
 }
 
@@ -213,66 +209,57 @@ void bind_waveforms(ParameterSet& set, const WaveformTaps& taps) {
 
 // ---- the change-byte readouts of the chain's modules
 
-void bind_band_curves(ParameterSet& set, int32_t id, BandContainer* container) {
+void bind_band_curves(ParameterSet& set, int32_t id, const BandCurvesDisplay& curves) {
     auto* r = readout<ReadoutParameter26>(set, id, ParameterKind::Readout26);
-    if (r == nullptr || container == nullptr) return;
+    if (r == nullptr || curves.weights_rebuilt == nullptr) return;
     // The weights are brought up to date at each poll; the readout takes
     // the rebuilt byte and compares the bands' monitor bytes.
-    r->bind(container->weights_rebuilt_flag(), [container] { container->update_band_weights(); });
-    r->bind_bands(container->settings().monitor.data(), &container->settings().band_count);
+    r->bind(curves.weights_rebuilt, curves.refresh);
+    r->bind_bands(curves.band_states, curves.band_count);
 }
 
-void bind_modules(ParameterSet& set, const DisplayModules& slots, RdsAirTexts* rds) {
-    if (StereoPhaseProcessor* st = slots.stereo)
+void bind_modules(ParameterSet& set, const DisplayModules& modules, RdsAirTexts* rds) {
+    if (modules.stereo_image_changed != nullptr)
         if (auto* r =
                 readout<ReadoutParameter25>(set, kStereoImageDisplay, ParameterKind::Readout25))
-            r->bind(&st->display_changed, {});
-    if (FhModule* fh = slots.fm_hiss)
+            r->bind(modules.stereo_image_changed, {});
+    if (modules.hiss_frame != nullptr)
         if (auto* r = readout<ReadoutParameter31>(set, kHissDisplay, ParameterKind::Readout31))
-            r->bind(fh->new_frame_flag(), {});
+            r->bind(modules.hiss_frame, {});
     // The pre-limiter effect watches channel 0 of the chain's current
     // clipper, which is the first chain's at registration.
-    if (Clip* clip = slots.clip)
-        if (auto* r =
-                readout<ReadoutParameter46>(set, kPrelimiterEffect, ParameterKind::Readout46)) {
-            ClipChannel& ch = clip->channels[0];
-            r->bind(&ch.prelimit_stats_updated, ch.input_peaks(), ch.reduction_peaks());
-        }
+    if (const PrelimiterDisplay& pre = modules.prelimiter; pre.updated != nullptr)
+        if (auto* r = readout<ReadoutParameter46>(set, kPrelimiterEffect, ParameterKind::Readout46))
+            r->bind(pre.updated, pre.input_peaks, pre.reduction_peaks);
     if (rds != nullptr)
         if (auto* r = readout<ReadoutParameter28>(set, kRdsTexts, ParameterKind::Readout28))
             r->bind(rds);
-    bind_band_curves(set, kZadozerCurves, slots.nd);
-    bind_band_curves(set, kMb3Curves, slots.mb3);
-    bind_band_curves(set, kMb5Curves, slots.hiyf1);
-    if (DeclipperWrapper* d = slots.declipper_wrapper) bind_capture(set, *d);
+    bind_band_curves(set, kZadozerCurves, modules.nd);
+    bind_band_curves(set, kMb3Curves, modules.mb3);
+    bind_band_curves(set, kMb5Curves, modules.hiyf1);
+    if (modules.declip_capture.ready != nullptr) bind_capture(set, modules.declip_capture);
 }
 
 }  // namespace
 
 void bind_display_sources(ParameterSet& parameters, ProcessingEngine& engine) {
     const EngineDoor door(engine);
-    if (PhaseRotator* rotator = door.curve_rotator()) {
+    if (CurveDisplay curve = door.curve_display(); curve.changed != nullptr)
         if (auto* r =
-                readout<ReadoutParameter24>(parameters, kCurveDisplay, ParameterKind::Readout24)) {
-            const PhaseRotatorSettings* settings = &door.chain_settings().phase_rotator;
-            r->bind(&rotator->curve_changed, [rotator, settings] {
-                rotator->take_settings(*settings);
-                rotator->update_curve();
-            });
-        }
-    }
+                readout<ReadoutParameter24>(parameters, kCurveDisplay, ParameterKind::Readout24))
+            r->bind(curve.changed, std::move(curve.refresh));
     bind_levels(parameters, door.statistics());
     if (door.tap_set() != nullptr) bind_waveforms(parameters, door.waveform_taps());
-    const DisplayModules slots = door.display_modules();
-    auto bind_spectra = [&](const auto& ids, HoleFillerDisplay* record) {
-        if (record == nullptr) return;
+    const DisplayModules modules = door.display_modules();
+    auto bind_spectra = [&](const auto& ids, const int32_t* ring_index) {
+        if (ring_index == nullptr) return;
         for (int32_t id : ids)
             if (auto* r = readout<ReadoutParameter47>(parameters, id, ParameterKind::Readout47))
-                r->bind(&record->ring_index);
+                r->bind(ring_index);
     };
-    bind_spectra(kDelossifierSpectra, slots.dl_hole_display);
-    bind_spectra(kHighsSpectra, slots.hiyf_display);
-    bind_modules(parameters, slots, door.rds_air_texts());
+    bind_spectra(kDelossifierSpectra, modules.delossifier_spectra);
+    bind_spectra(kHighsSpectra, modules.highs_spectra);
+    bind_modules(parameters, modules, door.rds_air_texts());
 }
 
 }  // namespace vantrel

@@ -7,9 +7,10 @@
 // fillers write (a new block of measured frames moves the record's ring
 // index), every meter and plot its block-statistics histories, the
 // declipper's module plots its capture, the waveform displays their tap
-// recorders, and the stereo image, hiss, pre-limiter, band-curve and RDS
-// readouts their modules. The BS.412 statistics readouts have no source and
-// never report.
+// recorders, the stereo image, hiss, pre-limiter and band-curve readouts
+// what the door hands out of their modules (change bytes, read-only values
+// and the chain's refreshes), and the RDS readout the encoder's texts. The
+// BS.412 statistics readouts have no source and never report.
 
 namespace vantrel {
 

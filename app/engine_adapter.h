@@ -10,9 +10,9 @@ class EngineAdapter : public StreamEngine {
 public:
     // Builds the engine on the run's FFT set-ups. A part that could not get
     // its memory fails the whole engine (std::bad_alloc): it is never run
-    // without it. The framework threads meet `faults` (a test's; none in a
-    // run).
-    explicit EngineAdapter(const FftSpecs* transforms, const ThreadFaults& faults = {})
+    // without it. The framework threads meet `faults` (a test's; null,
+    // none, in a run).
+    explicit EngineAdapter(const FftSpecs* transforms, const ThreadFaults* faults = nullptr)
         : engine_(transforms, faults) {}
 
     void process_sample(float& sample, float rate, uint8_t tick, int32_t channel) override {

@@ -312,7 +312,7 @@ bool export_settings(const CommandLineOptions& options, SettingsSeam& settings, 
 }
 
 int run(int argc, char** argv, Run& run, int closed_streams, ProgramOutput output,
-        const ThreadFaults& faults) {
+        const ThreadFaults* faults) {
     std::FILE* const con = stderr;
     const char* program = argc > 0 ? argv[0] : "vantrel";
     const bool quiet_start = quiet_anywhere(argc, argv);
@@ -448,8 +448,7 @@ int run_program(int argc, char** argv, ProgramOutput output, const ThreadFaults*
         };
         try {
             owned = std::make_unique<Run>();
-            code = run(argc, argv, *owned, closed_streams, output,
-                       faults != nullptr ? *faults : ThreadFaults{});
+            code = run(argc, argv, *owned, closed_streams, output, faults);
         } catch (const std::exception& e) {
             code = failed(e.what());
         } catch (...) {

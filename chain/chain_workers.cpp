@@ -62,105 +62,131 @@ void ProcessingChain::chain_worker_loop(int c, int w) {
     slot.done.set();
 }
 
-template <typename Module>
-void ProcessingChain::run_job(int c, int w, int32_t code, Module* module, JobKind kind,
-                              void (Module::*op)(int32_t)) {
-    if (job_observer) job_observer(JobRun{c, w, w, code, module, kind});
-    if (module != nullptr) (module->*op)(w);
-}
-
 static_assert(kChainCount <= kContainerLanes,
               "every chain needs a split lane of its own in the band containers");
 
+namespace {
+
+// One job of the table: its code, the operation it runs (and whether it
+// runs one channel: the clipper's second stage takes none), the module of
+// chain c it runs it on (null where it is not built) and the run itself,
+// for channel w of chain c.
+struct JobRow {
+    int32_t code;
+    JobKind kind;
+    bool per_channel;
+    ChainModule* (*module)(const ModuleSlots& s, int c);
+    void (*run)(ChainModule* module, int c, int w);
+};
+
+template <typename Module>
+Module* as(ChainModule* module) {
+    return static_cast<Module*>(module);
+}
+
+// The module of a chain-wide slot, and chain c's of a per-chain slot.
+template <auto Slot>
+ChainModule* shared_slot(const ModuleSlots& s, int) {
+    return (s.*Slot).get();
+}
+template <auto Slot>
+ChainModule* chain_slot_of(const ModuleSlots& s, int c) {
+    return (s.*Slot)[static_cast<std::size_t>(c)].get();
+}
+
+// A band container's split, band and finish jobs (its base + 1, 2, 4): the
+// band split fills a BandSplitJob and splits channel w
+// (modules/banddyn/band_split.h); then each band runs.
+template <const std::unique_ptr<BandContainer> ModuleSlots::*Slot>
+constexpr std::array<JobRow, 3> container_jobs(int32_t base) {
+    constexpr auto module = &shared_slot<Slot>;
+    return {{
+        {base + 1, JobKind::SplitChannel, true, module,
+         [](ChainModule* m, int, int w) { as<BandContainer>(m)->split_channel(w); }},
+        {base + 2, JobKind::ProcessChannel, true, module,
+         [](ChainModule* m, int, int w) { as<BandContainer>(m)->process_channel(w); }},
+        {base + 4, JobKind::FinishChannel, true, module,
+         [](ChainModule* m, int, int w) { as<BandContainer>(m)->finish_channel(w); }},
+    }};
+}
+
+// A split ahead and an output stage left on the lane (base + 3, 5) run on
+// the chain's own lane of the container.
+template <const std::unique_ptr<BandContainer> ModuleSlots::*Slot>
+constexpr std::array<JobRow, 2> lane_jobs(int32_t base) {
+    constexpr auto module = &shared_slot<Slot>;
+    return {{
+        {base + 3, JobKind::SplitChannel, true, module,
+         [](ChainModule* m, int c, int w) { as<BandContainer>(m)->split_lane_channel(c, w); }},
+        {base + 5, JobKind::FinishChannel, true, module,
+         [](ChainModule* m, int c, int w) { as<BandContainer>(m)->finish_lane_channel(c, w); }},
+    }};
+}
+
+// The declipper engines' lane job, and a hole filler's channel.
+void run_declip_lane(ChainModule* m, int c, int w) { as<DeclipperEngine>(m)->run_lane_job(c, w); }
+void run_hole_fill(ChainModule* m, int, int w) { as<SpectralHoleFiller>(m)->process_channel(w); }
+
+constexpr std::array<JobRow, 8> kOtherJobs = {{
+    // The declipper engines are shared: the chain's own lane holds its block.
+    {kJobDeclip, JobKind::ChannelJob, true, &shared_slot<&ModuleSlots::declipper>,
+     &run_declip_lane},
+    {kJobDequantize, JobKind::ChannelJob, true, &shared_slot<&ModuleSlots::dequantizer>,
+     &run_declip_lane},
+    {kJobClipChannel, JobKind::ChannelJob, true, &chain_slot_of<&ModuleSlots::clip>,
+     [](ChainModule* m, int, int w) { as<Clip>(m)->run_channel_job(w); }},
+    {kJobClipSecondStage, JobKind::SecondStage, false, &chain_slot_of<&ModuleSlots::clip>,
+     [](ChainModule* m, int, int) { as<Clip>(m)->run_second_stage_job(); }},
+    {kJobHiyfFill, JobKind::ProcessChannel, true, &shared_slot<&ModuleSlots::hiyf>, &run_hole_fill},
+    {kJobDelossFill, JobKind::ProcessChannel, true, &chain_slot_of<&ModuleSlots::dl_hole_filler>,
+     &run_hole_fill},
+    // The Dovo Duze analysis of channel w on the chain's own lane.
+    {kJobTrueBassAnalysis, JobKind::ChannelJob, true, &shared_slot<&ModuleSlots::true_bass>,
+     [](ChainModule* m, int c, int w) { as<TrueBass>(m)->analyse_lane_channel(c, w); }},
+    // Channel 1 of the ICN2 clip against the reference on the chain's lane.
+    {kJobIcn2ClipSecond, JobKind::ChannelJob, true, &shared_slot<&ModuleSlots::icn2_clip>,
+     [](ChainModule* m, int c, int w) { as<Clip>(m)->run_reference_lane_job(c, w); }},
+}};
+
+template <std::size_t... N>
+constexpr auto joined(const std::array<JobRow, N>&... parts) {
+    std::array<JobRow, (N + ...)> all{};
+    std::size_t at = 0;
+    ((std::copy(parts.begin(), parts.end(), all.begin() + static_cast<std::ptrdiff_t>(at)),
+      at += N),
+     ...);
+    return all;
+}
+
+// The job table: every code a module of the chain posts.
+constexpr auto kJobTable = joined(
+    container_jobs<&ModuleSlots::nd>(kJobNdBase), container_jobs<&ModuleSlots::mb3>(kJobMb3Base),
+    lane_jobs<&ModuleSlots::mb3>(kJobMb3Base), container_jobs<&ModuleSlots::hiyf1>(kJobHiyf1Base),
+    lane_jobs<&ModuleSlots::hiyf1>(kJobHiyf1Base), kOtherJobs);
+
+constexpr bool one_row_per_code() {
+    for (std::size_t i = 0; i < kJobTable.size(); ++i)
+        for (std::size_t j = i + 1; j < kJobTable.size(); ++j)
+            if (kJobTable[i].code == kJobTable[j].code) return false;
+    return true;
+}
+static_assert(one_row_per_code(), "each job code has one row of the table");
+
+// The row of `code`, or null (an unknown code runs nothing).
+const JobRow* job_row(int32_t code) {
+    for (const JobRow& row : kJobTable)
+        if (row.code == code) return &row;
+    return nullptr;
+}
+
+}  // namespace
+
 void ProcessingChain::run_worker_job(int c, int w, int32_t code) {
-    auto& s = slots;
-    switch (code) {
-        case kJobDeclip:
-        case kJobDequantize: {
-            // The engines are shared: the chain's own lane holds its block.
-            DeclipperEngine* engine = code == kJobDeclip ? s.declipper.get() : s.dequantizer.get();
-            if (job_observer) job_observer(JobRun{c, w, w, code, engine, JobKind::ChannelJob});
-            if (engine != nullptr) engine->run_lane_job(c, w);
-            return;
-        }
-        // The band split of a container fills a BandSplitJob and splits its
-        // channel w (modules/banddyn/band_split.h); then each band runs.
-        case kJobNdSplit:
-            return run_job(c, w, code, s.nd.get(), JobKind::SplitChannel,
-                           &BandContainer::split_channel);
-        case kJobNdProcess:
-            return run_job(c, w, code, s.nd.get(), JobKind::ProcessChannel,
-                           &BandContainer::process_channel);
-        case kJobNdFinish:
-            return run_job(c, w, code, s.nd.get(), JobKind::FinishChannel,
-                           &BandContainer::finish_channel);
-        case kJobMb3Split:
-            return run_job(c, w, code, s.mb3.get(), JobKind::SplitChannel,
-                           &BandContainer::split_channel);
-        case kJobMb3Process:
-            return run_job(c, w, code, s.mb3.get(), JobKind::ProcessChannel,
-                           &BandContainer::process_channel);
-        case kJobMb3Finish:
-            return run_job(c, w, code, s.mb3.get(), JobKind::FinishChannel,
-                           &BandContainer::finish_channel);
-        // A split ahead runs on the chain's own lane of the container.
-        case kJobMb3SplitAhead:
-        case kJobHiyf1SplitAhead: {
-            BandContainer* container = code == kJobMb3SplitAhead ? s.mb3.get() : s.hiyf1.get();
-            if (job_observer) job_observer(JobRun{c, w, w, code, container, JobKind::SplitChannel});
-            if (container != nullptr) container->split_lane_channel(c, w);
-            return;
-        }
-        // So does an output stage left on the lane.
-        case kJobMb3FinishAhead:
-        case kJobHiyf1FinishAhead: {
-            BandContainer* container = code == kJobMb3FinishAhead ? s.mb3.get() : s.hiyf1.get();
-            if (job_observer)
-                job_observer(JobRun{c, w, w, code, container, JobKind::FinishChannel});
-            if (container != nullptr) container->finish_lane_channel(c, w);
-            return;
-        }
-        case kJobHiyf1Split:
-            return run_job(c, w, code, s.hiyf1.get(), JobKind::SplitChannel,
-                           &BandContainer::split_channel);
-        case kJobHiyf1Process:
-            return run_job(c, w, code, s.hiyf1.get(), JobKind::ProcessChannel,
-                           &BandContainer::process_channel);
-        case kJobHiyf1Finish:
-            return run_job(c, w, code, s.hiyf1.get(), JobKind::FinishChannel,
-                           &BandContainer::finish_channel);
-        case kJobClipChannel:
-            return run_job(c, w, code, s.clip[c].get(), JobKind::ChannelJob,
-                           &Clip::run_channel_job);
-        case kJobClipSecondStage: {
-            // The second stage takes no channel.
-            Clip* clip = s.clip[c].get();
-            if (job_observer) job_observer(JobRun{c, w, 0, code, clip, JobKind::SecondStage});
-            if (clip != nullptr) clip->run_second_stage_job();
-            return;
-        }
-        case kJobHiyfFill:
-            return run_job(c, w, code, s.hiyf.get(), JobKind::ProcessChannel,
-                           &SpectralHoleFiller::process_channel);
-        case kJobDelossFill:
-            return run_job(c, w, code, s.dl_hole_filler[c].get(), JobKind::ProcessChannel,
-                           &SpectralHoleFiller::process_channel);
-        // The Dovo Duze analysis of channel w on the chain's own lane.
-        case kJobTrueBassAnalysis: {
-            TrueBass* stage = s.true_bass.get();
-            if (job_observer) job_observer(JobRun{c, w, w, code, stage, JobKind::ChannelJob});
-            if (stage != nullptr) stage->analyse_lane_channel(c, w);
-            return;
-        }
-        // Channel 1 of the ICN2 clip against the reference on the chain's lane.
-        case kJobIcn2ClipSecond: {
-            Clip* clip = s.icn2_clip.get();
-            if (job_observer) job_observer(JobRun{c, w, w, code, clip, JobKind::ChannelJob});
-            if (clip != nullptr) clip->run_reference_lane_job(c, w);
-            return;
-        }
-        default: return;  // no operation: the loop signals done at once
-    }
+    const JobRow* row = job_row(code);
+    if (row == nullptr) return;  // no operation: the loop signals done at once
+    ChainModule* module = row->module(slots, c);
+    if (job_watch) job_watch(JobRun{c, w, row->per_channel ? w : 0, code, module, row->kind});
+    if (module != nullptr) row->run(module, c, w);
 }
 
 void ProcessingChain::run_claimed_job(int c, int w, int32_t code) {

@@ -91,8 +91,9 @@ std::unique_ptr<T> chain_module(const FftSpecs* transforms, Args&&... args) {
 
 ProcessingChain::ProcessingChain(const FftSpecs* fft_specs, const AffinityTable* affinity_table,
                                  ChainSettings* chain_settings, const ChainLayout& chain_layout,
-                                 std::shared_ptr<RunBudget> budget)
+                                 std::shared_ptr<RunBudget> budget, JobWatch watch)
     : layout(chain_layout), run_budget(std::move(budget)), transforms(fft_specs) {
+    job_watch = std::move(watch);
     affinity = affinity_table;
     settings = chain_settings;
     published_settings_ = chain_settings;

@@ -34,6 +34,7 @@
 #include "settings/band_settings.h"
 #include "engine/chain_count.h"
 #include "engine/chain_module.h"
+#include "engine/display_modules.h"
 #include "settings/engine_settings.h"
 #include "engine/dsp/spectral_filter_module.h"
 #include "engine/stage_call.h"
@@ -215,7 +216,7 @@ enum class JobKind : int32_t {
     FinishChannel = 5
 };
 
-// One job as the job table runs it on a worker (tests watch them).
+// One job as the job table runs it on a worker.
 struct JobRun {
     int32_t chain = 0;
     int32_t worker = 0;
@@ -224,6 +225,11 @@ struct JobRun {
     const ChainModule* module = nullptr;  // the module whose operation runs
     JobKind kind = JobKind::ChannelJob;
 };
+
+// What a test hands a chain at its construction to watch the jobs of its
+// job table (a run hands none): called on the thread that runs each job,
+// before the job's operation.
+using JobWatch = std::function<void(const JobRun&)>;
 
 // The workers of chain c as the modules see them.
 class ChainWorkerJobs final : public WorkerJobs {
@@ -329,10 +335,12 @@ struct ModuleSlots {
     std::array<ZeroedArray<float>, kChainCount> band_handover;
 };
 
-// The chain's fields, grouped by the thread that writes them. The chain
-// (ProcessingChain below) is all four records, privately: their fields keep
+// The chain's fields, grouped by the threads that write them. The chain
+// (ProcessingChain below) is all five records, privately: their fields keep
 // their names in it, and only the chain, its stage driver and the tests'
-// probe reach them.
+// probe reach them. A field belongs to the record of its writers; the one
+// record whose fields many threads write (ChainSharedState) states the rule
+// they keep.
 
 // Written by the owner's (feeding) thread only: at construction, by the
 // engine's configuration step or a test's set-up, and at teardown
@@ -341,9 +349,8 @@ struct ChainRunSettings {
     // The master switch of the difference monitors and the hole filler's
     // Hear output.
     uint8_t diagnostic = 1;
-    // Read by the block statistics.
+    // The statistics float (1.0) of the block statistics' FM rows.
     float statistics_value = 1.0f;
-    float true_bass_display = 0.0f;
     // Bit 0 of the mode word lets the pre-chain restore the input; the trace
     // (null on the processing road) sees every step of the drivers.
     int32_t mode_word = 1;
@@ -351,25 +358,21 @@ struct ChainRunSettings {
     // With a stage timer attached (null on the processing road) the drivers
     // and the framework add where each chain thread's time goes.
     StageTimer* stage_timer = nullptr;
-    // Called on the worker before each job the job table runs (tests; null
-    // on the processing road).
-    std::function<void(const JobRun&)> job_observer;
+    // What watches the jobs the job table runs (handed in at construction;
+    // empty in a run).
+    JobWatch job_watch;
     // Asks the workers to leave their loops (the destructor).
     std::atomic<uint8_t> stop_requested{0};
 };
 
-// Written by the worker threads, each its own place's entries (its name as
-// it starts, its running flag, its crash ring and restart request through
-// its guard), and by their chain thread, which posts their jobs, starts
-// them again and runs the jobs it claims. Place 0 is never used.
+// Written by the worker threads, each its own place's entries (its running
+// flag, its crash ring and restart request through its guard), and by
+// their chain thread, which posts their jobs, starts them again and runs
+// the jobs it claims. Place 0 is never used.
 struct ChainWorkerState {
     // Worker records.
     std::array<std::array<WorkerSlot, kThreadPlaces>, kChainCount> workers;
     std::array<ChainWorkerJobs, kChainCount> jobs;
-    // How many worker channels their posters ran themselves (a statistic).
-    std::atomic<int64_t> channels_run_by_poster{0};
-    // The name each worker gives its chain's threads as it starts.
-    std::array<std::atomic<const char*>, kChainCount> thread_names{};
     // Crash bookkeeping per chain and place (clock_ms stamps).
     std::array<std::array<std::array<int32_t, kCrashRingLength>, kThreadPlaces>, kChainCount>
         crash_ring{};
@@ -380,9 +383,10 @@ struct ChainWorkerState {
 };
 
 // Written by chain c's own thread, entry c of each array: prepare_chain sets
-// the block up (the chain built on its first block, chain 0's by the
-// constructor), the stages write the block's settings and results; the
-// displays and the block statistics read what the latest block left.
+// the block up (the chain built on its first block), the stages write the
+// block's settings and results. The constructor gives every entry its first
+// value before any chain thread starts (and builds chain 0, whose affinity
+// it applies to the workers it starts).
 struct ChainBlockState {
     std::array<uint8_t, kChainCount> built{};
     // The block's pool, format and switch record (prepare_chain).
@@ -396,7 +400,6 @@ struct ChainBlockState {
     // block (null: none): a job its workers have not begun runs on it while
     // its place is wanted.
     std::array<const RunBudgetSeat*, kChainCount> poster_seat{};
-    std::atomic<int32_t> threads_per_chain{1};
     // Affinity per chain and place, re-applied at each block.
     std::array<std::array<int32_t, kThreadPlaces>, kChainCount> affinity_mask{};
     std::array<std::array<uint8_t, kThreadPlaces>, kChainCount> affinity_applied{};
@@ -426,12 +429,36 @@ struct ChainBlockState {
     std::array<ClipSetting, kChainCount> clip_setting{};
     std::array<std::array<LevelSetting, 2>, kChainCount> level_setting{};
     std::array<LevelSetting, kChainCount> hard_limit_setting{};
-    // The modules of the chain that ran the latest block.
+};
+
+// Written by many threads: one value for the whole chain (or, for the
+// names, for all threads of a chain) that every chain thread, or every
+// worker of a chain, writes. The rule they keep: each field stands alone,
+// an atomic that each writer stores whole (the last one wins) or adds to
+// (the counter), so a reader takes each value as some recent writer left
+// it, never a set of values of one block. The one plain field, the Dovo
+// Duze display value, is written only (nothing reads it while chain threads
+// run). The constructor sets the latest modules to chain 0's before any
+// block runs.
+struct ChainSharedState {
+    // The threads per chain of the latest block (prepare_chain); the
+    // posters of every chain size their jobs by it.
+    std::atomic<int32_t> threads_per_chain{1};
+    // The modules of the chain that ran the latest block (chain 0's until
+    // then).
     std::atomic<Clip*> latest_clip{nullptr};
     std::atomic<HardLimiter*> latest_hard_limit{nullptr};
     std::atomic<SpectralHoleFiller*> latest_hole_filler{nullptr};
-    // The output low-pass of the latest block (the displays read it).
+    // The output low-pass of the latest block.
     std::atomic<float> output_lowpass_hz{100000.0f};
+    // The highpass the latest block's Dovo Duze step used (0: none).
+    float true_bass_display = 0.0f;
+    // How many worker channels the chains' posters ran themselves (a
+    // statistic each poster adds to).
+    std::atomic<int64_t> channels_run_by_poster{0};
+    // The name each worker of a chain gives its chain's threads as it
+    // starts (every worker the same).
+    std::array<std::atomic<const char*>, kChainCount> thread_names{};
 };
 
 // The pipeline between the chains, written by the chain threads as their
@@ -457,6 +484,7 @@ class ProcessingChain final : public BlockChain,
                               private ChainRunSettings,
                               private ChainWorkerState,
                               private ChainBlockState,
+                              private ChainSharedState,
                               private ChainPipelineState {
 public:
     // Builds the chain-wide modules and chain 0 (whose seven workers start
@@ -468,10 +496,11 @@ public:
     // `transforms` (the run's table, which outlives the chain). Every
     // worker the chain starts, chain 0's (started here) among them, joins
     // `budget`, the places of the framework whose chain threads post to it
-    // (null: no limit).
+    // (null: no limit). `watch` (a test's; none in a run) sees every job the
+    // job table runs.
     ProcessingChain(const FftSpecs* transforms, const AffinityTable* affinity,
                     ChainSettings* settings, const ChainLayout& layout = kLiveChainLayout,
-                    std::shared_ptr<RunBudget> budget = nullptr);
+                    std::shared_ptr<RunBudget> budget = nullptr, JobWatch watch = {});
     // Stops and joins every worker before any module is deleted.
     ~ProcessingChain();
     ProcessingChain(const ProcessingChain&) = delete;
@@ -581,9 +610,15 @@ public:
     // counted on the worker's ring, and the poster goes on with its block.
     void run_claimed_job(int c, int worker, int32_t code);
 
-    // The modules (the door's displays and operations read them; the chain
-    // and its threads alone build and replace them).
-    const ModuleSlots& modules() const { return slots; }
+    // What the displays read of the modules, with the refreshes they run
+    // (display_modules.cpp). The modules themselves stay inside the chain:
+    // it and its threads alone build, replace and change them.
+    DisplayModules display_modules();
+    // A preset's operations on the modules: the AGC's start level, and the
+    // MB3 bands' running state cleared (nothing where the module is
+    // missing).
+    void set_agc_start_level(float level);
+    void clear_band_states();
     // With a stage timer attached (null: none) the drivers and the framework
     // add where each chain thread's time goes (the owner's thread, between
     // runs).
@@ -693,10 +728,6 @@ private:
     void apply_affinity(int c, int place);
     void stop_workers();
     void release_memory();
-    // Runs a job-table operation of `module` on worker w of chain c.
-    template <typename Module>
-    void run_job(int c, int w, int32_t code, Module* module, JobKind kind,
-                 void (Module::*op)(int32_t));
 };
 
 }  // namespace vantrel

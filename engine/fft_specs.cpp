@@ -4,10 +4,10 @@
 
 namespace vantrel {
 
-FftSpecs::FftSpecs(FftSpecFaults faults) {
+FftSpecs::FftSpecs(FftSpecFaults faults, TransformCounts* counts) {
     const int fail_order = faults.fail_order;
     for (int order = kMinFftOrder; order <= kMaxFftOrder; ++order) {
-        specs_[order] = order == fail_order ? nullptr : RealFft::create(1 << order);
+        specs_[order] = order == fail_order ? nullptr : RealFft::create(1 << order, counts);
         if (!specs_[order]) {
             error_slot_set_static("ippsFFTInitAlloc_R_32f failed, unable to proceed.", true);
             continue;

@@ -26,8 +26,9 @@ class FftSpecs {
 public:
     // Builds every order. A set-up that cannot be created records
     // "ippsFFTInitAlloc_R_32f failed, unable to proceed." in the ErrorSlot as
-    // fatal, and the other orders are still built.
-    explicit FftSpecs(FftSpecFaults faults = {});
+    // fatal, and the other orders are still built. Every set-up counts into
+    // `counts` (a test's, which outlives the table; null in a run).
+    explicit FftSpecs(FftSpecFaults faults = {}, TransformCounts* counts = nullptr);
     ~FftSpecs() = default;
     FftSpecs(const FftSpecs&) = delete;
     FftSpecs& operator=(const FftSpecs&) = delete;

@@ -55,10 +55,10 @@ enum PlanKind { kFwdOut, kFwdIn, kInvOut, kInvIn, kInvOutDestroy, kKinds };
 
 struct RealFft::Plans {
     std::atomic<fftwf_plan> plan[kKinds]{};
-    std::atomic<long long> copied{0};
 };
 
-RealFft::RealFft(int n) : n_(n), scale_(1.0f / static_cast<float>(n)), plans_(new Plans) {}
+RealFft::RealFft(int n, TransformCounts* counts)
+    : n_(n), scale_(1.0f / static_cast<float>(n)), plans_(new Plans), counts_(counts) {}
 
 RealFft::~RealFft() {
     std::lock_guard<PlannerLock> lock(planner_lock());
@@ -153,7 +153,7 @@ void RealFft::run(int kind, float* in, float* out) const {
     const std::size_t reads = is_forward(kind) ? n : bins;
     const std::size_t writes = is_forward(kind) ? bins : n;
     fftwf_plan p = plan_for(plans_->plan, n_, kind);
-    if (p != nullptr && on_alignment(in) && on_alignment(out)) {
+    if (p != nullptr && !needs_copy(in, out)) {
         execute(p, kind, in, out);
         return;
     }
@@ -165,7 +165,7 @@ void RealFft::run(int kind, float* in, float* out) const {
         std::fill(out, out + writes, 0.0f);
         return;
     }
-    plans_->copied.fetch_add(1, std::memory_order_relaxed);
+    if (counts_ != nullptr) counts_->copied.fetch_add(1, std::memory_order_relaxed);
     float* b = in == out ? a : a + room;
     std::copy_n(in, reads, a);
     execute(p, kind, a, b);
@@ -188,13 +188,13 @@ int RealFft::plans_made() const {
     return made;
 }
 
-long long RealFft::copied_transforms() const {
-    return plans_->copied.load(std::memory_order_relaxed);
+bool RealFft::needs_copy(const float* in, const float* out) {
+    return !on_alignment(in) || !on_alignment(out);
 }
 
-std::unique_ptr<RealFft> RealFft::create(int length) {
+std::unique_ptr<RealFft> RealFft::create(int length, TransformCounts* counts) {
     if (length < 1 || length > (1 << 24)) return nullptr;
-    return std::unique_ptr<RealFft>(new RealFft(length));
+    return std::unique_ptr<RealFft>(new RealFft(length, counts));
 }
 
 std::size_t RealFft::work_size() const { return 0; }

@@ -11,15 +11,24 @@
 // Creating and destroying a set-up is safe from any thread (planning is
 // serialised); running one is safe from many threads at once.
 
+#include <atomic>
 #include <cstddef>
 #include <memory>
 
 namespace vantrel {
 
+// What a set-up counts of its transforms for the one who hands the record
+// in at its creation (none: nothing is counted): the transforms that went
+// through the aligned copy.
+struct TransformCounts {
+    std::atomic<long long> copied{0};
+};
+
 class RealFft {
 public:
-    // A set-up for `length` >= 1 points, or null when FFTW cannot plan it.
-    static std::unique_ptr<RealFft> create(int length);
+    // A set-up for `length` >= 1 points, or null when FFTW cannot plan it;
+    // it counts into `counts` (null: nothing), which outlives it.
+    static std::unique_ptr<RealFft> create(int length, TransformCounts* counts = nullptr);
     ~RealFft();
     RealFft(const RealFft&) = delete;
     RealFft& operator=(const RealFft&) = delete;
@@ -34,7 +43,8 @@ public:
     // buffers of FFTW's alignment (16 bytes here; 64-byte aligned buffers
     // are on it everywhere). A buffer off that alignment is copied into one
     // that is on it and back, so the floats never depend on where a buffer
-    // sits; such a caller only pays for the copies (copied_transforms()).
+    // sits; such a caller only pays for the copies (needs_copy tells which
+    // do).
     void forward(const float* in, float* out) const;
     void inverse(const float* in, float* out) const;
     // The inverse without the division by N: sample i of inverse() is
@@ -54,15 +64,17 @@ public:
     void prepare_in_place_plans() const;
     // How many plans this set-up has made so far (each is made once).
     int plans_made() const;
-    // How many transforms went through the aligned copy so far.
-    long long copied_transforms() const;
+    // Whether a transform from `in` into `out` goes through the aligned
+    // copy (either buffer off FFTW's alignment).
+    static bool needs_copy(const float* in, const float* out);
 
 private:
     struct Plans;
-    explicit RealFft(int n);
+    RealFft(int n, TransformCounts* counts);
     int n_;
     float scale_;
     std::unique_ptr<Plans> plans_;
+    TransformCounts* counts_;
 
     void run(int kind, float* in, float* out) const;
 };

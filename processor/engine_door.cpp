@@ -6,6 +6,7 @@
 #include "chain/stage_timer.h"
 #include "engine/error_slot.h"
 #include "engine/fft_specs.h"
+#include "framework/thread_faults.h"
 #include "processor/processing_engine.h"
 
 namespace vantrel {
@@ -63,22 +64,21 @@ WaveformTaps EngineDoor::waveform_taps() const {
 uint8_t* EngineDoor::smooth_slope_flag() const {
     return engine_.tap_set ? &engine_.tap_set->smooth_slope_flag : nullptr;
 }
-PhaseRotator* EngineDoor::curve_rotator() const { return engine_.curve_rotator.get(); }
+CurveDisplay EngineDoor::curve_display() const {
+    CurveDisplay d;
+    PhaseRotator* rotator = engine_.curve_rotator.get();
+    if (rotator == nullptr) return d;
+    d.changed = &rotator->curve_changed;
+    const PhaseRotatorSettings* settings = &engine_.chain_settings.phase_rotator;
+    d.refresh = [rotator, settings] {
+        rotator->take_settings(*settings);
+        rotator->update_curve();
+    };
+    return d;
+}
 
 DisplayModules EngineDoor::display_modules() const {
-    DisplayModules m;
-    if (!engine_.chain) return m;
-    const ModuleSlots& slots = engine_.chain->modules();
-    m.stereo = slots.stereo.get();
-    m.fm_hiss = slots.fm_hiss.get();
-    m.clip = slots.clip[0].get();
-    m.nd = slots.nd.get();
-    m.mb3 = slots.mb3.get();
-    m.hiyf1 = slots.hiyf1.get();
-    m.declipper_wrapper = slots.declipper_wrapper.get();
-    m.dl_hole_display = slots.dl_hole_display.get();
-    m.hiyf_display = slots.hiyf_display.get();
-    return m;
+    return engine_.chain ? engine_.chain->display_modules() : DisplayModules{};
 }
 
 void EngineDoor::reset_to_defaults() const {
@@ -93,12 +93,11 @@ void EngineDoor::reset_to_defaults() const {
 int64_t EngineDoor::blocks_fed() const { return engine_.blocks_fed; }
 
 void EngineDoor::set_agc_start_level(float level) const {
-    if (engine_.chain && engine_.chain->modules().ag) engine_.chain->modules().ag->set_level(level);
+    if (engine_.chain) engine_.chain->set_agc_start_level(level);
 }
 
 void EngineDoor::clear_band_states() const {
-    if (engine_.chain && engine_.chain->modules().mb3)
-        engine_.chain->modules().mb3->clear_band_states();
+    if (engine_.chain) engine_.chain->clear_band_states();
 }
 
 void EngineDoor::seed_input_offset(uint32_t seed) const { engine_.offset_random.seed(seed); }
@@ -130,8 +129,9 @@ void RunEngine::Release::operator()(ProcessingEngine* engine) const {
     AlignedObjectDeleter<ProcessingEngine>{}(engine);
 }
 
-RunEngine::RunEngine(const FftSpecs* transforms, const ThreadFaults& faults)
-    : engine_(make_processing_engine(transforms, faults).release()) {
+RunEngine::RunEngine(const FftSpecs* transforms, const ThreadFaults* faults)
+    : engine_(make_processing_engine(transforms, faults != nullptr ? *faults : ThreadFaults{})
+                  .release()) {
     if (error_slot().stopped.load() != 0) throw std::bad_alloc();
 }
 

@@ -15,7 +15,7 @@
 #include <memory>
 #include <string>
 
-#include "framework/thread_faults.h"
+#include "engine/display_modules.h"
 #include "processor/block_timer_summary.h"
 #include "settings/engine_settings.h"
 #include "settings/rds_settings.h"
@@ -28,27 +28,16 @@ class BlockStatistics;
 struct GroupCounter;
 class TapSet;
 class TapRecorder;
-class PhaseRotator;
 class StageTimer;
-class StereoPhaseProcessor;
-class FhModule;
-class Clip;
-class BandContainer;
-class DeclipperWrapper;
-struct HoleFillerDisplay;
+struct ThreadFaults;
 
-// The modules of the chain the displays watch, each null where it is
-// missing (the chain could not be built, or the module not).
-struct DisplayModules {
-    StereoPhaseProcessor* stereo = nullptr;
-    FhModule* fm_hiss = nullptr;
-    Clip* clip = nullptr;  // the first chain's clipper
-    BandContainer* nd = nullptr;
-    BandContainer* mb3 = nullptr;
-    BandContainer* hiyf1 = nullptr;
-    DeclipperWrapper* declipper_wrapper = nullptr;
-    HoleFillerDisplay* dl_hole_display = nullptr;
-    HoleFillerDisplay* hiyf_display = nullptr;
+// The curve display of the engine's phase rotator: the byte each rebuild of
+// the curve raises (the display takes it), and the refresh that rebuilds the
+// curve from the current "Phase Rotator" settings; null and empty without
+// the rotator.
+struct CurveDisplay {
+    uint8_t* changed = nullptr;
+    std::function<void()> refresh;
 };
 
 // The tap recorders the waveform displays show (each null without taps):
@@ -106,8 +95,8 @@ public:
     BlockStatistics& statistics() const;
     // What the parameters and the displays bind to (each null when it could
     // not be built): the RDS encoder's templates and the texts it sends, the
-    // monitoring taps, the curve display's phase rotator, and the chain's
-    // modules the displays watch.
+    // monitoring taps, the curve display, and what the displays read of the
+    // chain's modules.
     RdsTemplates* rds_templates() const;
     RdsAirTexts* rds_air_texts() const;
     TapSet* tap_set() const;
@@ -115,7 +104,7 @@ public:
     // The taps' smooth-slope byte, which the settings write (null without
     // taps).
     uint8_t* smooth_slope_flag() const;
-    PhaseRotator* curve_rotator() const;
+    CurveDisplay curve_display() const;
     DisplayModules display_modules() const;
 
     // A preset's operations: the settings' defaults written again (the
@@ -171,12 +160,12 @@ private:
 
 // The engine of a run on its FFT set-ups (a RunTransforms' or a test's
 // table, which outlives it), its framework
-// threads meeting `faults` (a test's; none in a run), with the sample entry
-// of processing_engine.h. A part that could not get its memory fails the
-// whole engine (std::bad_alloc): it is never run without it.
+// threads meeting `faults` (a test's; null, none, in a run), with the sample
+// entry of processing_engine.h. A part that could not get its memory fails
+// the whole engine (std::bad_alloc): it is never run without it.
 class RunEngine {
 public:
-    explicit RunEngine(const FftSpecs* transforms, const ThreadFaults& faults = {});
+    explicit RunEngine(const FftSpecs* transforms, const ThreadFaults* faults = nullptr);
     ~RunEngine();
     RunEngine(const RunEngine&) = delete;
     RunEngine& operator=(const RunEngine&) = delete;

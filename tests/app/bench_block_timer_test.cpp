@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/config/engine_objects.h"
 #include "processor/block_timer_summary.h"
 
 namespace vantrel {

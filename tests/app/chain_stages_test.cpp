@@ -372,18 +372,18 @@ TEST_F(ChainStages, NoStageTransformsBuffersOffTheTransformsAlignment) {
         EngineProbe(e).chain_settings().fm_encoder.FmEnab = 1;
         EngineProbe(e).chain_settings().bs412.B412On = 1;
     };
-    init_fft_specs();  // a table of this test's own: its counts start at 0
+    // A table of this test's own, counting into the test's record (which
+    // outlives it: the table goes when the test ends).
+    static TransformCounts counts;
+    counts.copied.store(0);
+    init_fft_specs(&counts);
     for (const int rate : {44100, 96000}) {
         SCOPED_TRACE(rate);
         const auto pcm = siggen::programme(rate, 0.5, 3);
         const Samples out =
             process(Samples(pcm.begin(), pcm.end()), setup, 2, static_cast<float>(rate));
         ASSERT_EQ(out.size(), pcm.size());
-        for (int order = kMinFftOrder; order <= kMaxFftOrder; ++order) {
-            const RealFft* fft = test_fft_specs()->spec(order);
-            ASSERT_NE(fft, nullptr);
-            EXPECT_EQ(fft->copied_transforms(), 0) << "order " << order;
-        }
+        EXPECT_EQ(counts.copied.load(), 0);
     }
 }
 

@@ -25,9 +25,10 @@ namespace {
 class WorkerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        chain = std::make_unique<ProcessingChain>(test_fft_specs(), &table, &settings);
+        jobs_ = std::make_unique<JobRecorder>();
+        chain = std::make_unique<ProcessingChain>(test_fft_specs(), &table, &settings,
+                                                  kLiveChainLayout, nullptr, jobs_->watch());
         ChainProbe(*chain).threads_per_chain().store(kThreadPlaces);
-        jobs_ = std::make_unique<JobRecorder>(*chain);
     }
     // Runs one job the way a module posts it; the poster's own channel 0 is
     // not run here.
@@ -38,8 +39,8 @@ protected:
 
     ChainSettings settings;
     AffinityTable table = default_affinity_table();
-    std::unique_ptr<ProcessingChain> chain;
     std::unique_ptr<JobRecorder> jobs_;
+    std::unique_ptr<ProcessingChain> chain;
     JobRecorder& jobs() { return *jobs_; }
     void TearDown() override { chain.reset(); }
 };
@@ -120,19 +121,18 @@ TEST(WorkerBudget, APosterWhosePlaceIsWantedRunsTheChannelsItsWorkersHaveNotBegu
     auto budget = std::make_shared<RunBudget>(1);
     std::atomic<int64_t> key{0};
     std::unique_ptr<ProcessingChain> chain;
-    std::unique_ptr<JobRecorder> jobs;
+    auto jobs = std::make_unique<JobRecorder>();
     std::array<std::atomic<pthread_t>, kThreadPlaces> ran_on{};
     const void* declipper = nullptr;
     {
         RunBudgetSeat seat(budget, &key);
-        chain = std::make_unique<ProcessingChain>(test_fft_specs(), &table, &settings,
-                                                  kLiveChainLayout, budget);
-        ChainProbe(*chain).threads_per_chain().store(kThreadPlaces);
-        declipper = ChainProbe(*chain).slots().declipper.get();
-        jobs = std::make_unique<JobRecorder>(*chain);
         jobs->hook = [&](const JobRun& run) {
             ran_on[static_cast<std::size_t>(run.channel)].store(pthread_self());
         };
+        chain = std::make_unique<ProcessingChain>(test_fft_specs(), &table, &settings,
+                                                  kLiveChainLayout, budget, jobs->watch());
+        ChainProbe(*chain).threads_per_chain().store(kThreadPlaces);
+        declipper = ChainProbe(*chain).slots().declipper.get();
         // The seven workers each wait for the place this thread holds, the
         // seat its blocks come with.
         ChainProbe(*chain).poster_seat()[0] = &seat;
@@ -325,13 +325,14 @@ TEST(WorkerAffinity, RestrictingPairsReachTheWorkerThreads) {
     table[1] =
         AffinityPair{1023, static_cast<int32_t>(1u << b)};  // worker 1: the mask, processor b
     table[2] = AffinityPair{a, -1};                         // worker 2: processor a
-    ProcessingChain chain(test_fft_specs(), &table, &settings);
-    ChainProbe(chain).threads_per_chain().store(4);
     std::array<cpu_set_t, 8> seen{};
-    JobRecorder jobs(chain);
+    JobRecorder jobs;
     jobs.hook = [&](const JobRun& run) {
         seen[static_cast<std::size_t>(run.channel)] = thread_cpus();
     };
+    ProcessingChain chain(test_fft_specs(), &table, &settings, kLiveChainLayout, nullptr,
+                          jobs.watch());
+    ChainProbe(chain).threads_per_chain().store(4);
     chain.post_job(0, kJobDeclip, 4);
     chain.wait_job(0, 4);
     EXPECT_EQ(CPU_COUNT(&seen[1]), 1);
@@ -346,8 +347,8 @@ TEST(WorkerStop, IdleWorkersStopWithoutRunningAJob) {
     const AffinityTable table = default_affinity_table();
     std::atomic<int> ran{0};
     {
-        ProcessingChain chain(test_fft_specs(), &table, &settings);
-        ChainProbe(chain).job_observer() = [&](const JobRun&) { ran.fetch_add(1); };
+        ProcessingChain chain(test_fft_specs(), &table, &settings, kLiveChainLayout, nullptr,
+                              [&](const JobRun&) { ran.fetch_add(1); });
         for (int w = 1; w < kThreadPlaces; ++w)
             ChainProbe(chain).workers()[0][w].job_code.store(kJobDeclip);
     }  // the teardown's wake finds the stop flag set
@@ -359,16 +360,16 @@ TEST(WorkerStop, BusyWorkersFinishTheirJobBeforeTheModulesGo) {
     const AffinityTable table = default_affinity_table();
     std::atomic<int> finished{0};
     {
-        ProcessingChain chain(test_fft_specs(), &table, &settings);
-        ChainProbe(chain).threads_per_chain().store(kThreadPlaces);
         std::atomic<int> started{0};
-        // Set on the chain itself: it lives until the chain's teardown has
-        // waited for the busy workers.
-        ChainProbe(chain).job_observer() = [&](const JobRun&) {
-            started.fetch_add(1);
-            sleep_ms(30);
-            finished.fetch_add(1);
-        };
+        // Handed to the chain itself: it lives until the chain's teardown
+        // has waited for the busy workers.
+        ProcessingChain chain(test_fft_specs(), &table, &settings, kLiveChainLayout, nullptr,
+                              [&](const JobRun&) {
+                                  started.fetch_add(1);
+                                  sleep_ms(30);
+                                  finished.fetch_add(1);
+                              });
+        ChainProbe(chain).threads_per_chain().store(kThreadPlaces);
         chain.post_job(0, kJobDeclip, 8);
         while (started.load() < 7) sleep_ms(1);
     }  // no wait_job: the teardown itself waits for the busy workers

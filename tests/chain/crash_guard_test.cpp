@@ -154,9 +154,10 @@ protected:
     void SetUp() override {
         error_slot_start();
         error_slot().count = 0;
-        chain = std::make_unique<ProcessingChain>(test_fft_specs(), &table, &settings);
+        jobs = std::make_unique<JobRecorder>();
+        chain = std::make_unique<ProcessingChain>(test_fft_specs(), &table, &settings,
+                                                  kLiveChainLayout, nullptr, jobs->watch());
         ChainProbe(*chain).threads_per_chain().store(kThreadPlaces);
-        jobs = std::make_unique<JobRecorder>(*chain);
     }
     void TearDown() override {
         chain.reset();  // must not hang after a crash
@@ -173,8 +174,8 @@ protected:
 
     ChainSettings settings;
     AffinityTable table = default_affinity_table();
-    std::unique_ptr<ProcessingChain> chain;
     std::unique_ptr<JobRecorder> jobs;
+    std::unique_ptr<ProcessingChain> chain;
 };
 
 TEST_F(WorkerCrash, AFaultingWorkerIsReportedCountedAndRunsAgainNextBlock) {
@@ -292,15 +293,16 @@ TEST(WorkerCrashOnPoster, AFaultInAChannelTheChainThreadRunsLosesWhatAWorkersFau
         RunBudgetSeat seat(budget, &key);
         Loss loss;
         {
-            ProcessingChain chain(test_fft_specs(), &table, &settings, kLiveChainLayout, budget);
-            ChainProbe(chain).threads_per_chain().store(kThreadPlaces);
-            ChainProbe(chain).poster_seat()[0] = &seat;  // the seat its blocks come with
-            JobRecorder jobs(chain);
+            JobRecorder jobs;
             std::atomic<int> block{0};
             std::atomic<int> job{0};
             jobs.hook = [&](const JobRun& r) {
                 if (r.channel == 3 && block.load() == 2 && job.load() == 0) read_null();
             };
+            ProcessingChain chain(test_fft_specs(), &table, &settings, kLiveChainLayout, budget,
+                                  jobs.watch());
+            ChainProbe(chain).threads_per_chain().store(kThreadPlaces);
+            ChainProbe(chain).poster_seat()[0] = &seat;  // the seat its blocks come with
             if (on_poster)
                 while (budget->waiters() != kThreadPlaces - 1) std::this_thread::yield();
             const int64_t before = ChainProbe(chain).channels_run_by_poster().load();

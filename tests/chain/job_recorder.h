@@ -1,9 +1,10 @@
 #pragma once
 // Watches the jobs a chain's job table runs on its workers: how often each
-// module's operation ran on each channel and which operation it was. A hook
+// module's operation ran on each channel and which operation it was. The
+// recorder comes first; the chain gets its watch() at construction. A hook
 // set before any job is posted runs on the worker before the job is
 // counted (tests hold a worker busy or make it fault there). The counts
-// live as long as the chain's observer needs them, so the recorder may go
+// live as long as the chain's watch needs them, so the recorder may go
 // before or after the chain.
 
 #include <functional>
@@ -13,15 +14,15 @@
 #include <utility>
 
 #include "chain/processing_chain.h"
-#include "tests/support/engine_probe.h"
 
 namespace vantrel {
 
 class JobRecorder {
 public:
-    explicit JobRecorder(ProcessingChain& chain)
-        : state_(std::make_shared<State>()), hook(state_->hook) {
-        ChainProbe(chain).job_observer() = [state = state_](const JobRun& run) {
+    JobRecorder() : state_(std::make_shared<State>()), hook(state_->hook) {}
+    // What the chain is built with to be watched.
+    JobWatch watch() const {
+        return [state = state_](const JobRun& run) {
             if (state->hook) state->hook(run);
             std::lock_guard<std::mutex> lock(state->mutex);
             Entry& e = state->entries[{run.module, run.channel}];

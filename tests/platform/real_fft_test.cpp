@@ -180,7 +180,8 @@ TEST(RealFft, TheFloatsDoNotDependOnWhereTheBuffersSit) {
         {"inverse using up its input", Op::kInverseDestroying, false},
     };
     for (const int n : {8192, 4704, 256, 7}) {
-        auto fft = RealFft::create(n);
+        TransformCounts counts;  // outlives the set-up
+        auto fft = RealFft::create(n, &counts);
         ASSERT_NE(fft, nullptr);
         const auto x = noise(n, 31);
         const std::size_t stride = (static_cast<std::size_t>(n) + 32) & ~std::size_t{15};
@@ -190,9 +191,10 @@ TEST(RealFft, TheFloatsDoNotDependOnWhereTheBuffersSit) {
             float* ref_in = store.get();
             float* ref_out = c.in_place ? ref_in : store.get() + stride;
             std::copy(x.begin(), x.end(), ref_in);
-            const long long copies_before = fft->copied_transforms();
+            const long long copies_before = counts.copied.load();
+            EXPECT_FALSE(RealFft::needs_copy(ref_in, ref_out));
             transform(*fft, c.op, ref_in, ref_out);
-            EXPECT_EQ(fft->copied_transforms(), copies_before) << c.name << ", n " << n;
+            EXPECT_EQ(counts.copied.load(), copies_before) << c.name << ", n " << n;
             const std::size_t written = c.op == Op::kForward ? 2 * (n / 2 + 1) : n;
             for (const int in_offset : {1, 2, 3, 4, 8}) {
                 for (const int out_offset : {0, 1, 4}) {
@@ -201,11 +203,12 @@ TEST(RealFft, TheFloatsDoNotDependOnWhereTheBuffersSit) {
                     float* in = store.get() + 2 * stride + in_offset;
                     float* out = c.in_place ? in : store.get() + 3 * stride + out_offset;
                     std::copy(x.begin(), x.end(), in);
-                    const long long before = fft->copied_transforms();
+                    const long long before = counts.copied.load();
                     transform(*fft, c.op, in, out);
                     ASSERT_EQ(0, std::memcmp(out, ref_out, sizeof(float) * written));
                     const bool off = in_offset % 4 != 0 || (!c.in_place && out_offset % 4 != 0);
-                    EXPECT_EQ(fft->copied_transforms() - before, off ? 1 : 0);
+                    EXPECT_EQ(RealFft::needs_copy(in, out), off);
+                    EXPECT_EQ(counts.copied.load() - before, off ? 1 : 0);
                     if (c.in_place) break;
                 }
             }

@@ -90,7 +90,6 @@ struct ChainProbe {
     auto& mode_word() { return chain.mode_word; }
     auto& trace() { return chain.trace; }
     auto& stage_timer() { return chain.stage_timer; }
-    auto& job_observer() { return chain.job_observer; }
     auto& stop_requested() { return chain.stop_requested; }
     auto& workers() { return chain.workers; }
     auto& jobs() { return chain.jobs; }

@@ -42,13 +42,14 @@ inline Tables& tables() {
 }  // namespace fft_tables_detail
 
 // A fresh table for the running test (or, outside a test, for the suite
-// being set up); nothing when it has one.
-inline void init_fft_specs() {
+// being set up); nothing when it has one. Its set-ups count into `counts`
+// (null: nothing), which must outlive the table.
+inline void init_fft_specs(TransformCounts* counts = nullptr) {
     auto& t = fft_tables_detail::tables();
     auto& table = ::testing::UnitTest::GetInstance()->current_test_info() != nullptr
                       ? t.test_table
                       : t.suite_table;
-    if (!table) table = std::make_unique<FftSpecs>();
+    if (!table) table = std::make_unique<FftSpecs>(FftSpecFaults{}, counts);
 }
 
 // The running test's table (or, without one, its suite's), or null.
