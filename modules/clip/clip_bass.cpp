@@ -647,16 +647,15 @@ void add_into(float* to, const float* from, int32_t n) {
     for (int32_t i = 0; i < n; ++i) to[i] += from[i];
 }
 
-// The lowest frequency the mids reach down to, from the block order (Hz).
-float bass_offset_of(int32_t order) {
+}  // namespace
+
+float ClipChannel::bass_offset(int32_t order) {
     return static_cast<float>(std::min(150, std::max(0, (13 - order) * 30)));
 }
 
-}  // namespace
-
 void ClipChannel::advanced_bass_protection(float* spectrum, float* block, bool oversample) {
     const int32_t n = fft_size;
-    const float offset = bass_offset_of(fft_order);
+    const float offset = bass_offset(fft_order);
     if (p.LdProDIF) std::copy_n(block, n, w.diff);
     forward_into(block, spectrum, fft_order);
     band_ratio_pass(spectrum, static_cast<int32_t>(offset));

@@ -11,6 +11,7 @@
 #include "engine/dsp/small_maths.h"
 #include "engine/window_math.h"
 #include "modules/restore/declip_channel.h"
+#include "platform/fpu.h"
 
 namespace vantrel {
 
@@ -26,11 +27,6 @@ __m128 magnitudes2(__m128 v) {
 }
 
 #if defined(__x86_64__) || defined(__i386__)
-bool has_avx() {
-    static const bool avx = (__builtin_cpu_init(), __builtin_cpu_supports("avx") != 0);
-    return avx;
-}
-
 // The shrink step of the dequantize pass four bins at a time (the same IEEE
 // operations as the two-bin and single-bin forms); returns the first bin
 // left to do.
@@ -180,7 +176,7 @@ void DeclipperChannel::dequantize_block(int32_t order, int32_t m, const float* u
     const __m128 tiny = _mm_set1_ps(1e-10f), zero = _mm_setzero_ps(), tv = _mm_set1_ps(T),
                  qv = _mm_set1_ps(q), sv = _mm_set1_ps(scale);
 #if defined(__x86_64__) || defined(__i386__)
-    const bool avx = has_avx();
+    const bool avx = cpu_has_avx();
 #endif
     for (int32_t it = 0; it <= count; ++it) {
         // Shrink every magnitude by the threshold, never below |X| - T:
