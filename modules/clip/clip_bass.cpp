@@ -9,6 +9,7 @@
 #include "engine/block_helpers.h"
 #include "engine/dsp/small_maths.h"
 #include "engine/fft_resample.h"
+#include "engine/unit_clamp.h"
 #include "modules/clip/clip_channel.h"
 #include "modules/clip/spectral_bins.h"
 
@@ -565,7 +566,7 @@ void ClipChannel::limit_highs_residual(const float* Q, float* R) {
         for (int32_t k = eR + 1; k <= M - 2; ++k)
             A[k] = std::min(A[k], std::min(1.0f, A[eR - 1] + static_cast<float>(k - eR) * d));
     }
-    const float loosen = 1.0f + std::min(1.0f, std::max(0.0f, p.LdHiDiAl));
+    const float loosen = 1.0f + clamp01(p.LdHiDiAl);
     for (int32_t j = 0; j <= M - 2; ++j) A[j] = std::min(1.0f, A[j] * loosen);
     // Per-segment levels: the highest level whose clamp keeps the energy
     // the segment is allowed.

@@ -21,6 +21,7 @@
 
 #include "engine/fft_resample.h"
 #include "engine/dsp/small_maths.h"
+#include "engine/unit_clamp.h"
 #include "modules/clip/clip_channel.h"
 #include "modules/clip/clip_second_stage.h"
 #include "modules/clip/spectral_bins.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/unit_clamp.h"
 #include "engine/window_set.h"
 
 #if defined(__SSE2__)
@@ -1093,16 +1094,14 @@ void PowerLevelProcessor::attack_jump_gain(const GainKernelBlock& kb, int ch, fl
     if (settings_.jump_width == 0.0f) {
         uu = ratio > settings_.jump_threshold ? 1.0f : 0.0f;
     } else {
-        uu = std::min(1.0f,
-                      std::max(0.0f, (ratio - settings_.jump_threshold) / settings_.jump_width));
+        uu = clamp01((ratio - settings_.jump_threshold) / settings_.jump_width);
     }
     if (uu > 0.0f) {
         const float h1 = kb.history[1][ch], h2 = kb.history[2][ch];
         const float h3 = kb.history[3][ch], h4 = kb.history[4][ch];
-        const float y =
-            std::min(1.0f, std::max(0.0f, 2.0f / (kb.level[ch] + 1.0f) * settings_.jump_threshold *
-                                                  (std::min({h1, h2, h3, h4}) + 1.0f) -
-                                              0.5f));
+        const float y = clamp01(2.0f / (kb.level[ch] + 1.0f) * settings_.jump_threshold *
+                                    (std::min({h1, h2, h3, h4}) + 1.0f) -
+                                0.5f);
         jump_mix[ch] = jump_mix[ch] * decayed_weight + (1.0f - decayed_weight) * y;
         state_.jump_weight[ch] = 1.0f;
     } else {

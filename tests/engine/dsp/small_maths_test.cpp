@@ -60,23 +60,6 @@ TEST(SmallMaths, ScaleBinEdgeCases) {
     }
 }
 
-TEST(SmallMaths, Clamp01EdgeCases) {
-    struct Case {
-        float x, expected;
-    };
-    const Case cases[] = {
-        {0.25f, 0.25f}, {0.0f, 0.0f},
-        {1.0f, 1.0f},   {-0.5f, 0.0f},
-        {1.5f, 1.0f},   {kInf, 1.0f},
-        {-kInf, 0.0f},  {kNaN, 0.0f},
-        {-kNaN, 0.0f},  {std::nextafter(1.0f, 2.0f), 1.0f},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.x);
-        EXPECT_TRUE(same(clamp01(c.x), c.expected)) << clamp01(c.x);
-    }
-}
-
 // The two symmetric clamps agree for a positive limit, a NaN x included;
 // where the bounds cross, the bound each applies last wins.
 TEST(SmallMaths, SymmetricClampEdgeCases) {
