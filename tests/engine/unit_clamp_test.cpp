@@ -5,8 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <limits>
+
+#include "tests/support/same_float.h"
 
 namespace vantrel {
 namespace {
@@ -15,12 +16,7 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kTiny = std::numeric_limits<float>::denorm_min();
 
-// The same float, bit for bit (NaN equals NaN, -0.0 differs from +0.0); a
-// NaN's sign is not compared, since no caller reads it.
-bool same(float a, float b) {
-    if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
+using test::same_float;
 
 TEST(SmallMaths, UnitClampRulesEdgeCases) {
     struct Case {
@@ -52,9 +48,9 @@ TEST(SmallMaths, UnitClampRulesEdgeCases) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);
-        EXPECT_TRUE(same(clamp01(c.x), c.nan_to_zero)) << clamp01(c.x);
-        EXPECT_TRUE(same(clamp01_nan_kept(c.x), c.nan_kept)) << clamp01_nan_kept(c.x);
-        EXPECT_TRUE(same(clamp01_nan_to_one(c.x), c.nan_to_one)) << clamp01_nan_to_one(c.x);
+        EXPECT_TRUE(same_float(clamp01(c.x), c.nan_to_zero)) << clamp01(c.x);
+        EXPECT_TRUE(same_float(clamp01_nan_kept(c.x), c.nan_kept)) << clamp01_nan_kept(c.x);
+        EXPECT_TRUE(same_float(clamp01_nan_to_one(c.x), c.nan_to_one)) << clamp01_nan_to_one(c.x);
     }
 }
 
