@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/sse_pairs.h"
 #include "engine/unit_clamp.h"
 #include "engine/window_set.h"
 
@@ -273,8 +274,7 @@ inline __m128 frame_gains_lanes(__m128& state, __m128 inc, __m128 lim, __m128 su
     if constexpr (kMono) {
         const __m128 b_swapped = _mm_shuffle_ps(b, b, _MM_SHUFFLE(2, 3, 0, 1));
         const __m128 nonzero = _mm_cmpneq_ps(b_swapped, _mm_setzero_ps());
-        const __m128 ratio = _mm_or_ps(_mm_and_ps(nonzero, _mm_div_ps(b, b_swapped)),
-                                       _mm_andnot_ps(nonzero, _mm_set1_ps(1.0f)));
+        const __m128 ratio = select_lanes(nonzero, _mm_div_ps(b, b_swapped), _mm_set1_ps(1.0f));
         const __m128 g_swapped = _mm_shuffle_ps(g, g, _MM_SHUFFLE(2, 3, 0, 1));
         lam = _mm_min_ps(_mm_mul_ps(_mm_mul_ps(_mm_set1_ps(1.125f), g_swapped), ratio), g);
     }

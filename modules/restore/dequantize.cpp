@@ -9,6 +9,7 @@
 
 #include "engine/fft_specs.h"
 #include "engine/dsp/small_maths.h"
+#include "engine/sse_pairs.h"
 #include "engine/window_math.h"
 #include "modules/restore/declip_channel.h"
 #include "platform/fpu.h"
@@ -89,8 +90,7 @@ void clamp_bins_to_reference(float* s, const float* r, int32_t n, float k) {
         const __m128 g =
             _mm_min_ps(_mm_div_ps(_mm_mul_ps(kv, magnitudes2(_mm_loadu_ps(r + 2 * j))), ms), one);
         const __m128 keep = _mm_cmpeq_ps(ms, zero);
-        _mm_storeu_ps(s + 2 * j,
-                      _mm_mul_ps(v, _mm_or_ps(_mm_and_ps(keep, one), _mm_andnot_ps(keep, g))));
+        _mm_storeu_ps(s + 2 * j, _mm_mul_ps(v, select_lanes(keep, one, g)));
     }
     for (; j <= n / 2; ++j) {
         const float m = bin_magnitude(s, j);
