@@ -6,6 +6,7 @@
 #include <new>
 
 #include "engine/fft_specs.h"
+#include "engine/unit_clamp.h"
 #include "platform/memory.h"
 
 namespace vantrel {
@@ -153,7 +154,7 @@ void ChainModule::build_fade_window() {
     const float width = short_fade != 0 ? 0.5f * h : 0.8f * h;
     for (int32_t i = 0; i < hop; ++i) {
         float t = width > 0.0f ? (static_cast<float>(i) - start) / width : 1.0f;
-        t = std::clamp(t, 0.0f, 1.0f);
+        t = clamp01_nan_kept(t);
         window[i] = 0.5f - 0.5f * std::cos(kPi * t);
     }
 }

@@ -39,7 +39,9 @@ void inverse_into(const FftSpecs* transforms, const float* src, float* dst, int3
 }
 
 namespace {
-int32_t order_step(int32_t factor) { return factor == 4 ? 2 : 1; }
+// How many orders the resampled transform lies above the block's: 2 at a
+// factor of 4, else 1 (the factor of 2, the only other one taken).
+int32_t resampled_order_rise(int32_t factor) { return factor == 4 ? 2 : 1; }
 }  // namespace
 
 void fft_interpolate(const FftSpecs* transforms, float* data, int32_t order, int32_t factor) {
@@ -48,12 +50,12 @@ void fft_interpolate(const FftSpecs* transforms, float* data, int32_t order, int
     // Bin N/2 keeps its value; everything above it is zero.
     data[n + 1] = 0.0f;
     std::fill(data + n + 2, data + factor * n + 8, 0.0f);
-    inverse_in_place(transforms, data, order + order_step(factor));
+    inverse_in_place(transforms, data, order + resampled_order_rise(factor));
 }
 
 void fft_decimate(const FftSpecs* transforms, float* data, int32_t order, int32_t factor,
                   bool spectrum_only) {
-    forward_in_place(transforms, data, order + order_step(factor));
+    forward_in_place(transforms, data, order + resampled_order_rise(factor));
     if (!spectrum_only) inverse_in_place(transforms, data, order);
 }
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "engine/scratch_pool.h"
+#include "engine/unit_clamp.h"
 #include "engine/window_math.h"
 
 namespace vantrel {
@@ -212,7 +213,7 @@ void blend_lifted_edges(WindowSet& set, const WindowGeometry& geometry) {
     if (L != set.edge_length || D != set.edge_start) {
         const float step = 1.0f / static_cast<float>(L - D);
         for (int32_t i = 0; i < L; ++i) {
-            const float x = std::clamp(static_cast<float>(i - D) * step, 0.0f, 1.0f);
+            const float x = clamp01_nan_kept(static_cast<float>(i - D) * step);
             set.edge_fade[static_cast<std::size_t>(i)] = 0.5f + 0.5f * std::cos(kPi * x);
         }
         set.edge_length = L;

@@ -22,8 +22,9 @@ namespace vantrel {
 
 namespace {
 
-// FFT order step of a rate factor: 1 -> 0, 2 -> 1, 4 -> 2, else -1.
-int32_t order_step(int32_t factor) {
+// The base-2 logarithm of a rate factor, by which a stream at that factor
+// lies orders above the processing stream: 1 -> 0, 2 -> 1, 4 -> 2, else -1.
+int32_t factor_log2(int32_t factor) {
     switch (factor) {
         case 1: return 0;
         case 2: return 1;
@@ -129,11 +130,11 @@ void Framework::set_stream_formats(int c, const BlockConfig& g) {
     const int32_t fi = g.internal_factor;
     f.processing.set(o, g.block_proc, g.overlap_proc, ratio, g.processing_rate, ssb);
     f.base.set(o, g.block_base, g.overlap_base, ratio, g.base_rate, ssb);
-    f.input.set(o + order_step(g.decimation_factor), g.block_length, g.overlap, ratio, g.input_rate,
-                ssb);
-    f.internal.set(o + order_step(fi), g.block_proc * fi, g.overlap_proc * fi, ratio,
+    f.input.set(o + factor_log2(g.decimation_factor), g.block_length, g.overlap, ratio,
+                g.input_rate, ssb);
+    f.internal.set(o + factor_log2(fi), g.block_proc * fi, g.overlap_proc * fi, ratio,
                    g.processing_rate * static_cast<float>(fi), ssb);
-    f.internal_base.set(o + order_step(fi), g.block_base * fi, g.overlap_base * fi, ratio,
+    f.internal_base.set(o + factor_log2(fi), g.block_base * fi, g.overlap_base * fi, ratio,
                         g.base_rate * static_cast<float>(fi), ssb);
 }
 

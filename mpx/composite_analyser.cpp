@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/unit_clamp.h"
+
 namespace vantrel {
 
 namespace {
@@ -49,7 +51,7 @@ float CompositeAnalyser::step(float x, float inc, float& correction) {
     // degrees away.
     const float magnitude = std::fabs(cos_sum_);
     if (magnitude > sin_sum_ && magnitude > kPresent) {
-        const float k = std::min(1.0f, std::max(0.0f, magnitude / std::max(sin_sum_, 1.0f) - 1.0f));
+        const float k = clamp01(magnitude / std::max(sin_sum_, 1.0f) - 1.0f);
         const float g = std::min(1.0f, magnitude / kStrong);
         const float delta =
             cos_sum_ / (8192.0f * std::sqrt(sin_sum_ * sin_sum_ + cos_sum_ * cos_sum_)) * g * k * k;

@@ -6,6 +6,7 @@
 #include "engine/fft_specs.h"
 #include "engine/float_convert.h"
 #include "engine/stream_format.h"
+#include "engine/unit_clamp.h"
 #include "engine/window_set.h"
 
 namespace vantrel {
@@ -164,8 +165,7 @@ void MpxEncoder::build_block(const StreamFormat* format, RdsEncoder* rds, int32_
     }
     if (B != blend_length_ || F != blend_flat_) {
         for (int32_t j = 0; j < B; ++j) {
-            const float x = std::min(
-                1.0f, std::max(0.0f, static_cast<float>(j - F) / static_cast<float>(B - F)));
+            const float x = clamp01(static_cast<float>(j - F) / static_cast<float>(B - F));
             blend_[static_cast<std::size_t>(j)] = 0.5f + 0.5f * std::cos(kPi * x);
         }
         blend_length_ = B;
@@ -314,7 +314,7 @@ void MpxEncoder::build_mask(float* mask, int32_t L, float b38, float b18) const 
     // The fall from 1 to 0 above 38 kHz.
     for (int32_t k = trunc_bin_within_1e8(b38 + t1) + 1; k <= trunc_bin_within_1e8(b38 + t2); ++k) {
         float x = 1.0f - (static_cast<float>(k) - (b38 + t1)) / width;
-        x = std::clamp(x, 0.0f, 1.0f);
+        x = clamp01_nan_kept(x);
         if (float* m = at(k)) *m = x * std::sqrt(x);
     }
     // The upper sideband removed.

@@ -6,6 +6,7 @@
 #include "engine/block_helpers.h"
 #include "engine/config/engine_objects.h"
 #include "engine/tap_recorder.h"
+#include "engine/unit_clamp.h"
 
 namespace vantrel {
 
@@ -120,7 +121,7 @@ float histogram_median(BandMeter& band, int index) {
 }
 
 float display_gain_law(int mode, float b, float c) {
-    const float d = std::min(1.0f, std::max(0.0f, c));
+    const float d = clamp01(c);
     if (mode == 1) return b + (1.0f - b) * d;
     if (mode == 2) return d > 0.0f ? 1.0f / (b + (1.0f - b) / d) : 0.0f;
     return d;

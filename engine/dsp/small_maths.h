@@ -1,8 +1,8 @@
 #pragma once
 // Small arithmetic helpers that several stages share: the magnitude and the
 // scaling of one bin of a packed real spectrum (Re0, 0, Re1, Im1, ...), and
-// the clamps of the clipper's stages, each with the rule it keeps for a
-// value that is not a number.
+// the symmetric clamps of the clipper's stages, each with the rule it keeps
+// where its bounds cross. The clamps to [0, 1] are in engine/unit_clamp.h.
 
 #include <algorithm>
 #include <cmath>
@@ -23,9 +23,6 @@ inline void scale_bin(float* spectrum, int32_t k, float g) {
     spectrum[2 * k] *= g;
     spectrum[2 * k + 1] *= g;
 }
-
-// x held within [0, 1]; not a number gives 0.
-inline float clamp01(float x) { return std::min(1.0f, std::max(0.0f, x)); }
 
 // The two symmetric clamps of x to [-lim, lim]. They agree wherever lim is a
 // positive number (a not-a-number x gives -lim in both). Where the bounds

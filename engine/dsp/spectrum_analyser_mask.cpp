@@ -5,6 +5,7 @@
 
 #include "engine/fft_specs.h"
 #include "engine/dsp/spectrum_analyser.h"
+#include "engine/unit_clamp.h"
 
 namespace vantrel {
 namespace {
@@ -20,7 +21,7 @@ struct MaskRange {
     int32_t start = 0, end = 0, seam = 0;
 };
 MaskRange mask_range(int32_t mode, int32_t l16, float use_area) {
-    const float area = std::isnan(use_area) ? 1.0f : std::clamp(use_area, 0.0f, 1.0f);
+    const float area = std::isnan(use_area) ? 1.0f : clamp01_nan_kept(use_area);
     int32_t m = static_cast<int32_t>(static_cast<float>(l16) * 0.5f * (1.0f - area));
     m = std::clamp(m - m % 512, 0, l16 / 2);
     if (mode == 1) return {m, l16 / 2, l16 / 2};

@@ -16,6 +16,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "engine/sse_pairs.h"
 #include "modules/banddyn/gain_law_records.h"
 #include "modules/banddyn/ordered_min_max.h"
 
@@ -333,7 +334,7 @@ struct LawQuad {
         if constexpr (T6) d = _mm_sub_ps(d, _mm_mul_ps(inertia_shrink, vmin(zero, d)));
         if constexpr (!T5) {
             const __m128 rising = _mm_cmpgt_ps(d, zero);
-            V = _mm_or_ps(_mm_and_ps(rising, vmax(V, zero)), _mm_andnot_ps(rising, V));
+            V = select_lanes(rising, vmax(V, zero), V);
         }
         __m128 carry = _mm_add_ps(_mm_mul_ps(attack_carry, vmax(zero, V)), _mm_mul_ps(c, vmin(zero, V)));
         if constexpr (T6) carry = _mm_sub_ps(carry, _mm_mul_ps(inertia_shrink, vmin(zero, carry)));

@@ -7,6 +7,7 @@
 
 #include "engine/fft_specs.h"
 #include "engine/float_convert.h"
+#include "engine/unit_clamp.h"
 #include "modules/banddyn/spectral_dynamics_band.h"
 
 namespace vantrel {
@@ -325,12 +326,10 @@ void SpectralDynamicsBand::build_fades(int32_t rise8) {
     for (int32_t g = 0; g < groups; ++g) {
         // An overlap of 0 gives fades of 1.0 (no division by zero).
         const float tr =
-            L > 0
-                ? std::clamp(static_cast<float>(8 * g - rise8) / static_cast<float>(L), 0.0f, 1.0f)
-                : 1.0f;
-        const float to =
-            L > 0 ? std::clamp(static_cast<float>(8 * g) / static_cast<float>(L), 0.0f, 1.0f)
+            L > 0 ? clamp01_nan_kept(static_cast<float>(8 * g - rise8) / static_cast<float>(L))
                   : 1.0f;
+        const float to =
+            L > 0 ? clamp01_nan_kept(static_cast<float>(8 * g) / static_cast<float>(L)) : 1.0f;
         state_.rise_fade[static_cast<std::size_t>(g)] = 0.5f - 0.5f * std::cos(kPi * tr);
         state_.overlap_fade[static_cast<std::size_t>(g)] = 0.5f - 0.5f * std::cos(kPi * to);
     }
@@ -455,11 +454,10 @@ float SpectralDynamicsBand::update_dynamics_factor(int32_t channel, const PunchG
     }
     const int64_t m1 = S0 > 0 ? std::max<int64_t>(1, S1 / S0) : 1;
     const int64_t m2 = S0 > 0 ? std::max<int64_t>(1, S2 / S0) : 1;
-    const float F = std::max(
-        0.0f, std::min(1.0f, st.dynamics_detection + 1.0f -
-                                 std::sqrt(std::max(
-                                     0.0f, 1.0f - static_cast<float>(m1) /
-                                                      std::sqrt(static_cast<float>(m2))))));
+    const float F =
+        clamp01_nan_to_one(st.dynamics_detection + 1.0f -
+                           std::sqrt(std::max(0.0f, 1.0f - static_cast<float>(m1) /
+                                                               std::sqrt(static_cast<float>(m2)))));
     state_.dynamics_factor_readout[cz] = F;
     return F;
 }

@@ -9,6 +9,7 @@
 #include "engine/block_helpers.h"
 #include "engine/dsp/small_maths.h"
 #include "engine/fft_resample.h"
+#include "engine/unit_clamp.h"
 #include "modules/clip/clip_channel.h"
 #include "modules/clip/spectral_bins.h"
 
@@ -565,7 +566,7 @@ void ClipChannel::limit_highs_residual(const float* Q, float* R) {
         for (int32_t k = eR + 1; k <= M - 2; ++k)
             A[k] = std::min(A[k], std::min(1.0f, A[eR - 1] + static_cast<float>(k - eR) * d));
     }
-    const float loosen = 1.0f + std::min(1.0f, std::max(0.0f, p.LdHiDiAl));
+    const float loosen = 1.0f + clamp01(p.LdHiDiAl);
     for (int32_t j = 0; j <= M - 2; ++j) A[j] = std::min(1.0f, A[j] * loosen);
     // Per-segment levels: the highest level whose clamp keeps the energy
     // the segment is allowed.
@@ -647,16 +648,15 @@ void add_into(float* to, const float* from, int32_t n) {
     for (int32_t i = 0; i < n; ++i) to[i] += from[i];
 }
 
-// The lowest frequency the mids reach down to, from the block order (Hz).
-float bass_offset_of(int32_t order) {
+}  // namespace
+
+float ClipChannel::bass_offset(int32_t order) {
     return static_cast<float>(std::min(150, std::max(0, (13 - order) * 30)));
 }
 
-}  // namespace
-
 void ClipChannel::advanced_bass_protection(float* spectrum, float* block, bool oversample) {
     const int32_t n = fft_size;
-    const float offset = bass_offset_of(fft_order);
+    const float offset = bass_offset(fft_order);
     if (p.LdProDIF) std::copy_n(block, n, w.diff);
     forward_into(block, spectrum, fft_order);
     band_ratio_pass(spectrum, static_cast<int32_t>(offset));

@@ -252,6 +252,10 @@ public:
     // highs' clipping residual filtered and limited, the result back in
     // `block`; the per-bin reference and tonal peak mask for the clip steps.
     void advanced_bass_protection(float* spectrum, float* block, bool oversample);
+    // The lowest frequency the mids reach down to, from the block order (Hz):
+    // 150 at order 8 and below, 30 less per order, 0 from order 13. The
+    // second stage's joint protection splits its bands there too.
+    static float bass_offset(int32_t order);
     void limit_to_ceilings(float* x);
     void clip_deep_bass();
     void clip_upper_bass();

@@ -8,6 +8,7 @@
 #define VANTREL_CLIP_VECTORS 1
 #endif
 
+#include "engine/dsp/small_maths.h"
 #include "platform/fpu.h"
 
 namespace vantrel {
@@ -93,7 +94,7 @@ void bin_magnitudes(const float* s, float* m, int32_t bins) {
         _mm_storeu_ps(m + k, _mm_sqrt_ps(_mm_add_ps(re2, im2)));
     }
 #endif
-    for (; k < bins; ++k) m[k] = std::sqrt(s[2 * k] * s[2 * k] + s[2 * k + 1] * s[2 * k + 1]);
+    for (; k < bins; ++k) m[k] = bin_magnitude(s, k);
 }
 
 void hold_bins_to_reference(float* s, const float* ref, int32_t n, float kf) {
@@ -103,11 +104,9 @@ void hold_bins_to_reference(float* s, const float* ref, int32_t n, float kf) {
     if (cpu_has_avx()) b = clamp_bins_avx(s, ref, bins, kf);
 #endif
     for (; b < bins; ++b) {
-        const float m = std::sqrt(s[2 * b] * s[2 * b] + s[2 * b + 1] * s[2 * b + 1]);
-        const float r = std::sqrt(ref[2 * b] * ref[2 * b] + ref[2 * b + 1] * ref[2 * b + 1]);
-        const float g = std::min(1.0f, kf * r / std::max(m, 1e-30f));
-        s[2 * b] *= g;
-        s[2 * b + 1] *= g;
+        const float m = bin_magnitude(s, b);
+        const float r = bin_magnitude(ref, b);
+        scale_bin(s, b, std::min(1.0f, kf * r / std::max(m, 1e-30f)));
     }
 }
 

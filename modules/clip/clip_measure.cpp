@@ -6,6 +6,7 @@
 
 #include "engine/fft_resample.h"
 #include "engine/dsp/small_maths.h"
+#include "engine/unit_clamp.h"
 #include "engine/window_math.h"
 #include "modules/clip/clip_channel.h"
 #include "modules/clip/clip_kernels.h"

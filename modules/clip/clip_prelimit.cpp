@@ -6,6 +6,7 @@
 
 #include "engine/fft_resample.h"
 #include "engine/dsp/small_maths.h"
+#include "engine/unit_clamp.h"
 #include "engine/window_math.h"
 #include "modules/clip/clip_channel.h"
 #include "modules/clip/spectral_bins.h"
@@ -44,7 +45,7 @@ void ClipChannel::prelimit_spectrum(float* high, float* low, float* mid, float* 
             o = std::max(o, d - u);
             P = std::max(P, u);
         }
-        const float w = std::min(1.0f, std::max(0.0f, (o / Q - lo) * inv));
+        const float w = clamp01((o / Q - lo) * inv);
         const float S = std::max(P, static_cast<float>(half) * level);
         for (int32_t k = from; k < to; ++k) {
             const float scale = k == 0 ? 0.5f : 1.0f;
@@ -222,7 +223,7 @@ float ClipChannel::protect_highs_gap(float* scratch, bool oversample, int32_t ov
                 ey += low_clip[i] * low_clip[i];
             }
             const float q = std::pow(std::sqrt(ex / ey), 1.25f);
-            const float weight = std::min(1.0f, std::max(0.0f, (1.0f - q) * 15.0f - 0.25f));
+            const float weight = clamp01((1.0f - q) * 15.0f - 0.25f);
             v = 1.0f - weight;
         }
         // The band below 2400-4800 Hz from the low-passed clip.

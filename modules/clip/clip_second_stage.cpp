@@ -6,6 +6,7 @@
 
 #include "modules/clip/clip_channel.h"
 #include "engine/dsp/small_maths.h"
+#include "engine/unit_clamp.h"
 
 namespace vantrel {
 namespace {
@@ -34,7 +35,7 @@ void ClipSecondStage::wrap_half_blocks(const std::array<float*, 2>& channels, bo
         // 1 over the first d + 1 entries, then half a cosine down to 0 at c.
         const float step = 1.0f / static_cast<float>(c - d);
         for (int32_t i = 0; i < c; ++i) {
-            const float t = std::clamp(static_cast<float>(i - d) * step, 0.0f, 1.0f);
+            const float t = clamp01_nan_kept(static_cast<float>(i - d) * step);
             wrap_table_[static_cast<std::size_t>(i)] = 0.5f + 0.5f * std::cos(kPi * t);
         }
         wrap_key_ = sl;

@@ -478,9 +478,6 @@ public:
     // clip levels and the mids at one level found from both. The highs gain
     // of both channels comes from their joint highs share.
     void bass_protection_pass(float* scratch, const std::array<float*, 2>& io);
-    // The lowest frequency the mids reach down to, from the block order (Hz):
-    // 150 at order 8 and below, 30 less per order, 0 from order 13.
-    static float bass_offset(int32_t order);
     // The mids level of the pair's voice analysis (from the channels' 1-3
     // kHz sums and deep-bass peaks); updates the mid gain and the voice
     // factor it is given.

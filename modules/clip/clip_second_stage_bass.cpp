@@ -21,6 +21,7 @@
 
 #include "engine/fft_resample.h"
 #include "engine/dsp/small_maths.h"
+#include "engine/unit_clamp.h"
 #include "modules/clip/clip_channel.h"
 #include "modules/clip/clip_second_stage.h"
 #include "modules/clip/spectral_bins.h"
@@ -34,10 +35,6 @@ constexpr int32_t kRunFloats = 4608;  // one channel's run of the clipper's buff
 float* run(float* base, int32_t c) { return base + static_cast<std::ptrdiff_t>(c) * kRunFloats; }
 
 }  // namespace
-
-float ClipSecondStage::bass_offset(int32_t order) {
-    return static_cast<float>(std::min(150, std::max(0, (13 - order) * 30)));
-}
 
 float ClipSecondStage::joint_mids_level(const std::array<float, 2>& peaks,
                                         const std::array<ClipChannel::VoiceBandSums, 2>& v,
@@ -273,7 +270,7 @@ void ClipSecondStage::bass_protection_pass(float* scratch, const std::array<floa
     ClipChannel* c1 = ch_[1];
     if (c0 == nullptr || c1 == nullptr || scratch == nullptr || level_curve_ == nullptr) return;
     const int32_t n = size_;
-    const float offset = bass_offset(order_);
+    const float offset = ClipChannel::bass_offset(order_);
     for (int32_t c = 0; c < 2; ++c) {
         ClipChannel* ch = ch_[static_cast<std::size_t>(c)];
         BassShare& b = bass_share_[static_cast<std::size_t>(c)];

@@ -7,6 +7,7 @@
 #include "engine/fft_specs.h"
 #include "engine/dsp/small_maths.h"
 #include "engine/stage_call.h"
+#include "engine/unit_clamp.h"
 #include "modules/clip/clip_channel.h"
 #include "modules/clip/clip_second_stage.h"
 #include "mpx/composite_encoder.h"
@@ -502,7 +503,7 @@ void ClipSecondStage::edge_blend(const float* curve, float* out) {
         // 1 up to c, falling along half a cosine to near 0 at w - 1.
         const float step = 1.0f / static_cast<float>(w - c);
         for (int32_t k = 0; k < w; ++k) {
-            const float t = std::clamp(static_cast<float>(k - c) * step, 0.0f, 1.0f);
+            const float t = clamp01_nan_kept(static_cast<float>(k - c) * step);
             edge_table_[static_cast<std::size_t>(k)] = 0.5f + 0.5f * std::cos(3.14159265358979f * t);
         }
         edge_key_ = sl;

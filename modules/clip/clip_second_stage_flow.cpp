@@ -9,6 +9,7 @@
 #include "engine/fft_specs.h"
 #include "engine/float_convert.h"
 #include "engine/stage_call.h"
+#include "engine/unit_clamp.h"
 #include "modules/clip/clip_channel.h"
 #include "modules/clip/clip_second_stage.h"
 #include "modules/clip/spectral_bins.h"
@@ -420,7 +421,7 @@ std::array<float, 2> ClipSecondStage::protect_highs_gap(float* scratch, int32_t 
                 }
                 const float q = std::pow(static_cast<float>(std::sqrt(ex) / std::sqrt(ey)), 1.25f);
                 v[static_cast<std::size_t>(c)] =
-                    1.0f - std::min(1.0f, std::max(0.0f, 15.0f * (1.0f - q) - 0.25f));
+                    1.0f - clamp01(15.0f * (1.0f - q) - 0.25f);
             }
             forward_in_place(y, order_);
             forward_in_place(Y, order_);

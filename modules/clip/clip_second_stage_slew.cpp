@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/unit_clamp.h"
 #include "modules/clip/clip_channel.h"
 #include "modules/clip/clip_second_stage.h"
 
@@ -75,7 +76,7 @@ void ClipSecondStage::mask_slew_limit(HalfMode mode, float* composite16, const f
                                       const float* excess, bool run, float use_area) {
     if (composite16 == nullptr || curve == nullptr || excess == nullptr) return;
     const int32_t l16 = 16 * size_;
-    const float area = std::clamp(use_area, 0.0f, 1.0f);
+    const float area = clamp01_nan_kept(use_area);
     int32_t margin = static_cast<int32_t>(static_cast<float>(l16) * 0.5f * (1.0f - area));
     margin = std::clamp(margin - margin % 512, 0, l16 / 2);
     const int32_t start = mode == HalfMode::Second ? l16 / 2 : margin;

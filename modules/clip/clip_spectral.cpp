@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/dsp/small_maths.h"
 #include "engine/fft_resample.h"
 #include "engine/window_math.h"
 #include "modules/clip/clip_channel.h"
@@ -46,8 +47,7 @@ void ClipChannel::limit_bin_magnitudes(float* s, const float* ceilings, const fl
     if (D <= A) return;
     float* M = w.tmp != nullptr ? w.tmp : frame_magnitudes_.data();
     const int32_t measured = std::min(K + D, top + 1);
-    for (int32_t b = 0; b < measured; ++b)
-        M[b] = std::sqrt(s[2 * b] * s[2 * b] + s[2 * b + 1] * s[2 * b + 1]) + 1e-8f;
+    for (int32_t b = 0; b < measured; ++b) M[b] = bin_magnitude(s, b) + 1e-8f;
     for (int32_t b = measured; b <= top; ++b) M[b] = 0.0f;  // the window's reach beyond reads zero
     const uint8_t* mask = peak_mask_.data();
     float r1 = 1.0f, r2 = 0.0f, d1 = 0.0f, d2 = 0.0f;

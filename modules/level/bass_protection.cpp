@@ -6,6 +6,7 @@
 #include "engine/dsp/band_splitter.h"
 #include "engine/scratch_pool.h"
 #include "engine/stream_format.h"
+#include "engine/unit_clamp.h"
 #include "engine/window_set.h"
 #include "modules/level/ag2_module.h"
 #include "modules/level/bass_stages.h"
@@ -66,7 +67,7 @@ float SpectralGuardModule::dominance(const float* ps) const {
         m = std::min(m, sum);
     }
     const float d = std::max(0.0f, s0 - 0.5f * m);
-    return std::min(1.0f, std::max(0.0f, 1.0f - d / (6144.0f * static_cast<float>(n))));
+    return clamp01(1.0f - d / (6144.0f * static_cast<float>(n)));
 }
 
 void SpectralGuardModule::correct_channel(float* ps) const {

@@ -9,6 +9,7 @@
 #include "engine/block_helpers.h"
 #include "engine/scratch_pool.h"
 #include "engine/stream_format.h"
+#include "engine/unit_clamp.h"
 #include "engine/window_set.h"
 
 namespace vantrel {
@@ -244,7 +245,7 @@ void Bs412Module::first_stage(const Bs412FirstCall& call) {
     // the 60-second level nears the reference.
     const float w_vol =
         std::max(1e-4f, std::pow(volume_gain, 2.0f * settings_.B412Dow) -
-                            0.02f * std::min(1.0f, std::max(0.0f, (window_level - 0.95f) * 20.0f)));
+                            0.02f * clamp01((window_level - 0.95f) * 20.0f));
 
     // The log entry of this quarter second.
     const float a_log = 200.0f * std::min(p0.gain_state().output_gain[0], 0.005f) * stage2_gain;
@@ -463,7 +464,7 @@ void Bs412Module::second_stage(const Bs412SecondCall& call) {
     }
     window_ring[static_cast<std::size_t>(ring_index)] = power_sum;
     power_sum = 0.0f;
-    const float k = std::min(1.0f, std::max(0.0f, 25.0f * (f - 0.96f)));
+    const float k = clamp01(25.0f * (f - 0.96f));
     const float p = s * (1.25f + 0.75f * k) / static_cast<float>(n);
     const float u = std::sqrt(p);
 
@@ -537,7 +538,7 @@ void Bs412Module::second_stage(const Bs412SecondCall& call) {
     if (g > t * step) g = t * step;
     gain_tracker = std::max(g, t * (1.0f - 0.01f * q));
     block_gain = g;
-    rise_state = std::min(1.0f, std::max(0.0f, rs + 0.00125f * q + 16.0f * (gain_tracker - t)));
+    rise_state = clamp01(rs + 0.00125f * q + 16.0f * (gain_tracker - t));
 
     for (int32_t i = 0; i < 2 * n; ++i) x[i] *= g;
     // What stage 1 of block sequence + kStateLag takes.

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/sse_pairs.h"
+#include "engine/unit_clamp.h"
 #include "engine/window_set.h"
 
 #if defined(__SSE2__)
@@ -272,8 +274,7 @@ inline __m128 frame_gains_lanes(__m128& state, __m128 inc, __m128 lim, __m128 su
     if constexpr (kMono) {
         const __m128 b_swapped = _mm_shuffle_ps(b, b, _MM_SHUFFLE(2, 3, 0, 1));
         const __m128 nonzero = _mm_cmpneq_ps(b_swapped, _mm_setzero_ps());
-        const __m128 ratio = _mm_or_ps(_mm_and_ps(nonzero, _mm_div_ps(b, b_swapped)),
-                                       _mm_andnot_ps(nonzero, _mm_set1_ps(1.0f)));
+        const __m128 ratio = select_lanes(nonzero, _mm_div_ps(b, b_swapped), _mm_set1_ps(1.0f));
         const __m128 g_swapped = _mm_shuffle_ps(g, g, _MM_SHUFFLE(2, 3, 0, 1));
         lam = _mm_min_ps(_mm_mul_ps(_mm_mul_ps(_mm_set1_ps(1.125f), g_swapped), ratio), g);
     }
@@ -1093,16 +1094,14 @@ void PowerLevelProcessor::attack_jump_gain(const GainKernelBlock& kb, int ch, fl
     if (settings_.jump_width == 0.0f) {
         uu = ratio > settings_.jump_threshold ? 1.0f : 0.0f;
     } else {
-        uu = std::min(1.0f,
-                      std::max(0.0f, (ratio - settings_.jump_threshold) / settings_.jump_width));
+        uu = clamp01((ratio - settings_.jump_threshold) / settings_.jump_width);
     }
     if (uu > 0.0f) {
         const float h1 = kb.history[1][ch], h2 = kb.history[2][ch];
         const float h3 = kb.history[3][ch], h4 = kb.history[4][ch];
-        const float y =
-            std::min(1.0f, std::max(0.0f, 2.0f / (kb.level[ch] + 1.0f) * settings_.jump_threshold *
-                                                  (std::min({h1, h2, h3, h4}) + 1.0f) -
-                                              0.5f));
+        const float y = clamp01(2.0f / (kb.level[ch] + 1.0f) * settings_.jump_threshold *
+                                    (std::min({h1, h2, h3, h4}) + 1.0f) -
+                                0.5f);
         jump_mix[ch] = jump_mix[ch] * decayed_weight + (1.0f - decayed_weight) * y;
         state_.jump_weight[ch] = 1.0f;
     } else {

@@ -7,6 +7,7 @@
 
 #include "engine/fft_resample.h"
 #include "engine/stream_format.h"
+#include "engine/unit_clamp.h"
 #include "modules/shared/stereo_helpers.h"
 
 namespace vantrel {
@@ -120,7 +121,7 @@ void Delossifier::process_channel(float* x, int32_t c, int32_t n, int32_t v, con
                     const float D = std::max(A, E(t + 19, b));
                     float S = E(t + 21, b) / A;
                     for (int32_t j = t + 22; j <= t + 26; ++j) S = std::max(S, E(j, b) / D);
-                    const float sc = std::min(1.0f, std::max(0.0f, 3.0f / S));
+                    const float sc = clamp01(3.0f / S);
                     const float xx = 0.25f * (A / B - 1.0f) * sc * (A / P - 1.0f);
                     const float g = 1.0f / (1.0f + std::max(0.0f, xx));
                     for (int32_t k = t + 9; k <= t + 17; ++k)
@@ -144,7 +145,7 @@ void Delossifier::process_channel(float* x, int32_t c, int32_t n, int32_t v, con
             for (int32_t j = 0; j <= F - 19; ++j) {
                 float after = 1.0f, before = 1.0f;
                 for (int32_t i = 0; i < 9; ++i) after += E(j + 9 + i, b), before += E(j + i, b);
-                const float q = std::clamp(after / before - 2.0f, 0.0f, 1.0f);
+                const float q = clamp01_nan_kept(after / before - 2.0f);
                 G(j + 9, b) = std::min(1.0f, 1.0f - q * (1.0f - G(j + 9, b)));
             }
         }

@@ -9,8 +9,10 @@
 
 #include "engine/fft_specs.h"
 #include "engine/dsp/small_maths.h"
+#include "engine/sse_pairs.h"
 #include "engine/window_math.h"
 #include "modules/restore/declip_channel.h"
+#include "platform/fpu.h"
 
 namespace vantrel {
 
@@ -26,11 +28,6 @@ __m128 magnitudes2(__m128 v) {
 }
 
 #if defined(__x86_64__) || defined(__i386__)
-bool has_avx() {
-    static const bool avx = (__builtin_cpu_init(), __builtin_cpu_supports("avx") != 0);
-    return avx;
-}
-
 // The shrink step of the dequantize pass four bins at a time (the same IEEE
 // operations as the two-bin and single-bin forms); returns the first bin
 // left to do.
@@ -93,8 +90,7 @@ void clamp_bins_to_reference(float* s, const float* r, int32_t n, float k) {
         const __m128 g =
             _mm_min_ps(_mm_div_ps(_mm_mul_ps(kv, magnitudes2(_mm_loadu_ps(r + 2 * j))), ms), one);
         const __m128 keep = _mm_cmpeq_ps(ms, zero);
-        _mm_storeu_ps(s + 2 * j,
-                      _mm_mul_ps(v, _mm_or_ps(_mm_and_ps(keep, one), _mm_andnot_ps(keep, g))));
+        _mm_storeu_ps(s + 2 * j, _mm_mul_ps(v, select_lanes(keep, one, g)));
     }
     for (; j <= n / 2; ++j) {
         const float m = bin_magnitude(s, j);
@@ -180,7 +176,7 @@ void DeclipperChannel::dequantize_block(int32_t order, int32_t m, const float* u
     const __m128 tiny = _mm_set1_ps(1e-10f), zero = _mm_setzero_ps(), tv = _mm_set1_ps(T),
                  qv = _mm_set1_ps(q), sv = _mm_set1_ps(scale);
 #if defined(__x86_64__) || defined(__i386__)
-    const bool avx = has_avx();
+    const bool avx = cpu_has_avx();
 #endif
     for (int32_t it = 0; it <= count; ++it) {
         // Shrink every magnitude by the threshold, never below |X| - T:

@@ -6,6 +6,7 @@
 
 #include "engine/float_convert.h"
 #include "engine/stream_format.h"
+#include "engine/unit_clamp.h"
 #include "engine/window_set.h"
 #include "modules/restore/noise_reducer.h"
 
@@ -71,9 +72,8 @@ void FhModule::set_order(int32_t n) {
         // A ramp that stays 0 for about a twelfth of the hop and rises in a
         // straight line to 1 about a twelfth before its end.
         for (int32_t j = 0; j < hop_; ++j)
-            ramp_[std::size_t(j)] = std::min(
-                1.0f,
-                std::max(0.0f, 1.2f * static_cast<float>(j) / static_cast<float>(hop_) - 0.1f));
+            ramp_[std::size_t(j)] =
+                clamp01(1.2f * static_cast<float>(j) / static_cast<float>(hop_) - 0.1f);
     }
     std::fill(history_.get(), history_.get() + kMaxHistory + 1, 0.0f);
     std::fill(sorted_c_.get(), sorted_c_.get() + kSortFloats, 0.0f);

@@ -10,6 +10,7 @@
 #include "engine/dsp/small_maths.h"
 #include "engine/scratch_pool.h"
 #include "engine/stream_format.h"
+#include "engine/unit_clamp.h"
 #include "engine/window_math.h"
 #include "engine/window_set.h"
 #include "modules/shared/noise_gate.h"
@@ -812,8 +813,7 @@ int32_t SpectralHoleFiller::mpeg_detector(Channel& ch, int32_t c, const float* A
     float smoothed = display != nullptr ? display->values[1][c] : 0.0f;
     smoothed = 0.01f * step + 0.99f * smoothed;
     if (display != nullptr) display->values[1][c] = smoothed;
-    ch.likelihood =
-        cfg_.detect_mpeg ? std::min(1.0f, std::max(0.0f, (smoothed - 1.8f) * 0.5555556f)) : 1.0f;
+    ch.likelihood = cfg_.detect_mpeg ? clamp01((smoothed - 1.8f) * 0.5555556f) : 1.0f;
     return p;
 }
 
@@ -1001,7 +1001,7 @@ void SpectralHoleFiller::fill_frame_threshold(Channel& ch, int32_t c, const floa
     // 1.0 like every position before the first valid window (a value left
     // by an earlier block would differ between the chains' fillers).
     Q1[0] = 1.0f;
-    auto weight = [&](int32_t j) { return std::min(1.0f, std::max(0.0f, O[j] - k0)); };
+    auto weight = [&](int32_t j) { return clamp01(O[j] - k0); };
     float sw = 0.0f, so = 0.0f, sg = 0.0f;
     for (int32_t j = 0; j < H; ++j) {
         const float w = weight(j);
@@ -1040,8 +1040,7 @@ void SpectralHoleFiller::fill_frame_threshold(Channel& ch, int32_t c, const floa
     // Holes: full where the input lies at or below half the threshold.
     float* T = ch.T.data();
     for (int32_t k = 0; k < K; ++k) {
-        const float open = O[k] > 0.0f ? std::min(1.0f, std::max(0.0f, z / O[k] - 1.0f))
-                                       : (z > 0.0f ? 1.0f : 0.0f);
+        const float open = O[k] > 0.0f ? clamp01(z / O[k] - 1.0f) : (z > 0.0f ? 1.0f : 0.0f);
         T[k] = open * std::max(0.0f, G[k] + 1.0f - O[k]) / (G[k] + 1.0f);
     }
     spread(T, K, 1);
@@ -1054,9 +1053,7 @@ void SpectralHoleFiller::fill_frame_threshold(Channel& ch, int32_t c, const floa
     if (row != nullptr)
         for (int32_t k = 0; k < K; ++k)
             row[k] =
-                cfg_.unit_frame_gains
-                    ? 1.0f
-                    : std::sqrt(std::min(1.0f, std::max(0.0f, 1.0f - O[k] / std::max(1.0f, k0))));
+                cfg_.unit_frame_gains ? 1.0f : std::sqrt(clamp01(1.0f - O[k] / std::max(1.0f, k0)));
     // The top of the spectrum.
     if (!cfg_.reconstruct_top_if_likely) {
         if (!cfg_.reconstruct_top) {

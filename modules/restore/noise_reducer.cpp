@@ -8,6 +8,7 @@
 #include "engine/dsp/small_maths.h"
 #include "engine/fft_specs.h"
 #include "engine/stream_format.h"
+#include "engine/unit_clamp.h"
 
 namespace vantrel {
 
@@ -120,7 +121,7 @@ void PnModule::analyse(int32_t channels, int32_t half) {
         std::clamp(static_cast<int32_t>(count * fractions_.PnAnILV + 0.5f), 0, frames);
     const int32_t hi =
         std::clamp(static_cast<int32_t>(count * (1.0f - fractions_.PnAnIHV) + 0.5f), 0, frames);
-    const float p = std::clamp(fractions_.PnAnMMP, 0.0f, 1.0f);
+    const float p = clamp01_nan_kept(fractions_.PnAnMMP);
     if (!(hi > lo)) {
         profile_.block_size = 0;
         for (int32_t c = 0; c < channels; ++c) {

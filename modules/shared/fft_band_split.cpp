@@ -5,6 +5,7 @@
 
 #include "engine/block_helpers.h"
 #include "engine/fft_specs.h"
+#include "engine/float_convert.h"
 #include "engine/sse_pairs.h"
 #include "engine/stream_format.h"
 #include "engine/window_set.h"
@@ -20,13 +21,6 @@ float slope_value(float t, double power) {
     const double v = 0.5 - 0.5 * std::cos(kPi * static_cast<double>(t));
     if (power == 1.0) return static_cast<float>(v);
     return static_cast<float>(std::pow(std::max(v, 0.0), power));
-}
-
-// A double truncated toward zero into an int, clamped to [lo, hi] (NaN: lo).
-int32_t trunc_clamped(double v, int32_t lo, int32_t hi) {
-    if (!(v >= static_cast<double>(lo))) return lo;
-    if (v >= static_cast<double>(hi)) return hi;
-    return static_cast<int32_t>(v);
 }
 
 AlignedArray<float> floats(int32_t count) {
@@ -62,7 +56,7 @@ std::optional<BandBlock> band_block(const StageBlock& block, float* signal) {
 
 int32_t band_bin(double hz, int32_t n, double rate) {
     if (!(rate > 0.0)) return 0;
-    return trunc_clamped(hz * static_cast<double>(n) / rate, 0, n / 2 + 1);
+    return truncate_to_range(hz * static_cast<double>(n) / rate, 0, n / 2 + 1);
 }
 
 int32_t recombination_ramp(int32_t number, int32_t n, int32_t clip_count, float attack,
@@ -72,7 +66,7 @@ int32_t recombination_ramp(int32_t number, int32_t n, int32_t clip_count, float 
     const int32_t most = std::max(3, std::min(16, 16 * n / 2048));
     const double spent =
         static_cast<double>(clip_count) + 20000000.0 * static_cast<double>(attack * recovery);
-    const int32_t left = most - trunc_clamped(spent, -kFar, kFar);
+    const int32_t left = most - truncate_to_range(spent, -kFar, kFar);
     return std::max(n * number / 2048, std::max(0, left));
 }
 
@@ -206,11 +200,11 @@ int32_t FftBandSplit::limit_spectra(float* left, float* right, int32_t n, float 
     constexpr int32_t kFar = 1 << 24;
     const double r = static_cast<double>(rate);
     const int32_t cut_unclamped =
-        trunc_clamped(static_cast<double>(n) * static_cast<double>(hz) / r, -kFar, kFar);
+        truncate_to_range(static_cast<double>(n) * static_cast<double>(hz) / r, -kFar, kFar);
     const int32_t cut = std::clamp(cut_unclamped, 0, half);
     const int32_t width = std::max(2, 10 * n / 2048);
     const int32_t start =
-        trunc_clamped(static_cast<double>(cut_unclamped) - width * 44100.0 / r, -kFar, kFar);
+        truncate_to_range(static_cast<double>(cut_unclamped) - width * 44100.0 / r, -kFar, kFar);
     const float step = 1.0f / (static_cast<float>(cut_unclamped - start) + 0.00001f);
     float* s[2] = {left, right};
     for (int32_t k = std::max(start, 0); k < cut; ++k) {

@@ -204,10 +204,6 @@ void NoiseGate::recombine_block(const BandBlock& b, Removed& r, int32_t subtract
 #if defined(__SSE2__)
 namespace {
 
-inline __m128 select(__m128 mask, __m128 yes, __m128 no) {
-    return _mm_or_ps(_mm_and_ps(mask, yes), _mm_andnot_ps(mask, no));
-}
-
 // Four gain chains at once: the two channels of band k0 in lanes 0 and 1,
 // those of band k1 in lanes 2 and 3 (k1 = k0: the upper lanes are a copy
 // that is never stored). Each lane makes the scalar gain step's and clip's
@@ -303,7 +299,7 @@ void NoiseGate::gate_samples(const BandBlock& b, const std::array<float, kBands>
         const __m128 attacked =
             _mm_mul_ps(L.g, _mm_add_ps(L.one_minus_a, _mm_div_ps(_mm_mul_ps(L.a, wt), passed)));
         const __m128 over = _mm_cmpgt_ps(passed, wt);
-        L.g = select(over, attacked, L.g);
+        L.g = select_lanes(over, attacked, L.g);
         L.h = _mm_andnot_ps(over, L.h);
         L.h = _mm_min_ps(one, _mm_add_ps(L.h, L.r4));  // min(h + 4 r, 1)
         L.g = _mm_add_ps(L.g, _mm_mul_ps(_mm_mul_ps(L.r, L.h), _mm_sub_ps(one, L.g)));
@@ -313,7 +309,7 @@ void NoiseGate::gate_samples(const BandBlock& b, const std::array<float, kBands>
                 L.clip_level, _mm_add_ps(_mm_mul_ps(c08, _mm_set1_ps(b.analysis[i])), c02));
             const __m128 cut = _mm_and_ps(L.clip_mask, _mm_cmpgt_ps(_mm_andnot_ps(sign, d), lim));
             const __m128 signed_lim = _mm_or_ps(_mm_andnot_ps(sign, lim), _mm_and_ps(sign, d));
-            d = select(cut, signed_lim, d);
+            d = select_lanes(cut, signed_lim, d);
             const int bits = _mm_movemask_ps(cut);
             L.clipped[0] += (bits & 1) + ((bits >> 1) & 1);
             L.clipped[1] += ((bits >> 2) & 1) + ((bits >> 3) & 1);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/block_helpers.h"
+#include "engine/dsp/small_maths.h"
 #include "modules/stereo/phase_rotator.h"
 #include "modules/shared/stereo_helpers.h"
 
@@ -122,8 +123,8 @@ void ImpulseResponseConvolver::rebuild(PhaseRotator& rotator, int32_t n, int32_t
         float sk = 0.0f;
         float sj = 0.0f;
         for (int32_t b = std::max(0, i * s - s); b <= std::min(i * s + s, kMeasureSize / 2); ++b) {
-            sk += std::sqrt(k[2 * b] * k[2 * b] + k[2 * b + 1] * k[2 * b + 1]);
-            sj += std::sqrt(j[2 * b] * j[2 * b] + j[2 * b + 1] * j[2 * b + 1]);
+            sk += bin_magnitude(k, b);
+            sj += bin_magnitude(j, b);
         }
         const float ratio = sj > 0.0f ? sk / sj : 2.0f;
         bin_corrections[static_cast<std::size_t>(i)] = std::clamp(ratio, 0.5f, 2.0f);

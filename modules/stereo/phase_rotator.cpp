@@ -8,6 +8,7 @@
 #include "engine/error_slot.h"
 #include "engine/fft_specs.h"
 #include "engine/stream_format.h"
+#include "engine/unit_clamp.h"
 
 namespace vantrel {
 
@@ -53,7 +54,7 @@ void PhaseRotator::update_curve() {
     if (!has_settings_) return;
     const float start = std::max(1.0f, settings_.PrFrq);
     const float speed = std::max(1.0f, settings_.PrSpd);
-    const float m = std::clamp(settings_.PrSmoot, 0.0f, 1.0f);
+    const float m = clamp01_nan_kept(settings_.PrSmoot);
     const float rotations = settings_.PrRot;
     if (rate == cached_rate_ && fft_size == cached_size_ && start == cached_start_ &&
         speed == cached_speed_ && m == cached_smoothing_ && rotations == cached_rotations_) {

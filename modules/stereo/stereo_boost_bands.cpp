@@ -148,12 +148,6 @@ void StereoBoostBandProcessor::boost_samples(const BandBlock& b,
 }
 
 #if defined(__SSE2__)
-namespace {
-inline __m128 select(__m128 mask, __m128 yes, __m128 no) {
-    return _mm_or_ps(_mm_and_ps(mask, yes), _mm_andnot_ps(mask, no));
-}
-}  // namespace
-
 // Bands 1 to 4 in the four lanes: each lane makes the scalar loop's
 // operations in the same order (std::max(a, b) is _mm_max_ps(b, a), the
 // gain step's branch a selection with its division made on every sample).
@@ -229,7 +223,7 @@ void StereoBoostBandProcessor::boost_bands_sse(const BandBlock& b,
     auto gain_step4 = [&](__m128& g, __m128& h, __m128 passed) {
         const __m128 attacked = _mm_mul_ps(g, _mm_add_ps(one_minus_a, _mm_div_ps(aT, passed)));
         const __m128 over = _mm_cmpgt_ps(passed, T);
-        g = select(over, attacked, g);
+        g = select_lanes(over, attacked, g);
         h = _mm_andnot_ps(over, h);
         h = _mm_min_ps(one, _mm_add_ps(h, r4));
         g = _mm_add_ps(g, _mm_mul_ps(_mm_mul_ps(r, h), _mm_sub_ps(one, g)));
@@ -254,7 +248,8 @@ void StereoBoostBandProcessor::boost_bands_sse(const BandBlock& b,
         __m128 ratio = _mm_div_ps(g1, _mm_max_ps(floor4, g0));
         if (capped) ratio = _mm_min_ps(cap4, ratio);
         __m128 boosted = _mm_mul_ps(_mm_mul_ps(side, multiplier), ratio);
-        if (never_below) boosted = select(_mm_cmplt_ps(abs4(boosted), abs4(side)), side, boosted);
+        if (never_below)
+            boosted = select_lanes(_mm_cmplt_ps(abs4(boosted), abs4(side)), side, boosted);
         const __m128 plus = _mm_add_ps(mid, boosted);
         const __m128 minus = _mm_sub_ps(mid, boosted);
         const __m128 lo = _mm_unpacklo_ps(plus, minus);

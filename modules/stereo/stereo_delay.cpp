@@ -11,6 +11,7 @@
 #include "engine/float_convert.h"
 #include "engine/scratch_pool.h"
 #include "engine/stream_format.h"
+#include "engine/unit_clamp.h"
 
 namespace vantrel {
 
@@ -138,11 +139,10 @@ float StereoDelayStep::finish(StereoDelayDetector& d, float W, float V2) const {
     const float t = std::min(1.0f, d.attenuation * release_table[ki]);
     d.attenuation = t - std::max(0.0f, t - LB / std::max(LB, V2)) * attack_table[ki];
     const float so = switch_off_table[ki];
-    d.switch_off_gain = std::min(
-        1.0f, std::max(0.0f, d.switch_off_gain * (1.0f - so) + (1.0f - (W - LB) * span) * so));
+    d.switch_off_gain = clamp01(d.switch_off_gain * (1.0f - so) + (1.0f - (W - LB) * span) * so);
     d.width_state = std::min(3.0f, d.width_state * (1.0f - so) + std::min(24.0f, w1 * W) * so);
     d.volume_factor = (1.0f - volume_share) + volume_share * std::min(1.0f, d.contrast_gain);
-    return d.volume_factor * std::max(0.0f, std::min(1.0f, d.width_state - 1.0f)) *
+    return d.volume_factor * clamp01_nan_to_one(d.width_state - 1.0f) *
            d.switch_off_gain * (B / 2.0f) * d.attenuation;
 }
 
@@ -309,7 +309,7 @@ void StereoDelay::process(const BufferCall& call) {
     for (int32_t i = N - La; i < N; ++i) side[i] *= std::min(g[i], g[N - 1]);
 
     monitor_[0] =
-        std::max(0.0f, std::min(1.0f, d.width_state - 1.0f)) * d.attenuation * d.switch_off_gain;
+        clamp01_nan_to_one(d.width_state - 1.0f) * d.attenuation * d.switch_off_gain;
     monitor_[1] = (std::sqrt(d.side_follow) + 1.0f) / (std::sqrt(d.mid_follow) + 1.0f);
     monitor_[2] = monitor_[1] * s.StDlLvl * monitor_[0] * d.volume_factor;
 

@@ -11,6 +11,7 @@
 #include "engine/block_helpers.h"
 #include "engine/scratch_pool.h"
 #include "engine/stream_format.h"
+#include "engine/unit_clamp.h"
 
 namespace vantrel {
 
@@ -458,9 +459,8 @@ void StereoPhaseProcessor::update_phase_curve(const StereoImageRecord& s, int32_
     const int32_t b_hi = static_cast<int32_t>(std::clamp(hi_f, -1e6f, 1e6f));
     for (int32_t k = 0; k < bins; ++k) {
         const float t = everywhere ? 1.0f
-                                   : std::clamp(static_cast<float>(k - b_lo) /
-                                                    static_cast<float>(std::max(1, b_hi - b_lo)),
-                                                0.0f, 1.0f);
+                                   : clamp01_nan_kept(static_cast<float>(k - b_lo) /
+                                                    static_cast<float>(std::max(1, b_hi - b_lo)));
         phase_curve[static_cast<std::size_t>(k)] = (1.0f - t) + t * A;
     }
 }

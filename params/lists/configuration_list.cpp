@@ -165,10 +165,6 @@ int32_t selected(const Ctx& c, int32_t id) {
     auto* l = parameter_as<ListParameter>(c.get(id));
     return l ? l->selected_value() : INT_MIN;
 }
-float float_value(const Ctx& c, int32_t id) {
-    auto* f = parameter_as<FloatParameter>(c.get(id));
-    return f ? f->get_value() : 0.0f;
-}
 // "CPU threads", as the 64-bit value of its row.
 int64_t threads(const Ctx& c) {
     auto* t = parameter_as<IntParameter>(c.get(4042));

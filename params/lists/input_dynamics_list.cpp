@@ -20,14 +20,6 @@ using Ctx = ListContext<S>;
 
 // ---------------------------------------------------------------- values read by the rules
 
-float float_value(const Ctx& c, int32_t id) {
-    auto* f = parameter_as<FloatParameter>(c.get(id));
-    return f ? f->get_value() : 0.0f;
-}
-int64_t int_value(const Ctx& c, int32_t id) {
-    auto* p = parameter_as<IntParameter>(c.get(id));
-    return p ? p->value() : 0;
-}
 // The selected value of a list; -1 when the list is not registered.
 int32_t list_value(const Ctx& c, int32_t id) {
     auto* l = parameter_as<ListParameter>(c.get(id));

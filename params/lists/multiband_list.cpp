@@ -81,16 +81,6 @@ constexpr ListEntry kPreLimiterBands[] = {
 
 FloatParameter* float_entry(const Ctx& c, int32_t id) { return parameter_as<FloatParameter>(c.get(id)); }
 
-float value_of(const Ctx& c, int32_t id) {
-    const FloatParameter* f = float_entry(c, id);
-    return f ? f->get_value() : 0.0f;
-}
-
-int64_t count_of(const Ctx& c, int32_t id) {
-    const auto* n = parameter_as<IntParameter>(c.get(id));
-    return n ? n->value() : 0;
-}
-
 // The selected value of a list; the custom value when it is not registered.
 int32_t choice_of(const Ctx& c, int32_t id) {
     const auto* l = parameter_as<ListParameter>(c.get(id));
@@ -129,17 +119,17 @@ struct Mb5Group {
 };
 
 // Band i of the group is in use: the group on and i below its band count.
-template <class G> bool band_in_use(const Ctx& c) { return c.on(G::kEnable) && count_of(c, G::kBands) > c.index; }
+template <class G> bool band_in_use(const Ctx& c) { return c.on(G::kEnable) && int_value(c, G::kBands) > c.index; }
 
 // The band count of the slope, flat-top, balance and coupling tables: the
 // hidden count entry, at most 9 (nothing sets it, so these tables stay
 // disabled).
-template <class G> int64_t hidden_bands(const Ctx& c) { return std::min<int64_t>(count_of(c, G::kHiddenBands), 9); }
+template <class G> int64_t hidden_bands(const Ctx& c) { return std::min<int64_t>(int_value(c, G::kHiddenBands), 9); }
 template <class G> bool band_shown(const Ctx& c) { return c.on(G::kEnable) && c.index < hidden_bands<G>(c); }
 
 // 1 / aggressiveness, the aggressiveness taken as at least 0.01.
 template <class G> float release_scale(const Ctx& c) {
-    return 1.0f / std::max(value_of(c, G::kAggressiveness), 0.00999999978f);
+    return 1.0f / std::max(float_value(c, G::kAggressiveness), 0.00999999978f);
 }
 
 FloatParameter& as_float(Parameter& p) { return static_cast<FloatParameter&>(p); }
@@ -154,7 +144,7 @@ template <int32_t Id> bool off(const Ctx& c) { return !c.on(Id); }
 template <int32_t Id> bool enabled(const Ctx& c) { return c.enabled(Id); }
 template <int32_t Id> bool on_with_buttons(const Ctx& c) { return c.on(Id) && buttons(c); }
 template <int Block> bool heard(const Ctx& c) { return hear_allows(c.state.chain.hear, Block); }
-template <int32_t Switch, int32_t Id> bool on_and_positive(const Ctx& c) { return c.on(Switch) && value_of(c, Id) > 0.0f; }
+template <int32_t Switch, int32_t Id> bool on_and_positive(const Ctx& c) { return c.on(Switch) && float_value(c, Id) > 0.0f; }
 template <int Block> bool master_and_heard(const Ctx& c) { return c.on(4103) && heard<Block>(c); }
 
 // A band entry of another switch of the same band (burst protection).
@@ -162,12 +152,12 @@ template <int32_t Base> bool band_on(const Ctx& c) { return c.on(Base + c.index)
 template <int32_t Base> bool band_enabled(const Ctx& c) { return c.enabled(Base + c.index); }
 // Exceeding the maximum speed can be set while that speed is at most 49 dB.
 template <class G, int32_t SpeedBase> bool exceed_settable(const Ctx& c) {
-    return band_in_use<G>(c) && value_of(c, SpeedBase + c.index) <= 49.0f;
+    return band_in_use<G>(c) && float_value(c, SpeedBase + c.index) <= 49.0f;
 }
 // The band limiter's speed and placement count while its level is below
 // 2000000 (35.71 dB above full scale).
 template <class G, int32_t LimitBase> bool limiter_active(const Ctx& c) {
-    return band_in_use<G>(c) && value_of(c, LimitBase + c.index) < 2000000.0f;
+    return band_in_use<G>(c) && float_value(c, LimitBase + c.index) < 2000000.0f;
 }
 template <class G, int32_t DetectionBase> bool rms_detection(const Ctx& c) {
     return band_in_use<G>(c) && choice_of(c, DetectionBase + c.index) > 0;
@@ -178,16 +168,16 @@ template <class G, int32_t DetectionBase> bool peak_detection(const Ctx& c) {
 
 // Group heads: the gate speed matters once a gate level reaches 1.0; the
 // band links need the bands they join.
-template <int32_t FlatNew> bool flat_compatibility(const Ctx& c) { return c.enabled(FlatNew) && value_of(c, FlatNew) > 0.0f; }
+template <int32_t FlatNew> bool flat_compatibility(const Ctx& c) { return c.enabled(FlatNew) && float_value(c, FlatNew) > 0.0f; }
 template <class G, int32_t Freeze, int32_t Gate> bool gate_speed_settable(const Ctx& c) {
-    return c.on(G::kEnable) && (value_of(c, Freeze) >= 1.0f || value_of(c, Gate) >= 1.0f);
+    return c.on(G::kEnable) && (float_value(c, Freeze) >= 1.0f || float_value(c, Gate) >= 1.0f);
 }
-template <class G> bool first_links(const Ctx& c) { return c.on(G::kEnable) && count_of(c, G::kBands) > 1; }
-template <class G> bool inner_links(const Ctx& c) { return c.on(G::kEnable) && count_of(c, G::kBands) > 3; }
+template <class G> bool first_links(const Ctx& c) { return c.on(G::kEnable) && int_value(c, G::kBands) > 1; }
+template <class G> bool inner_links(const Ctx& c) { return c.on(G::kEnable) && int_value(c, G::kBands) > 3; }
 template <class G> bool monitor_settable(const Ctx& c) { return band_in_use<G>(c) && buttons(c); }
 
 // Slopes, flat tops, spectral balance and coupling.
-template <class G> bool right_slope(const Ctx& c) { return band_shown<G>(c) && c.index < count_of(c, G::kBands) - 1; }
+template <class G> bool right_slope(const Ctx& c) { return band_shown<G>(c) && c.index < int_value(c, G::kBands) - 1; }
 template <class G> bool flat_top(const Ctx& c) { return band_shown<G>(c) && c.on(G::kFlatTops); }
 template <class G> bool balance_on(const Ctx& c) { return c.on(G::kBalanceOn); }
 template <class G> bool balance_band(const Ctx& c) { return band_shown<G>(c) && c.on(G::kBalanceOn); }
@@ -199,7 +189,7 @@ bool first_band(int32_t i) { return i == 0; }
 bool second_band(int32_t i) { return i == 1; }
 bool last_band(int32_t i) { return i == BandContainerSettings::kBands - 1; }
 
-bool total_limiter_below_1(const Ctx& c) { return c.on(33) && value_of(c, 93) < 1.0f; }
+bool total_limiter_below_1(const Ctx& c) { return c.on(33) && float_value(c, 93) < 1.0f; }
 
 // ------------------------------------------------------------------ attributes and rules of every pass
 
@@ -227,7 +217,7 @@ template <int32_t Switch> void shown_while_on(Ctx& c, Parameter& p) {
 // Value := max(value, the freeze level of the same band).
 template <int32_t FreezeBase> void at_least_freeze(Ctx& c, Parameter& p) {
     FloatParameter& gate = as_float(p);
-    const float freeze = value_of(c, FreezeBase + c.index);
+    const float freeze = float_value(c, FreezeBase + c.index);
     const float level = gate.get_value();
     gate.set_value(level > freeze ? level : freeze);
 }
@@ -243,19 +233,19 @@ template <int32_t GateBase> void raise_gate_to_freeze(Ctx& c, Parameter& p) {
 }
 
 // The look-at multiple of a Dovo Duze band shows times the peak frequency.
-template <int32_t Peak> void times_peak_frequency(Ctx& c, Parameter& p) { as_float(p).set_display_factor(value_of(c, Peak)); }
+template <int32_t Peak> void times_peak_frequency(Ctx& c, Parameter& p) { as_float(p).set_display_factor(float_value(c, Peak)); }
 
 // Multipliers and times shown as they act: times the group multipliers,
 // releases divided by the aggressiveness.
 template <class G> void per_aggressiveness(Ctx& c, Parameter& p) { as_float(p).set_display_factor(release_scale<G>(c)); }
 template <class G> void attack_time_shown(Ctx& c, Parameter& p) {
-    as_float(p).set_display_factor(value_of(c, G::kAttackTimes) * 0.25f);
+    as_float(p).set_display_factor(float_value(c, G::kAttackTimes) * 0.25f);
 }
 template <class G> void release_time_shown(Ctx& c, Parameter& p) {
-    as_float(p).set_display_factor(value_of(c, G::kReleaseTimes) * release_scale<G>(c) * 0.400000006f);
+    as_float(p).set_display_factor(float_value(c, G::kReleaseTimes) * release_scale<G>(c) * 0.400000006f);
 }
 template <class G> void hold_time_shown(Ctx& c, Parameter& p) {
-    as_float(p).set_display_factor(value_of(c, G::kHoldTimes) * release_scale<G>(c));
+    as_float(p).set_display_factor(float_value(c, G::kHoldTimes) * release_scale<G>(c));
 }
 
 // A shape shows the shape the gain computer uses while its automatic switch
@@ -395,16 +385,16 @@ void correct_changed(FloatParameter& f, float corrected) {
     if (f.take_changed(kListConsumer, 0)) f.mark_extra_changed();
 }
 void order_boost_start(Ctx& c, Parameter& p) {
-    correct_changed(as_float(p), std::min(value_of(c, 247), std::max(0.0f, value_of(c, 248) - 50.0f)));
+    correct_changed(as_float(p), std::min(float_value(c, 247), std::max(0.0f, float_value(c, 248) - 50.0f)));
 }
 void order_boost_end(Ctx& c, Parameter& p) {
-    correct_changed(as_float(p), std::min(std::max(value_of(c, 248), value_of(c, 247) + 50.0f), value_of(c, 249)));
+    correct_changed(as_float(p), std::min(std::max(float_value(c, 248), float_value(c, 247) + 50.0f), float_value(c, 249)));
 }
 void order_harmonics_start(Ctx& c, Parameter& p) {
-    correct_changed(as_float(p), std::min(std::max(value_of(c, 249), value_of(c, 248)), value_of(c, 250) - 50.0f));
+    correct_changed(as_float(p), std::min(std::max(float_value(c, 249), float_value(c, 248)), float_value(c, 250) - 50.0f));
 }
 void order_harmonics_end(Ctx& c, Parameter& p) {
-    correct_changed(as_float(p), std::max(value_of(c, 250), value_of(c, 249) + 50.0f));
+    correct_changed(as_float(p), std::max(float_value(c, 250), float_value(c, 249) + 50.0f));
 }
 
 // Deravovu Vorez: the gate levels of the generated highs follow the gate
@@ -412,7 +402,7 @@ void order_harmonics_end(Ctx& c, Parameter& p) {
 void derive_highs_gate(Ctx& c, Parameter&) { c.state.chain.deravovu_vorez.derive_gate_levels(); }
 
 // Singleband Compressor 2: times shown as they act.
-float sb2_release_scale(const Ctx& c) { return 1.0f / std::max(value_of(c, 1888), 0.00999999978f); }
+float sb2_release_scale(const Ctx& c) { return 1.0f / std::max(float_value(c, 1888), 0.00999999978f); }
 void sb2_attack_shown(Ctx&, Parameter& p) { as_float(p).set_display_factor(0.25f); }
 void sb2_release_shown(Ctx& c, Parameter& p) { as_float(p).set_display_factor(0.4f * sb2_release_scale(c)); }
 void sb2_hold_shown(Ctx& c, Parameter& p) { as_float(p).set_display_factor(sb2_release_scale(c)); }
@@ -424,7 +414,7 @@ void sb2_feedback_width(Ctx& c, Parameter& p) { p.set_width(choice_of(c, 3699) =
 // The level of the PER curve is the dB value that the Controlled Distortion
 // base level shows, in the engine's curve and in the parameter's.
 void per_level(Ctx& c, Parameter& p) {
-    const float base = std::max(0.0f, value_of(c, 2585));
+    const float base = std::max(0.0f, float_value(c, 2585));
     const float level = 20.0f * std::log(1.0f + base) * 0.434294462f;
     c.state.chain.clipper.ClPEQ.set_level(level);
     static_cast<EqualizerParameter&>(p).set_level(level);
@@ -442,13 +432,13 @@ bool lossy_protection_settable(const Ctx& c) {
 }
 
 // Singleband Compressor 2 and the clipper.
-template <int32_t Speed> bool sb2_exceed_settable(const Ctx& c) { return c.on(549) && value_of(c, Speed) <= 49.0f; }
-bool sb2_limiter_active(const Ctx& c) { return c.on(549) && value_of(c, 558) < 2000000.0f; }
+template <int32_t Speed> bool sb2_exceed_settable(const Ctx& c) { return c.on(549) && float_value(c, Speed) <= 49.0f; }
+bool sb2_limiter_active(const Ctx& c) { return c.on(549) && float_value(c, 558) < 2000000.0f; }
 bool sb2_peak_detection(const Ctx& c) { return c.on(549) && choice_of(c, 822) == 0; }
 bool classic_normal_style(const Ctx& c) { return c.on(281) && !c.on(287); }
-bool de_esser_limiting(const Ctx& c) { return c.extra_loudness && value_of(c, 419) < 199999.0f; }
-bool new_gap_protection(const Ctx& c) { return c.extra_loudness && count_of(c, 3814) > 0; }
-bool old_gap_protection(const Ctx& c) { return c.extra_loudness && count_of(c, 3814) <= 0; }
+bool de_esser_limiting(const Ctx& c) { return c.extra_loudness && float_value(c, 419) < 199999.0f; }
+bool new_gap_protection(const Ctx& c) { return c.extra_loudness && int_value(c, 3814) > 0; }
+bool old_gap_protection(const Ctx& c) { return c.extra_loudness && int_value(c, 3814) <= 0; }
 bool controlled_distortion(const Ctx& c) { return c.extra_loudness && c.on(2584); }
 bool ruriravuvo_composite(const Ctx& c) { return c.on(434) && c.on(2151); }
 
@@ -1141,7 +1131,7 @@ constexpr Row<S> kMultibandEqRows[] = {
     Rows::real(2717, "Si2Spri", kSb2, "Gass mode", {"Continuous Release|%.0f%%", "Cont.Rel|%.0f%%", "C.Rel|%.0f%%"}, 0.0f, 1.0f, 1.0f, 0, 1.0f, 100.0f, SB2S(gass_mode)).enabled_when(on<549>),
     Rows::caption(10839, "Release Gate").enabled_when(on<549>),
     Rows::real(3703, "Si2GSpd", kSb2, "Release Gate Speed", {"Gate speed|x %.1f", "Speed|x %.1f"}, 1.0f, 20.0f, 100.0f, 1, 1.0f, 1.0f, SB2G(release_gate_speed))
-        .enabled_when([](const Ctx& c) { return c.on(549) && (value_of(c, 3704) >= 1.0f || value_of(c, 556) >= 1.0f); }),
+        .enabled_when([](const Ctx& c) { return c.on(549) && (float_value(c, 3704) >= 1.0f || float_value(c, 556) >= 1.0f); }),
     Rows::gain(3704, "Si2GStp", kSb2, "Release Gate Stop", {"Gate freeze|%+.2f dB (%.0f)", "Freeze|%+.2f dB (%.0f)", "Freeze|%+.2f dB"}, 0.0f, 2097152.0f, 33554432.0f, -3, 5.0f, 32768.0f, 1.0f, SB2G(release_gate_stop)).enabled_when(on<549>),
     Rows::gain(556, "Si2Gat", kSb2, "Gate level", {"Gate slowdown|%+.2f dB (%.0f)", "Gate|%+.2f dB (%.0f)", "Gate|%+.2f dB"}, 0.0f, 2097152.0f, 33554432.0f, -3, 5.0f, 32768.0f, 1.0f, SB2P(gate_level))
         .enabled_when([](const Ctx& c) { return c.on(549) && choice_of(c, 3699) == 1; }).attributes_by(at_least_freeze<3704>),
@@ -1325,7 +1315,7 @@ constexpr Row<S> kMultibandEqRows[] = {
     Rows::boolean(389, "LdOverLq", kCommon, "Extra loudness - Take some shortcuts (CPU)", {"Take some shortcuts (CPU, reduces quality)|%s", "Shortcuts|%s"}, 0, F(chain.clipper.LdOverLq)).enabled_when(extra_loud),
     Rows::boolean(404, "LdOverLq", kCommon, "Extra loudness - Take oversampling shortcuts", {"Take oversampling shortcuts|%s"}, 0, F(chain.clipper.LdOverLqOversampling)).enabled_when([](const Ctx& c) { return c.extra_loudness && !c.on(2151); }),
     Rows::real(280, "LdRefl", kCommon, "Extra loudness - Reflection strength", {"Stronger clipping|%.0f%%"}, 0.0f, 1.0f, 1.0f, 0, 1.0f, 100.0f, F(chain.clipper.LdRefl))
-        .enabled_when([](const Ctx& c) { return c.extra_loudness && !c.on(2151) && count_of(c, 397) < 6; }),
+        .enabled_when([](const Ctx& c) { return c.extra_loudness && !c.on(2151) && int_value(c, 397) < 6; }),
     Rows::integer(3820, "LdMQual", kCommon, "Extra loudness - Medium filtering steps", {"Medium stop (CPU)|%d", "Medium|%d"}, 0, 20, 50, F(chain.clipper.LdMQual)).enabled_when(extra_loud),
 
     // ---- Advanced Clipper: distortion protection. Its captions follow the
@@ -1388,7 +1378,7 @@ constexpr Row<S> kMultibandEqRows[] = {
     Rows::real(3833, "LdDisSpM", kCommon, "Extra loudness - Allow more distortion - Sparkling Highs Multiplier", {"Strength|%.0f%%"}, 0.0f, 2.0f, 10.0f, 0, 1.0f, 100.0f, F(chain.clipper.LdDisSpM)).enabled_when(on<3832>),
     Rows::real(3831, "LdDisSmS", kCommon, "Extra loudness - Allow more distortion - Sparkling Highs Soft Focus", {"Soft focus|%.2f"}, 0.0f, 1.0f, 10.0f, 2, 1.0f, 1.0f, F(chain.clipper.LdDisSmS)).enabled_when(on<3832>),
     Rows::real(3829, "LdDisPur", kCommon, "Extra loudness - Allow more distortion - Sparkling Highs tone punch vs purity", {"Punch (distorts tones)|%.2f"}, 0.0f, 4.0f, 50.0f, 2, 1.0f, 1.0f, F(chain.clipper.LdDisPur))
-        .enabled_when([](const Ctx& c) { return c.on(3832) && c.on(548) && value_of(c, 3831) < 0.995000005f; }),
+        .enabled_when([](const Ctx& c) { return c.on(3832) && c.on(548) && float_value(c, 3831) < 0.995000005f; }),
     Rows::real(3830, "LdDisBig", kCommon, "Extra loudness - Allow more distortion - Sparkling Highs Highs Brilliance", {"Highs Brilliance|%.1f"}, 0.0f, 100.0f, 1000.0f, 1, 1.0f, 1.0f, F(chain.clipper.LdDisBig)).enabled_when(on<3832>),
     Rows::layout_ref(548),
     Rows::layout_ref(2518),
@@ -1398,7 +1388,7 @@ constexpr Row<S> kMultibandEqRows[] = {
     Rows::gain(2585, "LdDisCB", kCommon, "Extra loudness - Controlled Distortion - Base", {"Base level|%+.2f dB (%.0f%%)"}, 0.0f, 2.0f, 10.0f, 0, 1.0f, 0.0f, 100.0f, F(chain.clipper.LdDisCB)).enabled_when(controlled_distortion),
     Rows::real(2586, "LdDisCS", kCommon, "Extra loudness - Controlled Distortion - IMD sensitivity", {"IMD sensitivity|%.1f"}, 0.0f, 30.0f, 100.0f, 1, 1.0f, 1.0f, F(chain.clipper.LdDisCS)).enabled_when(controlled_distortion),
     Rows::real(2587, "LdDisCT", kCommon, "Extra loudness - Controlled Distortion - IMD threshold", {"IMD threshold|%.2f"}, 1.0f, 5.0f, 10.0f, 2, 1.0f, 1.0f, F(chain.clipper.LdDisCT))
-        .enabled_when([](const Ctx& c) { return controlled_distortion(c) && value_of(c, 2586) > 0.0f; }),
+        .enabled_when([](const Ctx& c) { return controlled_distortion(c) && float_value(c, 2586) > 0.0f; }),
     Rows::curve(2520, "ClPEQ", kCommon, "PER", {"PER|"}, 1, 0, F(chain.clipper.ClPEQ)).size(200, 350).enabled_when(controlled_distortion).attributes_by(per_level),
 
     // ---- Ruriravuvo FM and the RF spectrum.

@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <limits>
+
+#include "tests/support/same_float.h"
 
 namespace vantrel {
 namespace {
@@ -12,12 +13,7 @@ namespace {
 constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
-// The same float, bit for bit (NaN equals NaN, -0.0 differs from +0.0); a
-// NaN's sign is not compared, since no caller reads it.
-bool same(float a, float b) {
-    if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
+using test::same_float;
 
 // |X_k| of the bin of a packed spectrum; the neighbouring bins are not read.
 TEST(SmallMaths, BinMagnitudeEdgeCases) {
@@ -32,7 +28,8 @@ TEST(SmallMaths, BinMagnitudeEdgeCases) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.re << " " << c.im);
         const float spectrum[] = {kNaN, kNaN, c.re, c.im, kNaN, kNaN};
-        EXPECT_TRUE(same(bin_magnitude(spectrum, 1), c.expected)) << bin_magnitude(spectrum, 1);
+        EXPECT_TRUE(same_float(bin_magnitude(spectrum, 1), c.expected))
+            << bin_magnitude(spectrum, 1);
     }
 }
 
@@ -51,29 +48,12 @@ TEST(SmallMaths, ScaleBinEdgeCases) {
         SCOPED_TRACE(testing::Message() << c.re << " " << c.im << " x " << c.g);
         float spectrum[] = {7.0f, 8.0f, c.re, c.im, 9.0f, 10.0f};
         scale_bin(spectrum, 1, c.g);
-        EXPECT_TRUE(same(spectrum[2], c.re_out)) << spectrum[2];
-        EXPECT_TRUE(same(spectrum[3], c.im_out)) << spectrum[3];
+        EXPECT_TRUE(same_float(spectrum[2], c.re_out)) << spectrum[2];
+        EXPECT_TRUE(same_float(spectrum[3], c.im_out)) << spectrum[3];
         EXPECT_EQ(spectrum[0], 7.0f);
         EXPECT_EQ(spectrum[1], 8.0f);
         EXPECT_EQ(spectrum[4], 9.0f);
         EXPECT_EQ(spectrum[5], 10.0f);
-    }
-}
-
-TEST(SmallMaths, Clamp01EdgeCases) {
-    struct Case {
-        float x, expected;
-    };
-    const Case cases[] = {
-        {0.25f, 0.25f}, {0.0f, 0.0f},
-        {1.0f, 1.0f},   {-0.5f, 0.0f},
-        {1.5f, 1.0f},   {kInf, 1.0f},
-        {-kInf, 0.0f},  {kNaN, 0.0f},
-        {-kNaN, 0.0f},  {std::nextafter(1.0f, 2.0f), 1.0f},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.x);
-        EXPECT_TRUE(same(clamp01(c.x), c.expected)) << clamp01(c.x);
     }
 }
 
@@ -108,9 +88,9 @@ TEST(SmallMaths, SymmetricClampEdgeCases) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << " within " << c.lim);
-        EXPECT_TRUE(same(clamp_upper_first(c.x, c.lim), c.upper_first))
+        EXPECT_TRUE(same_float(clamp_upper_first(c.x, c.lim), c.upper_first))
             << clamp_upper_first(c.x, c.lim);
-        EXPECT_TRUE(same(clamp_lower_first(c.x, c.lim), c.lower_first))
+        EXPECT_TRUE(same_float(clamp_lower_first(c.x, c.lim), c.lower_first))
             << clamp_lower_first(c.x, c.lim);
     }
 }

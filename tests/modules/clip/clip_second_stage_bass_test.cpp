@@ -14,8 +14,7 @@ TEST(ClipSecondStageBass, TheMidsReachLowerOnLongerBlocks) {
     };
     const Case cases[] = {{7, 150.0f}, {8, 150.0f}, {10, 90.0f}, {11, 60.0f},
                           {12, 30.0f}, {13, 0.0f},  {14, 0.0f}};
-    for (const Case& c : cases)
-        EXPECT_EQ(ClipSecondStage::bass_offset(c.order), c.offset) << c.order;
+    for (const Case& c : cases) EXPECT_EQ(ClipChannel::bass_offset(c.order), c.offset) << c.order;
 }
 
 // The 1-3 kHz sums of both channels (each starting at 1) give

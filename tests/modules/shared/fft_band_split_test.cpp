@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "tests/support/fft_tables.h"
@@ -125,6 +126,37 @@ TEST(FftBandSplit, DirectSumsAddTheBandsInOrderBitForBit) {
                 ASSERT_EQ((ch == 0 ? split.sum_left() : split.sum_right())[i], sum) << ch << " " << i;
             }
     }
+}
+
+// trunc(hz x N / rate), held within 0 .. N/2 + 1: a bound is reached exactly,
+// a value just short of it truncates below it, and what is no number (or
+// no rate) gives bin 0.
+TEST(FftBandSplit, BandBinTruncatesWithinItsRange) {
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        double hz, rate;
+        int32_t bin;
+    };
+    const Case cases[] = {
+        {1000.0, 44100.0, 46},             // 46.44
+        {21.533203125, 44100.0, 1},        // exactly 1
+        {21.5, 44100.0, 0},                // 0.998
+        {22050.0, 44100.0, 1024},          // N/2
+        {22071.533203125, 44100.0, 1025},  // exactly N/2 + 1
+        {22071.5, 44100.0, 1024},          // 1024.998
+        {30000.0, 44100.0, 1025},
+        {kInf, 44100.0, 1025},
+        {1e300, 44100.0, 1025},
+        {-1.0, 44100.0, 0},
+        {-0.0, 44100.0, 0},
+        {-kInf, 44100.0, 0},
+        {kNaN, 44100.0, 0},
+        {1000.0, 0.0, 0},
+        {1000.0, kNaN, 0},
+        {1000.0, -44100.0, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(band_bin(c.hz, 2048, c.rate), c.bin) << c.hz << " " << c.rate;
 }
 
 TEST(FftBandSplit, RecombinationRampNarrowsWithTheClipsOfTheBlock) {
