@@ -166,7 +166,7 @@ private:
     LoudnessMeter& meter_;
     MeterFeed feed_;
     InputWatch input_watch_;  // the first pass's engine
-    TempFile& first_store_;  // the first pass's result, read by every later pass
+    TempFile& first_store_;   // the first pass's result, read by every later pass
     // The results of the later processing passes: the loudest one so far
     // stays while the next pass writes into the other file.
     std::array<TempFile*, 2> later_stores_;
