@@ -78,8 +78,9 @@ struct R128Outcome {
     int exit_code = 0;
     int passes = 0;          // passes run, the final one included
     double last_gain = 1.0;  // the last result of the gain search
-    // False when the passes stopped short of the target, or the ceiling
-    // took the result under it.
+    // False when the result falls short of the target: the passes stopped
+    // short of it and scaling up could not close the gap under the
+    // ceiling, or the ceiling took the result under it.
     bool target_reached = false;
 };
 
