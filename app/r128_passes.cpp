@@ -96,6 +96,37 @@ private:
     TruePeakMeter true_peak_;
 };
 
+// Hands everything on to the engine and notes whether any sample it is
+// given is not zero. The first pass goes through it: its priming and the
+// chain's tail are silence, so a sample that is not zero is the input's,
+// and an input of digital silence leaves nothing that a higher drive could
+// raise, whatever the chain adds to it.
+class InputWatch : public StreamEngine {
+public:
+    explicit InputWatch(StreamEngine& engine) : engine_(engine) {}
+    void process_sample(float& sample, float rate, uint8_t tick, int32_t channel) override {
+        heard_ = heard_ || sample != 0.0f;
+        engine_.process_sample(sample, rate, tick, channel);
+    }
+    void process_run(float* samples, int32_t count, float rate, int64_t first_index,
+                     int32_t tick_interval) override {
+        if (!heard_)
+            heard_ = std::any_of(samples, samples + count, [](float v) { return v != 0.0f; });
+        engine_.process_run(samples, count, rate, first_index, tick_interval);
+    }
+    int32_t chain_delay() const override { return engine_.chain_delay(); }
+    int32_t longest_chain_delay() const override { return engine_.longest_chain_delay(); }
+    const char* stopped_reason() const override { return engine_.stopped_reason(); }
+    float& progress_accumulator() override { return engine_.progress_accumulator(); }
+    void set_run_mode(int32_t run_mode) override { engine_.set_run_mode(run_mode); }
+    void set_r128_gain(float gain) override { engine_.set_r128_gain(gain); }
+    bool heard() const { return heard_; }
+
+private:
+    StreamEngine& engine_;
+    bool heard_ = false;
+};
+
 // A processing pass's result: its gated loudness (LUFS), its true peak (in
 // 16-bit sample units) and the file that holds it (-1: the first pass's).
 struct PassResult {
@@ -116,6 +147,7 @@ public:
           engine_(engine),
           meter_(meter),
           feed_(meter),
+          input_watch_(engine),
           first_store_(first_store),
           later_stores_(later_stores),
           o_(options),
@@ -133,7 +165,8 @@ private:
     StreamEngine& engine_;
     LoudnessMeter& meter_;
     MeterFeed feed_;
-    TempFile& first_store_;  // the first pass's result, read by every later pass
+    InputWatch input_watch_;  // the first pass's engine
+    TempFile& first_store_;   // the first pass's result, read by every later pass
     // The results of the later processing passes: the loudest one so far
     // stays while the next pass writes into the other file.
     std::array<TempFile*, 2> later_stores_;
@@ -240,26 +273,53 @@ void Normaliser::write_scaled(const PassResult& source, double gain) {
 }
 
 // The passes no longer make the programme louder: the loudest result is
-// written, and the console names what holds it there, the ceiling or (when
-// its true peak stays more than a dB under the ceiling) the chain's own
-// limits.
+// written, and the console names what held the passes there, the ceiling
+// or (when its true peak stays more than a dB under the ceiling) the
+// chain's own limits. The passes keep their results a dB under the
+// ceiling, so the loudest one is scaled up by the loudness still missing,
+// or as far as the ceiling allows (over the true-peak allowance the
+// scaling keeps) when that is less; the console says which one it reached.
 void Normaliser::stop_short() {
     const double peak_db = peak_dbtp(best_.peak);
-    if (peak_db >= o_.true_peak - 1.0 - kNearEdge) {
+    const bool ceiling_holds = peak_db >= o_.true_peak - 1.0 - kNearEdge;
+    const double to_target = std::pow(10.0, (o_.target - best_.loudness) / 20.0);
+    const double gain = std::min(to_target, ceiling_gain(best_.peak * to_target) * to_target);
+    if (ceiling_holds) {
         std::fprintf(console_,
                      "output is too soft, but the true-peak ceiling of %.1f dB holds it at %.1f "
-                     "LUFS (true peak %.1f dBTP): target level not reached, writing the loudest "
-                     "result...\n\n",
+                     "LUFS (true peak %.1f dBTP)",
                      static_cast<double>(o_.true_peak), best_.loudness, peak_db);
     } else {
         std::fprintf(console_,
                      "output is too soft, but the chain's own limits hold it at %.1f LUFS (true "
-                     "peak %.1f dBTP, %.1f dB under the ceiling of %.1f dB): target level not "
-                     "reached, writing the loudest result...\n\n",
+                     "peak %.1f dBTP, %.1f dB under the ceiling of %.1f dB)",
                      best_.loudness, peak_db, static_cast<double>(o_.true_peak) - peak_db,
                      static_cast<double>(o_.true_peak));
     }
-    write_scaled(best_, 1.0);
+    if (gain <= 1.0) {
+        // No room under the ceiling: written as it is, or scaled down
+        // where its peaks would pass the ceiling.
+        std::fputs(": target level not reached, writing the loudest result...\n\n", console_);
+        write_scaled(best_, 1.0);
+        return;
+    }
+    final_pass_ = true;
+    final_source_ = best_.file;
+    scaling_gain_ = gain;
+    target_reached_ = gain >= to_target;
+    if (target_reached_) {
+        std::fprintf(console_,
+                     ": scaled up by %.1f dB, target level reached at %.1f LUFS (true peak %.1f "
+                     "dBTP), writing output...\n\n",
+                     db(gain), best_.loudness + db(gain), peak_dbtp(best_.peak * gain));
+    } else {
+        std::fprintf(console_,
+                     ": scaled up by %.1f dB, the true-peak ceiling of %.1f dB holds it at %.1f "
+                     "LUFS (true peak %.1f dBTP): target level not reached, writing the loudest "
+                     "result...\n\n",
+                     db(gain), static_cast<double>(o_.true_peak), best_.loudness + db(gain),
+                     peak_dbtp(best_.peak * gain));
+    }
 }
 
 // The drive of the next processing pass. A reduction, and the first raise,
@@ -321,13 +381,14 @@ void Normaliser::after_samples() {
     latest_.file = written_file_;
     // Nothing above the gate (silence, or only the chain's noise floor):
     // raising it pass after pass would only bring that floor up. The result
-    // of this pass is written as it is.
+    // of this pass is written as it is, unless the input held audio and the
+    // result peaks at a step or more.
     if (!meter_.any_block_above_gate()) {
         // A result whose peaks come near the ceiling is held under the gate
         // by the ceiling, not by a quiet programme.
         constexpr double kNearCeiling = 4.0;  // dB
         const double room = o_.true_peak - 1.0 - peak_dbtp(latest_.peak);
-        if (room > kNearCeiling - 1.0 && latest_.peak >= kSilentPeak &&
+        if (room > kNearCeiling - 1.0 && latest_.peak >= kSilentPeak && input_watch_.heard() &&
             pass_number_ + 1 < kMaxPasses) {
             // A programme the drive of the passes can still raise: its
             // peaks go up to the chain's full scale (by at most the most a
@@ -463,7 +524,8 @@ R128Outcome Normaliser::run() {
         pass.report_rate_difference = first_pass_;  // said once
         pass.quiet = o_.quiet;
 
-        int code = run_pass(streams_, engine_, pass, *this, progress_, console_);
+        StreamEngine& engine = first_pass_ ? static_cast<StreamEngine&>(input_watch_) : engine_;
+        int code = run_pass(streams_, engine, pass, *this, progress_, console_);
         // A processing pass writes the temporary file, not the output the
         // message of the pass names: the folder and the reason are added.
         const int reason = errno;

@@ -32,15 +32,18 @@
 //
 // A pass that measures no block above the absolute gate gets another pass
 // whose drive brings its peaks up to the chain's full scale (by 18 dB at
-// most), unless its true peak stays under one 16-bit step (silence, or the
-// chain's own noise: its result is written as it is) or within 4 dB of the
-// ceiling (the ceiling holds it under the gate). The passes go on while a
-// raise, repeated by every processing pass the pass bound still allows,
-// would bring the result within the precision of the target; once the
-// loudness the last raise added cannot (or it added none), the loudest
-// result is written and the console names what holds it there: the
+// most), unless the input was digital silence or its true peak stays under
+// one 16-bit step (the chain's own noise: its result is written as it is)
+// or within 4 dB of the ceiling (the ceiling holds it under the gate). The
+// passes go on while a raise, repeated by every processing pass the pass
+// bound still allows, would bring the result within the precision of the
+// target; once the loudness the last raise added cannot (or it added
+// none), the console names what holds the loudest result there: the
 // true-peak ceiling, or the chain's own limits when its true peak stays
-// more than a dB under the ceiling. Otherwise the sequence ends after at
+// more than a dB under the ceiling. That result, kept a dB under the
+// ceiling by the passes, is written scaled up by the loudness still
+// missing, or as far as the ceiling allows when that is less, and the
+// console says which it reached. Otherwise the sequence ends after at
 // most `kMaxPasses` passes, the loudest result (the closest one) written. Whatever the
 // ending, the written result is scaled down where its true peak would pass
 // the ceiling, and the console tells the loudness and true peak that costs.
@@ -75,8 +78,9 @@ struct R128Outcome {
     int exit_code = 0;
     int passes = 0;          // passes run, the final one included
     double last_gain = 1.0;  // the last result of the gain search
-    // False when the passes stopped short of the target, or the ceiling
-    // took the result under it.
+    // False when the result falls short of the target: the passes stopped
+    // short of it and scaling up could not close the gap under the
+    // ceiling, or the ceiling took the result under it.
     bool target_reached = false;
 };
 

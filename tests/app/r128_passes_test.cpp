@@ -9,8 +9,12 @@
 // by the independent reference meter, with its true peak under the ceiling.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/r128_passes.h"
@@ -25,12 +29,15 @@ class ModelChain : public StreamEngine {
 public:
     static constexpr int32_t kDelay = 512;  // interleaved samples
 
-    ModelChain(float makeup, float trim) : makeup_(makeup), trim_(trim), ring_(kDelay, 0.0f) {}
+    // `noise`: the peak (16-bit sample units) of a noise the chain adds to
+    // its output in every pass, whatever its input (its own noise floor).
+    ModelChain(float makeup, float trim, float noise = 0.0f)
+        : makeup_(makeup), trim_(trim), noise_(noise), ring_(kDelay, 0.0f) {}
 
     void process_sample(float& sample, float, uint8_t, int32_t) override {
         if (inputs.back().size() < kInputKept) inputs.back().push_back(sample);
-        float y = run_mode_ == 1 ? limit(sample * makeup_) * trim_ / 128.0f
-                                 : limit(sample * r128_gain_) * trim_;
+        float y = run_mode_ == 1 ? (limit(sample * makeup_) * trim_ + own_noise()) / 128.0f
+                                 : limit(sample * r128_gain_) * trim_ + own_noise();
         std::swap(y, ring_[index_]);
         sample = y;
         index_ = (index_ + 1) % ring_.size();
@@ -58,8 +65,17 @@ private:
         return std::copysign(knee + over, x);
     }
 
+    // Uniform in [-noise, noise], from a fixed sequence.
+    float own_noise() {
+        if (noise_ == 0.0f) return 0.0f;
+        seed_ = seed_ * 1664525u + 1013904223u;
+        return noise_ * (static_cast<float>(seed_ >> 8) / 8388608.0f - 1.0f);
+    }
+
     float makeup_;
     float trim_;
+    float noise_;
+    uint32_t seed_ = 1;
     int32_t run_mode_ = 3;
     float r128_gain_ = 1.0f;
     std::vector<float> ring_;
@@ -300,9 +316,10 @@ TEST_F(R128Passes, EndlessCasesEndAtThePassLimit) {
 // once a pass no longer makes the result louder, the passes end with the
 // loudest result, which keeps the ceiling, instead of driving the limit on
 // for the rest of the pass limit. The console names what holds it: the
-// ceiling when the true peak comes within a dB of it (the chain's full
-// scale lies a dB under it), the chain's own limits when a trim after the
-// limit keeps it further under.
+// ceiling, the true peak coming within a dB of it (the chain's full scale
+// lies a dB under it). The model's hard-limited programme peaks between
+// its samples by more than that dB: no room is left to scale it up, and it
+// is scaled down to keep the ceiling.
 TEST_F(R128Passes, ACeilingThatHoldsTheProgrammeDownEndsThePasses) {
     struct Case {
         float ceiling;  // dB
@@ -312,9 +329,6 @@ TEST_F(R128Passes, ACeilingThatHoldsTheProgrammeDownEndsThePasses) {
     const Case cases[] = {
         {-30.0f, 1.0f, false},
         {-40.0f, 1.0f, false},
-        // The limit 20 dB under the chain's full scale: even the peaks
-        // between the samples of a hard-limited programme stay under it.
-        {-20.0f, 0.1f, true},
     };
     const auto programme = siggen::programme(44100, 2.0, 9);
     for (const Case& c : cases) {
@@ -370,29 +384,141 @@ TEST_F(R128Passes, ACeilingThatHoldsTheProgrammeDownEndsThePasses) {
     }
 }
 
-TEST_F(R128Passes, SilenceIsWrittenAfterTheFirstPass) {
-    // Nothing lies above the gate, so no gain can set its loudness; raising
-    // it pass after pass would only bring up the chain's noise floor. The
-    // verdict is told in quiet runs too.
-    for (const bool quiet : {false, true}) {
-        SCOPED_TRACE(quiet ? "quiet" : "not quiet");
-        ModelChain chain(1.0f, 1.0f);
+// The figures of the last "... at <LUFS> LUFS (true peak <dBTP> dBTP" of
+// the console: what the passes end with.
+std::pair<double, double> final_figures(const std::string& console) {
+    const std::size_t peak = console.rfind(" LUFS (true peak ");
+    if (peak == std::string::npos) return {std::nan(""), std::nan("")};
+    const std::size_t at = console.rfind(" at ", peak);
+    return {std::strtod(console.c_str() + at + 4, nullptr),
+            std::strtod(console.c_str() + peak + 17, nullptr)};
+}
+
+// A trim after the limit that keeps the programme far under the ceiling:
+// once a pass no longer makes the result louder, the passes end with the
+// loudest result, and the console names the chain's own limits as what
+// held them there (its true peak more than a dB under the ceiling). The
+// passes keep their results a dB under the ceiling, so the
+// loudest one is then scaled up by the loudness still missing, or as far
+// as the ceiling allows, and the console says which it reached: the
+// target, within the precision; or the ceiling, the true peak then within
+// half a dB of it (the 0.3 dB the scaling keeps for other meters, and what
+// the two meters differ by on a hard-limited programme).
+TEST_F(R128Passes, StoppedShortIsScaledToTheTargetOrTheCeiling) {
+    struct Case {
+        const char* name;
+        float ceiling;  // dB
+        float trim;     // after the model's limit
+        float target;   // LUFS
+        bool reached;   // the scaling reaches the target, not the ceiling
+    };
+    const Case cases[] = {
+        // The limit 20 dB under the chain's full scale: even the peaks
+        // between the samples of a hard-limited programme stay under it,
+        // with 20 dB of room below the ceiling.
+        {"trim 0.1, ceiling -20", -20.0f, 0.1f, -23.0f, false},
+        {"trim 0.1, ceiling -1", -1.0f, 0.1f, -23.0f, true},
+        {"trim 0.1, ceiling -20, to -40", -20.0f, 0.1f, -40.0f, true},
+    };
+    const auto programme = siggen::programme(44100, 2.0, 9);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModelChain chain(1.0f, c.trim);
         R128Options o;
-        o.quiet = quiet;
+        o.true_peak = c.ceiling;
+        o.target = c.target;
         std::string console;
-        const std::vector<int16_t> input(44100, 0);
+        const R128Outcome r = run(programme, chain, o, console);
+        ASSERT_EQ(r.exit_code, 0) << console;
+        EXPECT_EQ(r.target_reached, c.reached) << console;
+        EXPECT_LT(r.passes, kMaxPasses) << console;
+        char line[128];
+        std::snprintf(line, sizeof line,
+                      "R128 output is too soft, but the true-peak ceiling of %.1f dB holds it at ",
+                      static_cast<double>(c.ceiling));
+        const bool ceiling_named = console.find(line) != std::string::npos;
+        const bool chain_named =
+            console.find("R128 output is too soft, but the chain's own limits hold it at ") !=
+            std::string::npos;
+        EXPECT_FALSE(ceiling_named) << console;
+        EXPECT_TRUE(chain_named) << console;
+        EXPECT_NE(console.find("): scaled up by "), std::string::npos) << console;
+
+        const Measured m = reference_measure(file_samples(dir.file("out.wav")), 44100);
+        std::printf("[ model %-30s ] %d passes, %.2f LUFS, true peak %.2f dBTP\n", c.name, r.passes,
+                    m.lufs, m.true_peak_db);
+        EXPECT_LE(m.true_peak_db, c.ceiling) << console;
+        if (c.reached) {
+            EXPECT_EQ(count_of(console, " dBTP), writing output...\n\n"), 1) << console;
+            EXPECT_NEAR(m.lufs, c.target, 0.1 + 0.05) << console;
+        } else {
+            std::snprintf(line, sizeof line, ", the true-peak ceiling of %.1f dB holds it at ",
+                          static_cast<double>(c.ceiling));
+            EXPECT_NE(console.find(line), std::string::npos) << console;
+            EXPECT_EQ(
+                count_of(console, "target level not reached, writing the loudest result...\n\n"), 1)
+                << console;
+            EXPECT_GE(m.true_peak_db, c.ceiling - 0.5) << console;
+            EXPECT_LT(m.lufs, c.target) << console;
+        }
+        // The figures it ends with are those of what was written.
+        const auto [lufs, peak] = final_figures(console);
+        EXPECT_NEAR(lufs, m.lufs, 0.1) << console;
+        EXPECT_NEAR(peak, m.true_peak_db, 0.4) << console;
+        // The drive only ever rose.
+        for (std::size_t i = 1; i < chain.gains.size(); ++i)
+            EXPECT_GE(chain.gains[i], chain.gains[i - 1]) << console;
+    }
+}
+
+// Digital silence in: nothing lies above the gate, so no gain can set its
+// loudness, and raising it pass after pass would only bring up the chain's
+// noise floor, even where that floor peaks at a few 16-bit steps. One
+// processing pass, then the writing pass, which writes the first pass's
+// result at its level. The verdict is told in quiet runs too.
+TEST_F(R128Passes, SilenceTakesOnePass) {
+    struct Case {
+        const char* name;
+        float noise;  // the peak of the model chain's own noise (16-bit steps)
+        bool quiet;
+    };
+    const Case cases[] = {
+        {"no noise", 0.0f, false},
+        {"no noise, quiet", 0.0f, true},
+        {"noise of 2 steps", 2.0f, false},
+        {"noise of 8 steps, quiet", 8.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModelChain chain(1.0f, 1.0f, c.noise);
+        R128Options o;
+        o.quiet = c.quiet;
+        std::string console;
+        const std::vector<int16_t> input(5 * 2 * 44100, 0);
         const R128Outcome r = run(input, chain, o, console);
         EXPECT_EQ(r.exit_code, 0) << console;
         EXPECT_EQ(r.passes, 2) << console;  // one processing pass, then the writing pass
         EXPECT_FALSE(r.target_reached);
+        EXPECT_EQ(console.find("raising the drive"), std::string::npos) << console;
         EXPECT_NE(
             console.find(
                 "R128 no audio above the -70 LUFS gate, writing the output at its level...\n\n"),
             std::string::npos)
             << console;
-        EXPECT_EQ(file_samples(dir.file("out.wav")), input);
+        EXPECT_TRUE(chain.gains.empty()) << console;  // never handed a raised drive
+        const auto out = file_samples(dir.file("out.wav"));
+        ASSERT_EQ(out.size(), input.size());
+        if (c.noise == 0.0f) {
+            EXPECT_EQ(out, input);
+        } else {
+            // The first pass's result at its level: the noise, less the
+            // 2 dB the passes keep under the ceiling, and the dither.
+            int peak = 0;
+            for (int16_t v : out) peak = std::max(peak, std::abs(static_cast<int>(v)));
+            EXPECT_LE(peak, static_cast<int>(c.noise) + 1);
+        }
         EXPECT_TRUE(temp_leftovers(dir.path()).empty());
-        EXPECT_EQ(quiet, console.find("R128 pass") == std::string::npos);
+        EXPECT_EQ(c.quiet, console.find("R128 pass") == std::string::npos);
     }
 }
 

@@ -8,11 +8,12 @@
 // independent reference meter):
 // within the precision of the target; or scaled down to keep the ceiling,
 // the console telling what that cost; or, when the passes no longer make
-// the programme louder, at the loudest level they reached, the console
+// the programme louder, with the loudest result they reached, the console
 // naming what holds it (the ceiling, or the chain's own limits when the
-// true peak stays more than a dB under the ceiling). A case that stops
-// short is never softer than a target another case reaches under the same
-// ceiling. The output never turns into silence or DC and is the same byte
+// true peak stays more than a dB under the ceiling), scaled up by the
+// loudness still missing or as far as the ceiling allows. A case that
+// stops short is never softer than a target another case reaches under
+// the same ceiling. The output never turns into silence or DC and is the same byte
 // for byte for every number of "CPU threads" (the later passes go on from
 // the engine's state after the first).
 #include <gtest/gtest.h>
@@ -20,13 +21,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/app/r128_reference.h"
 #include "tests/app/recording.h"
 #include "tests/app/run_vantrel.h"
+#include "tests/app/speech_like.h"
 #include "tools/signal_gen.h"
 
 namespace vantrel::testing {
@@ -72,16 +77,20 @@ std::string with_line(std::string text, const std::string& key, const std::strin
 
 // How a case ends.
 enum class Ending {
-    Reached,    // within the precision of the target
-    Kept,       // the target's decision, then scaled down to keep the ceiling
-    Holds,      // the passes no longer make it louder: the loudest result
-    UnderGate,  // the ceiling holds it under the -70 LUFS gate
+    Reached,           // within the precision of the target
+    Kept,              // the target's decision, then scaled down to keep the ceiling
+    Holds,             // the passes no longer make it louder: the loudest result, up to the ceiling
+    HoldsThenReached,  // ... the loudest result, scaled up to the target
+    UnderGate,         // the ceiling holds it under the -70 LUFS gate
 };
 
 const std::vector<int> kThreeCounts = {1, 2, 7};
 const std::vector<int> kTwoCounts = {1, 7};
 
-enum class Source { Recording, Clicks };
+// Eight seconds of the speech-like signal.
+std::vector<int16_t> speech() { return speech_like(kRate, kSeconds); }
+
+enum class Source { Recording, Clicks, Speech };
 
 struct Case {
     const char* name;
@@ -397,6 +406,30 @@ const Case kCases[] = {
      E::Holds,
      kTwoCounts,
      kPassBound},
+    // The chain's own limits stop the passes with dB of room under the
+    // ceiling: the loudest result is scaled up to the target.
+    {"to_1_ceiling_1",
+     S::Recording,
+     nullptr,
+     1.0,
+     {"--r128-target", "1", "--r128-true-peak", "1"},
+     -1.0,
+     -1.0,
+     0.1,
+     E::HoldsThenReached,
+     kTwoCounts,
+     kPassBound},
+    {"speech_ceiling_22",
+     S::Speech,
+     nullptr,
+     1.0,
+     {"--r128-true-peak", "22"},
+     -23.0,
+     -22.0,
+     0.1,
+     E::HoldsThenReached,
+     kTwoCounts,
+     kPassBound},
 };
 
 // The number after `key` in `text`, or NaN.
@@ -406,13 +439,27 @@ double number_after(const std::string& text, const std::string& key) {
     return std::strtod(text.c_str() + at + key.size(), nullptr);
 }
 
+// The figures of the last "... at <LUFS> LUFS (true peak <dBTP> dBTP" of
+// the console: what an ending that stops short gives.
+std::pair<double, double> final_figures(const std::string& err) {
+    const std::size_t peak = err.rfind(" LUFS (true peak ");
+    if (peak == std::string::npos) return {std::nan(""), std::nan("")};
+    const std::size_t at = err.rfind(" at ", peak);
+    return {std::strtod(err.c_str() + at + 4, nullptr),
+            std::strtod(err.c_str() + peak + 17, nullptr)};
+}
+
 // What the console says of an ending that stops short: the ceiling holds it
 // when its true peak comes within a dB of the ceiling, the chain's own
 // limits when it stays further under. The program decides by its own meter,
 // so the rule is checked against the true peak it names (to a tenth of a
-// dB: within 1.0 dB the ceiling, from 1.1 dB the chain), and that figure
-// against the independent meter's. The two meters differ by a few
-// hundredths of a dB, which at the edge would otherwise decide the case.
+// dB: within 1.0 dB the ceiling, from 1.1 dB the chain). The passes keep
+// their results a dB under the ceiling, so the loudest one is then scaled
+// up by the loudness still missing, or as far as the ceiling allows: it
+// reaches the target within the precision (plus the 0.05 LU two meters
+// differ by), or its true peak comes within half a dB of the ceiling (the
+// 0.3 dB the scaling keeps for other meters, and what two meters of
+// different design differ by on a hard-limited programme).
 void expect_holds_message(const std::string& err, const Case& c, const Measured& m) {
     char ceiling_line[96];
     std::snprintf(ceiling_line, sizeof ceiling_line,
@@ -431,13 +478,35 @@ void expect_holds_message(const std::string& err, const Case& c, const Measured&
     if (under < 1.05) {
         EXPECT_TRUE(ceiling) << err;
     }
-    // The true peak it names is the result's (as far as two meters of
-    // different design agree on a hard-limited programme).
-    EXPECT_NEAR(named, m.true_peak_db, 0.4) << err;
-    EXPECT_NE(err.find("target level not reached, writing the loudest result...\n"),
-              std::string::npos)
-        << err;
-    EXPECT_LT(m.lufs, c.target) << err;
+    if (c.ending == E::HoldsThenReached) {
+        EXPECT_NE(err.find("): scaled up by "), std::string::npos) << err;
+        EXPECT_NE(err.find(", target level reached at "), std::string::npos) << err;
+        EXPECT_EQ(err.find("not reached"), std::string::npos) << err;
+        EXPECT_NEAR(m.lufs, c.target, c.precision + 0.05) << err;
+    } else {
+        EXPECT_NE(err.find("target level not reached, writing the loudest result...\n"),
+                  std::string::npos)
+            << err;
+        EXPECT_GE(m.true_peak_db, c.ceiling - 0.5) << err;
+        EXPECT_LT(m.lufs, c.target) << err;
+    }
+    // The figures it ends with are those of what was written (as far as two
+    // meters of different design agree on a hard-limited programme): after
+    // the scaling up, or where the result's peaks passed the ceiling, after
+    // the scaling down.
+    char kept_line[64];
+    std::snprintf(kept_line, sizeof kept_line,
+                  "R128 true-peak ceiling of %.1f dB kept: ", c.ceiling);
+    const std::size_t kept = err.find(kept_line);
+    if (kept != std::string::npos) {
+        const std::string after = err.substr(err.find(" dBTP to ", kept));
+        EXPECT_NEAR(number_after(after, " dBTP to "), m.lufs, 0.1) << err;
+        EXPECT_NEAR(number_after(after, " LUFS at "), m.true_peak_db, 0.4) << err;
+    } else {
+        const auto [lufs, peak] = final_figures(err);
+        EXPECT_NEAR(lufs, m.lufs, 0.1) << err;
+        EXPECT_NEAR(peak, m.true_peak_db, 0.4) << err;
+    }
     // No other case of the same programme under the same ceiling reaches
     // a louder result: the cases that reach their target end within its
     // precision.
@@ -474,7 +543,8 @@ void expect_ending(const std::string& err, const Case& c, const Measured& m) {
             EXPECT_LT(m.lufs, c.target) << err;
             break;
         }
-        case E::Holds: expect_holds_message(err, c, m); break;
+        case E::Holds:
+        case E::HoldsThenReached: expect_holds_message(err, c, m); break;
         case E::UnderGate: {
             char line[96];
             std::snprintf(line, sizeof line,
@@ -498,7 +568,9 @@ int processing_passes(const std::string& err) {
 
 TEST_P(R128Recording, EndsUnderTheCeilingAndAsLoudAsItAllowsOnEveryThreadCount) {
     const Case& c = GetParam();
-    const std::vector<int16_t> input = c.source == S::Clicks ? clicks() : excerpt(dir);
+    const std::vector<int16_t> input = c.source == S::Clicks   ? clicks()
+                                       : c.source == S::Speech ? speech()
+                                                               : excerpt(dir);
     ASSERT_FALSE(input.empty());
     ASSERT_TRUE(
         siggen::write_file(dir.file("in.wav"), siggen::wav_bytes(scaled(input, c.level), kRate)));
