@@ -97,21 +97,21 @@ private:
 };
 
 // Hands everything on to the engine and notes whether any sample it is
-// given is not zero. The first pass goes through it: its priming and the
-// chain's tail are silence, so a sample that is not zero is the input's,
-// and an input of digital silence leaves nothing that a higher drive could
+// given is larger than one 16-bit step. The first pass goes through it: its
+// priming and the chain's tail are silence, so such a sample is the
+// input's, and an input of digital silence (with or without the one-step
+// dither a converter adds to it) leaves nothing that a higher drive could
 // raise, whatever the chain adds to it.
 class InputWatch : public StreamEngine {
 public:
     explicit InputWatch(StreamEngine& engine) : engine_(engine) {}
     void process_sample(float& sample, float rate, uint8_t tick, int32_t channel) override {
-        heard_ = heard_ || sample != 0.0f;
+        heard_ = heard_ || above_one_step(sample);
         engine_.process_sample(sample, rate, tick, channel);
     }
     void process_run(float* samples, int32_t count, float rate, int64_t first_index,
                      int32_t tick_interval) override {
-        if (!heard_)
-            heard_ = std::any_of(samples, samples + count, [](float v) { return v != 0.0f; });
+        if (!heard_) heard_ = std::any_of(samples, samples + count, above_one_step);
         engine_.process_run(samples, count, rate, first_index, tick_interval);
     }
     int32_t chain_delay() const override { return engine_.chain_delay(); }
@@ -123,6 +123,8 @@ public:
     bool heard() const { return heard_; }
 
 private:
+    static bool above_one_step(float v) { return std::fabs(v) > static_cast<float>(kSilentPeak); }
+
     StreamEngine& engine_;
     bool heard_ = false;
 };

@@ -481,12 +481,15 @@ TEST_F(R128Passes, SilenceTakesOnePass) {
         const char* name;
         float noise;  // the peak of the model chain's own noise (16-bit steps)
         bool quiet;
+        bool dithered = false;  // the input's zeros carry a dither of one step
     };
     const Case cases[] = {
         {"no noise", 0.0f, false},
         {"no noise, quiet", 0.0f, true},
         {"noise of 2 steps", 2.0f, false},
         {"noise of 8 steps, quiet", 8.0f, true},
+        {"dithered silence, noise of 2 steps", 2.0f, false, true},
+        {"dithered silence, no noise, quiet", 0.0f, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -494,7 +497,14 @@ TEST_F(R128Passes, SilenceTakesOnePass) {
         R128Options o;
         o.quiet = c.quiet;
         std::string console;
-        const std::vector<int16_t> input(5 * 2 * 44100, 0);
+        std::vector<int16_t> input(5 * 2 * 44100, 0);
+        if (c.dithered) {
+            uint32_t seed = 12345;
+            for (int16_t& v : input) {
+                seed = seed * 1103515245u + 12345u;
+                v = static_cast<int16_t>(static_cast<int>((seed >> 16) % 3) - 1);
+            }
+        }
         const R128Outcome r = run(input, chain, o, console);
         EXPECT_EQ(r.exit_code, 0) << console;
         EXPECT_EQ(r.passes, 2) << console;  // one processing pass, then the writing pass
@@ -508,14 +518,14 @@ TEST_F(R128Passes, SilenceTakesOnePass) {
         EXPECT_TRUE(chain.gains.empty()) << console;  // never handed a raised drive
         const auto out = file_samples(dir.file("out.wav"));
         ASSERT_EQ(out.size(), input.size());
-        if (c.noise == 0.0f) {
+        if (c.noise == 0.0f && !c.dithered) {
             EXPECT_EQ(out, input);
         } else {
             // The first pass's result at its level: the noise, less the
             // 2 dB the passes keep under the ceiling, and the dither.
             int peak = 0;
             for (int16_t v : out) peak = std::max(peak, std::abs(static_cast<int>(v)));
-            EXPECT_LE(peak, static_cast<int>(c.noise) + 1);
+            EXPECT_LE(peak, static_cast<int>(c.noise) + (c.dithered ? 2 : 1));
         }
         EXPECT_TRUE(temp_leftovers(dir.path()).empty());
         EXPECT_EQ(c.quiet, console.find("R128 pass") == std::string::npos);
