@@ -35,6 +35,31 @@ void push(TapSet& taps, int slot, const float* samples, int32_t n, int32_t chain
     if (TapRecorder* r = taps.recorder(slot)) r->push_block(samples, n, chain);
 }
 
+// The output tilt filter over the transmitter output's hop in the scratch,
+// at `rate`, with the recorders of channel 0 before and after it.
+void tilt_output(TapSet& taps, const MonitorSwitches& m, float rate, float* scratch, int32_t n,
+                 int32_t channels, int32_t b) {
+    TiltFilter& tilt = *m.tilt;
+    tilt.rate = rate;
+    tilt.update_coefficients();
+    TapRecorder* before = taps.recorder(TapSet::kOutputBeforeTiltSlot);
+    TapRecorder* after = taps.recorder(TapSet::kOutputAfterTiltSlot);
+    const float g = 0.5f * m.tap_gain;
+    float* ch0 = scratch;
+    for (int32_t j = 0; j < n; ++j) {
+        if (before != nullptr) before->push_value(ch0[j], g);
+        const float y = tilt.process(ch0[j], 0);
+        if (after != nullptr) after->push_value(y, g);
+        ch0[j] = y;
+    }
+    if (before != nullptr) before->set_mark(b);
+    if (after != nullptr) after->set_mark(b);
+    for (int32_t k = 1; k < channels; ++k) {
+        float* c = scratch + static_cast<std::size_t>(k) * kChainBufferFloats;
+        for (int32_t j = 0; j < n; ++j) c[j] = tilt.process(c[j], k);
+    }
+}
+
 }  // namespace
 
 void Framework::run_monitors(int i, const DeliveredBlock& d) {
@@ -76,26 +101,8 @@ void Framework::run_monitors(int i, const DeliveredBlock& d) {
         if (m.output1_flag != 0)
             copy_hop(scratch, output_rings[OutputPort::TransmitterShaped].get(), L,
                      delivery[i][OutputPort::TransmitterShaped], n, channels, 1.0f);
-        if (m.tilt_on != 0 && m.tilt != nullptr) {
-            TiltFilter& tilt = *m.tilt;
-            tilt.rate = d.internal_base_rate;
-            tilt.update_coefficients();
-            TapRecorder* before = taps.recorder(TapSet::kOutputBeforeTiltSlot);
-            TapRecorder* after = taps.recorder(TapSet::kOutputAfterTiltSlot);
-            const float g = 0.5f * m.tap_gain;
-            for (int32_t j = 0; j < n; ++j) {
-                if (before != nullptr) before->push_value(ch0[j], g);
-                const float y = tilt.process(ch0[j], 0);
-                if (after != nullptr) after->push_value(y, g);
-                ch0[j] = y;
-            }
-            if (before != nullptr) before->set_mark(b);
-            if (after != nullptr) after->set_mark(b);
-            for (int32_t k = 1; k < channels; ++k) {
-                float* c = scratch + static_cast<std::size_t>(k) * kChainBufferFloats;
-                for (int32_t j = 0; j < n; ++j) c[j] = tilt.process(c[j], k);
-            }
-        }
+        if (m.tilt_on != 0 && m.tilt != nullptr)
+            tilt_output(taps, m, d.internal_base_rate, scratch, n, channels, b);
     }
 
     // The monitored audio: the processed output (the post amplifier applied

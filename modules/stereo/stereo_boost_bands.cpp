@@ -148,6 +148,17 @@ void StereoBoostBandProcessor::boost_samples(const BandBlock& b,
 }
 
 #if defined(__SSE2__)
+// The four lanes' left (plus) and right (minus) samples as pair i of the
+// four bands' rings.
+static inline void store_lane_pairs(float* const* ring, int32_t i, __m128 plus, __m128 minus) {
+    const __m128 lo = _mm_unpacklo_ps(plus, minus);
+    const __m128 hi = _mm_unpackhi_ps(plus, minus);
+    _mm_storel_pi(reinterpret_cast<__m64*>(ring[0] + 2 * i), lo);
+    _mm_storeh_pi(reinterpret_cast<__m64*>(ring[1] + 2 * i), lo);
+    _mm_storel_pi(reinterpret_cast<__m64*>(ring[2] + 2 * i), hi);
+    _mm_storeh_pi(reinterpret_cast<__m64*>(ring[3] + 2 * i), hi);
+}
+
 // Bands 1 to 4 in the four lanes: each lane makes the scalar loop's
 // operations in the same order (std::max(a, b) is _mm_max_ps(b, a), the
 // gain step's branch a selection with its division made on every sample).
@@ -250,14 +261,7 @@ void StereoBoostBandProcessor::boost_bands_sse(const BandBlock& b,
         __m128 boosted = _mm_mul_ps(_mm_mul_ps(side, multiplier), ratio);
         if (never_below)
             boosted = select_lanes(_mm_cmplt_ps(abs4(boosted), abs4(side)), side, boosted);
-        const __m128 plus = _mm_add_ps(mid, boosted);
-        const __m128 minus = _mm_sub_ps(mid, boosted);
-        const __m128 lo = _mm_unpacklo_ps(plus, minus);
-        const __m128 hi = _mm_unpackhi_ps(plus, minus);
-        _mm_storel_pi(reinterpret_cast<__m64*>(rc[0] + 2 * i), lo);
-        _mm_storeh_pi(reinterpret_cast<__m64*>(rc[1] + 2 * i), lo);
-        _mm_storel_pi(reinterpret_cast<__m64*>(rc[2] + 2 * i), hi);
-        _mm_storeh_pi(reinterpret_cast<__m64*>(rc[3] + 2 * i), hi);
+        store_lane_pairs(rc, i, _mm_add_ps(mid, boosted), _mm_sub_ps(mid, boosted));
         if (i == snapshot_at) store_state(saved_);
     }
     store_state(live_);
