@@ -1,5 +1,6 @@
 #include "app/r128_passes.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <cstring>
 
 #include "platform/env.h"
+#include "platform/files.h"
 #include "platform/signals.h"
 
 namespace vantrel {
@@ -530,15 +532,18 @@ R128Outcome Normaliser::run() {
         int code = run_pass(streams_, engine, pass, *this, progress_, console_);
         // A processing pass writes the temporary file, not the output the
         // message of the pass names: the folder and the reason are added.
+        // Its other output error is processing that stopped.
         const int reason = errno;
-        if (code == kPassOutputError && !scaling_pass_ && engine_.stopped_reason() == nullptr) {
+        const bool temp_write_failed = !final_pass_ && streams_.writer.failed();
+        if (code == kPassOutputError && temp_write_failed) {
             std::fprintf(console_, "The temporary file in %s could not be written: %s\n",
                          temp_folder().c_str(),
                          reason != 0 ? std::strerror(reason) : "the write failed");
         }
-        // The output is written in the last pass only: an input that fails
-        // before it leaves the output untouched.
-        if (code == kPassInputError && !final_pass_) {
+        // The output is written in the last pass only: an input that fails,
+        // or processing that stops, before it leaves the output untouched.
+        if (!final_pass_ &&
+            (code == kPassInputError || (code == kPassOutputError && !temp_write_failed))) {
             std::fprintf(console_, "Nothing is written to %s.\n",
                          o_.output_name == "-" ? "<stdout>" : o_.output_name.c_str());
         }
@@ -567,25 +572,31 @@ int input_error(const std::string& name) {
     return ::access(name.c_str(), R_OK) != 0 ? errno : 0;
 }
 
-// The error number that creating or rewriting the output `name` would give
-// (0: none known), found without touching it: an existing name (a link
-// followed) must be writable, a new one needs a folder it can be made in.
+// The error number that opening the output `name` the way the final pass
+// opens it would give (0: none; EWOULDBLOCK: another run is writing it),
+// found by opening it so and leaving it as it was: an existing file is
+// opened for writing, its lock tried and closed again unwritten; a new one
+// is created and removed again. A FIFO is not opened, which would wait for
+// its reader: only its permission is asked.
 int output_error(const std::string& name) {
     if (name == "-") return 0;
     struct stat st {};
-    if (::lstat(name.c_str(), &st) == 0) {
-        if (::stat(name.c_str(), &st) != 0) return errno;  // a link that leads nowhere
+    if (::stat(name.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) return EISDIR;
-        return ::access(name.c_str(), W_OK) != 0 ? errno : 0;
+        if (S_ISFIFO(st.st_mode)) return ::access(name.c_str(), W_OK) != 0 ? errno : 0;
+        const int fd = ::open(name.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) return errno;
+        const bool free = lock_for_writing(fd);
+        ::close(fd);
+        return free ? 0 : EWOULDBLOCK;
     }
-    if (errno != ENOENT) return errno;
-    const std::size_t slash = name.rfind('/');
-    const std::string folder = slash == std::string::npos ? "."
-                               : slash == 0               ? "/"
-                                                          : name.substr(0, slash);
-    if (::stat(folder.c_str(), &st) != 0) return errno;
-    if (!S_ISDIR(st.st_mode)) return ENOTDIR;
-    return ::access(folder.c_str(), W_OK | X_OK) != 0 ? errno : 0;
+    const int reason = errno;
+    if (reason != ENOENT || ::lstat(name.c_str(), &st) == 0) return reason;  // a link that leads nowhere
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return errno;
+    ::unlink(name.c_str());
+    ::close(fd);
+    return 0;
 }
 
 }  // namespace
@@ -603,8 +614,16 @@ R128Outcome run_r128_passes(AudioStreams& streams, StreamEngine& engine, Loudnes
         return outcome;
     }
     if (const int reason = output_error(options.output_name); reason != 0) {
-        std::fprintf(console, "Error writing file %s\n'%s': %s.\n", options.output_name.c_str(),
-                     options.output_name.c_str(), std::strerror(reason));
+        const char* name = options.output_name.c_str();
+        if (reason == EWOULDBLOCK) {
+            std::fprintf(console,
+                         "Error writing file %s\n'%s': another run is writing it.\n"
+                         "%s is left as it was.\n",
+                         name, name, name);
+        } else {
+            std::fprintf(console, "Error writing file %s\n'%s': %s.\n", name, name,
+                         std::strerror(reason));
+        }
         outcome.exit_code = kPassOutputError;
         return outcome;
     }

@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -263,6 +264,50 @@ TEST_F(R128Run, ErrorExitsLeaveNoTemporaryFile) {
                          dir.file("no_such_folder") + ": No such file or directory\n"),
               std::string::npos)
         << r.err;
+}
+
+// The output is tried before the first pass the way the final pass opens
+// it, so that what a permission check cannot see fails at once: a name in a
+// folder that takes no files although it looks writable (the system's own
+// folders, to root), and a file another run is writing. Nothing is left
+// behind, and an existing file stays as it was.
+TEST_F(R128Run, AnOutputTheFinalPassCannotOpenFailsBeforeTheFirstPass) {
+    ASSERT_TRUE(siggen::write_file(dir.file("in.wav"),
+                                   siggen::wav_bytes(siggen::programme(44100, 1.0, 4), 44100)));
+    const std::string kept = "another run's audio";
+    spill(dir.file("busy.wav"), kept);
+    const int held = ::open(dir.file("busy.wav").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    struct Case {
+        const char* output;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"/proc/o.wav", "Error writing file /proc/o.wav\n'/proc/o.wav': "},
+        {"/sys/kernel/o.wav", "Error writing file /sys/kernel/o.wav\n'/sys/kernel/o.wav': "},
+        {"busy.wav",
+         "Error writing file busy.wav\n'busy.wav': another run is writing it.\n"
+         "busy.wav is left as it was.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.output);
+        const RunResult r = run_vantrel(dir, {"-1", "in.wav", c.output}, streams);
+        EXPECT_EQ(r.exit_code, 2) << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("R128: Using temporary file"), std::string::npos) << r.err;
+        EXPECT_TRUE(temp_leftovers(tmp_path()).empty());
+    }
+    ::close(held);
+    EXPECT_FALSE(std::filesystem::exists("/proc/o.wav"));
+    EXPECT_FALSE(std::filesystem::exists("/sys/kernel/o.wav"));
+    EXPECT_EQ(slurp(dir.file("busy.wav")), kept);
+    // A new output that the run then never writes (no temporary folder) is
+    // not left behind by the check.
+    RunStreams nowhere = streams;
+    nowhere.extra_env = {"TMPDIR=" + dir.file("no_such_folder")};
+    EXPECT_EQ(run_vantrel(dir, {"-1", "in.wav", "new.wav"}, nowhere).exit_code, 1);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("new.wav")));
 }
 
 // The first pass writes the temporary file, not the output: when the
