@@ -511,9 +511,18 @@ void Pass::report_what_is_left() const {
 }
 
 int Pass::processing_failure(const char* reason) {
-    std::fprintf(console_, "Error: processing stopped, %s is incomplete: %s\n",
-                 s_.output_name.c_str(), reason);
+    // The output is dealt with first: the message says what it holds then
+    // (a new file that got no audio is removed, an existing one never
+    // written to is left as it was, a stream handed to the pass is told of
+    // by its owner).
     end_early();
+    if (left_ == Left::Kept || left_ == Left::Sent) {
+        std::fprintf(console_, "Error: processing stopped, %s is incomplete: %s\n",
+                     s_.output_name.c_str(), reason);
+    } else {
+        std::fprintf(console_, "Error: processing stopped: %s\n", reason);
+    }
+    report_what_is_left();
     return kPassOutputError;
 }
 

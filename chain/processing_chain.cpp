@@ -30,7 +30,7 @@ namespace {
 
 // Zeroed memory for the chain's buffers, or null with the failure noted (a
 // chain built on its own thread goes on without the buffer; the noted
-// failure stops the run).
+// failure stops the run). While the chain's constructor runs: std::bad_alloc.
 void* zeroed_or_noted(std::size_t bytes) {
     void* p = zeroed_alloc64(bytes);
     if (p == nullptr) note_allocation_failure();
@@ -100,6 +100,10 @@ ProcessingChain::ProcessingChain(const FftSpecs* fft_specs, const AffinityTable*
     for (int c = 0; c < kChainCount; ++c) {
         jobs[c].bind(this, c);
     }
+    // A module or buffer that cannot get its memory fails the chain at once:
+    // nothing below meets it missing. A chain built later, on its own
+    // thread, goes on without it (the noted failure stops the run).
+    const BuildingProcessingObjects building;
     try {
         allocate_work_memory();
 

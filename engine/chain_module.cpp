@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 
+#include "engine/error_slot.h"
 #include "engine/fft_specs.h"
 #include "engine/unit_clamp.h"
 #include "platform/memory.h"
@@ -22,7 +23,9 @@ int32_t clamp_order(int32_t n) { return std::clamp(n, kMinFftOrder, kMaxFftOrder
 void* allocate_fft_work_buffer(const FftSpecs* transforms) {
     const int largest = transforms != nullptr ? transforms->largest_work_size() : 0;
     const std::size_t bytes = static_cast<std::size_t>(std::max(largest, 64));
-    return aligned_alloc64(bytes);
+    void* buffer = aligned_alloc64(bytes);
+    if (buffer == nullptr) note_allocation_failure();
+    return buffer;
 }
 
 void free_fft_work_buffer(void* buffer) { aligned_free64(buffer); }

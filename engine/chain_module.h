@@ -52,7 +52,8 @@ struct ModuleContext {
 
 // A new 64-byte-aligned, zeroed FFT work buffer of the largest work size of
 // `transforms` (at least 64 bytes; the FFT back end asks for none, so 64),
-// or null. Free it with free_fft_work_buffer.
+// or null with the failure noted, as for any part's memory (see
+// note_allocation_failure). Free it with free_fft_work_buffer.
 void* allocate_fft_work_buffer(const FftSpecs* transforms);
 void free_fft_work_buffer(void* buffer);
 
@@ -152,8 +153,9 @@ private:
 
 // A module (or a member object of one) owned by its pointer, or an empty
 // pointer when its memory cannot be had (the failure is noted in the error
-// slot, which stops the run); a constructor that throws anything else lets
-// it go on.
+// slot, which stops the run; while the processing objects are being built,
+// see BuildingProcessingObjects, std::bad_alloc goes on instead); a
+// constructor that throws anything else lets it go on.
 template <typename T, typename... Args>
 std::unique_ptr<T> make_module(Args&&... args) {
     try {

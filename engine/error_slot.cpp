@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <new>
 
 #include "platform/env.h"
 
@@ -72,7 +73,17 @@ void note_processing_failure(const std::string& text) {
     error_slot().stopped = 1;
 }
 
-void note_allocation_failure() { note_processing_failure("out of memory"); }
+namespace {
+thread_local bool t_building = false;
+}  // namespace
+
+void note_allocation_failure() {
+    if (t_building) throw std::bad_alloc();
+    note_processing_failure("out of memory");
+}
+
+BuildingProcessingObjects::BuildingProcessingObjects() : outer_(t_building) { t_building = true; }
+BuildingProcessingObjects::~BuildingProcessingObjects() { t_building = outer_; }
 
 std::string assert_log_path() { return join_path(temp_folder(), "vantrel.log"); }
 

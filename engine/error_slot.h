@@ -62,7 +62,26 @@ void note_processing_failure(const std::string& text);
 // Memory for a part of the processing could not be had (the part then
 // works without it): processing failed for good with "out of memory". The
 // engine cannot be built then, and a run in progress ends with an error.
+// While a BuildingProcessingObjects lives on the calling thread it throws
+// std::bad_alloc instead.
 void note_allocation_failure();
+
+// While one lives on a thread, the processing objects are being built there
+// (the engine, its chain and their modules): a part that cannot get its
+// memory fails the construction at once (std::bad_alloc, which the builder
+// unwinds), rather than being left out for the rest of the construction to
+// meet as an empty pointer. Scopes nest; a chain built later on its own
+// thread keeps the rule above.
+class BuildingProcessingObjects {
+public:
+    BuildingProcessingObjects();
+    ~BuildingProcessingObjects();
+    BuildingProcessingObjects(const BuildingProcessingObjects&) = delete;
+    BuildingProcessingObjects& operator=(const BuildingProcessingObjects&) = delete;
+
+private:
+    bool outer_;  // whether an enclosing scope was open already
+};
 
 // The file failed assertions are appended to: "vantrel.log" in the temporary
 // folder.

@@ -9,12 +9,15 @@
 
 namespace vantrel {
 
+thread_local long t_allocations_before_failure = -1;
+
 #if defined(__SANITIZE_ADDRESS__)
 
 // The address sanitizer watches the heap's blocks for overruns from their
 // last byte on: its builds take every block from the heap at its exact
 // size, with no header and no slack before or after.
 void* aligned_alloc64(std::size_t bytes) {
+    if (planted_allocation_failure()) return nullptr;
     void* p = nullptr;
     if (posix_memalign(&p, kBufferAlignment, bytes != 0 ? bytes : 1) != 0) return nullptr;
     std::memset(p, 0, bytes);
@@ -66,6 +69,7 @@ void* mapped_alloc(std::size_t bytes) {
 }  // namespace
 
 void* aligned_alloc64(std::size_t bytes) {
+    if (planted_allocation_failure()) return nullptr;
     if (bytes >= kMappedFrom) return mapped_alloc(bytes);
     // calloc hands out small blocks zeroed; the start is moved up to the
     // next 64-byte boundary past the two header words.

@@ -15,6 +15,16 @@ inline constexpr std::size_t kBufferAlignment = 64;
 void* aligned_alloc64(std::size_t bytes);
 void aligned_free64(void* p);
 
+// A failure a test plants in this thread's allocations: while the count is 0
+// or more, each allocation takes one from it, and the one that finds it at 0
+// fails (the count is then -1). At -1, its value unless a test sets it,
+// nothing fails. aligned_alloc64 asks it; a test's own allocation functions
+// may ask it too, so that one count runs through every kind of allocation.
+extern thread_local long t_allocations_before_failure;
+inline bool planted_allocation_failure() noexcept {
+    return t_allocations_before_failure >= 0 && t_allocations_before_failure-- == 0;
+}
+
 struct AlignedDeleter {
     void operator()(void* p) const { aligned_free64(p); }
 };

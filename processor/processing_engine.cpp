@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/block_helpers.h"
+#include "engine/error_slot.h"
 #include "engine/fft_specs.h"
 #include "modules/restore/delossifier.h"
 #include "modules/stereo/equalizer.h"
@@ -57,6 +58,8 @@ AlignedObject<ProcessingEngine> make_processing_engine(const FftSpecs* transform
 
 ProcessingEngine::ProcessingEngine(const FftSpecs* fft_specs, const ThreadFaults& faults)
     : transforms(fft_specs) {
+    // A part that cannot get its memory fails the whole engine at once.
+    const BuildingProcessingObjects building;
     try {
         // Each framework starts its collect thread; the live one also its
         // first chain's thread.
@@ -131,12 +134,11 @@ void ProcessingEngine::allocate_work_buffers() {
     auto* block =
         static_cast<float*>(aligned_alloc64(sizeof(float) * kBlockMemoryFloats));  // zeroed
     if (block == nullptr) throw std::bad_alloc();
-    for (int i = 0; i < kModuleContextCount; ++i) {
-        context.contexts[i].block_memory = nullptr;
-        context.contexts[i].fft_work = allocate_fft_work_buffer(transforms);
-        context.contexts[i].transforms = transforms;
-    }
+    // The block memory first, so that the teardown frees it when a work
+    // buffer cannot be had.
+    for (auto& pair : context.contexts) pair = ModuleContextPair{nullptr, nullptr, transforms};
     context.contexts[0].block_memory = block;
+    for (auto& pair : context.contexts) pair.fft_work = allocate_fft_work_buffer(transforms);
 }
 
 void ProcessingEngine::reset_to_defaults(bool full) {

@@ -347,7 +347,11 @@ struct PnrSettings {
     float PnAvMul = 1.0f;
     float PnSiMul = 3.0f;
     float PnSiStp = 0.5f;
-    std::array<NoiseProfileSet, 2> profiles{};  // "Normal", "Low Latency Monitoring"
+    // "Normal", "Low Latency Monitoring". Each element's own constructor
+    // makes it (not an empty initialiser list): one whose memory cannot be
+    // had then unwinds the one made before it, where the list form ended
+    // the program.
+    std::array<NoiseProfileSet, 2> profiles;
 };
 
 struct BassBoostSettings {

@@ -1,7 +1,10 @@
 #pragma once
-// Allocations of the app test program (operator new) can be made to fail
-// on one thread: the first `t_allocations_before_failure` succeed, the next
-// throws std::bad_alloc and the count becomes -1. At -1 (the default) none
-// fails, so every other test allocates as usual.
+// Allocations of the app test program can be made to fail on one thread:
+// the first `t_allocations_before_failure` succeed, the next fails (operator
+// new throws std::bad_alloc, the program's aligned allocations return null)
+// and the count becomes -1. At -1 (the default) none fails, so every other
+// test allocates as usual. One count runs through both kinds.
 
-extern thread_local long t_allocations_before_failure;
+#include "platform/memory.h"
+
+using vantrel::t_allocations_before_failure;

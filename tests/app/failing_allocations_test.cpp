@@ -7,12 +7,10 @@
 #include <cstdlib>
 #include <new>
 
-thread_local long t_allocations_before_failure = -1;
-
 namespace {
 
 void* allocate(std::size_t bytes) noexcept {
-    if (t_allocations_before_failure >= 0 && t_allocations_before_failure-- == 0) return nullptr;
+    if (vantrel::planted_allocation_failure()) return nullptr;
     return std::malloc(bytes != 0 ? bytes : 1);
 }
 

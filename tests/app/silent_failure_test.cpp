@@ -10,6 +10,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -428,6 +429,84 @@ TEST_P(AllocationFailureSweep, EndsTheRunWithAMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Slices, AllocationFailureSweep, ::testing::Range(0, kSweepSlices));
+
+// Every allocation the main thread makes until the processing objects are
+// built (the catalogue, the FFT set-ups, the engine with its frameworks, its
+// chain and every module, whose memory comes from the system's pages as
+// well as from operator new) fails in turn, each in a run of its own in a
+// child process, so that a crash shows as the child's signal: each run ends
+// with the message and code 1 and creates no output. Before, a module left
+// out for want of memory was used while the chain was still being built
+// (SIGSEGV, as under `ulimit -v` of 150000 to 800000 KiB), a failure in
+// the settings' noise profiles ended the program (SIGABRT), and one of an
+// FFT work buffer went unnoticed (code 0). The steps are cut into slices,
+// each a test of its own, so that they run side by side. Under the address
+// sanitizer, which clears every block at its full size (some 380 MB for
+// one construction), every ninth allocation fails in turn.
+constexpr int kConstructionSlices = 16;
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long kConstructionStep = 9;
+#else
+constexpr long kConstructionStep = 1;
+#endif
+
+class ConstructionAllocationFailure : public InProcessRun,
+                                      public ::testing::WithParamInterface<int> {};
+
+TEST_P(ConstructionAllocationFailure, EachEndsWithTheMessageAndCodeOne) {
+    ASSERT_TRUE(siggen::write_file(dir.file("in.wav"),
+                                   siggen::wav_bytes(siggen::sine(44100, 0.1, 440, 0.2), 44100)));
+    // A run without file names ends as soon as the objects are built: its
+    // allocations are those of the construction and of the short report
+    // after it.
+    std::string err;
+    long left = 1L << 40;
+    ASSERT_EQ(run({}, err, &left), 1) << err;
+    ASSERT_NE(err.find("Error: Missing file name(s)"), std::string::npos) << err;
+    init_fft_specs();
+    const long all = (1L << 40) - left;
+    ASSERT_GT(all, 1000) << "the module memory is not counted";
+    const std::vector<std::string> args = {"-q", dir.file("in.wav"), dir.file("out.wav")};
+    const long first = GetParam() * all / kConstructionSlices;
+    const long end = (GetParam() + 1) * all / kConstructionSlices;
+    int cases = 0, construction = 0;
+    for (long before = (first + kConstructionStep - 1) / kConstructionStep * kConstructionStep;
+         before < end; before += kConstructionStep) {
+        SCOPED_TRACE(before);
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            long remaining = before;
+            std::string child_err;
+            const int code = run(args, child_err, &remaining);
+            // A failure past the construction (in the report's place, the
+            // options) is no case of this test: told apart by code 3.
+            ::_exit(remaining >= 0 ? 3 : code);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        err = slurp(dir.file("err.txt"));
+        EXPECT_FALSE(std::filesystem::remove(dir.file("out.wav")));
+        if (!WIFEXITED(status)) {
+            ADD_FAILURE() << "ended by signal " << WTERMSIG(status) << "\n" << err;
+            continue;
+        }
+        const int code = WEXITSTATUS(status);
+        if (code == 3) continue;
+        ++cases;
+        EXPECT_EQ(code, 1) << err;
+        EXPECT_NE(err.find("\nError: "), std::string::npos) << err;
+        construction +=
+            err.find("\nError: cannot create the processing objects: std::bad_alloc\n") !=
+            std::string::npos;
+    }
+    // Nearly every allocation before the end is the construction's.
+    EXPECT_GT(construction, cases / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Slices, ConstructionAllocationFailure,
+                         ::testing::Range(0, kConstructionSlices));
 
 TEST_F(InProcessRun, ABlockWhoseScratchClaimFailedIsDropped) {
     const auto input = siggen::programme(44100, 3.0, 4);
