@@ -488,7 +488,8 @@ void SpectralDynamicsBand::build_ratio_tables(const KernelArgs& a) {
         for (int32_t j = 0; j < 64; ++j) tab[static_cast<std::size_t>(j)] = b.attack ? 1.0f : 0.0f;
         for (int32_t j = 64; j < kSdbRatioTable; ++j) {
             const float u = std::pow(static_cast<float>(j - 64) / 64.0f, e);
-            tab[static_cast<std::size_t>(j)] = b.attack ? 1.0f / (1.0f + b.coef * u) : b.coef * u;
+            tab[static_cast<std::size_t>(j)] =
+                b.attack ? refined_reciprocal(1.0f + b.coef * u) : b.coef * u;
         }
     }
 }

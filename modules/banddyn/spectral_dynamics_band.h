@@ -68,6 +68,12 @@ inline float fast_reciprocal(float x) {
 #endif
 }
 
+// The reciprocal estimate refined by one Newton step (about 23 bits).
+inline float refined_reciprocal(float x) {
+    const float r = fast_reciprocal(x);
+    return r * (2.0f - x * r);
+}
+
 // The arguments of one kernel call, as the dispatcher derives them; an
 // instance reads those its switches keep.
 struct KernelArgs {

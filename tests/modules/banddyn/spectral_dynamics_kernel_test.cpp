@@ -2,6 +2,7 @@
 // tests its switches at run time (bit-identical in the same build), the
 // family's names and numbering, and the kernel's worked numbers.
 #include <gtest/gtest.h>
+#include <xmmintrin.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +11,7 @@
 #include <limits>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "modules/banddyn/spectral_dynamics_band.h"
@@ -678,9 +680,46 @@ TEST_F(SpectralBandTest, TheLastAttackEntryIsPositiveForEveryAllowedSetting) {
             EXPECT_GT(last, 0.0f) << "gamma " << gamma << " attack " << attack_ms;
             EXPECT_NEAR(last, want, 1e-5 * want) << "gamma " << gamma << " attack " << attack_ms;
             EXPECT_NEAR(band->state().main_tables.attack[128], 1.0 / (1.0 + c), 1e-6);
-            EXPECT_EQ(band->state().main_tables.attack[64], 1.0f);
+            // 1 / (1 + 0) through the refined estimate: 1 - 2^-24.
+            EXPECT_FLOAT_EQ(band->state().main_tables.attack[64], 1.0f);
         }
     }
+}
+
+// The attack entries 1 / (1 + c u) take the processor's reciprocal estimate
+// refined by one Newton step, r (2 - y r); u = x^(1/gamma) is the
+// single-precision power. The refined estimate differs from the correctly
+// rounded quotient in the last bit of some entries, which pins its kind.
+TEST_F(SpectralBandTest, AttackEntriesAreTheRefinedReciprocalEstimate) {
+    struct Case {
+        float gamma, attack_ms;
+    };
+    const Case cases[] = {{1.0f, 5.0f}, {0.5f, 0.01f}, {2.5f, 300.0f}};
+    int differs_from_quotient = 0;
+    for (const Case& c : cases) {
+        settings_.attack_gamma = c.gamma;
+        params_.attack_ms = c.attack_ms;
+        auto band = make_band();
+        ASSERT_TRUE(band->prepare_frame(&context_, format_, planar_.get(), 2));
+        const float coef = band->kernel_args(0, 0).attack_coef;
+        const float fast_coef = band->kernel_args(0, 0).fast_attack_coef;
+        band->release_frame();
+        const float e = 1.0f / c.gamma;
+        for (int j = 64; j < kSdbRatioTable; ++j) {
+            const float u = std::pow(static_cast<float>(j - 64) / 64.0f, e);
+            for (const auto& [table, k] :
+                 {std::pair{&band->state().main_tables.attack, coef},
+                  std::pair{&band->state().fast_tables.attack, fast_coef}}) {
+                const float y = 1.0f + k * u;
+                const float r = _mm_cvtss_f32(_mm_rcp_ss(_mm_set_ss(y)));
+                const float want = r * (2.0f - y * r);
+                ASSERT_EQ((*table)[static_cast<std::size_t>(j)], want)
+                    << "gamma " << c.gamma << " entry " << j;
+                if (want != 1.0f / y) ++differs_from_quotient;
+            }
+        }
+    }
+    EXPECT_GT(differs_from_quotient, 0);
 }
 
 // Both table sets and their four tables start on 64-byte boundaries, each
