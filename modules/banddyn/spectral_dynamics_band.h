@@ -18,8 +18,9 @@
 //
 // Levels are linear magnitudes on the 16-bit scale (32768 = full scale);
 // gains are linear factors. Inside per-sample loops quotients use the fast
-// reciprocal estimate (`fast_reciprocal`); per-frame constants use true
-// divisions.
+// reciprocal estimate (`fast_reciprocal`), but for the kernel members
+// without feedback, tail or table release, which divide exactly; per-frame
+// constants use true divisions.
 //
 // Channels of one band may run on different threads inside a container:
 // every per-channel state is indexed by channel, and everything the channels
