@@ -606,6 +606,49 @@ TEST_F(ExactMembersTest, NothingLimitsAndTheCapIsTheCap) {
     }
 }
 
+// The attack coefficient 1 - 0.17^(1 / max(0.001, u)) of the members that
+// divide exactly takes the attack time in samples, u = attack / max(0.01,
+// factor) x multiplier x 0.001 x fs, in double throughout; the other members
+// take the time in ms in single precision first. The fixture's values make
+// the two differ.
+TEST_F(ExactMembersTest, TheirAttackTimeInSamplesIsDoubleThroughout) {
+    struct Case {
+        const char* what;
+        float gass;
+        float attack_ms, factor_a, multiplier;
+        bool double_throughout;
+    };
+    const Case cases[] = {
+        {"gass mode 1", 1.0f, 0.1f, 1.7f, 0.7f, true},
+        {"gass mode 1, other values", 1.0f, 0.3f, 0.7f, 2.1f, true},
+        {"gass mode 0", 0.0f, 0.1f, 3.0f, 0.9f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        params_.feedback = 0.0f;
+        settings_.gass_mode = c.gass;
+        settings_.look_ahead_ms = 0.0f;
+        settings_.spread_gain = 0;
+        params_.attack_ms = c.attack_ms;
+        settings_.fixed_factor_a = c.factor_a;
+        params_.attack_multiplier = c.multiplier;
+        auto band = make_band();
+        ASSERT_TRUE(band->prepare_frame(&context_, format_, planar_.get(), 1));
+        const float got = band->kernel_args(0, 0).attack_coef;
+        band->release_frame();
+        const double fs = 44100.0;
+        const double wide = double{c.attack_ms} / std::max(0.01, double{c.factor_a}) *
+                            double{c.multiplier} * 0.001 * fs;
+        const float ms = c.attack_ms / std::max(0.01f, c.factor_a) * c.multiplier;
+        const double narrow = double{ms} * 0.001 * fs;
+        auto coef = [](double u) {
+            return static_cast<float>(1.0 - std::pow(0.17, 1.0 / std::max(0.001, u)));
+        };
+        ASSERT_NE(coef(wide), coef(narrow)) << "the fixture's values must tell the two apart";
+        EXPECT_EQ(got, c.double_throughout ? coef(wide) : coef(narrow));
+    }
+}
+
 // ------------------------------------------------------------ gain-law look-up
 
 // A gain-law table as the law defines it: entries below 64 hold the value at
