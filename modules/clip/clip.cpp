@@ -225,8 +225,11 @@ void Clip::fill_channel(int32_t c, bool fc, bool composite, int32_t gap_mode, in
     q.LdBsClF1 = s.LdBsClF1;
     q.LdBsClF2 = s.LdBsClF2;
     q.bass_ceiling = s.LdBsClStDeep * bass_scale;
+    q.spare_after_bass_ceiling = s.spare_after_bass_ceiling;
     q.LdSensMi = s.LdSensMi;
     q.LdSensHi = s.LdSensHi;
+    q.spare_after_sensitivity_1 = s.spare_after_sensitivity_1;
+    q.spare_after_sensitivity_2 = s.spare_after_sensitivity_2;
     q.bass_scale = bass_scale;
     q.LdBsDeMx = s.LdBsDeMx * bass_scale;
     q.LdSmooW = s.LdSmooW;

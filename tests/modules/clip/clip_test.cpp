@@ -197,6 +197,33 @@ TEST_F(ClipEntry, TheBlockRunsOnTheSettingsItsSetUpTook) {
     EXPECT_EQ(kept, changed);
 }
 
+// The three settings floats that no parameter sets reach every channel
+// unchanged, in the final-limiter call as in the others; a channel holds
+// 2.0, 0.75 and 2.0 until its first block.
+TEST_F(ClipEntry, TheThreeSettingsFloatsWithoutAParameterReachEveryChannel) {
+    geometry(11);
+    for (const ClipChannel& ch : clip->channels) {
+        EXPECT_EQ(ch.p.spare_after_bass_ceiling, 2.0f);
+        EXPECT_EQ(ch.p.spare_after_sensitivity_1, 0.75f);
+        EXPECT_EQ(ch.p.spare_after_sensitivity_2, 2.0f);
+    }
+    settings.spare_after_bass_ceiling = 1.5f;
+    settings.spare_after_sensitivity_1 = 0.25f;
+    settings.spare_after_sensitivity_2 = 3.5f;
+    for (const bool final_stage : {true, false}) {
+        SCOPED_TRACE(final_stage ? "final-limiter call" : "other call");
+        auto block = planar(2);
+        fill_noise(block.data(), 2048, 20000.0, 5);
+        run(block, 2, final_stage, false);
+        for (int c = 0; c < 2; ++c) {
+            const ClipChannelParams& p = clip->channels[static_cast<std::size_t>(c)].p;
+            EXPECT_EQ(p.spare_after_bass_ceiling, 1.5f);
+            EXPECT_EQ(p.spare_after_sensitivity_1, 0.25f);
+            EXPECT_EQ(p.spare_after_sensitivity_2, 3.5f);
+        }
+    }
+}
+
 // The statistics the displays read: after every block the energy ratio of
 // channels 0 and 1, the minimum of their first values and the maximum of
 // their second since the reader's latest request, which starts both from
