@@ -367,8 +367,13 @@ struct ClipperSettings {
     int32_t LdBsClSt = 0;        // bass clipping strictness
     float LdBsClStDeep = 0.91f;  // always clip deep bass below (same key)
     int32_t LdBsClStHighs = 3;   // highs vs bass strictness (same key)
+    // Three floats that no parameter sets; the clipper forwards them to its
+    // channels unchanged (they hold the channels' reset values).
+    float spare_after_bass_ceiling = 2.0f;
     float LdSensMi = 1.5f;
     float LdSensHi = 1.0f;
+    float spare_after_sensitivity_1 = 0.75f;
+    float spare_after_sensitivity_2 = 2.0f;
     float LdSmooW = 4.0f;
     float LdSmooSt = 0.278639466f;
     float LdHiDiAl = 0.01f;

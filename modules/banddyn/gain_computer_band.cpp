@@ -259,7 +259,7 @@ bool GainComputerBand::update_parameters(const StreamFormat& format, float* inpu
     state_.limiter_window = built ? w->inv_window : ones();
     state_.loop_window_a = built ? w->analysis : ones();
     state_.loop_window_b = built ? w->floored_window : ones();
-    state_.loop_window_c = built ? w->inv_analysis : ones();
+    state_.loop_window_c = built ? w->tail_norm : ones();
     state_.scratch_pool = format.pool;
     update_tables();
     claimed_ = !lent;

@@ -127,14 +127,14 @@ struct GainLawState {
     // The six tables of the stream's window set the band takes every block
     // (all ones while the set is not built for the block's geometry): the
     // level input's inverse window, the analysis window, the limiter's tail
-    // window, the floored window, the analysis window's reciprocal and the
+    // window, the floored window, the tail normaliser and the
     // cross-fade window. The band's steps read only the level, limiter and
     // cross-fade windows; the three loop windows are taken with them.
     const float* level_window = nullptr;
     const float* loop_window_a = nullptr;  // analysis
     const float* limiter_window = nullptr;
     const float* loop_window_b = nullptr;  // floored_window
-    const float* loop_window_c = nullptr;  // inv_analysis
+    const float* loop_window_c = nullptr;  // tail_norm
     const float* crossfade_window = nullptr;
     ScratchPool* scratch_pool = nullptr;
     float* input_buffer = nullptr;       // "input_"

@@ -415,6 +415,24 @@ void SpectralDynamicsBand::analyze_ahead(const DynamicsCall& call) {
     l->ready = true;
 }
 
+namespace {
+
+// The attack time in samples: the time in ms in single precision, then
+// double; the members without feedback, tail or table release (as the
+// frame's settings select them with no store mode) take it in double
+// throughout.
+double attack_samples(const BandDynamicsParams& p, const SpectralDynamicsSettings& s, double fs,
+                      const KernelSwitches& k) {
+    if (k.e == 0 && k.d == 1 && !k.s)
+        return static_cast<double>(p.attack_ms) /
+               std::max(0.01, static_cast<double>(s.fixed_factor_a)) *
+               static_cast<double>(p.attack_multiplier) * 0.001 * fs;
+    const float a_ms = p.attack_ms / std::max(0.01f, s.fixed_factor_a) * p.attack_multiplier;
+    return static_cast<double>(a_ms) * 0.001 * fs;
+}
+
+}  // namespace
+
 // The dispatcher's coefficients, which are the same for every channel of
 // the frame, and the ratio tables built from them: computed here, before any
 // channel runs, so that channels running in parallel only read them.
@@ -423,8 +441,7 @@ void SpectralDynamicsBand::compute_frame_coefficients() {
     const BandDynamicsParams& p = params_;
     const double fs = rate;
     const double t = 1000.0 / std::max(1.0, fs);
-    const float a_ms = p.attack_ms / std::max(0.01f, s.fixed_factor_a) * p.attack_multiplier;
-    const double A = static_cast<double>(a_ms) * 0.001 * fs;
+    const double A = attack_samples(p, s, fs, kernel_switches(0));
     const double F = static_cast<double>(s.fast_attack) * 0.001 * fs;
     KernelArgs a;
     a.attack_coef = static_cast<float>(1.0 - std::pow(0.17, 1.0 / std::max(0.001, A)));
@@ -488,7 +505,8 @@ void SpectralDynamicsBand::build_ratio_tables(const KernelArgs& a) {
         for (int32_t j = 0; j < 64; ++j) tab[static_cast<std::size_t>(j)] = b.attack ? 1.0f : 0.0f;
         for (int32_t j = 64; j < kSdbRatioTable; ++j) {
             const float u = std::pow(static_cast<float>(j - 64) / 64.0f, e);
-            tab[static_cast<std::size_t>(j)] = b.attack ? 1.0f / (1.0f + b.coef * u) : b.coef * u;
+            tab[static_cast<std::size_t>(j)] =
+                b.attack ? refined_reciprocal(1.0f + b.coef * u) : b.coef * u;
         }
     }
 }

@@ -18,8 +18,9 @@
 //
 // Levels are linear magnitudes on the 16-bit scale (32768 = full scale);
 // gains are linear factors. Inside per-sample loops quotients use the fast
-// reciprocal estimate (`fast_reciprocal`); per-frame constants use true
-// divisions.
+// reciprocal estimate (`fast_reciprocal`), but for the kernel members
+// without feedback, tail or table release, which divide exactly; per-frame
+// constants use true divisions.
 //
 // Channels of one band may run on different threads inside a container:
 // every per-channel state is indexed by channel, and everything the channels
@@ -66,6 +67,12 @@ inline float fast_reciprocal(float x) {
 #else
     return 1.0f / x;
 #endif
+}
+
+// The reciprocal estimate refined by one Newton step (about 23 bits).
+inline float refined_reciprocal(float x) {
+    const float r = fast_reciprocal(x);
+    return r * (2.0f - x * r);
 }
 
 // The arguments of one kernel call, as the dispatcher derives them; an

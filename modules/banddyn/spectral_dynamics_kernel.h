@@ -46,12 +46,31 @@ inline float curve_at(const float* table, float j) {
     return (1.0f - t) * table[n] + t * table[n + 1];
 }
 
+// A quotient of the per-sample loops: a true division in the members that
+// divide exactly (`Exact`), else a times the reciprocal estimate of b.
+template <bool Exact>
+[[gnu::always_inline]] inline float divide(float a, float b) {
+    if constexpr (Exact) {
+        return a / b;
+    } else {
+        return a * fast_reciprocal(b);
+    }
+}
+
+// The members without feedback, with the whole release done by the
+// per-sample rise (gass mode 1) and without the look-ahead tail divide
+// exactly, so that the limiter gain is exactly 1 where nothing limits and
+// the level cap is the cap; the other members divide by the estimate.
+template <int E, int D, bool S>
+inline constexpr bool kExactDivisions = E == 0 && D == 1 && !S;
+
 // The compressor's target gain for a level x > 0.
+template <bool Exact>
 [[gnu::always_inline]] inline float static_gain(const SpectralDynamicsState& state, float x,
                                                 float kl, float kh, float thr) {
-    if (x >= kh) return curve_at(state.ratio_curve.data(), 128.0f * thr * fast_reciprocal(x));
+    if (x >= kh) return curve_at(state.ratio_curve.data(), divide<Exact>(128.0f * thr, x));
     if (x <= kl) return state.ratio_curve[128];
-    return curve_at(state.knee_curve.data(), 128.0f * x * fast_reciprocal(kh));
+    return curve_at(state.knee_curve.data(), divide<Exact>(128.0f * x, kh));
 }
 
 // What a member's family changes beyond its six switches. The members with
@@ -95,9 +114,9 @@ template <bool Hold>
 // where the factor is not above zero the step goes to the target instead.
 // Before that point the continued line may take the gain below the target,
 // as the table itself does for an attack gamma below 1.
-template <bool Hold>
+template <bool Hold, bool Exact = false>
 [[gnu::always_inline]] inline float attacked_gain(const float* attack_table, float G, float Ga) {
-    const float factor = gain_law_lookup<Hold>(attack_table, G * fast_reciprocal(Ga));
+    const float factor = gain_law_lookup<Hold>(attack_table, divide<Exact>(G, Ga));
     if constexpr (Hold) {
         return G * factor;
     } else {
@@ -115,18 +134,19 @@ struct StepTables {
 
 // One sample of one compressor: gain G with its ramp y and release sum z,
 // attack level A, release level B, gate term q2.
-template <int D, bool X, bool Hold>
+template <int D, bool X, bool Hold, bool Exact>
 [[gnu::always_inline]] inline void step(const SpectralDynamicsState& state,
                                         const SpectralDynamicsSettings& settings,
                                         const KernelArgs& a, const StepTables& t, float& G,
                                         float& y, float& z, float A, float B, float q2) {
-    const float Ga = static_gain(state, A, a.knee_low, a.knee_high, a.effective_threshold);
+    const float Ga = static_gain<Exact>(state, A, a.knee_low, a.knee_high, a.effective_threshold);
     if (G > Ga) {
-        G = attacked_gain<Hold>(t.attack, G, Ga);
+        G = attacked_gain<Hold, Exact>(t.attack, G, Ga);
         y = 0.0f;
         z = 0.0f;
     } else if constexpr (D != 1) {
-        const float Gb = static_gain(state, B, a.knee_low, a.knee_high, a.effective_threshold);
+        const float Gb =
+            static_gain<Exact>(state, B, a.knee_low, a.knee_high, a.effective_threshold);
         if (Gb > G) {
             float rho;
             if constexpr (X) {
@@ -176,10 +196,11 @@ inline float valid_gain(float g) { return (g >= 1e-11f && g < 1e5f) ? g : 1.0f; 
 
 // The limiter step: h rises by at most J, falls to keep m v under lim, and
 // never further than needed to keep m p under lim.
+template <bool Exact = false>
 inline float limit_step(float h, float J, float lim, float m, float v, float p) {
     h = bmin(1.0f, h * J);
-    h = bmin(h, lim * fast_reciprocal(bmax(1.0f, m * v)));
-    h = bmax(h, lim * fast_reciprocal(bmax(lim, m * p)));
+    h = bmin(h, divide<Exact>(lim, bmax(1.0f, m * v)));
+    h = bmax(h, divide<Exact>(lim, bmax(lim, m * p)));
     return h;
 }
 
@@ -303,7 +324,7 @@ inline void build_peak_envelopes(const Frame& f) {
 // The fast compressor over the frame: its gain per sample into q, and the
 // burst weight (how far the fast gain has dropped below the main gain and
 // its own previous frame) into w. Its state is stored at the hop.
-template <int E, int D, bool X, bool Hold>
+template <int E, int D, bool X, bool Hold, bool Exact>
 [[gnu::always_inline]] inline void fast_attack_loop(SpectralDynamicsState& state,
                                                     const SpectralDynamicsSettings& settings,
                                                     const KernelArgs& a, const Frame& fr,
@@ -325,9 +346,9 @@ template <int E, int D, bool X, bool Hold>
             const float gq = bmin(1.0f, p[k] * a.gate_reciprocal);
             q2 = gq * gq;
         }
-        step<D, X, Hold>(state, settings, a, t, s.f, s.yf, s.zf, A, B, q2);
-        const float u = 2.0f * bmin(0.5f, bmax(0.0f, s.fp * fast_reciprocal(drop * s.f) - 1.0f));
-        s.cb = bmax(0.0f, bmin(bmax(u, s.cb), s.g0 * fast_reciprocal(s.f) - 1.0f));
+        step<D, X, Hold, Exact>(state, settings, a, t, s.f, s.yf, s.zf, A, B, q2);
+        const float u = 2.0f * bmin(0.5f, bmax(0.0f, divide<Exact>(s.fp, drop * s.f) - 1.0f));
+        s.cb = bmax(0.0f, bmin(bmax(u, s.cb), divide<Exact>(s.g0, s.f) - 1.0f));
         q[k] = s.f;
         w[k] = bmax(0.0f, s.cb - 0.1f) * kBurstScale;
         s.yf = bmin(s.yf + a.soft_release_step, 1.0f);
@@ -354,11 +375,14 @@ inline void hold_burst_weight(const Frame& fr) {
 // to the ceiling lim: the members with plain feedback and a split release
 // take min(g b, lim) itself, the blended members with release split 0 scale
 // their fed level by min(g b, lim) / (g b), multiplied from the reciprocal
-// on; the others cap b at lim / g before feeding it.
-template <int E, int D, bool R>
+// on; the others cap b at lim / g before feeding it (the members that
+// divide exactly take min(b, lim / g) itself).
+template <int E, int D, bool R, bool Exact = false>
 [[gnu::always_inline]] inline float peak_level(float b, float g, float m, float lim) {
     if constexpr (!R) {
         return fed<E>(b, m);
+    } else if constexpr (Exact) {
+        return fed<E>(bmin(b, lim / g), m);
     } else if constexpr (E == 1 && D == 2) {
         return bmin(g * b, lim);
     } else if constexpr (E == 2 && D == 0) {
@@ -375,7 +399,7 @@ template <int E, int D, bool R>
 // the signal, or into q for the tail; with a look-ahead the blended gain
 // waits in w for the tail's limiter. The state, the readouts and one
 // histogram count are taken at the hop.
-template <int E, int D, bool S, bool C, bool X, bool R, bool Hold, bool NanInClassZero>
+template <int E, int D, bool S, bool C, bool X, bool R, bool Hold, bool NanInClassZero, bool Exact>
 [[gnu::always_inline]] inline void main_gain_loop(SpectralDynamicsState& state,
                                                   const SpectralDynamicsSettings& settings,
                                                   const KernelArgs& a, const Frame& fr,
@@ -396,7 +420,7 @@ template <int E, int D, bool S, bool C, bool X, bool R, bool Hold, bool NanInCla
     float mlg = state.min_limiter_gain[c];
     auto sample = [&](int32_t k) __attribute__((always_inline)) {
         const float m = feed<E>(fr.fb, s.g);
-        const float A = peak_level<E, D, R>(bmax(1.0f, r[k]), s.g, m, lim);
+        const float A = peak_level<E, D, R, Exact>(bmax(1.0f, r[k]), s.g, m, lim);
         float B = 0.0f;
         float q2 = 0.0f;
         if constexpr (D != 1) {
@@ -404,11 +428,11 @@ template <int E, int D, bool S, bool C, bool X, bool R, bool Hold, bool NanInCla
             const float gq = bmin(1.0f, p[k] * a.gate_reciprocal);
             q2 = gq * gq;
         }
-        step<D, X, Hold>(state, settings, a, t, s.g, s.y, s.z, A, B, q2);
+        step<D, X, Hold, Exact>(state, settings, a, t, s.g, s.y, s.z, A, B, q2);
         float o = s.g;
         if constexpr (C) o = bmin(s.g, w[k] * ratio * q[k] + (1.0f - w[k]) * s.g);
         if (in_loop_limiter) {
-            s.h = limit_step(s.h, fr.J, lim, o, v[k], p[k]);
+            s.h = limit_step<Exact>(s.h, fr.J, lim, o, v[k], p[k]);
             mlg = bmin(mlg, s.h);
             if constexpr (S) {
                 q[k] = o * s.h;
@@ -502,14 +526,15 @@ template <int E, int D, bool S, bool C, bool X, bool R>
 void kernel(SpectralDynamicsState& state, const SpectralDynamicsSettings& settings,
             const BandDynamicsParams& params, const KernelArgs& a) {
     using Rules = FamilyRules<E, D>;
+    constexpr bool Exact = kExactDivisions<E, D, S>;
     const Frame fr = frame_of<S>(state, settings, params, a);
     Carried s = take_over(state, fr.c);
     build_peak_envelopes(fr);
     if constexpr (C) {
-        fast_attack_loop<E, D, X, Rules::holds_last_entry>(state, settings, a, fr, s);
+        fast_attack_loop<E, D, X, Rules::holds_last_entry, Exact>(state, settings, a, fr, s);
         hold_burst_weight(fr);
     }
-    main_gain_loop<E, D, S, C, X, R, Rules::holds_last_entry, Rules::nan_gain_in_class_zero>(
+    main_gain_loop<E, D, S, C, X, R, Rules::holds_last_entry, Rules::nan_gain_in_class_zero, Exact>(
         state, settings, a, fr, s);
     if constexpr (S) finish_gain(state, settings, params, a, fr);
 }

@@ -95,6 +95,8 @@ void Clip::reset() {
     stat_last_4 = {1.0f, 1.0f};
     stat_published_4 = {1.0f, 1.0f};
     stat_updates = stat_updates_b = 0;
+    second_stage_ran = 0;
+    second_stage.reset();
 }
 
 void Clip::share_bass_history(ClipBassHistories* histories) {
@@ -225,8 +227,11 @@ void Clip::fill_channel(int32_t c, bool fc, bool composite, int32_t gap_mode, in
     q.LdBsClF1 = s.LdBsClF1;
     q.LdBsClF2 = s.LdBsClF2;
     q.bass_ceiling = s.LdBsClStDeep * bass_scale;
+    q.spare_after_bass_ceiling = s.spare_after_bass_ceiling;
     q.LdSensMi = s.LdSensMi;
     q.LdSensHi = s.LdSensHi;
+    q.spare_after_sensitivity_1 = s.spare_after_sensitivity_1;
+    q.spare_after_sensitivity_2 = s.spare_after_sensitivity_2;
     q.bass_scale = bass_scale;
     q.LdBsDeMx = s.LdBsDeMx * bass_scale;
     q.LdSmooW = s.LdSmooW;
@@ -348,6 +353,17 @@ void Clip::run_second_stage(const ClipCall& call, const GapProtection& gap) {
     k.demodulated_level = s.COMPLimV;
     k.mask_quality = s.LdStokAQ;
     k.asymmetry_max_level = s.COMPQLvl;
+    k.extra_switch = extra_switch;
+    k.reflection = s.LdRefl;
+    k.strict_freq1 = s.LdBsClF1;
+    k.strict_freq2 = s.LdBsClF2;
+    k.bass_strictness = s.LdBsClSt;
+    k.composite_call = 1;
+    k.bass_scale = channels[0].p.bass_scale;
+    k.highs_level = s.LdHiClip;
+    k.upsampled_highs = s.LdBsHClp;
+    k.voice_detect = s.LdVoice;
+    k.gap_bass_priority = s.LdGapBP;
     second_stage.process(scratch_, claimed_[kInput], claimed_[kClean], claimed_[kOutput], k,
                          call.mpx);
     second_stage_ran = 1;

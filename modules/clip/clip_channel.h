@@ -73,8 +73,12 @@ struct ClipChannelParams {
     float LdBsClF1 = 150.0f;             // strict clipping frequency 1, Hz
     float LdBsClF2 = 250.0f;             // strict clipping frequency 2, Hz
     float bass_ceiling = 0.94f;          // LdBsClSt "Never dynamically raise bass level above"
+    // Three settings floats that no parameter sets, forwarded unchanged.
+    float spare_after_bass_ceiling = 2.0f;
     float LdSensMi = 1.0f;
     float LdSensHi = 0.5f;
+    float spare_after_sensitivity_1 = 0.75f;
+    float spare_after_sensitivity_2 = 2.0f;
     float bass_scale = 1.0f;
     float LdBsDeMx = 1.0f;
     float LdSmooW = 4.0f;

@@ -64,6 +64,19 @@ struct SecondStageBlock {
     float demodulated_level = 1.0f;     // `COMPLimV`, of the pass level
     int32_t mask_quality = 0;           // `LdStokAQ`: how many passes the mask limiting takes
     float asymmetry_max_level = 1.0f;   // `COMPQLvl`: 0.707 and above, no limit
+    // Copies the clipper hands on with the block that the stage's steps take
+    // from the channels instead.
+    uint8_t extra_switch = 0;         // the caller's switch
+    float reflection = 0.1f;          // `LdRefl`
+    float strict_freq1 = 150.0f;      // `LdBsClF1`, Hz
+    float strict_freq2 = 250.0f;      // `LdBsClF2`, Hz
+    int32_t bass_strictness = 4;      // `LdBsClSt` "Bass clipping strictness"
+    uint8_t composite_call = 0;       // the call is a composite call
+    float bass_scale = 1.0f;          // channel 0's bass scale
+    float highs_level = 2.0f;         // `LdHiClip`
+    uint8_t upsampled_highs = 0;      // `LdBsHClp`
+    uint8_t voice_detect = 0;         // `LdVoice`
+    float gap_bass_priority = 1.0f;   // `LdGapBP` "Bass priority"
 };
 
 // What the second stage reads of the chain's multiplex state for the block:
@@ -370,6 +383,7 @@ public:
     // switches and the series' `mask_first_pass`.
     int32_t step_rate(const StepSeries& s, int32_t j) const;
     void take_block(const SecondStageBlock& block) { block_ = block; }
+    const SecondStageBlock& block() const { return block_; }
     // The roll-off of the return to the block rate (17.5 to 18.7 kHz) on
     // both 4x channels over the mode's part, at the 4x rate.
     void lowpass_4x_channels(HalfMode mode);
@@ -467,6 +481,12 @@ public:
     const float* mask_excess() const { return mask_excess_.data(); }
 
     ClipSecondStage();
+    // Back to the copies' values before the first block: no split, no
+    // composite call, `COMPOST` and `LdMQTarv` on, the bass protection on
+    // with strictness 4 and 3, highs gap mode 2 with 3 pre-steps, the bass
+    // levels scaled by 1.0, upsampling quality 4 (the rest as the record
+    // starts); the soft clip mode off and the softness table to rebuild.
+    void reset();
 
     // ---- the joint bass protection (clip_second_stage_bass.cpp)
     // The advanced bass protection of channels 0 and 1 together on `io`

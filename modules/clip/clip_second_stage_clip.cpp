@@ -30,6 +30,21 @@ ClipSecondStage::ClipSecondStage() {
     // The buffers start zeroed; only the slew table starts elsewhere.
     for (auto& e : slew_table_) e = {{-2.0f, 2.0f}};
     make_mask_analyser();
+    reset();
+}
+
+void ClipSecondStage::reset() {
+    SecondStageBlock b;
+    b.low_frequencies = 1;
+    b.tarvo_trick = 1;
+    b.presteps = 3;
+    b.bass_protection = 1;
+    b.highs_bass_strictness = 3;
+    b.gap_mode = 2;
+    b.composite_bass_scaled = 1;
+    block_ = b;
+    soft_clip_mode = 0;
+    step_softness_count_ = -1;
 }
 
 void ClipSecondStage::bind_block(float rate, CompositeEncoder* encoder, const float* level_curve,

@@ -625,7 +625,7 @@ TEST_F(GainBand, EachWindowReferenceIsTheTableOfTheWindowSetItNames) {
         {"loop a", &GainLawState::loop_window_a, &WindowSet::analysis},
         {"limiter", &GainLawState::limiter_window, &WindowSet::inv_window},
         {"loop b", &GainLawState::loop_window_b, &WindowSet::floored_window},
-        {"loop c", &GainLawState::loop_window_c, &WindowSet::inv_analysis},
+        {"loop c", &GainLawState::loop_window_c, &WindowSet::tail_norm},
         {"cross-fade", &GainLawState::crossfade_window, &WindowSet::synthesis_ratio},
     };
     auto b = band();

@@ -42,7 +42,7 @@ TEST_F(SpectralBandTest, StaticCurveFollowsRatioAndKnee) {
         auto band = make_band();
         OPEN_FRAME(*band);
         const KernelArgs a = band->kernel_args(0, 0);
-        const float g = sdk::static_gain(band->state(), r.level_over_t * 1000.0f, a.knee_low,
+        const float g = sdk::static_gain<false>(band->state(), r.level_over_t * 1000.0f, a.knee_low,
                                          a.knee_high, a.effective_threshold);
         EXPECT_NEAR(g, r.want, r.tol)
             << "ratio " << r.ratio << " knee " << r.knee_db << " level " << r.level_over_t;

@@ -2,6 +2,7 @@
 // tests its switches at run time (bit-identical in the same build), the
 // family's names and numbering, and the kernel's worked numbers.
 #include <gtest/gtest.h>
+#include <xmmintrin.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +11,7 @@
 #include <limits>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "modules/banddyn/spectral_dynamics_band.h"
@@ -32,12 +34,20 @@ float plain_curve(const float* t, float j) {
     return (1.0f - f) * t[n] + f * t[n + 1];
 }
 
-float plain_static_gain(const SpectralDynamicsState& state, const KernelArgs& a, float x) {
+// The members without feedback, with gass mode 1 and without the tail
+// divide exactly; the others multiply by the reciprocal estimate.
+bool divides_exactly(const KernelSwitches& k) { return k.e == 0 && k.d == 1 && !k.s; }
+float plain_div(const KernelSwitches& k, float a, float b) {
+    return divides_exactly(k) ? a / b : a * fast_reciprocal(b);
+}
+
+float plain_static_gain(const SpectralDynamicsState& state, const KernelArgs& a,
+                        const KernelSwitches& k, float x) {
     if (x >= a.knee_high)
         return plain_curve(state.ratio_curve.data(),
-                           128.0f * a.effective_threshold * fast_reciprocal(x));
+                           plain_div(k, 128.0f * a.effective_threshold, x));
     if (x <= a.knee_low) return state.ratio_curve[128];
-    return plain_curve(state.knee_curve.data(), 128.0f * x * fast_reciprocal(a.knee_high));
+    return plain_curve(state.knee_curve.data(), plain_div(k, 128.0f * x, a.knee_high));
 }
 
 // A gain-law table at ratio rho: feedback 1 with gass mode 0 or 1 reads no
@@ -56,10 +66,10 @@ float plain_ratio(const KernelSwitches& k, const float* t, float rho) {
 void plain_step(const SpectralDynamicsState& state, const SpectralDynamicsSettings& settings,
                 const KernelArgs& a, const KernelSwitches& k, const float* atk, const float* rel,
                 float rate, float rise, float& G, float& y, float& z, float A, float B, float q2) {
-    const float Ga = plain_static_gain(state, a, A);
+    const float Ga = plain_static_gain(state, a, k, A);
     bool attacked = false;
     if (G > Ga) {
-        const float rho = G * fast_reciprocal(Ga);
+        const float rho = plain_div(k, G, Ga);
         const float factor = plain_ratio(k, atk, rho);
         const bool hold = k.e == 1 && k.d != 2;
         // Beyond the table the continued line may go below the target; where
@@ -70,7 +80,7 @@ void plain_step(const SpectralDynamicsState& state, const SpectralDynamicsSettin
         attacked = true;
     }
     if (!attacked && k.d != 1) {
-        const float Gb = plain_static_gain(state, a, B);
+        const float Gb = plain_static_gain(state, a, k, B);
         if (Gb > G) {
             const bool x = k.x;
             const float s0 = state.stored_release_to_0db;
@@ -93,10 +103,11 @@ float plain_feed(int e, float fb, float G) {
     return e == 0 ? 1.0f : e == 1 ? G : 1.0f - fb + fb * G;
 }
 
-float plain_limiter(float h, float J, float lim, float m, float v, float p) {
+float plain_limiter(const KernelSwitches& k, float h, float J, float lim, float m, float v,
+                    float p) {
     h = lmin(1.0f, h * J);
-    h = lmin(h, lim * fast_reciprocal(lmax(1.0f, m * v)));
-    return lmax(h, lim * fast_reciprocal(lmax(lim, m * p)));
+    h = lmin(h, plain_div(k, lim, lmax(1.0f, m * v)));
+    return lmax(h, plain_div(k, lim, lmax(lim, m * p)));
 }
 
 void plain_kernel(SpectralDynamicsState& state, const SpectralDynamicsSettings& settings,
@@ -154,9 +165,8 @@ void plain_kernel(SpectralDynamicsState& state, const SpectralDynamicsSettings& 
                        state.fast_tables.release.data(), a.fast_release_rate, state.fast_gass_rise,
                        f, yf, zf, A, B, gq * gq);
             const float u =
-                2.0f *
-                lmin(0.5f, lmax(0.0f, fp * fast_reciprocal(st.loud_burst_min_drop * f) - 1.0f));
-            cb = lmax(0.0f, lmin(lmax(u, cb), g0 * fast_reciprocal(f) - 1.0f));
+                2.0f * lmin(0.5f, lmax(0.0f, plain_div(k, fp, st.loud_burst_min_drop * f) - 1.0f));
+            cb = lmax(0.0f, lmin(lmax(u, cb), plain_div(k, g0, f) - 1.0f));
             q[i] = f;
             w[i] = lmax(0.0f, cb - 0.1f) * 1.1111112f;  // the float nearest 10/9
             yf = lmin(yf + a.soft_release_step, 1.0f);
@@ -195,6 +205,8 @@ void plain_kernel(SpectralDynamicsState& state, const SpectralDynamicsSettings& 
             A = lmin(g * b, lim);
         } else if (k.r && k.e == 2 && k.d == 0) {
             A = fast_reciprocal(g * b) * m * lmin(g * b, lim) * b;
+        } else if (k.r && divides_exactly(k)) {
+            A = lmin(A, lim / g) * m;
         } else {
             if (k.r) A = A * lmin(g * A, lim) * fast_reciprocal(g * A);
             A = A * m;
@@ -209,7 +221,7 @@ void plain_kernel(SpectralDynamicsState& state, const SpectralDynamicsSettings& 
         if (k.s && la != 0) {
             w[i] = out;
         } else {
-            h = plain_limiter(h, J, lim, out, v[i], p[i]);
+            h = plain_limiter(k, h, J, lim, out, v[i], p[i]);
             mlg = lmin(mlg, h);
             if (k.s)
                 q[i] = out * h;
@@ -231,7 +243,7 @@ void plain_kernel(SpectralDynamicsState& state, const SpectralDynamicsSettings& 
         for (int i = 0; i < N; ++i) {
             if (i == N - L) state.limiter_gain[c] = hl;
             const float m = lmin(w[i], w[std::min(N - 1, i + la)]);
-            hl = plain_limiter(hl, J, lim, m, v[i], p[i]);
+            hl = plain_limiter(k, hl, J, lim, m, v[i], p[i]);
             state.min_limiter_gain[c] = lmin(state.min_limiter_gain[c], hl);
             if (store)
                 q[i] = m * hl;
@@ -509,6 +521,134 @@ TEST(KernelFamily, NamesAndNumbersFollowTheSwitches) {
     EXPECT_EQ(kernel_instance(-1), nullptr);
 }
 
+// ------------------------------------------------------------ exact members
+
+// The eight members without feedback, with the whole release by the
+// per-sample rise and without the tail divide exactly: where nothing
+// limits the limiter gain is exactly 1 and the samples are only scaled by
+// the output gain, and with the level cap on the static curve sees the cap
+// itself (a threshold 0.2 below the cap makes the band attack; the cap as
+// the estimate gave it, 4999.64 for a level of 10000, lay below that
+// threshold, and the band did not). The estimate also once gave a limiter
+// gain of up to 1.0003 where nothing limited.
+class ExactMembersTest : public SpectralBandTest {
+protected:
+    struct Run {
+        float limiter_gain, min_limiter_gain, slow_gain;
+        bool samples_scaled_by_output_gain_only;
+    };
+    Run run(const KernelSwitches& k, float threshold, float limit, float level) {
+        params_.feedback = 0.0f;
+        settings_.gass_mode = 1.0f;
+        settings_.look_ahead_ms = 0.0f;
+        settings_.spread_gain = 0;
+        settings_.fast_attack_enabled = k.c ? 1 : 0;
+        settings_.dynamic_release_speed = k.x ? 0.6f : 1.0f;
+        params_.limit_before_compress = k.r ? 1 : 0;
+        params_.density = 1.0f;
+        params_.ratio = 4.0f;
+        params_.knee = 0.0f;
+        params_.attack_ms = 5.0f;
+        params_.release_ms = 1.0e6f;  // the per-sample rise far below the attack
+        params_.threshold = threshold;
+        params_.limit_level = limit;
+        params_.detection_type = 0;
+        auto band = make_band();
+        for (int i = 0; i < format_.size; ++i) ch(0)[i] = 0.25f * static_cast<float>(i % 7);
+        const std::vector<float> in(ch(0), ch(0) + format_.size);
+        EXPECT_TRUE(band->prepare_frame(&context_, format_, planar_.get(), 1));
+        const KernelArgs a = band->kernel_args(0, 0);
+        EXPECT_EQ(a.effective_threshold, threshold);
+        EXPECT_EQ(band->state().makeup_gain, 1.0f);
+        band->seed_channel_levels(0, level, level, level);
+        band->run_kernel(kernel_instance(k.number()), a);
+        band->release_frame();
+        bool scaled = true;
+        for (int i = 0; i < format_.size; ++i)
+            scaled = scaled && ch(0)[i] == in[static_cast<std::size_t>(i)] * a.output_gain * 1.0f;
+        return {band->state().limiter_gain[0], band->state().min_limiter_gain[0],
+                band->state().slow_gain[0], scaled};
+    }
+};
+
+TEST_F(ExactMembersTest, NothingLimitsAndTheCapIsTheCap) {
+    struct Case {
+        const char* what;
+        float threshold, limit, level;
+        bool cap_on;
+        bool attacks;
+    };
+    const Case cases[] = {
+        {"below every threshold, cap 5000", 20000.0f, 5000.0f, 2000.0f, false, false},
+        {"below every threshold, cap 3000", 20000.0f, 3000.0f, 2000.0f, false, false},
+        {"below every threshold, cap 7001", 20000.0f, 7001.0f, 2000.0f, false, false},
+        {"below every threshold, cap 12345", 20000.0f, 12345.0f, 2000.0f, true, false},
+        {"level at the cap", 20000.0f, 5000.0f, 5000.0f, false, false},
+        {"capped level above a threshold just below the cap", 4999.8f, 5000.0f, 10000.0f, true,
+         true},
+    };
+    for (int n = 0; n < 144; ++n) {
+        KernelSwitches k = KernelSwitches::of_number(n);
+        if (k.e != 0 || k.d != 1 || k.s) continue;
+        for (const Case& c : cases) {
+            if (c.cap_on != k.r) continue;
+            SCOPED_TRACE(std::string(kernel_instance_name(n)) + ": " + c.what);
+            const Run r = run(k, c.threshold, c.limit, c.level);
+            if (c.attacks) {
+                EXPECT_LT(r.slow_gain, 1.0f);
+                continue;
+            }
+            EXPECT_EQ(r.slow_gain, 1.0f);
+            EXPECT_EQ(r.limiter_gain, 1.0f);
+            EXPECT_EQ(r.min_limiter_gain, 1.0f);
+            EXPECT_TRUE(r.samples_scaled_by_output_gain_only);
+        }
+    }
+}
+
+// The attack coefficient 1 - 0.17^(1 / max(0.001, u)) of the members that
+// divide exactly takes the attack time in samples, u = attack / max(0.01,
+// factor) x multiplier x 0.001 x fs, in double throughout; the other members
+// take the time in ms in single precision first. The fixture's values make
+// the two differ.
+TEST_F(ExactMembersTest, TheirAttackTimeInSamplesIsDoubleThroughout) {
+    struct Case {
+        const char* what;
+        float gass;
+        float attack_ms, factor_a, multiplier;
+        bool double_throughout;
+    };
+    const Case cases[] = {
+        {"gass mode 1", 1.0f, 0.1f, 1.7f, 0.7f, true},
+        {"gass mode 1, other values", 1.0f, 0.3f, 0.7f, 2.1f, true},
+        {"gass mode 0", 0.0f, 0.1f, 3.0f, 0.9f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        params_.feedback = 0.0f;
+        settings_.gass_mode = c.gass;
+        settings_.look_ahead_ms = 0.0f;
+        settings_.spread_gain = 0;
+        params_.attack_ms = c.attack_ms;
+        settings_.fixed_factor_a = c.factor_a;
+        params_.attack_multiplier = c.multiplier;
+        auto band = make_band();
+        ASSERT_TRUE(band->prepare_frame(&context_, format_, planar_.get(), 1));
+        const float got = band->kernel_args(0, 0).attack_coef;
+        band->release_frame();
+        const double fs = 44100.0;
+        const double wide = double{c.attack_ms} / std::max(0.01, double{c.factor_a}) *
+                            double{c.multiplier} * 0.001 * fs;
+        const float ms = c.attack_ms / std::max(0.01f, c.factor_a) * c.multiplier;
+        const double narrow = double{ms} * 0.001 * fs;
+        auto coef = [](double u) {
+            return static_cast<float>(1.0 - std::pow(0.17, 1.0 / std::max(0.001, u)));
+        };
+        ASSERT_NE(coef(wide), coef(narrow)) << "the fixture's values must tell the two apart";
+        EXPECT_EQ(got, c.double_throughout ? coef(wide) : coef(narrow));
+    }
+}
+
 // ------------------------------------------------------------ gain-law look-up
 
 // A gain-law table as the law defines it: entries below 64 hold the value at
@@ -678,9 +818,46 @@ TEST_F(SpectralBandTest, TheLastAttackEntryIsPositiveForEveryAllowedSetting) {
             EXPECT_GT(last, 0.0f) << "gamma " << gamma << " attack " << attack_ms;
             EXPECT_NEAR(last, want, 1e-5 * want) << "gamma " << gamma << " attack " << attack_ms;
             EXPECT_NEAR(band->state().main_tables.attack[128], 1.0 / (1.0 + c), 1e-6);
-            EXPECT_EQ(band->state().main_tables.attack[64], 1.0f);
+            // 1 / (1 + 0) through the refined estimate: 1 - 2^-24.
+            EXPECT_FLOAT_EQ(band->state().main_tables.attack[64], 1.0f);
         }
     }
+}
+
+// The attack entries 1 / (1 + c u) take the processor's reciprocal estimate
+// refined by one Newton step, r (2 - y r); u = x^(1/gamma) is the
+// single-precision power. The refined estimate differs from the correctly
+// rounded quotient in the last bit of some entries, which pins its kind.
+TEST_F(SpectralBandTest, AttackEntriesAreTheRefinedReciprocalEstimate) {
+    struct Case {
+        float gamma, attack_ms;
+    };
+    const Case cases[] = {{1.0f, 5.0f}, {0.5f, 0.01f}, {2.5f, 300.0f}};
+    int differs_from_quotient = 0;
+    for (const Case& c : cases) {
+        settings_.attack_gamma = c.gamma;
+        params_.attack_ms = c.attack_ms;
+        auto band = make_band();
+        ASSERT_TRUE(band->prepare_frame(&context_, format_, planar_.get(), 2));
+        const float coef = band->kernel_args(0, 0).attack_coef;
+        const float fast_coef = band->kernel_args(0, 0).fast_attack_coef;
+        band->release_frame();
+        const float e = 1.0f / c.gamma;
+        for (int j = 64; j < kSdbRatioTable; ++j) {
+            const float u = std::pow(static_cast<float>(j - 64) / 64.0f, e);
+            for (const auto& [table, k] :
+                 {std::pair{&band->state().main_tables.attack, coef},
+                  std::pair{&band->state().fast_tables.attack, fast_coef}}) {
+                const float y = 1.0f + k * u;
+                const float r = _mm_cvtss_f32(_mm_rcp_ss(_mm_set_ss(y)));
+                const float want = r * (2.0f - y * r);
+                ASSERT_EQ((*table)[static_cast<std::size_t>(j)], want)
+                    << "gamma " << c.gamma << " entry " << j;
+                if (want != 1.0f / y) ++differs_from_quotient;
+            }
+        }
+    }
+    EXPECT_GT(differs_from_quotient, 0);
 }
 
 // Both table sets and their four tables start on 64-byte boundaries, each

@@ -197,6 +197,68 @@ TEST_F(ClipEntry, TheBlockRunsOnTheSettingsItsSetUpTook) {
     EXPECT_EQ(kept, changed);
 }
 
+// The three settings floats that no parameter sets reach every channel
+// unchanged, in the final-limiter call as in the others; a channel holds
+// 2.0, 0.75 and 2.0 until its first block.
+TEST_F(ClipEntry, TheThreeSettingsFloatsWithoutAParameterReachEveryChannel) {
+    geometry(11);
+    for (const ClipChannel& ch : clip->channels) {
+        EXPECT_EQ(ch.p.spare_after_bass_ceiling, 2.0f);
+        EXPECT_EQ(ch.p.spare_after_sensitivity_1, 0.75f);
+        EXPECT_EQ(ch.p.spare_after_sensitivity_2, 2.0f);
+    }
+    settings.spare_after_bass_ceiling = 1.5f;
+    settings.spare_after_sensitivity_1 = 0.25f;
+    settings.spare_after_sensitivity_2 = 3.5f;
+    for (const bool final_stage : {true, false}) {
+        SCOPED_TRACE(final_stage ? "final-limiter call" : "other call");
+        auto block = planar(2);
+        fill_noise(block.data(), 2048, 20000.0, 5);
+        run(block, 2, final_stage, false);
+        for (int c = 0; c < 2; ++c) {
+            const ClipChannelParams& p = clip->channels[static_cast<std::size_t>(c)].p;
+            EXPECT_EQ(p.spare_after_bass_ceiling, 1.5f);
+            EXPECT_EQ(p.spare_after_sensitivity_1, 0.25f);
+            EXPECT_EQ(p.spare_after_sensitivity_2, 3.5f);
+        }
+    }
+}
+
+// A reset starts the second stage again from its defaults before the first
+// block, and forgets that it ran: no split, no composite call, the bass
+// protection on with strictness 4 and 3, highs gap mode 2 with 3 pre-steps,
+// the bass levels scaled by 1.0, the soft clip mode off.
+TEST_F(ClipEntry, ResetStartsTheSecondStageFromItsDefaults) {
+    geometry(11);
+    SecondStageBlock used;
+    used.split = 1;
+    used.composite_call = 1;
+    used.presteps = 7;
+    used.gap_mode = 1;
+    used.bass_protection = 0;
+    used.bass_strictness = 1;
+    used.bass_scale = 0.5f;
+    clip->second_stage.take_block(used);
+    clip->second_stage.soft_clip_mode = 1;
+    clip->second_stage_ran = 1;
+    clip->reset();
+    EXPECT_EQ(clip->second_stage_ran, 0);
+    EXPECT_EQ(clip->second_stage.soft_clip_mode, 0);
+    const SecondStageBlock& k = clip->second_stage.block();
+    EXPECT_EQ(k.split, 0);
+    EXPECT_EQ(k.composite_call, 0);
+    EXPECT_EQ(k.low_frequencies, 1);
+    EXPECT_EQ(k.tarvo_trick, 1);
+    EXPECT_EQ(k.presteps, 3);
+    EXPECT_EQ(k.gap_mode, 2);
+    EXPECT_EQ(k.bass_protection, 1);
+    EXPECT_EQ(k.bass_strictness, 4);
+    EXPECT_EQ(k.highs_bass_strictness, 3);
+    EXPECT_EQ(k.composite_bass_scaled, 1);
+    EXPECT_EQ(k.bass_scale, 1.0f);
+    EXPECT_EQ(k.upsample_quality, 4);
+}
+
 // The statistics the displays read: after every block the energy ratio of
 // channels 0 and 1, the minimum of their first values and the maximum of
 // their second since the reader's latest request, which starts both from
