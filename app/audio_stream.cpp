@@ -243,7 +243,7 @@ private:
     // stream the pass was handed, a pipe that failed), a created file that
     // got no audio and is removed, an existing file never written to, the
     // whole frames kept in a file, or the frames sent down a stream.
-    enum class Left { Nothing, Removed, AsItWas, Kept, Sent };
+    enum class Left { Nothing, Removed, AsItWas, Kept, Sent, NotOpened };
     Left left_ = Left::Nothing;
     int64_t kept_frames_ = 0;
 };
@@ -496,6 +496,7 @@ void Pass::report_what_is_left() const {
             std::fprintf(console_, "%s is removed: no audio was written to it.\n", shown);
             break;
         case Left::AsItWas: std::fprintf(console_, "%s is left as it was.\n", shown); break;
+        case Left::NotOpened: std::fprintf(console_, "Nothing is written to %s.\n", shown); break;
         case Left::Kept:
             std::fprintf(
                 console_, "%s keeps the %lld frames (%.2f s) written before the error%s.\n", shown,
@@ -535,7 +536,13 @@ int Pass::fail(const char* what) { return processing_failure(what); }
 
 void Pass::end_early() {
     left_ = Left::Nothing;
-    if (out_.stream == nullptr) return;
+    if (out_.stream == nullptr) {
+        // Stopped before the output was opened: a named file is untouched.
+        struct stat st {};
+        if (s_.output_stream == nullptr && s_.output_name != "-")
+            left_ = ::stat(s_.output_name.c_str(), &st) == 0 ? Left::AsItWas : Left::NotOpened;
+        return;
+    }
     // A stream cannot be cut back afterwards: it gets the whole frames
     // only. Samples go out in pairs (a stop is taken at a frame's start),
     // so at most one word is left over.

@@ -405,11 +405,16 @@ TEST_P(AllocationFailureSweep, EndsTheRunWithAMessage) {
             continue;
         }
         if (code == 2) {
+            // The message says what the output holds: part of the audio, or
+            // the whole earlier run's, left as it was before any was written.
             ++processing;
-            EXPECT_NE(
-                err.find("Error: processing stopped, " + dir.file("out.wav") + " is incomplete: "),
-                std::string::npos)
-                << err;
+            const std::string out = dir.file("out.wav");
+            const bool incomplete =
+                err.find("Error: processing stopped, " + out + " is incomplete: ") !=
+                std::string::npos;
+            const bool untouched = err.find("Error: processing stopped: ") != std::string::npos &&
+                                   err.find(out + " is left as it was.\n") != std::string::npos;
+            EXPECT_TRUE(incomplete != untouched) << err;
         } else {
             EXPECT_EQ(code, 1) << err;
             EXPECT_NE(err.find("Error: "), std::string::npos) << err;
