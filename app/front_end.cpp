@@ -311,6 +311,52 @@ bool export_settings(const CommandLineOptions& options, SettingsSeam& settings, 
     return true;
 }
 
+// The settings the run uses: the preset selected, the settings file, or the
+// default preset where there is none or it cannot be read; the console is
+// told what was used instead of what, and a verbose run gets the summary.
+void load_settings(const CommandLineOptions& options, const std::string& settings_path, Run& run,
+                   std::FILE* con) {
+    // Without -s a missing default settings file is the normal case: a quiet
+    // run does not mention it.
+    const bool quietly_missing =
+        options.quiet && options.settings_path == nullptr && !settings_file_exists(settings_path);
+    SettingsLoad loaded = SettingsLoad::Read;
+    if (options.preset_selected()) {
+        run.settings->apply_preset_by_index(*run.catalogue, options.preset_category,
+                                            options.preset_row);
+    } else if (settings_path.empty() || quietly_missing) {
+        run.settings->apply_default_preset(*run.catalogue);
+    } else {
+        loaded = run.settings->load_settings_file(settings_path, options.full_verbose);
+        if (loaded == SettingsLoad::Unreadable) run.settings->apply_default_preset(*run.catalogue);
+    }
+    run.settings->read_from_state();
+    if (options.full_verbose) std::fprintf(con, "%s\n\n", std::string(76, '=').c_str());
+    tell_settings_fallback(loaded, settings_path, options.quiet, *run.catalogue, con);
+    if (options.verbose) run.settings->print_settings_summary(con);
+
+}
+
+// The loudness passes over the input, the final one into the output.
+int run_loudness_passes(const CommandLineOptions& options, Run& run, ConsoleProgress& progress,
+                        std::FILE* con) {
+    R128Options r128;
+    r128.input_name = options.input_name;
+    r128.output_name = options.output_name;
+    r128.sample_rate = options.sample_rate;
+    r128.sample_rate_given = options.sample_rate_given;
+    r128.target = options.r128_target;
+    r128.true_peak = options.r128_true_peak;
+    r128.precision = options.r128_precision;
+    r128.quiet = options.quiet;
+    run.meter = std::make_unique<LoudnessMeter>(&run.streams.random);
+    const R128Outcome outcome =
+        run_r128_passes(run.streams, *run.engine, *run.meter, run.temp, r128, progress, con);
+    if (outcome.exit_code != 0) return outcome.exit_code;
+    if (!options.quiet) std::fputs("Done.\n", con);
+    return 0;
+}
+
 int run(int argc, char** argv, Run& run, int closed_streams, ProgramOutput output,
         const ThreadFaults* faults) {
     std::FILE* const con = stderr;
@@ -348,24 +394,7 @@ int run(int argc, char** argv, Run& run, int closed_streams, ProgramOutput outpu
     const std::string rule(76, '=');
     if (options.full_verbose) std::fprintf(con, "VERBOSE INFO:\n%s\n", rule.c_str());
 
-    // Without -s a missing default settings file is the normal case: a quiet
-    // run does not mention it.
-    const bool quietly_missing =
-        options.quiet && options.settings_path == nullptr && !settings_file_exists(settings_path);
-    SettingsLoad loaded = SettingsLoad::Read;
-    if (options.preset_selected()) {
-        run.settings->apply_preset_by_index(*run.catalogue, options.preset_category,
-                                            options.preset_row);
-    } else if (settings_path.empty() || quietly_missing) {
-        run.settings->apply_default_preset(*run.catalogue);
-    } else {
-        loaded = run.settings->load_settings_file(settings_path, options.full_verbose);
-        if (loaded == SettingsLoad::Unreadable) run.settings->apply_default_preset(*run.catalogue);
-    }
-    run.settings->read_from_state();
-    if (options.full_verbose) std::fprintf(con, "%s\n\n", rule.c_str());
-    tell_settings_fallback(loaded, settings_path, options.quiet, *run.catalogue, con);
-    if (options.verbose) run.settings->print_settings_summary(con);
+    load_settings(options, settings_path, run, con);
 
     if (options.export_path != nullptr && !export_settings(options, *run.settings, con)) return 2;
     if (!two_files) return 0;
@@ -379,23 +408,7 @@ int run(int argc, char** argv, Run& run, int closed_streams, ProgramOutput outpu
         return 1;
     }
     start_rds_clock(engine, run.rds_clock, con);
-    if (options.r128) {
-        R128Options r128;
-        r128.input_name = options.input_name;
-        r128.output_name = options.output_name;
-        r128.sample_rate = options.sample_rate;
-        r128.sample_rate_given = options.sample_rate_given;
-        r128.target = options.r128_target;
-        r128.true_peak = options.r128_true_peak;
-        r128.precision = options.r128_precision;
-        r128.quiet = options.quiet;
-        run.meter = std::make_unique<LoudnessMeter>(&run.streams.random);
-        const R128Outcome outcome =
-            run_r128_passes(run.streams, *run.engine, *run.meter, run.temp, r128, progress, con);
-        if (outcome.exit_code != 0) return outcome.exit_code;
-        if (!options.quiet) std::fputs("Done.\n", con);
-        return 0;
-    }
+    if (options.r128) return run_loudness_passes(options, run, progress, con);
 
     PassSettings pass;
     pass.input_name = options.input_name;

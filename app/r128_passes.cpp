@@ -163,6 +163,8 @@ public:
     void after_header(PassSettings& settings) override;
     const char* delay_report_end() override;
     void after_samples() override;
+    // After a pass whose result has nothing above the gate.
+    void after_pass_under_gate();
 
 private:
     AudioStreams& streams_;
@@ -372,6 +374,45 @@ const char* Normaliser::delay_report_end() {
     return report_end_;
 }
 
+// Nothing above the gate (silence, or only the chain's noise floor):
+// raising it pass after pass would only bring that floor up. The result
+// of this pass is written as it is, unless the input held audio and the
+// result peaks at a step or more.
+void Normaliser::after_pass_under_gate() {
+    // A result whose peaks come near the ceiling is held under the gate by
+    // the ceiling, not by a quiet programme.
+    constexpr double kNearCeiling = 4.0;  // dB
+    const double room = o_.true_peak - 1.0 - peak_dbtp(latest_.peak);
+    if (room > kNearCeiling - 1.0 && latest_.peak >= kSilentPeak && input_watch_.heard() &&
+        pass_number_ + 1 < kMaxPasses) {
+        // A programme the drive of the passes can still raise: its
+        // peaks go up to the chain's full scale (by at most the most a
+        // pass raises the drive by) in another processing pass.
+        const double step = std::min(kMaxRaise, room);
+        std::fprintf(console_,
+                     "output is under the -70 LUFS gate, raising the drive by %.1f dB.\n\n",
+                     step);
+        previous_drive_db_ = drive_db_;
+        previous_loudness_ = latest_.loudness;
+        missing_ = 0.0;
+        hand_gain(std::pow(10.0, step / 20.0));
+        drive_db_ += step;
+        settle_engine();
+        return;
+    }
+    if (peak_dbtp(latest_.peak) >= o_.true_peak - kNearCeiling) {
+        std::fprintf(console_,
+                     "output is too soft, but the true-peak ceiling of %.1f dB holds it under "
+                     "the -70 LUFS gate: target level not reached, writing the loudest "
+                     "result...\n\n",
+                     static_cast<double>(o_.true_peak));
+    } else {
+        std::fputs("no audio above the -70 LUFS gate, writing the output at its level...\n\n",
+                   console_);
+    }
+    write_scaled(latest_, 1.0);
+}
+
 void Normaliser::after_samples() {
     if (final_pass_) {
         done_ = true;
@@ -383,43 +424,8 @@ void Normaliser::after_samples() {
     latest_ = PassResult{};
     latest_.peak = feed_.true_peak().peak();
     latest_.file = written_file_;
-    // Nothing above the gate (silence, or only the chain's noise floor):
-    // raising it pass after pass would only bring that floor up. The result
-    // of this pass is written as it is, unless the input held audio and the
-    // result peaks at a step or more.
     if (!meter_.any_block_above_gate()) {
-        // A result whose peaks come near the ceiling is held under the gate
-        // by the ceiling, not by a quiet programme.
-        constexpr double kNearCeiling = 4.0;  // dB
-        const double room = o_.true_peak - 1.0 - peak_dbtp(latest_.peak);
-        if (room > kNearCeiling - 1.0 && latest_.peak >= kSilentPeak && input_watch_.heard() &&
-            pass_number_ + 1 < kMaxPasses) {
-            // A programme the drive of the passes can still raise: its
-            // peaks go up to the chain's full scale (by at most the most a
-            // pass raises the drive by) in another processing pass.
-            const double step = std::min(kMaxRaise, room);
-            std::fprintf(console_,
-                         "output is under the -70 LUFS gate, raising the drive by %.1f dB.\n\n",
-                         step);
-            previous_drive_db_ = drive_db_;
-            previous_loudness_ = latest_.loudness;
-            missing_ = 0.0;
-            hand_gain(std::pow(10.0, step / 20.0));
-            drive_db_ += step;
-            settle_engine();
-            return;
-        }
-        if (peak_dbtp(latest_.peak) >= o_.true_peak - kNearCeiling) {
-            std::fprintf(console_,
-                         "output is too soft, but the true-peak ceiling of %.1f dB holds it under "
-                         "the -70 LUFS gate: target level not reached, writing the loudest "
-                         "result...\n\n",
-                         static_cast<double>(o_.true_peak));
-        } else {
-            std::fputs("no audio above the -70 LUFS gate, writing the output at its level...\n\n",
-                       console_);
-        }
-        write_scaled(latest_, 1.0);
+        after_pass_under_gate();
         return;
     }
     latest_.loudness = measured_loudness();
