@@ -334,7 +334,6 @@ void load_settings(const CommandLineOptions& options, const std::string& setting
     if (options.full_verbose) std::fprintf(con, "%s\n\n", std::string(76, '=').c_str());
     tell_settings_fallback(loaded, settings_path, options.quiet, *run.catalogue, con);
     if (options.verbose) run.settings->print_settings_summary(con);
-
 }
 
 // The loudness passes over the input, the final one into the output.

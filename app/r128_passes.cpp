@@ -390,8 +390,7 @@ void Normaliser::after_pass_under_gate() {
         // pass raises the drive by) in another processing pass.
         const double step = std::min(kMaxRaise, room);
         std::fprintf(console_,
-                     "output is under the -70 LUFS gate, raising the drive by %.1f dB.\n\n",
-                     step);
+                     "output is under the -70 LUFS gate, raising the drive by %.1f dB.\n\n", step);
         previous_drive_db_ = drive_db_;
         previous_loudness_ = latest_.loudness;
         missing_ = 0.0;
@@ -597,7 +596,8 @@ int output_error(const std::string& name) {
         return free ? 0 : EWOULDBLOCK;
     }
     const int reason = errno;
-    if (reason != ENOENT || ::lstat(name.c_str(), &st) == 0) return reason;  // a link that leads nowhere
+    if (reason != ENOENT || ::lstat(name.c_str(), &st) == 0)
+        return reason;  // a link that leads nowhere
     const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) return errno;
     ::unlink(name.c_str());

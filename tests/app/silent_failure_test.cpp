@@ -409,9 +409,8 @@ TEST_P(AllocationFailureSweep, EndsTheRunWithAMessage) {
             // the whole earlier run's, left as it was before any was written.
             ++processing;
             const std::string out = dir.file("out.wav");
-            const bool incomplete =
-                err.find("Error: processing stopped, " + out + " is incomplete: ") !=
-                std::string::npos;
+            const bool incomplete = err.find("Error: processing stopped, " + out +
+                                             " is incomplete: ") != std::string::npos;
             const bool untouched = err.find("Error: processing stopped: ") != std::string::npos &&
                                    err.find(out + " is left as it was.\n") != std::string::npos;
             EXPECT_TRUE(incomplete != untouched) << err;
