@@ -71,10 +71,12 @@ void set_default_crossovers(ParameterSet& set, bool use_table, bool zadozer_edov
         if (i < n) q = f[i];
         FloatParameter* frequency = float_at(set, ids.frequency, i);
         FloatParameter* block_size = float_at(set, ids.block_size, i);
-        FloatParameter* limiter = i < n ? float_at(set, ids.limiter, i) : nullptr;
+        FloatParameter* limiter = float_at(set, ids.limiter, i);
         if (frequency) frequency->set_default(q);
         if (block_size) block_size->set_default(std::min(40.0f, 1000.0f / (q / ratio) + 2.0f));
-        if (limiter) limiter->set_default(std::clamp(f[i] / 16000.0f, 0.002f, 0.04f));
+        // A slot above the last band keeps its limiter default; with the
+        // table its value still goes back to that default below.
+        if (limiter && i < n) limiter->set_default(std::clamp(f[i] / 16000.0f, 0.002f, 0.04f));
         q = i < n - 1 ? q * ratio : q + step;
         if (use_table) {
             if (frequency && !keep_frequencies) frequency->reset_value(kResetDefault);

@@ -45,7 +45,11 @@ TEST(DefaultCrossovers, BlockSizesAndLimitersFollowTheFrequencies) {
     ListWorld w;
     w.integer(kMb3Bands).set_value(3);
     const float untouched = w.real(kMb3Limiter + 3).default_value();
+    // A value the user gave a slot above the last band goes back to that
+    // slot's default, which the table leaves as it was.
+    w.real(kMb3Limiter + 5).set_value(0.0333f);
     set_default_crossovers(w.set(), true, false, false, false);
+    EXPECT_EQ(w.real(kMb3Limiter + 5).get_value(), w.real(kMb3Limiter + 5).default_value());
     EXPECT_FLOAT_EQ(w.real(kMb3Limiter + 0).get_value(), 0.0025f);
     EXPECT_FLOAT_EQ(w.real(kMb3Limiter + 1).get_value(), 0.04f);   // 860 / 16000, at most 0.04
     EXPECT_FLOAT_EQ(w.real(kMb3Limiter + 2).get_value(), 0.04f);
