@@ -55,7 +55,7 @@ struct ChainBlockStart {
 struct MultiplexFlags {
     CompositeClip composite_clip_on = CompositeClip::off;
     uint8_t stereo_encoder = 0;
-    uint8_t rds_generation = 0;  // RDS on, not polar stereo, at a rate that carries it
+    uint8_t rds_generation = 0;  // the RDS encoder on, at a rate that carries it
     uint8_t overdrive_on = 0;
 };
 

@@ -42,7 +42,7 @@ struct MultiplexSettings {
     float pilot_volume = 0.0f;          // percent (`FmPilVol`)
     float rds_volume = 0.0f;            // percent (`FmRdsVol`)
     uint8_t stereo_switch = 0;          // `FmEncSte`
-    uint8_t rds_switch = 0;             // RDS on, not with polar stereo, at a rate that carries it
+    uint8_t rds_switch = 0;             // the RDS encoder on, at a rate that carries it
     uint8_t ssb_on = 0;                 // composite single sideband: `COMPOSSB` with a nonzero type
     int32_t ssb_type = 3;               // `COMPSSBT`
     uint8_t multipath_clip_on = 0;      // `COMPMpOn` (carried for the clipper)

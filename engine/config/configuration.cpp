@@ -605,8 +605,12 @@ void derive_further_switches(EngineConfig& config, const EngineSettings& setting
     config.fm_or_am_path = b(fm_or_am);
     config.fm_chain = b(fm_on && fm_or_am);
     config.fm_chain_4x = b(config.fm_chain != 0 && config.internal_factor == 4);
-    config.rds_generation = b(config.rds_on != 0 && config.polar_stereo == 0 &&
-                              (config.tap_rate >= 120000.0f || settings.FmAlways != 0));
+    // RDS reaches the multiplex whenever the RDS encoder's own switch is on
+    // (polar stereo turns it off only together with the stereo encoder; with
+    // the stereo encoder off the data runs on the polar carrier) and the
+    // rate carries it.
+    config.rds_generation =
+        b(config.rds_on != 0 && (config.tap_rate >= 120000.0f || settings.FmAlways != 0));
     config.overdrive_on =
         b(config.fm_chain_4x != 0 && (config.stereo_encoder != 0 || config.rds_on != 0) &&
           settings.FmOverdr > 1.01f);

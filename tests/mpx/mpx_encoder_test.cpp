@@ -120,6 +120,38 @@ TEST_F(MpxEncoderTest, EachRateCarriesThePilotSubcarrierAndRdsItCanHold) {
     }
 }
 
+// With the polar stereo switch on and the stereo encoder off, the RDS data
+// goes out on the polar carrier, three times the 31,250 Hz base (93.75 kHz),
+// with neither pilot nor the 57 kHz carrier.
+TEST_F(MpxEncoderTest, PolarStereoWithoutTheStereoEncoderCarriesRdsOnThePolarCarrier) {
+    Stream s(14, 4096, 192000.0f);
+    auto enc = make();
+    auto rds = make_rds(192000.0f);
+    rds->set_polar_stereo(1);
+    rds->set_sample_rate(192000.0f);  // the carrier tables follow the base
+    MultiplexSettings m;
+    m.pilot_volume = 9.0f;
+    m.rds_volume = 3.0f;
+    m.stereo_switch = 0;
+    m.rds_switch = 1;
+    enc->set_settings(m);
+    const std::vector<float> none(16384, 0.0f);
+    for (int b = 0; b < 3; ++b) enc->build_block(&s.format, rds.get(), 0, none.data());
+    const int n = 16384;
+    const float* a = enc->additive_composite();
+    // power in a band of width 2 x 2,000 Hz around f, summed over 250 Hz steps
+    auto band = [&](double f) {
+        double p = 0.0;
+        for (double g = f - 2000.0; g <= f + 2000.0; g += 250.0)
+            p += std::pow(amplitude_at(a, n, g, 192000.0), 2.0);
+        return std::sqrt(p);
+    };
+    EXPECT_GT(band(93750.0 - 250.0), 100.0);  // the band limiter keeps the data below 2,430 Hz
+    EXPECT_LT(band(57000.0), 1.0);
+    EXPECT_LT(amplitude_at(a, n, 19000.0, 192000.0), 1.0);
+    EXPECT_LT(amplitude_at(a, n, 31250.0, 192000.0), 1.0);
+}
+
 // The additive input (the side channels) goes into the composite as it is.
 TEST_F(MpxEncoderTest, TheAdditiveInputIsAddedSampleForSample) {
     Stream s(12, 1024, 192000.0f);

@@ -717,6 +717,43 @@ TEST(ConfigurationTargets, RdsEncoderGetsTheReducedTapRate) {
     EXPECT_EQ(f.config.rds_generation, 1);
 }
 
+// The RDS data reaches the multiplex exactly when the RDS encoder's own
+// switch is on and the rate carries it: polar stereo takes RDS away only
+// together with the stereo encoder, and with the stereo encoder off the
+// data runs on the polar carrier.
+TEST(ConfigurationTargets, RdsReachesTheMultiplexWhenTheEncodersSwitchIsOn) {
+    struct Case {
+        const char* name;
+        uint8_t rds, stereo, polar;
+        bool always;  // FmAlways; without it the tap rate stays at 48 kHz
+        int32_t option_word;
+        uint8_t rds_generation;
+    };
+    const Case cases[] = {
+        {"RDS with stereo", 1, 1, 0, true, 1, 1},
+        {"RDS, stereo encoder off", 1, 0, 0, true, 1, 1},
+        {"polar stereo encoder: no RDS", 1, 1, 1, true, 0, 0},
+        {"polar switch, stereo encoder off: RDS on the polar carrier", 1, 0, 1, true, 1, 1},
+        {"RDS switch off", 0, 0, 1, true, 0, 0},
+        {"polar switch, stereo encoder off, below 120 kHz", 1, 0, 1, false, 1, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        ConfigFixture f;
+        RecordingRds rds;
+        f.targets.rds = &rds;
+        f.chain.fm_encoder.FmEnab = 1;
+        f.settings.FmAlways = k.always ? 1 : 0;
+        f.chain.fm_encoder.FmEncRds = k.rds;
+        f.chain.fm_encoder.FmEncSte = k.stereo;
+        f.chain.fm_encoder.FmEncStP = k.polar;
+        f.update(48000.0f);
+        EXPECT_EQ(rds.option, k.option_word);
+        EXPECT_EQ(rds.polar, k.polar);
+        EXPECT_EQ(f.config.rds_generation, k.rds_generation);
+    }
+}
+
 class ConfigurationTapSet : public WithFftSpecs {};
 
 TEST_F(ConfigurationTapSet, RecordersRunAtTheirStreamsRate) {
