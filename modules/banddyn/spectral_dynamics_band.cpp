@@ -144,6 +144,13 @@ void SpectralDynamicsBand::set_fft_order(int32_t order) {
 
 void SpectralDynamicsBand::process(const DynamicsCall& call) {
     if (call.block.format == nullptr || call.signal == nullptr) return;
+    // The AGC's maximum volume (AG-C) scales the threshold. A target that is
+    // no gain above zero (none at SB2, or 0, a negative value or not a
+    // number from a settings file) would put the threshold at zero or
+    // below, where the static curve's target gain is zero or negative and
+    // the attack divides by it: the programme would be muted or turn into
+    // values that are no numbers. The threshold then stands as the settings
+    // give it.
     state_.threshold_factor = call.target > 0.0f ? call.target : 1.0f;
     uint8_t own = 0;
     // The analysis ahead of this block, when it was made for this block and

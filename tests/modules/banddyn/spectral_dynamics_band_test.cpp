@@ -563,6 +563,74 @@ TEST_F(SpectralBandTest, TheStageCallsTargetIsTheThresholdFactor) {
     EXPECT_FLOAT_EQ(band->kernel_args(0, 0).effective_threshold, 0.5f);
 }
 
+// At AG-C the threshold factor is the AGC's maximum volume, a linear gain.
+// A maximum volume that is no gain above zero (a settings file can give 0,
+// a negative value or none at all) would put the threshold at zero or below:
+// the static curve's target gain is then zero or negative and every attack
+// step divides by it, so the band would mute the programme (zero, or any
+// negative target) or fill it with values that are no numbers (a target just
+// below zero). Such
+// a target leaves the threshold as the settings give it (factor 1, as at
+// SB2): the frames give the bytes of a call with a target of 1.0, finite,
+// and never above the input (unity output gain). Every positive target,
+// however small, is kept as it is.
+TEST_F(SpectralBandTest, AgcTargetsThatAreNoGainLeaveTheThresholdAsSet) {
+    struct Case {
+        const char* name;
+        float target;
+        float factor;  // the threshold factor the frames use
+    };
+    const Case cases[] = {
+        {"zero", 0.0f, 1.0f},
+        {"negative", -35000.0f, 1.0f},
+        {"below zero by a hair", -1e-30f, 1.0f},
+        {"not a number", std::nanf(""), 1.0f},
+        {"minus infinity", -INFINITY, 1.0f},
+        {"small but positive", 0.25f, 0.25f},
+        {"one", 1.0f, 1.0f},
+    };
+    params_.threshold = 2000.0f;
+    params_.ratio = 4.0f;
+    params_.attack_ms = 1.0f;
+    auto run = [&](float target, std::vector<float>& out, float& threshold) {
+        auto band = make_band();
+        DynamicsCall call;
+        call.block.context = &context_;
+        call.block.format = &format_;
+        call.block.channels = 2;
+        call.signal = planar_.get();
+        uint8_t toggle = 0;
+        call.toggle = &toggle;
+        call.target = target;
+        out.clear();
+        for (int k = 0; k < 3; ++k) {
+            for (int c = 0; c < 2; ++c) burst(c, 700.0 + 300.0 * c, 9000.0, 9000.0, 0, 0, k * 2048);
+            pool_->reset();
+            band->process(call);
+            for (int c = 0; c < 2; ++c) out.insert(out.end(), ch(c), ch(c) + format_.size);
+        }
+        threshold = band->kernel_args(0, 0).effective_threshold;
+    };
+    std::vector<float> unity;
+    float unity_threshold = 0.0f;
+    run(1.0f, unity, unity_threshold);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<float> out;
+        float threshold = 0.0f;
+        run(c.target, out, threshold);
+        EXPECT_FLOAT_EQ(threshold, 2000.0f * c.factor);
+        float peak = 0.0f;
+        for (const float v : out) {
+            ASSERT_TRUE(std::isfinite(v));
+            peak = std::max(peak, std::fabs(v));
+        }
+        EXPECT_LE(peak, 9000.0f * 1.0001f);
+        EXPECT_GT(peak, 0.0f);
+        if (c.factor == 1.0f) EXPECT_EQ(out, unity);
+    }
+}
+
 TEST_F(SpectralBandTest, CorruptedGainStatesRestartAtUnity) {
     settings_.fast_attack_enabled = 1;
     auto band = make_band();
