@@ -683,8 +683,10 @@ private:
     // the settings show of it (`format`: the stream's geometry, if known).
     void configure_band_containers(const StreamFormat* format);
     // The standalone dynamics bands (the post-AGC compressor's two forms and
-    // the singleband compressor SB2's): copies of their records, and the
-    // tables they build for the stream's geometry (`format`, if known).
+    // the singleband compressor SB2's): their records (the spectral bands
+    // keep a reference into the chain's settings and read it at every
+    // frame, the gain-computer forms a copy), and the tables they build for
+    // the stream's geometry (`format`, if known).
     void configure_dynamics_bands(const StreamFormat* format);
     // The spectral low- and highpass filters the stages band-limit with:
     // the stream's rate and order, the ones all chains share and chain c's.

@@ -96,9 +96,12 @@ BandContainer::BandContainer(const BandContainerSettings* container_settings, in
         const BandContainerSettings& s = *container_settings;
         for (int32_t b = 0; b < kContainerBands; ++b) {
             const auto i = static_cast<std::size_t>(b);
-            if (s.has_spectral_bands())
-                spectral_[i] =
-                    std::make_unique<SpectralDynamicsBand>(&s.spectral_bands[i], &s.band_params[i]);
+            if (s.has_spectral_bands()) {
+                spectral_records_[i] = spectral_settings(b);
+                spectral_params_[i] = band_params(b);
+                spectral_[i] = std::make_unique<SpectralDynamicsBand>(&spectral_records_[i],
+                                                                      &spectral_params_[i]);
+            }
             if (s.has_gain_bands())
                 gain_[i] = std::make_unique<GainComputerBand>(&s.gain_bands[i], &s.band_params[i]);
         }
@@ -478,7 +481,11 @@ void BandContainer::prepare_band_records(const StreamFormat* format) {
     for (int32_t b = 0; b < kContainerBands; ++b) {
         const auto i = static_cast<std::size_t>(b);
         const BandDynamicsParams p = band_params(b);
-        if (spectral_[i] != nullptr) spectral_[i]->prepare(spectral_settings(b), p, format);
+        if (spectral_[i] != nullptr) {
+            spectral_records_[i] = spectral_settings(b);
+            spectral_params_[i] = p;
+            spectral_[i]->prepare(spectral_records_[i], spectral_params_[i], format);
+        }
         if (gain_[i] != nullptr) gain_[i]->prepare(settings_.gain_bands[i], p, format);
     }
 }

@@ -333,6 +333,11 @@ private:
     // release gate
     std::array<float, kBandBlockChannels> gate_envelope_{};
 
+    // The spectral bands' records, derived by the set-up step from the
+    // container's copy; each band reads its pair at every frame, so they
+    // are declared ahead of the bands and outlive them.
+    std::array<SpectralDynamicsSettings, kContainerBands> spectral_records_{};
+    std::array<BandDynamicsParams, kContainerBands> spectral_params_{};
     std::array<std::unique_ptr<SpectralDynamicsBand>, kContainerBands> spectral_{};
     std::array<std::unique_ptr<GainComputerBand>, kContainerBands> gain_{};
     // spectral bands whose frame is prepared this block

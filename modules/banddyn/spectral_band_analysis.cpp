@@ -222,8 +222,9 @@ void SpectralDynamicsBand::detect_levels(int32_t c, const float* a) {
 // detector and the two-pass envelope run forward and wait for the frame).
 void SpectralDynamicsBand::analyze_channel_ahead(SpectralAnalysisLane& l, int32_t c,
                                                  const float* block, const float* w2,
-                                                 const float* w3, const RealFft* fft) {
-    const BandDynamicsParams& pr = params_;
+                                                 const float* w3, const RealFft* fft,
+                                                 const SpectralDynamicsSettings& st,
+                                                 const BandDynamicsParams& pr) {
     const int32_t N = l.size;
     const int32_t V = l.overlap;
     const std::size_t run = static_cast<std::size_t>(c) * kSdbRun;
@@ -254,7 +255,7 @@ void SpectralDynamicsBand::analyze_channel_ahead(SpectralAnalysisLane& l, int32_
     const int32_t G = N / 8;
     const int32_t J0 = l.first_group;
     const std::size_t groups = static_cast<std::size_t>(c) * kSdbGroups;
-    PeakEnvelope env(settings_, l.rate, false);
+    PeakEnvelope env(st, l.rate, false);
     for (int32_t j = G - 1; j >= J0; --j)
         env.group(a, j, l.group_sum.data() + groups, l.group_abs_sum.data() + groups,
                   l.group_peak.data() + groups, smooth);

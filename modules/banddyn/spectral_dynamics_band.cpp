@@ -26,9 +26,11 @@ namespace {
 
 SpectralDynamicsBand::SpectralDynamicsBand(const SpectralDynamicsSettings* band_settings,
                                            const BandDynamicsParams* band_params)
-    : has_settings_(band_settings != nullptr) {
+    : settings_ref_(band_settings),
+      params_ref_(band_params != nullptr ? band_params : &default_params_),
+      has_settings_(band_settings != nullptr) {
     if (band_settings != nullptr) settings_ = *band_settings;
-    if (band_params != nullptr) params_ = *band_params;
+    params_ = *params_ref_;
     state_.cached_rate = -1.0f;
     state_.cached_size = -1;
     state_.fade_cache = {-1, -1, -1};
@@ -45,6 +47,8 @@ SpectralDynamicsBand::~SpectralDynamicsBand() = default;
 void SpectralDynamicsBand::prepare(const SpectralDynamicsSettings& band_settings,
                                    const BandDynamicsParams& band_params,
                                    const StreamFormat* format) {
+    settings_ref_ = &band_settings;
+    params_ref_ = &band_params;
     settings_ = band_settings;
     params_ = band_params;
     has_settings_ = true;
@@ -140,6 +144,13 @@ void SpectralDynamicsBand::set_fft_order(int32_t order) {
 
 void SpectralDynamicsBand::process(const DynamicsCall& call) {
     if (call.block.format == nullptr || call.signal == nullptr) return;
+    // The AGC's maximum volume (AG-C) scales the threshold. A target that is
+    // no gain above zero (none at SB2, or 0, a negative value or not a
+    // number from a settings file) would put the threshold at zero or
+    // below, where the static curve's target gain is zero or negative and
+    // the attack divides by it: the programme would be muted or turn into
+    // values that are no numbers. The threshold then stands as the settings
+    // give it.
     state_.threshold_factor = call.target > 0.0f ? call.target : 1.0f;
     uint8_t own = 0;
     // The analysis ahead of this block, when it was made for this block and
@@ -154,6 +165,23 @@ void SpectralDynamicsBand::process(const DynamicsCall& call) {
     process_frame(call.block.context, f, call.signal, call.block.channels,
                   call.toggle != nullptr ? call.toggle : &own);
     taken_ = nullptr;
+}
+
+AheadAnalysisKeys ahead_analysis_keys(const SpectralDynamicsSettings& s,
+                                      const BandDynamicsParams& p) {
+    AheadAnalysisKeys k;
+    k.drive = p.drive;
+    k.density = p.density;
+    k.detection_type = p.detection_type;
+    k.bs1770_head = p.bs1770_head;
+    k.bs1770_bass = p.bs1770_bass;
+    k.peq_on = p.peq_on;
+    k.peq_version = p.peq_on != 0 ? p.peq.change_counter : 0;
+    k.alternative_path = s.alternative_path;
+    k.peak_smoothing_ms = s.peak_smoothing_ms;
+    k.peak_bass_detection = s.peak_bass_detection;
+    k.smoothing_bass_power = s.smoothing_bass_power;
+    return k;
 }
 
 namespace {
@@ -197,6 +225,14 @@ bool SpectralDynamicsBand::prepare_frame(const ModuleContextPair* context,
     if (!has_settings_ || block == nullptr || format.pool == nullptr ||
         format.windows == nullptr)
         return false;
+    // The frame's copies of the records as they are now: a setting changed
+    // since the frame before takes effect here.
+    settings_ = *settings_ref_;
+    params_ = *params_ref_;
+    // An analysis made ahead with other settings than these is not taken:
+    // the frame analyses its block itself.
+    if (taken_ != nullptr && !(taken_->keys == ahead_analysis_keys(settings_, params_)))
+        taken_ = nullptr;
     const int32_t order = format.order;
     if (order < 4 || order > kSdbMaxOrder || format.size != (1 << order)) return false;
     if (format.overlap < 0 || format.overlap > std::min(format.size, 2304)) return false;
@@ -393,9 +429,13 @@ void SpectralDynamicsBand::analyze_ahead(const DynamicsCall& call) {
     if (order < 4 || order > kSdbMaxOrder || format.size != (1 << order)) return;
     if (format.overlap < 0 || 2 * format.overlap > format.size) return;
     if (!(format.rate > 0.0f) || format.windows->max_size() < format.size) return;
-    const int32_t d = params_.detection_type;
-    l->envelope_ahead = settings_.alternative_path == 0 && d != 1 && d != 4;
-    const BandDynamicsParams& p = params_;
+    // The records themselves, not the frame's copies, which the frame of
+    // the block before may be taking on another chain at this moment.
+    const SpectralDynamicsSettings& st = *settings_ref_;
+    const BandDynamicsParams& p = *params_ref_;
+    const int32_t d = p.detection_type;
+    l->envelope_ahead = st.alternative_path == 0 && d != 1 && d != 4;
+    l->keys = ahead_analysis_keys(st, p);
     // The call's table: the band's own may be the block's being processed
     // on another thread.
     const FftSpecs* block_table = block_transforms(call.block, transforms);
@@ -411,7 +451,7 @@ void SpectralDynamicsBand::analyze_ahead(const DynamicsCall& call) {
     l->first_group = (format.overlap + 7) / 8;
     const WindowSet& ws = *format.windows;
     for (int32_t c = 0; c < l->channels; ++c)
-        analyze_channel_ahead(*l, c, call.signal, ws.synthesis_ratio, ws.inv_window, fft);
+        analyze_channel_ahead(*l, c, call.signal, ws.synthesis_ratio, ws.inv_window, fft, st, p);
     l->ready = true;
 }
 

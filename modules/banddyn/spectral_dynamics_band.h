@@ -266,6 +266,25 @@ void spread_and_apply_gain(SpectralDynamicsState& state, const SpectralDynamicsS
                            const BandDynamicsParams& params, int32_t frame_length, int32_t channel,
                            float out_gain, int32_t look_ahead);
 
+// The settings a level analysis made ahead depends on: a frame takes the
+// analysis only when its own copies of the records give the same.
+struct AheadAnalysisKeys {
+    float drive = 0.0f;
+    float density = 0.0f;
+    int32_t detection_type = 0;
+    uint8_t bs1770_head = 0;
+    uint8_t bs1770_bass = 0;
+    uint8_t peq_on = 0;
+    int32_t peq_version = 0;  // the curve's change counter while the curve weighs
+    uint8_t alternative_path = 0;
+    float peak_smoothing_ms = 0.0f;
+    float peak_bass_detection = 0.0f;
+    int32_t smoothing_bass_power = 0;
+    bool operator==(const AheadAnalysisKeys&) const = default;
+};
+AheadAnalysisKeys ahead_analysis_keys(const SpectralDynamicsSettings& settings,
+                                      const BandDynamicsParams& params);
+
 // One chain's level analysis of its block, made before the block before has
 // left the band: the weighted, scaled analysis input, the tail the next
 // frame cross-fades with and, for the one-pass peak envelope, the level rows
@@ -305,6 +324,7 @@ struct SpectralAnalysisLane {
     int32_t first_group = 0;  // the first group past the cross-fade
     bool weighted = false;    // the input went through the detector weighting
     bool envelope_ahead = false;  // the one-pass peak envelope past the cross-fade is made
+    AheadAnalysisKeys keys;       // the settings the analysis was made with
     bool ready = false;
 };
 
@@ -313,9 +333,12 @@ public:
     static constexpr int32_t kChannels = kSdbChannels;
     using ChannelFloats = SpectralDynamicsState::ChannelFloats;
 
-    // Takes a copy of the settings record (none: the band processes
-    // nothing until a set-up step hands it one); `band_params` is the record
-    // of compressor parameters it is paired with (defaults when null).
+    // Keeps a reference to its settings record (none: the band processes
+    // nothing until a set-up step hands it one) and to `band_params`, the
+    // record of compressor parameters it is paired with (defaults when
+    // null). The band never owns or writes them: their owner keeps them for
+    // the band's life and rewrites them only while no frame is in the band;
+    // every frame reads them afresh.
     explicit SpectralDynamicsBand(const SpectralDynamicsSettings* band_settings,
                                   const BandDynamicsParams* band_params = nullptr);
     ~SpectralDynamicsBand() override;
@@ -324,15 +347,25 @@ public:
     // Clears the gain histograms and their cached medians.
     void clear_channel_states();
     // The set-up step (outside the processing threads, no frame in the
-    // band): copies of the band's settings and of the compressor parameters
-    // it is paired with and, with the stream's `format`, the detector's bin
-    // weighting for its frame size and rate, so that the frames find it
-    // built. Frames run with the copies the latest set-up took; a record
-    // rewritten afterwards changes nothing until the next set-up.
+    // band): the records the band reads from now on (kept by reference, so
+    // they must outlive the band or the next set-up) and, with the stream's
+    // `format`, the detector's bin weighting for its frame size and rate, so
+    // that the frames find it built. Each frame takes the records as they
+    // are when it starts: a field rewritten between frames reaches the next
+    // frame.
     void prepare(const SpectralDynamicsSettings& band_settings,
                  const BandDynamicsParams& band_params, const StreamFormat* format = nullptr);
-    const SpectralDynamicsSettings& settings() const { return settings_; }
-    const BandDynamicsParams& parameters() const { return params_; }
+    // A record that dies with the call cannot be kept.
+    void prepare(const SpectralDynamicsSettings&&, const BandDynamicsParams&,
+                 const StreamFormat* = nullptr) = delete;
+    void prepare(const SpectralDynamicsSettings&, const BandDynamicsParams&&,
+                 const StreamFormat* = nullptr) = delete;
+    // The records the band reads (its settings: the defaults while it has
+    // none).
+    const SpectralDynamicsSettings& settings() const {
+        return settings_ref_ != nullptr ? *settings_ref_ : settings_;
+    }
+    const BandDynamicsParams& parameters() const { return *params_ref_; }
     // The set-up step of chains that analyse their blocks ahead: a lane for
     // each of `lanes` chains (0 .. kSdbMaxLanes; 0: every frame analyses its
     // block itself).
@@ -431,7 +464,13 @@ public:
 
 private:
     SpectralDynamicsState state_;
-    // The set-up step's copies of the band's records.
+    // The records the band reads (owned by others), the compressor
+    // parameters it pairs with when it is given none, and the open frame's
+    // copies of both, taken as the frame starts so that every step and
+    // channel of the frame works with the same values.
+    const SpectralDynamicsSettings* settings_ref_ = nullptr;
+    const BandDynamicsParams* params_ref_ = nullptr;
+    BandDynamicsParams default_params_{};
     SpectralDynamicsSettings settings_{};
     BandDynamicsParams params_{};
     bool has_settings_ = false;
@@ -455,7 +494,8 @@ private:
     SpectralAnalysisLane* lane(int32_t index) const;
     void analyze_channel_ahead(SpectralAnalysisLane& lane, int32_t channel,
                                const float* block, const float* w2, const float* w3,
-                               const RealFft* fft);
+                               const RealFft* fft, const SpectralDynamicsSettings& settings,
+                               const BandDynamicsParams& params);
     void finish_channel_analysis(int32_t channel);
     void detect_levels(int32_t channel, const float* input);
     void build_ratio_tables(const KernelArgs& a);

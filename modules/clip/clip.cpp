@@ -726,6 +726,13 @@ void Clip::limit_side(ScratchPool& pool) {
             const float M = L + R, S = L - R;
             const float x = std::min(2.0f, w * std::fabs(M)) * H * 0.99009901f;
             const float y = x < 0.35f ? 0.70710677f * x + 0.34412062f : std::sqrt(x);
+            // The bound closes at y = 2 / 1.277 (x = 2.4529), which a side
+            // gain above 1.2387 reaches on a loud mid: there it would be zero
+            // or below, and a negative bound turns the correction factor
+            // negative (the side comes back inverted) and, on a sample with
+            // no side at all, divides by zero (0 x -inf: not a number in
+            // the output). Held at a millionth, the bound keeps its value
+            // wherever it is open and removes the side where it is shut.
             const float limit = std::max(1e-6f, 0.85f * (2.0f - 1.277f * y));
             const float s = std::fabs(w * H * 0.98039216f * S);
             ratio = std::max(ratio, s / limit);

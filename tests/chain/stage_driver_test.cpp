@@ -158,6 +158,10 @@ protected:
     }
 
     ChainSettings settings;
+    // Records as a set-up found them, for the spectral compressors (which
+    // read their records at every frame) in tests that rewrite the shared
+    // ones after the set-up; kept as long as the chain.
+    ChainSettings kept;
     ChainConfig config;
     const ChainConfig* switches = &config;  // the block's switch record
     StreamFormat format;
@@ -578,9 +582,12 @@ TEST_F(StageDriverTest, ReferenceCopyIsTheAgInputTimesTheLevelBudget) {
         ChainProbe(*chain).slots().mb2->prepare(format, settings.multiband);
         ChainProbe(*chain).slots().mb3->prepare(settings.multiband3);
         ChainProbe(*chain).slots().hiyf1->prepare(settings.multiband5);
-        ChainProbe(*chain).slots().ag_c->prepare(settings.post_agc, settings.post_agc_params);
+        // The spectral compressors read their records at every frame: they
+        // get records that stay as the set-up found them.
+        kept = settings;
+        ChainProbe(*chain).slots().ag_c->prepare(kept.post_agc, kept.post_agc_params);
         ChainProbe(*chain).slots().ag_c2->prepare(settings.post_agc_gain, settings.post_agc_params);
-        ChainProbe(*chain).slots().sb2->prepare(settings.singleband2, settings.singleband2_params);
+        ChainProbe(*chain).slots().sb2->prepare(kept.singleband2, kept.singleband2_params);
         // The shared record rewritten after the set-up changes nothing.
         settings.multiband3.drive *= 4.0f;
         settings.multiband5.output_level *= 4.0f;
@@ -1382,10 +1389,13 @@ TEST_F(StageDriverTest, DifferenceBracketsLetTheListenerHearTheDifference) {
         // The stages bracket by the switches (and finish by the drives and
         // levels) their modules' set-up took, not by the shared record
         // rewritten afterwards.
+        // (The spectral compressors, which read their records at every
+        // frame, get records that stay as the set-up found them.)
+        kept = settings;
         ChainProbe(*chain).slots().stereo_delay->prepare(format, settings.stereo_delay);
-        ChainProbe(*chain).slots().ag_c->prepare(settings.post_agc, settings.post_agc_params);
+        ChainProbe(*chain).slots().ag_c->prepare(kept.post_agc, kept.post_agc_params);
         ChainProbe(*chain).slots().ag_c2->prepare(settings.post_agc_gain, settings.post_agc_params);
-        ChainProbe(*chain).slots().sb2->prepare(settings.singleband2, settings.singleband2_params);
+        ChainProbe(*chain).slots().sb2->prepare(kept.singleband2, kept.singleband2_params);
         ChainProbe(*chain).slots().icn2->prepare(settings.singleband2_gain,
                                                  settings.singleband2_params);
         ChainProbe(*chain).slots().nd->prepare(settings.zadozer2);
@@ -1439,9 +1449,12 @@ TEST_F(StageDriverTest, DynamicsStagesBracketByTheRecordsTheirSetUpTook) {
         }
         settings.zadozer2.difference = 1;
         auto& sl = ChainProbe(*chain).slots();
-        sl.ag_c->prepare(settings.post_agc, settings.post_agc_params);
+        // (The spectral compressors, which read their records at every
+        // frame, get records that stay as the set-up found them.)
+        kept = settings;
+        sl.ag_c->prepare(kept.post_agc, kept.post_agc_params);
         sl.ag_c2->prepare(settings.post_agc_gain, settings.post_agc_params);
-        sl.sb2->prepare(settings.singleband2, settings.singleband2_params);
+        sl.sb2->prepare(kept.singleband2, kept.singleband2_params);
         sl.icn2->prepare(settings.singleband2_gain, settings.singleband2_params);
         sl.nd->prepare(settings.zadozer2);
         settings.post_agc_params = BandDynamicsParams{};
@@ -1466,6 +1479,54 @@ TEST_F(StageDriverTest, DynamicsStagesBracketByTheRecordsTheirSetUpTook) {
         if (c.finish_gain >= 0.0f) {
             EXPECT_FLOAT_EQ(finishes[0].gain, c.finish_gain);
         }
+        expect_pool_balanced();
+    }
+}
+
+TEST_F(StageDriverTest, SpectralCompressorsBracketByTheirRecordsAsTheFrameFindsThem) {
+    // The post-AGC compressor and SB2 read their records at every frame: a
+    // "Difference" switch, drive and output level rewritten in the chain's
+    // settings after the set-up bracket the next block, and AG-C finishes
+    // it with the new drive x output level (SB2 finishes with the band's
+    // output gain, which its frame computes).
+    struct Case {
+        const char* name;
+        uint8_t ChainConfig::*stage;
+        BandDynamicsParams ChainSettings::*params;
+        bool finish_by_record;
+    };
+    const Case cases[] = {
+        {"post AGC compressor", &ChainConfig::post_agc_spectral_on, &ChainSettings::post_agc_params,
+         true},
+        {"singleband compressor SB2", &ChainConfig::sb2_spectral_on,
+         &ChainSettings::singleband2_params, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        config = ChainConfig{};
+        config.true_bass_place = config.absolute_highs_place = 3;
+        config.*c.stage = 1;
+        for (BandDynamicsParams* p : {&settings.post_agc_params, &settings.singleband2_params})
+            *p = BandDynamicsParams{};
+        auto& sl = ChainProbe(*chain).slots();
+        sl.ag_c->prepare(settings.post_agc, settings.post_agc_params);
+        sl.sb2->prepare(settings.singleband2, settings.singleband2_params);
+        BandDynamicsParams& p = settings.*c.params;
+        p.difference = 1;
+        p.drive = 1.5f;
+        p.output_level = 2.0f;
+        block = input;
+        run_block();
+        std::vector<DifferenceCall> captures, finishes;
+        for (const auto& e : trace.events) {
+            if (e.kind != StageEvent::Kind::Call) continue;
+            if (e.op == StageOp::DifferenceCapture) captures.push_back(e.as<DifferenceCall>());
+            if (e.op == StageOp::DifferenceFinish) finishes.push_back(e.as<DifferenceCall>());
+        }
+        ASSERT_EQ(captures.size(), 1u);
+        ASSERT_EQ(finishes.size(), 1u);
+        EXPECT_EQ(captures[0].hear, 1);
+        if (c.finish_by_record) EXPECT_FLOAT_EQ(finishes[0].gain, 3.0f);
         expect_pool_balanced();
     }
 }

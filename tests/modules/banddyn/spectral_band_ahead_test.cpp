@@ -198,6 +198,74 @@ TEST_F(SpectralBandAhead, AnAnalysisIsTakenOnceAndOnlyForItsOwnBlock) {
     }
 }
 
+// A setting that the analysis ahead depends on, changed between that
+// analysis and the frame, is not overridden by it: the frame analyses its
+// block itself with the new setting and gives the bytes of a band that had
+// the new setting with no analysis ahead. A change the analysis does not
+// depend on (the ratio) still lets the frame take it, with the same bytes.
+TEST_F(SpectralBandAhead, AFrameDoesNotTakeAnAnalysisMadeWithOtherSettings) {
+    struct Case {
+        const char* name;
+        void (*change)(SpectralDynamicsSettings&, BandDynamicsParams&);
+    };
+    const Case cases[] = {
+        {"drive", [](SpectralDynamicsSettings&, BandDynamicsParams& p) { p.drive = 2.0f; }},
+        {"density", [](SpectralDynamicsSettings&, BandDynamicsParams& p) { p.density = 0.7f; }},
+        {"detection type", [](SpectralDynamicsSettings&, BandDynamicsParams& p) {
+             p.detection_type = 1;
+         }},
+        {"bass weighting on", [](SpectralDynamicsSettings&, BandDynamicsParams& p) {
+             p.bs1770_bass = 1;
+         }},
+        {"peak smoothing", [](SpectralDynamicsSettings& s, BandDynamicsParams&) {
+             s.peak_smoothing_ms = 0.3f;
+         }},
+        {"ratio", [](SpectralDynamicsSettings&, BandDynamicsParams& p) { p.ratio = 8.0f; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        params_ = BandDynamicsParams{};
+        params_.threshold = 1500.0f;
+        params_.ratio = 4.0f;
+        settings_ = SpectralDynamicsSettings{};
+        // Both bands read the fixture's records; the reference never
+        // analyses ahead.
+        auto reference = make_band();
+        auto band = make_band();
+        band->use_lanes(1);
+        AlignedArray<float> want = buffer(8 * kRun);
+        AlignedArray<float> got = buffer(8 * kRun);
+        uint8_t tw = 0, tg = 0;
+        // A first block with the old settings on both.
+        fill(got.get(), 0, format_.size);
+        band->process(call_on(got.get(), &tg, -1));
+        fill(want.get(), 0, format_.size);
+        reference->process(call_on(want.get(), &tw, -1));
+        ASSERT_TRUE(same_bytes(want.get(), got.get(), format_.size));
+        // The second block: analysed ahead with the old settings, then the
+        // settings change, then the frame.
+        fill(got.get(), 1, format_.size);
+        fill(want.get(), 1, format_.size);
+        // Beside them a band that keeps the old settings: the change must
+        // matter to this block for the case to say anything.
+        SpectralDynamicsSettings old_settings = settings_;
+        BandDynamicsParams old_params = params_;
+        auto keeps = std::make_unique<SpectralDynamicsBand>(&old_settings, &old_params);
+        AlignedArray<float> kept = buffer(8 * kRun);
+        uint8_t tk = 0;
+        fill(kept.get(), 0, format_.size);
+        keeps->process(call_on(kept.get(), &tk, -1));
+        fill(kept.get(), 1, format_.size);
+        keeps->process(call_on(kept.get(), &tk, -1));
+        band->analyze_ahead(call_on(got.get(), &tg, 0));
+        c.change(settings_, params_);
+        band->process(call_on(got.get(), &tg, 0));
+        reference->process(call_on(want.get(), &tw, -1));
+        EXPECT_FALSE(same_bytes(want.get(), kept.get(), format_.size));
+        EXPECT_TRUE(same_bytes(want.get(), got.get(), format_.size));
+    }
+}
+
 TEST_F(SpectralBandAhead, TheNextBlocksAnalysisRunsBesideTheFrameOfTheBlockBefore) {
     // Two threads as two chains: while one runs block k's frame, the other
     // analyses block k + 1 on its own lane; both start together. The bytes

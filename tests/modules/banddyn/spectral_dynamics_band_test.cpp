@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "modules/banddyn/dynamics_bands.h"
@@ -122,10 +123,11 @@ TEST_F(SpectralBandTest, ThresholdFactorAndMakeupGain) {
     band->release_frame();
 }
 
-TEST_F(SpectralBandTest, ARewrittenRecordChangesNothingUntilTheNextSetUp) {
-    // The frame's output gain (drive x output level x density x makeup) and
-    // the static curve come from the records the latest set-up took: records
-    // rewritten afterwards change neither; the next set-up takes them.
+TEST_F(SpectralBandTest, ARewrittenRecordReachesTheNextFrame) {
+    // The band reads its records at every frame: the frame's output gain
+    // (drive x output level x density x makeup), the static curve and the
+    // frame path follow a record rewritten after the set-up from the next
+    // frame on, with no set-up in between.
     params_.ratio = 4.0f;
     params_.knee = 0.0f;
     params_.drive = 1.5f;
@@ -142,15 +144,81 @@ TEST_F(SpectralBandTest, ARewrittenRecordChangesNothingUntilTheNextSetUp) {
     settings_.alternative_path = 1;
     OPEN_FRAME(*band);
     band->release_frame();
-    EXPECT_EQ(band->output_gain(), gain);
-    EXPECT_EQ(band->state().ratio_curve, curve);
-    EXPECT_EQ(band->settings().alternative_path, 0);
-    band->prepare(settings_, params_);
-    OPEN_FRAME(*band);
-    band->release_frame();
     EXPECT_NEAR(band->output_gain(), 3.0f * 0.8f * band->state().makeup_gain, 1e-6f);
     EXPECT_NE(band->state().ratio_curve, curve);
     EXPECT_EQ(band->settings().alternative_path, 1);
+    EXPECT_EQ(band->parameters().drive, 3.0f);
+}
+
+// A setting changed between two frames acts on the very next frame: past
+// the attack (0.5 ms, some 22 samples), its second half comes out at the
+// level of a band that had the new setting from the start (within 0.1 dB),
+// and away from the level of the same band left as it was: the output
+// level scales the block by itself (-6.02 dB), and a threshold lowered from
+// above a steady tone's peak to 6 dB below it compresses the tone (ratio 4:
+// at least the static curve's 4.5 dB at the peak).
+TEST_F(SpectralBandTest, ASettingChangedBetweenFramesActsOnTheNextFrame) {
+    struct Case {
+        const char* name;
+        void (*change)(BandDynamicsParams&);
+        double low, high;  // the next frame's level over the unchanged band's (dB)
+    };
+    const Case cases[] = {
+        {"output level -6 dB", [](BandDynamicsParams& p) { p.output_level = 0.5f; }, -6.03,
+         -6.01},
+        {"threshold to 6 dB below the peak", [](BandDynamicsParams& p) { p.threshold = 2500.0f; },
+         -40.0, -4.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        params_ = BandDynamicsParams{};
+        params_.ratio = 4.0f;
+        params_.knee = 0.0f;
+        params_.threshold = 10000.0f;  // above the tone: no compression
+        params_.attack_ms = 0.5f;
+        settings_ = SpectralDynamicsSettings{};
+        settings_.spread_gain = 0;
+        SpectralDynamicsSettings fixed_settings = settings_;
+        BandDynamicsParams fixed_params = params_;
+        BandDynamicsParams new_params = params_;
+        c.change(new_params);
+        auto changed = make_band();
+        auto unchanged = std::make_unique<SpectralDynamicsBand>(&fixed_settings, &fixed_params);
+        auto fresh = std::make_unique<SpectralDynamicsBand>(&fixed_settings, &new_params);
+        std::vector<AlignedArray<float>> out;
+        for (int b = 0; b < 3; ++b) out.push_back(buffer(8 * kRun));
+        SpectralDynamicsBand* bands[3] = {changed.get(), unchanged.get(), fresh.get()};
+        uint8_t toggles[3] = {0, 0, 0};
+        for (int k = 0; k < 2; ++k) {
+            if (k == 1) c.change(params_);
+            for (int b = 0; b < 3; ++b) {
+                float* x = out[static_cast<std::size_t>(b)].get();
+                for (int ch = 0; ch < 2; ++ch)
+                    for (int i = 0; i < format_.size; ++i)
+                        x[static_cast<std::size_t>(ch) * kRun + static_cast<std::size_t>(i)] =
+                            static_cast<float>(
+                                5000.0 * std::sin(level_test::kTwoPi * 1000.0 *
+                                                  static_cast<double>(k * 2048 + i) / 44100.0));
+                pool_->reset();
+                bands[b]->process_frame(&context_, format_, x, 2, &toggles[b]);
+            }
+        }
+        double e[3] = {0.0, 0.0, 0.0};
+        for (int b = 0; b < 3; ++b)
+            for (int i = 1024; i < 2048; ++i) {
+                const double v = out[static_cast<std::size_t>(b)][static_cast<std::size_t>(i)];
+                e[b] += v * v;
+            }
+        ASSERT_GT(e[1], 0.0);
+        ASSERT_GT(e[2], 0.0);
+        const double db = 10.0 * std::log10(e[0] / e[1]);
+        const double off = 10.0 * std::log10(e[0] / e[2]);
+        std::printf("[ settings ] %s: next frame %+.2f dB, %+.3f dB off a band built with it\n",
+                    c.name, db, off);
+        EXPECT_GT(db, c.low);
+        EXPECT_LT(db, c.high);
+        EXPECT_LT(std::fabs(off), 0.1);
+    }
 }
 
 TEST_F(SpectralBandTest, ASetUpGivenTheGeometryBuildsTheBinWeighting) {
@@ -493,6 +561,74 @@ TEST_F(SpectralBandTest, TheStageCallsTargetIsTheThresholdFactor) {
     pool_->reset();
     band->process(call);
     EXPECT_FLOAT_EQ(band->kernel_args(0, 0).effective_threshold, 0.5f);
+}
+
+// At AG-C the threshold factor is the AGC's maximum volume, a linear gain.
+// A maximum volume that is no gain above zero (a settings file can give 0,
+// a negative value or none at all) would put the threshold at zero or below:
+// the static curve's target gain is then zero or negative and every attack
+// step divides by it, so the band would mute the programme (zero, or any
+// negative target) or fill it with values that are no numbers (a target just
+// below zero). Such
+// a target leaves the threshold as the settings give it (factor 1, as at
+// SB2): the frames give the bytes of a call with a target of 1.0, finite,
+// and never above the input (unity output gain). Every positive target,
+// however small, is kept as it is.
+TEST_F(SpectralBandTest, AgcTargetsThatAreNoGainLeaveTheThresholdAsSet) {
+    struct Case {
+        const char* name;
+        float target;
+        float factor;  // the threshold factor the frames use
+    };
+    const Case cases[] = {
+        {"zero", 0.0f, 1.0f},
+        {"negative", -35000.0f, 1.0f},
+        {"below zero by a hair", -1e-30f, 1.0f},
+        {"not a number", std::nanf(""), 1.0f},
+        {"minus infinity", -INFINITY, 1.0f},
+        {"small but positive", 0.25f, 0.25f},
+        {"one", 1.0f, 1.0f},
+    };
+    params_.threshold = 2000.0f;
+    params_.ratio = 4.0f;
+    params_.attack_ms = 1.0f;
+    auto run = [&](float target, std::vector<float>& out, float& threshold) {
+        auto band = make_band();
+        DynamicsCall call;
+        call.block.context = &context_;
+        call.block.format = &format_;
+        call.block.channels = 2;
+        call.signal = planar_.get();
+        uint8_t toggle = 0;
+        call.toggle = &toggle;
+        call.target = target;
+        out.clear();
+        for (int k = 0; k < 3; ++k) {
+            for (int c = 0; c < 2; ++c) burst(c, 700.0 + 300.0 * c, 9000.0, 9000.0, 0, 0, k * 2048);
+            pool_->reset();
+            band->process(call);
+            for (int c = 0; c < 2; ++c) out.insert(out.end(), ch(c), ch(c) + format_.size);
+        }
+        threshold = band->kernel_args(0, 0).effective_threshold;
+    };
+    std::vector<float> unity;
+    float unity_threshold = 0.0f;
+    run(1.0f, unity, unity_threshold);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<float> out;
+        float threshold = 0.0f;
+        run(c.target, out, threshold);
+        EXPECT_FLOAT_EQ(threshold, 2000.0f * c.factor);
+        float peak = 0.0f;
+        for (const float v : out) {
+            ASSERT_TRUE(std::isfinite(v));
+            peak = std::max(peak, std::fabs(v));
+        }
+        EXPECT_LE(peak, 9000.0f * 1.0001f);
+        EXPECT_GT(peak, 0.0f);
+        if (c.factor == 1.0f) EXPECT_EQ(out, unity);
+    }
 }
 
 TEST_F(SpectralBandTest, CorruptedGainStatesRestartAtUnity) {

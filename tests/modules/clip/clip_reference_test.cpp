@@ -288,5 +288,56 @@ TEST_F(ClipReference, SideLimiterReducesTheSideAndLeavesMonoAlone) {
     }
 }
 
+// With a side gain of 2 a loud mid shuts the side bound (it would be zero or
+// below): the limiter then removes the side rather than inverting it, and a
+// block with no side at all comes out as it went in, finite. The side that
+// is left must not turn against the side that came in (its projection on
+// the input side is not negative) and must be far below it.
+TEST_F(ClipReference, SideLimiterWithTheBoundShutRemovesTheSide) {
+    struct Case {
+        const char* name;
+        float right_sign;
+        double right_scale;
+    };
+    const Case cases[] = {{"mono", 1.0f, 1.0}, {"mostly mid", 1.0f, 0.8}, {"anti-phase", -1.0f, 0.5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        geometry(12);
+        auto block = planar(2);
+        for (int i = 0; i < 4096; ++i) {
+            const float v = static_cast<float>(31000.0 * std::sin(2 * M_PI * 997.0 * i / 44100.0));
+            block[i] = v;
+            block[kClipRunFloats + i] = static_cast<float>(c.right_sign * c.right_scale) * v;
+        }
+        auto plain = block, limited = block;
+        ClipSetting s;
+        s.drive_a = s.drive_b = 1.0f;
+        s.audio_gain = 2.0f;
+        run(plain, 2, false, false, &s);
+        s.ruriravuvo = 1;
+        run(limited, 2, false, false, &s);
+        double in_side = 0.0, along = 0.0;
+        for (int i = 0; i < 4096; ++i) {
+            ASSERT_TRUE(std::isfinite(limited[i]) && std::isfinite(limited[kClipRunFloats + i]))
+                << "sample " << i;
+            const double d0 = plain[i] - plain[kClipRunFloats + i];
+            const double d1 = limited[i] - limited[kClipRunFloats + i];
+            in_side += d0 * d0;
+            along += d0 * d1;
+        }
+        if (in_side == 0.0) {
+            EXPECT_EQ(limited, plain);
+        } else {
+            // Projection of the side left on the side that came in, relative
+            // to the side that came in: 0 (removed) up to well below 1.
+            const double share = along / in_side;
+            std::printf("[ side limiter ] %s with the bound shut: side share %.4f\n", c.name,
+                        share);
+            EXPECT_GE(share, 0.0);
+            EXPECT_LT(share, 0.5);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vantrel::testing
