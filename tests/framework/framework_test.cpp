@@ -727,13 +727,10 @@ TEST(FrameworkChain, TheSingleSidebandShapeReachesTheBlocksWindows) {
     }
 }
 
-// A chain that leaves its blocks as they come and whose declipper flags
-// judge two samples of the block clipped: `clipped`.
-class ClipFlagChain final : public BlockChain {
+// A chain whose every step leaves the block as it comes and that measures
+// no output power: the tests below override only what they look at.
+class IdleChain : public BlockChain {
 public:
-    explicit ClipFlagChain(std::vector<int32_t> clipped) : flags_(4096, 1) {
-        for (int32_t i : clipped) flags_[static_cast<std::size_t>(i)] = 0;
-    }
     void configure(const ChainSetup&) override {}
     void prepare_block(int, const ChainBlockStart&) override {}
     void run_prechain(int, float*) override {}
@@ -749,6 +746,15 @@ public:
     bool measures_output_power() const override { return false; }
     int32_t pipeline_slots() const override { return kFrameworkPipelineSlots; }
     void measure_output_power(const OutputPowerBlock&) override {}
+};
+
+// A chain that leaves its blocks as they come and whose declipper flags
+// judge two samples of the block clipped: `clipped`.
+class ClipFlagChain final : public IdleChain {
+public:
+    explicit ClipFlagChain(std::vector<int32_t> clipped) : flags_(4096, 1) {
+        for (int32_t i : clipped) flags_[static_cast<std::size_t>(i)] = 0;
+    }
     const uint8_t* declip_flags(int, int32_t& count) const override {
         count = static_cast<int32_t>(flags_.size());
         return flags_.data();
@@ -929,26 +935,13 @@ TEST_F(FrameworkTaps, TheDisplayDelaysCountTheDelossifiersDelay) {
 
 // A chain that measures the output's multiplex power and writes down how
 // each block's hop came to it.
-class PowerChain final : public BlockChain {
+class PowerChain final : public IdleChain {
 public:
     struct Seen {
         uint8_t stereo;
         float rate;
     };
-    void configure(const ChainSetup&) override {}
-    void prepare_block(int, const ChainBlockStart&) override {}
-    void run_prechain(int, float*) override {}
-    void run_main_chain(int, MainChainBlock&) override {}
-    bool take_claim_failure(int) override { return false; }
-    void release_block(int) override {}
-    void release_faulted_block(int, int32_t) override {}
-    void release_pipeline() override {}
-    void run_multiplex_step(int, const MultiplexStep&) override {}
-    CompositeEncoder* multiplex_encoder(int) override { return nullptr; }
-    uint8_t quadrature_insert(int) const override { return 0; }
-    WorkTimer* work_timer() const override { return nullptr; }
     bool measures_output_power() const override { return true; }
-    int32_t pipeline_slots() const override { return kFrameworkPipelineSlots; }
     void measure_output_power(const OutputPowerBlock& output) override {
         seen.push_back({output.stereo, output.rate});  // collect thread only
     }
