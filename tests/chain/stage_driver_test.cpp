@@ -1526,7 +1526,9 @@ TEST_F(StageDriverTest, SpectralCompressorsBracketByTheirRecordsAsTheFrameFindsT
         ASSERT_EQ(captures.size(), 1u);
         ASSERT_EQ(finishes.size(), 1u);
         EXPECT_EQ(captures[0].hear, 1);
-        if (c.finish_by_record) EXPECT_FLOAT_EQ(finishes[0].gain, 3.0f);
+        if (c.finish_by_record) {
+            EXPECT_FLOAT_EQ(finishes[0].gain, 3.0f);
+        }
         expect_pool_balanced();
     }
 }

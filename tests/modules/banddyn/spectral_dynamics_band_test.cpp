@@ -627,7 +627,9 @@ TEST_F(SpectralBandTest, AgcTargetsThatAreNoGainLeaveTheThresholdAsSet) {
         }
         EXPECT_LE(peak, 9000.0f * 1.0001f);
         EXPECT_GT(peak, 0.0f);
-        if (c.factor == 1.0f) EXPECT_EQ(out, unity);
+        if (c.factor == 1.0f) {
+            EXPECT_EQ(out, unity);
+        }
     }
 }
 
