@@ -15,8 +15,9 @@ void ClipSecondStage::clamp_highs_band(const std::array<float*, 2>& spectra,
     if (fft == nullptr || level_curve_ == nullptr || segment_levels_[0] == nullptr ||
         segment_levels_[1] == nullptr)
         return;
-    // The band above the ramp: weight 0 below 5 kHz rising to 1 at 6 kHz,
-    // open to the top apart from the Nyquist bin.
+    // The band above the ramp: weight 0 below 5 kHz, rising by 1 / (b2 - b1 + 1)
+    // a bin, as every band split's ramp does, to 1 at 6 kHz; open to the top
+    // apart from the Nyquist bin.
     const auto bin = [&](float f) {
         const float x = f * static_cast<float>(n) / std::max(1.0f, rate_);
         return std::clamp(static_cast<int32_t>(std::min(x, 1.0e9f)), 0, n / 2);
@@ -31,7 +32,7 @@ void ClipSecondStage::clamp_highs_band(const std::array<float*, 2>& spectra,
             if (b < b1 || b >= top)
                 w = 0.0f;
             else if (b < b2)
-                w = static_cast<float>(b - b1) / static_cast<float>(b2 - b1);
+                w = static_cast<float>(b - b1) / static_cast<float>(b2 - b1 + 1);
             spec[2 * b] *= w;
             spec[2 * b + 1] *= w;
         }

@@ -94,5 +94,31 @@ TEST_F(ClipHighsClamp, OnlyTheHighsAreClamped) {
     }
 }
 
+// The ramp from 5 to 6 kHz rises as every band split's does: bin k of the
+// ramp (bins 232 to 277 at 44.1 kHz and N = 2048) takes the weight
+// (k - 232) / (278 - 232 + 1). With every segment level at 0 the highs are
+// held at 0, so a tone on a ramp bin keeps the share 1 - weight of its level.
+TEST_F(ClipHighsClamp, TheRampRisesByOneOverItsWidthPlusOne) {
+    const int32_t order = 11, n = 1 << order;
+    std::vector<float> levels(n / 25 + 3, 0.0f), curve(n, 1.0f);
+    std::vector<float> sl(n + 2), sr(n + 2);
+    for (const int32_t bin : {235, 255, 270}) {
+        SCOPED_TRACE(bin);
+        ClipSecondStage st;
+        st.transforms = test_fft_specs();
+        st.set_block_order(order);
+        st.bind_block(44100.0f, nullptr, curve.data(), curve.data(), nullptr, -1, false);
+        st.bind_segment_levels(levels.data(), levels.data());
+        std::vector<float> l(n), r(n);
+        for (int32_t i = 0; i < n; ++i)
+            l[i] = r[i] = static_cast<float>(3000.0 * std::sin(2 * M_PI * bin * i / n));
+        st.clamp_highs_band({sl.data(), sr.data()}, {l.data(), r.data()});
+        double peak = 0.0;
+        for (int32_t i = 37; i < n - 100; ++i) peak = std::max(peak, std::fabs(double{l[i]}));
+        const double weight = (bin - 232) / 47.0;
+        EXPECT_NEAR(peak, 3000.0 * (1.0 - weight), 0.005 * 3000.0);
+    }
+}
+
 }  // namespace
 }  // namespace vantrel::testing
