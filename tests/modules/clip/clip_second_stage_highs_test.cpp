@@ -13,6 +13,15 @@ namespace {
 class ClipHighsClamp : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { init_fft_specs(); }
+    // The stage at 44.1 kHz and 2^order, clamping under `curve` and both
+    // channels' segment `levels`.
+    static void bind(ClipSecondStage& st, int32_t order, std::vector<float>& curve,
+                     std::vector<float>& levels) {
+        st.transforms = test_fft_specs();
+        st.set_block_order(order);
+        st.bind_block(44100.0f, nullptr, curve.data(), curve.data(), nullptr, -1, false);
+        st.bind_segment_levels(levels.data(), levels.data());
+    }
 };
 
 // The segment geometry: samples 0 .. 11 at the first level, 12 .. 36 never
@@ -30,10 +39,7 @@ TEST_F(ClipHighsClamp, SegmentLevelsFollowTheirGeometry) {
         std::vector<float> levels(n / 25 + 3), curve(n, 2.0f), a(n, 1.0e6f), b(n, -1.0e6f);
         for (std::size_t i = 0; i < levels.size(); ++i) levels[i] = 100.0f + 10.0f * i;
         ClipSecondStage st;
-        st.transforms = test_fft_specs();
-        st.set_block_order(c.order);
-        st.bind_block(44100.0f, nullptr, curve.data(), curve.data(), nullptr, -1, false);
-        st.bind_segment_levels(levels.data(), levels.data());
+        bind(st, c.order, curve, levels);
         st.clamp_to_segment_levels({a.data(), b.data()});
         for (int32_t s = 0; s < n; ++s) {
             float want = 1.0e6f;
@@ -65,10 +71,7 @@ TEST_F(ClipHighsClamp, OnlyTheHighsAreClamped) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ClipSecondStage st;
-        st.transforms = test_fft_specs();
-        st.set_block_order(order);
-        st.bind_block(44100.0f, nullptr, curve.data(), curve.data(), nullptr, -1, false);
-        st.bind_segment_levels(levels.data(), levels.data());
+        bind(st, order, curve, levels);
         std::vector<float> l(n), r(n);
         // whole periods: bin 46 (about 990 Hz) and bin 418 (about 9 kHz)
         for (int32_t i = 0; i < n; ++i) {
@@ -105,10 +108,7 @@ TEST_F(ClipHighsClamp, TheRampRisesByOneOverItsWidthPlusOne) {
     for (const int32_t bin : {235, 255, 270}) {
         SCOPED_TRACE(bin);
         ClipSecondStage st;
-        st.transforms = test_fft_specs();
-        st.set_block_order(order);
-        st.bind_block(44100.0f, nullptr, curve.data(), curve.data(), nullptr, -1, false);
-        st.bind_segment_levels(levels.data(), levels.data());
+        bind(st, order, curve, levels);
         std::vector<float> l(n), r(n);
         for (int32_t i = 0; i < n; ++i)
             l[i] = r[i] = static_cast<float>(3000.0 * std::sin(2 * M_PI * bin * i / n));
