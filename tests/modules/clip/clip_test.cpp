@@ -198,8 +198,8 @@ TEST_F(ClipEntry, TheBlockRunsOnTheSettingsItsSetUpTook) {
 }
 
 // The three settings floats that no parameter sets reach every channel
-// unchanged, in the final-limiter call as in the others; a channel holds
-// 2.0, 0.75 and 2.0 until its first block.
+// unchanged, in the final-limiter call as in the others; until its first
+// block a channel holds the values its reset gives them.
 TEST_F(ClipEntry, TheThreeSettingsFloatsWithoutAParameterReachEveryChannel) {
     geometry(11);
     for (const ClipChannel& ch : clip->channels) {
