@@ -134,6 +134,18 @@ int count_of(const std::string& text, const std::string& what) {
     return n;
 }
 
+// Which of the two causes the console names for an output left too soft:
+// the true-peak ceiling (with its value) and the chain's own limits.
+std::pair<bool, bool> too_soft_causes(const std::string& console, float ceiling) {
+    char line[128];
+    std::snprintf(line, sizeof line,
+                  "R128 output is too soft, but the true-peak ceiling of %.1f dB holds it at ",
+                  static_cast<double>(ceiling));
+    return {console.find(line) != std::string::npos,
+            console.find("R128 output is too soft, but the chain's own limits hold it at ") !=
+                std::string::npos};
+}
+
 TEST_F(R128Passes, ProgrammeMeetsTheTargetUnderTheTruePeakCeiling) {
     struct Case {
         const char* name;
@@ -341,14 +353,7 @@ TEST_F(R128Passes, ACeilingThatHoldsTheProgrammeDownEndsThePasses) {
         ASSERT_EQ(r.exit_code, 0) << console;
         EXPECT_FALSE(r.target_reached);
         EXPECT_LT(r.passes, kMaxPasses) << console;
-        char line[128];
-        std::snprintf(line, sizeof line,
-                      "R128 output is too soft, but the true-peak ceiling of %.1f dB holds it at ",
-                      static_cast<double>(c.ceiling));
-        const bool ceiling_named = console.find(line) != std::string::npos;
-        const bool chain_named =
-            console.find("R128 output is too soft, but the chain's own limits hold it at ") !=
-            std::string::npos;
+        const auto [ceiling_named, chain_named] = too_soft_causes(console, c.ceiling);
         EXPECT_EQ(ceiling_named, !c.chain) << console;
         EXPECT_EQ(chain_named, c.chain) << console;
         EXPECT_EQ(count_of(console, "target level not reached, writing the loudest result...\n\n"),
@@ -432,14 +437,7 @@ TEST_F(R128Passes, StoppedShortIsScaledToTheTargetOrTheCeiling) {
         ASSERT_EQ(r.exit_code, 0) << console;
         EXPECT_EQ(r.target_reached, c.reached) << console;
         EXPECT_LT(r.passes, kMaxPasses) << console;
-        char line[128];
-        std::snprintf(line, sizeof line,
-                      "R128 output is too soft, but the true-peak ceiling of %.1f dB holds it at ",
-                      static_cast<double>(c.ceiling));
-        const bool ceiling_named = console.find(line) != std::string::npos;
-        const bool chain_named =
-            console.find("R128 output is too soft, but the chain's own limits hold it at ") !=
-            std::string::npos;
+        const auto [ceiling_named, chain_named] = too_soft_causes(console, c.ceiling);
         EXPECT_FALSE(ceiling_named) << console;
         EXPECT_TRUE(chain_named) << console;
         EXPECT_NE(console.find("): scaled up by "), std::string::npos) << console;
@@ -452,6 +450,7 @@ TEST_F(R128Passes, StoppedShortIsScaledToTheTargetOrTheCeiling) {
             EXPECT_EQ(count_of(console, " dBTP), writing output...\n\n"), 1) << console;
             EXPECT_NEAR(m.lufs, c.target, 0.1 + 0.05) << console;
         } else {
+            char line[128];
             std::snprintf(line, sizeof line, ", the true-peak ceiling of %.1f dB holds it at ",
                           static_cast<double>(c.ceiling));
             EXPECT_NE(console.find(line), std::string::npos) << console;
