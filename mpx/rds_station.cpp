@@ -17,7 +17,7 @@ void apply_station_settings(RdsEncoder& e, const RdsStationSettings& s) {
     if (e.get_pty() != pty) e.set_pty(pty, 0);
     if (e.get_dynamic_pty() != bit(s.FmRdsDPt)) e.set_dynamic_pty(bit(s.FmRdsDPt), 0);
     if (e.get_radiotext_enabled() != bit(s.FmRdsRad)) e.set_radiotext_enabled(bit(s.FmRdsRad), 0);
-    if (e.get_windows1252() != bit(s.FmRdsLat)) e.set_windows1252(bit(s.FmRdsLat));
+    e.set_windows1252(bit(s.FmRdsLat));  // given every time, changed or not
     if (e.get_tp() != bit(s.FmRdsTp)) e.set_tp(bit(s.FmRdsTp), 0);
     if (e.get_ta() != bit(s.FmRdsTa)) e.set_ta(bit(s.FmRdsTa), 0);
     if (e.get_music() != bit(s.FmRdsMus)) e.set_music(bit(s.FmRdsMus), 0);

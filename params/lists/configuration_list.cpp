@@ -244,6 +244,12 @@ void rt_text_place(Ctx& c, Parameter& p) {
                    &RdsTemplates::set_rt_spec);
 }
 
+// The RDS volume and quadrature rows take half the width only in the
+// editions' layouts from level 3 on.
+void rds_row_width(Ctx& c, Parameter& p) {
+    p.set_width(edition_or_second(c) && c.set.layout_level() >= 3 ? 50 : 100);
+}
+
 // The oversampling of the multiplex is not a setting of this edition: the
 // row always reads "Always".
 void always_oversample(Ctx&, Parameter& p) { static_cast<ListParameter&>(p).select_value(2); }
@@ -538,6 +544,7 @@ constexpr Row<S> kConfigurationRows[] = {
     Rows::boolean(524, "WebEnab", "Vantrel Configuration", "Enable web interface", {"Enable web interface|%s"}, 1, VT_FIELD(S, engine.WebEnab)).config().not_remote(),
     Rows::digits(525, "WebPort", "Vantrel Configuration", "Port", {"Port|%d"}, 5, VT_FIELD(S, engine.WebPort)).config().not_resettable().not_remote()
         .enabled_when([](const Ctx& c) { return c.on(524); }),
+    // The whitelist is a text, so its label prints it as one ("%s").
     Rows::text(4121, "WebWhite", "Vantrel Configuration", "Whitelist", {"Whitelist|%s"}, 1024, VT_FIELD(S, engine.WebWhite[0])).config().not_resettable().not_remote()
         .enabled_when([](const Ctx& c) { return c.on(524); }),
     Rows::boolean(10170, "WebSmall", "Vantrel Configuration", "Small buttons", {"Small buttons|%s"}, 0, VT_FIELD(S, engine.WebSmall)).config().not_resettable()
@@ -592,9 +599,9 @@ constexpr Row<S> kConfigurationRows[] = {
         .enabled_when([](const Ctx& c) { return c.on(109) && !c.on(3955); }),
     Rows::when(edition_or_second, 1),
     Rows::layout_ref(3837, 0, 0, -1, -1, -1),
-    Rows::real(116, "FmRdsVol", "FM Transmitter", "RDS signal volume", {"RDS volume|%.2f%%"}, 0.0f, 9.0f, 100.0f, 2, 1.0f, 1.0f, VT_FIELD(S, chain.fm_encoder.FmRdsVol)).wide(50)
+    Rows::real(116, "FmRdsVol", "FM Transmitter", "RDS signal volume", {"RDS volume|%.2f%%"}, 0.0f, 9.0f, 100.0f, 2, 1.0f, 1.0f, VT_FIELD(S, chain.fm_encoder.FmRdsVol)).attributes_by(rds_row_width)
         .enabled_when([](const Ctx& c) { return c.on(114); }),
-    Rows::boolean(3912, "FmEncRQm", "FM Transmitter", "RDS encoder quadrature mode", {"Quadrature|%s"}, 0, VT_FIELD(S, rds.FmEncRQm)).wide(50)
+    Rows::boolean(3912, "FmEncRQm", "FM Transmitter", "RDS encoder quadrature mode", {"Quadrature|%s"}, 0, VT_FIELD(S, rds.FmEncRQm)).attributes_by(rds_row_width)
         .enabled_when([](const Ctx& c) { return c.on(114); }),
     Rows::caption(10075, "Drive", 1, 1, -1, -1)
         .enabled_when([](const Ctx& c) { return c.on(109); }),

@@ -76,6 +76,25 @@ TEST_F(ConfigurationList, HostAndEditionRowsKeepThePassesAligned) {
     }
 }
 
+// The RDS volume and quadrature rows are narrowed only in the layouts from
+// level 3 on, which this program never uses: whatever the edition bytes,
+// they keep the full width through every pass.
+TEST_F(ConfigurationList, RdsVolumeAndQuadratureKeepTheFullWidth) {
+    const std::array<std::array<uint8_t, 2>, 3> editions = {{{0, 0}, {0, 1}, {1, 0}}};
+    for (const auto& e : editions) {
+        ListsPlaces p;
+        p.engine.sound_card_flags = e;
+        auto set = build(p);
+        set->update_visibility(true);
+        set->update_enabled();
+        set->apply_to_state();
+        set->read_from_state();
+        for (int32_t id : {116, 3912}) {
+            EXPECT_EQ(set->get(id)->width(), 100) << id << " editions " << int(e[0]) << int(e[1]);
+        }
+    }
+}
+
 // Each case: the text in the file, the engine place it must reach, the
 // text written back.
 struct RoundTrip {
