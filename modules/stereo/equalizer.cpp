@@ -21,6 +21,15 @@ namespace {
 
 constexpr float kPi = 3.14159265358979323846f;
 
+// The processor's single-precision reciprocal estimate (about 12 bits).
+float reciprocal_estimate(float x) {
+#if defined(__SSE2__)
+    return _mm_cvtss_f32(_mm_rcp_ss(_mm_set_ss(x)));
+#else
+    return 1.0f / x;
+#endif
+}
+
 }  // namespace
 
 // ------------------------------------------------------------- the equaliser
@@ -187,9 +196,10 @@ void PhaseEqualizer::update_response(const EqualizerCurve& curve) {
     if (base >= 0 && fade_in >= 1)
         for (int32_t n = base + 1; n <= base + fade_in && n <= kResponseSize; ++n)
             R(n) *= static_cast<float>(n - base) / static_cast<float>(fade_in);
+    const float step = reciprocal_estimate(static_cast<float>(fade_out));  // the fade-out's 1 / E
     if (u < kResponseSize && fade_out >= 1)
         for (int32_t n = std::max(1, u + 2 - fade_out); n <= u + 1; ++n)
-            R(n) *= static_cast<float>(u + 2 - n) / static_cast<float>(fade_out);
+            R(n) *= static_cast<float>(u + 2 - n) * step;
     const int32_t s = cut.first;
     int32_t T = cut.taps;
     if (T >= 1) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -66,6 +67,11 @@ void StereoDelay::prepare(const StreamFormat& format, const StereoDelaySettings&
 void StereoDelay::build_tables() {
     const StereoDelaySettings& s = settings_;
     const float keys[3] = {1.0f + s.StDlAtRS, s.StDlAtAS, s.StDlSOIT};
+    // A key that is not a number never equals its copy: the tables are
+    // built again.
+    if (keys[0] == table_keys_[0] && keys[1] == table_keys_[1] && keys[2] == table_keys_[2])
+        return;
+    std::copy(std::begin(keys), std::end(keys), table_keys_.begin());
     for (int32_t i = 0; i <= 200; ++i) {
         const float x = static_cast<float>(i) * 0.1f;
         const auto k = static_cast<std::size_t>(i);

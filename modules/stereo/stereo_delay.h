@@ -152,6 +152,10 @@ private:
     std::array<float, 201> release_table_{};  // gain smoothing by speed-up (index 10 x speed-up)
     std::array<float, 201> attack_table_{};
     std::array<float, 201> switch_off_table_{};
+    // The settings the tables were built from: 1 + "Attenuation release
+    // speed", "Attenuation attack speed", "Switch off if too much stereo
+    // speed" (-1 until the first build).
+    std::array<float, 3> table_keys_{{-1.0f, -1.0f, -1.0f}};
     std::array<float, 3> monitor_{{1.0f, 1.0f, 1.0f}};  // display values
     void publish_meters();
     // The mid and side copies band-limited in place (N frames each).
@@ -160,7 +164,8 @@ private:
     void detect(const float* mid, const float* side, float* g, const OverlapWindows& win);
     // The detector's constants for the set-up step's settings.
     StereoDelayStep detector_step() const;
-    // The gain smoothing tables of the set-up step's settings.
+    // The gain smoothing tables of the set-up step's settings, built again
+    // only when one of the settings they come from changed.
     void build_tables();
 
     StereoDelaySettings settings_{};  // the set-up step's copy

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -389,6 +393,53 @@ TEST_F(PhaseEqualizerTest, ACutOutsideTheResponsePassesTheProgrammeOn) {
     EXPECT_EQ(pe.fir->tap_count, 1);
     for (std::size_t i = 4096; i < length - 2048; ++i) ASSERT_NEAR(out[0][i], x[i - 1], 0.05) << i;
     EXPECT_EQ(phase_equalizer_latency(settings_, 768000.0f), 1);
+}
+
+TEST_F(PhaseEqualizerTest, FadeOutStepsByTheReciprocalEstimateOfItsLength) {
+    // The fade-out at the early end of the cut weighs R[n] by (u + 2 - n)
+    // times the processor's 12-bit estimate of 1 / E. Against the same cut
+    // without a fade-out ("Lookahead Slope" 0, which changes nothing else of
+    // the cut), the taps inside the fade-out carry exactly that factor (a
+    // true division differs from it in the last 12 bits or so), and every
+    // other tap is the same float.
+    set_curve(settings_.PhEqPeq, 0.0f);
+    set_curve(settings_.PhEqPeq, 2.0f, point_at(1000.0), 256);
+    settings_.PhLookA = 1.0f;
+    auto taps_with_slope = [&](float slope, PhaseEqualizerCut& cut) {
+        settings_.PhLookASlope = slope;
+        PhaseEqualizer pe(&settings_);
+        pe.transforms = test_fft_specs();
+        pe.prepare(format_, settings_);
+        float smallest = 10.0f, largest = -10.0f;
+        for (const float d : pe.delay_bins) {
+            smallest = std::min(smallest, d);
+            largest = std::max(largest, d);
+        }
+        cut = phase_equalizer_cut(smallest, largest, 44100.0f, 1.0f, slope);
+        return std::vector<float>(pe.fir->taps.begin(), pe.fir->taps.begin() + pe.fir->tap_count);
+    };
+    PhaseEqualizerCut plain_cut, cut;
+    const std::vector<float> plain = taps_with_slope(0.0f, plain_cut);
+    const std::vector<float> faded = taps_with_slope(0.8f, cut);
+    ASSERT_EQ(plain_cut.fade_out, 0);
+    ASSERT_GT(cut.fade_out, 2);
+    ASSERT_EQ(plain.size(), faded.size());
+#if defined(__SSE2__)
+    const float step = _mm_cvtss_f32(_mm_rcp_ss(_mm_set_ss(static_cast<float>(cut.fade_out))));
+#else
+    const float step = 1.0f / static_cast<float>(cut.fade_out);
+#endif
+    double faded_energy = 0.0;
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        const int32_t n = cut.first + 1 + static_cast<int32_t>(i);  // tap i is R[n]
+        float expected = plain[i];
+        if (n >= cut.end + 2 - cut.fade_out && n <= cut.end + 1) {
+            expected *= static_cast<float>(cut.end + 2 - n) * step;
+            faded_energy += double(plain[i]) * plain[i];
+        }
+        ASSERT_EQ(faded[i], expected) << "tap " << i << " (R[" << n << "])";
+    }
+    EXPECT_GT(faded_energy, 0.0);  // the fade-out acts on taps that carry signal
 }
 
 // The bin-by-bin product four bins at a time against the scalar form, bit
