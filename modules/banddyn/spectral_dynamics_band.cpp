@@ -506,6 +506,26 @@ void SpectralDynamicsBand::compute_frame_coefficients() {
     state_.gass_rise = static_cast<float>(d * C);
     state_.fast_gass_rise = static_cast<float>(d * G);
     state_.limiter_release_factor = static_cast<float>(1.0 + rise(s.limiter_max_release_ms));
+    const KernelSwitches k = kernel_switches(0);
+    if (k.e == 1 && k.d == 2) {
+        // Feedback 1 with a split release: the quotients in single precision,
+        // the two powers and the subtraction of 1 in double, the cap at 1 and
+        // the shares of the split in single precision.
+        const float fs1 = std::max(1.0f, rate);
+        auto rise_f = [fs1](float ms) {
+            const double q = 0.5f / std::max(1e-10f, ms);
+            const double e = 1000.0f / fs1;
+            return std::min(1.0f, static_cast<float>(std::pow(std::pow(10.0, q), e) - 1.0));
+        };
+        const float split = s.gass_mode;
+        const float Cf = rise_f(Tr);
+        const float Gf = rise_f(Tr / s.fast_release_speedup);
+        a.release_rate = (1.0f - split) * Cf;
+        a.fast_release_rate = (1.0f - split) * Gf;
+        state_.gass_rise = split * Cf;
+        state_.fast_gass_rise = split * Gf;
+        state_.limiter_release_factor = 1.0f + rise_f(s.limiter_max_release_ms);
+    }
     state_.stored_release_speed = s.dynamic_release_speed;
     state_.stored_release_to_0db = s.dynamic_release_to_0db;
     a.gate_reciprocal = p.gate_level > 0.0f ? 1.0f / p.gate_level : 1e12f;

@@ -133,12 +133,17 @@ struct StepTables {
 };
 
 // One sample of one compressor: gain G with its ramp y and release sum z,
-// attack level A, release level B, gate term q2.
-template <int D, bool X, bool Hold, bool Exact>
+// attack level A, release level B, release weight w (its square gates the
+// table share of the release). The members with feedback 1 and a split
+// release take the release position from one reciprocal of
+// G (s0 + (1 - s0) / Gb) and form the release increment as their law
+// orders it: y (s1 w w (1 + inertia z) law + (1 - s1) rate).
+template <int E, int D, bool X, bool Hold, bool Exact>
 [[gnu::always_inline]] inline void step(const SpectralDynamicsState& state,
                                         const SpectralDynamicsSettings& settings,
                                         const KernelArgs& a, const StepTables& t, float& G,
-                                        float& y, float& z, float A, float B, float q2) {
+                                        float& y, float& z, float A, float B, float w) {
+    constexpr bool kSplitFeedback = E == 1 && D == 2;
     const float Ga = static_gain<Exact>(state, A, a.knee_low, a.knee_high, a.effective_threshold);
     if (G > Ga) {
         G = attacked_gain<Hold, Exact>(t.attack, G, Ga);
@@ -149,7 +154,10 @@ template <int D, bool X, bool Hold, bool Exact>
             static_gain<Exact>(state, B, a.knee_low, a.knee_high, a.effective_threshold);
         if (Gb > G) {
             float rho;
-            if constexpr (X) {
+            if constexpr (X && kSplitFeedback) {
+                const float s0 = state.stored_release_to_0db;
+                rho = fast_reciprocal(G * ((1.0f - s0) * fast_reciprocal(Gb) + s0));
+            } else if constexpr (X) {
                 const float s0 = state.stored_release_to_0db;
                 rho = fast_reciprocal(G) * fast_reciprocal((1.0f - s0) * fast_reciprocal(Gb) + s0);
             } else {
@@ -157,11 +165,21 @@ template <int D, bool X, bool Hold, bool Exact>
             }
             const float law = gain_law_lookup<Hold>(t.release, rho);
             float delta;
-            if constexpr (X) {
+            if constexpr (kSplitFeedback) {
+                const float inert = 1.0f + settings.inertia * z;
+                float release_step = w * w * inert * law;
+                if constexpr (X) {
+                    const float s1 = state.stored_release_speed;
+                    release_step = s1 * w * w * inert * law + (1.0f - s1) * t.release_rate;
+                }
+                delta = y * release_step;
+            } else if constexpr (X) {
                 const float s1 = state.stored_release_speed;
+                const float q2 = w * w;
                 delta = y * ((1.0f - s1) * t.release_rate +
                              s1 * q2 * (1.0f + settings.inertia * z) * law);
             } else {
+                const float q2 = w * w;
                 delta = y * q2 * (1.0f + settings.inertia * z) * law;
             }
             z = z + delta;
@@ -340,13 +358,12 @@ template <int E, int D, bool X, bool Hold, bool Exact>
         const float m = feed<E>(fr.fb, s.f);
         const float A = fed<E>(bmax(1.0f, r[k]), m);
         float B = 0.0f;
-        float q2 = 0.0f;
+        float gq = 0.0f;
         if constexpr (D != 1) {
             B = fed<E>(bmax(1.0f, p[k]), m);
-            const float gq = bmin(1.0f, p[k] * a.gate_reciprocal);
-            q2 = gq * gq;
+            gq = bmin(1.0f, p[k] * a.gate_reciprocal);
         }
-        step<D, X, Hold, Exact>(state, settings, a, t, s.f, s.yf, s.zf, A, B, q2);
+        step<E, D, X, Hold, Exact>(state, settings, a, t, s.f, s.yf, s.zf, A, B, gq);
         const float u = 2.0f * bmin(0.5f, bmax(0.0f, divide<Exact>(s.fp, drop * s.f) - 1.0f));
         s.cb = bmax(0.0f, bmin(bmax(u, s.cb), divide<Exact>(s.g0, s.f) - 1.0f));
         q[k] = s.f;
@@ -397,8 +414,9 @@ template <int E, int D, bool R, bool Exact = false>
 // The main compressor over the frame, blended with the fast one where a
 // burst weighs, then (without a look-ahead) the limiter: the gain goes into
 // the signal, or into q for the tail; with a look-ahead the blended gain
-// waits in w for the tail's limiter. The state, the readouts and one
-// histogram count are taken at the hop.
+// waits in w for the tail's limiter (the members with feedback 1 and a
+// split release form output gain x limiter gain x gain before the sample).
+// The state, the readouts and one histogram count are taken at the hop.
 template <int E, int D, bool S, bool C, bool X, bool R, bool Hold, bool NanInClassZero, bool Exact>
 [[gnu::always_inline]] inline void main_gain_loop(SpectralDynamicsState& state,
                                                   const SpectralDynamicsSettings& settings,
@@ -422,13 +440,12 @@ template <int E, int D, bool S, bool C, bool X, bool R, bool Hold, bool NanInCla
         const float m = feed<E>(fr.fb, s.g);
         const float A = peak_level<E, D, R, Exact>(bmax(1.0f, r[k]), s.g, m, lim);
         float B = 0.0f;
-        float q2 = 0.0f;
+        float gq = 0.0f;
         if constexpr (D != 1) {
             B = fed<E>(bmax(1.0f, p[k]), m);
-            const float gq = bmin(1.0f, p[k] * a.gate_reciprocal);
-            q2 = gq * gq;
+            gq = bmin(1.0f, p[k] * a.gate_reciprocal);
         }
-        step<D, X, Hold, Exact>(state, settings, a, t, s.g, s.y, s.z, A, B, q2);
+        step<E, D, X, Hold, Exact>(state, settings, a, t, s.g, s.y, s.z, A, B, gq);
         float o = s.g;
         if constexpr (C) o = bmin(s.g, w[k] * ratio * q[k] + (1.0f - w[k]) * s.g);
         if (in_loop_limiter) {
@@ -436,6 +453,8 @@ template <int E, int D, bool S, bool C, bool X, bool R, bool Hold, bool NanInCla
             mlg = bmin(mlg, s.h);
             if constexpr (S) {
                 q[k] = o * s.h;
+            } else if constexpr (E == 1 && D == 2) {
+                x[k] = a.output_gain * s.h * o * x[k];
             } else {
                 x[k] = x[k] * a.output_gain * o * s.h;
             }

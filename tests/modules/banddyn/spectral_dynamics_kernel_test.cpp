@@ -65,7 +65,7 @@ float plain_ratio(const KernelSwitches& k, const float* t, float rho) {
 // One step of one compressor, as the step law reads with its switches.
 void plain_step(const SpectralDynamicsState& state, const SpectralDynamicsSettings& settings,
                 const KernelArgs& a, const KernelSwitches& k, const float* atk, const float* rel,
-                float rate, float rise, float& G, float& y, float& z, float A, float B, float q2) {
+                float rate, float rise, float& G, float& y, float& z, float A, float B, float w) {
     const float Ga = plain_static_gain(state, a, k, A);
     bool attacked = false;
     if (G > Ga) {
@@ -85,13 +85,24 @@ void plain_step(const SpectralDynamicsState& state, const SpectralDynamicsSettin
             const bool x = k.x;
             const float s0 = state.stored_release_to_0db;
             const float s1 = state.stored_release_speed;
-            const float rho =
-                x ? fast_reciprocal(G) * fast_reciprocal((1.0f - s0) * fast_reciprocal(Gb) + s0)
-                  : Gb * fast_reciprocal(G);
-            const float tab = plain_ratio(k, rel, rho);
+            const float q2 = w * w;
             const float inert = 1.0f + settings.inertia * z;
-            const float delta =
-                x ? y * ((1.0f - s1) * rate + s1 * q2 * inert * tab) : y * q2 * inert * tab;
+            float delta;
+            if (k.e == 1 && k.d == 2) {
+                // Feedback 1, split release: position 64 / (G (s0 + (1 - s0) / Gb)),
+                // step s1 w w (1 + inertia z) law + (1 - s1) rate, times the ramp.
+                const float rho = x ? fast_reciprocal(G * (s0 + (1.0f - s0) * fast_reciprocal(Gb)))
+                                    : Gb * fast_reciprocal(G);
+                const float tab = plain_ratio(k, rel, rho);
+                delta =
+                    y * (x ? s1 * w * w * inert * tab + (1.0f - s1) * rate : w * w * inert * tab);
+            } else {
+                const float rho =
+                    x ? fast_reciprocal(G) * fast_reciprocal((1.0f - s0) * fast_reciprocal(Gb) + s0)
+                      : Gb * fast_reciprocal(G);
+                const float tab = plain_ratio(k, rel, rho);
+                delta = x ? y * ((1.0f - s1) * rate + s1 * q2 * inert * tab) : y * q2 * inert * tab;
+            }
             z = z + delta;
             G = lmin(G * (1.0f + delta), Gb);
         }
@@ -163,7 +174,7 @@ void plain_kernel(SpectralDynamicsState& state, const SpectralDynamicsSettings& 
             const float gq = lmin(1.0f, p[i] * a.gate_reciprocal);
             plain_step(state, settings, a, k, state.fast_tables.attack.data(),
                        state.fast_tables.release.data(), a.fast_release_rate, state.fast_gass_rise,
-                       f, yf, zf, A, B, gq * gq);
+                       f, yf, zf, A, B, gq);
             const float u =
                 2.0f * lmin(0.5f, lmax(0.0f, plain_div(k, fp, st.loud_burst_min_drop * f) - 1.0f));
             cb = lmax(0.0f, lmin(lmax(u, cb), plain_div(k, g0, f) - 1.0f));
@@ -215,7 +226,7 @@ void plain_kernel(SpectralDynamicsState& state, const SpectralDynamicsSettings& 
         const float gq = lmin(1.0f, p[i] * a.gate_reciprocal);
         plain_step(state, settings, a, k, state.main_tables.attack.data(),
                    state.main_tables.release.data(), a.release_rate, state.gass_rise, g, y, z, A, B,
-                   gq * gq);
+                   gq);
         float out = g;
         if (k.c) out = lmin(g, w[i] * st.fast_attack_ratio * q[i] + (1.0f - w[i]) * g);
         if (k.s && la != 0) {
@@ -225,6 +236,8 @@ void plain_kernel(SpectralDynamicsState& state, const SpectralDynamicsSettings& 
             mlg = lmin(mlg, h);
             if (k.s)
                 q[i] = out * h;
+            else if (k.e == 1 && k.d == 2)
+                x[i] = a.output_gain * h * out * x[i];
             else
                 x[i] = x[i] * a.output_gain * out * h;
         }
