@@ -68,6 +68,7 @@ RdsEncoder::AirText RdsEncoder::third_text(bool* changed) {
 
 void RdsEncoder::set_sample_rate(float rate) {
     rate_ = rate;
+    inverse_rate_ = 1.0f / rate;
     build_rate_tables();
 }
 
@@ -121,7 +122,9 @@ void RdsEncoder::fill_tables(RateTables& t) const {
     t.subcarrier_cos.resize(n);
     t.carrier.resize(n);
     const double k = get_polar_stereo() != 0 ? 1.0 : 2.0;
-    const double inverse = 1.0 / static_cast<double>(rate);
+    // The base periods since the table start, in double precision from the
+    // single-precision reciprocal of the rate.
+    const auto inverse = static_cast<double>(inverse_rate_);
     double previous = -1.0;
     for (std::size_t i = 0; i < n; ++i) {
         const double x = static_cast<double>(i) * inverse * base_frequency_double_;

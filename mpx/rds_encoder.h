@@ -177,8 +177,10 @@ private:
 
     RdsGroupScheduler scheduler_;
     std::atomic<uint8_t> rds_on_{0};
-    // Main thread: the requested rate and base frequency.
+    // Main thread: the requested rate, its reciprocal (single precision, as
+    // the table phases take it) and the base frequency.
     float rate_ = 192000.0f;
+    float inverse_rate_ = 1.0f / 192000.0f;
     std::atomic<uint8_t> polar_stereo_{0};
     int base_frequency_int_ = 19000;
     float base_frequency_float_ = 19000.0f;

@@ -71,7 +71,10 @@ TEST(RdsEncoderTables, LengthsAndBitSamplesByRate) {
     EXPECT_EQ(RdsEncoder::gcd(31250, 192000), 250);
 }
 
-// The oscillators against the formulas: sample n is table entry n + 1.
+// The oscillators against the formulas: sample n is table entry n + 1. The
+// phase of entry i is i x (1/R) x f in double precision with 1/R the rate's
+// reciprocal in single precision (a double reciprocal puts the late entries
+// of a 44,100 Hz table about 3e-5 away).
 TEST(RdsEncoderTables, OscillatorsFollowTheBasePhase) {
     struct Case {
         float rate;
@@ -91,10 +94,11 @@ TEST(RdsEncoderTables, OscillatorsFollowTheBasePhase) {
         const double f = c.polar ? 31250.0 : 19000.0;
         const double k = c.polar ? 1.0 : 2.0;
         const double phi = c.quadrature ? kTwoPi / 4 : 0.0;
+        const auto inverse = static_cast<double>(1.0f / c.rate);
         const int length = e.table_length();
         for (int n = 0; n < 3 * length; ++n) {
             const RdsOscillators o = e.generate_bits();
-            const double w = kTwoPi * ((n + 1) % length) * f / c.rate;
+            const double w = kTwoPi * (static_cast<double>((n + 1) % length) * inverse * f);
             ASSERT_NEAR(o.pilot, std::sin(w), 2e-6) << c.rate << " n " << n;
             ASSERT_NEAR(o.subcarrier_sin, std::sin(k * w), 2e-6);
             ASSERT_NEAR(o.subcarrier_cos, std::cos(k * w), 2e-6);
