@@ -66,6 +66,10 @@ RdsEncoder::AirText RdsEncoder::third_text(bool* changed) {
     return {text, static_cast<int32_t>(strnlen(text, 64))};
 }
 
+float RdsEncoder::period_sine(int j) const {
+    return sine_of_period(j, bit_samples(rate_, base_frequency_float_));
+}
+
 void RdsEncoder::set_sample_rate(float rate) {
     rate_ = rate;
     inverse_rate_ = 1.0f / rate;
@@ -140,8 +144,10 @@ void RdsEncoder::fill_tables(RateTables& t) const {
     // longer than a bit, so a bit never wraps inside it.
     const int shape_length = std::clamp(t.symbol_length + 1, kShapeLength, kMaxTableLength);
     t.shape.resize(static_cast<std::size_t>(shape_length));
-    for (int j = 0; j < shape_length; ++j)
-        t.shape[static_cast<std::size_t>(j)] = sine_of_period(j, t.symbol_length);
+    for (int j = 0; j < shape_length; ++j) {
+        t.shape[static_cast<std::size_t>(j)] =
+            usable ? period_sine(j) : sine_of_period(j, t.symbol_length);
+    }
 }
 
 void RdsEncoder::take_new_tables() {

@@ -79,6 +79,9 @@ public:
     // Read by the multiplex thread after each block.
     uint8_t get_polar_stereo() const { return polar_stereo_.load(std::memory_order_relaxed); }
     float get_carrier_phase() const { return cache_phase_; }
+    // sin(2 pi j / P) in single precision, P the samples of one bit at the
+    // stored rate and base frequency.
+    float period_sine(int j) const;
     static int gcd(int a, int b);
 
     // ---- station settings (main thread). A transient value is sent but
@@ -132,7 +135,12 @@ public:
     }
     AirText third_text(bool* changed) override;
     int32_t state_word() const override { return state_; }
-    void set_lock_status(int32_t status) { lock_status_.store(status); }
+    // The composite analyser's lock after a chunk: 2 without a clock tone;
+    // with one, 0 (strong) or 3 (weak) while the clock holds, 1 or 4 while
+    // it is still being pulled.
+    void set_lock_status(bool present, bool strong, bool correcting) {
+        lock_status_.store(!present ? 2 : strong ? (correcting ? 1 : 0) : (correcting ? 4 : 3));
+    }
     // The composite analyser's writer side of the locked-carrier queue.
     void push_locked_carriers(const RdsOscillators& values);
     // Entries of the locked-carrier queue not yet played out.
