@@ -316,7 +316,7 @@ void RdsEncoder::set_ps_spec(const char* text, int32_t restart, int32_t transien
         ps_spec_.fill(0);
         if (n > 0) std::memcpy(ps_spec_.data(), text, n);
     }
-    scheduler_.set_text(0, std::string(text != nullptr ? text : "", n).c_str(), restart != 0);
+    scheduler_.set_text(0, text, restart != 0);  // whole: the kept copy alone is cut
 }
 
 void RdsEncoder::set_rt_spec(const char* text, int32_t restart, int32_t transient) {
@@ -325,7 +325,7 @@ void RdsEncoder::set_rt_spec(const char* text, int32_t restart, int32_t transien
         rt_spec_.fill(0);
         if (n > 0) std::memcpy(rt_spec_.data(), text, n);
     }
-    scheduler_.set_text(1, std::string(text != nullptr ? text : "", n).c_str(), restart != 0);
+    scheduler_.set_text(1, text, restart != 0);  // whole: the kept copy alone is cut
 }
 
 }  // namespace vantrel

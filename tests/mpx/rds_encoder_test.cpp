@@ -331,6 +331,29 @@ TEST(RdsEncoderSettings, TemplatesAreKeptToTheirLimit) {
     EXPECT_STREQ(out.data(), "");
 }
 
+// Only the encoder's own copy of a template is cut to 8,192 characters: the
+// text goes on air whole, so a part beyond the limit comes round too.
+TEST(RdsEncoderSettings, ATemplateBeyondTheLimitGoesOnAirWhole) {
+    set_clock(2026, 12, 17, 9, 5, 7);
+    RdsEncoder e(&fixed_now);
+    e.set_clock_time_enabled(0);
+    const std::string spec = "1s:" + std::string(RdsEncoder::kSpecLimit, 'A') + "/1s:ONAIR";
+    e.set_ps_spec(spec.c_str(), 0, 0);
+    std::vector<char> kept(RdsEncoder::kSpecLimit + 1);
+    e.copy_ps_spec(kept.data(), kept.size());
+    EXPECT_EQ(std::string(kept.data()), spec.substr(0, RdsEncoder::kSpecLimit));
+    RdsGroupScheduler& s = e.scheduler();
+    bool first = false, second = false;
+    for (int bit = 0; bit < 104 * 60 && !second; ++bit) {  // 1 s is 12 groups
+        s.next_bit();
+        const std::string on_air = s.builder(0).segment_text();
+        first = first || on_air == "AAAAAAAA";
+        second = on_air == " ONAIR  ";
+    }
+    EXPECT_TRUE(first);
+    EXPECT_TRUE(second);
+}
+
 // ------------------------------------------------------------ a receiver
 
 std::vector<float> baseband(RdsEncoder& e, int samples) {
