@@ -27,9 +27,12 @@ float sine_of_period(int j, int period) {
 
 }  // namespace
 
-LockedCarrierQueue::LockedCarrierQueue() {
-    for (auto& v : values) v.reset(new float[kEntries]);
-}
+LockedCarrierQueue::LockedCarrierQueue()
+    : pilot(new float[kEntries]),
+      sub38(new float[kEntries]),
+      sub38_quadrature(new float[kEntries]),
+      sub57(new float[kEntries]),
+      rds_data(new float[kEntries]) {}
 
 RdsEncoder::RdsEncoder(RdsTimeSource clock)
     : scheduler_(clock), locked_(std::make_unique<LockedCarrierQueue>()) {
@@ -172,11 +175,11 @@ void RdsEncoder::start_bit() {
 RdsOscillators RdsEncoder::generate_bits() {
     RdsOscillators out;
     LockedCarrierQueue& q = *locked_;
-    const int read = q.read_position.load(std::memory_order_relaxed);
-    if (read != q.write_position.load(std::memory_order_acquire)) {
+    const int read = q.read_pos.load(std::memory_order_relaxed);
+    if (read != q.write_pos.load(std::memory_order_acquire)) {
         const auto i = static_cast<std::size_t>(read);
-        out = {q.values[0][i], q.values[1][i], q.values[2][i], q.values[3][i], q.values[4][i]};
-        q.read_position.store((read + 1) % LockedCarrierQueue::kEntries, std::memory_order_release);
+        out = {q.pilot[i], q.sub38[i], q.sub57[i], q.rds_data[i], q.sub38_quadrature[i]};
+        q.read_pos.store((read + 1) % LockedCarrierQueue::kEntries, std::memory_order_release);
         return out;
     }
     if (tables_offered_.load(std::memory_order_acquire)) take_new_tables();
@@ -218,14 +221,14 @@ RdsOscillators RdsEncoder::generate_bits() {
 
 void RdsEncoder::push_locked_carriers(const RdsOscillators& v) {
     LockedCarrierQueue& q = *locked_;
-    const int w = q.write_position.load(std::memory_order_relaxed);
+    const int w = q.write_pos.load(std::memory_order_relaxed);
     const auto i = static_cast<std::size_t>(w);
-    q.values[0][i] = v.pilot;
-    q.values[1][i] = v.subcarrier_sin;
-    q.values[2][i] = v.rds_carrier;
-    q.values[3][i] = v.rds_data;
-    q.values[4][i] = v.subcarrier_cos;
-    q.write_position.store((w + 1) % LockedCarrierQueue::kEntries, std::memory_order_release);
+    q.pilot[i] = v.pilot;
+    q.sub38[i] = v.subcarrier_sin;
+    q.sub57[i] = v.rds_carrier;
+    q.rds_data[i] = v.rds_data;
+    q.sub38_quadrature[i] = v.subcarrier_cos;
+    q.write_pos.store((w + 1) % LockedCarrierQueue::kEntries, std::memory_order_release);
 }
 
 // ------------------------------------------------------------ settings

@@ -44,9 +44,10 @@ struct RdsOscillators {
 struct LockedCarrierQueue {
     static constexpr int kEntries = 262144;
     LockedCarrierQueue();
-    std::array<std::unique_ptr<float[]>, 5> values;  // in the order of RdsOscillators
-    std::atomic<int> read_position{0};
-    std::atomic<int> write_position{0};
+    std::atomic<int> read_pos{0};
+    std::atomic<int> write_pos{0};
+    // One entry is one index across the five arrays.
+    std::unique_ptr<float[]> pilot, sub38, sub38_quadrature, sub57, rds_data;
 };
 
 class RdsEncoder : public RdsEncoderControl, public RdsTemplates, public RdsAirTexts {
@@ -145,8 +146,8 @@ public:
     void push_locked_carriers(const RdsOscillators& values);
     // Entries of the locked-carrier queue not yet played out.
     int queued_locked_carriers() const {
-        const int w = locked_->write_position.load(std::memory_order_acquire);
-        const int r = locked_->read_position.load(std::memory_order_acquire);
+        const int w = locked_->write_pos.load(std::memory_order_acquire);
+        const int r = locked_->read_pos.load(std::memory_order_acquire);
         return (w - r + LockedCarrierQueue::kEntries) % LockedCarrierQueue::kEntries;
     }
 

@@ -136,6 +136,33 @@ TEST(RdsEncoderTables, PilotHasExactlyTheBaseFrequency) {
     }
 }
 
+// Locked carriers play out in place of the oscillators, each value in its
+// place and in the order queued; the tables go on where they stopped.
+TEST(RdsEncoderTables, LockedCarriersPlayOutInPlaceOfTheOscillators) {
+    RdsEncoder e(&fixed_now);
+    e.set_option_word(1);
+    e.set_sample_rate(228000.0f);
+    const RdsOscillators own = e.generate_bits();
+    for (int n = 0; n < 3; ++n) {
+        const float b = 0.1f * static_cast<float>(n + 1);
+        e.push_locked_carriers({b, b + 0.01f, b + 0.02f, b + 0.03f, b + 0.04f});
+    }
+    EXPECT_EQ(e.queued_locked_carriers(), 3);
+    for (int n = 0; n < 3; ++n) {
+        const float b = 0.1f * static_cast<float>(n + 1);
+        const RdsOscillators o = e.generate_bits();
+        EXPECT_EQ(o.pilot, b) << n;
+        EXPECT_EQ(o.subcarrier_sin, b + 0.01f) << n;
+        EXPECT_EQ(o.rds_carrier, b + 0.02f) << n;
+        EXPECT_EQ(o.rds_data, b + 0.03f) << n;
+        EXPECT_EQ(o.subcarrier_cos, b + 0.04f) << n;
+    }
+    EXPECT_EQ(e.queued_locked_carriers(), 0);
+    // Table entry 2 follows entry 1, as if the queued samples were not there.
+    EXPECT_NEAR(e.generate_bits().pilot, std::sin(kTwoPi * 2 / 12), 1e-6);
+    EXPECT_NEAR(own.pilot, std::sin(kTwoPi / 12), 1e-6);
+}
+
 // ------------------------------------------------------------ bit clock
 
 // Bit starts are the samples where the data is exactly 0 (the sine of a
