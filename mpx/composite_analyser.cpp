@@ -65,13 +65,8 @@ float CompositeAnalyser::step(float x, float inc, float& correction) {
 
 void CompositeAnalyser::set_status(RdsEncoder& rds, float correction, int32_t n) const {
     const float magnitude = std::fabs(cos_sum_);
-    const bool correcting = std::fabs(correction / static_cast<float>(n)) > kCorrecting;
-    int32_t status = 2;
-    if (magnitude > kStrong)
-        status = correcting ? 1 : 0;
-    else if (magnitude > kPresent)
-        status = correcting ? 4 : 3;
-    rds.set_lock_status(status);
+    rds.set_lock_status(magnitude > kPresent, magnitude > kStrong,
+                        std::fabs(correction / static_cast<float>(n)) > kCorrecting);
 }
 
 void CompositeAnalyser::push(RdsEncoder& rds, float p, float data, float theta, bool quadrature) {

@@ -27,9 +27,12 @@ float sine_of_period(int j, int period) {
 
 }  // namespace
 
-LockedCarrierQueue::LockedCarrierQueue() {
-    for (auto& v : values) v.reset(new float[kEntries]);
-}
+LockedCarrierQueue::LockedCarrierQueue()
+    : pilot(new float[kEntries]),
+      sub38(new float[kEntries]),
+      sub38_quadrature(new float[kEntries]),
+      sub57(new float[kEntries]),
+      rds_data(new float[kEntries]) {}
 
 RdsEncoder::RdsEncoder(RdsTimeSource clock)
     : scheduler_(clock), locked_(std::make_unique<LockedCarrierQueue>()) {
@@ -66,8 +69,13 @@ RdsEncoder::AirText RdsEncoder::third_text(bool* changed) {
     return {text, static_cast<int32_t>(strnlen(text, 64))};
 }
 
+float RdsEncoder::period_sine(int j) const {
+    return sine_of_period(j, bit_samples(rate_, base_frequency_float_));
+}
+
 void RdsEncoder::set_sample_rate(float rate) {
     rate_ = rate;
+    inverse_rate_ = 1.0f / rate;
     build_rate_tables();
 }
 
@@ -121,7 +129,9 @@ void RdsEncoder::fill_tables(RateTables& t) const {
     t.subcarrier_cos.resize(n);
     t.carrier.resize(n);
     const double k = get_polar_stereo() != 0 ? 1.0 : 2.0;
-    const double inverse = 1.0 / static_cast<double>(rate);
+    // The base periods since the table start, in double precision from the
+    // single-precision reciprocal of the rate.
+    const auto inverse = static_cast<double>(inverse_rate_);
     double previous = -1.0;
     for (std::size_t i = 0; i < n; ++i) {
         const double x = static_cast<double>(i) * inverse * base_frequency_double_;
@@ -137,8 +147,10 @@ void RdsEncoder::fill_tables(RateTables& t) const {
     // longer than a bit, so a bit never wraps inside it.
     const int shape_length = std::clamp(t.symbol_length + 1, kShapeLength, kMaxTableLength);
     t.shape.resize(static_cast<std::size_t>(shape_length));
-    for (int j = 0; j < shape_length; ++j)
-        t.shape[static_cast<std::size_t>(j)] = sine_of_period(j, t.symbol_length);
+    for (int j = 0; j < shape_length; ++j) {
+        t.shape[static_cast<std::size_t>(j)] =
+            usable ? period_sine(j) : sine_of_period(j, t.symbol_length);
+    }
 }
 
 void RdsEncoder::take_new_tables() {
@@ -163,11 +175,11 @@ void RdsEncoder::start_bit() {
 RdsOscillators RdsEncoder::generate_bits() {
     RdsOscillators out;
     LockedCarrierQueue& q = *locked_;
-    const int read = q.read_position.load(std::memory_order_relaxed);
-    if (read != q.write_position.load(std::memory_order_acquire)) {
+    const int read = q.read_pos.load(std::memory_order_relaxed);
+    if (read != q.write_pos.load(std::memory_order_acquire)) {
         const auto i = static_cast<std::size_t>(read);
-        out = {q.values[0][i], q.values[1][i], q.values[2][i], q.values[3][i], q.values[4][i]};
-        q.read_position.store((read + 1) % LockedCarrierQueue::kEntries, std::memory_order_release);
+        out = {q.pilot[i], q.sub38[i], q.sub57[i], q.rds_data[i], q.sub38_quadrature[i]};
+        q.read_pos.store((read + 1) % LockedCarrierQueue::kEntries, std::memory_order_release);
         return out;
     }
     if (tables_offered_.load(std::memory_order_acquire)) take_new_tables();
@@ -209,14 +221,14 @@ RdsOscillators RdsEncoder::generate_bits() {
 
 void RdsEncoder::push_locked_carriers(const RdsOscillators& v) {
     LockedCarrierQueue& q = *locked_;
-    const int w = q.write_position.load(std::memory_order_relaxed);
+    const int w = q.write_pos.load(std::memory_order_relaxed);
     const auto i = static_cast<std::size_t>(w);
-    q.values[0][i] = v.pilot;
-    q.values[1][i] = v.subcarrier_sin;
-    q.values[2][i] = v.rds_carrier;
-    q.values[3][i] = v.rds_data;
-    q.values[4][i] = v.subcarrier_cos;
-    q.write_position.store((w + 1) % LockedCarrierQueue::kEntries, std::memory_order_release);
+    q.pilot[i] = v.pilot;
+    q.sub38[i] = v.subcarrier_sin;
+    q.sub57[i] = v.rds_carrier;
+    q.rds_data[i] = v.rds_data;
+    q.sub38_quadrature[i] = v.subcarrier_cos;
+    q.write_pos.store((w + 1) % LockedCarrierQueue::kEntries, std::memory_order_release);
 }
 
 // ------------------------------------------------------------ settings
@@ -307,7 +319,7 @@ void RdsEncoder::set_ps_spec(const char* text, int32_t restart, int32_t transien
         ps_spec_.fill(0);
         if (n > 0) std::memcpy(ps_spec_.data(), text, n);
     }
-    scheduler_.set_text(0, std::string(text != nullptr ? text : "", n).c_str(), restart != 0);
+    scheduler_.set_text(0, text, restart != 0);  // whole: the kept copy alone is cut
 }
 
 void RdsEncoder::set_rt_spec(const char* text, int32_t restart, int32_t transient) {
@@ -316,7 +328,7 @@ void RdsEncoder::set_rt_spec(const char* text, int32_t restart, int32_t transien
         rt_spec_.fill(0);
         if (n > 0) std::memcpy(rt_spec_.data(), text, n);
     }
-    scheduler_.set_text(1, std::string(text != nullptr ? text : "", n).c_str(), restart != 0);
+    scheduler_.set_text(1, text, restart != 0);  // whole: the kept copy alone is cut
 }
 
 }  // namespace vantrel

@@ -44,9 +44,10 @@ struct RdsOscillators {
 struct LockedCarrierQueue {
     static constexpr int kEntries = 262144;
     LockedCarrierQueue();
-    std::array<std::unique_ptr<float[]>, 5> values;  // in the order of RdsOscillators
-    std::atomic<int> read_position{0};
-    std::atomic<int> write_position{0};
+    std::atomic<int> read_pos{0};
+    std::atomic<int> write_pos{0};
+    // One entry is one index across the five arrays.
+    std::unique_ptr<float[]> pilot, sub38, sub38_quadrature, sub57, rds_data;
 };
 
 class RdsEncoder : public RdsEncoderControl, public RdsTemplates, public RdsAirTexts {
@@ -79,6 +80,9 @@ public:
     // Read by the multiplex thread after each block.
     uint8_t get_polar_stereo() const { return polar_stereo_.load(std::memory_order_relaxed); }
     float get_carrier_phase() const { return cache_phase_; }
+    // sin(2 pi j / P) in single precision, P the samples of one bit at the
+    // stored rate and base frequency.
+    float period_sine(int j) const;
     static int gcd(int a, int b);
 
     // ---- station settings (main thread). A transient value is sent but
@@ -132,13 +136,18 @@ public:
     }
     AirText third_text(bool* changed) override;
     int32_t state_word() const override { return state_; }
-    void set_lock_status(int32_t status) { lock_status_.store(status); }
+    // The composite analyser's lock after a chunk: 2 without a clock tone;
+    // with one, 0 (strong) or 3 (weak) while the clock holds, 1 or 4 while
+    // it is still being pulled.
+    void set_lock_status(bool present, bool strong, bool correcting) {
+        lock_status_.store(!present ? 2 : strong ? (correcting ? 1 : 0) : (correcting ? 4 : 3));
+    }
     // The composite analyser's writer side of the locked-carrier queue.
     void push_locked_carriers(const RdsOscillators& values);
     // Entries of the locked-carrier queue not yet played out.
     int queued_locked_carriers() const {
-        const int w = locked_->write_position.load(std::memory_order_acquire);
-        const int r = locked_->read_position.load(std::memory_order_acquire);
+        const int w = locked_->write_pos.load(std::memory_order_acquire);
+        const int r = locked_->read_pos.load(std::memory_order_acquire);
         return (w - r + LockedCarrierQueue::kEntries) % LockedCarrierQueue::kEntries;
     }
 
@@ -177,8 +186,10 @@ private:
 
     RdsGroupScheduler scheduler_;
     std::atomic<uint8_t> rds_on_{0};
-    // Main thread: the requested rate and base frequency.
+    // Main thread: the requested rate, its reciprocal (single precision, as
+    // the table phases take it) and the base frequency.
     float rate_ = 192000.0f;
+    float inverse_rate_ = 1.0f / 192000.0f;
     std::atomic<uint8_t> polar_stereo_{0};
     int base_frequency_int_ = 19000;
     float base_frequency_float_ = 19000.0f;

@@ -76,7 +76,7 @@ ProcessingEngine::ProcessingEngine(const FftSpecs* fft_specs, const ThreadFaults
         settings.r128_gain = 1.0f;
         settings.progress_accumulator = 0.0f;
         composite.analyser = std::make_unique<CompositeAnalyser>(context.contexts[0]);
-        composite.input = std::make_unique<float[]>(CompositeAnalyser::kInputCapacity);
+        composite.analysis_input = std::make_unique<float[]>(CompositeAnalyser::kInputCapacity);
         composite.flag = 0;
         // Refined by the processor count in apply_startup_defaults.
         settings.GlobRefA = more_than_two_cores != 0 ? 0 : 1;
@@ -187,36 +187,39 @@ void ProcessingEngine::apply_startup_defaults() {
 // ------------------------------------------------------------ the composite-analysis thread
 
 void ProcessingEngine::start_composite_thread() {
-    composite.stop.store(0);
+    composite.stop_flag.store(0);
     composite.done_event.set();  // a first requester does not wait
-    composite.start_event.reset();
+    composite.request_event.reset();
     composite.thread.start(kCompositeThreadName, kCompositeThreadStack,
-                           [this] { composite_loop(); });
+                           [this] { composite_analyser_loop(); });
 }
 
-void ProcessingEngine::composite_loop() {
+void ProcessingEngine::composite_analyser_loop() {
     for (;;) {
-        composite.start_event.wait();
-        if (composite.stop.load() == 0 && composite.analyser != nullptr && rds_encoder != nullptr) {
-            const int32_t n = std::clamp(composite.count, 0, CompositeAnalyser::kInputCapacity);
+        composite.request_event.wait();
+        if (composite.stop_flag.load() == 0 && composite.analyser != nullptr &&
+            rds_encoder != nullptr) {
+            const int32_t n =
+                std::clamp(composite.analysis_count, 0, CompositeAnalyser::kInputCapacity);
             // Whether to queue the subcarrier's cosine is the shared
             // encoder's, as its settings stand at the request; the block
             // lengths are the engine's, as its configuration tick wrote them.
             const bool quadrature =
                 mpx_encoder != nullptr && mpx_encoder->needs_quadrature_carrier();
-            composite.analyser->analyse_block(composite.input.get(), n, composite.rate,
-                                              *rds_encoder, composite.lengths, quadrature);
+            composite.analyser->analyse_block(composite.analysis_input.get(), n,
+                                              composite.analysis_rate, *rds_encoder,
+                                              composite.lengths, quadrature);
         }
         composite.done_event.set();
-        if (composite.stop.load() != 0) break;
+        if (composite.stop_flag.load() != 0) break;
     }
-    composite.stop.store(0);
+    composite.stop_flag.store(0);
 }
 
 void ProcessingEngine::stop_composite_thread() {
     if (!composite.thread.running()) return;
-    composite.stop.store(1);
-    composite.start_event.set();
+    composite.stop_flag.store(1);
+    composite.request_event.set();
     composite.thread.join();
 }
 

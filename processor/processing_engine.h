@@ -72,9 +72,10 @@ inline constexpr const char* kDefaultRtSpec =
     "30s:Processed by vantrel - www.vantrel.invalid";
 
 // The composite-analysis thread with its analyser, and the request it
-// serves: a requester waits for `done_event`, fills `input` (at most
-// CompositeAnalyser::kInputCapacity samples), `count` and `rate`, sets
-// `start_event` and leaves them alone until `done_event` is set again.
+// serves: a requester waits for `done_event`, fills `analysis_input` (at
+// most CompositeAnalyser::kInputCapacity samples), `analysis_count` and
+// `analysis_rate`, sets `request_event` and leaves them alone until
+// `done_event` is set again.
 // The thread takes the quadrature choice from the shared MpxEncoder at each
 // request, and the block lengths from `lengths`, which the configuration
 // tick writes.
@@ -82,14 +83,14 @@ inline constexpr const char* kDefaultRtSpec =
 struct CompositeAnalysis {
     uint8_t flag = 0;  // cleared by a full reset
     std::unique_ptr<CompositeAnalyser> analyser;
-    std::unique_ptr<float[]> input;  // CompositeAnalyser::kInputCapacity samples
-    int32_t count = 0;
-    float rate = 0.0f;
+    std::unique_ptr<float[]> analysis_input;  // CompositeAnalyser::kInputCapacity samples
+    int32_t analysis_count = 0;
+    float analysis_rate = 0.0f;
     AnalyserLengths lengths;
     Thread thread;
-    AutoResetEvent start_event;
+    AutoResetEvent request_event;
     AutoResetEvent done_event;
-    std::atomic<uint8_t> stop{0};
+    std::atomic<uint8_t> stop_flag{0};
 };
 
 class ProcessingEngine {
@@ -250,7 +251,7 @@ private:
     void take_sample(Framework& fw, float& sample, float rate, bool tick, int c);
     void start_composite_thread();
     void stop_composite_thread();
-    void composite_loop();
+    void composite_analyser_loop();
     // Stops every thread, then deletes every owned object; safe on a
     // partly built engine.
     void teardown();

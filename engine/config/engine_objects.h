@@ -281,7 +281,7 @@ public:
     alignas(64) float output[kHalf] = {};  // overlap-added output, read one value per call
     // Frame and spectrum of the current and of the previous frame, used
     // alternately (a packed spectrum takes N + 2 values).
-    alignas(64) float frame_buffers[2][kSize + 8] = {};
+    alignas(64) float frame_buffers[2][kSize + 32] = {};
     alignas(64) float block_window[kSize] = {};
 
 private:

@@ -71,7 +71,10 @@ TEST(RdsEncoderTables, LengthsAndBitSamplesByRate) {
     EXPECT_EQ(RdsEncoder::gcd(31250, 192000), 250);
 }
 
-// The oscillators against the formulas: sample n is table entry n + 1.
+// The oscillators against the formulas: sample n is table entry n + 1. The
+// phase of entry i is i x (1/R) x f in double precision with 1/R the rate's
+// reciprocal in single precision (a double reciprocal puts the late entries
+// of a 44,100 Hz table about 3e-5 away).
 TEST(RdsEncoderTables, OscillatorsFollowTheBasePhase) {
     struct Case {
         float rate;
@@ -91,10 +94,11 @@ TEST(RdsEncoderTables, OscillatorsFollowTheBasePhase) {
         const double f = c.polar ? 31250.0 : 19000.0;
         const double k = c.polar ? 1.0 : 2.0;
         const double phi = c.quadrature ? kTwoPi / 4 : 0.0;
+        const auto inverse = static_cast<double>(1.0f / c.rate);
         const int length = e.table_length();
         for (int n = 0; n < 3 * length; ++n) {
             const RdsOscillators o = e.generate_bits();
-            const double w = kTwoPi * ((n + 1) % length) * f / c.rate;
+            const double w = kTwoPi * (static_cast<double>((n + 1) % length) * inverse * f);
             ASSERT_NEAR(o.pilot, std::sin(w), 2e-6) << c.rate << " n " << n;
             ASSERT_NEAR(o.subcarrier_sin, std::sin(k * w), 2e-6);
             ASSERT_NEAR(o.subcarrier_cos, std::cos(k * w), 2e-6);
@@ -130,6 +134,33 @@ TEST(RdsEncoderTables, PilotHasExactlyTheBaseFrequency) {
         }
         EXPECT_NEAR(crossings, 38000, 1) << rate;
     }
+}
+
+// Locked carriers play out in place of the oscillators, each value in its
+// place and in the order queued; the tables go on where they stopped.
+TEST(RdsEncoderTables, LockedCarriersPlayOutInPlaceOfTheOscillators) {
+    RdsEncoder e(&fixed_now);
+    e.set_option_word(1);
+    e.set_sample_rate(228000.0f);
+    const RdsOscillators own = e.generate_bits();
+    for (int n = 0; n < 3; ++n) {
+        const float b = 0.1f * static_cast<float>(n + 1);
+        e.push_locked_carriers({b, b + 0.01f, b + 0.02f, b + 0.03f, b + 0.04f});
+    }
+    EXPECT_EQ(e.queued_locked_carriers(), 3);
+    for (int n = 0; n < 3; ++n) {
+        const float b = 0.1f * static_cast<float>(n + 1);
+        const RdsOscillators o = e.generate_bits();
+        EXPECT_EQ(o.pilot, b) << n;
+        EXPECT_EQ(o.subcarrier_sin, b + 0.01f) << n;
+        EXPECT_EQ(o.rds_carrier, b + 0.02f) << n;
+        EXPECT_EQ(o.rds_data, b + 0.03f) << n;
+        EXPECT_EQ(o.subcarrier_cos, b + 0.04f) << n;
+    }
+    EXPECT_EQ(e.queued_locked_carriers(), 0);
+    // Table entry 2 follows entry 1, as if the queued samples were not there.
+    EXPECT_NEAR(e.generate_bits().pilot, std::sin(kTwoPi * 2 / 12), 1e-6);
+    EXPECT_NEAR(own.pilot, std::sin(kTwoPi / 12), 1e-6);
 }
 
 // ------------------------------------------------------------ bit clock
@@ -325,6 +356,29 @@ TEST(RdsEncoderSettings, TemplatesAreKeptToTheirLimit) {
     e.set_rt_spec(nullptr, 0, 0);
     e.copy_rt_spec(out.data(), out.size());
     EXPECT_STREQ(out.data(), "");
+}
+
+// Only the encoder's own copy of a template is cut to 8,192 characters: the
+// text goes on air whole, so a part beyond the limit comes round too.
+TEST(RdsEncoderSettings, ATemplateBeyondTheLimitGoesOnAirWhole) {
+    set_clock(2026, 12, 17, 9, 5, 7);
+    RdsEncoder e(&fixed_now);
+    e.set_clock_time_enabled(0);
+    const std::string spec = "1s:" + std::string(RdsEncoder::kSpecLimit, 'A') + "/1s:ONAIR";
+    e.set_ps_spec(spec.c_str(), 0, 0);
+    std::vector<char> kept(RdsEncoder::kSpecLimit + 1);
+    e.copy_ps_spec(kept.data(), kept.size());
+    EXPECT_EQ(std::string(kept.data()), spec.substr(0, RdsEncoder::kSpecLimit));
+    RdsGroupScheduler& s = e.scheduler();
+    bool first = false, second = false;
+    for (int bit = 0; bit < 104 * 60 && !second; ++bit) {  // 1 s is 12 groups
+        s.next_bit();
+        const std::string on_air = s.builder(0).segment_text();
+        first = first || on_air == "AAAAAAAA";
+        second = on_air == " ONAIR  ";
+    }
+    EXPECT_TRUE(first);
+    EXPECT_TRUE(second);
 }
 
 // ------------------------------------------------------------ a receiver

@@ -102,10 +102,10 @@ TEST_F(EngineTest, ConstructsAndDestroysRepeatedlyWithoutHangOrLeak) {
 // sets the done event again, as the thread leaves it for the next requester.
 void request_silence_analysis(EngineProbe e, int samples, float rate) {
     e.composite().done_event.wait();
-    std::fill_n(e.composite().input.get(), samples, 0.0f);
-    e.composite().count = samples;
-    e.composite().rate = rate;
-    e.composite().start_event.set();
+    std::fill_n(e.composite().analysis_input.get(), samples, 0.0f);
+    e.composite().analysis_count = samples;
+    e.composite().analysis_rate = rate;
+    e.composite().request_event.set();
     e.composite().done_event.wait();
 }
 
@@ -213,7 +213,7 @@ TEST_F(EngineTest, ConstructionBuildsItsObjectsAndHandsThemToTheFrameworks) {
     for (const auto& t : EngineProbe(e).tilt_filters()) EXPECT_NE(t, nullptr);
     for (const auto& f : EngineProbe(e).stream_formats()) ASSERT_NE(f, nullptr);
     ASSERT_NE(EngineProbe(e).composite().analyser, nullptr);
-    ASSERT_NE(EngineProbe(e).composite().input, nullptr);
+    ASSERT_NE(EngineProbe(e).composite().analysis_input, nullptr);
     // The composite-analysis thread's done event starts signalled.
     EXPECT_TRUE(EngineProbe(e).composite().done_event.is_set());
 
