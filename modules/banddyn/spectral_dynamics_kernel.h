@@ -73,6 +73,16 @@ template <bool Exact>
     return curve_at(state.knee_curve.data(), divide<Exact>(128.0f * x, kh));
 }
 
+// The members without feedback and with a split release (gass mode neither
+// 0 nor 1) take their release step, their blend with the fast gain and the
+// gains they apply to the samples in the order their law writes them: the
+// release step r q with q = base + k0 ((1 + acc inertia) R w^2 - base) (or
+// (1 + acc inertia) R w^2 without the dynamic release), the blend
+// g + Z (ratio Y - g), the sample times h, the output gain and the blend,
+// and the slope-limited gain as (output gain x gain) x sample.
+template <int E, int D>
+inline constexpr bool kLawOrder = E == 0 && D == 2;
+
 // What a member's family changes beyond its six switches. The members with
 // feedback 1 and gass mode 0 or 1 read a gain-law table no further than its
 // last law entry and count a gain that is not a number in histogram class 0;
@@ -134,7 +144,7 @@ struct StepTables {
 
 // One sample of one compressor: gain G with its ramp y and release sum z,
 // attack level A, release level B, gate term q2.
-template <int D, bool X, bool Hold, bool Exact>
+template <int D, bool X, bool Hold, bool Exact, bool LawOrder = false>
 [[gnu::always_inline]] inline void step(const SpectralDynamicsState& state,
                                         const SpectralDynamicsSettings& settings,
                                         const KernelArgs& a, const StepTables& t, float& G,
@@ -157,7 +167,15 @@ template <int D, bool X, bool Hold, bool Exact>
             }
             const float law = gain_law_lookup<Hold>(t.release, rho);
             float delta;
-            if constexpr (X) {
+            if constexpr (LawOrder) {
+                const float shaped = (1.0f + z * settings.inertia) * law * q2;
+                if constexpr (X) {
+                    const float s1 = state.stored_release_speed;
+                    delta = y * (t.release_rate + s1 * (shaped - t.release_rate));
+                } else {
+                    delta = y * shaped;
+                }
+            } else if constexpr (X) {
                 const float s1 = state.stored_release_speed;
                 delta = y * ((1.0f - s1) * t.release_rate +
                              s1 * q2 * (1.0f + settings.inertia * z) * law);
@@ -346,7 +364,7 @@ template <int E, int D, bool X, bool Hold, bool Exact>
             const float gq = bmin(1.0f, p[k] * a.gate_reciprocal);
             q2 = gq * gq;
         }
-        step<D, X, Hold, Exact>(state, settings, a, t, s.f, s.yf, s.zf, A, B, q2);
+        step<D, X, Hold, Exact, kLawOrder<E, D>>(state, settings, a, t, s.f, s.yf, s.zf, A, B, q2);
         const float u = 2.0f * bmin(0.5f, bmax(0.0f, divide<Exact>(s.fp, drop * s.f) - 1.0f));
         s.cb = bmax(0.0f, bmin(bmax(u, s.cb), divide<Exact>(s.g0, s.f) - 1.0f));
         q[k] = s.f;
@@ -428,14 +446,20 @@ template <int E, int D, bool S, bool C, bool X, bool R, bool Hold, bool NanInCla
             const float gq = bmin(1.0f, p[k] * a.gate_reciprocal);
             q2 = gq * gq;
         }
-        step<D, X, Hold, Exact>(state, settings, a, t, s.g, s.y, s.z, A, B, q2);
+        step<D, X, Hold, Exact, kLawOrder<E, D>>(state, settings, a, t, s.g, s.y, s.z, A, B, q2);
         float o = s.g;
-        if constexpr (C) o = bmin(s.g, w[k] * ratio * q[k] + (1.0f - w[k]) * s.g);
+        if constexpr (C && kLawOrder<E, D>) {
+            o = bmin(s.g, s.g + w[k] * (ratio * q[k] - s.g));
+        } else if constexpr (C) {
+            o = bmin(s.g, w[k] * ratio * q[k] + (1.0f - w[k]) * s.g);
+        }
         if (in_loop_limiter) {
             s.h = limit_step<Exact>(s.h, fr.J, lim, o, v[k], p[k]);
             mlg = bmin(mlg, s.h);
             if constexpr (S) {
                 q[k] = o * s.h;
+            } else if constexpr (kLawOrder<E, D>) {
+                x[k] = x[k] * s.h * a.output_gain * o;
             } else {
                 x[k] = x[k] * a.output_gain * o * s.h;
             }
@@ -480,9 +504,11 @@ inline void lookahead_limit(SpectralDynamicsState& state, const Frame& fr) {
 
 // The gain row q slope-limited: no step of more than 1.0075 (0.065 dB) per
 // sample, backward then forward. Left in q, or (with `Apply`) multiplied
-// into the signal with the output gain on the forward pass.
-template <bool Apply>
+// into the signal with the output gain on the forward pass. An empty frame
+// is left as it is.
+template <bool Apply, bool LawOrder = false>
 inline void slope_limit(const Frame& fr, float output_gain) {
+    if (fr.N <= 0) return;
     float* q = fr.q;
     float s = q[fr.N - 1];
     for (int32_t k = fr.N - 1; k >= 0; --k) {
@@ -491,7 +517,9 @@ inline void slope_limit(const Frame& fr, float output_gain) {
     }
     for (int32_t k = 0; k < fr.N; ++k) {
         s = bmin(s * kSlope, q[k]);
-        if constexpr (Apply) {
+        if constexpr (Apply && LawOrder) {
+            fr.x[k] = (output_gain * s) * fr.x[k];
+        } else if constexpr (Apply) {
             fr.x[k] = fr.x[k] * output_gain * s;
         } else {
             q[k] = s;
@@ -503,6 +531,7 @@ inline void slope_limit(const Frame& fr, float output_gain) {
 // it in the band for the caller (look-ahead limited or slope-limited as the
 // settings ask), or apply it to the signal through the look-ahead spreading,
 // the slope limit or as it stands.
+template <bool LawOrder>
 inline void finish_gain(SpectralDynamicsState& state, const SpectralDynamicsSettings& settings,
                         const BandDynamicsParams& params, const KernelArgs& a, const Frame& fr) {
     const bool store = a.store_mode != 0;
@@ -516,7 +545,7 @@ inline void finish_gain(SpectralDynamicsState& state, const SpectralDynamicsSett
     } else if (fr.la > 0) {
         spread_and_apply_gain(state, settings, params, fr.N, fr.c, a.output_gain, fr.la);
     } else if (spread) {
-        slope_limit<true>(fr, a.output_gain);
+        slope_limit<true, LawOrder>(fr, a.output_gain);
     } else {
         for (int32_t k = 0; k < fr.N; ++k) fr.x[k] = fr.x[k] * a.output_gain * fr.q[k];
     }
@@ -536,7 +565,7 @@ void kernel(SpectralDynamicsState& state, const SpectralDynamicsSettings& settin
     }
     main_gain_loop<E, D, S, C, X, R, Rules::holds_last_entry, Rules::nan_gain_in_class_zero, Exact>(
         state, settings, a, fr, s);
-    if constexpr (S) finish_gain(state, settings, params, a, fr);
+    if constexpr (S) finish_gain<kLawOrder<E, D>>(state, settings, params, a, fr);
 }
 
 }  // namespace vantrel::sdk

@@ -62,6 +62,10 @@ float plain_ratio(const KernelSwitches& k, const float* t, float rho) {
     return t[n] + f * (t[n + 1] - t[n]);
 }
 
+// The members without feedback and with a split release form their release
+// step, blend and applied gains in the order their law writes them.
+bool law_order(const KernelSwitches& k) { return k.e == 0 && k.d == 2; }
+
 // One step of one compressor, as the step law reads with its switches.
 void plain_step(const SpectralDynamicsState& state, const SpectralDynamicsSettings& settings,
                 const KernelArgs& a, const KernelSwitches& k, const float* atk, const float* rel,
@@ -90,8 +94,13 @@ void plain_step(const SpectralDynamicsState& state, const SpectralDynamicsSettin
                   : Gb * fast_reciprocal(G);
             const float tab = plain_ratio(k, rel, rho);
             const float inert = 1.0f + settings.inertia * z;
-            const float delta =
+            float delta =
                 x ? y * ((1.0f - s1) * rate + s1 * q2 * inert * tab) : y * q2 * inert * tab;
+            if (law_order(k)) {
+                // q = base + k0 ((1 + acc inertia) R w^2 - base); the step is r q
+                const float shaped = (1.0f + z * settings.inertia) * tab * q2;
+                delta = x ? y * (rate + s1 * (shaped - rate)) : y * shaped;
+            }
             z = z + delta;
             G = lmin(G * (1.0f + delta), Gb);
         }
@@ -218,6 +227,7 @@ void plain_kernel(SpectralDynamicsState& state, const SpectralDynamicsSettings& 
                    gq * gq);
         float out = g;
         if (k.c) out = lmin(g, w[i] * st.fast_attack_ratio * q[i] + (1.0f - w[i]) * g);
+        if (k.c && law_order(k)) out = lmin(g, g + w[i] * (st.fast_attack_ratio * q[i] - g));
         if (k.s && la != 0) {
             w[i] = out;
         } else {
@@ -225,6 +235,8 @@ void plain_kernel(SpectralDynamicsState& state, const SpectralDynamicsSettings& 
             mlg = lmin(mlg, h);
             if (k.s)
                 q[i] = out * h;
+            else if (law_order(k))
+                x[i] = x[i] * h * a.output_gain * out;
             else
                 x[i] = x[i] * a.output_gain * out * h;
         }
@@ -273,6 +285,8 @@ void plain_kernel(SpectralDynamicsState& state, const SpectralDynamicsSettings& 
         s = lmin(s * slope, q[i]);
         if (store)
             q[i] = s;
+        else if (law_order(k))
+            x[i] = (a.output_gain * s) * x[i];
         else
             x[i] = x[i] * a.output_gain * s;
     }
@@ -351,6 +365,7 @@ protected:
         params_.attack_ms = 5.0f;
         params_.release_ms = cs.release_ms;
         params_.gate_level = 300.0f;
+        params_.drive = 1.3f;  // an output gain whose products round
         settings_.look_ahead_ms = cs.look_ahead_ms;
         settings_.spread_gain = cs.spread;
         settings_.inertia = 0.5f;
