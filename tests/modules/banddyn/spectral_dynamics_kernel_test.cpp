@@ -875,6 +875,57 @@ TEST_F(SpectralBandTest, AttackEntriesAreTheRefinedReciprocalEstimate) {
     EXPECT_GT(differs_from_quotient, 0);
 }
 
+// The members with feedback 1 and gass mode 0 or 1 read attack tables of
+// true quotients 1 / (1 + c u), so entry 64 is 1 exactly and entry 128 is
+// 1 / (1 + c); the other members read the refined estimate. The kind follows
+// the frame's members: a band whose feedback changes between frames, with
+// the same gamma and coefficients, rebuilds its attack tables in the other
+// kind.
+TEST_F(SpectralBandTest, AttackEntriesAreTrueQuotientsWhereFeedbackIsOneWithoutASplit) {
+    struct Frame {
+        float feedback, gass_mode;
+        bool exact;
+    };
+    const Frame frames[] = {{0.0f, 0.0f, false},
+                            {1.0f, 0.0f, true},
+                            {0.0f, 0.0f, false},
+                            {1.0f, 1.0f, true},
+                            {1.0f, 0.0f, true}};
+    settings_.attack_gamma = 2.5f;
+    params_.attack_ms = 0.01f;
+    auto band = make_band();
+    for (const Frame& f : frames) {
+        params_.feedback = f.feedback;
+        settings_.gass_mode = f.gass_mode;
+        ASSERT_TRUE(band->prepare_frame(&context_, format_, planar_.get(), 2));
+        const KernelArgs a = band->kernel_args(0, 0);
+        band->release_frame();
+        int quotients = 0;
+        int estimates = 0;
+        for (int j = 64; j < kSdbRatioTable; ++j) {
+            const float u = std::pow(static_cast<float>(j - 64) / 64.0f, 1.0f / 2.5f);
+            for (const auto& [table, c] :
+                 {std::pair{&band->state().main_tables.attack, a.attack_coef},
+                  std::pair{&band->state().fast_tables.attack, a.fast_attack_coef}}) {
+                const float y = 1.0f + c * u;
+                const float r = _mm_cvtss_f32(_mm_rcp_ss(_mm_set_ss(y)));
+                const float refined = r * (2.0f - y * r);
+                const float got = (*table)[static_cast<std::size_t>(j)];
+                if (got == 1.0f / y) ++quotients;
+                if (got == refined) ++estimates;
+            }
+        }
+        const int entries = 2 * (kSdbRatioTable - 64);
+        const char* what = f.exact ? "true quotients" : "refined estimates";
+        EXPECT_EQ(f.exact ? quotients : estimates, entries)
+            << "feedback " << f.feedback << " gass mode " << f.gass_mode << ": " << what;
+        if (f.exact) {
+            EXPECT_EQ(band->state().main_tables.attack[64], 1.0f);
+            EXPECT_EQ(band->state().main_tables.attack[128], 1.0f / (1.0f + a.attack_coef));
+        }
+    }
+}
+
 // Both table sets and their four tables start on 64-byte boundaries, each
 // set with its keys after its two tables.
 TEST_F(SpectralBandTest, GainTablesStartOn64ByteBoundaries) {
