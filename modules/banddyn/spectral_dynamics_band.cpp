@@ -536,8 +536,16 @@ void SpectralDynamicsBand::compute_frame_coefficients() {
     build_ratio_tables(a);
 }
 
+// The attack entries 1 / (1 + c u) are true quotients for the members with
+// feedback 1 and gass mode 0 or 1, and the reciprocal estimate refined by one
+// Newton step for the others; a frame whose members take the other kind
+// rebuilds both attack tables.
 void SpectralDynamicsBand::build_ratio_tables(const KernelArgs& a) {
     const SpectralDynamicsSettings& s = settings_;
+    const KernelSwitches family = kernel_switches(0);
+    const bool exact = family.e == 1 && family.d != 2;
+    const bool kind_changed = exact != state_.attack_tables_exact;
+    state_.attack_tables_exact = exact;
     const float ga = std::max(0.000001f, s.attack_gamma);
     const float gr = std::max(0.000001f, s.release_gamma);
     struct Build {
@@ -558,7 +566,7 @@ void SpectralDynamicsBand::build_ratio_tables(const KernelArgs& a) {
     for (int32_t i = 0; i < 4; ++i) {
         const Build& b = builds[i];
         auto& key = *b.key;
-        if (key[0] == b.gamma_key && key[1] == b.coef) continue;
+        if (key[0] == b.gamma_key && key[1] == b.coef && !(b.attack && kind_changed)) continue;
         key = {b.gamma_key, b.coef};
         const float e = 1.0f / (b.attack ? ga : gr);
         auto& tab = *b.table;
@@ -566,7 +574,9 @@ void SpectralDynamicsBand::build_ratio_tables(const KernelArgs& a) {
         for (int32_t j = 64; j < kSdbRatioTable; ++j) {
             const float u = std::pow(static_cast<float>(j - 64) / 64.0f, e);
             tab[static_cast<std::size_t>(j)] =
-                b.attack ? refined_reciprocal(1.0f + b.coef * u) : b.coef * u;
+                !b.attack ? b.coef * u
+                : exact   ? 1.0f / (1.0f + b.coef * u)
+                          : refined_reciprocal(1.0f + b.coef * u);
         }
     }
 }

@@ -205,6 +205,9 @@ struct SpectralDynamicsState {
     int32_t cached_size = -1;
     GainTableSet main_tables;  // the main compressor's
     GainTableSet fast_tables;  // the fast compressor's
+    // The attack entries were last built as true quotients (the members with
+    // feedback 1 and gass mode 0 or 1), else by the refined estimate.
+    bool attack_tables_exact = false;
 
     // ----- coefficients the dispatcher stores for the kernel
     float stored_release_speed = 1.0f;

@@ -73,6 +73,16 @@ template <bool Exact>
     return curve_at(state.knee_curve.data(), divide<Exact>(128.0f * x, kh));
 }
 
+// The members without feedback and with a split release (gass mode neither
+// 0 nor 1) take their release step, their blend with the fast gain and the
+// gains they apply to the samples in the order their law writes them: the
+// release step r q with q = base + k0 ((1 + acc inertia) R w^2 - base) (or
+// (1 + acc inertia) R w^2 without the dynamic release), the blend
+// g + Z (ratio Y - g), the sample times h, the output gain and the blend,
+// and the slope-limited gain as (output gain x gain) x sample.
+template <int E, int D>
+inline constexpr bool kLawOrder = E == 0 && D == 2;
+
 // What a member's family changes beyond its six switches. The members with
 // feedback 1 and gass mode 0 or 1 read a gain-law table no further than its
 // last law entry and count a gain that is not a number in histogram class 0;
@@ -137,7 +147,9 @@ struct StepTables {
 // table share of the release). The members with feedback 1 and a split
 // release take the release position from one reciprocal of
 // G (s0 + (1 - s0) / Gb) and form the release increment as their law
-// orders it: y (s1 w w (1 + inertia z) law + (1 - s1) rate).
+// orders it: y (s1 w w (1 + inertia z) law + (1 - s1) rate). The members
+// without feedback and with a split release form it as theirs orders it:
+// y (rate + s1 ((1 + z inertia) law w w - rate)).
 template <int E, int D, bool X, bool Hold, bool Exact>
 [[gnu::always_inline]] inline void step(const SpectralDynamicsState& state,
                                         const SpectralDynamicsSettings& settings,
@@ -173,6 +185,14 @@ template <int E, int D, bool X, bool Hold, bool Exact>
                     release_step = s1 * w * w * inert * law + (1.0f - s1) * t.release_rate;
                 }
                 delta = y * release_step;
+            } else if constexpr (kLawOrder<E, D>) {
+                const float shaped = (1.0f + z * settings.inertia) * law * (w * w);
+                if constexpr (X) {
+                    const float s1 = state.stored_release_speed;
+                    delta = y * (t.release_rate + s1 * (shaped - t.release_rate));
+                } else {
+                    delta = y * shaped;
+                }
             } else if constexpr (X) {
                 const float s1 = state.stored_release_speed;
                 const float q2 = w * w;
@@ -447,7 +467,11 @@ template <int E, int D, bool S, bool C, bool X, bool R, bool Hold, bool NanInCla
         }
         step<E, D, X, Hold, Exact>(state, settings, a, t, s.g, s.y, s.z, A, B, gq);
         float o = s.g;
-        if constexpr (C) o = bmin(s.g, w[k] * ratio * q[k] + (1.0f - w[k]) * s.g);
+        if constexpr (C && kLawOrder<E, D>) {
+            o = bmin(s.g, s.g + w[k] * (ratio * q[k] - s.g));
+        } else if constexpr (C) {
+            o = bmin(s.g, w[k] * ratio * q[k] + (1.0f - w[k]) * s.g);
+        }
         if (in_loop_limiter) {
             s.h = limit_step<Exact>(s.h, fr.J, lim, o, v[k], p[k]);
             mlg = bmin(mlg, s.h);
@@ -455,6 +479,8 @@ template <int E, int D, bool S, bool C, bool X, bool R, bool Hold, bool NanInCla
                 q[k] = o * s.h;
             } else if constexpr (E == 1 && D == 2) {
                 x[k] = a.output_gain * s.h * o * x[k];
+            } else if constexpr (kLawOrder<E, D>) {
+                x[k] = x[k] * s.h * a.output_gain * o;
             } else {
                 x[k] = x[k] * a.output_gain * o * s.h;
             }
@@ -499,9 +525,11 @@ inline void lookahead_limit(SpectralDynamicsState& state, const Frame& fr) {
 
 // The gain row q slope-limited: no step of more than 1.0075 (0.065 dB) per
 // sample, backward then forward. Left in q, or (with `Apply`) multiplied
-// into the signal with the output gain on the forward pass.
-template <bool Apply>
+// into the signal with the output gain on the forward pass. An empty frame
+// is left as it is.
+template <bool Apply, bool LawOrder = false>
 inline void slope_limit(const Frame& fr, float output_gain) {
+    if (fr.N <= 0) return;
     float* q = fr.q;
     float s = q[fr.N - 1];
     for (int32_t k = fr.N - 1; k >= 0; --k) {
@@ -510,7 +538,9 @@ inline void slope_limit(const Frame& fr, float output_gain) {
     }
     for (int32_t k = 0; k < fr.N; ++k) {
         s = bmin(s * kSlope, q[k]);
-        if constexpr (Apply) {
+        if constexpr (Apply && LawOrder) {
+            fr.x[k] = (output_gain * s) * fr.x[k];
+        } else if constexpr (Apply) {
             fr.x[k] = fr.x[k] * output_gain * s;
         } else {
             q[k] = s;
@@ -522,6 +552,7 @@ inline void slope_limit(const Frame& fr, float output_gain) {
 // it in the band for the caller (look-ahead limited or slope-limited as the
 // settings ask), or apply it to the signal through the look-ahead spreading,
 // the slope limit or as it stands.
+template <bool LawOrder>
 inline void finish_gain(SpectralDynamicsState& state, const SpectralDynamicsSettings& settings,
                         const BandDynamicsParams& params, const KernelArgs& a, const Frame& fr) {
     const bool store = a.store_mode != 0;
@@ -535,7 +566,7 @@ inline void finish_gain(SpectralDynamicsState& state, const SpectralDynamicsSett
     } else if (fr.la > 0) {
         spread_and_apply_gain(state, settings, params, fr.N, fr.c, a.output_gain, fr.la);
     } else if (spread) {
-        slope_limit<true>(fr, a.output_gain);
+        slope_limit<true, LawOrder>(fr, a.output_gain);
     } else {
         for (int32_t k = 0; k < fr.N; ++k) fr.x[k] = fr.x[k] * a.output_gain * fr.q[k];
     }
@@ -555,7 +586,7 @@ void kernel(SpectralDynamicsState& state, const SpectralDynamicsSettings& settin
     }
     main_gain_loop<E, D, S, C, X, R, Rules::holds_last_entry, Rules::nan_gain_in_class_zero, Exact>(
         state, settings, a, fr, s);
-    if constexpr (S) finish_gain(state, settings, params, a, fr);
+    if constexpr (S) finish_gain<kLawOrder<E, D>>(state, settings, params, a, fr);
 }
 
 }  // namespace vantrel::sdk

@@ -62,6 +62,10 @@ float plain_ratio(const KernelSwitches& k, const float* t, float rho) {
     return t[n] + f * (t[n + 1] - t[n]);
 }
 
+// The members without feedback and with a split release form their release
+// step, blend and applied gains in the order their law writes them.
+bool law_order(const KernelSwitches& k) { return k.e == 0 && k.d == 2; }
+
 // One step of one compressor, as the step law reads with its switches.
 void plain_step(const SpectralDynamicsState& state, const SpectralDynamicsSettings& settings,
                 const KernelArgs& a, const KernelSwitches& k, const float* atk, const float* rel,
@@ -102,6 +106,11 @@ void plain_step(const SpectralDynamicsState& state, const SpectralDynamicsSettin
                       : Gb * fast_reciprocal(G);
                 const float tab = plain_ratio(k, rel, rho);
                 delta = x ? y * ((1.0f - s1) * rate + s1 * q2 * inert * tab) : y * q2 * inert * tab;
+                if (law_order(k)) {
+                    // q = base + k0 ((1 + acc inertia) R w^2 - base); the step is r q
+                    const float shaped = (1.0f + z * settings.inertia) * tab * q2;
+                    delta = x ? y * (rate + s1 * (shaped - rate)) : y * shaped;
+                }
             }
             z = z + delta;
             G = lmin(G * (1.0f + delta), Gb);
@@ -229,6 +238,7 @@ void plain_kernel(SpectralDynamicsState& state, const SpectralDynamicsSettings& 
                    gq);
         float out = g;
         if (k.c) out = lmin(g, w[i] * st.fast_attack_ratio * q[i] + (1.0f - w[i]) * g);
+        if (k.c && law_order(k)) out = lmin(g, g + w[i] * (st.fast_attack_ratio * q[i] - g));
         if (k.s && la != 0) {
             w[i] = out;
         } else {
@@ -238,6 +248,8 @@ void plain_kernel(SpectralDynamicsState& state, const SpectralDynamicsSettings& 
                 q[i] = out * h;
             else if (k.e == 1 && k.d == 2)
                 x[i] = a.output_gain * h * out * x[i];
+            else if (law_order(k))
+                x[i] = x[i] * h * a.output_gain * out;
             else
                 x[i] = x[i] * a.output_gain * out * h;
         }
@@ -286,6 +298,8 @@ void plain_kernel(SpectralDynamicsState& state, const SpectralDynamicsSettings& 
         s = lmin(s * slope, q[i]);
         if (store)
             q[i] = s;
+        else if (law_order(k))
+            x[i] = (a.output_gain * s) * x[i];
         else
             x[i] = x[i] * a.output_gain * s;
     }
@@ -364,6 +378,7 @@ protected:
         params_.attack_ms = 5.0f;
         params_.release_ms = cs.release_ms;
         params_.gate_level = 300.0f;
+        params_.drive = 1.3f;  // an output gain whose products round
         settings_.look_ahead_ms = cs.look_ahead_ms;
         settings_.spread_gain = cs.spread;
         settings_.inertia = 0.5f;
@@ -871,6 +886,57 @@ TEST_F(SpectralBandTest, AttackEntriesAreTheRefinedReciprocalEstimate) {
         }
     }
     EXPECT_GT(differs_from_quotient, 0);
+}
+
+// The members with feedback 1 and gass mode 0 or 1 read attack tables of
+// true quotients 1 / (1 + c u), so entry 64 is 1 exactly and entry 128 is
+// 1 / (1 + c); the other members read the refined estimate. The kind follows
+// the frame's members: a band whose feedback changes between frames, with
+// the same gamma and coefficients, rebuilds its attack tables in the other
+// kind.
+TEST_F(SpectralBandTest, AttackEntriesAreTrueQuotientsWhereFeedbackIsOneWithoutASplit) {
+    struct Frame {
+        float feedback, gass_mode;
+        bool exact;
+    };
+    const Frame frames[] = {{0.0f, 0.0f, false},
+                            {1.0f, 0.0f, true},
+                            {0.0f, 0.0f, false},
+                            {1.0f, 1.0f, true},
+                            {1.0f, 0.0f, true}};
+    settings_.attack_gamma = 2.5f;
+    params_.attack_ms = 0.01f;
+    auto band = make_band();
+    for (const Frame& f : frames) {
+        params_.feedback = f.feedback;
+        settings_.gass_mode = f.gass_mode;
+        ASSERT_TRUE(band->prepare_frame(&context_, format_, planar_.get(), 2));
+        const KernelArgs a = band->kernel_args(0, 0);
+        band->release_frame();
+        int quotients = 0;
+        int estimates = 0;
+        for (int j = 64; j < kSdbRatioTable; ++j) {
+            const float u = std::pow(static_cast<float>(j - 64) / 64.0f, 1.0f / 2.5f);
+            for (const auto& [table, c] :
+                 {std::pair{&band->state().main_tables.attack, a.attack_coef},
+                  std::pair{&band->state().fast_tables.attack, a.fast_attack_coef}}) {
+                const float y = 1.0f + c * u;
+                const float r = _mm_cvtss_f32(_mm_rcp_ss(_mm_set_ss(y)));
+                const float refined = r * (2.0f - y * r);
+                const float got = (*table)[static_cast<std::size_t>(j)];
+                if (got == 1.0f / y) ++quotients;
+                if (got == refined) ++estimates;
+            }
+        }
+        const int entries = 2 * (kSdbRatioTable - 64);
+        const char* what = f.exact ? "true quotients" : "refined estimates";
+        EXPECT_EQ(f.exact ? quotients : estimates, entries)
+            << "feedback " << f.feedback << " gass mode " << f.gass_mode << ": " << what;
+        if (f.exact) {
+            EXPECT_EQ(band->state().main_tables.attack[64], 1.0f);
+            EXPECT_EQ(band->state().main_tables.attack[128], 1.0f / (1.0f + a.attack_coef));
+        }
+    }
 }
 
 // Both table sets and their four tables start on 64-byte boundaries, each
