@@ -31,6 +31,7 @@ namespace vantrel {
 struct StereoImageRecord {
     uint8_t StAzimEn = 0;
     uint8_t StImagEn = 0;
+    uint8_t spare_byte = 0;  // always 0; nothing reads it
     uint8_t StBoosEn = 0;
     uint8_t StImDiff = 0;
     float StImPhAmp = 1.0f;  // first gain: image phase amplifier
@@ -45,6 +46,7 @@ struct StereoImageRecord {
     std::array<uint8_t, 2> flags{{1, 1}};
     std::array<float, 2> MpImagF1{};  // Hz
     int32_t mode = 0;
+    uint8_t last_byte = 1;  // always 1; nothing reads it
 
     bool operator==(const StereoImageRecord&) const = default;
 

@@ -32,6 +32,11 @@ inline float magnitude(Bin a) { return std::sqrt(norm2(a) + kTiny); }
 inline Bin turned(Bin a, float c, float s) { return {a.re * c + a.im * s, a.im * c - a.re * s}; }
 // a scaled to the magnitude `to`.
 inline Bin with_magnitude(Bin a, float to) { return (to / std::sqrt(norm2(a) + kTiny)) * a; }
+// a divided by its magnitude: its direction.
+inline Bin unit(Bin a) {
+    const float n = std::sqrt(norm2(a) + kTiny);
+    return {a.re / n, a.im / n};
+}
 
 inline Bin load(const float* x, int32_t k) { return {x[2 * k], x[2 * k + 1]}; }
 inline void store(float* x, int32_t k, Bin a) {
@@ -390,8 +395,8 @@ inline void shape_bin(Bin& L, Bin& R, Bin M, float aL, float aR, float aM, float
     const float p = mA > 0.001f ? gain * separation_gain / (1.0f + q * (1.0f - mA) / mA) : 0.0f;
     const Bin toward_l = p * L + ((1.0f - p) * (aL / aM)) * M;
     const Bin toward_r = p * R + ((1.0f - p) * (aR / aM)) * M;
-    L = with_magnitude(toward_l, aL);
-    R = with_magnitude(toward_r, aR);
+    L = aL * unit(toward_l);
+    R = aR * unit(toward_r);
     const Bin M2 = 0.5f * (L + R);
     const float avg2 = 0.5f * (magnitude(L) + magnitude(R));
     const float q2 = avg2 / (magnitude(M2) + kTiny) + kTiny;
@@ -602,7 +607,10 @@ ImageSums StereoPhaseProcessor::image_bins(float* left, float* right, int32_t bi
         sums.magnitude += aL + aR;
         if (passes.width) widen(L, R, aL, aR, w);
         sums.balance_out += std::fabs(aL - aR);
-        if (passes.extra) R = turned(R, extra_c, extra_s);
+        if (passes.extra) {
+            R = turned(R, extra_c, extra_s);
+            aR = magnitude(R);  // the turned channel's own, for the sums and the last step
+        }
         {
             const Bin Mo = 0.5f * (L + R);
             const float avgo = 0.5f * (aL + aR);

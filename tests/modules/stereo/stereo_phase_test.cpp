@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <complex>
 #include <cstring>
@@ -25,6 +26,96 @@ StereoImageRecord neutral() {
     StereoImageRecord r;
     r.StImagEn = 1;
     return r;
+}
+
+// The image steps of a first block on packed spectra (channel 1
+// `kChannelStride` floats after channel 0), bin after bin as they are
+// written: the separation gain is 1, the curve is the amplifier everywhere
+// (no curve frequencies), and with the maximum angle 1 the amplification is
+// the curve's value. Returns the image statistics.
+std::array<float, 4> image_steps_as_written(std::vector<float>& block, const StereoImageRecord& r,
+                                            int bins) {
+    struct C {
+        float re, im;
+    };
+    const float tiny = 1e-23f;
+    auto mag = [&](C a) { return std::sqrt(a.re * a.re + a.im * a.im + tiny); };
+    auto scaled = [](float g, C a) { return C{g * a.re, g * a.im}; };
+    auto sum = [](C a, C b) { return C{a.re + b.re, a.im + b.im}; };
+    // The direction of v times the magnitude a.
+    auto directed = [&](float a, C v) {
+        const float n = mag(v);
+        return scaled(a, C{v.re / n, v.im / n});
+    };
+    const float ec = std::cos(3.14159265358979323846f * r.StImPhas);
+    const float es = std::sin(3.14159265358979323846f * r.StImPhas);
+    float level_in = 0, side_in = 0, level_out = 0, side_out = 0;
+    float balance_in = 0, balance_out = 0, magnitude = 0;
+    for (int k = 0; k < bins; ++k) {
+        float* lp = block.data() + 2 * k;
+        float* rp = block.data() + kChannelStride + 2 * k;
+        C L{lp[0], lp[1]};
+        C R{rp[0], rp[1]};
+        float aL = mag(L), aR = mag(R);
+        C M = scaled(0.5f, sum(L, R));
+        const float aM = mag(M);
+        const float avg = 0.5f * (aL + aR);
+        const float q = (avg + tiny) / aM;
+        level_in += avg;
+        side_in += avg * (1.0f - 1.0f / q);
+        if (r.StImPhAmp != 1.0f) {
+            if (q > 40000.0f) {
+                const float t = std::min(1.0f, (q - 40000.0f) / 20000.0f);
+                const C v = sum(scaled(1.0f - t, M), scaled(t, L));
+                M = scaled(aM / mag(v), v);
+            }
+            float g = r.StImPhAmp;
+            if (g > 1.0f && k <= 12)
+                g = k <= 6 ? 1.0f : 1.0f + (g - 1.0f) * (static_cast<float>(k - 6) / 6.5f);
+            const float pa = g * 1.0f / (1.0f + q * (1.0f - 1.0f) / 1.0f);
+            L = directed(aL, sum(scaled(pa, L), scaled((1.0f - pa) * (aL / aM), M)));
+            R = directed(aR, sum(scaled(pa, R), scaled((1.0f - pa) * (aR / aM), M)));
+        }
+        aL = mag(L);
+        aR = mag(R);
+        balance_in += std::fabs(aL - aR);
+        magnitude += aL + aR;
+        if (r.StImWidt != 1.0f) {
+            const float w = r.StImWidt;
+            const float d = std::fabs(aL - aR) / (aL + aR);
+            float e = std::min(w * d, 1.0f);
+            if (w > 1.0f) e = e * ((1.0f - e) + 1.0f - (1.0f - d) / w);
+            const float mean = 0.5f * (aL + aR);
+            C& louder = aR > aL ? R : L;
+            C& weaker = aR > aL ? L : R;
+            louder = scaled(mean * (1.0f + e) / mag(louder), louder);
+            weaker = scaled(mean * (1.0f - e) / mag(weaker), weaker);
+            aL = mag(L);
+            aR = mag(R);
+        }
+        balance_out += std::fabs(aL - aR);
+        if (r.StImPhas != 0.0f) R = C{R.re * ec + R.im * es, R.im * ec - R.re * es};
+        aL = mag(L);
+        aR = mag(R);
+        const float avg_out = 0.5f * (aL + aR);
+        const float q_out = (avg_out + tiny) / mag(scaled(0.5f, sum(L, R)));
+        level_out += avg_out;
+        side_out += avg_out * (1.0f - 1.0f / q_out);
+        if (r.StImStSt != 0.0f) {
+            const float m = r.StImStSt;
+            const float mn = std::min(aL, aR);
+            const float nl = m > 0.0f ? aL - m * mn : (aL - mn) * (1.0f + m) + mn;
+            const float nr = m > 0.0f ? aR - m * mn : (aR - mn) * (1.0f + m) + mn;
+            L = scaled(nl / (aL + tiny), L);
+            R = scaled(nr / (aR + tiny), R);
+        }
+        lp[0] = L.re;
+        lp[1] = L.im;
+        rp[0] = R.re;
+        rp[1] = R.im;
+    }
+    return {side_in / level_in, side_out / level_out, balance_in / magnitude,
+            balance_out / magnitude};
 }
 
 class StereoPhaseTest : public StereoTest {
@@ -310,6 +401,53 @@ TEST_F(StereoPhaseTest, ExtraPhaseAndMonoOrStereoOnly) {
             ASSERT_NEAR(channel(0)[i], c.l_factor * in[i], 0.05) << i;
             ASSERT_NEAR(channel(1)[i], c.r_factor * in[kStride + i], 0.05) << i;
         }
+    }
+}
+
+// The image steps on each bin as they are written, bit for bit: the shaped
+// channel is its magnitude times the unit vector of its new direction, and
+// the sums out and the last step take the magnitudes of the channels as they
+// stand after the extra phase.
+TEST_F(StereoPhaseTest, ImageStepsTakeEachBinAsWritten) {
+    struct Case {
+        const char* name;
+        float amplifier, width, extra, mono;
+    };
+    const Case cases[] = {
+        {"phase amplifier", 0.6f, 1.0f, 0.0f, 0.0f},
+        {"phase amplifier above 1, bass held", 1.4f, 1.0f, 0.0f, 0.0f},
+        {"extra phase and mono", 1.0f, 1.0f, 0.3f, -0.5f},
+        {"every step", 0.7f, 1.3f, 0.25f, 0.4f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StereoImageRecord r = neutral();
+        r.StImPhAmp = c.amplifier;
+        r.StImWidt = c.width;
+        r.StImPhas = c.extra;
+        r.StImStSt = c.mono;
+        StereoPhaseProcessor p;
+        p.set_order_half_hop(12);
+        const int bins = 2048;
+        std::vector<float> block(2 * kChannelStride, 0.0f);
+        Rand15 rng(29);
+        auto value = [&] { return 3000.0f * static_cast<float>(rng.next() / 16383.5 - 1.0); };
+        for (int k = 0; k < bins; ++k)
+            for (int part = 0; part < 2; ++part) {
+                const float l = value();
+                block[2 * k + part] = l;
+                block[kChannelStride + 2 * k + part] = 0.5f * l + 0.7f * value();
+            }
+        std::vector<float> expected = block;
+        p.process_spectrum(block.data(), r);
+        const std::array<float, 4> stats = image_steps_as_written(expected, r, bins);
+        int differing = 0;
+        for (std::size_t i = 0; i < block.size(); ++i)
+            if (std::memcmp(&block[i], &expected[i], sizeof(float)) != 0) ++differing;
+        EXPECT_EQ(differing, 0) << "values of the spectra differ";
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(0, std::memcmp(&stats[i], &p.image_stats[i], sizeof(float)))
+                << i << ": " << stats[i] << " against " << p.image_stats[i];
     }
 }
 
