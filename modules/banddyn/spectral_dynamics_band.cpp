@@ -457,18 +457,44 @@ void SpectralDynamicsBand::analyze_ahead(const DynamicsCall& call) {
 
 namespace {
 
+// The members without feedback whose release is split between the tables
+// and the per-sample rise take their attack and release times in double
+// throughout.
+bool split_release_without_feedback(const KernelSwitches& k) { return k.e == 0 && k.d == 2; }
+
 // The attack time in samples: the time in ms in single precision, then
 // double; the members without feedback, tail or table release (as the
-// frame's settings select them with no store mode) take it in double
-// throughout.
+// frame's settings select them with no store mode) and those without
+// feedback with a split release take it in double throughout.
 double attack_samples(const BandDynamicsParams& p, const SpectralDynamicsSettings& s, double fs,
                       const KernelSwitches& k) {
-    if (k.e == 0 && k.d == 1 && !k.s)
+    if ((k.e == 0 && k.d == 1 && !k.s) || split_release_without_feedback(k))
         return static_cast<double>(p.attack_ms) /
                std::max(0.01, static_cast<double>(s.fixed_factor_a)) *
                static_cast<double>(p.attack_multiplier) * 0.001 * fs;
     const float a_ms = p.attack_ms / std::max(0.01f, s.fixed_factor_a) * p.attack_multiplier;
     return static_cast<double>(a_ms) * 0.001 * fs;
+}
+
+// The release times in ms per 10 dB of the main and the fast compressor:
+// release x multiplier / max(0.01, aggressiveness), and that divided by the
+// fast release speed-up. In single precision, except for the members without
+// feedback with a split release, which take both in double.
+struct ReleaseTimes {
+    double main, fast;
+};
+
+ReleaseTimes release_times(const BandDynamicsParams& p, const SpectralDynamicsSettings& s,
+                           const KernelSwitches& k) {
+    if (split_release_without_feedback(k)) {
+        const double g = static_cast<double>(p.release_ms) *
+                         static_cast<double>(p.release_multiplier) *
+                         (1.0 / std::max(0.01, static_cast<double>(p.aggressiveness)));
+        return {g, g / static_cast<double>(s.fast_release_speedup)};
+    }
+    const float sa = 1.0f / std::max(0.01f, p.aggressiveness);
+    const float g = p.release_ms * p.release_multiplier * sa;
+    return {static_cast<double>(g), static_cast<double>(g / s.fast_release_speedup)};
 }
 
 }  // namespace
@@ -481,7 +507,8 @@ void SpectralDynamicsBand::compute_frame_coefficients() {
     const BandDynamicsParams& p = params_;
     const double fs = rate;
     const double t = 1000.0 / std::max(1.0, fs);
-    const double A = attack_samples(p, s, fs, kernel_switches(0));
+    const KernelSwitches k = kernel_switches(0);
+    const double A = attack_samples(p, s, fs, k);
     const double F = static_cast<double>(s.fast_attack) * 0.001 * fs;
     KernelArgs a;
     a.attack_coef = static_cast<float>(1.0 - std::pow(0.17, 1.0 / std::max(0.001, A)));
@@ -494,13 +521,13 @@ void SpectralDynamicsBand::compute_frame_coefficients() {
     a.knee_low = T * r;
     a.knee_high = T / r;
     const float sa = 1.0f / std::max(0.01f, p.aggressiveness);
-    const float Tr = p.release_ms * p.release_multiplier * sa;
+    const ReleaseTimes Tr = release_times(p, s, k);
     const double d = s.gass_mode;
     auto rise = [t](double ms) {
         return std::min(1.0, std::pow(std::pow(10.0, 0.5 / std::max(1e-10, ms)), t) - 1.0);
     };
-    const double C = rise(Tr);
-    const double G = rise(static_cast<double>(Tr / s.fast_release_speedup));
+    const double C = rise(Tr.main);
+    const double G = rise(Tr.fast);
     a.release_rate = static_cast<float>(C * (1.0 - d));
     a.fast_release_rate = static_cast<float>(G * (1.0 - d));
     state_.gass_rise = static_cast<float>(d * C);

@@ -677,6 +677,81 @@ TEST_F(ExactMembersTest, TheirAttackTimeInSamplesIsDoubleThroughout) {
     }
 }
 
+// The members without feedback with a split release (gass mode neither 0
+// nor 1) take the attack time in samples, attack / max(0.01, factor) x
+// multiplier x 0.001 x fs, and the release time, release x multiplier /
+// max(0.01, aggressiveness) (and that over the fast speed-up), in double
+// throughout, before the double powers of their coefficients; the other
+// families take those times in single precision first. The fixture's values
+// make the two forms differ in every coefficient.
+TEST_F(SpectralBandTest, SplitReleaseWithoutFeedbackTakesItsTimesInDouble) {
+    struct Case {
+        const char* what;
+        float feedback, gass;
+        bool double_throughout;
+    };
+    const Case cases[] = {
+        {"no feedback, gass mode 0.5", 0.0f, 0.5f, true},
+        {"no feedback, gass mode 0.3", 0.0f, 0.3f, true},
+        {"feedback 1, gass mode 0.5", 1.0f, 0.5f, false},
+        {"feedback 0.5, gass mode 0.5", 0.5f, 0.5f, false},
+        {"no feedback, gass mode 0", 0.0f, 0.0f, false},
+    };
+    const float attack_ms = 0.1f, factor_a = 1.7f, multiplier = 0.7f;
+    const float release_ms = 333.3f, release_multiplier = 0.9f, aggressiveness = 1.1f;
+    const float speedup = 2.9f;
+    const double fs = 44100.0;
+    const double t = 1000.0 / fs;
+    auto attack_coef = [](double u) {
+        return static_cast<float>(1.0 - std::pow(0.17, 1.0 / std::max(0.001, u)));
+    };
+    auto rise = [t](double ms) {
+        return std::min(1.0, std::pow(std::pow(10.0, 0.5 / std::max(1e-10, ms)), t) - 1.0);
+    };
+    const double wide_attack =
+        double{attack_ms} / std::max(0.01, double{factor_a}) * double{multiplier} * 0.001 * fs;
+    const double narrow_attack =
+        double{attack_ms / std::max(0.01f, factor_a) * multiplier} * 0.001 * fs;
+    const double wide_release = double{release_ms} * double{release_multiplier} *
+                                (1.0 / std::max(0.01, double{aggressiveness}));
+    const float narrow_release =
+        release_ms * release_multiplier * (1.0f / std::max(0.01f, aggressiveness));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        params_.feedback = c.feedback;
+        settings_.gass_mode = c.gass;
+        params_.attack_ms = attack_ms;
+        settings_.fixed_factor_a = factor_a;
+        params_.attack_multiplier = multiplier;
+        params_.release_ms = release_ms;
+        params_.release_multiplier = release_multiplier;
+        params_.aggressiveness = aggressiveness;
+        settings_.fast_release_speedup = speedup;
+        auto band = make_band();
+        ASSERT_TRUE(band->prepare_frame(&context_, format_, planar_.get(), 1));
+        const KernelArgs a = band->kernel_args(0, 0);
+        const float gass_rise = band->state().gass_rise;
+        const float fast_gass_rise = band->state().fast_gass_rise;
+        band->release_frame();
+        const double d = c.gass;
+        const double C = c.double_throughout ? rise(wide_release) : rise(narrow_release);
+        const double G = c.double_throughout ? rise(wide_release / double{speedup})
+                                             : rise(double{narrow_release / speedup});
+        if (c.double_throughout) {
+            ASSERT_NE(attack_coef(wide_attack), attack_coef(narrow_attack));
+            ASSERT_NE(static_cast<float>(C * (1.0 - d)),
+                      static_cast<float>(rise(narrow_release) * (1.0 - d)));
+            ASSERT_NE(static_cast<float>(G * (1.0 - d)),
+                      static_cast<float>(rise(double{narrow_release / speedup}) * (1.0 - d)));
+        }
+        EXPECT_EQ(a.attack_coef, attack_coef(c.double_throughout ? wide_attack : narrow_attack));
+        EXPECT_EQ(a.release_rate, static_cast<float>(C * (1.0 - d)));
+        EXPECT_EQ(a.fast_release_rate, static_cast<float>(G * (1.0 - d)));
+        EXPECT_EQ(gass_rise, static_cast<float>(d * C));
+        EXPECT_EQ(fast_gass_rise, static_cast<float>(d * G));
+    }
+}
+
 // ------------------------------------------------------------ gain-law look-up
 
 // A gain-law table as the law defines it: entries below 64 hold the value at
