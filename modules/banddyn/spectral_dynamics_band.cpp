@@ -381,7 +381,8 @@ void update_weighting(Cache& cache, const BandDynamicsParams& p, const Equalizer
     cache.cached_bass = p.bs1770_bass;
     cache.cached_peq_on = p.peq_on;
     if (p.peq_on != 0) cache.cached_peq_version = peq.change_counter;
-    if (p.peq_on != 0) log_curve_to_bins(peq, rate, N, cache.peq_bin_db.data(), 0);
+    // The curve's values at the bins are taken whether or not they weigh.
+    log_curve_to_bins(peq, rate, N, cache.peq_bin_db.data(), 0);
     const float step = rate / static_cast<float>(N);
     for (int32_t i = 0; i <= N / 2; ++i) {
         const float f = step * static_cast<float>(i);
