@@ -278,7 +278,7 @@ bool SpectralDynamicsBand::prepare_frame(const ModuleContextPair* context,
     const float D = 8.685889f * std::log(std::max(0.01f, p.density));
     const float f = p.feedback;
     state_.makeup_gain =
-        1.0f / std::pow(10.0f, 0.05f * D * (1.0f / std::max(1.0f, r) + cr * f * f));
+        1.0f / std::pow(10.0f, 0.05f * D * (1.0f / std::max(1.0f, r) + cr * (f * f)));
     state_.stage_output_gain = p.drive * p.output_level * p.density * state_.makeup_gain;
 
     compute_frame_coefficients();

@@ -123,6 +123,37 @@ TEST_F(SpectralBandTest, ThresholdFactorAndMakeupGain) {
     band->release_frame();
 }
 
+// The makeup gain undoes the density's gain by 1/ratio plus the ratio's
+// shape weighted by the squared feedback. It is taken as written, the
+// feedback squared before it weighs the shape: in these rows weighting the
+// shape by the feedback twice over rounds the gain one step away.
+TEST_F(SpectralBandTest, MakeupGainWeighsTheRatioShapeByTheSquaredFeedback) {
+    struct Row {
+        float ratio, density, feedback;
+        float shape;  // c_r of the ratio
+    };
+    const Row rows[] = {
+        {6.0f, 3.0f, 0.63f, 0.33333334f + 2.0f * 0.025f},
+        {6.0f, 0.5f, 0.62f, 0.33333334f + 2.0f * 0.025f},
+        {4.0f, 3.0f, 0.99f, 0.33333334f},
+        {1000.0f, 0.5f, 0.62f, 0.5f - 0.5f / 1000.0f},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "ratio " << r.ratio << " density " << r.density
+                                        << " feedback " << r.feedback);
+        params_.ratio = r.ratio;
+        params_.density = r.density;
+        params_.feedback = r.feedback;
+        auto band = make_band();
+        OPEN_FRAME(*band);
+        const float D = 8.685889f * std::log(r.density);
+        const float f2 = r.feedback * r.feedback;
+        const float want = 1.0f / std::pow(10.0f, 0.05f * D * (1.0f / r.ratio + r.shape * f2));
+        EXPECT_EQ(band->state().makeup_gain, want);
+        band->release_frame();
+    }
+}
+
 TEST_F(SpectralBandTest, ARewrittenRecordReachesTheNextFrame) {
     // The band reads its records at every frame: the frame's output gain
     // (drive x output level x density x makeup), the static curve and the
