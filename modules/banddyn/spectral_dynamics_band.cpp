@@ -278,7 +278,7 @@ bool SpectralDynamicsBand::prepare_frame(const ModuleContextPair* context,
     const float D = 8.685889f * std::log(std::max(0.01f, p.density));
     const float f = p.feedback;
     state_.makeup_gain =
-        1.0f / std::pow(10.0f, 0.05f * D * (1.0f / std::max(1.0f, r) + cr * f * f));
+        1.0f / std::pow(10.0f, 0.05f * D * (1.0f / std::max(1.0f, r) + cr * (f * f)));
     state_.stage_output_gain = p.drive * p.output_level * p.density * state_.makeup_gain;
 
     compute_frame_coefficients();
@@ -381,7 +381,8 @@ void update_weighting(Cache& cache, const BandDynamicsParams& p, const Equalizer
     cache.cached_bass = p.bs1770_bass;
     cache.cached_peq_on = p.peq_on;
     if (p.peq_on != 0) cache.cached_peq_version = peq.change_counter;
-    if (p.peq_on != 0) log_curve_to_bins(peq, rate, N, cache.peq_bin_db.data(), 0);
+    // The curve's values at the bins are taken whether or not they weigh.
+    log_curve_to_bins(peq, rate, N, cache.peq_bin_db.data(), 0);
     const float step = rate / static_cast<float>(N);
     for (int32_t i = 0; i <= N / 2; ++i) {
         const float f = step * static_cast<float>(i);

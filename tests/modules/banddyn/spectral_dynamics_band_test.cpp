@@ -179,6 +179,37 @@ TEST_F(SpectralBandTest, ThresholdFactorAndMakeupGain) {
     band->release_frame();
 }
 
+// The makeup gain undoes the density's gain by 1/ratio plus the ratio's
+// shape weighted by the squared feedback. It is taken as written, the
+// feedback squared before it weighs the shape: in these rows weighting the
+// shape by the feedback twice over rounds the gain one step away.
+TEST_F(SpectralBandTest, MakeupGainWeighsTheRatioShapeByTheSquaredFeedback) {
+    struct Row {
+        float ratio, density, feedback;
+        float shape;  // c_r of the ratio
+    };
+    const Row rows[] = {
+        {6.0f, 3.0f, 0.63f, 0.33333334f + 2.0f * 0.025f},
+        {6.0f, 0.5f, 0.62f, 0.33333334f + 2.0f * 0.025f},
+        {4.0f, 3.0f, 0.99f, 0.33333334f},
+        {1000.0f, 0.5f, 0.62f, 0.5f - 0.5f / 1000.0f},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "ratio " << r.ratio << " density " << r.density
+                                        << " feedback " << r.feedback);
+        params_.ratio = r.ratio;
+        params_.density = r.density;
+        params_.feedback = r.feedback;
+        auto band = make_band();
+        OPEN_FRAME(*band);
+        const float D = 8.685889f * std::log(r.density);
+        const float f2 = r.feedback * r.feedback;
+        const float want = 1.0f / std::pow(10.0f, 0.05f * D * (1.0f / r.ratio + r.shape * f2));
+        EXPECT_EQ(band->state().makeup_gain, want);
+        band->release_frame();
+    }
+}
+
 TEST_F(SpectralBandTest, ARewrittenRecordReachesTheNextFrame) {
     // The band reads its records at every frame: the frame's output gain
     // (drive x output level x density x makeup), the static curve and the
@@ -294,9 +325,9 @@ TEST_F(SpectralBandTest, ASetUpGivenTheGeometryBuildsTheBinWeighting) {
 }
 
 TEST_F(SpectralBandTest, AnEqualiserCurveSwitchedOnLaterWeighsAsOneOnFromTheStart) {
-    // The bin weighting's equaliser curve is only worked out while it is on:
-    // a band set up first without it, then with it, weighs the bins as one
-    // set up with it from the start, and unlike one without it.
+    // A band set up first without the equaliser curve, then with it, weighs
+    // the bins as one set up with it from the start, and unlike one without
+    // it.
     params_.bs1770_bass = 1;
     params_.peq.reset();
     params_.peq.point_count = 64;
@@ -312,6 +343,28 @@ TEST_F(SpectralBandTest, AnEqualiserCurveSwitchedOnLaterWeighsAsOneOnFromTheStar
     fresh->prepare(settings_, params_, &format_);
     EXPECT_EQ(later->state().bin_weight, fresh->state().bin_weight);
     EXPECT_NE(later->state().bin_weight, without);
+}
+
+// The equaliser curve is resampled onto the bins (in dB) whenever the
+// weighting is rebuilt, also while it is off; it then weighs nothing.
+TEST_F(SpectralBandTest, TheEqualiserCurveReachesTheBinsAlsoWhileItIsOff) {
+    params_.bs1770_bass = 1;
+    params_.peq.reset();
+    params_.peq.point_count = 64;
+    for (int32_t i = 32; i < 64; ++i) params_.peq.points[static_cast<std::size_t>(i)] = 6.0f;
+    params_.peq_on = 0;
+    auto band = make_band();
+    band->prepare(settings_, params_, &format_);
+    auto plain = make_band();
+    params_.peq.points.fill(0.0f);
+    plain->prepare(settings_, params_, &format_);
+    const float bin_hz = format_.rate / static_cast<float>(format_.size);
+    const auto bin = [&](float hz) { return static_cast<std::size_t>(hz / bin_hz + 0.5f); };
+    // The upper half of the curve's grid (10 Hz to 24 kHz) is 6 dB, the
+    // lower half 0 dB: far from the step the bins take the points' values.
+    EXPECT_NEAR(band->state().peq_bin_db[bin(10000.0f)], 6.0f, 0.01f);
+    EXPECT_NEAR(band->state().peq_bin_db[bin(50.0f)], 0.0f, 0.01f);
+    EXPECT_EQ(band->state().bin_weight, plain->state().bin_weight);
 }
 
 TEST_F(SpectralBandTest, AnEqualiserCurveEditedAfterTheWeightingWasBuiltRebuildsIt) {
