@@ -394,6 +394,12 @@ template <int E, int D, bool R, bool Exact = false>
     }
 }
 
+// The main gain g moved toward the scaled fast gain r f by the burst weight
+// w, never above g: where r f equals g the gain stays g exactly.
+[[gnu::always_inline]] inline float combined_gain(float g, float w, float r, float f) {
+    return bmin(g, g + w * (r * f - g));
+}
+
 // The main compressor over the frame, blended with the fast one where a
 // burst weighs, then (without a look-ahead) the limiter: the gain goes into
 // the signal, or into q for the tail; with a look-ahead the blended gain
@@ -430,7 +436,7 @@ template <int E, int D, bool S, bool C, bool X, bool R, bool Hold, bool NanInCla
         }
         step<D, X, Hold, Exact>(state, settings, a, t, s.g, s.y, s.z, A, B, q2);
         float o = s.g;
-        if constexpr (C) o = bmin(s.g, w[k] * ratio * q[k] + (1.0f - w[k]) * s.g);
+        if constexpr (C) o = combined_gain(s.g, w[k], ratio, q[k]);
         if (in_loop_limiter) {
             s.h = limit_step<Exact>(s.h, fr.J, lim, o, v[k], p[k]);
             mlg = bmin(mlg, s.h);

@@ -217,7 +217,7 @@ void plain_kernel(SpectralDynamicsState& state, const SpectralDynamicsSettings& 
                    state.main_tables.release.data(), a.release_rate, state.gass_rise, g, y, z, A, B,
                    gq * gq);
         float out = g;
-        if (k.c) out = lmin(g, w[i] * st.fast_attack_ratio * q[i] + (1.0f - w[i]) * g);
+        if (k.c) out = lmin(g, g + w[i] * (st.fast_attack_ratio * q[i] - g));
         if (k.s && la != 0) {
             w[i] = out;
         } else {
@@ -778,6 +778,38 @@ TEST(AttackStep, BeyondTheTableTheLineGoesOnUntilItReachesZero) {
     // its target, and the step follows it.
     const std::vector<float> t = shaped_attack_table(1.0, 1.0);
     EXPECT_LT(sdk::attacked_gain<false>(t.data(), 12.0f * target, target), 0.99f * target);
+}
+
+// The combined gain moves the compressor gain g toward the scaled fast gain
+// by the burst weight and never above g: no weight leaves g, a full weight
+// gives min(g, ratio x fast gain), a larger weight never gives more, and
+// where the scaled fast gain is g itself every weight leaves g exactly (a
+// weighted sum of the two gains lost up to an ulp there).
+TEST(CombinedGain, MovesTheGainTowardTheScaledFastGainByTheWeight) {
+    struct Case {
+        float g, ratio, fast;
+    };
+    const Case cases[] = {{0.9f, 1.0f, 0.9f}, {0.7f, 1.0f, 0.7f}, {0.7f, 0.5f, 1.4f},
+                          {0.9f, 0.5f, 1.8f}, {0.6f, 0.8f, 0.3f}, {0.5f, 2.0f, 0.2f},
+                          {0.4f, 1.5f, 0.5f}};
+    const float weights[] = {0.0f, 0.1f, 0.33f, 0.5f, 0.77f, 1.0f};
+    for (const Case& c : cases) {
+        const float target = c.ratio * c.fast;
+        const float floor = std::min(c.g, target);
+        float previous = c.g;
+        for (const float w : weights) {
+            SCOPED_TRACE("g " + std::to_string(c.g) + ", ratio x fast " + std::to_string(target) +
+                         ", weight " + std::to_string(w));
+            const float got = sdk::combined_gain(c.g, w, c.ratio, c.fast);
+            if (target == c.g) EXPECT_EQ(got, c.g);
+            EXPECT_LE(got, c.g);
+            EXPECT_LE(got, previous);
+            EXPECT_GE(got, floor * (1.0f - 1e-6f));
+            previous = got;
+        }
+        EXPECT_EQ(sdk::combined_gain(c.g, 0.0f, c.ratio, c.fast), c.g);
+        EXPECT_FLOAT_EQ(sdk::combined_gain(c.g, 1.0f, c.ratio, c.fast), floor);
+    }
 }
 
 TEST(SlopeLimit, AGainThatIsNotANumberStaysAtItsOwnSample) {
