@@ -486,7 +486,7 @@ inline void lookahead_limit(SpectralDynamicsState& state, const Frame& fr) {
 
 // The gain row q slope-limited: no step of more than 1.0075 (0.065 dB) per
 // sample, backward then forward. Left in q, or (with `Apply`) multiplied
-// into the signal with the output gain on the forward pass.
+// into the signal on the forward pass, each sample by output gain x gain.
 template <bool Apply>
 inline void slope_limit(const Frame& fr, float output_gain) {
     float* q = fr.q;
@@ -498,11 +498,17 @@ inline void slope_limit(const Frame& fr, float output_gain) {
     for (int32_t k = 0; k < fr.N; ++k) {
         s = bmin(s * kSlope, q[k]);
         if constexpr (Apply) {
-            fr.x[k] = fr.x[k] * output_gain * s;
+            fr.x[k] = (output_gain * s) * fr.x[k];
         } else {
             q[k] = s;
         }
     }
+}
+
+// The gain row q applied as it stands: each sample times the one factor
+// output gain x its gain.
+inline void apply_gain_row(const Frame& fr, float output_gain) {
+    for (int32_t k = 0; k < fr.N; ++k) fr.x[k] = (output_gain * fr.q[k]) * fr.x[k];
 }
 
 // What the members with the tail do with the gain of the main loop: store
@@ -524,7 +530,7 @@ inline void finish_gain(SpectralDynamicsState& state, const SpectralDynamicsSett
     } else if (spread) {
         slope_limit<true>(fr, a.output_gain);
     } else {
-        for (int32_t k = 0; k < fr.N; ++k) fr.x[k] = fr.x[k] * a.output_gain * fr.q[k];
+        apply_gain_row(fr, a.output_gain);
     }
 }
 

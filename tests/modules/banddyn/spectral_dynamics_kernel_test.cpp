@@ -264,7 +264,7 @@ void plain_kernel(SpectralDynamicsState& state, const SpectralDynamicsSettings& 
     }
     if (!spread) {
         if (!store)
-            for (int i = 0; i < N; ++i) x[i] = x[i] * a.output_gain * q[i];
+            for (int i = 0; i < N; ++i) x[i] = (a.output_gain * q[i]) * x[i];
         return;
     }
     float s = q[N - 1];
@@ -274,7 +274,7 @@ void plain_kernel(SpectralDynamicsState& state, const SpectralDynamicsSettings& 
         if (store)
             q[i] = s;
         else
-            x[i] = x[i] * a.output_gain * s;
+            x[i] = (a.output_gain * s) * x[i];
     }
 }
 
@@ -778,6 +778,37 @@ TEST(AttackStep, BeyondTheTableTheLineGoesOnUntilItReachesZero) {
     // its target, and the step follows it.
     const std::vector<float> t = shaped_attack_table(1.0, 1.0);
     EXPECT_LT(sdk::attacked_gain<false>(t.data(), 12.0f * target, target), 0.99f * target);
+}
+
+// Where the output gain and the gain cancel (their product is exactly 1)
+// the tail leaves every sample as it was, on both roads that apply a row:
+// each sample is multiplied by the one factor output gain x gain. For these
+// gains the single-precision 1 / g times g is exactly 1; multiplying a
+// sample by the output gain first and by the gain then moved some by an ulp.
+TEST(TailApplication, AnOutputGainThatCancelsTheGainLeavesTheSamples) {
+    const float gains[] = {0.3f, 0.55f, 0.6f, 0.9f};
+    std::vector<float> in(64);
+    for (std::size_t i = 0; i < in.size(); ++i)
+        in[i] = 0.9f * std::sin(0.37f * static_cast<float>(i)) - 0.05f;
+    for (const float g : gains) {
+        const float out_gain = 1.0f / g;
+        ASSERT_EQ(out_gain * g, 1.0f) << g;
+        for (const bool slope : {false, true}) {
+            SCOPED_TRACE(std::string(slope ? "slope-limited" : "as it stands") + ", gain " +
+                         std::to_string(g));
+            std::vector<float> x = in;
+            std::vector<float> q(in.size(), g);
+            sdk::Frame f;
+            f.N = static_cast<int32_t>(x.size());
+            f.x = x.data();
+            f.q = q.data();
+            if (slope)
+                sdk::slope_limit<true>(f, out_gain);
+            else
+                sdk::apply_gain_row(f, out_gain);
+            EXPECT_EQ(x, in);
+        }
+    }
 }
 
 // The combined gain moves the compressor gain g toward the scaled fast gain
