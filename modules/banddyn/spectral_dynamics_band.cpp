@@ -496,16 +496,21 @@ void SpectralDynamicsBand::compute_frame_coefficients() {
     const float sa = 1.0f / std::max(0.01f, p.aggressiveness);
     const float Tr = p.release_ms * p.release_multiplier * sa;
     const double d = s.gass_mode;
-    auto rise = [t](double ms) {
-        return std::min(1.0, std::pow(std::pow(10.0, 0.5 / std::max(1e-10, ms)), t) - 1.0);
+    // The per-sample relative rise that lifts a gain by 10 dB in ms
+    // milliseconds, at most 1: the quotient in single precision, both powers
+    // and the subtraction of 1 in double, the minimum in single.
+    auto rise = [t](float ms) {
+        const float e = 0.5f / std::max(1e-10f, ms);
+        const double r = std::pow(std::pow(10.0, static_cast<double>(e)), t) - 1.0;
+        return std::min(1.0f, static_cast<float>(r));
     };
     const double C = rise(Tr);
-    const double G = rise(static_cast<double>(Tr / s.fast_release_speedup));
+    const double G = rise(Tr / s.fast_release_speedup);
     a.release_rate = static_cast<float>(C * (1.0 - d));
     a.fast_release_rate = static_cast<float>(G * (1.0 - d));
     state_.gass_rise = static_cast<float>(d * C);
     state_.fast_gass_rise = static_cast<float>(d * G);
-    state_.limiter_release_factor = static_cast<float>(1.0 + rise(s.limiter_max_release_ms));
+    state_.limiter_release_factor = 1.0f + rise(s.limiter_max_release_ms);
     state_.stored_release_speed = s.dynamic_release_speed;
     state_.stored_release_to_0db = s.dynamic_release_to_0db;
     a.gate_reciprocal = p.gate_level > 0.0f ? 1.0f / p.gate_level : 1e12f;

@@ -649,6 +649,54 @@ TEST_F(ExactMembersTest, TheirAttackTimeInSamplesIsDoubleThroughout) {
     }
 }
 
+// The per-sample rises that lift a gain by 10 dB in a time x, min(1,
+// (10^(0.5 / max(1e-10, x)))^t - 1) with t = 1000 / fs: the release rate of
+// a release split 0, the per-sample rise of a split 1 and the limiter's
+// recovery factor 1 + the rise take the quotient 0.5 / x in single
+// precision, both powers and the subtraction of 1 in double, the minimum
+// (and the limiter's addition of 1) in single. The fixture's times make a
+// quotient in double differ.
+TEST_F(SpectralBandTest, TheRisesTakeTheirQuotientInSinglePrecision) {
+    struct Case {
+        const char* what;
+        float gass, release_ms, limiter_ms;
+    };
+    const Case cases[] = {
+        {"release split 0, 200 ms, limiter 0.71 ms", 0.0f, 200.0f, 0.71f},
+        {"release split 0, 1000 ms, limiter 2.96 ms", 0.0f, 1000.0f, 2.96f},
+        {"release split 1, 250 ms, limiter 1.09 ms", 1.0f, 250.0f, 1.09f},
+    };
+    const double t = 1000.0 / 44100.0;
+    auto narrow = [t](float x) {
+        const float e = 0.5f / std::max(1e-10f, x);
+        return std::min(1.0f, static_cast<float>(std::pow(std::pow(10.0, double{e}), t) - 1.0));
+    };
+    auto wide = [t](float x) {
+        return std::min(1.0, std::pow(std::pow(10.0, 0.5 / std::max(1e-10, double{x})), t) - 1.0);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        params_.feedback = 0.5f;
+        settings_.gass_mode = c.gass;
+        params_.release_ms = c.release_ms;
+        params_.release_multiplier = 1.0f;
+        params_.aggressiveness = 1.0f;
+        settings_.limiter_max_release_ms = c.limiter_ms;
+        auto band = make_band();
+        ASSERT_TRUE(band->prepare_frame(&context_, format_, planar_.get(), 1));
+        const KernelArgs a = band->kernel_args(0, 0);
+        const SpectralDynamicsState& st = band->state();
+        band->release_frame();
+        ASSERT_NE(narrow(c.release_ms), static_cast<float>(wide(c.release_ms)))
+            << "the release time must tell";
+        ASSERT_NE(1.0f + narrow(c.limiter_ms), static_cast<float>(1.0 + wide(c.limiter_ms)))
+            << "the limiter time must tell";
+        EXPECT_EQ(c.gass == 0.0f ? a.release_rate : st.gass_rise, narrow(c.release_ms));
+        EXPECT_EQ(c.gass == 0.0f ? st.gass_rise : a.release_rate, 0.0f);
+        EXPECT_EQ(st.limiter_release_factor, 1.0f + narrow(c.limiter_ms));
+    }
+}
+
 // ------------------------------------------------------------ gain-law look-up
 
 // A gain-law table as the law defines it: entries below 64 hold the value at
